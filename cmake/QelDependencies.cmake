@@ -1,0 +1,24 @@
+# Debian packages the build uses; scripts/setup installs them.
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(fmt REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(BZip2 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+
+add_library(qel_deps_sdl INTERFACE)
+target_link_libraries(qel_deps_sdl INTERFACE PkgConfig::SDL2)
+
+add_library(qel_deps_platform INTERFACE)
+target_link_libraries(qel_deps_platform INTERFACE
+  OpenSSL::Crypto OpenSSL::SSL BZip2::BZip2 SQLite::SQLite3 CURL::libcurl PkgConfig::LIBZIP)
+
+if(QEL_BUILD_TESTS OR QEL_BUILD_BENCH)
+  find_package(GTest REQUIRED)
+endif()
+if(QEL_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
