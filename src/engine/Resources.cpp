@@ -1,0 +1,71 @@
+#include "engine/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
+
+namespace eng {
+namespace {
+
+std::filesystem::path& Root() {
+    static std::filesystem::path root = [] {
+        if (const char* env = std::getenv("QEL_CONTENT_DIR"); env && *env) {
+            return std::filesystem::path(env);
+        }
+#ifdef QEL_SOURCE_CONTENT_DIR
+        return std::filesystem::path(QEL_SOURCE_CONTENT_DIR);
+#else
+        return std::filesystem::path("content");
+#endif
+    }();
+    return root;
+}
+
+constexpr const char* kExtensions[] = {"", ".csv", ".txt", ".json", ".bytes", ".png", ".jpg",
+                                       ".wav", ".ogg", ".ttf", ".otf"};
+
+bool IsSafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+    std::filesystem::path p{std::string(path)};
+    for (auto& part : p) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Resources::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
+
+const std::filesystem::path& Resources::ContentRoot() { return Root(); }
+
+std::optional<std::filesystem::path> Resources::Locate(std::string_view resourcePath) {
+    if (!IsSafeRelative(resourcePath)) {
+        Log::Warning("Resources: refused path " + std::string(resourcePath));
+        return std::nullopt;
+    }
+    std::error_code ec;
+    for (const char* ext : kExtensions) {
+        auto candidate = Root() / (std::string(resourcePath) + ext);
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> Resources::ReadBytes(std::string_view resourcePath) {
+    auto file = Locate(resourcePath);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view resourcePath) {
+    auto bytes = ReadBytes(resourcePath);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+}  // namespace eng
