@@ -23,6 +23,20 @@ std::filesystem::path& Root() {
     return root;
 }
 
+std::filesystem::path& GenRoot() {
+    static std::filesystem::path root = [] {
+        if (const char* env = std::getenv("QEL_GENERATED_DIR"); env && *env) {
+            return std::filesystem::path(env);
+        }
+#ifdef QEL_GENERATED_CONTENT_DIR
+        return std::filesystem::path(QEL_GENERATED_CONTENT_DIR);
+#else
+        return std::filesystem::path("generated-content");
+#endif
+    }();
+    return root;
+}
+
 constexpr const char* kExtensions[] = {"", ".csv", ".txt", ".json", ".bytes", ".png", ".jpg",
                                        ".wav", ".ogg", ".ttf", ".otf"};
 
@@ -41,15 +55,21 @@ void Resources::SetContentRoot(std::filesystem::path root) { Root() = std::move(
 
 const std::filesystem::path& Resources::ContentRoot() { return Root(); }
 
+void Resources::SetGeneratedRoot(std::filesystem::path root) { GenRoot() = std::move(root); }
+
+const std::filesystem::path& Resources::GeneratedRoot() { return GenRoot(); }
+
 std::optional<std::filesystem::path> Resources::Locate(std::string_view resourcePath) {
     if (!IsSafeRelative(resourcePath)) {
         Log::Warning("Resources: refused path " + std::string(resourcePath));
         return std::nullopt;
     }
     std::error_code ec;
-    for (const char* ext : kExtensions) {
-        auto candidate = Root() / (std::string(resourcePath) + ext);
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    for (const auto* root : {&Root(), &GenRoot()}) {
+        for (const char* ext : kExtensions) {
+            auto candidate = *root / (std::string(resourcePath) + ext);
+            if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        }
     }
     return std::nullopt;
 }

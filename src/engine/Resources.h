@@ -17,6 +17,10 @@ public:
     // The built-in content folder: --content-dir, else $QEL_CONTENT_DIR, else the source tree's.
     static void SetContentRoot(std::filesystem::path root);
     static const std::filesystem::path& ContentRoot();
+    // Content the build generates (placeholder art, sounds, bundles): searched after the
+    // content folder. --generated-dir, else $QEL_GENERATED_DIR, else the build tree's.
+    static void SetGeneratedRoot(std::filesystem::path root);
+    static const std::filesystem::path& GeneratedRoot();
 
     // The file a resource path names, if one exists. Paths that climb out of the content
     // folder ("..", absolute) are refused.
