@@ -20,12 +20,16 @@ function(qel_layer name)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
 
-# qel_tests(FOLDER folder DEPS target...)
+# qel_tests(folder DEPS target... [EXCLUDE subfolder...])
 # tests/<folder>/**/*.cpp form one executable per label: files ending in _itest.cpp are
 # integration tests, _guitest.cpp GUI tests, the rest unit tests.
 function(qel_tests folder)
-  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+  # Subfolders that are test folders of their own layers.
+  foreach(sub IN LISTS T_EXCLUDE)
+    list(FILTER all EXCLUDE REGEX "/${folder}/${sub}/")
+  endforeach()
   string(REPLACE "/" "_" id "${folder}")
   set(unit "")
   set(integ "")
