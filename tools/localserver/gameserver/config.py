@@ -1,0 +1,46 @@
+"""Settings the server shares with the client: the payload cipher's key and IV (the release
+entry of content/config/servers.json) and the repository paths it reads content from."""
+import json
+import pathlib
+
+REPO_ROOT = pathlib.Path(__file__).resolve().parents[3]
+DEFAULT_SERVERS_JSON = REPO_ROOT / "content" / "config" / "servers.json"
+DEFAULT_MASTERDATA = REPO_ROOT / "content" / "masterdata"
+DEFAULT_BUNDLES = REPO_ROOT / "build" / "release" / "generated-content" / "bundles"
+
+# The values the client ships with when no settings file exists yet.
+FALLBACK_KEY = "Wq7pLr3nVx9tKd2hJm5sBc8fGy4zNa6e"
+FALLBACK_IV = "5281736490816253"
+
+RELEASE_TYPE = 12
+
+
+class ConfigError(Exception):
+    pass
+
+
+def _valid(key, iv):
+    return (isinstance(key, str) and isinstance(iv, str) and len(key) == 32 and len(iv) == 16
+            and key.isascii() and iv.isascii())
+
+
+def load_cipher(path=DEFAULT_SERVERS_JSON):
+    """(key bytes, iv bytes) of the release entry; the client always ciphers with that pair,
+    whichever server it talks to. A missing file gives the shipped values; a file that exists
+    but holds no usable pair is an error rather than a silent mismatch with the client."""
+    path = pathlib.Path(path)
+    if not path.exists():
+        return FALLBACK_KEY.encode("ascii"), FALLBACK_IV.encode("ascii")
+    try:
+        doc = json.loads(path.read_text(encoding="utf-8"))
+    except (OSError, ValueError) as e:
+        raise ConfigError(f"{path}: unreadable ({e.__class__.__name__})") from None
+    default = doc.get("cipher") or {}
+    key, iv = default.get("key"), default.get("iv")
+    for entry in doc.get("servers") or []:
+        if entry.get("name") == "Release" or entry.get("type") == RELEASE_TYPE:
+            key, iv = entry.get("key", key), entry.get("iv", iv)
+            break
+    if not _valid(key, iv):
+        raise ConfigError(f"{path}: no 32-character key and 16-character IV for the release entry")
+    return key.encode("ascii"), iv.encode("ascii")

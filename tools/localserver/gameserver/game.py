@@ -1,0 +1,469 @@
+"""The request kinds that keep state: session (version check, registration, login), home,
+box and parties, lands, dungeons, stage start and result, tutorial, names and account
+transfer. Each handler takes the account (None before login) and the decoded request
+object and returns the payload, or raises ApiError with a result code."""
+import json
+import random
+
+from . import clock as clk
+from . import state as st
+from .masterdata import to_int
+
+# Result codes this server answers with besides "0000". The client treats "0013" as an
+# expired session (silent re-login); the others come from the error-code table.
+SESSION_EXPIRED = "0013"
+BAD_REQUEST = "9999"       # undecodable or malformed request
+UNKNOWN_ACCOUNT = "1001"   # login with a GUID that was never registered
+NOT_ENOUGH_PICKS = "8002"  # the error-code table's "not enough picks"
+BOX_FULL = "8001"
+STAGE_CLOSED = "2002"      # unknown stage, closed stage or unknown party
+UNKNOWN_BATTLE = "2003"    # a result for a stage sequence this account did not start
+CODE_UNKNOWN = "3001"      # transfer code unknown or already used
+CODE_EXPIRED = "3002"
+CODE_PASSWORD = "3003"
+
+SESSION_SECONDS = 24 * 3600
+TRANSFER_CODE_SECONDS = 7 * 24 * 3600
+RANKS = {"Z": 0, "D": 1, "C": 2, "B": 3, "A": 4, "S": 5, "SS": 6}
+NO_SESSION_KINDS = {"check_version", "regist", "login"}
+# The debug menu posts these itself with the ids it holds; the session alone names the account.
+SESSION_ONLY_KINDS = {"debug_add_item", "debug_delete_user", "debug_set_axe", "debug_set_power"}
+# A device taking over an account by code has never logged in, so it has no session yet.
+SESSIONLESS_KINDS = NO_SESSION_KINDS | {"transfer_code_verify"}
+
+
+class ApiError(Exception):
+    def __init__(self, code, message=None):
+        super().__init__(code)
+        self.code = code
+        self.message = message
+
+
+def _field(req, name, default=""):
+    if not isinstance(req, dict):
+        raise ApiError(BAD_REQUEST)
+    return req.get(name, default)
+
+
+def _rank_text(rank):
+    text = str(rank or "Z")
+    text = text[len("ResultRank_"):] if text.startswith("ResultRank_") else text
+    return text if text in RANKS else "Z"
+
+
+def _rewards(text):
+    """(kind, id, count) triples of a reward list "k_i_n|k_i_n"; empty entries skipped."""
+    out = []
+    for entry in str(text or "").split("|"):
+        parts = entry.split("_")
+        if entry and len(parts) == 3:
+            out.append(tuple(to_int(p) for p in parts))
+    return out
+
+
+class Game:
+    def __init__(self, store, master, clock, api_url, asset_url):
+        self.store = store
+        self.master = master
+        self.clock = clock
+        self.api_url = api_url
+        self.asset_url = asset_url
+        self.rng = random.Random(0)
+        self.capture = "random"  # or "all" / "none": test control pins the capture roll
+        self.handlers = {
+            "check_version": self.check_version, "regist": self.regist, "login": self.login,
+            "home_data": self.home_data, "user_info": self.user_info,
+            "box_data": self.box_data, "party_list": self.party_list,
+            "party_member_change": self.party_member_change,
+            "party_name_set": self.party_name_set, "box_favorite_set": self.box_favorite_set,
+            "dungeon_land_list": self.dungeon_land_list, "dungeon_list": self.dungeon_list,
+            "stage_start": self.stage_start, "stage_result_reflect": self.stage_result,
+            "tutorial_update": self.tutorial_update, "tutorial_skip": self.tutorial_skip,
+            "user_name_change": self.user_name_change,
+            "transfer_code_confirm": self.transfer_confirm,
+            "transfer_code_issue": self.transfer_issue,
+            "transfer_code_verify": self.transfer_verify,
+            "debug_set_axe": self.debug_set_axe, "debug_set_power": self.debug_set_power,
+            "debug_set_offset_sec": self.debug_set_offset,
+            "debug_set_freeze_time": self.debug_freeze}
+
+    def now(self):
+        return self.clock.now_ticks()
+
+    def save(self, account):
+        self.store.save_state(account["user_id"], account["state"])
+
+    def status(self, account):
+        # Recovery moves the pick timer, so the account is saved whenever status is read.
+        record = st.status_record(account["state"], self.now())
+        self.save(account)
+        return record
+
+    # -- session ----------------------------------------------------------------------------
+
+    def check_version(self, account, req, form):
+        return {"heroTexture": "1", "monsterTexture": "1", "skillMonsterTex": "1", "csv": "1",
+                "serverUrl": self.api_url, "assetServerUrl": self.asset_url, "from": "",
+                "to": "", "title": "", "message": ""}
+
+    def regist(self, account, req, form):
+        guid = form.get("uid", "")
+        if not guid:
+            raise ApiError(BAD_REQUEST)
+        # A re-sent registration (after a time-out) finds its account instead of failing.
+        acc = self.store.account_by_guid(guid)
+        if acc is None:
+            acc = self.store.create_account(
+                guid, st.new_state(self.master, str(_field(req, "sName") or ""), self.now()))
+        return {"registnum": "1", "uid": str(acc["user_id"])}
+
+    def login(self, account, req, form):
+        acc = self.store.account_by_guid(form.get("uid", ""))
+        if acc is None:
+            raise ApiError(UNKNOWN_ACCOUNT)
+        now = self.now()
+        sid = self.store.new_session(acc["user_id"], now + SESSION_SECONDS * clk.TICKS_PER_SECOND)
+        s = acc["state"]
+        return {"sid": sid, "uid": str(acc["user_id"]), "pid": acc["pid"],
+                "time": clk.utc_text(now), "freezeTime": s.get("freezeTime", ""),
+                "offsetSec": int(s.get("offsetSec", 0)), "forcenotice": 0, "from": "", "to": "",
+                "title": "", "message": "",
+                "tutorialMainProgress": to_int(s["status"]["maintutorial"]),
+                "showStoreReview": 0, "androidStoreUrl": "", "iOSStoreUrl": ""}
+
+    # -- home and profile -------------------------------------------------------------------
+
+    def home_data(self, account, req, form):
+        s = account["state"]
+        bonus_days = [{"day": str(d), "itemid": "1", "itemkind": "7", "num": "10",
+                       "specialflg": "0"} for d in range(1, 8)]
+        return {
+            "playerinfo": self.status(account),
+            "loginbonus": {"days": "1", "list": bonus_days},
+            "specialloginbonuses": [], "loginbonusflg": "0", "presentflg": 0, "noticeflg": 0,
+            "presentcnt": s["status"]["presentcnt"], "noticecnt": s["status"]["noticecnt"],
+            "bingocnt": "0", "decoUnreadCount": 0, "skinid": "0",
+            "monsterlist": {"monsterlist": st.party_monsters(s, s["parties"][0])},
+            "bannerlist": {"bannerlist": []},
+            "itemlist": {"digimmediatecompletiondate": "0", "digrewardplusdate": "0"},
+            "decos": [], "rankingclass": "0", "decovisibleflg": "0", "digexpandlist": [],
+            "monsters": st.monster_responses(s, self.master), "missioncnt": 0,
+            "plusIncreasePercent": 0, "openEventInfos": []}
+
+    def user_info(self, account, req, form):
+        s = account["state"]
+        status = self.status(account)
+        cleared = sum(1 for c in s["clears"].values() if c["rank"] != "Z")
+        total = max(1, len(self.master.stages))
+        heroes = max(1, self.master.hero_book_size())
+        return {"maxcombo": str(s.get("maxcombo", 0)), "clearrate": str(cleared * 100 // total),
+                "name": status["name"], "lv": status["lv"], "exp": status["exp"],
+                "monsterrate": "0", "herorate": str(len(s["heroes"]) * 100 // heroes),
+                "nextexp": status["exp_next"], "axelv": status["axelv"]}
+
+    def user_name_change(self, account, req, form):
+        account["state"]["status"]["name"] = str(_field(req, "sName") or "")
+        self.save(account)
+
+    def tutorial_update(self, account, req, form):
+        status = account["state"]["status"]
+        kind = to_int(_field(req, "tutorialkind"))
+        if kind == 0:
+            status["maintutorial"] = str(to_int(_field(req, "progress")))
+        elif 1 <= kind <= 14:
+            # Sub-tutorial t is the t-th digit from the right.
+            digits = list(status["subtutorial"].rjust(kind + 1, "0"))
+            digits[len(digits) - 1 - kind] = "1"
+            status["subtutorial"] = "".join(digits)
+        self.save(account)
+
+    def tutorial_skip(self, account, req, form):
+        account["state"]["status"]["maintutorial"] = str(st.MAIN_TUTORIAL_END)
+        self.save(account)
+
+    # -- box and parties --------------------------------------------------------------------
+
+    def box_data(self, account, req, form):
+        return st.box_data_record(account["state"])
+
+    def party_list(self, account, req, form):
+        s = account["state"]
+        return {"num": str(len(s["parties"])), "maxcost": s["maxcost"],
+                "partylist": [{"partyno": p["partyno"], "partyname": p["partyname"],
+                               "monsterlist": st.party_monsters(s, p)} for p in s["parties"]]}
+
+    def party_member_change(self, account, req, form):
+        s = account["state"]
+        p = st.party(s, _field(req, "partyno"))
+        order = to_int(_field(req, "orderno"))
+        entry = st.box_entry(s, _field(req, "boxseq"))
+        if p is None or not 1 <= order <= st.PARTY_SIZE or entry is None or entry["boxkind"] != "2":
+            raise ApiError(BAD_REQUEST)
+        p["members"][order - 1] = entry["boxseq"]
+        st.refresh_party_flags(s)
+        self.save(account)
+
+    def party_name_set(self, account, req, form):
+        p = st.party(account["state"], _field(req, "partyno"))
+        if p is None:
+            raise ApiError(BAD_REQUEST)
+        p["partyname"] = str(_field(req, "partyname") or "")
+        self.save(account)
+
+    def box_favorite_set(self, account, req, form):
+        entry = st.box_entry(account["state"], _field(req, "monsterseq"))
+        if entry is None:
+            raise ApiError(BAD_REQUEST)
+        entry["favoriteflg"] = "1" if str(_field(req, "favorite")) == "1" else "0"
+        self.save(account)
+        return {}
+
+    # -- lands, dungeons, stages ------------------------------------------------------------
+
+    def _clear(self, account, stage):
+        key = f"{stage['land']}_{stage['dungeon']}_{stage['stage']}"
+        return account["state"]["clears"].get(key)
+
+    def _is_open(self, account, stage):
+        """Stages open one after another in (land, dungeon, stage) order."""
+        i = self.master.stage_index(stage)
+        if i == 0:
+            return True
+        prev = self._clear(account, self.master.stages[i - 1])
+        return prev is not None and prev["rank"] != "Z"
+
+    def dungeon_land_list(self, account, req, form):
+        lands = []
+        for land_id, name in self.master.lands:
+            first = next((s for s in self.master.stages if s["land"] == land_id), None)
+            is_open = first is not None and self._is_open(account, first)
+            lands.append({"landid": str(land_id), "landname": st.b64(name),
+                          "openflg": "1" if is_open else "0", "datakind": "0", "dailykind": "0",
+                          "darkstageflg": "0", "publicflg": "1"})
+        return {"landlist": lands, "darkstageopenflg": "0", "darkstagevisibleflg": "0",
+                "openEventInfos": []}
+
+    def _stage_heroes(self, account, stage):
+        captured = set(account["state"]["heroes"])
+        ids = list(dict.fromkeys(stage["encounter"] + [stage["boss"]]))
+        return [{"heroid": str(h), "status": "1" if h in captured else "0",
+                 "discovery": "1" if h in captured else "0",
+                 "bossflg": "1" if h == stage["boss"] else "0"} for h in ids]
+
+    def dungeon_list(self, account, req, form):
+        land = to_int(_field(req, "landid"))
+        dungeons = []
+        if str(_field(req, "darkstageflg", "0")) != "1":  # the sample has no dark stages
+            for d in self.master.dungeons_of(land):
+                stages = [s for s in self.master.stages if s["land"] == land and s["dungeon"] == d]
+                items, heroes, cleared = [], {}, 0
+                for s in stages:
+                    c = self._clear(account, s)
+                    cleared += 1 if c and c["rank"] != "Z" else 0
+                    hl = self._stage_heroes(account, s)
+                    for h in hl:
+                        heroes[h["heroid"]] = {"heroid": h["heroid"], "status": h["status"]}
+                    items.append({
+                        "stageid": str(s["stage"]), "stagename": st.b64(s["name"]),
+                        "clearrank": c["rank"] if c else "",
+                        "hiscore": str(c["hiscore"] if c else 0), "cost": str(s["cost"]),
+                        "openflg": "1" if self._is_open(account, s) else "0",
+                        "newflg": "0", "herolist": hl,
+                        "itemlist": [{"itemid": str(i), "itemkind": str(k), "itemnum": str(n)}
+                                     for k, i, n in _rewards(s["firstReward"])]})
+                dungeons.append({
+                    "eventid": "0", "dungeonid": str(d),
+                    "dungeonname": st.b64(self.master.dungeon_name(land, d)),
+                    "percent": str(cleared * 100 // max(1, len(stages))),
+                    "openflg": "1" if stages and self._is_open(account, stages[0]) else "0",
+                    "newflg": "0", "stagelist": items, "herolist": list(heroes.values())})
+        return {"boxfull": account["state"]["status"]["boxfull"], "dungeonlist": dungeons,
+                "playerinfo": self.status(account)}
+
+    def stage_start(self, account, req, form):
+        s = account["state"]
+        stage = self.master.stage(to_int(_field(req, "landid")), to_int(_field(req, "dungeonid")),
+                                  to_int(_field(req, "stageid")))
+        partyno = to_int(_field(req, "partyno"))
+        if stage is None or not self._is_open(account, stage) or st.party(s, partyno) is None:
+            raise ApiError(STAGE_CLOSED)
+        if s["status"]["boxfull"] == "1":
+            raise ApiError(BOX_FULL)
+        if not st.spend_picks(s, stage["cost"], self.now()):
+            raise ApiError(NOT_ENOUGH_PICKS)
+        pool = stage["encounter"] or [stage["boss"]]
+        heroes = [self.rng.choice(pool), self.rng.choice(pool), stage["boss"]]
+        seq = str(account["user_id"] * 1000000 + s["next_battle"])
+        s["next_battle"] += 1
+        s["battles"] = {seq: {"land": stage["land"], "dungeon": stage["dungeon"],
+                              "stage": stage["stage"], "partyno": partyno, "heroes": heroes}}
+        self.save(account)
+        members = [st.box_entry(s, m) for m in st.party(s, partyno)["members"]]
+        return {"stageseq": seq, "favorable_damage": "1.5", "unfavorable_damage": "0.5",
+                "blocktype1_attack_factor": "1.0", "blocktype2_attack_factor": "1.0",
+                "blocktype3_attack_factor": "1.0", "blocktype4_attack_factor": "1.0",
+                "blocktype5_attack_factor": "1.0", "defense_factor": "1.0",
+                "herolist": [{"heroid": str(h)} for h in heroes],
+                "monsters": st.monster_responses(s, self.master, [m for m in members if m])}
+
+    def _captured(self, ratio):
+        if self.capture == "all":
+            return True
+        if self.capture == "none":
+            return False
+        p = ratio if ratio <= 1 else ratio / 100.0  # a fraction or a percentage
+        return self.rng.random() < p
+
+    def _player_snapshot(self, account):
+        status = account["state"]["status"]
+        return {"level": status["lv"], "power": status["power"], "exp": status["exp"],
+                "exp_prev": status["exp_prev"], "exp_next": status["exp_next"],
+                "axe": status["axe"], "cost": account["state"]["maxcost"]}
+
+    def _give(self, account, kind, item_id, count):
+        s, status, now = account["state"], account["state"]["status"], self.now()
+        if kind in (1, 2, 3):
+            for _ in range(max(1, count)):
+                st.add_box_entry(s, str(kind), item_id, now)
+            if kind == 1 and item_id not in s["heroes"]:
+                s["heroes"].append(item_id)
+        elif kind == 5:
+            status["axe"] = str(to_int(status["axe"]) + count)
+        elif kind == 6:
+            status["power"] = str(to_int(status["power"]) + count)
+        elif kind == 7:
+            status["freegold"] = str(to_int(status["freegold"]) + count)
+            status["gold"] = str(to_int(status["freegold"]) + to_int(status["paygold"]))
+
+    def stage_result(self, account, req, form):
+        seq = str(_field(req, "stageseq"))
+        settled = self.store.settled_result(seq)
+        if settled is not None and settled[0] == account["user_id"]:
+            return settled[1]  # a re-sent report is not applied twice
+        s = account["state"]
+        battle = s["battles"].pop(seq, None)
+        if battle is None:
+            raise ApiError(UNKNOWN_BATTLE)
+        stage = self.master.stage(battle["land"], battle["dungeon"], battle["stage"])
+        rank = _rank_text(_field(req, "rank"))
+        cleared = rank != "Z"
+        score = to_int(_field(req, "score"))
+        s["maxcombo"] = max(s.get("maxcombo", 0), to_int(_field(req, "combo")))
+        try:
+            catches = json.loads(_field(req, "herolist") or "[]")
+        except ValueError:
+            raise ApiError(BAD_REQUEST) from None
+        if not isinstance(catches, list):
+            raise ApiError(BAD_REQUEST)
+
+        before = self._player_snapshot(account)
+        heroes_out = []
+        for c in catches:
+            hid = to_int(c.get("heroid")) if isinstance(c, dict) else 0
+            ratio = c.get("getratio", 0) if isinstance(c, dict) else 0
+            got = cleared and isinstance(ratio, (int, float)) and self._captured(float(ratio))
+            new = got and hid not in s["heroes"]
+            if got:
+                self._give(account, 1, hid, 1)
+            heroes_out.append({"heroId": hid, "captureFlag": 1 if got else 0,
+                               "newFlag": 1 if new else 0, "collectionNum": len(s["heroes"])})
+
+        gain_exp = stage["godExp"] if cleared else 0
+        gain_power = stage["power"] if cleared else 0
+        st.set_player_exp(s, self.master, to_int(s["status"]["exp"]) + gain_exp)
+        s["status"]["power"] = str(to_int(s["status"]["power"]) + gain_power)
+
+        monsters_out = []
+        for seqno in st.party(s, battle["partyno"])["members"]:
+            e = st.box_entry(s, seqno)
+            if e is None:
+                continue
+            mid, limit = to_int(e["id"]), max(1, to_int(e["lvlimit"]))
+            old = self.master.monster_level(mid, to_int(e["exp"]), limit)
+            gain = stage["monsterExp"] if cleared else 0
+            new_exp = to_int(e["exp"]) + gain
+            new = self.master.monster_level(mid, new_exp, limit)
+            e["exp"], e["lv"] = str(new_exp), str(new[0])
+            attack = str(self.master.monsters.get(mid, {}).get("attack", 0))
+            monsters_out.append({
+                "monsterid": e["id"], "getexp": str(gain), "maxlevel": str(limit),
+                "before": {"level": str(old[0]), "exp": str(new_exp - gain), "minexp": str(old[1]),
+                           "maxexp": str(old[2]), "attack": attack},
+                "after": {"level": str(new[0]), "exp": str(new_exp), "minexp": str(new[1]),
+                          "maxexp": str(new[2]), "attack": attack}})
+
+        key = f"{battle['land']}_{battle['dungeon']}_{battle['stage']}"
+        old_clear = s["clears"].get(key)
+        first_rewards = []
+        if cleared and (old_clear is None or old_clear["rank"] == "Z"):
+            for kind, item_id, count in _rewards(stage["firstReward"]):
+                self._give(account, kind, item_id, count)
+                first_rewards.append({"itemKind": kind, "itemId": item_id, "itemNum": count,
+                                      "isPresent": 0})
+        best = old_clear or {"rank": "Z", "hiscore": 0}
+        if RANKS[rank] > RANKS[best["rank"]]:
+            best["rank"] = rank
+        best["hiscore"] = max(best["hiscore"], score)
+        s["clears"][key] = best
+        st.refresh_party_flags(s)
+
+        answer = {
+            "herolist": heroes_out, "herocollectmax": str(self.master.hero_book_size()),
+            "monsterlist": monsters_out,
+            "player": {"level": s["status"]["lv"], "getpower": str(gain_power),
+                       "getexp": str(gain_exp), "before": before,
+                       "after": self._player_snapshot(account)},
+            "item": [], "boxlist": st.box_data_record(s), "playerinfo": self.status(account),
+            "recipeReleaseResponseParams": [], "finalScore": score, "finalRank": RANKS[rank],
+            "firstClearRewards": first_rewards}
+        self.save(account)
+        self.store.settle_result(seq, account["user_id"], answer)
+        return answer
+
+    # -- account transfer -------------------------------------------------------------------
+
+    def transfer_confirm(self, account, req, form):
+        code = self.store.code_of(account["user_id"])
+        if code is None or code["used"]:
+            flag = "0"
+        else:
+            flag = "1" if code["expires_ticks"] > self.now() else "2"
+        return {"issueflg": flag}
+
+    def transfer_issue(self, account, req, form):
+        password = str(_field(req, "passward") or "")
+        if not password:
+            raise ApiError(BAD_REQUEST)
+        code = self.store.issue_code(account["user_id"], password,
+                                     self.now() + TRANSFER_CODE_SECONDS * clk.TICKS_PER_SECOND)
+        return {"transfercode": code}
+
+    def transfer_verify(self, account, req, form):
+        """Moves the account behind the code to the GUID of the posting device."""
+        user_id, err = self.store.check_code(to_int(_field(req, "transfercode")),
+                                             str(_field(req, "passward") or ""), self.now())
+        if err is not None:
+            raise ApiError({"unknown": CODE_UNKNOWN, "expired": CODE_EXPIRED,
+                            "password": CODE_PASSWORD}[err])
+        if not self.store.rebind_guid(user_id, form.get("uid", "")):
+            raise ApiError(BAD_REQUEST)
+
+    # -- debug kinds ------------------------------------------------------------------------
+
+    def debug_set_axe(self, account, req, form):
+        account["state"]["status"]["axe"] = str(to_int(_field(req, "axe")))
+        self.save(account)
+
+    def debug_set_power(self, account, req, form):
+        account["state"]["status"]["power"] = str(to_int(_field(req, "power")))
+        self.save(account)
+
+    def debug_set_offset(self, account, req, form):
+        account["state"]["offsetSec"] = to_int(_field(req, "offsetSec"))
+        self.save(account)
+
+    def debug_freeze(self, account, req, form):
+        s = account["state"]
+        value = _field(req, "freezeTime")
+        s["freezeTime"] = "" if value is None else str(value)
+        self.save(account)

@@ -1,0 +1,177 @@
+"""The sample master tables the stateful kinds need, read by column position with the
+client's rules (header line skipped, split at ',', lenient ints). A missing or unreadable
+file gives a small built-in stand-in, so the server runs before the sample content exists."""
+import pathlib
+
+
+def to_int(text) -> int:
+    try:
+        v = int(str(text).strip())
+    except (TypeError, ValueError):
+        return 0
+    return v if -2**31 <= v < 2**31 else 0
+
+
+def read_rows(path: pathlib.Path, min_fields: int, header=True):
+    """Rows of a CSV file as lists of fields; None when the file is absent or unreadable.
+    Short lines are skipped rather than failing the table: this is a test tool."""
+    try:
+        text = path.read_text(encoding="utf-8-sig")
+    except (OSError, UnicodeDecodeError):
+        return None
+    lines = text.rstrip("\n").split("\n")
+    if header:
+        lines = lines[1:]
+    rows = []
+    for line in lines:
+        fields = [f.rstrip("\r") for f in line.split(",")]
+        if len(fields) >= min_fields:
+            rows.append(fields)
+    return rows
+
+
+# Stand-ins: land, dungeon and stage ids count from 1; monsters 1-5, heroes 1-3.
+_FALLBACK_MONSTERS = [  # id, name, blockLv, rarity, evolutionCurrent, attack, activeSkill, isEnable
+    (1, "Nijiri", 1, 1, 0, 10, 0, 1), (2, "Gaji", 2, 1, 0, 15, 0, 1),
+    (3, "Lizard", 3, 2, 0, 20, 0, 1), (4, "Element", 4, 2, 0, 25, 0, 1),
+    (5, "Dragon", 5, 3, 0, 30, 0, 1)]
+_FALLBACK_HEROES = [(1, "Hero A"), (2, "Hero B"), (3, "Boss C")]
+
+
+class MasterData:
+    def __init__(self, folder=None):
+        self.folder = pathlib.Path(folder) if folder else None
+        self.lands = []      # [(landId, name)]
+        self.dungeons = {}   # (landId, dungeonId) -> name
+        self.stages = []     # dicts, in (land, dungeon, stage) order
+        self.monsters = {}   # monsterID -> dict
+        self.heroes = {}     # heroID -> dict
+        self.player_levels = []   # [(level, expFrom, expTo)]
+        self.monster_levels = {}  # (blockType, rarity) -> [(level, expFrom)]
+        self._load()
+
+    def _rows(self, name, min_fields):
+        if self.folder is None:
+            return None
+        return read_rows(self.folder / name, min_fields)
+
+    def _load(self):
+        rows = self._rows("monster.csv", 25)
+        if rows:
+            for r in rows:
+                self.monsters[to_int(r[0])] = {
+                    "id": to_int(r[0]), "name": r[3], "blockLv": to_int(r[4]),
+                    "rarity": to_int(r[5]), "evolution": to_int(r[7]), "attack": to_int(r[9]),
+                    "activeSkill": to_int(r[10]), "enabled": to_int(r[21]) == 1}
+        else:
+            for (i, n, b, ra, ev, at, sk, en) in _FALLBACK_MONSTERS:
+                self.monsters[i] = {"id": i, "name": n, "blockLv": b, "rarity": ra,
+                                    "evolution": ev, "attack": at, "activeSkill": sk,
+                                    "enabled": en == 1}
+
+        rows = self._rows("hero.csv", 40)
+        if rows:
+            for r in rows:
+                self.heroes[to_int(r[0])] = {"id": to_int(r[0]), "name": r[1], "rarity": r[2],
+                                             "enabled": to_int(r[39]) == 1}
+        else:
+            for i, n in _FALLBACK_HEROES:
+                self.heroes[i] = {"id": i, "name": n, "rarity": "N", "enabled": True}
+
+        rows = self._rows("land.csv", 3)
+        self.lands = [(to_int(r[0]), r[2]) for r in rows] if rows else [(1, "Land 1")]
+
+        rows = self._rows("dungeon.csv", 4)
+        if rows:
+            for r in rows:
+                if to_int(r[1]) == 0:
+                    self.dungeons[(to_int(r[0]), to_int(r[2]))] = r[3]
+
+        rows = self._rows("puzzle_stage.csv", 26)
+        if rows:
+            for r in rows:
+                self.stages.append({
+                    "land": to_int(r[0]), "dungeon": to_int(r[1]), "stage": to_int(r[2]),
+                    "name": r[3], "encounter": [to_int(x) for x in r[4].split("|") if x.strip()],
+                    "boss": to_int(r[5]), "cost": to_int(r[9]), "monsterExp": to_int(r[10]),
+                    "godExp": to_int(r[11]), "power": to_int(r[12]), "firstReward": r[14],
+                    "bg": to_int(r[21])})
+        else:
+            for s in (1, 2, 3):
+                self.stages.append({"land": 1, "dungeon": 1, "stage": s, "name": f"Stage {s}",
+                                    "encounter": [1, 2], "boss": 3, "cost": 1, "monsterExp": 10,
+                                    "godExp": 10, "power": 5, "firstReward": "7_1_5", "bg": 1})
+        self.stages.sort(key=lambda s: (s["land"], s["dungeon"], s["stage"]))
+
+        rows = self._rows("player_level.csv", 5)
+        if rows:
+            self.player_levels = sorted((to_int(r[0]), to_int(r[3]), to_int(r[4])) for r in rows)
+        else:
+            self.player_levels = [(lv, (lv - 1) * 100, lv * 100 - 1) for lv in range(1, 100)]
+
+        rows = self._rows("monster_level.csv", 7)
+        for r in rows or []:
+            key = (to_int(r[1]), to_int(r[2]))
+            self.monster_levels.setdefault(key, []).append((to_int(r[0]), to_int(r[6])))
+        for v in self.monster_levels.values():
+            v.sort()
+
+    # -- look-ups --------------------------------------------------------------------------
+
+    def stage(self, land, dungeon, stage):
+        for s in self.stages:
+            if (s["land"], s["dungeon"], s["stage"]) == (land, dungeon, stage):
+                return s
+        return None
+
+    def stage_index(self, st):
+        return self.stages.index(st)
+
+    def dungeon_name(self, land, dungeon):
+        return self.dungeons.get((land, dungeon), f"Dungeon {land}-{dungeon}")
+
+    def dungeons_of(self, land):
+        return sorted({s["dungeon"] for s in self.stages if s["land"] == land})
+
+    def starting_monsters(self, count=5):
+        """One enabled monster per block level where the table allows, for a full party."""
+        enabled = ([m for m in self.monsters.values() if m["enabled"]]
+                   or list(self.monsters.values()))
+        picked = []
+        for level in range(1, 6):
+            m = next((m for m in enabled if m["blockLv"] == level and m not in picked), None)
+            if m:
+                picked.append(m)
+        for m in enabled:
+            if len(picked) >= count:
+                break
+            if m not in picked:
+                picked.append(m)
+        while picked and len(picked) < count:
+            picked.append(picked[len(picked) % len(picked)])
+        return picked[:count]
+
+    def player_level(self, exp):
+        """(level, expFrom, expTo) holding exp; the top level when exp is beyond the table."""
+        for row in self.player_levels:
+            if row[1] <= exp <= row[2]:
+                return row
+        return self.player_levels[-1] if self.player_levels else (1, 0, 99)
+
+    def monster_level(self, monster_id, exp, limit):
+        m = self.monsters.get(monster_id)
+        table = self.monster_levels.get((m["blockLv"], m["evolution"])) if m else None
+        if not table:
+            level = 1 + exp // 100
+            return max(1, min(level, limit)), (level - 1) * 100, level * 100
+        level, start, nxt = 1, 0, 0
+        for i, (lv, frm) in enumerate(table):
+            if frm <= exp:
+                level, start = lv, frm
+                nxt = table[i + 1][1] if i + 1 < len(table) else frm
+        if level > limit:
+            level = limit
+        return level, start, nxt
+
+    def hero_book_size(self):
+        return sum(1 for h in self.heroes.values() if h["enabled"])

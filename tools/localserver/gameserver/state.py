@@ -1,0 +1,159 @@
+"""One account's game state as a JSON document and the protocol records built from it.
+Numbers the records declare as texts are kept as texts here too, so what test control
+writes is what the client receives."""
+import base64
+
+from . import clock as clk
+from .masterdata import to_int
+
+PARTY_COUNT = 5
+PARTY_SIZE = 5
+MAIN_TUTORIAL_END = 19
+
+
+def b64(text: str) -> str:
+    return base64.b64encode(text.encode("utf-8")).decode("ascii")
+
+
+def unb64(text) -> str:
+    try:
+        return base64.b64decode(str(text or ""), validate=True).decode("utf-8")
+    except ValueError:
+        return ""
+
+
+def new_state(master, name_b64, now_ticks):
+    status = {
+        "name": name_b64 or "", "lv": "1", "exp": "0", "exp_prev": "0", "exp_next": "99",
+        "power": "100", "axe": "10", "axe_plus": "0", "maxaxe": "10",
+        "axerecoverydate": "0", "maxaxerecoverydate": "0", "axerecoverynum": "1",
+        "axerecoverytime": "5", "silver": "1000", "gold": "100", "freegold": "100",
+        "paygold": "0", "axelv": "0", "boxfull": "0", "digcnt": "0", "salelimitcnt": "0",
+        "noticecnt": "0", "presentcnt": "0", "maintutorial": "0",
+        "subtutorial": "0" * 15}
+    state = {"status": status, "box": [], "parties": [], "clears": {}, "heroes": [],
+             "battles": {}, "next_boxseq": 1, "next_battle": 1, "maxbox": "100",
+             "maxcost": "999", "axe_base_ticks": None, "offsetSec": 0, "freezeTime": "",
+             "maxcombo": 0, "flags": {}}
+    seqs = [add_box_entry(state, "2", m["id"], now_ticks)["boxseq"]
+            for m in master.starting_monsters(PARTY_SIZE)]
+    for n in range(1, PARTY_COUNT + 1):
+        state["parties"].append({"partyno": str(n), "partyname": b64(f"パーティ{n}"),
+                                 "members": list(seqs)})
+    refresh_party_flags(state)
+    return state
+
+
+def add_box_entry(state, kind, item_id, now_ticks, lv=1):
+    seq = state["next_boxseq"]
+    state["next_boxseq"] = seq + 1
+    entry = {"boxseq": str(seq), "boxkind": kind, "id": str(item_id), "lv": str(lv),
+             "lvlimit": "10", "exp": "0", "skilllv": "1", "pskilllv": "1", "plus": "0",
+             "plusexp": "0", "partyflg": "0", "getdate": clk.utc_text(now_ticks),
+             "favoriteflg": "0"}
+    state["box"].append(entry)
+    return entry
+
+
+def box_entry(state, boxseq):
+    return next((e for e in state["box"] if e["boxseq"] == str(boxseq)), None)
+
+
+def refresh_party_flags(state):
+    in_party = {m for p in state["parties"] for m in p["members"]}
+    for e in state["box"]:
+        e["partyflg"] = "1" if e["boxseq"] in in_party else "0"
+    state["status"]["boxfull"] = "1" if len(state["box"]) >= to_int(state["maxbox"]) else "0"
+
+
+# -- picks recover over server time ------------------------------------------------------
+
+def _recovery_step(status):
+    minutes = max(1, to_int(status.get("axerecoverytime")))
+    return minutes * 60 * clk.TICKS_PER_SECOND, max(1, to_int(status.get("axerecoverynum")))
+
+
+def recover_picks(state, now_ticks):
+    status = state["status"]
+    axe, cap = to_int(status["axe"]), to_int(status["maxaxe"])
+    base = state.get("axe_base_ticks")
+    step, num = _recovery_step(status)
+    if axe >= cap:
+        state["axe_base_ticks"] = None
+        status["axerecoverydate"] = status["maxaxerecoverydate"] = clk.utc_text(now_ticks)
+        return
+    if base is None:
+        base = now_ticks
+    steps = max(0, (now_ticks - base) // step)
+    axe = min(cap, axe + steps * num)
+    base += steps * step
+    status["axe"] = str(axe)
+    if axe >= cap:
+        state["axe_base_ticks"] = None
+        status["axerecoverydate"] = status["maxaxerecoverydate"] = clk.utc_text(now_ticks)
+        return
+    state["axe_base_ticks"] = base
+    missing_steps = -(-(cap - axe) // num)
+    status["axerecoverydate"] = clk.utc_text(base + step)
+    status["maxaxerecoverydate"] = clk.utc_text(base + missing_steps * step)
+
+
+def spend_picks(state, cost, now_ticks):
+    recover_picks(state, now_ticks)
+    status = state["status"]
+    axe = to_int(status["axe"])
+    if axe < cost:
+        return False
+    if state.get("axe_base_ticks") is None and axe - cost < to_int(status["maxaxe"]):
+        state["axe_base_ticks"] = now_ticks
+    status["axe"] = str(axe - cost)
+    recover_picks(state, now_ticks)
+    return True
+
+
+def set_player_exp(state, master, exp):
+    level, exp_from, exp_to = master.player_level(exp)
+    st = state["status"]
+    st.update(exp=str(exp), lv=str(level), exp_prev=str(exp_from), exp_next=str(exp_to))
+
+
+def status_record(state, now_ticks):
+    recover_picks(state, now_ticks)
+    return dict(state["status"])
+
+
+# -- monster records ---------------------------------------------------------------------
+
+def monster_list_record(entry, orderno):
+    return {"boxseq": entry["boxseq"], "orderno": str(orderno), "monsterid": entry["id"],
+            "monsterlv": entry["lv"], "monsterlvlimit": entry["lvlimit"], "exp": entry["exp"],
+            "skilllv": entry["skilllv"], "favoriteflg": entry["favoriteflg"],
+            "plus": entry["plus"]}
+
+
+def party_monsters(state, party):
+    out = []
+    for order, seq in enumerate(party["members"], start=1):
+        entry = box_entry(state, seq)
+        if entry is not None:
+            out.append(monster_list_record(entry, order))
+    return out
+
+
+def party(state, partyno):
+    return next((p for p in state["parties"] if p["partyno"] == str(partyno)), None)
+
+
+def monster_responses(state, master, entries=None):
+    entries = entries if entries is not None else [e for e in state["box"] if e["boxkind"] == "2"]
+    out = []
+    for e in entries:
+        m = master.monsters.get(to_int(e["id"]))
+        out.append({"monsterID": to_int(e["id"]), "attack": m["attack"] if m else 0,
+                    "lv": to_int(e["lv"]), "plus": to_int(e["plus"])})
+    return out
+
+
+def box_data_record(state):
+    return {"maxbox": state["maxbox"], "num": str(len(state["box"])), "newmonsterbook": "0",
+            "newherobook": "0", "newbox": "0", "newrecipebook": 0, "boxlist": list(state["box"])}

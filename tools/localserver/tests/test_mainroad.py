@@ -1,0 +1,175 @@
+"""The main road on the stand-in tables (one land, one dungeon, stages 1-3, each costing a
+pick, giving 10 experience and 5 power, 5 free stones on the first clear, heroes 1 and 2
+and the boss 3): lands, dungeons, stage start and result, box and parties, and that every
+path of the protocol is answered in the shape its record needs."""
+import json
+import unittest
+
+from tests.test_session import ServerTest
+
+START = {"landid": "1", "dungeonid": "1", "eventid": "0", "stageid": "1", "darkstageflg": "0",
+         "partyno": "1"}
+
+
+def result_for(seq, heroes, rank="ResultRank_S", score=1234):
+    catches = [{"heroid": int(h["heroid"]), "getratio": 1.0, "gettreasureratio": 0.0}
+               for h in heroes]
+    return {"stageseq": seq, "score": score, "combo": 3, "rank": rank, "time": 95,
+            "herolist": json.dumps(catches, separators=(",", ":")), "spawnmonsternum": 4,
+            "skillusenum": 1, "nutrientBreakNum": 0}
+
+
+class MainRoad(ServerTest):
+    def stages(self, c):
+        d = c.post("dungeon_list", {"landid": "1", "darkstageflg": "0", "datakind": "0"})[1]
+        return {s["stageid"]: s for s in d["dungeonlist"][0]["stagelist"]}
+
+    def test_lands_dungeons_and_stage_opening(self):
+        c = self.logged_in()
+        lands = c.post("dungeon_land_list")[1]["landlist"]
+        self.assertEqual([(l["landid"], l["openflg"]) for l in lands], [("1", "1")])
+        stages = self.stages(c)
+        self.assertEqual([(k, s["openflg"], s["clearrank"]) for k, s in stages.items()],
+                         [("1", "1", ""), ("2", "0", ""), ("3", "0", "")])
+        self.assertEqual(stages["1"]["itemlist"], [{"itemid": "1", "itemkind": "7",
+                                                    "itemnum": "5"}])
+        self.assertEqual([h["bossflg"] for h in stages["1"]["herolist"]], ["0", "0", "1"])
+
+    def test_start_and_first_clear(self):
+        c = self.logged_in()
+        self.server.control("settings", {"capture": "all"})
+        before = c.post("home_data", {"zublogin": "0"})[1]["playerinfo"]
+        env, start = c.post("stage_start", START)
+        self.assertEqual(env["code"], "0000")
+        self.assertEqual(len(start["herolist"]), 3)
+        self.assertEqual(start["herolist"][2], {"heroid": "3"})  # the boss comes last
+        self.assertEqual(len(start["monsters"]), 5)
+        picks = c.post("home_data", {"zublogin": "0"})[1]["playerinfo"]["axe"]
+        self.assertEqual(int(picks), int(before["axe"]) - 1)
+
+        env, res = c.post("stage_result_reflect", result_for(start["stageseq"], start["herolist"]))
+        self.assertEqual(env["code"], "0000")
+        self.assertEqual(res["firstClearRewards"],
+                         [{"itemKind": 7, "itemId": 1, "itemNum": 5, "isPresent": 0}])
+        self.assertEqual((res["player"]["getexp"], res["player"]["getpower"]), ("10", "5"))
+        self.assertEqual(res["finalRank"], 5)
+        self.assertTrue(all(h["captureFlag"] == 1 for h in res["herolist"]))
+        info = res["playerinfo"]
+        self.assertEqual(int(info["freegold"]), int(before["freegold"]) + 5)
+        self.assertEqual(int(info["exp"]), int(before["exp"]) + 10)
+        heroes = [e for e in res["boxlist"]["boxlist"] if e["boxkind"] == "1"]
+        self.assertEqual(len(heroes), 3)
+        self.assertTrue(all(m["getexp"] == "10" for m in res["monsterlist"]))
+        stages = self.stages(c)
+        self.assertEqual((stages["1"]["clearrank"], stages["1"]["hiscore"]), ("S", "1234"))
+        self.assertEqual(stages["2"]["openflg"], "1")
+
+        # The same report again (a retry after a time-out) changes nothing.
+        env, again = c.post("stage_result_reflect",
+                            result_for(start["stageseq"], start["herolist"]))
+        self.assertEqual(again, res)
+        self.assertEqual(c.post("home_data", {"zublogin": "0"})[1]["playerinfo"]["freegold"],
+                         info["freegold"])
+
+        # A second clear gives no first-clear reward and keeps the better rank.
+        _, start2 = c.post("stage_start", START)
+        _, res2 = c.post("stage_result_reflect", result_for(start2["stageseq"],
+                                                            start2["herolist"], "ResultRank_B", 5))
+        self.assertEqual(res2["firstClearRewards"], [])
+        self.assertEqual(self.stages(c)["1"]["clearrank"], "S")
+
+    def test_lost_battle_gives_nothing_and_opens_nothing(self):
+        c = self.logged_in()
+        self.server.control("settings", {"capture": "all"})
+        _, start = c.post("stage_start", START)
+        _, res = c.post("stage_result_reflect", result_for(start["stageseq"], start["herolist"],
+                                                           rank="Z", score=10))
+        self.assertEqual((res["player"]["getexp"], res["firstClearRewards"]), ("0", []))
+        self.assertTrue(all(h["captureFlag"] == 0 for h in res["herolist"]))
+        self.assertEqual(self.stages(c)["2"]["openflg"], "0")
+
+    def test_refused_starts_and_results(self):
+        c = self.logged_in()
+        self.server.control("account", {"uid": c.guid, "state": {"maxbox": "5"}})
+        self.assertEqual(c.post("stage_start", START)[0]["code"], "8001")
+        self.server.control("account", {"uid": c.guid, "status": {"axe": "0"},
+                                        "state": {"maxbox": "100"}})
+        cases = [("stage_start", dict(START, stageid="2"), "2002"),
+                 ("stage_start", dict(START, partyno="9"), "2002"),
+                 ("stage_start", START, "8002"),
+                 ("stage_result_reflect", result_for("999", []), "2003")]
+        for path, payload, code in cases:
+            with self.subTest(path=path, payload=payload):
+                env, data = c.post(path, payload)
+                self.assertEqual((env["code"], data), (code, None))
+
+    def test_seed_repeats_the_stage_heroes(self):
+        c = self.logged_in()
+        self.server.control("account", {"uid": c.guid, "status": {"axe": "50"}})
+        rolls = []
+        for _ in range(2):
+            self.server.control("seed", {"seed": 7})
+            rolls.append([c.post("stage_start", START)[1]["herolist"] for _ in range(4)])
+        self.assertEqual(rolls[0], rolls[1])
+
+    def test_party_and_box_changes(self):
+        c = self.logged_in()
+        box = c.post("box_data", {"boxkind": "1", "blocktype": "0"})[1]
+        self.assertEqual(box["num"], str(len(box["boxlist"])))
+        seq = box["boxlist"][0]["boxseq"]
+        self.assertIsNone(c.post("party_member_change",
+                                 {"partyno": "2", "orderno": "5", "boxseq": seq})[1])
+        self.assertIsNone(c.post("party_name_set", {"partyno": "2", "partyname": "QQ=="})[1])
+        self.assertEqual(c.post("box_favorite_set", {"monsterseq": seq, "favorite": "1"})[1], {})
+        party = c.post("party_list")[1]["partylist"][1]
+        self.assertEqual((party["partyname"], party["monsterlist"][4]["boxseq"],
+                          party["monsterlist"][4]["favoriteflg"]), ("QQ==", seq, "1"))
+        env, _ = c.post("party_member_change", {"partyno": "2", "orderno": "6", "boxseq": seq})
+        self.assertEqual(env["code"], "9999")
+
+
+# Every path of the protocol with a payload it accepts; None: the bare envelope answers it.
+TYPED = ["check_version", "home_data", "deco_data", "deco_set", "collection_hero_data",
+         "dungeon_land_list", "party_list", "gacha_info", "gacha_start", "gacha_end",
+         "gacha_estimate", "gacha_present_check", "gacha_draw", "box_data", "box_favorite_set",
+         "collection_monster_data", "synthesis_reinforce_exec", "box_item_exchange",
+         "synthesis_evolution_exec", "synthesis_inheritance_data",
+         "synthesis_inheritance_estimate", "synthesis_inheritance_exec",
+         "collection_newrecipe_data", "dungeon_list", "mission_data", "mission_get",
+         "mission_get_all", "mission_get_elseall", "help_data", "loginbonus_get", "user_info",
+         "special_loginbonus_get", "notice_geturl", "present_data", "present_get",
+         "present_get_all", "present_get_elseall", "transfer_code_confirm",
+         "transfer_code_issue", "dungeon_event_list", "guerrilla_start",
+         "guerrilla_result_reflect", "hierarchy_start", "hierarchy_result_reflect",
+         "hierarchy_ranking_near", "hierarchy_ranking_top", "hierarchy_ranking_prev",
+         "hierarchy_ranking_next", "hierarchy_reward_info", "bingo_data", "bingo_update",
+         "shop_data", "shop_buy"]
+BARE = ["party_member_change", "party_name_set", "box_confirm", "ngword_check",
+        "user_name_change", "tutorial_update", "tutorial_skip", "debug_set_freeze_time",
+        "debug_set_offset_sec", "debug_collection_monster", "debug_collection_hero",
+        "debug_stage_clear", "debug_add_item", "debug_delete_user", "debug_set_axe",
+        "debug_set_power"]
+PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
+            "party_member_change": {"partyno": "1", "orderno": "1", "boxseq": "1"},
+            "party_name_set": {"partyno": "1", "partyname": ""},
+            "transfer_code_issue": {"uid": "1", "passward": "pw"},
+            "dungeon_list": {"landid": "1", "darkstageflg": "0", "datakind": "0"}}
+
+
+class EveryPath(ServerTest):
+    def test_every_kind_answers_in_its_shape(self):
+        c = self.logged_in()
+        for path in TYPED + BARE:
+            with self.subTest(path=path):
+                env, data = c.post(path, PAYLOADS.get(path, {}))
+                self.assertEqual(env["code"], "0000")
+                if path in BARE:
+                    self.assertNotIn("data", env)
+                else:
+                    self.assertIsInstance(data, dict)
+                    if "playerinfo" in data:
+                        self.assertEqual(len(data["playerinfo"]), 25)
+
+
+if __name__ == "__main__":
+    unittest.main()
