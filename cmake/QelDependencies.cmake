@@ -19,6 +19,10 @@ target_link_libraries(qel_deps_platform INTERFACE
 if(QEL_BUILD_TESTS OR QEL_BUILD_BENCH)
   find_package(GTest REQUIRED)
 endif()
+if(QEL_BUILD_TESTS)
+  # HTTP test peer that tests run on a thread; its flags must match how Debian built it.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
 if(QEL_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()

@@ -1,0 +1,69 @@
+// The key-value preference store: texts, 32-bit integers and floats under text keys, kept
+// in one SQLite file in the user data folder. Every write is its own committed transaction
+// with a full sync, so a crash or a killed process loses at most the write in flight.
+// Keys and values are always bound as parameters (keys carry player ids and arbitrary text).
+// A file that cannot be opened or is not a healthy store is moved aside ("<file>.corrupt-N")
+// and a fresh store is made in its place, with an error in the log; if even that fails the
+// store runs in memory for this process, so callers never see a crash.
+//
+// A key holds one value of one type; writing another type replaces it. Reading a key as a
+// type other than the one stored gives nothing, as for a missing key. Values are never logged.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Result.h"
+
+struct sqlite3;
+
+namespace platform {
+
+class PreferenceStore {
+public:
+    // Opens or creates the store; parent folders are created.
+    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file);
+    // A store with no file behind it (tests, last resort).
+    static std::unique_ptr<PreferenceStore> OpenInMemory();
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    std::optional<std::string> GetText(std::string_view key) const;
+    std::optional<int32_t> GetInt(std::string_view key) const;
+    std::optional<float> GetFloat(std::string_view key) const;
+    bool Has(std::string_view key) const;
+
+    Status SetText(std::string_view key, std::string_view value);
+    Status SetInt(std::string_view key, int32_t value);
+    Status SetFloat(std::string_view key, float value);
+    // Result: whether the key existed (deleting a missing key is not an error).
+    Result<bool> Delete(std::string_view key);
+    Status DeleteAll();
+
+    // False when the store fell back to memory (nothing will survive the process).
+    bool IsPersistent() const { return persistent_; }
+    // Set when the file found at Open was moved aside: where it went.
+    const std::optional<std::filesystem::path>& MovedAsideTo() const { return movedAside_; }
+
+private:
+    struct Token {};
+
+public:
+    explicit PreferenceStore(Token) {}
+
+private:
+    enum class Health { Ok, Corrupt, Unavailable };
+    Health Prepare(const std::string& where);
+    Status Put(std::string_view key, char type, const void* value, int kind);
+
+    sqlite3* db_ = nullptr;
+    bool persistent_ = false;
+    std::optional<std::filesystem::path> movedAside_;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// Network reachability as the game asks for it before a request. On a desktop the local game
+// server on loopback counts as a network, so any interface that is up (loopback included)
+// answers ViaLocalArea; with none up it is NotReachable.
+#pragma once
+
+namespace platform {
+
+enum class NetworkReachability { NotReachable, ViaCarrier, ViaLocalArea };
+
+class Reachability {
+public:
+    virtual ~Reachability() = default;
+    virtual NetworkReachability Current() const = 0;
+};
+
+class DesktopReachability final : public Reachability {
+public:
+    NetworkReachability Current() const override;
+};
+
+class FixedReachability final : public Reachability {
+public:
+    explicit FixedReachability(NetworkReachability value) : value(value) {}
+    NetworkReachability Current() const override { return value; }
+    NetworkReachability value;
+};
+
+}  // namespace platform
