@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "engine/Log.h"
 
@@ -77,9 +76,14 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view resource
 std::optional<std::vector<uint8_t>> Resources::ReadBytes(std::string_view resourcePath) {
     auto file = Locate(resourcePath);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
+    std::ifstream in(*file, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    auto size = static_cast<std::streamoff>(in.tellg());
+    if (size < 0) return std::nullopt;
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view resourcePath) {
