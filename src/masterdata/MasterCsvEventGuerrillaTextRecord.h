@@ -1,0 +1,26 @@
+// The dungeon name and rule page of one guerrilla event ("event_guerrilla_text.csv").
+#pragma once
+
+#include <string>
+
+#include "masterdata/MasterCsvRow.h"
+
+namespace Qel::Data::Master::Csv {
+
+struct MasterCsvEventGuerrillaTextRecord {
+    static constexpr int kFieldCount = 5;
+    explicit MasterCsvEventGuerrillaTextRecord(const MasterCsvRow& row)
+        : eventId(row.Int(0)),
+          dungeonName(row.Text(1)),
+          ruleUrl(row.Text(2)),
+          createTime(row.Text(3)),
+          updateTime(row.Text(4)) {}
+
+    int eventId;
+    std::string dungeonName;
+    std::string ruleUrl;  // downloaded data: whoever opens it checks it is an https address
+    std::string createTime;  // not read
+    std::string updateTime;  // not read
+};
+
+}  // namespace Qel::Data::Master::Csv

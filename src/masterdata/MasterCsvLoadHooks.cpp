@@ -1,0 +1,31 @@
+#include "masterdata/MasterCsvLoadHooks.h"
+
+#include <utility>
+
+namespace Qel::Data::Master::Csv {
+
+namespace {
+struct Hooks {
+    MasterCsvLoadHooks::HeroTableLoaded hero;
+    MasterCsvLoadHooks::MonsterLevelTableLoaded monsterLevel;
+};
+Hooks& Installed() {
+    static Hooks hooks;
+    return hooks;
+}
+}  // namespace
+
+void MasterCsvLoadHooks::SetHeroTableLoaded(HeroTableLoaded hook) {
+    Installed().hero = std::move(hook);
+}
+void MasterCsvLoadHooks::SetMonsterLevelTableLoaded(MonsterLevelTableLoaded hook) {
+    Installed().monsterLevel = std::move(hook);
+}
+void MasterCsvLoadHooks::NotifyHeroTableLoaded(const MasterCsvHero& table) {
+    if (Installed().hero) Installed().hero(table);
+}
+void MasterCsvLoadHooks::NotifyMonsterLevelTableLoaded(const MasterCsvMonsterLevel& table) {
+    if (Installed().monsterLevel) Installed().monsterLevel(table);
+}
+
+}  // namespace Qel::Data::Master::Csv
