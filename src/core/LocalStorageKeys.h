@@ -1,0 +1,39 @@
+// Every preference key the game uses. Identity keys carry the server type, so two server
+// environments never share an identity; player marks carry the player id, so two accounts on
+// one device never share marks. Numbers are plain decimal digits ("-" for negatives).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Qel {
+
+class LocalStorageKeys {
+public:
+    LocalStorageKeys() = delete;
+
+    // Where the player id comes from: GlobalVariable's saved player id ("" before the first
+    // login) unless a test installs its own. nullptr restores the default.
+    static void SetPlayerIdSource(std::function<std::string()> source);
+    static std::string PlayerId();
+
+    static std::string GetDebugMenuAppConfigKey() { return "debugMenuAppConfigKey"; }
+    static std::string GetDebugMenuAppConfigSettingKey() { return "debugMenuAppConfigSettingKey"; }
+    static std::string GetUIDKey();
+    static std::string GetGUIDKey();
+    static std::string GetFirstRewardKey() { return "firstReward"; }
+
+    static std::string GetStageClearKey(int worldID, int dungeonID, int stageID,
+                                        std::string_view dataKind);
+    static std::string GetEventStageClearKey(int eventId, int dungeonId);
+    static std::string GetMonsterCutInEffKey(int monsterID, std::string_view dataKind);
+    // A prefix of its own and a separator before the data kind: sharing the monster key's
+    // prefix let a hero's mark suppress a monster's first cut-in and the reverse.
+    static std::string GetHeroCutInEffKey(int heroID, bool isAttack, std::string_view dataKind);
+    static std::string GetMineTutorialProgressKey();
+    static std::string GetPuzzleGameEnd();
+    static std::string GetDaruzuveStageClear();
+};
+
+}  // namespace Qel

@@ -1,0 +1,50 @@
+// The game's global constants: design screen size, frame rate and the time units counted
+// in frames, plus the one generator that all game randomness draws from. Frame-based
+// lengths elsewhere are written as multiples of SECOND, MINUTE and HOUR.
+#pragma once
+
+#include "core/CRandom.h"
+
+namespace Qel {
+
+struct libdef {
+    libdef() = delete;
+
+    // The process-wide game generator; the title scene seeds it once per start.
+    static inline CRandom g_random{};
+
+    static constexpr int SCREEN_W = 720;
+    static constexpr int SCREEN_H = 1240;
+    static constexpr int DISPLAY_WIDTH = 720;
+    static constexpr int DISPLAY_HEIGHT = 1240;
+    // The UI root is laid out on a taller canvas than the game area; the game logic keeps
+    // to DISPLAY_HEIGHT.
+    static constexpr int UI_ROOT_WIDTH = 720;
+    static constexpr int UI_ROOT_HEIGHT = 1280;
+
+    // Design size over the device's pixel size; 1 until the window reports its size.
+    static inline float DISPLAY_WIDTH_RATE = 1.0f;
+    static inline float DISPLAY_HEIGHT_RATE = 1.0f;
+    // Called once when the window exists. Sizes of 0 or less leave the rates at 1.
+    static void SetDeviceScreenSize(int widthPixels, int heightPixels) {
+        if (widthPixels > 0) DISPLAY_WIDTH_RATE = static_cast<float>(DISPLAY_WIDTH) / widthPixels;
+        if (heightPixels > 0)
+            DISPLAY_HEIGHT_RATE = static_cast<float>(DISPLAY_HEIGHT) / heightPixels;
+    }
+
+    static constexpr int FPS = 30;
+    static constexpr int FPS_ANIM = 60;
+    static constexpr float ONE_FRAME = 1.0f / FPS;
+    static constexpr int HALF_FPS = FPS / 2;
+    static constexpr int SECOND = FPS;
+    static constexpr int MINUTE = SECOND * 60;
+    static constexpr int HOUR = MINUTE * 60;
+    static constexpr int SERVER_START_ID = 1;
+    static constexpr int FADE_TIME = SECOND / 4;
+
+    static constexpr float Interpolate(float a, float b, float ratio) {
+        return b * ratio + (1.0f - ratio) * a;
+    }
+};
+
+}  // namespace Qel
