@@ -13,7 +13,9 @@ namespace Qel {
 namespace {
 constexpr std::string_view kTag = "GameSaveData";
 
-bool IsBlockLevel(int blockLevel) { return blockLevel >= 0 && blockLevel < ServerSaveData::kBlockLevels; }
+bool IsBlockLevel(int blockLevel) {
+    return blockLevel >= 0 && blockLevel < ServerSaveData::kBlockLevels;
+}
 }  // namespace
 
 GameSaveData* GameSaveData::Instance() {
@@ -38,7 +40,8 @@ void GameSaveData::InitSaveFile() {
     gGameSaveData.version = kSaveVersion;
     for (auto& row : gGameSaveData.monster) row.fill(SaveDataMonster{});
     for (int r = 0; r < ServerSaveData::kBlockLevels; ++r) {
-        gGameSaveData.monster[static_cast<size_t>(r)][0].InitializeAtFirst(kFirstMonsters[static_cast<size_t>(r)], 0);
+        gGameSaveData.monster[static_cast<size_t>(r)][0].InitializeAtFirst(
+            kFirstMonsters[static_cast<size_t>(r)], 0);
     }
 }
 
@@ -46,12 +49,15 @@ void GameSaveData::SetPlayerName(std::string_view name) {
     gGameSaveData.playerName = platform::Base64::Encode(platform::AsBytes(name));
 }
 
-std::string GameSaveData::GetPlayerName() const { return ConvertClass::ConvertBase64(gGameSaveData.playerName); }
+std::string GameSaveData::GetPlayerName() const {
+    return ConvertClass::ConvertBase64(gGameSaveData.playerName);
+}
 
 const SaveDataMonster* GameSaveData::EquippedSlot(int blockLevel) const {
     if (!IsBlockLevel(blockLevel)) return nullptr;
     const auto b = static_cast<size_t>(blockLevel);
-    const size_t column = gGameSaveData.cmn.equippedMonsterBlockIndicesOfSaveDataMonster_Level1To5[b];
+    const size_t column =
+        gGameSaveData.cmn.equippedMonsterBlockIndicesOfSaveDataMonster_Level1To5[b];
     if (column >= ServerSaveData::kMonstersPerBlockLevel) return nullptr;
     return &gGameSaveData.monster[b][column];
 }
@@ -69,7 +75,8 @@ SaveDataMonster* GameSaveData::FirstColumn(int blockLevel, std::string_view oper
     return &gGameSaveData.monster[static_cast<size_t>(blockLevel)][0];
 }
 
-const SaveDataMonster* GameSaveData::GetSaveDataMonsterFromEquippedMonsterBlockLevel(int inBlockLevel_0To4) const {
+const SaveDataMonster* GameSaveData::GetSaveDataMonsterFromEquippedMonsterBlockLevel(
+    int inBlockLevel_0To4) const {
     return EquippedSlot(inBlockLevel_0To4);
 }
 
@@ -87,7 +94,8 @@ void GameSaveData::SetMonsterIDFromEquippedMonsterLevel(int inBlockLevel_0To4, i
     if (SaveDataMonster* m = EquippedSlot(inBlockLevel_0To4)) m->SetLevel(level);
 }
 
-std::string GameSaveData::GetMonsterSkillDataFromEquippedMonsterBlockLevel(int inBlockLevel_0To4) const {
+std::string GameSaveData::GetMonsterSkillDataFromEquippedMonsterBlockLevel(
+    int inBlockLevel_0To4) const {
     const SaveDataMonster* m = EquippedSlot(inBlockLevel_0To4);
     if (!m || m->m_SSkillData.empty()) return {};
     return ConvertClass::ConvertBase64(m->m_SSkillData);
@@ -104,7 +112,8 @@ void GameSaveData::ChangeMonsterLevel(int eBlockType, int level) {
     if (SaveDataMonster* m = FirstColumn(eBlockType, "ChangeMonsterLevel")) m->SetLevel(level);
 }
 
-void GameSaveData::ChangeMonsterSaveData(int level, std::span<const SaveDataPartyMonster> monsterList) {
+void GameSaveData::ChangeMonsterSaveData(int level,
+                                         std::span<const SaveDataPartyMonster> monsterList) {
     if (level < 0 || static_cast<size_t>(level) >= monsterList.size()) {
         DebugLog::LogWarning("GameSaveData.ChangeMonsterSaveData: the party has no entry " +
                              std::to_string(level) + "; that block level is left empty");
@@ -130,8 +139,11 @@ void GameSaveData::ChangeMonsterLevelSaveData(int level, int monsterLevel) {
     ChangeMonsterLevel(level, monsterLevel - 1);
 }
 
-const ServerSaveData::MonsterRow* GameSaveData::GetPointerOfSaveDataMonsterArray(int inBlockLevel_0To4) const {
-    return IsBlockLevel(inBlockLevel_0To4) ? &gGameSaveData.monster[static_cast<size_t>(inBlockLevel_0To4)] : nullptr;
+const ServerSaveData::MonsterRow* GameSaveData::GetPointerOfSaveDataMonsterArray(
+    int inBlockLevel_0To4) const {
+    return IsBlockLevel(inBlockLevel_0To4)
+               ? &gGameSaveData.monster[static_cast<size_t>(inBlockLevel_0To4)]
+               : nullptr;
 }
 
 }  // namespace Qel

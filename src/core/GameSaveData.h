@@ -28,7 +28,8 @@ public:
     static constexpr int IDX_END_EVENT = 1;
     static constexpr int kSaveVersion = 15;
     // The first monsters of block levels 1 to 5.
-    static constexpr std::array<int, ServerSaveData::kBlockLevels> kFirstMonsters{0, 40, 78, 193, 147};
+    static constexpr std::array<int, ServerSaveData::kBlockLevels> kFirstMonsters{0, 40, 78, 193,
+                                                                                  147};
 
     // The found-by-type accessor; logs "GameSaveData Instance Error" when there is none.
     static GameSaveData* Instance();
@@ -43,7 +44,8 @@ public:
     std::string GetPlayerName() const;
 
     // Reads by block level 0 to 4. Outside that range: nothing, id -1, level 0, "".
-    const SaveDataMonster* GetSaveDataMonsterFromEquippedMonsterBlockLevel(int inBlockLevel_0To4) const;
+    const SaveDataMonster* GetSaveDataMonsterFromEquippedMonsterBlockLevel(
+        int inBlockLevel_0To4) const;
     int GetMonsterIDFromEquippedMonsterBlockLevel(int inBlockLevel_0To4) const;
     // The equipped monster's 0-based level (despite the name).
     int GetMonsterIDFromEquippedMonsterLevel(int inBlockLevel_0To4) const;

@@ -2,7 +2,9 @@
 
 namespace Qel {
 
-MonsterExperienceInfo::MonsterExperienceInfo() { Read("data/CSV/monsterEXP", false); }
+MonsterExperienceInfo::MonsterExperienceInfo() {
+    Read("data/CSV/monsterEXP", false);
+}
 
 MonsterExperienceInfo MonsterExperienceInfo::FromText(std::string_view csvText) {
     MonsterExperienceInfo info{FromTextTag{}};
@@ -16,9 +18,10 @@ int MonsterExperienceInfo::GetFirstHasExperiencePointByRarityAndLevel(int rarity
 }
 
 int MonsterExperienceInfo::GetLevelByRankAndNowExperiencePoint_StartsWith0(int rarity, int64_t exp,
-                                                                          int blockLevel) const {
+                                                                           int blockLevel) const {
     for (int level = kLevelCount - 1; level >= 0; --level) {
-        if (GetFirstHasExperiencePointByRarityAndLevel(rarity, level, blockLevel) <= exp) return level;
+        if (GetFirstHasExperiencePointByRarityAndLevel(rarity, level, blockLevel) <= exp)
+            return level;
     }
     return -1;
 }

@@ -26,13 +26,16 @@ public:
     // A table read from text instead, for the data tools and tests.
     static MonsterExperienceInfo FromText(std::string_view csvText);
 
-    static int GetRowFromRarityAndLevel(int rarity, int level) { return rarity * kLevelCount + level; }
+    static int GetRowFromRarityAndLevel(int rarity, int level) {
+        return rarity * kLevelCount + level;
+    }
     // The experience a monster of that rarity and block level (0 to 4) holds on reaching
     // the level (0-based).
     int GetFirstHasExperiencePointByRarityAndLevel(int rarity, int level, int blockLevel) const;
     // The highest level (0-based) whose threshold is at or below exp; -1 when exp is below
     // every threshold of the rarity.
-    int GetLevelByRankAndNowExperiencePoint_StartsWith0(int rarity, int64_t exp, int blockLevel) const;
+    int GetLevelByRankAndNowExperiencePoint_StartsWith0(int rarity, int64_t exp,
+                                                        int blockLevel) const;
     // Experience still needed for the next level: 0 at the top level, the level-0
     // threshold minus exp below every threshold.
     int64_t GetRequireExperiencePointToNextLevelByRankAndNowExperiencePoint(int rarity, int64_t exp,

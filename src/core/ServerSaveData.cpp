@@ -15,10 +15,14 @@ SaveDataMonsterMaster::Lookup& InstalledLookup() {
     return lookup;
 }
 
-std::string ToBase64(std::string_view text) { return platform::Base64::Encode(platform::AsBytes(text)); }
+std::string ToBase64(std::string_view text) {
+    return platform::Base64::Encode(platform::AsBytes(text));
+}
 }  // namespace
 
-void SaveDataMonsterMaster::SetLookup(Lookup lookup) { InstalledLookup() = std::move(lookup); }
+void SaveDataMonsterMaster::SetLookup(Lookup lookup) {
+    InstalledLookup() = std::move(lookup);
+}
 
 std::optional<SaveDataMonsterMasterInfo> SaveDataMonsterMaster::Find(int monsterId) {
     if (!InstalledLookup()) return std::nullopt;
@@ -31,13 +35,14 @@ void SaveDataMonster::InitializeAtFirst(int inMonsterID, int inFirstHasExperienc
     mExperiencePoint = static_cast<uint32_t>(std::max(inFirstHasExperiencePoint, 0));
 }
 
-void SaveDataMonster::Initialize(int inMonsterID, const MonsterExperienceInfo& inMonsterExperienceInfo) {
+void SaveDataMonster::Initialize(int inMonsterID,
+                                 const MonsterExperienceInfo& inMonsterExperienceInfo) {
     mId = inMonsterID;
     mLevel_StartsWith0 = 0;
     const auto master = SaveDataMonsterMaster::Find(inMonsterID);
     if (!master) {
-        DebugLog::LogWarning("SaveDataMonster: no master data for monster " + std::to_string(inMonsterID) +
-                             "; its experience starts at 0");
+        DebugLog::LogWarning("SaveDataMonster: no master data for monster " +
+                             std::to_string(inMonsterID) + "; its experience starts at 0");
         mExperiencePoint = 0;
         return;
     }
@@ -46,7 +51,9 @@ void SaveDataMonster::Initialize(int inMonsterID, const MonsterExperienceInfo& i
     mExperiencePoint = static_cast<uint32_t>(std::max(first, 0));
 }
 
-void SaveDataMonster::SetSkillData(std::string_view text) { m_SSkillData = ToBase64(text); }
+void SaveDataMonster::SetSkillData(std::string_view text) {
+    m_SSkillData = ToBase64(text);
+}
 
 void SaveDataMonster::SetLevel(int level) {
     mLevel_StartsWith0 = static_cast<uint8_t>(std::clamp(level, 0, 255));

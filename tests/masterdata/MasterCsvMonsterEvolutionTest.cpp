@@ -18,8 +18,6 @@ using testlines::Line;
 
 // A row with its previous monster, evoFlag and route-1 target; every other id column -1.
 std::string Evo(int id, int prev1, int evo1, int evoFlag = 1, int prev2 = -1) {
-    std::vector<std::pair<int, std::string>> set;
-    auto line = Line(57, {});
     std::vector<std::string> f(57, "-1");
     f[0] = std::to_string(id);
     f[1] = "name";
@@ -41,11 +39,22 @@ std::vector<int> Ids(const std::vector<const MasterCsvMonsterEvolutionRecord*>& 
 }
 
 TEST(MasterCsvMonsterEvolution, RoutesAndMaterials) {
-    std::string row = Evo(1, 0, 2);
     // Route 1 needs baits 11, 12 and a hero 7; route 2 (evoId2, column 29) stays -1.
-    row = Line(57, {{0, "1"}, {7, "11"}, {8, "12"}, {9, "-1"}, {10, "-1"}, {11, "-1"}, {12, "7"},
-                    {13, "-1"}, {14, "-1"}, {15, "-1"}, {16, "-1"}, {17, "2"}, {29, "-1"}, {41, "3"},
-                    {53, "-1"}});
+    const std::string row = Line(57, {{0, "1"},
+                                      {7, "11"},
+                                      {8, "12"},
+                                      {9, "-1"},
+                                      {10, "-1"},
+                                      {11, "-1"},
+                                      {12, "7"},
+                                      {13, "-1"},
+                                      {14, "-1"},
+                                      {15, "-1"},
+                                      {16, "-1"},
+                                      {17, "2"},
+                                      {29, "-1"},
+                                      {41, "3"},
+                                      {53, "-1"}});
     MasterCsvManager m;
     ASSERT_TRUE(m.LoadMasterCsvMonsterEvolution(File({row})));
     const auto* r = m.MasterCsvMonsterEvolution()->Find(1);
@@ -63,8 +72,9 @@ TEST(MasterCsvMonsterEvolution, RoutesAndMaterials) {
 TEST(MasterCsvMonsterEvolution, DiagramWalksBackAndForwardSortedById) {
     MasterCsvManager m;
     // The line 30 -> 10 -> 20 -> 40, opened at 20; 50 is unrelated.
-    ASSERT_TRUE(m.LoadMasterCsvMonsterEvolution(
-        File({Evo(40, 20, -1, 0), Evo(10, 30, 20), Evo(20, 10, 40), Evo(30, 0, 10), Evo(50, 0, -1)})));
+    ASSERT_TRUE(
+        m.LoadMasterCsvMonsterEvolution(File({Evo(40, 20, -1, 0), Evo(10, 30, 20), Evo(20, 10, 40),
+                                              Evo(30, 0, 10), Evo(50, 0, -1, 0)})));
     auto t = m.MasterCsvMonsterEvolution();
     EXPECT_EQ(Ids(t->GetEvolutionDiagram(20)), (std::vector<int>{10, 20, 30, 40}));
     EXPECT_EQ(Ids(t->GetEvolutionDiagram(30)), (std::vector<int>{10, 20, 30, 40}));

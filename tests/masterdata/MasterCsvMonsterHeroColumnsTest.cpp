@@ -31,17 +31,24 @@ using Observed = std::vector<std::pair<int, std::string>>;
 // Field kinds, one letter per column: I int, F float, T text, E text taking the "\n" escape.
 std::string Field(char kind, int column) {
     switch (kind) {
-        case 'I': return std::to_string(100 + column);
-        case 'F': return std::to_string(100 + column) + ".5";
-        default: return "t" + std::to_string(column) + "\\n";
+        case 'I':
+            return std::to_string(100 + column);
+        case 'F':
+            return std::to_string(100 + column) + ".5";
+        default:
+            return "t" + std::to_string(column) + "\\n";
     }
 }
 std::string Expected(char kind, int column) {
     switch (kind) {
-        case 'I': return std::to_string(100 + column);
-        case 'F': return fmt::format("{:.1f}", 100 + column + 0.5);
-        case 'E': return "t" + std::to_string(column) + "\n";
-        default: return "t" + std::to_string(column) + "\\n";
+        case 'I':
+            return std::to_string(100 + column);
+        case 'F':
+            return fmt::format("{:.1f}", 100 + column + 0.5);
+        case 'E':
+            return "t" + std::to_string(column) + "\n";
+        default:
+            return "t" + std::to_string(column) + "\\n";
     }
 }
 std::string Line(const std::string& kinds, size_t fields) {
@@ -63,8 +70,8 @@ struct Obs {
 void MonsterLayout(Obs& o, const MasterCsvMonsterAnimationLayout& l, int first) {
     // File order of the groups: attacking up, attacking sideways, dying, walking up,
     // walking down, walking sideways.
-    const MasterCsvMonsterAnimationGroup* groups[] = {&l.attackVertical, &l.attackHorizontal, &l.dead,
-                                                      &l.walkUp,         &l.walkDown,         &l.walkHorizontal};
+    const MasterCsvMonsterAnimationGroup* groups[] = {
+        &l.attackVertical, &l.attackHorizontal, &l.dead, &l.walkUp, &l.walkDown, &l.walkHorizontal};
     for (int g = 0; g < 6; ++g) {
         const auto& a = *groups[g];
         const int c = first + 8 * g;
@@ -75,21 +82,22 @@ void MonsterLayout(Obs& o, const MasterCsvMonsterAnimationLayout& l, int first) 
 
 void HeroAnimations(Obs& o, const MasterCsvHeroAnimationSet& s, int b) {
     using S = MasterCsvHeroAnimationSet;
-    const std::pair<MasterCsvHeroTypeAnimationInfo S::*, MasterCsvHeroTypeAnimationValue S::*> pairs[] = {
-        {&S::waitInfo, &S::waitValue},
-        {&S::walkDownInfo, &S::walkDownValue},
-        {&S::walkUpInfo, &S::walkUpValue},
-        {&S::walkHorizontalInfo, &S::walkHorizontalValue},
-        {&S::attackDownInfo, &S::attackDownValue},
-        {&S::attackHorizontalInfo, &S::attackHorizontalValue},
-        {&S::attackUpInfo, &S::attackUpValue},
-        {&S::specialAttackInfo, &S::specialAttackValue},
-        {&S::deadInfo, &S::deadValue},
-        {&S::winInfo, &S::winValue},
-        {&S::sleepInfo, &S::sleepValue},
-        {&S::sleepingInfo, &S::sleepingValue},
-        {&S::wakeInfo, &S::wakeValue},
-    };
+    const std::pair<MasterCsvHeroTypeAnimationInfo S::*, MasterCsvHeroTypeAnimationValue S::*>
+        pairs[] = {
+            {&S::waitInfo, &S::waitValue},
+            {&S::walkDownInfo, &S::walkDownValue},
+            {&S::walkUpInfo, &S::walkUpValue},
+            {&S::walkHorizontalInfo, &S::walkHorizontalValue},
+            {&S::attackDownInfo, &S::attackDownValue},
+            {&S::attackHorizontalInfo, &S::attackHorizontalValue},
+            {&S::attackUpInfo, &S::attackUpValue},
+            {&S::specialAttackInfo, &S::specialAttackValue},
+            {&S::deadInfo, &S::deadValue},
+            {&S::winInfo, &S::winValue},
+            {&S::sleepInfo, &S::sleepValue},
+            {&S::sleepingInfo, &S::sleepingValue},
+            {&S::wakeInfo, &S::wakeValue},
+        };
     auto info = [&](int c, const MasterCsvHeroTypeAnimationInfo& i) {
         o(c, i.no), o(c + 1, i.posX), o(c + 2, i.posY), o(c + 3, i.width), o(c + 4, i.height);
     };
@@ -116,24 +124,29 @@ struct ColumnCase {
     std::function<bool(const MasterCsvManager&, Obs&)> observe;
 };
 
-std::string Repeat(char c, int n) { return std::string(static_cast<size_t>(n), c); }
+std::string Repeat(char c, int n) {
+    return std::string(static_cast<size_t>(n), c);
+}
 
 std::vector<ColumnCase> Cases() {
     return {
-        {"MasterCsvMonster", "ITTT" + Repeat('I', 11) + "TTTTTEITIITT", &MasterCsvManager::LoadMasterCsvMonster,
+        {"MasterCsvMonster", "ITTT" + Repeat('I', 11) + "TTTTTEITIITT",
+         &MasterCsvManager::LoadMasterCsvMonster,
          [](const MasterCsvManager& m, Obs& o) {
              const auto* r = m.MasterCsvMonster()->Find(100);
              if (!r) return false;
-             o(0, r->monsterID), o(1, r->className), o(2, r->typeName), o(3, r->monsterName), o(4, r->blockLv),
-                 o(5, r->rarity), o(6, r->evolutionMax), o(7, r->evolutionCurrent), o(8, r->attribute),
-                 o(9, r->attack), o(10, r->activeSkillID), o(11, r->passiveSkillID), o(12, r->cost),
-                 o(13, r->plusExp), o(14, r->changePower), o(15, r->fileName), o(16, r->voiceNameBorn),
-                 o(17, r->voiceNameAttack), o(18, r->voiceNameDamage), o(19, r->voiceNameDead), o(20, r->text),
-                 o(21, r->isEnable), o(22, r->textureId), o(23, r->effectId), o(24, r->no), o(25, r->created),
-                 o(26, r->updated);
+             o(0, r->monsterID), o(1, r->className), o(2, r->typeName), o(3, r->monsterName),
+                 o(4, r->blockLv), o(5, r->rarity), o(6, r->evolutionMax),
+                 o(7, r->evolutionCurrent), o(8, r->attribute), o(9, r->attack),
+                 o(10, r->activeSkillID), o(11, r->passiveSkillID), o(12, r->cost),
+                 o(13, r->plusExp), o(14, r->changePower), o(15, r->fileName),
+                 o(16, r->voiceNameBorn), o(17, r->voiceNameAttack), o(18, r->voiceNameDamage),
+                 o(19, r->voiceNameDead), o(20, r->text), o(21, r->isEnable), o(22, r->textureId),
+                 o(23, r->effectId), o(24, r->no), o(25, r->created), o(26, r->updated);
              return true;
          }},
-        {"MasterCsvMonsterType", "IT" + Repeat('I', 48), &MasterCsvManager::LoadMasterCsvMonsterType,
+        {"MasterCsvMonsterType", "IT" + Repeat('I', 48),
+         &MasterCsvManager::LoadMasterCsvMonsterType,
          [](const MasterCsvManager& m, Obs& o) {
              const auto* r = m.MasterCsvMonsterType()->Find(100);
              if (!r) return false;
@@ -149,14 +162,15 @@ std::vector<ColumnCase> Cases() {
              MonsterLayout(o, *r, 1);
              return true;
          }},
-        {"MasterCsvMonsterEvolution", "ITIIIII" + Repeat('I', 11) + "T" + Repeat('I', 11) + "T" + Repeat('I', 11) +
-                                          "T" + Repeat('I', 11) + "TTT",
+        {"MasterCsvMonsterEvolution",
+         "ITIIIII" + Repeat('I', 11) + "T" + Repeat('I', 11) + "T" + Repeat('I', 11) + "T" +
+             Repeat('I', 11) + "TTT",
          &MasterCsvManager::LoadMasterCsvMonsterEvolution,
          [](const MasterCsvManager& m, Obs& o) {
              const auto* r = m.MasterCsvMonsterEvolution()->Find(100);
              if (!r) return false;
-             o(0, r->baseId), o(1, r->baseName), o(2, r->rootId1), o(3, r->rootId2), o(4, r->prevId1),
-                 o(5, r->prevId2), o(6, r->evoFlag);
+             o(0, r->baseId), o(1, r->baseName), o(2, r->rootId1), o(3, r->rootId2),
+                 o(4, r->prevId1), o(5, r->prevId2), o(6, r->evoFlag);
              for (int n = 1; n <= 4; ++n) {
                  const auto* route = r->GetRoute(n);
                  const int c = 7 + 12 * (n - 1);
@@ -171,8 +185,9 @@ std::vector<ColumnCase> Cases() {
          [](const MasterCsvManager& m, Obs& o) {
              const auto* r = m.MasterCsvMonsterLevel()->Find(100, 101, 102);
              if (!r) return false;
-             o(0, r->level), o(1, r->blockType), o(2, r->rarity), o(3, r->attackBonus), o(4, r->badStatePercent),
-                 o(5, r->rareBlockPercent), o(6, r->expFrom), o(7, r->expTo), o(8, r->created), o(9, r->updated);
+             o(0, r->level), o(1, r->blockType), o(2, r->rarity), o(3, r->attackBonus),
+                 o(4, r->badStatePercent), o(5, r->rareBlockPercent), o(6, r->expFrom),
+                 o(7, r->expTo), o(8, r->created), o(9, r->updated);
              return true;
          }},
         {"MasterCsvMonsterSkill", "IITEIFTIFTIFT" + Repeat('I', 14) + "TIIFFFTT",
@@ -180,10 +195,11 @@ std::vector<ColumnCase> Cases() {
          [](const MasterCsvManager& m, Obs& o) {
              const auto* r = m.MasterCsvMonsterSkill()->Find(100);
              if (!r) return false;
-             o(0, r->skillID), o(1, r->skillType), o(2, r->skillName), o(3, r->skillText), o(4, r->effectID1),
-                 o(5, r->effectValue1), o(6, r->target1), o(7, r->effectID2), o(8, r->effectValue2),
-                 o(9, r->target2), o(10, r->effectID3), o(11, r->effectValue3), o(12, r->target3),
-                 o(13, r->effectTime), o(14, r->rangeVertical), o(15, r->rangeHorizontal), o(16, r->group);
+             o(0, r->skillID), o(1, r->skillType), o(2, r->skillName), o(3, r->skillText),
+                 o(4, r->effectID1), o(5, r->effectValue1), o(6, r->target1), o(7, r->effectID2),
+                 o(8, r->effectValue2), o(9, r->target2), o(10, r->effectID3),
+                 o(11, r->effectValue3), o(12, r->target3), o(13, r->effectTime),
+                 o(14, r->rangeVertical), o(15, r->rangeHorizontal), o(16, r->group);
              for (int lv = 1; lv <= 10; ++lv) o(16 + lv, r->GetTurn(lv));
              o(27, r->client), o(28, r->patternID), o(29, r->materialExp), o(30, r->effectRate1),
                  o(31, r->effectRate2), o(32, r->effectRate3), o(33, r->created), o(34, r->updated);
@@ -193,29 +209,31 @@ std::vector<ColumnCase> Cases() {
          [](const MasterCsvManager& m, Obs& o) {
              const auto* r = m.MasterCsvBait()->Find(100);
              if (!r) return false;
-             o(0, r->baitID), o(1, r->baitKind), o(2, r->baitName), o(3, r->exp), o(4, r->changePower),
-                 o(5, r->rank), o(6, r->typeName), o(7, r->blockLv), o(8, r->text), o(9, r->textureId),
-                 o(10, r->created), o(11, r->updated);
+             o(0, r->baitID), o(1, r->baitKind), o(2, r->baitName), o(3, r->exp),
+                 o(4, r->changePower), o(5, r->rank), o(6, r->typeName), o(7, r->blockLv),
+                 o(8, r->text), o(9, r->textureId), o(10, r->created), o(11, r->updated);
              return true;
          }},
-        {"MasterCsvHero", "ITT" + Repeat('I', 8) + "TIII" + Repeat('T', 5) + Repeat('F', 19) + "ITTTT",
+        {"MasterCsvHero",
+         "ITT" + Repeat('I', 8) + "TIII" + Repeat('T', 5) + Repeat('F', 19) + "ITTTT",
          &MasterCsvManager::LoadMasterCsvHero,
          [](const MasterCsvManager& m, Obs& o) {
              const auto* r = m.MasterCsvHero()->Find(100);
              if (!r) return false;
              o(0, r->heroID), o(1, r->heroName), o(2, r->rarity), o(3, r->lv), o(4, r->attribute),
-                 o(5, r->defense), o(6, r->hp), o(7, r->darkDefense), o(8, r->darkHp), o(9, r->time),
-                 o(10, r->attackTurn), o(11, r->attackPattern), o(12, r->digSkillID), o(13, r->changePower),
-                 o(14, r->number), o(15, r->type), o(16, r->soundType), o(17, r->paralysisResist),
-                 o(18, r->sleepResist), o(19, r->poisonResist);
-             const float resists[] = {r->nijiriResist,   r->gajiResist,     r->lizardResist, r->elementResist,
-                                      r->lilithResist,   r->dragonResist,   r->mizugumoResist,
-                                      r->arkeronResist,  r->gizmoResist,    r->loreleyResist,
-                                      r->hitogataResist, r->skeletonResist, r->demonResist,  r->jasinResist,
-                                      r->golemResist,    r->ladyResist,     r->mimicResist,  r->mandraResist,
-                                      r->makkoResist};
+                 o(5, r->defense), o(6, r->hp), o(7, r->darkDefense), o(8, r->darkHp),
+                 o(9, r->time), o(10, r->attackTurn), o(11, r->attackPattern), o(12, r->digSkillID),
+                 o(13, r->changePower), o(14, r->number), o(15, r->type), o(16, r->soundType),
+                 o(17, r->paralysisResist), o(18, r->sleepResist), o(19, r->poisonResist);
+             const float resists[] = {
+                 r->nijiriResist, r->gajiResist,    r->lizardResist,   r->elementResist,
+                 r->lilithResist, r->dragonResist,  r->mizugumoResist, r->arkeronResist,
+                 r->gizmoResist,  r->loreleyResist, r->hitogataResist, r->skeletonResist,
+                 r->demonResist,  r->jasinResist,   r->golemResist,    r->ladyResist,
+                 r->mimicResist,  r->mandraResist,  r->makkoResist};
              for (int i = 0; i < 19; ++i) o(20 + i, resists[i]);
-             o(39, r->isEnable), o(40, r->textureId), o(41, r->preflag), o(42, r->created), o(43, r->updated);
+             o(39, r->isEnable), o(40, r->textureId), o(41, r->preflag), o(42, r->created),
+                 o(43, r->updated);
              return true;
          }},
         {"MasterCsvHeroText", "I" + Repeat('T', 14), &MasterCsvManager::LoadMasterCsvHeroText,
@@ -223,9 +241,10 @@ std::vector<ColumnCase> Cases() {
              const auto* r = m.MasterCsvHeroText()->Find(100);
              if (!r) return false;
              o(0, r->heroID), o(1, r->jobText), o(2, r->messageAppearance), o(3, r->messageDead),
-                 o(4, r->messageMaouFind), o(5, r->messageSkill1), o(6, r->messageSkill2), o(7, r->messageSkill3),
-                 o(8, r->messageWait), o(9, r->messageParalysis), o(10, r->messageSleep), o(11, r->messagePoison),
-                 o(12, r->encounterPlaceName), o(13, r->created), o(14, r->updated);
+                 o(4, r->messageMaouFind), o(5, r->messageSkill1), o(6, r->messageSkill2),
+                 o(7, r->messageSkill3), o(8, r->messageWait), o(9, r->messageParalysis),
+                 o(10, r->messageSleep), o(11, r->messagePoison), o(12, r->encounterPlaceName),
+                 o(13, r->created), o(14, r->updated);
              return true;
          }},
         {"MasterCsvHeroImage", "IT" + Repeat('I', 136), &MasterCsvManager::LoadMasterCsvHeroImage,
@@ -259,7 +278,8 @@ TEST_P(MonsterHeroColumns, EveryFieldReadsItsOwnColumn) {
 
     std::map<int, std::string> byColumn;
     for (const auto& [column, value] : seen) {
-        ASSERT_TRUE(byColumn.emplace(column, value).second) << c.table << ": column " << column << " read twice";
+        ASSERT_TRUE(byColumn.emplace(column, value).second)
+            << c.table << ": column " << column << " read twice";
     }
     ASSERT_EQ(byColumn.size(), c.kinds.size()) << c.table << ": not every column is read";
     for (const auto& [column, value] : byColumn) {
@@ -285,7 +305,9 @@ TEST_P(MonsterHeroColumns, ALineOneFieldShortFailsAndKeepsTheTableInForce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, MonsterHeroColumns, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<ColumnCase>& info) { return std::string(info.param.table); });
+                         [](const testing::TestParamInfo<ColumnCase>& info) {
+                             return std::string(info.param.table);
+                         });
 
 }  // namespace
 }  // namespace Qel::Data::Master::Csv

@@ -19,8 +19,8 @@ std::string Monster(int id, const std::string& isEnable, const std::string& text
 
 TEST(MasterCsvMonster, EnableMonstersAreExactlyOneInFileOrder) {
     MasterCsvManager m;
-    ASSERT_TRUE(m.LoadMasterCsvMonster(File({Monster(9, "1"), Monster(3, "0"), Monster(5, "2"), Monster(1, "1"),
-                                             Monster(7, "")})));
+    ASSERT_TRUE(m.LoadMasterCsvMonster(File(
+        {Monster(9, "1"), Monster(3, "0"), Monster(5, "2"), Monster(1, "1"), Monster(7, "")})));
     auto t = m.MasterCsvMonster();
     auto list = t->GetEnableMonsters();
     ASSERT_EQ(list.size(), 2u);
@@ -43,7 +43,8 @@ TEST(MasterCsvMonster, TextureIdKeepsItsZerosAndReachesItsImageRow) {
     ASSERT_TRUE(m.LoadMasterCsvMonsterImage(File({Line(49, {{0, "12"}, {1, "3"}})})));
     const auto* monster = m.MasterCsvMonster()->Find(1);
     EXPECT_EQ(monster->textureId, "00012");
-    const auto* image = m.MasterCsvMonsterImage()->Find(MasterCsvMonsterRecord::TryParse(monster->textureId));
+    const auto* image =
+        m.MasterCsvMonsterImage()->Find(MasterCsvMonsterRecord::TryParse(monster->textureId));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->attackVertical.No, 3);
 }

@@ -9,7 +9,7 @@
 
 namespace Qel::Data::Master::Csv::testlines {
 
-inline std::string Line(int fields, std::initializer_list<std::pair<int, std::string>> set) {
+inline std::string Line(int fields, const std::vector<std::pair<int, std::string>>& set) {
     std::vector<std::string> f(static_cast<size_t>(fields), "0");
     for (const auto& [column, value] : set) f[static_cast<size_t>(column)] = value;
     std::string line;

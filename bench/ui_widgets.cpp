@@ -1,0 +1,73 @@
+// Frame time of drawing a screen of 500 widgets headless at 720x1240: sprites from an
+// atlas (simple and sliced), labels and a clipping panel, as a busy game screen has.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/SceneDrawer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/UiComponents.h"
+
+namespace {
+
+std::shared_ptr<eng::Atlas> MakeAtlas() {
+    std::shared_ptr<eng::Texture> picture = eng::Texture::Solid(128, 64, eng::Color{0.3f, 0.5f, 0.9f, 1});
+    return eng::Atlas::FromJson(R"({"frames": [{"name": "a", "x": 0, "y": 0, "w": 64, "h": 64, "border": [12, 12, 12, 12]},
+                                               {"name": "b", "x": 64, "y": 0, "w": 64, "h": 64}]})",
+                                picture, "Bench");
+}
+
+void BM_Draw500Widgets(benchmark::State& state) {
+    eng::Engine::Reset();
+    eng::ui::RegisterUiComponents();
+    auto drawer = std::make_unique<eng::SceneDrawer>(eng::Renderer::CreateHeadless(720, 1240));
+    auto atlas = MakeAtlas();
+    eng::GameObject* root = eng::GameObject::Create("UI Root");
+    root->AddComponent<eng::ui::Panel>();
+    eng::GameObject::Create("Camera", root)->AddComponent<eng::Camera>();
+    eng::GameObject* clip = eng::GameObject::Create("Clip", root);
+    auto* panel = clip->AddComponent<eng::ui::Panel>();
+    panel->clipping = true;
+    panel->SetClipRegion({0, 0}, {600, 1000});
+    panel->depth = 1;
+    int labels = 0;
+    for (int i = 0; i < 500; ++i) {
+        eng::GameObject* go = eng::GameObject::Create("W" + std::to_string(i), i % 2 ? clip : root);
+        go->SetLocalPosition({static_cast<float>((i % 10) * 70 - 315), static_cast<float>((i / 10) * 24 - 600), 0});
+        if (i % 5 == 4) {
+            auto* l = go->AddComponent<eng::ui::Label>();
+            l->SetFontSize(20);
+            l->SetText("スコア " + std::to_string(i * 37));
+            l->depth = 2;
+            ++labels;
+        } else {
+            auto* s = go->AddComponent<eng::ui::Sprite>();
+            s->SetAtlas(atlas);
+            s->SetSpriteName(i % 3 ? "a" : "b");
+            s->type = i % 3 ? eng::ui::SpriteType::Sliced : eng::ui::SpriteType::Simple;
+            s->SetSize(64, 48);
+            s->depth = static_cast<float>(i % 7) - 0.4f;
+            s->color = eng::Color{1, 1, 1, 0.9f};
+        }
+    }
+    eng::Engine::Get().Draw();  // glyphs rasterised and textures uploaded once
+    for (auto _ : state) {
+        eng::Engine::Get().Draw();
+        benchmark::ClobberMemory();
+    }
+    state.counters["widgets"] = 500;
+    state.counters["labels"] = labels;
+    drawer.reset();
+    eng::Engine::Reset();
+}
+BENCHMARK(BM_Draw500Widgets)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,13 @@
+// One line per response class: the class name of the kind table and its payload record.
+#include "api/ResponseRegistry.h"
+#include "api/SessionResponses.h"
+
+namespace Qel::API::Response {
+
+void RegisterResponseClasses(ResponseRegistry& r) {
+    r.Register<Check::CheckVersionApiResponse>("CheckVersionApiResponse");
+    r.Register<Regist::RegistApiResponse>("RegistApiResponse");
+    r.Register<Login::LoginApiResponse>("LoginApiResponse");
+}
+
+}  // namespace Qel::API::Response

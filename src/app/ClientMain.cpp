@@ -1,0 +1,187 @@
+#include "app/ClientMain.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/ClientOptions.h"
+#include "app/SceneCatalog.h"
+#include "engine/Device.h"
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiRuntime.h"
+
+namespace Qel::App {
+
+namespace {
+
+// Window events that pause or resume the game, and quitting.
+bool HandleWindowEvent(const SDL_Event& ev, eng::Engine& engine) {
+    if (ev.type == SDL_QUIT) {
+        engine.RequestQuit();
+        return true;
+    }
+    if (ev.type != SDL_WINDOWEVENT) return false;
+    switch (ev.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            engine.SetApplicationPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            engine.SetApplicationPaused(false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            eng::Display::SetWindowSize({static_cast<float>(ev.window.data1), static_cast<float>(ev.window.data2)});
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+// The window's size: the virtual screen scaled to fit most of the display's height.
+void WindowSize(int& width, int& height) {
+    width = 720;
+    height = 1240;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) {
+        float scale = std::min(1.f, static_cast<float>(mode.h) * 0.85f / 1240.f);
+        width = static_cast<int>(720 * scale);
+        height = static_cast<int>(1240 * scale);
+    }
+}
+
+bool StartScene(const ClientOptions& options) {
+    if (!options.scene.empty()) {
+        if (!eng::Scenes::IsRegistered(options.scene)) {
+            std::cerr << "qel-client: no scene named '" << options.scene << "'\n";
+            return false;
+        }
+        return eng::Scenes::Load(options.scene);
+    }
+    if (eng::Scenes::IsRegistered(kStartScene)) return eng::Scenes::Load(kStartScene);
+    // No game scene yet (and release builds do not list the empty one): open it directly.
+    eng::Scenes::LoadDefinition(kEmptyScene, {.layout = kEmptyScene});
+    return true;
+}
+
+int RunWindow(const ClientOptions& options, eng::Engine& engine) {
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!engine.QuitRequested()) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev))
+            if (!HandleWindowEvent(ev, engine)) eng::Input::HandleSdlEvent(ev);
+        // Real time only paces the loop; logic always sees fixed steps.
+        uint64_t now = SDL_GetPerformanceCounter();
+        double elapsed = static_cast<double>(now - last) / frequency;
+        last = now;
+        if (engine.ApplicationPaused()) {
+            SDL_Delay(50);
+            continue;
+        }
+        int budget = 4;
+        if (options.frames >= 0) budget = std::min(budget, options.frames - eng::Time::FrameCount());
+        if (budget <= 0) break;
+        engine.Advance(elapsed, budget);
+        engine.Draw();
+        if (options.frames >= 0 && eng::Time::FrameCount() >= options.frames) break;
+        SDL_Delay(1);  // vsync paces most displays; this keeps a software renderer polite
+    }
+    return 0;
+}
+
+void RunHeadless(const ClientOptions& options, eng::Engine& engine) {
+    const int frames = options.frames >= 0 ? options.frames : ClientOptions::kDefaultHeadlessFrames;
+    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Step(1);
+}
+
+}  // namespace
+
+int RunClient(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    ParsedOptions parsed = ParseClientOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "qel-client: " << parsed.error << "\n" << ClientUsage();
+        return 2;
+    }
+    const ClientOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << ClientUsage();
+        return 0;
+    }
+    SetCurrentOptions(options);
+    if (!options.contentDir.empty()) eng::Resources::SetContentRoot(options.contentDir);
+    if (!options.generatedDir.empty()) eng::Resources::SetGeneratedRoot(options.generatedDir);
+
+    RegisterClientScenes();
+    eng::ui::RegisterUiComponents();
+    if (options.listExposed) {
+        PrintExposed(std::cout);
+        return 0;
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (ec) eng::Log::Warning(fmt::format("data folder {} could not be made: {}", options.dataDir.string(), ec.message()));
+
+    eng::Engine& engine = eng::Engine::Get();
+    const uint64_t seed = options.seed ? *options.seed : static_cast<uint64_t>(eng::Device().UtcNowMillis());
+    eng::Random::Seed(seed);
+    eng::Log::Info(fmt::format("qel-client: {} run, seed {}", options.headless ? "headless" : "window", seed));
+
+    if (!options.headless && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << "qel-client: no display (" << SDL_GetError() << "); use --headless\n";
+        return 1;
+    }
+    eng::UiRuntimeOptions video;
+    video.headless = options.headless;
+    video.reportFile = options.objectReport;
+    if (!options.headless) WindowSize(video.windowWidth, video.windowHeight);
+    eng::Display::SetHeadless(options.headless);
+    std::unique_ptr<eng::UiRuntime> runtime = eng::UiRuntime::Start(video);
+    if (!runtime && !options.headless) {
+        SDL_Quit();
+        return 1;
+    }
+    if (!runtime) eng::Log::Warning("qel-client: nothing will be drawn (no renderer)");
+
+    int code = 0;
+    if (!StartScene(options)) {
+        code = 2;
+    } else {
+        if (options.headless)
+            RunHeadless(options, engine);
+        else
+            code = RunWindow(options, engine);
+        if (!options.screenshot.empty()) {
+            bool written = runtime ? runtime->Screenshot(options.screenshot) : eng::Display::Screenshot(options.screenshot);
+            if (!written) {
+                eng::Log::Error(fmt::format("qel-client: the screenshot {} could not be written", options.screenshot.string()));
+                code = 1;
+            }
+        }
+    }
+    // Objects go first (their OnDestroy may still use the renderer's services), then video.
+    eng::Engine::Reset();
+    runtime.reset();
+    if (!options.headless) SDL_Quit();
+    return code;
+}
+
+}  // namespace Qel::App

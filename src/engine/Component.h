@@ -1,0 +1,90 @@
+// A behaviour attached to a GameObject. The engine calls the hooks below; each one has a
+// one-line contract. Exceptions escaping a hook are caught by the frame loop and logged
+// with the component's type; the frame goes on.
+#pragma once
+
+#include <string>
+
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Properties;
+class CloneMap;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& Owner() const { return *owner_; }
+    GameObject* gameObject() const { return owner_; }
+
+    // Disabled components get no Start/Update/LateUpdate; their routines keep running.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Routines run once per frame while the host object is active; deactivating the object
+    // or destroying the component stops them.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineId id) const;
+
+    // The registered type name ("Sprite"), or the C++ class name for unregistered types.
+    std::string TypeName() const;
+
+    // Shortcuts to the owner's look-ups.
+    template <class T>
+    T* GetComponent() const;
+
+    // --- Hooks, in the order the engine calls them ---
+    // Once, when the object is first active in the hierarchy (at once for active objects).
+    virtual void Awake() {}
+    // Each time the component becomes enabled and its object active.
+    virtual void OnEnable() {}
+    // Once, before its first Update, at the start of the next frame.
+    virtual void Start() {}
+    // Every frame while active and enabled.
+    virtual void Update() {}
+    // Every frame after all Updates and routines.
+    virtual void LateUpdate() {}
+    // Each time it stops being enabled-and-active (also just before OnDestroy).
+    virtual void OnDisable() {}
+    // Once, when destroyed at the end of the frame (only if Awake ran).
+    virtual void OnDestroy() {}
+    // When the application loses (true) or regains (false) focus, to every awake component.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // --- Layout and cloning ---
+    // Reads this component's properties from a layout; references are already resolvable.
+    virtual void ReadLayout(const Properties& /*props*/) {}
+    // After a clone: point references that target the original subtree at the copies.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
+
+protected:
+    Component() = default;
+    // Copies the settings of a component for cloning; never its owner or routines.
+    Component(const Component& other) : Object(), enabled_(other.enabled_) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend struct internal::Access;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool destroyQueued_ = false;
+};
+
+}  // namespace eng
+
+// GameObject completes the component shortcuts.
+#include "engine/GameObject.h"

@@ -1,0 +1,126 @@
+#include "engine/ui/Controls.h"
+
+#include <algorithm>
+
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Properties.h"
+#include "engine/ui/LayoutValues.h"
+#include "engine/ui/SceneDrawer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
+
+namespace eng::ui {
+
+Widget* Button::Target() {
+    if (Widget* w = target.Get()) return w;
+    return GetComponent<Widget>();
+}
+
+void Button::Start() {
+    if (Widget* w = Target()) w->color = isEnabled_ ? normal : disabled;
+}
+
+void Button::SetEnabled(bool enabled) {
+    isEnabled_ = enabled;
+    if (Widget* w = Target()) w->color = enabled ? normal : disabled;
+}
+
+void Button::OnPress(bool down) {
+    if (!isEnabled_) return;
+    if (Widget* w = Target()) w->color = down ? pressed : normal;
+}
+
+void Button::OnClick() {
+    if (isEnabled_) onClick();
+}
+
+void Button::ReadLayout(const Properties& props) {
+    props.Read("target", target);
+    props.Read("normal", normal);
+    props.Read("pressed", pressed);
+    props.Read("disabled", disabled);
+    props.Read("isEnabled", isEnabled_);
+}
+
+void Toggle::Start() { Apply(value_, false); }
+
+void Toggle::SetValue(bool value) { Apply(value, true); }
+
+void Toggle::Apply(bool value, bool notify) {
+    bool changed = value != value_;
+    value_ = value;
+    if (value && group != 0) {
+        for (Toggle* other : FindObjectsOfType<Toggle>())
+            if (other != this && other->group == group && other->value_) other->Apply(false, true);
+    }
+    if (Widget* c = checkmark.Get()) c->color.a = value ? 1.f : 0.f;
+    if (changed && notify) onChange(value);
+}
+
+Toggle* Toggle::ActiveOfGroup(int g) {
+    for (Toggle* t : FindObjectsOfType<Toggle>())
+        if (t->group == g && t->value_) return t;
+    return nullptr;
+}
+
+void Toggle::OnClick() {
+    if (group != 0 && value_ && !optionCanBeNone) return;  // a group keeps one option on
+    SetValue(!value_);
+}
+
+void Toggle::ReadLayout(const Properties& props) {
+    props.Read("group", group);
+    props.Read("optionCanBeNone", optionCanBeNone);
+    props.Read("checkmark", checkmark);
+    props.Read("value", value_);
+}
+
+void ProgressBar::Start() {
+    if (Sprite* s = foreground.Get(); s && fullWidth <= 0.f && s->type != SpriteType::Filled) fullWidth = s->width;
+    Apply();
+}
+
+void ProgressBar::SetValue(float v) {
+    v = std::clamp(v, 0.f, 1.f);
+    bool changed = v != value_;
+    value_ = v;
+    Apply();
+    if (changed) onChange(v);
+}
+
+void ProgressBar::Apply() {
+    Sprite* s = foreground.Get();
+    if (!s) return;
+    if (s->type == SpriteType::Filled) {
+        s->fillAmount = value_;
+    } else if (fullWidth > 0.f) {
+        s->width = fullWidth * value_;
+    }
+}
+
+void ProgressBar::ReadLayout(const Properties& props) {
+    props.Read("foreground", foreground);
+    props.Read("fullWidth", fullWidth);
+    props.Read("value", value_);
+    value_ = std::clamp(value_, 0.f, 1.f);
+}
+
+void Slider::OnPress(bool down) {
+    if (down) FollowTouch();
+}
+
+void Slider::OnDrag(Vec2) { FollowTouch(); }
+
+void Slider::FollowTouch() {
+    if (Input::TouchCount() == 0) return;
+    Widget* w = GetComponent<Widget>();
+    Camera* cam = SceneDrawer::CameraFor(Owner());
+    if (!w || !cam) return;
+    Vec3 local = Owner().InverseTransformPoint(cam->ScreenToWorldPoint(Input::GetTouch(0).position));
+    RectF r = w->LocalRect();
+    if (r.w > 0) SetValue((local.x - r.x) / r.w);
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,137 @@
+#include "engine/ui/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
+#include "engine/ui/Texture.h"
+
+namespace eng {
+
+namespace {
+constexpr int kPageSize = 1024;
+
+bool EnsureTtf() {
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("font library could not start: ") + TTF_GetError());
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+FontFace::FontFace(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
+    lineHeight_ = static_cast<float>(TTF_FontHeight(font_));
+    ascent_ = static_cast<float>(TTF_FontAscent(font_));
+}
+
+FontFace::~FontFace() { TTF_CloseFont(font_); }
+
+bool FontFace::HasGlyph(char32_t cp) const { return TTF_GlyphIsProvided32(font_, cp) != 0; }
+
+float FontFace::Advance(char32_t cp) const { return GetGlyph(cp).advance; }
+
+const Glyph& FontFace::GetGlyph(char32_t cp) const {
+    auto it = glyphs_.find(cp);
+    if (it != glyphs_.end()) return it->second;
+    return Rasterise(cp);
+}
+
+Texture* FontFace::Page(int index) const {
+    if (index < 0 || index >= static_cast<int>(pages_.size())) return nullptr;
+    return pages_[index].get();
+}
+
+const Glyph& FontFace::Rasterise(char32_t cp) const {
+    Glyph g;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    char32_t drawn = HasGlyph(cp) || cp == U' ' ? cp : U'\u25A1';  // missing glyphs show as a box
+    if (TTF_GlyphMetrics32(font_, drawn, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+        g.advance = static_cast<float>(advance);
+    }
+    if (cp != U' ' && cp != U'\t' && cp != U'\n') {
+        SDL_Surface* raw = TTF_RenderGlyph32_Blended(font_, drawn, SDL_Color{255, 255, 255, 255});
+        if (raw) {
+            SurfacePtr glyph(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
+            SDL_FreeSurface(raw);
+            if (glyph && glyph->w > 0 && glyph->h > 0 && glyph->w < kPageSize && glyph->h < kPageSize) {
+                if (shelfX_ + glyph->w + 1 > kPageSize) {
+                    shelfX_ = 0;
+                    shelfY_ += shelfH_ + 1;
+                    shelfH_ = 0;
+                }
+                if (pages_.empty() || shelfY_ + glyph->h + 1 > kPageSize) {
+                    pages_.push_back(Texture::Solid(kPageSize, kPageSize, Color::Clear(), "GlyphPage"));
+                    shelfX_ = shelfY_ = shelfH_ = 0;
+                }
+                Texture* page = pages_.back().get();
+                SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_NONE);
+                SDL_Rect dst{shelfX_, shelfY_, glyph->w, glyph->h};
+                SDL_BlitSurface(glyph.get(), nullptr, page->Surface(), &dst);
+                page->MarkDirty();
+                g.page = static_cast<int>(pages_.size()) - 1;
+                g.source = {static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                            static_cast<float>(dst.h)};
+                // TTF_RenderGlyph renders a full-height cell starting at the pen position.
+                g.offsetX = 0.f;
+                g.offsetY = 0.f;
+                shelfX_ += glyph->w + 1;
+                shelfH_ = std::max(shelfH_, glyph->h);
+            }
+        }
+    }
+    return glyphs_.emplace(cp, g).first->second;
+}
+
+std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string name) {
+    if (!EnsureTtf() || bytes.empty()) return nullptr;
+    // Probe once so a bad file fails here rather than on first draw.
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* probe = TTF_OpenFontRW(rw, 1, 12);
+    if (!probe) {
+        Log::Warning("font '" + name + "' could not be opened: " + TTF_GetError());
+        return nullptr;
+    }
+    TTF_CloseFont(probe);
+    std::unique_ptr<Font> f(new Font());
+    f->bytes_ = std::move(bytes);
+    f->name_ = std::move(name);
+    return f;
+}
+
+const char* Font::SystemDefaultPath() { return "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf"; }
+
+std::unique_ptr<Font> Font::LoadSystemDefault() {
+    std::ifstream in(SystemDefaultPath(), std::ios::binary);
+    if (!in) {
+        Log::Error(std::string("default font missing: ") + SystemDefaultPath());
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromBytes(std::move(bytes), "Default");
+}
+
+Font::~Font() { faces_.clear(); }
+
+FontFace* Font::Face(int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    auto it = faces_.find(pixelSize);
+    if (it != faces_.end()) return it->second.get();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    TTF_Font* font = TTF_OpenFontRW(rw, 1, pixelSize);
+    if (!font) {
+        Log::Warning("font '" + name_ + "' refused size " + std::to_string(pixelSize));
+        return nullptr;
+    }
+    auto face = std::make_unique<FontFace>(font, pixelSize);
+    FontFace* raw = face.get();
+    faces_.emplace(pixelSize, std::move(face));
+    return raw;
+}
+
+}  // namespace eng

@@ -1,0 +1,155 @@
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+#include "engine/Properties.h"
+#include "engine/ui/Assets.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/LayoutValues.h"
+#include "engine/ui/Texture.h"
+
+namespace eng::ui {
+
+Label::Label() { pivot = {0.5f, 0.5f}; }
+
+void Label::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    dirty_ = true;
+}
+
+void Label::SetFont(const std::string& path) {
+    fontPath_ = path;
+    font_.reset();
+    dirty_ = true;
+}
+
+void Label::SetFontSize(int size) {
+    if (size < 1) size = 1;
+    if (size != fontSize_) dirty_ = true;
+    fontSize_ = size;
+}
+
+void Label::SetAlignment(TextAlignment a) { alignment_ = a; }
+void Label::SetLineSpacing(float s) {
+    lineSpacing_ = s;
+    dirty_ = true;
+}
+void Label::SetMaxWidth(float w) {
+    maxWidth_ = w < 0 ? 0 : w;
+    dirty_ = true;
+}
+void Label::SetMaxLines(int n) {
+    maxLines_ = n < 0 ? 0 : n;
+    dirty_ = true;
+}
+void Label::SetLineBreakRule(LineBreakRule rule) {
+    rule_ = std::move(rule);
+    dirty_ = true;
+}
+
+FontFace* Label::Face() {
+    if (!font_) font_ = Assets::LoadFont(fontPath_);
+    if (!font_ && !fontPath_.empty()) font_ = Assets::DefaultFont();
+    return font_ ? font_->Face(fontSize_) : nullptr;
+}
+
+void Label::Relayout() {
+    // Run colours are laid out white and multiplied by the widget colour when drawn.
+    if (!dirty_) return;
+    dirty_ = false;
+    FontFace* face = Face();
+    if (!face) {
+        layout_ = {};
+        return;
+    }
+    TextLayoutOptions options;
+    options.maxWidth = maxWidth_;
+    options.lineSpacing = lineSpacing_;
+    options.maxLines = maxLines_;
+    options.lineBreak = rule_;
+    layout_ = LayoutText(ParseColorCodes(text_, Color::White()), *face, options);
+    width = maxWidth_ > 0 ? maxWidth_ : std::ceil(layout_.width);
+    height = std::ceil(layout_.height);
+}
+
+float Label::PrintedWidth() {
+    Relayout();
+    return layout_.width;
+}
+
+float Label::PrintedHeight() {
+    Relayout();
+    return layout_.height;
+}
+
+std::vector<std::string> Label::PrintedLines() {
+    Relayout();
+    std::vector<std::string> lines;
+    for (const TextLine& line : layout_.lines) {
+        std::u32string s;
+        for (const LaidGlyph& g : line.glyphs) s.push_back(g.cp);
+        lines.push_back(EncodeUtf8(s));
+    }
+    return lines;
+}
+
+void Label::MakePixelPerfect() {
+    dirty_ = true;
+    Relayout();
+}
+
+void Label::Fill(std::vector<WidgetMesh>& out) {
+    Relayout();
+    FontFace* face = Face();
+    if (!face) return;
+    RectF rect = LocalRect();
+    float lineH = face->LineHeight();
+    float top = rect.y + rect.h;
+    size_t first = out.size();
+    for (size_t li = 0; li < layout_.lines.size(); ++li) {
+        const TextLine& line = layout_.lines[li];
+        float x0 = rect.x;
+        if (alignment_ == TextAlignment::Center) x0 += std::floor((rect.w - line.width) * 0.5f);
+        if (alignment_ == TextAlignment::Right) x0 += rect.w - line.width;
+        float lineTop = top - static_cast<float>(li) * (lineH + lineSpacing_);
+        for (const LaidGlyph& g : line.glyphs) {
+            const Glyph& glyph = face->GetGlyph(g.cp);
+            if (glyph.page < 0) continue;
+            Texture* page = face->Page(glyph.page);
+            WidgetMesh* mesh = nullptr;
+            for (size_t i = first; i < out.size(); ++i)
+                if (out[i].texture == page) mesh = &out[i];
+            if (!mesh) {
+                out.push_back({page, {}});
+                mesh = &out.back();
+            }
+            RectF r{x0 + g.x + glyph.offsetX, lineTop - glyph.offsetY - glyph.source.h, glyph.source.w,
+                    glyph.source.h};
+            Quad q = SimpleQuad(r, FrameUv(glyph.source, static_cast<float>(page->Width()),
+                                           static_cast<float>(page->Height())));
+            q.color = g.color;
+            mesh->quads.push_back(q);
+        }
+    }
+}
+
+void Label::ReadLayout(const Properties& props) {
+    Widget::ReadLayout(props);
+    props.Read("text", text_);
+    props.Read("font", fontPath_);
+    props.Read("fontSize", fontSize_);
+    props.Read("lineSpacing", lineSpacing_);
+    props.Read("maxWidth", maxWidth_);
+    props.Read("maxLines", maxLines_);
+    if (const auto* a = props.Raw("alignment")) {
+        if (auto err = EnumFromLayout(*a, alignment_, {{"Left", TextAlignment::Left},
+                                                       {"Center", TextAlignment::Center},
+                                                       {"Right", TextAlignment::Right}})) {
+            props.Fail("alignment", *err);
+        }
+    }
+    dirty_ = true;
+}
+
+}  // namespace eng::ui

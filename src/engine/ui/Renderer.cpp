@@ -1,0 +1,344 @@
+#include "engine/ui/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/ui/Texture.h"
+
+namespace eng {
+
+RectF RectF::Intersect(const RectF& o) const {
+    float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+float Letterbox::Scale() const {
+    if (virtualWidth <= 0 || virtualHeight <= 0) return 1.f;
+    return std::min(outputWidth / virtualWidth, outputHeight / virtualHeight);
+}
+
+RectF Letterbox::Viewport() const {
+    float s = Scale();
+    float w = virtualWidth * s, h = virtualHeight * s;
+    return {(outputWidth - w) * 0.5f, (outputHeight - h) * 0.5f, w, h};
+}
+
+Vec2f Letterbox::OutputToVirtual(Vec2f p) const {
+    RectF v = Viewport();
+    float s = Scale();
+    return {(p.x - v.x) / s, (p.y - v.y) / s};
+}
+
+Vec2f Letterbox::VirtualToOutput(Vec2f p) const {
+    RectF v = Viewport();
+    float s = Scale();
+    return {v.x + p.x * s, v.y + p.y * s};
+}
+
+namespace {
+bool InitVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("video could not start: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height) {
+    if (!InitVideo()) return nullptr;
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!r->window_) {
+        Log::Error(std::string("window could not open: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->renderer_) {
+        Log::Error(std::string("renderer could not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
+    // A software renderer over a plain surface needs no video driver at all.
+    std::unique_ptr<Renderer> r(new Renderer());
+    r->target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!r->target_) {
+        Log::Error(std::string("offscreen surface could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->renderer_ = SDL_CreateSoftwareRenderer(r->target_);
+    if (!r->renderer_) {
+        Log::Error(std::string("software renderer could not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    return r;
+}
+
+Renderer::~Renderer() {
+    if (renderer_) {
+        Texture::ForgetRenderer(renderer_);
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    if (target_) SDL_FreeSurface(target_);
+}
+
+int Renderer::OutputWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return w;
+}
+
+int Renderer::OutputHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return h;
+}
+
+Letterbox Renderer::Mapping() const {
+    Letterbox l;
+    l.outputWidth = OutputWidth();
+    l.outputHeight = OutputHeight();
+    return l;
+}
+
+void Renderer::Clear(Color c) {
+    clip_.reset();
+    if (target_) {
+        SDL_RenderFlush(renderer_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_FillRect(target_, nullptr, SDL_MapRGBA(target_->format, c.R8(), c.G8(), c.B8(), c.A8()));
+        return;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::SetClip(std::optional<RectF> clip) {
+    clip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::lround(clip->x)), y0 = static_cast<int>(std::lround(clip->y));
+    int x1 = static_cast<int>(std::lround(clip->x + clip->w)), y1 = static_cast<int>(std::lround(clip->y + clip->h));
+    // An empty clip would mean "no clip" to SDL; keep it empty with a 0-size rect off-screen.
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Renderer::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices) {
+    if (vertices.empty()) return;
+    SDL_Texture* gpu = texture ? texture->GpuTexture(renderer_) : nullptr;
+    size_t n = vertices.size();
+    xy_.resize(n * 2);
+    uv_.resize(n * 2);
+    colors_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Vertex& v = vertices[i];
+        xy_[i * 2] = v.pos.x;
+        xy_[i * 2 + 1] = v.pos.y;
+        uv_[i * 2] = v.uv.x;
+        uv_[i * 2 + 1] = v.uv.y;
+        SDL_Color c{v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()};
+        std::memcpy(&colors_[i], &c, sizeof(c));
+    }
+    SDL_RenderGeometryRaw(renderer_, gpu, xy_.data(), 2 * sizeof(float), reinterpret_cast<SDL_Color*>(colors_.data()),
+                          sizeof(int), uv_.data(), 2 * sizeof(float), static_cast<int>(n), nullptr, 0, 0);
+}
+
+void Renderer::FillRect(const RectF& rect, Color c) {
+    if (target_) {
+        BlitToTarget(nullptr, {}, rect, c);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
+    SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Renderer::DrawRect(Texture* texture, const RectF& uv, const RectF& dst, Color c) {
+    if (target_) {
+        BlitToTarget(texture, uv, dst, c);
+        return;
+    }
+    if (!texture) {
+        FillRect(dst, c);
+        return;
+    }
+    SDL_Texture* gpu = texture->GpuTexture(renderer_);
+    if (!gpu) return;
+    float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    int flip = SDL_FLIP_NONE;
+    RectF u = uv;
+    if (u.w < 0) {
+        u.x += u.w;
+        u.w = -u.w;
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (u.h < 0) {
+        u.y += u.h;
+        u.h = -u.h;
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_Rect src{static_cast<int>(std::lround(u.x * tw)), static_cast<int>(std::lround(u.y * th)),
+                 static_cast<int>(std::lround(u.w * tw)), static_cast<int>(std::lround(u.h * th))};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    SDL_SetTextureColorMod(gpu, c.R8(), c.G8(), c.B8());
+    SDL_SetTextureAlphaMod(gpu, c.A8());
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, gpu, &src, &d);
+    } else {
+        SDL_RenderCopyExF(renderer_, gpu, &src, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst, Color c) {
+    if (c.a <= 0.f || dst.w <= 0.f || dst.h <= 0.f) return;
+    // Queued SDL commands (triangles) must land first to keep the drawing order.
+    SDL_RenderFlush(renderer_);
+    RectF area{0, 0, static_cast<float>(target_->w), static_cast<float>(target_->h)};
+    if (clip_) area = area.Intersect(*clip_);
+    // Pixel centres inside the destination: the same coverage rule as SDL's fills.
+    int x0 = std::max(static_cast<int>(std::ceil(dst.x - 0.5f)), static_cast<int>(std::ceil(area.x - 0.5f)));
+    int y0 = std::max(static_cast<int>(std::ceil(dst.y - 0.5f)), static_cast<int>(std::ceil(area.y - 0.5f)));
+    int x1 = std::min(static_cast<int>(std::ceil(dst.x + dst.w - 0.5f)), static_cast<int>(std::ceil(area.x + area.w - 0.5f)));
+    int y1 = std::min(static_cast<int>(std::ceil(dst.y + dst.h - 0.5f)), static_cast<int>(std::ceil(area.y + area.h - 0.5f)));
+    if (x0 >= x1 || y0 >= y1) return;
+    const uint32_t mr = c.R8(), mg = c.G8(), mb = c.B8(), ma = c.A8();
+    auto* out = static_cast<uint8_t*>(target_->pixels);
+    const int outPitch = target_->pitch;
+    // Source-over on packed RGBA, two channels per multiply; a in 0..256.
+    auto blend = [](uint8_t* d, uint32_t srcPacked, uint32_t a) {
+        uint32_t dst;
+        std::memcpy(&dst, d, 4);
+        uint32_t ia = 256 - a;
+        uint32_t rb = (((srcPacked & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * ia) >> 8) & 0x00FF00FFu;
+        uint32_t ag = (((srcPacked >> 8) & 0x00FF00FFu) * a + ((dst >> 8) & 0x00FF00FFu) * ia) & 0xFF00FF00u;
+        uint32_t outPx = rb | ag;
+        std::memcpy(d, &outPx, 4);
+    };
+    auto pack = [](uint32_t r, uint32_t g, uint32_t b) {
+        uint8_t bytes[4] = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 255};
+        uint32_t v;
+        std::memcpy(&v, bytes, 4);
+        return v;
+    };
+    auto scale256 = [](uint32_t a255) { return a255 + (a255 >> 7); };
+    if (!texture) {
+        uint32_t colour = pack(mr, mg, mb);
+        uint32_t a = scale256(ma);
+        for (int y = y0; y < y1; ++y) {
+            uint8_t* row = out + y * outPitch;
+            if (a >= 256) {
+                for (int x = x0; x < x1; ++x) std::memcpy(row + x * 4, &colour, 4);
+            } else {
+                for (int x = x0; x < x1; ++x) blend(row + x * 4, colour, a);
+            }
+        }
+        return;
+    }
+    SDL_Surface* src = texture->Surface();
+    const auto* in = static_cast<const uint8_t*>(src->pixels);
+    const int inPitch = src->pitch;
+    const float tw = static_cast<float>(src->w), th = static_cast<float>(src->h);
+    // Texel position of the first pixel centre and the step per pixel, 16.16 fixed point.
+    const float u0 = uv.x * tw, v0 = uv.y * th;
+    const float du = uv.w * tw / dst.w, dv = uv.h * th / dst.h;
+    const int64_t stepU = static_cast<int64_t>(du * 65536.f);
+    const int64_t startU = static_cast<int64_t>((u0 + (x0 + 0.5f - dst.x) * du) * 65536.f);
+    const int maxU = src->w - 1, maxV = src->h - 1;
+    const bool plain = mr == 255 && mg == 255 && mb == 255;
+    const uint32_t ma256 = scale256(ma);
+    for (int y = y0; y < y1; ++y) {
+        int sv = static_cast<int>(std::floor(v0 + (y + 0.5f - dst.y) * dv));
+        sv = std::clamp(sv, 0, maxV);
+        const uint8_t* srow = in + sv * inPitch;
+        uint8_t* row = out + y * outPitch;
+        int64_t u = startU;
+        for (int x = x0; x < x1; ++x, u += stepU) {
+            int su = static_cast<int>(u >> 16);
+            su = su < 0 ? 0 : (su > maxU ? maxU : su);
+            const uint8_t* s = srow + su * 4;
+            if (s[3] == 0) continue;
+            uint32_t a = (scale256(s[3]) * ma256) >> 8;
+            uint32_t texel;
+            if (plain) {
+                std::memcpy(&texel, s, 4);
+                if (a >= 256) {
+                    std::memcpy(row + x * 4, &texel, 4);
+                    continue;
+                }
+            } else {
+                texel = pack((s[0] * mr + 127) / 255, (s[1] * mg + 127) / 255, (s[2] * mb + 127) / 255);
+            }
+            blend(row + x * 4, texel, a);
+        }
+    }
+}
+
+void Renderer::DrawLetterboxBars(Color c) {
+    RectF v = Mapping().Viewport();
+    float W = static_cast<float>(OutputWidth()), H = static_cast<float>(OutputHeight());
+    SetClip(std::nullopt);
+    if (v.y > 0.5f) {
+        FillRect({0, 0, W, v.y}, c);
+        FillRect({0, v.y + v.h, W, H - v.y - v.h}, c);
+    }
+    if (v.x > 0.5f) {
+        FillRect({0, 0, v.x, H}, c);
+        FillRect({v.x + v.w, 0, W - v.x - v.w, H}, c);
+    }
+}
+
+void Renderer::Present() {
+    if (window_) SDL_RenderPresent(renderer_);
+}
+
+std::unique_ptr<Texture> Renderer::ReadPixels(std::optional<RectF> area) const {
+    SDL_Rect r{0, 0, OutputWidth(), OutputHeight()};
+    if (area) {
+        RectF a = area->Intersect({0, 0, static_cast<float>(r.w), static_cast<float>(r.h)});
+        r = {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.w), static_cast<int>(a.h)};
+    }
+    if (r.w <= 0 || r.h <= 0) return nullptr;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!s) return nullptr;
+    // The software renderer draws straight into the target surface.
+    SDL_RenderFlush(renderer_);
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) != 0) {
+        Log::Error(std::string("frame could not be read: ") + SDL_GetError());
+        return nullptr;
+    }
+    return Texture::FromSurface(std::move(s), "Screenshot");
+}
+
+bool Renderer::Screenshot(const std::filesystem::path& path) const {
+    auto frame = ReadPixels();
+    if (!frame) return false;
+    // Screenshots are opaque, as the screen is.
+    SDL_SetSurfaceBlendMode(frame->Surface(), SDL_BLENDMODE_NONE);
+    auto* px = static_cast<uint8_t*>(frame->Surface()->pixels);
+    for (int y = 0; y < frame->Height(); ++y)
+        for (int x = 0; x < frame->Width(); ++x) px[y * frame->Surface()->pitch + x * 4 + 3] = 255;
+    return frame->SavePng(path);
+}
+
+}  // namespace eng

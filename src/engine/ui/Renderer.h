@@ -1,0 +1,104 @@
+// The drawing surface: an accelerated renderer in a window, or a software renderer over
+// an in-memory surface when headless. Draws coloured, textured triangles in output pixels
+// with an optional clip rectangle, and writes the frame to PNG. Letterboxing of the
+// virtual screen into the output lives here too, so touches can be mapped back.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Color.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+class Texture;
+
+struct Vec2f {
+    float x = 0.f, y = 0.f;
+    bool operator==(const Vec2f&) const = default;
+};
+
+struct RectF {
+    float x = 0.f, y = 0.f, w = 0.f, h = 0.f;
+    bool Contains(Vec2f p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+    RectF Intersect(const RectF& o) const;
+    bool operator==(const RectF&) const = default;
+};
+
+// Where a virtual screen of the given size lands in an output of another size: the
+// largest uniform scale that fits, centred, bars on the remaining sides.
+struct Letterbox {
+    float virtualWidth = 720.f, virtualHeight = 1240.f;
+    int outputWidth = 720, outputHeight = 1240;
+
+    float Scale() const;
+    RectF Viewport() const;  // in output pixels
+    // Output pixel (top-left origin) to virtual screen (top-left origin) and back.
+    Vec2f OutputToVirtual(Vec2f p) const;
+    Vec2f VirtualToOutput(Vec2f p) const;
+};
+
+struct Vertex {
+    Vec2f pos;  // output pixels
+    Vec2f uv;
+    Color color;
+};
+
+class Renderer {
+public:
+    static constexpr int kVirtualWidth = 720;
+    static constexpr int kVirtualHeight = 1240;
+
+    // nullptr (and a logged reason) if SDL cannot give one.
+    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height);
+    static std::unique_ptr<Renderer> CreateHeadless(int width = kVirtualWidth, int height = kVirtualHeight);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* Sdl() const { return renderer_; }
+    SDL_Window* Window() const { return window_; }
+    bool IsHeadless() const { return window_ == nullptr; }
+    int OutputWidth() const;
+    int OutputHeight() const;
+    // The mapping for the current output size.
+    Letterbox Mapping() const;
+
+    void Clear(Color color);
+    // Clip to an output-pixel rectangle; nullopt draws everywhere.
+    void SetClip(std::optional<RectF> clip);
+    // Triangles (three vertices each); texture null draws flat colour.
+    void DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices);
+    void FillRect(const RectF& rect, Color color);
+    // An axis-aligned textured rectangle: uv in 0..1 (a negative width or height mirrors),
+    // destination in output pixels. Much faster than triangles on the software renderer.
+    void DrawRect(Texture* texture, const RectF& uv, const RectF& dst, Color color);
+    // Bars outside the letterbox viewport.
+    void DrawLetterboxBars(Color color);
+    void Present();
+
+    // The frame as drawn so far.
+    std::unique_ptr<Texture> ReadPixels(std::optional<RectF> area = std::nullopt) const;
+    bool Screenshot(const std::filesystem::path& path) const;
+
+private:
+    Renderer() = default;
+    // Headless: rectangles written straight into the target surface (nearest sampling,
+    // source-over blending), which beats SDL's generic modulated blits several times.
+    void BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst, Color color);
+    std::optional<RectF> clip_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // headless only
+    std::vector<float> xy_, uv_;
+    std::vector<int> colors_;
+};
+
+}  // namespace eng

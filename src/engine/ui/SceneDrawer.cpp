@@ -1,0 +1,322 @@
+#include "engine/ui/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "engine/Camera.h"
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Properties.h"
+#include "engine/ui/Assets.h"
+#include "engine/ui/CameraView.h"
+#include "engine/ui/DebugOverlay.h"
+#include "engine/ui/LayoutValues.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/Widget.h"
+
+namespace eng {
+
+void CameraView::ReadLayout(const Properties& props) {
+    if (const auto* c = props.Raw("clearFlags")) {
+        if (auto err = EnumFromLayout(*c, clearFlags, {{"SolidColor", ClearFlags::SolidColor},
+                                                       {"Depth", ClearFlags::Depth},
+                                                       {"Nothing", ClearFlags::Nothing}})) {
+            props.Fail("clearFlags", *err);
+        }
+    }
+    props.Read("background", background);
+    props.Read("blur", blur);
+    props.Read("blurRadius", blurRadius);
+    props.Read("blurFallbackMask", blurFallbackMask);
+    props.Read("maskColor", maskColor);
+}
+
+namespace {
+SceneDrawer*& CurrentDrawer() {
+    static SceneDrawer* current = nullptr;
+    return current;
+}
+
+Vec2 VirtualSize() { return Display::VirtualSize(); }
+
+Letterbox MappingFor(const Renderer& r) {
+    Letterbox l = r.Mapping();
+    Vec2 v = VirtualSize();
+    l.virtualWidth = v.x;
+    l.virtualHeight = v.y;
+    return l;
+}
+}  // namespace
+
+SceneDrawer::SceneDrawer(std::unique_ptr<Renderer> renderer) : renderer_(std::move(renderer)) {
+    CurrentDrawer() = this;
+    drawerId_ = Engine::Get().AddDrawer([this] { DrawFrame(); });
+    Display::SetHeadless(renderer_->IsHeadless());
+    Display::SetWindowSize({static_cast<float>(renderer_->OutputWidth()), static_cast<float>(renderer_->OutputHeight())});
+    Display::SetWindowToVirtual([this](Vec2 p) {
+        Vec2f v = MappingFor(*renderer_).OutputToVirtual({p.x, p.y});
+        return Vec2{v.x, v.y};
+    });
+    Display::SetScreenshotHandler([this](const std::filesystem::path& path) { return Screenshot(path); });
+}
+
+SceneDrawer::~SceneDrawer() {
+    Engine::Get().RemoveDrawer(drawerId_);
+    Display::SetScreenshotHandler(nullptr);
+    Display::SetWindowToVirtual(nullptr);
+    if (CurrentDrawer() == this) CurrentDrawer() = nullptr;
+}
+
+SceneDrawer* SceneDrawer::Current() { return CurrentDrawer(); }
+
+int SceneDrawer::AddOverlay(std::function<void(Renderer&)> draw) {
+    overlays_.emplace_back(nextOverlay_, std::move(draw));
+    return nextOverlay_++;
+}
+
+void SceneDrawer::RemoveOverlay(int id) {
+    std::erase_if(overlays_, [id](const auto& o) { return o.first == id; });
+}
+
+Vec2f SceneDrawer::VirtualToOutput(Vec2 screen) const {
+    return MappingFor(*renderer_).VirtualToOutput({screen.x, VirtualSize().y - screen.y});
+}
+
+Vec2 SceneDrawer::OutputToVirtual(Vec2f output) const {
+    Vec2f v = MappingFor(*renderer_).OutputToVirtual(output);
+    return {v.x, VirtualSize().y - v.y};
+}
+
+Camera* SceneDrawer::CameraFor(const GameObject& object) {
+    const GameObject* root = &object;
+    while (root->Parent()) root = root->Parent();
+    Camera* best = nullptr;
+    for (Camera* cam : FindObjectsOfType<Camera>()) {
+        if (!cam->Enabled()) continue;
+        if (&cam->Owner().Root() == root) return cam;
+        if (!best) best = cam;
+    }
+    return best;
+}
+
+std::optional<RectF> SceneDrawer::ScreenRect(const ui::Widget& widget) {
+    Camera* cam = CameraFor(widget.Owner());
+    if (!cam) return std::nullopt;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (Vec3 c : widget.WorldCorners()) {
+        Vec2 s = cam->WorldToScreenPoint(c);
+        x0 = std::min(x0, s.x);
+        y0 = std::min(y0, s.y);
+        x1 = std::max(x1, s.x);
+        y1 = std::max(y1, s.y);
+    }
+    return RectF{x0, y0, x1 - x0, y1 - y0};
+}
+
+void SceneDrawer::DrawFrame() {
+    Assets::Poll();
+    Display::SetWindowSize({static_cast<float>(renderer_->OutputWidth()), static_cast<float>(renderer_->OutputHeight())});
+    renderer_->Clear(Color::Black());
+    std::vector<Camera*> cameras;
+    for (Camera* c : FindObjectsOfType<Camera>())
+        if (c->Enabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    for (Camera* cam : cameras) DrawCamera(*cam);
+    renderer_->SetClip(std::nullopt);
+    for (auto& [id, draw] : overlays_) draw(*renderer_);
+    DebugOverlay::Flush(*renderer_);
+    renderer_->DrawLetterboxBars(Color::Black());
+    renderer_->Present();
+}
+
+namespace {
+struct Item {
+    ui::Widget* widget;
+    ui::Panel* panel;
+    float panelDepth;
+    uint64_t panelOrder;
+};
+}  // namespace
+
+void SceneDrawer::DrawCamera(Camera& camera) {
+    Letterbox map = MappingFor(*renderer_);
+    RectF viewport = map.Viewport();
+    const float vh = VirtualSize().y;
+    auto toOutput = [&](Vec3 world) {
+        Vec2 s = camera.WorldToScreenPoint(world);
+        return map.VirtualToOutput({s.x, vh - s.y});
+    };
+    const CameraView* view = camera.GetComponent<CameraView>();
+    renderer_->SetClip(viewport);
+    if (view && view->clearFlags == ClearFlags::SolidColor) renderer_->FillRect(viewport, view->background);
+
+    GameObject& root = camera.Owner().Root();
+    std::vector<Item> items;
+    for (ui::Widget* w : root.GetComponentsInChildren<ui::Widget>()) {
+        if (!w->Enabled()) continue;
+        ui::Panel* p = w->OwningPanel();
+        items.push_back({w, p, p ? p->depth : -1e30f, p ? p->CreationOrder() : 0});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+        if (a.panelOrder != b.panelOrder) return a.panelOrder < b.panelOrder;
+        if (a.widget->depth != b.widget->depth) return a.widget->depth < b.widget->depth;
+        return a.widget->CreationOrder() < b.widget->CreationOrder();
+    });
+
+    // Clip of each panel, intersected with those above it, in output pixels.
+    auto clipOf = [&](ui::Panel* panel) {
+        RectF clip = viewport;
+        for (ui::Panel* p = panel; p; p = p->ParentPanel()) {
+            if (!p->Enabled()) continue;
+            if (auto wc = p->WorldClip()) {
+                Vec2f a = toOutput(wc->first), b = toOutput(wc->second);
+                RectF r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+                clip = clip.Intersect(r);
+            }
+        }
+        return clip;
+    };
+
+    std::vector<ui::WidgetMesh> meshes;
+    Texture* batchTexture = nullptr;
+    std::optional<RectF> batchClip;
+    batch_.clear();
+    auto flush = [&] {
+        if (batch_.empty()) return;
+        renderer_->SetClip(batchClip);
+        renderer_->DrawTriangles(batchTexture, batch_);
+        batch_.clear();
+    };
+    ui::Panel* lastPanel = reinterpret_cast<ui::Panel*>(1);
+    RectF panelClip;
+    float panelAlpha = 1.f;
+    for (const Item& item : items) {
+        if (item.panel != lastPanel) {
+            lastPanel = item.panel;
+            panelClip = clipOf(item.panel);
+            panelAlpha = item.panel ? item.panel->FinalAlpha() : 1.f;
+        }
+        if (panelClip.w <= 0 || panelClip.h <= 0) continue;
+        Color tint = item.widget->color;
+        tint.a *= panelAlpha;
+        if (tint.a <= 0.f) continue;
+        meshes.clear();
+        item.widget->Fill(meshes);
+        const GameObject& go = item.widget->Owner();
+        for (const ui::WidgetMesh& mesh : meshes) {
+            if (mesh.quads.empty()) continue;
+            if (mesh.texture != batchTexture || !batchClip || !(*batchClip == panelClip)) {
+                flush();
+                batchTexture = mesh.texture;
+                batchClip = panelClip;
+            }
+            for (const Quad& q : mesh.quads) {
+                Color c = q.color * tint;
+                Vec2f p[4];
+                for (int i = 0; i < 4; ++i) p[i] = toOutput(go.TransformPoint({q.pos[i].x, q.pos[i].y, 0}));
+                // Unrotated quads take the rectangle path, which the software renderer
+                // blits far faster than triangles; order is kept by flushing first.
+                bool axisAligned = std::fabs(p[0].y - p[1].y) < 0.01f && std::fabs(p[0].x - p[3].x) < 0.01f &&
+                                   std::fabs(p[2].y - p[3].y) < 0.01f && std::fabs(p[1].x - p[2].x) < 0.01f;
+                if (axisAligned) {
+                    flush();
+                    renderer_->SetClip(panelClip);
+                    float x0 = std::min(p[0].x, p[2].x), y0 = std::min(p[0].y, p[2].y);
+                    float x1 = std::max(p[0].x, p[2].x), y1 = std::max(p[0].y, p[2].y);
+                    // uv of the top-left corner on screen and the signed extent to the other.
+                    bool flipX = p[0].x > p[1].x, flipY = p[0].y < p[3].y;
+                    Vec2f uvTopLeft = flipX ? (flipY ? q.uv[1] : q.uv[2]) : (flipY ? q.uv[0] : q.uv[3]);
+                    Vec2f uvBottomRight = flipX ? (flipY ? q.uv[3] : q.uv[0]) : (flipY ? q.uv[2] : q.uv[1]);
+                    RectF uv{uvTopLeft.x, uvTopLeft.y, uvBottomRight.x - uvTopLeft.x, uvBottomRight.y - uvTopLeft.y};
+                    renderer_->DrawRect(mesh.texture, uv, {x0, y0, x1 - x0, y1 - y0}, c);
+                    continue;
+                }
+                Vertex v[4];
+                for (int i = 0; i < 4; ++i) {
+                    v[i].pos = p[i];
+                    v[i].uv = q.uv[i];
+                    v[i].color = c;
+                }
+                batch_.insert(batch_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+            }
+        }
+    }
+    flush();
+    renderer_->SetClip(std::nullopt);
+
+    if (view && view->blur) {
+        if (view->blurFallbackMask) {
+            renderer_->FillRect(viewport, view->maskColor);
+        } else {
+            BlurViewport(viewport, view->blurRadius);
+        }
+    }
+}
+
+void SceneDrawer::BlurViewport(const RectF& viewport, int radius) {
+    auto frame = renderer_->ReadPixels(viewport);
+    if (!frame || radius <= 0) {
+        renderer_->FillRect(viewport, Color{0, 0, 0, 0.6f});
+        return;
+    }
+    // Two passes of a separable box blur on the CPU copy, then drawn back in place.
+    int w = frame->Width(), h = frame->Height();
+    auto* px = static_cast<uint8_t*>(frame->Surface()->pixels);
+    int pitch = frame->Surface()->pitch;
+    std::vector<uint8_t> tmp(static_cast<size_t>(pitch) * h);
+    auto pass = [&](const uint8_t* src, uint8_t* dst, bool horizontal) {
+        int n = horizontal ? w : h, lines = horizontal ? h : w;
+        for (int line = 0; line < lines; ++line) {
+            for (int ch = 0; ch < 4; ++ch) {
+                int sum = 0;
+                auto at = [&](int i) {
+                    i = std::clamp(i, 0, n - 1);
+                    int x = horizontal ? i : line, y = horizontal ? line : i;
+                    return static_cast<int>(src[y * pitch + x * 4 + ch]);
+                };
+                for (int i = -radius; i <= radius; ++i) sum += at(i);
+                for (int i = 0; i < n; ++i) {
+                    int x = horizontal ? i : line, y = horizontal ? line : i;
+                    dst[y * pitch + x * 4 + ch] = static_cast<uint8_t>(sum / (2 * radius + 1));
+                    sum += at(i + radius + 1) - at(i - radius);
+                }
+            }
+        }
+    };
+    pass(px, tmp.data(), true);
+    pass(tmp.data(), px, false);
+    for (int i = 3; i < pitch * h; i += 4) px[i] = 255;
+    frame->MarkDirty();
+    RectF r = viewport;
+    std::vector<Vertex> quad = {
+        {{r.x, r.y}, {0, 0}, Color::White()},           {{r.x + r.w, r.y}, {1, 0}, Color::White()},
+        {{r.x + r.w, r.y + r.h}, {1, 1}, Color::White()}, {{r.x, r.y}, {0, 0}, Color::White()},
+        {{r.x + r.w, r.y + r.h}, {1, 1}, Color::White()}, {{r.x, r.y + r.h}, {0, 1}, Color::White()},
+    };
+    renderer_->SetClip(std::nullopt);
+    renderer_->DrawTriangles(frame.get(), quad);
+}
+
+bool SceneDrawer::Screenshot(const std::filesystem::path& path) {
+    // Headless output is the surface itself; a window's back buffer is redrawn first so the
+    // picture is the latest frame and not a presented (undefined) buffer.
+    if (!renderer_->IsHeadless()) {
+        renderer_->Clear(Color::Black());
+        std::vector<Camera*> cameras;
+        for (Camera* c : FindObjectsOfType<Camera>())
+            if (c->Enabled()) cameras.push_back(c);
+        std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+        for (Camera* cam : cameras) DrawCamera(*cam);
+        renderer_->SetClip(std::nullopt);
+        renderer_->DrawLetterboxBars(Color::Black());
+    }
+    return renderer_->Screenshot(path);
+}
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+// Draws the loaded scenes: every camera in depth order clears as its CameraView says and
+// draws the widgets under its root object (panels by depth, then widgets by depth, with
+// panel alpha and clipping), letterboxed into the output. Installs itself as the engine's
+// drawer, the window-to-virtual mapping and the screenshot handler while it lives.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ui/Renderer.h"
+
+namespace eng {
+
+class Camera;
+class GameObject;
+
+namespace ui {
+class Widget;
+}
+
+class SceneDrawer {
+public:
+    explicit SceneDrawer(std::unique_ptr<Renderer> renderer);
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    // The live drawer, if any (for probes and overlays).
+    static SceneDrawer* Current();
+
+    Renderer& GetRenderer() { return *renderer_; }
+    // One frame: clear, cameras, overlays, bars, present.
+    void DrawFrame();
+    bool Screenshot(const std::filesystem::path& path);
+
+    // Callbacks drawn after the cameras (debug overlay).
+    int AddOverlay(std::function<void(Renderer&)> draw);
+    void RemoveOverlay(int id);
+
+    // The camera that draws this object (the one whose root holds it), if any.
+    static Camera* CameraFor(const GameObject& object);
+    // A widget's rectangle in virtual-screen pixels, bottom-left origin.
+    static std::optional<RectF> ScreenRect(const ui::Widget& widget);
+    // Virtual screen (bottom-left origin) to output pixels (top-left origin) and back.
+    Vec2f VirtualToOutput(Vec2 screen) const;
+    Vec2 OutputToVirtual(Vec2f output) const;
+
+private:
+    void DrawCamera(Camera& camera);
+    void BlurViewport(const RectF& viewport, int radius);
+
+    std::unique_ptr<Renderer> renderer_;
+    int drawerId_ = -1;
+    std::vector<std::pair<int, std::function<void(Renderer&)>>> overlays_;
+    int nextOverlay_ = 1;
+    std::vector<Vertex> batch_;
+};
+
+}  // namespace eng

@@ -1,0 +1,240 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace eng {
+
+std::u32string DecodeUtf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        int extra = 0;
+        char32_t cp = 0;
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c & 0xE0) == 0xC0) {
+            cp = c & 0x1F;
+            extra = 1;
+        } else if ((c & 0xF0) == 0xE0) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else if ((c & 0xF8) == 0xF0) {
+            cp = c & 0x07;
+            extra = 3;
+        } else {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        bool ok = true;
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+    std::string out;
+    for (char32_t cp : text) {
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+bool IsHex(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'f') || (c >= U'A' && c <= U'F');
+}
+
+// Length of a valid code at text[i] ("[rrggbb]", "[rrggbbaa]", "[-]"), 0 if none.
+size_t CodeLength(const std::u32string& text, size_t i) {
+    if (text[i] != U'[') return 0;
+    if (i + 2 < text.size() && text[i + 1] == U'-' && text[i + 2] == U']') return 3;
+    for (size_t digits : {size_t{6}, size_t{8}}) {
+        if (i + digits + 1 >= text.size() || text[i + digits + 1] != U']') continue;
+        bool all = true;
+        for (size_t k = 1; k <= digits; ++k) all = all && IsHex(text[i + k]);
+        if (all) return digits + 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<TextRun> ParseColorCodes(std::string_view utf8, Color tint) {
+    std::u32string text = DecodeUtf8(utf8);
+    std::vector<TextRun> runs;
+    std::vector<Color> stack{tint};
+    std::u32string current;
+    auto flush = [&] {
+        if (current.empty()) return;
+        if (!runs.empty() && runs.back().color == stack.back()) {
+            runs.back().text += current;
+        } else {
+            runs.push_back({current, stack.back()});
+        }
+        current.clear();
+    };
+    for (size_t i = 0; i < text.size();) {
+        size_t len = CodeLength(text, i);
+        if (len == 3 && stack.size() == 1) len = 0;  // nothing to close: shown as written
+        if (len == 0) {
+            current.push_back(text[i++]);
+            continue;
+        }
+        flush();
+        if (len == 3) {
+            stack.pop_back();
+        } else {
+            Color c = *Color::FromHex(EncodeUtf8(text.substr(i + 1, len - 2)));
+            stack.push_back(c * tint);
+        }
+        i += len;
+    }
+    flush();
+    return runs;
+}
+
+std::string StripColorCodes(std::string_view utf8) {
+    std::u32string out;
+    for (const TextRun& run : ParseColorCodes(utf8, Color::White())) out += run.text;
+    return EncodeUtf8(out);
+}
+
+bool IsWideChar(char32_t cp) {
+    return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
+           (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+           (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
+}
+
+namespace {
+// Characters that must not start a line (closing marks, small kana, prolonged sound).
+bool NoLineStart(char32_t c) {
+    static constexpr std::u32string_view kClosers =
+        U"、。，．・：；？！ー…‥）」』】〕〉》〙〗｝］"
+        U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ!?,.:;)]}";
+    return kClosers.find(c) != std::u32string_view::npos;
+}
+bool NoLineEnd(char32_t c) {
+    static constexpr std::u32string_view kOpeners = U"（「『【〔〈《〘〖｛［([{";
+    return kOpeners.find(c) != std::u32string_view::npos;
+}
+}  // namespace
+
+bool DefaultLineBreak(char32_t before, char32_t after) {
+    if (before == U' ' || before == U'\t') return true;
+    if (NoLineStart(after) || NoLineEnd(before)) return false;
+    return IsWideChar(before) || IsWideChar(after);
+}
+
+TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const GlyphMetrics& metrics,
+                            const TextLayoutOptions& options) {
+    const LineBreakRule& rule = options.lineBreak ? options.lineBreak : LineBreakRule(DefaultLineBreak);
+    TextLayoutResult result;
+    result.lines.emplace_back();
+    // Index in the current line after which a break is allowed (-1: none yet).
+    int breakAfter = -1;
+    char32_t prev = 0;
+    auto newLine = [&] {
+        result.lines.emplace_back();
+        breakAfter = -1;
+    };
+    auto trimmedWidth = [&](const TextLine& line) {
+        float w = 0.f;
+        for (const LaidGlyph& g : line.glyphs) {
+            if (g.cp != U' ') w = std::max(w, g.x + metrics.Advance(g.cp));
+        }
+        return w;
+    };
+    for (const TextRun& run : runs) {
+        for (char32_t cp : run.text) {
+            TextLine* line = &result.lines.back();
+            if (cp == U'\n') {
+                newLine();
+                prev = 0;
+                continue;
+            }
+            if (cp == U'\r') continue;
+            if (!line->glyphs.empty() && rule(prev, cp)) breakAfter = static_cast<int>(line->glyphs.size()) - 1;
+            float adv = metrics.Advance(cp);
+            float x = line->glyphs.empty() ? 0.f : line->glyphs.back().x + metrics.Advance(line->glyphs.back().cp);
+            bool overflow = options.maxWidth > 0.f && cp != U' ' && x + adv > options.maxWidth + 0.01f &&
+                            !line->glyphs.empty();
+            if (overflow) {
+                std::vector<LaidGlyph> carried;
+                if (breakAfter >= 0) {
+                    carried.assign(line->glyphs.begin() + breakAfter + 1, line->glyphs.end());
+                    line->glyphs.resize(breakAfter + 1);
+                }
+                while (!line->glyphs.empty() && line->glyphs.back().cp == U' ') line->glyphs.pop_back();
+                // The space that made the break does not start the next line.
+                while (!carried.empty() && carried.front().cp == U' ') carried.erase(carried.begin());
+                newLine();
+                line = &result.lines.back();
+                float shift = carried.empty() ? 0.f : carried.front().x;
+                for (LaidGlyph g : carried) {
+                    g.x -= shift;
+                    line->glyphs.push_back(g);
+                }
+                x = line->glyphs.empty() ? 0.f
+                                         : line->glyphs.back().x + metrics.Advance(line->glyphs.back().cp);
+                for (size_t k = 1; k < line->glyphs.size(); ++k) {
+                    if (rule(line->glyphs[k - 1].cp, line->glyphs[k].cp)) breakAfter = static_cast<int>(k) - 1;
+                }
+                if (!line->glyphs.empty() && rule(line->glyphs.back().cp, cp)) {
+                    breakAfter = static_cast<int>(line->glyphs.size()) - 1;
+                }
+            }
+            if (cp == U' ' && line->glyphs.empty() && result.lines.size() > 1 && options.maxWidth > 0.f &&
+                prev != 0) {
+                prev = cp;  // a wrapped line does not start with the space that ended the last
+                continue;
+            }
+            line->glyphs.push_back({cp, x, run.color});
+            prev = cp;
+        }
+    }
+    if (options.maxLines > 0 && static_cast<int>(result.lines.size()) > options.maxLines) {
+        result.lines.resize(options.maxLines);
+    }
+    for (TextLine& line : result.lines) {
+        line.width = trimmedWidth(line);
+        result.width = std::max(result.width, line.width);
+    }
+    auto n = static_cast<float>(result.lines.size());
+    result.height = n * metrics.LineHeight() + (n - 1) * options.lineSpacing;
+    return result;
+}
+
+}  // namespace eng

@@ -1,0 +1,132 @@
+#include "engine/ui/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unordered_set>
+
+#include "engine/Log.h"
+
+namespace eng {
+
+void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+
+namespace {
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
+// Every live texture, so a renderer's end can drop the uploaded copies it frees.
+std::unordered_set<Texture*>& LiveTextures() {
+    static std::unordered_set<Texture*> live;
+    return live;
+}
+}  // namespace
+
+Texture::Texture(SurfacePtr surface, std::string name) : surface_(std::move(surface)), name_(std::move(name)) {
+    LiveTextures().insert(this);
+}
+
+Texture::~Texture() {
+    ReleaseGpu();
+    LiveTextures().erase(this);
+}
+
+void Texture::ForgetRenderer(SDL_Renderer* renderer) {
+    for (Texture* t : LiveTextures()) {
+        if (t->gpuOwner_ == renderer) {
+            t->gpu_ = nullptr;
+            t->gpuOwner_ = nullptr;
+            t->dirty_ = true;
+        }
+    }
+}
+
+void Texture::ReleaseGpu() {
+    if (gpu_) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    gpuOwner_ = nullptr;
+}
+
+std::unique_ptr<Texture> Texture::FromSurface(SurfacePtr surface, std::string name) {
+    if (!surface) return nullptr;
+    if (surface->format->format != kFormat) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kFormat, 0));
+        if (!surface) return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<Texture>(new Texture(std::move(surface), std::move(name)));
+}
+
+std::unique_ptr<Texture> Texture::FromImageBytes(std::span<const uint8_t> bytes, std::string name) {
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr surface(IMG_Load_RW(rw, 1));
+    if (!surface) {
+        Log::Warning("texture '" + name + "' could not be decoded: " + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(std::move(surface), std::move(name));
+}
+
+std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& path) {
+    SurfacePtr surface(IMG_Load(path.string().c_str()));
+    if (!surface) {
+        Log::Warning("texture file '" + path.string() + "' could not be read: " + IMG_GetError());
+        return nullptr;
+    }
+    return FromSurface(std::move(surface), path.stem().string());
+}
+
+std::unique_ptr<Texture> Texture::Solid(int width, int height, Color color, std::string name) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat));
+    if (!surface) return nullptr;
+    SDL_FillRect(surface.get(), nullptr,
+                 SDL_MapRGBA(surface->format, color.R8(), color.G8(), color.B8(), color.A8()));
+    return FromSurface(std::move(surface), std::move(name));
+}
+
+std::unique_ptr<Texture> Texture::Duplicate() const {
+    return FromSurface(SurfacePtr(SDL_DuplicateSurface(surface_.get())), name_);
+}
+
+bool Texture::SavePng(const std::filesystem::path& path) const {
+    if (IMG_SavePNG(surface_.get(), path.string().c_str()) != 0) {
+        Log::Error("could not write '" + path.string() + "': " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+int Texture::Width() const { return surface_->w; }
+int Texture::Height() const { return surface_->h; }
+
+Color Texture::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::Clear();
+    auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 px = reinterpret_cast<const Uint32*>(row)[x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(px, surface_->format, &r, &g, &b, &a);
+    return Color::FromBytes(r, g, b, a);
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return;
+    auto* row = static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    reinterpret_cast<Uint32*>(row)[x] = SDL_MapRGBA(surface_->format, c.R8(), c.G8(), c.B8(), c.A8());
+    dirty_ = true;
+}
+
+SDL_Texture* Texture::GpuTexture(SDL_Renderer* renderer) {
+    if (gpuOwner_ != renderer) ReleaseGpu();
+    if (!gpu_) {
+        gpu_ = SDL_CreateTextureFromSurface(renderer, surface_.get());
+        if (!gpu_) return nullptr;
+        gpuOwner_ = renderer;
+        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        dirty_ = false;
+    } else if (dirty_) {
+        SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
+        dirty_ = false;
+    }
+    return gpu_;
+}
+
+}  // namespace eng

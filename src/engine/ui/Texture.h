@@ -1,0 +1,64 @@
+// A picture in memory (an SDL surface, 32-bit RGBA) with its uploaded copy for the
+// renderer made on first draw. Loaded from PNG bytes or files; duplicated and saved.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/ui/Color.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace eng {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+class Texture {
+public:
+    // nullptr when the bytes are not a picture SDL_image reads.
+    static std::unique_ptr<Texture> FromImageBytes(std::span<const uint8_t> bytes, std::string name = {});
+    static std::unique_ptr<Texture> FromFile(const std::filesystem::path& path);
+    static std::unique_ptr<Texture> Solid(int width, int height, Color color, std::string name = {});
+    // Takes ownership; converts to the common pixel format.
+    static std::unique_ptr<Texture> FromSurface(SurfacePtr surface, std::string name = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    std::unique_ptr<Texture> Duplicate() const;
+    bool SavePng(const std::filesystem::path& path) const;
+
+    int Width() const;
+    int Height() const;
+    const std::string& Name() const { return name_; }
+    Color PixelAt(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    SDL_Surface* Surface() const { return surface_.get(); }
+    // Call after writing to Surface() so the next draw uploads again.
+    void MarkDirty() { dirty_ = true; }
+
+    // The renderer's copy, uploaded on first use and after MarkDirty.
+    SDL_Texture* GpuTexture(SDL_Renderer* renderer);
+    // The renderer is going away and takes its textures with it: forget those copies.
+    static void ForgetRenderer(SDL_Renderer* renderer);
+
+private:
+    Texture(SurfacePtr surface, std::string name);
+    void ReleaseGpu();
+
+    SurfacePtr surface_;
+    std::string name_;
+    SDL_Renderer* gpuOwner_ = nullptr;
+    SDL_Texture* gpu_ = nullptr;
+    bool dirty_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,217 @@
+#include "engine/ui/UICamera.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Properties.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
+
+namespace eng::ui {
+
+namespace {
+bool& TouchSwitch() {
+    static bool enabled = true;
+    return enabled;
+}
+Ref<GameObject>& SelectedObject() {
+    static Ref<GameObject> selected;
+    return selected;
+}
+
+// Draw order of an object for picking: higher is on top.
+std::tuple<float, uint64_t, float, uint64_t, int> OrderKey(GameObject& go, int hierarchyIndex) {
+    Widget* w = go.GetComponent<Widget>();
+    Panel* p = go.GetComponentInParent<Panel>();
+    return {p ? p->depth : -1e30f, p ? p->CreationOrder() : 0, w ? w->depth : -1e30f, w ? w->CreationOrder() : 0,
+            hierarchyIndex};
+}
+
+// The nearest object from `go` upward with a handler that takes drags.
+GameObject* DragTargetFrom(GameObject* go) {
+    for (GameObject* o = go; o; o = o->Parent()) {
+        for (const auto& c : o->Components()) {
+            auto* h = dynamic_cast<EventHandler*>(c.get());
+            if (h && c->IsAlive() && c->Enabled() && h->HandlesDrag()) return o;
+        }
+    }
+    return go;
+}
+}  // namespace
+
+void UICamera::SetTouchEnabled(bool enabled) { TouchSwitch() = enabled; }
+bool UICamera::TouchEnabled() { return TouchSwitch(); }
+GameObject* UICamera::Selected() { return SelectedObject().Get(); }
+
+void UICamera::Send(GameObject& target, const std::function<void(EventHandler&)>& event) {
+    // Copy first: a handler may add or remove components.
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : target.Components())
+        if (dynamic_cast<EventHandler*>(c.get())) targets.emplace_back(c.get());
+    for (auto& ref : targets) {
+        Component* c = ref.Get();
+        if (!c || !c->Enabled()) continue;
+        event(*dynamic_cast<EventHandler*>(c));
+    }
+}
+
+GameObject* UICamera::PickHere(Vec2 screen) const {
+    Camera* cam = GetComponent<Camera>();
+    if (!cam) return nullptr;
+    Vec3 world = cam->ScreenToWorldPoint(screen);
+    GameObject* best = nullptr;
+    std::tuple<float, uint64_t, float, uint64_t, int> bestKey;
+    int index = 0;
+    for (BoxCollider2D* col : Owner().Root().GetComponentsInChildren<BoxCollider2D>()) {
+        ++index;
+        if (!col->Enabled() || !col->OverlapPoint(world.XY())) continue;
+        // A clipping panel hides what lies outside it from touches too.
+        bool clipped = false;
+        for (Panel* p = col->Owner().GetComponentInParent<Panel>(); p && !clipped; p = p->ParentPanel()) {
+            if (auto wc = p->WorldClip()) {
+                clipped = world.x < std::min(wc->first.x, wc->second.x) || world.x > std::max(wc->first.x, wc->second.x) ||
+                          world.y < std::min(wc->first.y, wc->second.y) || world.y > std::max(wc->first.y, wc->second.y);
+            }
+        }
+        if (clipped) continue;
+        auto key = OrderKey(col->Owner(), index);
+        if (!best || key > bestKey) {
+            best = &col->Owner();
+            bestKey = key;
+        }
+    }
+    return best;
+}
+
+GameObject* UICamera::Pick(Vec2 screen) {
+    std::vector<UICamera*> cams = FindObjectsOfType<UICamera>();
+    std::stable_sort(cams.begin(), cams.end(), [](UICamera* a, UICamera* b) {
+        Camera* ca = a->GetComponent<Camera>();
+        Camera* cb = b->GetComponent<Camera>();
+        return (ca ? ca->depth : 0.f) > (cb ? cb->depth : 0.f);
+    });
+    for (UICamera* c : cams) {
+        if (!c->Enabled()) continue;
+        if (GameObject* hit = c->PickHere(screen)) return hit;
+    }
+    return nullptr;
+}
+
+Vec2 UICamera::ScreenToWorldDelta(Vec2 from, Vec2 to) const {
+    Camera* cam = GetComponent<Camera>();
+    if (!cam) return to - from;
+    return cam->ScreenToWorldPoint(to).XY() - cam->ScreenToWorldPoint(from).XY();
+}
+
+void UICamera::Began(int finger, Vec2 pos) {
+    GameObject* hit = Pick(pos);
+    if (!hit || &hit->Root() != &Owner().Root()) return;  // another camera's, or nothing
+    Press p;
+    p.finger = finger;
+    p.pressed = hit;
+    p.start = p.last = pos;
+    presses_.push_back(p);
+    Send(*hit, [](EventHandler& h) { h.OnPress(true); });
+}
+
+void UICamera::Moved(Press& p, Vec2 pos) {
+    Vec2 from = p.last;
+    if (!p.dragging && Vec2::Distance(pos, p.start) > dragThreshold) {
+        p.dragging = true;
+        // Leaving the dead zone turns the touch into a drag: the press is released
+        // without a click, and no long press may follow.
+        if (GameObject* g = p.pressed.Get()) {
+            Send(*g, [](EventHandler& h) { h.OnPress(false); });
+            p.dragTarget = DragTargetFrom(g);
+        }
+        if (GameObject* t = p.dragTarget.Get()) Send(*t, [](EventHandler& h) { h.OnDragStart(); });
+        from = p.start;  // the dead zone's movement belongs to the drag
+    }
+    if (p.dragging) {
+        if (GameObject* t = p.dragTarget.Get()) {
+            Vec2 worldDelta = ScreenToWorldDelta(from, pos);
+            Send(*t, [&](EventHandler& h) { h.OnDrag(worldDelta); });
+        }
+    } else if (GameObject* g = p.pressed.Get()) {
+        GameObject* now = Pick(pos);
+        bool over = now && now->IsChildOf(*g);
+        if (over != p.over) {
+            p.over = over;
+            Send(*g, [over](EventHandler& h) { h.OnHover(over); });
+        }
+    }
+    p.last = pos;
+}
+
+void UICamera::Ended(Press& p, Vec2 pos, bool canceled) {
+    if (p.dragging) {
+        if (GameObject* t = p.dragTarget.Get()) Send(*t, [](EventHandler& h) { h.OnDragEnd(); });
+        return;
+    }
+    GameObject* g = p.pressed.Get();
+    if (!g) return;
+    Send(*g, [](EventHandler& h) { h.OnPress(false); });
+    if (canceled || p.longPressed) return;
+    GameObject* now = Pick(pos);
+    if (!now || !now->IsChildOf(*g)) return;
+    if (SelectedObject().Get() != g) {
+        if (GameObject* old = SelectedObject().Get()) Send(*old, [](EventHandler& h) { h.OnSelect(false); });
+        SelectedObject() = g;
+        Send(*g, [](EventHandler& h) { h.OnSelect(true); });
+    }
+    Ref<GameObject> keep(g);
+    Send(*g, [](EventHandler& h) { h.OnClick(); });
+    if (keep && lastClicked_.Get() == g && frame_ - lastClickFrame_ <= doubleClickFrames) {
+        Send(*g, [](EventHandler& h) { h.OnDoubleClick(); });
+        lastClickFrame_ = -1000;
+    } else {
+        lastClicked_ = g;
+        lastClickFrame_ = frame_;
+    }
+}
+
+void UICamera::Update() {
+    ++frame_;
+    if (!TouchSwitch()) {
+        for (Press& p : presses_) Ended(p, p.last, true);
+        presses_.clear();
+        return;
+    }
+    for (const Touch& t : Input::Touches()) {
+        auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.finger == t.fingerId; });
+        if (t.phase == TouchPhase::Began) {
+            if (it != presses_.end()) presses_.erase(it);
+            Began(t.fingerId, t.position);
+            continue;
+        }
+        if (it == presses_.end()) continue;
+        if (t.phase == TouchPhase::Moved || t.position != it->last) Moved(*it, t.position);
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+            Press p = *it;
+            presses_.erase(it);
+            Ended(p, t.position, t.phase == TouchPhase::Canceled);
+        }
+    }
+    // Long press: counted in frames so it replays the same headless and in a window.
+    for (Press& p : presses_) {
+        if (p.dragging || p.longPressed) continue;
+        if (++p.heldFrames >= longPressFrames) {
+            p.longPressed = true;
+            if (GameObject* g = p.pressed.Get()) Send(*g, [](EventHandler& h) { h.OnLongPress(); });
+        }
+    }
+}
+
+void UICamera::OnDisable() { presses_.clear(); }
+
+void UICamera::ReadLayout(const Properties& props) {
+    props.Read("dragThreshold", dragThreshold);
+    props.Read("longPressFrames", longPressFrames);
+    props.Read("doubleClickFrames", doubleClickFrames);
+}
+
+}  // namespace eng::ui

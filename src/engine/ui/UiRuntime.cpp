@@ -1,0 +1,103 @@
+#include "engine/ui/UiRuntime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/SceneDrawer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/Widget.h"
+
+namespace eng {
+
+std::unique_ptr<UiRuntime> UiRuntime::Start(const UiRuntimeOptions& options) {
+    ui::RegisterUiComponents();
+    std::unique_ptr<Renderer> renderer = options.headless
+                                             ? Renderer::CreateHeadless()
+                                             : Renderer::CreateWindowed(options.title, options.windowWidth,
+                                                                        options.windowHeight);
+    if (!renderer) return nullptr;
+    std::unique_ptr<UiRuntime> rt(new UiRuntime());
+    rt->options_ = options;
+    rt->drawer_ = std::make_unique<SceneDrawer>(std::move(renderer));
+    if (!options.reportFile.empty()) {
+        UiRuntime* self = rt.get();
+        rt->hookId_ = Engine::Get().AddFrameStartHook([self] {
+            // Every few frames is fresh enough for a runner that polls, and cheap.
+            if (self->frames_++ % 5 == 0) self->WriteReport();
+        });
+    }
+    return rt;
+}
+
+UiRuntime::~UiRuntime() {
+    if (hookId_ >= 0) Engine::Get().RemoveFrameStartHook(hookId_);
+}
+
+bool UiRuntime::Screenshot(const std::filesystem::path& path) { return drawer_->Screenshot(path); }
+
+namespace {
+void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawer) {
+    if (!go.ActiveInHierarchy()) return;
+    nlohmann::json entry;
+    Camera* cam = SceneDrawer::CameraFor(go);
+    auto windowRect = [&](Vec2 lo, Vec2 hi) {
+        Vec2f a = drawer.VirtualToOutput(lo), b = drawer.VirtualToOutput(hi);
+        return nlohmann::json::array({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    };
+    if (auto* col = go.GetComponent<BoxCollider2D>(); col && cam) {
+        Vec3 c = col->WorldCenter();
+        Vec3 lo = go.TransformPoint({col->center.x - col->size.x / 2, col->center.y - col->size.y / 2, 0});
+        Vec3 hi = go.TransformPoint({col->center.x + col->size.x / 2, col->center.y + col->size.y / 2, 0});
+        Vec2f centre = drawer.VirtualToOutput(cam->WorldToScreenPoint(c));
+        entry["center"] = {centre.x, centre.y};
+        entry["rect"] = windowRect(cam->WorldToScreenPoint(lo), cam->WorldToScreenPoint(hi));
+    } else if (auto* w = go.GetComponent<ui::Widget>()) {
+        if (auto r = SceneDrawer::ScreenRect(*w)) {
+            entry["rect"] = windowRect({r->x, r->y}, {r->x + r->w, r->y + r->h});
+            Vec2f centre = drawer.VirtualToOutput({r->x + r->w / 2, r->y + r->h / 2});
+            entry["center"] = {centre.x, centre.y};
+        }
+    }
+    if (auto* l = go.GetComponent<ui::Label>()) entry["text"] = l->Text();
+    if (auto* s = go.GetComponent<ui::Sprite>()) entry["sprite"] = s->SpriteName();
+    if (!entry.is_null()) out[go.HierarchyPath()] = entry;
+    for (GameObject* child : go.Children()) Collect(*child, out, drawer);
+}
+}  // namespace
+
+bool UiRuntime::WriteReport() const {
+    if (options_.reportFile.empty()) return false;
+    nlohmann::json doc;
+    doc["frame"] = frames_;
+    doc["scene"] = Scenes::ActiveName();
+    int w = drawer_->GetRenderer().OutputWidth(), h = drawer_->GetRenderer().OutputHeight();
+    doc["window"] = {w, h};
+    nlohmann::json objects = nlohmann::json::object();
+    for (Scene* s : Scenes::Loaded())
+        for (GameObject* root : s->Roots()) Collect(*root, objects, *drawer_);
+    doc["objects"] = std::move(objects);
+    // Write then rename, so the reader never sees half a file.
+    std::filesystem::path tmp = options_.reportFile;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        if (!out) return false;
+        out << doc.dump();
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, options_.reportFile, ec);
+    return !ec;
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+// The condition of one square variant of a bingo square set ("bingo_square.csv").
+#pragma once
+
+#include <string>
+
+#include "masterdata/MasterCsvRow.h"
+
+namespace Qel::Data::Master::Csv {
+
+struct MasterCsvBingoSquareRecord {
+    static constexpr int kFieldCount = 10;
+    explicit MasterCsvBingoSquareRecord(const MasterCsvRow& row)
+        : dataId(row.Int(0)),
+          squareNo(row.Int(1)),
+          no(row.Int(2)),
+          openKind(row.Int(3)),
+          param1(row.Text(4)),
+          param2(row.Text(5)),
+          param3(row.Text(6)),
+          rate(row.Int(7)),
+          createTime(row.Text(8)),
+          updateTime(row.Text(9)) {}
+
+    int dataId;
+    int squareNo;
+    int no;
+    int openKind;  // 0: a free square
+    std::string param1;
+    std::string param2;
+    std::string param3;
+    int rate;                // not read
+    std::string createTime;  // not read
+    std::string updateTime;  // not read
+};
+
+}  // namespace Qel::Data::Master::Csv

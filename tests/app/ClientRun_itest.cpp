@@ -1,0 +1,63 @@
+// The client executable itself: a headless run ends cleanly, and --list-exposed reports
+// the scenes the build carries.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct ClientResult {
+    int code = -1;
+    std::string out;
+};
+
+ClientResult RunClient(const std::string& args) {
+    // No display and no audio device: the run must not need either.
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" + std::string(QEL_CLIENT_PATH) +
+                      "' " + args + " 2>&1";
+    ClientResult run;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), pipe)) run.out += buf.data();
+    int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(ClientRun, HeadlessThirtyFramesExitsCleanly) {
+    std::string data = std::string(QEL_TEST_BINARY_DIR) + "/client-run-data";
+    std::string shot = std::string(QEL_TEST_BINARY_DIR) + "/client-run.png";
+    std::remove(shot.c_str());
+    ClientResult r = RunClient("--headless --frames 30 --seed 1 --data-dir '" + data + "' --screenshot '" + shot + "'");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("Scene loaded: EmptyScene"), std::string::npos) << r.out;
+    FILE* f = std::fopen(shot.c_str(), "rb");
+    ASSERT_NE(f, nullptr) << "no screenshot written\n" << r.out;
+    unsigned char magic[4] = {};
+    EXPECT_EQ(std::fread(magic, 1, 4, f), 4u);
+    std::fclose(f);
+    EXPECT_EQ(magic[1], 'P');
+    EXPECT_EQ(magic[2], 'N');
+}
+
+TEST(ClientRun, ListExposedAndBadFlags) {
+    ClientResult r = RunClient("--list-exposed");
+    EXPECT_EQ(r.code, 0) << r.out;
+#ifdef QEL_DEBUG_TOOLS
+    EXPECT_NE(r.out.find("scene EmptyScene\n"), std::string::npos) << r.out;
+#else
+    EXPECT_EQ(r.out.find("scene EmptyScene"), std::string::npos) << r.out;
+#endif
+    ClientResult bad = RunClient("--frames nine");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.out.find("usage:"), std::string::npos);
+    ClientResult unknown = RunClient("--headless --frames 1 --scene NoSuchScene");
+    EXPECT_EQ(unknown.code, 2) << unknown.out;
+}
+
+}  // namespace

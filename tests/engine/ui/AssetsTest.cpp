@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ui/Assets.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/SpriteGeometry.h"
+#include "engine/ui/Texture.h"
+
+namespace eng {
+namespace {
+
+// A content folder of its own with a small atlas in it.
+class AssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("qel_assets_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_ / "Atlas");
+        previous_ = Resources::ContentRoot();
+        Resources::SetContentRoot(dir_);
+        Assets::Reset();
+        auto picture = Texture::Solid(64, 32, Color{1, 0, 0, 1});
+        picture->SetPixel(40, 10, Color{0, 0, 1, 1});
+        ASSERT_TRUE(picture->SavePng(dir_ / "Atlas" / "Ui.png"));
+        std::ofstream(dir_ / "Atlas" / "Ui.json") << R"({"texture": "Atlas/Ui.png", "frames": [
+            {"name": "button", "x": 0, "y": 0, "w": 32, "h": 32, "border": [8, 8, 8, 8]},
+            {"name": "dot", "x": 32, "y": 0, "w": 32, "h": 32},
+            {"name": "outside", "x": 60, "y": 0, "w": 32, "h": 32},
+            {"x": 0, "y": 0, "w": 1, "h": 1}]})";
+        std::ofstream(dir_ / "broken.json") << "{\"frames\": [";
+    }
+    void TearDown() override {
+        Assets::Reset();
+        Resources::SetContentRoot(previous_);
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_, previous_;
+};
+
+TEST_F(AssetsTest, AtlasFramesBordersAndBadEntries) {
+    LogCapture log;
+    auto atlas = Assets::LoadAtlas("Atlas/Ui");
+    ASSERT_TRUE(atlas);
+    const AtlasFrame* button = atlas->Find("button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->rect, (RectF{0, 0, 32, 32}));
+    EXPECT_FLOAT_EQ(button->borderLeft, 8);
+    EXPECT_EQ(atlas->Find("outside"), nullptr);
+    EXPECT_EQ(atlas->FrameNames().size(), 2u);
+    EXPECT_TRUE(log.Contains("outside the picture"));
+    EXPECT_TRUE(log.Contains("no name"));
+    EXPECT_EQ(atlas->GetTexture()->PixelAt(40, 10), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(Assets::LoadAtlas("broken"), nullptr);
+    EXPECT_EQ(Assets::LoadAtlas("missing"), nullptr);
+    EXPECT_EQ(Texture::FromImageBytes(std::vector<uint8_t>{1, 2, 3}), nullptr);
+}
+
+TEST_F(AssetsTest, CacheCountsReferencesAndLoadsLater) {
+    auto a = Assets::LoadTexture("Atlas/Ui.png");
+    auto b = Assets::LoadTexture("Atlas/Ui.png");
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(Assets::UseCount("texture", "Atlas/Ui.png"), 2);
+    b.reset();
+    a.reset();
+    EXPECT_EQ(Assets::UseCount("texture", "Atlas/Ui.png"), 0) << "the cache does not keep it alive";
+
+    auto request = Assets::LoadTextureAsync("Atlas/Ui.png");
+    auto missing = Assets::LoadTextAsync("nothing/here");
+    EXPECT_FALSE(request.IsDone());
+    Assets::Poll();
+    ASSERT_TRUE(request.IsDone());
+    ASSERT_TRUE(request.Asset());
+    EXPECT_EQ(request.Asset()->Width(), 64);
+    EXPECT_TRUE(missing.IsDone());
+    EXPECT_EQ(missing.Asset(), nullptr);
+
+    auto dup = request.Asset()->Duplicate();
+    dup->SetPixel(0, 0, Color{0, 1, 0, 1});
+    EXPECT_EQ(request.Asset()->PixelAt(0, 0), (Color{1, 0, 0, 1})) << "a duplicate is a copy";
+}
+
+TEST(FontTest, JapaneseGlyphsAreCachedAndMeasured) {
+    auto font = Font::LoadSystemDefault();
+    ASSERT_TRUE(font);
+    FontFace* face = font->Face(32);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->HasGlyph(U'あ'));
+    const Glyph& first = face->GetGlyph(U'あ');
+    const Glyph& again = face->GetGlyph(U'あ');
+    EXPECT_EQ(&first, &again);
+    EXPECT_GE(first.page, 0);
+    EXPECT_NEAR(first.advance, 32.f, 1.f);  // full-width at the pixel size
+    EXPECT_LT(face->Advance(U'i'), face->Advance(U'W'));
+    EXPECT_EQ(Font::FromBytes({1, 2, 3, 4}, "junk"), nullptr);
+}
+
+TEST(SpriteGeometryTest, SlicesKeepBordersAndShrinkThemWhenSmall) {
+    RectF uv{0, 0, 1, 1};
+    auto quads = SlicedQuads({0, 0, 100, 60}, uv, 32, 32, 8, 8, 8, 8);
+    ASSERT_EQ(quads.size(), 9u);
+    EXPECT_EQ(quads[0].pos[2], (Vec2f{8, 8}));     // bottom-left corner piece
+    EXPECT_EQ(quads[8].pos[0], (Vec2f{92, 52}));   // top-right corner piece
+    EXPECT_FLOAT_EQ(quads[0].uv[2].x, 0.25f);
+    auto small = SlicedQuads({0, 0, 8, 8}, uv, 32, 32, 8, 8, 8, 8);
+    ASSERT_EQ(small.size(), 4u) << "no middle row or column";
+    EXPECT_EQ(small[0].pos[2], (Vec2f{4, 4}));
+    auto fill = FilledQuads({0, 0, 100, 50}, uv, FillDirection::Horizontal, 0.25f, false);
+    ASSERT_EQ(fill.size(), 1u);
+    EXPECT_FLOAT_EQ(fill[0].pos[1].x, 25.f);
+    EXPECT_FLOAT_EQ(fill[0].uv[1].x, 0.25f);
+    auto inverted = FilledQuads({0, 0, 100, 50}, uv, FillDirection::Vertical, 0.5f, true);
+    EXPECT_FLOAT_EQ(inverted[0].pos[0].y, 25.f);
+    EXPECT_TRUE(FilledQuads({0, 0, 100, 50}, uv, FillDirection::Horizontal, 0.f, false).empty());
+}
+
+}  // namespace
+}  // namespace eng
