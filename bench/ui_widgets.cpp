@@ -70,4 +70,16 @@ void BM_Draw500Widgets(benchmark::State& state) {
 }
 BENCHMARK(BM_Draw500Widgets)->Unit(benchmark::kMillisecond);
 
+// Reference taken in the same run: one full-frame clear and copy of the 720x1240 surface,
+// so the figure can be read as a ratio on a loaded or slower machine.
+void BM_ReferenceFrameCopy(benchmark::State& state) {
+    auto a = eng::Texture::Solid(720, 1240, eng::Color::Black());
+    auto b = eng::Texture::Solid(720, 1240, eng::Color::White());
+    for (auto _ : state) {
+        eng::Texture::CopyPixels(*b, *a);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ReferenceFrameCopy)->Unit(benchmark::kMillisecond);
+
 }  // namespace

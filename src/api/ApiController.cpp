@@ -27,9 +27,6 @@ std::string PathOf(ApiKind::No kind) {
     return name ? std::string(*name) : "kind " + std::to_string(static_cast<int>(kind));
 }
 
-void EndLoginApiCallback(Response::ResultBase* responseObj,
-                         const std::shared_ptr<ApiRequestContext>& failed);
-
 }  // namespace
 
 ApiRequestContext::ApiRequestContext() = default;
@@ -162,10 +159,8 @@ void ApiController::StartSilentRelogin(const std::shared_ptr<ApiRequestContext>&
     Send(login, false, std::move(failed->heldInFlight));
 }
 
-namespace {
-
-void EndLoginApiCallback(Response::ResultBase* responseObj,
-                         const std::shared_ptr<ApiRequestContext>& failed) {
+void ApiController::EndLoginApiCallback(Response::ResultBase* responseObj,
+                                        const std::shared_ptr<ApiRequestContext>& failed) {
     auto* login = dynamic_cast<Response::LoginResponse*>(responseObj);
     if (!login) return;  // the login's own dialog is showing
     GlobalVariable* gv = GlobalVariable::Instance();
@@ -181,9 +176,7 @@ void EndLoginApiCallback(Response::ResultBase* responseObj,
     }
     // The request that met the session code, not whatever is newest; once only.
     eng::Log::Info("ApiController.RetrySendApi() " + PathOf(failed->entry->ApiKindNo));
-    ApiController::Send(failed->entry, false, nullptr);
+    Send(failed->entry, false, nullptr);
 }
-
-}  // namespace
 
 }  // namespace Qel::API::Controller

@@ -72,6 +72,9 @@ public:
 private:
     static bool Send(const std::shared_ptr<ApiRetryInfo>& entry, bool reloginAllowed,
                      std::shared_ptr<void> heldInFlight);
+    // The login of a silent re-login has answered (nothing: its dialog is showing).
+    static void EndLoginApiCallback(Response::ResultBase* responseObj,
+                                    const std::shared_ptr<ApiRequestContext>& failed);
 };
 
 }  // namespace Qel::API::Controller

@@ -20,6 +20,8 @@
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/ui/Renderer.h"
+#include "engine/ui/SceneDrawer.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRuntime.h"
 
@@ -160,6 +162,12 @@ int RunClient(int argc, char** argv) {
         return 1;
     }
     if (!runtime) eng::Log::Warning("qel-client: nothing will be drawn (no renderer)");
+    if (runtime && !options.headless) {
+        // Finger reports come normalised to the window; they need its size in pixels.
+        int w = 0, h = 0;
+        if (SDL_Window* window = runtime->Drawer().GetRenderer().Window()) SDL_GetWindowSize(window, &w, &h);
+        if (w > 0 && h > 0) eng::Display::SetWindowSize({static_cast<float>(w), static_cast<float>(h)});
+    }
 
     int code = 0;
     if (!StartScene(options)) {

@@ -64,26 +64,30 @@ void LogHookException(Component* component, const char* hookName, const char* wh
     Log::Error(fmt::format("Exception in {}.{} (object \"{}\"): {}", type, hookName, object, what));
 }
 
+namespace {
+// Index loops: a visitor may add children while the walk goes on.
+bool Walk(GameObject* o, const std::function<bool(GameObject*)>& visit, bool includeInactive) {
+    if (!o->IsAlive()) return false;
+    if (!includeInactive && !o->ActiveSelf()) return false;
+    if (visit(o)) return true;
+    for (size_t i = 0; i < o->Children().size(); ++i)
+        if (Walk(o->Children()[i], visit, includeInactive)) return true;
+    return false;
+}
+
+bool WalkScene(Scene* scene, const std::function<bool(GameObject*)>& visit, bool includeInactive) {
+    if (!scene) return false;
+    for (size_t i = 0; i < scene->Roots().size(); ++i)
+        if (Walk(scene->Roots()[i], visit, includeInactive)) return true;
+    return false;
+}
+}  // namespace
+
 void VisitObjects(const std::function<bool(GameObject*)>& visit, bool includeInactive) {
     EngineState& s = State();
-    // Recursion over a copy of each child list: a visitor may add children.
-    std::function<bool(GameObject*)> walk = [&](GameObject* o) -> bool {
-        if (!o->IsAlive()) return false;
-        if (!includeInactive && !o->ActiveSelf()) return false;
-        if (visit(o)) return true;
-        for (size_t i = 0; i < o->Children().size(); ++i)
-            if (walk(o->Children()[i])) return true;
-        return false;
-    };
-    auto walkScene = [&](Scene* scene) {
-        if (!scene) return false;
-        for (size_t i = 0; i < scene->Roots().size(); ++i)
-            if (walk(scene->Roots()[i])) return true;
-        return false;
-    };
-    if (walkScene(s.persistent.get())) return;
+    if (WalkScene(s.persistent.get(), visit, includeInactive)) return;
     for (size_t i = 0; i < s.scenes.size(); ++i)
-        if (walkScene(s.scenes[i].get())) return;
+        if (WalkScene(s.scenes[i].get(), visit, includeInactive)) return;
 }
 
 void Access::QueueStart(Component* c) {
@@ -260,6 +264,23 @@ Scene* EnsureActiveScene() {
 
 }  // namespace internal
 
+namespace {
+// Deferred destruction; hooks run here may queue more.
+void DestroyQueued() {
+    EngineState& s = internal::State();
+    for (int guard = 0; guard < 64 && (!s.destroyComponents.empty() || !s.destroyObjects.empty()); ++guard) {
+        auto components = std::move(s.destroyComponents);
+        s.destroyComponents.clear();
+        for (auto& c : components)
+            if (c) internal::DestroyComponentNow(c.Get());
+        auto objects = std::move(s.destroyObjects);
+        s.destroyObjects.clear();
+        for (auto& o : objects)
+            if (o) internal::DestroyObjectNow(o.Get());
+    }
+}
+}  // namespace
+
 void Engine::StepLogic() {
     EngineState& s = *state_;
     s.inFrame = true;
@@ -360,20 +381,11 @@ void Engine::StepLogic() {
     }
     s.scratch.clear();
 
-    // Deferred destruction; hooks run here may queue more.
-    for (int guard = 0; guard < 64 && (!s.destroyComponents.empty() || !s.destroyObjects.empty());
-         ++guard) {
-        auto components = std::move(s.destroyComponents);
-        s.destroyComponents.clear();
-        for (auto& c : components)
-            if (c) internal::DestroyComponentNow(c.Get());
-        auto objects = std::move(s.destroyObjects);
-        s.destroyObjects.clear();
-        for (auto& o : objects)
-            if (o) internal::DestroyObjectNow(o.Get());
-    }
-
+    DestroyQueued();
     internal::ApplyPendingLoads();
+    // A copy that a fresh scene brought along and that removed itself in Awake goes now,
+    // before it ever starts.
+    DestroyQueued();
     internal::FreeGraveyard();
     s.inFrame = false;
 }

@@ -1,7 +1,8 @@
 // The engine instance: owns every object, scene, routine, the input state and the clock,
 // and runs the frame loop. One frame, in this order:
 //   frame-start hooks, input, Start of new components, Update, routines, LateUpdate,
-//   deferred destruction, pending scene loads; then drawing (the drawers, in order).
+//   deferred destruction, pending scene loads (then what their Awake destroyed); then
+//   drawing (the drawers, in order).
 // Structural changes (destruction, scene loads) happen only at the frame boundary.
 // Logic always advances in fixed 1/30 s steps; a window run calls Advance with the real
 // elapsed time (bounded catch-up) and draws once per display frame.

@@ -64,9 +64,8 @@ public:
     static std::vector<std::string> RegisteredNames();
     static void ClearRegistry();
 
-    // Queues a load for the end of the current frame (at once between frames of a caller
-    // that is not inside a frame: the next frame boundary). False, and an error logged,
-    // when the name is not registered.
+    // Queues a load for the end of the current frame; called between frames, it happens at
+    // the end of the next one. False, and an error logged, when the name is not registered.
     static bool Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // Queues a load of a definition that is not in the registry (the start-up fallback).
     static void LoadDefinition(std::string name, SceneDefinition definition,

@@ -4,8 +4,6 @@
 // walking sideways on disk, so groups are always reached by animation, never by position.
 #pragma once
 
-#include <string>
-#include <string_view>
 
 #include "masterdata/MasterCsvRow.h"
 

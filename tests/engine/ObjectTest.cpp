@@ -21,6 +21,8 @@ public:
         }
         eng::DontDestroyOnLoad(gameObject());
     }
+    void Start() override { ++starts; }
+    static inline int starts = 0;
 };
 
 class Objects : public ::testing::Test {
@@ -153,6 +155,7 @@ TEST_F(Objects, PersistentObjectsSurviveSingleLoadAndTaggedCopyRemovesItself) {
                                                makeService();
                                                eng::GameObject::Create("SceneOnly");
                                            }});
+    TaggedService::starts = 0;
     ASSERT_TRUE(h.LoadScene("WithService"));
     eng::Ref<eng::GameObject> first(eng::GameObject::FindWithTag("Service"));
     ASSERT_TRUE(first);
@@ -162,6 +165,7 @@ TEST_F(Objects, PersistentObjectsSurviveSingleLoadAndTaggedCopyRemovesItself) {
     EXPECT_TRUE(first);
     EXPECT_EQ(eng::GameObject::CountWithTag("Service"), 1);
     EXPECT_EQ(eng::GameObject::FindWithTag("Service"), first.Get());
+    EXPECT_EQ(TaggedService::starts, 1) << "the copy went before it could start";
     EXPECT_NE(eng::GameObject::FindByName("SceneOnly"), nullptr) << "the reloaded scene's own objects exist";
     eng::Scenes::Unregister("WithService");
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,10 @@ struct ColumnCase {
     // Finds the record of the line (key columns hold 100, 101, ...) and reports every field.
     std::function<bool(const MasterCsvManager&, Obs&)> observe;
 };
+
+void PrintTo(const ColumnCase& c, std::ostream* os) {
+    *os << c.table;
+}
 
 std::string Repeat(char c, int n) {
     return std::string(static_cast<size_t>(n), c);

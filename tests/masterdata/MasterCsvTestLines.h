@@ -2,7 +2,6 @@
 // states only the columns its behaviour depends on.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +20,7 @@ inline std::string Line(int fields, const std::vector<std::pair<int, std::string
 }
 
 // A file of a header line and the given lines.
-inline std::string File(std::initializer_list<std::string> lines) {
+inline std::string File(const std::vector<std::string>& lines) {
     std::string text = "header";
     for (const auto& l : lines) text += "\n" + l;
     return text;

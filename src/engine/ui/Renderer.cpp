@@ -131,6 +131,13 @@ void Renderer::Clear(Color c) {
 
 void Renderer::SetClip(std::optional<RectF> clip) {
     clip_ = clip;
+    // Headless rectangles clip themselves; SDL hears of it only when triangles are drawn.
+    if (target_) return;
+    ApplySdlClip();
+}
+
+void Renderer::ApplySdlClip() {
+    const std::optional<RectF>& clip = clip_;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -145,6 +152,7 @@ void Renderer::SetClip(std::optional<RectF> clip) {
 
 void Renderer::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices) {
     if (vertices.empty()) return;
+    if (target_) ApplySdlClip();
     SDL_Texture* gpu = texture ? texture->GpuTexture(renderer_) : nullptr;
     size_t n = vertices.size();
     xy_.resize(n * 2);
@@ -267,30 +275,39 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
     const int maxU = src->w - 1, maxV = src->h - 1;
     const bool plain = mr == 255 && mg == 255 && mb == 255;
     const uint32_t ma256 = scale256(ma);
-    for (int y = y0; y < y1; ++y) {
-        int sv = static_cast<int>(std::floor(v0 + (y + 0.5f - dst.y) * dv));
-        sv = std::clamp(sv, 0, maxV);
-        const uint8_t* srow = in + sv * inPitch;
-        uint8_t* row = out + y * outPitch;
-        int64_t u = startU;
-        for (int x = x0; x < x1; ++x, u += stepU) {
-            int su = static_cast<int>(u >> 16);
-            su = su < 0 ? 0 : (su > maxU ? maxU : su);
-            const uint8_t* s = srow + su * 4;
-            if (s[3] == 0) continue;
-            uint32_t a = (scale256(s[3]) * ma256) >> 8;
-            uint32_t texel;
-            if (plain) {
-                std::memcpy(&texel, s, 4);
+    // One loop per case so the per-pixel work has no branches it does not need.
+    auto rows = [&](auto&& texelOf) {
+        for (int y = y0; y < y1; ++y) {
+            int sv = std::clamp(static_cast<int>(std::floor(v0 + (y + 0.5f - dst.y) * dv)), 0, maxV);
+            const uint8_t* srow = in + sv * inPitch;
+            uint8_t* row = out + y * outPitch + x0 * 4;
+            int64_t u = startU;
+            for (int x = x0; x < x1; ++x, u += stepU, row += 4) {
+                int su = static_cast<int>(u >> 16);
+                su = su < 0 ? 0 : (su > maxU ? maxU : su);
+                const uint8_t* s = srow + su * 4;
+                uint32_t alpha = s[3];
+                if (alpha == 0) continue;
+                uint32_t a = (scale256(alpha) * ma256) >> 8;
+                uint32_t texel = texelOf(s);
                 if (a >= 256) {
-                    std::memcpy(row + x * 4, &texel, 4);
-                    continue;
+                    std::memcpy(row, &texel, 4);
+                } else {
+                    blend(row, texel, a);
                 }
-            } else {
-                texel = pack((s[0] * mr + 127) / 255, (s[1] * mg + 127) / 255, (s[2] * mb + 127) / 255);
             }
-            blend(row + x * 4, texel, a);
         }
+    };
+    if (plain) {
+        rows([](const uint8_t* s) {
+            uint32_t t;
+            std::memcpy(&t, s, 4);
+            return t;
+        });
+    } else {
+        rows([&](const uint8_t* s) {
+            return pack((s[0] * mr + 127) / 255, (s[1] * mg + 127) / 255, (s[2] * mb + 127) / 255);
+        });
     }
 }
 

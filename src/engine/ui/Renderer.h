@@ -93,6 +93,7 @@ private:
     // Headless: rectangles written straight into the target surface (nearest sampling,
     // source-over blending), which beats SDL's generic modulated blits several times.
     void BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst, Color color);
+    void ApplySdlClip();
     std::optional<RectF> clip_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -59,6 +59,15 @@ SceneDrawer::SceneDrawer(std::unique_ptr<Renderer> renderer) : renderer_(std::mo
     Display::SetHeadless(renderer_->IsHeadless());
     Display::SetWindowSize({static_cast<float>(renderer_->OutputWidth()), static_cast<float>(renderer_->OutputHeight())});
     Display::SetWindowToVirtual([this](Vec2 p) {
+        // Window events come in window points; the output may have more pixels (high DPI).
+        if (SDL_Window* window = renderer_->Window()) {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window, &ww, &wh);
+            if (ww > 0 && wh > 0) {
+                p.x *= static_cast<float>(renderer_->OutputWidth()) / static_cast<float>(ww);
+                p.y *= static_cast<float>(renderer_->OutputHeight()) / static_cast<float>(wh);
+            }
+        }
         Vec2f v = MappingFor(*renderer_).OutputToVirtual({p.x, p.y});
         return Vec2{v.x, v.y};
     });

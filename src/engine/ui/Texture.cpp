@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <unordered_set>
 
 #include "engine/Log.h"
@@ -85,6 +86,17 @@ std::unique_ptr<Texture> Texture::Solid(int width, int height, Color color, std:
 
 std::unique_ptr<Texture> Texture::Duplicate() const {
     return FromSurface(SurfacePtr(SDL_DuplicateSurface(surface_.get())), name_);
+}
+
+bool Texture::CopyPixels(const Texture& from, Texture& to) {
+    if (from.Width() != to.Width() || from.Height() != to.Height()) return false;
+    for (int y = 0; y < from.Height(); ++y) {
+        std::memcpy(static_cast<uint8_t*>(to.surface_->pixels) + y * to.surface_->pitch,
+                    static_cast<const uint8_t*>(from.surface_->pixels) + y * from.surface_->pitch,
+                    static_cast<size_t>(from.Width()) * 4);
+    }
+    to.dirty_ = true;
+    return true;
 }
 
 bool Texture::SavePng(const std::filesystem::path& path) const {

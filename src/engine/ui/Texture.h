@@ -34,6 +34,8 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     std::unique_ptr<Texture> Duplicate() const;
+    // Copies pixels between textures of the same size (false when the sizes differ).
+    static bool CopyPixels(const Texture& from, Texture& to);
     bool SavePng(const std::filesystem::path& path) const;
 
     int Width() const;

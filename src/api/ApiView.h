@@ -1,0 +1,52 @@
+// Chooses the error dialog's message and buttons for a result code (from the error-code
+// table, with fixed rows when it is not loaded yet) and opens the dialog. One instance; the
+// asset loader and the debug tools open it for a bare code with callbacks of their own.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "api/ApiRetryInfo.h"
+#include "api/ApiViewDialog.h"
+#include "core/SingletonComponent.h"
+
+namespace Qel::Data::Master::Csv {
+struct MasterCsvErrorCodeRecord;
+class MasterCsvManager;
+}  // namespace Qel::Data::Master::Csv
+
+namespace Qel::API::Response {
+class ResultBase;
+}
+
+namespace Qel::API::View {
+
+class ApiView : public SingletonComponent<ApiView> {
+public:
+    using Record = Data::Master::Csv::MasterCsvErrorCodeRecord;
+
+    // The dialog for an answer (nothing: "9900"). failed is the request Retry resends.
+    void DisplayApiErrorDialog(const Response::ResultBase* resultBase,
+                               std::shared_ptr<Controller::ApiRetryInfo> failed = nullptr);
+    void DisplayApiErrorDialogByErrorCode(const std::string& errorCode,
+                                          ApiViewDialog::Callback retryCallback,
+                                          ApiViewDialog::Callback titleCallback,
+                                          ApiViewDialog::Callback closeCallback);
+    static std::string GetRecordMessage(const Record* record);
+    static std::string GetRecordButtonType(const Record* record);
+
+    // The table manager to read codes from (tests; the game uses the single instance).
+    static void SetErrorCodeSource(Data::Master::Csv::MasterCsvManager* manager);
+
+    ApiViewDialog* Dialog();
+
+    void Awake() override;
+    void ReadLayout(const eng::Properties& props) override;
+
+private:
+    void Open(const Response::ResultBase* resultBase);
+    eng::Ref<ApiViewDialog> _dialog;
+};
+
+}  // namespace Qel::API::View

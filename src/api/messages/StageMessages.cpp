@@ -1,0 +1,126 @@
+#include "api/messages/StageMessages.h"
+
+#include <array>
+
+#include "core/GameSaveData.h"
+#include "core/GlobalVariable.h"
+#include "domain/MonsterCoefficient.h"
+#include "domain/MonsterEntity.h"
+#include "domain/MonsterSkillEntity.h"
+
+namespace Qel::API::Request::Stage {
+
+stage_start_info stage_start_info::Make(int landId, int dungeonId, int eventId, int stageId,
+                                        int difficulty, int partyNo) {
+    return {std::to_string(landId),  std::to_string(dungeonId),  std::to_string(eventId),
+            std::to_string(stageId), std::to_string(difficulty), std::to_string(partyNo)};
+}
+
+std::string ResultSendInfo::RankText(int resultRank) {
+    static constexpr std::array<const char*, 7> kNames{
+        "Z",           "ResultRank_D", "ResultRank_C",  "ResultRank_B",
+        "ResultRank_A", "ResultRank_S", "ResultRank_SS"};
+    if (resultRank < 0 || resultRank >= static_cast<int>(kNames.size())) return kNames[0];
+    return kNames[static_cast<size_t>(resultRank)];
+}
+
+int32_t ResultSendInfo::TimeSeconds(int64_t elapsedMilliseconds) {
+    return static_cast<int32_t>(elapsedMilliseconds / 1000);
+}
+
+std::string ResultSendInfo::HeroListText(const std::vector<CatchHeroInfo>& heroes) {
+    return JsonMapper::ToJson(heroes);
+}
+
+}  // namespace Qel::API::Request::Stage
+
+namespace Qel::API::Response::Stage {
+
+const Text& StageStartApiResponse::BlocktypeAttackFactor(int blockLevel) const {
+    static const Text none;
+    switch (blockLevel) {
+        case 0: return blocktype1_attack_factor;
+        case 1: return blocktype2_attack_factor;
+        case 2: return blocktype3_attack_factor;
+        case 3: return blocktype4_attack_factor;
+        case 4: return blocktype5_attack_factor;
+        default: return none;
+    }
+}
+
+void StageStartApiResponse::SetStageStartData(int eventId, int landId, int dungeonId,
+                                              int stageId,
+                                              std::span<const MonsterListClass> monsterList,
+                                              const StageStartTargets& targets) const {
+    // TODO: the background id (stage utility, from the 1-based ids), the event kind (event
+    // entity) and the hero roster are written here, in that order around the lines below,
+    // once those domain units exist.
+    (void)eventId;
+    (void)landId;
+    (void)dungeonId;
+    (void)stageId;
+
+    constexpr int kBlockLevels = 5;
+
+    if (GlobalVariable* gv = targets.globalVariable) {
+        gv->SetPuzzleSEQ(stageseq);
+        gv->SetEventType(PuzzleEventType::None);
+    }
+
+    // An absent or empty list means the start changed no monster.
+    if (targets.monsterEntity && monsters && !monsters->empty()) {
+        targets.monsterEntity->UpdateMonsters(*monsters);
+    }
+
+    if (GameSaveData* save = targets.gameSaveData) {
+        std::vector<SaveDataPartyMonster> party;
+        party.reserve(monsterList.size());
+        for (const MonsterListClass& m : monsterList) {
+            party.push_back({m.GetID(), m.GetCaluculateLevel()});
+        }
+        for (int level = 0; level < kBlockLevels; ++level) save->ChangeMonsterSaveData(level, party);
+    }
+
+    if (auto* skills = targets.monsterSkillEntity) {
+        skills->InitializeBlockType();
+        for (int i = 0; i < kBlockLevels; ++i) {
+            const bool present = static_cast<size_t>(i) < monsterList.size();
+            skills->SetBlockTypeSkillLevel(i, present ? monsterList[static_cast<size_t>(i)].GetSkillLv() : 0);
+        }
+    }
+
+    if (auto* coefficient = targets.monsterCoefficient) {
+        coefficient->SetFavorableVal(Get::View(favorable_damage));
+        coefficient->SetUnFavorableVal(Get::View(unfavorable_damage));
+        for (int i = 0; i < kBlockLevels; ++i) {
+            coefficient->SetBlocktypeFactor(i, Get::View(BlocktypeAttackFactor(i)));
+        }
+    }
+
+    // TODO: the heroes' defence factor takes defense_factor through its text setter once
+    // the hero defence factor has one.
+}
+
+}  // namespace Qel::API::Response::Stage
+
+namespace Qel::API::Response::Common {
+
+std::string FirstClearRewardResponse::ConvertString() const {
+    return "|" + std::to_string(itemKind) + "_" + std::to_string(itemId) + "_" +
+           std::to_string(itemNum) + "_" + std::to_string(isPresent) + "|";
+}
+
+int CommonResultReflectBaseApiResponse::GetTreasureNum() const {
+    const int n = ResponseParam::ListCount(item);
+    return n > TreasureItemMax ? TreasureItemMax : n;
+}
+
+const ResultItemInfo* CommonResultReflectBaseApiResponse::GetTreasureItem(int index) const {
+    return index < TreasureItemMax ? ResponseParam::ListAt(item, index) : nullptr;
+}
+
+const ResultHeroInfo* CommonResultReflectBaseApiResponse::GetHeroItem(int index) const {
+    return index < 3 ? ResponseParam::ListAt(herolist, index) : nullptr;
+}
+
+}  // namespace Qel::API::Response::Common

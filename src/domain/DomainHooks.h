@@ -1,0 +1,15 @@
+// What the lower layers ask of the domain model through the callbacks they expose: the
+// level grids refilled when a monster-level table arrives, and the monster master facts
+// the save record needs. Installed once at start-up (and by tests that need them).
+#pragma once
+
+namespace Qel::Domain {
+
+class DomainHooks {
+public:
+    DomainHooks() = delete;
+    static void Install();
+    static void Uninstall();
+};
+
+}  // namespace Qel::Domain
