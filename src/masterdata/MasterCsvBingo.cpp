@@ -35,7 +35,8 @@ bool MasterCsvBingo::Parse(std::string_view text, std::string* error) {
                 return true;
             }
             if (it->second.AddRecord(std::move(r))) return true;
-            why = "duplicate card " + std::to_string(cardId) + " of event " + std::to_string(eventId);
+            why =
+                "duplicate card " + std::to_string(cardId) + " of event " + std::to_string(eventId);
             return false;
         },
         error);

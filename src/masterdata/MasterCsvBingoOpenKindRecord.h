@@ -11,7 +11,10 @@ namespace Qel::Data::Master::Csv {
 struct MasterCsvBingoOpenKindRecord {
     static constexpr int kFieldCount = 4;
     explicit MasterCsvBingoOpenKindRecord(const MasterCsvRow& row)
-        : openKind(row.Int(0)), panelKind(row.Int(1)), squareText(row.Text(2)), infoText(row.Text(3)) {}
+        : openKind(row.Int(0)),
+          panelKind(row.Int(1)),
+          squareText(row.Text(2)),
+          infoText(row.Text(3)) {}
 
     int openKind;
     int panelKind;  // 1 the named hero's picture, 2 the named monster's, 3 and 4 fixed ones

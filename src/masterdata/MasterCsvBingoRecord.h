@@ -23,10 +23,10 @@ struct MasterCsvBingoRecord {
     int cardId;  // unique within its event only
     int eventId;
     std::string name;
-    int massNum;  // squares on the card, drawn as a grid of sqrt(massNum) lines
+    int massNum;            // squares on the card, drawn as a grid of sqrt(massNum) lines
     std::string startTime;  // not read
     std::string endTime;
-    int dataId;  // not read: the server's square answers name the square set
+    int dataId;              // not read: the server's square answers name the square set
     std::string createTime;  // not read
     std::string updateTime;  // not read
 };

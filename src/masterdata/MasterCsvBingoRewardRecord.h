@@ -18,8 +18,8 @@ struct MasterCsvBingoRewardRecord {
           updateTime(row.Text(5)) {}
 
     int cardId;
-    int rewardNo;  // 1 to N
-    int bingoNum;  // completed lines that earn it
+    int rewardNo;            // 1 to N
+    int bingoNum;            // completed lines that earn it
     std::string rewardText;  // "kind_id_count|..."
     std::string createTime;  // not read
     std::string updateTime;  // not read

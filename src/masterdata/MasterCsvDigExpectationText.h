@@ -3,12 +3,13 @@
 
 #include <string_view>
 
-#include "masterdata/MasterCsvIdTextTable.h"
 #include "masterdata/MasterCsvDigExpectationTextRecord.h"
+#include "masterdata/MasterCsvIdTextTable.h"
 
 namespace Qel::Data::Master::Csv {
 
-class MasterCsvDigExpectationText final : public MasterCsvIdTextTable<MasterCsvDigExpectationTextRecord> {
+class MasterCsvDigExpectationText final
+    : public MasterCsvIdTextTable<MasterCsvDigExpectationTextRecord> {
 public:
     static constexpr std::string_view kTableName = "MasterCsvDigExpectationText";
 };

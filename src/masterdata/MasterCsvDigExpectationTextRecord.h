@@ -1,4 +1,5 @@
-// One line of the dig comments by text id ("m_dig_expectation_text.csv"); it lives only while its line is parsed.
+// One line of the dig comments by text id ("m_dig_expectation_text.csv"); it lives only while its
+// line is parsed.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// One line of the comments for teams that match a dig recipe, by recipe id ("m_recipe_expectation_text.csv"); it lives only while its line is parsed.
+// One line of the comments for teams that match a dig recipe, by recipe id
+// ("m_recipe_expectation_text.csv"); it lives only while its line is parsed.
 #pragma once
 
 #include <string>

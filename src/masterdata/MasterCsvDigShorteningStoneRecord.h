@@ -11,7 +11,11 @@ namespace Qel::Data::Master::Csv {
 struct MasterCsvDigShorteningStoneRecord {
     static constexpr int kFieldCount = 5;
     explicit MasterCsvDigShorteningStoneRecord(const MasterCsvRow& row)
-        : sec(row.Int(0)), gold(row.Int(1)), silver(row.Int(2)), created(row.Text(3)), updated(row.Text(4)) {}
+        : sec(row.Int(0)),
+          gold(row.Int(1)),
+          silver(row.Int(2)),
+          created(row.Text(3)),
+          updated(row.Text(4)) {}
 
     int sec;
     int gold;

@@ -44,7 +44,8 @@ bool MasterCsvEvent::Parse(std::string_view text, std::string* error) {
 
 void MasterCsvEvent::Reindex() {
     index_.clear();
-    for (int i = 0; i < GetDataNum(); ++i) index_.emplace(records_[static_cast<size_t>(i)].eventId, i);
+    for (int i = 0; i < GetDataNum(); ++i)
+        index_.emplace(records_[static_cast<size_t>(i)].eventId, i);
 }
 
 void MasterCsvEvent::RemoveTimeOutData() {

@@ -10,7 +10,9 @@ namespace Qel::Data::Master::Csv {
 QEL_MASTER_CSV_LOADER(MasterCsvEventGuerrilla, LoadMasterCsvEventGuerrilla);
 
 namespace {
-std::string NowStamp() { return TimeUtility::ToTimeStamp(TimeUtility::GetNowDateTime()); }
+std::string NowStamp() {
+    return TimeUtility::ToTimeStamp(TimeUtility::GetNowDateTime());
+}
 
 std::optional<TimeSpan> UntilNow(const std::string& time) {
     if (time.empty()) return std::nullopt;

@@ -19,8 +19,8 @@ struct MasterCsvEventGuerrillaRecord {
 
     int eventId;
     int no;
-    std::string startTime;  // empty: open since always
-    std::string endTime;    // empty: open for ever
+    std::string startTime;   // empty: open since always
+    std::string endTime;     // empty: open for ever
     std::string createTime;  // not read
     std::string updateTime;  // not read
 };

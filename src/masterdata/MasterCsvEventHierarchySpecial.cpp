@@ -15,7 +15,8 @@ using Record = MasterCsvEventHierarchySpecialRecord;
 namespace {
 template <class V>
 const V* At(const std::vector<V>& v, int index) {
-    return index >= 0 && index < static_cast<int>(v.size()) ? &v[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(v.size()) ? &v[static_cast<size_t>(index)]
+                                                            : nullptr;
 }
 template <class V>
 const V* ByKey(const std::vector<V>& v, const std::unordered_map<int, int>& index, int key) {
@@ -29,12 +30,17 @@ bool MonsterData::Add(Record record) {
     records_.push_back(std::move(record));
     return true;
 }
-const Record* MonsterData::Find(int monsterId) const { return ByKey(records_, index_, monsterId); }
-const Record* MonsterData::FindByIndex(int index) const { return At(records_, index); }
+const Record* MonsterData::Find(int monsterId) const {
+    return ByKey(records_, index_, monsterId);
+}
+const Record* MonsterData::FindByIndex(int index) const {
+    return At(records_, index);
+}
 
 bool DungeonData::Add(Record record) {
     auto it = index_.find(record.dungeonId);
-    if (it != index_.end()) return dungeons_[static_cast<size_t>(it->second)].Add(std::move(record));
+    if (it != index_.end())
+        return dungeons_[static_cast<size_t>(it->second)].Add(std::move(record));
     index_.emplace(record.dungeonId, GetDataNum());
     dungeons_.emplace_back(std::move(record));
     return true;
@@ -69,7 +75,8 @@ int MasterCsvEventHierarchySpecial::GetMonsterDataNum(int eventId, int dungeonId
     return d ? d->GetDataNum() : 0;
 }
 
-const Record* MasterCsvEventHierarchySpecial::Find(int eventId, int dungeonId, int monsterId) const {
+const Record* MasterCsvEventHierarchySpecial::Find(int eventId, int dungeonId,
+                                                   int monsterId) const {
     const DungeonData* e = FindEvent(eventId);
     return e ? e->Find(dungeonId, monsterId) : nullptr;
 }
@@ -100,12 +107,11 @@ bool MasterCsvEventHierarchySpecial::Parse(std::string_view text, std::string* e
                 events_.emplace_back(std::move(r));
                 return true;
             }
-            const int monsterId = r.monsterId;
-            const std::string key = std::to_string(r.eventId) + "_" + std::to_string(r.dungeonId) +
-                                    "_" + std::to_string(monsterId);
+            const int eventId = r.eventId, dungeonId = r.dungeonId, monsterId = r.monsterId;
             if (events_[static_cast<size_t>(it->second)].Add(std::move(r))) return true;
             eng::Log::Error("魔物ID[" + std::to_string(monsterId) + "]が重複しています");
-            why = "duplicate key " + key;
+            why = "duplicate key " + std::to_string(eventId) + "_" + std::to_string(dungeonId) +
+                  "_" + std::to_string(monsterId);
             return false;
         },
         error);

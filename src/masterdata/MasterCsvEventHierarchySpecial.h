@@ -43,7 +43,8 @@ public:
         const EventHierarchySpecialMonsterData* GetMonsterData(int dungeonId) const;
         const Record* Find(int dungeonId, int monsterId) const;
         const Record* FindByIndex(int dungeonId, int monsterIndex) const;
-        const EventHierarchySpecialMonsterData* GetMonsterDataByDungeonIndex(int dungeonIndex) const;
+        const EventHierarchySpecialMonsterData* GetMonsterDataByDungeonIndex(
+            int dungeonIndex) const;
 
     private:
         std::vector<EventHierarchySpecialMonsterData> dungeons_;

@@ -18,7 +18,7 @@ struct MasterCsvEventHierarchyTextRecord {
 
     int eventId;
     std::string dungeonName;
-    std::string ruleUrl;  // downloaded data: whoever opens it checks it is an https address
+    std::string ruleUrl;     // downloaded data: to be opened only as an https address
     std::string createTime;  // not read
     std::string updateTime;  // not read
 };

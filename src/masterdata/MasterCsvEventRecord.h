@@ -40,15 +40,15 @@ struct MasterCsvEventRecord {
     int publicFlag;
     std::string bannerFileName;  // empty: no banner
     std::string thumbnailFileName;
-    std::string iconFileName;  // empty: no reward icon
-    int transitionId;          // not read
-    int rewardId;              // not read
-    std::string rule;          // not read
+    std::string iconFileName;            // empty: no reward icon
+    int transitionId;                    // not read
+    int rewardId;                        // not read
+    std::string rule;                    // not read
     std::string rewardCompensationText;  // not read
     std::string rewardCompensationTime;  // not read
-    std::string closeTime;  // after it the client drops the event; empty: never
-    std::string created;    // not read
-    std::string updated;    // not read
+    std::string closeTime;               // after it the client drops the event; empty: never
+    std::string created;                 // not read
+    std::string updated;                 // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -27,8 +27,8 @@ struct MasterCsvMissionRecord {
           updatedAt(row.Text(14)) {}
 
     int missionId;
-    int missionType;  // tab: 1 daily, 2 monthly, 3 constancy (no time limit)
-    int eventId;      // not read
+    int missionType;          // tab: 1 daily, 2 monthly, 3 constancy (no time limit)
+    int eventId;              // not read
     std::string missionText;  // "%...%" parts are placeholders the missions screen fills
     int conditionId;
     int conditionValue1;  // the target; for recipe missions (13) the recipe id
@@ -37,7 +37,7 @@ struct MasterCsvMissionRecord {
     int itemKind;
     int itemId;
     int itemNum;
-    int effectFlag;  // 1: clearing plays the special clear dialog
+    int effectFlag;           // 1: clearing plays the special clear dialog
     std::string effectImage;  // picture under "UI/Mission/" for that dialog
     std::string createdAt;    // not read
     std::string updatedAt;    // not read

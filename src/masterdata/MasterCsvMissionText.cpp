@@ -34,7 +34,8 @@ bool MasterCsvMissionText::Parse(std::string_view text, std::string* error) {
                 records_.push_back(std::move(r));
                 continue;
             }
-            why = "row " + std::to_string(row + 1) + ": duplicate key " + std::to_string(r.missionId);
+            why =
+                "row " + std::to_string(row + 1) + ": duplicate key " + std::to_string(r.missionId);
         }
         if (error) *error = why;
         records_.clear();

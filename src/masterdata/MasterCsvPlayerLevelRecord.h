@@ -23,8 +23,8 @@ struct MasterCsvPlayerLevelRecord {
     static float TryParseFloat(std::string_view s) { return ConvertClass::TryParseFloat(s); }
 
     int level;
-    int axe;   // not read
-    int cost;  // not read
+    int axe;      // not read
+    int cost;     // not read
     int expFrom;  // both ends belong to the level
     int expTo;
     std::string created;  // not read

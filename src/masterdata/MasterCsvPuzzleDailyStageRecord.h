@@ -1,4 +1,5 @@
-// One stage of the daily dungeons ("puzzle_daily_stage.csv"), keyed by event, land, dungeon and stage.
+// One stage of the daily dungeons ("puzzle_daily_stage.csv"), keyed by event, land, dungeon and
+// stage.
 #pragma once
 
 #include "masterdata/StageRecordBase.h"

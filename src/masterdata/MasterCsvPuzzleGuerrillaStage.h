@@ -10,7 +10,8 @@
 namespace Qel::Data::Master::Csv {
 
 class MasterCsvPuzzleGuerrillaStage final
-    : public PuzzleEventStageTable<MasterCsvPuzzleGuerrillaStage, MasterCsvPuzzleGuerrillaStageRecord> {
+    : public PuzzleEventStageTable<MasterCsvPuzzleGuerrillaStage,
+                                   MasterCsvPuzzleGuerrillaStageRecord> {
 public:
     static constexpr std::string_view kTableName = "MasterCsvPuzzleGuerrillaStage";
 };

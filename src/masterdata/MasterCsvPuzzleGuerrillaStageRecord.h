@@ -1,4 +1,5 @@
-// One stage of guerrilla events (kind 7) ("puzzle_guerrilla_stage.csv"), keyed by event, land, dungeon and stage.
+// One stage of guerrilla events (kind 7) ("puzzle_guerrilla_stage.csv"), keyed by event, land,
+// dungeon and stage.
 #pragma once
 
 #include "masterdata/StageRecordBase.h"

@@ -10,7 +10,8 @@
 namespace Qel::Data::Master::Csv {
 
 class MasterCsvPuzzleHierarchyStage final
-    : public PuzzleEventStageTable<MasterCsvPuzzleHierarchyStage, MasterCsvPuzzleHierarchyStageRecord> {
+    : public PuzzleEventStageTable<MasterCsvPuzzleHierarchyStage,
+                                   MasterCsvPuzzleHierarchyStageRecord> {
 public:
     static constexpr std::string_view kTableName = "MasterCsvPuzzleHierarchyStage";
 };

@@ -1,4 +1,5 @@
-// One stage of hierarchy events (kind 8) ("puzzle_hierarchy_stage.csv"), keyed by event, land, dungeon and stage.
+// One stage of hierarchy events (kind 8) ("puzzle_hierarchy_stage.csv"), keyed by event, land,
+// dungeon and stage.
 #pragma once
 
 #include "masterdata/StageRecordBase.h"

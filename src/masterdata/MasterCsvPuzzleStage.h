@@ -12,8 +12,8 @@ namespace Qel::Data::Master::Csv {
 class MasterCsvPuzzleStage final
     : public MasterCsvTable<MasterCsvPuzzleStage, MasterCsvPuzzleStageRecord,
                             MasterCsvCompositeKey<3>> {
-    using Base = MasterCsvTable<MasterCsvPuzzleStage, MasterCsvPuzzleStageRecord,
-                                MasterCsvCompositeKey<3>>;
+    using Base =
+        MasterCsvTable<MasterCsvPuzzleStage, MasterCsvPuzzleStageRecord, MasterCsvCompositeKey<3>>;
 
 public:
     static constexpr std::string_view kTableName = "MasterCsvPuzzleStage";

@@ -10,8 +10,8 @@ namespace Qel::Data::Master::Csv {
 
 struct MasterCsvPuzzleStageRecord : StageRecordBase {
     static constexpr int kFieldCount = 28;
-    static constexpr StageColumns kColumns{-1, 0, 1, 2, 3, 5, 9, 10, 11, 12,
-                                           15, 20, 21, 22, 14, 26, 27};
+    static constexpr StageColumns kColumns{-1, 0,  1,  2,  3,  5,  9,  10, 11,
+                                           12, 15, 20, 21, 22, 14, 26, 27};
     explicit MasterCsvPuzzleStageRecord(const MasterCsvRow& row)
         : StageRecordBase(row, kColumns),
           axeLevel(row.Int(13)),

@@ -13,7 +13,7 @@ struct MasterCsvRecipeHintRecord {
         : recipeId(row.Int(0)), hintIndex(row.Int(1)), hintText(row.Text(2)) {}
 
     int recipeId;
-    int hintIndex;  // not read
+    int hintIndex;         // not read
     std::string hintText;  // quotes and "\n" kept: the advice window cleans them when shown
 };
 

@@ -8,8 +8,8 @@ namespace Qel::Data::Master::Csv {
 
 struct MasterCsvStageRecord : StageRecordBase {
     static constexpr int kFieldCount = 31;
-    static constexpr StageColumns kColumns{1, 0, 2, 3, 5, 12, 25, 26, 27, 29,
-                                           13, 20, 28, 21, -1, -1, 4};
+    static constexpr StageColumns kColumns{1,  0,  2,  3,  5,  12, 25, 26, 27,
+                                           29, 13, 20, 28, 21, -1, -1, 4};
     explicit MasterCsvStageRecord(const MasterCsvRow& row)
         : StageRecordBase(row, kColumns),
           normalHeroId1(row.Int(6)),

@@ -11,9 +11,8 @@ namespace Qel::Data::Master::Csv {
 
 // Column index of each base field in one file's layout; -1 where the file has no column.
 struct StageColumns {
-    int eventId, landId, dungeonId, stageId, name, bossHeroId, cost, monsterExp, godExp,
-        powerBase, rankScoreC, blockType, bgId, heroStartTextId, firstReward, createTime,
-        updateTime;
+    int eventId, landId, dungeonId, stageId, name, bossHeroId, cost, monsterExp, godExp, powerBase,
+        rankScoreC, blockType, bgId, heroStartTextId, firstReward, createTime, updateTime;
 };
 
 struct StageRecordBase {
@@ -70,8 +69,8 @@ struct StageRecordBase {
 };
 
 // The layout shared by the daily, guerrilla and hierarchy stage files.
-inline constexpr StageColumns kEventStageColumns{0, 1, 2, 3, 4, 6, 10, 11, 12, 13,
-                                                 15, 20, 21, 22, 14, 26, 27};
+inline constexpr StageColumns kEventStageColumns{0,  1,  2,  3,  4,  6,  10, 11, 12,
+                                                 13, 15, 20, 21, 22, 14, 26, 27};
 
 // The fields the three event-keyed stage files add, in the same columns in each.
 struct PuzzleEventStageRecordBase : StageRecordBase {

@@ -23,7 +23,9 @@ inline std::string DistinctRow(int fields, const std::map<int, std::string>& ove
     }
     return s;
 }
-inline std::string Col(int column) { return std::to_string(100 + column); }
+inline std::string Col(int column) {
+    return std::to_string(100 + column);
+}
 
 // The game clock reads stamp ("yyyy/MM/dd HH:mm:ss", UTC+9) now; restored on scope exit.
 class GameClockAt {

@@ -1,9 +1,10 @@
 // The five stage tables: their column layouts, key orders, the event tables' stage and
 // dungeon counts, and the duplicate-key line the stage tables write.
-#include <string>
-
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "MasterCsvFixture.h"
 #include "engine/Log.h"
 #include "masterdata/MasterCsvManager.h"
 #include "masterdata/MasterCsvPuzzleDailyStage.h"
@@ -11,7 +12,6 @@
 #include "masterdata/MasterCsvPuzzleHierarchyStage.h"
 #include "masterdata/MasterCsvPuzzleStage.h"
 #include "masterdata/MasterCsvStage.h"
-#include "MasterCsvFixture.h"
 
 namespace Qel::Data::Master::Csv {
 namespace {
@@ -127,8 +127,10 @@ TEST(MasterCsvStageTables, KeysFollowEachTablesOrder) {
 std::string EventStageLines(const std::vector<std::pair<int, int>>& dungeonStage, int eventId = 5) {
     std::string text = "header";
     for (auto [dungeon, stage] : dungeonStage) {
-        text += "\n" + DistinctRow(28, {{0, std::to_string(eventId)}, {1, "1"},
-                                        {2, std::to_string(dungeon)}, {3, std::to_string(stage)}});
+        text += "\n" + DistinctRow(28, {{0, std::to_string(eventId)},
+                                        {1, "1"},
+                                        {2, std::to_string(dungeon)},
+                                        {3, std::to_string(stage)}});
     }
     return text;
 }
@@ -168,7 +170,8 @@ TEST(MasterCsvStageTables, DuplicateKeysLogTheirNumbersAndKeepTheTableInForce) {
     {
         eng::LogCapture log;
         EXPECT_FALSE(m.LoadMasterCsvPuzzleDailyStage(EventStageLines({{1, 1}, {2, 3}, {2, 3}})));
-        EXPECT_TRUE(log.Contains("キーの重複があります。\n eventId = 5 landId = 1 dungeonId = 2 stageId = 3"))
+        EXPECT_TRUE(log.Contains(
+            "キーの重複があります。\n eventId = 5 landId = 1 dungeonId = 2 stageId = 3"))
             << log.Joined();
         ASSERT_FALSE(log.Entries().empty());
         EXPECT_NE(log.Entries().front().text.find("キーの重複"), std::string::npos)

@@ -32,16 +32,19 @@ std::unique_ptr<UiRuntime> UiRuntime::Start(const UiRuntimeOptions& options) {
     rt->drawer_ = std::make_unique<SceneDrawer>(std::move(renderer));
     if (!options.reportFile.empty()) {
         UiRuntime* self = rt.get();
-        rt->hookId_ = Engine::Get().AddFrameStartHook([self] {
-            // Every few frames is fresh enough for a runner that polls, and cheap.
-            if (self->frames_++ % 5 == 0) self->WriteReport();
-        });
+        // After each drawn frame, so the rectangles are those on screen. Only GUI tests ask.
+        rt->hookId_ = Engine::Get().AddDrawer(
+            [self] {
+                ++self->frames_;
+                self->WriteReport();
+            },
+            100);
     }
     return rt;
 }
 
 UiRuntime::~UiRuntime() {
-    if (hookId_ >= 0) Engine::Get().RemoveFrameStartHook(hookId_);
+    if (hookId_ >= 0) Engine::Get().RemoveDrawer(hookId_);
 }
 
 bool UiRuntime::Screenshot(const std::filesystem::path& path) { return drawer_->Screenshot(path); }

@@ -41,7 +41,6 @@ TEST(AnimationInfo, CellGeometryFollowsTheSheetAreaAndUvRunsUpwards) {
     EXPECT_FLOAT_EQ(s.widget->Width(), 100.f);
     // The widget's own rectangle is top-down: the first cell is at the top.
     EXPECT_FLOAT_EQ(s.widget->uvRect.y, 0.f);
-    for (int i = 0; i < 7; ++i) s.info->Step(0.f), s.info->m_bElapsedTime = false;
     s.info->m_bElapsedTime = false;
     while (s.info->index < 7) s.info->Step(0.f);
     EXPECT_FLOAT_EQ(s.info->CurrentUv().x, 0.390625f);

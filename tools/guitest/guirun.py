@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""Drives qel-client in a real window, as a person would: starts Xvfb, opens the client,
+learns where objects are in window pixels from the report file the client keeps writing
+(--object-report, letterboxing applied), clicks, drags and types with xdotool, waits on
+the client's log, and takes screenshots of the window. Standard library only.
+
+    with GuiSession(client, scene="WidgetGallery") as gui:
+        gui.click("UI Root/Button")
+        gui.wait_log("button clicked 1")
+"""
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class GuiError(AssertionError):
+    pass
+
+
+def _free_display() -> int:
+    for n in range(90, 190):
+        if not pathlib.Path(f"/tmp/.X11-unix/X{n}").exists() and not pathlib.Path(f"/tmp/.X{n}-lock").exists():
+            return n
+    raise GuiError("no free X display number")
+
+
+class GuiSession:
+    def __init__(self, client, scene=None, extra_args=(), width=720, height=1240, timeout=60.0):
+        self.client = str(client)
+        self.scene = scene
+        self.extra_args = list(extra_args)
+        self.width, self.height = width, height
+        self.timeout = timeout
+        self.tmp = pathlib.Path(tempfile.mkdtemp(prefix="qel_gui_"))
+        self.report_path = self.tmp / "objects.json"
+        self.log_path = self.tmp / "client.log"
+        self.xvfb = None
+        self.proc = None
+        self.window = None
+        self.env = dict(os.environ)
+
+    # --- life ---
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def start(self):
+        display = _free_display()
+        self.xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1400x24", "-nolisten", "tcp"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env["DISPLAY"] = f":{display}"
+        self.env.pop("SDL_VIDEODRIVER", None)
+        self.env["SDL_AUDIODRIVER"] = "dummy"
+        deadline = time.time() + 10
+        while not pathlib.Path(f"/tmp/.X11-unix/X{display}").exists():
+            if time.time() > deadline or self.xvfb.poll() is not None:
+                raise GuiError("Xvfb did not start")
+            time.sleep(0.05)
+        args = [self.client, "--object-report", str(self.report_path), "--data-dir", str(self.tmp / "data"),
+                "--frames", "100000"]
+        if self.scene:
+            args += ["--scene", self.scene]
+        args += self.extra_args
+        self.log_file = open(self.log_path, "w")
+        self.proc = subprocess.Popen(args, env=self.env, stdout=self.log_file, stderr=subprocess.STDOUT)
+        self.wait(lambda: self._report() and (not self.scene or self._report().get("scene") == self.scene),
+                  "the client's first report" + (f" in scene {self.scene}" if self.scene else ""))
+        out = self._xdotool("search", "--sync", "--onlyvisible", "--pid", str(self.proc.pid))
+        self.window = out.split()[0]
+        self._xdotool("windowmove", self.window, "0", "0")
+        self._xdotool("windowactivate", "--sync", self.window, check=False)
+
+    def stop(self):
+        if self.proc and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+        if self.xvfb and self.xvfb.poll() is None:
+            self.xvfb.terminate()
+            self.xvfb.wait(timeout=5)
+        if getattr(self, "log_file", None):
+            self.log_file.close()
+        if os.environ.get("QEL_GUI_KEEP"):
+            print(f"GUI session files kept in {self.tmp}")
+        else:
+            shutil.rmtree(self.tmp, ignore_errors=True)
+
+    # --- reading ---
+    def _report(self):
+        try:
+            return json.loads(self.report_path.read_text())
+        except (OSError, ValueError):
+            return None
+
+    def log(self) -> str:
+        self.log_file.flush()
+        return self.log_path.read_text(errors="replace")
+
+    def object(self, path):
+        report = self._report() or {}
+        return report.get("objects", {}).get(path)
+
+    def center_of(self, path):
+        """Window pixel at the centre of an object's collider (else widget)."""
+        found = {}
+
+        def ready():
+            o = self.object(path)
+            if o and "center" in o:
+                found["c"] = o["center"]
+                return True
+            return False
+
+        self.wait(ready, f"object {path} on screen")
+        return int(round(found["c"][0])), int(round(found["c"][1]))
+
+    def text_of(self, path):
+        o = self.object(path)
+        return o.get("text") if o else None
+
+    def wait(self, predicate, what, timeout=None):
+        deadline = time.time() + (timeout or self.timeout)
+        while time.time() < deadline:
+            if self.proc and self.proc.poll() is not None:
+                raise GuiError(f"the client exited ({self.proc.returncode}) waiting for {what}\n{self.log()[-3000:]}")
+            if predicate():
+                return
+            time.sleep(0.05)
+        raise GuiError(f"timed out waiting for {what}\n--- log ---\n{self.log()[-3000:]}")
+
+    def wait_log(self, fragment, timeout=None):
+        self.wait(lambda: fragment in self.log(), f"log line containing {fragment!r}", timeout)
+
+    # --- acting ---
+    def _xdotool(self, *args, check=True):
+        r = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=30)
+        if check and r.returncode != 0:
+            raise GuiError(f"xdotool {' '.join(args)} failed: {r.stderr.strip()}")
+        return r.stdout
+
+    def _move(self, x, y):
+        self._xdotool("mousemove", "--window", self.window, str(x), str(y))
+
+    def click(self, path):
+        x, y = self.center_of(path)
+        self.click_at(x, y)
+
+    def click_at(self, x, y):
+        self._move(x, y)
+        time.sleep(0.1)
+        self._xdotool("mousedown", "1")
+        time.sleep(0.15)  # a few frames held, as a finger would
+        self._xdotool("mouseup", "1")
+
+    def drag(self, path, dx, dy, steps=12):
+        x, y = self.center_of(path)
+        self.drag_at(x, y, x + dx, y + dy, steps)
+
+    def drag_at(self, x0, y0, x1, y1, steps=12):
+        self._move(x0, y0)
+        time.sleep(0.1)
+        self._xdotool("mousedown", "1")
+        for i in range(1, steps + 1):
+            time.sleep(0.04)
+            self._move(int(x0 + (x1 - x0) * i / steps), int(y0 + (y1 - y0) * i / steps))
+        time.sleep(0.1)
+        self._xdotool("mouseup", "1")
+
+    def type_text(self, text):
+        self._xdotool("type", "--window", self.window, "--delay", "30", text)
+
+    def key(self, name):
+        self._xdotool("key", "--window", self.window, name)
+
+    def screenshot(self, path) -> bool:
+        """The window as the X server shows it (ImageMagick's import, if installed)."""
+        tool = shutil.which("import")
+        if not tool:
+            return False
+        r = subprocess.run([tool, "-window", self.window, str(path)], env=self.env, capture_output=True, timeout=30)
+        return r.returncode == 0 and pathlib.Path(path).exists()
