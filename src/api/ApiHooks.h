@@ -1,8 +1,8 @@
-// What the request layer and its error dialog reach in layers that are not below it, or in
-// services that may not exist: the asset-bundle manager's manifest version, the touch
-// switches of the input service and of the menu buttons, scene changes, links and quitting.
-// Each hook is installed at start-up by the service that owns it; tests install fakes.
-// An absent hook means the service is absent (no asset manager: no version test).
+// The services the request layer and its error dialog act on, in one place so tests can put
+// fakes there: the asset-bundle manager's manifest version, the touch switches of the input
+// service and of the menu buttons, scene changes, links and quitting. The defaults reach the
+// core's services (each may be absent); the menu buttons sit above this layer and install
+// their switch themselves. InstallCoreHooks gives the core what it asks of this layer.
 #pragma once
 
 #include <functional>
@@ -11,12 +11,16 @@
 namespace Qel::API {
 
 struct AssetBundleVersionHooks {
+    // The manager exists; without it there is no version test.
+    std::function<bool()> exists;
     // True when a manifest version is held and differs from version.
     std::function<bool(const std::string& version)> isChangeManifestVersion;
     std::function<void(const std::string& version)> setManifestVersion;
     // Clears the bundle cache and the held manifest version.
     std::function<void()> clearCaching;
-    bool Present() const { return isChangeManifestVersion && setManifestVersion; }
+    bool Present() const {
+        return isChangeManifestVersion && setManifestVersion && (!exists || exists());
+    }
 };
 
 struct ApiHooks {
@@ -35,6 +39,9 @@ struct ApiHooks {
     static ApiHooks& Get();
     // Back to the defaults (tests).
     static void Reset();
+    // The core's hooks into this layer: requests in flight and the error dialog for a bare
+    // code (the asset loader's). The transport and the dialog install them as they wake.
+    static void InstallCoreHooks();
 };
 
 }  // namespace Qel::API

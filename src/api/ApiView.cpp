@@ -1,12 +1,23 @@
 #include "api/ApiView.h"
 
 #include "api/ApiController.h"
+#include "api/ApiHooks.h"
 #include "api/ResultBase.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Layout.h"
 #include "engine/Properties.h"
 #include "masterdata/MasterCsvErrorCode.h"
 #include "masterdata/MasterCsvManager.h"
 
 namespace Qel::API::View {
+
+ENG_REGISTER_COMPONENT(ApiView, "ApiView");
+
+ApiView* ApiView::CreateDefault() {
+    if (ApiView* existing = Instance()) return existing;
+    eng::GameObject* go = eng::Instantiate(kLayout);
+    return go ? go->GetComponent<ApiView>() : nullptr;
+}
 
 namespace {
 Data::Master::Csv::MasterCsvManager* g_errorCodeSource = nullptr;
@@ -24,6 +35,7 @@ void ApiView::SetErrorCodeSource(Data::Master::Csv::MasterCsvManager* manager) {
 void ApiView::Awake() {
     SingletonComponent<ApiView>::Awake();
     if (IsDuplicate()) return;
+    ApiHooks::InstallCoreHooks();
     eng::GameObject* root = gameObject();
     while (root->Parent()) root = root->Parent();
     eng::DontDestroyOnLoad(root);

@@ -25,6 +25,10 @@ namespace Qel::API::View {
 class ApiView : public SingletonComponent<ApiView> {
 public:
     using Record = Data::Master::Csv::MasterCsvErrorCodeRecord;
+    static constexpr const char* kLayout = "Prefab/UI/ApiView";
+
+    // The instance, made from the dialog's layout when there is none yet.
+    static ApiView* CreateDefault();
 
     // The dialog for an answer (nothing: "9900"). failed is the request Retry resends.
     void DisplayApiErrorDialog(const Response::ResultBase* resultBase,

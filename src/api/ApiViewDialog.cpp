@@ -5,6 +5,7 @@
 #include "api/ApiController.h"
 #include "api/ApiHooks.h"
 #include "core/GameUrlInfo.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/ui/Controls.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Panel.h"
 
 namespace Qel::API::View {
+
+ENG_REGISTER_COMPONENT(ApiViewDialog, "ApiViewDialog");
 
 using BT = ApiViewDialog::ButtonType;
 

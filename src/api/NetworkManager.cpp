@@ -1,16 +1,20 @@
 #include "api/NetworkManager.h"
 
 #include "api/ApiController.h"
+#include "api/ApiHooks.h"
 #include "api/ResultBase.h"
 #include "api/packing/PayloadPacking.h"
 #include "core/DebugLog.h"
 #include "core/Identification.h"
 #include "core/ServerClass.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 
 namespace Qel::API {
+
+ENG_REGISTER_COMPONENT(NetworkManager, "NetworkManager");
 
 namespace {
 
@@ -52,6 +56,7 @@ void NetworkManager::Awake() {
         return;
     }
     g_instance = this;
+    ApiHooks::InstallCoreHooks();
     eng::GameObject* root = gameObject();
     while (root->Parent()) root = root->Parent();
     eng::DontDestroyOnLoad(root);

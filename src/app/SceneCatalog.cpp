@@ -1,5 +1,6 @@
 #include "app/SceneCatalog.h"
 
+#include "api/ApiKind.h"
 #include "engine/Scenes.h"
 
 namespace Qel::App {
@@ -12,6 +13,17 @@ std::vector<ExposedLister>& Listers() {
 }  // namespace
 
 void RegisterClientScenes() {
+    // Every request kind this build can send; a release build has no debug kinds to list.
+    static const bool kindsListed = [] {
+        AddExposedLister([] {
+            std::vector<std::pair<std::string, std::string>> kinds;
+            for (auto kind : API::Controller::ApiName::Kinds())
+                kinds.emplace_back("apikind", std::string(*API::Controller::ApiName::GetMemberName(kind)));
+            return kinds;
+        });
+        return true;
+    }();
+    (void)kindsListed;
     // A camera and nothing else: shows the loop, input and quitting before any game scene.
     eng::Scenes::Register(kEmptyScene, {.layout = kEmptyScene, .build = {}, .debugOnly = true});
 }

@@ -34,7 +34,7 @@ void InputManager::Awake() {
         eng::Destroy(gameObject());
         return;
     }
-    eng::DontDestroyOnLoad(&Owner().Root());
+    eng::DontDestroyOnLoad(gameObject());
     m_bTouchToPinchFlag = false;
     m_fPinchStartDistance = 0.f;
     m_vPos = {};

@@ -99,16 +99,23 @@ bool MasterCsvEventHierarchySpecial::Parse(std::string_view text, std::string* e
     index_.clear();
     const bool ok = ParseMasterCsvLines(
         text, IS_EXISTENCE_COLUMN_NAME, kMinFields,
-        [this](const MasterCsvRow& row, std::string& why) {
+        [this, lastEventId = 0, lastPosition = -1](const MasterCsvRow& row,
+                                                   std::string& why) mutable {
             Record r(row);
-            auto it = index_.find(r.eventId);
-            if (it == index_.end()) {
-                index_.emplace(r.eventId, GetDataNum());
-                events_.emplace_back(std::move(r));
-                return true;
+            // Rows of one event mostly follow each other: the last event is tried first.
+            if (lastPosition < 0 || lastEventId != r.eventId) {
+                lastEventId = r.eventId;
+                auto it = index_.find(r.eventId);
+                if (it == index_.end()) {
+                    lastPosition = GetDataNum();
+                    index_.emplace(r.eventId, GetDataNum());
+                    events_.emplace_back(std::move(r));
+                    return true;
+                }
+                lastPosition = it->second;
             }
             const int eventId = r.eventId, dungeonId = r.dungeonId, monsterId = r.monsterId;
-            if (events_[static_cast<size_t>(it->second)].Add(std::move(r))) return true;
+            if (events_[static_cast<size_t>(lastPosition)].Add(std::move(r))) return true;
             eng::Log::Error("魔物ID[" + std::to_string(monsterId) + "]が重複しています");
             why = "duplicate key " + std::to_string(eventId) + "_" + std::to_string(dungeonId) +
                   "_" + std::to_string(monsterId);

@@ -29,8 +29,13 @@ public:
         const Record* FindByIndex(int index) const;
 
     private:
+        // Dungeons hold a handful of monsters: they are found by a scan until a group grows
+        // past kIndexFrom, which then gets a hash index, so a parse allocates no node per row.
+        static constexpr int kIndexFrom = 32;
+        int IndexOf(int monsterId) const;
+
         std::vector<Record> records_;
-        std::unordered_map<int, int> index_;
+        std::unordered_map<int, int> index_;  // filled only past kIndexFrom records
     };
 
     // The dungeons of one event, in the order of their first row.
@@ -49,6 +54,9 @@ public:
     private:
         std::vector<EventHierarchySpecialMonsterData> dungeons_;
         std::unordered_map<int, int> index_;  // dungeonId -> position
+        // Rows of one dungeon mostly follow each other: the last one added is tried first.
+        int lastDungeonId_ = 0;
+        int lastPosition_ = -1;
     };
 
     // The number of events.

@@ -52,7 +52,9 @@ TEST_F(TransportTest, FormFieldsInOrderPerKind) {
         EXPECT_EQ(s.Field("comp"), c.comp);
         EXPECT_EQ(s.Field("version"), "1000004");
         EXPECT_EQ(s.Json(), c.json ? std::string(c.json) : longJson);
-        if (s.Field("sid") != "<absent>") EXPECT_EQ(s.Field("sid"), "sid-1");
+        if (s.Field("sid") != "<absent>") {
+            EXPECT_EQ(s.Field("sid"), "sid-1");
+        }
     }
 }
 

@@ -37,7 +37,7 @@ TEST_F(GlobalDataTest, SecondInitilizeRestoresEveryDefault) {
     Coefficient().SetFavorableVal("1.5");
     Coefficient().SetUnFavorableVal("0.5");
     Coefficient().SetBlocktypeFactor(2, "1.3");
-    Holder().HeroDefenseFactor()->SetDefenseFactorValue(1.4f);
+    Holder().HeroDefenseFactor()->SetDefenseFactor("1.4");
     Holder().DecoEntity()->SetVisible(false);
     Holder().EventEntity()->SelectEventId = 3;
     Holder().EventEntity()->SelectLandId = 1;

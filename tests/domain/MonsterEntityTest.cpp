@@ -18,12 +18,11 @@ protected:
                       {.id = 7, .name = "seven", .attack = 70},
                       {.id = 9, .name = "nine", .isEnable = 0, .textureId = "x1"}});
     }
-    std::vector<int> Order() const {
+    std::vector<int> Order() {
         std::vector<int> ids;
-        for (const auto& m : Holder().MonsterEntity()->GetMonsterList()->Monsters()) ids.push_back(m.MonsterID());
+        for (const auto& m : Monsters().GetMonsterList()->Monsters()) ids.push_back(m.MonsterID());
         return ids;
     }
-    Qel::Domain::Core::GlobalData& Holder() const { return Qel::Domain::Core::GlobalData::Instance(); }
 };
 
 TEST_F(MonsterEntityTest, MergeReplacesKnownIdsAppendsNewOnesAndRemovesNothing) {

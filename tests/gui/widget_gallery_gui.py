@@ -20,15 +20,19 @@ class WidgetGalleryGui(unittest.TestCase):
             gui.wait_log("WidgetGallery: button clicked 1")
             gui.wait(lambda: gui.text_of("UI Root/ClickCount") == "clicks: 1", "the count label")
 
-            before = gui.center_of("UI Root/List/Items/Item0")
+            before = gui.object("UI Root/List/Items/Item7")["center"][1]
             gui.drag("UI Root/List", 0, -140)
             gui.wait_log("WidgetGallery: list dragged to")
-            gui.wait(lambda: gui.center_of("UI Root/List/Items/Item0")[1] < before[1] - 60,
-                     "the list's first item to move up")
+            gui.wait(lambda: gui.object("UI Root/List/Items/Item7")["center"][1] < before - 60,
+                     "the list's items to move up")
             self.assertNotIn("list item clicked", gui.log(), "a drag must not click the item under it")
 
-            gui.click("UI Root/List/Items/Item2")
-            gui.wait_log("WidgetGallery: list item clicked Item2")
+            gui.wait_still("UI Root/List/Items/Item7")
+            shown = gui.visible_children("UI Root/List/Items")
+            self.assertTrue(shown, "some list item shows after the drag")
+            target = shown[len(shown) // 2]
+            gui.click(target)
+            gui.wait_log("WidgetGallery: list item clicked " + target.rsplit("/", 1)[1])
             if OUT_DIR:
                 gui.screenshot(pathlib.Path(OUT_DIR) / "gui_widget_gallery.png")
 

@@ -222,6 +222,24 @@ TEST(MasterCsvEventHierarchySpecial, GroupsByEventDungeonAndMonsterInOrderOfAppe
     EXPECT_EQ(r->updateTime, "108");
 }
 
+TEST(MasterCsvEventHierarchySpecial, LargeDungeonsStillFindEveryMonsterAndEveryRepeat) {
+    // Small groups are scanned, large ones indexed: both sides of the switch must agree.
+    std::string text = "h";
+    for (int monster = 1; monster <= 40; ++monster) text += "\n" + Special(5, 1, monster * 10);
+    MasterCsvEventHierarchySpecial t;
+    ASSERT_TRUE(t.Parse(text));
+    EXPECT_EQ(t.GetMonsterDataNum(5, 1), 40);
+    for (int monster = 1; monster <= 40; ++monster) {
+        ASSERT_NE(t.Find(5, 1, monster * 10), nullptr) << monster;
+        EXPECT_EQ(t.FindByIndex(5, 1, monster - 1)->monsterId, monster * 10);
+    }
+    EXPECT_EQ(t.Find(5, 1, 15), nullptr);
+    for (int repeated : {10, 330, 400}) {
+        EXPECT_FALSE(MasterCsvEventHierarchySpecial().Parse(text + "\n" + Special(5, 1, repeated)))
+            << repeated;
+    }
+}
+
 TEST(MasterCsvEventHierarchySpecial, ARepeatedMonsterOfOneDungeonLogsAndFails) {
     MasterCsvManager m;
     ASSERT_TRUE(m.LoadMasterCsvEventHierarchySpecial("h\n" + Special(5, 1, 40)));

@@ -116,13 +116,35 @@ class GuiSession:
 
         def ready():
             o = self.object(path)
-            if o and "center" in o:
+            if o and "center" in o and o.get("visible", True):
                 found["c"] = o["center"]
                 return True
             return False
 
-        self.wait(ready, f"object {path} on screen")
+        self.wait(ready, f"object {path} on screen (not clipped)")
         return int(round(found["c"][0])), int(round(found["c"][1]))
+
+    def wait_still(self, path, frames_apart=0.3):
+        """Waits until an object stops moving (a list that glides after a drag)."""
+        last = {}
+
+        def still():
+            o = self.object(path) or {}
+            now = o.get("center")
+            same = last.get("c") == now
+            last["c"] = now
+            if not same:
+                time.sleep(frames_apart)
+            return same
+
+        self.wait(still, f"{path} to come to rest")
+
+    def visible_children(self, path):
+        """Paths of the direct children of path that show on screen now."""
+        prefix = path + "/"
+        objects = (self._report() or {}).get("objects", {})
+        return [k for k, v in objects.items()
+                if k.startswith(prefix) and "/" not in k[len(prefix):] and v.get("visible", True) and "center" in v]
 
     def text_of(self, path):
         o = self.object(path)

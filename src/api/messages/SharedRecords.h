@@ -11,6 +11,7 @@
 
 #include "api/messages/MessageGetters.h"
 #include "api/packing/JsonMapper.h"
+#include "api/records/EventRecords.h"
 #include "api/records/LoginUserInfo.h"
 #include "api/records/MonsterResponse.h"
 
@@ -152,12 +153,7 @@ struct SendPresentItemListClass {
     }
 };
 
-struct OpenEventInfo {
-    int32_t eventId = 0;
-    int32_t isClear = 0;
-    static constexpr auto Fields = std::tuple{Field("eventId", &OpenEventInfo::eventId),
-                                              Field("isClear", &OpenEventInfo::isClear)};
-};
+// OpenEventInfo lives in api/records/EventRecords.h: the event entity reads it.
 
 struct RecipeReleaseResponseParam {
     int32_t recipeId = 0;

@@ -12,6 +12,7 @@
 
 #include "api/messages/BoxMessages.h"
 #include "api/messages/SharedRecords.h"
+#include "api/records/ServerHeroData.h"
 
 namespace Qel {
 class GlobalVariable;
@@ -99,10 +100,7 @@ using ResponseParam::MonsterListClass;
 using ResponseParam::MonsterResponse;
 using Text = std::optional<std::string>;
 
-struct ServerHeroData {
-    Text heroid;
-    static constexpr auto Fields = std::tuple{Field("heroid", &ServerHeroData::heroid)};
-};
+// ServerHeroData lives in api/records/ServerHeroData.h: the stage roster reads it.
 
 // Where the stage start writes the battle's state. A missing target is skipped, as screens
 // started without the global object skip what needs it.

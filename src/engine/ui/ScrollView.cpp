@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"
 #include "engine/ui/LayoutValues.h"
@@ -68,6 +69,8 @@ void ScrollView::MoveRelative(Vec2 delta) {
     Vec3 pos = Owner().LocalPosition();
     Owner().SetLocalPosition({pos.x + delta.x, pos.y + delta.y, pos.z});
     if (p) p->clipOffset -= delta;
+    // A touch area on the view itself stays over the window, as the clip does.
+    if (auto* col = GetComponent<BoxCollider2D>()) col->center = col->center - delta;
 }
 
 void ScrollView::Start() {

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/SceneDrawer.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiComponents.h"
@@ -71,6 +72,19 @@ void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawe
             Vec2f centre = drawer.VirtualToOutput({r->x + r->w / 2, r->y + r->h / 2});
             entry["center"] = {centre.x, centre.y};
         }
+    }
+    // Fully outside a clipping panel above it: on the list but not on screen.
+    if (entry.contains("center") && cam) {
+        Vec2 c{entry["center"][0].get<float>(), entry["center"][1].get<float>()};
+        Vec3 world = cam->ScreenToWorldPoint(drawer.OutputToVirtual({c.x, c.y}));
+        bool visible = true;
+        for (ui::Panel* p = go.GetComponentInParent<ui::Panel>(); p && visible; p = p->ParentPanel()) {
+            if (auto wc = p->WorldClip()) {
+                visible = world.x >= std::min(wc->first.x, wc->second.x) && world.x <= std::max(wc->first.x, wc->second.x) &&
+                          world.y >= std::min(wc->first.y, wc->second.y) && world.y <= std::max(wc->first.y, wc->second.y);
+            }
+        }
+        entry["visible"] = visible;
     }
     if (auto* l = go.GetComponent<ui::Label>()) entry["text"] = l->Text();
     if (auto* s = go.GetComponent<ui::Sprite>()) entry["sprite"] = s->SpriteName();

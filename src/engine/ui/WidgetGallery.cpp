@@ -35,7 +35,7 @@ void WidgetGallery::Start() {
             if (ScrollView* v = view.Get()) Log::Info(fmt::format("WidgetGallery: list dragged to {:.0f}", v->ScrollPosition()));
         });
     }
-    for (const char* name : {"Items/Item0", "Items/Item1", "Items/Item2", "Items/Item3", "Items/Item4", "Items/Item5"}) {
+    for (const char* name : {"Items/Item0", "Items/Item1", "Items/Item2", "Items/Item3", "Items/Item4", "Items/Item5", "Items/Item6", "Items/Item7"}) {
         std::string path = std::string("List/") + name;
         if (GameObject* item = root.Find(path)) {
             std::string itemName = item->Name();

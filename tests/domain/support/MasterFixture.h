@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineHarness.h"
+#include "support/EngineHarness.h"
 #include "core/GameSaveData.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterDef.h"
@@ -59,7 +59,7 @@ struct SkillRow {
     int rangeHorizontal = 0;
     int group = 0;
     std::array<int, 10> turn{};
-    std::string client;
+    std::string client = "";
     std::array<float, 3> effectRate{};
 };
 

@@ -7,6 +7,9 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetGallery.h"
 #include "UiTestScene.h"
 
@@ -56,6 +59,45 @@ TEST_F(Gallery, LoadsEveryWidgetDrawsAndAnswersAClick) {
     Vec2f b = drawer->VirtualToOutput({at.x - 100, at.y + 30});
     Color c = picture->PixelAt(static_cast<int>(b.x), static_cast<int>(b.y));
     EXPECT_GT(c.b, 0.6f);
+}
+
+TEST_F(Gallery, ListScrollsStaysAndThenClicksAnItem) {
+    LogCapture log;
+    ASSERT_TRUE(Scenes::Load("WidgetGallery"));
+    Engine::Get().Step(3);
+    GameObject* list = GameObject::FindByPath("UI Root/List");
+    ASSERT_NE(list, nullptr);
+    Camera* cam = SceneDrawer::CameraFor(*list);
+    Vec2 at = cam->WorldToScreenPoint(list->Position());
+    Input::Push(InputEvent::Down(0, at));
+    Engine::Get().Step();
+    for (int i = 1; i <= 12; ++i) {
+        Input::Push(InputEvent::Move(0, {at.x, at.y + 12.f * i}));
+        Engine::Get().Step();
+    }
+    Input::Push(InputEvent::Up(0, {at.x, at.y + 144}));
+    Engine::Get().Step(60);
+    auto* view = list->GetComponent<ScrollView>();
+    EXPECT_GT(view->ScrollPosition(), 100.f) << log.Joined();
+    // The first item whose centre shows in the window after the glide.
+    auto clip = list->GetComponent<Panel>()->WorldClip();
+    ASSERT_TRUE(clip);
+    GameObject* item = nullptr;
+    for (GameObject* i : GameObject::FindByPath("UI Root/List/Items")->Children()) {
+        float y = i->Position().y;
+        if (!item && y > clip->first.y + 30 && y < clip->second.y - 30) item = i;
+    }
+    ASSERT_NE(item, nullptr);
+    Vec2 itemAt = cam->WorldToScreenPoint(item->Position());
+    EXPECT_EQ(UICamera::Pick(itemAt), item);
+    // Between the items the view itself still takes the touch, wherever it has scrolled.
+    EXPECT_EQ(UICamera::Pick(cam->WorldToScreenPoint({list->Position().x + 145, clip->first.y + 5, 0})), list);
+    Input::Push(InputEvent::Down(0, itemAt));
+    Engine::Get().Step(4);
+    Input::Push(InputEvent::Up(0, itemAt));
+    Engine::Get().Step();
+    EXPECT_TRUE(log.Contains("list item clicked " + item->Name())) << log.Joined();
+    EXPECT_GT(view->ScrollPosition(), 100.f);
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// Starts tools/localserver/run for one test fixture (HTTPS with a fresh test CA, or plain
+// HTTP), reads its first line for the base addresses, drives its control endpoint, and
+// stops it with SIGTERM at the end.
+#pragma once
+
+#include <httplib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace apitest {
+
+class LocalGameServer {
+public:
+    LocalGameServer(const std::filesystem::path& dataDir, bool https) {
+        std::filesystem::create_directories(dataDir);
+        int out[2];
+        if (pipe(out) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            const std::string run = std::string(QEL_SOURCE_DIR) + "/tools/localserver/run";
+            const std::string data = dataDir.string();
+            const std::string ca = (dataDir / "ca.pem").string();
+            if (https) {
+                execl("/usr/bin/python3", "python3", run.c_str(), "--control", "--data-dir", data.c_str(),
+                      "--ca-out", ca.c_str(), "--seed", "1", static_cast<char*>(nullptr));
+            } else {
+                execl("/usr/bin/python3", "python3", run.c_str(), "--http", "--control", "--data-dir",
+                      data.c_str(), "--seed", "1", static_cast<char*>(nullptr));
+            }
+            _exit(127);
+        }
+        close(out[1]);
+        FILE* f = fdopen(out[0], "r");
+        char line[2048] = {};
+        if (f && fgets(line, sizeof line, f)) {
+            std::istringstream in(line);
+            std::string pair;
+            while (in >> pair) {
+                auto eq = pair.find('=');
+                if (eq != std::string::npos) info_[pair.substr(0, eq)] = pair.substr(eq + 1);
+            }
+        }
+        if (f) fclose(f);
+    }
+    ~LocalGameServer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int status = 0;
+            waitpid(pid_, &status, 0);
+        }
+    }
+    bool Ok() const { return info_.count("api") && info_.count("control"); }
+    std::string Api() const { return Value("api"); }
+    std::string Ca() const { return Value("ca"); }
+
+    // A control call; the answer's JSON (null when the call failed).
+    nlohmann::json Control(const std::string& method, const std::string& call,
+                           const nlohmann::json& body = nlohmann::json::object()) {
+        const std::string base = Value("control");
+        // "https://127.0.0.1:PORT/control/"
+        const auto hostStart = base.find("://") + 3;
+        const auto pathStart = base.find('/', hostStart);
+        const std::string origin = base.substr(0, pathStart);
+        const std::string path = base.substr(pathStart) + call;
+        httplib::Client client(origin);
+        if (origin.starts_with("https")) client.set_ca_cert_path(Ca().c_str());
+        client.set_read_timeout(10, 0);
+        auto res = method == "GET" ? client.Get(path) : client.Post(path, body.dump(), "application/json");
+        if (!res || res->status != 200) return nullptr;
+        return nlohmann::json::parse(res->body, nullptr, false);
+    }
+    // The paths the server received since the log was last cleared, in order.
+    std::vector<std::string> Paths() {
+        std::vector<std::string> paths;
+        for (auto& r : Requests()) paths.push_back(r["path"].get<std::string>());
+        return paths;
+    }
+    std::vector<nlohmann::json> Requests() {
+        auto j = Control("GET", "requests");
+        std::vector<nlohmann::json> out;
+        if (j.is_object() && j.contains("requests"))
+            for (auto& r : j["requests"]) out.push_back(r);
+        return out;
+    }
+    void ClearLog() { Control("POST", "requests/clear"); }
+
+private:
+    std::string Value(const std::string& key) const {
+        auto it = info_.find(key);
+        return it == info_.end() ? "" : it->second;
+    }
+    pid_t pid_ = -1;
+    std::map<std::string, std::string> info_;
+};
+
+}  // namespace apitest

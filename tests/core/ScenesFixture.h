@@ -1,0 +1,52 @@
+// The engine harness with the UI toolkit registered and the core hooks reset, plus fakes
+// of what the request layer and the shared UI install: the snack bar, the error dialog,
+// the tutorial state and the requests-in-flight flag.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/CoreHooks.h"
+#include "core/SceneManager.h"
+#include "engine/ui/UiComponents.h"
+#include "support/EngineHarness.h"
+
+namespace coretest {
+
+struct DialogCall {
+    std::string code;
+    std::function<void()> retry, title, close;
+};
+
+class ScenesFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::ui::RegisterUiComponents();
+        Qel::CoreHooks::Reset();
+        Qel::SceneManager::ResetForTests();
+        auto& hooks = Qel::CoreHooks::Get();
+        hooks.isRequestInFlight = [this] { return inFlight; };
+        hooks.displaySnackBar = [this](Qel::SnackBarId id) { snackBars.push_back(id); };
+        hooks.isEndMainTutorial = [this] { return tutorialEnded; };
+        hooks.displayApiErrorDialog = [this](const std::string& code, std::function<void()> retry,
+                                             std::function<void()> title, std::function<void()> close) {
+            dialogs.push_back({code, std::move(retry), std::move(title), std::move(close)});
+        };
+    }
+    void TearDown() override {
+        Qel::CoreHooks::Reset();
+        Qel::SceneManager::ResetForTests();
+    }
+
+    qeltest::EngineHarness h;
+    bool inFlight = false;
+    std::optional<bool> tutorialEnded = true;
+    std::vector<Qel::SnackBarId> snackBars;
+    std::vector<DialogCall> dialogs;
+};
+
+}  // namespace coretest
