@@ -19,10 +19,12 @@
 namespace {
 
 std::shared_ptr<eng::Atlas> MakeAtlas() {
-    std::shared_ptr<eng::Texture> picture = eng::Texture::Solid(128, 64, eng::Color{0.3f, 0.5f, 0.9f, 1});
-    return eng::Atlas::FromJson(R"({"frames": [{"name": "a", "x": 0, "y": 0, "w": 64, "h": 64, "border": [12, 12, 12, 12]},
+    std::shared_ptr<eng::Texture> picture =
+        eng::Texture::Solid(128, 64, eng::Color{0.3f, 0.5f, 0.9f, 1});
+    return eng::Atlas::FromJson(
+        R"({"frames": [{"name": "a", "x": 0, "y": 0, "w": 64, "h": 64, "border": [12, 12, 12, 12]},
                                                {"name": "b", "x": 64, "y": 0, "w": 64, "h": 64}]})",
-                                picture, "Bench");
+        picture, "Bench");
 }
 
 void BM_Draw500Widgets(benchmark::State& state) {
@@ -41,7 +43,8 @@ void BM_Draw500Widgets(benchmark::State& state) {
     int labels = 0;
     for (int i = 0; i < 500; ++i) {
         eng::GameObject* go = eng::GameObject::Create("W" + std::to_string(i), i % 2 ? clip : root);
-        go->SetLocalPosition({static_cast<float>((i % 10) * 70 - 315), static_cast<float>((i / 10) * 24 - 600), 0});
+        go->SetLocalPosition(
+            {static_cast<float>((i % 10) * 70 - 315), static_cast<float>((i / 10) * 24 - 600), 0});
         if (i % 5 == 4) {
             auto* l = go->AddComponent<eng::ui::Label>();
             l->SetFontSize(20);

@@ -98,7 +98,9 @@ void ApiViewDialog::ParseButtonText(std::string_view text) {
         }
         // A flag that is no number reads as 0 (the lenient rule of every table text).
         if (!digits || value == 0) continue;
-        const BT type = position >= 1 && position <= 7 ? static_cast<BT>(position) : static_cast<BT>(-1);
+        // A flag past the last type names no button; as None it leaves Title in place, so the
+        // dialog never shows without a way out while touch is off.
+        const BT type = position >= 1 && position <= 7 ? static_cast<BT>(position) : BT::None;
         if (left) {
             _displayButtonLeftType = type;
             left = false;

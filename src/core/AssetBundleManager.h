@@ -95,6 +95,10 @@ public:
     void Initialize();
     bool IsLoadedAssetBundleManifest() const { return _assetBundleManifest != nullptr; }
     const platform::BundleManifest* Manifest() const { return _assetBundleManifest.get(); }
+    // Takes a manifest read elsewhere (tests, or a start from built-in content only).
+    void AdoptManifest(std::shared_ptr<const platform::BundleManifest> manifest) {
+        _assetBundleManifest = std::move(manifest);
+    }
     void SetAssetBundleManifestVersion(const std::string& version);
     bool IsChangeAssetBundleManifestVersion(const std::string& version) const;
     const std::string& ManifestVersionText() const { return _assetBundleManifestVersion; }

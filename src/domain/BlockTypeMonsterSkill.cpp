@@ -15,7 +15,8 @@ std::vector<std::string_view> SplitAtComma(std::string_view text) {
     size_t start = 0;
     for (;;) {
         const size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        parts.push_back(text.substr(
+            start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) return parts;
         start = comma + 1;
     }
@@ -26,11 +27,13 @@ void BlockTypeMonsterSkill::Initialize() {
     std::array<std::string, kMonsterBlockLevels> texts;
     if (const GameSaveData* save = GameSaveData::Instance())
         for (int level = 0; level < kMonsterBlockLevels; ++level)
-            texts[static_cast<size_t>(level)] = save->GetMonsterSkillDataFromEquippedMonsterBlockLevel(level);
+            texts[static_cast<size_t>(level)] =
+                save->GetMonsterSkillDataFromEquippedMonsterBlockLevel(level);
     Initialize(texts);
 }
 
-void BlockTypeMonsterSkill::Initialize(const std::array<std::string, kMonsterBlockLevels>& skillTexts) {
+void BlockTypeMonsterSkill::Initialize(
+    const std::array<std::string, kMonsterBlockLevels>& skillTexts) {
     for (auto& s : _activeSkillInfos) s.reset();
     for (auto& s : _passiveSkillInfos) s.reset();
     _skillLevels.fill(0);
@@ -59,19 +62,24 @@ void BlockTypeMonsterSkill::SetSkillInfo(int blockType, int skillID, int type) {
 }
 
 void BlockTypeMonsterSkill::SetSkillLevel(int blockType, int lv) {
-    if (initialized_ && IsMonsterBlockLevel(blockType)) _skillLevels[static_cast<size_t>(blockType)] = lv;
+    if (initialized_ && IsMonsterBlockLevel(blockType))
+        _skillLevels[static_cast<size_t>(blockType)] = lv;
 }
 
 int BlockTypeMonsterSkill::GetSkillLevel(int blockType) const {
-    return initialized_ && IsMonsterBlockLevel(blockType) ? _skillLevels[static_cast<size_t>(blockType)] : 0;
+    return initialized_ && IsMonsterBlockLevel(blockType)
+               ? _skillLevels[static_cast<size_t>(blockType)]
+               : 0;
 }
 
 const Skill::SkillInfo* BlockTypeMonsterSkill::GetActiveSkillInfo(int blockType) const {
-    return IsMonsterBlockLevel(blockType) ? _activeSkillInfos[static_cast<size_t>(blockType)].get() : nullptr;
+    return IsMonsterBlockLevel(blockType) ? _activeSkillInfos[static_cast<size_t>(blockType)].get()
+                                          : nullptr;
 }
 
 const Skill::SkillInfo* BlockTypeMonsterSkill::GetPassiveSkillInfo(int blockType) const {
-    return IsMonsterBlockLevel(blockType) ? _passiveSkillInfos[static_cast<size_t>(blockType)].get() : nullptr;
+    return IsMonsterBlockLevel(blockType) ? _passiveSkillInfos[static_cast<size_t>(blockType)].get()
+                                          : nullptr;
 }
 
 }  // namespace Qel::Domain::Monster

@@ -1,6 +1,7 @@
 // What the lower layers ask of the domain model through the callbacks they expose: the
-// level grids refilled when a monster-level table arrives, and the monster master facts
-// the save record needs. Installed once at start-up (and by tests that need them).
+// level grids refilled when a monster-level table arrives, the stage roster's hero counts
+// redone when a hero table arrives, and the monster master facts the save record needs.
+// Installed once at start-up, before the master download (and by tests that need them).
 #pragma once
 
 namespace Qel::Domain {

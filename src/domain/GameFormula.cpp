@@ -57,8 +57,8 @@ int64_t GameFormula::ReinforcePower(int materialExp, int baseLevel) {
 int64_t GameFormula::EvolutionPower(int baseEvolution, int baseBlockType) {
     const float evolution = static_cast<float>(baseEvolution);
     const float exponent = 4.415f;
-    const float p = static_cast<float>(std::pow(static_cast<double>(evolution),
-                                                static_cast<double>(exponent)));
+    const float p =
+        static_cast<float>(std::pow(static_cast<double>(evolution), static_cast<double>(exponent)));
     const float q = p / static_cast<float>(baseBlockType);
     const double rWide = (static_cast<double>(p) + static_cast<double>(q) * -0.25) * 1500.0;
     const float r = static_cast<float>(rWide);

@@ -28,21 +28,35 @@ public:
 
     ::Qel::Domain::Mission::MissionEntity* MissionEntity() const { return missionEntity_.get(); }
     ::Qel::Domain::Monster::MonsterEntity* MonsterEntity() const { return monsterEntity_.get(); }
-    ::Qel::Domain::Monster::MonsterCoefficient* MonsterCoefficient() const { return monsterCoefficient_.get(); }
+    ::Qel::Domain::Monster::MonsterCoefficient* MonsterCoefficient() const {
+        return monsterCoefficient_.get();
+    }
     ::Qel::Domain::Hero::HeroEntity* HeroEntity() const { return heroEntity_.get(); }
-    ::Qel::Domain::Hero::HeroDefenseFactor* HeroDefenseFactor() const { return heroDefenseFactor_.get(); }
-    ::Qel::Domain::Monster::MonsterSkillEntity* MonsterSkillEntity() const { return monsterSkillEntity_.get(); }
-    ::Qel::Domain::Recipe::NewRecipeEntity* NewRecipeEntity() const { return newRecipeEntity_.get(); }
+    ::Qel::Domain::Hero::HeroDefenseFactor* HeroDefenseFactor() const {
+        return heroDefenseFactor_.get();
+    }
+    ::Qel::Domain::Monster::MonsterSkillEntity* MonsterSkillEntity() const {
+        return monsterSkillEntity_.get();
+    }
+    ::Qel::Domain::Recipe::NewRecipeEntity* NewRecipeEntity() const {
+        return newRecipeEntity_.get();
+    }
     ::Qel::Domain::Deco::DecoEntity* DecoEntity() const { return decoEntity_.get(); }
     ::Qel::Domain::Event::EventEntity* EventEntity() const { return eventEntity_.get(); }
 
     // Nothing replaces an entity apart from Initilize; these exist for completeness.
-    void SetMissionEntity(std::unique_ptr<::Qel::Domain::Mission::MissionEntity> e) { missionEntity_ = std::move(e); }
-    void SetMonsterEntity(std::unique_ptr<::Qel::Domain::Monster::MonsterEntity> e) { monsterEntity_ = std::move(e); }
+    void SetMissionEntity(std::unique_ptr<::Qel::Domain::Mission::MissionEntity> e) {
+        missionEntity_ = std::move(e);
+    }
+    void SetMonsterEntity(std::unique_ptr<::Qel::Domain::Monster::MonsterEntity> e) {
+        monsterEntity_ = std::move(e);
+    }
     void SetMonsterCoefficient(std::unique_ptr<::Qel::Domain::Monster::MonsterCoefficient> e) {
         monsterCoefficient_ = std::move(e);
     }
-    void SetHeroEntity(std::unique_ptr<::Qel::Domain::Hero::HeroEntity> e) { heroEntity_ = std::move(e); }
+    void SetHeroEntity(std::unique_ptr<::Qel::Domain::Hero::HeroEntity> e) {
+        heroEntity_ = std::move(e);
+    }
     void SetHeroDefenseFactor(std::unique_ptr<::Qel::Domain::Hero::HeroDefenseFactor> e) {
         heroDefenseFactor_ = std::move(e);
     }
@@ -52,8 +66,12 @@ public:
     void SetNewRecipeEntity(std::unique_ptr<::Qel::Domain::Recipe::NewRecipeEntity> e) {
         newRecipeEntity_ = std::move(e);
     }
-    void SetDecoEntity(std::unique_ptr<::Qel::Domain::Deco::DecoEntity> e) { decoEntity_ = std::move(e); }
-    void SetEventEntity(std::unique_ptr<::Qel::Domain::Event::EventEntity> e) { eventEntity_ = std::move(e); }
+    void SetDecoEntity(std::unique_ptr<::Qel::Domain::Deco::DecoEntity> e) {
+        decoEntity_ = std::move(e);
+    }
+    void SetEventEntity(std::unique_ptr<::Qel::Domain::Event::EventEntity> e) {
+        eventEntity_ = std::move(e);
+    }
 
 private:
     std::unique_ptr<::Qel::Domain::Mission::MissionEntity> missionEntity_;

@@ -4,7 +4,9 @@
 // hard-block pattern, the keys of the demon lord's lines and the running capture records.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +20,7 @@
 #include "domain/MonsterKinds.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "masterdata/MasterCsvHero.h"
 
 namespace Qel::Domain::Hero {
 
@@ -196,8 +199,7 @@ public:
     const HeroVoiceInfo* GetHeroVoiceInfo() const { return m_pHeroVoiceInfo.get(); }
 
 private:
-    // Indexes are the battle's own loop counters over GetNum(); the check keeps a stray one
-    // from reading past the lists in debug builds.
+    // Indexes are trusted: the battle loops over 0 to GetNum() - 1.
     static size_t At(int i) { return static_cast<size_t>(i); }
     static bool IsTraining();
     static std::string Text(TextID id);

@@ -10,7 +10,8 @@
 
 namespace Qel::Domain {
 
-template <class Table, std::shared_ptr<const Table> (Data::Master::Csv::MasterCsvManager::*Accessor)() const>
+template <class Table,
+          std::shared_ptr<const Table> (Data::Master::Csv::MasterCsvManager::*Accessor)() const>
 class MasterTableRef {
 public:
     // Takes whatever table is in force now (normally none at start-up).
@@ -39,6 +40,6 @@ private:
 }  // namespace Qel::Domain
 
 // The reference type of one table, by its class name.
-#define QEL_MASTER_TABLE_REF(cls)                                   \
-    ::Qel::Domain::MasterTableRef<::Qel::Data::Master::Csv::cls,   \
+#define QEL_MASTER_TABLE_REF(cls)                                \
+    ::Qel::Domain::MasterTableRef<::Qel::Data::Master::Csv::cls, \
                                   &::Qel::Data::Master::Csv::MasterCsvManager::cls>

@@ -5,7 +5,9 @@
 
 namespace Qel::Domain::Monster {
 
-Monster::Monster(const MonsterResponse& response) { SetMonster(response); }
+Monster::Monster(const MonsterResponse& response) {
+    SetMonster(response);
+}
 
 void Monster::SetMonster(const MonsterResponse& response) {
     _monster = response;

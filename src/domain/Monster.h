@@ -53,7 +53,9 @@ public:
     int SortNo() const { return Int(&MasterRecord::no); }
 
 private:
-    int Int(int MasterRecord::*field) const { return _masterMonster ? (*_masterMonster).*field : 0; }
+    int Int(int MasterRecord::*field) const {
+        return _masterMonster ? (*_masterMonster).*field : 0;
+    }
     std::string Text(std::string MasterRecord::*field) const {
         return _masterMonster ? (*_masterMonster).*field : std::string();
     }

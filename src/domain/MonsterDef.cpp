@@ -15,8 +15,12 @@ namespace Qel {
 namespace {
 using Grids = Data::Master::Csv::MonsterLevelGrids;
 
-int ClampLevel(int level) { return std::clamp(level, 0, Grids::kLevels - 1); }
-bool IsRank(int evo) { return evo >= 0 && evo < Grids::kRarities; }
+int ClampLevel(int level) {
+    return std::clamp(level, 0, Grids::kLevels - 1);
+}
+bool IsRank(int evo) {
+    return evo >= 0 && evo < Grids::kRarities;
+}
 
 // Digits after the decimal point of the float's seven-significant-digit text: the
 // precision the percent is written to in the table.
@@ -25,7 +29,8 @@ int DecimalPlaces(float rate) {
     std::snprintf(text, sizeof text, "%.7g", static_cast<double>(rate));
     char whole[32];
     std::snprintf(whole, sizeof whole, "%.7g", std::floor(static_cast<double>(rate)));
-    return static_cast<int>(std::string(text).size()) - static_cast<int>(std::string(whole).size()) - 1;
+    return static_cast<int>(std::string(text).size()) -
+           static_cast<int>(std::string(whole).size()) - 1;
 }
 
 // A uniform draw in [0, bound) from 15-bit draws: enough draws are joined to cover the
@@ -48,13 +53,17 @@ int64_t UniformBelow(const std::function<int32_t()>& nextI, int64_t bound) {
 }
 }  // namespace
 
-MonsterDef* MonsterDef::Instance() { return FindInstance(instance, "MonsterDef"); }
+MonsterDef* MonsterDef::Instance() {
+    return FindInstance(instance, "MonsterDef");
+}
 
 void MonsterDef::Awake() {
     if (eng::GameObject::CountWithTag(kTag) <= 1) eng::DontDestroyOnLoad(gameObject());
 }
 
-void MonsterDef::Initialize() { grids_ = std::make_unique<Grids>(); }
+void MonsterDef::Initialize() {
+    grids_ = std::make_unique<Grids>();
+}
 
 void MonsterDef::LoadLevelData() {
     if (auto table = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvMonsterLevel())
@@ -90,7 +99,8 @@ float MonsterDef::NutrientPercent(int blockType, int monsterType, int evo, int l
 
 bool MonsterDef::CalcNutrientRate(CRandom& random, int blockType, int monsterType, int evo,
                                   int level) const {
-    return CalcNutrientRate([&random] { return random.GetI(); }, blockType, monsterType, evo, level);
+    return CalcNutrientRate([&random] { return random.GetI(); }, blockType, monsterType, evo,
+                            level);
 }
 
 bool MonsterDef::CalcNutrientRate(const std::function<int32_t()>& nextI, int blockType,

@@ -24,7 +24,8 @@ public:
     };
     static constexpr const char* kTag = "MonsterManager";
     // Nutrient percent by block type 0 to 8 (the five levels, then the special blocks).
-    static constexpr float m_pNutrientRate[9] = {7.5f, 1.65f, 0.9f, 0.75f, 0.65f, 0.f, 0.f, 0.f, 0.f};
+    static constexpr float m_pNutrientRate[9] = {7.5f, 1.65f, 0.9f, 0.75f, 0.65f,
+                                                 0.f,  0.f,   0.f,  0.f};
 
     // Found by type; "MonsterDef Instance Error" in the log and null when there is none.
     static MonsterDef* Instance();
@@ -44,7 +45,8 @@ public:
     // Whether a new block of blockType (0 to 8) carries a nutrient mark: true with the
     // block's nutrient percent, plus the rank's bonus for a rare-type monster. False for a
     // block type outside 0 to 8.
-    bool CalcNutrientRate(CRandom& random, int blockType, int monsterType, int evo, int level) const;
+    bool CalcNutrientRate(CRandom& random, int blockType, int monsterType, int evo,
+                          int level) const;
     // The same roll with the 0..32767 draws taken from nextI, for scripted tests.
     bool CalcNutrientRate(const std::function<int32_t()>& nextI, int blockType, int monsterType,
                           int evo, int level) const;

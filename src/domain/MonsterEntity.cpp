@@ -28,18 +28,42 @@ std::vector<const Record*> MonsterEntity::GetEnableMonsters() const {
     return table ? table->GetEnableMonsters() : std::vector<const Record*>{};
 }
 
-bool MonsterEntity::IsEnable(int id) const { return Read(FindFromMaster(id), &Record::isEnable) != 0; }
-std::string MonsterEntity::GetClassName(int id) const { return Read(FindFromMaster(id), &Record::className); }
-std::string MonsterEntity::GetMonsterName(int id) const { return Read(FindFromMaster(id), &Record::monsterName); }
-std::string MonsterEntity::GetFileName(int id) const { return Read(FindFromMaster(id), &Record::fileName); }
-std::string MonsterEntity::GetTypeName(int id) const { return Read(FindFromMaster(id), &Record::typeName); }
-std::string MonsterEntity::GetText(int id) const { return Read(FindFromMaster(id), &Record::text); }
-int MonsterEntity::GetBlockType(int id) const { return Read(FindFromMaster(id), &Record::blockLv); }
-int MonsterEntity::GetBlockLv(int id) const { return GetBlockType(id) - 1; }
-int MonsterEntity::GetRarity(int id) const { return Read(FindFromMaster(id), &Record::rarity); }
-int MonsterEntity::GetCost(int id) const { return Read(FindFromMaster(id), &Record::cost); }
-int MonsterEntity::GetChangePower(int id) const { return Read(FindFromMaster(id), &Record::changePower); }
-int MonsterEntity::GetEvolutionMax(int id) const { return Read(FindFromMaster(id), &Record::evolutionMax); }
+bool MonsterEntity::IsEnable(int id) const {
+    return Read(FindFromMaster(id), &Record::isEnable) != 0;
+}
+std::string MonsterEntity::GetClassName(int id) const {
+    return Read(FindFromMaster(id), &Record::className);
+}
+std::string MonsterEntity::GetMonsterName(int id) const {
+    return Read(FindFromMaster(id), &Record::monsterName);
+}
+std::string MonsterEntity::GetFileName(int id) const {
+    return Read(FindFromMaster(id), &Record::fileName);
+}
+std::string MonsterEntity::GetTypeName(int id) const {
+    return Read(FindFromMaster(id), &Record::typeName);
+}
+std::string MonsterEntity::GetText(int id) const {
+    return Read(FindFromMaster(id), &Record::text);
+}
+int MonsterEntity::GetBlockType(int id) const {
+    return Read(FindFromMaster(id), &Record::blockLv);
+}
+int MonsterEntity::GetBlockLv(int id) const {
+    return GetBlockType(id) - 1;
+}
+int MonsterEntity::GetRarity(int id) const {
+    return Read(FindFromMaster(id), &Record::rarity);
+}
+int MonsterEntity::GetCost(int id) const {
+    return Read(FindFromMaster(id), &Record::cost);
+}
+int MonsterEntity::GetChangePower(int id) const {
+    return Read(FindFromMaster(id), &Record::changePower);
+}
+int MonsterEntity::GetEvolutionMax(int id) const {
+    return Read(FindFromMaster(id), &Record::evolutionMax);
+}
 int MonsterEntity::GetEvolutionCurrent(int id) const {
     return Read(FindFromMaster(id), &Record::evolutionCurrent);
 }
@@ -55,16 +79,30 @@ std::string MonsterEntity::GetVoiceNameDamage(int id) const {
 std::string MonsterEntity::GetVoiceNameDead(int id) const {
     return Read(FindFromMaster(id), &Record::voiceNameDead);
 }
-int MonsterEntity::GetActiveSkillID(int id) const { return Read(FindFromMaster(id), &Record::activeSkillID); }
-int MonsterEntity::GetPassiveSkillID(int id) const { return Read(FindFromMaster(id), &Record::passiveSkillID); }
-int MonsterEntity::GetAttribute(int id) const { return GetAttributeValue(id) - 1; }
-std::string MonsterEntity::GetAttributeString(int id) const { return std::to_string(GetAttributeValue(id)); }
-int MonsterEntity::GetAttributeValue(int id) const { return Read(FindFromMaster(id), &Record::attribute); }
+int MonsterEntity::GetActiveSkillID(int id) const {
+    return Read(FindFromMaster(id), &Record::activeSkillID);
+}
+int MonsterEntity::GetPassiveSkillID(int id) const {
+    return Read(FindFromMaster(id), &Record::passiveSkillID);
+}
+int MonsterEntity::GetAttribute(int id) const {
+    return GetAttributeValue(id) - 1;
+}
+std::string MonsterEntity::GetAttributeString(int id) const {
+    return std::to_string(GetAttributeValue(id));
+}
+int MonsterEntity::GetAttributeValue(int id) const {
+    return Read(FindFromMaster(id), &Record::attribute);
+}
 int MonsterEntity::GetTextureId(int id) const {
     return ConvertClass::TryParseInt(Read(FindFromMaster(id), &Record::textureId));
 }
-int MonsterEntity::GetEffectId(int id) const { return Read(FindFromMaster(id), &Record::effectId); }
-int MonsterEntity::GetSortNo(int id) const { return Read(FindFromMaster(id), &Record::no); }
+int MonsterEntity::GetEffectId(int id) const {
+    return Read(FindFromMaster(id), &Record::effectId);
+}
+int MonsterEntity::GetSortNo(int id) const {
+    return Read(FindFromMaster(id), &Record::no);
+}
 
 void MonsterEntity::SetMonsters(std::span<const MonsterResponse> monsters) {
     _monsterList = std::make_unique<MonsterList>(monsters);

@@ -60,7 +60,9 @@ public:
     int GetLv(int id) const;
     int GetPlus(int id) const;
     int GetAttack(int id, bool isMasterData) const;
-    void SetPlusIncreasePercent(int plusIncreasePercent) { _plusIncreasePercent = plusIncreasePercent; }
+    void SetPlusIncreasePercent(int plusIncreasePercent) {
+        _plusIncreasePercent = plusIncreasePercent;
+    }
     int GetPlusIncreasePercent() const { return _plusIncreasePercent; }
 
     // Null until the first home data (or stage start) delivered the player's monsters.

@@ -4,7 +4,9 @@ namespace Qel::Domain::Monster {
 
 namespace {
 using Record = MonsterSkillEntity::MasterRecord;
-bool IsEffectNum(int num) { return num >= 0 && num < 3; }
+bool IsEffectNum(int num) {
+    return num >= 0 && num < 3;
+}
 }  // namespace
 
 const Record* MonsterSkillEntity::Find(int id) const {

@@ -40,8 +40,12 @@ public:
     const Skill::PassiveSkill& PassiveSkill() const { return *_passiveSkill; }
 
     void InitializeBlockType() { _blockTypeMonsterSkill->Initialize(); }
-    void SetBlockTypeSkillLevel(int blockType, int lv) { _blockTypeMonsterSkill->SetSkillLevel(blockType, lv); }
-    int GetBlockTypeSkillLevel(int blockType) const { return _blockTypeMonsterSkill->GetSkillLevel(blockType); }
+    void SetBlockTypeSkillLevel(int blockType, int lv) {
+        _blockTypeMonsterSkill->SetSkillLevel(blockType, lv);
+    }
+    int GetBlockTypeSkillLevel(int blockType) const {
+        return _blockTypeMonsterSkill->GetSkillLevel(blockType);
+    }
     const Skill::SkillInfo* GetBlockTypeActiveSkillInfo(int blockType) const {
         return _blockTypeMonsterSkill->GetActiveSkillInfo(blockType);
     }
@@ -53,7 +57,8 @@ public:
 private:
     QEL_MASTER_TABLE_REF(MasterCsvMonsterSkill) _masterCsvMonsterSkill;
     std::unique_ptr<Skill::PassiveSkill> _passiveSkill = std::make_unique<Skill::PassiveSkill>();
-    std::unique_ptr<BlockTypeMonsterSkill> _blockTypeMonsterSkill = std::make_unique<BlockTypeMonsterSkill>();
+    std::unique_ptr<BlockTypeMonsterSkill> _blockTypeMonsterSkill =
+        std::make_unique<BlockTypeMonsterSkill>();
 };
 
 }  // namespace Qel::Domain::Monster

@@ -11,7 +11,9 @@
 namespace Qel::Domain::Monster {
 
 namespace {
-const MonsterSkillEntity* Entity() { return Core::GlobalData::Instance().MonsterSkillEntity(); }
+const MonsterSkillEntity* Entity() {
+    return Core::GlobalData::Instance().MonsterSkillEntity();
+}
 
 // The icon of a passive effect id; the two ids whose icon depends on a number take it
 // already decided.
@@ -20,7 +22,8 @@ std::string IconOf(std::string_view id, bool walkTimeNegative, bool frequencyRai
     if (id == MonsterSkillData::SKILL_EFFECT_MONSTER_ATTRIBUTE_POWER_UP) return "skill_icon_02";
     if (id == MonsterSkillData::SKILL_EFFECT_HERO_DEFENSE_DOWN) return "skill_icon_03";
     if (id == MonsterSkillData::SKILL_EFFECT_COMBO_FEVER) return "skill_icon_04";
-    if (id == MonsterSkillData::SKILL_EFFECT_HERO_WALK_TIME) return walkTimeNegative ? "skill_icon_06" : "skill_icon_05";
+    if (id == MonsterSkillData::SKILL_EFFECT_HERO_WALK_TIME)
+        return walkTimeNegative ? "skill_icon_06" : "skill_icon_05";
     if (id == MonsterSkillData::SKILL_EFFECT_SKILL_TURN) return "skill_icon_07";
     if (id == MonsterSkillData::SKILL_EFFECT_LOWER_ATTACK_FREQUENCY)
         return frequencyRaised ? "skill_icon_08" : "skill_icon_09";
@@ -50,13 +53,14 @@ int MonsterSkillUtility::GetMaxSkillLv(int id) {
     return result;
 }
 
-const Skill::SkillEffect* MonsterSkillUtility::GetSkillEffect(int blockLevel, std::string_view effectID,
-                                                              int type) {
+const Skill::SkillEffect* MonsterSkillUtility::GetSkillEffect(int blockLevel,
+                                                              std::string_view effectID, int type) {
     const MonsterSkillEntity* entity = Entity();
     if (!entity) return nullptr;
-    const Skill::SkillInfo* info = type == MonsterSkillData::Passive ? entity->GetBlockTypePassiveSkillInfo(blockLevel)
-                                   : type == MonsterSkillData::Active ? entity->GetBlockTypeActiveSkillInfo(blockLevel)
-                                                                      : nullptr;
+    const Skill::SkillInfo* info =
+        type == MonsterSkillData::Passive  ? entity->GetBlockTypePassiveSkillInfo(blockLevel)
+        : type == MonsterSkillData::Active ? entity->GetBlockTypeActiveSkillInfo(blockLevel)
+                                           : nullptr;
     return info ? info->GetSkillEffect(effectID) : nullptr;
 }
 
@@ -89,16 +93,18 @@ int MonsterSkillUtility::GetGroup(int eBlockType, std::string_view effectID, int
     return e ? e->GetGroup() : 0;
 }
 
-bool MonsterSkillUtility::IsSameTargetName(int block, std::string_view effectID, int type, int textID) {
+bool MonsterSkillUtility::IsSameTargetName(int block, std::string_view effectID, int type,
+                                           int textID) {
     const PuzzleTextResource* text = PuzzleTextResource::Instance();
     if (!text) return false;
     return GetTarget(block, effectID, type) == text->Get(textID);
 }
 
 std::string MonsterSkillUtility::GetPassiveIconName(std::string_view id, int block) {
-    const float walkTime = GetEffectTime(block, MonsterSkillData::SKILL_EFFECT_HERO_WALK_TIME, MonsterSkillData::Passive);
-    const auto* frequency =
-        GetSkillEffect(block, MonsterSkillData::SKILL_EFFECT_LOWER_ATTACK_FREQUENCY, MonsterSkillData::Passive);
+    const float walkTime = GetEffectTime(block, MonsterSkillData::SKILL_EFFECT_HERO_WALK_TIME,
+                                         MonsterSkillData::Passive);
+    const auto* frequency = GetSkillEffect(
+        block, MonsterSkillData::SKILL_EFFECT_LOWER_ATTACK_FREQUENCY, MonsterSkillData::Passive);
     const bool raised = frequency && static_cast<int>(frequency->GetEffectValue()) > 0;
     return IconOf(id, std::ceil(walkTime) < 0.0f, raised);
 }

@@ -16,7 +16,8 @@ public:
 
     static int GetSkillTurnCount(int blockType);
     static int GetMaxSkillLv(int id);
-    static const Skill::SkillEffect* GetSkillEffect(int blockLevel, std::string_view effectID, int type);
+    static const Skill::SkillEffect* GetSkillEffect(int blockLevel, std::string_view effectID,
+                                                    int type);
     static float GetEffectValue(int eBlockType, std::string_view effectID, int type);
     static float GetEffectRate(int eBlockType, std::string_view effectID, int type);
     static float GetEffectTime(int eBlockType, std::string_view effectID, int type);

@@ -13,10 +13,16 @@ public:
     // ofs: MonsterAnimationInfo (No, PosX, PosY, Width, Height).
     static int GetAnimInfo(int typeIndex, int animType, int ofs);
     static int GetAnimInfoNum(int index, int animType) { return GetAnimInfo(index, animType, 0); }
-    static int GetAnimInfoStartPosX(int index, int animType) { return GetAnimInfo(index, animType, 1); }
-    static int GetAnimInfoStartPosY(int index, int animType) { return GetAnimInfo(index, animType, 2); }
+    static int GetAnimInfoStartPosX(int index, int animType) {
+        return GetAnimInfo(index, animType, 1);
+    }
+    static int GetAnimInfoStartPosY(int index, int animType) {
+        return GetAnimInfo(index, animType, 2);
+    }
     static int GetAnimInfoWidth(int index, int animType) { return GetAnimInfo(index, animType, 3); }
-    static int GetAnimInfoHeight(int index, int animType) { return GetAnimInfo(index, animType, 4); }
+    static int GetAnimInfoHeight(int index, int animType) {
+        return GetAnimInfo(index, animType, 4);
+    }
     // ofs: MonsterAnimationNum (TotalNum, NumH, NumV).
     static int GetAnimNum(int typeIndex, int animType, int ofs);
     static int GetAnimNumH(int index, int animType) { return GetAnimNum(index, animType, 1); }

@@ -32,7 +32,8 @@ float AttackBonus(int monsterID, int levelIndex) {
     const MonsterDef* def = MonsterDef::Instance();
     if (!def) return 0.0f;
     const MonsterEntity& e = Entity();
-    return def->GetAttackBonus(e.GetEvolutionCurrent(monsterID), levelIndex, e.GetBlockLv(monsterID));
+    return def->GetAttackBonus(e.GetEvolutionCurrent(monsterID), levelIndex,
+                               e.GetBlockLv(monsterID));
 }
 
 int ToInt(float v) {
@@ -50,20 +51,24 @@ int IndexOf(const std::array<std::string_view, N>& names, std::string_view name)
 }
 
 constexpr std::array<std::string_view, static_cast<size_t>(MonsterFileType::Max)> kFileTypeNames = {
-    "Nijiri", "Nijiribana", "Extra_nijiri", "Huge_nijiri", "Rare_nijiri", "Rafflesia",
-    "Gajigaji", "Extra_gajigaji", "Huge_gajigaji", "Rare_gajigaji", "Gajifly", "Extra_gajifly",
-    "Lizard", "Extra_tokage", "Huge_tokage", "Rare_tokage", "Element", "Extra_element",
-    "Huge_element", "Rare_element", "Lilith", "Extra_lilith", "Huge_lilith", "Rare_lilith",
-    "Dragon", "Long_dra", "Mizugumo", "Arkeron", "Gizmo", "Loreley", "Hitogata", "Perfect",
-    "Skele", "Skeking", "Skeleton", "Demon", "Jasin", "Golem", "Lady", "Mimic", "Mandra",
-    "Makko", "Culus", "Guest01", "Guest02", "Guest03", "Guest04", "Guest05"};
+    "Nijiri",      "Nijiribana",    "Extra_nijiri",   "Huge_nijiri",   "Rare_nijiri",
+    "Rafflesia",   "Gajigaji",      "Extra_gajigaji", "Huge_gajigaji", "Rare_gajigaji",
+    "Gajifly",     "Extra_gajifly", "Lizard",         "Extra_tokage",  "Huge_tokage",
+    "Rare_tokage", "Element",       "Extra_element",  "Huge_element",  "Rare_element",
+    "Lilith",      "Extra_lilith",  "Huge_lilith",    "Rare_lilith",   "Dragon",
+    "Long_dra",    "Mizugumo",      "Arkeron",        "Gizmo",         "Loreley",
+    "Hitogata",    "Perfect",       "Skele",          "Skeking",       "Skeleton",
+    "Demon",       "Jasin",         "Golem",          "Lady",          "Mimic",
+    "Mandra",      "Makko",         "Culus",          "Guest01",       "Guest02",
+    "Guest03",     "Guest04",       "Guest05"};
 }  // namespace
 
 float MonsterUtility::GetMonsterAttack(int monsterID, int plus) {
     const MonsterEntity& e = Entity();
     const float base = static_cast<float>(e.GetAttack(monsterID, true));
     if (plus < 0) plus = e.GetPlus(monsterID);
-    const float increase = static_cast<float>(static_cast<int64_t>(plus) * e.GetPlusIncreasePercent()) / 100.0f;
+    const float increase =
+        static_cast<float>(static_cast<int64_t>(plus) * e.GetPlusIncreasePercent()) / 100.0f;
     const float bonus = std::floor(base * increase);
     return base + bonus;
 }
@@ -82,7 +87,8 @@ int MonsterUtility::GetPuzzleAttack(int monsterID, int monsterLv) {
         level = 0;
         if (const GameSaveData* save = GameSaveData::Instance()) {
             for (int b = 0; b < kMonsterBlockLevels; ++b) {
-                const SaveDataMonster* slot = save->GetSaveDataMonsterFromEquippedMonsterBlockLevel(b);
+                const SaveDataMonster* slot =
+                    save->GetSaveDataMonsterFromEquippedMonsterBlockLevel(b);
                 if (slot && slot->mId == monsterID) {
                     level = slot->mLevel_StartsWith0;
                     break;
@@ -103,9 +109,13 @@ float MonsterUtility::GetAttributeRate(int monsterID, int heroAttr) {
     return unfavourable ? Coefficient().GetUnFavorableVal() : Coefficient().GetFavorableVal();
 }
 
-int MonsterUtility::GetClass(int monsterID) { return IndexOf(_monsterClassStr, Entity().GetClassName(monsterID)); }
+int MonsterUtility::GetClass(int monsterID) {
+    return IndexOf(_monsterClassStr, Entity().GetClassName(monsterID));
+}
 
-int MonsterUtility::GetType(int monsterID) { return IndexOf(_monsterTypeStr, Entity().GetTypeName(monsterID)); }
+int MonsterUtility::GetType(int monsterID) {
+    return IndexOf(_monsterTypeStr, Entity().GetTypeName(monsterID));
+}
 
 GachaRareType MonsterUtility::GetRare(int monsterID) {
     switch (Entity().GetRarity(monsterID)) {
@@ -153,13 +163,17 @@ std::optional<std::string> MonsterUtility::GetSoundName(int monsterID, int voice
     return name;
 }
 
-bool MonsterUtility::IsDragon(int monsterID) { return GetClass(monsterID) == MonsterClass_Dragon; }
+bool MonsterUtility::IsDragon(int monsterID) {
+    return GetClass(monsterID) == MonsterClass_Dragon;
+}
 
 bool MonsterUtility::IsLongDragon(int monsterID) {
     return IsDragon(monsterID) && Entity().GetFileName(monsterID) == "Long_dra";
 }
 
-bool MonsterUtility::IsDemon(int monsterID) { return GetClass(monsterID) == MonsterClass_Demon; }
+bool MonsterUtility::IsDemon(int monsterID) {
+    return GetClass(monsterID) == MonsterClass_Demon;
+}
 
 bool MonsterUtility::IsWater(int monsterID) {
     switch (GetClass(monsterID)) {
@@ -175,25 +189,30 @@ bool MonsterUtility::IsWater(int monsterID) {
     }
 }
 
-bool MonsterUtility::IsMandra(int monsterID) { return GetClass(monsterID) == MonsterClass_Mandra; }
+bool MonsterUtility::IsMandra(int monsterID) {
+    return GetClass(monsterID) == MonsterClass_Mandra;
+}
 
 bool MonsterUtility::IsSideOnly(int monsterID) {
-    return IsDragon(monsterID) || (GetClass(monsterID) == MonsterClass_Gaji && GetType(monsterID) == MonsterType_Huge);
+    return IsDragon(monsterID) ||
+           (GetClass(monsterID) == MonsterClass_Gaji && GetType(monsterID) == MonsterType_Huge);
 }
 
 bool MonsterUtility::IsMatchedMonsterEffectId(int monsterId, int effectId) {
     return Entity().GetEffectId(monsterId) == effectId;
 }
 
-int MonsterUtility::GetSortNo(int monsterId) { return Entity().GetSortNo(monsterId); }
+int MonsterUtility::GetSortNo(int monsterId) {
+    return Entity().GetSortNo(monsterId);
+}
 
 std::string MonsterUtility::GetMonsterPath(int monsterId, int animType) {
     const int typeIndex = static_cast<int>(GetMonsterFileType(monsterId));
-    const int sheetNo = animType == MonsterAnimationAll
-                            ? MonsterTypeUtility::GetAnimInfoNum(typeIndex, MonsterAnimationAttackUp)
-                            : 0;
-    return Data::Master::Csv::MasterCsvMonsterType::AnimationResourceName(Entity().GetFileName(monsterId),
-                                                                          animType, sheetNo);
+    const int sheetNo = animType == MonsterAnimationAll ? MonsterTypeUtility::GetAnimInfoNum(
+                                                              typeIndex, MonsterAnimationAttackUp)
+                                                        : 0;
+    return Data::Master::Csv::MasterCsvMonsterType::AnimationResourceName(
+        Entity().GetFileName(monsterId), animType, sheetNo);
 }
 
 }  // namespace Qel::Domain::Monster

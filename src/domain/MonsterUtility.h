@@ -17,9 +17,9 @@ public:
     MonsterUtility() = delete;
 
     static constexpr std::array<std::string_view, 20> _monsterClassStr = {
-        "Nijiri", "Gaji", "Lizard", "Element", "Lilith", "Dragon", "Mizugumo",
-        "Arkeron", "Gizmo", "Loreley", "Hitogata", "Skeleton", "Demon", "Jasin",
-        "Golem", "Lady", "Mimic", "Mandra", "Makko", "Culus"};
+        "Nijiri",  "Gaji",  "Lizard",  "Element",  "Lilith",   "Dragon", "Mizugumo",
+        "Arkeron", "Gizmo", "Loreley", "Hitogata", "Skeleton", "Demon",  "Jasin",
+        "Golem",   "Lady",  "Mimic",   "Mandra",   "Makko",    "Culus"};
     static constexpr std::array<std::string_view, 5> _monsterTypeStr = {"Normal", "Mutant", "Large",
                                                                         "Rare", "Pure"};
 
@@ -48,10 +48,16 @@ public:
     static bool IsMandra(int monsterID);
     static bool IsSideOnly(int monsterID);
     static bool IsMatchedMonsterEffectId(int monsterId, int effectId);
-    static bool IsDragonEffect(int monsterId) { return IsMatchedMonsterEffectId(monsterId, DRAGON); }
-    static bool IsLongDragonEffect(int monsterId) { return IsMatchedMonsterEffectId(monsterId, LONG_DRAGON); }
+    static bool IsDragonEffect(int monsterId) {
+        return IsMatchedMonsterEffectId(monsterId, DRAGON);
+    }
+    static bool IsLongDragonEffect(int monsterId) {
+        return IsMatchedMonsterEffectId(monsterId, LONG_DRAGON);
+    }
     static bool IsWaterEffect(int monsterId) { return IsMatchedMonsterEffectId(monsterId, WATER); }
-    static bool IsMandraEffect(int monsterId) { return IsMatchedMonsterEffectId(monsterId, MANDRA); }
+    static bool IsMandraEffect(int monsterId) {
+        return IsMatchedMonsterEffectId(monsterId, MANDRA);
+    }
     static int GetSortNo(int monsterId);
     static std::string GetMonsterPath(int monsterId, int animType);
 };

@@ -9,7 +9,9 @@
 namespace Qel::Domain::Skill {
 
 namespace {
-bool IsType(int type) { return type >= 0 && type < MonsterType_Max; }
+bool IsType(int type) {
+    return type >= 0 && type < MonsterType_Max;
+}
 
 // The float as its seven-significant-digit text, the form the table authors wrote.
 void SevenDigits(float value, char (&text)[32]) {
@@ -17,7 +19,9 @@ void SevenDigits(float value, char (&text)[32]) {
 }
 }  // namespace
 
-void PassiveSkill::Initialize() { *this = PassiveSkill(); }
+void PassiveSkill::Initialize() {
+    *this = PassiveSkill();
+}
 
 void PassiveSkill::SetBlockFallExtension(float time) {
     char text[32];
@@ -130,7 +134,8 @@ void PassiveSkill::SetSkillTurn(float value, int block, bool own) {
 }
 
 float PassiveSkill::GetSkillTurn(int block) const {
-    const float own = IsMonsterBlockLevel(block) ? _firstSkillTurnRateOwn[static_cast<size_t>(block)] : 0.0f;
+    const float own =
+        IsMonsterBlockLevel(block) ? _firstSkillTurnRateOwn[static_cast<size_t>(block)] : 0.0f;
     return std::min(1.0f, std::max(_firstSkillTurnRateAll, own));
 }
 

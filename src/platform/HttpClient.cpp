@@ -203,6 +203,9 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url,
             curl_slist_append(t->headers, "Content-Type: application/x-www-form-urlencoded");
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
         curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, postBody->c_str());
+        // curl silently sends a request again when a reused connection turns out closed; a
+        // post that the server may already have applied must go out once only.
+        curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
     }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
     if (curl_multi_add_handle(core_->multi, e) != CURLM_OK) {

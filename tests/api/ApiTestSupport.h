@@ -256,6 +256,7 @@ protected:
     Qel::API::View::ApiViewDialog& Dialog() { return *view_->Dialog(); }
     void UseAssetVersion(std::optional<std::string>& held) {
         auto& a = Qel::API::ApiHooks::Get().assetBundle;
+        a.exists = [] { return true; };
         a.isChangeManifestVersion = [&held](const std::string& v) { return held && *held != v; };
         a.setManifestVersion = [&held](const std::string& v) { held = v; };
         a.clearCaching = [&held, this] {

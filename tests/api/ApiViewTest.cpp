@@ -41,7 +41,8 @@ TEST_F(ApiViewTest, ButtonRowsAndSettleRules) {
         {"||0||||1|", "", BT::Retry, BT::None},  // empty items are no positions
         {"1|0|0|1", "", BT::Title, BT::None},    // Store became Title: equal, right goes
         {"", "", BT::Title, BT::None},           // nothing set: a single Title
-        {"0|0|0|0|0|0|0|1", "", BT::Title, BT::None},  // past AppEnd: hidden, left becomes Title
+        {"0|0|0|0|0|0|0|1", "", BT::Title, BT::None},  // past AppEnd: no such button, so Title
+        {"0|1|0|0|0|0|0|0|1", "", BT::Retry, BT::None},
         {"0|x|1", "", BT::Close, BT::None},      // not a number reads as 0
     };
     for (const auto& c : cases) {

@@ -60,7 +60,11 @@ TEST_F(TransportTest, FormFieldsInOrderPerKind) {
 
 TEST_F(TransportTest, NoExpectHeaderOnALargeBody) {
     std::string big = "{\"zublogin\":\"";
-    for (int i = 0; i < 6000; ++i) big += static_cast<char>('a' + (i * 7919) % 26);
+    uint32_t x = 12345;
+    for (int i = 0; i < 6000; ++i) {
+        x = x * 1103515245u + 12345u;  // no pattern for the compressor to find
+        big += static_cast<char>('a' + (x >> 16) % 26);
+    }
     big += "\"}";
     ASSERT_TRUE(ApiController::SendApi(No::HomeData, big, nullptr, true));
     ASSERT_TRUE(StepUntil([&] { return !peer_.SeenRequests().empty(); }));

@@ -116,7 +116,9 @@ TEST_F(InputManagerTest, RawTouchSequencesGiveTheStatePositionDragAndPinch) {
                 EXPECT_FLOAT_EQ(input->GetDragPos().x, f.drag->x);
                 EXPECT_FLOAT_EQ(input->GetDragPos().y, f.drag->y);
             }
-            if (f.pinch) EXPECT_FLOAT_EQ(input->GetPinchValue(), *f.pinch);
+            if (f.pinch) {
+                EXPECT_FLOAT_EQ(input->GetPinchValue(), *f.pinch);
+            }
         }
     }
 }

@@ -17,7 +17,9 @@ namespace {
 using Qel::MonsterDef;
 
 // A distinct value per cell, so a transposed index shows.
-float Bonus(int rank, int level, int block) { return static_cast<float>(rank * 100 + level * 10 + block) / 8.0f; }
+float Bonus(int rank, int level, int block) {
+    return static_cast<float>(rank * 100 + level * 10 + block) / 8.0f;
+}
 
 class MonsterDefTest : public MasterFixture {
 protected:
@@ -38,8 +40,9 @@ protected:
 };
 
 TEST_F(MonsterDefTest, LevelGridsFollowTheTableAndClampTheLevel) {
-    LoadLevels(Bonus, [](int r, int l, int b) { return b == 1 ? r * 10 + l + 0.9f : 99.0f; },
-               [](int r, int l, int b) { return b == 1 ? r + l * 0.25f : 99.0f; });
+    LoadLevels(
+        Bonus, [](int r, int l, int b) { return b == 1 ? r * 10 + l + 0.9f : 99.0f; },
+        [](int r, int l, int b) { return b == 1 ? r + l * 0.25f : 99.0f; });
     MonsterDef& def = Def();
     EXPECT_FLOAT_EQ(def.GetAttackBonus(3, 4, 1), Bonus(3, 5, 2));
     EXPECT_FLOAT_EQ(def.GetAttackBonus(5, 0, 4), Bonus(5, 1, 5));
@@ -80,7 +83,8 @@ struct RollCase {
 // The roll's scripted cases: the draw modulo unit x 100 against the scaled rate. A draw
 // from the incomplete top stretch of 0..32767 is drawn again.
 TEST_F(MonsterDefTest, NutrientRollAgainstScriptedDraws) {
-    LoadLevels({}, {}, [](int rank, int level, int) { return rank == 2 && level == 4 ? 2.5f : 0.0f; });
+    LoadLevels({}, {},
+               [](int rank, int level, int) { return rank == 2 && level == 4 ? 2.5f : 0.0f; });
     MonsterDef& def = Def();
     const RollCase cases[] = {
         {"7.5% as 75 in 1000, below", Qel::BlockTypeLevel1, Qel::MonsterType_Normal, {74}, true},
@@ -89,15 +93,22 @@ TEST_F(MonsterDefTest, NutrientRollAgainstScriptedDraws) {
         {"top stretch redrawn", Qel::BlockTypeLevel1, Qel::MonsterType_Normal, {32010, 3}, true},
         {"1.65% as 165 in 10000", Qel::BlockTypeLevel2, Qel::MonsterType_Normal, {20164}, true},
         {"1.65% at", Qel::BlockTypeLevel2, Qel::MonsterType_Normal, {165}, false},
-        {"1.65% top stretch redrawn", Qel::BlockTypeLevel2, Qel::MonsterType_Normal, {30100, 10165}, false},
+        {"1.65% top stretch redrawn",
+         Qel::BlockTypeLevel2,
+         Qel::MonsterType_Normal,
+         {30100, 10165},
+         false},
         {"rare bonus makes 10 in 100", Qel::BlockTypeLevel1, Qel::MonsterType_Rare, {309}, true},
         {"rare bonus at", Qel::BlockTypeLevel1, Qel::MonsterType_Rare, {310}, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(def.CalcNutrientRate(Script(c.draws), c.blockType, c.monsterType, 2, 3), c.hit) << c.what;
+        EXPECT_EQ(def.CalcNutrientRate(Script(c.draws), c.blockType, c.monsterType, 2, 3), c.hit)
+            << c.what;
     // No chance at all draws nothing.
-    for (int block : {int{Qel::BlockTypeClay}, int{Qel::BlockTypeOjama}, int{Qel::BlockTypeHard}, int{Qel::BlockTypeRoulette}, -1, 9})
-        EXPECT_FALSE(def.CalcNutrientRate(Script({}), block, Qel::MonsterType_Normal, 0, 0)) << block;
+    for (int block : {int{Qel::BlockTypeClay}, int{Qel::BlockTypeOjama}, int{Qel::BlockTypeHard},
+                      int{Qel::BlockTypeRoulette}, -1, 9})
+        EXPECT_FALSE(def.CalcNutrientRate(Script({}), block, Qel::MonsterType_Normal, 0, 0))
+            << block;
     // The bonus is that of the rank and level given, and only for a rare-type monster.
     EXPECT_FLOAT_EQ(def.NutrientPercent(Qel::BlockTypeLevel1, Qel::MonsterType_Rare, 2, 3), 10.0f);
     EXPECT_FLOAT_EQ(def.NutrientPercent(Qel::BlockTypeLevel1, Qel::MonsterType_Normal, 2, 3), 7.5f);
@@ -108,7 +119,8 @@ TEST_F(MonsterDefTest, NutrientRollAgainstScriptedDraws) {
 TEST_F(MonsterDefTest, NutrientRollHitsWithTheStatedRate) {
     MonsterDef& def = Def();
     Qel::CRandom random(12345);
-    for (const auto& [block, percent] : {std::pair{Qel::BlockTypeLevel2, 1.65}, std::pair{Qel::BlockTypeLevel1, 7.5}}) {
+    for (const auto& [block, percent] :
+         {std::pair{Qel::BlockTypeLevel2, 1.65}, std::pair{Qel::BlockTypeLevel1, 7.5}}) {
         constexpr int kRolls = 400000;
         int hits = 0;
         for (int i = 0; i < kRolls; ++i)

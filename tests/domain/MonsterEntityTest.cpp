@@ -14,7 +14,12 @@ class MonsterEntityTest : public MasterFixture {
 protected:
     void SetUp() override {
         MasterFixture::SetUp();
-        LoadMonsters({{.id = 5, .name = "five", .blockLv = 3, .attribute = 2, .attack = 55, .textureId = "0012"},
+        LoadMonsters({{.id = 5,
+                       .name = "five",
+                       .blockLv = 3,
+                       .attribute = 2,
+                       .attack = 55,
+                       .textureId = "0012"},
                       {.id = 7, .name = "seven", .attack = 70},
                       {.id = 9, .name = "nine", .isEnable = 0, .textureId = "x1"}});
     }

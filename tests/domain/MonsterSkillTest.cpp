@@ -20,12 +20,28 @@ protected:
     void SetUp() override {
         MasterFixture::SetUp();
         LoadSkills({
-            {.id = 105, .name = "breath", .effectID = {5, 7, 0}, .effectValue = {1, 2.5f, 0},
-             .target = {"row", "hero", ""}, .effectTime = 3, .rangeVertical = 1, .rangeHorizontal = 7,
-             .group = 2, .turn = {10, 9, 8, 8, 8, 0, 0, 0, 0, 0}, .client = "DragonEgg",
+            {.id = 105,
+             .name = "breath",
+             .effectID = {5, 7, 0},
+             .effectValue = {1, 2.5f, 0},
+             .target = {"row", "hero", ""},
+             .effectTime = 3,
+             .rangeVertical = 1,
+             .rangeHorizontal = 7,
+             .group = 2,
+             .turn = {10, 9, 8, 8, 8, 0, 0, 0, 0, 0},
+             .client = "DragonEgg",
              .effectRate = {100, 50, 0}},
-            {.id = 201, .skillType = 2, .effectID = {24, 22, 0}, .effectValue = {0, 0.5f, 0}, .effectTime = -2},
-            {.id = 202, .skillType = 2, .effectID = {22, 24, 0}, .effectValue = {2, 0, 0}, .effectTime = 3},
+            {.id = 201,
+             .skillType = 2,
+             .effectID = {24, 22, 0},
+             .effectValue = {0, 0.5f, 0},
+             .effectTime = -2},
+            {.id = 202,
+             .skillType = 2,
+             .effectID = {22, 24, 0},
+             .effectValue = {2, 0, 0},
+             .effectTime = 3},
             {.id = 300, .turn = {101, 150, 0, 0, 0, 0, 0, 0, 0, 0}},
             {.id = 301, .turn = {12, 12, 11, 11, 11, 11, 11, 11, 11, 11}},
         });
@@ -69,7 +85,7 @@ TEST_F(MonsterSkillTest, EquippedSkillsComeFromTheSaveSkillTexts) {
     Equip(0, "0,105,0");
     Equip(1, "0,0,0");
     Equip(2, "0,105,201");
-    Equip(3, "0,105");   // too short for a passive skill
+    Equip(3, "0,105");  // too short for a passive skill
     Equip(4, "junk");
     Skills().InitializeBlockType();
     Skills().SetBlockTypeSkillLevel(0, 3);
@@ -137,10 +153,14 @@ TEST_F(MonsterSkillTest, PassiveIconNames) {
         const char* block0;
         const char* block1;
     } byBlock[] = {
-        {"6", "skill_icon_01", "skill_icon_01"},  {"12", "skill_icon_02", "skill_icon_02"},
-        {"15", "skill_icon_03", "skill_icon_03"}, {"23", "skill_icon_04", "skill_icon_04"},
-        {"24", "skill_icon_06", "skill_icon_05"}, {"25", "skill_icon_07", "skill_icon_07"},
-        {"22", "skill_icon_09", "skill_icon_08"}, {"21", "", ""},
+        {"6", "skill_icon_01", "skill_icon_01"},
+        {"12", "skill_icon_02", "skill_icon_02"},
+        {"15", "skill_icon_03", "skill_icon_03"},
+        {"23", "skill_icon_04", "skill_icon_04"},
+        {"24", "skill_icon_06", "skill_icon_05"},
+        {"25", "skill_icon_07", "skill_icon_07"},
+        {"22", "skill_icon_09", "skill_icon_08"},
+        {"21", "", ""},
         {"", "", ""},
     };
     for (const auto& c : byBlock) {

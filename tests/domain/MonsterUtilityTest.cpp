@@ -32,11 +32,28 @@ protected:
             {.id = 10, .attribute = 1},  // Normal
             {.id = 11, .attribute = 2},  // Physics
             {.id = 12, .attribute = 3},  // Magic
-            {.id = 20, .className = "Gaji", .typeName = "Large", .rarity = 3, .fileName = "Huge_gajigaji"},
-            {.id = 21, .className = "Gaji", .typeName = "Mutant", .rarity = 4, .fileName = "Extra_gajigaji"},
+            {.id = 20,
+             .className = "Gaji",
+             .typeName = "Large",
+             .rarity = 3,
+             .fileName = "Huge_gajigaji"},
+            {.id = 21,
+             .className = "Gaji",
+             .typeName = "Mutant",
+             .rarity = 4,
+             .fileName = "Extra_gajigaji"},
             {.id = 22, .className = "Dragon", .rarity = 5, .fileName = "Long_dra", .effectId = 2},
-            {.id = 23, .className = "Loreley", .typeName = "Pure", .rarity = 6, .fileName = "Loreley", .no = 44},
-            {.id = 24, .className = "Nobody", .typeName = "Odd", .rarity = 2, .fileName = "Guest09"},
+            {.id = 23,
+             .className = "Loreley",
+             .typeName = "Pure",
+             .rarity = 6,
+             .fileName = "Loreley",
+             .no = 44},
+            {.id = 24,
+             .className = "Nobody",
+             .typeName = "Odd",
+             .rarity = 2,
+             .fileName = "Guest09"},
             {.id = 25, .voices = {"born", "None", "hurt", "die"}},
         });
         LoadLevels(LevelBonus);
@@ -69,6 +86,10 @@ TEST_F(MonsterUtilityTest, BattleAttackTakesTheEquippedLevelAndIsAtLeastOne) {
     save.ChangeMonsterLevel(3, 6);
     EXPECT_EQ(MonsterUtility::GetPuzzleAttack(1, -1), 160);
     EXPECT_EQ(MonsterUtility::GetPuzzleAttack(1, 5), 150);
+    save.ChangeMonster(1, 1, "0,0,0");
+    save.ChangeMonsterLevel(1, 5);
+    EXPECT_EQ(MonsterUtility::GetPuzzleAttack(1, -1), 150);  // the lowest block level holding it
+    save.ChangeMonster(1, 2, "0,0,0");
     save.ChangeMonster(3, 2, "0,0,0");
     EXPECT_EQ(MonsterUtility::GetPuzzleAttack(1, -1), 100);  // not equipped: first level
     EXPECT_EQ(MonsterUtility::GetPuzzleAttack(3, -1), 1);
@@ -84,14 +105,22 @@ TEST_F(MonsterUtilityTest, AttributeRateMatrix) {
         int monster, hero;
         float rate;
     } cases[] = {
-        {10, normal, 1.0f},  {11, physics, 1.0f}, {12, magic, 1.0f},
-        {11, normal, 0.7f},  {12, physics, 0.7f}, {10, magic, 0.7f},
-        {12, normal, 1.3f},  {10, physics, 1.3f}, {11, magic, 1.3f},
+        {10, normal, 1.0f},
+        {11, physics, 1.0f},
+        {12, magic, 1.0f},
+        {11, normal, 0.7f},
+        {12, physics, 0.7f},
+        {10, magic, 0.7f},
+        {12, normal, 1.3f},
+        {10, physics, 1.3f},
+        {11, magic, 1.3f},
         // Outside the three attributes every pair counts as favourable.
-        {10, 3, 1.3f},       {404, normal, 1.3f},
+        {10, 3, 1.3f},
+        {404, normal, 1.3f},
     };
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(MonsterUtility::GetAttributeRate(c.monster, c.hero), c.rate) << c.monster << " vs " << c.hero;
+        EXPECT_FLOAT_EQ(MonsterUtility::GetAttributeRate(c.monster, c.hero), c.rate)
+            << c.monster << " vs " << c.hero;
 }
 
 TEST_F(MonsterUtilityTest, RarityClassTypeAndFileType) {
@@ -122,7 +151,8 @@ TEST_F(MonsterUtilityTest, RarityClassTypeAndFileType) {
     EXPECT_EQ(MonsterUtility::FileTypeFromName("Culus"), Qel::MonsterFileType::Culus);
     EXPECT_EQ(MonsterUtility::FileTypeFromName("Guest05"), Qel::MonsterFileType::Guest05);
     EXPECT_EQ(MonsterUtility::GetMonsterFileType(24), Qel::MonsterFileType::Max);
-    EXPECT_EQ(MonsterUtility::FileTypeFromName("nijiri"), Qel::MonsterFileType::Max);  // case matters
+    EXPECT_EQ(MonsterUtility::FileTypeFromName("nijiri"),
+              Qel::MonsterFileType::Max);  // case matters
 }
 
 TEST_F(MonsterUtilityTest, VoicesNamedNoneAreSilent) {
@@ -140,11 +170,14 @@ class MonsterSheetTest : public MonsterUtilityTest {
 protected:
     void SetUp() override {
         MonsterUtilityTest::SetUp();
-        TypeRow longDragon{.id = static_cast<int>(Qel::MonsterFileType::Long_dra), .fileName = "Long_dra"};
+        TypeRow longDragon{.id = static_cast<int>(Qel::MonsterFileType::Long_dra),
+                           .fileName = "Long_dra"};
         for (int g = 0; g < 6; ++g)
-            for (int c = 0; c < 8; ++c) longDragon.groups[static_cast<size_t>(g)][static_cast<size_t>(c)] = g * 10 + c + 1;
+            for (int c = 0; c < 8; ++c)
+                longDragon.groups[static_cast<size_t>(g)][static_cast<size_t>(c)] = g * 10 + c + 1;
         longDragon.groups[0][0] = 7;
-        TypeRow loreley{.id = static_cast<int>(Qel::MonsterFileType::Loreley), .fileName = "Loreley"};
+        TypeRow loreley{.id = static_cast<int>(Qel::MonsterFileType::Loreley),
+                        .fileName = "Loreley"};
         loreley.groups[0][0] = 12;
         LoadTypes({longDragon, loreley});
     }
@@ -180,7 +213,8 @@ TEST_F(MonsterSheetTest, SheetPaths) {
         {23, Qel::MonsterAnimationAll, "Loreley/Loreley_all_12"},
         {22, 7, "Long_dra/Long_dra"},
     };
-    for (const auto& c : cases) EXPECT_EQ(MonsterUtility::GetMonsterPath(c.monster, c.anim), c.path) << c.anim;
+    for (const auto& c : cases)
+        EXPECT_EQ(MonsterUtility::GetMonsterPath(c.monster, c.anim), c.path) << c.anim;
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ TEST(PassiveSkillDefense, StrengthIsTheFactorMinusOneAtItsOwnPrecision) {
     EXPECT_EQ(PassiveSkill::GetHeroDefenseDownValue(1.0f), 0.0f);
     EXPECT_EQ(PassiveSkill::GetHeroDefenseDownValue(3.0f), 2.0f);
     // 1.2 and 0.8 are exactly opposite once written to their precision.
-    EXPECT_EQ(PassiveSkill::GetHeroDefenseDownValue(1.2f), -PassiveSkill::GetHeroDefenseDownValue(0.8f));
+    EXPECT_EQ(PassiveSkill::GetHeroDefenseDownValue(1.2f),
+              -PassiveSkill::GetHeroDefenseDownValue(0.8f));
 }
 
 TEST(PassiveSkillDefense, RegisteredFactorsResolveWithCancelling) {

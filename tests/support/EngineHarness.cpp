@@ -9,6 +9,8 @@
 #include "engine/Layout.h"
 #include "engine/Random.h"
 #include "engine/SoftwareKeyboard.h"
+#include "engine/ui/UiComponents.h"
+#include "support/UiProbe.h"
 
 namespace qeltest {
 
@@ -36,6 +38,9 @@ EngineHarness::EngineHarness() {
     eng::Engine::Reset();
     eng::Layouts::ClearCache();
     eng::Random::Seed(eng::Random::kDefaultSeed);
+    // Every scene test can read widgets and build layouts that use them.
+    eng::ui::RegisterUiComponents();
+    UiProbe::Install();
     for (auto& hook : SetupHooks()) hook();
 }
 

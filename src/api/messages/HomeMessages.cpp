@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "domain/GlobalData.h"
+
 namespace Qel::API::Response::Home {
 
 void HomeDataApiResponse::OnParsed() const {
-    // TODO: hand openEventInfos (absent stays absent) to the event entity's UpdateEvents
-    // once the domain holder and its event entity exist.
+    if (auto* events = Domain::Core::GlobalData::Instance().EventEntity()) {
+        events->UpdateEvents(openEventInfos);
+    }
 }
 
 int PresentDataApiResponse::GetHoldPresentCount() const {

@@ -4,9 +4,15 @@
 
 #include "core/GameSaveData.h"
 #include "core/GlobalVariable.h"
+#include "domain/EventEntity.h"
+#include "domain/GlobalData.h"
+#include "domain/HeroDefenseFactor.h"
+#include "domain/HeroEntity.h"
+#include "domain/HeroList.h"
 #include "domain/MonsterCoefficient.h"
 #include "domain/MonsterEntity.h"
 #include "domain/MonsterSkillEntity.h"
+#include "domain/StageUtility.h"
 
 namespace Qel::API::Request::Stage {
 
@@ -48,23 +54,43 @@ const Text& StageStartApiResponse::BlocktypeAttackFactor(int blockLevel) const {
     }
 }
 
+StageStartTargets StageStartTargets::FromProcess() {
+    StageStartTargets t;
+    t.globalVariable = GlobalVariable::Instance();
+    t.gameSaveData = GameSaveData::Instance();
+    const auto& domain = Domain::Core::GlobalData::Instance();
+    t.eventEntity = domain.EventEntity();
+    t.heroEntity = domain.HeroEntity();
+    t.monsterEntity = domain.MonsterEntity();
+    t.monsterSkillEntity = domain.MonsterSkillEntity();
+    t.monsterCoefficient = domain.MonsterCoefficient();
+    t.heroDefenseFactor = domain.HeroDefenseFactor();
+    return t;
+}
+
 void StageStartApiResponse::SetStageStartData(int eventId, int landId, int dungeonId,
                                               int stageId,
                                               std::span<const MonsterListClass> monsterList,
                                               const StageStartTargets& targets) const {
-    // TODO: the background id (stage utility, from the 1-based ids), the event kind (event
-    // entity) and the hero roster are written here, in that order around the lines below,
-    // once those domain units exist.
-    (void)eventId;
-    (void)landId;
-    (void)dungeonId;
-    (void)stageId;
-
     constexpr int kBlockLevels = 5;
+
+    const int bgId = Domain::Stage::StageUtility::GetBgId(eventId, landId, dungeonId, stageId);
+    const Domain::Event::EventKind eventKind =
+        targets.eventEntity ? targets.eventEntity->GetEventKind(eventId) : Domain::Event::EventKind::None;
 
     if (GlobalVariable* gv = targets.globalVariable) {
         gv->SetPuzzleSEQ(stageseq);
+        gv->SetPuzzleBgID(bgId);
         gv->SetEventType(PuzzleEventType::None);
+        gv->SetEventKind(static_cast<int>(eventKind));
+    }
+
+    // The roster takes the battle's position counted from 0, as the puzzle start data holds
+    // it; never as an event battle of its own (bEvent false).
+    if (targets.heroEntity) {
+        if (Domain::Hero::HeroList* roster = targets.heroEntity->GetHeroList()) {
+            roster->CreateHeroList(landId - 1, dungeonId - 1, stageId - 1, eventId, herolist, false);
+        }
     }
 
     // An absent or empty list means the start changed no monster.
@@ -84,11 +110,14 @@ void StageStartApiResponse::SetStageStartData(int eventId, int landId, int dunge
     if (auto* skills = targets.monsterSkillEntity) {
         skills->InitializeBlockType();
         for (int i = 0; i < kBlockLevels; ++i) {
-            const bool present = static_cast<size_t>(i) < monsterList.size();
-            skills->SetBlockTypeSkillLevel(i, present ? monsterList[static_cast<size_t>(i)].GetSkillLv() : 0);
+            const auto* entry = static_cast<size_t>(i) < monsterList.size()
+                                    ? &monsterList[static_cast<size_t>(i)]
+                                    : nullptr;
+            skills->SetBlockTypeSkillLevel(i, entry ? entry->GetSkillLv() : 0);
         }
     }
 
+    // The setters parse the texts and fall back to their defaults for unusable values.
     if (auto* coefficient = targets.monsterCoefficient) {
         coefficient->SetFavorableVal(Get::View(favorable_damage));
         coefficient->SetUnFavorableVal(Get::View(unfavorable_damage));
@@ -96,9 +125,7 @@ void StageStartApiResponse::SetStageStartData(int eventId, int landId, int dunge
             coefficient->SetBlocktypeFactor(i, Get::View(BlocktypeAttackFactor(i)));
         }
     }
-
-    // TODO: the heroes' defence factor takes defense_factor through its text setter once
-    // the hero defence factor has one.
+    if (targets.heroDefenseFactor) targets.heroDefenseFactor->SetDefenseFactor(Get::View(defense_factor));
 }
 
 }  // namespace Qel::API::Response::Stage

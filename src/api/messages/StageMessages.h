@@ -25,6 +25,10 @@ class MonsterCoefficient;
 }  // namespace Qel::Domain::Monster
 namespace Qel::Domain::Hero {
 class HeroDefenseFactor;
+class HeroEntity;
+}  // namespace Qel::Domain::Hero
+namespace Qel::Domain::Event {
+class EventEntity;
 }
 
 namespace Qel::API::Request::Stage {
@@ -105,7 +109,12 @@ using Text = std::optional<std::string>;
 // Where the stage start writes the battle's state. A missing target is skipped, as screens
 // started without the global object skip what needs it.
 struct StageStartTargets {
+    // The process's own: the global object's state and the domain holder's entities.
+    static StageStartTargets FromProcess();
+
     GlobalVariable* globalVariable = nullptr;
+    Domain::Event::EventEntity* eventEntity = nullptr;
+    Domain::Hero::HeroEntity* heroEntity = nullptr;
     GameSaveData* gameSaveData = nullptr;
     Domain::Monster::MonsterEntity* monsterEntity = nullptr;
     Domain::Monster::MonsterSkillEntity* monsterSkillEntity = nullptr;
@@ -145,7 +154,12 @@ struct StageStartApiResponse {
 
     // Prepares the coming battle from this answer and the chosen party (five entries in
     // block-level order; a missing entry leaves its block level without a monster and
-    // skill level 0). Ids count from 1.
+    // skill level 0). Ids count from 1: the puzzle start data's numbers plus 1.
+    void SetStageStartData(int eventId, int landId, int dungeonId, int stageId,
+                           std::span<const MonsterListClass> monsterList) const {
+        SetStageStartData(eventId, landId, dungeonId, stageId, monsterList,
+                          StageStartTargets::FromProcess());
+    }
     void SetStageStartData(int eventId, int landId, int dungeonId, int stageId,
                            std::span<const MonsterListClass> monsterList,
                            const StageStartTargets& targets) const;

@@ -18,7 +18,9 @@ std::map<std::string, std::weak_ptr<void>, std::less<>>& Cache() {
     return cache;
 }
 
-std::string Key(std::string_view kind, std::string_view path) { return std::string(kind) + ":" + std::string(path); }
+std::string Key(std::string_view kind, std::string_view path) {
+    return std::string(kind) + ":" + std::string(path);
+}
 
 template <typename T, typename Make>
 std::shared_ptr<T> Cached(std::string_view kind, std::string_view path, Make make) {
@@ -102,10 +104,12 @@ std::vector<std::function<void()>>& Assets::Pending() {
 
 namespace {
 template <typename T, typename Load>
-AssetRequest<T> Queue(std::vector<std::function<void()>>& pending, std::string_view path, Load load) {
+AssetRequest<T> Queue(std::vector<std::function<void()>>& pending, std::string_view path,
+                      Load load) {
     AssetRequest<T> request;
     // The request's shared state outlives the caller's copy if it lets go early.
-    pending.push_back([request, p = std::string(path), load]() mutable { request.Complete(load(p)); });
+    pending.push_back(
+        [request, p = std::string(path), load]() mutable { request.Complete(load(p)); });
     return request;
 }
 }  // namespace

@@ -9,15 +9,18 @@ namespace eng {
 
 std::optional<std::string> Atlas::TexturePathOf(std::string_view json) {
     auto doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("texture") || !doc["texture"].is_string()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("texture") ||
+        !doc["texture"].is_string()) {
         return std::nullopt;
     }
     return doc["texture"].get<std::string>();
 }
 
-std::unique_ptr<Atlas> Atlas::FromJson(std::string_view json, std::shared_ptr<Texture> texture, std::string name) {
+std::unique_ptr<Atlas> Atlas::FromJson(std::string_view json, std::shared_ptr<Texture> texture,
+                                       std::string name) {
     auto doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("frames") || !doc["frames"].is_array()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("frames") ||
+        !doc["frames"].is_array()) {
         Log::Error("atlas '" + name + "': frame list is not valid JSON with a \"frames\" array");
         return nullptr;
     }
@@ -28,7 +31,8 @@ std::unique_ptr<Atlas> Atlas::FromJson(std::string_view json, std::shared_ptr<Te
     std::unique_ptr<Atlas> atlas(new Atlas());
     atlas->name_ = std::move(name);
     atlas->texture_ = std::move(texture);
-    float tw = static_cast<float>(atlas->texture_->Width()), th = static_cast<float>(atlas->texture_->Height());
+    float tw = static_cast<float>(atlas->texture_->Width()),
+          th = static_cast<float>(atlas->texture_->Height());
     auto num = [](const nlohmann::json& o, const char* key) -> float {
         auto it = o.find(key);
         return it != o.end() && it->is_number() ? it->get<float>() : 0.f;

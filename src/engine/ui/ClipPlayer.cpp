@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
@@ -21,7 +20,8 @@ std::optional<std::string> ParseClips(const nlohmann::json& doc, std::vector<Ani
     for (size_t ci = 0; ci < list->size(); ++ci) {
         const auto& c = (*list)[ci];
         std::string where = "clips[" + std::to_string(ci) + "]";
-        if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) return where + ": no name";
+        if (!c.is_object() || !c.contains("name") || !c["name"].is_string())
+            return where + ": no name";
         AnimationClip clip;
         clip.name = c["name"].get<std::string>();
         where += " '" + clip.name + "'";
@@ -37,23 +37,29 @@ std::optional<std::string> ParseClips(const nlohmann::json& doc, std::vector<Ani
                 ClipTrack track;
                 track.path = t.value("path", std::string());
                 track.property = t["property"].get<std::string>();
-                static const char* known[] = {"position", "scale", "rotation", "alpha", "color", "active"};
-                if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return track.property == k; }))
+                static const char* known[] = {"position", "scale", "rotation",
+                                              "alpha",    "color", "active"};
+                if (std::none_of(std::begin(known), std::end(known),
+                                 [&](const char* k) { return track.property == k; }))
                     return tw + ": unknown property '" + track.property + "'";
-                if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty()) return tw + ": no keys";
+                if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty())
+                    return tw + ": no keys";
                 for (const auto& k : t["keys"]) {
                     if (!k.is_array() || k.size() < 2) return tw + ": a key is [time, value...]";
                     ClipKey key;
                     for (size_t i = 0; i < k.size(); ++i) {
                         if (!k[i].is_number()) return tw + ": key values must be numbers";
-                        if (i == 0) key.time = k[i].get<float>();
-                        else key.values.push_back(k[i].get<float>());
+                        if (i == 0)
+                            key.time = k[i].get<float>();
+                        else
+                            key.values.push_back(k[i].get<float>());
                     }
                     lastKey = std::max(lastKey, key.time);
                     track.keys.push_back(std::move(key));
                 }
-                std::stable_sort(track.keys.begin(), track.keys.end(),
-                                 [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
+                std::stable_sort(
+                    track.keys.begin(), track.keys.end(),
+                    [](const ClipKey& a, const ClipKey& b) { return a.time < b.time; });
                 clip.tracks.push_back(std::move(track));
             }
         }
@@ -67,16 +73,20 @@ std::optional<std::string> ParseClips(const nlohmann::json& doc, std::vector<Ani
                 clip.events.push_back(std::move(ev));
             }
         }
-        clip.length = c.contains("length") && c["length"].is_number() ? c["length"].get<float>() : lastKey;
+        clip.length =
+            c.contains("length") && c["length"].is_number() ? c["length"].get<float>() : lastKey;
         out.push_back(std::move(clip));
     }
     return std::nullopt;
 }
 
 void ClipPlayer::AddClip(AnimationClip clip) {
-    auto it = std::find_if(clips_.begin(), clips_.end(), [&](const AnimationClip& c) { return c.name == clip.name; });
-    if (it != clips_.end()) *it = std::move(clip);
-    else clips_.push_back(std::move(clip));
+    auto it = std::find_if(clips_.begin(), clips_.end(),
+                           [&](const AnimationClip& c) { return c.name == clip.name; });
+    if (it != clips_.end())
+        *it = std::move(clip);
+    else
+        clips_.push_back(std::move(clip));
 }
 
 bool ClipPlayer::LoadClips(std::string_view path) {
@@ -116,7 +126,9 @@ bool ClipPlayer::Play(std::string_view name) {
     return true;
 }
 
-void ClipPlayer::Stop() { playing_ = false; }
+void ClipPlayer::Stop() {
+    playing_ = false;
+}
 
 void ClipPlayer::Rewind() {
     time_ = 0.f;
@@ -143,7 +155,8 @@ void ClipPlayer::FireEvents(const AnimationClip& clip, float from, float to, boo
         if (!hit) continue;
         if (auto it = methods.find(e.method); it != methods.end() && it->second) it->second();
         for (const auto& comp : Owner().Components())
-            if (auto* r = dynamic_cast<ClipEventReceiver*>(comp.get()); r && comp->IsAlive()) r->OnClipEvent(e.method);
+            if (auto* r = dynamic_cast<ClipEventReceiver*>(comp.get()); r && comp->IsAlive())
+                r->OnClipEvent(e.method);
         onEvent(e.method);
     }
 }
@@ -202,12 +215,16 @@ std::vector<float> Sample(const ClipTrack& track, float t, bool stepped) {
         float span = b.time - a.time;
         float u = span > 0 ? (t - a.time) / span : 1.f;
         std::vector<float> v(a.values.size());
-        for (size_t k = 0; k < v.size(); ++k) v[k] = a.values[k] + ((k < b.values.size() ? b.values[k] : a.values[k]) - a.values[k]) * u;
+        for (size_t k = 0; k < v.size(); ++k)
+            v[k] =
+                a.values[k] + ((k < b.values.size() ? b.values[k] : a.values[k]) - a.values[k]) * u;
         return v;
     }
     return keys.back().values;
 }
-float At(const std::vector<float>& v, size_t i, float fallback) { return i < v.size() ? v[i] : fallback; }
+float At(const std::vector<float>& v, size_t i, float fallback) {
+    return i < v.size() ? v[i] : fallback;
+}
 }  // namespace
 
 void ClipPlayer::Apply(const AnimationClip& clip, float t) {
@@ -228,7 +245,8 @@ void ClipPlayer::Apply(const AnimationClip& clip, float t) {
             if (Widget* w = target->GetComponent<Widget>()) w->color.a = At(v, 0, w->color.a);
         } else if (track.property == "color") {
             if (Widget* w = target->GetComponent<Widget>())
-                w->color = {At(v, 0, w->color.r), At(v, 1, w->color.g), At(v, 2, w->color.b), At(v, 3, w->color.a)};
+                w->color = {At(v, 0, w->color.r), At(v, 1, w->color.g), At(v, 2, w->color.b),
+                            At(v, 3, w->color.a)};
         } else if (track.property == "active") {
             bool on = At(v, 0, 1.f) >= 0.5f;
             if (target->ActiveSelf() != on) target->SetActive(on);
@@ -244,7 +262,9 @@ void ClipPlayer::Start() {
     if (!playOnStart.empty()) Play(playOnStart);
 }
 
-void ClipPlayer::Update() { Advance(Time::DeltaTime()); }
+void ClipPlayer::Update() {
+    Advance(Time::DeltaTime());
+}
 
 void ClipPlayer::ReadLayout(const Properties& props) {
     props.Read("clips", clipsPath);
@@ -252,7 +272,9 @@ void ClipPlayer::ReadLayout(const Properties& props) {
     props.Read("speed", speed);
 }
 
-ClipPlayer* StateGraph::Player() const { return GetComponent<ClipPlayer>(); }
+ClipPlayer* StateGraph::Player() const {
+    return GetComponent<ClipPlayer>();
+}
 
 void StateGraph::ChangeState(const std::string& state) {
     current_ = state;
@@ -272,7 +294,8 @@ void StateGraph::ForceNormalizedTime(float t) {
 }
 
 void StateGraph::Start() {
-    std::string first = initialState.empty() && !states.empty() ? states.front().first : initialState;
+    std::string first =
+        initialState.empty() && !states.empty() ? states.front().first : initialState;
     if (!first.empty()) ChangeState(first);
 }
 

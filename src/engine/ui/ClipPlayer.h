@@ -12,12 +12,11 @@
 
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
 #include "engine/ui/EventListener.h"
@@ -60,7 +59,7 @@ public:
 
 class ClipPlayer : public Component {
 public:
-    float speed = 1.f;  // 0 pauses
+    float speed = 1.f;      // 0 pauses
     std::string clipsPath;  // resource path of a clip list, loaded at Awake
     std::string playOnStart;
     // Methods by name, for events; receivers on the object are called as well.
@@ -104,9 +103,9 @@ private:
 struct GraphTransition {
     std::string from;  // "" or "*": any state
     std::string to;
-    std::string trigger;             // fires when this trigger is set
-    std::optional<bool> whenBool;    // or when the bool has this value
-    bool onEnd = false;              // or when the state's clip has played through
+    std::string trigger;           // fires when this trigger is set
+    std::optional<bool> whenBool;  // or when the bool has this value
+    bool onEnd = false;            // or when the state's clip has played through
 };
 
 // States are clips of the ClipPlayer on the same object.

@@ -44,9 +44,13 @@ void Button::ReadLayout(const Properties& props) {
     props.Read("isEnabled", isEnabled_);
 }
 
-void Toggle::Start() { Apply(value_, false); }
+void Toggle::Start() {
+    Apply(value_, false);
+}
 
-void Toggle::SetValue(bool value) { Apply(value, true); }
+void Toggle::SetValue(bool value) {
+    Apply(value, true);
+}
 
 void Toggle::Apply(bool value, bool notify) {
     bool changed = value != value_;
@@ -78,7 +82,8 @@ void Toggle::ReadLayout(const Properties& props) {
 }
 
 void ProgressBar::Start() {
-    if (Sprite* s = foreground.Get(); s && fullWidth <= 0.f && s->type != SpriteType::Filled) fullWidth = s->width;
+    if (Sprite* s = foreground.Get(); s && fullWidth <= 0.f && s->type != SpriteType::Filled)
+        fullWidth = s->width;
     Apply();
 }
 
@@ -111,14 +116,17 @@ void Slider::OnPress(bool down) {
     if (down) FollowTouch();
 }
 
-void Slider::OnDrag(Vec2) { FollowTouch(); }
+void Slider::OnDrag(Vec2) {
+    FollowTouch();
+}
 
 void Slider::FollowTouch() {
     if (Input::TouchCount() == 0) return;
     Widget* w = GetComponent<Widget>();
     Camera* cam = SceneDrawer::CameraFor(Owner());
     if (!w || !cam) return;
-    Vec3 local = Owner().InverseTransformPoint(cam->ScreenToWorldPoint(Input::GetTouch(0).position));
+    Vec3 local =
+        Owner().InverseTransformPoint(cam->ScreenToWorldPoint(Input::GetTouch(0).position));
     RectF r = w->LocalRect();
     if (r.w > 0) SetValue((local.x - r.x) / r.w);
 }

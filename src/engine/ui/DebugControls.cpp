@@ -24,8 +24,10 @@ void PopupList::SetValue(const std::string& v) {
 }
 
 void PopupList::OnClick() {
-    if (IsOpen()) Close();
-    else Open();
+    if (IsOpen())
+        Close();
+    else
+        Open();
 }
 
 void PopupList::Open() {

@@ -25,14 +25,20 @@ std::vector<Command>& Commands() {
 }
 }  // namespace
 
-void DebugOverlay::Box(RectF rect, Color color) { Commands().push_back({false, rect, {}, color, 0}); }
+void DebugOverlay::Box(RectF rect, Color color) {
+    Commands().push_back({false, rect, {}, color, 0});
+}
 
 void DebugOverlay::Text(Vec2 topLeft, const std::string& text, Color color, int size) {
     Commands().push_back({true, {topLeft.x, topLeft.y, 0, 0}, text, color, size});
 }
 
-size_t DebugOverlay::PendingCount() { return Commands().size(); }
-void DebugOverlay::Clear() { Commands().clear(); }
+size_t DebugOverlay::PendingCount() {
+    return Commands().size();
+}
+void DebugOverlay::Clear() {
+    Commands().clear();
+}
 
 void DebugOverlay::Flush(Renderer& renderer) {
     auto commands = std::move(Commands());

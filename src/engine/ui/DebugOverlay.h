@@ -14,7 +14,8 @@ namespace eng {
 class DebugOverlay {
 public:
     static void Box(RectF rect, Color color);
-    static void Text(Vec2 topLeft, const std::string& text, Color color = Color::White(), int size = 20);
+    static void Text(Vec2 topLeft, const std::string& text, Color color = Color::White(),
+                     int size = 20);
     static size_t PendingCount();
     // Draws what was asked for and clears the list (the SceneDrawer calls it).
     static void Flush(Renderer& renderer);

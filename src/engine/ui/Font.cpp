@@ -30,11 +30,17 @@ FontFace::FontFace(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixe
     ascent_ = static_cast<float>(TTF_FontAscent(font_));
 }
 
-FontFace::~FontFace() { TTF_CloseFont(font_); }
+FontFace::~FontFace() {
+    TTF_CloseFont(font_);
+}
 
-bool FontFace::HasGlyph(char32_t cp) const { return TTF_GlyphIsProvided32(font_, cp) != 0; }
+bool FontFace::HasGlyph(char32_t cp) const {
+    return TTF_GlyphIsProvided32(font_, cp) != 0;
+}
 
-float FontFace::Advance(char32_t cp) const { return GetGlyph(cp).advance; }
+float FontFace::Advance(char32_t cp) const {
+    return GetGlyph(cp).advance;
+}
 
 const Glyph& FontFace::GetGlyph(char32_t cp) const {
     auto it = glyphs_.find(cp);
@@ -59,14 +65,16 @@ const Glyph& FontFace::Rasterise(char32_t cp) const {
         if (raw) {
             SurfacePtr glyph(SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0));
             SDL_FreeSurface(raw);
-            if (glyph && glyph->w > 0 && glyph->h > 0 && glyph->w < kPageSize && glyph->h < kPageSize) {
+            if (glyph && glyph->w > 0 && glyph->h > 0 && glyph->w < kPageSize &&
+                glyph->h < kPageSize) {
                 if (shelfX_ + glyph->w + 1 > kPageSize) {
                     shelfX_ = 0;
                     shelfY_ += shelfH_ + 1;
                     shelfH_ = 0;
                 }
                 if (pages_.empty() || shelfY_ + glyph->h + 1 > kPageSize) {
-                    pages_.push_back(Texture::Solid(kPageSize, kPageSize, Color::Clear(), "GlyphPage"));
+                    pages_.push_back(
+                        Texture::Solid(kPageSize, kPageSize, Color::Clear(), "GlyphPage"));
                     shelfX_ = shelfY_ = shelfH_ = 0;
                 }
                 Texture* page = pages_.back().get();
@@ -75,8 +83,8 @@ const Glyph& FontFace::Rasterise(char32_t cp) const {
                 SDL_BlitSurface(glyph.get(), nullptr, page->Surface(), &dst);
                 page->MarkDirty();
                 g.page = static_cast<int>(pages_.size()) - 1;
-                g.source = {static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
-                            static_cast<float>(dst.h)};
+                g.source = {static_cast<float>(dst.x), static_cast<float>(dst.y),
+                            static_cast<float>(dst.w), static_cast<float>(dst.h)};
                 // TTF_RenderGlyph renders a full-height cell starting at the pen position.
                 g.offsetX = 0.f;
                 g.offsetY = 0.f;
@@ -104,7 +112,9 @@ std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string na
     return f;
 }
 
-const char* Font::SystemDefaultPath() { return "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf"; }
+const char* Font::SystemDefaultPath() {
+    return "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
+}
 
 std::unique_ptr<Font> Font::LoadSystemDefault() {
     std::ifstream in(SystemDefaultPath(), std::ios::binary);
@@ -112,11 +122,14 @@ std::unique_ptr<Font> Font::LoadSystemDefault() {
         Log::Error(std::string("default font missing: ") + SystemDefaultPath());
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     return FromBytes(std::move(bytes), "Default");
 }
 
-Font::~Font() { faces_.clear(); }
+Font::~Font() {
+    faces_.clear();
+}
 
 FontFace* Font::Face(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);

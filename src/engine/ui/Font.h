@@ -20,10 +20,10 @@ class Texture;
 
 struct Glyph {
     float advance = 0.f;
-    int page = -1;           // -1: nothing to draw (space, missing)
-    RectF source;            // pixels in the page
-    float offsetX = 0.f;     // from the pen position to the bitmap's left
-    float offsetY = 0.f;     // from the line top to the bitmap's top
+    int page = -1;        // -1: nothing to draw (space, missing)
+    RectF source;         // pixels in the page
+    float offsetX = 0.f;  // from the pen position to the bitmap's left
+    float offsetY = 0.f;  // from the line top to the bitmap's top
 };
 
 class FontFace final : public GlyphMetrics {

@@ -39,8 +39,9 @@ void Grid::Update() {
 
 void Grid::ReadLayout(const Properties& props) {
     if (const auto* a = props.Raw("arrangement")) {
-        if (auto err = EnumFromLayout(*a, arrangement, {{"Horizontal", Arrangement::Horizontal},
-                                                        {"Vertical", Arrangement::Vertical}})) {
+        if (auto err = EnumFromLayout(
+                *a, arrangement,
+                {{"Horizontal", Arrangement::Horizontal}, {"Vertical", Arrangement::Vertical}})) {
             props.Fail("arrangement", *err);
         }
     }

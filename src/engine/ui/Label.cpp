@@ -10,7 +10,9 @@
 
 namespace eng::ui {
 
-Label::Label() { pivot = {0.5f, 0.5f}; }
+Label::Label() {
+    pivot = {0.5f, 0.5f};
+}
 
 void Label::SetText(std::string text) {
     if (text == text_) return;
@@ -30,7 +32,9 @@ void Label::SetFontSize(int size) {
     fontSize_ = size;
 }
 
-void Label::SetAlignment(TextAlignment a) { alignment_ = a; }
+void Label::SetAlignment(TextAlignment a) {
+    alignment_ = a;
+}
 void Label::SetLineSpacing(float s) {
     lineSpacing_ = s;
     dirty_ = true;
@@ -124,8 +128,8 @@ void Label::Fill(std::vector<WidgetMesh>& out) {
                 out.push_back({page, {}});
                 mesh = &out.back();
             }
-            RectF r{x0 + g.x + glyph.offsetX, lineTop - glyph.offsetY - glyph.source.h, glyph.source.w,
-                    glyph.source.h};
+            RectF r{x0 + g.x + glyph.offsetX, lineTop - glyph.offsetY - glyph.source.h,
+                    glyph.source.w, glyph.source.h};
             Quad q = SimpleQuad(r, FrameUv(glyph.source, static_cast<float>(page->Width()),
                                            static_cast<float>(page->Height())));
             q.color = g.color;
@@ -143,9 +147,10 @@ void Label::ReadLayout(const Properties& props) {
     props.Read("maxWidth", maxWidth_);
     props.Read("maxLines", maxLines_);
     if (const auto* a = props.Raw("alignment")) {
-        if (auto err = EnumFromLayout(*a, alignment_, {{"Left", TextAlignment::Left},
-                                                       {"Center", TextAlignment::Center},
-                                                       {"Right", TextAlignment::Right}})) {
+        if (auto err = EnumFromLayout(*a, alignment_,
+                                      {{"Left", TextAlignment::Left},
+                                       {"Center", TextAlignment::Center},
+                                       {"Right", TextAlignment::Right}})) {
             props.Fail("alignment", *err);
         }
     }

@@ -12,7 +12,7 @@
 namespace eng {
 class Font;
 class FontFace;
-}
+}  // namespace eng
 
 namespace eng::ui {
 

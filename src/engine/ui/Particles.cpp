@@ -39,7 +39,9 @@ void ParticleEmitter::Start() {
     if (burstOnStart > 0) Burst(burstOnStart);
 }
 
-void ParticleEmitter::Update() { Advance(Time::DeltaTime()); }
+void ParticleEmitter::Update() {
+    Advance(Time::DeltaTime());
+}
 
 void ParticleEmitter::Fill(std::vector<WidgetMesh>& out) {
     if (particles_.empty()) return;
@@ -47,7 +49,8 @@ void ParticleEmitter::Fill(std::vector<WidgetMesh>& out) {
     RectF uv{0, 0, 1, 1};
     if (const AtlasFrame* f = Frame()) {
         mesh.texture = GetAtlas()->GetTexture();
-        uv = FrameUv(f->rect, static_cast<float>(mesh.texture->Width()), static_cast<float>(mesh.texture->Height()));
+        uv = FrameUv(f->rect, static_cast<float>(mesh.texture->Width()),
+                     static_cast<float>(mesh.texture->Height()));
     }
     for (const Particle& p : particles_) {
         float t = lifetime > 0 ? std::clamp(p.age / lifetime, 0.f, 1.f) : 1.f;

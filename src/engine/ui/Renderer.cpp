@@ -52,16 +52,18 @@ bool InitVideo() {
 }
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height) {
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width,
+                                                   int height) {
     if (!InitVideo()) return nullptr;
     std::unique_ptr<Renderer> r(new Renderer());
-    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!r->window_) {
         Log::Error(std::string("window could not open: ") + SDL_GetError());
         return nullptr;
     }
-    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    r->renderer_ =
+        SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r->renderer_) {
         Log::Error(std::string("renderer could not start: ") + SDL_GetError());
@@ -121,7 +123,8 @@ void Renderer::Clear(Color c) {
     if (target_) {
         SDL_RenderFlush(renderer_);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_FillRect(target_, nullptr, SDL_MapRGBA(target_->format, c.R8(), c.G8(), c.B8(), c.A8()));
+        SDL_FillRect(target_, nullptr,
+                     SDL_MapRGBA(target_->format, c.R8(), c.G8(), c.B8(), c.A8()));
         return;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -143,7 +146,8 @@ void Renderer::ApplySdlClip() {
         return;
     }
     int x0 = static_cast<int>(std::lround(clip->x)), y0 = static_cast<int>(std::lround(clip->y));
-    int x1 = static_cast<int>(std::lround(clip->x + clip->w)), y1 = static_cast<int>(std::lround(clip->y + clip->h));
+    int x1 = static_cast<int>(std::lround(clip->x + clip->w)),
+        y1 = static_cast<int>(std::lround(clip->y + clip->h));
     // An empty clip would mean "no clip" to SDL; keep it empty with a 0-size rect off-screen.
     SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (r.w == 0 || r.h == 0) r = {-10, -10, 1, 1};
@@ -167,8 +171,9 @@ void Renderer::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertic
         SDL_Color c{v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()};
         std::memcpy(&colors_[i], &c, sizeof(c));
     }
-    SDL_RenderGeometryRaw(renderer_, gpu, xy_.data(), 2 * sizeof(float), reinterpret_cast<SDL_Color*>(colors_.data()),
-                          sizeof(int), uv_.data(), 2 * sizeof(float), static_cast<int>(n), nullptr, 0, 0);
+    SDL_RenderGeometryRaw(renderer_, gpu, xy_.data(), 2 * sizeof(float),
+                          reinterpret_cast<SDL_Color*>(colors_.data()), sizeof(int), uv_.data(),
+                          2 * sizeof(float), static_cast<int>(n), nullptr, 0, 0);
 }
 
 void Renderer::FillRect(const RectF& rect, Color c) {
@@ -214,7 +219,8 @@ void Renderer::DrawRect(Texture* texture, const RectF& uv, const RectF& dst, Col
     if (flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(renderer_, gpu, &src, &d);
     } else {
-        SDL_RenderCopyExF(renderer_, gpu, &src, &d, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, gpu, &src, &d, 0.0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
     }
 }
 
@@ -225,10 +231,14 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
     RectF area{0, 0, static_cast<float>(target_->w), static_cast<float>(target_->h)};
     if (clip_) area = area.Intersect(*clip_);
     // Pixel centres inside the destination: the same coverage rule as SDL's fills.
-    int x0 = std::max(static_cast<int>(std::ceil(dst.x - 0.5f)), static_cast<int>(std::ceil(area.x - 0.5f)));
-    int y0 = std::max(static_cast<int>(std::ceil(dst.y - 0.5f)), static_cast<int>(std::ceil(area.y - 0.5f)));
-    int x1 = std::min(static_cast<int>(std::ceil(dst.x + dst.w - 0.5f)), static_cast<int>(std::ceil(area.x + area.w - 0.5f)));
-    int y1 = std::min(static_cast<int>(std::ceil(dst.y + dst.h - 0.5f)), static_cast<int>(std::ceil(area.y + area.h - 0.5f)));
+    int x0 = std::max(static_cast<int>(std::ceil(dst.x - 0.5f)),
+                      static_cast<int>(std::ceil(area.x - 0.5f)));
+    int y0 = std::max(static_cast<int>(std::ceil(dst.y - 0.5f)),
+                      static_cast<int>(std::ceil(area.y - 0.5f)));
+    int x1 = std::min(static_cast<int>(std::ceil(dst.x + dst.w - 0.5f)),
+                      static_cast<int>(std::ceil(area.x + area.w - 0.5f)));
+    int y1 = std::min(static_cast<int>(std::ceil(dst.y + dst.h - 0.5f)),
+                      static_cast<int>(std::ceil(area.y + area.h - 0.5f)));
     if (x0 >= x1 || y0 >= y1) return;
     const uint32_t mr = c.R8(), mg = c.G8(), mb = c.B8(), ma = c.A8();
     auto* out = static_cast<uint8_t*>(target_->pixels);
@@ -238,13 +248,16 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
         uint32_t dst;
         std::memcpy(&dst, d, 4);
         uint32_t ia = 256 - a;
-        uint32_t rb = (((srcPacked & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * ia) >> 8) & 0x00FF00FFu;
-        uint32_t ag = (((srcPacked >> 8) & 0x00FF00FFu) * a + ((dst >> 8) & 0x00FF00FFu) * ia) & 0xFF00FF00u;
+        uint32_t rb =
+            (((srcPacked & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * ia) >> 8) & 0x00FF00FFu;
+        uint32_t ag =
+            (((srcPacked >> 8) & 0x00FF00FFu) * a + ((dst >> 8) & 0x00FF00FFu) * ia) & 0xFF00FF00u;
         uint32_t outPx = rb | ag;
         std::memcpy(d, &outPx, 4);
     };
     auto pack = [](uint32_t r, uint32_t g, uint32_t b) {
-        uint8_t bytes[4] = {static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 255};
+        uint8_t bytes[4] = {static_cast<uint8_t>(r), static_cast<uint8_t>(g),
+                            static_cast<uint8_t>(b), 255};
         uint32_t v;
         std::memcpy(&v, bytes, 4);
         return v;
@@ -278,7 +291,8 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
     // One loop per case so the per-pixel work has no branches it does not need.
     auto rows = [&](auto&& texelOf) {
         for (int y = y0; y < y1; ++y) {
-            int sv = std::clamp(static_cast<int>(std::floor(v0 + (y + 0.5f - dst.y) * dv)), 0, maxV);
+            int sv =
+                std::clamp(static_cast<int>(std::floor(v0 + (y + 0.5f - dst.y) * dv)), 0, maxV);
             const uint8_t* srow = in + sv * inPitch;
             uint8_t* row = out + y * outPitch + x0 * 4;
             int64_t u = startU;
@@ -333,7 +347,8 @@ std::unique_ptr<Texture> Renderer::ReadPixels(std::optional<RectF> area) const {
     SDL_Rect r{0, 0, OutputWidth(), OutputHeight()};
     if (area) {
         RectF a = area->Intersect({0, 0, static_cast<float>(r.w), static_cast<float>(r.h)});
-        r = {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.w), static_cast<int>(a.h)};
+        r = {static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(a.w),
+             static_cast<int>(a.h)};
     }
     if (r.w <= 0 || r.h <= 0) return nullptr;
     SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, r.w, r.h, 32, SDL_PIXELFORMAT_RGBA32));

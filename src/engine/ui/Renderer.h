@@ -57,8 +57,10 @@ public:
     static constexpr int kVirtualHeight = 1240;
 
     // nullptr (and a logged reason) if SDL cannot give one.
-    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height);
-    static std::unique_ptr<Renderer> CreateHeadless(int width = kVirtualWidth, int height = kVirtualHeight);
+    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width,
+                                                    int height);
+    static std::unique_ptr<Renderer> CreateHeadless(int width = kVirtualWidth,
+                                                    int height = kVirtualHeight);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

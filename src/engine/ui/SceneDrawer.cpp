@@ -1,9 +1,9 @@
 #include "engine/ui/SceneDrawer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <SDL.h>
 
 #include "engine/Camera.h"
 #include "engine/Display.h"
@@ -23,9 +23,10 @@ namespace eng {
 
 void CameraView::ReadLayout(const Properties& props) {
     if (const auto* c = props.Raw("clearFlags")) {
-        if (auto err = EnumFromLayout(*c, clearFlags, {{"SolidColor", ClearFlags::SolidColor},
-                                                       {"Depth", ClearFlags::Depth},
-                                                       {"Nothing", ClearFlags::Nothing}})) {
+        if (auto err = EnumFromLayout(*c, clearFlags,
+                                      {{"SolidColor", ClearFlags::SolidColor},
+                                       {"Depth", ClearFlags::Depth},
+                                       {"Nothing", ClearFlags::Nothing}})) {
             props.Fail("clearFlags", *err);
         }
     }
@@ -42,7 +43,9 @@ SceneDrawer*& CurrentDrawer() {
     return current;
 }
 
-Vec2 VirtualSize() { return Display::VirtualSize(); }
+Vec2 VirtualSize() {
+    return Display::VirtualSize();
+}
 
 Letterbox MappingFor(const Renderer& r) {
     Letterbox l = r.Mapping();
@@ -57,7 +60,8 @@ SceneDrawer::SceneDrawer(std::unique_ptr<Renderer> renderer) : renderer_(std::mo
     CurrentDrawer() = this;
     drawerId_ = Engine::Get().AddDrawer([this] { DrawFrame(); });
     Display::SetHeadless(renderer_->IsHeadless());
-    Display::SetWindowSize({static_cast<float>(renderer_->OutputWidth()), static_cast<float>(renderer_->OutputHeight())});
+    Display::SetWindowSize({static_cast<float>(renderer_->OutputWidth()),
+                            static_cast<float>(renderer_->OutputHeight())});
     Display::SetWindowToVirtual([this](Vec2 p) {
         // Window events come in window points; the output may have more pixels (high DPI).
         if (SDL_Window* window = renderer_->Window()) {
@@ -71,7 +75,8 @@ SceneDrawer::SceneDrawer(std::unique_ptr<Renderer> renderer) : renderer_(std::mo
         Vec2f v = MappingFor(*renderer_).OutputToVirtual({p.x, p.y});
         return Vec2{v.x, v.y};
     });
-    Display::SetScreenshotHandler([this](const std::filesystem::path& path) { return Screenshot(path); });
+    Display::SetScreenshotHandler(
+        [this](const std::filesystem::path& path) { return Screenshot(path); });
 }
 
 SceneDrawer::~SceneDrawer() {
@@ -81,7 +86,9 @@ SceneDrawer::~SceneDrawer() {
     if (CurrentDrawer() == this) CurrentDrawer() = nullptr;
 }
 
-SceneDrawer* SceneDrawer::Current() { return CurrentDrawer(); }
+SceneDrawer* SceneDrawer::Current() {
+    return CurrentDrawer();
+}
 
 int SceneDrawer::AddOverlay(std::function<void(Renderer&)> draw) {
     overlays_.emplace_back(nextOverlay_, std::move(draw));
@@ -129,12 +136,14 @@ std::optional<RectF> SceneDrawer::ScreenRect(const ui::Widget& widget) {
 
 void SceneDrawer::DrawFrame() {
     Assets::Poll();
-    Display::SetWindowSize({static_cast<float>(renderer_->OutputWidth()), static_cast<float>(renderer_->OutputHeight())});
+    Display::SetWindowSize({static_cast<float>(renderer_->OutputWidth()),
+                            static_cast<float>(renderer_->OutputHeight())});
     renderer_->Clear(Color::Black());
     std::vector<Camera*> cameras;
     for (Camera* c : FindObjectsOfType<Camera>())
         if (c->Enabled()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* cam : cameras) DrawCamera(*cam);
     renderer_->SetClip(std::nullopt);
     for (auto& [id, draw] : overlays_) draw(*renderer_);
@@ -162,7 +171,8 @@ void SceneDrawer::DrawCamera(Camera& camera) {
     };
     const CameraView* view = camera.GetComponent<CameraView>();
     renderer_->SetClip(viewport);
-    if (view && view->clearFlags == ClearFlags::SolidColor) renderer_->FillRect(viewport, view->background);
+    if (view && view->clearFlags == ClearFlags::SolidColor)
+        renderer_->FillRect(viewport, view->background);
 
     GameObject& root = camera.Owner().Root();
     std::vector<Item> items;
@@ -185,7 +195,8 @@ void SceneDrawer::DrawCamera(Camera& camera) {
             if (!p->Enabled()) continue;
             if (auto wc = p->WorldClip()) {
                 Vec2f a = toOutput(wc->first), b = toOutput(wc->second);
-                RectF r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+                RectF r{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                        std::fabs(b.y - a.y)};
                 clip = clip.Intersect(r);
             }
         }
@@ -228,11 +239,13 @@ void SceneDrawer::DrawCamera(Camera& camera) {
             for (const Quad& q : mesh.quads) {
                 Color c = q.color * tint;
                 Vec2f p[4];
-                for (int i = 0; i < 4; ++i) p[i] = toOutput(go.TransformPoint({q.pos[i].x, q.pos[i].y, 0}));
+                for (int i = 0; i < 4; ++i)
+                    p[i] = toOutput(go.TransformPoint({q.pos[i].x, q.pos[i].y, 0}));
                 // Unrotated quads take the rectangle path, which the software renderer
                 // blits far faster than triangles; order is kept by flushing first.
-                bool axisAligned = std::fabs(p[0].y - p[1].y) < 0.01f && std::fabs(p[0].x - p[3].x) < 0.01f &&
-                                   std::fabs(p[2].y - p[3].y) < 0.01f && std::fabs(p[1].x - p[2].x) < 0.01f;
+                bool axisAligned =
+                    std::fabs(p[0].y - p[1].y) < 0.01f && std::fabs(p[0].x - p[3].x) < 0.01f &&
+                    std::fabs(p[2].y - p[3].y) < 0.01f && std::fabs(p[1].x - p[2].x) < 0.01f;
                 if (axisAligned) {
                     flush();
                     renderer_->SetClip(panelClip);
@@ -240,9 +253,12 @@ void SceneDrawer::DrawCamera(Camera& camera) {
                     float x1 = std::max(p[0].x, p[2].x), y1 = std::max(p[0].y, p[2].y);
                     // uv of the top-left corner on screen and the signed extent to the other.
                     bool flipX = p[0].x > p[1].x, flipY = p[0].y < p[3].y;
-                    Vec2f uvTopLeft = flipX ? (flipY ? q.uv[1] : q.uv[2]) : (flipY ? q.uv[0] : q.uv[3]);
-                    Vec2f uvBottomRight = flipX ? (flipY ? q.uv[3] : q.uv[0]) : (flipY ? q.uv[2] : q.uv[1]);
-                    RectF uv{uvTopLeft.x, uvTopLeft.y, uvBottomRight.x - uvTopLeft.x, uvBottomRight.y - uvTopLeft.y};
+                    Vec2f uvTopLeft =
+                        flipX ? (flipY ? q.uv[1] : q.uv[2]) : (flipY ? q.uv[0] : q.uv[3]);
+                    Vec2f uvBottomRight =
+                        flipX ? (flipY ? q.uv[3] : q.uv[0]) : (flipY ? q.uv[2] : q.uv[1]);
+                    RectF uv{uvTopLeft.x, uvTopLeft.y, uvBottomRight.x - uvTopLeft.x,
+                             uvBottomRight.y - uvTopLeft.y};
                     renderer_->DrawRect(mesh.texture, uv, {x0, y0, x1 - x0, y1 - y0}, c);
                     continue;
                 }
@@ -304,9 +320,12 @@ void SceneDrawer::BlurViewport(const RectF& viewport, int radius) {
     frame->MarkDirty();
     RectF r = viewport;
     std::vector<Vertex> quad = {
-        {{r.x, r.y}, {0, 0}, Color::White()},           {{r.x + r.w, r.y}, {1, 0}, Color::White()},
-        {{r.x + r.w, r.y + r.h}, {1, 1}, Color::White()}, {{r.x, r.y}, {0, 0}, Color::White()},
-        {{r.x + r.w, r.y + r.h}, {1, 1}, Color::White()}, {{r.x, r.y + r.h}, {0, 1}, Color::White()},
+        {{r.x, r.y}, {0, 0}, Color::White()},
+        {{r.x + r.w, r.y}, {1, 0}, Color::White()},
+        {{r.x + r.w, r.y + r.h}, {1, 1}, Color::White()},
+        {{r.x, r.y}, {0, 0}, Color::White()},
+        {{r.x + r.w, r.y + r.h}, {1, 1}, Color::White()},
+        {{r.x, r.y + r.h}, {0, 1}, Color::White()},
     };
     renderer_->SetClip(std::nullopt);
     renderer_->DrawTriangles(frame.get(), quad);
@@ -320,7 +339,8 @@ bool SceneDrawer::Screenshot(const std::filesystem::path& path) {
         std::vector<Camera*> cameras;
         for (Camera* c : FindObjectsOfType<Camera>())
             if (c->Enabled()) cameras.push_back(c);
-        std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+        std::stable_sort(cameras.begin(), cameras.end(),
+                         [](Camera* a, Camera* b) { return a->depth < b->depth; });
         for (Camera* cam : cameras) DrawCamera(*cam);
         renderer_->SetClip(std::nullopt);
         renderer_->DrawLetterboxBars(Color::Black());

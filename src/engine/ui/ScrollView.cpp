@@ -14,7 +14,9 @@
 
 namespace eng::ui {
 
-Panel* ScrollView::GetPanel() const { return GetComponent<Panel>(); }
+Panel* ScrollView::GetPanel() const {
+    return GetComponent<Panel>();
+}
 
 Vec2 ScrollView::Axis(Vec2 v) const {
     return movement == ScrollMovement::Vertical ? Vec2{0, v.y} : Vec2{v.x, 0};
@@ -85,7 +87,8 @@ void ScrollView::ResetPosition() {
     if (Panel* p = GetPanel()) MoveRelative(p->clipOffset);
     auto [vlo, vhi] = ViewBounds();
     auto [clo, chi] = ContentBounds();
-    Vec2 off = movement == ScrollMovement::Vertical ? Vec2{0, vhi.y - chi.y} : Vec2{vlo.x - clo.x, 0};
+    Vec2 off =
+        movement == ScrollMovement::Vertical ? Vec2{0, vhi.y - chi.y} : Vec2{vlo.x - clo.x, 0};
     MoveRelative(off);
 }
 
@@ -178,7 +181,8 @@ void ScrollView::LateUpdate() {
                 MoveRelative(momentum_);
                 momentum_ = momentum_ * momentumDamping;
                 // Gliding into the edge loses its speed quickly.
-                if (restrictWithinPanel && ConstrainOffset().Length() > 0.5f) momentum_ = momentum_ * 0.5f;
+                if (restrictWithinPanel && ConstrainOffset().Length() > 0.5f)
+                    momentum_ = momentum_ * 0.5f;
             } else {
                 momentum_ = {};
             }
@@ -198,8 +202,9 @@ void ScrollView::LateUpdate() {
 
 void ScrollView::ReadLayout(const Properties& props) {
     if (const auto* m = props.Raw("movement")) {
-        if (auto err = EnumFromLayout(*m, movement, {{"Horizontal", ScrollMovement::Horizontal},
-                                                     {"Vertical", ScrollMovement::Vertical}})) {
+        if (auto err = EnumFromLayout(*m, movement,
+                                      {{"Horizontal", ScrollMovement::Horizontal},
+                                       {"Vertical", ScrollMovement::Vertical}})) {
             props.Fail("movement", *err);
         }
     }
@@ -266,7 +271,8 @@ void CenterOnChild::Recenter() {
     for (GameObject* child : c->Children()) {
         if (!child->ActiveSelf()) continue;
         Vec2 p = Owner().InverseTransformPoint(child->Position()).XY();
-        float d = sv->movement == ScrollMovement::Vertical ? std::fabs(p.y - centre.y) : std::fabs(p.x - centre.x);
+        float d = sv->movement == ScrollMovement::Vertical ? std::fabs(p.y - centre.y)
+                                                           : std::fabs(p.x - centre.x);
         if (d < bestDist) {
             bestDist = d;
             best = child;
@@ -298,6 +304,8 @@ void CenterOnChild::CenterOnItem(int index) {
     }
 }
 
-void CenterOnChild::ReadLayout(const Properties& props) { props.Read("content", content); }
+void CenterOnChild::ReadLayout(const Properties& props) {
+    props.Read("content", content);
+}
 
 }  // namespace eng::ui

@@ -18,7 +18,9 @@ void Sprite::SetAtlas(std::shared_ptr<Atlas> atlas) {
     atlas_ = std::move(atlas);
 }
 
-const AtlasFrame* Sprite::Frame() const { return atlas_ ? atlas_->Find(spriteName_) : nullptr; }
+const AtlasFrame* Sprite::Frame() const {
+    return atlas_ ? atlas_->Find(spriteName_) : nullptr;
+}
 
 void Sprite::MakePixelPerfect() {
     if (const AtlasFrame* f = Frame()) {
@@ -39,7 +41,9 @@ void Sprite::Fill(std::vector<WidgetMesh>& out) {
                      static_cast<float>(mesh.texture->Height()));
     }
     switch (type) {
-        case SpriteType::Simple: mesh.quads.push_back(SimpleQuad(rect, uv)); break;
+        case SpriteType::Simple:
+            mesh.quads.push_back(SimpleQuad(rect, uv));
+            break;
         case SpriteType::Sliced:
             if (frame) {
                 mesh.quads = SlicedQuads(rect, uv, frame->rect.w, frame->rect.h, frame->borderLeft,
@@ -48,7 +52,9 @@ void Sprite::Fill(std::vector<WidgetMesh>& out) {
                 mesh.quads.push_back(SimpleQuad(rect, uv));
             }
             break;
-        case SpriteType::Filled: mesh.quads = FilledQuads(rect, uv, fillDirection, fillAmount, invertFill); break;
+        case SpriteType::Filled:
+            mesh.quads = FilledQuads(rect, uv, fillDirection, fillAmount, invertFill);
+            break;
     }
     out.push_back(std::move(mesh));
 }
@@ -61,14 +67,17 @@ void Sprite::ReadLayout(const Properties& props) {
     props.Read("sprite", spriteName_);
     // "type" names the component in a layout, so the kind of sprite has its own key.
     if (const auto* t = props.Raw("spriteType")) {
-        if (auto err = EnumFromLayout(*t, type, {{"Simple", SpriteType::Simple}, {"Sliced", SpriteType::Sliced},
-                                                 {"Filled", SpriteType::Filled}})) {
+        if (auto err = EnumFromLayout(*t, type,
+                                      {{"Simple", SpriteType::Simple},
+                                       {"Sliced", SpriteType::Sliced},
+                                       {"Filled", SpriteType::Filled}})) {
             props.Fail("spriteType", *err);
         }
     }
     if (const auto* d = props.Raw("fillDirection")) {
-        if (auto err = EnumFromLayout(*d, fillDirection, {{"Horizontal", FillDirection::Horizontal},
-                                                          {"Vertical", FillDirection::Vertical}})) {
+        if (auto err = EnumFromLayout(*d, fillDirection,
+                                      {{"Horizontal", FillDirection::Horizontal},
+                                       {"Vertical", FillDirection::Vertical}})) {
             props.Fail("fillDirection", *err);
         }
     }
@@ -79,8 +88,12 @@ void Sprite::ReadLayout(const Properties& props) {
     if (pixelPerfect) MakePixelPerfect();
 }
 
-void TextureWidget::SetTexture(const std::string& path) { texture_ = path.empty() ? nullptr : Assets::LoadTexture(path); }
-void TextureWidget::SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+void TextureWidget::SetTexture(const std::string& path) {
+    texture_ = path.empty() ? nullptr : Assets::LoadTexture(path);
+}
+void TextureWidget::SetTexture(std::shared_ptr<Texture> texture) {
+    texture_ = std::move(texture);
+}
 
 void TextureWidget::MakePixelPerfect() {
     if (!texture_) return;

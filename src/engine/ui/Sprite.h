@@ -11,7 +11,7 @@
 namespace eng {
 class Atlas;
 struct AtlasFrame;
-}
+}  // namespace eng
 
 namespace eng::ui {
 

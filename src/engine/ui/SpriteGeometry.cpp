@@ -11,14 +11,16 @@ RectF FrameUv(const RectF& f, float tw, float th) {
 
 Quad SimpleQuad(const RectF& r, const RectF& uv) {
     Quad q;
-    q.pos = {Vec2f{r.x, r.y}, Vec2f{r.x + r.w, r.y}, Vec2f{r.x + r.w, r.y + r.h}, Vec2f{r.x, r.y + r.h}};
+    q.pos = {Vec2f{r.x, r.y}, Vec2f{r.x + r.w, r.y}, Vec2f{r.x + r.w, r.y + r.h},
+             Vec2f{r.x, r.y + r.h}};
     // Local y grows up, texture v grows down.
-    q.uv = {Vec2f{uv.x, uv.y + uv.h}, Vec2f{uv.x + uv.w, uv.y + uv.h}, Vec2f{uv.x + uv.w, uv.y}, Vec2f{uv.x, uv.y}};
+    q.uv = {Vec2f{uv.x, uv.y + uv.h}, Vec2f{uv.x + uv.w, uv.y + uv.h}, Vec2f{uv.x + uv.w, uv.y},
+            Vec2f{uv.x, uv.y}};
     return q;
 }
 
-std::vector<Quad> SlicedQuads(const RectF& r, const RectF& uv, float fw, float fh, float bl, float bb, float br,
-                              float bt) {
+std::vector<Quad> SlicedQuads(const RectF& r, const RectF& uv, float fw, float fh, float bl,
+                              float bb, float br, float bt) {
     if (fw <= 0 || fh <= 0) return {SimpleQuad(r, uv)};
     bl = std::clamp(bl, 0.f, fw);
     br = std::clamp(br, 0.f, fw - bl);
@@ -38,17 +40,18 @@ std::vector<Quad> SlicedQuads(const RectF& r, const RectF& uv, float fw, float f
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0) continue;
             Quad q;
-            q.pos = {Vec2f{xs[col], ys[row]}, Vec2f{xs[col + 1], ys[row]}, Vec2f{xs[col + 1], ys[row + 1]},
-                     Vec2f{xs[col], ys[row + 1]}};
-            q.uv = {Vec2f{us[col], vs[row]}, Vec2f{us[col + 1], vs[row]}, Vec2f{us[col + 1], vs[row + 1]},
-                    Vec2f{us[col], vs[row + 1]}};
+            q.pos = {Vec2f{xs[col], ys[row]}, Vec2f{xs[col + 1], ys[row]},
+                     Vec2f{xs[col + 1], ys[row + 1]}, Vec2f{xs[col], ys[row + 1]}};
+            q.uv = {Vec2f{us[col], vs[row]}, Vec2f{us[col + 1], vs[row]},
+                    Vec2f{us[col + 1], vs[row + 1]}, Vec2f{us[col], vs[row + 1]}};
             out.push_back(q);
         }
     }
     return out;
 }
 
-std::vector<Quad> FilledQuads(const RectF& r, const RectF& uv, FillDirection dir, float amount, bool invert) {
+std::vector<Quad> FilledQuads(const RectF& r, const RectF& uv, FillDirection dir, float amount,
+                              bool invert) {
     amount = std::clamp(amount, 0.f, 1.f);
     if (amount <= 0.f) return {};
     RectF part = r;

@@ -27,10 +27,12 @@ RectF FrameUv(const RectF& framePixels, float textureWidth, float textureHeight)
 Quad SimpleQuad(const RectF& rect, const RectF& uvRect);
 // Nine slices; borders in source pixels (left, bottom, right, top) are kept at their
 // size (scaled by pixelScale) and shrink together when the rectangle is too small.
-std::vector<Quad> SlicedQuads(const RectF& rect, const RectF& uvRect, float frameWidth, float frameHeight,
-                              float borderLeft, float borderBottom, float borderRight, float borderTop);
+std::vector<Quad> SlicedQuads(const RectF& rect, const RectF& uvRect, float frameWidth,
+                              float frameHeight, float borderLeft, float borderBottom,
+                              float borderRight, float borderTop);
 // The part of the rectangle that `amount` (0..1) fills, from the left (or bottom);
 // `invert` fills from the right (or top). Empty at 0.
-std::vector<Quad> FilledQuads(const RectF& rect, const RectF& uvRect, FillDirection dir, float amount, bool invert);
+std::vector<Quad> FilledQuads(const RectF& rect, const RectF& uvRect, FillDirection dir,
+                              float amount, bool invert);
 
 }  // namespace eng

@@ -160,7 +160,8 @@ bool DefaultLineBreak(char32_t before, char32_t after) {
 
 TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const GlyphMetrics& metrics,
                             const TextLayoutOptions& options) {
-    const LineBreakRule& rule = options.lineBreak ? options.lineBreak : LineBreakRule(DefaultLineBreak);
+    const LineBreakRule& rule =
+        options.lineBreak ? options.lineBreak : LineBreakRule(DefaultLineBreak);
     TextLayoutResult result;
     result.lines.emplace_back();
     // Index in the current line after which a break is allowed (-1: none yet).
@@ -186,20 +187,25 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const GlyphMetrics
                 continue;
             }
             if (cp == U'\r') continue;
-            if (!line->glyphs.empty() && rule(prev, cp)) breakAfter = static_cast<int>(line->glyphs.size()) - 1;
+            if (!line->glyphs.empty() && rule(prev, cp))
+                breakAfter = static_cast<int>(line->glyphs.size()) - 1;
             float adv = metrics.Advance(cp);
-            float x = line->glyphs.empty() ? 0.f : line->glyphs.back().x + metrics.Advance(line->glyphs.back().cp);
-            bool overflow = options.maxWidth > 0.f && cp != U' ' && x + adv > options.maxWidth + 0.01f &&
-                            !line->glyphs.empty();
+            float x = line->glyphs.empty()
+                          ? 0.f
+                          : line->glyphs.back().x + metrics.Advance(line->glyphs.back().cp);
+            bool overflow = options.maxWidth > 0.f && cp != U' ' &&
+                            x + adv > options.maxWidth + 0.01f && !line->glyphs.empty();
             if (overflow) {
                 std::vector<LaidGlyph> carried;
                 if (breakAfter >= 0) {
                     carried.assign(line->glyphs.begin() + breakAfter + 1, line->glyphs.end());
                     line->glyphs.resize(breakAfter + 1);
                 }
-                while (!line->glyphs.empty() && line->glyphs.back().cp == U' ') line->glyphs.pop_back();
+                while (!line->glyphs.empty() && line->glyphs.back().cp == U' ')
+                    line->glyphs.pop_back();
                 // The space that made the break does not start the next line.
-                while (!carried.empty() && carried.front().cp == U' ') carried.erase(carried.begin());
+                while (!carried.empty() && carried.front().cp == U' ')
+                    carried.erase(carried.begin());
                 newLine();
                 line = &result.lines.back();
                 float shift = carried.empty() ? 0.f : carried.front().x;
@@ -207,17 +213,19 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const GlyphMetrics
                     g.x -= shift;
                     line->glyphs.push_back(g);
                 }
-                x = line->glyphs.empty() ? 0.f
-                                         : line->glyphs.back().x + metrics.Advance(line->glyphs.back().cp);
+                x = line->glyphs.empty()
+                        ? 0.f
+                        : line->glyphs.back().x + metrics.Advance(line->glyphs.back().cp);
                 for (size_t k = 1; k < line->glyphs.size(); ++k) {
-                    if (rule(line->glyphs[k - 1].cp, line->glyphs[k].cp)) breakAfter = static_cast<int>(k) - 1;
+                    if (rule(line->glyphs[k - 1].cp, line->glyphs[k].cp))
+                        breakAfter = static_cast<int>(k) - 1;
                 }
                 if (!line->glyphs.empty() && rule(line->glyphs.back().cp, cp)) {
                     breakAfter = static_cast<int>(line->glyphs.size()) - 1;
                 }
             }
-            if (cp == U' ' && line->glyphs.empty() && result.lines.size() > 1 && options.maxWidth > 0.f &&
-                prev != 0) {
+            if (cp == U' ' && line->glyphs.empty() && result.lines.size() > 1 &&
+                options.maxWidth > 0.f && prev != 0) {
                 prev = cp;  // a wrapped line does not start with the space that ended the last
                 continue;
             }

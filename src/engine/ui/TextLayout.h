@@ -56,10 +56,10 @@ struct TextLine {
 };
 
 struct TextLayoutOptions {
-    float maxWidth = 0.f;       // 0: no wrapping
-    float lineSpacing = 0.f;    // extra pixels between lines
-    int maxLines = 0;           // 0: unlimited
-    LineBreakRule lineBreak;    // empty: DefaultLineBreak
+    float maxWidth = 0.f;     // 0: no wrapping
+    float lineSpacing = 0.f;  // extra pixels between lines
+    int maxLines = 0;         // 0: unlimited
+    LineBreakRule lineBreak;  // empty: DefaultLineBreak
 };
 
 struct TextLayoutResult {

@@ -10,7 +10,9 @@
 
 namespace eng {
 
-void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+void SurfaceDeleter::operator()(SDL_Surface* s) const {
+    SDL_FreeSurface(s);
+}
 
 namespace {
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
@@ -21,7 +23,8 @@ std::unordered_set<Texture*>& LiveTextures() {
 }
 }  // namespace
 
-Texture::Texture(SurfacePtr surface, std::string name) : surface_(std::move(surface)), name_(std::move(name)) {
+Texture::Texture(SurfacePtr surface, std::string name)
+    : surface_(std::move(surface)), name_(std::move(name)) {
     LiveTextures().insert(this);
 }
 
@@ -107,8 +110,12 @@ bool Texture::SavePng(const std::filesystem::path& path) const {
     return true;
 }
 
-int Texture::Width() const { return surface_->w; }
-int Texture::Height() const { return surface_->h; }
+int Texture::Width() const {
+    return surface_->w;
+}
+int Texture::Height() const {
+    return surface_->h;
+}
 
 Color Texture::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::Clear();
@@ -122,7 +129,8 @@ Color Texture::PixelAt(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return;
     auto* row = static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch;
-    reinterpret_cast<Uint32*>(row)[x] = SDL_MapRGBA(surface_->format, c.R8(), c.G8(), c.B8(), c.A8());
+    reinterpret_cast<Uint32*>(row)[x] =
+        SDL_MapRGBA(surface_->format, c.R8(), c.G8(), c.B8(), c.A8());
     dirty_ = true;
 }
 

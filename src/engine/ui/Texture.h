@@ -24,9 +24,11 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 class Texture {
 public:
     // nullptr when the bytes are not a picture SDL_image reads.
-    static std::unique_ptr<Texture> FromImageBytes(std::span<const uint8_t> bytes, std::string name = {});
+    static std::unique_ptr<Texture> FromImageBytes(std::span<const uint8_t> bytes,
+                                                   std::string name = {});
     static std::unique_ptr<Texture> FromFile(const std::filesystem::path& path);
-    static std::unique_ptr<Texture> Solid(int width, int height, Color color, std::string name = {});
+    static std::unique_ptr<Texture> Solid(int width, int height, Color color,
+                                          std::string name = {});
     // Takes ownership; converts to the common pixel format.
     static std::unique_ptr<Texture> FromSurface(SurfacePtr surface, std::string name = {});
     ~Texture();

@@ -8,15 +8,21 @@ namespace eng {
 float ApplyCurve(TweenCurve curve, float t) {
     t = std::clamp(t, 0.f, 1.f);
     switch (curve) {
-        case TweenCurve::Linear: return t;
-        case TweenCurve::EaseIn: return t * t;
-        case TweenCurve::EaseOut: return 1.f - (1.f - t) * (1.f - t);
-        case TweenCurve::EaseInOut: return t < 0.5f ? 2.f * t * t : 1.f - 2.f * (1.f - t) * (1.f - t);
+        case TweenCurve::Linear:
+            return t;
+        case TweenCurve::EaseIn:
+            return t * t;
+        case TweenCurve::EaseOut:
+            return 1.f - (1.f - t) * (1.f - t);
+        case TweenCurve::EaseInOut:
+            return t < 0.5f ? 2.f * t * t : 1.f - 2.f * (1.f - t) * (1.f - t);
     }
     return t;
 }
 
-void TweenClock::SetFactor(float f) { factor_ = std::clamp(f, 0.f, 1.f); }
+void TweenClock::SetFactor(float f) {
+    factor_ = std::clamp(f, 0.f, 1.f);
+}
 
 void TweenClock::Reset() {
     factor_ = forward_ ? 0.f : 1.f;

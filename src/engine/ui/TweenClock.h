@@ -25,7 +25,10 @@ public:
     // Plays from where it is in the forward (or reversed) direction.
     void Play(bool forward = true);
     // Turns round where it stands.
-    void Reverse() { forward_ = !forward_; finished_ = false; }
+    void Reverse() {
+        forward_ = !forward_;
+        finished_ = false;
+    }
 
     float Factor() const { return factor_; }  // linear 0..1
     float Value() const { return ApplyCurve(curve, factor_); }

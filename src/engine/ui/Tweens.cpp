@@ -13,8 +13,12 @@
 
 namespace eng::ui {
 
-void Tweener::PlayForward() { Play(true); }
-void Tweener::PlayReverse() { Play(false); }
+void Tweener::PlayForward() {
+    Play(true);
+}
+void Tweener::PlayReverse() {
+    Play(false);
+}
 
 void Tweener::Play(bool forward) {
     clock.Play(forward);
@@ -40,47 +44,60 @@ void Tweener::Advance(float seconds) {
     }
 }
 
-void Tweener::Update() { Advance(ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void Tweener::Update() {
+    Advance(ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
 void Tweener::ReadLayout(const Properties& props) {
     props.Read("duration", clock.duration);
     props.Read("delay", clock.delay);
     props.Read("ignoreTimeScale", ignoreTimeScale);
     if (const auto* s = props.Raw("style")) {
-        if (auto err = EnumFromLayout(*s, clock.style, {{"Once", TweenStyle::Once}, {"Loop", TweenStyle::Loop},
-                                                        {"PingPong", TweenStyle::PingPong}})) {
+        if (auto err = EnumFromLayout(*s, clock.style,
+                                      {{"Once", TweenStyle::Once},
+                                       {"Loop", TweenStyle::Loop},
+                                       {"PingPong", TweenStyle::PingPong}})) {
             props.Fail("style", *err);
         }
     }
     if (const auto* c = props.Raw("curve")) {
-        if (auto err = EnumFromLayout(*c, clock.curve, {{"Linear", TweenCurve::Linear},
-                                                        {"EaseIn", TweenCurve::EaseIn},
-                                                        {"EaseOut", TweenCurve::EaseOut},
-                                                        {"EaseInOut", TweenCurve::EaseInOut}})) {
+        if (auto err = EnumFromLayout(*c, clock.curve,
+                                      {{"Linear", TweenCurve::Linear},
+                                       {"EaseIn", TweenCurve::EaseIn},
+                                       {"EaseOut", TweenCurve::EaseOut},
+                                       {"EaseInOut", TweenCurve::EaseInOut}})) {
             props.Fail("curve", *err);
         }
     }
 }
 
 namespace {
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * t;
+}
 }  // namespace
 
-void TweenPosition::OnUpdate(float v) { Owner().SetLocalPosition(Lerp(from, to, v)); }
+void TweenPosition::OnUpdate(float v) {
+    Owner().SetLocalPosition(Lerp(from, to, v));
+}
 void TweenPosition::ReadLayout(const Properties& props) {
     Tweener::ReadLayout(props);
     props.Read("from", from);
     props.Read("to", to);
 }
 
-void TweenScale::OnUpdate(float v) { Owner().SetLocalScale(Lerp(from, to, v)); }
+void TweenScale::OnUpdate(float v) {
+    Owner().SetLocalScale(Lerp(from, to, v));
+}
 void TweenScale::ReadLayout(const Properties& props) {
     Tweener::ReadLayout(props);
     props.Read("from", from);
     props.Read("to", to);
 }
 
-void TweenRotation::OnUpdate(float v) { Owner().SetLocalRotation(from + (to - from) * v); }
+void TweenRotation::OnUpdate(float v) {
+    Owner().SetLocalRotation(from + (to - from) * v);
+}
 void TweenRotation::ReadLayout(const Properties& props) {
     Tweener::ReadLayout(props);
     props.Read("from", from);
@@ -89,8 +106,10 @@ void TweenRotation::ReadLayout(const Properties& props) {
 
 void TweenAlpha::OnUpdate(float v) {
     float a = from + (to - from) * v;
-    if (Widget* w = GetComponent<Widget>()) w->color.a = a;
-    else if (Panel* p = GetComponent<Panel>()) p->alpha = a;
+    if (Widget* w = GetComponent<Widget>())
+        w->color.a = a;
+    else if (Panel* p = GetComponent<Panel>())
+        p->alpha = a;
 }
 void TweenAlpha::ReadLayout(const Properties& props) {
     Tweener::ReadLayout(props);
@@ -107,7 +126,9 @@ void TweenColor::ReadLayout(const Properties& props) {
     props.Read("to", to);
 }
 
-void SpriteSheet::Start() { Apply(); }
+void SpriteSheet::Start() {
+    Apply();
+}
 
 void SpriteSheet::Restart() {
     elapsed_ = 0.f;
@@ -137,13 +158,16 @@ void SpriteSheet::Advance(float seconds) {
     Apply();
 }
 
-void SpriteSheet::Update() { Advance(Time::DeltaTime()); }
+void SpriteSheet::Update() {
+    Advance(Time::DeltaTime());
+}
 
 void SpriteSheet::Apply() {
     auto* tw = GetComponent<TextureWidget>();
     if (!tw || !tw->GetTexture() || columns <= 0 || rows <= 0) return;
     int cell = (startCell + frame_) % (columns * rows);
-    float tw_ = static_cast<float>(tw->GetTexture()->Width()), th = static_cast<float>(tw->GetTexture()->Height());
+    float tw_ = static_cast<float>(tw->GetTexture()->Width()),
+          th = static_cast<float>(tw->GetTexture()->Height());
     float u = (cell % columns) * cellWidth / tw_, v = (cell / columns) * cellHeight / th;
     float w = cellWidth / tw_, h = cellHeight / th;
     // Mirroring swaps the rectangle's horizontal edges.

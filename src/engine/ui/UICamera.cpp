@@ -27,8 +27,8 @@ Ref<GameObject>& SelectedObject() {
 std::tuple<float, uint64_t, float, uint64_t, int> OrderKey(GameObject& go, int hierarchyIndex) {
     Widget* w = go.GetComponent<Widget>();
     Panel* p = go.GetComponentInParent<Panel>();
-    return {p ? p->depth : -1e30f, p ? p->CreationOrder() : 0, w ? w->depth : -1e30f, w ? w->CreationOrder() : 0,
-            hierarchyIndex};
+    return {p ? p->depth : -1e30f, p ? p->CreationOrder() : 0, w ? w->depth : -1e30f,
+            w ? w->CreationOrder() : 0, hierarchyIndex};
 }
 
 // The nearest object from `go` upward with a handler that takes drags.
@@ -43,9 +43,15 @@ GameObject* DragTargetFrom(GameObject* go) {
 }
 }  // namespace
 
-void UICamera::SetTouchEnabled(bool enabled) { TouchSwitch() = enabled; }
-bool UICamera::TouchEnabled() { return TouchSwitch(); }
-GameObject* UICamera::Selected() { return SelectedObject().Get(); }
+void UICamera::SetTouchEnabled(bool enabled) {
+    TouchSwitch() = enabled;
+}
+bool UICamera::TouchEnabled() {
+    return TouchSwitch();
+}
+GameObject* UICamera::Selected() {
+    return SelectedObject().Get();
+}
 
 void UICamera::Send(GameObject& target, const std::function<void(EventHandler&)>& event) {
     // Copy first: a handler may add or remove components.
@@ -71,10 +77,13 @@ GameObject* UICamera::PickHere(Vec2 screen) const {
         if (!col->Enabled() || !col->OverlapPoint(world.XY())) continue;
         // A clipping panel hides what lies outside it from touches too.
         bool clipped = false;
-        for (Panel* p = col->Owner().GetComponentInParent<Panel>(); p && !clipped; p = p->ParentPanel()) {
+        for (Panel* p = col->Owner().GetComponentInParent<Panel>(); p && !clipped;
+             p = p->ParentPanel()) {
             if (auto wc = p->WorldClip()) {
-                clipped = world.x < std::min(wc->first.x, wc->second.x) || world.x > std::max(wc->first.x, wc->second.x) ||
-                          world.y < std::min(wc->first.y, wc->second.y) || world.y > std::max(wc->first.y, wc->second.y);
+                clipped = world.x < std::min(wc->first.x, wc->second.x) ||
+                          world.x > std::max(wc->first.x, wc->second.x) ||
+                          world.y < std::min(wc->first.y, wc->second.y) ||
+                          world.y > std::max(wc->first.y, wc->second.y);
             }
         }
         if (clipped) continue;
@@ -159,7 +168,8 @@ void UICamera::Ended(Press& p, Vec2 pos, bool canceled) {
     GameObject* now = Pick(pos);
     if (!now || !now->IsChildOf(*g)) return;
     if (SelectedObject().Get() != g) {
-        if (GameObject* old = SelectedObject().Get()) Send(*old, [](EventHandler& h) { h.OnSelect(false); });
+        if (GameObject* old = SelectedObject().Get())
+            Send(*old, [](EventHandler& h) { h.OnSelect(false); });
         SelectedObject() = g;
         Send(*g, [](EventHandler& h) { h.OnSelect(true); });
     }
@@ -182,7 +192,8 @@ void UICamera::Update() {
         return;
     }
     for (const Touch& t : Input::Touches()) {
-        auto it = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.finger == t.fingerId; });
+        auto it = std::find_if(presses_.begin(), presses_.end(),
+                               [&](const Press& p) { return p.finger == t.fingerId; });
         if (t.phase == TouchPhase::Began) {
             if (it != presses_.end()) presses_.erase(it);
             Began(t.fingerId, t.position);
@@ -206,7 +217,9 @@ void UICamera::Update() {
     }
 }
 
-void UICamera::OnDisable() { presses_.clear(); }
+void UICamera::OnDisable() {
+    presses_.clear();
+}
 
 void UICamera::ReadLayout(const Properties& props) {
     props.Read("dragThreshold", dragThreshold);

@@ -16,7 +16,7 @@
 namespace eng {
 class Camera;
 class BoxCollider2D;
-}
+}  // namespace eng
 
 namespace eng::ui {
 
@@ -42,8 +42,8 @@ class UICamera : public Component {
 public:
     // Movement (virtual pixels) a touch may make before it counts as a drag.
     float dragThreshold = 12.f;
-    int longPressFrames = 30;    // 1 s at the fixed step
-    int doubleClickFrames = 9;   // 0.3 s between clicks
+    int longPressFrames = 30;   // 1 s at the fixed step
+    int doubleClickFrames = 9;  // 0.3 s between clicks
 
     // The global switch: while off no touch reaches any widget.
     static void SetTouchEnabled(bool enabled);

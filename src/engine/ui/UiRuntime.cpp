@@ -23,10 +23,10 @@ namespace eng {
 
 std::unique_ptr<UiRuntime> UiRuntime::Start(const UiRuntimeOptions& options) {
     ui::RegisterUiComponents();
-    std::unique_ptr<Renderer> renderer = options.headless
-                                             ? Renderer::CreateHeadless()
-                                             : Renderer::CreateWindowed(options.title, options.windowWidth,
-                                                                        options.windowHeight);
+    std::unique_ptr<Renderer> renderer =
+        options.headless
+            ? Renderer::CreateHeadless()
+            : Renderer::CreateWindowed(options.title, options.windowWidth, options.windowHeight);
     if (!renderer) return nullptr;
     std::unique_ptr<UiRuntime> rt(new UiRuntime());
     rt->options_ = options;
@@ -48,7 +48,9 @@ UiRuntime::~UiRuntime() {
     if (hookId_ >= 0) Engine::Get().RemoveDrawer(hookId_);
 }
 
-bool UiRuntime::Screenshot(const std::filesystem::path& path) { return drawer_->Screenshot(path); }
+bool UiRuntime::Screenshot(const std::filesystem::path& path) {
+    return drawer_->Screenshot(path);
+}
 
 namespace {
 void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawer) {
@@ -57,12 +59,15 @@ void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawe
     Camera* cam = SceneDrawer::CameraFor(go);
     auto windowRect = [&](Vec2 lo, Vec2 hi) {
         Vec2f a = drawer.VirtualToOutput(lo), b = drawer.VirtualToOutput(hi);
-        return nlohmann::json::array({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+        return nlohmann::json::array(
+            {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
     };
     if (auto* col = go.GetComponent<BoxCollider2D>(); col && cam) {
         Vec3 c = col->WorldCenter();
-        Vec3 lo = go.TransformPoint({col->center.x - col->size.x / 2, col->center.y - col->size.y / 2, 0});
-        Vec3 hi = go.TransformPoint({col->center.x + col->size.x / 2, col->center.y + col->size.y / 2, 0});
+        Vec3 lo = go.TransformPoint(
+            {col->center.x - col->size.x / 2, col->center.y - col->size.y / 2, 0});
+        Vec3 hi = go.TransformPoint(
+            {col->center.x + col->size.x / 2, col->center.y + col->size.y / 2, 0});
         Vec2f centre = drawer.VirtualToOutput(cam->WorldToScreenPoint(c));
         entry["center"] = {centre.x, centre.y};
         entry["rect"] = windowRect(cam->WorldToScreenPoint(lo), cam->WorldToScreenPoint(hi));
@@ -78,10 +83,13 @@ void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawe
         Vec2 c{entry["center"][0].get<float>(), entry["center"][1].get<float>()};
         Vec3 world = cam->ScreenToWorldPoint(drawer.OutputToVirtual({c.x, c.y}));
         bool visible = true;
-        for (ui::Panel* p = go.GetComponentInParent<ui::Panel>(); p && visible; p = p->ParentPanel()) {
+        for (ui::Panel* p = go.GetComponentInParent<ui::Panel>(); p && visible;
+             p = p->ParentPanel()) {
             if (auto wc = p->WorldClip()) {
-                visible = world.x >= std::min(wc->first.x, wc->second.x) && world.x <= std::max(wc->first.x, wc->second.x) &&
-                          world.y >= std::min(wc->first.y, wc->second.y) && world.y <= std::max(wc->first.y, wc->second.y);
+                visible = world.x >= std::min(wc->first.x, wc->second.x) &&
+                          world.x <= std::max(wc->first.x, wc->second.x) &&
+                          world.y >= std::min(wc->first.y, wc->second.y) &&
+                          world.y <= std::max(wc->first.y, wc->second.y);
             }
         }
         entry["visible"] = visible;

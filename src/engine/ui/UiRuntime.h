@@ -14,7 +14,7 @@ class SceneDrawer;
 
 struct UiRuntimeOptions {
     bool headless = true;
-    int windowWidth = 720;   // window runs; headless draws at the virtual size
+    int windowWidth = 720;  // window runs; headless draws at the virtual size
     int windowHeight = 1240;
     std::string title = "qel";
     // When set, rewritten every few frames with the objects' window rectangles.

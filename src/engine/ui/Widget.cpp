@@ -18,10 +18,17 @@ uint64_t NextOrder() {
 
 Widget::Widget() : order_(NextOrder()) {}
 Widget::Widget(const Widget& o)
-    : Component(o), width(o.width), height(o.height), pivot(o.pivot), depth(o.depth), color(o.color),
+    : Component(o),
+      width(o.width),
+      height(o.height),
+      pivot(o.pivot),
+      depth(o.depth),
+      color(o.color),
       order_(NextOrder()) {}
 
-RectF Widget::LocalRect() const { return {-pivot.x * width, -pivot.y * height, width, height}; }
+RectF Widget::LocalRect() const {
+    return {-pivot.x * width, -pivot.y * height, width, height};
+}
 
 std::vector<Vec3> Widget::WorldCorners() const {
     RectF r = LocalRect();
@@ -30,7 +37,9 @@ std::vector<Vec3> Widget::WorldCorners() const {
             go.TransformPoint({r.x + r.w, r.y + r.h, 0}), go.TransformPoint({r.x, r.y + r.h, 0})};
 }
 
-Panel* Widget::OwningPanel() const { return gameObject() ? Owner().GetComponentInParent<Panel>() : nullptr; }
+Panel* Widget::OwningPanel() const {
+    return gameObject() ? Owner().GetComponentInParent<Panel>() : nullptr;
+}
 
 float Widget::FinalAlpha() const {
     Panel* p = OwningPanel();
@@ -54,8 +63,14 @@ void Widget::ReadLayout(const Properties& props) {
 
 Panel::Panel() : order_(NextOrder()) {}
 Panel::Panel(const Panel& o)
-    : Component(o), depth(o.depth), alpha(o.alpha), clipping(o.clipping), clipCenter(o.clipCenter),
-      clipSize(o.clipSize), clipOffset(o.clipOffset), order_(NextOrder()) {}
+    : Component(o),
+      depth(o.depth),
+      alpha(o.alpha),
+      clipping(o.clipping),
+      clipCenter(o.clipCenter),
+      clipSize(o.clipSize),
+      clipOffset(o.clipOffset),
+      order_(NextOrder()) {}
 
 Panel* Panel::ParentPanel() const {
     GameObject* parent = gameObject() ? Owner().Parent() : nullptr;

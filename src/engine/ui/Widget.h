@@ -14,7 +14,7 @@
 namespace eng {
 class Texture;
 class Camera;
-}
+}  // namespace eng
 
 namespace eng::ui {
 

@@ -32,15 +32,19 @@ void WidgetGallery::Start() {
         ScrollView* sv = s->GetComponent<ScrollView>();
         Ref<ScrollView> view(sv);
         sv->onDragFinished.Add([view] {
-            if (ScrollView* v = view.Get()) Log::Info(fmt::format("WidgetGallery: list dragged to {:.0f}", v->ScrollPosition()));
+            if (ScrollView* v = view.Get())
+                Log::Info(
+                    fmt::format("WidgetGallery: list dragged to {:.0f}", v->ScrollPosition()));
         });
     }
-    for (const char* name : {"Items/Item0", "Items/Item1", "Items/Item2", "Items/Item3", "Items/Item4", "Items/Item5", "Items/Item6", "Items/Item7"}) {
+    for (const char* name : {"Items/Item0", "Items/Item1", "Items/Item2", "Items/Item3",
+                             "Items/Item4", "Items/Item5", "Items/Item6", "Items/Item7"}) {
         std::string path = std::string("List/") + name;
         if (GameObject* item = root.Find(path)) {
             std::string itemName = item->Name();
-            EventListener::Get(*item).onClick.Add(
-                [itemName](GameObject&) { Log::Info("WidgetGallery: list item clicked " + itemName); });
+            EventListener::Get(*item).onClick.Add([itemName](GameObject&) {
+                Log::Info("WidgetGallery: list item clicked " + itemName);
+            });
         }
     }
     for (Toggle* t : root.GetComponentsInChildren<Toggle>()) {

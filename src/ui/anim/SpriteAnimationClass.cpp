@@ -53,7 +53,7 @@ void SpriteAnimationClass::Begin() {
     if (auto* o = m_pObj.Get()) o->SetActive(true);
     if (auto* a = m_pHeroAnim.Get()) {
         a->ActiveFlag = true;
-        a->AnimationFlag = a->maxIndex > 0;
+        a->AnimationFlag = a->FrameAnimation() != nullptr;  // only a sheet that was set up plays
         a->Restart();
     }
 }

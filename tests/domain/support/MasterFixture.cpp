@@ -19,23 +19,46 @@ std::string Join(const std::vector<std::string>& cells) {
     return line;
 }
 
-std::string Num(float v) { return fmt::format("{}", v); }
+std::string Num(float v) {
+    return fmt::format("{}", v);
+}
 }  // namespace
 
 std::string MonsterCsv(const std::vector<MonsterRow>& rows) {
     std::string text =
-        "monsterID,className,typeName,monsterName,blockLv,rarity,evolutionMax,evolutionCurrent,attribute,"
+        "monsterID,className,typeName,monsterName,blockLv,rarity,evolutionMax,evolutionCurrent,"
+        "attribute,"
         "attack,activeSkillID,passiveSkillID,cost,plusExp,changePower,fileName,voiceNameBorn,"
-        "voiceNameAttack,voiceNameDamage,voiceNameDead,text,isEnable,textureId,effectId,no,created,updated";
+        "voiceNameAttack,voiceNameDamage,voiceNameDead,text,isEnable,textureId,effectId,no,created,"
+        "updated";
     for (const auto& r : rows) {
-        text += "\n" + Join({std::to_string(r.id), r.className, r.typeName, r.name, std::to_string(r.blockLv),
-                             std::to_string(r.rarity), std::to_string(r.evolutionMax),
-                             std::to_string(r.evolutionCurrent), std::to_string(r.attribute),
-                             std::to_string(r.attack), std::to_string(r.activeSkillID),
-                             std::to_string(r.passiveSkillID), std::to_string(r.cost), "0",
-                             std::to_string(r.changePower), r.fileName, r.voices[0], r.voices[1], r.voices[2],
-                             r.voices[3], r.text, std::to_string(r.isEnable), r.textureId,
-                             std::to_string(r.effectId), std::to_string(r.no), "c", "u"});
+        text += "\n" + Join({std::to_string(r.id),
+                             r.className,
+                             r.typeName,
+                             r.name,
+                             std::to_string(r.blockLv),
+                             std::to_string(r.rarity),
+                             std::to_string(r.evolutionMax),
+                             std::to_string(r.evolutionCurrent),
+                             std::to_string(r.attribute),
+                             std::to_string(r.attack),
+                             std::to_string(r.activeSkillID),
+                             std::to_string(r.passiveSkillID),
+                             std::to_string(r.cost),
+                             "0",
+                             std::to_string(r.changePower),
+                             r.fileName,
+                             r.voices[0],
+                             r.voices[1],
+                             r.voices[2],
+                             r.voices[3],
+                             r.text,
+                             std::to_string(r.isEnable),
+                             r.textureId,
+                             std::to_string(r.effectId),
+                             std::to_string(r.no),
+                             "c",
+                             "u"});
     }
     return text;
 }
@@ -43,13 +66,15 @@ std::string MonsterCsv(const std::vector<MonsterRow>& rows) {
 std::string SkillCsv(const std::vector<SkillRow>& rows) {
     std::string text = "header";
     for (const auto& r : rows) {
-        std::vector<std::string> cells = {std::to_string(r.id), std::to_string(r.skillType), r.name, r.text};
+        std::vector<std::string> cells = {std::to_string(r.id), std::to_string(r.skillType), r.name,
+                                          r.text};
         for (int n = 0; n < 3; ++n) {
             cells.push_back(std::to_string(r.effectID[static_cast<size_t>(n)]));
             cells.push_back(Num(r.effectValue[static_cast<size_t>(n)]));
             cells.push_back(r.target[static_cast<size_t>(n)]);
         }
-        for (int v : {r.effectTime, r.rangeVertical, r.rangeHorizontal, r.group}) cells.push_back(std::to_string(v));
+        for (int v : {r.effectTime, r.rangeVertical, r.rangeHorizontal, r.group})
+            cells.push_back(std::to_string(v));
         for (int t : r.turn) cells.push_back(std::to_string(t));
         cells.push_back(r.client);
         cells.push_back(std::to_string(r.id));  // patternID
@@ -73,14 +98,19 @@ std::string TypeCsv(const std::vector<TypeRow>& rows) {
     return text;
 }
 
-std::string LevelCsv(const LevelValue& attackBonus, const LevelValue& badState, const LevelValue& rareBlock) {
-    std::string text = "level,blockType,rarity,attackBonus,badStatePercent,rareBlockPercent,expFrom,expTo,created,updated";
+std::string LevelCsv(const LevelValue& attackBonus, const LevelValue& badState,
+                     const LevelValue& rareBlock) {
+    std::string text =
+        "level,blockType,rarity,attackBonus,badStatePercent,rareBlockPercent,expFrom,expTo,created,"
+        "updated";
     for (int rank = 0; rank < 6; ++rank)
         for (int level = 1; level <= 10; ++level)
             for (int block = 1; block <= 5; ++block) {
-                const auto value = [&](const LevelValue& f) { return f ? Num(f(rank, level, block)) : "0"; };
-                text += fmt::format("\n{},{},{},{},{},{},0,0,c,u", level, block, rank, value(attackBonus),
-                                    value(badState), value(rareBlock));
+                const auto value = [&](const LevelValue& f) {
+                    return f ? Num(f(rank, level, block)) : "0";
+                };
+                text += fmt::format("\n{},{},{},{},{},{},0,0,c,u", level, block, rank,
+                                    value(attackBonus), value(badState), value(rareBlock));
             }
     return text;
 }

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineHarness.h"
 #include "core/GameSaveData.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterDef.h"
 #include "masterdata/MasterCsvManager.h"
+#include "support/EngineHarness.h"
 
 namespace domaintest {
 
@@ -37,7 +37,8 @@ struct MonsterRow {
     int cost = 1;
     int changePower = 10;
     std::string fileName = "Nijiri";
-    std::array<std::string, 4> voices = {"None", "None", "None", "None"};  // born, attack, damage, dead
+    std::array<std::string, 4> voices = {"None", "None", "None",
+                                         "None"};  // born, attack, damage, dead
     std::string text = "text";
     int isEnable = 1;
     std::string textureId = "1";
@@ -93,7 +94,9 @@ protected:
     // The holder's entities; Initilize runs in SetUp.
     Qel::Domain::Monster::MonsterEntity& Monsters() { return *Holder().MonsterEntity(); }
     Qel::Domain::Monster::MonsterSkillEntity& Skills() { return *Holder().MonsterSkillEntity(); }
-    Qel::Domain::Monster::MonsterCoefficient& Coefficient() { return *Holder().MonsterCoefficient(); }
+    Qel::Domain::Monster::MonsterCoefficient& Coefficient() {
+        return *Holder().MonsterCoefficient();
+    }
 
     void LoadMonsters(const std::vector<MonsterRow>& rows);
     void LoadSkills(const std::vector<SkillRow>& rows);

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "UiTestScene.h"
 #include "engine/Time.h"
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Particles.h"
 #include "engine/ui/Tweens.h"
-#include "UiTestScene.h"
 
 namespace eng::ui {
 namespace {
@@ -80,7 +80,10 @@ TEST_F(Animation, ClipEventsFireOnceAtTheirTime) {
     EXPECT_FLOAT_EQ(child->LocalPosition().x, 0.f);
     EXPECT_FALSE(player->Play("Missing"));
     std::vector<AnimationClip> bad;
-    EXPECT_TRUE(ParseClips(nlohmann::json::parse(R"([{"name": "X", "tracks": [{"property": "wobble", "keys": [[0, 1]]}]}])"), bad));
+    EXPECT_TRUE(
+        ParseClips(nlohmann::json::parse(
+                       R"([{"name": "X", "tracks": [{"property": "wobble", "keys": [[0, 1]]}]}])"),
+                   bad));
 }
 
 TEST_F(Animation, StateGraphFollowsTriggersBoolAndClipEnds) {

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -20,7 +19,8 @@ namespace {
 class AssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("qel_assets_" + std::to_string(::getpid()));
+        dir_ =
+            std::filesystem::temp_directory_path() / ("qel_assets_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_ / "Atlas");
         previous_ = Resources::ContentRoot();
         Resources::SetContentRoot(dir_);
@@ -105,8 +105,8 @@ TEST(SpriteGeometryTest, SlicesKeepBordersAndShrinkThemWhenSmall) {
     RectF uv{0, 0, 1, 1};
     auto quads = SlicedQuads({0, 0, 100, 60}, uv, 32, 32, 8, 8, 8, 8);
     ASSERT_EQ(quads.size(), 9u);
-    EXPECT_EQ(quads[0].pos[2], (Vec2f{8, 8}));     // bottom-left corner piece
-    EXPECT_EQ(quads[8].pos[0], (Vec2f{92, 52}));   // top-right corner piece
+    EXPECT_EQ(quads[0].pos[2], (Vec2f{8, 8}));    // bottom-left corner piece
+    EXPECT_EQ(quads[8].pos[0], (Vec2f{92, 52}));  // top-right corner piece
     EXPECT_FLOAT_EQ(quads[0].uv[2].x, 0.25f);
     auto small = SlicedQuads({0, 0, 8, 8}, uv, 32, 32, 8, 8, 8, 8);
     ASSERT_EQ(small.size(), 4u) << "no middle row or column";

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
-#include "UiTestScene.h"
 
 namespace eng::ui {
 namespace {
@@ -17,13 +17,17 @@ struct Recorder {
     std::vector<std::string> events;
     void Attach(GameObject& go) {
         auto& l = EventListener::Get(go);
-        l.onPress.Add([this](GameObject&, bool down) { events.push_back(down ? "press" : "release"); });
+        l.onPress.Add(
+            [this](GameObject&, bool down) { events.push_back(down ? "press" : "release"); });
         l.onClick.Add([this](GameObject&) { events.push_back("click"); });
         l.onDoubleClick.Add([this](GameObject&) { events.push_back("double"); });
         l.onLongPress.Add([this](GameObject&) { events.push_back("long"); });
-        l.onSelect.Add([this](GameObject&, bool on) { events.push_back(on ? "select" : "deselect"); });
+        l.onSelect.Add(
+            [this](GameObject&, bool on) { events.push_back(on ? "select" : "deselect"); });
     }
-    int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    int Count(const std::string& e) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), e));
+    }
 };
 
 using Events = UiTestScene;
@@ -150,7 +154,8 @@ TEST_F(ScrollEvents, TapClicksButDragScrollsWithoutClicking) {
     for (int i = 1; i <= 10; ++i) MoveTo({onItem0.x, onItem0.y + 15.f * i});
     Engine::Get().Step(35);  // held past the long-press time while dragging
     Up({onItem0.x, onItem0.y + 150});
-    EXPECT_EQ(r.events, (std::vector<std::string>{"press", "release"})) << "the drag cancels click and long press";
+    EXPECT_EQ(r.events, (std::vector<std::string>{"press", "release"}))
+        << "the drag cancels click and long press";
     EXPECT_GT(view->LocalPosition().y, before + 100.f);
     // The clip window stays where it was on screen.
     auto* panel = view->GetComponent<Panel>();

@@ -2,16 +2,16 @@
 
 #include <filesystem>
 
+#include "UiTestScene.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "engine/ui/UICamera.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/WidgetGallery.h"
-#include "UiTestScene.h"
 
 namespace eng::ui {
 namespace {
@@ -48,7 +48,8 @@ TEST_F(Gallery, LoadsEveryWidgetDrawsAndAnswersAClick) {
     Input::Push(InputEvent::Up(0, at));
     Engine::Get().Step();
     EXPECT_TRUE(log.Contains("WidgetGallery: button clicked 1"));
-    EXPECT_EQ(GameObject::FindByPath("UI Root/ClickCount")->GetComponent<Label>()->Text(), "clicks: 1");
+    EXPECT_EQ(GameObject::FindByPath("UI Root/ClickCount")->GetComponent<Label>()->Text(),
+              "clicks: 1");
 
     auto shot = std::filesystem::path(QEL_TEST_BINARY_DIR) / "widget_gallery.png";
     ASSERT_TRUE(drawer->Screenshot(shot));
@@ -91,7 +92,9 @@ TEST_F(Gallery, ListScrollsStaysAndThenClicksAnItem) {
     Vec2 itemAt = cam->WorldToScreenPoint(item->Position());
     EXPECT_EQ(UICamera::Pick(itemAt), item);
     // Between the items the view itself still takes the touch, wherever it has scrolled.
-    EXPECT_EQ(UICamera::Pick(cam->WorldToScreenPoint({list->Position().x + 145, clip->first.y + 5, 0})), list);
+    EXPECT_EQ(
+        UICamera::Pick(cam->WorldToScreenPoint({list->Position().x + 145, clip->first.y + 5, 0})),
+        list);
     Input::Push(InputEvent::Down(0, itemAt));
     Engine::Get().Step(4);
     Input::Push(InputEvent::Up(0, itemAt));

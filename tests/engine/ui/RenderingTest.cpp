@@ -2,10 +2,11 @@
 
 #include <filesystem>
 
+#include "UiTestScene.h"
 #include "engine/ui/CameraView.h"
+#include "engine/ui/DebugOverlay.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "UiTestScene.h"
 
 namespace eng::ui {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(Rendering, ClippingPanelCutsItsWidgetsAndFollowsTheOffset) {
     innerPanel->SetClipRegion({150, 0}, {100, 100});
     Box("InnerBox", inner, 0, 0, 400, 400, kRed, 1);
     EXPECT_TRUE(Near(PixelAfterDraw(360 + 120, 620), kRed));
-    EXPECT_TRUE(Near(PixelAfterDraw(360 + 70, 620), kGreen));  // outside the inner window
+    EXPECT_TRUE(Near(PixelAfterDraw(360 + 70, 620), kGreen));           // outside the inner window
     EXPECT_TRUE(Near(PixelAfterDraw(360 + 160, 620), Color::Black()));  // outside the outer one
 }
 
@@ -101,7 +102,8 @@ TEST_F(Rendering, CameraClearFlagsAndTheCameraAbove) {
     Box("Main", nullptr, 0, 0, 100, 100, kRed, 100);
     Box("Over", over, 50, 0, 100, 100, kGreen, -100);
     EXPECT_TRUE(Near(PixelAfterDraw(360 - 40, 620), kRed));
-    EXPECT_TRUE(Near(PixelAfterDraw(360 + 40, 620), kGreen));  // the upper camera wins over any depth
+    EXPECT_TRUE(
+        Near(PixelAfterDraw(360 + 40, 620), kGreen));  // the upper camera wins over any depth
     EXPECT_TRUE(Near(PixelAfterDraw(20, 20), kBlue));
     // A dark mask over what the main camera drew.
     auto* view = camera->Owner().GetComponent<CameraView>();
@@ -131,6 +133,14 @@ TEST_F(Rendering, ScreenshotWritesTheFrameAsPng) {
     EXPECT_TRUE(Near(shot->PixelAt(360, 620), kGreen));
     EXPECT_TRUE(Near(shot->PixelAt(5, 5), Color::Black()));
     std::filesystem::remove(path);
+}
+
+TEST_F(Rendering, DebugOverlayDrawsAboveEverythingForOneFrame) {
+    Box("Under", nullptr, 0, 0, 400, 400, kRed, 100);
+    DebugOverlay::Box({360 - 10, 620 - 10, 20, 20}, kGreen);  // virtual screen, bottom-left origin
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kGreen));
+    EXPECT_EQ(DebugOverlay::PendingCount(), 0u);
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kRed)) << "asked for one frame only";
 }
 
 TEST_F(Rendering, LabelDrawsItsRunColours) {

@@ -1,6 +1,6 @@
-#include "engine/ui/TextLayout.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/TextLayout.h"
 
 namespace eng {
 namespace {
@@ -43,7 +43,8 @@ TEST(ColorCodes, ParsesRunsNestingAndBadCodes) {
     const CodeCase cases[] = {
         {"plain", {{"plain", Color::White()}}},
         {"a[ff0000]b[-]c", {{"a", Color::White()}, {"b", kRed}, {"c", Color::White()}}},
-        {"[FF0000]R[00ff00]G[-]R[-]W", {{"R", kRed}, {"G", greenInRed}, {"R", kRed}, {"W", Color::White()}}},
+        {"[FF0000]R[00ff00]G[-]R[-]W",
+         {{"R", kRed}, {"G", greenInRed}, {"R", kRed}, {"W", Color::White()}}},
         {"[ffffff80]h[-]", {{"h", half}}},
         {"[ff0000]a[-]b[00ff00]c", {{"a", kRed}, {"b", Color::White()}, {"c", kGreen}}},
         // Bad codes stay in the text as written.
@@ -71,7 +72,9 @@ TEST(ColorCodes, CodesMultiplyTheTint) {
 }
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
-    EXPECT_EQ(DecodeUtf8("a\xff" "b"), (std::u32string{U'a', U'\uFFFD', U'b'}));
+    EXPECT_EQ(DecodeUtf8("a\xff"
+                         "b"),
+              (std::u32string{U'a', U'\uFFFD', U'b'}));
     EXPECT_EQ(DecodeUtf8("\xe3\x81"), (std::u32string{U'\uFFFD', U'\uFFFD'}));
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("日本語abc")), "日本語abc");
 }

@@ -1,8 +1,8 @@
-#include "engine/ui/TweenClock.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/ui/TweenClock.h"
 
 namespace eng {
 namespace {
@@ -34,8 +34,9 @@ TEST(TweenClock, ValuesAtChosenFrames) {
         t.curve = c.curve;
         t.style = c.style;
         for (int i = 0; i < c.frames; ++i) t.Step(kFrame);
-        EXPECT_NEAR(t.Value(), c.value, 1e-3f) << static_cast<int>(c.curve) << "/" << static_cast<int>(c.style)
-                                               << " at frame " << c.frames;
+        EXPECT_NEAR(t.Value(), c.value, 1e-3f)
+            << static_cast<int>(c.curve) << "/" << static_cast<int>(c.style) << " at frame "
+            << c.frames;
     }
 }
 

@@ -62,9 +62,18 @@ protected:
     // World point (one unit per pixel around the centre) to virtual screen (bottom-left).
     static Vec2 Screen(float wx, float wy) { return {360.f + wx, 620.f + wy}; }
 
-    void Down(Vec2 p) { Input::Push(InputEvent::Down(0, p)); Engine::Get().Step(); }
-    void MoveTo(Vec2 p) { Input::Push(InputEvent::Move(0, p)); Engine::Get().Step(); }
-    void Up(Vec2 p) { Input::Push(InputEvent::Up(0, p)); Engine::Get().Step(); }
+    void Down(Vec2 p) {
+        Input::Push(InputEvent::Down(0, p));
+        Engine::Get().Step();
+    }
+    void MoveTo(Vec2 p) {
+        Input::Push(InputEvent::Move(0, p));
+        Engine::Get().Step();
+    }
+    void Up(Vec2 p) {
+        Input::Push(InputEvent::Up(0, p));
+        Engine::Get().Step();
+    }
 
     std::unique_ptr<SceneDrawer> drawer;
     GameObject* root = nullptr;
@@ -74,12 +83,16 @@ protected:
 
 // Colour channels as bytes, for readable comparisons.
 inline ::testing::AssertionResult Near(Color actual, Color expected, int tolerance = 3) {
-    auto d = [](float a, float b) { return std::abs(static_cast<int>(Color::ToByte(a)) - static_cast<int>(Color::ToByte(b))); };
-    if (d(actual.r, expected.r) <= tolerance && d(actual.g, expected.g) <= tolerance && d(actual.b, expected.b) <= tolerance)
+    auto d = [](float a, float b) {
+        return std::abs(static_cast<int>(Color::ToByte(a)) - static_cast<int>(Color::ToByte(b)));
+    };
+    if (d(actual.r, expected.r) <= tolerance && d(actual.g, expected.g) <= tolerance &&
+        d(actual.b, expected.b) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << int(actual.R8()) << "," << int(actual.G8()) << "," << int(actual.B8())
-                                         << ") want (" << int(expected.R8()) << "," << int(expected.G8()) << ","
-                                         << int(expected.B8()) << ")";
+    return ::testing::AssertionFailure()
+           << "got (" << int(actual.R8()) << "," << int(actual.G8()) << "," << int(actual.B8())
+           << ") want (" << int(expected.R8()) << "," << int(expected.G8()) << ","
+           << int(expected.B8()) << ")";
 }
 
 }  // namespace eng::ui

@@ -1,0 +1,32 @@
+#include "ui/SharedUiComponents.h"
+
+#include "core/CoreHooks.h"
+#include "engine/ComponentRegistry.h"
+#include "ui/BlurManager.h"
+#include "ui/MenuButton.h"
+#include "ui/PuzzleButton.h"
+#include "ui/QelButton.h"
+#include "ui/SnackBar.h"
+
+namespace Qel {
+
+void RegisterSharedUiComponents() {
+    using eng::ComponentRegistry;
+    ComponentRegistry::Register<MenuButton>("MenuButton");
+    ComponentRegistry::Register<MenuPanelItem>("MenuPanelItem");
+    ComponentRegistry::Register<KeyboardButtonItem>("KeyboardButtonItem");
+    ComponentRegistry::Register<BadgeClass>("BadgeClass");
+    ComponentRegistry::Register<PuzzleButton>("PuzzleButton");
+    ComponentRegistry::Register<QelButton>("QelButton");
+    ComponentRegistry::Register<BlurManager>("BlurManager");
+    ComponentRegistry::Register<UI::SnackBar::SnackBar>("SnackBar");
+    ComponentRegistry::Register<UI::SnackBar::SnackBarController>("SnackBarController");
+}
+
+void InstallSharedUiHooks() {
+    auto& hooks = CoreHooks::Get();
+    hooks.displaySnackBar = UI::SnackBar::DisplaySnackBar;
+    hooks.isMenuButtonTouchEnabled = [] { return MenuButton::isStaticEnableTouch; };
+}
+
+}  // namespace Qel

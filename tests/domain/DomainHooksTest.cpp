@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "domain/DomainHooks.h"
+#include "domain/HeroList.h"
+#include "domain/MonsterSkillEntity.h"
+#include "support/MasterFixture.h"
+
+namespace domaintest {
+namespace {
+
+class DomainHooksTest : public MasterFixture {
+protected:
+    void SetUp() override {
+        MasterFixture::SetUp();
+        Qel::Domain::DomainHooks::Install();
+    }
+};
+
+// The stage start writes the party into the save record with the skills the domain's
+// monster master gives; the battle's skills are then built from that record.
+TEST_F(DomainHooksTest, PartySkillsReachTheBattleThroughTheSaveRecord) {
+    LoadMonsters(
+        {{.id = 40, .activeSkillID = 105, .passiveSkillID = 201}, {.id = 41, .activeSkillID = 0}});
+    LoadSkills({{.id = 105, .name = "breath"}, {.id = 201, .skillType = 2, .name = "tough"}});
+    const Qel::SaveDataPartyMonster party[] = {{40, 2}, {41, 0}, {404, 0}};
+    for (int level = 0; level < 3; ++level) Save().ChangeMonsterSaveData(level, party);
+    EXPECT_EQ(Save().GetMonsterSkillDataFromEquippedMonsterBlockLevel(0), "0,105,201");
+    EXPECT_EQ(Save().GetMonsterSkillDataFromEquippedMonsterBlockLevel(2),
+              "0,0,0");  // unknown monster
+
+    Skills().InitializeBlockType();
+    ASSERT_NE(Skills().GetBlockTypeActiveSkillInfo(0), nullptr);
+    EXPECT_EQ(Skills().GetBlockTypeActiveSkillInfo(0)->GetName(), "breath");
+    EXPECT_EQ(Skills().GetBlockTypePassiveSkillInfo(0)->GetName(), "tough");
+    EXPECT_EQ(Skills().GetBlockTypeActiveSkillInfo(1), nullptr);
+}
+
+TEST_F(DomainHooksTest, HeroTableRecountsTheRoster) {
+    std::ifstream file(QEL_SOURCE_DIR "/content/masterdata/hero.csv");
+    std::stringstream text;
+    text << file.rdbuf();
+    auto* roster = Holder().HeroEntity()->GetHeroList();
+    ASSERT_NE(roster, nullptr);
+    EXPECT_EQ(roster->GetHeroNum(), 0);
+    ASSERT_TRUE(Master().LoadMasterCsvHero(text.str()));
+    EXPECT_EQ(roster->GetHeroNum(), Master().MasterCsvHero()->GetDataNum());
+}
+
+}  // namespace
+}  // namespace domaintest
