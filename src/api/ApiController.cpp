@@ -36,6 +36,12 @@ const std::deque<std::shared_ptr<ApiRetryInfo>>& ApiController::RetryHistory() {
 
 void ApiController::ResetForTests() { History().clear(); }
 
+void ApiController::ForgetEntry(const std::shared_ptr<ApiRetryInfo>& entry) {
+    if (!entry) return;
+    entry->Data.reset();
+    std::erase(History(), entry);
+}
+
 CallbackGuard ApiController::SceneGuard() {
     return [handle = ActiveSceneHandle()] { return ActiveSceneHandle() == handle; };
 }

@@ -63,6 +63,10 @@ public:
         };
     }
 
+    // Drops an entry's payload and the entry itself from the history (a transfer password
+    // must not stay in memory once its request has succeeded).
+    static void ForgetEntry(const std::shared_ptr<ApiRetryInfo>& entry);
+
     // Transport side: the request met "0011" or "0013" and may log in again.
     static void StartSilentRelogin(const std::shared_ptr<ApiRequestContext>& failed);
 

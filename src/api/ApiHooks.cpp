@@ -6,6 +6,7 @@
 #include "core/CoreHooks.h"
 #include "core/InputManager.h"
 #include "core/SceneManager.h"
+#include "engine/Display.h"
 #include "engine/Engine.h"
 #include "platform/LinkOpener.h"
 
@@ -31,7 +32,8 @@ ApiHooks Defaults() {
     h.loadScene = [](const std::string& scene) { SceneManager::LoadScene(scene); };
     h.loadNowScene = [] { SceneManager::LoadNowScene(); };
     h.openUrl = [](const std::string& url) {
-        static platform::LinkOpener opener(false);
+        // Headless runs only record the link; a window run hands it to the desktop.
+        static platform::LinkOpener opener(!eng::Display::Headless());
         opener.Open(url);
     };
     h.quitApplication = [] { eng::Engine::Get().RequestQuit(); };

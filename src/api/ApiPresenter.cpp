@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "api/ApiController.h"
 #include "api/ApiHooks.h"
 #include "api/ApiView.h"
 #include "core/DebugLog.h"
@@ -77,6 +78,11 @@ void ApiPresenter::EndApiCallback(ConnectionInfo& info) {
         }
     }
     if (!ok) response = nullptr;
+    if (response && entry &&
+        (entry->ApiKindNo == Controller::ApiKind::No::TransferCodeIssue ||
+         entry->ApiKindNo == Controller::ApiKind::No::TransferCodeVerify)) {
+        Controller::ApiController::ForgetEntry(entry);
+    }
     if (!entry || !entry->Callback) return;
     try {
         entry->Callback(response);

@@ -130,7 +130,7 @@ void ApiViewDialog::ApplyButton(eng::Ref<eng::ui::Button>& button, ButtonType ty
         button->onClick.Set([self, type] {
             if (self) self->OnPressType(type);
         });
-        if (auto* caption = button->gameObject()->GetComponentInChildren<eng::ui::Label>()) {
+        if (auto* caption = button->gameObject()->GetComponentInChildren<eng::ui::Label>(true)) {
             caption->SetText(Caption(type));
         }
     }

@@ -43,7 +43,8 @@ bool IsFileType(AssetBundleManager::LoadType t) {
 }
 
 std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
@@ -57,7 +58,8 @@ std::string Stem(const std::string& name) {
 
 }  // namespace
 
-AssetBundleManager::AssetItem::AssetItem(std::shared_ptr<BundleArchive> bundle, std::string name, bool keep)
+AssetBundleManager::AssetItem::AssetItem(std::shared_ptr<BundleArchive> bundle, std::string name,
+                                         bool keep)
     : assetBundle(std::move(bundle)), assetFileName(std::move(name)), isKeep(keep) {}
 
 AssetBundleManager::AssetBundleManager() = default;
@@ -88,7 +90,8 @@ void AssetBundleManager::SetCacheFolder(const std::filesystem::path& folder) {
 
 platform::BundleCache& AssetBundleManager::Cache() {
     if (!cache_) {
-        if (cacheFolder_.empty()) cacheFolder_ = std::filesystem::temp_directory_path() / "qel_bundle_cache";
+        if (cacheFolder_.empty())
+            cacheFolder_ = std::filesystem::temp_directory_path() / "qel_bundle_cache";
         cache_ = std::make_unique<platform::BundleCache>(cacheFolder_);
     }
     return *cache_;
@@ -97,7 +100,8 @@ platform::BundleCache& AssetBundleManager::Cache() {
 platform::HttpClient& AssetBundleManager::Http() {
     if (!http_) {
         platform::HttpOptions options;
-        if (const platform::ServerList* list = Plugins::ServerClass::List()) options.caFile = list->CaFile();
+        if (const platform::ServerList* list = Plugins::ServerClass::List())
+            options.caFile = list->CaFile();
         http_ = std::make_unique<platform::HttpClient>(options);
     }
     return *http_;
@@ -116,20 +120,24 @@ std::string AssetBundleManager::GetAssetVersion() const {
     const AppConfig* config = AppConfig::Entity();
     if (!config || !config->IsUseTimeForAssetVersion()) return _assetBundleManifestVersion;
     const int64_t now = eng::Device().UtcNowMillis();
-    const CivilTime t = DateTimeOffset::FromUnixMillis(now, eng::Device().LocalUtcOffsetSeconds(now)).WallClock();
-    return fmt::format("{:04d}{:02d}{:02d}{:02d}{:02d}{:02d}", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    const CivilTime t =
+        DateTimeOffset::FromUnixMillis(now, eng::Device().LocalUtcOffsetSeconds(now)).WallClock();
+    return fmt::format("{:04d}{:02d}{:02d}{:02d}{:02d}{:02d}", t.year, t.month, t.day, t.hour,
+                       t.minute, t.second);
 }
 
 void AssetBundleManager::LoadAssetBundleManifest(onLoadComplete Callback) {
     eng::Log::Info("##### AssetBundleマニュフェストの読み込み開始！！ #####");
     UnloadAsset(_assetBundleManifestFileName, true);
-    if (const AppConfig* config = AppConfig::Entity(); config && config->IsUseTimeForAssetVersion()) ClearCaching();
+    if (const AppConfig* config = AppConfig::Entity(); config && config->IsUseTimeForAssetVersion())
+        ClearCaching();
     LoadData(LoadType::OnlineManifest, "", "", {}, -1, false, true, std::move(Callback), true);
 }
 
-void AssetBundleManager::LoadData(LoadType eLoadType, const std::string& name, const std::string& assetType,
-                                  std::any pObject, int version, bool bUnloadFlag, bool bKeep,
-                                  onLoadComplete Callback, bool isNewAssetFolder) {
+void AssetBundleManager::LoadData(LoadType eLoadType, const std::string& name,
+                                  const std::string& assetType, std::any pObject, int version,
+                                  bool bUnloadFlag, bool bKeep, onLoadComplete Callback,
+                                  bool isNewAssetFolder) {
     if (eLoadType != LoadType::OnlineManifest && !IsLoadedAssetBundleManifest()) {
         eng::Log::Error("Please Load AssetBundleManifest!!");
         return;
@@ -164,12 +172,14 @@ void AssetBundleManager::LoadData(LoadType eLoadType, const std::string& name, c
         if (eLoadType == LoadType::StreamingAssets)
             r->url = std::string(kBuiltinFolder) + _assetBundlePlatformPath + n;
         else
-            r->url = Plugins::ServerClass::GetAssetServerUrl() + f + _assetBundlePlatformPath + segment + "?v=" + v;
+            r->url = Plugins::ServerClass::GetAssetServerUrl() + f + _assetBundlePlatformPath +
+                     segment + "?v=" + v;
     }
     _loadRequestItems.push_back(std::move(r));
 }
 
-BundleAssetPtr AssetBundleManager::ReadItem(const BundleArchive& bundle, const std::string& item) const {
+BundleAssetPtr AssetBundleManager::ReadItem(const BundleArchive& bundle,
+                                            const std::string& item) const {
     std::string entry;
     if (bundle.Contains(item)) {
         entry = item;
@@ -192,7 +202,8 @@ BundleAssetPtr AssetBundleManager::ReadItem(const BundleArchive& bundle, const s
     return asset;
 }
 
-std::shared_ptr<BundleManifest> AssetBundleManager::ParseManifest(const platform::Bytes& bytes) const {
+std::shared_ptr<BundleManifest> AssetBundleManager::ParseManifest(
+    const platform::Bytes& bytes) const {
     // The manifest is served as its JSON, or as a bundle holding it under its item name.
     std::string text = platform::ToText(bytes);
     if (auto zip = BundleArchive::OpenBytes(bytes); zip.ok()) {
@@ -212,7 +223,8 @@ BundleAssetPtr AssetBundleManager::LoadNewCreateData(const std::string& fileName
     return bundle ? ReadItem(*bundle, fileName) : nullptr;
 }
 
-const AssetBundleManager::AssetItem* AssetBundleManager::FindItem(const std::string& bundleName) const {
+const AssetBundleManager::AssetItem* AssetBundleManager::FindItem(
+    const std::string& bundleName) const {
     for (const AssetItem& item : _assetItems)
         if (item.assetFileName == bundleName) return &item;
     return nullptr;
@@ -302,7 +314,8 @@ void AssetBundleManager::CheckTimeOut() {
     _isTimeOut = true;
     const auto& show = CoreHooks::Get().displayApiErrorDialog;
     if (!show) {
-        eng::Log::Error("AssetBundleManager: a bundle load timed out, and there is no dialog to say so");
+        eng::Log::Error(
+            "AssetBundleManager: a bundle load timed out, and there is no dialog to say so");
         return;
     }
     eng::Ref<AssetBundleManager> self(this);
@@ -374,8 +387,10 @@ eng::Routine AssetBundleManager::Download(RequestPtr r, std::shared_ptr<Fetch> o
         co_return;
     }
     if (cached) {
-        if (auto stored = Cache().Store(r->assetFileName, cacheVersion, sha, res.body); !stored.ok())
-            eng::Log::Warning("AssetBundleManager: caching " + r->assetFileName + ": " + stored.error());
+        if (auto stored = Cache().Store(r->assetFileName, cacheVersion, sha, res.body);
+            !stored.ok())
+            eng::Log::Warning("AssetBundleManager: caching " + r->assetFileName + ": " +
+                              stored.error());
     }
     out->ok = true;
     out->body = res.body;
@@ -460,7 +475,8 @@ eng::Routine AssetBundleManager::LoadRoutine(RequestPtr r) {
                     fetch->ok = false;
                     fetch->error = "not a bundle manifest";
                 }
-            } else if (auto opened = BundleArchive::OpenBytes(std::move(fetch->body)); opened.ok()) {
+            } else if (auto opened = BundleArchive::OpenBytes(std::move(fetch->body));
+                       opened.ok()) {
                 bundle = std::make_shared<BundleArchive>(std::move(opened).value());
             } else {
                 fetch->ok = false;
@@ -490,7 +506,8 @@ eng::Routine AssetBundleManager::LoadRoutine(RequestPtr r) {
             asset = m;
             eng::Log::Info("マニュフェストの読み込み完了 : " + std::string(kManifestItem));
             _assetBundleManifest = manifest;
-            eng::Log::Info(fmt::format("_assetBundleManifest : {} bundles", manifest->bundles.size()));
+            eng::Log::Info(
+                fmt::format("_assetBundleManifest : {} bundles", manifest->bundles.size()));
         }
         if (r->callback) {
             if (!r->itemName.empty() && !manifest) {
@@ -499,7 +516,8 @@ eng::Routine AssetBundleManager::LoadRoutine(RequestPtr r) {
                 if (r->cancelled) co_return;
                 if (!asset) {
                     if (++_errorCount < kAttempts) {
-                        eng::Log::Info(fmt::format("##### AssetBundleの読み込みをリトライ！！({})", _errorCount));
+                        eng::Log::Info(fmt::format("##### AssetBundleの読み込みをリトライ！！({})",
+                                                   _errorCount));
                         continue;
                     }
                     co_await CannotConnectDialog(r);
@@ -516,7 +534,8 @@ eng::Routine AssetBundleManager::LoadRoutine(RequestPtr r) {
         }
         if (!r->isUnload && bundle) _assetItems.emplace_back(bundle, r->assetFileName, r->isKeep);
         // The manifest is kept as an entry of its own (it has no assets to load out of it).
-        if (!r->isUnload && manifest) _assetItems.emplace_back(nullptr, r->assetFileName, r->isKeep);
+        if (!r->isUnload && manifest)
+            _assetItems.emplace_back(nullptr, r->assetFileName, r->isKeep);
         co_await eng::NextFrame{};
         break;
     }

@@ -56,8 +56,8 @@ public:
         max = 6,
     };
     // (item name, the caller's context or the downloaded text, the loaded asset or nothing).
-    using onLoadComplete =
-        std::function<void(const std::string& itemName, const std::any& pObject, BundleAssetPtr pLoadData)>;
+    using onLoadComplete = std::function<void(const std::string& itemName, const std::any& pObject,
+                                              BundleAssetPtr pLoadData)>;
 
     struct LoadRequestItem {
         LoadType loadType = LoadType::Online;
@@ -105,19 +105,24 @@ public:
     std::string GetAssetVersion() const;
 
     void LoadAssetBundleManifest(onLoadComplete Callback);
-    void LoadData(LoadType eLoadType, const std::string& name, const std::string& assetType, std::any pObject,
-                  int version, bool bUnloadFlag, bool bKeep, onLoadComplete Callback, bool isNewAssetFolder);
-    void LoadData(LoadType eLoadType, const std::string& name, const std::string& assetType, std::any pObject,
-                  bool bUnloadFlag, bool bKeep, onLoadComplete Callback, bool isNewAssetFolder) {
-        LoadData(eLoadType, name, assetType, std::move(pObject), -1, bUnloadFlag, bKeep, std::move(Callback),
-                 isNewAssetFolder);
+    void LoadData(LoadType eLoadType, const std::string& name, const std::string& assetType,
+                  std::any pObject, int version, bool bUnloadFlag, bool bKeep,
+                  onLoadComplete Callback, bool isNewAssetFolder);
+    void LoadData(LoadType eLoadType, const std::string& name, const std::string& assetType,
+                  std::any pObject, bool bUnloadFlag, bool bKeep, onLoadComplete Callback,
+                  bool isNewAssetFolder) {
+        LoadData(eLoadType, name, assetType, std::move(pObject), -1, bUnloadFlag, bKeep,
+                 std::move(Callback), isNewAssetFolder);
     }
-    void LoadNewCreateData(LoadType eLoadType, const std::string& name, const std::string& assetType,
-                           std::any pObject, bool bUnloadFlag, bool bKeep, onLoadComplete Callback) {
-        LoadData(eLoadType, name, assetType, std::move(pObject), -1, bUnloadFlag, bKeep, std::move(Callback), true);
+    void LoadNewCreateData(LoadType eLoadType, const std::string& name,
+                           const std::string& assetType, std::any pObject, bool bUnloadFlag,
+                           bool bKeep, onLoadComplete Callback) {
+        LoadData(eLoadType, name, assetType, std::move(pObject), -1, bUnloadFlag, bKeep,
+                 std::move(Callback), true);
     }
     // The asset of a loaded bundle, at once; nothing when the bundle is not loaded or lacks it.
-    BundleAssetPtr LoadNewCreateData(const std::string& fileName, const std::string& assetBundleName) const;
+    BundleAssetPtr LoadNewCreateData(const std::string& fileName,
+                                     const std::string& assetBundleName) const;
 
     // The loaded bundle of that name (the manifest's entry holds no archive).
     const platform::BundleArchive* GetAssetBundle(const std::string& bundleName) const;

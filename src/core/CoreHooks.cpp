@@ -7,6 +7,8 @@ CoreHooks& CoreHooks::Get() {
     return hooks;
 }
 
-void CoreHooks::Reset() { Get() = CoreHooks{}; }
+void CoreHooks::Reset() {
+    Get() = CoreHooks{};
+}
 
 }  // namespace Qel

@@ -8,7 +8,9 @@
 namespace Qel {
 
 namespace {
-const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+const char* TrueFalse(bool b) {
+    return b ? "True" : "False";
+}
 }  // namespace
 
 void EscapeButtonManager::ButtonSlot::Set(IMenuButton* b) {
@@ -28,8 +30,8 @@ void EscapeButtonManager::SetEnableEscape(bool isEnable) {
     const auto& tutorial = CoreHooks::Get().isEndMainTutorial;
     const std::optional<bool> ended = tutorial ? tutorial() : std::nullopt;
     const bool value = ended.value_or(false) && isEnable;
-    eng::Log::Info(std::string("##### バックキーの有効設定変更：") + TrueFalse(_isEnableEscape) + " -> " +
-                   TrueFalse(value));
+    eng::Log::Info(std::string("##### バックキーの有効設定変更：") + TrueFalse(_isEnableEscape) +
+                   " -> " + TrueFalse(value));
     _isEnableEscape = value;
 }
 

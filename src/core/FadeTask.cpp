@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "core/ResourcesLoadManager.h"
 #include "core/SingletonComponent.h"
 #include "engine/ComponentRegistry.h"
@@ -48,7 +50,9 @@ void Rewind(eng::ui::TweenAlpha* t) {
     t->SetEnabled(false);
 }
 
-float FrameMs() { return eng::Time::DeltaTime() * 1000.f; }
+float FrameMs() {
+    return eng::Time::DeltaTime() * 1000.f;
+}
 
 }  // namespace
 
@@ -64,7 +68,9 @@ void FadeObject::ReadLayout(const eng::Properties& props) {
 FadeTask::FadeTask() = default;
 FadeTask::~FadeTask() = default;
 
-FadeTask* FadeTask::Instance() { return FindInstance(instance, "FadeTask"); }
+FadeTask* FadeTask::Instance() {
+    return FindInstance(instance, "FadeTask");
+}
 
 bool FadeTask::Initialize(eng::GameObject* parent, FadeObject* fadeObj) {
     m_alpha = 1.f;
@@ -121,8 +127,8 @@ void FadeTask::LoadOverlay(eng::GameObject* parent, FadeObject* fadeObj) {
     m_pCircleAnim.reset();
     if (eng::ui::TextureWidget* circle = m_pCircleObj.Get()) {
         m_pCircleTex = ResourcesLoadManager::Load(kCircleTexture, 0);
-        m_pCircleAnim = std::make_unique<SpriteAnimationClass>(circle->gameObject(), m_pCircleTex, 16, 1,
-                                                               eng::Vec2{4, 4}, false, 702, false);
+        m_pCircleAnim = std::make_unique<SpriteAnimationClass>(
+            circle->gameObject(), m_pCircleTex, 16, 1, eng::Vec2{4, 4}, false, 702, false);
         m_pCircleAnim->SetDisp(false);
     }
     if (eng::ui::Sprite* walk = m_pMaouWalkSprite.Get()) walk->SetSpriteName("maou_move_01");
@@ -130,7 +136,9 @@ void FadeTask::LoadOverlay(eng::GameObject* parent, FadeObject* fadeObj) {
     m_iMaouWalkTime = 0;
 }
 
-void FadeTask::ApplyWindowAlpha() { SetAlpha(m_pFadeSprite, m_alpha); }
+void FadeTask::ApplyWindowAlpha() {
+    SetAlpha(m_pFadeSprite, m_alpha);
+}
 
 void FadeTask::StartRamp(FadeState state, int sec, float windowAlpha) {
     m_step = state;
@@ -226,14 +234,22 @@ void FadeTask::UpdateShowIcon() {
     if (m_iConnectingTimer >= kConnectingDelayFrames) ShowWaitSprite(WaitSpriteType::Connecting);
 }
 
-void FadeTask::showLoading(bool flg) { Show(m_pNowLoadingSprite.Get(), flg); }
+void FadeTask::showLoading(bool flg) {
+    Show(m_pNowLoadingSprite.Get(), flg);
+}
 
 void FadeTask::AdvanceWalk() {
     if (!m_bShowMaou) return;
     m_iMaouWalkIndex = (m_iMaouWalkIndex + 1) % 8;
     ++m_iMaouWalkTime;
+    // Every frame while shown: names made once, so the step allocates nothing.
+    static const std::array<std::string, 8> names = [] {
+        std::array<std::string, 8> n;
+        for (size_t i = 0; i < n.size(); ++i) n[i] = fmt::format("maou_move_{:02d}", i + 1);
+        return n;
+    }();
     if (eng::ui::Sprite* walk = m_pMaouWalkSprite.Get())
-        walk->SetSpriteName(fmt::format("maou_move_{:02d}", m_iMaouWalkIndex + 1));
+        walk->SetSpriteName(names[static_cast<size_t>(m_iMaouWalkIndex)]);
 }
 
 void FadeTask::Update() {

@@ -100,10 +100,10 @@ private:
     float m_fadetime = 0.f;
     eng::Ref<eng::GameObject> m_pFadeBaseObject;
     eng::Ref<FadeObject> fadeObject_;
-    eng::Ref<eng::ui::Sprite> m_pFadeSprite, m_pNowLoadingSprite, m_pConnectingSprite, m_pMaouWalkSprite,
-        m_pMaouMaskSprite;
-    eng::Ref<eng::ui::TweenAlpha> m_pNowLoadingTweenAlpha, m_pConnectingTweenAlpha, m_pMaouTweenAlpha,
-        m_pMaouMaskTweenAlpha;
+    eng::Ref<eng::ui::Sprite> m_pFadeSprite, m_pNowLoadingSprite, m_pConnectingSprite,
+        m_pMaouWalkSprite, m_pMaouMaskSprite;
+    eng::Ref<eng::ui::TweenAlpha> m_pNowLoadingTweenAlpha, m_pConnectingTweenAlpha,
+        m_pMaouTweenAlpha, m_pMaouMaskTweenAlpha;
     eng::Ref<eng::ui::TextureWidget> m_pCircleObj;
     std::shared_ptr<eng::Texture> m_pCircleTex;
     std::unique_ptr<SpriteAnimationClass> m_pCircleAnim;

@@ -13,7 +13,8 @@
 namespace {
 
 bool Held(eng::TouchPhase p) {
-    return p == eng::TouchPhase::Began || p == eng::TouchPhase::Moved || p == eng::TouchPhase::Stationary;
+    return p == eng::TouchPhase::Began || p == eng::TouchPhase::Moved ||
+           p == eng::TouchPhase::Stationary;
 }
 
 float Distance(const eng::Touch& a, const eng::Touch& b) {
@@ -27,7 +28,9 @@ constexpr float kMinPinchDistance = 1e-3f;
 
 }  // namespace
 
-InputManager* InputManager::Instance() { return Qel::FindInstance(instance, "InputManager"); }
+InputManager* InputManager::Instance() {
+    return Qel::FindInstance(instance, "InputManager");
+}
 
 void InputManager::Awake() {
     if (eng::GameObject::CountWithTag(kTag) > 1) {
@@ -42,7 +45,9 @@ void InputManager::Awake() {
     m_State = TouchState::None;
 }
 
-bool InputManager::IsEnable() const { return _isTouchEnable && !Qel::CoreHooks::Get().RequestInFlight(); }
+bool InputManager::IsEnable() const {
+    return _isTouchEnable && !Qel::CoreHooks::Get().RequestInFlight();
+}
 
 void InputManager::SetTouchEnable(bool isEnable) {
     _isTouchEnable = isEnable;
@@ -54,7 +59,9 @@ void InputManager::Initialize() {
     m_pMainCamera2D = cam ? cam->GetComponent<eng::Camera>() : nullptr;
 }
 
-bool InputManager::IsTouch() const { return IsEnable() && m_State != TouchState::None; }
+bool InputManager::IsTouch() const {
+    return IsEnable() && m_State != TouchState::None;
+}
 
 bool InputManager::IsTouch(TouchState stat) const {
     if (!IsEnable()) return false;
@@ -90,10 +97,14 @@ eng::Vec3 InputManager::GetScreenPos() const {
 
 DragState InputManager::GetDragState() const {
     switch (m_State) {
-        case TouchState::Begin: return DragState::Begin;
-        case TouchState::Moved: return DragState::Drag;
-        case TouchState::Ended: return DragState::Drop;
-        default: return DragState::None;
+        case TouchState::Begin:
+            return DragState::Begin;
+        case TouchState::Moved:
+            return DragState::Drag;
+        case TouchState::Ended:
+            return DragState::Drop;
+        default:
+            return DragState::None;
     }
 }
 
@@ -102,7 +113,8 @@ eng::GameObject* InputManager::RayTouchObject() const {
     return cam ? eng::Physics2D::PickObject(*cam, m_vPos.XY()) : nullptr;
 }
 
-void InputManager::ShowKeyboard(const std::string& inputText, eng::KeyboardType eKeyboardType, bool secure) {
+void InputManager::ShowKeyboard(const std::string& inputText, eng::KeyboardType eKeyboardType,
+                                bool secure) {
     eng::SoftwareKeyboard::Options options;
     options.type = eKeyboardType;
     options.autocorrection = false;
@@ -111,7 +123,9 @@ void InputManager::ShowKeyboard(const std::string& inputText, eng::KeyboardType 
     m_pKeyboard = eng::SoftwareKeyboard::Open(inputText, options);
 }
 
-bool InputManager::IsShowingKeyboard() const { return m_pKeyboard && m_pKeyboard->Active(); }
+bool InputManager::IsShowingKeyboard() const {
+    return m_pKeyboard && m_pKeyboard->Active();
+}
 
 std::optional<std::string> InputManager::GetKeyboardString(int length) const {
     if (!m_pKeyboard) return std::nullopt;

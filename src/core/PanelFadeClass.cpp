@@ -12,7 +12,9 @@ void Activate(eng::ui::Panel* p, bool on) {
 }
 }  // namespace
 
-PanelFadeClass::PanelFadeClass() : alphaAnim(2, true, false, 0) { alphaAnim.Suspend(); }
+PanelFadeClass::PanelFadeClass() : alphaAnim(2, true, false, 0) {
+    alphaAnim.Suspend();
+}
 
 void PanelFadeClass::Begin(eng::ui::Panel* target, float from, float to) {
     if (target) {
@@ -82,7 +84,11 @@ bool PanelFadeClass::Step(bool multiple) {
     return false;
 }
 
-bool PanelFadeClass::IsFadeEnd() { return Step(false); }
-bool PanelFadeClass::IsMultipleFadeEnd() { return Step(true); }
+bool PanelFadeClass::IsFadeEnd() {
+    return Step(false);
+}
+bool PanelFadeClass::IsMultipleFadeEnd() {
+    return Step(true);
+}
 
 }  // namespace Qel

@@ -20,7 +20,8 @@ public:
 
     void SetTargetPanelFade(eng::ui::Panel* targetPanel, bool fadein);
     void SetTargetPanelChangeFade(eng::ui::Panel* targetPanel);
-    void SetTargetPanelMultipleChangeFade(eng::ui::Panel* targetPanel, std::vector<eng::ui::Panel*> listPanel);
+    void SetTargetPanelMultipleChangeFade(eng::ui::Panel* targetPanel,
+                                          std::vector<eng::ui::Panel*> listPanel);
     // Steps the fade by a frame; true once it has ended (and before any fade was set up).
     bool IsFadeEnd();
     bool IsMultipleFadeEnd();

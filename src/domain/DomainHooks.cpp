@@ -1,8 +1,10 @@
 #include "domain/DomainHooks.h"
 
 #include "core/ServerSaveData.h"
+#include "core/TextureLoadManager.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroList.h"
+#include "domain/HeroTypeUtility.h"
 #include "domain/MonsterDef.h"
 #include "masterdata/MasterCsvLoadHooks.h"
 
@@ -26,12 +28,37 @@ void DomainHooks::Install() {
         return SaveDataMonsterMasterInfo{record->activeSkillID, record->passiveSkillID,
                                          record->rarity, record->blockLv - 1};
     });
+
+    // The bundle unload belongs to the asset-bundle manager, which installs it itself.
+    TextureLoadHooks& textures = TextureLoadManager::Hooks();
+    textures.heroTypeAt = [](int index) {
+        const auto* heroes = Core::GlobalData::Instance().HeroEntity();
+        const auto* roster = heroes ? heroes->GetHeroList() : nullptr;
+        // A stage roster holds three heroes; an index past it reads as the first type.
+        if (!roster || index < 0 || index >= roster->GetNum()) return 0;
+        return static_cast<int>(roster->GetType(index));
+    };
+    textures.hasAttackEffect = [](int heroType) {
+        return Hero::HeroTypeUtility::HasAttackEffect(heroType);
+    };
+    textures.effectFileName = [](int heroType) {
+        return Hero::HeroTypeUtility::GetEffectFileName(heroType).value_or(std::string());
+    };
+    textures.monsterEffectId = [](int monsterId) {
+        const auto* monsters = Core::GlobalData::Instance().MonsterEntity();
+        return monsters ? monsters->GetEffectId(monsterId) : 0;
+    };
 }
 
 void DomainHooks::Uninstall() {
     Data::Master::Csv::MasterCsvLoadHooks::SetMonsterLevelTableLoaded({});
     Data::Master::Csv::MasterCsvLoadHooks::SetHeroTableLoaded({});
     SaveDataMonsterMaster::SetLookup({});
+    TextureLoadHooks& textures = TextureLoadManager::Hooks();
+    textures.heroTypeAt = {};
+    textures.hasAttackEffect = {};
+    textures.effectFileName = {};
+    textures.monsterEffectId = {};
 }
 
 }  // namespace Qel::Domain

@@ -42,7 +42,9 @@ public:
     bool HasDungeonItems() const { return _dungeonItems.has_value(); }
     const DungeonItem* GetServerDungeonEventItem(int dungeonId) const;
     int GetServerDungeonEventItemIndex(int dungeonId) const;
-    void SetSelectDungeon(int dungeonId) { _selectDungeonItemIndex = GetServerDungeonEventItemIndex(dungeonId); }
+    void SetSelectDungeon(int dungeonId) {
+        _selectDungeonItemIndex = GetServerDungeonEventItemIndex(dungeonId);
+    }
     int GetSelectDungeonIndex() const { return _selectDungeonItemIndex; }
     const StageItem* GetServerStageItem(int dungeonId, int stageId) const;
     // Within the selected dungeon.

@@ -75,8 +75,8 @@ std::string EventEntity::GetEventUrl(int eventId) const {
 }
 
 void EventEntity::SetEventSelectData(int eventId, int landId, int dungeonId) {
-    eng::Log::Info("SetEventSelectData() eventId = " + std::to_string(eventId) +
-                   ", landId = " + std::to_string(landId) + ", dungeonId = " + std::to_string(dungeonId));
+    eng::Log::Info("SetEventSelectData() eventId = " + std::to_string(eventId) + ", landId = " +
+                   std::to_string(landId) + ", dungeonId = " + std::to_string(dungeonId));
     SelectEventId = eventId;
     SelectLandId = landId;
     SelectDungeonId = dungeonId;

@@ -29,7 +29,9 @@ public:
     void SetBingoDataEventList(const std::optional<std::vector<Event::BingoCard>>& bingoCards);
     void SetBingoUpdateEventList(const std::optional<Event::BingoCard>& bingoCard);
 
-    Event* GetEvent(int eventId) const { return _eventList ? _eventList->GetEvent(eventId) : nullptr; }
+    Event* GetEvent(int eventId) const {
+        return _eventList ? _eventList->GetEvent(eventId) : nullptr;
+    }
     Event* GetEventByIndex(int index) const {
         return _eventList ? _eventList->GetEventbyIndex(index) : nullptr;
     }

@@ -36,17 +36,20 @@ void EventList::UpdateEvents(const EventInfos& eventInfos, const EventTable& tab
             named.insert(_events.back().get());
         }
     }
-    std::erase_if(_events, [&](const std::unique_ptr<Event>& e) { return !named.contains(e.get()); });
+    std::erase_if(_events,
+                  [&](const std::unique_ptr<Event>& e) { return !named.contains(e.get()); });
 }
 
-void EventList::SetDungeonEventList(const std::optional<std::vector<Event::DungeonItem>>& dungeonlist) {
+void EventList::SetDungeonEventList(
+    const std::optional<std::vector<Event::DungeonItem>>& dungeonlist) {
     if (!dungeonlist || dungeonlist->empty()) return;
     const auto& first = dungeonlist->front().eventid;
     const int eventId = first ? ConvertClass::TryParseInt(*first) : 0;
     if (Event* event = GetEvent(eventId)) event->SetDungeonItems(*dungeonlist);
 }
 
-void EventList::SetBingoDataEventList(const std::optional<std::vector<Event::BingoCard>>& bingoCards) {
+void EventList::SetBingoDataEventList(
+    const std::optional<std::vector<Event::BingoCard>>& bingoCards) {
     if (!bingoCards) return;
     for (const auto& card : *bingoCards)
         if (Event* event = GetEvent(card.eventId)) event->UpdateBingoCardResponse(card);
@@ -64,7 +67,8 @@ Event* EventList::GetEvent(int id) const {
 }
 
 Event* EventList::GetEventbyIndex(int index) const {
-    return index >= 0 && index < GetEventNum() ? _events[static_cast<size_t>(index)].get() : nullptr;
+    return index >= 0 && index < GetEventNum() ? _events[static_cast<size_t>(index)].get()
+                                               : nullptr;
 }
 
 Event* EventList::GetEventByEventKind(EventKind kind) const {
@@ -80,7 +84,8 @@ bool EventList::IsUseLandEvent(EventKind eventKind) {
 
 bool EventList::IsExistUseLandEvent() const {
     return std::any_of(_events.begin(), _events.end(), [](const std::unique_ptr<Event>& e) {
-        return e->Data().publicFlag == 1 && IsUseLandEvent(static_cast<EventKind>(e->Data().eventKind));
+        return e->Data().publicFlag == 1 &&
+               IsUseLandEvent(static_cast<EventKind>(e->Data().eventKind));
     });
 }
 

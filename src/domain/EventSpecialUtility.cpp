@@ -37,13 +37,15 @@ int EventSpecialUtility::GetMonsterDataNum(int eventId, int dungeonId) {
     return t ? t->GetMonsterDataNum(eventId, dungeonId) : 0;
 }
 
-const EventSpecialUtility::Record* EventSpecialUtility::FindByIndex(int eventId, int dungeonId, int index) {
+const EventSpecialUtility::Record* EventSpecialUtility::FindByIndex(int eventId, int dungeonId,
+                                                                    int index) {
     if (!Counts(eventId)) return nullptr;
     auto t = Table();
     return t ? t->FindByIndex(eventId, dungeonId, index) : nullptr;
 }
 
-const EventSpecialUtility::Record* EventSpecialUtility::Find(int eventId, int dungeonId, int monsterId) {
+const EventSpecialUtility::Record* EventSpecialUtility::Find(int eventId, int dungeonId,
+                                                             int monsterId) {
     if (!Counts(eventId)) return nullptr;
     auto t = Table();
     return t ? t->Find(eventId, dungeonId, monsterId) : nullptr;
@@ -57,12 +59,14 @@ int EventSpecialUtility::EffectValueOf(const Record& record, int effectIndex) {
     return effectIndex == 0 ? record.effectValue1 : effectIndex == 1 ? record.effectValue2 : 0;
 }
 
-bool EventSpecialUtility::IsAttackUpType(int eventId, int dungeonId, int monsterId, int effectIndex) {
+bool EventSpecialUtility::IsAttackUpType(int eventId, int dungeonId, int monsterId,
+                                         int effectIndex) {
     const Record* r = Find(eventId, dungeonId, monsterId);
     return r && IsAttackUpType(EffectTypeOf(*r, effectIndex));
 }
 
-bool EventSpecialUtility::IsScoreUpType(int eventId, int dungeonId, int monsterId, int effectIndex) {
+bool EventSpecialUtility::IsScoreUpType(int eventId, int dungeonId, int monsterId,
+                                        int effectIndex) {
     const Record* r = Find(eventId, dungeonId, monsterId);
     return r && IsScoreUpType(EffectTypeOf(*r, effectIndex));
 }
@@ -87,7 +91,8 @@ int EventSpecialUtility::GetAttackBonus(const Record* record, int baseAttack) {
         if (type == AttackPlus) bonus += value;
         // In double precision: hundredths of hundredths must not pick up float error before
         // the ceiling (1000 x 2500 / 10000 is exactly 250).
-        if (type == AttackRate) bonus += static_cast<int>(std::ceil(static_cast<double>(baseAttack) * value / 10000.0));
+        if (type == AttackRate)
+            bonus += static_cast<int>(std::ceil(static_cast<double>(baseAttack) * value / 10000.0));
     }
     return bonus;
 }

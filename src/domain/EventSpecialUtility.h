@@ -31,9 +31,15 @@ public:
     static const Record* FindByIndex(int eventId, int dungeonId, int index);
     static const Record* Find(int eventId, int dungeonId, int monsterId);
 
-    static bool IsAttackUpType(int effectType) { return effectType == AttackPlus || effectType == AttackRate; }
-    static bool IsScoreUpType(int effectType) { return effectType == ScprePlus || effectType == ScorekRate; }
-    static bool IsEffectTypeRate(int effectType) { return effectType == AttackRate || effectType == ScorekRate; }
+    static bool IsAttackUpType(int effectType) {
+        return effectType == AttackPlus || effectType == AttackRate;
+    }
+    static bool IsScoreUpType(int effectType) {
+        return effectType == ScprePlus || effectType == ScorekRate;
+    }
+    static bool IsEffectTypeRate(int effectType) {
+        return effectType == AttackRate || effectType == ScorekRate;
+    }
     static bool IsAttackUpType(int eventId, int dungeonId, int monsterId, int effectIndex);
     static bool IsScoreUpType(int eventId, int dungeonId, int monsterId, int effectIndex);
     static bool IsExistScoreUpType(int eventId, int dungeonId, int monsterId);

@@ -35,10 +35,10 @@ int HeroEntity::GetHeroTextDataNum() const {
     return table ? table->GetDataNum() : 0;
 }
 
-#define QEL_HERO_FIELD(Type, Getter, Field)                \
-    Type HeroEntity::Getter(int id) const {                \
-        const auto* r = FindFromMaster(id);                \
-        return r ? Type(r->Field) : Type{};                \
+#define QEL_HERO_FIELD(Type, Getter, Field) \
+    Type HeroEntity::Getter(int id) const { \
+        const auto* r = FindFromMaster(id); \
+        return r ? Type(r->Field) : Type{}; \
     }
 QEL_HERO_FIELD(std::string, GetName, heroName)
 QEL_HERO_FIELD(std::string, GetHeroRarityTypeStr, rarity)
@@ -72,10 +72,10 @@ float HeroEntity::GetMonsterResist(int id, int type) const {
     return r->GetResist(type).value_or(1.0f);
 }
 
-#define QEL_HERO_TEXT(Getter, Field)                        \
-    std::string HeroEntity::Getter(int id) const {          \
-        const auto* r = FindTextFromMaster(id);             \
-        return r ? r->Field : std::string{};                \
+#define QEL_HERO_TEXT(Getter, Field)               \
+    std::string HeroEntity::Getter(int id) const { \
+        const auto* r = FindTextFromMaster(id);    \
+        return r ? r->Field : std::string{};       \
     }
 QEL_HERO_TEXT(GetJobText, jobText)
 QEL_HERO_TEXT(GetMessageAppearance, messageAppearance)
@@ -92,10 +92,14 @@ std::string HeroEntity::GetMessageSkill(int id, int index) const {
     const auto* r = FindTextFromMaster(id);
     if (!r) return {};
     switch (index) {
-        case 0: return r->messageSkill1;
-        case 1: return r->messageSkill2;
-        case 2: return r->messageSkill3;
-        default: return {};
+        case 0:
+            return r->messageSkill1;
+        case 1:
+            return r->messageSkill2;
+        case 2:
+            return r->messageSkill3;
+        default:
+            return {};
     }
 }
 

@@ -24,7 +24,9 @@ public:
     HeroEntity(const HeroEntity&) = delete;
     HeroEntity& operator=(const HeroEntity&) = delete;
 
-    const Data::Master::Csv::MasterCsvHero* GetMasterCsvHero() const { return _masterCsvHero.Get(); }
+    const Data::Master::Csv::MasterCsvHero* GetMasterCsvHero() const {
+        return _masterCsvHero.Get();
+    }
     const Data::Master::Csv::MasterCsvHeroText* GetMasterCsvHeroText() const {
         return _masterCsvHeroText.Get();
     }

@@ -156,8 +156,9 @@ void HeroList::CreateHeroList(
     const auto* row = StageUtility::GetStageRecord(eventId, land, dungeon, stage);
     if (!row) {
         eng::Log::Warning("HeroList: no stage row for eventId = " + std::to_string(eventId) +
-                          ", land " + std::to_string(land) + ", dungeon " + std::to_string(dungeon) +
-                          ", stage " + std::to_string(stage) + "; default lines and no rank thresholds");
+                          ", land " + std::to_string(land) + ", dungeon " +
+                          std::to_string(dungeon) + ", stage " + std::to_string(stage) +
+                          "; default lines and no rank thresholds");
     }
     using T = StageUtility::RecordDataType;
     msgStartId = StageUtility::GetRecordData<std::string>(T::HeroStartTextId, row);
@@ -178,7 +179,8 @@ void HeroList::CreateHeroList(
     if (!bEvent) {
         AddStageHero(heroList);
     } else if (heroList) {
-        for (const auto& hero : *heroList) AddHero(ConvertClass::TryParseInt(hero.heroid.value_or("")));
+        for (const auto& hero : *heroList)
+            AddHero(ConvertClass::TryParseInt(hero.heroid.value_or("")));
     }
     mEvent = bEvent;
 }
@@ -196,16 +198,24 @@ void HeroList::CreateHeroList(int heroRarityType, int heroID, bool isDataClear) 
     AddHero(heroID, rarity, LookupTreasure(heroID, rarity));
 }
 
-void HeroList::AddStageHero(const std::optional<std::vector<API::Response::Stage::ServerHeroData>>& heroList) {
+void HeroList::AddStageHero(
+    const std::optional<std::vector<API::Response::Stage::ServerHeroData>>& heroList) {
     if (!heroList) return;
     std::vector<int> normal, rareTop, rare;
     for (const auto& hero : *heroList) {
         const int id = ConvertClass::TryParseInt(hero.heroid.value_or(""));
-        switch (HeroUtility::GetRarityType(Entity() ? Entity()->GetHeroRarityTypeStr(id) : std::string{})) {
-            case HeroRarityType::Normal: normal.push_back(id); break;
+        switch (HeroUtility::GetRarityType(Entity() ? Entity()->GetHeroRarityTypeStr(id)
+                                                    : std::string{})) {
+            case HeroRarityType::Normal:
+                normal.push_back(id);
+                break;
             case HeroRarityType::SuperRare:
-            case HeroRarityType::UltraRare: rareTop.push_back(id); break;
-            case HeroRarityType::Rare: rare.push_back(id); break;
+            case HeroRarityType::UltraRare:
+                rareTop.push_back(id);
+                break;
+            case HeroRarityType::Rare:
+                rare.push_back(id);
+                break;
         }
     }
     for (int id : normal) AddHero(id);
@@ -239,12 +249,14 @@ void HeroList::AddHero(int id, HeroRarityType rarityType, bool treFlag) {
         hero.isSleep = e->IsSleepResist(id);
         hero.isPalsy = e->IsParalysisResist(id);
         hero.isPoison = e->IsPoisonResist(id);
-        for (int c = 0; c < HeroData::kResistNum; ++c) hero.resist[static_cast<size_t>(c)] = e->GetMonsterResist(id, c);
+        for (int c = 0; c < HeroData::kResistNum; ++c)
+            hero.resist[static_cast<size_t>(c)] = e->GetMonsterResist(id, c);
         hero.msgStart = e->GetMessageAppearance(id);
         hero.msgWait = e->GetMessageWait(id);
         hero.msgDead = e->GetMessageDead(id);
         hero.msgFind = e->GetMessageMaouFind(id);
-        for (int k = 0; k < 3; ++k) hero.msgSkill[static_cast<size_t>(k)] = e->GetMessageSkill(id, k);
+        for (int k = 0; k < 3; ++k)
+            hero.msgSkill[static_cast<size_t>(k)] = e->GetMessageSkill(id, k);
         hero.msgPalsy = e->GetMessageParalysis(id);
         hero.msgSleep = e->GetMessageSleep(id);
         hero.msgPoison = e->GetMessagePoison(id);
@@ -274,7 +286,8 @@ bool HeroList::LookupTreasure(int id, HeroRarityType rarity) const {
     const auto r = static_cast<size_t>(rarity);
     if (r >= OverkillList->size()) return false;
     for (const OverkillData& entry : (*OverkillList)[r])
-        if (ConvertClass::TryParseInt(entry.heroid) == id) return ConvertClass::TryParseInt(entry.overkill) == 0;
+        if (ConvertClass::TryParseInt(entry.heroid) == id)
+            return ConvertClass::TryParseInt(entry.overkill) == 0;
     return false;
 }
 
@@ -288,20 +301,29 @@ void HeroList::ReadHeroData(const Data::Master::Csv::MasterCsvHero& table) {
 
 int HeroList::GetHeroNum(int heroRarityType) const {
     switch (heroRarityType) {
-        case 0: return _normalHeroNum;
-        case 1: return _bossHeroNum;
-        case 2: return _superRareHeroNum;
-        case 3: return _ultraRareHeroNum;
-        default: return 0;
+        case 0:
+            return _normalHeroNum;
+        case 1:
+            return _bossHeroNum;
+        case 2:
+            return _superRareHeroNum;
+        case 3:
+            return _ultraRareHeroNum;
+        default:
+            return 0;
     }
 }
 
 int HeroList::GetHeroIndex(int heroRarityType) {
     switch (heroRarityType) {
-        case 1: return 90;
-        case 2: return 218;
-        case 3: return 154;
-        default: return 1;
+        case 1:
+            return 90;
+        case 2:
+            return 218;
+        case 3:
+            return 154;
+        default:
+            return 1;
     }
 }
 
@@ -327,9 +349,12 @@ float HeroList::GetResist(int i, int type) const {
 
 std::string HeroList::GetAttributeIconName(int i) const {
     switch (GetAttribute(i)) {
-        case CharaAttr::Normal: return "attribute_02";
-        case CharaAttr::Physics: return "attribute_01";
-        case CharaAttr::Magic: return "attribute_03";
+        case CharaAttr::Normal:
+            return "attribute_02";
+        case CharaAttr::Physics:
+            return "attribute_01";
+        case CharaAttr::Magic:
+            return "attribute_03";
     }
     return {};
 }
@@ -403,7 +428,8 @@ TextID HeroList::GetMsgBossDeadId(int dungeonNo_, int stageNo_) const {
     std::string_view key = msgBossDeadId;
     for (size_t start = 0;;) {
         const size_t dash = key.find('-', start);
-        parts.push_back(key.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
+        parts.push_back(key.substr(
+            start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
         if (dash == std::string_view::npos) break;
         start = dash + 1;
     }

@@ -105,9 +105,10 @@ public:
     HeroList(const HeroEntity* owner, const std::vector<ListInfo>& list);
 
     void InitData();
-    void CreateHeroList(int landNo, int dungeonNo, int stageNo, int eventId,
-                        const std::optional<std::vector<API::Response::Stage::ServerHeroData>>& heroList,
-                        bool bEvent);
+    void CreateHeroList(
+        int landNo, int dungeonNo, int stageNo, int eventId,
+        const std::optional<std::vector<API::Response::Stage::ServerHeroData>>& heroList,
+        bool bEvent);
     void CreateHeroList(int heroRarityType, int heroID, bool isDataClear);
     void AddHero(int id, HeroRarityType rarityType, bool treFlag);
     void AddHero(int id);
@@ -115,7 +116,9 @@ public:
     // Recounts the heroes of each rarity; the hero table's load hook calls it.
     void ReadHeroData(const Data::Master::Csv::MasterCsvHero& table);
     int GetHeroNum(int heroRarityType) const;
-    int GetHeroNum() const { return _normalHeroNum + _bossHeroNum + _superRareHeroNum + _ultraRareHeroNum; }
+    int GetHeroNum() const {
+        return _normalHeroNum + _bossHeroNum + _superRareHeroNum + _ultraRareHeroNum;
+    }
     static int GetHeroIndex(int heroRarityType);
 
     void SetOverkillList(std::optional<std::vector<std::vector<OverkillData>>> list) {
@@ -132,7 +135,9 @@ public:
     HeroType GetType(int i) const { return data[At(i)].type; }
     int GetHitPoint(int i) const { return IsTraining() ? kTrainingHitPoint : data[At(i)].hp; }
     int GetTurn(int i) const { return IsTraining() ? kTrainingTurn : data[At(i)].turn; }
-    TypeSpecialAttack GetSkill(int i) const { return IsTraining() ? TypeSpAtk_Random6 : data[At(i)].skill; }
+    TypeSpecialAttack GetSkill(int i) const {
+        return IsTraining() ? TypeSpAtk_Random6 : data[At(i)].skill;
+    }
     int GetTime(int i) const { return data[At(i)].time; }
     int GetDefense(int i) const { return data[At(i)].defense; }
     bool IsSlillHard(int i) const { return data[At(i)].isSkillHard; }
@@ -158,7 +163,9 @@ public:
     bool IsBoss(int i) const { return i == kBossIndex; }
     bool IsLabor(int) const { return false; }
     bool IsMaterial(int) const { return false; }
-    void SetHeroObj(int i, eng::GameObject* pObj) { data[At(i)].HeroObje = eng::Ref<eng::GameObject>(pObj); }
+    void SetHeroObj(int i, eng::GameObject* pObj) {
+        data[At(i)].HeroObje = eng::Ref<eng::GameObject>(pObj);
+    }
     eng::GameObject* GetHeroObj(int i) const { return data[At(i)].HeroObje.Get(); }
 
     // Capture ratios only ever rise during a battle.
@@ -192,7 +199,9 @@ public:
     std::string GetMsgStageStart() const { return Text(GetMsgStageStartId()); }
     std::string GetMsgStageGameOver() const { return Text(GetMsgStageGameOverId()); }
     std::string GetMsgBossStart() const { return Text(GetMsgBossStartId()); }
-    std::string GetMsgBossDead(int dungeonNo, int stageNo) const { return Text(GetMsgBossDeadId(dungeonNo, stageNo)); }
+    std::string GetMsgBossDead(int dungeonNo, int stageNo) const {
+        return Text(GetMsgBossDeadId(dungeonNo, stageNo));
+    }
     std::string GetMsgHeroCome() const { return Text(TextID::ID_MAOU_HERO_COME); }
     std::string GetMsgTreasureGet() const { return Text(TextID::ID_MAOU_TREASURE_GET); }
 
@@ -205,7 +214,8 @@ private:
     static std::string Text(TextID id);
     const HeroEntity* Entity() const;
     bool LookupTreasure(int id, HeroRarityType rarity) const;
-    void AddStageHero(const std::optional<std::vector<API::Response::Stage::ServerHeroData>>& heroList);
+    void AddStageHero(
+        const std::optional<std::vector<API::Response::Stage::ServerHeroData>>& heroList);
 
     const HeroEntity* owner_ = nullptr;
     bool sInitialized = false;

@@ -86,13 +86,15 @@ int HeroTypeUtility::GetAnimNum(int type, int animType, int offset) {
 int HeroTypeUtility::GetEffectAnimNum(int type, int effectType, int offset) {
     const auto* r = TypeRecord(type);
     if (!r) return 0;
-    return (effectType == AttackEffectV ? r->attackEffDownValue : r->attackEffHorizontalValue).Get(offset);
+    return (effectType == AttackEffectV ? r->attackEffDownValue : r->attackEffHorizontalValue)
+        .Get(offset);
 }
 
 eng::Vec2 HeroTypeUtility::GetEffectAnimOffestDown(int type) {
     const auto* r = TypeRecord(type);
     if (!r) return {};
-    return {static_cast<float>(r->attackEffDownOffsetX), static_cast<float>(r->attackEffDownOffsetY + 1)};
+    return {static_cast<float>(r->attackEffDownOffsetX),
+            static_cast<float>(r->attackEffDownOffsetY + 1)};
 }
 
 eng::Vec2 HeroTypeUtility::GetEffectAnimOffsetHorizontal(int type) {

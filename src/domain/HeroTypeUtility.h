@@ -34,14 +34,20 @@ public:
     // offset: 0 no, 1 posX, 2 posY, 3 width, 4 height; animType a HeroAnimation 0 to 13.
     static int GetAnimInfo(int type, int animType, int offset);
     static int GetAnimInfoNum(int type, int animType) { return GetAnimInfo(type, animType, 0); }
-    static int GetAnimInfoStartPosX(int type, int animType) { return GetAnimInfo(type, animType, 1); }
-    static int GetAnimInfoStartPosY(int type, int animType) { return GetAnimInfo(type, animType, 2); }
+    static int GetAnimInfoStartPosX(int type, int animType) {
+        return GetAnimInfo(type, animType, 1);
+    }
+    static int GetAnimInfoStartPosY(int type, int animType) {
+        return GetAnimInfo(type, animType, 2);
+    }
     static int GetAnimInfoWidth(int type, int animType) { return GetAnimInfo(type, animType, 3); }
     static int GetAnimInfoHeight(int type, int animType) { return GetAnimInfo(type, animType, 4); }
     // offset: 0 total, 1 horizontal, 2 vertical, 3 frame; animType 0 to 12 (no stop).
     static int GetAnimNum(int type, int animType, int offset);
     static int GetAnimNum(int type, int animType) { return GetAnimNum(type, animType, 0); }
-    static int GetAnimNumHorizontal(int type, int animType) { return GetAnimNum(type, animType, 1); }
+    static int GetAnimNumHorizontal(int type, int animType) {
+        return GetAnimNum(type, animType, 1);
+    }
     static int GetAnimNumVertical(int type, int animType) { return GetAnimNum(type, animType, 2); }
     static int GetAnimNumFrame(int type, int animType) { return GetAnimNum(type, animType, 3); }
     static int GetEffectAnimNum(int type, int effectType, int offset);

@@ -21,8 +21,8 @@ constexpr std::array<std::string_view, 4> kRarityNames{"N", "R", "超R", "超絶
 constexpr std::array<std::string_view, 4> kRarityIcons{"rarity_panel01", "rarity_panel02",
                                                        "rarity_panel03", "rarity_panel04"};
 constexpr std::array<std::string_view, 13> kAnimSuffix{
-    "_wait",   "_walk_d",   "_walk_u", "_walk_h",   "_attack_d", "_attack_h", "_attack_u",
-    "_attack_sp", "_dead", "_win",     "_sleep",    "_sleeping", "_wake"};
+    "_wait",      "_walk_d", "_walk_u", "_walk_h", "_attack_d", "_attack_h", "_attack_u",
+    "_attack_sp", "_dead",   "_win",    "_sleep",  "_sleeping", "_wake"};
 
 }  // namespace
 
@@ -44,10 +44,14 @@ int HeroUtility::GetHeroNum(HeroRarityType rarityType) {
     if (!table) return 0;
     const auto count = table->CountHeroesByRarity();
     switch (rarityType) {
-        case HeroRarityType::Normal: return count.normal;
-        case HeroRarityType::Rare: return count.rare;
-        case HeroRarityType::SuperRare: return count.superRare;
-        case HeroRarityType::UltraRare: return count.ultraRare;
+        case HeroRarityType::Normal:
+            return count.normal;
+        case HeroRarityType::Rare:
+            return count.rare;
+        case HeroRarityType::SuperRare:
+            return count.superRare;
+        case HeroRarityType::UltraRare:
+            return count.ultraRare;
     }
     return 0;
 }
@@ -75,9 +79,12 @@ bool HeroUtility::IsSpecialAttackType(int id) {
 
 CharaAttr HeroUtility::AttributeOfValue(int storedValue) {
     switch (storedValue) {
-        case 2: return CharaAttr::Physics;
-        case 3: return CharaAttr::Magic;
-        default: return CharaAttr::Normal;
+        case 2:
+            return CharaAttr::Physics;
+        case 3:
+            return CharaAttr::Magic;
+        default:
+            return CharaAttr::Normal;
     }
 }
 
@@ -87,7 +94,8 @@ CharaAttr HeroUtility::GetAttribute(int id) {
 }
 
 std::string HeroUtility::GetHeroPath(int heroId, int animType) {
-    const auto file = HeroTypeUtility::GetFileName(HeroTypeUtility::GetHeroType(heroId)).value_or("");
+    const auto file =
+        HeroTypeUtility::GetFileName(HeroTypeUtility::GetHeroType(heroId)).value_or("");
     std::string path = "Hero/" + file + "/puz_" + file + "_01";
     if (animType >= 0 && animType < static_cast<int>(kAnimSuffix.size()))
         path += kAnimSuffix[static_cast<size_t>(animType)];
@@ -99,8 +107,8 @@ std::string HeroUtility::GetHeroRarityIcon(int heroId) {
 }
 
 std::string HeroUtility::GetAbbreviateRarityName(int rarityType) {
-    static constexpr std::array<std::string_view, 4> kAbbrev{AbbreviateNormal, AbbreviateRare,
-                                                             AbbreviateSuperRare, AbbreviateUltraRare};
+    static constexpr std::array<std::string_view, 4> kAbbrev{
+        AbbreviateNormal, AbbreviateRare, AbbreviateSuperRare, AbbreviateUltraRare};
     return rarityType >= 0 && rarityType < 4 ? std::string(kAbbrev[static_cast<size_t>(rarityType)])
                                              : std::string{};
 }
@@ -110,8 +118,9 @@ std::string HeroUtility::GetAbbreviateRarityName(std::string_view abbreviateName
 }
 
 std::string HeroUtility::GetRarityName(int rarityType) {
-    return rarityType >= 0 && rarityType < 4 ? std::string(kRarityNames[static_cast<size_t>(rarityType)])
-                                             : std::string{};
+    return rarityType >= 0 && rarityType < 4
+               ? std::string(kRarityNames[static_cast<size_t>(rarityType)])
+               : std::string{};
 }
 
 std::string HeroUtility::GetRarityName(std::string_view abbreviateName) {

@@ -21,7 +21,8 @@ std::string HeroVoiceInfo::GetSoundPath(int soundType) const {
 }
 
 std::string HeroVoiceInfo::GetSoundName(int soundType, int voiceType) const {
-    if (voiceType >= 0 && voiceType <= col_damage - col_start) return Cell(soundType, col_start + voiceType);
+    if (voiceType >= 0 && voiceType <= col_damage - col_start)
+        return Cell(soundType, col_start + voiceType);
     return Cell(soundType, col_dead);
 }
 

@@ -2,7 +2,8 @@
 
 namespace Qel::Domain::Mission {
 
-MasterMissionList::MasterMissionList(std::shared_ptr<const Data::Master::Csv::MasterCsvMission> table)
+MasterMissionList::MasterMissionList(
+    std::shared_ptr<const Data::Master::Csv::MasterCsvMission> table)
     : table_(std::move(table)) {
     if (!table_) return;
     for (const auto* record : table_->GetAll()) _masterMissions.emplace_back(record);
@@ -26,7 +27,8 @@ MissionDataList::MissionDataList(const std::optional<std::vector<MissionDataResp
     for (const auto& r : *records) _missions.emplace_back(r);
 }
 
-void MissionDataList::UpdateMissions(const std::optional<std::vector<MissionDataResponse>>& records) {
+void MissionDataList::UpdateMissions(
+    const std::optional<std::vector<MissionDataResponse>>& records) {
     if (!records) return;
     for (const auto& r : *records) {
         if (MissionData* held = GetMission(r.missionid))
@@ -47,7 +49,8 @@ void MissionDataList::SetReceiveFlg(int missionId, bool flg) {
         if (m.MissionID() == missionId) m.SetReceiveFlg(flg);
 }
 
-MissionRewardList::MissionRewardList(const std::optional<std::vector<MissionRewardResponse>>& records) {
+MissionRewardList::MissionRewardList(
+    const std::optional<std::vector<MissionRewardResponse>>& records) {
     if (!records) return;
     for (const auto& r : *records) _missionRewards.emplace_back(r);
 }

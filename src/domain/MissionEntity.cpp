@@ -23,12 +23,13 @@ MissionData* MissionEntity::GetMission(int missionId) const {
 
 void MissionEntity::SetMasterMissions() {
     if (_masterMissionList) return;
-    _masterMissionList =
-        std::make_unique<MasterMissionList>(Data::Master::Csv::MasterCsvManager::Instance().MasterCsvMission());
+    _masterMissionList = std::make_unique<MasterMissionList>(
+        Data::Master::Csv::MasterCsvManager::Instance().MasterCsvMission());
 }
 
 std::vector<MasterMission> MissionEntity::GetMasterMissionListAll() const {
-    return _masterMissionList ? _masterMissionList->GetMasterMissionAll() : std::vector<MasterMission>{};
+    return _masterMissionList ? _masterMissionList->GetMasterMissionAll()
+                              : std::vector<MasterMission>{};
 }
 
 std::vector<MasterMission> MissionEntity::GetMasterMissionList(int missionType) const {
@@ -40,23 +41,26 @@ const MasterMission* MissionEntity::GetMasterMission(int missionId) const {
     return _masterMissionList ? _masterMissionList->GetMasterMission(missionId) : nullptr;
 }
 
-void MissionEntity::SetMissionRewards(const std::optional<std::vector<MissionRewardResponse>>& records) {
+void MissionEntity::SetMissionRewards(
+    const std::optional<std::vector<MissionRewardResponse>>& records) {
     if (!records || records->empty()) return;
     _missionRewardList = std::make_unique<MissionRewardList>(records);
 }
 
 std::vector<MissionReward> MissionEntity::GetMissionRewardListAll() const {
-    return _missionRewardList ? _missionRewardList->GetMissionRewardAll() : std::vector<MissionReward>{};
+    return _missionRewardList ? _missionRewardList->GetMissionRewardAll()
+                              : std::vector<MissionReward>{};
 }
 
 const MissionReward* MissionEntity::GetMissionReward(int missionId) const {
     return _missionRewardList ? _missionRewardList->GetMissionReward(missionId) : nullptr;
 }
 
-std::vector<const Data::Master::Csv::MasterCsvRecipeHintRecord*> MissionEntity::FindHintListFromMaster(
-    int id) const {
+std::vector<const Data::Master::Csv::MasterCsvRecipeHintRecord*>
+MissionEntity::FindHintListFromMaster(int id) const {
     const auto* table = _masterCsvRecipeHint.Get();
-    return table ? table->FindList(id) : std::vector<const Data::Master::Csv::MasterCsvRecipeHintRecord*>{};
+    return table ? table->FindList(id)
+                 : std::vector<const Data::Master::Csv::MasterCsvRecipeHintRecord*>{};
 }
 
 int MissionEntity::GetHintDataNum() const {
@@ -64,7 +68,8 @@ int MissionEntity::GetHintDataNum() const {
     return table ? table->GetDataNum() : 0;
 }
 
-const Data::Master::Csv::MasterCsvMissionTextRecord* MissionEntity::FindClearTextFromMaster(int id) const {
+const Data::Master::Csv::MasterCsvMissionTextRecord* MissionEntity::FindClearTextFromMaster(
+    int id) const {
     const auto* table = _masterCsvMissionText.Get();
     return table ? table->Find(id) : nullptr;
 }

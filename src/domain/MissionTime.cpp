@@ -12,7 +12,8 @@ MissionTime::MissionTime(int zoneOffsetSeconds)
     : RESET_TIME(4), RESET_TIME_TEXT("03:59:59"), zoneOffsetSeconds_(zoneOffsetSeconds) {}
 
 DateTimeOffset MissionTime::LocalNow() {
-    _dateTime = DateTimeOffset::FromUnixMillis(TimeUtility::GetNowDateTime().UnixMillis(), zoneOffsetSeconds_);
+    _dateTime = DateTimeOffset::FromUnixMillis(TimeUtility::GetNowDateTime().UnixMillis(),
+                                               zoneOffsetSeconds_);
     return _dateTime;
 }
 

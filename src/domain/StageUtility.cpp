@@ -12,8 +12,8 @@
 
 namespace Qel::Domain::Stage {
 
-using Event::EventKind;
 using Data::Master::Csv::MasterCsvManager;
+using Event::EventKind;
 
 namespace {
 
@@ -33,7 +33,8 @@ const Data::Master::Csv::PuzzleEventStageRecordBase* EventStageRow(EventKind kin
 }
 
 const StageUtility::StageRecordBase* Row(int eventId, int landId, int dungeonId, int stageId) {
-    const StageUtility::StageRecordBase* row = StageUtility::GetStageRecord(eventId, landId, dungeonId, stageId);
+    const StageUtility::StageRecordBase* row =
+        StageUtility::GetStageRecord(eventId, landId, dungeonId, stageId);
     if (!row) {
         eng::Log::Warning("StageUtility: no stage row for eventId = " + std::to_string(eventId) +
                           ", landId = " + std::to_string(landId) + ", dungeonId = " +
@@ -59,38 +60,55 @@ const StageUtility::StageRecordBase* StageUtility::GetStageRecord(int eventId, i
 }
 
 template <class T>
-    requires(std::is_same_v<T, int> || std::is_same_v<T, std::string>)
-T StageUtility::GetRecordData(RecordDataType dataType, const StageRecordBase* r) {
+requires(std::is_same_v<T, int> ||
+         std::is_same_v<T, std::string>) T StageUtility::GetRecordData(RecordDataType dataType,
+                                                                       const StageRecordBase* r) {
     if (!r) return T{};
     if constexpr (std::is_same_v<T, int>) {
         switch (dataType) {
-            case RecordDataType::BgId: return r->bgId;
-            case RecordDataType::RankScoreC: return r->rankScoreC;
-            case RecordDataType::RankScoreB: return r->rankScoreB;
-            case RecordDataType::RankScoreA: return r->rankScoreA;
-            case RecordDataType::RankScoreS: return r->rankScoreS;
-            case RecordDataType::RankScoreSS: return r->rankScoreSS;
-            default: return 0;
+            case RecordDataType::BgId:
+                return r->bgId;
+            case RecordDataType::RankScoreC:
+                return r->rankScoreC;
+            case RecordDataType::RankScoreB:
+                return r->rankScoreB;
+            case RecordDataType::RankScoreA:
+                return r->rankScoreA;
+            case RecordDataType::RankScoreS:
+                return r->rankScoreS;
+            case RecordDataType::RankScoreSS:
+                return r->rankScoreSS;
+            default:
+                return 0;
         }
     } else {
         switch (dataType) {
-            case RecordDataType::StageName: return r->name;
-            case RecordDataType::HeroStartTextId: return r->heroStartTextId;
-            case RecordDataType::GameoverTextId: return r->gameoverTextId;
-            case RecordDataType::BossHeroStartTextId: return r->bossHeroStartTextId;
-            case RecordDataType::BossHeroDeadTextId: return r->bossHeroDeadTextId;
-            case RecordDataType::BlockType: return r->blockType;
-            default: return {};
+            case RecordDataType::StageName:
+                return r->name;
+            case RecordDataType::HeroStartTextId:
+                return r->heroStartTextId;
+            case RecordDataType::GameoverTextId:
+                return r->gameoverTextId;
+            case RecordDataType::BossHeroStartTextId:
+                return r->bossHeroStartTextId;
+            case RecordDataType::BossHeroDeadTextId:
+                return r->bossHeroDeadTextId;
+            case RecordDataType::BlockType:
+                return r->blockType;
+            default:
+                return {};
         }
     }
 }
 
 template int StageUtility::GetRecordData<int>(RecordDataType, const StageRecordBase*);
-template std::string StageUtility::GetRecordData<std::string>(RecordDataType, const StageRecordBase*);
+template std::string StageUtility::GetRecordData<std::string>(RecordDataType,
+                                                              const StageRecordBase*);
 
-#define QEL_STAGE_FIELD(Name, Type)                                                      \
-    Type StageUtility::Get##Name(int eventId, int landId, int dungeonId, int stageId) {  \
-        return GetRecordData<Type>(RecordDataType::Name, Row(eventId, landId, dungeonId, stageId)); \
+#define QEL_STAGE_FIELD(Name, Type)                                                     \
+    Type StageUtility::Get##Name(int eventId, int landId, int dungeonId, int stageId) { \
+        return GetRecordData<Type>(RecordDataType::Name,                                \
+                                   Row(eventId, landId, dungeonId, stageId));           \
     }
 QEL_STAGE_FIELD(StageName, std::string)
 QEL_STAGE_FIELD(BgId, int)

@@ -34,7 +34,8 @@ public:
     StageUtility() = delete;
 
     // The row, or nothing when the selected table (or the row) is absent.
-    static const StageRecordBase* GetStageRecord(int eventId, int landId, int dungeonId, int stageId);
+    static const StageRecordBase* GetStageRecord(int eventId, int landId, int dungeonId,
+                                                 int stageId);
     static const StageRecordBase* GetRecord(int eventId, int landId, int dungeonId, int stageId) {
         return GetStageRecord(eventId, landId, dungeonId, stageId);
     }
@@ -42,8 +43,8 @@ public:
     // The field as an int or a text; the type's default for a field of the other type, a
     // value outside the enumeration or no row.
     template <class T>
-        requires(std::is_same_v<T, int> || std::is_same_v<T, std::string>)
-    static T GetRecordData(RecordDataType dataType, const StageRecordBase* stageRecordBase);
+    requires(std::is_same_v<T, int> || std::is_same_v<T, std::string>) static T
+        GetRecordData(RecordDataType dataType, const StageRecordBase* stageRecordBase);
 
     static std::string GetStageName(int eventId, int landId, int dungeonId, int stageId);
     static int GetBgId(int eventId, int landId, int dungeonId, int stageId);

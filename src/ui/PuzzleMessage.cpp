@@ -314,6 +314,8 @@ void PuzzleMessage::OnDestroy() {
 }
 
 void RegisterMessageWindowComponents() {
+    // The window's own layout needs its buttons' type too.
+    eng::ComponentRegistry::Register<PuzzleButton>("PuzzleButton");
     eng::ComponentRegistry::Register<MessageWindow>("MessageWindow");
     eng::ComponentRegistry::Register<PuzzleMessage>("PuzzleMessage");
 }

@@ -53,6 +53,7 @@ void QelButton::OnPress() {
     if (!IsEnable()) return;
     _state = ButtonState::ButtonStateDown;
     _isPressUnseen = true;
+    _isPressConsumed = false;
     if (auto* mask = _selectMaskSprite.Get()) mask->SetColor(_selectMaskColor);
 }
 
@@ -104,9 +105,11 @@ void QelButton::Update() {
     if (_isButtonDown && inputEnabled) {
         // The touch callback owns the press: with one set, the click of that press is not
         // reported, also when press and release came together.
-        if (_state == ButtonState::ButtonStateOK && _clickCallback && !(pressAndClickTogether && _touchCallback)) {
+        if (_state == ButtonState::ButtonStateOK && _clickCallback && !_isPressConsumed &&
+            !(pressAndClickTogether && _touchCallback)) {
             Fire(_clickCallback, "クリックしました！");
         } else if ((_state == ButtonState::ButtonStateDown || pressAndClickTogether) && _touchCallback) {
+            _isPressConsumed = true;
             Fire(_touchCallback, "タッチしました！");
         }
     }

@@ -60,6 +60,9 @@ private:
     // A press that no update has seen yet: a press and release between two updates still
     // count as one press.
     bool _isPressUnseen = false;
+    // The touch callback has answered this press, so its click is not reported: a quick tap
+    // brings the click before any update could clear the press.
+    bool _isPressConsumed = false;
     bool _isInitialized = false;
     Callback _touchCallback;
     Callback _clickCallback;

@@ -1,5 +1,6 @@
 #include "ui/SharedUiComponents.h"
 
+#include "api/ApiHooks.h"
 #include "core/CoreHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "ui/BlurManager.h"
@@ -27,6 +28,8 @@ void InstallSharedUiHooks() {
     auto& hooks = CoreHooks::Get();
     hooks.displaySnackBar = UI::SnackBar::DisplaySnackBar;
     hooks.isMenuButtonTouchEnabled = [] { return MenuButton::isStaticEnableTouch; };
+    // The error dialog blocks every menu button while it is up.
+    API::ApiHooks::Get().setMenuButtonTouch = [](bool enable) { MenuButton::isStaticEnableTouch = enable; };
 }
 
 }  // namespace Qel

@@ -1,12 +1,13 @@
 // Start-up of the shared UI widgets: registers their component types by layout name and
-// installs what the core services reach of them (the snack bar the back key shows, the
-// menu buttons' class-wide touch switch). The client and the tests call both once.
+// installs what the layers below reach of them (the snack bar the back key shows, the menu
+// buttons' class-wide touch switch, read by the back key and set by the error dialog). The
+// client and the tests call both once.
 #pragma once
 
 namespace Qel {
 
 void RegisterSharedUiComponents();
-// Fills the core hooks for the snack bar and the menu-button switch (replacing fakes).
+// Fills those hooks (replacing fakes).
 void InstallSharedUiHooks();
 
 }  // namespace Qel

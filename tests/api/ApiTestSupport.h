@@ -265,11 +265,12 @@ protected:
         };
     }
 
-    // Steps frames (with a short real pause so answers can arrive) until pred holds.
-    bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600) {
+    // Steps frames until pred holds, with a real pause per frame so that answers arrive well
+    // inside the transport's 900-frame time-out even on a loaded machine.
+    bool StepUntil(const std::function<bool()>& pred, int maxFrames = 3000) {
         for (int i = 0; i < maxFrames; ++i) {
             if (pred()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
             h_.Step();
         }
         return pred();

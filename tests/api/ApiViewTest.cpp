@@ -1,6 +1,10 @@
 // The error dialog: buttons from the flag row and the settle rules, the message per code,
 // fades that keep the buttons dead, touch switched off while shown, and what each button does.
 #include "ApiTestSupport.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/UiComponents.h"
 
 namespace apitest {
 namespace {
@@ -164,6 +168,47 @@ TEST_F(ApiViewTest, CallbacksOfTheAssetLoader) {
     h_.Step(5);
     Dialog().OnButtonRetry();
     EXPECT_EQ(retries, 1);
+}
+
+}  // namespace
+}  // namespace apitest
+
+namespace apitest {
+namespace {
+
+// The dialog built from its layout: what a person sees and presses.
+TEST_F(ApiViewTest, LayoutShowsTextAndCaptionsAndButtonsAct) {
+    eng::ui::RegisterUiComponents();
+    eng::Destroy(view_->gameObject());
+    h_.Step();
+    auto* view = Qel::API::View::ApiView::CreateDefault();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view, view_);
+    view->DisplayApiErrorDialogByErrorCode("0001", nullptr, nullptr, nullptr);
+    h_.Step(5);
+    auto* body = eng::GameObject::FindByPath("ApiView/Dialog/Body");
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(body->GetComponent<eng::ui::Panel>()->Alpha(), 1.f);
+    auto text = [](const char* path) {
+        auto* go = eng::GameObject::FindByPath(path);
+        auto* label = go ? go->GetComponent<eng::ui::Label>() : nullptr;
+        return label ? label->Text() : std::string("<none>");
+    };
+    EXPECT_EQ(text("ApiView/Dialog/Body/Text"), std::string(ApiViewDialog::kDefaultMessage) + "\n[0001]");
+    EXPECT_EQ(text("ApiView/Dialog/Body/ButtonLeft/Label"), "リトライ");
+    EXPECT_EQ(text("ApiView/Dialog/Body/ButtonRight/Label"), "閉じる");
+
+    ASSERT_TRUE(tables_.LoadMasterCsvErrorCode("errorCode,dialogMessage,buttonType\n9900,読めません,|1|\n"));
+    view->DisplayApiErrorDialog(nullptr);  // one button: Title
+    h_.Step(5);
+    EXPECT_EQ(text("ApiView/Dialog/Body/Text"), "読めません\n[9900]");
+    EXPECT_EQ(text("ApiView/Dialog/Body/ButtonLeft/Label"), "タイトルへ");
+    EXPECT_FALSE(eng::GameObject::FindByPath("ApiView/Dialog/Body/ButtonRight")->ActiveSelf());
+    eng::GameObject::FindByPath("ApiView/Dialog/Body/ButtonLeft")->GetComponent<eng::ui::Button>()->OnClick();
+    h_.Step(5);
+    EXPECT_EQ(hooks_.scenes, std::vector<std::string>{"Title"});
+    EXPECT_FALSE(body->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ protected:
             ++calls;
             got = r != nullptr;
         }, true));
-        EXPECT_TRUE(StepUntil([&] { return calls > 0; }, 1500)) << "no answer";
+        EXPECT_TRUE(StepUntil([&] { return calls > 0; })) << "no answer";
         h_.Step(6);  // past a dialog's fade-in
         EXPECT_EQ(calls, 1);
         return got;
@@ -61,7 +61,7 @@ protected:
                 if (r) uid = r->uid.value_or("");
             }),
             true));
-        ASSERT_TRUE(StepUntil([&] { return calls > 0; }, 1500));
+        ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
         ASSERT_FALSE(uid.empty());
         gv_->SetPlayerGUID(guid);
         gv_->SetPlayerUID(uid);
@@ -75,7 +75,7 @@ protected:
                                                }
                                            }),
                                            true));
-        ASSERT_TRUE(StepUntil([&] { return calls > 1; }, 1500));
+        ASSERT_TRUE(StepUntil([&] { return calls > 1; }));
         ASSERT_TRUE(sid);
         gv_->SetServerSID(sid);
     }
@@ -108,7 +108,7 @@ TEST_F(LocalServerFlowHttps, VersionCheckRegistrationLoginAndHomeData) {
                                            if (r) serverUrl = r->GetServerUrl();
                                        }),
                                        true));
-    ASSERT_TRUE(StepUntil([&] { return calls > 0; }, 1500));
+    ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
     EXPECT_EQ(serverUrl, server_->Api());
     StartSession();
     EXPECT_TRUE(Send(No::HomeData, std::string(R"({"zublogin":"0"})")));
@@ -209,7 +209,7 @@ TEST_F(LocalServerFlow, LoginMeetingTheSessionCodeDoesNotLoop) {
     ASSERT_TRUE(server_->Control("POST", "faults", {{"path", "login"}, {"kind", "code"}, {"code", "0013"}}).is_object());
     int calls = 0;
     ASSERT_TRUE(ApiController::SendApi(No::HomeData, std::string("{}"), [&](ResultBase*) { ++calls; }, true));
-    ASSERT_TRUE(StepUntil([&] { return Dialog().IsDisplay(); }, 1500));
+    ASSERT_TRUE(StepUntil([&] { return Dialog().IsDisplay(); }));
     h_.Step(30);
     // The login's dialog stands for the request; its Retry logs in again.
     EXPECT_EQ(calls, 0);

@@ -211,6 +211,10 @@ TEST_F(PresenterTest, ReloginLimits) {
         {"login meets 0013", {{"home_data", Envelope("0013")}, {"login", Envelope("0013")}},
          {"home_data", "login"}, "0013"},
         {"login fails", {{"home_data", Envelope("0011")}, {"login", Envelope("1001")}}, {"home_data", "login"}, "1001"},
+        // A login answer whose server time cannot be read is no login.
+        {"login without a readable time",
+         {{"home_data", Envelope("0013")}, {"login", Envelope("0000", std::string(R"({"sid":"s","time":"soon"})"))}},
+         {"home_data", "login"}, "9900"},
         // The resent request meets the code again: once is enough.
         {"resend meets 0013 again",
          {{"home_data", Envelope("0013")}, {"login", Envelope("0000", kLoginPayload)}, {"home_data", Envelope("0013")}},
@@ -224,12 +228,20 @@ TEST_F(PresenterTest, ReloginLimits) {
         int dialogs = 0;
         ASSERT_TRUE(ApiController::SendApi(No::HomeData, std::string("{}"), Record(o), true));
         bool wasShown = false;
-        StepUntil([&] {
+        auto countDialogs = [&] {
             const bool shown = Dialog().IsDisplay();
             if (shown && !wasShown) ++dialogs;
             wasShown = shown;
+        };
+        ASSERT_TRUE(StepUntil([&] {
+            countDialogs();
+            return dialogs > 0 && !NetworkManager::IsConnecting();
+        }));
+        // Then a while longer: nothing more may be sent or shown.
+        StepUntil([&] {
+            countDialogs();
             return false;
-        }, 120);
+        }, 60);
         std::vector<std::string> paths;
         auto seen = peer_.SeenRequests();
         for (size_t i = before; i < seen.size(); ++i) paths.push_back(seen[i].path);
@@ -312,6 +324,23 @@ TEST_F(PresenterTest, RetryHistory) {
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "box_confirm"), 2);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "user_info"), 3);
     EXPECT_EQ(history.size(), 3u);
+}
+
+// The transfer password leaves memory once its request went through; a failed one stays
+// for Retry.
+TEST_F(PresenterTest, TransferPasswordIsForgottenAfterSuccess) {
+    peer_.Queue("transfer_code_verify", Envelope("3003"));
+    const std::string body = R"({"uid":"123","passward":"pw-secret","transfercode":"42"})";
+    Outcome o;
+    ASSERT_TRUE(ApiController::SendApi(No::TransferCodeVerify, body, Record(o), true));
+    ASSERT_TRUE(StepUntil([&] { return o.calls == 1; }));
+    ASSERT_EQ(ApiController::RetryHistory().size(), 1u);
+    h_.Step(5);
+    Dialog().OnButtonRetry();
+    ASSERT_TRUE(StepUntil([&] { return o.calls == 2; }));
+    EXPECT_TRUE(o.gotResponse);
+    EXPECT_TRUE(ApiController::RetryHistory().empty());
+    EXPECT_EQ(peer_.SeenRequests().back().Json(), body);
 }
 
 // A resent registration keeps the GUID it registers, which is stored only once it succeeded.

@@ -48,7 +48,8 @@ protected:
         const std::string json = R"({"selected": "Local",
           "cipher": { "key": "Wq7pLr3nVx9tKd2hJm5sBc8fGy4zNa6e", "iv": "5281736490816253" },
           "servers": [{ "name": "Local", "type": 4, "label": "", "api": "http://127.0.0.1:9/api/",
-                        "asset": ")" + server.AssetBase() + R"(" }]})";
+                        "asset": ")" +
+                                 server.AssetBase() + R"(" }]})";
         auto list = platform::ServerList::Parse(json);
         ASSERT_TRUE(list.ok()) << list.error();
         Qel::Plugins::ServerClass::SetServerList(std::move(list).value());
@@ -76,9 +77,11 @@ protected:
         ScenesFixture::TearDown();
     }
 
-    void AddBundle(const std::string& name, std::vector<std::pair<std::string, std::string>> entries) {
+    void AddBundle(const std::string& name,
+                   std::vector<std::pair<std::string, std::string>> entries) {
         platform::Bytes bytes = Zip(std::move(entries));
-        manifest.bundles[name] = {platform::Sha256::HexOf(bytes), static_cast<int64_t>(bytes.size()), {}};
+        manifest.bundles[name] = {
+            platform::Sha256::HexOf(bytes), static_cast<int64_t>(bytes.size()), {}};
         server.Put(kPrefix + name, std::move(bytes));
         const std::string json = manifest.ToJson();
         server.Put(std::string(kPrefix) + "Android", platform::Bytes(json.begin(), json.end()));
@@ -89,7 +92,7 @@ protected:
         for (int i = 0; i < maxFrames; ++i) {
             if (pred()) return ::testing::AssertionSuccess();
             h.Step(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // 900 frames last a second or more
         }
         return ::testing::AssertionFailure() << "not reached in " << maxFrames << " frames; log:\n"
                                              << h.Log().Joined();
@@ -105,10 +108,12 @@ protected:
         ASSERT_TRUE(Until([&] { return !calls.empty(); }));
         ASSERT_TRUE(manager->IsLoadedAssetBundleManifest());
         ASSERT_TRUE(calls[0].asset && calls[0].asset->manifest);
+        ASSERT_TRUE(Until([&] { return manager->GetLoadStackNum() == 0; }));
     }
-    void Load(const std::string& bundle, const std::string& item, std::vector<Call>& calls, bool unload = false,
-              bool keep = false) {
-        manager->LoadNewCreateData(LoadType::Online, item, bundle, std::string("ctx"), unload, keep, Record(calls));
+    void Load(const std::string& bundle, const std::string& item, std::vector<Call>& calls,
+              bool unload = false, bool keep = false) {
+        manager->LoadNewCreateData(LoadType::Online, item, bundle, std::string("ctx"), unload, keep,
+                                   Record(calls));
     }
 
     coretest::BundleTestServer server;
@@ -131,17 +136,20 @@ TEST_F(BundleTest, TheManifestComesFirstAndOtherRequestsWaitInArrivalOrder) {
 
     std::vector<std::string> order;
     bool secondStartedEarly = false;
-    manager->LoadNewCreateData(LoadType::Online, "hero", "CSV", {}, false, true,
-                               [&](const std::string& item, const std::any&, Qel::BundleAssetPtr asset) {
-                                   order.push_back(item + "=" + (asset ? asset->Text() : "none"));
-                                   secondStartedEarly = manager->Queue().size() > 1 && manager->Queue()[1]->isLoading;
-                               });
-    manager->LoadNewCreateData(LoadType::Online, "m001", "monster_image", {}, false, true,
-                               [&](const std::string& item, const std::any&, Qel::BundleAssetPtr asset) {
-                                   order.push_back(item + "=" + (asset ? asset->Text() : "none"));
-                               });
+    manager->LoadNewCreateData(
+        LoadType::Online, "hero", "CSV", {}, false, true,
+        [&](const std::string& item, const std::any&, Qel::BundleAssetPtr asset) {
+            order.push_back(item + "=" + (asset ? asset->Text() : "none"));
+            secondStartedEarly = manager->Queue().size() > 1 && manager->Queue()[1]->isLoading;
+        });
+    manager->LoadNewCreateData(
+        LoadType::Online, "m001", "monster_image", {}, false, true,
+        [&](const std::string& item, const std::any&, Qel::BundleAssetPtr asset) {
+            order.push_back(item + "=" + (asset ? asset->Text() : "none"));
+        });
     ASSERT_TRUE(Until([&] { return order.size() == 2; }));
-    EXPECT_EQ(order, (std::vector<std::string>{"hero=id,name\n1,Brave\n", "m001=not really a png"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"hero=id,name\n1,Brave\n", "m001=not really a png"}));
     EXPECT_FALSE(secondStartedEarly);
     EXPECT_EQ(server.MaxConcurrent(), 1);
     ASSERT_TRUE(Until([&] { return manager->GetLoadStackNum() == 0; }));
@@ -154,7 +162,7 @@ TEST_F(BundleTest, LoadedBundlesAreReusedKeptOrUnloaded) {
     Load("csv", "hero", calls, false, true);
     Load("hero", "h001", calls, false, false);
     Load("monster_image", "", calls, false, false);  // the bundle only
-    ASSERT_TRUE(Until([&] { return calls.size() == 3; }));
+    ASSERT_TRUE(Until([&] { return calls.size() == 3 && manager->GetLoadStackNum() == 0; }));
     EXPECT_EQ(std::any_cast<std::string>(calls[0].object), "ctx");
     EXPECT_EQ(calls[2].asset, nullptr);
     EXPECT_TRUE(manager->GetAssetBundle("monster_image"));
@@ -312,14 +320,16 @@ TEST_F(BundleTest, TextAndPictureFilesAreHandedOverWithoutABundle) {
     auto png = cacheDir.parent_path() / (cacheDir.filename().string() + ".png");
     ASSERT_TRUE(eng::Texture::Solid(8, 4, eng::Color::White())->SavePng(png));
     std::ifstream in(png, std::ios::binary);
-    platform::Bytes pngBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::Bytes pngBytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
     std::filesystem::remove(png);
     server.Put(std::string(kPrefix) + "Banner_01.png", pngBytes);
 
     std::vector<Call> calls;
-    manager->LoadNewCreateData(LoadType::OnlineNoCacheNoAssetsBundle, "news", "NEWS.txt", std::string("ctx"), false,
-                               false, Record(calls));
-    manager->LoadNewCreateData(LoadType::OnlineTexture, "banner", "Banner_01.png", {}, false, false, Record(calls));
+    manager->LoadNewCreateData(LoadType::OnlineNoCacheNoAssetsBundle, "news", "NEWS.txt",
+                               std::string("ctx"), false, false, Record(calls));
+    manager->LoadNewCreateData(LoadType::OnlineTexture, "banner", "Banner_01.png", {}, false, false,
+                               Record(calls));
     ASSERT_TRUE(Until([&] { return calls.size() == 2; }));
     EXPECT_EQ(std::any_cast<std::string>(calls[0].object), text);
     EXPECT_EQ(calls[0].asset, nullptr);
@@ -327,4 +337,28 @@ TEST_F(BundleTest, TextAndPictureFilesAreHandedOverWithoutABundle) {
     EXPECT_EQ(calls[1].asset->texture->Width(), 8);
     EXPECT_FALSE(calls[1].object.has_value());
     EXPECT_TRUE(manager->LoadedBundles().size() == 1u);  // only the manifest
+}
+
+TEST_F(BundleTest, CloseInTheTimeOutDialogEmptiesTheQueueAndReloadsTheScene) {
+    eng::SceneDefinition map;
+    map.build = [] { eng::GameObject::Create("MapRoot"); };
+    eng::Scenes::Register("Map", map);
+    Qel::SceneManager::LoadScene("Map");
+    ASSERT_TRUE(h.StepUntilSceneLoaded("Map"));
+    LoadManifest();
+    std::vector<Call> calls;
+    server.Hold(std::string(kPrefix) + "csv");
+    Load("csv", "hero", calls);
+    Load("hero", "h001", calls);
+    ASSERT_TRUE(Until([&] { return !dialogs.empty(); }, 1200));
+    h.Log().Clear();
+    dialogs[0].close();
+    EXPECT_EQ(manager->GetLoadStackNum(), 0);
+    h.Step(2);
+    EXPECT_TRUE(eng::GameObject::FindByName("MapRoot"));
+    EXPECT_FALSE(h.Log().Contains("シーン遷移"));  // a reload writes no change line
+    server.Release();
+    h.Step(20);
+    EXPECT_TRUE(calls.empty());
+    eng::Scenes::Unregister("Map");
 }

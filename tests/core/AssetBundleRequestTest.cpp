@@ -32,7 +32,8 @@ protected:
         obj->SetActive(false);
     }
     void TearDown() override {
-        if (Qel::AppConfig* config = Qel::AppConfig::Entity()) config->SetUseTimeForAssetVersion(false);
+        if (Qel::AppConfig* config = Qel::AppConfig::Entity())
+            config->SetUseTimeForAssetVersion(false);
         Qel::Plugins::ServerClass::ResetServerList();
         ScenesFixture::TearDown();
     }
@@ -48,7 +49,8 @@ protected:
 
 TEST_F(BundleRequestTest, UrlsByLoadType) {
     manager->LoadAssetBundleManifest(nullptr);
-    EXPECT_EQ(manager->Queue().back()->url, "https://cdn.test.invalid/asset/AssetBundles/Android/Android?v=17");
+    EXPECT_EQ(manager->Queue().back()->url,
+              "https://cdn.test.invalid/asset/AssetBundles/Android/Android?v=17");
     EXPECT_EQ(manager->Queue().back()->itemName, "AssetBundleManifest");
     EXPECT_TRUE(manager->Queue().back()->isKeep);
     manager->AdoptManifest(std::make_shared<platform::BundleManifest>());
@@ -59,19 +61,25 @@ TEST_F(BundleRequestTest, UrlsByLoadType) {
         bool newFolder;
         const char* url;
     } cases[] = {
-        {LoadType::Online, "Monster_Image", true, "https://cdn.test.invalid/asset/AssetBundles/Android/monster_image?v=17"},
-        {LoadType::OnlineNoCache, "CSV", true, "https://cdn.test.invalid/asset/AssetBundles/Android/csv?v=17"},
+        {LoadType::Online, "Monster_Image", true,
+         "https://cdn.test.invalid/asset/AssetBundles/Android/monster_image?v=17"},
+        {LoadType::OnlineNoCache, "CSV", true,
+         "https://cdn.test.invalid/asset/AssetBundles/Android/csv?v=17"},
         {LoadType::OnlineNoCacheNoAssetsBundle, "News.TXT", true,
          "https://cdn.test.invalid/asset/AssetBundles/Android/news.txt?v=17"},
-        {LoadType::OnlineTexture, "Banner_01.png", true, "https://cdn.test.invalid/asset/AssetBundles/Android/Banner_01.png?v=17"},
-        {LoadType::Online, "Banner_02", false, "https://cdn.test.invalid/asset/Android/banner_02?v=17"},
+        {LoadType::OnlineTexture, "Banner_01.png", true,
+         "https://cdn.test.invalid/asset/AssetBundles/Android/Banner_01.png?v=17"},
+        {LoadType::Online, "Banner_02", false,
+         "https://cdn.test.invalid/asset/Android/banner_02?v=17"},
         {LoadType::StreamingAssets, "Hero", true, "StreamingAssets/Android/hero"},
     };
-    for (const Case& c : cases) EXPECT_EQ(QueueUrl(c.type, c.bundle, c.newFolder), c.url) << c.bundle;
+    for (const Case& c : cases)
+        EXPECT_EQ(QueueUrl(c.type, c.bundle, c.newFolder), c.url) << c.bundle;
 
     // The server's version text goes into the query encoded.
     manager->SetAssetBundleManifestVersion("18&x=1");
-    EXPECT_EQ(QueueUrl(LoadType::Online, "csv"), "https://cdn.test.invalid/asset/AssetBundles/Android/csv?v=18%26x%3D1");
+    EXPECT_EQ(QueueUrl(LoadType::Online, "csv"),
+              "https://cdn.test.invalid/asset/AssetBundles/Android/csv?v=18%26x%3D1");
 }
 
 TEST_F(BundleRequestTest, NamesThatCouldLeaveTheFolderOrChangeTheUrlAreRefused) {
@@ -87,11 +95,12 @@ TEST_F(BundleRequestTest, NamesThatCouldLeaveTheFolderOrChangeTheUrlAreRefused) 
     // A refused request answers with nothing when its turn comes.
     manager->CancelRequestAll();
     std::vector<std::string> answers;
-    manager->LoadData(LoadType::Online, "item", "../x", {}, false, false,
-                      [&](const std::string& item, const std::any&, Qel::BundleAssetPtr asset) {
-                          answers.push_back(item + (asset ? "+asset" : ""));
-                      },
-                      true);
+    manager->LoadData(
+        LoadType::Online, "item", "../x", {}, false, false,
+        [&](const std::string& item, const std::any&, Qel::BundleAssetPtr asset) {
+            answers.push_back(item + (asset ? "+asset" : ""));
+        },
+        true);
     manager->gameObject()->SetActive(true);
     ASSERT_TRUE(h.StepUntil([&] { return !answers.empty(); }, 10));
     EXPECT_EQ(answers, (std::vector<std::string>{"item"}));
@@ -114,7 +123,8 @@ TEST_F(BundleRequestTest, VersionTextAndItsChangeTest) {
     EXPECT_EQ(manager->GetAssetVersion(), "20231115071320");
     h.Device().Advance(1000);
     manager->AdoptManifest(std::make_shared<platform::BundleManifest>());
-    EXPECT_EQ(QueueUrl(LoadType::Online, "csv"), "https://cdn.test.invalid/asset/AssetBundles/Android/csv?v=20231115071321");
+    EXPECT_EQ(QueueUrl(LoadType::Online, "csv"),
+              "https://cdn.test.invalid/asset/AssetBundles/Android/csv?v=20231115071321");
     // With the time version the manifest load starts from an empty cache and queue.
     manager->LoadAssetBundleManifest(nullptr);
     EXPECT_EQ(manager->GetLoadStackNum(), 1);

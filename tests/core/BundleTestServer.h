@@ -28,6 +28,7 @@ public:
             Serve(req.matches[1], req.get_param_value("v"), res);
             --concurrent_;
         });
+        server_.set_keep_alive_max_count(1);  // no idle connection holds the shutdown up
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -38,7 +39,9 @@ public:
         thread_.join();
     }
 
-    std::string AssetBase() const { return "http://127.0.0.1:" + std::to_string(port_) + "/asset/"; }
+    std::string AssetBase() const {
+        return "http://127.0.0.1:" + std::to_string(port_) + "/asset/";
+    }
 
     void Put(const std::string& path, platform::Bytes bytes) {
         std::lock_guard lock(mutex_);

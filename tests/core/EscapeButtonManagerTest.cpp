@@ -15,7 +15,8 @@ using Qel::SnackBarId;
 namespace {
 
 struct FakeButton : Qel::IMenuButton {
-    explicit FakeButton(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+    explicit FakeButton(std::vector<std::string>& log, std::string name)
+        : log_(log), name_(std::move(name)) {}
     bool IsEnable() const override { return enabled; }
     void OnSelectCallback() override { log_.push_back(name_); }
     bool enabled = true;
@@ -62,7 +63,8 @@ TEST_F(EscapeTest, PressesWorkThroughTheRegistrationsInPriorityOrder) {
     escape->ResetCallback();
     escape->OnBackKey();
     escape->OnBackKey();
-    EXPECT_EQ(fired, (std::vector<std::string>{"once", "standing", "standing", "onceButton", "button"}));
+    EXPECT_EQ(fired,
+              (std::vector<std::string>{"once", "standing", "standing", "onceButton", "button"}));
     EXPECT_FALSE(escape->HasOnceMenuButton());
     EXPECT_TRUE(escape->HasMenuButton());
     EXPECT_TRUE(snackBars.empty());
@@ -112,15 +114,18 @@ TEST_F(EscapeTest, WhenGoingBackIsNotPossibleTheSnackBarShowsAndEveryRegistratio
         {"touch switched off", [&] { input->SetTouchEnable(false); }},
         {"fade running", [&] { fade->fadein(500, nullptr); }},
         {"screen covered after a fade-out", [&] { fade->fadeout(0, nullptr); }},
-        {"back key switched off", [&] {
+        {"back key switched off",
+         [&] {
              tutorialEnded = true;
              escape->SetEnableEscape(false);
          }},
-        {"during the main tutorial the key stays off", [&] {
+        {"during the main tutorial the key stays off",
+         [&] {
              tutorialEnded = false;
              escape->SetEnableEscape(true);
          }},
-        {"no tutorial manager", [&] {
+        {"no tutorial manager",
+         [&] {
              tutorialEnded = std::nullopt;
              escape->SetEnableEscape(true);
          }},
@@ -227,7 +232,8 @@ TEST_F(SceneManagerTest, ChangesClearTheBackKeyAndTheBundleQueue) {
     auto* bundles = global->AddComponent<Qel::AssetBundleManager>();
     bundles->LoadAssetBundleManifest(nullptr);
     bundles->LoadAssetBundleManifest(nullptr);
-    for (auto change : {+[] { Qel::SceneManager::LoadScene("A"); }, +[] { Qel::SceneManager::LoadNowScene(); }}) {
+    for (auto change :
+         {+[] { Qel::SceneManager::LoadScene("A"); }, +[] { Qel::SceneManager::LoadNowScene(); }}) {
         int once = 0;
         escape->EntryClickOnceCallback([&] { ++once; });
         escape->EntryClickCallback([&] { ++once; });

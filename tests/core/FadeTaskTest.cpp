@@ -119,7 +119,8 @@ TEST_F(FadeTaskTest, ConnectingIndicatorAfterThirtyWaitingFramesAndTheWalkerCycl
     EXPECT_EQ(names, "02 03 04 05 06 07 08 01 02 ");
 
     // Every fade that ends takes the indicator away.
-    for (auto start : {+[](FadeTask* f) { f->fadeout(100, nullptr); }, +[](FadeTask* f) { f->fadein(100, nullptr); },
+    for (auto start : {+[](FadeTask* f) { f->fadeout(100, nullptr); },
+                       +[](FadeTask* f) { f->fadein(100, nullptr); },
                        +[](FadeTask* f) { f->fadeCircle(nullptr); }}) {
         fade->ShowCircleSprite(true);
         EXPECT_TRUE(Shown(o->NowLoading));
@@ -142,7 +143,12 @@ TEST_F(FadeTaskTest, CircleWipeEndsCoveredAndCallsBack) {
     int calls = 0;
     fade->fadeCircle([&] { ++calls; });
     EXPECT_TRUE(fade->isFade());
-    UpdatesUntilStopped();
+    ASSERT_TRUE(fade->Overlay()->CircleObj->GetTexture()) << "the generated wipe sheet";
+    EXPECT_TRUE(fade->Overlay()->CircleObj->gameObject()->ActiveSelf());
+    const int updates = UpdatesUntilStopped();
+    // Sixteen cells, one per 30 ms animation frame at 33 ms updates; the fade notices the
+    // end of the sheet in its next update.
+    EXPECT_EQ(updates, 16);
     EXPECT_TRUE(fade->isHide());
     h.Step(1);
     EXPECT_EQ(calls, 1);

@@ -41,9 +41,15 @@ struct Sequence {
     std::vector<Expect> frames;
 };
 
-InputEvent Down(int id, float x, float y) { return InputEvent::Down(id, {x, y}); }
-InputEvent Move(int id, float x, float y) { return InputEvent::Move(id, {x, y}); }
-InputEvent Up(int id, float x, float y) { return InputEvent::Up(id, {x, y}); }
+InputEvent Down(int id, float x, float y) {
+    return InputEvent::Down(id, {x, y});
+}
+InputEvent Move(int id, float x, float y) {
+    return InputEvent::Move(id, {x, y});
+}
+InputEvent Up(int id, float x, float y) {
+    return InputEvent::Up(id, {x, y});
+}
 
 }  // namespace
 
@@ -176,7 +182,7 @@ TEST_F(InputManagerTest, TouchRectIsStrictOnEveryEdge) {
         float x, y;
         bool inside;
     } cases[] = {
-        {0, 600, false}, {0.5f, 600, true},  {720, 600, false}, {719.5f, 600, true},
+        {0, 600, false}, {0.5f, 600, true}, {720, 600, false},  {719.5f, 600, true},
         {360, 0, false}, {360, 0.5f, true}, {360, 1240, false}, {360, 1239.5f, true},
     };
     for (const Case& c : cases) {

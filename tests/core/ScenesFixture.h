@@ -33,7 +33,8 @@ protected:
         hooks.displaySnackBar = [this](Qel::SnackBarId id) { snackBars.push_back(id); };
         hooks.isEndMainTutorial = [this] { return tutorialEnded; };
         hooks.displayApiErrorDialog = [this](const std::string& code, std::function<void()> retry,
-                                             std::function<void()> title, std::function<void()> close) {
+                                             std::function<void()> title,
+                                             std::function<void()> close) {
             dialogs.push_back({code, std::move(retry), std::move(title), std::move(close)});
         };
     }

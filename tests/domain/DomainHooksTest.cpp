@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/TextureLoadManager.h"
 #include "domain/DomainHooks.h"
 #include "domain/HeroList.h"
 #include "domain/MonsterSkillEntity.h"
@@ -47,6 +48,20 @@ TEST_F(DomainHooksTest, HeroTableRecountsTheRoster) {
     EXPECT_EQ(roster->GetHeroNum(), 0);
     ASSERT_TRUE(Master().LoadMasterCsvHero(text.str()));
     EXPECT_EQ(roster->GetHeroNum(), Master().MasterCsvHero()->GetDataNum());
+}
+
+// The texture loader picks a monster's effect sheet by the domain's effect id, and asks
+// nothing of a roster that does not hold the index.
+TEST_F(DomainHooksTest, TextureLoaderAsksTheDomain) {
+    LoadMonsters({{.id = 22, .effectId = 2}});
+    const auto& hooks = Qel::TextureLoadManager::Hooks();
+    ASSERT_TRUE(hooks.monsterEffectId && hooks.heroTypeAt && hooks.hasAttackEffect &&
+                hooks.effectFileName);
+    EXPECT_EQ(hooks.monsterEffectId(22), 2);
+    EXPECT_EQ(hooks.monsterEffectId(404), 0);
+    EXPECT_EQ(hooks.heroTypeAt(5), 0);
+    Qel::Domain::DomainHooks::Uninstall();
+    EXPECT_FALSE(hooks.monsterEffectId);
 }
 
 }  // namespace

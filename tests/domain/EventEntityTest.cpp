@@ -20,17 +20,22 @@ protected:
     void SetUp() override {
         MasterFixture::SetUp();
         // 1 collaboration, 2 daily, 3 and 5 bingo, 4 a guerrilla event kept private, 6 hierarchy.
-        ASSERT_TRUE(Master().LoadMasterCsvEvent(Csv(kEventFields, {EventRow(1, 1), EventRow(2, 2), EventRow(3, 5),
-                                                                   EventRow(4, 7, 0), EventRow(5, 5), EventRow(6, 8)})));
+        ASSERT_TRUE(Master().LoadMasterCsvEvent(
+            Csv(kEventFields, {EventRow(1, 1), EventRow(2, 2), EventRow(3, 5), EventRow(4, 7, 0),
+                               EventRow(5, 5), EventRow(6, 8)})));
     }
     EventEntity& Events() { return *Holder().EventEntity(); }
-    static Qel::API::Response::Dungeon::ServerDungeonEventItem Dungeon(const char* eventId, const char* dungeonId,
-                                                                      std::vector<const char*> stages) {
+    static Qel::API::Response::Dungeon::ServerDungeonEventItem Dungeon(
+        const char* eventId, const char* dungeonId, std::vector<const char*> stages) {
         Qel::API::Response::Dungeon::ServerDungeonEventItem d;
         d.eventid = eventId;
         d.dungeonid = dungeonId;
         d.stagelist.emplace();
-        for (const char* s : stages) d.stagelist->push_back({.stageid = s});
+        for (const char* s : stages) {
+            Qel::API::Response::Dungeon::ServerStageItem stage;
+            stage.stageid = s;
+            d.stagelist->push_back(stage);
+        }
         return d;
     }
 };
@@ -77,7 +82,8 @@ TEST_F(EventEntityTest, DungeonAndStageLookupsFollowTheSelection) {
     EXPECT_EQ(ev->GetServerStageItem(1, 1), nullptr);  // no dungeon list yet
     EXPECT_EQ(ev->GetServerDungeonEventItemIndex(1), -1);
 
-    Events().SetDungeonEventList(Dungeons{{Dungeon("6", "1", {"1", "2"}), Dungeon("6", "3", {"1", "5"})}});
+    Events().SetDungeonEventList(
+        Dungeons{{Dungeon("6", "1", {"1", "2"}), Dungeon("6", "3", {"1", "5"})}});
     Events().SetDungeonEventList(Dungeons{{Dungeon("99", "1", {"9"})}});  // not an open event
     EXPECT_EQ(ev->GetServerDungeonEventItemIndex(3), 1);
     ASSERT_NE(ev->GetServerStageItem(3, 5), nullptr);
@@ -124,16 +130,19 @@ TEST_F(EventEntityTest, KindsAndLandEvents) {
 }
 
 TEST_F(EventEntityTest, RuleLinksAreHandedOutOnlyAsHttps) {
-    ASSERT_TRUE(Master().LoadMasterCsvEventHierarchyText(
-        Csv(5, {{{0, "6"}, {2, "https://rules.example/6"}}, {{0, "1"}, {2, "https://rules.example/1"}}})));
-    ASSERT_TRUE(Master().LoadMasterCsvEventGuerrillaText(Csv(5, {{{0, "4"}, {2, "http://rules.example/4"}}})));
+    ASSERT_TRUE(Master().LoadMasterCsvEventHierarchyText(Csv(
+        5,
+        {{{0, "6"}, {2, "https://rules.example/6"}}, {{0, "1"}, {2, "https://rules.example/1"}}})));
+    ASSERT_TRUE(Master().LoadMasterCsvEventGuerrillaText(
+        Csv(5, {{{0, "4"}, {2, "http://rules.example/4"}}})));
     eng::LogCapture log;
     EXPECT_EQ(Events().GetEventUrl(6), "https://rules.example/6");
     EXPECT_EQ(Events().GetEventUrl(1), "");  // a collaboration event has no rule page
     EXPECT_EQ(Events().GetEventUrl(4), "");  // plain http from downloaded data is refused
     EXPECT_TRUE(log.Contains("not an https address"));
 
-    ASSERT_TRUE(Master().LoadMasterCsvEventHierarchyText(Csv(5, {{{0, "6"}, {2, "javascript:alert(1)"}}})));
+    ASSERT_TRUE(
+        Master().LoadMasterCsvEventHierarchyText(Csv(5, {{{0, "6"}, {2, "javascript:alert(1)"}}})));
     EXPECT_EQ(Events().GetEventUrl(6), "");
 }
 

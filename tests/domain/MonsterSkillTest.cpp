@@ -42,6 +42,11 @@ protected:
              .effectID = {22, 24, 0},
              .effectValue = {2, 0, 0},
              .effectTime = 3},
+            {.id = 203,
+             .skillType = 2,
+             .effectID = {25, 0, 0},
+             .effectValue = {0.5f, 0, 0},
+             .target = {"テキスト1223", "", ""}},
             {.id = 300, .turn = {101, 150, 0, 0, 0, 0, 0, 0, 0, 0}},
             {.id = 301, .turn = {12, 12, 11, 11, 11, 11, 11, 11, 11, 11}},
         });
@@ -174,6 +179,17 @@ TEST_F(MonsterSkillTest, PassiveIconNames) {
     EXPECT_EQ(MonsterSkillUtility::GetPassiveIconName("22", 0.0f), "skill_icon_09");
     EXPECT_EQ(MonsterSkillUtility::GetPassiveIconName("24", -1.5f), "skill_icon_06");
     EXPECT_EQ(MonsterSkillUtility::GetPassiveIconName("24", -0.5f), "skill_icon_05");
+}
+
+// Passive targets name their scope by a game text ("own level" or "all levels").
+TEST_F(MonsterSkillTest, TargetNamesCompareWithTheGameText) {
+    Equip(0, "0,0,203");
+    Skills().InitializeBlockType();
+    EXPECT_FALSE(MonsterSkillUtility::IsSameTargetName(0, "25", kPassive, 1223));  // no text table
+    ASSERT_TRUE(Texts().Read());
+    EXPECT_TRUE(MonsterSkillUtility::IsSameTargetName(0, "25", kPassive, 1223));
+    EXPECT_FALSE(MonsterSkillUtility::IsSameTargetName(0, "25", kPassive, 1224));
+    EXPECT_FALSE(MonsterSkillUtility::IsSameTargetName(0, "25", kActive, 1223));
 }
 
 }  // namespace

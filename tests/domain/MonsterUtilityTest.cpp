@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "domain/MonsterKinds.h"
 #include "domain/MonsterTypeUtility.h"
 #include "domain/MonsterUtility.h"
+#include "masterdata/MasterCsvMonsterType.h"
 #include "support/MasterFixture.h"
 
 namespace domaintest {
@@ -215,6 +218,36 @@ TEST_F(MonsterSheetTest, SheetPaths) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(MonsterUtility::GetMonsterPath(c.monster, c.anim), c.path) << c.anim;
+}
+
+}  // namespace
+}  // namespace domaintest
+
+namespace domaintest {
+namespace {
+
+std::string ReadSample(const char* name) {
+    std::ifstream file(std::string(QEL_SOURCE_DIR "/content/masterdata/") + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Every monster of the shipped data must name an asset folder the client knows, with a
+// sheet layout row: otherwise it is drawn from nothing.
+TEST_F(MasterFixture, SampleMonstersHaveKnownFoldersAndLayouts) {
+    ASSERT_TRUE(Master().LoadMasterCsvMonster(ReadSample("monster.csv")));
+    ASSERT_TRUE(Master().LoadMasterCsvMonsterType(ReadSample("monsterType.csv")));
+    for (const auto& record : Master().MasterCsvMonster()->GetRecords()) {
+        const auto type = MonsterUtility::GetMonsterFileType(record.monsterID);
+        EXPECT_NE(type, Qel::MonsterFileType::Max) << record.monsterID << " " << record.fileName;
+        const auto* row = Master().MasterCsvMonsterType()->Find(static_cast<int>(type));
+        ASSERT_NE(row, nullptr) << record.monsterID << " " << record.fileName;
+        EXPECT_EQ(row->fileName, record.fileName);
+        EXPECT_GT(MonsterTypeUtility::GetAnimInfoNum(static_cast<int>(type),
+                                                     Qel::MonsterAnimationAttackUp),
+                  0);
+    }
 }
 
 }  // namespace

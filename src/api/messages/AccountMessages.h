@@ -19,9 +19,10 @@ struct RegistApiRequest {
     Text platformtype;  // "4" Android, "5" iPhone, "9" any other
     Text arealocate;
     Text sName;  // Base64 of the UTF-8 name, as the save data holds it
-    static constexpr auto Fields = std::tuple{Field("platformtype", &RegistApiRequest::platformtype),
-                                              Field("arealocate", &RegistApiRequest::arealocate),
-                                              Field("sName", &RegistApiRequest::sName)};
+    static constexpr auto Fields =
+        std::tuple{Field("platformtype", &RegistApiRequest::platformtype),
+                   Field("arealocate", &RegistApiRequest::arealocate),
+                   Field("sName", &RegistApiRequest::sName)};
     static constexpr const char* kPlatformDesktop = "9";
     static RegistApiRequest Make(std::string platformType, std::string nameBase64) {
         return {std::move(platformType), "1", std::move(nameBase64)};
@@ -54,8 +55,9 @@ struct TransferCodeConfirmApiRequest {
 struct TransferCodeIssueApiRequest {
     Text uid;
     Text passward;  // as typed; never logged
-    static constexpr auto Fields = std::tuple{Field("uid", &TransferCodeIssueApiRequest::uid),
-                                              Field("passward", &TransferCodeIssueApiRequest::passward)};
+    static constexpr auto Fields =
+        std::tuple{Field("uid", &TransferCodeIssueApiRequest::uid),
+                   Field("passward", &TransferCodeIssueApiRequest::passward)};
 };
 
 struct TransferCodeVerifyApiRequest {
@@ -63,8 +65,9 @@ struct TransferCodeVerifyApiRequest {
     Text passward;
     Text transfercode;
     using R = TransferCodeVerifyApiRequest;
-    static constexpr auto Fields = std::tuple{Field("uid", &R::uid), Field("passward", &R::passward),
-                                              Field("transfercode", &R::transfercode)};
+    static constexpr auto Fields =
+        std::tuple{Field("uid", &R::uid), Field("passward", &R::passward),
+                   Field("transfercode", &R::transfercode)};
 };
 
 struct TutorialUpdateRequestParam {
@@ -81,7 +84,8 @@ struct TutorialUpdateRequestParam {
 
 struct AchivementUpdateApiRequest {
     Text achivement;
-    static constexpr auto Fields = std::tuple{Field("achivement", &AchivementUpdateApiRequest::achivement)};
+    static constexpr auto Fields =
+        std::tuple{Field("achivement", &AchivementUpdateApiRequest::achivement)};
 };
 
 }  // namespace Qel::API::Request::Account
@@ -95,10 +99,10 @@ struct UserInfoApiResponse {
     Text maxcombo, clearrate, name, lv, exp, monsterrate, herorate, nextexp, axelv;
     using R = UserInfoApiResponse;
     static constexpr auto Fields = std::tuple{
-        Field("maxcombo", &R::maxcombo),       Field("clearrate", &R::clearrate),
-        Field("name", &R::name),               Field("lv", &R::lv),
-        Field("exp", &R::exp),                 Field("monsterrate", &R::monsterrate),
-        Field("herorate", &R::herorate),       Field("nextexp", &R::nextexp),
+        Field("maxcombo", &R::maxcombo), Field("clearrate", &R::clearrate),
+        Field("name", &R::name),         Field("lv", &R::lv),
+        Field("exp", &R::exp),           Field("monsterrate", &R::monsterrate),
+        Field("herorate", &R::herorate), Field("nextexp", &R::nextexp),
         Field("axelv", &R::axelv),
     };
     int GetPickLevel() const { return Get::Int(axelv); }
@@ -118,14 +122,11 @@ struct HelpData {
     Text url;
     using R = HelpData;
     static constexpr auto Fields = std::tuple{
-        Field("helpid", &R::helpid),   Field("category", &R::category),
-        Field("title", &R::title),     Field("detail", &R::detail),
-        Field("image1", &R::image1),   Field("image2", &R::image2),
-        Field("image3", &R::image3),   Field("image4", &R::image4),
-        Field("image5", &R::image5),   Field("image6", &R::image6),
-        Field("image7", &R::image7),   Field("image8", &R::image8),
-        Field("image9", &R::image9),   Field("image10", &R::image10),
-        Field("url", &R::url),
+        Field("helpid", &R::helpid), Field("category", &R::category), Field("title", &R::title),
+        Field("detail", &R::detail), Field("image1", &R::image1),     Field("image2", &R::image2),
+        Field("image3", &R::image3), Field("image4", &R::image4),     Field("image5", &R::image5),
+        Field("image6", &R::image6), Field("image7", &R::image7),     Field("image8", &R::image8),
+        Field("image9", &R::image9), Field("image10", &R::image10),   Field("url", &R::url),
     };
     // Nothing without a first image; else the images set, in order, gaps skipped.
     std::optional<std::vector<std::string>> GetImageList() const;
@@ -140,7 +141,8 @@ struct HelpDataApiResponse {
 
 struct TransferCodeConfirmApiResponse {
     Text issueflg;
-    static constexpr auto Fields = std::tuple{Field("issueflg", &TransferCodeConfirmApiResponse::issueflg)};
+    static constexpr auto Fields =
+        std::tuple{Field("issueflg", &TransferCodeConfirmApiResponse::issueflg)};
     // A valid code exists (offer to issue again) / the issued code expired; otherwise none
     // was issued and the screen asks for a password.
     bool IsIssued() const { return issueflg && *issueflg == "1"; }

@@ -204,10 +204,10 @@ struct CollectionNewRecipeDataApiResponse {
 struct BoxItemExchangeEstimateApiResponse {
     Text level, power, exp, exp_prev, exp_next, axe, cost;
     using R = BoxItemExchangeEstimateApiResponse;
-    static constexpr auto Fields =
-        std::tuple{Field("level", &R::level), Field("power", &R::power), Field("exp", &R::exp),
-                   Field("exp_prev", &R::exp_prev), Field("exp_next", &R::exp_next),
-                   Field("axe", &R::axe), Field("cost", &R::cost)};
+    static constexpr auto Fields = std::tuple{
+        Field("level", &R::level),       Field("power", &R::power),       Field("exp", &R::exp),
+        Field("exp_prev", &R::exp_prev), Field("exp_next", &R::exp_next), Field("axe", &R::axe),
+        Field("cost", &R::cost)};
 };
 
 }  // namespace Qel::API::Response::Box

@@ -18,8 +18,9 @@ using Text = std::optional<std::string>;
 struct DebugAddItemRequestParam {
     Text itemid, itemkind, itemnum;
     using R = DebugAddItemRequestParam;
-    static constexpr auto Fields = std::tuple{
-        Field("itemid", &R::itemid), Field("itemkind", &R::itemkind), Field("itemnum", &R::itemnum)};
+    static constexpr auto Fields =
+        std::tuple{Field("itemid", &R::itemid), Field("itemkind", &R::itemkind),
+                   Field("itemnum", &R::itemnum)};
 };
 
 struct DebugSetAxeRequestParam {
@@ -37,8 +38,8 @@ struct DebugSetFreezeTimeRequestParam {
     static constexpr auto Fields =
         std::tuple{Field("freezeTime", &DebugSetFreezeTimeRequestParam::freezeTime)};
     // "2016-3-5 7:8:9": the numbers without padding.
-    static DebugSetFreezeTimeRequestParam Freeze(int year, int month, int day, int hour,
-                                                 int minute, int second) {
+    static DebugSetFreezeTimeRequestParam Freeze(int year, int month, int day, int hour, int minute,
+                                                 int second) {
         return {std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
                 " " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
                 std::to_string(second)};
@@ -57,8 +58,9 @@ struct DebugStageClearRequestParam {
     int32_t dungeonId = 0;
     int32_t stageId = 0;
     using R = DebugStageClearRequestParam;
-    static constexpr auto Fields = std::tuple{
-        Field("landId", &R::landId), Field("dungeonId", &R::dungeonId), Field("stageId", &R::stageId)};
+    static constexpr auto Fields =
+        std::tuple{Field("landId", &R::landId), Field("dungeonId", &R::dungeonId),
+                   Field("stageId", &R::stageId)};
 };
 
 }  // namespace Qel::API::RequestParam::Debug

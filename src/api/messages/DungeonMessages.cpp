@@ -66,9 +66,10 @@ int CompareByHeroRarity(const StageHeroInfo& a, const StageHeroInfo& b) {
 }
 
 void SortByHeroRarity(std::vector<StageHeroInfo>& heroes, const RarityOf& rarityOf) {
-    std::stable_sort(heroes.begin(), heroes.end(), [&](const StageHeroInfo& a, const StageHeroInfo& b) {
-        return CompareByHeroRarity(a, b, rarityOf) < 0;
-    });
+    std::stable_sort(heroes.begin(), heroes.end(),
+                     [&](const StageHeroInfo& a, const StageHeroInfo& b) {
+                         return CompareByHeroRarity(a, b, rarityOf) < 0;
+                     });
 }
 
 void SortByHeroRarity(std::vector<StageHeroInfo>& heroes) {

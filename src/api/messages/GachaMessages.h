@@ -37,8 +37,9 @@ struct GachaStartApiRequest {
 struct GachaEstimateApiRequest {
     Text gridid;
     Text herolist;
-    static constexpr auto Fields = std::tuple{Field("gridid", &GachaEstimateApiRequest::gridid),
-                                              Field("herolist", &GachaEstimateApiRequest::herolist)};
+    static constexpr auto Fields =
+        std::tuple{Field("gridid", &GachaEstimateApiRequest::gridid),
+                   Field("herolist", &GachaEstimateApiRequest::herolist)};
     static GachaEstimateApiRequest Make(int gridId, const std::vector<std::string>& heroBoxseqs) {
         return {std::to_string(gridId), Box::BoxSeqListText<HeroListParam>(heroBoxseqs)};
     }
@@ -54,9 +55,9 @@ struct GachaPresentCheckApiRequest {
     Text gachakind;
     Text gachanum;  // 1 or 10
     using R = GachaPresentCheckApiRequest;
-    static constexpr auto Fields = std::tuple{
-        Field("gachaid", &R::gachaid), Field("gachakind", &R::gachakind),
-        Field("gachanum", &R::gachanum)};
+    static constexpr auto Fields =
+        std::tuple{Field("gachaid", &R::gachaid), Field("gachakind", &R::gachakind),
+                   Field("gachanum", &R::gachanum)};
 };
 
 struct GachaDrawApiRequest {
@@ -66,10 +67,9 @@ struct GachaDrawApiRequest {
     Text gold;
     Text silver;
     using R = GachaDrawApiRequest;
-    static constexpr auto Fields =
-        std::tuple{Field("gachaid", &R::gachaid), Field("gachakind", &R::gachakind),
-                   Field("gachanum", &R::gachanum), Field("gold", &R::gold),
-                   Field("silver", &R::silver)};
+    static constexpr auto Fields = std::tuple{
+        Field("gachaid", &R::gachaid), Field("gachakind", &R::gachakind),
+        Field("gachanum", &R::gachanum), Field("gold", &R::gold), Field("silver", &R::silver)};
 };
 
 }  // namespace Qel::API::Request::Gacha
@@ -275,8 +275,10 @@ struct GachaStartApiResponse {
     Text rewardup_effectnum;
     using R = GachaStartApiResponse;
     static constexpr auto Fields = std::tuple{
-        Field("enddate", &R::enddate),       Field("skillid", &R::skillid),
-        Field("playerinfo", &R::playerinfo), Field("digseq", &R::digseq),
+        Field("enddate", &R::enddate),
+        Field("skillid", &R::skillid),
+        Field("playerinfo", &R::playerinfo),
+        Field("digseq", &R::digseq),
         Field("shortening_effectnum", &R::shortening_effectnum),
         Field("rewardup_effectnum", &R::rewardup_effectnum),
     };
@@ -295,10 +297,10 @@ struct GachaEndApiResponse {
     Text digseq = EmptyText();
     int32_t recipeID = 0;
     using R = GachaEndApiResponse;
-    static constexpr auto Fields = std::tuple{
-        Field("itemlist", &R::itemlist), Field("presentlist", &R::presentlist),
-        Field("playerinfo", &R::playerinfo), Field("digseq", &R::digseq),
-        Field("recipeID", &R::recipeID)};
+    static constexpr auto Fields =
+        std::tuple{Field("itemlist", &R::itemlist), Field("presentlist", &R::presentlist),
+                   Field("playerinfo", &R::playerinfo), Field("digseq", &R::digseq),
+                   Field("recipeID", &R::recipeID)};
     const std::optional<LoginUserInfo>& GetResultPlayerInfo() const { return playerinfo; }
     bool GetBoxtLimitOver() const { return presentlist && !presentlist->empty(); }
 };

@@ -34,7 +34,8 @@ struct SpecialLoginBonusGetRequestParam {
 
 struct PresentGetApiRequest {
     std::optional<std::string> presentseq;
-    static constexpr auto Fields = std::tuple{Field("presentseq", &PresentGetApiRequest::presentseq)};
+    static constexpr auto Fields =
+        std::tuple{Field("presentseq", &PresentGetApiRequest::presentseq)};
 };
 
 }  // namespace Qel::API::Request::Home
@@ -52,10 +53,9 @@ using Text = std::optional<std::string>;
 struct LoginBonusItem {
     Text day, itemid, itemkind, num, specialflg;
     using R = LoginBonusItem;
-    static constexpr auto Fields =
-        std::tuple{Field("day", &R::day), Field("itemid", &R::itemid),
-                   Field("itemkind", &R::itemkind), Field("num", &R::num),
-                   Field("specialflg", &R::specialflg)};
+    static constexpr auto Fields = std::tuple{
+        Field("day", &R::day), Field("itemid", &R::itemid), Field("itemkind", &R::itemkind),
+        Field("num", &R::num), Field("specialflg", &R::specialflg)};
 };
 
 struct LoginBonusInfo {
@@ -83,11 +83,16 @@ struct SpecialLoginBonusResponse {
     int32_t isClose = 0;
     using R = SpecialLoginBonusResponse;
     static constexpr auto Fields = std::tuple{
-        Field("loginBonusSeq", &R::loginBonusSeq), Field("loginCount", &R::loginCount),
-        Field("typeName", &R::typeName),           Field("titleName", &R::titleName),
-        Field("itemID", &R::itemID),               Field("itemKind", &R::itemKind),
-        Field("itemName", &R::itemName),           Field("itemNum", &R::itemNum),
-        Field("treasureType", &R::treasureType),   Field("animationType", &R::animationType),
+        Field("loginBonusSeq", &R::loginBonusSeq),
+        Field("loginCount", &R::loginCount),
+        Field("typeName", &R::typeName),
+        Field("titleName", &R::titleName),
+        Field("itemID", &R::itemID),
+        Field("itemKind", &R::itemKind),
+        Field("itemName", &R::itemName),
+        Field("itemNum", &R::itemNum),
+        Field("treasureType", &R::treasureType),
+        Field("animationType", &R::animationType),
         Field("isClose", &R::isClose),
     };
 };
@@ -95,17 +100,17 @@ struct SpecialLoginBonusResponse {
 struct ServerBannerInfo {
     Text bannerfilename, bannerversion, transitionid;
     using R = ServerBannerInfo;
-    static constexpr auto Fields =
-        std::tuple{Field("bannerfilename", &R::bannerfilename),
-                   Field("bannerversion", &R::bannerversion),
-                   Field("transitionid", &R::transitionid)};
+    static constexpr auto Fields = std::tuple{Field("bannerfilename", &R::bannerfilename),
+                                              Field("bannerversion", &R::bannerversion),
+                                              Field("transitionid", &R::transitionid)};
     int GetBannerVer() const { return Get::Int(bannerversion); }
     int GetTransitionID() const { return Get::Int(transitionid); }
 };
 
 struct BannerListBaseClass {
     List<ServerBannerInfo> bannerlist;
-    static constexpr auto Fields = std::tuple{Field("bannerlist", &BannerListBaseClass::bannerlist)};
+    static constexpr auto Fields =
+        std::tuple{Field("bannerlist", &BannerListBaseClass::bannerlist)};
 };
 
 struct ItemDateListClass {
@@ -195,7 +200,8 @@ struct HomeDataApiResponse {
 
 struct DecoDataApiResponse {
     List<DecoDetailDataResponse> decoDetails;
-    static constexpr auto Fields = std::tuple{Field("decoDetails", &DecoDataApiResponse::decoDetails)};
+    static constexpr auto Fields =
+        std::tuple{Field("decoDetails", &DecoDataApiResponse::decoDetails)};
 };
 
 struct DecoSetApiResponse {
@@ -204,7 +210,8 @@ struct DecoSetApiResponse {
 
 struct LoginBonusGetApiResponse {
     std::optional<LoginUserInfo> playerinfo;
-    static constexpr auto Fields = std::tuple{Field("playerinfo", &LoginBonusGetApiResponse::playerinfo)};
+    static constexpr auto Fields =
+        std::tuple{Field("playerinfo", &LoginBonusGetApiResponse::playerinfo)};
 };
 
 struct PresentItemData {
@@ -212,9 +219,12 @@ struct PresentItemData {
     int32_t isTemporaryHold = 0;
     using R = PresentItemData;
     static constexpr auto Fields = std::tuple{
-        Field("presentseq", &R::presentseq), Field("receivelimit", &R::receivelimit),
-        Field("headline", &R::headline),     Field("itemid", &R::itemid),
-        Field("itemkind", &R::itemkind),     Field("itemnum", &R::itemnum),
+        Field("presentseq", &R::presentseq),
+        Field("receivelimit", &R::receivelimit),
+        Field("headline", &R::headline),
+        Field("itemid", &R::itemid),
+        Field("itemkind", &R::itemkind),
+        Field("itemnum", &R::itemnum),
         Field("isTemporaryHold", &R::isTemporaryHold),
     };
     int GetItemID() const { return Get::Int(itemid); }
@@ -247,10 +257,11 @@ struct PresentDataApiResponse {
 struct ServerPresentItem {
     Text itemid, itemkind, itemnum, newcollection, plus;
     using R = ServerPresentItem;
-    static constexpr auto Fields =
-        std::tuple{Field("itemid", &R::itemid), Field("itemkind", &R::itemkind),
-                   Field("itemnum", &R::itemnum), Field("newcollection", &R::newcollection),
-                   Field("plus", &R::plus)};
+    static constexpr auto Fields = std::tuple{
+        Field("itemid", &R::itemid), Field("itemkind", &R::itemkind), Field("itemnum", &R::itemnum),
+        Field("newcollection", &R::newcollection), Field("plus", &R::plus)};
+    // Nothing when the kind or id is not a number.
+    std::optional<std::string> GetItemName() const;
 };
 
 struct PresentGetBaseApiResponse {
@@ -267,7 +278,11 @@ struct PresentGetBaseApiResponse {
         Field("playerinfo", &R::playerinfo),
         Field("recipeReleaseResponseParams", &R::recipeReleaseResponseParams),
     };
-    // By item index; 0 for an index outside the list.
+    // By item index; nothing (or 0) for an index outside the list.
+    std::optional<std::string> GetItemName(int index) const {
+        const ServerPresentItem* item = ResponseParam::ListAt(itemlist, index);
+        return item ? item->GetItemName() : std::nullopt;
+    }
     int GetItemKind(int index) const { return Item(index, &ServerPresentItem::itemkind); }
     int GetItemID(int index) const { return Item(index, &ServerPresentItem::itemid); }
     int GetItemNum(int index) const { return Item(index, &ServerPresentItem::itemnum); }

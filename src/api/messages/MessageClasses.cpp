@@ -22,7 +22,8 @@ void RegisterKeeping(ResponseRegistry& r, const char* className) {
 }
 
 void RegisterEnvelopeOnly(ResponseRegistry& r, const char* className) {
-    r.RegisterFactory(className, [className] { return std::make_unique<EnvelopeOnlyResponse>(className); });
+    r.RegisterFactory(className,
+                      [className] { return std::make_unique<EnvelopeOnlyResponse>(className); });
 }
 
 }  // namespace
@@ -48,14 +49,17 @@ void RegisterMessageClasses(ResponseRegistry& r) {
     r.Register<Synthesis::SynthesisReinforceExecApiResponse>("SynthesisReinforceExecApiResponse");
     r.Register<Box::BoxItemExchangeApiResponse>("BoxItemExchangeApiResponse");
     r.Register<Synthesis::SynthesisEvolutionExecApiResponse>("SynthesisEvolutionExecApiResponse");
-    r.Register<Synthesis::SynthesisInheritanceDataApiResponse>("SynthesisInheritanceDataApiResponse");
+    r.Register<Synthesis::SynthesisInheritanceDataApiResponse>(
+        "SynthesisInheritanceDataApiResponse");
     r.Register<Synthesis::SynthesisInheritanceEstimateApiResponse>(
         "SynthesisInheritanceEstimateApiResponse");
-    r.Register<Synthesis::SynthesisInheritanceExecApiResponse>("SynthesisInheritanceExecApiResponse");
+    r.Register<Synthesis::SynthesisInheritanceExecApiResponse>(
+        "SynthesisInheritanceExecApiResponse");
     r.Register<Box::CollectionNewRecipeDataApiResponse>("CollectionNewRecipeDataApiResponse");
     r.Register<Dungeon::DungeonListApiResponse>("DungeonListApiResponse");
     RegisterKeeping<Mission::MissionDataApiResponse, true, false>(r, "MissionDataApiResponse");
-    RegisterKeeping<Mission::MissionGetElseallApiResponse, true, false>(r, "MissionGetElseallApiResponse");
+    RegisterKeeping<Mission::MissionGetElseallApiResponse, true, false>(
+        r, "MissionGetElseallApiResponse");
     r.Register<Account::HelpDataApiResponse>("HelpDataApiResponse");
     r.Register<Home::LoginBonusGetApiResponse>("LoginBonusGetApiResponse");
     r.Register<Account::UserInfoApiResponse>("UserInfoApiResponse");

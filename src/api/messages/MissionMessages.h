@@ -18,7 +18,8 @@ using Text = std::optional<std::string>;
 
 struct MissionGetRequestParam {
     int32_t missionid = 0;
-    static constexpr auto Fields = std::tuple{Field("missionid", &MissionGetRequestParam::missionid)};
+    static constexpr auto Fields =
+        std::tuple{Field("missionid", &MissionGetRequestParam::missionid)};
 };
 struct MissionGetAllRequestParam {
     int32_t missiontype = 0;
@@ -34,8 +35,9 @@ struct MissionGetElseAllRequestParam {
 struct HierarchyRankingNearApiRequest {
     int32_t eventId = 0;
     Text pid;
-    static constexpr auto Fields = std::tuple{Field("eventId", &HierarchyRankingNearApiRequest::eventId),
-                                              Field("pid", &HierarchyRankingNearApiRequest::pid)};
+    static constexpr auto Fields =
+        std::tuple{Field("eventId", &HierarchyRankingNearApiRequest::eventId),
+                   Field("pid", &HierarchyRankingNearApiRequest::pid)};
 };
 struct HierarchyRankingTopApiRequest : HierarchyRankingNearApiRequest {};
 struct HierarchyRewardInfoApiRequest : HierarchyRankingNearApiRequest {};
@@ -66,15 +68,17 @@ using Text = std::optional<std::string>;
 
 struct MissionDataApiResponse {
     List<MissionDataResponse> dataMissions;
-    static constexpr auto Fields = std::tuple{Field("dataMissions", &MissionDataApiResponse::dataMissions)};
+    static constexpr auto Fields =
+        std::tuple{Field("dataMissions", &MissionDataApiResponse::dataMissions)};
 };
 
 struct MissionGetElseallApiResponse {
     List<MissionRewardResponse> itemlist;
     List<RecipeReleaseResponseParam> recipeReleaseResponseParams;
-    static constexpr auto Fields = std::tuple{
-        Field("itemlist", &MissionGetElseallApiResponse::itemlist),
-        Field("recipeReleaseResponseParams", &MissionGetElseallApiResponse::recipeReleaseResponseParams)};
+    static constexpr auto Fields =
+        std::tuple{Field("itemlist", &MissionGetElseallApiResponse::itemlist),
+                   Field("recipeReleaseResponseParams",
+                         &MissionGetElseallApiResponse::recipeReleaseResponseParams)};
     bool IsExistRecipeRelease() const {
         return recipeReleaseResponseParams && !recipeReleaseResponseParams->empty();
     }
@@ -116,16 +120,18 @@ struct HierarchyRewardData {
     Text reward;               // entries "|"-separated, fields of an entry "_"-separated
     Text featuredRewardFlags;  // one flag per entry, "|"-separated
     using R = HierarchyRewardData;
-    static constexpr auto Fields = std::tuple{
-        Field("rewardNo", &R::rewardNo), Field("rankFrom", &R::rankFrom),
-        Field("rankTo", &R::rankTo),     Field("reward", &R::reward),
-        Field("featuredRewardFlags", &R::featuredRewardFlags)};
+    static constexpr auto Fields =
+        std::tuple{Field("rewardNo", &R::rewardNo), Field("rankFrom", &R::rankFrom),
+                   Field("rankTo", &R::rankTo), Field("reward", &R::reward),
+                   Field("featuredRewardFlags", &R::featuredRewardFlags)};
     int GetRewardNo() const { return rewardNo; }
     int GetRankFrom() const { return rankFrom; }
     int GetRankTo() const { return rankTo; }
     const Text& GetReward() const { return reward; }
     const Text& GetFeaturedRewardFlags() const { return featuredRewardFlags; }
-    std::vector<std::string> GetRewardEntries() const { return SplitRewardEntries(Get::View(reward)); }
+    std::vector<std::string> GetRewardEntries() const {
+        return SplitRewardEntries(Get::View(reward));
+    }
 };
 
 struct HierarchyRewardInfoApiResponse {
@@ -145,19 +151,23 @@ using Mission::SplitRewardEntries;
 struct BingoRewardResponse {
     Text reward;
     static constexpr auto Fields = std::tuple{Field("reward", &BingoRewardResponse::reward)};
-    std::vector<std::string> GetRewardEntries() const { return SplitRewardEntries(Get::View(reward)); }
+    std::vector<std::string> GetRewardEntries() const {
+        return SplitRewardEntries(Get::View(reward));
+    }
 };
 
 struct BingoDataApiResponse {
     List<BingoCardResponse> bingoCards;
-    static constexpr auto Fields = std::tuple{Field("bingoCards", &BingoDataApiResponse::bingoCards)};
+    static constexpr auto Fields =
+        std::tuple{Field("bingoCards", &BingoDataApiResponse::bingoCards)};
 };
 
 struct BingoUpdateApiResponse {
     std::optional<BingoCardResponse> bingoCard;
     List<BingoRewardResponse> bingoRewards;
-    static constexpr auto Fields = std::tuple{Field("bingoCard", &BingoUpdateApiResponse::bingoCard),
-                                              Field("bingoRewards", &BingoUpdateApiResponse::bingoRewards)};
+    static constexpr auto Fields =
+        std::tuple{Field("bingoCard", &BingoUpdateApiResponse::bingoCard),
+                   Field("bingoRewards", &BingoUpdateApiResponse::bingoRewards)};
 };
 
 }  // namespace Qel::API::Response::Bingo
@@ -168,20 +178,20 @@ namespace Qel::API::Response::Mission {
 struct EventVersusMonsterInfo {
     Text monsterid, pallet, attribute, monsterlv, star;
     using R = EventVersusMonsterInfo;
-    static constexpr auto Fields = std::tuple{
-        Field("monsterid", &R::monsterid), Field("pallet", &R::pallet),
-        Field("attribute", &R::attribute), Field("monsterlv", &R::monsterlv),
-        Field("star", &R::star)};
+    static constexpr auto Fields =
+        std::tuple{Field("monsterid", &R::monsterid), Field("pallet", &R::pallet),
+                   Field("attribute", &R::attribute), Field("monsterlv", &R::monsterlv),
+                   Field("star", &R::star)};
 };
 
 struct EventVersusInfo {
     Text name, rp, bp, clearrank, axelv;
     List<EventVersusMonsterInfo> monsterlist;
     using R = EventVersusInfo;
-    static constexpr auto Fields = std::tuple{
-        Field("name", &R::name), Field("rp", &R::rp), Field("bp", &R::bp),
-        Field("clearrank", &R::clearrank), Field("axelv", &R::axelv),
-        Field("monsterlist", &R::monsterlist)};
+    static constexpr auto Fields =
+        std::tuple{Field("name", &R::name),   Field("rp", &R::rp),
+                   Field("bp", &R::bp),       Field("clearrank", &R::clearrank),
+                   Field("axelv", &R::axelv), Field("monsterlist", &R::monsterlist)};
 };
 
 struct EventPlayerTicketInfo {
@@ -196,9 +206,9 @@ struct EventPlayerTicketInfo {
 struct PvPEntryConditions {
     Text isclear, stagename, dungeonname;
     using R = PvPEntryConditions;
-    static constexpr auto Fields = std::tuple{
-        Field("isclear", &R::isclear), Field("stagename", &R::stagename),
-        Field("dungeonname", &R::dungeonname)};
+    static constexpr auto Fields =
+        std::tuple{Field("isclear", &R::isclear), Field("stagename", &R::stagename),
+                   Field("dungeonname", &R::dungeonname)};
     bool GetEntryOK() const { return Get::FlagOne(isclear); }
     std::string GetEntryCriteria() const {
         return Get::Base64Text(dungeonname) + Get::Base64Text(stagename) + "クリア";
@@ -214,13 +224,13 @@ struct ResultPVPSendInfo {
     int32_t monstercnt = 0;
     Text rp, bp, result;
     using R = ResultPVPSendInfo;
-    static constexpr auto Fields = std::tuple{
-        Field("eventid", &R::eventid), Field("matchcnt", &R::matchcnt),
-        Field("frameno", &R::frameno), Field("score", &R::score),
-        Field("combo", &R::combo),     Field("rank", &R::rank),
-        Field("time", &R::time),       Field("monstercnt", &R::monstercnt),
-        Field("rp", &R::rp),           Field("bp", &R::bp),
-        Field("result", &R::result)};
+    static constexpr auto Fields =
+        std::tuple{Field("eventid", &R::eventid), Field("matchcnt", &R::matchcnt),
+                   Field("frameno", &R::frameno), Field("score", &R::score),
+                   Field("combo", &R::combo),     Field("rank", &R::rank),
+                   Field("time", &R::time),       Field("monstercnt", &R::monstercnt),
+                   Field("rp", &R::rp),           Field("bp", &R::bp),
+                   Field("result", &R::result)};
 };
 
 }  // namespace Qel::API::Response::Mission

@@ -1,5 +1,6 @@
 #include "api/messages/SharedRecords.h"
 
+#include "domain/ItemKindUtility.h"
 #include "masterdata/MasterCsvManager.h"
 #include "masterdata/MasterCsvMonster.h"
 #include "masterdata/MasterCsvMonsterSkill.h"
@@ -24,7 +25,8 @@ const MasterCsvMonsterSkillRecord* SkillMaster(int id) {
 }
 
 template <class F>
-auto FromMonster(const MonsterListClass& m, F read, decltype(read(std::declval<const MasterCsvMonsterRecord&>())) none) {
+auto FromMonster(const MonsterListClass& m, F read,
+                 decltype(read(std::declval<const MasterCsvMonsterRecord&>())) none) {
     const MasterCsvMonsterRecord* r = MonsterMaster(m.GetID());
     return r ? read(*r) : none;
 }
@@ -44,31 +46,40 @@ std::string SkillText(int skillId) {
 }  // namespace
 
 std::string MonsterListClass::GetName() const {
-    return FromMonster(*this, [](const auto& r) { return r.monsterName; }, std::string());
+    return FromMonster(
+        *this, [](const auto& r) { return r.monsterName; }, std::string());
 }
 int MonsterListClass::GetCost() const {
-    return FromMonster(*this, [](const auto& r) { return r.cost; }, 0);
+    return FromMonster(
+        *this, [](const auto& r) { return r.cost; }, 0);
 }
 int MonsterListClass::GetRarity() const {
-    return FromMonster(*this, [](const auto& r) { return r.rarity; }, 0);
+    return FromMonster(
+        *this, [](const auto& r) { return r.rarity; }, 0);
 }
 int MonsterListClass::GetEvolutionCurrent() const {
-    return FromMonster(*this, [](const auto& r) { return r.evolutionCurrent; }, 0);
+    return FromMonster(
+        *this, [](const auto& r) { return r.evolutionCurrent; }, 0);
 }
 int MonsterListClass::GetEvolutionMax() const {
-    return FromMonster(*this, [](const auto& r) { return r.evolutionMax; }, 0);
+    return FromMonster(
+        *this, [](const auto& r) { return r.evolutionMax; }, 0);
 }
 std::string MonsterListClass::GetTextureId() const {
-    return FromMonster(*this, [](const auto& r) { return r.textureId; }, std::string());
+    return FromMonster(
+        *this, [](const auto& r) { return r.textureId; }, std::string());
 }
 int MonsterListClass::GetAttribute() const {
-    return FromMonster(*this, [](const auto& r) { return r.attribute - 1; }, 0);
+    return FromMonster(
+        *this, [](const auto& r) { return r.attribute - 1; }, 0);
 }
 int MonsterListClass::GetSkillID() const {
-    return FromMonster(*this, [](const auto& r) { return r.activeSkillID; }, 0);
+    return FromMonster(
+        *this, [](const auto& r) { return r.activeSkillID; }, 0);
 }
 int MonsterListClass::GetPSkillID() const {
-    return FromMonster(*this, [](const auto& r) { return r.passiveSkillID; }, 0);
+    return FromMonster(
+        *this, [](const auto& r) { return r.passiveSkillID; }, 0);
 }
 std::string MonsterListClass::GetSkillName() const {
     return SkillName(GetSkillID());
@@ -91,6 +102,19 @@ int MonsterListClass::GetSkillTurn() const {
     // The turn count of the skill's first level, as the skill entity reads it.
     const auto* s = SkillMaster(id);
     return s ? s->GetTurn(1) : 0;
+}
+
+std::string GetItemListClass::GetItemName() const {
+    return Scripts::Domain::ItemKind::ItemKindUtility::GetItemName(
+        static_cast<ItemKindID>(GetItemKind()), GetItemID());
+}
+int GetItemListClass::GetStar() const {
+    return Scripts::Domain::ItemKind::ItemKindUtility::GetItemStar(
+        static_cast<ItemKindID>(GetItemKind()), GetItemID());
+}
+std::string SendPresentItemListClass::GetItemName() const {
+    return Scripts::Domain::ItemKind::ItemKindUtility::GetItemName(
+        static_cast<ItemKindID>(GetItemKind()), GetItemID());
 }
 
 }  // namespace Qel::API::ResponseParam

@@ -96,12 +96,18 @@ struct BoxListClass {
     Text favoriteflg;
 
     static constexpr auto Fields = std::tuple{
-        Field("boxseq", &BoxListClass::boxseq),       Field("boxkind", &BoxListClass::boxkind),
-        Field("id", &BoxListClass::id),               Field("lv", &BoxListClass::lv),
-        Field("lvlimit", &BoxListClass::lvlimit),     Field("exp", &BoxListClass::exp),
-        Field("skilllv", &BoxListClass::skilllv),     Field("pskilllv", &BoxListClass::pskilllv),
-        Field("plus", &BoxListClass::plus),           Field("plusexp", &BoxListClass::plusexp),
-        Field("partyflg", &BoxListClass::partyflg),   Field("getdate", &BoxListClass::getdate),
+        Field("boxseq", &BoxListClass::boxseq),
+        Field("boxkind", &BoxListClass::boxkind),
+        Field("id", &BoxListClass::id),
+        Field("lv", &BoxListClass::lv),
+        Field("lvlimit", &BoxListClass::lvlimit),
+        Field("exp", &BoxListClass::exp),
+        Field("skilllv", &BoxListClass::skilllv),
+        Field("pskilllv", &BoxListClass::pskilllv),
+        Field("plus", &BoxListClass::plus),
+        Field("plusexp", &BoxListClass::plusexp),
+        Field("partyflg", &BoxListClass::partyflg),
+        Field("getdate", &BoxListClass::getdate),
         Field("favoriteflg", &BoxListClass::favoriteflg),
     };
 };
@@ -116,9 +122,12 @@ struct GetItemListClass {
     Text rate;  // decimal percentage of a lottery line
 
     static constexpr auto Fields = std::tuple{
-        Field("itemid", &GetItemListClass::itemid),   Field("itemkind", &GetItemListClass::itemkind),
-        Field("itemnum", &GetItemListClass::itemnum), Field("level", &GetItemListClass::level),
-        Field("plus", &GetItemListClass::plus),       Field("newflag", &GetItemListClass::newflag),
+        Field("itemid", &GetItemListClass::itemid),
+        Field("itemkind", &GetItemListClass::itemkind),
+        Field("itemnum", &GetItemListClass::itemnum),
+        Field("level", &GetItemListClass::level),
+        Field("plus", &GetItemListClass::plus),
+        Field("newflag", &GetItemListClass::newflag),
         Field("rate", &GetItemListClass::rate),
     };
 
@@ -130,6 +139,8 @@ struct GetItemListClass {
     float GetRate() const { return Get::Float(rate); }
     bool GetNewFlag() const { return Get::FlagOne(newflag); }
     bool IsNewMonster() const { return GetItemKind() == 2 && GetNewFlag(); }
+    std::string GetItemName() const;
+    int GetStar() const;
 };
 
 // An obtained item that went to the present box because the box was full.
@@ -146,6 +157,7 @@ struct SendPresentItemListClass {
 
     int GetItemID() const { return Get::Int(itemid); }
     int GetItemKind() const { return Get::Int(itemkind); }
+    std::string GetItemName() const;
     // A present is at least one item, so a missing count shows 1.
     int GetItemNumber() const {
         const int n = Get::Int(itemnum);
@@ -203,14 +215,22 @@ struct RewardDetailMonsterInfo {
         askilldetail, pskillid, pskillname, pskilllv, pskilldetail, palletno, blocktype, rank;
     using R = RewardDetailMonsterInfo;
     static constexpr auto Fields = std::tuple{
-        Field("name", &R::name),           Field("lv", &R::lv),
-        Field("lvlimit", &R::lvlimit),     Field("cost", &R::cost),
-        Field("attribute", &R::attribute), Field("askillid", &R::askillid),
-        Field("askillname", &R::askillname), Field("askilllv", &R::askilllv),
-        Field("askillturn", &R::askillturn), Field("askilldetail", &R::askilldetail),
-        Field("pskillid", &R::pskillid),   Field("pskillname", &R::pskillname),
-        Field("pskilllv", &R::pskilllv),   Field("pskilldetail", &R::pskilldetail),
-        Field("palletno", &R::palletno),   Field("blocktype", &R::blocktype),
+        Field("name", &R::name),
+        Field("lv", &R::lv),
+        Field("lvlimit", &R::lvlimit),
+        Field("cost", &R::cost),
+        Field("attribute", &R::attribute),
+        Field("askillid", &R::askillid),
+        Field("askillname", &R::askillname),
+        Field("askilllv", &R::askilllv),
+        Field("askillturn", &R::askillturn),
+        Field("askilldetail", &R::askilldetail),
+        Field("pskillid", &R::pskillid),
+        Field("pskillname", &R::pskillname),
+        Field("pskilllv", &R::pskilllv),
+        Field("pskilldetail", &R::pskilldetail),
+        Field("palletno", &R::palletno),
+        Field("blocktype", &R::blocktype),
         Field("rank", &R::rank),
     };
 };
@@ -220,22 +240,29 @@ struct RewardDetailHeroInfo {
         rareid, rarity, type, typename_;
     using R = RewardDetailHeroInfo;
     static constexpr auto Fields = std::tuple{
-        Field("name", &R::name),           Field("lv", &R::lv),
-        Field("hp", &R::hp),               Field("digability", &R::digability),
-        Field("attack", &R::attack),       Field("defense", &R::defense),
-        Field("attribute", &R::attribute), Field("skillname", &R::skillname),
-        Field("skilldetail", &R::skilldetail), Field("palletno", &R::palletno),
-        Field("rareid", &R::rareid),       Field("rarity", &R::rarity),
-        Field("type", &R::type),           Field("typename", &R::typename_),
+        Field("name", &R::name),
+        Field("lv", &R::lv),
+        Field("hp", &R::hp),
+        Field("digability", &R::digability),
+        Field("attack", &R::attack),
+        Field("defense", &R::defense),
+        Field("attribute", &R::attribute),
+        Field("skillname", &R::skillname),
+        Field("skilldetail", &R::skilldetail),
+        Field("palletno", &R::palletno),
+        Field("rareid", &R::rareid),
+        Field("rarity", &R::rarity),
+        Field("type", &R::type),
+        Field("typename", &R::typename_),
     };
 };
 
 struct RewardDetailBaitInfo {
     Text name, star, palletno, type, detail;
     using R = RewardDetailBaitInfo;
-    static constexpr auto Fields =
-        std::tuple{Field("name", &R::name), Field("star", &R::star), Field("palletno", &R::palletno),
-                   Field("type", &R::type), Field("detail", &R::detail)};
+    static constexpr auto Fields = std::tuple{Field("name", &R::name), Field("star", &R::star),
+                                              Field("palletno", &R::palletno),
+                                              Field("type", &R::type), Field("detail", &R::detail)};
 };
 
 struct ServerStageData {
@@ -246,14 +273,22 @@ struct ServerStageData {
          bossherostart = std::string(), bossherodead = std::string(), bgid = std::string();
     using R = ServerStageData;
     static constexpr auto Fields = std::tuple{
-        Field("crankseconds", &R::crankseconds),   Field("brankseconds", &R::brankseconds),
-        Field("arankseconds", &R::arankseconds),   Field("srankseconds", &R::srankseconds),
-        Field("ssrankseconds", &R::ssrankseconds), Field("drankfactor", &R::drankfactor),
-        Field("crankfactor", &R::crankfactor),     Field("brankfactor", &R::brankfactor),
-        Field("arankfactor", &R::arankfactor),     Field("srankfactor", &R::srankfactor),
-        Field("ssrankfactor", &R::ssrankfactor),   Field("blocktype", &R::blocktype),
-        Field("herostart", &R::herostart),         Field("gameover", &R::gameover),
-        Field("bossherostart", &R::bossherostart), Field("bossherodead", &R::bossherodead),
+        Field("crankseconds", &R::crankseconds),
+        Field("brankseconds", &R::brankseconds),
+        Field("arankseconds", &R::arankseconds),
+        Field("srankseconds", &R::srankseconds),
+        Field("ssrankseconds", &R::ssrankseconds),
+        Field("drankfactor", &R::drankfactor),
+        Field("crankfactor", &R::crankfactor),
+        Field("brankfactor", &R::brankfactor),
+        Field("arankfactor", &R::arankfactor),
+        Field("srankfactor", &R::srankfactor),
+        Field("ssrankfactor", &R::ssrankfactor),
+        Field("blocktype", &R::blocktype),
+        Field("herostart", &R::herostart),
+        Field("gameover", &R::gameover),
+        Field("bossherostart", &R::bossherostart),
+        Field("bossherodead", &R::bossherodead),
         Field("bgid", &R::bgid),
     };
 };

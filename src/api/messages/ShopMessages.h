@@ -39,10 +39,9 @@ using Text = std::optional<std::string>;
 struct ShopBuyApiRequest {
     Text itemid, itemtype, gold, silver, buykind, gridid;
     using R = ShopBuyApiRequest;
-    static constexpr auto Fields =
-        std::tuple{Field("itemid", &R::itemid), Field("itemtype", &R::itemtype),
-                   Field("gold", &R::gold),     Field("silver", &R::silver),
-                   Field("buykind", &R::buykind), Field("gridid", &R::gridid)};
+    static constexpr auto Fields = std::tuple{
+        Field("itemid", &R::itemid), Field("itemtype", &R::itemtype), Field("gold", &R::gold),
+        Field("silver", &R::silver), Field("buykind", &R::buykind),   Field("gridid", &R::gridid)};
     // What buying the item would change: no prices, no slot.
     static ShopBuyApiRequest Preview(const Response::Shop::ShopItemInfo& item);
     // The purchase paid in the price kind, for the dig slot gridId.
@@ -63,11 +62,11 @@ struct ShopItemInfo {
         effecttime;
     using R = ShopItemInfo;
     static constexpr auto Fields = std::tuple{
-        Field("itemid", &R::itemid),       Field("itemname", &R::itemname),
-        Field("itemtype", &R::itemtype),   Field("gold", &R::gold),
-        Field("silver", &R::silver),       Field("saleend", &R::saleend),
+        Field("itemid", &R::itemid),           Field("itemname", &R::itemname),
+        Field("itemtype", &R::itemtype),       Field("gold", &R::gold),
+        Field("silver", &R::silver),           Field("saleend", &R::saleend),
         Field("discountflg", &R::discountflg), Field("limitflg", &R::limitflg),
-        Field("effectnum", &R::effectnum), Field("effecttime", &R::effecttime),
+        Field("effectnum", &R::effectnum),     Field("effecttime", &R::effecttime),
     };
     // Strict reads: nothing when the text is not a number.
     std::optional<int> GetItemId() const { return Get::StrictInt(itemid); }
@@ -94,7 +93,9 @@ struct ShopDataApiResponse {
                    Field("rewardup_end", &R::rewardup_end)};
     int GetShopItemNum() const { return ResponseParam::ListCount(list); }
     // Nothing for an index outside the list (or no list).
-    const ShopItemInfo* GetShopItemInfo(int index) const { return ResponseParam::ListAt(list, index); }
+    const ShopItemInfo* GetShopItemInfo(int index) const {
+        return ResponseParam::ListAt(list, index);
+    }
     // An absent text reads as 0; nothing for a text that is not a number.
     std::optional<BinaryDateTime> GetShorteningEndTime() const { return EndTime(shortening_end); }
     std::optional<BinaryDateTime> GetRewardupEndTime() const { return EndTime(rewardup_end); }
@@ -107,19 +108,18 @@ private:
 
 struct ShopBuyPriceInfo {
     Text pricekind, gold, silver;
-    static constexpr auto Fields =
-        std::tuple{Field("pricekind", &ShopBuyPriceInfo::pricekind),
-                   Field("gold", &ShopBuyPriceInfo::gold), Field("silver", &ShopBuyPriceInfo::silver)};
+    static constexpr auto Fields = std::tuple{Field("pricekind", &ShopBuyPriceInfo::pricekind),
+                                              Field("gold", &ShopBuyPriceInfo::gold),
+                                              Field("silver", &ShopBuyPriceInfo::silver)};
 };
 
 struct ShopBuyLevelInfo {
     Text level;  // counted from 0
     Text maxnum;
     Text recoverynum;
-    static constexpr auto Fields =
-        std::tuple{Field("level", &ShopBuyLevelInfo::level),
-                   Field("maxnum", &ShopBuyLevelInfo::maxnum),
-                   Field("recoverynum", &ShopBuyLevelInfo::recoverynum)};
+    static constexpr auto Fields = std::tuple{Field("level", &ShopBuyLevelInfo::level),
+                                              Field("maxnum", &ShopBuyLevelInfo::maxnum),
+                                              Field("recoverynum", &ShopBuyLevelInfo::recoverynum)};
 };
 
 struct ShopBuyApiResponse {
@@ -131,12 +131,18 @@ struct ShopBuyApiResponse {
     std::optional<LoginUserInfo> playerinfo;
     using R = ShopBuyApiResponse;
     static constexpr auto Fields = std::tuple{
-        Field("priceinfo", &R::priceinfo),       Field("maxaxelv", &R::maxaxelv),
-        Field("before", &R::before),             Field("after", &R::after),
-        Field("beforeaxenum", &R::beforeaxenum), Field("afteraxenum", &R::afteraxenum),
-        Field("expandnum", &R::expandnum),       Field("nowgridnum", &R::nowgridnum),
-        Field("maxgridnum", &R::maxgridnum),     Field("effectnum", &R::effectnum),
-        Field("effecttime", &R::effecttime),     Field("playerinfo", &R::playerinfo),
+        Field("priceinfo", &R::priceinfo),
+        Field("maxaxelv", &R::maxaxelv),
+        Field("before", &R::before),
+        Field("after", &R::after),
+        Field("beforeaxenum", &R::beforeaxenum),
+        Field("afteraxenum", &R::afteraxenum),
+        Field("expandnum", &R::expandnum),
+        Field("nowgridnum", &R::nowgridnum),
+        Field("maxgridnum", &R::maxgridnum),
+        Field("effectnum", &R::effectnum),
+        Field("effecttime", &R::effecttime),
+        Field("playerinfo", &R::playerinfo),
     };
     std::optional<int> GetExPand() const { return Get::StrictInt(expandnum); }
     std::optional<int> GetNowGrid() const { return Get::StrictInt(nowgridnum); }

@@ -1,5 +1,7 @@
 #include "api/messages/StageMessages.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "core/GameSaveData.h"
@@ -23,9 +25,13 @@ stage_start_info stage_start_info::Make(int landId, int dungeonId, int eventId, 
 }
 
 std::string ResultSendInfo::RankText(int resultRank) {
-    static constexpr std::array<const char*, 7> kNames{
-        "Z",           "ResultRank_D", "ResultRank_C",  "ResultRank_B",
-        "ResultRank_A", "ResultRank_S", "ResultRank_SS"};
+    static constexpr std::array<const char*, 7> kNames{"Z",
+                                                       "ResultRank_D",
+                                                       "ResultRank_C",
+                                                       "ResultRank_B",
+                                                       "ResultRank_A",
+                                                       "ResultRank_S",
+                                                       "ResultRank_SS"};
     if (resultRank < 0 || resultRank >= static_cast<int>(kNames.size())) return kNames[0];
     return kNames[static_cast<size_t>(resultRank)];
 }
@@ -45,12 +51,18 @@ namespace Qel::API::Response::Stage {
 const Text& StageStartApiResponse::BlocktypeAttackFactor(int blockLevel) const {
     static const Text none;
     switch (blockLevel) {
-        case 0: return blocktype1_attack_factor;
-        case 1: return blocktype2_attack_factor;
-        case 2: return blocktype3_attack_factor;
-        case 3: return blocktype4_attack_factor;
-        case 4: return blocktype5_attack_factor;
-        default: return none;
+        case 0:
+            return blocktype1_attack_factor;
+        case 1:
+            return blocktype2_attack_factor;
+        case 2:
+            return blocktype3_attack_factor;
+        case 3:
+            return blocktype4_attack_factor;
+        case 4:
+            return blocktype5_attack_factor;
+        default:
+            return none;
     }
 }
 
@@ -68,15 +80,15 @@ StageStartTargets StageStartTargets::FromProcess() {
     return t;
 }
 
-void StageStartApiResponse::SetStageStartData(int eventId, int landId, int dungeonId,
-                                              int stageId,
+void StageStartApiResponse::SetStageStartData(int eventId, int landId, int dungeonId, int stageId,
                                               std::span<const MonsterListClass> monsterList,
                                               const StageStartTargets& targets) const {
     constexpr int kBlockLevels = 5;
 
     const int bgId = Domain::Stage::StageUtility::GetBgId(eventId, landId, dungeonId, stageId);
-    const Domain::Event::EventKind eventKind =
-        targets.eventEntity ? targets.eventEntity->GetEventKind(eventId) : Domain::Event::EventKind::None;
+    const Domain::Event::EventKind eventKind = targets.eventEntity
+                                                   ? targets.eventEntity->GetEventKind(eventId)
+                                                   : Domain::Event::EventKind::None;
 
     if (GlobalVariable* gv = targets.globalVariable) {
         gv->SetPuzzleSEQ(stageseq);
@@ -89,7 +101,8 @@ void StageStartApiResponse::SetStageStartData(int eventId, int landId, int dunge
     // it; never as an event battle of its own (bEvent false).
     if (targets.heroEntity) {
         if (Domain::Hero::HeroList* roster = targets.heroEntity->GetHeroList()) {
-            roster->CreateHeroList(landId - 1, dungeonId - 1, stageId - 1, eventId, herolist, false);
+            roster->CreateHeroList(landId - 1, dungeonId - 1, stageId - 1, eventId, herolist,
+                                   false);
         }
     }
 
@@ -104,7 +117,8 @@ void StageStartApiResponse::SetStageStartData(int eventId, int landId, int dunge
         for (const MonsterListClass& m : monsterList) {
             party.push_back({m.GetID(), m.GetCaluculateLevel()});
         }
-        for (int level = 0; level < kBlockLevels; ++level) save->ChangeMonsterSaveData(level, party);
+        for (int level = 0; level < kBlockLevels; ++level)
+            save->ChangeMonsterSaveData(level, party);
     }
 
     if (auto* skills = targets.monsterSkillEntity) {
@@ -125,7 +139,8 @@ void StageStartApiResponse::SetStageStartData(int eventId, int landId, int dunge
             coefficient->SetBlocktypeFactor(i, Get::View(BlocktypeAttackFactor(i)));
         }
     }
-    if (targets.heroDefenseFactor) targets.heroDefenseFactor->SetDefenseFactor(Get::View(defense_factor));
+    if (targets.heroDefenseFactor)
+        targets.heroDefenseFactor->SetDefenseFactor(Get::View(defense_factor));
 }
 
 }  // namespace Qel::API::Response::Stage
@@ -133,8 +148,7 @@ void StageStartApiResponse::SetStageStartData(int eventId, int landId, int dunge
 namespace Qel::API::Response::Common {
 
 std::string FirstClearRewardResponse::ConvertString() const {
-    return "|" + std::to_string(itemKind) + "_" + std::to_string(itemId) + "_" +
-           std::to_string(itemNum) + "_" + std::to_string(isPresent) + "|";
+    return fmt::format("|{}_{}_{}_{}|", itemKind, itemId, itemNum, isPresent);
 }
 
 int CommonResultReflectBaseApiResponse::GetTreasureNum() const {

@@ -59,10 +59,9 @@ struct CatchHeroInfo {
     int32_t heroid = 0;
     float getratio = 0;
     float gettreasureratio = 0;
-    static constexpr auto Fields =
-        std::tuple{Field("heroid", &CatchHeroInfo::heroid),
-                   Field("getratio", &CatchHeroInfo::getratio),
-                   Field("gettreasureratio", &CatchHeroInfo::gettreasureratio)};
+    static constexpr auto Fields = std::tuple{
+        Field("heroid", &CatchHeroInfo::heroid), Field("getratio", &CatchHeroInfo::getratio),
+        Field("gettreasureratio", &CatchHeroInfo::gettreasureratio)};
 };
 
 struct ResultSendInfo {
@@ -205,19 +204,17 @@ struct ResultMonsterInfo {
     std::optional<ResultCharaInfo> before;
     std::optional<ResultCharaInfo> after;
     using R = ResultMonsterInfo;
-    static constexpr auto Fields =
-        std::tuple{Field("monsterid", &R::monsterid), Field("getexp", &R::getexp),
-                   Field("maxlevel", &R::maxlevel), Field("before", &R::before),
-                   Field("after", &R::after)};
+    static constexpr auto Fields = std::tuple{
+        Field("monsterid", &R::monsterid), Field("getexp", &R::getexp),
+        Field("maxlevel", &R::maxlevel), Field("before", &R::before), Field("after", &R::after)};
 };
 
 struct ResultItemInfo {
     Text itemid, itemkind, itemnum, itemstar, boxcolor;
     using R = ResultItemInfo;
-    static constexpr auto Fields =
-        std::tuple{Field("itemid", &R::itemid), Field("itemkind", &R::itemkind),
-                   Field("itemnum", &R::itemnum), Field("itemstar", &R::itemstar),
-                   Field("boxcolor", &R::boxcolor)};
+    static constexpr auto Fields = std::tuple{
+        Field("itemid", &R::itemid), Field("itemkind", &R::itemkind), Field("itemnum", &R::itemnum),
+        Field("itemstar", &R::itemstar), Field("boxcolor", &R::boxcolor)};
     int GetItemKind() const { return Get::Int(itemkind); }
     int GetItemID() const { return Get::Int(itemid); }
     int GetItemNum() const { return Get::Int(itemnum); }
@@ -232,8 +229,8 @@ struct AxeLevelInfoData {
     Text recoverynum;
     using R = AxeLevelInfoData;
     static constexpr auto Fields =
-        std::tuple{Field("level", &R::level), Field("name", &R::name),
-                   Field("maxnum", &R::maxnum), Field("recoverynum", &R::recoverynum)};
+        std::tuple{Field("level", &R::level), Field("name", &R::name), Field("maxnum", &R::maxnum),
+                   Field("recoverynum", &R::recoverynum)};
 };
 
 struct AxeLevelBeforeAfterInfo {

@@ -112,11 +112,16 @@ struct SynthesisEvolutionExecApiResponse {
     List<EvolveExecCostOverListClass> costoverlist;
     using R = SynthesisEvolutionExecApiResponse;
     static constexpr auto Fields = std::tuple{
-        Field("iscostover", &R::iscostover),   Field("maxbox", &R::maxbox),
-        Field("num", &R::num),                 Field("levelupexp", &R::levelupexp),
-        Field("newmonsterbook", &R::newmonsterbook), Field("newherobook", &R::newherobook),
-        Field("newbox", &R::newbox),           Field("playerinfo", &R::playerinfo),
-        Field("boxlist", &R::boxlist),         Field("costoverlist", &R::costoverlist),
+        Field("iscostover", &R::iscostover),
+        Field("maxbox", &R::maxbox),
+        Field("num", &R::num),
+        Field("levelupexp", &R::levelupexp),
+        Field("newmonsterbook", &R::newmonsterbook),
+        Field("newherobook", &R::newherobook),
+        Field("newbox", &R::newbox),
+        Field("playerinfo", &R::playerinfo),
+        Field("boxlist", &R::boxlist),
+        Field("costoverlist", &R::costoverlist),
     };
     bool GetCostOver() const { return Get::Int(iscostover) == 1; }
     int GetMaxBoxCount() const { return Get::Int(maxbox); }
@@ -158,8 +163,7 @@ struct SynthesisInheritanceDataApiResponse {
 };
 
 struct SynthesisInheritanceEstimateApiResponse {
-    Text skilllv, exp_n, exp_d, skillturn, percent, needpower, plus, plusexp, plusexp_n,
-        plusexp_d;
+    Text skilllv, exp_n, exp_d, skillturn, percent, needpower, plus, plusexp, plusexp_n, plusexp_d;
     using R = SynthesisInheritanceEstimateApiResponse;
     static constexpr auto Fields = std::tuple{
         Field("skilllv", &R::skilllv),     Field("exp_n", &R::exp_n),
@@ -188,10 +192,14 @@ struct SynthesisInheritanceExecApiResponse {
     List<SkillDataListClass> expdatalist;
     using R = SynthesisInheritanceExecApiResponse;
     static constexpr auto Fields = std::tuple{
-        Field("power", &R::power),           Field("maxbox", &R::maxbox),
-        Field("num", &R::num),               Field("skillexp", &R::skillexp),
-        Field("skillexp_prev", &R::skillexp_prev), Field("skillexp_next", &R::skillexp_next),
-        Field("playerinfo", &R::playerinfo), Field("boxlist", &R::boxlist),
+        Field("power", &R::power),
+        Field("maxbox", &R::maxbox),
+        Field("num", &R::num),
+        Field("skillexp", &R::skillexp),
+        Field("skillexp_prev", &R::skillexp_prev),
+        Field("skillexp_next", &R::skillexp_next),
+        Field("playerinfo", &R::playerinfo),
+        Field("boxlist", &R::boxlist),
         Field("expdatalist", &R::expdatalist),
     };
     int GetPower() const { return Get::Int(power); }

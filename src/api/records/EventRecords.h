@@ -60,9 +60,9 @@ struct StageItemInfo {
     Text itemid;
     Text itemkind;
     Text itemnum;
-    static constexpr auto Fields =
-        std::tuple{Field("itemid", &StageItemInfo::itemid),
-                   Field("itemkind", &StageItemInfo::itemkind), Field("itemnum", &StageItemInfo::itemnum)};
+    static constexpr auto Fields = std::tuple{Field("itemid", &StageItemInfo::itemid),
+                                              Field("itemkind", &StageItemInfo::itemkind),
+                                              Field("itemnum", &StageItemInfo::itemnum)};
     int GetItemID() const { return LenientInt(itemid); }
     int GetItemKind() const { return LenientInt(itemkind); }
     int GetItemNum() const { return LenientInt(itemnum); }
@@ -80,11 +80,12 @@ struct ServerStageItem {
     List<StageHeroInfo> herolist;
     List<StageItemInfo> itemlist;
     using R = ServerStageItem;
-    static constexpr auto Fields = std::tuple{
-        Field("stageid", &R::stageid), Field("stagename", &R::stagename),
-        Field("clearrank", &R::clearrank), Field("hiscore", &R::hiscore), Field("cost", &R::cost),
-        Field("openflg", &R::openflg),     Field("newflg", &R::newflg),
-        Field("herolist", &R::herolist),   Field("itemlist", &R::itemlist)};
+    static constexpr auto Fields =
+        std::tuple{Field("stageid", &R::stageid),     Field("stagename", &R::stagename),
+                   Field("clearrank", &R::clearrank), Field("hiscore", &R::hiscore),
+                   Field("cost", &R::cost),           Field("openflg", &R::openflg),
+                   Field("newflg", &R::newflg),       Field("herolist", &R::herolist),
+                   Field("itemlist", &R::itemlist)};
     bool IsOpenFlag() const { return LenientInt(openflg) != 0; }
     bool IsNewFlag() const { return LenientInt(newflg) != 0; }
     // Cleared only with a rank: an absent, empty or "Z" rank is not a clear.
@@ -100,7 +101,7 @@ struct ServerStageItem {
 
 // One dungeon of a land's or an event's dungeon list.
 struct ServerDungeonItem {
-    Text eventid;      // "0" or absent outside events
+    Text eventid;  // "0" or absent outside events
     Text dungeonid;
     Text dungeonname;  // Base64
     Text percent;
@@ -109,11 +110,11 @@ struct ServerDungeonItem {
     List<ServerStageItem> stagelist;
     List<ServerStageHeroItem> herolist;
     using R = ServerDungeonItem;
-    static constexpr auto Fields = std::tuple{
-        Field("eventid", &R::eventid),     Field("dungeonid", &R::dungeonid),
-        Field("dungeonname", &R::dungeonname), Field("percent", &R::percent),
-        Field("openflg", &R::openflg),     Field("newflg", &R::newflg),
-        Field("stagelist", &R::stagelist), Field("herolist", &R::herolist)};
+    static constexpr auto Fields =
+        std::tuple{Field("eventid", &R::eventid),         Field("dungeonid", &R::dungeonid),
+                   Field("dungeonname", &R::dungeonname), Field("percent", &R::percent),
+                   Field("openflg", &R::openflg),         Field("newflg", &R::newflg),
+                   Field("stagelist", &R::stagelist),     Field("herolist", &R::herolist)};
     int GetEventID() const { return LenientInt(eventid); }
     int ClearPercent() const { return LenientInt(percent); }
     bool IsOpenFlag() const { return LenientInt(openflg) != 0; }
@@ -165,9 +166,9 @@ struct BingoSquareResponse {
     }
     using R = BingoSquareResponse;
     static constexpr auto Fields =
-        std::tuple{Field("dataId", &R::dataId),     Field("squareNo", &R::squareNo),
-                   Field("no", &R::no),             Field("openKind", &R::openKind),
-                   Field("value", &R::value),       Field("clearStatus", &R::clearStatus)};
+        std::tuple{Field("dataId", &R::dataId), Field("squareNo", &R::squareNo),
+                   Field("no", &R::no),         Field("openKind", &R::openKind),
+                   Field("value", &R::value),   Field("clearStatus", &R::clearStatus)};
 };
 
 // One bingo card's state.
@@ -176,8 +177,9 @@ struct BingoCardResponse {
     int32_t cardId = 0;
     List<BingoSquareResponse> bingoSquares;
     using R = BingoCardResponse;
-    static constexpr auto Fields = std::tuple{Field("eventId", &R::eventId), Field("cardId", &R::cardId),
-                                              Field("bingoSquares", &R::bingoSquares)};
+    static constexpr auto Fields =
+        std::tuple{Field("eventId", &R::eventId), Field("cardId", &R::cardId),
+                   Field("bingoSquares", &R::bingoSquares)};
 };
 
 }  // namespace Qel::API::Response::Bingo

@@ -31,8 +31,8 @@ struct MissionRewardResponse {
     int32_t plus = 0;
     using R = MissionRewardResponse;
     static constexpr auto Fields =
-        std::tuple{Field("missionid", &R::missionid), Field("itemid", &R::itemid),
-                   Field("itemkind", &R::itemkind),   Field("itemnum", &R::itemnum),
+        std::tuple{Field("missionid", &R::missionid),         Field("itemid", &R::itemid),
+                   Field("itemkind", &R::itemkind),           Field("itemnum", &R::itemnum),
                    Field("newcollection", &R::newcollection), Field("plus", &R::plus)};
 };
 

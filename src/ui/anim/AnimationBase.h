@@ -54,7 +54,10 @@ public:
     };
 
     AnimationBase(uint32_t inFRAME_COUNT, bool inIS_LERP, bool inIS_LOOP, int32_t inPARAM)
-        : FRAME_COUNT(inFRAME_COUNT), IS_LOOP(inIS_LOOP), PARAM(inPARAM), IS_LERP(inIS_LERP),
+        : FRAME_COUNT(inFRAME_COUNT),
+          IS_LOOP(inIS_LOOP),
+          PARAM(inPARAM),
+          IS_LERP(inIS_LERP),
           mFrames(inFRAME_COUNT) {}
     ~AnimationBase() override = default;
 
@@ -191,9 +194,9 @@ private:
 
     void Interpolate() {
         // A segment of no length is at its end; the segment change sets the target.
-        const float rate = mTargetFrameCount > 0
-                               ? static_cast<float>(mFrameCount) / static_cast<float>(mTargetFrameCount)
-                               : 1.f;
+        const float rate = mTargetFrameCount > 0 ? static_cast<float>(mFrameCount) /
+                                                       static_cast<float>(mTargetFrameCount)
+                                                 : 1.f;
         if (PARAM == 0)
             GetLinerInterpolate(rate, mNowValue);
         else if (PARAM > 0)

@@ -61,7 +61,8 @@ void AnimationInfo::ChangeTextureNoDirect(bool flag, bool loop, bool horizontal,
                                           bool bResizeTex, eng::ui::TextureWidget* pTex,
                                           float startposx, float startposy) {
     if (!Setup(flag, loop, count, speed, size, hvnum, pTex, false)) {
-        if (pTex && !pTex->GetTexture()) eng::Log::Error("AnimationInfo: the widget has no picture");
+        if (pTex && !pTex->GetTexture())
+            eng::Log::Error("AnimationInfo: the widget has no picture");
         return;
     }
     Finish(bResizeTex, startposx, startposy);
@@ -146,6 +147,8 @@ void AnimationInfo::Step(float elapsedMs) {
     }
 }
 
-void AnimationInfo::Update() { Step(eng::Time::DeltaTime() * 1000.f); }
+void AnimationInfo::Update() {
+    Step(eng::Time::DeltaTime() * 1000.f);
+}
 
 }  // namespace Qel

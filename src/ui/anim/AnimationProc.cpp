@@ -30,7 +30,8 @@ void IntAnimationBase::GetEaseInInterpolate(float rate, int32_t& value) {
 }
 
 void IntAnimationBase::GetEaseOutInterpolate(float rate, int32_t& value) {
-    value = Offset(mStartValue, mTargetValue, 1.f - Pow(1.f - rate, static_cast<float>(-2 * PARAM)));
+    value =
+        Offset(mStartValue, mTargetValue, 1.f - Pow(1.f - rate, static_cast<float>(-2 * PARAM)));
 }
 
 }  // namespace Qel

@@ -10,9 +10,10 @@
 
 namespace Qel {
 
-SpriteAnimationClass::SpriteAnimationClass(eng::GameObject* obj, std::shared_ptr<eng::Texture> pNewTexture,
-                                           int count, int speed, eng::Vec2 vHVNum, bool bResizeTex,
-                                           int depth, bool bLoop) {
+SpriteAnimationClass::SpriteAnimationClass(eng::GameObject* obj,
+                                           std::shared_ptr<eng::Texture> pNewTexture, int count,
+                                           int speed, eng::Vec2 vHVNum, bool bResizeTex, int depth,
+                                           bool bLoop) {
     if (!obj) return;
     m_pObj = obj;
     obj->SetLocalPosition({0, 0, 0});

@@ -57,9 +57,7 @@ TEST(MessageGetters, OutOfRangeNumbersAreNotNumbers) {
 
 TEST(MessageGetters, BinaryDateTextsKeepTheirKind) {
     const int64_t ticks = 635'000'000'000'000'000;  // a day in 2013
-    const struct {
-        int kind;
-    } kinds[] = {{0}, {1}, {2}, {3}};
+    const struct { int kind; } kinds[] = {{0}, {1}, {2}, {3}};
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);
         const int64_t binary = BinaryDateTime{ticks, k.kind}.ToBinary();

@@ -143,7 +143,8 @@ TEST(StageList, HeroSharesOfADungeon) {
     Resp::Dungeon::ServerDungeonItem dungeon;
     EXPECT_EQ(dungeon.GetHeroNumPercent(), "0%");
     EXPECT_EQ(dungeon.GetHeroNumString(), "0/0");
-    dungeon.herolist = std::vector<Resp::Dungeon::ServerStageHeroItem>{{"1", "1"}, {"2", "0"}, {"3", "3"}};
+    dungeon.herolist =
+        std::vector<Resp::Dungeon::ServerStageHeroItem>{{"1", "1"}, {"2", "0"}, {"3", "3"}};
     EXPECT_EQ(dungeon.GetHeroNumPercent(), "66%");
     EXPECT_EQ(dungeon.GetHeroNumString(), "2/3");
 }
@@ -162,7 +163,7 @@ TEST(StageList, HeroOrderIsAStrictWeakOrderWithTwoBosses) {
         for (const auto& b : heroes) {
             const int ab = Resp::Dungeon::CompareByHeroRarity(a, b, rarityOf);
             const int ba = Resp::Dungeon::CompareByHeroRarity(b, a, rarityOf);
-            EXPECT_EQ(ab < 0, ba > 0) << a.GetHeroId() << " " << b.GetHeroId();
+            EXPECT_EQ(ab<0, ba> 0) << a.GetHeroId() << " " << b.GetHeroId();
             EXPECT_EQ(ab == 0, a.GetHeroId() == b.GetHeroId());
         }
     }
@@ -193,7 +194,8 @@ TEST(LandList, LookUpsAndDarkStageFlags) {
     const struct {
         Text visible, open;
         bool shown;
-    } flags[] = {{"1", "1", true}, {"2", "1", false}, {"1", "true", false}, {std::nullopt, "1", false}};
+    } flags[] = {
+        {"1", "1", true}, {"2", "1", false}, {"1", "true", false}, {std::nullopt, "1", false}};
     for (const auto& f : flags) {
         lands.darkstagevisibleflg = f.visible;
         lands.darkstageopenflg = f.open;
@@ -230,16 +232,20 @@ TEST(Shop, PreviewCarriesNoPricesAndPurchasePaysInOneCurrency) {
     item.itemtype = "3";
     item.gold = "100";
     item.silver = "5000";
-    using Req::Shop::ShopBuyApiRequest;
     using Qel::PriceKindType;
-    EXPECT_EQ(JsonMapper::ToJson(ShopBuyApiRequest::Preview(item)),
-              R"({"itemid":"21","itemtype":"3","gold":null,"silver":null,"buykind":"0","gridid":null})");
-    EXPECT_EQ(JsonMapper::ToJson(ShopBuyApiRequest::Purchase(item, PriceKindType::Gold, 2)),
-              R"({"itemid":"21","itemtype":"3","gold":"100","silver":"0","buykind":"1","gridid":"2"})");
-    EXPECT_EQ(JsonMapper::ToJson(ShopBuyApiRequest::Purchase(item, PriceKindType::Silver, 2)),
-              R"({"itemid":"21","itemtype":"3","gold":"0","silver":"5000","buykind":"1","gridid":"2"})");
-    EXPECT_EQ(JsonMapper::ToJson(ShopBuyApiRequest::Purchase(item, PriceKindType::Max, 0)),
-              R"({"itemid":"21","itemtype":"3","gold":"100","silver":"5000","buykind":"1","gridid":"0"})");
+    using Req::Shop::ShopBuyApiRequest;
+    EXPECT_EQ(
+        JsonMapper::ToJson(ShopBuyApiRequest::Preview(item)),
+        R"({"itemid":"21","itemtype":"3","gold":null,"silver":null,"buykind":"0","gridid":null})");
+    EXPECT_EQ(
+        JsonMapper::ToJson(ShopBuyApiRequest::Purchase(item, PriceKindType::Gold, 2)),
+        R"({"itemid":"21","itemtype":"3","gold":"100","silver":"0","buykind":"1","gridid":"2"})");
+    EXPECT_EQ(
+        JsonMapper::ToJson(ShopBuyApiRequest::Purchase(item, PriceKindType::Silver, 2)),
+        R"({"itemid":"21","itemtype":"3","gold":"0","silver":"5000","buykind":"1","gridid":"2"})");
+    EXPECT_EQ(
+        JsonMapper::ToJson(ShopBuyApiRequest::Purchase(item, PriceKindType::Max, 0)),
+        R"({"itemid":"21","itemtype":"3","gold":"100","silver":"5000","buykind":"1","gridid":"0"})");
 }
 
 TEST(Shop, EndTimesAndStrictGetters) {
@@ -279,7 +285,10 @@ TEST(ListReads, PastTheEndGiveNothing) {
         Text days;
         bool found;
     } days[] = {{"1", true}, {"7", true}, {"8", false}, {"0", false}, {"x", false}};
-    for (const auto& d : days) EXPECT_EQ(bonus.GetTodayBonus() != nullptr, d.found) << *d.days;
+    for (const auto& d : days) {
+        bonus.days = d.days;
+        EXPECT_EQ(bonus.GetTodayBonus() != nullptr, d.found) << *d.days;
+    }
 
     Resp::Common::CommonResultReflectBaseApiResponse result;
     EXPECT_EQ(result.GetTreasureNum(), 0);
@@ -347,7 +356,8 @@ TEST(BingoAndRewards, ProgressAndRewardEntries) {
     EXPECT_TRUE(Resp::Mission::SplitRewardEntries("").empty());
 
     Resp::Mission::MissionGetElseallApiResponse taken;
-    taken.recipeReleaseResponseParams = std::vector<Qel::API::ResponseParam::RecipeReleaseResponseParam>{};
+    taken.recipeReleaseResponseParams =
+        std::vector<Qel::API::ResponseParam::RecipeReleaseResponseParam>{};
     EXPECT_FALSE(taken.IsExistRecipeRelease());
 }
 

@@ -28,8 +28,9 @@ TEST(RequestGolden, RegistrationAndLogin) {
 
 TEST(RequestGolden, StageStartAndBattleResult) {
     // A dark stage sends its difficulty number itself.
-    EXPECT_EQ(JsonMapper::ToJson(Req::Stage::stage_start_info::Make(2, 3, 0, 4, 2, 5)),
-              R"({"landid":"2","dungeonid":"3","eventid":"0","stageid":"4","darkstageflg":"2","partyno":"5"})");
+    EXPECT_EQ(
+        JsonMapper::ToJson(Req::Stage::stage_start_info::Make(2, 3, 0, 4, 2, 5)),
+        R"({"landid":"2","dungeonid":"3","eventid":"0","stageid":"4","darkstageflg":"2","partyno":"5"})");
 
     using Req::Stage::CatchHeroInfo;
     using Req::Stage::ResultSendInfo;
@@ -43,17 +44,24 @@ TEST(RequestGolden, StageStartAndBattleResult) {
     r.spawnmonsternum = 3;
     r.skillusenum = 1;
     r.nutrientBreakNum = 0;
-    EXPECT_EQ(JsonMapper::ToJson(r),
-              R"({"stageseq":"991","score":12345,"combo":7,"rank":"ResultRank_S","time":83,)"
-              R"("herolist":"[{\"heroid\":101,\"getratio\":0.5,\"gettreasureratio\":0.100000001490116}]",)"
-              R"("spawnmonsternum":3,"skillusenum":1,"nutrientBreakNum":0})");
+    EXPECT_EQ(
+        JsonMapper::ToJson(r),
+        R"({"stageseq":"991","score":12345,"combo":7,"rank":"ResultRank_S","time":83,)"
+        R"("herolist":"[{\"heroid\":101,\"getratio\":0.5,\"gettreasureratio\":0.100000001490116}]",)"
+        R"("spawnmonsternum":3,"skillusenum":1,"nutrientBreakNum":0})");
     EXPECT_EQ(ResultSendInfo::HeroListText({}), "[]");
 }
 
 TEST(RequestGolden, RankTexts) {
-    const char* names[] = {"Z", "ResultRank_D", "ResultRank_C", "ResultRank_B",
-                           "ResultRank_A", "ResultRank_S", "ResultRank_SS"};
-    for (int rank = 0; rank <= 6; ++rank) EXPECT_EQ(Req::Stage::ResultSendInfo::RankText(rank), names[rank]);
+    const char* names[] = {"Z",
+                           "ResultRank_D",
+                           "ResultRank_C",
+                           "ResultRank_B",
+                           "ResultRank_A",
+                           "ResultRank_S",
+                           "ResultRank_SS"};
+    for (int rank = 0; rank <= 6; ++rank)
+        EXPECT_EQ(Req::Stage::ResultSendInfo::RankText(rank), names[rank]);
     EXPECT_EQ(Req::Stage::ResultSendInfo::RankText(7), "Z");
     EXPECT_EQ(Req::Stage::ResultSendInfo::RankText(-1), "Z");
 }
@@ -62,9 +70,11 @@ TEST(RequestGolden, ListsTravelAsJsonTexts) {
     const std::vector<std::string> three{"11", "12", "13"};
     EXPECT_EQ(JsonMapper::ToJson(Req::Box::BoxItemExchangeApiRequest::Make(three)),
               R"({"itemlist":"[{\"boxseq\":\"11\"},{\"boxseq\":\"12\"},{\"boxseq\":\"13\"}]"})");
-    EXPECT_EQ(JsonMapper::ToJson(Req::Synthesis::SynthesisReinforceExecApiRequest::Make("5", {"6"})),
-              R"({"monsterseq":"5","itemlist":"[{\"boxseq\":\"6\"}]"})");
-    EXPECT_EQ(JsonMapper::ToJson(Req::Synthesis::SynthesisInheritanceExecApiRequest::Make("5", {"7", "8"})),
+    EXPECT_EQ(
+        JsonMapper::ToJson(Req::Synthesis::SynthesisReinforceExecApiRequest::Make("5", {"6"})),
+        R"({"monsterseq":"5","itemlist":"[{\"boxseq\":\"6\"}]"})");
+    EXPECT_EQ(JsonMapper::ToJson(
+                  Req::Synthesis::SynthesisInheritanceExecApiRequest::Make("5", {"7", "8"})),
               R"({"monsterseq":"5","itemlist":"[{\"boxseq\":\"7\"},{\"boxseq\":\"8\"}]"})");
     EXPECT_EQ(JsonMapper::ToJson(Req::Gacha::GachaStartApiRequest::Make(2, {"40"}, 0)),
               R"({"gridid":"2","herolist":"[{\"boxseq\":\"40\"}]","recipeID":0})");
@@ -90,9 +100,12 @@ TEST(RequestGolden, BoxPartyHomeAndDungeon) {
     EXPECT_EQ(JsonMapper::ToJson(Req::Box::PartyMemberChangeApiRequest{"1", "3", "77"}),
               R"({"partyno":"1","orderno":"3","boxseq":"77"})");
     EXPECT_EQ(JsonMapper::ToJson(Req::Home::DecoDataApiRequest{}), "{}");
-    EXPECT_EQ(JsonMapper::ToJson(Req::Home::DecoSetApiRequest::Make(1011, 1011)), R"({"decoId":0})");
-    EXPECT_EQ(JsonMapper::ToJson(Req::Home::DecoSetApiRequest::Make(1012, 1011)), R"({"decoId":1012})");
-    EXPECT_EQ(JsonMapper::ToJson(Req::Home::SpecialLoginBonusGetRequestParam{4}), R"({"loginBonusSeq":4})");
+    EXPECT_EQ(JsonMapper::ToJson(Req::Home::DecoSetApiRequest::Make(1011, 1011)),
+              R"({"decoId":0})");
+    EXPECT_EQ(JsonMapper::ToJson(Req::Home::DecoSetApiRequest::Make(1012, 1011)),
+              R"({"decoId":1012})");
+    EXPECT_EQ(JsonMapper::ToJson(Req::Home::SpecialLoginBonusGetRequestParam{4}),
+              R"({"loginBonusSeq":4})");
     EXPECT_EQ(JsonMapper::ToJson(Req::Home::PresentGetApiRequest{"p1"}), R"({"presentseq":"p1"})");
     EXPECT_EQ(JsonMapper::ToJson(Req::Dungeon::DungeonListApiRequest{"3", "0", "1"}),
               R"({"landid":"3","darkstageflg":"0","datakind":"1"})");
@@ -112,7 +125,8 @@ TEST(RequestGolden, AccountAndTutorial) {
 
 TEST(RequestGolden, MissionAndRanking) {
     EXPECT_EQ(JsonMapper::ToJson(Req::Mission::MissionGetRequestParam{15}), R"({"missionid":15})");
-    EXPECT_EQ(JsonMapper::ToJson(Req::Mission::MissionGetElseAllRequestParam{2}), R"({"missiontype":2})");
+    EXPECT_EQ(JsonMapper::ToJson(Req::Mission::MissionGetElseAllRequestParam{2}),
+              R"({"missiontype":2})");
     EXPECT_EQ(JsonMapper::ToJson(Req::Mission::HierarchyRankingTopApiRequest{{5, "700"}}),
               R"({"eventId":5,"pid":"700"})");
     EXPECT_EQ(JsonMapper::ToJson(Req::Mission::HierarchyRankingNextApiRequest{{5, "700", 1200}}),
@@ -125,10 +139,12 @@ TEST(RequestGolden, DebugRecords) {
     namespace Dbg = Qel::API::RequestParam::Debug;
     EXPECT_EQ(JsonMapper::ToJson(Dbg::DebugSetFreezeTimeRequestParam::Freeze(2016, 3, 5, 7, 8, 9)),
               R"({"freezeTime":"2016-3-5 7:8:9"})");
-    EXPECT_EQ(JsonMapper::ToJson(Dbg::DebugSetFreezeTimeRequestParam::Clear()), R"({"freezeTime":null})");
+    EXPECT_EQ(JsonMapper::ToJson(Dbg::DebugSetFreezeTimeRequestParam::Clear()),
+              R"({"freezeTime":null})");
     EXPECT_EQ(JsonMapper::ToJson(Dbg::DebugAddItemRequestParam{"1", "7", "100"}),
               R"({"itemid":"1","itemkind":"7","itemnum":"100"})");
-    EXPECT_EQ(JsonMapper::ToJson(Dbg::DebugSetOffsetSecRequestParam{-3600}), R"({"offsetSec":-3600})");
+    EXPECT_EQ(JsonMapper::ToJson(Dbg::DebugSetOffsetSecRequestParam{-3600}),
+              R"({"offsetSec":-3600})");
     EXPECT_EQ(JsonMapper::ToJson(Dbg::DebugStageClearRequestParam{1, 2, 3}),
               R"({"landId":1,"dungeonId":2,"stageId":3})");
 }

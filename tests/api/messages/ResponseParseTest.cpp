@@ -4,8 +4,8 @@
 
 #include "api/ApiKind.h"
 #include "api/ApiResponse.h"
-#include "api/ResponseRegistry.h"
 #include "api/ApiTestSupport.h"
+#include "api/ResponseRegistry.h"
 #include "api/messages/AccountMessages.h"
 #include "api/messages/BoxMessages.h"
 #include "api/messages/GachaMessages.h"
@@ -21,7 +21,8 @@ using Qel::API::Response::ResultBase;
 namespace Resp = Qel::API::Response;
 
 // The response object of the class after the envelope with that payload.
-std::unique_ptr<ResultBase> Parse(std::string_view className, const std::optional<std::string>& payload,
+std::unique_ptr<ResultBase> Parse(std::string_view className,
+                                  const std::optional<std::string>& payload,
                                   std::string* error = nullptr) {
     auto r = ResponseRegistry::Instance().Create(className);
     auto status = r->LoadFromJsonString(apitest::Envelope("0000", payload), apitest::kKey);
@@ -86,8 +87,9 @@ TEST(ResponseParse, ConstructorDefaultsSurviveMissingKeys) {
 }
 
 TEST(ResponseParse, GachaInfoNeverTakesTheAnswersEffectAmounts) {
-    auto info = Parse("GachaInfoApiResponse",
-                      R"({"shortening_effectnum":"30","rewardup_effectnum":"2","maxnormallist":"4"})");
+    auto info =
+        Parse("GachaInfoApiResponse",
+              R"({"shortening_effectnum":"30","rewardup_effectnum":"2","maxnormallist":"4"})");
     ASSERT_TRUE(info);
     const auto& g = As<Resp::Gacha::GachaInfoApiResponse>(info);
     EXPECT_EQ(g.shortening_effectnum, std::optional<std::string>(""));
@@ -137,7 +139,8 @@ TEST(ResponseParse, WrongJsonTypesFailTheWholeParse) {
 TEST(ResponseParse, DerivedKindsParseLikeTheirBase) {
     const std::string start =
         R"({"stageseq":"s1","defense_factor":"1.5","herolist":[{"heroid":"9"}],"monsters":[{"monsterID":40,"attack":1,"lv":2,"plus":3}]})";
-    for (const char* cls : {"StageStartApiResponse", "GuerrillaStartApiResponse", "HierarchyStartApiResponse"}) {
+    for (const char* cls :
+         {"StageStartApiResponse", "GuerrillaStartApiResponse", "HierarchyStartApiResponse"}) {
         SCOPED_TRACE(cls);
         auto r = Parse(cls, start);
         ASSERT_TRUE(r);
@@ -165,9 +168,10 @@ TEST(ResponseParse, DerivedKindsParseLikeTheirBase) {
 }
 
 TEST(ResponseParse, SessionAndHomeRecordsReadNestedRecords) {
-    auto home = Parse("HomeDataApiResponse",
-                      R"({"playerinfo":{"lv":"5","name":"TWFvdQ=="},"loginbonus":{"days":"2","list":[{"day":"1"},{"day":"2","itemid":"9"}]},)"
-                      R"("monsterlist":{"monsterlist":[{"boxseq":"1","monsterlv":"3"}]},"missioncnt":4,"plusIncreasePercent":15})");
+    auto home = Parse(
+        "HomeDataApiResponse",
+        R"({"playerinfo":{"lv":"5","name":"TWFvdQ=="},"loginbonus":{"days":"2","list":[{"day":"1"},{"day":"2","itemid":"9"}]},)"
+        R"("monsterlist":{"monsterlist":[{"boxseq":"1","monsterlv":"3"}]},"missioncnt":4,"plusIncreasePercent":15})");
     ASSERT_TRUE(home);
     const auto& h = As<Resp::Home::HomeDataApiResponse>(home);
     EXPECT_EQ(h.playerinfo->GetPlayerName(), "Maou");
@@ -188,7 +192,8 @@ TEST(ResponseParse, AccountAnswers) {
 
     auto issue = Parse("TransferCodeIssueApiResponse", R"({"transfercode":123456789})");
     ASSERT_TRUE(issue);
-    EXPECT_EQ(As<Resp::Account::TransferCodeIssueApiResponse>(issue).GetTransferCodeText(), "123456789");
+    EXPECT_EQ(As<Resp::Account::TransferCodeIssueApiResponse>(issue).GetTransferCodeText(),
+              "123456789");
 }
 
 }  // namespace

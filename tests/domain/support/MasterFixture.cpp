@@ -168,4 +168,14 @@ Qel::GameSaveData& MasterFixture::Save() {
     return *save_;
 }
 
+Qel::PuzzleTextResource& MasterFixture::Texts() {
+    BuildWorld();
+    if (!texts_) {
+        auto* object = eng::GameObject::Create("PuzzleTextResource");
+        object->SetTag(std::string(Qel::PuzzleTextResource::kTag));
+        texts_ = object->AddComponent<Qel::PuzzleTextResource>();
+    }
+    return *texts_;
+}
+
 }  // namespace domaintest

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/GameSaveData.h"
+#include "core/PuzzleTextResource.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterDef.h"
 #include "masterdata/MasterCsvManager.h"
@@ -108,6 +109,8 @@ protected:
     // definitions are initialised and filled from the level table in force.
     Qel::MonsterDef& Def();
     Qel::GameSaveData& Save();
+    // A text-table component added to the world; the caller reads the table it needs.
+    Qel::PuzzleTextResource& Texts();
 
 private:
     void BuildWorld();
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<qeltest::EngineHarness> harness_;
     Qel::MonsterDef* def_ = nullptr;
     Qel::GameSaveData* save_ = nullptr;
+    Qel::PuzzleTextResource* texts_ = nullptr;
 };
 
 }  // namespace domaintest

@@ -54,7 +54,8 @@ TEST(AnimationProc, PowerCurvesGiveTheirValuesAtEachFrame) {
     for (const Case& c : cases) {
         AnimationProc anim = TwoKeys(0.f, 4, 100.f, c.param);
         const auto got = StepFrames(anim, 4);
-        for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(got[i], c.values[i]) << "curve " << c.param << " frame " << i + 1;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FLOAT_EQ(got[i], c.values[i]) << "curve " << c.param << " frame " << i + 1;
         EXPECT_TRUE(anim.IsEndAnimation());
     }
 }
@@ -199,7 +200,7 @@ TEST(IntAnimation, RisesAndFallsWithTruncatedSteps) {
         anim.Process();
         values.push_back(anim.GetNowValue());
     }
-    EXPECT_EQ(values[0], 12);   // trunc(12.8)
+    EXPECT_EQ(values[0], 12);  // trunc(12.8)
     EXPECT_EQ(values[9], 128);
     EXPECT_EQ(values[10], 116);  // 128 + trunc(-12.8)
     EXPECT_EQ(values[19], 0);

@@ -23,7 +23,8 @@ struct Sheet {
 Sheet MakeSheet(int w, int h) {
     auto* obj = eng::GameObject::Create("Sheet");
     auto* widget = obj->AddComponent<eng::ui::TextureWidget>();
-    widget->SetTexture(std::shared_ptr<eng::Texture>(eng::Texture::Solid(w, h, eng::Color::White())));
+    widget->SetTexture(
+        std::shared_ptr<eng::Texture>(eng::Texture::Solid(w, h, eng::Color::White())));
     auto* info = obj->AddComponent<AnimationInfo>();
     return {obj, widget, info};
 }
