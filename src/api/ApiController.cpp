@@ -32,9 +32,13 @@ std::string PathOf(ApiKind::No kind) {
 ApiRequestContext::ApiRequestContext() = default;
 ApiRequestContext::~ApiRequestContext() = default;
 
-const std::deque<std::shared_ptr<ApiRetryInfo>>& ApiController::RetryHistory() { return History(); }
+const std::deque<std::shared_ptr<ApiRetryInfo>>& ApiController::RetryHistory() {
+    return History();
+}
 
-void ApiController::ResetForTests() { History().clear(); }
+void ApiController::ResetForTests() {
+    History().clear();
+}
 
 void ApiController::ForgetEntry(const std::shared_ptr<ApiRetryInfo>& entry) {
     if (!entry) return;
@@ -127,7 +131,8 @@ bool ApiController::Send(const std::shared_ptr<ApiRetryInfo>& entry, bool relogi
         // would overwrite it and lose that account for good.
         auto* sys = gv ? gv->GetSystemData() : nullptr;
         if (sys && sys->GetGUIDState() == PlayerSystemData::GuidState::Undecipherable) {
-            eng::Log::Error("ApiController.SendApi() : regist refused, the stored account cannot be read");
+            eng::Log::Error(
+                "ApiController.SendApi() : regist refused, the stored account cannot be read");
             Presenter::ApiPresenter::DisplayDialog(nullptr, nullptr);
             if (entry->Callback && (!entry->Guard || entry->Guard())) entry->Callback(nullptr);
             return false;
@@ -143,8 +148,8 @@ bool ApiController::Send(const std::shared_ptr<ApiRetryInfo>& entry, bool relogi
     ctx->response = Response::ResponseRegistry::Instance().Create(*ApiName::GetResponseClass(kind));
     ctx->reloginAllowed = reloginAllowed && !ApiName::IsSessionlessKind(kind);
     ctx->heldInFlight = std::move(heldInFlight);
-    return API::ApiUsecase::SendApi(path, uid, sid, entry->Data, &Presenter::ApiPresenter::EndApiCallback,
-                                    ctx);
+    return API::ApiUsecase::SendApi(path, uid, sid, entry->Data,
+                                    &Presenter::ApiPresenter::EndApiCallback, ctx);
 }
 
 void ApiController::StartSilentRelogin(const std::shared_ptr<ApiRequestContext>& failed) {

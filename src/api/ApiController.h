@@ -32,8 +32,8 @@ public:
 
     // uId is the stored GUID. False (logged, nothing sent, no callback) for a kind this
     // entry refuses or this build does not know.
-    static bool SendApi(ApiKind::No apiKindNo, std::optional<std::string> data, ApiCallback callback,
-                        bool isEntryRetry);
+    static bool SendApi(ApiKind::No apiKindNo, std::optional<std::string> data,
+                        ApiCallback callback, bool isEntryRetry);
     // The registration's form: uId is the fresh GUID it registers.
     static bool SendApi(ApiKind::No apiKindNo, std::optional<std::string> uId,
                         std::optional<std::string> data, ApiCallback callback, bool isEntryRetry);

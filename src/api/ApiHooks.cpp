@@ -46,7 +46,9 @@ ApiHooks& ApiHooks::Get() {
     return hooks;
 }
 
-void ApiHooks::Reset() { Get() = Defaults(); }
+void ApiHooks::Reset() {
+    Get() = Defaults();
+}
 
 void ApiHooks::InstallCoreHooks() {
     auto& core = CoreHooks::Get();
@@ -54,7 +56,8 @@ void ApiHooks::InstallCoreHooks() {
     core.displayApiErrorDialog = [](const std::string& code, std::function<void()> retry,
                                     std::function<void()> title, std::function<void()> close) {
         if (auto* view = View::ApiView::Instance()) {
-            view->DisplayApiErrorDialogByErrorCode(code, std::move(retry), std::move(title), std::move(close));
+            view->DisplayApiErrorDialogByErrorCode(code, std::move(retry), std::move(title),
+                                                   std::move(close));
         }
     };
 }

@@ -1,6 +1,6 @@
-#include "api/ApiKind.h"
-
 #include <algorithm>
+
+#include "api/ApiKind.h"
 
 namespace Qel::API::Controller {
 
@@ -14,10 +14,9 @@ struct KindRow {
 };
 
 #define QEL_API_KIND_ROW(v, m, p, r) KindRow{ApiKind::No::m, #m, p, r},
-constexpr KindRow kRows[] = {
-    QEL_API_KINDS_COMMON(QEL_API_KIND_ROW)
+constexpr KindRow kRows[] = {QEL_API_KINDS_COMMON(QEL_API_KIND_ROW)
 #if defined(QEL_DEBUG_TOOLS)
-        QEL_API_KINDS_DEBUG(QEL_API_KIND_ROW)
+                                 QEL_API_KINDS_DEBUG(QEL_API_KIND_ROW)
 #endif
 };
 #undef QEL_API_KIND_ROW

@@ -25,7 +25,8 @@ std::shared_ptr<Controller::ApiRetryInfo> EntryOf(const ConnectionInfo& info) {
 
 void ApiPresenter::DisplayDialog(const Response::ResultBase* response,
                                  const std::shared_ptr<Controller::ApiRetryInfo>& failed) {
-    if (View::ApiView* view = View::ApiView::Instance()) view->DisplayApiErrorDialog(response, failed);
+    if (View::ApiView* view = View::ApiView::Instance())
+        view->DisplayApiErrorDialog(response, failed);
 }
 
 bool ApiPresenter::ParseBaseResponse(ConnectionInfo& info) {
@@ -33,7 +34,8 @@ bool ApiPresenter::ParseBaseResponse(ConnectionInfo& info) {
     Response::ResultBase envelope;
     auto status = envelope.LoadFromJsonString(info.GetDownloadText());
     if (!status) {
-        eng::Log::Error("ApiPresenter: unreadable answer of " + info.apiName + ": " + status.error());
+        eng::Log::Error("ApiPresenter: unreadable answer of " + info.apiName + ": " +
+                        status.error());
         DisplayDialog(nullptr, EntryOf(info));
         return false;
     }
@@ -71,8 +73,8 @@ void ApiPresenter::EndApiCallback(ConnectionInfo& info) {
     if (ok && response) {
         auto status = response->LoadFromJsonString(info.GetDownloadText());
         if (!status) {
-            eng::Log::Error("ApiPresenter: " + std::string(response->ClassName()) + " of " + info.apiName +
-                            " could not be read: " + status.error());
+            eng::Log::Error("ApiPresenter: " + std::string(response->ClassName()) + " of " +
+                            info.apiName + " could not be read: " + status.error());
             DisplayDialog(nullptr, entry);
             response = nullptr;
         }
@@ -87,7 +89,8 @@ void ApiPresenter::EndApiCallback(ConnectionInfo& info) {
     try {
         entry->Callback(response);
     } catch (const std::exception& e) {
-        DebugLog::LogException("ApiPresenter: the callback of " + info.apiName + " failed: " + e.what());
+        DebugLog::LogException("ApiPresenter: the callback of " + info.apiName +
+                               " failed: " + e.what());
     } catch (...) {
         DebugLog::LogException("ApiPresenter: the callback of " + info.apiName + " failed");
     }

@@ -45,7 +45,7 @@ protected:
         static_cast<P&>(*this) = std::move(fresh).value();
         if (rc->result) result = rc->result;
         if (rc->code) code = rc->code;
-        if constexpr (requires(P& p) { p.OnParsed(); }) P::OnParsed();
+        if constexpr (requires(P & p) { p.OnParsed(); }) P::OnParsed();
         return platform::Ok();
     }
 

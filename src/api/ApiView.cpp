@@ -41,7 +41,9 @@ void ApiView::Awake() {
     eng::DontDestroyOnLoad(root);
 }
 
-void ApiView::ReadLayout(const eng::Properties& props) { props.Read("dialog", _dialog); }
+void ApiView::ReadLayout(const eng::Properties& props) {
+    props.Read("dialog", _dialog);
+}
 
 ApiViewDialog* ApiView::Dialog() {
     // Without a dialog from the layout the logic still runs, on a dialog of its own.
@@ -71,7 +73,8 @@ void ApiView::Open(const Response::ResultBase* resultBase) {
         buttons = code == "0001" ? "|0||1|1|" : "|1|1|";
     }
     if (code == "9000" && resultBase) message = resultBase->resultMessage.value_or("");
-    if (code == "0018" && resultBase) dialog->SetStoreUrl(resultBase->androidStoreUrlVersionUp.value_or(""));
+    if (code == "0018" && resultBase)
+        dialog->SetStoreUrl(resultBase->androidStoreUrlVersionUp.value_or(""));
     dialog->Display(code, message, buttons);
 }
 

@@ -20,14 +20,22 @@ using BT = ApiViewDialog::ButtonType;
 
 std::string ApiViewDialog::Caption(ButtonType type) {
     switch (type) {
-        case BT::Title: return "タイトルへ";
-        case BT::Retry: return "リトライ";
-        case BT::Close: return "閉じる";
-        case BT::Store: return "ストア";
-        case BT::Support: return GameUrlInfo::GetTitle(GameUrlKind::Support);
-        case BT::HomePage: return GameUrlInfo::GetTitle(GameUrlKind::HomePage);
-        case BT::AppEnd: return "アプリ終了";
-        default: return "";
+        case BT::Title:
+            return "タイトルへ";
+        case BT::Retry:
+            return "リトライ";
+        case BT::Close:
+            return "閉じる";
+        case BT::Store:
+            return "ストア";
+        case BT::Support:
+            return GameUrlInfo::GetTitle(GameUrlKind::Support);
+        case BT::HomePage:
+            return GameUrlInfo::GetTitle(GameUrlKind::HomePage);
+        case BT::AppEnd:
+            return "アプリ終了";
+        default:
+            return "";
     }
 }
 
@@ -93,8 +101,10 @@ void ApiViewDialog::ParseButtonText(std::string_view text) {
         size_t i = (item[0] == '-' || item[0] == '+') ? 1 : 0;
         if (i == item.size()) digits = false;
         for (; i < item.size() && digits; ++i) {
-            if (item[i] < '0' || item[i] > '9') digits = false;
-            else if (value < 100000) value = value * 10 + (item[i] - '0');
+            if (item[i] < '0' || item[i] > '9')
+                digits = false;
+            else if (value < 100000)
+                value = value * 10 + (item[i] - '0');
         }
         // A flag that is no number reads as 0 (the lenient rule of every table text).
         if (!digits || value == 0) continue;
@@ -112,8 +122,10 @@ void ApiViewDialog::ParseButtonText(std::string_view text) {
 }
 
 void ApiViewDialog::SetButton() {
-    if (_displayButtonLeftType == BT::Store && _storeUrl.empty()) _displayButtonLeftType = BT::Title;
-    if (_displayButtonRightType == BT::Store && _storeUrl.empty()) _displayButtonRightType = BT::Title;
+    if (_displayButtonLeftType == BT::Store && _storeUrl.empty())
+        _displayButtonLeftType = BT::Title;
+    if (_displayButtonRightType == BT::Store && _storeUrl.empty())
+        _displayButtonRightType = BT::Title;
     if (_displayButtonLeftType == _displayButtonRightType) _displayButtonRightType = BT::None;
     if (_displayButtonLeftType == BT::None) _displayButtonLeftType = BT::Title;
     ApplyButton(_dialogButtonLeft, _displayButtonLeftType);
@@ -139,18 +151,28 @@ void ApiViewDialog::ApplyButton(eng::Ref<eng::ui::Button>& button, ButtonType ty
 
 void ApiViewDialog::OnPressType(ButtonType type) {
     switch (type) {
-        case BT::Title: return OnButtonTitle();
-        case BT::Retry: return OnButtonRetry();
-        case BT::Close: return OnButtonClose();
-        case BT::Store: return OnButtonStore();
-        case BT::Support: return OnButtonSupport();
-        case BT::HomePage: return OnButtonHomePage();
-        case BT::AppEnd: return OnButtonAppEnd();
-        default: return;
+        case BT::Title:
+            return OnButtonTitle();
+        case BT::Retry:
+            return OnButtonRetry();
+        case BT::Close:
+            return OnButtonClose();
+        case BT::Store:
+            return OnButtonStore();
+        case BT::Support:
+            return OnButtonSupport();
+        case BT::HomePage:
+            return OnButtonHomePage();
+        case BT::AppEnd:
+            return OnButtonAppEnd();
+        default:
+            return;
     }
 }
 
-void ApiViewDialog::Press(int side) { OnPressType(side == 0 ? _displayButtonLeftType : _displayButtonRightType); }
+void ApiViewDialog::Press(int side) {
+    OnPressType(side == 0 ? _displayButtonLeftType : _displayButtonRightType);
+}
 
 void ApiViewDialog::Hide() {
     _isDisplay = false;

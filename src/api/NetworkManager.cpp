@@ -38,7 +38,9 @@ NetworkManager* NetworkManager::Instance() {
     return g_instance.Get();
 }
 
-int NetworkManager::InFlightCount() { return g_inFlight; }
+int NetworkManager::InFlightCount() {
+    return g_inFlight;
+}
 
 std::shared_ptr<void> NetworkManager::HoldInFlight() {
     ++g_inFlight;
@@ -85,13 +87,10 @@ platform::HttpClient& NetworkManager::Http() {
     return *http_;
 }
 
-std::shared_ptr<ConnectionInfo> NetworkManager::ConnectApi(const std::string& apiName,
-                                                           const std::optional<std::string>& uid,
-                                                           const std::optional<std::string>& sid,
-                                                           const std::optional<std::string>& data,
-                                                           bool bComp,
-                                                           EndApiCallback endApiCallback,
-                                                           std::shared_ptr<Controller::ApiRequestContext> request) {
+std::shared_ptr<ConnectionInfo> NetworkManager::ConnectApi(
+    const std::string& apiName, const std::optional<std::string>& uid,
+    const std::optional<std::string>& sid, const std::optional<std::string>& data, bool bComp,
+    EndApiCallback endApiCallback, std::shared_ptr<Controller::ApiRequestContext> request) {
     auto info = std::make_shared<ConnectionInfo>();
     info->request = std::move(request);
     info->apiName = apiName;
@@ -102,12 +101,14 @@ std::shared_ptr<ConnectionInfo> NetworkManager::ConnectApi(const std::string& ap
     bool comp = bComp;
     std::optional<std::string> packed;
     if (data) {
-        auto p = PayloadPacking::Pack(*data, _isCipherFlag, bComp, Plugins::ServerClass::GetCipherKey());
+        auto p =
+            PayloadPacking::Pack(*data, _isCipherFlag, bComp, Plugins::ServerClass::GetCipherKey());
         if (p) {
             comp = p->comp;
             packed = std::move(p->data);
         } else {
-            eng::Log::Error("NetworkManager: payload of " + apiName + " could not be packed: " + p.error());
+            eng::Log::Error("NetworkManager: payload of " + apiName +
+                            " could not be packed: " + p.error());
         }
     }
     if (uid) info->form.emplace_back("uid", *uid);
@@ -167,7 +168,8 @@ void NetworkManager::Step(const std::shared_ptr<ConnectionInfo>& info) {
 
     const platform::HttpResult& r = info->www->Result();
     std::string error = r.error;
-    if (error.empty() && (r.status < 200 || r.status >= 300)) error = "HTTP " + std::to_string(r.status);
+    if (error.empty() && (r.status < 200 || r.status >= 300))
+        error = "HTTP " + std::to_string(r.status);
     if (!error.empty()) {
         DebugLog::Log("Error![" + error + "]");
         info->bError = true;

@@ -41,12 +41,10 @@ public:
     using EndApiCallback = std::function<void(ConnectionInfo&)>;
     // Builds and starts the request; its first step runs at once. bComp compresses even a
     // short payload. Absent uid, sid or data leave their form field out.
-    std::shared_ptr<ConnectionInfo> ConnectApi(const std::string& apiName,
-                                               const std::optional<std::string>& uid,
-                                               const std::optional<std::string>& sid,
-                                               const std::optional<std::string>& data, bool bComp,
-                                               EndApiCallback endApiCallback,
-                                               std::shared_ptr<Controller::ApiRequestContext> request = {});
+    std::shared_ptr<ConnectionInfo> ConnectApi(
+        const std::string& apiName, const std::optional<std::string>& uid,
+        const std::optional<std::string>& sid, const std::optional<std::string>& data, bool bComp,
+        EndApiCallback endApiCallback, std::shared_ptr<Controller::ApiRequestContext> request = {});
     std::shared_ptr<ConnectionInfo> Connect(const std::string& apiName,
                                             const std::optional<std::string>& uid,
                                             const std::optional<std::string>& sid,

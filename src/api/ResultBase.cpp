@@ -26,14 +26,15 @@ platform::Status ResultBase::LoadFromJsonString(std::string_view recieveData,
         auto unpacked = PayloadPacking::Unpack(*envelope->data, cipher, comp, key);
         if (!unpacked) return platform::Fail("payload: " + unpacked.error());
         // Only the size: payloads carry session ids and transfer codes.
-        DebugLog::Log(std::string(ClassName()) + " payload of " +
-                      std::to_string(unpacked->size()) + " characters");
+        DebugLog::Log(std::string(ClassName()) + " payload of " + std::to_string(unpacked->size()) +
+                      " characters");
         data = std::move(unpacked).value();
     }
     return _LoadFromJsonString();
 }
 
-std::string ResultBase::MakeClientEnvelope(const std::string& resultText, const std::string& codeText) {
+std::string ResultBase::MakeClientEnvelope(const std::string& resultText,
+                                           const std::string& codeText) {
     ResultBase envelope;
     envelope.result = resultText;
     envelope.code = codeText;

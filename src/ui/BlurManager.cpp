@@ -30,11 +30,15 @@ int RemainingFrames(int time, float fractionLeft) {
 
 }  // namespace
 
-BlurManager::BlurManager() { CreateAnimations(); }
+BlurManager::BlurManager() {
+    CreateAnimations();
+}
 
 BlurManager::~BlurManager() = default;
 
-BlurManager* BlurManager::Instance() { return FindInstance(instance, "BlurManager"); }
+BlurManager* BlurManager::Instance() {
+    return FindInstance(instance, "BlurManager");
+}
 
 void BlurManager::Awake() {
     for (eng::GameObject* other : eng::GameObject::FindGameObjectsWithTag(kTag)) {
@@ -66,13 +70,15 @@ void BlurManager::Initialize() {
 void BlurManager::SetCameraBlur(std::string_view strHierarchyPos) {
     eng::GameObject* go = eng::GameObject::FindByPath(strHierarchyPos);
     m_pCameraBlur = go ? go->GetComponent<eng::CameraView>() : nullptr;
-    if (!m_pCameraBlur) DebugLog::LogWarning("BlurManager: no camera blur at " + std::string(strHierarchyPos));
+    if (!m_pCameraBlur)
+        DebugLog::LogWarning("BlurManager: no camera blur at " + std::string(strHierarchyPos));
 }
 
 void BlurManager::SetMaskPanel(std::string_view strHierarchyPos) {
     eng::GameObject* go = eng::GameObject::FindByPath(strHierarchyPos);
     m_pMaskPanel = go ? go->GetComponent<eng::ui::Panel>() : nullptr;
-    if (!m_pMaskPanel) DebugLog::LogWarning("BlurManager: no mask panel at " + std::string(strHierarchyPos));
+    if (!m_pMaskPanel)
+        DebugLog::LogWarning("BlurManager: no mask panel at " + std::string(strHierarchyPos));
 }
 
 bool BlurManager::IsMaskPanel() const {
@@ -151,7 +157,9 @@ bool BlurManager::IsBlurAnimEnd() const {
     return m_pBlurAnim->IsEndAnimation() && m_pMaskAnim->IsEndAnimation();
 }
 
-void BlurManager::Update() { Step(eng::Time::DeltaTime() * 1000.f); }
+void BlurManager::Update() {
+    Step(eng::Time::DeltaTime() * 1000.f);
+}
 
 void BlurManager::Step(float elapsedMs) {
     switch (m_eState) {
@@ -161,7 +169,8 @@ void BlurManager::Step(float elapsedMs) {
         case State::ChangeFadeOut: {
             m_pBlurAnim->Process(elapsedMs);
             m_pMaskAnim->Process(elapsedMs);
-            if (m_eBlurType == BlurType::Blur) SetBlurIterations(static_cast<int>(m_pBlurAnim->GetNowValue()));
+            if (m_eBlurType == BlurType::Blur)
+                SetBlurIterations(static_cast<int>(m_pBlurAnim->GetNowValue()));
             SetMaskAlpha(m_pMaskAnim->GetNowValue() / 255.f);
             if (!IsBlurAnimEnd()) break;
             if (m_eState == State::ChangeFadeOut) {

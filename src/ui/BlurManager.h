@@ -26,7 +26,15 @@ enum class BlurType { Blur = 0, Mask = 1, Max = 2 };
 
 class BlurManager : public eng::Component {
 public:
-    enum class State { None = 0, CheckMode = 1, FadeIn = 2, FadeOut = 3, ChangeFadeIn = 4, ChangeFadeOut = 5, Max = 6 };
+    enum class State {
+        None = 0,
+        CheckMode = 1,
+        FadeIn = 2,
+        FadeOut = 3,
+        ChangeFadeIn = 4,
+        ChangeFadeOut = 5,
+        Max = 6
+    };
 
     static constexpr const char* kTag = "BlurManager";
     static constexpr int32_t FPS_LOW_NUM = 15;

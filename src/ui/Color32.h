@@ -4,10 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/ui/Color.h"
 
@@ -17,7 +16,8 @@ struct Color32 {
     uint8_t r = 255, g = 255, b = 255, a = 255;
 
     constexpr Color32() = default;
-    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(uint8_t r_, uint8_t g_, uint8_t b_, uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
 
     static Color32 From(const eng::Color& c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
     eng::Color ToColor() const { return eng::Color::FromBytes(r, g, b, a); }

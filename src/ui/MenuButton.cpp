@@ -65,7 +65,9 @@ void MenuButton::ReadLayout(const eng::Properties& props) {
     props.Read("disableMaskObject", _disableMaskObject);
 }
 
-void MenuButton::RemapReferences(const eng::CloneMap& map) { map.Remap(_disableMaskObject); }
+void MenuButton::RemapReferences(const eng::CloneMap& map) {
+    map.Remap(_disableMaskObject);
+}
 
 void MenuButton::Init(bool isEntryEscapeButton, Callback callback) {
     m_pInputMng = InputManager::Instance();
@@ -79,7 +81,8 @@ void MenuButton::Init(bool isEntryEscapeButton, Callback callback) {
     m_pFlashSp = ChildComponent<eng::ui::Sprite>(owner, "Flash");
     m_pCollider = owner.GetComponent<eng::BoxCollider2D>();
     if (!m_pWindowSp || !m_pTextLabel)
-        eng::Log::Warning("MenuButton \"" + owner.HierarchyPath() + "\" lacks its Window sprite or Label");
+        eng::Log::Warning("MenuButton \"" + owner.HierarchyPath() +
+                          "\" lacks its Window sprite or Label");
     if (auto* icon = m_pIconSp.Get()) {
         icon->Owner().SetActive(true);
         m_DefaultIconName = icon->SpriteName();
@@ -118,7 +121,9 @@ void MenuButton::Init(bool isEntryEscapeButton, Callback callback) {
     } else {
         const Color32 face = m_pWindowSp ? Color32::From(m_pWindowSp->GetColor()) : Color32{};
         m_cDefaultColor = m_cActiveColor = face;
-        auto darken = [this](uint8_t v) { return static_cast<uint8_t>(static_cast<float>(v) * _selectColorRate); };
+        auto darken = [this](uint8_t v) {
+            return static_cast<uint8_t>(static_cast<float>(v) * _selectColorRate);
+        };
         m_cSelectColor = {darken(face.r), darken(face.g), darken(face.b), face.a};
     }
 
@@ -132,7 +137,8 @@ void MenuButton::Init(bool isEntryEscapeButton, Callback callback) {
 
     // The back key asks whether menu buttons may be touched through the core's hook.
     auto& hooks = CoreHooks::Get();
-    if (!hooks.isMenuButtonTouchEnabled) hooks.isMenuButtonTouchEnabled = [] { return isStaticEnableTouch; };
+    if (!hooks.isMenuButtonTouchEnabled)
+        hooks.isMenuButtonTouchEnabled = [] { return isStaticEnableTouch; };
 
     _Init();
 }
@@ -178,7 +184,9 @@ bool MenuButton::IsTouch() const {
     return m_eState == ButtonState::ButtonStateDown || m_eState == ButtonState::ButtonStateOK;
 }
 
-void MenuButton::OnPress() { m_eState = ButtonState::ButtonStateDown; }
+void MenuButton::OnPress() {
+    m_eState = ButtonState::ButtonStateDown;
+}
 
 void MenuButton::OnClick() {
     m_eState = ButtonState::ButtonStateOK;
@@ -193,7 +201,9 @@ void MenuButton::OnClick() {
     flash->SetAlpha(0.5f);
 }
 
-void MenuButton::OnDeselect() { m_eState = ButtonState::ButtonStateFree; }
+void MenuButton::OnDeselect() {
+    m_eState = ButtonState::ButtonStateFree;
+}
 
 void MenuButton::OnSelectCallback() {
     if (_selectCallback) {
@@ -256,7 +266,9 @@ void MenuButton::SetDispButtonText(bool bVal) {
     ShowWidget(m_pTextSubLabel.Get(), bVal);
 }
 
-void MenuButton::SetDispIcon(bool bVal) { ShowWidget(m_pIconSp.Get(), bVal); }
+void MenuButton::SetDispIcon(bool bVal) {
+    ShowWidget(m_pIconSp.Get(), bVal);
+}
 
 void MenuButton::SetText(const std::string& text) {
     if (auto* label = m_pTextLabel.Get()) label->SetText(text);
@@ -362,7 +374,9 @@ void MenuButton::SetDisabledIcon() {
     SetEnableTouch(false);
 }
 
-void MenuButton::SetDefaultIconSprite() { SetIconSpriteName(m_DefaultIconName); }
+void MenuButton::SetDefaultIconSprite() {
+    SetIconSpriteName(m_DefaultIconName);
+}
 
 void MenuButton::PaintWindow(const std::string& spriteName, Color32 color) {
     eng::ui::Sprite* window = m_pWindowSp.Get();
@@ -413,7 +427,8 @@ void MenuButton::Update() {
 
     if (m_eState != ButtonState::ButtonStateFree) {
         InputManager* input = m_pInputMng.Get();
-        if (!(input && input->IsEnable() && input->IsTouch())) m_eState = ButtonState::ButtonStateFree;
+        if (!(input && input->IsEnable() && input->IsTouch()))
+            m_eState = ButtonState::ButtonStateFree;
     }
 }
 

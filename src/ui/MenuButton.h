@@ -93,7 +93,8 @@ public:
     // The alpha byte (0..255) of the window colour.
     void SetAlpha(int value);
     void SetSpriteName(const std::string& name);
-    void SetSpriteName(const std::string& defName, const std::string& selName, const std::string& disabledName);
+    void SetSpriteName(const std::string& defName, const std::string& selName,
+                       const std::string& disabledName);
     void SetDefaultSprite() { m_strSpriteName = m_DefaultSprName; }
     void SetSelectSprite() { m_strSpriteName = m_SelectSprName; }
     void SetDisabledSprite();

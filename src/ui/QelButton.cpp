@@ -108,7 +108,8 @@ void QelButton::Update() {
         if (_state == ButtonState::ButtonStateOK && _clickCallback && !_isPressConsumed &&
             !(pressAndClickTogether && _touchCallback)) {
             Fire(_clickCallback, "クリックしました！");
-        } else if ((_state == ButtonState::ButtonStateDown || pressAndClickTogether) && _touchCallback) {
+        } else if ((_state == ButtonState::ButtonStateDown || pressAndClickTogether) &&
+                   _touchCallback) {
             _isPressConsumed = true;
             Fire(_touchCallback, "タッチしました！");
         }

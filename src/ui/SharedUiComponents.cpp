@@ -29,7 +29,9 @@ void InstallSharedUiHooks() {
     hooks.displaySnackBar = UI::SnackBar::DisplaySnackBar;
     hooks.isMenuButtonTouchEnabled = [] { return MenuButton::isStaticEnableTouch; };
     // The error dialog blocks every menu button while it is up.
-    API::ApiHooks::Get().setMenuButtonTouch = [](bool enable) { MenuButton::isStaticEnableTouch = enable; };
+    API::ApiHooks::Get().setMenuButtonTouch = [](bool enable) {
+        MenuButton::isStaticEnableTouch = enable;
+    };
 }
 
 }  // namespace Qel

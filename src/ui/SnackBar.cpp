@@ -16,7 +16,9 @@
 namespace Qel::UI::SnackBar {
 
 namespace {
-std::string Text(eng::Vec3 v) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z); }
+std::string Text(eng::Vec3 v) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z);
+}
 }  // namespace
 
 void SnackBar::ReadLayout(const eng::Properties& props) {
@@ -31,7 +33,8 @@ void SnackBar::RemapReferences(const eng::CloneMap& map) {
     map.Remap(_snackBarButtonText);
 }
 
-void SnackBar::SetData(const std::string& text, const std::string& buttonText, Callback buttonCallback) {
+void SnackBar::SetData(const std::string& text, const std::string& buttonText,
+                       Callback buttonCallback) {
     if (auto* label = _snackBarText.Get()) label->SetText(text);
     if (auto* label = _snackBarButtonText.Get()) label->SetText(buttonText);
     const bool hasAction = static_cast<bool>(buttonCallback);
@@ -42,7 +45,9 @@ void SnackBar::SetData(const std::string& text, const std::string& buttonText, C
     Owner().SetActive(hasAction);
 }
 
-void SnackBar::Place() { Owner().SetLocalPosition(_pos); }
+void SnackBar::Place() {
+    Owner().SetLocalPosition(_pos);
+}
 
 void SnackBar::Display() {
     _pos = _defaultPos;
@@ -106,16 +111,21 @@ void SnackBarController::Awake() {
     if (!hooks.displaySnackBar) hooks.displaySnackBar = DisplaySnackBar;
 }
 
-void SnackBarController::ReadLayout(const eng::Properties& props) { props.Read("snackBar", _snackBar); }
+void SnackBarController::ReadLayout(const eng::Properties& props) {
+    props.Read("snackBar", _snackBar);
+}
 
-void SnackBarController::RemapReferences(const eng::CloneMap& map) { map.Remap(_snackBar); }
+void SnackBarController::RemapReferences(const eng::CloneMap& map) {
+    map.Remap(_snackBar);
+}
 
 void SnackBarController::Display(SnackBarId snackBarId) {
     using Qel::Data::Master::Csv::MasterCsvManager;
     auto table = MasterCsvManager::Instance().MasterCsvSnackBar();
     const auto* record = table ? table->Find(static_cast<int>(snackBarId)) : nullptr;
     if (!record) {
-        eng::Log::Warning(fmt::format("SnackBar: no master record for id {}", static_cast<int>(snackBarId)));
+        eng::Log::Warning(
+            fmt::format("SnackBar: no master record for id {}", static_cast<int>(snackBarId)));
         return;
     }
     SnackBar* bar = _snackBar.Get();

@@ -115,7 +115,8 @@ TEST(ApiKindTable, EveryKindHasItsPathAndResponseClass) {
     EXPECT_EQ(ApiName::Kinds().size(), std::size(kCommon) + std::size(kDebug));
 #else
     // A release build knows no debug kind at all: no path, nothing to send.
-    for (const auto& c : kDebug) EXPECT_FALSE(ApiName::GetName(static_cast<No>(c.value))) << c.value;
+    for (const auto& c : kDebug)
+        EXPECT_FALSE(ApiName::GetName(static_cast<No>(c.value))) << c.value;
     EXPECT_EQ(ApiName::Kinds().size(), std::size(kCommon));
 #endif
 }
@@ -137,7 +138,8 @@ TEST(ApiKindTable, SessionlessAndRefusedKinds) {
 
 TEST(ResponseRegistry, SessionRecordsAreRegisteredAndOthersFallBack) {
     auto& r = Qel::API::Response::ResponseRegistry::Instance();
-    for (const char* name : {"ResultBase", "CheckVersionApiResponse", "RegistApiResponse", "LoginApiResponse"})
+    for (const char* name :
+         {"ResultBase", "CheckVersionApiResponse", "RegistApiResponse", "LoginApiResponse"})
         EXPECT_TRUE(r.IsRegistered(name)) << name;
     // A kind whose record is not written yet still gets an object that parses its answer.
     auto stand_in = r.Create("NoSuchApiResponse");

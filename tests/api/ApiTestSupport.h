@@ -91,7 +91,8 @@ struct Seen {
     std::string Json() const {
         const std::string data = Field("data");
         if (data == "<absent>") return data;
-        auto r = Qel::PayloadPacking::Unpack(data, std::stoi(Field("cipher")), std::stoi(Field("comp")), kKey);
+        auto r = Qel::PayloadPacking::Unpack(data, std::stoi(Field("cipher")),
+                                             std::stoi(Field("comp")), kKey);
         return r ? *r : "<undecodable>";
     }
 };
@@ -99,39 +100,42 @@ struct Seen {
 class ScriptedPeer {
 public:
     ScriptedPeer() {
-        server_.server().Post(R"(/api/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-            Seen seen;
-            seen.path = req.matches[1];
-            seen.hasExpect = req.has_header("Expect");
-            std::string_view body = req.body;
-            while (!body.empty()) {
-                size_t amp = body.find('&');
-                std::string_view pair = body.substr(0, amp);
-                size_t eq = pair.find('=');
-                seen.form.emplace_back(UrlDecode(pair.substr(0, eq)),
-                                       eq == std::string_view::npos ? "" : UrlDecode(pair.substr(eq + 1)));
-                if (amp == std::string_view::npos) break;
-                body.remove_prefix(amp + 1);
-            }
-            Answer a;
-            {
-                std::unique_lock lock(m_);
-                seen_.push_back(seen);
-                auto& q = answers_[seen.path];
-                if (!q.empty()) {
-                    a = q.front();
-                    q.pop_front();
-                } else {
-                    a.body = Envelope("0000");
+        server_.server().Post(
+            R"(/api/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+                Seen seen;
+                seen.path = req.matches[1];
+                seen.hasExpect = req.has_header("Expect");
+                std::string_view body = req.body;
+                while (!body.empty()) {
+                    size_t amp = body.find('&');
+                    std::string_view pair = body.substr(0, amp);
+                    size_t eq = pair.find('=');
+                    seen.form.emplace_back(
+                        UrlDecode(pair.substr(0, eq)),
+                        eq == std::string_view::npos ? "" : UrlDecode(pair.substr(eq + 1)));
+                    if (amp == std::string_view::npos) break;
+                    body.remove_prefix(amp + 1);
                 }
-                if (a.hold) {
-                    cv_.wait_for(lock, std::chrono::seconds(20), [&] { return released_ > 0 || stopping_; });
-                    if (released_ > 0) --released_;
+                Answer a;
+                {
+                    std::unique_lock lock(m_);
+                    seen_.push_back(seen);
+                    auto& q = answers_[seen.path];
+                    if (!q.empty()) {
+                        a = q.front();
+                        q.pop_front();
+                    } else {
+                        a.body = Envelope("0000");
+                    }
+                    if (a.hold) {
+                        cv_.wait_for(lock, std::chrono::seconds(20),
+                                     [&] { return released_ > 0 || stopping_; });
+                        if (released_ > 0) --released_;
+                    }
                 }
-            }
-            res.status = a.status;
-            res.set_content(a.body, "application/json");
-        });
+                res.status = a.status;
+                res.set_content(a.body, "application/json");
+            });
         ok_ = server_.Start();
     }
     ~ScriptedPeer() {
@@ -149,7 +153,9 @@ public:
         std::lock_guard lock(m_);
         answers_[path].push_back(std::move(a));
     }
-    void Queue(const std::string& path, const std::string& body) { Queue(path, Answer{200, body, false}); }
+    void Queue(const std::string& path, const std::string& body) {
+        Queue(path, Answer{200, body, false});
+    }
     void Release() {
         {
             std::lock_guard lock(m_);
@@ -204,7 +210,10 @@ inline platform::ServerList TestServers(const std::string& apiUrl, const std::st
 
 class ApiFixture : public ::testing::Test {
 protected:
-    void SetUp() override { Prepare(peer_.Base(), ""); ASSERT_TRUE(peer_.Ok()); }
+    void SetUp() override {
+        Prepare(peer_.Base(), "");
+        ASSERT_TRUE(peer_.Ok());
+    }
 
     void Prepare(const std::string& apiUrl, const std::string& caFile) {
         dir_ = std::filesystem::temp_directory_path() /

@@ -42,12 +42,12 @@ TEST_F(ApiViewTest, ButtonRowsAndSettleRules) {
         {"0|0|0|1", "https://s", BT::Store, BT::None},
         {"1|0|1", "", BT::Title, BT::Close},
         {"0|0|0|0|0|1|1", "", BT::HomePage, BT::AppEnd},
-        {"||0||||1|", "", BT::Retry, BT::None},  // empty items are no positions
-        {"1|0|0|1", "", BT::Title, BT::None},    // Store became Title: equal, right goes
-        {"", "", BT::Title, BT::None},           // nothing set: a single Title
+        {"||0||||1|", "", BT::Retry, BT::None},        // empty items are no positions
+        {"1|0|0|1", "", BT::Title, BT::None},          // Store became Title: equal, right goes
+        {"", "", BT::Title, BT::None},                 // nothing set: a single Title
         {"0|0|0|0|0|0|0|1", "", BT::Title, BT::None},  // past AppEnd: no such button, so Title
         {"0|1|0|0|0|0|0|0|1", "", BT::Retry, BT::None},
-        {"0|x|1", "", BT::Close, BT::None},      // not a number reads as 0
+        {"0|x|1", "", BT::Close, BT::None},  // not a number reads as 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -69,8 +69,9 @@ TEST_F(ApiViewTest, MessagePerCode) {
     EXPECT_EQ(Shown("4321").Text(), std::string(ApiViewDialog::kDefaultMessage) + "\n[4321]");
     EXPECT_EQ(Dialog().LeftType(), BT::Title);
     EXPECT_EQ(Dialog().RightType(), BT::None);
-    EXPECT_EQ(Shown("9000", R"({"code":"9000","resultMessage":"ただいまメンテナンス中です"})").Text(),
-              "ただいまメンテナンス中です\n[9000]");
+    EXPECT_EQ(
+        Shown("9000", R"({"code":"9000","resultMessage":"ただいまメンテナンス中です"})").Text(),
+        "ただいまメンテナンス中です\n[9000]");
     view_->DisplayApiErrorDialog(nullptr);
     EXPECT_NE(Dialog().Text().find("[9900]"), std::string::npos);
     // The store page of "0018" stays for later dialogs.
@@ -81,7 +82,8 @@ TEST_F(ApiViewTest, MessagePerCode) {
 
 TEST_F(ApiViewTest, FadesKeepButtonsDeadAndTouchOff) {
     int retries = 0;
-    view_->DisplayApiErrorDialogByErrorCode("0001", [&] { ++retries; }, nullptr, nullptr);
+    view_->DisplayApiErrorDialogByErrorCode(
+        "0001", [&] { ++retries; }, nullptr, nullptr);
     auto& d = Dialog();
     EXPECT_EQ(hooks_.touch, std::vector<bool>{false});
     EXPECT_EQ(hooks_.menuTouch, std::vector<bool>{false});
@@ -119,7 +121,9 @@ TEST_F(ApiViewTest, EachButtonsEffect) {
         {"0|0|1", [](ApiViewDialog& d) { d.OnButtonClose(); }, false,
          [](const HookLog& l) { EXPECT_EQ(l.reloads, 1); }},
         {"0|0|0|1", [](ApiViewDialog& d) { d.OnButtonStore(); }, false,
-         [](const HookLog& l) { EXPECT_EQ(l.urls, std::vector<std::string>{"https://store.test/a"}); }},
+         [](const HookLog& l) {
+             EXPECT_EQ(l.urls, std::vector<std::string>{"https://store.test/a"});
+         }},
         {"0|0|0|0|1", [](ApiViewDialog& d) { d.OnButtonSupport(); }, true,
          [](const HookLog& l) { EXPECT_EQ(l.urls.size(), 1u); }},
         {"0|0|0|0|0|1", [](ApiViewDialog& d) { d.OnButtonHomePage(); }, true,
@@ -148,20 +152,23 @@ TEST_F(ApiViewTest, EachButtonsEffect) {
 // loader's callbacks.
 TEST_F(ApiViewTest, CallbacksOfTheAssetLoader) {
     int retries = 0, closes = 0;
-    view_->DisplayApiErrorDialogByErrorCode("0001", [&] { ++retries; }, nullptr, [&] { ++closes; });
+    view_->DisplayApiErrorDialogByErrorCode(
+        "0001", [&] { ++retries; }, nullptr, [&] { ++closes; });
     h_.Step(5);
     Dialog().OnButtonRetry();
     EXPECT_EQ(retries, 1);
     EXPECT_TRUE(peer_.SeenRequests().empty());  // the loader's retry, not a request retry
     h_.Step(5);
-    view_->DisplayApiErrorDialogByErrorCode("0001", [&] { ++retries; }, nullptr, [&] { ++closes; });
+    view_->DisplayApiErrorDialogByErrorCode(
+        "0001", [&] { ++retries; }, nullptr, [&] { ++closes; });
     h_.Step(5);
     Dialog().OnButtonClose();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(hooks_.reloads, 0);
     h_.Step(5);
     // Afterwards nothing is left: Close of the next dialog reloads the scene.
-    view_->DisplayApiErrorDialogByErrorCode("0001", [&] { ++retries; }, nullptr, nullptr);
+    view_->DisplayApiErrorDialogByErrorCode(
+        "0001", [&] { ++retries; }, nullptr, nullptr);
     ResultBase r;
     r.code = "0001";
     view_->DisplayApiErrorDialog(&r);
@@ -195,17 +202,21 @@ TEST_F(ApiViewTest, LayoutShowsTextAndCaptionsAndButtonsAct) {
         auto* label = go ? go->GetComponent<eng::ui::Label>() : nullptr;
         return label ? label->Text() : std::string("<none>");
     };
-    EXPECT_EQ(text("ApiView/Dialog/Body/Text"), std::string(ApiViewDialog::kDefaultMessage) + "\n[0001]");
+    EXPECT_EQ(text("ApiView/Dialog/Body/Text"),
+              std::string(ApiViewDialog::kDefaultMessage) + "\n[0001]");
     EXPECT_EQ(text("ApiView/Dialog/Body/ButtonLeft/Label"), "リトライ");
     EXPECT_EQ(text("ApiView/Dialog/Body/ButtonRight/Label"), "閉じる");
 
-    ASSERT_TRUE(tables_.LoadMasterCsvErrorCode("errorCode,dialogMessage,buttonType\n9900,読めません,|1|\n"));
+    ASSERT_TRUE(tables_.LoadMasterCsvErrorCode(
+        "errorCode,dialogMessage,buttonType\n9900,読めません,|1|\n"));
     view->DisplayApiErrorDialog(nullptr);  // one button: Title
     h_.Step(5);
     EXPECT_EQ(text("ApiView/Dialog/Body/Text"), "読めません\n[9900]");
     EXPECT_EQ(text("ApiView/Dialog/Body/ButtonLeft/Label"), "タイトルへ");
     EXPECT_FALSE(eng::GameObject::FindByPath("ApiView/Dialog/Body/ButtonRight")->ActiveSelf());
-    eng::GameObject::FindByPath("ApiView/Dialog/Body/ButtonLeft")->GetComponent<eng::ui::Button>()->OnClick();
+    eng::GameObject::FindByPath("ApiView/Dialog/Body/ButtonLeft")
+        ->GetComponent<eng::ui::Button>()
+        ->OnClick();
     h_.Step(5);
     EXPECT_EQ(hooks_.scenes, std::vector<std::string>{"Title"});
     EXPECT_FALSE(body->ActiveInHierarchy());

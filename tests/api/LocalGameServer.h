@@ -33,11 +33,12 @@ public:
             const std::string data = dataDir.string();
             const std::string ca = (dataDir / "ca.pem").string();
             if (https) {
-                execl("/usr/bin/python3", "python3", run.c_str(), "--control", "--data-dir", data.c_str(),
-                      "--ca-out", ca.c_str(), "--seed", "1", static_cast<char*>(nullptr));
+                execl("/usr/bin/python3", "python3", run.c_str(), "--control", "--data-dir",
+                      data.c_str(), "--ca-out", ca.c_str(), "--seed", "1",
+                      static_cast<char*>(nullptr));
             } else {
-                execl("/usr/bin/python3", "python3", run.c_str(), "--http", "--control", "--data-dir",
-                      data.c_str(), "--seed", "1", static_cast<char*>(nullptr));
+                execl("/usr/bin/python3", "python3", run.c_str(), "--http", "--control",
+                      "--data-dir", data.c_str(), "--seed", "1", static_cast<char*>(nullptr));
             }
             _exit(127);
         }
@@ -77,7 +78,8 @@ public:
         httplib::Client client(origin);
         if (origin.starts_with("https")) client.set_ca_cert_path(Ca().c_str());
         client.set_read_timeout(10, 0);
-        auto res = method == "GET" ? client.Get(path) : client.Post(path, body.dump(), "application/json");
+        auto res =
+            method == "GET" ? client.Get(path) : client.Post(path, body.dump(), "application/json");
         if (!res || res->status != 200) return nullptr;
         return nlohmann::json::parse(res->body, nullptr, false);
     }

@@ -39,10 +39,13 @@ protected:
     bool Send(No kind, std::optional<std::string> data) {
         int calls = 0;
         bool got = false;
-        EXPECT_TRUE(ApiController::SendApi(kind, std::move(data), [&](ResultBase* r) {
-            ++calls;
-            got = r != nullptr;
-        }, true));
+        EXPECT_TRUE(ApiController::SendApi(
+            kind, std::move(data),
+            [&](ResultBase* r) {
+                ++calls;
+                got = r != nullptr;
+            },
+            true));
         EXPECT_TRUE(StepUntil([&] { return calls > 0; })) << "no answer";
         h_.Step(6);  // past a dialog's fade-in
         EXPECT_EQ(calls, 1);
@@ -55,7 +58,8 @@ protected:
         int calls = 0;
         std::string uid;
         ASSERT_TRUE(ApiController::SendApi(
-            No::Regist, guid, std::string(R"({"platformtype":"9","arealocate":"1","sName":"44OG44K544OI"})"),
+            No::Regist, guid,
+            std::string(R"({"platformtype":"9","arealocate":"1","sName":"44OG44K544OI"})"),
             ApiController::Typed<R::RegistResponse>([&](R::RegistResponse* r) {
                 ++calls;
                 if (r) uid = r->uid.value_or("");
@@ -66,15 +70,16 @@ protected:
         gv_->SetPlayerGUID(guid);
         gv_->SetPlayerUID(uid);
         std::optional<std::string> sid;
-        ASSERT_TRUE(ApiController::SendApi(No::Login, gv_->CreateLoginJsonText(),
-                                           ApiController::Typed<R::LoginResponse>([&](R::LoginResponse* r) {
-                                               ++calls;
-                                               if (r) {
-                                                   sid = r->sid;
-                                                   gv_->SetServerTime(r->time.value_or(""));
-                                               }
-                                           }),
-                                           true));
+        ASSERT_TRUE(
+            ApiController::SendApi(No::Login, gv_->CreateLoginJsonText(),
+                                   ApiController::Typed<R::LoginResponse>([&](R::LoginResponse* r) {
+                                       ++calls;
+                                       if (r) {
+                                           sid = r->sid;
+                                           gv_->SetServerTime(r->time.value_or(""));
+                                       }
+                                   }),
+                                   true));
         ASSERT_TRUE(StepUntil([&] { return calls > 1; }));
         ASSERT_TRUE(sid);
         gv_->SetServerSID(sid);
@@ -83,7 +88,9 @@ protected:
     std::string ShownCode() {
         const std::string& t = Dialog().Text();
         auto open = t.rfind('[');
-        return Dialog().IsDisplay() && open != std::string::npos ? t.substr(open + 1, t.size() - open - 2) : "";
+        return Dialog().IsDisplay() && open != std::string::npos
+                   ? t.substr(open + 1, t.size() - open - 2)
+                   : "";
     }
     void CloseDialog() {
         if (Dialog().IsDisplay()) Dialog().Hide();
@@ -102,12 +109,13 @@ protected:
 TEST_F(LocalServerFlowHttps, VersionCheckRegistrationLoginAndHomeData) {
     std::string serverUrl;
     int calls = 0;
-    ASSERT_TRUE(ApiController::SendApi(No::CheckVersion, std::nullopt,
-                                       ApiController::Typed<R::CheckVersionResponse>([&](R::CheckVersionResponse* r) {
-                                           ++calls;
-                                           if (r) serverUrl = r->GetServerUrl();
-                                       }),
-                                       true));
+    ASSERT_TRUE(ApiController::SendApi(
+        No::CheckVersion, std::nullopt,
+        ApiController::Typed<R::CheckVersionResponse>([&](R::CheckVersionResponse* r) {
+            ++calls;
+            if (r) serverUrl = r->GetServerUrl();
+        }),
+        true));
     ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
     EXPECT_EQ(serverUrl, server_->Api());
     StartSession();
@@ -145,14 +153,19 @@ TEST_F(LocalServerFlow, ExpiredSessionIsHealedAndTheRequestResentOnce) {
 TEST_F(LocalServerFlow, TimeOutEndsInTheConnectionDialog) {
     StartSession();
     server_->ClearLog();
-    ASSERT_TRUE(server_->Control("POST", "faults", {{"path", "home_data"}, {"kind", "no_answer"}, {"hold_seconds", 3}})
+    ASSERT_TRUE(server_
+                    ->Control("POST", "faults",
+                              {{"path", "home_data"}, {"kind", "no_answer"}, {"hold_seconds", 3}})
                     .is_object());
     int calls = 0;
     bool got = true;
-    ASSERT_TRUE(ApiController::SendApi(No::HomeData, std::string("{}"), [&](ResultBase* r) {
-        ++calls;
-        got = r != nullptr;
-    }, true));
+    ASSERT_TRUE(ApiController::SendApi(
+        No::HomeData, std::string("{}"),
+        [&](ResultBase* r) {
+            ++calls;
+            got = r != nullptr;
+        },
+        true));
     h_.Step(899);
     EXPECT_EQ(calls, 0);
     h_.Step(1);
@@ -178,9 +191,14 @@ TEST_F(LocalServerFlow, InjectedFaultsEndInTheirDialogs) {
         {{{"kind", "wrong_key"}}, "9900", ""},
         {{{"kind", "corrupt_stream"}}, "9900", ""},
         {{{"kind", "bad_length"}}, "9900", ""},
-        {{{"kind", "code"}, {"code", "9000"}, {"resultMessage", "ただいまメンテナンス中です"}}, "9000",
+        {{{"kind", "code"}, {"code", "9000"}, {"resultMessage", "ただいまメンテナンス中です"}},
+         "9000",
          "ただいまメンテナンス中です"},
-        {{{"kind", "code"}, {"code", "0018"}, {"androidStoreUrlVersionUp", "https://store.test/qel"}}, "0018", ""},
+        {{{"kind", "code"},
+          {"code", "0018"},
+          {"androidStoreUrlVersionUp", "https://store.test/qel"}},
+         "0018",
+         ""},
         {{{"kind", "asset_version"}, {"version", "999"}}, "0003", ""},
     };
     for (const auto& c : cases) {
@@ -206,9 +224,12 @@ TEST_F(LocalServerFlow, LoginMeetingTheSessionCodeDoesNotLoop) {
     StartSession();
     server_->ClearLog();
     ASSERT_TRUE(server_->Control("POST", "sessions/expire").is_object());
-    ASSERT_TRUE(server_->Control("POST", "faults", {{"path", "login"}, {"kind", "code"}, {"code", "0013"}}).is_object());
+    ASSERT_TRUE(
+        server_->Control("POST", "faults", {{"path", "login"}, {"kind", "code"}, {"code", "0013"}})
+            .is_object());
     int calls = 0;
-    ASSERT_TRUE(ApiController::SendApi(No::HomeData, std::string("{}"), [&](ResultBase*) { ++calls; }, true));
+    ASSERT_TRUE(ApiController::SendApi(
+        No::HomeData, std::string("{}"), [&](ResultBase*) { ++calls; }, true));
     ASSERT_TRUE(StepUntil([&] { return Dialog().IsDisplay(); }));
     h_.Step(30);
     // The login's dialog stands for the request; its Retry logs in again.

@@ -39,7 +39,9 @@ protected:
     std::string ShownCode() {
         const std::string& t = Dialog().Text();
         auto open = t.rfind('[');
-        return Dialog().IsDisplay() && open != std::string::npos ? t.substr(open + 1, t.size() - open - 2) : "";
+        return Dialog().IsDisplay() && open != std::string::npos
+                   ? t.substr(open + 1, t.size() - open - 2)
+                   : "";
     }
 };
 
@@ -51,14 +53,25 @@ TEST_F(PresenterTest, AnswersAndWhatTheCallerGets) {
         bool gotResponse;
         const char* dialog;  // "" : none
     } cases[] = {
-        {"typed, compressed payload", No::Login, {200, Envelope("0000", kLoginPayload, true)}, true, ""},
+        {"typed, compressed payload",
+         No::Login,
+         {200, Envelope("0000", kLoginPayload, true)},
+         true,
+         ""},
         {"typed kind without data", No::Login, {200, Envelope("0000")}, false, "9900"},
         {"envelope kind without data", No::PartyMemberChange, {200, Envelope("0000")}, true, ""},
         {"unreadable body", No::PartyMemberChange, {200, "<html>busy</html>"}, false, "9900"},
-        {"payload of the wrong shape", No::Login, {200, Envelope("0000", R"({"offsetSec":"x"})")}, false, "9900"},
+        {"payload of the wrong shape",
+         No::Login,
+         {200, Envelope("0000", R"({"offsetSec":"x"})")},
+         false,
+         "9900"},
         {"server error code", No::PartyMemberChange, {200, Envelope("1234")}, false, "1234"},
-        {"payload under a wrong key", No::Login,
-         {200, R"({"result":"OK","code":"0000","data":"AAAAAAAAAAAAAAAAAAAAAA==","cipher":1,"comp":0})"}, false,
+        {"payload under a wrong key",
+         No::Login,
+         {200,
+          R"({"result":"OK","code":"0000","data":"AAAAAAAAAAAAAAAAAAAAAA==","cipher":1,"comp":0})"},
+         false,
          "9900"},
     };
     for (const auto& c : cases) {
@@ -81,23 +94,26 @@ TEST_F(PresenterTest, TypedResponseCarriesThePayload) {
     peer_.Queue("login", Envelope("0000", kLoginPayload, true));
     LoginResponse* seen = nullptr;
     std::string sid;
-    ASSERT_TRUE(ApiController::SendApi(No::Login, std::string("{}"), ApiController::Typed<LoginResponse>([&](LoginResponse* r) {
-        seen = r;
-        if (r) sid = r->sid.value_or("");
-    }), true));
+    ASSERT_TRUE(ApiController::SendApi(No::Login, std::string("{}"),
+                                       ApiController::Typed<LoginResponse>([&](LoginResponse* r) {
+                                           seen = r;
+                                           if (r) sid = r->sid.value_or("");
+                                       }),
+                                       true));
     ASSERT_TRUE(StepUntil([&] { return seen != nullptr; }));
     EXPECT_EQ(sid, "sid-new");
 }
 
 TEST_F(PresenterTest, ServerMessageAndStorePage) {
-    peer_.Queue("box_confirm", Envelope("9000", std::nullopt, false, R"(,"resultMessage":"メンテナンス中です")"));
+    peer_.Queue("box_confirm",
+                Envelope("9000", std::nullopt, false, R"(,"resultMessage":"メンテナンス中です")"));
     Outcome o;
     ASSERT_TRUE(ApiController::SendApi(No::BoxConfirm, std::nullopt, Record(o), true));
     ASSERT_TRUE(StepUntil([&] { return o.calls > 0; }));
     EXPECT_EQ(Dialog().Text(), "メンテナンス中です\n[9000]");
 
-    peer_.Queue("box_confirm",
-                Envelope("0018", std::nullopt, false, R"(,"androidStoreUrlVersionUp":"https://store.test/app")"));
+    peer_.Queue("box_confirm", Envelope("0018", std::nullopt, false,
+                                        R"(,"androidStoreUrlVersionUp":"https://store.test/app")"));
     ASSERT_TRUE(ApiController::SendApi(No::BoxConfirm, std::nullopt, Record(o), true));
     ASSERT_TRUE(StepUntil([&] { return o.calls > 1; }));
     EXPECT_EQ(Dialog().StoreUrl(), "https://store.test/app");
@@ -146,15 +162,16 @@ TEST_F(PresenterTest, AssetVersionRule) {
 
 // Two overlapping requests that answer into the same class each get their own answer.
 TEST_F(PresenterTest, OverlappingRequestsOfOneClassKeepTheirOwnCallbacks) {
-    peer_.Queue("tutorial_update", Answer{200, Envelope("0000", std::nullopt, false, R"(,"result":"first")"), true});
+    peer_.Queue("tutorial_update",
+                Answer{200, Envelope("0000", std::nullopt, false, R"(,"result":"first")"), true});
     peer_.Queue("party_member_change", Envelope("0000"));
     std::vector<std::string> log;
-    ASSERT_TRUE(ApiController::SendApi(No::TutorialUpdate, std::string("{}"), [&](ResultBase* r) {
-        log.push_back("tutorial:" + (r ? r->CodeText() : "none"));
-    }, true));
-    ASSERT_TRUE(ApiController::SendApi(No::PartyMemberChange, std::string("{}"), [&](ResultBase* r) {
-        log.push_back("party:" + (r ? r->CodeText() : "none"));
-    }, true));
+    ASSERT_TRUE(ApiController::SendApi(
+        No::TutorialUpdate, std::string("{}"),
+        [&](ResultBase* r) { log.push_back("tutorial:" + (r ? r->CodeText() : "none")); }, true));
+    ASSERT_TRUE(ApiController::SendApi(
+        No::PartyMemberChange, std::string("{}"),
+        [&](ResultBase* r) { log.push_back("party:" + (r ? r->CodeText() : "none")); }, true));
     ASSERT_TRUE(StepUntil([&] { return log.size() == 1; }));
     peer_.Release();
     ASSERT_TRUE(StepUntil([&] { return log.size() == 2; }));
@@ -172,7 +189,8 @@ TEST_F(PresenterTest, SilentReloginResendsTheFailedRequestOnce) {
     // A newer request in the history must not be what gets resent.
     peer_.Queue("tutorial_update", Envelope("0000"));
     Outcome home;
-    ASSERT_TRUE(ApiController::SendApi(No::HomeData, std::string(R"({"zublogin":"0"})"), Record(home), true));
+    ASSERT_TRUE(ApiController::SendApi(No::HomeData, std::string(R"({"zublogin":"0"})"),
+                                       Record(home), true));
     ASSERT_TRUE(ApiController::SendApi(No::TutorialUpdate, std::string("{}"), nullptr, true));
     bool alwaysCounted = true;
     ASSERT_TRUE(StepUntil([&] {
@@ -187,7 +205,8 @@ TEST_F(PresenterTest, SilentReloginResendsTheFailedRequestOnce) {
     EXPECT_FALSE(Dialog().IsDisplay());
     const auto seen = peer_.SeenRequests();
     std::vector<std::string> paths;
-    for (auto& s : seen) if (s.path != "tutorial_update") paths.push_back(s.path);
+    for (auto& s : seen)
+        if (s.path != "tutorial_update") paths.push_back(s.path);
     EXPECT_EQ(paths, (std::vector<std::string>{"home_data", "login", "home_data"}));
     EXPECT_EQ(seen.back().Field("sid"), "sid-new");
     EXPECT_EQ(seen.back().Json(), R"({"zublogin":"0"})");
@@ -208,17 +227,27 @@ TEST_F(PresenterTest, ReloginLimits) {
         const char* dialog;
     } cases[] = {
         // A login answered "0013" does not log in again.
-        {"login meets 0013", {{"home_data", Envelope("0013")}, {"login", Envelope("0013")}},
-         {"home_data", "login"}, "0013"},
-        {"login fails", {{"home_data", Envelope("0011")}, {"login", Envelope("1001")}}, {"home_data", "login"}, "1001"},
+        {"login meets 0013",
+         {{"home_data", Envelope("0013")}, {"login", Envelope("0013")}},
+         {"home_data", "login"},
+         "0013"},
+        {"login fails",
+         {{"home_data", Envelope("0011")}, {"login", Envelope("1001")}},
+         {"home_data", "login"},
+         "1001"},
         // A login answer whose server time cannot be read is no login.
         {"login without a readable time",
-         {{"home_data", Envelope("0013")}, {"login", Envelope("0000", std::string(R"({"sid":"s","time":"soon"})"))}},
-         {"home_data", "login"}, "9900"},
+         {{"home_data", Envelope("0013")},
+          {"login", Envelope("0000", std::string(R"({"sid":"s","time":"soon"})"))}},
+         {"home_data", "login"},
+         "9900"},
         // The resent request meets the code again: once is enough.
         {"resend meets 0013 again",
-         {{"home_data", Envelope("0013")}, {"login", Envelope("0000", kLoginPayload)}, {"home_data", Envelope("0013")}},
-         {"home_data", "login", "home_data"}, "0013"},
+         {{"home_data", Envelope("0013")},
+          {"login", Envelope("0000", kLoginPayload)},
+          {"home_data", Envelope("0013")}},
+         {"home_data", "login", "home_data"},
+         "0013"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,10 +267,12 @@ TEST_F(PresenterTest, ReloginLimits) {
             return dialogs > 0 && !NetworkManager::IsConnecting();
         }));
         // Then a while longer: nothing more may be sent or shown.
-        StepUntil([&] {
-            countDialogs();
-            return false;
-        }, 60);
+        StepUntil(
+            [&] {
+                countDialogs();
+                return false;
+            },
+            60);
         std::vector<std::string> paths;
         auto seen = peer_.SeenRequests();
         for (size_t i = before; i < seen.size(); ++i) paths.push_back(seen[i].path);
@@ -260,7 +291,8 @@ TEST_F(PresenterTest, DialogRetryResendsTheRequestThatFailed) {
     peer_.Queue("home_data", Envelope("0000", std::string("{}")));
     peer_.Queue("tutorial_update", Answer{200, Envelope("0000"), true});
     Outcome home;
-    ASSERT_TRUE(ApiController::SendApi(No::HomeData, std::string(R"({"zublogin":"0"})"), Record(home), true));
+    ASSERT_TRUE(ApiController::SendApi(No::HomeData, std::string(R"({"zublogin":"0"})"),
+                                       Record(home), true));
     ASSERT_TRUE(ApiController::SendApi(No::TutorialUpdate, std::string("{}"), nullptr, true));
     ASSERT_TRUE(StepUntil([&] { return home.calls == 1; }));
     h_.Step(5);
@@ -287,10 +319,13 @@ TEST_F(PresenterTest, LateAnswerAfterASceneChangeIsDropped) {
 
 TEST_F(PresenterTest, AThrowingCallbackIsCaughtAndLogged) {
     int calls = 0;
-    ASSERT_TRUE(ApiController::SendApi(No::BoxConfirm, std::nullopt, [&](ResultBase*) {
-        ++calls;
-        throw std::runtime_error("strict getter failed");
-    }, true));
+    ASSERT_TRUE(ApiController::SendApi(
+        No::BoxConfirm, std::nullopt,
+        [&](ResultBase*) {
+            ++calls;
+            throw std::runtime_error("strict getter failed");
+        },
+        true));
     ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
     h_.Step(2);
     EXPECT_TRUE(h_.Log().Contains("strict getter failed"));
@@ -319,7 +354,8 @@ TEST_F(PresenterTest, RetryHistory) {
     ApiController::RetrySendApi(5);  // past the oldest: the oldest
     ApiController::RetrySendApi(0);
     ApiController::RetrySendApi(0);
-    ASSERT_TRUE(StepUntil([&] { return peer_.SeenRequests().size() == 6 && !NetworkManager::IsConnecting(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return peer_.SeenRequests().size() == 6 && !NetworkManager::IsConnecting(); }));
     auto paths = peer_.Paths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "box_confirm"), 2);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "user_info"), 3);
@@ -347,7 +383,8 @@ TEST_F(PresenterTest, TransferPasswordIsForgottenAfterSuccess) {
 TEST_F(PresenterTest, ResentRegistrationKeepsItsGuid) {
     peer_.Queue("regist", Envelope("1234"));
     Outcome o;
-    ASSERT_TRUE(ApiController::SendApi(No::Regist, std::string("guid-fresh"), std::string("{}"), Record(o), true));
+    ASSERT_TRUE(ApiController::SendApi(No::Regist, std::string("guid-fresh"), std::string("{}"),
+                                       Record(o), true));
     ASSERT_TRUE(StepUntil([&] { return o.calls == 1; }));
     h_.Step(5);
     Dialog().OnButtonRetry();
@@ -359,22 +396,29 @@ TEST_F(PresenterTest, ResentRegistrationKeepsItsGuid) {
 
 // A stored GUID that cannot be read is an account all the same: no registration replaces it.
 TEST_F(PresenterTest, UnreadableStoredGuidRefusesRegistration) {
-    Qel::LocalStorage::SetPlayerPrefs(Qel::LocalStorageKeys::GetGUIDKey(), std::string("not-a-cipher-text"));
+    Qel::LocalStorage::SetPlayerPrefs(Qel::LocalStorageKeys::GetGUIDKey(),
+                                      std::string("not-a-cipher-text"));
     Outcome o;
-    EXPECT_FALSE(ApiController::SendApi(No::Regist, std::string("guid-fresh"), std::string("{}"), Record(o), true));
+    EXPECT_FALSE(ApiController::SendApi(No::Regist, std::string("guid-fresh"), std::string("{}"),
+                                        Record(o), true));
     h_.Step(3);
     EXPECT_TRUE(peer_.SeenRequests().empty());
     EXPECT_EQ(o.calls, 1);
     EXPECT_FALSE(o.gotResponse);
     EXPECT_TRUE(Dialog().IsDisplay());
-    EXPECT_EQ(Qel::LocalStorage::GetPlayerPrefs(Qel::LocalStorageKeys::GetGUIDKey()), "not-a-cipher-text");
+    EXPECT_EQ(Qel::LocalStorage::GetPlayerPrefs(Qel::LocalStorageKeys::GetGUIDKey()),
+              "not-a-cipher-text");
 }
 
 TEST_F(PresenterTest, LogLinesCarryNoIdentity) {
     gv_->SetPlayerGUID("guid-secret-1");
     gv_->SetServerSID(std::string("sid-secret-2"));
     peer_.Queue("home_data", Envelope("0013"));
-    peer_.Queue("login", Envelope("0000", R"({"sid":"sid-secret-3","uid":"uid-secret-4","pid":"1","time":"5249891727363686400"})"));
+    peer_.Queue(
+        "login",
+        Envelope(
+            "0000",
+            R"({"sid":"sid-secret-3","uid":"uid-secret-4","pid":"1","time":"5249891727363686400"})"));
     Outcome o;
     ASSERT_TRUE(ApiController::SendApi(No::HomeData, std::string("{}"), Record(o), true));
     ASSERT_TRUE(StepUntil([&] { return o.calls > 0; }));

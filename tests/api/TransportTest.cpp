@@ -19,11 +19,12 @@ TEST_F(TransportTest, FormFieldsInOrderPerKind) {
     const std::string longJson = R"({"zublogin":")" + std::string(600, 'a') + "\"}";
 
     ASSERT_TRUE(ApiController::SendApi(No::CheckVersion, std::nullopt, nullptr, true));
-    ASSERT_TRUE(ApiController::SendApi(No::Regist, std::string("guid-fresh"), std::string(R"({"sName":"x"})"),
-                                       nullptr, true));
+    ASSERT_TRUE(ApiController::SendApi(No::Regist, std::string("guid-fresh"),
+                                       std::string(R"({"sName":"x"})"), nullptr, true));
     ASSERT_TRUE(ApiController::SendApi(No::HomeData, longJson, nullptr, true));
     ASSERT_TRUE(ApiController::SendApi(No::BoxConfirm, std::nullopt, nullptr, true));
-    ASSERT_TRUE(StepUntil([&] { return peer_.SeenRequests().size() == 4 && !NetworkManager::IsConnecting(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return peer_.SeenRequests().size() == 4 && !NetworkManager::IsConnecting(); }));
 
     std::map<std::string, Seen> by;
     for (auto& s : peer_.SeenRequests()) by[s.path] = s;
@@ -38,9 +39,12 @@ TEST_F(TransportTest, FormFieldsInOrderPerKind) {
         // No session id for the version check, nor data when no payload is given.
         {"check_version", V{"uid", "cipher", "comp", "version"}, "guid-stored", "0", "<absent>"},
         // The registration carries the fresh GUID, not the stored one.
-        {"regist", V{"uid", "cipher", "comp", "version", "data"}, "guid-fresh", "0", R"({"sName":"x"})"},
-        {"home_data", V{"uid", "sid", "cipher", "comp", "version", "data"}, "guid-stored", "1", nullptr},
-        {"box_confirm", V{"uid", "sid", "cipher", "comp", "version"}, "guid-stored", "0", "<absent>"},
+        {"regist", V{"uid", "cipher", "comp", "version", "data"}, "guid-fresh", "0",
+         R"({"sName":"x"})"},
+        {"home_data", V{"uid", "sid", "cipher", "comp", "version", "data"}, "guid-stored", "1",
+         nullptr},
+        {"box_confirm", V{"uid", "sid", "cipher", "comp", "version"}, "guid-stored", "0",
+         "<absent>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -112,10 +116,13 @@ TEST_F(TransportTest, TimeOutReachesTheCallerAsDialogAndNothing) {
     peer_.Queue("home_data", Answer{200, Envelope("0000"), true});
     int calls = 0;
     ResultBase* got = reinterpret_cast<ResultBase*>(1);
-    ASSERT_TRUE(ApiController::SendApi(No::HomeData, std::string("{}"), [&](ResultBase* r) {
-        ++calls;
-        got = r;
-    }, true));
+    ASSERT_TRUE(ApiController::SendApi(
+        No::HomeData, std::string("{}"),
+        [&](ResultBase* r) {
+            ++calls;
+            got = r;
+        },
+        true));
     h_.Step(899);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(NetworkManager::IsConnecting());
@@ -132,10 +139,13 @@ TEST_F(TransportTest, HttpErrorsBecomeTheClientEnvelope) {
     peer_.Queue("home_data", Answer{500, "boom", false});
     int calls = 0;
     ResultBase* got = reinterpret_cast<ResultBase*>(1);
-    ASSERT_TRUE(ApiController::SendApi(No::HomeData, std::string("{}"), [&](ResultBase* r) {
-        ++calls;
-        got = r;
-    }, true));
+    ASSERT_TRUE(ApiController::SendApi(
+        No::HomeData, std::string("{}"),
+        [&](ResultBase* r) {
+            ++calls;
+            got = r;
+        },
+        true));
     ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(got, nullptr);
@@ -160,8 +170,10 @@ TEST_F(TransportTest, ConnectionRefusedIsATransportError) {
 TEST_F(TransportTest, InFlightCountsEveryRequest) {
     peer_.Queue("box_confirm", Answer{200, Envelope("0000"), true});
     int ends = 0;
-    ASSERT_TRUE(ApiController::SendApi(No::HomeData, std::string("{}"), [&](ResultBase*) { ++ends; }, true));
-    ASSERT_TRUE(ApiController::SendApi(No::BoxConfirm, std::nullopt, [&](ResultBase*) { ++ends; }, true));
+    ASSERT_TRUE(ApiController::SendApi(
+        No::HomeData, std::string("{}"), [&](ResultBase*) { ++ends; }, true));
+    ASSERT_TRUE(ApiController::SendApi(
+        No::BoxConfirm, std::nullopt, [&](ResultBase*) { ++ends; }, true));
     EXPECT_EQ(NetworkManager::InFlightCount(), 2);
     ASSERT_TRUE(StepUntil([&] { return ends == 1; }));
     EXPECT_EQ(NetworkManager::InFlightCount(), 1);

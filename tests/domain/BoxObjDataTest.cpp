@@ -49,6 +49,7 @@ protected:
 TEST_F(BoxObjDataTest, EachKindAnswersFromItsOwnTable) {
     BoxObjData hero(Entry("1", "5")), monster(Entry("2", "1", "3")), bait(Entry("3", "3", "2")),
         none(Entry("4", "1"));
+    monster.GetEntry()->skilllv = "3";
     EXPECT_EQ(hero.GetItemAttribute(), ItemAttribute::ItemAttributeHero);
     EXPECT_EQ(none.GetItemAttribute(), ItemAttribute::None);
     EXPECT_EQ(BoxObjData().GetItemAttribute(), ItemAttribute::None);

@@ -28,7 +28,9 @@ protected:
         return button;
     }
     static Color32 Face(const MenuButton& b) { return Color32::From(b.WindowSprite()->GetColor()); }
-    static bool MaskShown(const MenuButton& b) { return b.Owner().Find("DisableMask")->ActiveSelf(); }
+    static bool MaskShown(const MenuButton& b) {
+        return b.Owner().Find("DisableMask")->ActiveSelf();
+    }
     void Down(eng::Vec2 p) {
         eng::Input::Push(eng::InputEvent::Down(0, p));
         h.Step();
@@ -84,7 +86,12 @@ TEST_F(MenuButtonTest, ColoursComeFromTheLayoutOrAreDerivedFromTheFace) {
         Color32 face, wantDefault, wantSelect, wantActive;
     };
     const std::vector<Case> cases = {
-        {false, 0.75f, {200, 100, 50, 255}, {200, 100, 50, 255}, {150, 75, 37, 255}, {200, 100, 50, 255}},
+        {false,
+         0.75f,
+         {200, 100, 50, 255},
+         {200, 100, 50, 255},
+         {150, 75, 37, 255},
+         {200, 100, 50, 255}},
         {false, 0.5f, {255, 1, 3, 128}, {255, 1, 3, 128}, {127, 0, 1, 128}, {255, 1, 3, 128}},
         {true, 0.75f, {200, 100, 50, 255}, {10, 20, 30, 255}, {40, 50, 60, 255}, {70, 80, 90, 255}},
     };
@@ -188,7 +195,6 @@ TEST_F(MenuButtonTest, TheClassSwitchLocksEveryButtonAndRestoresEachOnesOwnSetti
     EXPECT_TRUE(on->IsEnableTouch());
     EXPECT_FALSE(MaskShown(*on));
     EXPECT_FALSE(off->IsEnableTouch());
-    Qel::API::ApiHooks::Reset();
 }
 
 TEST_F(MenuButtonTest, AButtonItsScreenDisabledStaysDisabledAcrossLockAndUnlock) {

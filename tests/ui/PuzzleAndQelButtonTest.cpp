@@ -45,7 +45,8 @@ TEST_F(PuzzleButtonTest, APressDipsForTwoFramesAndTheClickStaysUntilReset) {
     EXPECT_FLOAT_EQ(ys[3], 100.f);
 
     eng::Input::Push(eng::InputEvent::Up(0, Screen(0, 100)));
-    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(OwnerFrame(*b), ButtonState::ButtonStateOK) << frame;
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(OwnerFrame(*b), ButtonState::ButtonStateOK) << frame;
     b->Reset();
     EXPECT_EQ(OwnerFrame(*b), ButtonState::ButtonStateFree);
     EXPECT_FLOAT_EQ(b->Owner().LocalPosition().y, 100.f);

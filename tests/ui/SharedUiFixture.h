@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "api/ApiHooks.h"
 #include "core/CoreHooks.h"
 #include "core/EscapeButtonManager.h"
 #include "core/InputManager.h"
@@ -47,6 +48,7 @@ protected:
     void TearDown() override {
         Qel::MenuButton::isStaticEnableTouch = true;
         Qel::CoreHooks::Reset();
+        Qel::API::ApiHooks::Reset();
     }
 
     // A template placed under the UI root at a world position.

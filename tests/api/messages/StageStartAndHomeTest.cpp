@@ -11,6 +11,7 @@
 #include "core/GlobalVariable.h"
 #include "domain/DomainHooks.h"
 #include "domain/GlobalData.h"
+#include "domain/HeroList.h"
 #include "masterdata/MasterCsvManager.h"
 
 namespace {
@@ -107,6 +108,7 @@ TEST_F(DomainWritingTest, StageStartWritesTheBattleState) {
     start.blocktype5_attack_factor = "2.0";
     start.defense_factor = "1.5";
     start.monsters = std::vector<MonsterResponse>{{40, 150, 3, 2}};
+    start.herolist = std::vector<Stage::ServerHeroData>{{"9"}, {"10"}, {"11"}};
 
     // A party of two: the other block levels are left empty with skill level 0.
     const std::vector<MonsterListClass> party{Party("40", "3", "5"), Party("41", "1", "9")};
@@ -118,6 +120,12 @@ TEST_F(DomainWritingTest, StageStartWritesTheBattleState) {
     EXPECT_EQ(gv_.GetEventKind(), 0);
 
     EXPECT_EQ(monsters->GetPlus(40), 2);
+
+    const auto* roster = GlobalData::Instance().HeroEntity()->GetHeroList();
+    ASSERT_NE(roster, nullptr);
+    ASSERT_EQ(roster->GetNum(), 3);
+    EXPECT_EQ(roster->GetId(0), 9);
+    EXPECT_EQ(roster->GetId(2), 11);
 
     EXPECT_EQ(save_.GetMonsterIDFromEquippedMonsterBlockLevel(0), 40);
     EXPECT_EQ(save_.GetMonsterIDFromEquippedMonsterLevel(0), 2);

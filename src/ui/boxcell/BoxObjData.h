@@ -1,0 +1,168 @@
+// A box cell on screen: binds one cell object made from the cell template to one box entry
+// and keeps what it shows in step with it (picture on a background by block level or
+// rarity, stars, pips, attribute, level label with its colour cycling, skill and rarity
+// labels, markers, the plus badge, recipe frames and the event-special view), and switches
+// between the monster room's and the dig's input handler.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/BoxObjData.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "ui/anim/AnimationProc.h"
+#include "ui/boxcell/BoxCellHooks.h"
+#include "ui/boxcell/BoxLevelColorCycle.h"
+#include "ui/boxcell/BoxPlusObjData.h"
+
+namespace Qel::UI {
+
+class BoxObjData : public Domain::Box::BoxObjData {
+public:
+    // The box sort keys of the monster room.
+    enum class SortType : int { Date = 0, Level = 1, Attack = 2, Cost = 3, Type = 4, Rarity = 5, Evolve = 6, Max = 7 };
+
+    static inline const std::string m_sDefaultBG = "BlockWhite";
+    static constexpr eng::Color m_pDefaultBGColor{130.f / 255.f, 130.f / 255.f, 130.f / 255.f, 1.f};
+    static constexpr eng::Color kDarkColor{0.35f, 0.35f, 0.35f, 1.f};
+    static constexpr eng::Color kSkillColor{1.f, 1.f, 80.f / 255.f, 1.f};
+    static constexpr float kFavoriteDim = 0.6f;
+    static constexpr int levelMaxTextColorAnimationFrame = 12;
+    static constexpr int levelAndEvolveMaxTextColorAnimationFrame = 12;
+    static const std::vector<eng::Color> levelMaxTextColors;
+    static const std::vector<eng::Color> levelAndEvolveMaxTextColors;
+    static constexpr int kSkillLabelCharacters = 4;
+    static constexpr int kEvolvableBlinkFrames = 48;
+    static constexpr float kEventViewDepth = 102.f;
+
+    BoxObjData() = default;
+
+    // --- The cell's virtual slots ---
+    virtual void Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::BoxEntry> box,
+                            const eng::GameObject* eventViewTemplate = nullptr);
+    virtual void InitializeStar();
+    virtual void InitializeEvo();
+    virtual void SetButtonEnabled(bool flag);
+    std::unique_ptr<Domain::Box::BoxObjData> Clone() const override {
+        return std::make_unique<BoxObjData>(*this);
+    }
+
+    void InitializeMonster();
+    void InitializeHero();
+    void InitializeItem();
+    void InitImage();
+    void Clear();
+    void ClearDisplay();
+    void ChangePowerDesicionInit();
+
+    void SetCheckActive(bool flag);
+    bool GetCheckActive() const;
+    void SetActiveOver(bool flag);
+    void SetActiveLimit(bool flag);
+    void SetWhiteMaskActive(bool flag);
+    void SetActiveEvolvable(bool flag);
+    void SetEquipActive() { SetEquipActive(IsParty()); }
+    void SetEquipActive(bool flag);
+    // Writes any text to the entry's flag (the screens pass the server's answer) and
+    // shows the mark for "1".
+    void SetFavoriteActive(const std::string& favorite);
+    void SetAttributeActive(bool flag);
+    void SetConvertActive(bool flag, int num);
+
+    void SetBGColor(const std::string& name);
+    void SetDefaultBgSprite() { SetBGColor(m_sDefaultBG); }
+    bool IsDefaultBgSprite() const;
+    std::string GetBGColor() const;
+    std::string GetBGMonster() const;
+    std::string GetBGHero() const;
+    void UpdateBGColor(eng::Color color);
+    void UpdateButtonColor(eng::Color color);
+    void UpdateColor(bool dark);
+    // The hover tint the button would take (the toolkit's button has no hover state).
+    eng::Color GetButtonHoverColor() const { return _buttonHoverColor; }
+
+    void SetGachaButtonEnabled(bool flag);
+    void SetGachaButtonEnabled(eng::Component* parent);
+    BoxRoomSelectHandler* GetMonsterChange() const { return m_CMonsterChange.Get(); }
+    void MonsterChangeInit(eng::Component* room, int num);
+    void MonsterChangeGachaInit(eng::Component* gacha, int num);
+
+    void UpdateSkillLabel();
+    void UpdateGachaBoxLabel(float alpha);
+    void UpdateParameterLabel(SortType sort);
+    void UpdateRecipeHeroFrame(int recipeId);
+    void SetActiveRecipeHeroSelectFrameObject(bool isActive);
+
+    void SetEventEffect(int eventId, int dungeonId);
+    void HideEventEffectView();
+    void SetAlphaEventEffectView(bool isDisplay);
+
+    void InitializeTextColorAnimation();
+    void InitializeEvolvableAlphaFrameAnimation();
+    void ProcessUpdateColor(float elapsedTime);
+    void ProcessUpdateEvolvableAlphaAnimation(float elapsedTime);
+
+    BoxPlusObjData& Plus() { return m_pPlus; }
+    eng::GameObject* GetItemObj() const { return m_goItem.Get(); }
+    BoxEventEffectView* GetEventEffectView() const { return _eventSpecialEffectView.Get(); }
+    bool IsEvolvableBlinkPaused() const { return _isEvolvableAlphaAnimationPause; }
+
+    // The first count code points of a UTF-8 text (a byte cut would split a character).
+    static std::string CutCharacters(const std::string& text, int count);
+
+protected:
+    std::vector<eng::Ref<eng::ui::Sprite>> m_usStarList;  // derived cells' own stars
+
+private:
+    void SetLevelText();
+    void ApplyLevelCycle();
+    static void Show(const eng::Ref<eng::GameObject>& o, bool active);
+    template <class W>
+    static void ShowWidget(const eng::Ref<W>& w, bool active) {
+        if (auto* widget = w.Get()) widget->gameObject()->SetActive(active);
+    }
+
+    eng::Ref<eng::GameObject> m_goItem;
+    eng::Ref<eng::GameObject> m_goCheck;
+    eng::Ref<eng::GameObject> m_goOver;
+    eng::Ref<eng::GameObject> m_goLimit;
+    eng::Ref<eng::GameObject> m_goWhiteMask;
+    eng::Ref<eng::ui::Button> m_ubButton;
+    eng::Ref<eng::ui::Sprite> m_usBG;
+    eng::Ref<eng::ui::TextureWidget> m_usImage;
+    eng::Ref<BoxStarView> m_ugStar;
+    eng::Ref<BoxEvolveView> _evoGrid;
+    eng::Ref<eng::ui::Sprite> m_usAttribute;
+    eng::Ref<eng::ui::Sprite> m_usFavorite;
+    eng::Ref<eng::ui::Sprite> m_usEquip;
+    eng::Ref<eng::ui::Sprite> m_usCheck;
+    eng::Ref<eng::ui::Sprite> m_usFrame;
+    eng::Ref<eng::ui::Sprite> m_usConvert;
+    eng::Ref<eng::ui::Label> m_ulParameter;
+    eng::Ref<eng::ui::Label> m_ulSkill;
+    eng::Ref<eng::ui::Label> m_ulRarity;
+    eng::Ref<eng::ui::Label> m_ulConvert;
+    BoxPlusObjData m_pPlus;
+    eng::Ref<eng::ui::Sprite> _digSkillIcon;
+    eng::Ref<eng::ui::Sprite> _recipeKeyHeroIcon;
+    eng::Ref<eng::GameObject> _recipeHeroSelectFrameObject;
+    eng::Ref<BoxRoomSelectHandler> m_CMonsterChange;
+    eng::Ref<BoxDigSelectHandler> m_CMonsterChangeGacha;
+    eng::Ref<eng::ui::Sprite> _evolvableSprite;
+    eng::Ref<BoxEventEffectView> _eventSpecialEffectView;
+    std::shared_ptr<BoxLevelColorCycle> _textColorAnimation;
+    std::shared_ptr<AnimationProc> _evolvableAlphaAnimationProc;
+    bool _isEvolvableAlphaAnimationPause = true;
+    // The cycle Initialize chose for the level label; none below the level cap.
+    const std::vector<eng::Color>* _levelCycleColors = nullptr;
+    eng::Color _buttonHoverColor = eng::Color::White();
+};
+
+}  // namespace Qel::UI

@@ -1,0 +1,42 @@
+// The plus badge of a box cell: "+" and the plus value, blinking between full and half
+// alpha while the value is at least 1.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "ui/anim/AnimationProc.h"
+
+namespace Qel::UI {
+
+class BoxPlusObjData {
+public:
+    BoxPlusObjData() = default;
+
+    // Binds "Frame", "Fix" and "Value" of baseObj; the badge starts hidden and suspended.
+    void Initialize(eng::GameObject* baseObj);
+    bool Active() const { return m_pBase && m_pBase->ActiveSelf(); }
+    void SetActive(bool active);
+    void SetValue(int value);
+    int Value() const { return m_iValue; }
+    // Hidden below 1; otherwise the blinking restarts and the badge turns white.
+    void SetStartData(int value);
+    void ResetAnim();
+    void SetColor(eng::Color color);
+    // One frame of blinking while shown.
+    void Process();
+
+private:
+    eng::Ref<eng::GameObject> m_pBase;
+    eng::Ref<eng::ui::Sprite> m_pFrame;
+    eng::Ref<eng::ui::Label> m_pFix;
+    eng::Ref<eng::ui::Label> m_pValue;
+    AnimationProc alphaAnim{4, true, true, IAnimationBase::PARAM_UNSET};
+    int32_t m_iValue = 0;
+};
+
+}  // namespace Qel::UI
