@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "api/messages/SharedRecords.h"
+#include "api/records/NewRecipeResponse.h"
 
 namespace Qel::API::Request::Box {
 
@@ -184,15 +185,6 @@ struct CollectionHeroDataApiResponse {
         std::tuple{Field("getedNum", &CollectionHeroDataApiResponse::getedNum),
                    Field("allNum", &CollectionHeroDataApiResponse::allNum),
                    Field("heroIds", &CollectionHeroDataApiResponse::heroIds)};
-};
-
-struct NewRecipeResponse {
-    int32_t recipeId = 0;
-    List<int32_t> heroIds;  // the recipe's heroes the player has captured
-    int32_t isSuccess = 0;
-    static constexpr auto Fields = std::tuple{Field("recipeId", &NewRecipeResponse::recipeId),
-                                              Field("heroIds", &NewRecipeResponse::heroIds),
-                                              Field("isSuccess", &NewRecipeResponse::isSuccess)};
 };
 
 struct CollectionNewRecipeDataApiResponse {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "api/messages/SharedRecords.h"
+#include "api/records/DecoDataResponse.h"
 
 namespace Qel::API::Request::Home {
 
@@ -123,16 +124,6 @@ struct ItemDateListClass {
     int64_t GetDigImmediateCompletionDate() const { return Get::Long(digimmediatecompletiondate); }
     int64_t GetDigRewardPlusDate() const { return Get::Long(digrewardplusdate); }
 };
-
-struct DecoDataResponse {
-    int32_t decoId = 0;
-    int32_t status = 0;
-    Text createdAt;
-    static constexpr auto Fields = std::tuple{Field("decoId", &DecoDataResponse::decoId),
-                                              Field("status", &DecoDataResponse::status),
-                                              Field("createdAt", &DecoDataResponse::createdAt)};
-};
-struct DecoDetailDataResponse : DecoDataResponse {};
 
 struct DigExpandData {
     Text itemid;

@@ -11,6 +11,7 @@
 
 #include "api/messages/MessageGetters.h"
 #include "api/packing/JsonMapper.h"
+#include "api/records/BoxListClass.h"
 #include "api/records/EventRecords.h"
 #include "api/records/LoginUserInfo.h"
 #include "api/records/MonsterResponse.h"
@@ -79,38 +80,7 @@ struct MonsterListBaseClass {
         std::tuple{Field("monsterlist", &MonsterListBaseClass::monsterlist)};
 };
 
-// One box entry; the box entry model owns the meanings.
-struct BoxListClass {
-    Text boxseq;
-    Text boxkind;  // "1" hero, "2" monster, "3" item
-    Text id;
-    Text lv;
-    Text lvlimit;
-    Text exp;
-    Text skilllv;
-    Text pskilllv;
-    Text plus;
-    Text plusexp;
-    Text partyflg;
-    Text getdate;  // binary date-time
-    Text favoriteflg;
-
-    static constexpr auto Fields = std::tuple{
-        Field("boxseq", &BoxListClass::boxseq),
-        Field("boxkind", &BoxListClass::boxkind),
-        Field("id", &BoxListClass::id),
-        Field("lv", &BoxListClass::lv),
-        Field("lvlimit", &BoxListClass::lvlimit),
-        Field("exp", &BoxListClass::exp),
-        Field("skilllv", &BoxListClass::skilllv),
-        Field("pskilllv", &BoxListClass::pskilllv),
-        Field("plus", &BoxListClass::plus),
-        Field("plusexp", &BoxListClass::plusexp),
-        Field("partyflg", &BoxListClass::partyflg),
-        Field("getdate", &BoxListClass::getdate),
-        Field("favoriteflg", &BoxListClass::favoriteflg),
-    };
-};
+// BoxListClass lives in api/records/BoxListClass.h: the box entry model reads it.
 
 struct GetItemListClass {
     Text itemid;
