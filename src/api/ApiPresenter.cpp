@@ -31,14 +31,16 @@ void ApiPresenter::DisplayDialog(const Response::ResultBase* response,
 
 bool ApiPresenter::ParseBaseResponse(ConnectionInfo& info) {
     eng::Log::Info("ApiPresenter.ParseBaseResponse() = " + Describe(info));
-    Response::ResultBase envelope;
-    auto status = envelope.LoadFromJsonString(info.GetDownloadText());
-    if (!status) {
+    // The envelope's keys only: the payload is unpacked once, by the typed parse, so a large
+    // answer costs one unpack in its frame, not two.
+    auto read = JsonMapper::ToObject<Response::ResultBase>(info.GetDownloadText());
+    if (!read) {
         eng::Log::Error("ApiPresenter: unreadable answer of " + info.apiName + ": " +
-                        status.error());
+                        read.error());
         DisplayDialog(nullptr, EntryOf(info));
         return false;
     }
+    Response::ResultBase& envelope = *read;
     const AssetBundleVersionHooks& assets = ApiHooks::Get().assetBundle;
     if (assets.Present() && envelope.assetVersion) {
         if (assets.isChangeManifestVersion(*envelope.assetVersion)) {

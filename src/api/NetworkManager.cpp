@@ -38,6 +38,16 @@ NetworkManager* NetworkManager::Instance() {
     return g_instance.Get();
 }
 
+NetworkManager* NetworkManager::CreateDefault() {
+    if (g_instance) return g_instance.Get();
+    if (eng::GameObject* go = eng::GameObject::FindWithTag(kTag)) {
+        if (auto* nm = go->GetComponent<NetworkManager>()) return nm;
+    }
+    eng::GameObject* go = eng::GameObject::Create(kTag);
+    go->SetTag(kTag);
+    return go->AddComponent<NetworkManager>();
+}
+
 int NetworkManager::InFlightCount() {
     return g_inFlight;
 }

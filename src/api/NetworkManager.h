@@ -27,6 +27,8 @@ public:
     // The live instance, looked up by tag while none is cached ("NetworkManager Instance
     // Error" in the debug log when there is none).
     static NetworkManager* Instance();
+    // The instance, on a new persistent object tagged "NetworkManager" when there is none.
+    static NetworkManager* CreateDefault();
 
     // Requests in flight in the whole process; touch input is refused while above 0.
     static int InFlightCount();

@@ -36,8 +36,8 @@ void SpriteClass::SetPixelPerfect(eng::ui::TextureWidget* uiTexture, bool isRese
     PixelPerfectKeepingScale(uiTexture, isResetScale);
 }
 
-void SpriteClass::SetPixelPerfect(eng::ui::TextureWidget* uiTexture, std::shared_ptr<eng::Texture> texture,
-                                  bool isResetScale) {
+void SpriteClass::SetPixelPerfect(eng::ui::TextureWidget* uiTexture,
+                                  std::shared_ptr<eng::Texture> texture, bool isResetScale) {
     if (!uiTexture) return;
     uiTexture->SetTexture(std::move(texture));
     PixelPerfectKeepingScale(uiTexture, isResetScale);
@@ -47,7 +47,8 @@ void SpriteClass::SetPixelPerfect(eng::ui::Sprite* sprite, bool isResetScale) {
     PixelPerfectKeepingScale(sprite, isResetScale);
 }
 
-void SpriteClass::SetPixelPerfect(eng::ui::Sprite* sprite, const std::string& name, bool isResetScale) {
+void SpriteClass::SetPixelPerfect(eng::ui::Sprite* sprite, const std::string& name,
+                                  bool isResetScale) {
     if (!sprite) return;
     sprite->SetSpriteName(name);
     PixelPerfectKeepingScale(sprite, isResetScale);
@@ -55,26 +56,36 @@ void SpriteClass::SetPixelPerfect(eng::ui::Sprite* sprite, const std::string& na
 
 std::string TextColor::Hexadecimal(const eng::Color& color) {
     char buf[8];
-    std::snprintf(buf, sizeof buf, "%02x%02x%02x", Channel(color.r), Channel(color.g), Channel(color.b));
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x", Channel(color.r), Channel(color.g),
+                  Channel(color.b));
     return buf;
 }
 
 std::string BlockBGClass::GetSprite(int type) {
     switch (type) {
-        case 0: return "name_Square_green";
-        case 1: return "name_Square_blue";
-        case 2: return "name_Square_red";
-        case 3: return "name_Square_lightblue";
-        case 4: return "name_Square_purple";
-        default: return m_sDefaultBG;
+        case 0:
+            return "name_Square_green";
+        case 1:
+            return "name_Square_blue";
+        case 2:
+            return "name_Square_red";
+        case 3:
+            return "name_Square_lightblue";
+        case 4:
+            return "name_Square_purple";
+        default:
+            return m_sDefaultBG;
     }
 }
 
 std::string AttributeClass::GetIcon(CharaAttr attr) {
     switch (attr) {
-        case CharaAttr::Normal: return "attribute_02";
-        case CharaAttr::Physics: return "attribute_01";
-        case CharaAttr::Magic: return "attribute_03";
+        case CharaAttr::Normal:
+            return "attribute_02";
+        case CharaAttr::Physics:
+            return "attribute_01";
+        case CharaAttr::Magic:
+            return "attribute_03";
     }
     return {};
 }
@@ -82,10 +93,17 @@ std::string AttributeClass::GetIcon(CharaAttr attr) {
 std::string AttributeClass::GetName(CharaAttr attr) {
     TextID id;
     switch (attr) {
-        case CharaAttr::Normal: id = TextID::ID_MENU_MAOUROOM_BOOK_ATTRIBUTE_01; break;
-        case CharaAttr::Physics: id = TextID::ID_MENU_MAOUROOM_BOOK_ATTRIBUTE_02; break;
-        case CharaAttr::Magic: id = TextID::ID_MENU_MAOUROOM_BOOK_ATTRIBUTE_03; break;
-        default: return {};
+        case CharaAttr::Normal:
+            id = TextID::ID_MENU_MAOUROOM_BOOK_ATTRIBUTE_01;
+            break;
+        case CharaAttr::Physics:
+            id = TextID::ID_MENU_MAOUROOM_BOOK_ATTRIBUTE_02;
+            break;
+        case CharaAttr::Magic:
+            id = TextID::ID_MENU_MAOUROOM_BOOK_ATTRIBUTE_03;
+            break;
+        default:
+            return {};
     }
     PuzzleTextResource* texts = PuzzleTextResource::Instance();
     return texts ? texts->Get(id) : std::string();
@@ -103,11 +121,16 @@ MonstersRarity::tagMonstersRarity MonstersRarity::StringToRarity(const std::stri
 
 float MonstersRarity::RarityToOdds(int inRarity) {
     switch (inRarity) {
-        case NORMAL: return 10.0f;
-        case RARE: return 6.0f;
-        case SUPER_RARE: return 3.0f;
-        case ULTRA_RARE: return 1.0f;
-        default: return 0.0f;
+        case NORMAL:
+            return 10.0f;
+        case RARE:
+            return 6.0f;
+        case SUPER_RARE:
+            return 3.0f;
+        case ULTRA_RARE:
+            return 1.0f;
+        default:
+            return 0.0f;
     }
 }
 

@@ -25,10 +25,11 @@ public:
     // Each sizes the widget to its picture and keeps the object's scale unless
     // isResetScale asks for scale 1.
     static void SetPixelPerfect(eng::ui::TextureWidget* uiTexture, bool isResetScale = false);
-    static void SetPixelPerfect(eng::ui::TextureWidget* uiTexture, std::shared_ptr<eng::Texture> texture,
-                                bool isResetScale = false);
+    static void SetPixelPerfect(eng::ui::TextureWidget* uiTexture,
+                                std::shared_ptr<eng::Texture> texture, bool isResetScale = false);
     static void SetPixelPerfect(eng::ui::Sprite* sprite, bool isResetScale = false);
-    static void SetPixelPerfect(eng::ui::Sprite* sprite, const std::string& name, bool isResetScale = false);
+    static void SetPixelPerfect(eng::ui::Sprite* sprite, const std::string& name,
+                                bool isResetScale = false);
 };
 
 class TextColor {
@@ -40,7 +41,9 @@ public:
     static eng::Color EvolveInability() { return {0.15686275f, 0.15686275f, 0.15686275f, 1.f}; }
     // "rrggbb" in lower case; each channel times 255, truncated.
     static std::string Hexadecimal(const eng::Color& color);
-    static std::string ColorCodeStart(const eng::Color& color) { return "[" + Hexadecimal(color) + "]"; }
+    static std::string ColorCodeStart(const eng::Color& color) {
+        return "[" + Hexadecimal(color) + "]";
+    }
     static std::string ColorCodeEnd() { return "[-]"; }
     static std::string ColorCodeString(const eng::Color& color, const std::string& text) {
         return ColorCodeStart(color) + text + ColorCodeEnd();

@@ -26,8 +26,12 @@ int32_t LabelTextMeasure::GetTextWidth(const std::string& text) {
     return static_cast<int32_t>(std::ceil(label_.PrintedWidth()));
 }
 
-bool Hyphenation::CheckCharEnd(char32_t c) { return kNoEnd.find(c) != std::u32string_view::npos; }
-bool Hyphenation::CheckCharStart(char32_t c) { return kNoStart.find(c) != std::u32string_view::npos; }
+bool Hyphenation::CheckCharEnd(char32_t c) {
+    return kNoEnd.find(c) != std::u32string_view::npos;
+}
+bool Hyphenation::CheckCharStart(char32_t c) {
+    return kNoStart.find(c) != std::u32string_view::npos;
+}
 
 bool Hyphenation::CheckCharEnd(const std::string& c) {
     char32_t cp = 0;

@@ -33,7 +33,8 @@ int32_t CountRecordsOf(const std::string& taggedText) {
     // The backslash-n sequence makes no record of its own.
     std::u32string t = eng::DecodeUtf8(taggedText);
     int32_t n = static_cast<int32_t>(t.size());
-    for (size_t pos = 0; (pos = t.find(kLineSequence, pos)) != std::u32string::npos; pos += 2) n -= 2;
+    for (size_t pos = 0; (pos = t.find(kLineSequence, pos)) != std::u32string::npos; pos += 2)
+        n -= 2;
     return n;
 }
 
@@ -109,7 +110,8 @@ std::string MessageInfo::Analyze(const std::string& text) {
         const std::u32string tagged = eng::DecodeUtf8(reg->GetText(i));
         const size_t at = working.find(whole);
         if (at == std::u32string::npos) continue;
-        infos.push_back({reg->GetTag(i), reg->GetVal(i), reg->GetText(i), static_cast<int32_t>(at)});
+        infos.push_back(
+            {reg->GetTag(i), reg->GetVal(i), reg->GetText(i), static_cast<int32_t>(at)});
         working.replace(at, whole.size(), tagged);
         ReplaceAll(plain, whole, tagged);
     }

@@ -25,8 +25,8 @@ public:
 
 std::string ColourCode(const eng::Color& c) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "[%02X%02X%02X]", eng::Color::ToByte(c.r), eng::Color::ToByte(c.g),
-                  eng::Color::ToByte(c.b));
+    std::snprintf(buf, sizeof buf, "[%02X%02X%02X]", eng::Color::ToByte(c.r),
+                  eng::Color::ToByte(c.g), eng::Color::ToByte(c.b));
     return buf;
 }
 
@@ -41,8 +41,8 @@ MessageWindow::MessageWindow() = default;
 MessageWindow::MessageWindow(const MessageWindow& other) : eng::Component(other) {}
 MessageWindow::~MessageWindow() = default;
 
-void MessageWindow::Initialize(const std::string& /*windowPath*/, const std::string& /*cursorPath*/, float x,
-                               float y, float /*w*/, float /*h*/) {
+void MessageWindow::Initialize(const std::string& /*windowPath*/, const std::string& /*cursorPath*/,
+                               float x, float y, float /*w*/, float /*h*/) {
     eng::GameObject& owner = Owner();
     basePanel = owner.GetComponent<eng::ui::Panel>();
     auto child = [&owner](const char* name) -> eng::GameObject* { return owner.Find(name); };
@@ -81,7 +81,9 @@ void MessageWindow::Initialize(const std::string& /*windowPath*/, const std::str
     soundAnim->Suspend();
 }
 
-void MessageWindow::Initialize(float x, float y, float w, float h) { Initialize("", "", x, y, w, h); }
+void MessageWindow::Initialize(float x, float y, float w, float h) {
+    Initialize("", "", x, y, w, h);
+}
 
 void MessageWindow::AppendLabel(const std::string& text) {
     labelText_ += text;
@@ -104,7 +106,8 @@ int32_t MessageWindow::SumLines(int32_t from, int32_t count) const {
     return sum;
 }
 
-void MessageWindow::BeginMessage(const std::string& text, bool fix, float _interval, bool autoMode) {
+void MessageWindow::BeginMessage(const std::string& text, bool fix, float _interval,
+                                 bool autoMode) {
     if (!msgInfo) Initialize(0.f, 0.f, 0.f, 0.f);
     stat = MessageStateFadeIn;
     m_pPlaneText = text;
@@ -213,7 +216,9 @@ void MessageWindow::UpdateMessage(float elapsedTime) {
         cursorAnim->Process(elapsedTime);
         waitAnim->Process(elapsedTime);
         bool mayTurn = false;
-        if (!Fixed) mayTurn = (AutoPage >= 1 && waitAnim->IsEndAnimation()) || (IsTouchBegan() && !automatic);
+        if (!Fixed)
+            mayTurn =
+                (AutoPage >= 1 && waitAnim->IsEndAnimation()) || (IsTouchBegan() && !automatic);
         if (automatic) mayTurn = true;
         if (mayTurn) {
             if (IsEndMessage()) {
@@ -356,7 +361,8 @@ void MessageWindow::DrawCursor() {
     eng::ui::Sprite* cursor = curSp.Get();
     if (!cursor || !cursorAnim) return;
     cursor->SetEnabled(false);
-    if (!cursorAnim->IsSuspend() && cursorAnim->GetNowValue() == 1 && !Fixed) cursor->SetEnabled(true);
+    if (!cursorAnim->IsSuspend() && cursorAnim->GetNowValue() == 1 && !Fixed)
+        cursor->SetEnabled(true);
 }
 
 bool MessageWindow::IsDisp() const {
@@ -369,7 +375,9 @@ void MessageWindow::SetPosition(float x, float y) {
     Owner().SetLocalPosition({x, y, 0.f});
 }
 
-void MessageWindow::SetPositionOffset(float x, float y) { Owner().SetLocalPosition({pos.x + x, pos.y + y, 0.f}); }
+void MessageWindow::SetPositionOffset(float x, float y) {
+    Owner().SetLocalPosition({pos.x + x, pos.y + y, 0.f});
+}
 
 void MessageWindow::SetSize(float w, float h) {
     eng::ui::Sprite* sprite = wndSp.Get();

@@ -52,8 +52,8 @@ public:
     ~MessageWindow() override;
 
     // Takes the children "Label", "Window" and "Cursor"; the paths and size are unused.
-    virtual void Initialize(const std::string& windowPath, const std::string& cursorPath, float x, float y,
-                            float w, float h);
+    virtual void Initialize(const std::string& windowPath, const std::string& cursorPath, float x,
+                            float y, float w, float h);
     virtual void Initialize(float x, float y, float w, float h);
     virtual void Process(float elapsedTime);
     virtual void UpdateMessage(float elapsedTime);
@@ -78,7 +78,9 @@ public:
     bool IsEndMessageWindow() const { return IsEndMessage() && stat == MessageStateNone; }
     bool IsMessageWait() const { return stat == MessageStateWait; }
     bool IsProcess() const;
-    void SetFinishFadeOutDelegate(OnFinishFadeOutMessageWindow proc) { onFinishFadeOut = std::move(proc); }
+    void SetFinishFadeOutDelegate(OnFinishFadeOutMessageWindow proc) {
+        onFinishFadeOut = std::move(proc);
+    }
     void SetFinishMessageDelegate(OnFinishMessage proc) { onFinishMessage = std::move(proc); }
     const std::string& GetText() const { return m_pPlaneText; }
     bool Continual() const { return m_BContinual; }

@@ -18,13 +18,15 @@ namespace Qel {
 using S = SE_PUZZLE;
 
 const std::array<SE_PUZZLE, 10> PuzzleMessage::sound_maou_normal{
-    S::SE_MSG_MAOU_NORMAL_01, S::SE_MSG_MAOU_NORMAL_02, S::SE_MSG_MAOU_NORMAL_03, S::SE_MSG_MAOU_NORMAL_04,
-    S::SE_MSG_MAOU_NORMAL_05, S::SE_MSG_MAOU_NORMAL_06, S::SE_MSG_MAOU_NORMAL_07, S::SE_MSG_MAOU_NORMAL_08,
-    S::SE_MSG_MAOU_NORMAL_09, S::SE_MSG_MAOU_NORMAL_10};
+    S::SE_MSG_MAOU_NORMAL_01, S::SE_MSG_MAOU_NORMAL_02, S::SE_MSG_MAOU_NORMAL_03,
+    S::SE_MSG_MAOU_NORMAL_04, S::SE_MSG_MAOU_NORMAL_05, S::SE_MSG_MAOU_NORMAL_06,
+    S::SE_MSG_MAOU_NORMAL_07, S::SE_MSG_MAOU_NORMAL_08, S::SE_MSG_MAOU_NORMAL_09,
+    S::SE_MSG_MAOU_NORMAL_10};
 const std::array<SE_PUZZLE, 10> PuzzleMessage::sound_maou_excite{
-    S::SE_MSG_MAOU_EXCITE_01, S::SE_MSG_MAOU_EXCITE_02, S::SE_MSG_MAOU_EXCITE_03, S::SE_MSG_MAOU_EXCITE_04,
-    S::SE_MSG_MAOU_EXCITE_05, S::SE_MSG_MAOU_EXCITE_06, S::SE_MSG_MAOU_EXCITE_07, S::SE_MSG_MAOU_EXCITE_08,
-    S::SE_MSG_MAOU_EXCITE_09, S::SE_MSG_MAOU_EXCITE_10};
+    S::SE_MSG_MAOU_EXCITE_01, S::SE_MSG_MAOU_EXCITE_02, S::SE_MSG_MAOU_EXCITE_03,
+    S::SE_MSG_MAOU_EXCITE_04, S::SE_MSG_MAOU_EXCITE_05, S::SE_MSG_MAOU_EXCITE_06,
+    S::SE_MSG_MAOU_EXCITE_07, S::SE_MSG_MAOU_EXCITE_08, S::SE_MSG_MAOU_EXCITE_09,
+    S::SE_MSG_MAOU_EXCITE_10};
 const std::array<SE_PUZZLE, 10> PuzzleMessage::sound_maou_blue{
     S::SE_MSG_MAOU_BLUE_01, S::SE_MSG_MAOU_BLUE_02, S::SE_MSG_MAOU_BLUE_03, S::SE_MSG_MAOU_BLUE_04,
     S::SE_MSG_MAOU_BLUE_05, S::SE_MSG_MAOU_BLUE_06, S::SE_MSG_MAOU_BLUE_07, S::SE_MSG_MAOU_BLUE_08,
@@ -68,8 +70,8 @@ void PuzzleMessage::Initialize(float x, float y, float w, float h) {
 
 void PuzzleMessage::Initialize(WindowType type) {
     const size_t t = static_cast<size_t>(std::clamp(static_cast<int>(type), 0, WindowTypeMax - 1));
-    MessageWindow::Initialize("puz_window", "puz_window_cursor", windowPosX[t], windowPosY[t], windowSizeW[t],
-                              windowSizeH[t]);
+    MessageWindow::Initialize("puz_window", "puz_window_cursor", windowPosX[t], windowPosY[t],
+                              windowSizeW[t], windowSizeH[t]);
     Init();
 }
 
@@ -155,7 +157,8 @@ void PuzzleMessage::SetScale(const MessageCharInfo& info) {
     }
 }
 
-void PuzzleMessage::BeginMessage(const std::string& text, int type, bool fix, float _interval, bool autoMode) {
+void PuzzleMessage::BeginMessage(const std::string& text, int type, bool fix, float _interval,
+                                 bool autoMode) {
     msgStat = PuzzleMsgStatRun;
     isConfirm = false;
     result = PuzzleMsgResult_None;
@@ -172,13 +175,14 @@ void PuzzleMessage::BeginMessage(const std::string& text, int type, bool fix, fl
     }
 }
 
-void PuzzleMessage::BeginConfirm(const std::string& text, int type, bool fix, float _interval, bool autoMode) {
+void PuzzleMessage::BeginConfirm(const std::string& text, int type, bool fix, float _interval,
+                                 bool autoMode) {
     BeginMessage(text, type, fix, _interval, autoMode);
     isConfirm = true;
 }
 
-void PuzzleMessage::BeginSingleConfirm(const std::string& text, int type, SingleButtonType single, bool fix,
-                                       float _interval, bool autoMode) {
+void PuzzleMessage::BeginSingleConfirm(const std::string& text, int type, SingleButtonType single,
+                                       bool fix, float _interval, bool autoMode) {
     BeginMessage(text, type, fix, _interval, autoMode);
     singleType = single;
     isConfirm = true;
@@ -225,16 +229,33 @@ void PuzzleMessage::Draw() {
 void PuzzleMessage::PlaySound() {
     const std::array<SE_PUZZLE, 10>* list = nullptr;
     switch (faceType) {
-        case FaceTypeMaou1: list = &sound_maou_normal; break;
-        case FaceTypeMaou2: case FaceTypeMaou4: list = &sound_maou_excite; break;
-        case FaceTypeMaou3: case FaceTypeMaou5: list = &sound_maou_blue; break;
-        case FaceTypeDaughter1: list = &sound_daughter_normal; break;
-        case FaceTypeDaughter2: case FaceTypeDaughter4: list = &sound_daughter_excite; break;
-        case FaceTypeDaughter3: case FaceTypeDaughter5: list = &sound_daughter_blue; break;
+        case FaceTypeMaou1:
+            list = &sound_maou_normal;
+            break;
+        case FaceTypeMaou2:
+        case FaceTypeMaou4:
+            list = &sound_maou_excite;
+            break;
+        case FaceTypeMaou3:
+        case FaceTypeMaou5:
+            list = &sound_maou_blue;
+            break;
+        case FaceTypeDaughter1:
+            list = &sound_daughter_normal;
+            break;
+        case FaceTypeDaughter2:
+        case FaceTypeDaughter4:
+            list = &sound_daughter_excite;
+            break;
+        case FaceTypeDaughter3:
+        case FaceTypeDaughter5:
+            list = &sound_daughter_blue;
+            break;
         case FaceTypeBoth:
             list = (libdef::g_random.GetI() % 2 == 0) ? &sound_maou_normal : &sound_daughter_normal;
             break;
-        default: return;
+        default:
+            return;
     }
     const SE_PUZZLE se = (*list)[static_cast<size_t>(libdef::g_random.GetI() % 10)];
     if (voicePlayer_) {

@@ -75,13 +75,17 @@ public:
     void PlaySound() override;
     void NextMessage() override;
     void EndMessage() override;
-    virtual void BeginMessage(const std::string& text, int type, bool fix, float _interval, bool autoMode);
-    virtual void BeginConfirm(const std::string& text, int type, bool fix, float _interval, bool autoMode);
+    virtual void BeginMessage(const std::string& text, int type, bool fix, float _interval,
+                              bool autoMode);
+    virtual void BeginConfirm(const std::string& text, int type, bool fix, float _interval,
+                              bool autoMode);
     void BeginSingleConfirm(const std::string& text, int type, SingleButtonType single, bool fix,
                             float _interval, bool autoMode);
 
     bool IsConfirm() const { return isConfirm && result == PuzzleMsgResult_None; }
-    PuzzleMsgResult GetResult() const { return msgStat == PuzzleMsgStatFinish ? result : PuzzleMsgResult_None; }
+    PuzzleMsgResult GetResult() const {
+        return msgStat == PuzzleMsgStatFinish ? result : PuzzleMsgResult_None;
+    }
     void ResetResult() { result = PuzzleMsgResult_None; }
     void OnSelectYesButton();
     void OnSelectNoButton();

@@ -13,19 +13,25 @@ namespace Qel {
 namespace {
 
 TEST(TextColor, HexadecimalTruncatesEachChannel) {
-    struct Case { eng::Color c; const char* hex; };
-    for (const Case& k : {Case{{1.f, 0.5f, 0.f, 1.f}, "ff7f00"}, Case{TextColor::Shortage(), "ff0050"},
-                          Case{TextColor::EvolveInability(), "282828"}, Case{TextColor::Minus(), "00ffff"},
-                          // The enlarged run's 128-valued colours still give a readable code.
-                          Case{{128.f, -1.f, 0.f, 1.f}, "ff0000"}})
+    struct Case {
+        eng::Color c;
+        const char* hex;
+    };
+    for (const Case& k :
+         {Case{{1.f, 0.5f, 0.f, 1.f}, "ff7f00"}, Case{TextColor::Shortage(), "ff0050"},
+          Case{TextColor::EvolveInability(), "282828"}, Case{TextColor::Minus(), "00ffff"},
+          // The enlarged run's 128-valued colours still give a readable code.
+          Case{{128.f, -1.f, 0.f, 1.f}, "ff0000"}})
         EXPECT_EQ(TextColor::Hexadecimal(k.c), k.hex);
     EXPECT_EQ(TextColor::ColorCodeString(TextColor::Plus(), "+5"), "[00ff00]+5[-]");
 }
 
 TEST(BlockBGClass, SpriteByBlockColour) {
-    const char* want[] = {"BlockWhite", "name_Square_green", "name_Square_blue", "name_Square_red",
-                          "name_Square_lightblue", "name_Square_purple", "BlockWhite"};
-    for (int type = -1; type <= 5; ++type) EXPECT_EQ(BlockBGClass::GetSprite(type), want[type + 1]) << type;
+    const char* want[] = {"BlockWhite",      "name_Square_green",     "name_Square_blue",
+                          "name_Square_red", "name_Square_lightblue", "name_Square_purple",
+                          "BlockWhite"};
+    for (int type = -1; type <= 5; ++type)
+        EXPECT_EQ(BlockBGClass::GetSprite(type), want[type + 1]) << type;
 }
 
 TEST(AttributeClass, IconsAndNamesByAttribute) {
@@ -47,11 +53,15 @@ TEST(AttributeClass, IconsAndNamesByAttribute) {
 }
 
 TEST(MonstersRarity, CodesAndOdds) {
-    struct Case { const char* code; MonstersRarity::tagMonstersRarity rarity; };
-    for (const Case& k : {Case{"N", MonstersRarity::NORMAL}, Case{"n", MonstersRarity::NORMAL},
-                          Case{"R", MonstersRarity::RARE}, Case{"X", MonstersRarity::RARE},
-                          Case{"SR", MonstersRarity::SUPER_RARE}, Case{"ur", MonstersRarity::ULTRA_RARE},
-                          Case{"RR", MonstersRarity::NOTHING}, Case{"", MonstersRarity::NOTHING}})
+    struct Case {
+        const char* code;
+        MonstersRarity::tagMonstersRarity rarity;
+    };
+    for (const Case& k :
+         {Case{"N", MonstersRarity::NORMAL}, Case{"n", MonstersRarity::NORMAL},
+          Case{"R", MonstersRarity::RARE}, Case{"X", MonstersRarity::RARE},
+          Case{"SR", MonstersRarity::SUPER_RARE}, Case{"ur", MonstersRarity::ULTRA_RARE},
+          Case{"RR", MonstersRarity::NOTHING}, Case{"", MonstersRarity::NOTHING}})
         EXPECT_EQ(MonstersRarity::StringToRarity(k.code), k.rarity) << '"' << k.code << '"';
     EXPECT_EQ(MonstersRarity::RarityToOdds(MonstersRarity::NORMAL), 10.0f);
     EXPECT_EQ(MonstersRarity::RarityToOdds(MonstersRarity::RARE), 6.0f);

@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"BeginRuleBeforeEndRule", A21 + "（" + "）" + "い", {A21 + "（）", "い"}},
         // U+300D then U+3002: only one character moves, so the full stop starts the line.
         BreakCase{"OnlyOneCharacterMoves", A22 + "」。", {A22 + "」", "。"}},
-        BreakCase{"AsciiClosingParenthesisHangs", Repeat("a", 44) + ")b", {Repeat("a", 44) + ")", "b"}},
+        BreakCase{
+            "AsciiClosingParenthesisHangs", Repeat("a", 44) + ")b", {Repeat("a", 44) + ")", "b"}},
         BreakCase{"ThreeLongLines", Repeat("あ", 60), {A22, A22, Repeat("あ", 16)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -84,7 +85,8 @@ TEST(Hyphenation, CharacterSetsByCodePoint) {
     EXPECT_EQ(noEnd.size(), 15u);
     EXPECT_EQ(noStart.size(), 20u);
     for (char32_t c : noEnd) EXPECT_TRUE(Hyphenation::CheckCharEnd(c)) << std::hex << uint32_t(c);
-    for (char32_t c : noStart) EXPECT_TRUE(Hyphenation::CheckCharStart(c)) << std::hex << uint32_t(c);
+    for (char32_t c : noStart)
+        EXPECT_TRUE(Hyphenation::CheckCharStart(c)) << std::hex << uint32_t(c);
     for (char32_t c : {U'あ', U'a', U'・', U'ー', U'!'}) {
         EXPECT_FALSE(Hyphenation::CheckCharEnd(c));
         EXPECT_FALSE(Hyphenation::CheckCharStart(c));
@@ -102,8 +104,8 @@ TEST(Hyphenation, ToolkitRuleKeepsTheSameMarksTogether) {
 
 // Each line must fit (unless it is one character or ends in a hanging mark), hold at
 // least one character, and the lines must give back the text.
-void ExpectSoundLines(FakeMeasure& m, const std::string& text, const std::vector<std::string>& lines,
-                      int32_t width) {
+void ExpectSoundLines(FakeMeasure& m, const std::string& text,
+                      const std::vector<std::string>& lines, int32_t width) {
     std::string joined;
     for (const std::string& line : lines) {
         const std::u32string cps = eng::DecodeUtf8(line);
@@ -159,7 +161,8 @@ TEST(Hyphenation, ZeroWidthFontFallsBackAndEnds) {
     const std::string text = Repeat("a", 100) + Repeat("あ", 10);
     hyphen.DoHyphenation(m, text, lines);
     EXPECT_EQ(hyphen.MinCharNum(), 1);
-    EXPECT_EQ(lines, (std::vector<std::string>{Repeat("a", 44), Repeat("a", 44), Repeat("a", 12) + Repeat("あ", 10)}));
+    EXPECT_EQ(lines, (std::vector<std::string>{Repeat("a", 44), Repeat("a", 44),
+                                               Repeat("a", 12) + Repeat("あ", 10)}));
 
     m.narrow = 0;
     hyphen.DoHyphenation(m, "あい\nう", lines);

@@ -39,9 +39,9 @@ struct MarkupCase {
     const char* name;
     std::string text;
     std::string plain;
-    std::string colours;             // one letter per record
-    std::string scales;              // '1' or 'L' (2.5) per record
-    std::vector<std::string> tags;   // tags of the first records, in order
+    std::string colours;            // one letter per record
+    std::string scales;             // '1' or 'L' (2.5) per record
+    std::vector<std::string> tags;  // tags of the first records, in order
 };
 
 class MarkupTable : public ::testing::TestWithParam<MarkupCase> {};
@@ -69,26 +69,62 @@ INSTANTIATE_TEST_SUITE_P(
     Markup, MarkupTable,
     ::testing::Values(
         MarkupCase{"Plain", "あい", "あい", "WW", "11", {"", ""}},
-        MarkupCase{"ColourOnFirstOfTwo", "<@c=red>あ</@>い", "あい", "RW", "11", {"c=red,c=red", ""}},
+        MarkupCase{
+            "ColourOnFirstOfTwo", "<@c=red>あ</@>い", "あい", "RW", "11", {"c=red,c=red", ""}},
         // One occurrence ends at the first closer: the inner head is text, coloured red,
         // and the characters after that closer stay as typed.
-        MarkupCase{"NestedHeads", "<@c=red>a<@s=blue>b</@>c</@>", "a<@s=blue>bc</@>", "RRRRRRRRRRRWWWWW",
-                   "1111111111111111", {"c=red,c=red", "c=red"}},
+        MarkupCase{"NestedHeads",
+                   "<@c=red>a<@s=blue>b</@>c</@>",
+                   "a<@s=blue>bc</@>",
+                   "RRRRRRRRRRRWWWWW",
+                   "1111111111111111",
+                   {"c=red,c=red", "c=red"}},
         MarkupCase{"UnclosedHead", "あ<@c=redい", "あ<@c=redい", "WWWWWWWWW", "111111111", {}},
-        MarkupCase{"HeadWithoutGreaterThan", "<@c=red</@>う", "<@c=red</@>う", "WWWWWWWWWWWW",
-                   "111111111111", {}},
-        MarkupCase{"UnknownColourKeepsWhiteButRecordsTag", "<@c=pink>あ</@>", "あ", "W", "1", {"c=pink,c=pink"}},
-        MarkupCase{"EmptyTaggedTextMarksNextCharacter", "<@fm=2></@>あい", "あい", "WW", "11", {"fm=2,fm=2", ""}},
+        MarkupCase{"HeadWithoutGreaterThan",
+                   "<@c=red</@>う",
+                   "<@c=red</@>う",
+                   "WWWWWWWWWWWW",
+                   "111111111111",
+                   {}},
+        MarkupCase{"UnknownColourKeepsWhiteButRecordsTag",
+                   "<@c=pink>あ</@>",
+                   "あ",
+                   "W",
+                   "1",
+                   {"c=pink,c=pink"}},
+        MarkupCase{"EmptyTaggedTextMarksNextCharacter",
+                   "<@fm=2></@>あい",
+                   "あい",
+                   "WW",
+                   "11",
+                   {"fm=2,fm=2", ""}},
         MarkupCase{"EmptyTaggedTextAtEndAppliesToNothing", "あ<@c=red></@>", "あ", "W", "1", {""}},
-        MarkupCase{"FaceTagOnlyOnFirstCharacter", "<@fm=2>あい</@>", "あい", "WW", "11", {"fm=2,fm=2", ""}},
+        MarkupCase{"FaceTagOnlyOnFirstCharacter",
+                   "<@fm=2>あい</@>",
+                   "あい",
+                   "WW",
+                   "11",
+                   {"fm=2,fm=2", ""}},
         MarkupCase{"ScaleTag", "<@s=red>大</@>小", "大小", "rW", "L1", {"s=red,s=red", ""}},
         MarkupCase{"HeadWithoutEquals", "<@fb>あ</@>い", "あい", "WW", "11", {"fb=,fb=", ""}},
-        MarkupCase{"LaterTagOverwritesColour", "<@c=red>あ</@><@c=blue>い</@>", "あい", "RB", "11",
+        MarkupCase{"LaterTagOverwritesColour",
+                   "<@c=red>あ</@><@c=blue>い</@>",
+                   "あい",
+                   "RB",
+                   "11",
                    {"c=red,c=red", "c=blue,c=blue"}},
-        MarkupCase{"NewlineCharactersAreRecordsAndCount", "あ\n<@c=green>い</@>", "あ\nい", "WWG", "111",
+        MarkupCase{"NewlineCharactersAreRecordsAndCount",
+                   "あ\n<@c=green>い</@>",
+                   "あ\nい",
+                   "WWG",
+                   "111",
                    {"", "", "c=green,c=green"}},
         // The escaped break becomes a newline, so the run goes on over it.
-        MarkupCase{"TaggedTextPastItsLineRecord", "<@c=yellow>あ\\nい</@>う", "あ\nいう", "YYYW", "1111",
+        MarkupCase{"TaggedTextPastItsLineRecord",
+                   "<@c=yellow>あ\\nい</@>う",
+                   "あ\nいう",
+                   "YYYW",
+                   "1111",
                    {"c=yellow,c=yellow", "c=yellow", "c=yellow", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 

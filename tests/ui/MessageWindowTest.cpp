@@ -63,7 +63,8 @@ TEST_F(MessageWindowTest, TypesOneCharacterPerIntervalThenWaitsWithBlinkingCurso
         h.Step();
         typed.push_back(LabelText());
     }
-    EXPECT_EQ(typed, (std::vector<std::string>{"あ", "あい", "あい\nう", "あい\nうえ", "あい\nうえ"}));
+    EXPECT_EQ(typed,
+              (std::vector<std::string>{"あ", "あい", "あい\nう", "あい\nうえ", "あい\nうえ"}));
     EXPECT_EQ(window->GetState(), State::MessageStateWait);
     EXPECT_TRUE(window->IsEndMessage());
 
@@ -94,7 +95,7 @@ TEST_F(MessageWindowTest, SlowIntervalShowsCharactersEveryFewFrames) {
         h.Step();
         counts.push_back(window->ShownCount());
     }
-        // The first character comes at once; after it one every third 30 ms frame.
+    // The first character comes at once; after it one every third 30 ms frame.
     EXPECT_EQ(counts, (std::vector<int>{1, 1, 2, 2, 2, 3, 3, 3, 4, 4}));
 }
 
@@ -218,6 +219,18 @@ TEST_F(MessageWindowTest, ContinualKeepsTheWindowShownAfterTheEnd) {
     Touch();
     EXPECT_TRUE(window->IsDisp());
     EXPECT_TRUE(window->GetLabel()->Enabled());
+}
+
+
+TEST_F(MessageWindowTest, LongLineIsBrokenThroughTheLabelsOwnWidths) {
+    std::string text;
+    for (int i = 0; i < 21; ++i) text += "あ";
+    text += "「かぎ」の字";
+    window->BeginMessage(text, false, 5.f, false);
+    ASSERT_EQ(window->DisplayLines().size(), 2u);
+    EXPECT_EQ(window->DisplayLines()[1], "「かぎ」の字");
+    // Breaking leaves the label empty for typing.
+    EXPECT_EQ(LabelText(), "");
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ protected:
         driver->window = advice;
         libdef::g_random.SetSeed(12345);
     }
+    void TearDown() override {
+        libdef::g_random.SetSeed(CRandom::kDefaultSeed);
+        SharedUiTest::TearDown();
+    }
 
     bool Shown(PuzzleButton* b) const { return b->WindowSprite() && b->WindowSprite()->Enabled(); }
     int StepUntilState(State s, int maxFrames = 200) {
@@ -81,7 +85,8 @@ TEST_F(PuzzleMessageTest, PlainMessageEndsInTheFrameOfTheTouch) {
 }
 
 TEST_F(PuzzleMessageTest, QuestionShowsButtonsOnlyOnItsLastPageAndBackKeyAnswersNo) {
-    advice->BeginConfirm("一\n二\n三\nこの名前にするのですな？", PuzzleMessage::FaceTypeMaou1, false, 5.f, false);
+    advice->BeginConfirm("一\n二\n三\nこの名前にするのですな？", PuzzleMessage::FaceTypeMaou1,
+                         false, 5.f, false);
     EXPECT_TRUE(advice->IsConfirm());
     StepUntilState(State::MessageStateWait);
     EXPECT_FALSE(advice->IsEndMessage());
@@ -125,8 +130,8 @@ TEST_F(PuzzleMessageTest, TappingTheYesButtonAnswersYes) {
 }
 
 TEST_F(PuzzleMessageTest, SingleYesQuestionShowsOneButtonAndBackKeyAnswersYes) {
-    advice->BeginSingleConfirm("了解しました", PuzzleMessage::FaceTypeMaou1, PuzzleMessage::SingleButtonType::Yes,
-                               false, 5.f, false);
+    advice->BeginSingleConfirm("了解しました", PuzzleMessage::FaceTypeMaou1,
+                               PuzzleMessage::SingleButtonType::Yes, false, 5.f, false);
     StepUntilLastPageWaits();
     h.Step();
     EXPECT_TRUE(Shown(advice->YesButton()));
@@ -191,13 +196,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{"MaouFour", "<@fm=4>あ</@>", PuzzleMessage::FaceTypeDaughter1, 4},
                       FaceCase{"Both", "<@fb=x>あ</@>", PuzzleMessage::FaceTypeMaou1, 10},
                       // A bad face value stops the search before the later "fb".
-                      FaceCase{"BadValueStopsTheWalk", "<@fm=7></@><@fb=1>あ</@>", PuzzleMessage::FaceTypeMaou3, 2},
-                      FaceCase{"OtherTagsAreSkipped", "<@c=red></@><@fd=0>あ</@>", PuzzleMessage::FaceTypeMaou1, 5},
-                      FaceCase{"OnlyTheFirstCharacterCounts", "あ<@fd=1>い</@>", PuzzleMessage::FaceTypeMaou2, 1}),
+                      FaceCase{"BadValueStopsTheWalk", "<@fm=7></@><@fb=1>あ</@>",
+                               PuzzleMessage::FaceTypeMaou3, 2},
+                      FaceCase{"OtherTagsAreSkipped", "<@c=red></@><@fd=0>あ</@>",
+                               PuzzleMessage::FaceTypeMaou1, 5},
+                      FaceCase{"OnlyTheFirstCharacterCounts", "あ<@fd=1>い</@>",
+                               PuzzleMessage::FaceTypeMaou2, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PuzzleMessageTest, VoicesFollowTheFace) {
-    advice->BeginMessage("<@fd=3>あいうえおかきくけこ</@>", PuzzleMessage::FaceTypeMaou1, false, 5.f, false);
+    advice->BeginMessage("<@fd=3>あいうえおかきくけこ</@>", PuzzleMessage::FaceTypeMaou1, false,
+                         5.f, false);
     StepUntilState(State::MessageStateWait);
     ASSERT_GE(voices.size(), 2u);  // at the start and every 4 frames of typing
     for (SE_PUZZLE se : voices) {
@@ -227,7 +236,8 @@ TEST_F(PuzzleMessageTest, VoicesFollowTheFace) {
 }
 
 TEST_F(PuzzleMessageTest, ScaleTagShowsOneLargeLinePerPage) {
-    advice->BeginMessage("<@s=red>大きな字</@>\n二行目\n三行目\n四行目", PuzzleMessage::FaceTypeMaou1, false, 5.f, false);
+    advice->BeginMessage("<@s=red>大きな字</@>\n二行目\n三行目\n四行目",
+                         PuzzleMessage::FaceTypeMaou1, false, 5.f, false);
     eng::ui::Label* label = advice->GetLabel();
     EXPECT_EQ(label->FontSize(), 40);
     EXPECT_EQ(label->Owner().LocalPosition().y, 22.f);

@@ -22,8 +22,8 @@ void BoxPlusObjData::Initialize(eng::GameObject* baseObj) {
     SetActive(false);
     if (m_pFix) m_pFix->SetAlpha(1.f);
     if (m_pValue) m_pValue->SetAlpha(1.f);
-    alphaAnim = AnimationProc(4, true, true, IAnimationBase::PARAM_UNSET);
-    alphaAnim.Suspend();
+    alphaAnim = std::make_shared<AnimationProc>(4, true, true, IAnimationBase::PARAM_UNSET);
+    alphaAnim->Suspend();
 }
 
 void BoxPlusObjData::SetActive(bool active) {
@@ -46,13 +46,14 @@ void BoxPlusObjData::SetStartData(int value) {
 }
 
 void BoxPlusObjData::ResetAnim() {
+    if (!alphaAnim) return;
     const int fade = libdef::FADE_TIME;
-    alphaAnim.SetFrame(0, 1.0f, fade);
-    alphaAnim.SetFrame(1, 0.5f, fade);
-    alphaAnim.SetFrame(2, 1.0f, fade);
-    alphaAnim.SetFrame(3, 1.0f, 0);
-    alphaAnim.Reset();
-    alphaAnim.Resume();
+    alphaAnim->SetFrame(0, 1.0f, fade);
+    alphaAnim->SetFrame(1, 0.5f, fade);
+    alphaAnim->SetFrame(2, 1.0f, fade);
+    alphaAnim->SetFrame(3, 1.0f, 0);
+    alphaAnim->Reset();
+    alphaAnim->Resume();
 }
 
 void BoxPlusObjData::SetColor(eng::Color color) {
@@ -67,8 +68,9 @@ void BoxPlusObjData::Process() {
         SetActive(false);
         return;
     }
-    alphaAnim.Process();
-    const float alpha = alphaAnim.GetNowValue();
+    if (!alphaAnim) return;
+    alphaAnim->Process();
+    const float alpha = alphaAnim->GetNowValue();
     if (m_pFix) m_pFix->SetAlpha(alpha);
     if (m_pValue) m_pValue->SetAlpha(alpha);
 }

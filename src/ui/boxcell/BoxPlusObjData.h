@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -29,13 +30,14 @@ public:
     void SetColor(eng::Color color);
     // One frame of blinking while shown.
     void Process();
+    float BlinkAlpha() const { return alphaAnim ? alphaAnim->GetNowValue() : 1.f; }
 
 private:
     eng::Ref<eng::GameObject> m_pBase;
     eng::Ref<eng::ui::Sprite> m_pFrame;
     eng::Ref<eng::ui::Label> m_pFix;
     eng::Ref<eng::ui::Label> m_pValue;
-    AnimationProc alphaAnim{4, true, true, IAnimationBase::PARAM_UNSET};
+    std::shared_ptr<AnimationProc> alphaAnim;  // made by Initialize
     int32_t m_iValue = 0;
 };
 
