@@ -4,6 +4,8 @@
 // Reported as bytes per second; the target for every table is above 300 MB/s.
 #include <benchmark/benchmark.h>
 
+#include "support/TableParseBench.h"
+
 #include <memory>
 #include <string>
 
@@ -15,7 +17,7 @@ namespace {
 
 using namespace Qel::Data::Master::Csv;
 
-constexpr size_t kTargetBytes = 20u << 20;
+constexpr size_t kTargetBytes = qelbench::kTableBytes;
 
 std::string StageText() {
     std::string text = "header\n";
@@ -55,41 +57,21 @@ std::string SpecialText() {
     return text;
 }
 
-template <class Table>
-void ParseTable(benchmark::State& state, const std::string& text) {
-    int records = 0;
-    for (auto _ : state) {
-        auto table = std::make_unique<Table>();
-        if (!table->Parse(text)) {
-            state.SkipWithError("parse failed");
-            return;
-        }
-        records = table->GetDataNum();
-        benchmark::DoNotOptimize(table.get());
-        state.PauseTiming();
-        table.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(text.size()));
-    state.counters["records"] = records;
-}
-
 void BM_ParsePuzzleStage20MB(benchmark::State& state) {
     static const std::string text = StageText();
-    ParseTable<MasterCsvPuzzleStage>(state, text);
+    qelbench::ParseCountedTable<MasterCsvPuzzleStage>(state, text);
 }
 BENCHMARK(BM_ParsePuzzleStage20MB)->Unit(benchmark::kMillisecond);
 
 void BM_ParseEvent20MB(benchmark::State& state) {
     static const std::string text = EventText();
-    ParseTable<MasterCsvEvent>(state, text);
+    qelbench::ParseCountedTable<MasterCsvEvent>(state, text);
 }
 BENCHMARK(BM_ParseEvent20MB)->Unit(benchmark::kMillisecond);
 
 void BM_ParseHierarchySpecial20MB(benchmark::State& state) {
     static const std::string text = SpecialText();
-    ParseTable<MasterCsvEventHierarchySpecial>(state, text);
+    qelbench::ParseCountedTable<MasterCsvEventHierarchySpecial>(state, text);
 }
 BENCHMARK(BM_ParseHierarchySpecial20MB)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,8 @@
 // for every table is above 300 MB/s.
 #include <benchmark/benchmark.h>
 
+#include "support/TableParseBench.h"
+
 #include <memory>
 #include <string>
 
@@ -15,7 +17,7 @@ namespace {
 
 using namespace Qel::Data::Master::Csv;
 
-constexpr size_t kTargetBytes = 20u << 20;
+constexpr size_t kTargetBytes = qelbench::kTableBytes;
 
 std::string MonsterText() {
     std::string text = "header\n";
@@ -53,59 +55,35 @@ std::string HeroTypeText() {
     return text;
 }
 
+// These tables answer by key only.
 template <class Table>
-void ParseTable(benchmark::State& state, const std::string& text) {
-    int records = 0;
-    for (auto _ : state) {
-        auto table = std::make_unique<Table>();
-        if (!table->Parse(text)) {
-            state.SkipWithError("parse failed");
-            return;
-        }
-        records = table->GetDataNum();
-        benchmark::DoNotOptimize(table->Find(records / 2));
-        // Releasing the table is the swap's business, not the parse's.
-        state.PauseTiming();
-        table.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(text.size()));
-    state.counters["records"] = records;
-}
-
-// The hero-type table offers no count; its walk goes through FindByType instead.
-void ParseHeroTypes(benchmark::State& state, const std::string& text) {
-    for (auto _ : state) {
-        auto table = std::make_unique<MasterCsvHeroType>();
-        if (!table->Parse(text)) {
-            state.SkipWithError("parse failed");
-            return;
-        }
-        benchmark::DoNotOptimize(table->Find(1));
-        state.PauseTiming();
-        table.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(text.size()));
+void ParseFoundTable(benchmark::State& state, const std::string& text) {
+    qelbench::ParseTable<Table>(state, text, [](const Table& t) {
+        const int n = t.GetDataNum();
+        benchmark::DoNotOptimize(t.Find(n / 2));
+        return static_cast<long>(n);
+    });
 }
 
 void BM_ParseMonsterTable20MB(benchmark::State& state) {
     static const std::string text = MonsterText();
-    ParseTable<MasterCsvMonster>(state, text);
+    ParseFoundTable<MasterCsvMonster>(state, text);
 }
 BENCHMARK(BM_ParseMonsterTable20MB)->Unit(benchmark::kMillisecond);
 
 void BM_ParseHeroTable20MB(benchmark::State& state) {
     static const std::string text = HeroText();
-    ParseTable<MasterCsvHero>(state, text);
+    ParseFoundTable<MasterCsvHero>(state, text);
 }
 BENCHMARK(BM_ParseHeroTable20MB)->Unit(benchmark::kMillisecond);
 
 void BM_ParseHeroTypeTable20MB(benchmark::State& state) {
     static const std::string text = HeroTypeText();
-    ParseHeroTypes(state, text);
+    // The hero-type table offers no count; the walk goes through its lookups instead.
+    qelbench::ParseTable<MasterCsvHeroType>(state, text, [](const MasterCsvHeroType& t) {
+        benchmark::DoNotOptimize(t.Find(1));
+        return -1L;
+    });
 }
 BENCHMARK(BM_ParseHeroTypeTable20MB)->Unit(benchmark::kMillisecond);
 

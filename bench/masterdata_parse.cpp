@@ -3,6 +3,8 @@
 // Reported as bytes per second (the target is above 300 MB/s).
 #include <benchmark/benchmark.h>
 
+#include "support/TableParseBench.h"
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,7 +19,7 @@ namespace {
 
 using namespace Qel::Data::Master::Csv;
 
-constexpr size_t kTargetBytes = 20u << 20;
+constexpr size_t kTargetBytes = qelbench::kTableBytes;
 
 std::string LandText() {
     std::string text = "landId,updateTime,landName,publicFlg,darkFlg\n";
@@ -70,36 +72,15 @@ std::string WideText() {
     return text;
 }
 
-template <class Table>
-void ParseTable(benchmark::State& state, const std::string& text) {
-    int records = 0;
-    for (auto _ : state) {
-        auto table = std::make_unique<Table>();
-        if (!table->Parse(text)) {
-            state.SkipWithError("parse failed");
-            return;
-        }
-        records = table->GetDataNum();
-        benchmark::DoNotOptimize(table->FindByIndex(records / 2));
-        // Releasing the table is the swap's business, not the parse's.
-        state.PauseTiming();
-        table.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(text.size()));
-    state.counters["records"] = records;
-}
-
 void BM_ParseLandTable20MB(benchmark::State& state) {
     static const std::string text = LandText();
-    ParseTable<MasterCsvLand>(state, text);
+    qelbench::ParseCountedTable<MasterCsvLand>(state, text);
 }
 BENCHMARK(BM_ParseLandTable20MB)->Unit(benchmark::kMillisecond);
 
 void BM_ParseWideTable20MB(benchmark::State& state) {
     static const std::string text = WideText();
-    ParseTable<WideTable>(state, text);
+    qelbench::ParseCountedTable<WideTable>(state, text);
 }
 BENCHMARK(BM_ParseWideTable20MB)->Unit(benchmark::kMillisecond);
 
