@@ -14,6 +14,7 @@
 #include "core/libdef.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
+#include "engine/Properties.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"

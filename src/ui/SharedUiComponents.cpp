@@ -4,6 +4,8 @@
 #include "core/CoreHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "ui/BlurManager.h"
+#include "ui/DialogBoxManager.h"
+#include "ui/MenuInfoManager.h"
 #include "ui/MenuButton.h"
 #include "ui/PuzzleButton.h"
 #include "ui/QelButton.h"
@@ -22,6 +24,9 @@ void RegisterSharedUiComponents() {
     ComponentRegistry::Register<BlurManager>("BlurManager");
     ComponentRegistry::Register<UI::SnackBar::SnackBar>("SnackBar");
     ComponentRegistry::Register<UI::SnackBar::SnackBarController>("SnackBarController");
+    ComponentRegistry::Register<DialogBoxManager>("DialogBoxManager");
+    ComponentRegistry::Register<DialogBase>("DialogBase");
+    ComponentRegistry::Register<MenuInfoManager>("MenuInfoManager");
 }
 
 void InstallSharedUiHooks() {

@@ -1,0 +1,21 @@
+// The client's start-up wiring: what every run needs before its first scene (the preference
+// store and server list from the flags, component types, the hooks each layer installs for
+// the layers below it) and the settings of the persistent services once they exist.
+#pragma once
+
+#include "app/ClientOptions.h"
+
+namespace Qel::App {
+
+// Once per process, before the first scene loads. False (logged) when the server list in
+// force cannot be read; the run goes on with requests failing cleanly.
+bool InstallClientServices(const ClientOptions& options);
+
+// The client's own settings of freshly made persistent services (bundle cache folder, the
+// sound manager's bundle loader). The start-ups call it right after making them.
+void ConfigureGlobalServices();
+
+// Every component type the layouts of this client name.
+void RegisterClientComponents();
+
+}  // namespace Qel::App
