@@ -10,7 +10,10 @@
 #include <sstream>
 
 #include "app/ClientOptions.h"
+#include "app/ClientServices.h"
+#include "app/StandaloneStartupChain.h"
 #include "app/SceneCatalog.h"
+#include "core/libdef.h"
 #include "engine/Device.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -77,6 +80,7 @@ bool StartScene(const ClientOptions& options) {
         return eng::Scenes::Load(options.scene);
     }
     if (eng::Scenes::IsRegistered(kStartScene)) return eng::Scenes::Load(kStartScene);
+    if (eng::Scenes::IsRegistered(kFallbackStartScene)) return eng::Scenes::Load(kFallbackStartScene);
     // No game scene yet (and release builds do not list the empty one): open it directly.
     eng::Scenes::LoadDefinition(kEmptyScene, {.layout = kEmptyScene});
     return true;
@@ -132,7 +136,7 @@ int RunClient(int argc, char** argv) {
     if (!options.generatedDir.empty()) eng::Resources::SetGeneratedRoot(options.generatedDir);
 
     RegisterClientScenes();
-    eng::ui::RegisterUiComponents();
+    RegisterClientComponents();
     if (options.listExposed) {
         PrintExposed(std::cout);
         return 0;
@@ -141,6 +145,9 @@ int RunClient(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
     if (ec) eng::Log::Warning(fmt::format("data folder {} could not be made: {}", options.dataDir.string(), ec.message()));
+
+    InstallClientServices(options);
+    InstallStandaloneStartupHooks();
 
     eng::Engine& engine = eng::Engine::Get();
     const uint64_t seed = options.seed ? *options.seed : static_cast<uint64_t>(eng::Device().UtcNowMillis());
@@ -167,6 +174,9 @@ int RunClient(int argc, char** argv) {
         int w = 0, h = 0;
         if (SDL_Window* window = runtime->Drawer().GetRenderer().Window()) SDL_GetWindowSize(window, &w, &h);
         if (w > 0 && h > 0) eng::Display::SetWindowSize({static_cast<float>(w), static_cast<float>(h)});
+        libdef::SetDeviceScreenSize(w, h);
+    } else {
+        libdef::SetDeviceScreenSize(video.windowWidth, video.windowHeight);
     }
 
     int code = 0;

@@ -15,6 +15,9 @@ bool InstallClientServices(const ClientOptions& options);
 // sound manager's bundle loader). The start-ups call it right after making them.
 void ConfigureGlobalServices();
 
+// Starts the push service's registration (the token arrives in a later frame).
+void StartPushTokenListening();
+
 // Every component type the layouts of this client name.
 void RegisterClientComponents();
 

@@ -1,6 +1,8 @@
 #include "app/SceneCatalog.h"
 
 #include "api/ApiKind.h"
+#include "app/StandInMainMenu.h"
+#include "core/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
 
 namespace Qel::App {
@@ -26,6 +28,11 @@ void RegisterClientScenes() {
     (void)kindsListed;
     // A camera and nothing else: shows the loop, input and quitting before any game scene.
     eng::Scenes::Register(kEmptyScene, {.layout = kEmptyScene, .build = {}, .debugOnly = true});
+    // The development start every game scene detours through when it is opened directly.
+    eng::Scenes::Register(StandaloneSceneStartupManager::kSceneName,
+                          {.layout = StandaloneSceneStartupManager::kSceneName});
+    // Last, so that a real home scene registered above wins.
+    StandInMainMenu::RegisterIfMissing();
 }
 
 void AddExposedLister(ExposedLister lister) { Listers().push_back(std::move(lister)); }

@@ -10,8 +10,10 @@
 
 namespace Qel::App {
 
-// The scene the client opens first; until it is registered the client opens the empty one.
+// The scene the client opens first; until it is registered the client opens the home scene
+// (which detours through the standalone start), and without that the empty one.
 inline constexpr const char* kStartScene = "Title";
+inline constexpr const char* kFallbackStartScene = "MainMenu";
 inline constexpr const char* kEmptyScene = "EmptyScene";
 
 void RegisterClientScenes();

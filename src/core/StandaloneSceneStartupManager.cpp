@@ -125,6 +125,7 @@ void StandaloneSceneStartupManager::Awake() {
             eng::Log::Error("StandaloneSceneStartup: the global instance template could not be made");
         }
         const auto& hooks = StandaloneStartupHooks::Get();
+        Call(hooks.configureServices);
         Call(hooks.initGlobalData);
         Call(hooks.initNotificationServices);
         Call(hooks.initLocalNotifications);
@@ -181,11 +182,12 @@ eng::Routine StandaloneSceneStartupManager::StartRoutine() {
     }
 
     LoginAndLoadHomeData();
-    if (AtlasManager* atlas = AtlasManager::Instance()) atlas->LoadAtlas();
-    co_await eng::WaitUntil{[] {
-        const AtlasManager* atlas = AtlasManager::Instance();
-        return !atlas || atlas->IsLoad();
-    }};
+    eng::Ref<AtlasManager> atlas(AtlasManager::Instance());
+    if (atlas) atlas->LoadAtlas();
+    // Named, not a temporary: a capturing wait built inside the co_await expression is
+    // destroyed twice by the compiler we build with.
+    const eng::WaitUntil atlasLoaded{[atlas] { return !atlas || atlas->IsLoad(); }};
+    co_await atlasLoaded;
     co_await eng::WaitUntil{[this] { return _isLoadHomeData; }};
     eng::Log::Info("StandaloneSceneStartup: home data loaded");
 

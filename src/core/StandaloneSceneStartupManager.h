@@ -43,6 +43,8 @@ struct StandaloneBattleStart {
 // What the start reaches above the core. An absent step is skipped (a wait on it passes);
 // the client installs them all at start-up, tests install fakes.
 struct StandaloneStartupHooks {
+    // The client's settings of the services just made from the global template.
+    std::function<void()> configureServices;
     // Creation, in the start-up's order around the core's own steps.
     std::function<void()> initGlobalData;            // fresh entity holders
     std::function<void()> initNotificationServices;  // start listening for the push token

@@ -50,6 +50,8 @@ public:
 
     DialogBoxManager();
     ~DialogBoxManager() override;
+    DialogBoxManager(const DialogBoxManager&) = delete;
+    DialogBoxManager& operator=(const DialogBoxManager&) = delete;
 
     virtual void Initialize();
     virtual void InitMessage(const std::string& strText, const std::string& btnText);
@@ -129,6 +131,8 @@ public:
 
     DialogBase();
     ~DialogBase() override;
+    DialogBase(const DialogBase&) = delete;
+    DialogBase& operator=(const DialogBase&) = delete;
 
     void Initialize();
     void FadeIn();

@@ -43,6 +43,13 @@ void ShowLabel(eng::ui::Label* label, bool on) {
     if (label) label->SetEnabled(on);
 }
 
+// Back to idle, a selection still pending from the back key included: a press the bar
+// discarded must not come back as a selection in a later frame.
+void Drop(MenuButton* b) {
+    b->IsSelect();
+    b->Reset();
+}
+
 }  // namespace
 
 MenuInfoManager::MenuInfoManager()
@@ -377,7 +384,7 @@ void MenuInfoManager::Process(float /*elapsedMs*/) {
         if (b->Process() == ButtonState::ButtonStateOK) {
             m_eSelectButton = static_cast<MenuButtonType>(i);
             for (auto& other : m_pButtonList)
-                if (MenuButton* o = other.Get()) o->Reset();
+                if (MenuButton* o = other.Get()) Drop(o);
             break;
         }
     }
@@ -399,7 +406,7 @@ void MenuInfoManager::Process(float /*elapsedMs*/) {
 void MenuInfoManager::ResetSelectButton() {
     m_eSelectButton = MenuButtonType::None;
     for (auto& b : m_pButtonList)
-        if (MenuButton* button = b.Get()) button->Reset();
+        if (MenuButton* button = b.Get()) Drop(button);
 }
 
 bool MenuInfoManager::IsTouch() {

@@ -77,6 +77,8 @@ public:
 
     MenuInfoManager();
     ~MenuInfoManager() override;
+    MenuInfoManager(const MenuInfoManager&) = delete;
+    MenuInfoManager& operator=(const MenuInfoManager&) = delete;
 
     void Initialize(MenuButtonType eDefaultSelect, PuzzleMessage* pAdvWnd, bool bDisp);
     void InitPlayerInfo(const LoginUserInfo& pInfo);

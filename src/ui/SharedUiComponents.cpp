@@ -10,6 +10,7 @@
 #include "ui/PuzzleButton.h"
 #include "ui/QelButton.h"
 #include "ui/SnackBar.h"
+#include "ui/TutorialUiComponents.h"
 
 namespace Qel {
 
@@ -27,6 +28,7 @@ void RegisterSharedUiComponents() {
     ComponentRegistry::Register<DialogBoxManager>("DialogBoxManager");
     ComponentRegistry::Register<DialogBase>("DialogBase");
     ComponentRegistry::Register<MenuInfoManager>("MenuInfoManager");
+    RegisterTutorialUiComponents();
 }
 
 void InstallSharedUiHooks() {
@@ -37,6 +39,7 @@ void InstallSharedUiHooks() {
     API::ApiHooks::Get().setMenuButtonTouch = [](bool enable) {
         MenuButton::isStaticEnableTouch = enable;
     };
+    InstallTutorialUiHooks();
 }
 
 }  // namespace Qel

@@ -527,7 +527,7 @@ void BoxObjData::InitializeTextColorAnimation() {
 
 void BoxObjData::InitializeEvolvableAlphaFrameAnimation() {
     _evolvableAlphaAnimationProc =
-        std::make_shared<AnimationProc>(2, true, true, IAnimationBase::PARAM_UNSET);
+        std::make_shared<AnimationProc>(2, true, true, 0);
     _evolvableAlphaAnimationProc->Suspend();
     _isEvolvableAlphaAnimationPause = true;
 }

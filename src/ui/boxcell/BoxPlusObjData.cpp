@@ -22,7 +22,7 @@ void BoxPlusObjData::Initialize(eng::GameObject* baseObj) {
     SetActive(false);
     if (m_pFix) m_pFix->SetAlpha(1.f);
     if (m_pValue) m_pValue->SetAlpha(1.f);
-    alphaAnim = std::make_shared<AnimationProc>(4, true, true, IAnimationBase::PARAM_UNSET);
+    alphaAnim = std::make_shared<AnimationProc>(4, true, true, 0);
     alphaAnim->Suspend();
 }
 

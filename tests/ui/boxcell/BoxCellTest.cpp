@@ -10,7 +10,9 @@
 
 #include "domain/GlobalData.h"
 #include "domain/HeroEventTables.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UiComponents.h"
 #include "masterdata/MasterCsvManager.h"
@@ -185,7 +187,7 @@ TEST_F(BoxCellTest, LevelLabelsAtTheCapCycleTheirColours) {
         EXPECT_FALSE(Shown("Rarity"));
     }
     EXPECT_EQ(stars->stars, 3);
-    EXPECT_EQ(evolve->current, 2);
+    EXPECT_EQ(evolve->current, 3);  // the last cell: monster 1
     EXPECT_EQ(evolve->max, 3);
     EXPECT_EQ(loads.back(), (std::pair<int, int>{2, 1}));
 }
@@ -208,6 +210,7 @@ TEST_F(BoxCellTest, BackgroundsFollowBlockLevelRarityAndKind) {
         EXPECT_EQ(cell->GetBGColor(), c.bg) << c.kind << "/" << c.id;
     }
     // The item cell: "BlockWhite" tinted grey, darkened by 0.35 on top.
+    Make(Entry("3", 3));
     const float grey = 130.f / 255.f;
     ExpectColor(Sprite("").GetColor(), {grey, grey, grey, 1}, "item");
     cell->UpdateColor(true);
@@ -283,7 +286,9 @@ TEST_F(BoxCellTest, DigModeChoosesOnlyHeroesThatAreNoFavourites) {
         EXPECT_FALSE(room->Enabled());
         EXPECT_TRUE(dig->Enabled());
         EXPECT_EQ(dig->chooser, &screen);
-        EXPECT_NEAR(Sprite("").GetColor().r, c.enabled ? 1.f : 0.35f * 0.6f, 1e-4);
+        // Disabled shows the button's disabled tint: 0.6 of the darkened background.
+        const float base = c.kind[0] == '3' ? 130.f / 255.f : 1.f;
+        EXPECT_NEAR(Sprite("").GetColor().r, c.enabled ? base : base * 0.35f * 0.6f, 1e-4);
     }
     cell->SetButtonEnabled(true);
     EXPECT_TRUE(room->Enabled());
@@ -351,6 +356,7 @@ TEST_F(BoxCellTest, SortLabelsShowTheSortedValue) {
 }
 
 TEST_F(BoxCellTest, MonsterCellsGetTheEventViewFromTheTemplate) {
+    eng::ComponentRegistry::Register<FakeEventView>("FakeEventView");  // templates copy it
     auto* eventTemplate = eng::GameObject::Create("Template");
     eventTemplate->AddComponent<FakeEventView>();
     Make(Entry("2", 1), eventTemplate);
@@ -401,6 +407,28 @@ TEST_F(BoxCellTest, FavouritesAndPartyMarksFollowTheSharedEntry) {
     EXPECT_TRUE(Shown("Equip"));
     EXPECT_FALSE(Shown("Check"));
     EXPECT_FALSE(object->GetComponent<eng::ui::Button>()->IsEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoxCellTest, TheCellTemplateHoldsEveryPartTheCellBinds) {
+    eng::GameObject* templ = eng::Instantiate("Prefab/UI/BoxCell");
+    ASSERT_NE(templ, nullptr);
+    for (const char* path : {"Check", "Check/Check", "Check/Frame", "Over", "Limit", "WhiteMask", "Image",
+                             "StarGrid", "EvoGrid", "Attribute", "Favorite", "Equip", "Convert",
+                             "Convert/Label", "Level", "Skill", "Rarity", "Plus", "Plus/Frame", "Plus/Fix",
+                             "Plus/Value", "DigSkillIcon", "KeyHeroIcon", "RecipeHeroSelectFrame",
+                             "Evolvable"})
+        EXPECT_NE(templ->Find(path), nullptr) << path;
+    BoxObjData model;
+    model.Initialize(templ, Entry("2", 1, 30));
+    model.SetButtonEnabled(true);
+    EXPECT_EQ(templ->Find("Level")->GetComponent<eng::ui::Label>()->Text(), "MAX");
+    EXPECT_EQ(model.GetBGColor(), "name_Square_lightblue");
+    EXPECT_TRUE(templ->GetComponent<eng::ui::Button>()->IsEnabled());
+    EXPECT_FALSE(model.Plus().Active());
 }
 
 }  // namespace

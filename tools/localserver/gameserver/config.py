@@ -7,6 +7,19 @@ REPO_ROOT = pathlib.Path(__file__).resolve().parents[3]
 DEFAULT_SERVERS_JSON = REPO_ROOT / "content" / "config" / "servers.json"
 DEFAULT_MASTERDATA = REPO_ROOT / "content" / "masterdata"
 DEFAULT_BUNDLES = REPO_ROOT / "build" / "release" / "generated-content" / "bundles"
+MANIFEST_NAME = "Android"  # the manifest tools/contentgen writes beside the bundles
+
+
+def default_bundles():
+    """The bundles tools/contentgen built: the release build's when it has them, else the most
+    recently generated set of any build folder; None when no build generated any."""
+    if (DEFAULT_BUNDLES / MANIFEST_NAME).is_file():
+        return DEFAULT_BUNDLES
+    found = [m.parent for m in (REPO_ROOT / "build").glob("*/generated-content/bundles/" + MANIFEST_NAME)
+             if m.is_file()]
+    if found:
+        return max(found, key=lambda d: (d / MANIFEST_NAME).stat().st_mtime)
+    return DEFAULT_BUNDLES if DEFAULT_BUNDLES.is_dir() else None
 
 # The values the client ships with when no settings file exists yet.
 FALLBACK_KEY = "Wq7pLr3nVx9tKd2hJm5sBc8fGy4zNa6e"

@@ -59,8 +59,8 @@ def main(argv=None):
     data_dir = args.data_dir or pathlib.Path(tempfile.mkdtemp(prefix="qel-localserver-"))
     data_dir.mkdir(parents=True, exist_ok=True)
     bundles = args.bundles
-    if bundles is None and config.DEFAULT_BUNDLES.is_dir():
-        bundles = config.DEFAULT_BUNDLES
+    if bundles is None:
+        bundles = config.default_bundles()
 
     tls_context = None
     ca_path = None

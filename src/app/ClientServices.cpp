@@ -1,0 +1,119 @@
+#include "app/ClientServices.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "api/ApiHooks.h"
+#include "core/AssetBundleManager.h"
+#include "core/EscapeButtonManager.h"
+#include "core/GameSaveData.h"
+#include "core/GlobalVariable.h"
+#include "core/InputManager.h"
+#include "core/LocalStorage.h"
+#include "core/ServerClass.h"
+#include "core/SoundManager.h"
+#include "core/StandaloneSceneStartupManager.h"
+#include "core/TextureLoadManager.h"
+#include "domain/DomainHooks.h"
+#include "domain/MonsterDef.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "engine/ui/UiComponents.h"
+#include "platform/PreferenceStore.h"
+#include "platform/PushToken.h"
+#include "platform/ServerList.h"
+#include "ui/SharedUiComponents.h"
+
+namespace Qel::App {
+
+namespace {
+// The push service of this run: one per process, as the platform's would be.
+std::unique_ptr<platform::PushTokenSource>& PushSource() {
+    static std::unique_ptr<platform::PushTokenSource> source;
+    return source;
+}
+
+std::filesystem::path& DataFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+}  // namespace
+
+void RegisterClientComponents() {
+    static const bool registered = [] {
+        using eng::ComponentRegistry;
+        eng::ui::RegisterUiComponents();
+        RegisterSharedUiComponents();
+        // Services whose own files do not register them (the layouts of the global
+        // instance name them).
+        ComponentRegistry::Register<GlobalVariable>("GlobalVariable");
+        ComponentRegistry::Register<GameSaveData>("GameSaveData");
+        ComponentRegistry::Register<SoundManager>("SoundManager");
+        ComponentRegistry::Register<InputManager>("InputManager");
+        ComponentRegistry::Register<EscapeButtonManager>("EscapeButtonManager");
+        ComponentRegistry::Register<MonsterDef>("MonsterDef");
+        ComponentRegistry::Register<StandaloneSceneStartupManager>("StandaloneSceneStartupManager");
+        return true;
+    }();
+    (void)registered;
+}
+
+bool InstallClientServices(const ClientOptions& options) {
+    DataFolder() = options.dataDir;
+    RegisterClientComponents();
+
+    // Saved settings and the player's ids live in the data folder, durable at each write.
+    if (auto store = platform::PreferenceStore::Open(options.dataDir / "preferences.sqlite")) {
+        LocalStorage::SetStore(std::move(store));
+    } else {
+        eng::Log::Error("the preference store could not be opened; settings last for this run only");
+        LocalStorage::SetStore(platform::PreferenceStore::OpenInMemory());
+    }
+
+    platform::ServerOverrides overrides;
+    overrides.server = options.serverType;
+    overrides.apiUrl = options.apiUrl;
+    overrides.assetUrl = options.assetUrl;
+    overrides.caFile = options.caFile.string();
+    overrides.ReadEnvironment();
+    bool listOk = true;
+    if (auto list = platform::ServerList::LoadDefault(overrides)) {
+        Plugins::ServerClass::SetServerList(std::move(list).value());
+    } else {
+        // Left unset, the server class reads the shipped list without the overrides; an
+        // error here means the flags or the file are wrong, so say which.
+        eng::Log::Error("server list: " + list.error());
+        listOk = false;
+    }
+
+    // Each layer fills what the layers below it reach of it.
+    Domain::DomainHooks::Install();
+    API::ApiHooks::InstallCoreHooks();
+    InstallSharedUiHooks();
+    TextureLoadManager::Hooks().unloadBundle = [](const std::string& bundle) {
+        if (auto* bundles = AssetBundleManager::Instance()) bundles->UnloadAsset(bundle, true);
+    };
+
+    auto push = std::make_unique<platform::DesktopPushToken>(options.dataDir);
+    PushSource() = std::move(push);
+    GlobalVariable::GetHooks().pushToken = [] {
+        auto& source = PushSource();
+        if (!source) return std::string();
+        source->Poll();
+        return source->Token().value_or(std::string());
+    };
+    return listOk;
+}
+
+void ConfigureGlobalServices() {
+    if (auto* bundles = AssetBundleManager::Instance()) bundles->SetCacheFolder(DataFolder() / "bundles");
+    if (auto* sound = SoundManager::Instance()) sound->SetBundleLoader(AssetBundleManager::MakeSoundBundleLoader());
+}
+
+// The push service starts listening when the start-up asks for it.
+void StartPushTokenListening() {
+    if (auto& source = PushSource()) source->Register();
+}
+
+}  // namespace Qel::App

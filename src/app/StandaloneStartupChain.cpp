@@ -1,0 +1,250 @@
+#include "app/StandaloneStartupChain.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "api/ApiController.h"
+#include "api/ApiResponse.h"
+#include "api/SessionResponses.h"
+#include "api/messages/AccountMessages.h"
+#include "api/messages/BoxMessages.h"
+#include "api/messages/DungeonMessages.h"
+#include "api/messages/HomeMessages.h"
+#include "api/messages/MessageGetters.h"
+#include "api/messages/StageMessages.h"
+#include "api/packing/JsonMapper.h"
+#include "app/ClientServices.h"
+#include "core/DebugLog.h"
+#include "core/GameSaveData.h"
+#include "core/GlobalVariable.h"
+#include "core/SceneManager.h"
+#include "core/StandaloneSceneStartupManager.h"
+#include "core/TimeUtility.h"
+#include "domain/EventEntity.h"
+#include "domain/GlobalData.h"
+#include "domain/MonsterDef.h"
+#include "domain/MonsterEntity.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "masterdata/MasterCsvEvent.h"
+#include "masterdata/MasterCsvManager.h"
+#include "platform/SecureRandom.h"
+#include "puzzle/PuzzleStartData.h"
+
+namespace Qel::App {
+
+namespace {
+
+using API::Controller::ApiController;
+using API::Controller::ApiKind;
+using Data::Master::Csv::MasterCsvManager;
+using LoginResponse = API::Response::LoginResponse;
+using RegistResponse = API::Response::RegistResponse;
+using HomeDataResponse = API::Response::ApiResponse<API::Response::Home::HomeDataApiResponse>;
+using PartyListResponse = API::Response::ApiResponse<API::Response::Box::PartyListApiResponse>;
+using StageStartResponse = API::Response::ApiResponse<API::Response::Stage::StageStartApiResponse>;
+using LandListResponse = API::Response::ApiResponse<API::Response::Dungeon::DungeonLandListApiResponse>;
+
+// --- The start-up download ---
+// Until the bundle download of the master data is wired in, the tables come from the
+// built-in sample content, which is what the local server's bundles are made from.
+bool& BuiltinTablesLoaded() {
+    static bool loaded = false;
+    return loaded;
+}
+
+void LoadBuiltinMasterTables() {
+    MasterCsvManager& manager = MasterCsvManager::Instance();
+    int loaded = 0, failed = 0;
+#define QEL_LOAD_BUILTIN_TABLE(cls, loader, file, ...)                                  \
+    if (auto text = eng::Resources::ReadText(std::string("masterdata/") + file)) {      \
+        if (manager.loader(*text)) ++loaded; else ++failed;                             \
+    } else {                                                                            \
+        ++failed;                                                                       \
+    }
+    QEL_MASTER_CSV_TABLES(QEL_LOAD_BUILTIN_TABLE)
+#undef QEL_LOAD_BUILTIN_TABLE
+    if (failed > 0) eng::Log::Warning(fmt::format("master data: {} tables missing or damaged", failed));
+    eng::Log::Info(fmt::format("master data: {} tables loaded from the built-in content", loaded));
+    BuiltinTablesLoaded() = true;
+}
+
+// --- Login and home data ---
+void ApplyHomeData(const HomeDataResponse& response, const std::function<void()>& done) {
+    GlobalVariable* global = GlobalVariable::Instance();
+    if (global) global->SetLoginUserInfo(response.playerinfo);
+    if (auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity(); monsters && response.monsters)
+        monsters->UpdateMonsters(std::span<const API::ResponseParam::MonsterResponse>(*response.monsters));
+    if (GameSaveData* save = GameSaveData::Instance();
+        save && response.monsterlist && response.monsterlist->monsterlist) {
+        const auto& slots = *response.monsterlist->monsterlist;
+        for (size_t i = 0; i < slots.size() && i < 5; ++i)
+            save->ChangeMonster(static_cast<int>(i), slots[i].GetID(), "");
+    }
+    // The tutorial state goes to the tutorial manager once it exists; the home screen
+    // reads it from the player info meanwhile.
+    eng::Log::Info("StandaloneSceneStartup: home data applied");
+    done();
+}
+
+void SendHomeData(std::function<void()> done) {
+    API::Request::Home::HomeDataApiRequest request;
+    request.zublogin = "0";
+    ApiController::SendApi(
+        ApiKind::No::HomeData, JsonMapper::ToJson(request),
+        ApiController::Typed<HomeDataResponse>([done](HomeDataResponse* response) {
+            if (response) ApplyHomeData(*response, done);
+        }),
+        true);
+}
+
+void OnLogin(const LoginResponse& response, const std::function<void()>& done) {
+    GlobalVariable* global = GlobalVariable::Instance();
+    if (!global) return;
+    global->SetPlayerUID(response.uid.value_or(""));
+    global->SetServerSID(response.sid);
+    global->SetServerPID(response.pid.value_or(""));
+    // A login without a readable server time would leave the game clock at zero.
+    if (!global->SetServerTime(response.time.value_or(""))) return;
+    global->SaveSystemData();
+    DebugLog::Log("response.time = " + response.time.value_or(""));
+    DebugLog::Log("response.freezeTime = " + response.freezeTime.value_or(""));
+    DebugLog::Log(fmt::format("response.offsetSec = {}", response.offsetSec));
+    TimeUtility::SetBaseTime(global->ServerTime());
+    TimeUtility::SetTimeFreeze(response.freezeTime.value_or(""));
+    TimeUtility::SetTimeOffset(response.offsetSec);
+    eng::Log::Info("StandaloneSceneStartup: logged in");
+    SendHomeData(done);
+}
+
+void SendLogin(std::function<void()> done) {
+    GlobalVariable* global = GlobalVariable::Instance();
+    if (!global) return;
+    ApiController::SendApi(ApiKind::No::Login, global->CreateLoginJsonText(),
+                           ApiController::Typed<LoginResponse>([done](LoginResponse* response) {
+                               if (response) OnLogin(*response, done);
+                           }),
+                           true);
+}
+
+// A device that never passed the title has no account yet: register one first, as the
+// title does on a first start, so a fresh machine can start any scene directly.
+void RegisterThenLogin(std::function<void()> done) {
+    auto guid = platform::SecureRandom::NewGuid();
+    if (!guid) {
+        eng::Log::Error("StandaloneSceneStartup: no GUID could be made: " + guid.error());
+        return;
+    }
+    const std::string fresh = *guid;
+    const auto request = API::Request::Regist::RegistApiRequest::Make(
+        API::Request::Regist::RegistApiRequest::kPlatformDesktop, API::Get::Base64Of("Player"));
+    eng::Log::Info("StandaloneSceneStartup: no account on this device; registering one");
+    ApiController::SendApi(
+        ApiKind::No::Regist, fresh, JsonMapper::ToJson(request),
+        ApiController::Typed<RegistResponse>([fresh, done](RegistResponse* response) {
+            GlobalVariable* global = GlobalVariable::Instance();
+            if (!response || !global) return;
+            global->SetPlayerGUID(fresh);
+            global->SetPlayerUID(response->uid.value_or(""));
+            global->SaveSystemData();
+            SendLogin(done);
+        }),
+        true);
+}
+
+void LoginAndLoadHomeData(std::function<void()> done) {
+    GlobalVariable* global = GlobalVariable::Instance();
+    if (!global) {
+        eng::Log::Error("StandaloneSceneStartup: no GlobalVariable; cannot log in");
+        return;
+    }
+    if (global->GetPlayerGUID().empty())
+        RegisterThenLogin(std::move(done));
+    else
+        SendLogin(std::move(done));
+}
+
+// --- Battle and event preparation ---
+void SendStageStart(const StandaloneBattleStart& start,
+                    std::shared_ptr<const API::Response::Box::PartyListApiResponse> parties) {
+    PuzzleStartData::SetPuzzleStartData(start.landId, start.dungeonId, start.stageId, start.eventId, "0",
+                                        "0", start.dungeonName, start.stageName, 0, 100);
+    PuzzleStartData::s_difficulty = start.Difficulty();
+    const int partyIndex = start.partyId - 1;
+    if (GlobalVariable* global = GlobalVariable::Instance()) global->SetPartyIndex(partyIndex);
+
+    const auto body = API::Request::Stage::stage_start_info::Make(
+        start.landId, start.dungeonId, PuzzleStartData::EventId, start.stageId, start.Difficulty(),
+        start.partyId);
+    ApiController::SendApi(
+        ApiKind::No::StageStart, JsonMapper::ToJson(body),
+        ApiController::Typed<StageStartResponse>([parties, partyIndex](StageStartResponse* response) {
+            if (!response) return;
+            // A party the list does not hold starts with no monsters rather than reading
+            // past the list.
+            std::span<const API::ResponseParam::MonsterListClass> monsters;
+            if (parties && parties->partylist && partyIndex >= 0 &&
+                partyIndex < static_cast<int>(parties->partylist->size())) {
+                const auto& party = (*parties->partylist)[static_cast<size_t>(partyIndex)];
+                if (party.monsterlist) monsters = *party.monsterlist;
+            } else {
+                eng::Log::Warning(fmt::format("StandaloneSceneStartup: no party {} in the party list",
+                                              partyIndex + 1));
+            }
+            response->SetStageStartData(PuzzleStartData::EventId, PuzzleStartData::LandNo + 1,
+                                        PuzzleStartData::DungeonNo + 1, PuzzleStartData::StageNo + 1,
+                                        monsters);
+            SceneManager::LoadScene("Introduction");
+        }),
+        true);
+}
+
+void PrepareBattle(const StandaloneBattleStart& start) {
+    ApiController::SendApi(
+        ApiKind::No::PartyList, std::nullopt,
+        ApiController::Typed<PartyListResponse>([start](PartyListResponse* response) {
+            if (!response) return;
+            auto parties = std::make_shared<const API::Response::Box::PartyListApiResponse>(
+                static_cast<const API::Response::Box::PartyListApiResponse&>(*response));
+            SendStageStart(start, std::move(parties));
+        }),
+        true);
+}
+
+void PrepareEvent() {
+    ApiController::SendApi(
+        ApiKind::No::DungeonLandList, std::nullopt,
+        ApiController::Typed<LandListResponse>([](LandListResponse* response) {
+            if (!response) return;
+            if (auto* events = Domain::Core::GlobalData::Instance().EventEntity())
+                events->UpdateEvents(response->openEventInfos);
+            SceneManager::LoadScene("Event");
+        }),
+        true);
+}
+
+}  // namespace
+
+void InstallStandaloneStartupHooks() {
+    StandaloneStartupHooks& hooks = StandaloneStartupHooks::Get();
+    hooks.configureServices = [] { ConfigureGlobalServices(); };
+    hooks.initGlobalData = [] { Domain::Core::GlobalData::Instance().Initilize(); };
+    hooks.initNotificationServices = [] { StartPushTokenListening(); };
+    hooks.initMonsterDef = [] {
+        if (MonsterDef* def = MonsterDef::Instance()) def->Initialize();
+    };
+    hooks.startDownload = [] {
+        BuiltinTablesLoaded() = false;
+        LoadBuiltinMasterTables();
+    };
+    hooks.isDownloadEnd = [] { return BuiltinTablesLoaded(); };
+    hooks.loginAndLoadHomeData = [](std::function<void()> done) { LoginAndLoadHomeData(std::move(done)); };
+    hooks.removeTimeOutEvents = [] { Data::Master::Csv::RemoveTimeOutEvents(MasterCsvManager::Instance()); };
+    hooks.prepareBattle = [](const StandaloneBattleStart& start) { PrepareBattle(start); };
+    hooks.prepareEvent = [] { PrepareEvent(); };
+}
+
+}  // namespace Qel::App

@@ -1,0 +1,286 @@
+"""Placeholder pictures of the entities the sample master data names: monster, hero, bait and
+deco pictures, monster skill cut-ins, the monster and hero animation sheets with the layouts
+of the image tables, and the event banners, thumbnails and reward icons. Each picture is
+drawn from rectangles, discs and a tiny digit font with its id written in, and lands in
+BundleSource/<bundle name>/ for gen_zz_bundles to pack. Standard library only."""
+import csv
+import math
+import pathlib
+import shutil
+import struct
+import zlib
+
+# The bundle names the client builds: "<folder>/<name>" folders become "<folder>.<name>",
+# since a stored bundle name is a single path part.
+EXT = ".bundle"
+
+FONT = {  # 3 x 5 glyphs, one row per text, "#" set
+    "0": ["###", "#.#", "#.#", "#.#", "###"], "1": [".#.", "##.", ".#.", ".#.", "###"],
+    "2": ["###", "..#", "###", "#..", "###"], "3": ["###", "..#", "###", "..#", "###"],
+    "4": ["#.#", "#.#", "###", "..#", "..#"], "5": ["###", "#..", "###", "..#", "###"],
+    "6": ["###", "#..", "###", "#.#", "###"], "7": ["###", "..#", "..#", "..#", "..#"],
+    "8": ["###", "#.#", "###", "#.#", "###"], "9": ["###", "#.#", "###", "..#", "###"],
+    "M": ["#.#", "###", "###", "#.#", "#.#"], "H": ["#.#", "#.#", "###", "#.#", "#.#"],
+    "B": ["##.", "#.#", "##.", "#.#", "##."], "D": ["##.", "#.#", "#.#", "#.#", "##."],
+    "E": ["###", "#..", "##.", "#..", "###"], "T": ["###", ".#.", ".#.", ".#.", ".#."],
+    "I": ["###", ".#.", ".#.", ".#.", "###"], "S": ["###", "#..", "###", "..#", "###"],
+    "_": ["...", "...", "...", "...", "###"], "-": ["...", "...", "###", "...", "..."],
+}
+
+
+class Canvas:
+    """RGBA pixels in one bytearray; shapes fill whole row spans, which keeps big sheets fast."""
+
+    def __init__(self, w, h, bg=(0, 0, 0, 0)):
+        self.w, self.h = w, h
+        self.buf = bytearray(bytes(bg) * (w * h))
+
+    def rect(self, x, y, w, h, c):
+        x0, y0, x1, y1 = max(0, int(x)), max(0, int(y)), min(self.w, int(x + w)), min(self.h, int(y + h))
+        if x1 <= x0 or y1 <= y0:
+            return
+        row = bytes(c) * (x1 - x0)
+        for yy in range(y0, y1):
+            o = (yy * self.w + x0) * 4
+            self.buf[o:o + len(row)] = row
+
+    def frame(self, x, y, w, h, t, c):
+        self.rect(x, y, w, t, c)
+        self.rect(x, y + h - t, w, t, c)
+        self.rect(x, y, t, h, c)
+        self.rect(x + w - t, y, t, h, c)
+
+    def disc(self, cx, cy, r, c):
+        for dy in range(-int(r), int(r) + 1):
+            dx = int(math.sqrt(max(0.0, r * r - dy * dy)))
+            self.rect(cx - dx, cy + dy, 2 * dx + 1, 1, c)
+
+    def text(self, x, y, s, scale, c):
+        for i, ch in enumerate(s):
+            glyph = FONT.get(ch)
+            if glyph is None:
+                continue
+            for gy, line in enumerate(glyph):
+                for gx, bit in enumerate(line):
+                    if bit == "#":
+                        self.rect(x + (i * 4 + gx) * scale, y + gy * scale, scale, scale, c)
+
+    def text_centered(self, cx, y, s, scale, c):
+        self.text(cx - (len(s) * 4 - 1) * scale // 2, y, s, scale, c)
+
+    def png(self) -> bytes:
+        stride = self.w * 4
+        raw = b"".join(b"\x00" + bytes(self.buf[i:i + stride]) for i in range(0, len(self.buf), stride))
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+
+
+def colour(seed, light=1.0):
+    """A distinct, saturated colour per id (golden-angle hue steps)."""
+    h = (seed * 137.508) % 360 / 60
+    x = 1 - abs(h % 2 - 1)
+    r, g, b = [(1, x, 0), (x, 1, 0), (0, 1, x), (0, x, 1), (x, 0, 1), (1, 0, x)][int(h) % 6]
+    return (int((60 + 170 * r) * light), int((60 + 170 * g) * light), int((60 + 170 * b) * light), 255)
+
+
+WHITE, BLACK, DARK = (255, 255, 255, 255), (20, 20, 28, 255), (40, 40, 56, 255)
+
+
+def read_rows(content_dir, name):
+    path = pathlib.Path(content_dir) / "masterdata" / name
+    if not path.exists():
+        return []
+    with path.open(encoding="utf-8", newline="") as f:
+        return list(csv.DictReader(f))
+
+
+def as_int(text, default=0):
+    try:
+        return int(str(text).strip())
+    except ValueError:
+        return default
+
+
+def monster_portrait(tid):
+    c = Canvas(128, 128, DARK)
+    body = colour(tid)
+    c.disc(64, 58, 40, body)
+    c.disc(50, 50, 7, WHITE)
+    c.disc(78, 50, 7, WHITE)
+    c.disc(51, 52, 3, BLACK)
+    c.disc(79, 52, 3, BLACK)
+    c.rect(48, 74, 32, 5, BLACK)
+    c.frame(0, 0, 128, 128, 3, body)
+    c.text_centered(64, 104, f"{tid:07d}", 2, WHITE)
+    return c
+
+
+def hero_portrait(tid):
+    c = Canvas(128, 128, (30, 44, 60, 255))
+    cloth = colour(tid + 500)
+    c.disc(64, 38, 20, (240, 200, 160, 255))
+    c.rect(40, 60, 48, 38, cloth)
+    c.rect(44, 18, 40, 10, colour(tid + 900, 0.6))
+    c.disc(57, 38, 3, BLACK)
+    c.disc(71, 38, 3, BLACK)
+    c.frame(0, 0, 128, 128, 3, cloth)
+    c.text_centered(64, 104, f"{tid:06d}", 2, WHITE)
+    return c
+
+
+def bait_picture(tid):
+    c = Canvas(64, 64)
+    gem = colour(tid + 200)
+    for dy in range(-24, 25):
+        half = 24 - abs(dy)
+        c.rect(32 - half, 28 + dy, 2 * half + 1, 1, gem)
+    c.disc(26, 20, 4, WHITE)
+    c.text_centered(32, 54, f"{tid:05d}", 1, WHITE)
+    return c
+
+
+def deco_picture(deco_id, w, h):
+    c = Canvas(w, h)
+    stone = colour(deco_id + 300)
+    c.rect(w // 8, h // 3, w - w // 4, h - h // 3 - 2, stone)
+    c.disc(w // 2, h // 3, min(w, h) // 4, colour(deco_id + 330, 0.8))
+    c.frame(0, 0, w, h, 2, WHITE)
+    c.text_centered(w // 2, h - 12, f"{deco_id:06d}", 1, WHITE)
+    return c
+
+
+def skill_cutin(tid):
+    c = Canvas(256, 128, (10, 10, 20, 255))
+    body = colour(tid)
+    for i in range(0, 256, 16):
+        c.rect(i, 0, 8, 128, colour(tid, 0.35))
+    c.disc(128, 60, 44, body)
+    c.text_centered(128, 108, f"S{tid:07d}", 2, WHITE)
+    return c
+
+
+def event_picture(kind, name, event_id, w, h):
+    c = Canvas(w, h, colour(event_id + {"B": 0, "T": 40, "I": 80}[kind], 0.7))
+    c.frame(0, 0, w, h, 4 if w > 100 else 2, WHITE)
+    scale = max(1, min(w // 30, h // 10))
+    c.text_centered(w // 2, (h - 5 * scale) // 2, f"E{event_id}" if kind != "I" else str(event_id), scale, WHITE)
+    c.text(6, 6, kind, max(1, scale // 2), WHITE)
+    return c
+
+
+def cell_pose(c, x, y, cw, ch, tint, frame, anim):
+    """One cell of an animation: a body that bobs by frame, the animation and frame numbers."""
+    c.rect(x + 1, y + 1, cw - 2, ch - 2, (0, 0, 0, 0))
+    c.frame(x, y, cw, ch, 1, (255, 255, 255, 90))
+    r = max(4, min(cw, ch) // 3)
+    bob = int(math.sin(frame * math.pi / 2) * max(1, ch // 16))
+    c.disc(x + cw // 2, y + ch // 2 - bob, r, tint)
+    c.disc(x + cw // 2 - r // 3, y + ch // 2 - bob - r // 4, max(1, r // 6), WHITE)
+    c.disc(x + cw // 2 + r // 3, y + ch // 2 - bob - r // 4, max(1, r // 6), WHITE)
+    c.text(x + 3, y + 3, f"{anim}-{frame + 1}", 1, WHITE)
+
+
+def draw_sheets(layouts, tid, label, seed):
+    """layouts: [(no, x, y, w, h, total, nh, nv)] per animation -> {no: Canvas}."""
+    sizes = {}
+    for no, x, y, w, h, *_ in layouts:
+        if no <= 0:
+            continue
+        sw, sh = sizes.get(no, (0, 0))
+        sizes[no] = (max(sw, x + w), max(sh, y + h))
+    sheets = {no: Canvas(max(1, w), max(1, h)) for no, (w, h) in sizes.items()}
+    for anim, (no, x, y, w, h, total, nh, nv) in enumerate(layouts):
+        if no not in sheets or nh <= 0 or nv <= 0:
+            continue
+        cw, ch = w // nh, h // nv
+        tint = colour(seed + anim * 7)
+        for i in range(max(0, total)):
+            cell_pose(sheets[no], x + (i % nh) * cw, y + (i // nh) * ch, cw, ch, tint, i, anim)
+    for no, sheet in sheets.items():
+        sheet.text(sheet.w - (len(label) + 4) * 8, sheet.h - 14, f"{label}_{no:02d}", 2, WHITE)
+    return sheets
+
+
+MONSTER_GROUPS = ["attackVertical", "attackHorizontal", "dead", "walkUp", "walkHorizontal", "walkDown"]
+HERO_GROUPS = ["wait", "walkDown", "walkUp", "walkHorizontal", "attackDown", "attackHorizontal", "attackUp",
+               "specialAttack", "dead", "win", "sleep", "sleeping", "wake", "stop"]
+
+
+def monster_layouts(row):
+    return [tuple(as_int(row.get(g + p)) for p in ("No", "PosX", "PosY", "Width", "Height", "TotalNum", "NumH", "NumV"))
+            for g in MONSTER_GROUPS]
+
+
+def hero_layouts(row):
+    out = []
+    for g in HERO_GROUPS:
+        info = [as_int(row.get(g + "Info" + p)) for p in ("No", "PosX", "PosY", "Width", "Height")]
+        if g == "stop":  # no value group: one still cell over the whole territory
+            value = [1, 1, 1]
+        else:
+            value = [as_int(row.get(g + "Value" + p)) for p in ("TotalNum", "HorizontalNum", "VerticalNum")]
+        out.append(tuple(info + value))
+    return out
+
+
+class Sink:
+    def __init__(self, root):
+        self.root = root
+
+    def put(self, bundle, file_name, canvas):
+        folder = self.root / bundle
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / file_name).write_bytes(canvas.png())
+
+
+def bundle_name(folder, name):
+    return (f"{folder}.{name}" if folder else name).lower() + EXT
+
+
+def generate(content_dir, out_dir):
+    root = pathlib.Path(out_dir) / "BundleSource"
+    for old in root.glob("*" + EXT):
+        shutil.rmtree(old, ignore_errors=True)
+    sink = Sink(root)
+
+    monster_ids = sorted({as_int(r.get("textureId"), -1) for r in read_rows(content_dir, "monster.csv")} - {-1})
+    layouts = {as_int(r["textureId"]): monster_layouts(r) for r in read_rows(content_dir, "monsterImage.csv")}
+    for tid in sorted(set(monster_ids) | set(layouts)):
+        sink.put(bundle_name("", "monster_image"), f"{tid:07d}.png", monster_portrait(tid))
+        sink.put(bundle_name("skill_monster", f"{tid:07d}"), f"{tid:07d}.png", skill_cutin(tid))
+        if tid in layouts:
+            for no, sheet in draw_sheets(layouts[tid], tid, f"M{tid:07d}", tid).items():
+                name = f"{tid:07d}_{no:02d}"
+                sink.put(bundle_name("monster_anim", name), name + ".png", sheet)
+
+    hero_ids = sorted({as_int(r.get("textureId"), -1) for r in read_rows(content_dir, "hero.csv")} - {-1})
+    hlayouts = {as_int(r["textureId"]): hero_layouts(r) for r in read_rows(content_dir, "heroImage.csv")}
+    for tid in sorted(set(hero_ids) | set(hlayouts)):
+        sink.put(bundle_name("", "hero_image"), f"{tid:06d}.png", hero_portrait(tid))
+        if tid in hlayouts:
+            for no, sheet in draw_sheets(hlayouts[tid], tid, f"H{tid:06d}", tid + 500).items():
+                name = f"{tid:06d}_{no:02d}"
+                sink.put(bundle_name("hero_anim", name), name + ".png", sheet)
+
+    for tid in sorted({as_int(r.get("textureId"), -1) for r in read_rows(content_dir, "bait.csv")} - {-1}):
+        sink.put(bundle_name("", "bait_image"), f"{tid:05d}.png", bait_picture(tid))
+
+    sizes = {as_int(r["decoId"]): (as_int(r.get("horizontalSize"), 64), as_int(r.get("verticalSize"), 64))
+             for r in read_rows(content_dir, "decoImage.csv")}
+    for deco_id in sorted({as_int(r.get("decoId"), -1) for r in read_rows(content_dir, "deco.csv")} - {-1} | set(sizes)):
+        w, h = sizes.get(deco_id, (64, 64))
+        sink.put(bundle_name("", "deco_image"), f"{deco_id:06d}.png", deco_picture(deco_id, max(16, w), max(16, h)))
+
+    for r in read_rows(content_dir, "event.csv"):
+        event_id = as_int(r.get("eventId"))
+        for column, folder, kind, w, h in (("bannerFileName", "event_banner", "B", 600, 150),
+                                           ("thumbnailFileName", "event_thumbnail", "T", 240, 120),
+                                           ("iconFileName", "event_reward_icon", "I", 64, 64)):
+            name = (r.get(column) or "").strip()
+            if name and all(ch.isalnum() or ch in "_-" for ch in name):
+                sink.put(bundle_name(folder, name), name + ".png", event_picture(kind, name, event_id, w, h))
