@@ -24,6 +24,7 @@
 #include "platform/PushToken.h"
 #include "platform/ServerList.h"
 #include "ui/SharedUiComponents.h"
+#include "ui/TutorialManager.h"
 
 namespace Qel::App {
 
@@ -91,6 +92,7 @@ bool InstallClientServices(const ClientOptions& options) {
     Domain::DomainHooks::Install();
     API::ApiHooks::InstallCoreHooks();
     InstallSharedUiHooks();
+    TutorialManager::InstallHooks();
     TextureLoadManager::Hooks().unloadBundle = [](const std::string& bundle) {
         if (auto* bundles = AssetBundleManager::Instance()) bundles->UnloadAsset(bundle, true);
     };

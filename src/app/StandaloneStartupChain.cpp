@@ -33,6 +33,7 @@
 #include "masterdata/MasterCsvManager.h"
 #include "platform/SecureRandom.h"
 #include "puzzle/PuzzleStartData.h"
+#include "ui/TutorialManager.h"
 
 namespace Qel::App {
 
@@ -84,8 +85,12 @@ void ApplyHomeData(const HomeDataResponse& response, const std::function<void()>
         for (size_t i = 0; i < slots.size() && i < 5; ++i)
             save->ChangeMonster(static_cast<int>(i), slots[i].GetID(), "");
     }
-    // The tutorial state goes to the tutorial manager once it exists; the home screen
-    // reads it from the player info meanwhile.
+    // A scene without a tutorial manager keeps the state in the player info alone.
+    if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && response.playerinfo) {
+        if (auto state = response.playerinfo->GetMainTutorialState())
+            tutorial->SetMainState(static_cast<MainTutorialState>(*state));
+        tutorial->SetSubStateList(response.playerinfo->GetSubTutorialState());
+    }
     eng::Log::Info("StandaloneSceneStartup: home data applied");
     done();
 }

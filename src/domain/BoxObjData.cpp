@@ -70,8 +70,10 @@ ItemAttribute BoxObjData::GetItemAttribute() const {
     return ItemAttribute::None;
 }
 
-#define QEL_BOX_INT_FIELD(getter, field) \
-    int BoxObjData::getter() const { return m_CBoxListClass ? Int(m_CBoxListClass->field) : 0; }
+#define QEL_BOX_INT_FIELD(getter, field)                          \
+    int BoxObjData::getter() const {                              \
+        return m_CBoxListClass ? Int(m_CBoxListClass->field) : 0; \
+    }
 QEL_BOX_INT_FIELD(GetID, id)
 QEL_BOX_INT_FIELD(GetLv, lv)
 QEL_BOX_INT_FIELD(GetLevelLimit, lvlimit)
@@ -95,7 +97,8 @@ bool BoxObjData::IsFavorite() const {
 }
 
 void BoxObjData::SetFavorite(const std::string& favorite) {
-    if (m_CBoxListClass && (favorite == "0" || favorite == "1")) m_CBoxListClass->favoriteflg = favorite;
+    if (m_CBoxListClass && (favorite == "0" || favorite == "1"))
+        m_CBoxListClass->favoriteflg = favorite;
 }
 
 std::string BoxObjData::GetName() const {
@@ -107,27 +110,33 @@ std::string BoxObjData::GetName() const {
             return Holder().MonsterEntity() ? Holder().MonsterEntity()->GetMonsterName(id)
                                             : std::string();
         case ItemAttribute::ItemAttributeItem:
-            return Bait(id, [](const auto& r) { return r.baitName; }, std::string());
-        default: return {};
+            return Bait(
+                id, [](const auto& r) { return r.baitName; }, std::string());
+        default:
+            return {};
     }
 }
 
 int BoxObjData::GetCost() const {
     switch (GetItemAttribute()) {
         case ItemAttribute::ItemAttributeHero:
-        case ItemAttribute::ItemAttributeItem: return GetRank();
+        case ItemAttribute::ItemAttributeItem:
+            return GetRank();
         case ItemAttribute::ItemAttributeMonster:
             return Holder().MonsterEntity() ? Holder().MonsterEntity()->GetCost(GetID()) : 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
 int BoxObjData::GetAttack() const {
     switch (GetItemAttribute()) {
-        case ItemAttribute::ItemAttributeHero: return GetDefense() + GetHP();
+        case ItemAttribute::ItemAttributeHero:
+            return GetDefense() + GetHP();
         case ItemAttribute::ItemAttributeMonster:
             return Monster::MonsterUtility::GetAttack(GetID(), GetCalculateLevel(), GetPlus());
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -144,10 +153,12 @@ int BoxObjData::GetDefense() const {
 int BoxObjData::GetAttribute() const {
     switch (GetItemAttribute()) {
         case ItemAttribute::ItemAttributeHero:
-            return Holder().HeroEntity() ? Holder().HeroEntity()->GetAttributeValue(GetID()) - 1 : -1;
+            return Holder().HeroEntity() ? Holder().HeroEntity()->GetAttributeValue(GetID()) - 1
+                                         : -1;
         case ItemAttribute::ItemAttributeMonster:
             return Holder().MonsterEntity() ? Holder().MonsterEntity()->GetAttribute(GetID()) : -1;
-        default: return -1;
+        default:
+            return -1;
     }
 }
 
@@ -156,18 +167,23 @@ int BoxObjData::GetSkillID() const {
         case ItemAttribute::ItemAttributeHero:
             return Holder().HeroEntity() ? Holder().HeroEntity()->GetDigSkillID(GetID()) : 0;
         case ItemAttribute::ItemAttributeMonster:
-            return Holder().MonsterEntity() ? Holder().MonsterEntity()->GetActiveSkillID(GetID()) : 0;
-        default: return 0;
+            return Holder().MonsterEntity() ? Holder().MonsterEntity()->GetActiveSkillID(GetID())
+                                            : 0;
+        default:
+            return 0;
     }
 }
 
 std::string BoxObjData::GetSkillName() const {
     switch (GetItemAttribute()) {
         case ItemAttribute::ItemAttributeHero:
-            return OrNone(DigSkill(GetSkillID(), [](const auto& r) { return r.skillName; }, std::string()));
+            return OrNone(DigSkill(
+                GetSkillID(), [](const auto& r) { return r.skillName; }, std::string()));
         case ItemAttribute::ItemAttributeMonster:
-            return OrNone(MonsterSkill(GetSkillID(), [](const auto& r) { return r.skillName; }, std::string()));
-        default: return kNoSkillName;
+            return OrNone(MonsterSkill(
+                GetSkillID(), [](const auto& r) { return r.skillName; }, std::string()));
+        default:
+            return kNoSkillName;
     }
 }
 
@@ -182,10 +198,13 @@ int BoxObjData::GetSkillTurn() const {
 std::string BoxObjData::GetSkillText() const {
     switch (GetItemAttribute()) {
         case ItemAttribute::ItemAttributeHero:
-            return DigSkill(GetSkillID(), [](const auto& r) { return r.skillText; }, std::string());
+            return DigSkill(
+                GetSkillID(), [](const auto& r) { return r.skillText; }, std::string());
         case ItemAttribute::ItemAttributeMonster:
-            return MonsterSkill(GetSkillID(), [](const auto& r) { return r.skillText; }, std::string());
-        default: return {};
+            return MonsterSkill(
+                GetSkillID(), [](const auto& r) { return r.skillText; }, std::string());
+        default:
+            return {};
     }
 }
 
@@ -197,12 +216,14 @@ int BoxObjData::GetPSkillID() const {
 
 std::string BoxObjData::GetPSkillName() const {
     if (GetItemAttribute() != ItemAttribute::ItemAttributeMonster) return kNoSkillName;
-    return OrNone(MonsterSkill(GetPSkillID(), [](const auto& r) { return r.skillName; }, std::string()));
+    return OrNone(MonsterSkill(
+        GetPSkillID(), [](const auto& r) { return r.skillName; }, std::string()));
 }
 
 std::string BoxObjData::GetPSkillExplain() const {
     if (GetItemAttribute() != ItemAttribute::ItemAttributeMonster) return {};
-    return MonsterSkill(GetPSkillID(), [](const auto& r) { return r.skillText; }, std::string());
+    return MonsterSkill(
+        GetPSkillID(), [](const auto& r) { return r.skillText; }, std::string());
 }
 
 int BoxObjData::GetRank() const {
@@ -212,8 +233,11 @@ int BoxObjData::GetRank() const {
             return static_cast<int>(Hero::HeroUtility::GetHeroRarityType(id));
         case ItemAttribute::ItemAttributeMonster:
             return Holder().MonsterEntity() ? Holder().MonsterEntity()->GetRarity(id) : 0;
-        case ItemAttribute::ItemAttributeItem: return Bait(id, [](const auto& r) { return r.rank; }, 0);
-        default: return 0;
+        case ItemAttribute::ItemAttributeItem:
+            return Bait(
+                id, [](const auto& r) { return r.rank; }, 0);
+        default:
+            return 0;
     }
 }
 
@@ -226,28 +250,39 @@ std::string BoxObjData::GetRankText() const {
             return Hero::HeroUtility::GetRarityName(heroes->GetHeroRarityTypeStr(id));
         }
         case ItemAttribute::ItemAttributeMonster: {
-            if (!Holder().MonsterEntity() || !Holder().MonsterEntity()->FindFromMaster(id)) return {};
+            if (!Holder().MonsterEntity() || !Holder().MonsterEntity()->FindFromMaster(id))
+                return {};
             switch (Monster::MonsterUtility::GetRare(id)) {
-                case GachaRareType::UltraRare: return "UltraRare";
-                case GachaRareType::SuperRare: return "SuperRare";
-                case GachaRareType::Rare: return "Rare";
-                default: return "Normal";
+                case GachaRareType::UltraRare:
+                    return "UltraRare";
+                case GachaRareType::SuperRare:
+                    return "SuperRare";
+                case GachaRareType::Rare:
+                    return "Rare";
+                default:
+                    return "Normal";
             }
         }
         case ItemAttribute::ItemAttributeItem:
-            return Bait(id, [](const auto& r) { return std::to_string(r.rank); }, std::string());
-        default: return {};
+            return Bait(
+                id, [](const auto& r) { return std::to_string(r.rank); }, std::string());
+        default:
+            return {};
     }
 }
 
 int BoxObjData::GetType() const {
     const int id = GetID();
     switch (GetItemAttribute()) {
-        case ItemAttribute::ItemAttributeHero: return Hero::HeroTypeUtility::GetHeroType(id);
+        case ItemAttribute::ItemAttributeHero:
+            return Hero::HeroTypeUtility::GetHeroType(id);
         case ItemAttribute::ItemAttributeMonster:
             return Holder().MonsterEntity() ? Holder().MonsterEntity()->GetBlockType(id) : 0;
-        case ItemAttribute::ItemAttributeItem: return Bait(id, [](const auto& r) { return r.baitKind; }, 0);
-        default: return 0;
+        case ItemAttribute::ItemAttributeItem:
+            return Bait(
+                id, [](const auto& r) { return r.baitKind; }, 0);
+        default:
+            return 0;
     }
 }
 
@@ -259,10 +294,13 @@ std::string BoxObjData::GetTypeName() const {
 std::string BoxObjData::GetExplain() const {
     switch (GetItemAttribute()) {
         case ItemAttribute::ItemAttributeMonster:
-            return Holder().MonsterEntity() ? Holder().MonsterEntity()->GetText(GetID()) : std::string();
+            return Holder().MonsterEntity() ? Holder().MonsterEntity()->GetText(GetID())
+                                            : std::string();
         case ItemAttribute::ItemAttributeItem:
-            return Bait(GetID(), [](const auto& r) { return r.text; }, std::string());
-        default: return {};
+            return Bait(
+                GetID(), [](const auto& r) { return r.text; }, std::string());
+        default:
+            return {};
     }
 }
 
@@ -273,20 +311,25 @@ int BoxObjData::GetMonsterBlockLv() const {
             const auto* monsters = Holder().MonsterEntity();
             return monsters && monsters->FindFromMaster(id) ? monsters->GetBlockType(id) - 1 : 0;
         }
-        case ItemAttribute::ItemAttributeItem: return Bait(id, [](const auto& r) { return r.blockLv - 1; }, 0);
-        default: return 0;
+        case ItemAttribute::ItemAttributeItem:
+            return Bait(
+                id, [](const auto& r) { return r.blockLv - 1; }, 0);
+        default:
+            return 0;
     }
 }
 
 int BoxObjData::GetEvolutionCurrent() const {
     const auto kind = GetItemAttribute();
-    if (kind == ItemAttribute::ItemAttributeHero || kind == ItemAttribute::ItemAttributeItem) return 0;
+    if (kind == ItemAttribute::ItemAttributeHero || kind == ItemAttribute::ItemAttributeItem)
+        return 0;
     return Holder().MonsterEntity() ? Holder().MonsterEntity()->GetEvolutionCurrent(GetID()) : 0;
 }
 
 int BoxObjData::GetEvolutionMax() const {
     const auto kind = GetItemAttribute();
-    if (kind == ItemAttribute::ItemAttributeHero || kind == ItemAttribute::ItemAttributeItem) return 0;
+    if (kind == ItemAttribute::ItemAttributeHero || kind == ItemAttribute::ItemAttributeItem)
+        return 0;
     return Holder().MonsterEntity() ? Holder().MonsterEntity()->GetEvolutionMax(GetID()) : 0;
 }
 
@@ -301,9 +344,11 @@ int BoxObjData::GetChangePower() const {
             power = Holder().MonsterEntity() ? Holder().MonsterEntity()->GetChangePower(id) : 0;
             break;
         case ItemAttribute::ItemAttributeItem:
-            power = Bait(id, [](const auto& r) { return r.changePower; }, 0);
+            power = Bait(
+                id, [](const auto& r) { return r.changePower; }, 0);
             break;
-        default: return 0;
+        default:
+            return 0;
     }
     // A level from the server multiplies a table value: saturate instead of wrapping.
     const int64_t total = int64_t{power} * std::max(GetLv(), 1);

@@ -31,8 +31,8 @@ struct BoxEntry {
     // From the answer's record of the same fields.
     template <class Response>
     static BoxEntry From(const Response& r) {
-        return {r.boxseq, r.boxkind, r.id,   r.lv,      r.lvlimit, r.exp,        r.skilllv,
-                r.pskilllv, r.plus,  r.plusexp, r.partyflg, r.getdate, r.favoriteflg};
+        return {r.boxseq,   r.boxkind, r.id,      r.lv,       r.lvlimit, r.exp,        r.skilllv,
+                r.pskilllv, r.plus,    r.plusexp, r.partyflg, r.getdate, r.favoriteflg};
     }
 };
 
@@ -76,7 +76,9 @@ public:
     // Only "0" and "1" are favourite flags; anything else is ignored.
     void SetFavorite(const std::string& favorite);
     // A copy that refers to the same entry (and, for a display cell, the same widgets).
-    virtual std::unique_ptr<BoxObjData> Clone() const { return std::make_unique<BoxObjData>(*this); }
+    virtual std::unique_ptr<BoxObjData> Clone() const {
+        return std::make_unique<BoxObjData>(*this);
+    }
 
     // --- Answers by kind; an id its table lacks reads as 0, "" or "なし" ---
     std::string GetName() const;

@@ -31,7 +31,11 @@ public:
 
     // From an answer's record (home data or deco list): decoId, status, createdAt.
     template <class Response>
-        requires requires(const Response& r) { r.decoId; r.status; r.createdAt; }
+    requires requires(const Response& r) {
+        r.decoId;
+        r.status;
+        r.createdAt;
+    }
     explicit DecoData(const Response& response)
         : DecoData(response.decoId, response.status, detail::TextOf(response.createdAt)) {}
     DecoData(int decoId, int status, std::string_view createdAt) {

@@ -25,10 +25,10 @@ float DecoEntity::GetSettingDecoSkillValue(int skillType, float originValue) con
 float DecoEntity::GetSettingDecoComboAttackSkillValue(int comboCount, float originValue) const {
     const DecoData* set = _decos.GetSettingDeco();
     if (!set) return 0.f;
-    return set->CalcSkillValueComboAttack(comboCount, static_cast<int>(DecoSkillType::ComboAttackPlus),
-                                          originValue) +
-           set->CalcSkillValueComboAttack(comboCount, static_cast<int>(DecoSkillType::ComboAttackPercent),
-                                          originValue);
+    return set->CalcSkillValueComboAttack(
+               comboCount, static_cast<int>(DecoSkillType::ComboAttackPlus), originValue) +
+           set->CalcSkillValueComboAttack(
+               comboCount, static_cast<int>(DecoSkillType::ComboAttackPercent), originValue);
 }
 
 float DecoEntity::GetSettingDecoMonsterAttackSkillValue(int monsterId, float originValue) const {
@@ -36,8 +36,8 @@ float DecoEntity::GetSettingDecoMonsterAttackSkillValue(int monsterId, float ori
     if (!set) return 0.f;
     return set->CalcSkillValueMonsterAttack(monsterId, static_cast<int>(DecoSkillType::AttackPlus),
                                             originValue) +
-           set->CalcSkillValueMonsterAttack(monsterId, static_cast<int>(DecoSkillType::AttackPercent),
-                                            originValue);
+           set->CalcSkillValueMonsterAttack(
+               monsterId, static_cast<int>(DecoSkillType::AttackPercent), originValue);
 }
 
 }  // namespace Qel::Domain::Deco

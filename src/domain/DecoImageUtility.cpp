@@ -25,11 +25,14 @@ DecoSizeType DecoImageUtility::GetDecoSizeType(int decoId) const {
 
 DecoScale DecoImageUtility::GetDecoImageScale(int decoId) const {
     switch (GetDecoSizeType(decoId)) {
-        case DecoSizeType::Size1x1: return DecoScale1;
+        case DecoSizeType::Size1x1:
+            return DecoScale1;
         case DecoSizeType::Size2x1:
         case DecoSizeType::Size1x2:
-        case DecoSizeType::Size2x2: return DecoScale2;
-        case DecoSizeType::Size3x2: return DecoScale3;
+        case DecoSizeType::Size2x2:
+            return DecoScale2;
+        case DecoSizeType::Size3x2:
+            return DecoScale3;
     }
     return DecoScale1;
 }

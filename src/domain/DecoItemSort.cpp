@@ -23,7 +23,8 @@ void DecoItemSort::SortDecoItem() {
     const bool newestFirst = _sortState == SortState::CreatedDateTimeDesc;
     // Equal times fall back to the id, so the order is total and stable sorts agree.
     std::sort(_sortDecos.begin(), _sortDecos.end(), [newestFirst](const auto& a, const auto& b) {
-        return (newestFirst ? ComposerDecoCreatedAtDesc(*a, *b) : ComposerDecoCreatedAtAsc(*a, *b)) < 0;
+        return (newestFirst ? ComposerDecoCreatedAtDesc(*a, *b)
+                            : ComposerDecoCreatedAtAsc(*a, *b)) < 0;
     });
     _buttonLabelText = newestFirst ? kLabelNewest : kLabelOldest;
     _sortState = newestFirst ? SortState::CreatedDateTimeAsc : SortState::CreatedDateTimeDesc;

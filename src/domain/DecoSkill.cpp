@@ -1,16 +1,16 @@
 #include "domain/DecoSkill.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "core/ConvertClass.h"
 #include "core/DebugLog.h"
 #include "core/PuzzleTextResource.h"
+#include "domain/GlobalData.h"
 #include "domain/MonsterEntity.h"
 #include "domain/MonsterUtility.h"
-#include "domain/GlobalData.h"
 #include "engine/Log.h"
 
 namespace Qel::Domain::Deco {
@@ -19,14 +19,22 @@ namespace {
 
 // The text members of the skill lines, by name, as the table spells them.
 constexpr std::array<std::pair<std::string_view, TextID>, 16> kSkillTextIds = {{
-    {"DECO_SKILL_1011", TextID::DECO_SKILL_1011}, {"DECO_SKILL_1021", TextID::DECO_SKILL_1021},
-    {"DECO_SKILL_1022", TextID::DECO_SKILL_1022}, {"DECO_SKILL_1031", TextID::DECO_SKILL_1031},
-    {"DECO_SKILL_1032", TextID::DECO_SKILL_1032}, {"DECO_SKILL_1041", TextID::DECO_SKILL_1041},
-    {"DECO_SKILL_1042", TextID::DECO_SKILL_1042}, {"DECO_SKILL_1051", TextID::DECO_SKILL_1051},
-    {"DECO_SKILL_1052", TextID::DECO_SKILL_1052}, {"DECO_SKILL_1061", TextID::DECO_SKILL_1061},
-    {"DECO_SKILL_1062", TextID::DECO_SKILL_1062}, {"DECO_SKILL_1071", TextID::DECO_SKILL_1071},
-    {"DECO_SKILL_1081", TextID::DECO_SKILL_1081}, {"DECO_SKILL_1082", TextID::DECO_SKILL_1082},
-    {"DECO_SKILL_1091", TextID::DECO_SKILL_1091}, {"DECO_SKILL_1102", TextID::DECO_SKILL_1102},
+    {"DECO_SKILL_1011", TextID::DECO_SKILL_1011},
+    {"DECO_SKILL_1021", TextID::DECO_SKILL_1021},
+    {"DECO_SKILL_1022", TextID::DECO_SKILL_1022},
+    {"DECO_SKILL_1031", TextID::DECO_SKILL_1031},
+    {"DECO_SKILL_1032", TextID::DECO_SKILL_1032},
+    {"DECO_SKILL_1041", TextID::DECO_SKILL_1041},
+    {"DECO_SKILL_1042", TextID::DECO_SKILL_1042},
+    {"DECO_SKILL_1051", TextID::DECO_SKILL_1051},
+    {"DECO_SKILL_1052", TextID::DECO_SKILL_1052},
+    {"DECO_SKILL_1061", TextID::DECO_SKILL_1061},
+    {"DECO_SKILL_1062", TextID::DECO_SKILL_1062},
+    {"DECO_SKILL_1071", TextID::DECO_SKILL_1071},
+    {"DECO_SKILL_1081", TextID::DECO_SKILL_1081},
+    {"DECO_SKILL_1082", TextID::DECO_SKILL_1082},
+    {"DECO_SKILL_1091", TextID::DECO_SKILL_1091},
+    {"DECO_SKILL_1102", TextID::DECO_SKILL_1102},
 }};
 
 std::string Text(TextID id) {
@@ -60,32 +68,54 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 MonsterClass MapClassCode(int code) {
     switch (code) {
-        case 101: return MonsterClass_Nijiri;
-        case 102: return MonsterClass_Element;
-        case 103: return MonsterClass_Gizmo;
-        case 201: return MonsterClass_Gaji;
-        case 202: return MonsterClass_Lilith;
-        case 203: return MonsterClass_Mizugumo;
-        case 301: return MonsterClass_Lizard;
-        case 302: return MonsterClass_Arkeron;
-        case 303: return MonsterClass_Loreley;
-        case 304: return MonsterClass_Lady;
-        case 305: return MonsterClass_Mimic;
-        case 401: return MonsterClass_Hitogata;
-        case 402: return MonsterClass_Skeleton;
-        case 403: return MonsterClass_Demon;
-        case 404: return MonsterClass_Jasin;
-        case 405: return MonsterClass_Golem;
-        case 406: return MonsterClass_Mandra;
-        case 407: return MonsterClass_Makko;
-        case 408: return MonsterClass_Culus;
-        case 501: return MonsterClass_Dragon;
-        default: return MonsterClass_Nijiri;
+        case 101:
+            return MonsterClass_Nijiri;
+        case 102:
+            return MonsterClass_Element;
+        case 103:
+            return MonsterClass_Gizmo;
+        case 201:
+            return MonsterClass_Gaji;
+        case 202:
+            return MonsterClass_Lilith;
+        case 203:
+            return MonsterClass_Mizugumo;
+        case 301:
+            return MonsterClass_Lizard;
+        case 302:
+            return MonsterClass_Arkeron;
+        case 303:
+            return MonsterClass_Loreley;
+        case 304:
+            return MonsterClass_Lady;
+        case 305:
+            return MonsterClass_Mimic;
+        case 401:
+            return MonsterClass_Hitogata;
+        case 402:
+            return MonsterClass_Skeleton;
+        case 403:
+            return MonsterClass_Demon;
+        case 404:
+            return MonsterClass_Jasin;
+        case 405:
+            return MonsterClass_Golem;
+        case 406:
+            return MonsterClass_Mandra;
+        case 407:
+            return MonsterClass_Makko;
+        case 408:
+            return MonsterClass_Culus;
+        case 501:
+            return MonsterClass_Dragon;
+        default:
+            return MonsterClass_Nijiri;
     }
 }
 
 int ClassCode(int effectObject) {
-    return DecoSkill::GetEffectObjectIdByKind(DecoSkill::EffectObjectKind::MonsterClass, effectObject);
+    return DecoSkill::GetEffectObjectIdByKind(DecoSkill::EffectObjectKind::MonsterClass,
+                                              effectObject);
 }
 
 }  // namespace
@@ -95,7 +125,8 @@ std::vector<std::string> DecoSkill::SplitValue(std::string_view effectValue) {
     size_t start = 0;
     while (true) {
         const size_t at = effectValue.find('_', start);
-        parts.emplace_back(effectValue.substr(start, at == std::string_view::npos ? at : at - start));
+        parts.emplace_back(
+            effectValue.substr(start, at == std::string_view::npos ? at : at - start));
         if (at == std::string_view::npos) break;
         start = at + 1;
     }
@@ -143,10 +174,14 @@ int DecoSkill::GetEffectObjectIdByKind(EffectObjectKind kind, int effectObject) 
         return v;
     };
     switch (kind) {
-        case EffectObjectKind::SkillKind: return digits(0, 1);
-        case EffectObjectKind::MonsterClass: return digits(1, 3);
-        case EffectObjectKind::MonsterType: return digits(4, 1);
-        case EffectObjectKind::MonsterAttribute: return digits(5, 1);
+        case EffectObjectKind::SkillKind:
+            return digits(0, 1);
+        case EffectObjectKind::MonsterClass:
+            return digits(1, 3);
+        case EffectObjectKind::MonsterType:
+            return digits(4, 1);
+        case EffectObjectKind::MonsterAttribute:
+            return digits(5, 1);
     }
     return 0;
 }
@@ -161,12 +196,14 @@ std::string DecoSkill::GetSkillText(const DecoSkillObject& skillObject) {
     std::string base = GetSkillIdText(id);
     switch (id) {
         case 1041:
-        case 1042: return ReplaceComboAttackText(std::move(base), id, skillObject.EffectValue());
+        case 1042:
+            return ReplaceComboAttackText(std::move(base), id, skillObject.EffectValue());
         case 1021:
         case 1022:
             return ReplaceMonsterAttack(std::move(base), id, skillObject.EffectValue(),
                                         skillObject.EffectObject());
-        default: return ReplaceSkillText(std::move(base), id, skillObject.EffectValue());
+        default:
+            return ReplaceSkillText(std::move(base), id, skillObject.EffectValue());
     }
 }
 
@@ -215,8 +252,8 @@ std::string DecoSkill::ReplaceMonsterAttack(std::string skillText, int effectId,
     // The attribute names are the monster book's captions (the shared attribute lookup).
     const std::string attributeName =
         attribute >= 0 && attribute <= 2
-            ? Text(static_cast<TextID>(static_cast<int>(TextID::ID_MENU_MAOUROOM_BOOK_ATTRIBUTE_01) +
-                                       attribute))
+            ? Text(static_cast<TextID>(
+                  static_cast<int>(TextID::ID_MENU_MAOUROOM_BOOK_ATTRIBUTE_01) + attribute))
             : std::string();
 
     std::string target;

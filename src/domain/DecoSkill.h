@@ -30,14 +30,36 @@ enum class DecoSkillType : int {
     FeverGagePlus = 1102,
 };
 
-enum class DecoSkillKind : int { Hero = 1, Monster = 2, All = 3, Puzzle = 4, Fever = 5, Score = 6, Dig = 7 };
+enum class DecoSkillKind : int {
+    Hero = 1,
+    Monster = 2,
+    All = 3,
+    Puzzle = 4,
+    Fever = 5,
+    Score = 6,
+    Dig = 7
+};
 
 enum class DecoMonsterClass : int {
-    Nijiri = 101, Element = 102, Gizmo = 103,
-    Gaji = 201, Lilith = 202, Mizugumo = 203,
-    Lizard = 301, Arkeron = 302, Loreley = 303, Lady = 304, Mimic = 305,
-    Hitogata = 401, Skeleton = 402, Demon = 403, Jasin = 404, Golem = 405, Mandra = 406,
-    Makko = 407, Culus = 408,
+    Nijiri = 101,
+    Element = 102,
+    Gizmo = 103,
+    Gaji = 201,
+    Lilith = 202,
+    Mizugumo = 203,
+    Lizard = 301,
+    Arkeron = 302,
+    Loreley = 303,
+    Lady = 304,
+    Mimic = 305,
+    Hitogata = 401,
+    Skeleton = 402,
+    Demon = 403,
+    Jasin = 404,
+    Golem = 405,
+    Mandra = 406,
+    Makko = 407,
+    Culus = 408,
     Dragon = 501,
 };
 
@@ -60,8 +82,20 @@ private:
 
 class DecoSkill {
 public:
-    enum class EffectObjectKind : int { SkillKind = 0, MonsterClass = 1, MonsterType = 2, MonsterAttribute = 3 };
-    enum class DecoMonsterType : int { None = -1, Normal = 0, Extra = 1, Huge = 2, Rare = 3, Pure = 4 };
+    enum class EffectObjectKind : int {
+        SkillKind = 0,
+        MonsterClass = 1,
+        MonsterType = 2,
+        MonsterAttribute = 3
+    };
+    enum class DecoMonsterType : int {
+        None = -1,
+        Normal = 0,
+        Extra = 1,
+        Huge = 2,
+        Rare = 3,
+        Pure = 4
+    };
     enum class DecoMonsterAttribute : int { None = -1, Normal = 0, Physics = 1, Magic = 2 };
 
     static constexpr char DecoSkillPercentNumber = '2';
@@ -92,7 +126,8 @@ public:
 
     static std::string GetSkillText(const DecoSkillObject& skillObject);
     static std::string GetSkillIdText(int skillId);
-    static std::string ReplaceSkillText(std::string skillText, int effectId, std::string_view effectValue);
+    static std::string ReplaceSkillText(std::string skillText, int effectId,
+                                        std::string_view effectValue);
     static std::string ReplaceComboAttackText(std::string skillText, int effectId,
                                               std::string_view effectValue);
     static std::string ReplaceMonsterAttack(std::string skillText, int effectId,

@@ -50,7 +50,8 @@ std::string ItemKindUtility::GetItemName(ItemKindID kind, int itemId) {
             return ReadItem(kind, itemId, [](const auto& r) { return r.itemName; });
         case ItemKindID::Deco:
             return holder.DecoEntity() ? holder.DecoEntity()->GetName(itemId) : std::string();
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -58,10 +59,19 @@ ItemKindUtility::AtlasObjType ItemKindUtility::GetItemAtlas(ItemKindID kind, boo
     switch (kind) {
         case ItemKindID::Item:
         case ItemKindID::Power:
-        case ItemKindID::Stone: return isWhiteEffect ? AtlasObjType::WhiteItem : AtlasObjType::Item;
-        case ItemKindID::Pick: return isWhiteEffect ? AtlasObjType::WhiteItem : AtlasObjType::Pickel;
-        default: return AtlasObjType::Item;
+        case ItemKindID::Stone:
+            return isWhiteEffect ? AtlasObjType::WhiteItem : AtlasObjType::Item;
+        case ItemKindID::Pick:
+            return isWhiteEffect ? AtlasObjType::WhiteItem : AtlasObjType::Pickel;
+        default:
+            return AtlasObjType::Item;
     }
+}
+
+std::shared_ptr<eng::Atlas> ItemKindUtility::GetItemAtlasObject(ItemKindID kind,
+                                                                bool isWhiteEffect) {
+    AtlasManager* atlases = AtlasManager::Instance();
+    return atlases ? atlases->GetAtlas(GetItemAtlas(kind, isWhiteEffect)) : nullptr;
 }
 
 std::string ItemKindUtility::GetItemPalletName(ItemKindID kind, int itemId) {
@@ -73,7 +83,8 @@ std::string ItemKindUtility::GetItemPalletName(ItemKindID kind, int itemId) {
             const GlobalVariable* global = GlobalVariable::Instance();
             return fmt::format("pickel_{:02d}", global ? global->GetPickLevel() : 0);
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -84,8 +95,10 @@ int ItemKindUtility::GetItemStar(ItemKindID kind, int itemId) {
             return static_cast<int>(::Qel::Domain::Hero::HeroUtility::GetHeroRarityType(itemId));
         case ItemKindID::Monster:
             return holder.MonsterEntity() ? holder.MonsterEntity()->GetRarity(itemId) : 0;
-        case ItemKindID::Item: return ReadBait(itemId, [](const auto& r) { return r.rank; });
-        default: return 0;
+        case ItemKindID::Item:
+            return ReadBait(itemId, [](const auto& r) { return r.rank; });
+        default:
+            return 0;
     }
 }
 
@@ -103,14 +116,16 @@ std::string ItemKindUtility::GetItemText(ItemKindID kind, int itemId) {
         }
         case ItemKindID::Monster:
             return holder.MonsterEntity() ? holder.MonsterEntity()->GetText(itemId) : std::string();
-        case ItemKindID::Item: return ReadBait(itemId, [](const auto& r) { return r.text; });
+        case ItemKindID::Item:
+            return ReadBait(itemId, [](const auto& r) { return r.text; });
         case ItemKindID::Pick:
         case ItemKindID::Power:
         case ItemKindID::Stone:
             return ReadItem(kind, itemId, [](const auto& r) { return r.itemDetail; });
         case ItemKindID::Deco:
             return holder.DecoEntity() ? holder.DecoEntity()->GetDetail(itemId) : std::string();
-        default: return {};
+        default:
+            return {};
     }
 }
 

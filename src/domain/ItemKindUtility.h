@@ -2,7 +2,10 @@
 // icon atlas and sprite, star count, description and the analytics name.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "core/AtlasManager.h"
 
 namespace Qel {
 
@@ -25,13 +28,15 @@ namespace Qel::Scripts::Domain::ItemKind {
 
 class ItemKindUtility {
 public:
-    // Which atlas of the atlas service holds an icon (the service's own numbering).
-    enum class AtlasObjType : int { Item = 0, WhiteItem = 1, Pickel = 3 };
+    using AtlasObjType = ::AtlasObjType;
 
     ItemKindUtility() = delete;
 
     static std::string GetItemName(ItemKindID kind, int itemId);
+    // Which of the atlas service's atlases holds the icon.
     static AtlasObjType GetItemAtlas(ItemKindID kind, bool isWhiteEffect);
+    // That atlas itself; null while the atlas service is missing or has not loaded it.
+    static std::shared_ptr<eng::Atlas> GetItemAtlasObject(ItemKindID kind, bool isWhiteEffect);
     static std::string GetItemPalletName(ItemKindID kind, int itemId);
     static int GetItemStar(ItemKindID kind, int itemId);
     static std::string GetItemText(ItemKindID kind, int itemId);

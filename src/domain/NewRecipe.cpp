@@ -32,11 +32,16 @@ bool NewRecipe::IsRecipeExistHeroId(int heroId) const {
 
 float NewRecipe::GetSuccessRate(int heroNum) const {
     switch (heroNum) {
-        case 1: return SuccessRate1();
-        case 2: return SuccessRate2();
-        case 3: return SuccessRate3();
-        case 4: return SuccessRate4();
-        default: return 0.f;
+        case 1:
+            return SuccessRate1();
+        case 2:
+            return SuccessRate2();
+        case 3:
+            return SuccessRate3();
+        case 4:
+            return SuccessRate4();
+        default:
+            return 0.f;
     }
 }
 

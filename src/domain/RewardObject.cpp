@@ -32,7 +32,8 @@ int ParsePart(const std::string& part, std::string_view whole) {
 RewardObject::RewardObject(std::string_view rewardString) {
     auto parts = Split(rewardString, '_');
     if (parts.size() < 3) {
-        eng::Log::Error("Reward String Is Not Reward Format ! : [" + std::string(rewardString) + "]");
+        eng::Log::Error("Reward String Is Not Reward Format ! : [" + std::string(rewardString) +
+                        "]");
     } else {
         _kind = static_cast<ItemKindID>(ParsePart(parts[0], rewardString));
         _id = ParsePart(parts[1], rewardString);

@@ -20,6 +20,7 @@
 #include "engine/ui/Sprite.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
+#include "ui/MenuInfoManager.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel {
@@ -32,14 +33,19 @@ std::u32string Decode(std::string_view s) {
     std::u32string out;
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        int len = c < 0x80           ? 1
+                  : (c >> 5) == 0x6  ? 2
+                  : (c >> 4) == 0xE  ? 3
+                  : (c >> 3) == 0x1E ? 4
+                                     : 0;
         if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
             out.push_back(U'\uFFFD');  // a broken byte stands for one character
             ++i;
             continue;
         }
         char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        for (int k = 1; k < len; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         out.push_back(cp);
         i += static_cast<size_t>(len);
     }
@@ -68,7 +74,9 @@ std::string Encode(std::u32string_view cps) {
     return out;
 }
 
-int Units(char32_t cp) { return cp >= 0x10000 ? 2 : 1; }
+int Units(char32_t cp) {
+    return cp >= 0x10000 ? 2 : 1;
+}
 
 struct Pair {
     std::u32string_view from, to;
@@ -225,7 +233,8 @@ void KeyboardManager::Initialize(MenuInfoManager* pMenu, DialogBoxManager* pDial
     m_pTitleLabel = label("TitleLabel");
     m_pNameLabel = label("NameLabel");
     m_pDescLabel = label("DescLabel");
-    if (eng::GameObject* go = child("NameWindow")) m_pNameWindow = go->GetComponent<eng::ui::Sprite>();
+    if (eng::GameObject* go = child("NameWindow"))
+        m_pNameWindow = go->GetComponent<eng::ui::Sprite>();
     m_pBtnParentBase = child("StringList");
     if (!m_pBtnParentBase || !m_pNameLabel)
         eng::Log::Warning("KeyboardManager: the panel lacks StringList or NameLabel");
@@ -247,8 +256,8 @@ void KeyboardManager::Initialize(MenuInfoManager* pMenu, DialogBoxManager* pDial
     if (!m_pNumBtn) m_pNumBtn = MakeKey("num", -46.f, kFixedY, s11, "数");
     if (!m_pBackBtn) m_pBackBtn = MakeKey("Back", 46.f, kFixedY, s11, "Back");
     if (!m_pEndBtn)
-        m_pEndBtn = MakeKey("End", 184.f, kFixedY, static_cast<int>(KeyboardButtonSize::Size2x1),
-                            "おわる");
+        m_pEndBtn =
+            MakeKey("End", 184.f, kFixedY, static_cast<int>(KeyboardButtonSize::Size2x1), "おわる");
 
     m_pFadeAnim = std::make_unique<AnimationProc>(2, true, false, 0);
 
@@ -316,9 +325,9 @@ void KeyboardManager::ShowKeyboard(KeyboardMode eMode, const std::string& text) 
     ResetTitle();
     if (eng::ui::Label* desc = m_pDescLabel.Get()) {
         const PuzzleTextResource* texts = PuzzleTextResource::Instance();
-        desc->SetText(texts ? texts->GetText(TextID::ID_KEYBOARD_WARN,
-                                             std::to_string(LimitOf(eMode)))
-                            : std::string());
+        desc->SetText(texts
+                          ? texts->GetText(TextID::ID_KEYBOARD_WARN, std::to_string(LimitOf(eMode)))
+                          : std::string());
     }
     EntryBackKey();
     m_eStringMode = StringMode::None;
@@ -326,7 +335,9 @@ void KeyboardManager::ShowKeyboard(KeyboardMode eMode, const std::string& text) 
     ArmFade(0.f, 1.f);
 }
 
-void KeyboardManager::Update() { Process(eng::Time::DeltaTime() * 1000.f); }
+void KeyboardManager::Update() {
+    Process(eng::Time::DeltaTime() * 1000.f);
+}
 
 void KeyboardManager::Process(float elapsedMs) {
     switch (m_eState) {
@@ -338,7 +349,9 @@ void KeyboardManager::Process(float elapsedMs) {
             if (m_pFadeAnim->IsEndAnimation())
                 m_eState = m_eState == State::FadeIn ? State::Wait : State::End;
             break;
-        case State::Wait: _UpdateWait(); break;
+        case State::Wait:
+            _UpdateWait();
+            break;
         case State::CheckWord:
             if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
             break;
@@ -348,7 +361,8 @@ void KeyboardManager::Process(float elapsedMs) {
                 m_eState = State::Wait;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -361,25 +375,28 @@ void KeyboardManager::_ChangeKeytype(StringMode eNewStringMode) {
 
     const eng::Color shown = eng::Color::FromBytes(102, 102, 102, 255);
     const eng::Color other = eng::Color::FromBytes(255, 255, 255, 255);
-    if (auto* k = m_pHiraBtn.Get()) k->SetTextColor(eNewStringMode == StringMode::Hiragana ? shown : other);
-    if (auto* k = m_pKanaBtn.Get()) k->SetTextColor(eNewStringMode == StringMode::Katakana ? shown : other);
-    if (auto* k = m_pNumBtn.Get()) k->SetTextColor(eNewStringMode == StringMode::Numeric ? shown : other);
+    if (auto* k = m_pHiraBtn.Get())
+        k->SetTextColor(eNewStringMode == StringMode::Hiragana ? shown : other);
+    if (auto* k = m_pKanaBtn.Get())
+        k->SetTextColor(eNewStringMode == StringMode::Katakana ? shown : other);
+    if (auto* k = m_pNumBtn.Get())
+        k->SetTextColor(eNewStringMode == StringMode::Numeric ? shown : other);
 
     const bool digits = eNewStringMode == StringMode::Numeric;
-    const Grid& grid = digits ? NumericGrid()
+    const Grid& grid = digits                                   ? NumericGrid()
                        : eNewStringMode == StringMode::Katakana ? KatakanaGrid()
                                                                 : HiraganaGrid();
     const float x0 = digits ? -184.f : -230.f;
     const float y0 = digits ? 242.f : 370.f;
     const float step = digits ? 184.f : 92.f;
-    const int size = static_cast<int>(digits ? KeyboardButtonSize::Size4x4 : KeyboardButtonSize::Size1x1);
+    const int size =
+        static_cast<int>(digits ? KeyboardButtonSize::Size4x4 : KeyboardButtonSize::Size1x1);
     for (size_t r = 0; r < grid.size(); ++r) {
         for (size_t c = 0; c < grid[r].size(); ++c) {
             const std::string cell = grid[r][c];
             if (cell.empty()) continue;
-            KeyboardButtonItem* key =
-                MakeKey("Key_" + cell, x0 + step * static_cast<float>(c),
-                        y0 - step * static_cast<float>(r), size, cell);
+            KeyboardButtonItem* key = MakeKey("Key_" + cell, x0 + step * static_cast<float>(c),
+                                              y0 - step * static_cast<float>(r), size, cell);
             if (key) m_pButtonList.emplace_back(key);
         }
     }
@@ -403,9 +420,9 @@ void KeyboardManager::_UpdateWait() {
         eng::Ref<KeyboardButtonItem> key;
         StringMode mode;
     };
-    for (const GridKey& g : {GridKey{m_pHiraBtn, StringMode::Hiragana},
-                             GridKey{m_pKanaBtn, StringMode::Katakana},
-                             GridKey{m_pNumBtn, StringMode::Numeric}}) {
+    for (const GridKey& g :
+         {GridKey{m_pHiraBtn, StringMode::Hiragana}, GridKey{m_pKanaBtn, StringMode::Katakana},
+          GridKey{m_pNumBtn, StringMode::Numeric}}) {
         if (KeyboardButtonItem* k = g.key.Get(); k && k->IsSelect()) {
             _ResetBtn();
             _ChangeKeytype(g.mode);

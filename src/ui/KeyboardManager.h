@@ -36,7 +36,15 @@ enum class KeyboardMode { Name = 0, PartyName = 1 };
 
 class KeyboardManager : public eng::Component {
 public:
-    enum class State { None = 0, FadeIn = 1, Wait = 2, CheckWord = 3, FadeOut = 4, Error = 5, End = 6 };
+    enum class State {
+        None = 0,
+        FadeIn = 1,
+        Wait = 2,
+        CheckWord = 3,
+        FadeOut = 4,
+        Error = 5,
+        End = 6
+    };
     enum class StringMode { None = 0, Hiragana = 1, Katakana = 2, Numeric = 3 };
     using ApiKind = API::Controller::ApiKind;
     using ApiSender =

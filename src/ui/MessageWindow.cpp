@@ -92,6 +92,7 @@ void MessageWindow::AppendLabel(const std::string& text) {
 
 void MessageWindow::ClearLabel() {
     labelText_.clear();
+    colourOpen_ = false;
     if (auto* l = label.Get()) l->SetText("");
 }
 
@@ -259,7 +260,10 @@ bool MessageWindow::StepCharacter() {
     if (!r) return false;
 
     if (!(r->color == m_cNowColor)) {
-        AppendLabel("[-]" + ColourCode(r->color));
+        // Close only a code that is open: the label prints a closer with nothing open as
+        // typed, which would show "[-]" and push the line past its measured width.
+        AppendLabel(colourOpen_ ? "[-]" + ColourCode(r->color) : ColourCode(r->color));
+        colourOpen_ = true;
         m_cNowColor = r->color;
     }
     AppendLabel(r->Char);

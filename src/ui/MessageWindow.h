@@ -156,6 +156,7 @@ protected:
     bool m_BContinual = false;
     eng::Color m_cNowColor = eng::Color::White();
     std::string labelText_;
+    bool colourOpen_ = false;  // the label text has a colour code not yet closed
 };
 
 }  // namespace Qel

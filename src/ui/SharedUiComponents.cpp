@@ -5,10 +5,16 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
+#include "ui/ItemImageView.h"
+#include "ui/LevelUpDialog.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/MonsterStarView.h"
+#include "ui/PassiveSkillIconPanel.h"
 #include "ui/MenuButton.h"
 #include "ui/PuzzleButton.h"
 #include "ui/QelButton.h"
+#include "ui/RecipeReleaseDialog.h"
+#include "ui/SimpleStatusView.h"
 #include "ui/SnackBar.h"
 #include "ui/TutorialUiComponents.h"
 
@@ -28,6 +34,14 @@ void RegisterSharedUiComponents() {
     ComponentRegistry::Register<DialogBoxManager>("DialogBoxManager");
     ComponentRegistry::Register<DialogBase>("DialogBase");
     ComponentRegistry::Register<MenuInfoManager>("MenuInfoManager");
+    ComponentRegistry::Register<MonsterStarView>("MonsterStarView");
+    ComponentRegistry::Register<ItemImageView>("ItemImageView");
+    ComponentRegistry::Register<SimpleStatusView>("SimpleStatusView");
+    ComponentRegistry::Register<Ui::Dialog::RecipeReleaseDialog>("RecipeReleaseDialog");
+    ComponentRegistry::Register<LevelUpDialog>("LevelUpDialog");
+    ComponentRegistry::Register<PassiveSkillIconPanel>("PassiveSkillIconPanel");
+    ComponentRegistry::Register<PassiveSkillIconGroup>("PassiveSkillIconGroup");
+    ComponentRegistry::Register<PassiveSkillIconView>("PassiveSkillIconView");
     RegisterTutorialUiComponents();
 }
 

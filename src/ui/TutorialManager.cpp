@@ -19,11 +19,26 @@ namespace Qel {
 namespace {
 
 constexpr std::array<std::string_view, 20> kStateNames = {
-    "None",           "MaouTalk",        "SelectDungeon01",      "Puzzle01",
-    "SelectDungeon02", "Puzzle02",       "SelectDungeon02after", "Compose",
-    "Evolve",         "Dig",             "SelectDungeon03",      "Puzzle03",
-    "SelectDungeon03after", "RecipeBook", "SelectDungeon04",     "Puzzle04",
-    "SelectDungeon04after", "DigUsingRecipe", "Gacha",           "MainTutorialEnd",
+    "None",
+    "MaouTalk",
+    "SelectDungeon01",
+    "Puzzle01",
+    "SelectDungeon02",
+    "Puzzle02",
+    "SelectDungeon02after",
+    "Compose",
+    "Evolve",
+    "Dig",
+    "SelectDungeon03",
+    "Puzzle03",
+    "SelectDungeon03after",
+    "RecipeBook",
+    "SelectDungeon04",
+    "Puzzle04",
+    "SelectDungeon04after",
+    "DigUsingRecipe",
+    "Gacha",
+    "MainTutorialEnd",
 };
 
 eng::Ref<TutorialManager>& Slot() {
@@ -36,7 +51,7 @@ eng::Ref<TutorialManager>& Slot() {
 std::string_view MainTutorialStateName(MainTutorialState state) {
     const int v = static_cast<int>(state);
     return v >= 0 && v < static_cast<int>(kStateNames.size()) ? kStateNames[static_cast<size_t>(v)]
-                                                               : std::string_view();
+                                                              : std::string_view();
 }
 
 TutorialManager* TutorialManager::Instance() {
@@ -52,8 +67,6 @@ void TutorialManager::InstallHooks() {
     };
 }
 
-void TutorialManager::Start() { m_pSubStateList.clear(); }
-
 MainTutorialState TutorialManager::GetMainStateNext() const {
     if (m_eMainState >= MainTutorialState::MainTutorialEnd) return MainTutorialState::None;
     return static_cast<MainTutorialState>(static_cast<int>(m_eMainState) + 1);
@@ -64,9 +77,9 @@ bool TutorialManager::IsMainStateCheck(MainTutorialState eState) const {
 }
 
 void TutorialManager::SetMainState(MainTutorialState eState) {
-    eng::Log::Info("!!! SetMainState: m_eMainState = " +
-                   std::string(MainTutorialStateName(m_eMainState)) +
-                   " eState = " + std::string(MainTutorialStateName(eState)));
+    eng::Log::Info(
+        "!!! SetMainState: m_eMainState = " + std::string(MainTutorialStateName(m_eMainState)) +
+        " eState = " + std::string(MainTutorialStateName(eState)));
     ApplyForward(eState);
 }
 
@@ -147,6 +160,10 @@ void TutorialManager::EndApiTutorialUpdate(uint64_t sendSeq, bool answered) {
     _saveEndCallback = nullptr;
     if (done) done();
     _isEndApiTutorialUpdate = true;
+}
+
+void TutorialManager::SetMessageWinodow(PuzzleMessage* pMessage) {
+    m_pMessage = pMessage;
 }
 
 void TutorialManager::SetMessageWindowFixed(bool bFlag) {

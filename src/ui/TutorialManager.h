@@ -97,8 +97,6 @@ public:
     // The lower layers' query of the main tutorial (CoreHooks.isEndMainTutorial).
     static void InstallHooks();
 
-    void Start() override;
-
     // --- Main state ---
     MainTutorialState GetMainState() const { return m_eMainState; }
     MainTutorialState GetMainStateNext() const;
@@ -133,15 +131,15 @@ public:
     bool IsEndApiTutorialUpdate() const { return _isEndApiTutorialUpdate; }
 
     // --- Advice window of the current step ---
-    void SetMessageWinodow(PuzzleMessage* pMessage) { m_pMessage = pMessage; }
+    void SetMessageWinodow(PuzzleMessage* pMessage);
     void SetMessageWindowFixed(bool bFlag);
     bool IsShowMessageWindow() const;
     bool ProcessMessage() const;
 
     // --- Picture panel ---
     // path: the scene object the panel goes under ("UI Root/Camera", "OverUIRoot/Camera").
-    void InitTutorialPanel(MenuInfoManager* pMenu, TutorialType eType,
-                           TutorialPanelType ePanelType, const std::string& path);
+    void InitTutorialPanel(MenuInfoManager* pMenu, TutorialType eType, TutorialPanelType ePanelType,
+                           const std::string& path);
     // True once the panel has closed; a closed lesson panel marks and reports its flag.
     bool ProcessPanelManager(float elapsedTime);
     eng::GameObject* PanelObject() const { return m_pPanelObj.Get(); }

@@ -61,31 +61,51 @@ void TutorialPanelManager::_GetTextureFileName(TutorialPanelType eType,
     };
     switch (eType) {
         case TutorialPanelType::MainPuzzle01:
-            add({"tutorial_main_001", "tutorial_main_002", "tutorial_main_003",
-                 "tutorial_main_004", "tutorial_main_005"});
+            add({"tutorial_main_001", "tutorial_main_002", "tutorial_main_003", "tutorial_main_004",
+                 "tutorial_main_005"});
             break;
         case TutorialPanelType::MainPuzzle02:
             add({"tutorial_main_007", "tutorial_main_008", "tutorial_main_009",
                  "tutorial_main_010"});
             break;
-        case TutorialPanelType::MonsterEdit: add({"tutorial_sub_001", "tutorial_sub_002"}); break;
-        case TutorialPanelType::MonsterStrongly: add({"tutorial_sub_003"}); break;
+        case TutorialPanelType::MonsterEdit:
+            add({"tutorial_sub_001", "tutorial_sub_002"});
+            break;
+        case TutorialPanelType::MonsterStrongly:
+            add({"tutorial_sub_003"});
+            break;
         case TutorialPanelType::MonsterEvolution:
             add({"tutorial_sub_004", "tutorial_sub_005"});
             break;
-        case TutorialPanelType::MonsterInheritance: add({"tutorial_sub_006"}); break;
-        case TutorialPanelType::MaouBox: add({"tutorial_sub_007"}); break;
-        case TutorialPanelType::MonsterBook: add({"tutorial_sub_008", "tutorial_sub_009"}); break;
-        case TutorialPanelType::HeroBook: add({"tutorial_sub_010"}); break;
-        case TutorialPanelType::Gacha:
-            add({"tutorial_sub_011", "tutorial_sub_012", "tutorial_sub_013",
-                 "tutorial_sub_013_2"});
+        case TutorialPanelType::MonsterInheritance:
+            add({"tutorial_sub_006"});
             break;
-        case TutorialPanelType::Shop: add({"tutorial_sub_014", "tutorial_sub_015"}); break;
-        case TutorialPanelType::PresentBox: add({"tutorial_main_001"}); break;
-        case TutorialPanelType::Deco: add({"tutorial_sub_016"}); break;
-        case TutorialPanelType::TutorialComplete: add({"tutorial_complete"}); break;
-        default: break;
+        case TutorialPanelType::MaouBox:
+            add({"tutorial_sub_007"});
+            break;
+        case TutorialPanelType::MonsterBook:
+            add({"tutorial_sub_008", "tutorial_sub_009"});
+            break;
+        case TutorialPanelType::HeroBook:
+            add({"tutorial_sub_010"});
+            break;
+        case TutorialPanelType::Gacha:
+            add({"tutorial_sub_011", "tutorial_sub_012", "tutorial_sub_013", "tutorial_sub_013_2"});
+            break;
+        case TutorialPanelType::Shop:
+            add({"tutorial_sub_014", "tutorial_sub_015"});
+            break;
+        case TutorialPanelType::PresentBox:
+            add({"tutorial_main_001"});
+            break;
+        case TutorialPanelType::Deco:
+            add({"tutorial_sub_016"});
+            break;
+        case TutorialPanelType::TutorialComplete:
+            add({"tutorial_complete"});
+            break;
+        default:
+            break;
     }
 }
 
@@ -139,7 +159,8 @@ void TutorialPanelManager::Initialize(MenuInfoManager* pMenu, TutorialPanelType 
             }
             m_pTextureList.emplace_back(page);
         }
-        if (const eng::GameObject* dotTemplate = _pageButtonItemPrefab.Get(); dotTemplate && dotRow) {
+        if (const eng::GameObject* dotTemplate = _pageButtonItemPrefab.Get();
+            dotTemplate && dotRow) {
             eng::GameObject* dot = eng::Instantiate(*dotTemplate, dotRow);
             dot->SetName(fmt::format("Btn{:02d}", i));
             dot->SetLocalScale(eng::Vec3::One());
@@ -167,7 +188,8 @@ void TutorialPanelManager::Initialize(MenuInfoManager* pMenu, TutorialPanelType 
     m_pCenterPageObj = nullptr;
     if (grid) {
         m_pCenterPageObj = grid->GetComponent<eng::ui::CenterOnChild>();
-        if (!m_pCenterPageObj) m_pCenterPageObj = grid->GetComponentInParent<eng::ui::CenterOnChild>();
+        if (!m_pCenterPageObj)
+            m_pCenterPageObj = grid->GetComponentInParent<eng::ui::CenterOnChild>();
     }
 
     m_eState = State::FadeIn;
@@ -246,7 +268,8 @@ void TutorialPanelManager::Process(float elapsedTime) {
             ProcessWait();
             _UpdatePage();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -260,14 +283,14 @@ void TutorialPanelManager::ProcessWait() {
         if (EscapeButtonManager* esc = EscapeButtonManager::Instance()) esc->ResetOnceMenuButton();
         return;
     }
-    if (MenuButton* next = _nextMenuButton.Get();
-        next && next->Owner().ActiveInHierarchy() && next->Process() == ButtonState::ButtonStateOK) {
+    if (MenuButton* next = _nextMenuButton.Get(); next && next->Owner().ActiveInHierarchy() &&
+                                                  next->Process() == ButtonState::ButtonStateOK) {
         next->Reset();
         CenterOnPage(_nextPage);
         return;
     }
-    if (MenuButton* back = _backMenuButton.Get();
-        back && back->Owner().ActiveInHierarchy() && back->Process() == ButtonState::ButtonStateOK) {
+    if (MenuButton* back = _backMenuButton.Get(); back && back->Owner().ActiveInHierarchy() &&
+                                                  back->Process() == ButtonState::ButtonStateOK) {
         back->Reset();
         CenterOnPage(_backPage);
         return;

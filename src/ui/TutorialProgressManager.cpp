@@ -15,8 +15,8 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     size_t start = 0;
     while (start <= text.size()) {
         const size_t end = text.find(sep, start);
-        const std::string_view piece =
-            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view piece = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (!piece.empty()) out.push_back(piece);
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -24,7 +24,9 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     return out;
 }
 
-bool Strict(std::string_view text, int32_t& out) { return ConvertClass::ParseInt(text, out); }
+bool Strict(std::string_view text, int32_t& out) {
+    return ConvertClass::ParseInt(text, out);
+}
 
 }  // namespace
 
@@ -62,8 +64,9 @@ void TutorialProgressManagementResource::Build() {
     for (int r = 0; r < csv.GetNumRow(); ++r) {
         const CSVReader::Row* row = csv.GetRow(r);
         auto cell = [row](int c) -> std::string_view {
-            return row && c < static_cast<int>(row->size()) ? std::string_view((*row)[static_cast<size_t>(c)])
-                                                            : std::string_view();
+            return row && c < static_cast<int>(row->size())
+                       ? std::string_view((*row)[static_cast<size_t>(c)])
+                       : std::string_view();
         };
         Step step;
         bool ok = Strict(cell(M::col_state), step.state) &&
@@ -108,8 +111,9 @@ void TutorialProgressManager::Initialize(MainTutorialState state) {
 }
 
 bool TutorialProgressManager::Fetch(Operations& list, int& wait, int step) {
-    const auto* row =
-        _progressManagementResource ? _progressManagementResource->Get(_tutorialState, step) : nullptr;
+    const auto* row = _progressManagementResource
+                          ? _progressManagementResource->Get(_tutorialState, step)
+                          : nullptr;
     if (!row) {
         _isEndProgress = true;
         list.clear();
@@ -146,7 +150,8 @@ void TutorialProgressManager::SaveTutorialProgress(MainTutorialState tutorialSta
 }
 
 int TutorialProgressManager::LoadTutorialProgress() {
-    const int value = LocalStorage::GetPlayerPrefsInt(LocalStorageKeys::GetMineTutorialProgressKey());
+    const int value =
+        LocalStorage::GetPlayerPrefsInt(LocalStorageKeys::GetMineTutorialProgressKey());
     eng::Log::Info("*** LoadTutorialProgress : saveValue = " + std::to_string(value));
     return value;
 }

@@ -15,6 +15,8 @@ void RegisterTutorialUiComponents() {
     ComponentRegistry::Register<KeyboardManager>("KeyboardManager");
 }
 
-void InstallTutorialUiHooks() { TutorialManager::InstallHooks(); }
+void InstallTutorialUiHooks() {
+    TutorialManager::InstallHooks();
+}
 
 }  // namespace Qel

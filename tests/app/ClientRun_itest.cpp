@@ -1,5 +1,5 @@
-// The client executable itself: a headless run ends cleanly, and --list-exposed reports
-// the scenes the build carries.
+// The client executable itself: a headless run ends cleanly (here with no game server
+// listening), and --list-exposed reports the scenes the build carries.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -35,7 +35,8 @@ TEST(ClientRun, HeadlessThirtyFramesExitsCleanly) {
     std::remove(shot.c_str());
     ClientResult r = RunClient("--headless --frames 30 --seed 1 --data-dir '" + data + "' --screenshot '" + shot + "'");
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.out.find("Scene loaded: EmptyScene"), std::string::npos) << r.out;
+    // Without the title scene the home scene opens, which detours through the standalone start.
+    EXPECT_NE(r.out.find("Scene loaded: StandaloneSceneStartup"), std::string::npos) << r.out;
     FILE* f = std::fopen(shot.c_str(), "rb");
     ASSERT_NE(f, nullptr) << "no screenshot written\n" << r.out;
     unsigned char magic[4] = {};
@@ -53,6 +54,7 @@ TEST(ClientRun, ListExposedAndBadFlags) {
 #else
     EXPECT_EQ(r.out.find("scene EmptyScene"), std::string::npos) << r.out;
 #endif
+    EXPECT_NE(r.out.find("scene StandaloneSceneStartup\n"), std::string::npos) << r.out;
     ClientResult bad = RunClient("--frames nine");
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.out.find("usage:"), std::string::npos);

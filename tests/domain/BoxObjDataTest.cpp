@@ -30,19 +30,30 @@ class BoxObjDataTest : public domaintest::MasterFixture {
 protected:
     void SetUp() override {
         MasterFixture::SetUp();
-        LoadMonsters({{.id = 1, .name = "nijiri", .blockLv = 3, .rarity = 4, .attribute = 2,
-                       .activeSkillID = 10, .passiveSkillID = 11, .cost = 6, .changePower = 25,
-                       .text = "explain", .no = 17}});
+        LoadMonsters({{.id = 1,
+                       .name = "nijiri",
+                       .blockLv = 3,
+                       .rarity = 4,
+                       .attribute = 2,
+                       .activeSkillID = 10,
+                       .passiveSkillID = 11,
+                       .cost = 6,
+                       .changePower = 25,
+                       .text = "explain",
+                       .no = 17}});
         LoadSkills({{.id = 10, .name = "fire", .text = "burns", .turn = {9, 8, 7}}});
-        ASSERT_TRUE(Master().LoadMasterCsvHero(Csv(
-            HeroCols::fields,
-            {domaintest::Hero(5, "UR", {{HeroCols::defense, "120"}, {HeroCols::hp, "300"},
-                                        {HeroCols::attribute, "3"}, {12, "2"}, {13, "40"}}),
-             domaintest::Hero(6, "N")})));
-        ASSERT_TRUE(Master().LoadMasterCsvDigSkill(
-            Csv(6, {{{0, "2"}, {2, "dig fast"}, {3, "digs"}}})));
-        ASSERT_TRUE(Master().LoadMasterCsvBait(
-            Csv(12, {{{0, "3"}, {1, "2"}, {2, "bait"}, {4, "9"}, {5, "3"}, {7, "2"}, {8, "eat"}}})));
+        ASSERT_TRUE(Master().LoadMasterCsvHero(
+            Csv(HeroCols::fields, {domaintest::Hero(5, "UR",
+                                                    {{HeroCols::defense, "120"},
+                                                     {HeroCols::hp, "300"},
+                                                     {HeroCols::attribute, "3"},
+                                                     {12, "2"},
+                                                     {13, "40"}}),
+                                   domaintest::Hero(6, "N")})));
+        ASSERT_TRUE(
+            Master().LoadMasterCsvDigSkill(Csv(6, {{{0, "2"}, {2, "dig fast"}, {3, "digs"}}})));
+        ASSERT_TRUE(Master().LoadMasterCsvBait(Csv(
+            12, {{{0, "3"}, {1, "2"}, {2, "bait"}, {4, "9"}, {5, "3"}, {7, "2"}, {8, "eat"}}})));
     }
 };
 
@@ -66,19 +77,37 @@ TEST_F(BoxObjDataTest, EachKindAnswersFromItsOwnTable) {
         {"name", [](const BoxObjData& b) { return b.GetName(); }, {"hero5", "nijiri", "bait", ""}},
         {"cost", num([](const BoxObjData& b) { return b.GetCost(); }), {"3", "6", "3", "0"}},
         {"hp", num([](const BoxObjData& b) { return b.GetHP(); }), {"300", "0", "0", "0"}},
-        {"attribute", num([](const BoxObjData& b) { return b.GetAttribute(); }), {"2", "1", "-1", "-1"}},
-        {"skill id", num([](const BoxObjData& b) { return b.GetSkillID(); }), {"2", "10", "0", "0"}},
-        {"skill", [](const BoxObjData& b) { return b.GetSkillName(); }, {"dig fast", "fire", "なし", "なし"}},
-        {"skill text", [](const BoxObjData& b) { return b.GetSkillText(); }, {"digs", "burns", "", ""}},
+        {"attribute",
+         num([](const BoxObjData& b) { return b.GetAttribute(); }),
+         {"2", "1", "-1", "-1"}},
+        {"skill id",
+         num([](const BoxObjData& b) { return b.GetSkillID(); }),
+         {"2", "10", "0", "0"}},
+        {"skill",
+         [](const BoxObjData& b) { return b.GetSkillName(); },
+         {"dig fast", "fire", "なし", "なし"}},
+        {"skill text",
+         [](const BoxObjData& b) { return b.GetSkillText(); },
+         {"digs", "burns", "", ""}},
         {"turn", num([](const BoxObjData& b) { return b.GetSkillTurn(); }), {"0", "7", "0", "0"}},
-        {"passive", [](const BoxObjData& b) { return b.GetPSkillName(); }, {"なし", "なし", "なし", "なし"}},
-        {"passive id", num([](const BoxObjData& b) { return b.GetPSkillID(); }), {"0", "11", "0", "0"}},
+        {"passive",
+         [](const BoxObjData& b) { return b.GetPSkillName(); },
+         {"なし", "なし", "なし", "なし"}},
+        {"passive id",
+         num([](const BoxObjData& b) { return b.GetPSkillID(); }),
+         {"0", "11", "0", "0"}},
         {"rank", num([](const BoxObjData& b) { return b.GetRank(); }), {"3", "4", "3", "0"}},
-        {"rank text", [](const BoxObjData& b) { return b.GetRankText(); }, {"超絶R", "SuperRare", "3", ""}},
+        {"rank text",
+         [](const BoxObjData& b) { return b.GetRankText(); },
+         {"超絶R", "SuperRare", "3", ""}},
         {"type", num([](const BoxObjData& b) { return b.GetType(); }), {"0", "3", "2", "0"}},
         {"explain", [](const BoxObjData& b) { return b.GetExplain(); }, {"", "explain", "eat", ""}},
-        {"block", num([](const BoxObjData& b) { return b.GetMonsterBlockLv(); }), {"0", "2", "1", "0"}},
-        {"power", num([](const BoxObjData& b) { return b.GetChangePower(); }), {"40", "75", "18", "0"}},
+        {"block",
+         num([](const BoxObjData& b) { return b.GetMonsterBlockLv(); }),
+         {"0", "2", "1", "0"}},
+        {"power",
+         num([](const BoxObjData& b) { return b.GetChangePower(); }),
+         {"40", "75", "18", "0"}},
     };
     const std::array<const BoxObjData*, 4> cells = {&hero, &monster, &bait, &none};
     for (const Row& row : rows)

@@ -30,10 +30,14 @@ struct DecoRow {
 };
 
 Cells Row(const DecoRow& r) {
-    return {{0, std::to_string(r.id)},        {1, "deco" + std::to_string(r.id)},
-            {2, std::to_string(r.effectId1)}, {3, r.value1},
-            {4, std::to_string(r.object1)},   {5, std::to_string(r.effectId2)},
-            {6, r.value2},                    {7, std::to_string(r.object2)},
+    return {{0, std::to_string(r.id)},
+            {1, "deco" + std::to_string(r.id)},
+            {2, std::to_string(r.effectId1)},
+            {3, r.value1},
+            {4, std::to_string(r.object1)},
+            {5, std::to_string(r.effectId2)},
+            {6, r.value2},
+            {7, std::to_string(r.object2)},
             {11, "detail" + std::to_string(r.id)}};
 }
 
@@ -62,7 +66,9 @@ protected:
 };
 
 TEST_F(DecoTest, ComboAttackCountsEachPartOnlyFromItsOwnMinimum) {
-    LoadDecos({{1, 1041, "5_10"}, {2, 1041, "5_10", 0, 1042, "5_10"}, {3, 1041, "3_10", 0, 1042, "6_10"}});
+    LoadDecos({{1, 1041, "5_10"},
+               {2, 1041, "5_10", 0, 1042, "5_10"},
+               {3, 1041, "3_10", 0, 1042, "6_10"}});
     struct Case {
         int deco, combo;
         float origin, expected;
@@ -76,7 +82,8 @@ TEST_F(DecoTest, ComboAttackCountsEachPartOnlyFromItsOwnMinimum) {
                                            {3, 6, 200, 30}}) {
         SCOPED_TRACE(testing::Message() << "deco " << c.deco << " combo " << c.combo);
         SetDeco(c.deco);
-        EXPECT_FLOAT_EQ(Entity().GetSettingDecoComboAttackSkillValue(c.combo, c.origin), c.expected);
+        EXPECT_FLOAT_EQ(Entity().GetSettingDecoComboAttackSkillValue(c.combo, c.origin),
+                        c.expected);
     }
     // Only the two combo types count in a combo calculation.
     EXPECT_EQ(Entity().Decos().GetSettingDeco()->CalcSkillValueComboAttack(9, 1021, 200), 0.f);
@@ -120,8 +127,9 @@ TEST_F(DecoTest, TargetCodeFieldsAreReadByCharacter) {
                                            {-230211, 0, 0, -1, -1}}) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(DecoSkill::GetSkillKind(c.code), c.kind);
-        EXPECT_EQ(DecoSkill::GetEffectObjectIdByKind(DecoSkill::EffectObjectKind::MonsterClass, c.code),
-                  c.classCode);
+        EXPECT_EQ(
+            DecoSkill::GetEffectObjectIdByKind(DecoSkill::EffectObjectKind::MonsterClass, c.code),
+            c.classCode);
         EXPECT_EQ(DecoSkill::GetMonsterType(c.code), c.type);
         EXPECT_EQ(DecoSkill::GetMonsterAttribute(c.code), c.attribute);
     }
@@ -184,9 +192,9 @@ protected:
 };
 
 TEST_F(DecoTextTest, SkillLinesFillTheirPlaceholders) {
-    const std::string arkeron = Texts().Get(732);      // class 7
-    const std::string normalType = Texts().Get(745);   // type 0
-    const std::string physics = Texts().Get(987);      // attribute 1
+    const std::string arkeron = Texts().Get(732);     // class 7
+    const std::string normalType = Texts().Get(745);  // type 0
+    const std::string physics = Texts().Get(987);     // attribute 1
     ASSERT_FALSE(arkeron.empty());
     struct Case {
         int id;
@@ -260,7 +268,8 @@ TEST_F(DecoTest, SortFlipsAndItsLabelNamesTheOrderJustApplied) {
                                                    {2, 0, "2020/06/01 00:00:00"}});
     DecoItemSort sort;
     EXPECT_EQ(sort.GetSortLabelText(), "入手順：新");
-    for (int i = 0; i < Entity().Decos().GetDecoNum(); ++i) sort.AddDecoData(Entity().Decos().Share(i));
+    for (int i = 0; i < Entity().Decos().GetDecoNum(); ++i)
+        sort.AddDecoData(Entity().Decos().Share(i));
     const auto ids = [&] {
         std::vector<int> out;
         for (const auto& d : sort.GetSortDecos()) out.push_back(d->DecoId());

@@ -16,8 +16,10 @@ using Qel::Domain::Player::PlayerLevelEntity;
 std::string LevelRows(const std::vector<std::array<int, 4>>& rows) {
     std::vector<domaintest::Cells> cells;
     for (const auto& r : rows)
-        cells.push_back({{0, std::to_string(r[0])}, {1, std::to_string(r[1])},
-                         {2, std::to_string(r[2])}, {6, std::to_string(r[3])}});
+        cells.push_back({{0, std::to_string(r[0])},
+                         {1, std::to_string(r[1])},
+                         {2, std::to_string(r[2])},
+                         {6, std::to_string(r[3])}});
     return Csv(10, cells);
 }
 

@@ -10,11 +10,11 @@
 
 namespace {
 
-using Qel::ItemKindID;
-using Qel::Scripts::Domain::ItemKind::ItemKindUtility;
 using domaintest::Cells;
 using domaintest::Csv;
 using domaintest::HeroCols;
+using Qel::ItemKindID;
+using Qel::Scripts::Domain::ItemKind::ItemKindUtility;
 
 class ItemKindTest : public domaintest::MasterFixture {
 protected:
@@ -23,13 +23,14 @@ protected:
         LoadMonsters({{.id = 2, .name = "nijiri", .rarity = 4, .text = "monster text"}});
         ASSERT_TRUE(Master().LoadMasterCsvHero(
             Csv(HeroCols::fields, {domaintest::Hero(1, "SR", {{HeroCols::lv, "7"}})})));
-        ASSERT_TRUE(Master().LoadMasterCsvHeroText(Csv(
-            15, {{{0, "1"}, {1, "剣士"}, {2, "来たぞ"}, {3, "無念"}, {4, "魔王め"}}})));
-        ASSERT_TRUE(Master().LoadMasterCsvBait(Csv(
-            12, {{{0, "3"}, {2, "bait"}, {5, "2"}, {8, "bait text"}}})));
+        ASSERT_TRUE(Master().LoadMasterCsvHeroText(
+            Csv(15, {{{0, "1"}, {1, "剣士"}, {2, "来たぞ"}, {3, "無念"}, {4, "魔王め"}}})));
+        ASSERT_TRUE(Master().LoadMasterCsvBait(
+            Csv(12, {{{0, "3"}, {2, "bait"}, {5, "2"}, {8, "bait text"}}})));
         ASSERT_TRUE(Master().LoadMasterCsvItem(
-            Csv(4, {{{0, "7003"}, {1, "7"}, {2, "gold"}, {3, "gold detail"}},
-                    {{0, "1"}, {1, "5"}, {2, "pick"}, {3, "pick detail"}}},
+            Csv(4,
+                {{{0, "7003"}, {1, "7"}, {2, "gold"}, {3, "gold detail"}},
+                 {{0, "1"}, {1, "5"}, {2, "pick"}, {3, "pick detail"}}},
                 false)));
         ASSERT_TRUE(Master().LoadMasterCsvDeco(Csv(15, {{{0, "9"}, {1, "lamp"}, {11, "a lamp"}}})));
     }

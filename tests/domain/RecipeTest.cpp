@@ -22,10 +22,17 @@ protected:
     void SetUp() override {
         MasterFixture::SetUp();
         // recipe, key hero, heroes 1-3, dig time, monster, rates 1-4
-        ASSERT_TRUE(Master().LoadMasterCsvNewRecipe(Csv(
-            13, {{{0, "24"}, {1, "5"}, {2, "6"}, {3, "7"}, {4, "8"}, {6, "30"},
-                  {7, "39.9"}, {8, "40"}, {9, "79.9"}, {10, "80"}},
-                 {{0, "25"}, {1, "9"}, {2, "6"}}})));
+        ASSERT_TRUE(Master().LoadMasterCsvNewRecipe(Csv(13, {{{0, "24"},
+                                                              {1, "5"},
+                                                              {2, "6"},
+                                                              {3, "7"},
+                                                              {4, "8"},
+                                                              {6, "30"},
+                                                              {7, "39.9"},
+                                                              {8, "40"},
+                                                              {9, "79.9"},
+                                                              {10, "80"}},
+                                                             {{0, "25"}, {1, "9"}, {2, "6"}}})));
     }
     NewRecipeEntity& Entity() { return *Holder().NewRecipeEntity(); }
 };
@@ -82,8 +89,12 @@ TEST_F(RecipeTest, RateTextsChangeAtFortyAndEighty) {
         float rate;
         int text;
     };
-    for (const Case& c : std::vector<Case>{{1, 39.9f, 1345}, {2, 40.f, 1344}, {3, 79.9f, 1344},
-                                           {4, 80.f, 1343}, {0, 0.f, 1345}, {5, 0.f, 1345}}) {
+    for (const Case& c : std::vector<Case>{{1, 39.9f, 1345},
+                                           {2, 40.f, 1344},
+                                           {3, 79.9f, 1344},
+                                           {4, 80.f, 1343},
+                                           {0, 0.f, 1345},
+                                           {5, 0.f, 1345}}) {
         SCOPED_TRACE(c.heroNum);
         EXPECT_FLOAT_EQ(recipe->GetSuccessRate(c.heroNum), c.rate);
         EXPECT_EQ(recipe->GetSuccessRateText(c.heroNum), Texts().Get(c.text));

@@ -13,6 +13,8 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "core/CoreHooks.h"
+#include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 
@@ -305,6 +307,51 @@ TEST_F(MenuInfoTest, SetPowerBeforeAnyStatusIsStoredDoesNotFail) {
     bar->SetGold(-1);
     bar->SetGold(9);
     EXPECT_EQ(Txt(bar->_infoGoldStoneLabel), "9");
+}
+
+TEST_F(MenuInfoTest, AnErrorBoxLocksTheBarUntilItIsHidden) {
+    bool tutorialEnded = false;
+    Qel::CoreHooks::Get().isEndMainTutorial = [&] { return std::optional<bool>(tutorialEnded); };
+    auto* box = Place(Qel::DialogBoxManager::kLayout)->GetComponent<Qel::DialogBoxManager>();
+    box->SetReachability([] { return true; });
+    box->Initialize();
+    box->SetMenuInfoManager(bar);
+    box->InitErrorMessage(std::string("0202"), 0, "");
+    EXPECT_FALSE(bar->Button(MenuButtonType::Home)->IsEnableTouch());
+    EXPECT_FALSE(bar->Button(MenuButtonType::Back)->IsEnableTouch());
+
+    box->DispOff();  // during the main tutorial the bar stays as the tutorial left it
+    EXPECT_FALSE(bar->Button(MenuButtonType::Home)->IsEnableTouch());
+
+    tutorialEnded = true;
+    bar->SetSelectButton(MenuButtonType::Gacha);
+    box->DispOff();
+    EXPECT_TRUE(bar->Button(MenuButtonType::Home)->IsEnableTouch());
+    EXPECT_EQ(bar->GetSelectButton(), MenuButtonType::None);
+}
+
+}  // namespace
+}  // namespace qeltest
+
+namespace qeltest {
+namespace {
+
+// The template a scene places: every reference resolves and a tap on the footer selects.
+TEST_F(SharedUiTest, TheBarTemplateWiresEveryButtonAndBadge) {
+    eng::GameObject* go = Place(Qel::MenuInfoManager::kLayout);
+    ASSERT_NE(go, nullptr);
+    auto* bar = go->GetComponent<Qel::MenuInfoManager>();
+    bar->Initialize(MenuButtonType::None, nullptr, true);
+    for (int i = 1; i < Qel::MenuInfoManager::kButtonCount; ++i) {
+        const auto t = static_cast<MenuButtonType>(i);
+        EXPECT_NE(bar->Button(t), nullptr) << i;
+        EXPECT_EQ(bar->Badge(t) != nullptr, t != MenuButtonType::Plus) << i;
+    }
+    ASSERT_NE(bar->_infoRankLabel.Get(), nullptr);
+    ASSERT_NE(bar->_infoPickSliderTimeSlider.Get(), nullptr);
+    h.Step();
+    ASSERT_TRUE(h.Tap("UI Root/MenuInfo/Btn/Button/Gacha"));
+    EXPECT_EQ(bar->GetSelectButton(), MenuButtonType::Gacha);
 }
 
 }  // namespace

@@ -114,14 +114,16 @@ TEST_F(MessageWindowTest, FourLinesMakeTwoPages) {
 
 TEST_F(MessageWindowTest, TouchCompletesThePageWithTheSameColourCodesAsTyping) {
     const std::string text = "<@c=red>あい</@>う\n<@c=blue>え</@>お";
-    const std::string coded = "[-][FF0000]あい[-][FFFFFF]う\n[-][0000FF]え[-][FFFFFF]お";
+    const std::string coded = "[FF0000]あい[-][FFFFFF]う\n[-][0000FF]え[-][FFFFFF]お";
     window->BeginMessage(text, false, 5.f, false);
     StepUntilState(State::MessageStateWait);
     EXPECT_EQ(LabelText(), coded);
+    // The label prints the characters only: no closer is left over as text.
+    EXPECT_EQ(window->GetLabel()->PrintedLines(), (std::vector<std::string>{"あいう", "えお"}));
 
     window->BeginMessage(text, false, 1000.f, false);
     StepUntilState(State::MessageStateDisp);
-    EXPECT_EQ(LabelText(), "[-][FF0000]あ");
+    EXPECT_EQ(LabelText(), "[FF0000]あ");
     Touch();
     EXPECT_EQ(LabelText(), coded);
     EXPECT_EQ(window->ShownCount(), window->PageCount());
@@ -132,10 +134,10 @@ TEST_F(MessageWindowTest, TouchCompletesThePageWithTheSameColourCodesAsTyping) {
 TEST_F(MessageWindowTest, EachPageStartsWhiteSoARedRunIsCodedAgain) {
     window->BeginMessage("<@c=red>あ\nい\nう\nえ</@>", false, 5.f, false);
     StepUntilState(State::MessageStateWait);
-    EXPECT_EQ(LabelText(), "[-][FF0000]あ\nい\nう");
+    EXPECT_EQ(LabelText(), "[FF0000]あ\nい\nう");
     Touch();
     StepUntilState(State::MessageStateWait);
-    EXPECT_EQ(LabelText(), "[-][FF0000]え");
+    EXPECT_EQ(LabelText(), "[FF0000]え");
 }
 
 TEST_F(MessageWindowTest, EmptyLinesAreTypedAndPassed) {

@@ -243,7 +243,7 @@ TEST_F(PuzzleMessageTest, ScaleTagShowsOneLargeLinePerPage) {
     EXPECT_EQ(label->Owner().LocalPosition().y, 22.f);
     EXPECT_EQ(advice->PageCount(), 4);
     StepUntilState(State::MessageStateWait);
-    EXPECT_EQ(label->Text(), "[-][FF0000]大きな字");
+    EXPECT_EQ(label->Text(), "[FF0000]大きな字");
 
     h.TapAt(Elsewhere());
     EXPECT_EQ(label->FontSize(), 24);

@@ -56,7 +56,9 @@ public:
     AnimationBase(uint32_t inFRAME_COUNT, bool inIS_LERP, bool inIS_LOOP, int32_t inPARAM)
         : FRAME_COUNT(inFRAME_COUNT),
           IS_LOOP(inIS_LOOP),
-          PARAM(inPARAM),
+          // "Unset" is meaningful for a keyframe only; as the curve itself it would be an
+          // exponent of 10^8, so it reads as linear.
+          PARAM(inPARAM == PARAM_UNSET ? 0 : inPARAM),
           IS_LERP(inIS_LERP),
           mFrames(inFRAME_COUNT) {}
     ~AnimationBase() override = default;

@@ -1,17 +1,9 @@
-// What a box cell shows of the screens above it: the monster room's and the dig's input
-// handlers, the event-special bonus view, the star row and evolution pips, and the
-// entity pictures. Those subsystems derive these components (or install the loader) at
-// start-up; tests put fakes on the cell object.
+// What a box cell reaches of the screens above it: the monster room's and the dig's input
+// handlers, the event-special bonus view and the evolution pips. Those subsystems derive
+// these components for the cell template; tests put fakes on the cell object.
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include "engine/Component.h"
-
-namespace eng {
-class Texture;
-}
 
 namespace Qel::UI {
 
@@ -47,24 +39,6 @@ class BoxEvolveView : public eng::Component {
 public:
     virtual void SetData(int evolveCurrent, int evolveMax) = 0;
     virtual void SetActiveGrid() = 0;
-};
-
-// The rarity star row on "StarGrid".
-class BoxStarView : public eng::Component {
-public:
-    virtual void SetData(int star) = 0;
-    virtual void SetActiveGrid(bool isActive) = 0;
-};
-
-class BoxCellHooks {
-public:
-    // The picture of an entity by item kind and id, loaded at once; null when none.
-    using TextureLoader = std::function<std::shared_ptr<eng::Texture>(int kind, int id)>;
-
-    BoxCellHooks() = delete;
-    static void SetTextureLoader(TextureLoader loader);
-    static std::shared_ptr<eng::Texture> LoadTexture(int kind, int id);
-    static void Uninstall();
 };
 
 }  // namespace Qel::UI

@@ -2,6 +2,7 @@
 
 #include "domain/GlobalData.h"
 #include "domain/HeroUtility.h"
+#include "domain/LoadTextureUtility.h"
 #include "engine/Layout.h"
 #include "ui/DisplayLookups.h"
 
@@ -67,7 +68,7 @@ void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::B
     m_usImage = ComponentAt<eng::ui::TextureWidget>(obj, "Image");
     ShowWidget(m_usImage, true);
 
-    m_ugStar = ComponentAt<BoxStarView>(obj, "StarGrid");
+    m_ugStar = ComponentAt<MonsterStarView>(obj, "StarGrid");
     InitializeStar();
     _evoGrid = ComponentAt<BoxEvolveView>(obj, "EvoGrid");
     InitializeEvo();
@@ -125,12 +126,15 @@ void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::B
             InitializeHero();
             background = GetBGHero();
             break;
-        case ItemAttribute::ItemAttributeItem: InitializeItem(); break;
+        case ItemAttribute::ItemAttributeItem:
+            InitializeItem();
+            break;
         case ItemAttribute::ItemAttributeMonster:
             InitializeMonster();
             background = GetBGMonster();
             break;
-        default: break;
+        default:
+            break;
     }
     InitImage();
     SetBGColor(background);
@@ -219,7 +223,8 @@ void BoxObjData::InitImage() {
     auto* image = m_usImage.Get();
     if (!image) return;
     image->gameObject()->SetActive(true);
-    auto texture = BoxCellHooks::LoadTexture(GetItemKindId(), GetID());
+    auto texture = Domain::Core::LoadTextureUtility::LoadTexture(
+        static_cast<ItemKindID>(GetItemKindId()), GetID());
     image->SetTexture(texture);
     if (texture) SpriteClass::SetPixelPerfect(image, false);
 }
@@ -481,7 +486,8 @@ void BoxObjData::UpdateParameterLabel(SortType sort) {
             else
                 SetLevelText();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -522,12 +528,12 @@ void BoxObjData::SetAlphaEventEffectView(bool isDisplay) {
 }
 
 void BoxObjData::InitializeTextColorAnimation() {
-    _textColorAnimation = std::make_shared<BoxLevelColorCycle>(m_ulParameter.Get());
+    _textColorAnimation = std::make_shared<TextColorAnimation>();
+    _textColorAnimation->Initialize(m_ulParameter.Get());
 }
 
 void BoxObjData::InitializeEvolvableAlphaFrameAnimation() {
-    _evolvableAlphaAnimationProc =
-        std::make_shared<AnimationProc>(2, true, true, 0);
+    _evolvableAlphaAnimationProc = std::make_shared<AnimationProc>(2, true, true, 0);
     _evolvableAlphaAnimationProc->Suspend();
     _isEvolvableAlphaAnimationPause = true;
 }
@@ -539,7 +545,8 @@ void BoxObjData::ProcessUpdateColor(float elapsedTime) {
 void BoxObjData::ProcessUpdateEvolvableAlphaAnimation(float elapsedTime) {
     if (!_evolvableAlphaAnimationProc || _isEvolvableAlphaAnimationPause) return;
     _evolvableAlphaAnimationProc->Process(elapsedTime);
-    if (auto* sprite = _evolvableSprite.Get()) sprite->SetAlpha(_evolvableAlphaAnimationProc->GetNowValue());
+    if (auto* sprite = _evolvableSprite.Get())
+        sprite->SetAlpha(_evolvableAlphaAnimationProc->GetNowValue());
 }
 
 }  // namespace Qel::UI

@@ -17,9 +17,10 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "ui/MonsterStarView.h"
+#include "ui/TextColorAnimation.h"
 #include "ui/anim/AnimationProc.h"
 #include "ui/boxcell/BoxCellHooks.h"
-#include "ui/boxcell/BoxLevelColorCycle.h"
 #include "ui/boxcell/BoxPlusObjData.h"
 
 namespace Qel::UI {
@@ -27,7 +28,16 @@ namespace Qel::UI {
 class BoxObjData : public Domain::Box::BoxObjData {
 public:
     // The box sort keys of the monster room.
-    enum class SortType : int { Date = 0, Level = 1, Attack = 2, Cost = 3, Type = 4, Rarity = 5, Evolve = 6, Max = 7 };
+    enum class SortType : int {
+        Date = 0,
+        Level = 1,
+        Attack = 2,
+        Cost = 3,
+        Type = 4,
+        Rarity = 5,
+        Evolve = 6,
+        Max = 7
+    };
 
     static inline const std::string m_sDefaultBG = "BlockWhite";
     static constexpr eng::Color m_pDefaultBGColor{130.f / 255.f, 130.f / 255.f, 130.f / 255.f, 1.f};
@@ -137,7 +147,7 @@ private:
     eng::Ref<eng::ui::Button> m_ubButton;
     eng::Ref<eng::ui::Sprite> m_usBG;
     eng::Ref<eng::ui::TextureWidget> m_usImage;
-    eng::Ref<BoxStarView> m_ugStar;
+    eng::Ref<MonsterStarView> m_ugStar;
     eng::Ref<BoxEvolveView> _evoGrid;
     eng::Ref<eng::ui::Sprite> m_usAttribute;
     eng::Ref<eng::ui::Sprite> m_usFavorite;
@@ -157,7 +167,7 @@ private:
     eng::Ref<BoxDigSelectHandler> m_CMonsterChangeGacha;
     eng::Ref<eng::ui::Sprite> _evolvableSprite;
     eng::Ref<BoxEventEffectView> _eventSpecialEffectView;
-    std::shared_ptr<BoxLevelColorCycle> _textColorAnimation;
+    std::shared_ptr<TextColorAnimation> _textColorAnimation;  // shared by clones
     std::shared_ptr<AnimationProc> _evolvableAlphaAnimationProc;
     bool _isEvolvableAlphaAnimationPause = true;
     // The cycle Initialize chose for the level label; none below the level cap.

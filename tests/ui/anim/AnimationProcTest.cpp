@@ -41,6 +41,11 @@ TEST(AnimationProc, LinearRampEndsOnTheStepThatReachesTheLastKeyframe) {
     EXPECT_FLOAT_EQ(anim.GetNowValue(), 1.25f);
 }
 
+TEST(AnimationProc, UnsetCurveGivenToTheConstructorIsLinear) {
+    AnimationProc anim = TwoKeys(0.0f, 4, 1.0f, IAnimationBase::PARAM_UNSET);
+    EXPECT_EQ(StepFrames(anim, 4), (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
+}
+
 TEST(AnimationProc, PowerCurvesGiveTheirValuesAtEachFrame) {
     struct Case {
         int param;

@@ -13,7 +13,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
-#include "engine/ui/Texture.h"
 #include "engine/ui/UiComponents.h"
 #include "masterdata/MasterCsvManager.h"
 #include "support/EngineHarness.h"
@@ -23,9 +22,9 @@ namespace {
 
 using domaintest::Cells;
 using domaintest::Csv;
+using Qel::Data::Master::Csv::MasterCsvManager;
 using Qel::Domain::Box::BoxEntry;
 using Qel::UI::BoxObjData;
-using Qel::Data::Master::Csv::MasterCsvManager;
 
 struct FakeRoom : Qel::UI::BoxRoomSelectHandler {
     int num = -1;
@@ -48,11 +47,6 @@ struct FakeEventView : Qel::UI::BoxEventEffectView {
     void HideAlpha() override {}
     void ChangeDepth(float d) override { depth = d; }
 };
-struct FakeStars : Qel::UI::BoxStarView {
-    int stars = -1;
-    void SetData(int s) override { stars = s; }
-    void SetActiveGrid(bool) override {}
-};
 struct FakeEvolve : Qel::UI::BoxEvolveView {
     int current = -1, max = -1;
     void SetData(int c, int m) override { current = c, max = m; }
@@ -61,11 +55,21 @@ struct FakeEvolve : Qel::UI::BoxEvolveView {
 
 // monster.csv columns read here.
 Cells MonsterRow(int id, int blockLv, int evoCur, int evoMax, int skill = 0, int cost = 6) {
-    return {{0, std::to_string(id)},      {1, "Nijiri"},  {2, "Normal"},
-            {3, "m" + std::to_string(id)}, {4, std::to_string(blockLv)}, {5, "3"},
-            {6, std::to_string(evoMax)},   {7, std::to_string(evoCur)}, {8, "1"},
-            {9, "100"},                    {10, std::to_string(skill)}, {12, std::to_string(cost)},
-            {14, "10"},                    {21, "1"},     {22, "1"}};
+    return {{0, std::to_string(id)},
+            {1, "Nijiri"},
+            {2, "Normal"},
+            {3, "m" + std::to_string(id)},
+            {4, std::to_string(blockLv)},
+            {5, "3"},
+            {6, std::to_string(evoMax)},
+            {7, std::to_string(evoCur)},
+            {8, "1"},
+            {9, "100"},
+            {10, std::to_string(skill)},
+            {12, std::to_string(cost)},
+            {14, "10"},
+            {21, "1"},
+            {22, "1"}};
 }
 
 class BoxCellTest : public ::testing::Test {
@@ -76,24 +80,18 @@ protected:
         MasterCsvManager::DestroyInstance();
         Qel::Domain::Core::GlobalData::Instance().Initilize();
         auto& m = MasterCsvManager::Instance();
-        ASSERT_TRUE(m.LoadMasterCsvMonster(Csv(27, {MonsterRow(1, 4, 3, 3, 10), MonsterRow(2, 4, 2, 3),
-                                                    MonsterRow(3, 0, 0, 0), MonsterRow(4, 6, 0, 0)})));
-        ASSERT_TRUE(m.LoadMasterCsvMonsterSkill(
-            Csv(35, {{{0, "10"}, {2, "ファイアボール"}}})));
+        ASSERT_TRUE(
+            m.LoadMasterCsvMonster(Csv(27, {MonsterRow(1, 4, 3, 3, 10), MonsterRow(2, 4, 2, 3),
+                                            MonsterRow(3, 0, 0, 0), MonsterRow(4, 6, 0, 0)})));
+        ASSERT_TRUE(m.LoadMasterCsvMonsterSkill(Csv(35, {{{0, "10"}, {2, "ファイアボール"}}})));
         using H = domaintest::HeroCols;
         ASSERT_TRUE(m.LoadMasterCsvHero(Csv(
             H::fields, {domaintest::Hero(5, "UR", {{H::defense, "120"}, {H::hp, "300"}, {12, "2"}}),
                         domaintest::Hero(6, "R")})));
         ASSERT_TRUE(m.LoadMasterCsvDigSkill(Csv(6, {{{0, "2"}, {2, "掘削名人改"}}})));
         ASSERT_TRUE(m.LoadMasterCsvBait(Csv(12, {{{0, "3"}, {2, "bait"}, {5, "2"}, {7, "1"}}})));
-        Qel::UI::BoxCellHooks::SetTextureLoader([](int kind, int id) {
-            loads.push_back({kind, id});
-            return std::shared_ptr<eng::Texture>(eng::Texture::Solid(8, 4, eng::Color::White()));
-        });
-        loads.clear();
     }
     void TearDown() override {
-        Qel::UI::BoxCellHooks::Uninstall();
         Qel::Domain::Core::GlobalData::DestroyInstance();
         MasterCsvManager::DestroyInstance();
     }
@@ -111,16 +109,23 @@ protected:
         auto* check = child(cell, "Check");
         child(check, "Check")->AddComponent<eng::ui::Sprite>();
         child(check, "Frame")->AddComponent<eng::ui::Sprite>();
-        for (const char* name : {"Over", "Limit", "WhiteMask", "RecipeHeroSelectFrame"}) child(cell, name);
+        for (const char* name : {"Over", "Limit", "WhiteMask", "RecipeHeroSelectFrame"})
+            child(cell, name);
         child(cell, "Image")->AddComponent<eng::ui::TextureWidget>();
-        stars = child(cell, "StarGrid")->AddComponent<FakeStars>();
+        auto* starGrid = child(cell, "StarGrid");
+        stars = starGrid->AddComponent<Qel::MonsterStarView>();
+        for (int i = 0; i < Qel::MonsterStarView::STAR_OBJECT_NUM; ++i)
+            stars->_starSprites.emplace_back(
+                child(starGrid, "Star")->AddComponent<eng::ui::Sprite>());
         evolve = child(cell, "EvoGrid")->AddComponent<FakeEvolve>();
-        for (const char* name : {"Attribute", "Favorite", "Equip", "DigSkillIcon", "KeyHeroIcon", "Evolvable"})
+        for (const char* name :
+             {"Attribute", "Favorite", "Equip", "DigSkillIcon", "KeyHeroIcon", "Evolvable"})
             child(cell, name)->AddComponent<eng::ui::Sprite>();
         auto* convert = child(cell, "Convert");
         convert->AddComponent<eng::ui::Sprite>();
         child(convert, "Label")->AddComponent<eng::ui::Label>();
-        for (const char* name : {"Level", "Skill", "Rarity"}) child(cell, name)->AddComponent<eng::ui::Label>();
+        for (const char* name : {"Level", "Skill", "Rarity"})
+            child(cell, name)->AddComponent<eng::ui::Label>();
         auto* plus = child(cell, "Plus");
         child(plus, "Frame")->AddComponent<eng::ui::Sprite>();
         child(plus, "Fix")->AddComponent<eng::ui::Label>();
@@ -140,13 +145,16 @@ protected:
         return e;
     }
 
-    BoxObjData& Make(std::shared_ptr<BoxEntry> entry, const eng::GameObject* eventTemplate = nullptr) {
+    BoxObjData& Make(std::shared_ptr<BoxEntry> entry,
+                     const eng::GameObject* eventTemplate = nullptr) {
         object = MakeCell();
         cell = std::make_unique<BoxObjData>();
         cell->Initialize(object, std::move(entry), eventTemplate);
         return *cell;
     }
-    eng::ui::Label& Label(const char* path) { return *object->Find(path)->GetComponent<eng::ui::Label>(); }
+    eng::ui::Label& Label(const char* path) {
+        return *object->Find(path)->GetComponent<eng::ui::Label>();
+    }
     eng::ui::Sprite& Sprite(const char* path) {
         return *(path[0] ? object->Find(path) : object)->GetComponent<eng::ui::Sprite>();
     }
@@ -159,13 +167,17 @@ protected:
         EXPECT_NEAR(actual.a, expected.a, 1e-4) << what;
     }
 
-    static inline std::vector<std::pair<int, int>> loads;
     qeltest::EngineHarness harness;
     eng::GameObject* object = nullptr;
     std::unique_ptr<BoxObjData> cell;
     FakeRoom* room = nullptr;
     FakeDig* dig = nullptr;
-    FakeStars* stars = nullptr;
+    Qel::MonsterStarView* stars = nullptr;
+    int ShownStars() const {
+        int n = 0;
+        for (const auto& s : stars->_starSprites) n += s->gameObject()->ActiveSelf() ? 1 : 0;
+        return n;
+    }
     FakeEvolve* evolve = nullptr;
 };
 
@@ -183,13 +195,14 @@ TEST_F(BoxCellTest, LevelLabelsAtTheCapCycleTheirColours) {
         EXPECT_EQ(Label("Level").Text(), c.text);
         // Twelve frames of 30 ms reach the second colour of the cycle.
         for (int i = 0; i < 12; ++i) cell->ProcessUpdateColor(30.f);
-        ExpectColor(Label("Level").GetColor(), c.cycle ? (*c.cycle)[1] : eng::Color::White(), c.text);
+        ExpectColor(Label("Level").GetColor(), c.cycle ? (*c.cycle)[1] : eng::Color::White(),
+                    c.text);
         EXPECT_FALSE(Shown("Rarity"));
     }
-    EXPECT_EQ(stars->stars, 3);
+    EXPECT_EQ(ShownStars(), 3);
     EXPECT_EQ(evolve->current, 3);  // the last cell: monster 1
     EXPECT_EQ(evolve->max, 3);
-    EXPECT_EQ(loads.back(), (std::pair<int, int>{2, 1}));
+    EXPECT_TRUE(Shown("Image"));
 }
 
 TEST_F(BoxCellTest, BackgroundsFollowBlockLevelRarityAndKind) {
@@ -309,10 +322,9 @@ TEST_F(BoxCellTest, SkillLabelsAreCutByCharactersAndDimmedForFavourites) {
         const char* text;
         eng::Color color;
     };
-    for (const Case& c : std::vector<Case>{
-             {5, "0", "掘削名人", yellow},
-             {5, "1", "掘削名人", {0.6f, 0.6f, yellow.b * 0.6f, 0}},
-             {6, "1", "なし", {0.6f, 0.6f, 0.6f, 0}}}) {
+    for (const Case& c : std::vector<Case>{{5, "0", "掘削名人", yellow},
+                                           {5, "1", "掘削名人", {0.6f, 0.6f, yellow.b * 0.6f, 0}},
+                                           {6, "1", "なし", {0.6f, 0.6f, 0.6f, 0}}}) {
         SCOPED_TRACE(testing::Message() << c.hero << " fav " << c.favourite);
         auto entry = Entry("1", c.hero);
         entry->favoriteflg = c.favourite;
@@ -333,6 +345,7 @@ TEST_F(BoxCellTest, SkillLabelsAreCutByCharactersAndDimmedForFavourites) {
 TEST_F(BoxCellTest, SortLabelsShowTheSortedValue) {
     Make(Entry("1", 5, 3));
     EXPECT_EQ(Label("Rarity").Text(), "超絶R");
+    EXPECT_EQ(ShownStars(), 0);  // heroes show their rarity as text only
     cell->UpdateParameterLabel(BoxObjData::SortType::Attack);
     EXPECT_EQ(Label("Level").Text(), "強：420");
     cell->UpdateParameterLabel(BoxObjData::SortType::Cost);
@@ -416,10 +429,12 @@ namespace {
 TEST_F(BoxCellTest, TheCellTemplateHoldsEveryPartTheCellBinds) {
     eng::GameObject* templ = eng::Instantiate("Prefab/UI/BoxCell");
     ASSERT_NE(templ, nullptr);
-    for (const char* path : {"Check", "Check/Check", "Check/Frame", "Over", "Limit", "WhiteMask", "Image",
-                             "StarGrid", "EvoGrid", "Attribute", "Favorite", "Equip", "Convert",
-                             "Convert/Label", "Level", "Skill", "Rarity", "Plus", "Plus/Frame", "Plus/Fix",
-                             "Plus/Value", "DigSkillIcon", "KeyHeroIcon", "RecipeHeroSelectFrame",
+    for (const char* path : {"Check",      "Check/Check",   "Check/Frame", "Over",
+                             "Limit",      "WhiteMask",     "Image",       "StarGrid",
+                             "EvoGrid",    "Attribute",     "Favorite",    "Equip",
+                             "Convert",    "Convert/Label", "Level",       "Skill",
+                             "Rarity",     "Plus",          "Plus/Frame",  "Plus/Fix",
+                             "Plus/Value", "DigSkillIcon",  "KeyHeroIcon", "RecipeHeroSelectFrame",
                              "Evolvable"})
         EXPECT_NE(templ->Find(path), nullptr) << path;
     BoxObjData model;

@@ -1,0 +1,98 @@
+// The first boot end to end: the client opened on the home scene without the title goes
+// through the standalone start against the local game server (registration on a fresh
+// device, login, home data), returns to the home scene and ends cleanly after its frames;
+// a second run on the same data folder logs in with the account it kept.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "api/LocalGameServer.h"
+
+namespace {
+
+struct ClientResult {
+    int code = -1;
+    std::string out;
+};
+
+ClientResult RunClient(const std::string& args) {
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QEL_API_URL -u QEL_ASSET_URL SDL_AUDIODRIVER=dummy '" +
+                            std::string(QEL_CLIENT_PATH) + "' " + args + " 2>&1";
+    ClientResult run;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 1024> buf{};
+    while (fgets(buf.data(), buf.size(), pipe)) run.out += buf.data();
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Each fragment appears, in this order.
+::testing::AssertionResult InOrder(const std::string& log, const std::vector<std::string>& fragments) {
+    size_t at = 0;
+    for (const std::string& f : fragments) {
+        const size_t found = log.find(f, at);
+        if (found == std::string::npos)
+            return ::testing::AssertionFailure() << "missing (in order) \"" << f << "\" in\n" << log;
+        at = found + f.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class StandaloneBootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "standalone-boot";
+        std::filesystem::remove_all(root);
+        server = std::make_unique<apitest::LocalGameServer>(root / "server", /*https=*/false);
+        ASSERT_TRUE(server->Ok()) << "the local server did not start";
+    }
+
+    ClientResult Boot() {
+        const std::string asset = server->Api().substr(0, server->Api().rfind("/api/")) + "/asset/";
+        return RunClient("--headless --frames 300 --seed 1 --scene MainMenu --data-dir '" + (root / "client").string() +
+                         "' --api-url '" + server->Api() + "' --asset-url '" + asset + "'");
+    }
+
+    std::filesystem::path root;
+    std::unique_ptr<apitest::LocalGameServer> server;
+};
+
+TEST_F(StandaloneBootTest, HomeSceneBootsThroughTheStandaloneStartAndReturns) {
+    ClientResult first = Boot();
+    EXPECT_EQ(first.code, 0) << first.out;
+    EXPECT_TRUE(InOrder(first.out, {"StartStandalone : MainMenu", "Scene loaded: StandaloneSceneStartup",
+                                    "StandaloneSceneStartup: master data loaded", "ApiUsecase.SendApi() : regist",
+                                    "ApiUsecase.SendApi() : login", "StandaloneSceneStartup: logged in",
+                                    "ApiUsecase.SendApi() : home_data", "StandaloneSceneStartup: home data applied",
+                                    "StandaloneSceneStartup -> MainMenu", "Scene loaded: MainMenu",
+                                    "MainMenu (stand-in): home screen reached"}));
+    // The detoured first visit does not count as reaching the home screen.
+    EXPECT_EQ(first.out.find("home screen reached"), first.out.rfind("home screen reached")) << first.out;
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
+
+    // The account lives in the data folder's preference store: no second registration.
+    server->ClearLog();
+    ClientResult second = Boot();
+    EXPECT_EQ(second.code, 0) << second.out;
+    EXPECT_TRUE(InOrder(second.out, {"ApiUsecase.SendApi() : login", "ApiUsecase.SendApi() : home_data",
+                                     "Scene loaded: MainMenu", "home screen reached"}));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"login", "home_data"}));
+    // No identity reaches the log.
+    for (const auto& request : server->Requests()) {
+        for (const char* field : {"uid", "sid"}) {
+            if (!request["form"].contains(field)) continue;
+            const std::string value = request["form"][field].get<std::string>();
+            if (value.size() >= 8) EXPECT_EQ(second.out.find(value), std::string::npos) << field << " logged";
+        }
+    }
+}
+
+}  // namespace
