@@ -91,7 +91,8 @@ void TutorialManager::SetMainStateNext() {
 }
 
 void TutorialManager::ApplyForward(MainTutorialState eState) {
-    if (eState < m_eMainState) return;
+    // A value past the end is no stage of the tutorial: taking it would lock free play out.
+    if (eState < m_eMainState || eState > MainTutorialState::MainTutorialEnd) return;
     m_eMainState = eState;
     if (eState != MainTutorialState::MainTutorialEnd && stepSink_)
         stepSink_(static_cast<int>(eState) + 1);

@@ -223,7 +223,6 @@ TEST_F(MessageWindowTest, ContinualKeepsTheWindowShownAfterTheEnd) {
     EXPECT_TRUE(window->GetLabel()->Enabled());
 }
 
-
 TEST_F(MessageWindowTest, LongLineIsBrokenThroughTheLabelsOwnWidths) {
     std::string text;
     for (int i = 0; i < 21; ++i) text += "あ";

@@ -46,6 +46,8 @@ TEST_F(TutorialManagerTest, MainStateMovesOnlyForwardAndReportsEachStep) {
     EXPECT_EQ(tm->GetMainState(), State::Puzzle02);
     tm->SetMainState(State::Puzzle02);  // again: allowed, event again
     EXPECT_EQ(steps, (std::vector<int>{6, 6}));
+    tm->SetMainState(static_cast<State>(25));  // no such state: ignored
+    EXPECT_EQ(tm->GetMainState(), State::Puzzle02);
     tm->SetMainState(State::MainTutorialEnd);  // the end sends no step event
     EXPECT_EQ(tm->GetMainState(), State::MainTutorialEnd);
     EXPECT_EQ(steps.size(), 2u);

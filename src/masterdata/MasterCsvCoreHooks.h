@@ -1,0 +1,14 @@
+// What the core services below this layer read of the master tables: the hero names of
+// the dig notifications. Installed once at start-up (and by tests that need it).
+#pragma once
+
+namespace Qel::Data::Master::Csv {
+
+class MasterCsvCoreHooks {
+public:
+    MasterCsvCoreHooks() = delete;
+    static void Install();
+    static void Uninstall();
+};
+
+}  // namespace Qel::Data::Master::Csv
