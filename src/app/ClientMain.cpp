@@ -11,8 +11,8 @@
 
 #include "app/ClientOptions.h"
 #include "app/ClientServices.h"
-#include "app/StandaloneStartupChain.h"
 #include "app/SceneCatalog.h"
+#include "app/StandaloneStartupChain.h"
 #include "core/libdef.h"
 #include "engine/Device.h"
 #include "engine/Display.h"
@@ -51,7 +51,8 @@ bool HandleWindowEvent(const SDL_Event& ev, eng::Engine& engine) {
             engine.SetApplicationPaused(false);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            eng::Display::SetWindowSize({static_cast<float>(ev.window.data1), static_cast<float>(ev.window.data2)});
+            eng::Display::SetWindowSize(
+                {static_cast<float>(ev.window.data1), static_cast<float>(ev.window.data2)});
             break;
         default:
             break;
@@ -80,7 +81,8 @@ bool StartScene(const ClientOptions& options) {
         return eng::Scenes::Load(options.scene);
     }
     if (eng::Scenes::IsRegistered(kStartScene)) return eng::Scenes::Load(kStartScene);
-    if (eng::Scenes::IsRegistered(kFallbackStartScene)) return eng::Scenes::Load(kFallbackStartScene);
+    if (eng::Scenes::IsRegistered(kFallbackStartScene))
+        return eng::Scenes::Load(kFallbackStartScene);
     // No game scene yet (and release builds do not list the empty one): open it directly.
     eng::Scenes::LoadDefinition(kEmptyScene, {.layout = kEmptyScene});
     return true;
@@ -102,7 +104,8 @@ int RunWindow(const ClientOptions& options, eng::Engine& engine) {
             continue;
         }
         int budget = 4;
-        if (options.frames >= 0) budget = std::min(budget, options.frames - eng::Time::FrameCount());
+        if (options.frames >= 0)
+            budget = std::min(budget, options.frames - eng::Time::FrameCount());
         if (budget <= 0) break;
         engine.Advance(elapsed, budget);
         engine.Draw();
@@ -144,15 +147,19 @@ int RunClient(int argc, char** argv) {
 
     std::error_code ec;
     std::filesystem::create_directories(options.dataDir, ec);
-    if (ec) eng::Log::Warning(fmt::format("data folder {} could not be made: {}", options.dataDir.string(), ec.message()));
+    if (ec)
+        eng::Log::Warning(fmt::format("data folder {} could not be made: {}",
+                                      options.dataDir.string(), ec.message()));
 
     InstallClientServices(options);
     InstallStandaloneStartupHooks();
 
     eng::Engine& engine = eng::Engine::Get();
-    const uint64_t seed = options.seed ? *options.seed : static_cast<uint64_t>(eng::Device().UtcNowMillis());
+    const uint64_t seed =
+        options.seed ? *options.seed : static_cast<uint64_t>(eng::Device().UtcNowMillis());
     eng::Random::Seed(seed);
-    eng::Log::Info(fmt::format("qel-client: {} run, seed {}", options.headless ? "headless" : "window", seed));
+    eng::Log::Info(
+        fmt::format("qel-client: {} run, seed {}", options.headless ? "headless" : "window", seed));
 
     if (!options.headless && SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "qel-client: no display (" << SDL_GetError() << "); use --headless\n";
@@ -172,8 +179,10 @@ int RunClient(int argc, char** argv) {
     if (runtime && !options.headless) {
         // Finger reports come normalised to the window; they need its size in pixels.
         int w = 0, h = 0;
-        if (SDL_Window* window = runtime->Drawer().GetRenderer().Window()) SDL_GetWindowSize(window, &w, &h);
-        if (w > 0 && h > 0) eng::Display::SetWindowSize({static_cast<float>(w), static_cast<float>(h)});
+        if (SDL_Window* window = runtime->Drawer().GetRenderer().Window())
+            SDL_GetWindowSize(window, &w, &h);
+        if (w > 0 && h > 0)
+            eng::Display::SetWindowSize({static_cast<float>(w), static_cast<float>(h)});
         libdef::SetDeviceScreenSize(w, h);
     } else {
         libdef::SetDeviceScreenSize(video.windowWidth, video.windowHeight);
@@ -188,9 +197,11 @@ int RunClient(int argc, char** argv) {
         else
             code = RunWindow(options, engine);
         if (!options.screenshot.empty()) {
-            bool written = runtime ? runtime->Screenshot(options.screenshot) : eng::Display::Screenshot(options.screenshot);
+            bool written = runtime ? runtime->Screenshot(options.screenshot)
+                                   : eng::Display::Screenshot(options.screenshot);
             if (!written) {
-                eng::Log::Error(fmt::format("qel-client: the screenshot {} could not be written", options.screenshot.string()));
+                eng::Log::Error(fmt::format("qel-client: the screenshot {} could not be written",
+                                            options.screenshot.string()));
                 code = 1;
             }
         }

@@ -1,8 +1,9 @@
 #include "app/ClientOptions.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cstdlib>
-#include <fmt/format.h>
 
 namespace Qel::App {
 
@@ -21,7 +22,8 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::filesystem::path DefaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "qel";
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "qel";
     const char* home = std::getenv("HOME");
     if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "qel";
     return std::filesystem::current_path() / "qel-data";
@@ -86,13 +88,15 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args) {
             ok = boolean(o.help);
         else if (flag == "--frames") {
             if ((ok = value(v)) && (!ParseNumber(v, o.frames) || o.frames < 0)) {
-                result.error = fmt::format("--frames needs a whole number of at least 0, not '{}'", v);
+                result.error =
+                    fmt::format("--frames needs a whole number of at least 0, not '{}'", v);
                 ok = false;
             }
         } else if (flag == "--seed") {
             uint64_t seed = 0;
             if ((ok = value(v)) && !ParseNumber(v, seed)) {
-                result.error = fmt::format("--seed needs a whole number of at least 0, not '{}'", v);
+                result.error =
+                    fmt::format("--seed needs a whole number of at least 0, not '{}'", v);
                 ok = false;
             }
             if (ok) o.seed = seed;
@@ -126,7 +130,11 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args) {
     return result;
 }
 
-const ClientOptions& CurrentOptions() { return Current(); }
-void SetCurrentOptions(ClientOptions options) { Current() = std::move(options); }
+const ClientOptions& CurrentOptions() {
+    return Current();
+}
+void SetCurrentOptions(ClientOptions options) {
+    Current() = std::move(options);
+}
 
 }  // namespace Qel::App

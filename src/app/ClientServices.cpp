@@ -5,13 +5,16 @@
 #include <memory>
 
 #include "api/ApiHooks.h"
+#include "core/AppLogManager.h"
 #include "core/AssetBundleManager.h"
 #include "core/EscapeButtonManager.h"
 #include "core/GameSaveData.h"
 #include "core/GlobalVariable.h"
 #include "core/InputManager.h"
+#include "core/LocalNotificationManager.h"
 #include "core/LocalStorage.h"
 #include "core/ServerClass.h"
+#include "core/SocialManager.h"
 #include "core/SoundManager.h"
 #include "core/StandaloneSceneStartupManager.h"
 #include "core/TextureLoadManager.h"
@@ -20,6 +23,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
+#include "platform/EventSinks.h"
+#include "platform/GameServices.h"
 #include "platform/PreferenceStore.h"
 #include "platform/PushToken.h"
 #include "platform/ServerList.h"
@@ -29,12 +34,6 @@
 namespace Qel::App {
 
 namespace {
-// The push service of this run: one per process, as the platform's would be.
-std::unique_ptr<platform::PushTokenSource>& PushSource() {
-    static std::unique_ptr<platform::PushTokenSource> source;
-    return source;
-}
-
 std::filesystem::path& DataFolder() {
     static std::filesystem::path folder;
     return folder;
@@ -55,6 +54,9 @@ void RegisterClientComponents() {
         ComponentRegistry::Register<EscapeButtonManager>("EscapeButtonManager");
         ComponentRegistry::Register<MonsterDef>("MonsterDef");
         ComponentRegistry::Register<StandaloneSceneStartupManager>("StandaloneSceneStartupManager");
+        ComponentRegistry::Register<SocialManager>("SocialManager");
+        ComponentRegistry::Register<LocalNotificationManager>("LocalNotificationManager");
+        ComponentRegistry::Register<AppLogManager>("AppLogManager");
         return true;
     }();
     (void)registered;
@@ -68,7 +70,8 @@ bool InstallClientServices(const ClientOptions& options) {
     if (auto store = platform::PreferenceStore::Open(options.dataDir / "preferences.sqlite")) {
         LocalStorage::SetStore(std::move(store));
     } else {
-        eng::Log::Error("the preference store could not be opened; settings last for this run only");
+        eng::Log::Error(
+            "the preference store could not be opened; settings last for this run only");
         LocalStorage::SetStore(platform::PreferenceStore::OpenInMemory());
     }
 
@@ -97,25 +100,21 @@ bool InstallClientServices(const ClientOptions& options) {
         if (auto* bundles = AssetBundleManager::Instance()) bundles->UnloadAsset(bundle, true);
     };
 
-    auto push = std::make_unique<platform::DesktopPushToken>(options.dataDir);
-    PushSource() = std::move(push);
-    GlobalVariable::GetHooks().pushToken = [] {
-        auto& source = PushSource();
-        if (!source) return std::string();
-        source->Poll();
-        return source->Token().value_or(std::string());
-    };
+    // Analytics records go to a JSON-lines file in the data folder.
+    AppLogManager::SetSink(std::make_shared<platform::FileAnalyticsSink>(options.dataDir));
     return listOk;
 }
 
 void ConfigureGlobalServices() {
-    if (auto* bundles = AssetBundleManager::Instance()) bundles->SetCacheFolder(DataFolder() / "bundles");
-    if (auto* sound = SoundManager::Instance()) sound->SetBundleLoader(AssetBundleManager::MakeSoundBundleLoader());
-}
-
-// The push service starts listening when the start-up asks for it.
-void StartPushTokenListening() {
-    if (auto& source = PushSource()) source->Register();
+    const std::filesystem::path& data = DataFolder();
+    if (auto* bundles = AssetBundleManager::Instance()) bundles->SetCacheFolder(data / "bundles");
+    if (auto* sound = SoundManager::Instance())
+        sound->SetBundleLoader(AssetBundleManager::MakeSoundBundleLoader());
+    // The desktop's stand-ins for the phone's sign-in and push services keep their state in
+    // the data folder.
+    if (auto* social = SocialManager::Instance())
+        social->SetPlatform(std::make_shared<platform::OfflineGameServices>(data),
+                            std::make_unique<platform::DesktopPushToken>(data));
 }
 
 }  // namespace Qel::App

@@ -12,11 +12,9 @@ namespace Qel::App {
 bool InstallClientServices(const ClientOptions& options);
 
 // The client's own settings of freshly made persistent services (bundle cache folder, the
-// sound manager's bundle loader). The start-ups call it right after making them.
+// sound manager's bundle loader, the sign-in and push services). The start-ups call it right after
+// making them.
 void ConfigureGlobalServices();
-
-// Starts the push service's registration (the token arrives in a later frame).
-void StartPushTokenListening();
 
 // Every component type the layouts of this client name.
 void RegisterClientComponents();

@@ -20,7 +20,8 @@ void RegisterClientScenes() {
         AddExposedLister([] {
             std::vector<std::pair<std::string, std::string>> kinds;
             for (auto kind : API::Controller::ApiName::Kinds())
-                kinds.emplace_back("apikind", std::string(*API::Controller::ApiName::GetMemberName(kind)));
+                kinds.emplace_back("apikind",
+                                   std::string(*API::Controller::ApiName::GetMemberName(kind)));
             return kinds;
         });
         return true;
@@ -35,7 +36,9 @@ void RegisterClientScenes() {
     StandInMainMenu::RegisterIfMissing();
 }
 
-void AddExposedLister(ExposedLister lister) { Listers().push_back(std::move(lister)); }
+void AddExposedLister(ExposedLister lister) {
+    Listers().push_back(std::move(lister));
+}
 
 void PrintExposed(std::ostream& out) {
     for (const std::string& name : eng::Scenes::RegisteredNames()) out << "scene " << name << '\n';

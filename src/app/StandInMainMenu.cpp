@@ -10,7 +10,9 @@
 
 namespace Qel::App {
 
-void StandInMainMenu::Awake() { detoured_ = StandaloneSceneStartupManager::StartStandalone(); }
+void StandInMainMenu::Awake() {
+    detoured_ = StandaloneSceneStartupManager::StartStandalone();
+}
 
 void StandInMainMenu::Start() {
     if (detoured_) return;
@@ -19,15 +21,16 @@ void StandInMainMenu::Start() {
 
 void StandInMainMenu::RegisterIfMissing() {
     if (eng::Scenes::IsRegistered(kSceneName)) return;
-    eng::Scenes::Register(kSceneName, {.layout = {}, .build = [] {
-        eng::GameObject* root = eng::GameObject::Create("UI Root");
-        eng::GameObject* camera = eng::GameObject::Create("Camera", root);
-        camera->AddComponent<eng::Camera>();
-        camera->AddComponent<eng::ui::UICamera>();
-        eng::GameObject* title = eng::GameObject::Create("Title", root);
-        title->AddComponent<eng::ui::Label>()->SetText("MainMenu (stand-in)");
-        root->AddComponent<StandInMainMenu>();
-    }});
+    eng::Scenes::Register(
+        kSceneName, {.layout = {}, .build = [] {
+                         eng::GameObject* root = eng::GameObject::Create("UI Root");
+                         eng::GameObject* camera = eng::GameObject::Create("Camera", root);
+                         camera->AddComponent<eng::Camera>();
+                         camera->AddComponent<eng::ui::UICamera>();
+                         eng::GameObject* title = eng::GameObject::Create("Title", root);
+                         title->AddComponent<eng::ui::Label>()->SetText("MainMenu (stand-in)");
+                         root->AddComponent<StandInMainMenu>();
+                     }});
 }
 
 }  // namespace Qel::App

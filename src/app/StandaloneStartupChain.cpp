@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "api/ApiController.h"
 #include "api/ApiResponse.h"
@@ -17,10 +18,13 @@
 #include "api/messages/StageMessages.h"
 #include "api/packing/JsonMapper.h"
 #include "app/ClientServices.h"
+#include "core/AppLogManager.h"
 #include "core/DebugLog.h"
 #include "core/GameSaveData.h"
 #include "core/GlobalVariable.h"
+#include "core/LocalNotificationManager.h"
 #include "core/SceneManager.h"
+#include "core/SocialManager.h"
 #include "core/StandaloneSceneStartupManager.h"
 #include "core/TimeUtility.h"
 #include "domain/EventEntity.h"
@@ -28,7 +32,8 @@
 #include "domain/MonsterDef.h"
 #include "domain/MonsterEntity.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
+#include "masterdata/AssetBundleLoad.h"
+#include "masterdata/EventCsvLoad.h"
 #include "masterdata/MasterCsvEvent.h"
 #include "masterdata/MasterCsvManager.h"
 #include "platform/SecureRandom.h"
@@ -47,38 +52,41 @@ using RegistResponse = API::Response::RegistResponse;
 using HomeDataResponse = API::Response::ApiResponse<API::Response::Home::HomeDataApiResponse>;
 using PartyListResponse = API::Response::ApiResponse<API::Response::Box::PartyListApiResponse>;
 using StageStartResponse = API::Response::ApiResponse<API::Response::Stage::StageStartApiResponse>;
-using LandListResponse = API::Response::ApiResponse<API::Response::Dungeon::DungeonLandListApiResponse>;
+using LandListResponse =
+    API::Response::ApiResponse<API::Response::Dungeon::DungeonLandListApiResponse>;
 
 // --- The start-up download ---
-// Until the bundle download of the master data is wired in, the tables come from the
-// built-in sample content, which is what the local server's bundles are made from.
-bool& BuiltinTablesLoaded() {
-    static bool loaded = false;
-    return loaded;
+// One download per start, as the start's own loader.
+std::unique_ptr<Domain::Core::AssetBundleLoad>& Download() {
+    static std::unique_ptr<Domain::Core::AssetBundleLoad> load;
+    return load;
 }
 
-void LoadBuiltinMasterTables() {
-    MasterCsvManager& manager = MasterCsvManager::Instance();
-    int loaded = 0, failed = 0;
-#define QEL_LOAD_BUILTIN_TABLE(cls, loader, file, ...)                                  \
-    if (auto text = eng::Resources::ReadText(std::string("masterdata/") + file)) {      \
-        if (manager.loader(*text)) ++loaded; else ++failed;                             \
-    } else {                                                                            \
-        ++failed;                                                                       \
-    }
-    QEL_MASTER_CSV_TABLES(QEL_LOAD_BUILTIN_TABLE)
-#undef QEL_LOAD_BUILTIN_TABLE
-    if (failed > 0) eng::Log::Warning(fmt::format("master data: {} tables missing or damaged", failed));
-    eng::Log::Info(fmt::format("master data: {} tables loaded from the built-in content", loaded));
-    BuiltinTablesLoaded() = true;
+void StartDownload(eng::Component& host) {
+    Download() = std::make_unique<Domain::Core::AssetBundleLoad>();
+    // The error codes first, so that the download's own dialogs find their messages.
+    Download()->LoadErrorCode();
+    Download()->LoadStart(host, nullptr);
+}
+
+// The kinds of the current events, for the per-event master files.
+std::vector<int> CurrentEventKinds() {
+    std::vector<int> kinds;
+    const auto* events = Domain::Core::GlobalData::Instance().EventEntity();
+    for (int i = 0; events && i < events->GetEventNum(); ++i)
+        if (const auto* event = events->GetEventByIndex(i))
+            kinds.push_back(event->Data().eventKind);
+    return kinds;
 }
 
 // --- Login and home data ---
 void ApplyHomeData(const HomeDataResponse& response, const std::function<void()>& done) {
     GlobalVariable* global = GlobalVariable::Instance();
     if (global) global->SetLoginUserInfo(response.playerinfo);
-    if (auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity(); monsters && response.monsters)
-        monsters->UpdateMonsters(std::span<const API::ResponseParam::MonsterResponse>(*response.monsters));
+    if (auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
+        monsters && response.monsters)
+        monsters->UpdateMonsters(
+            std::span<const API::ResponseParam::MonsterResponse>(*response.monsters));
     if (GameSaveData* save = GameSaveData::Instance();
         save && response.monsterlist && response.monsterlist->monsterlist) {
         const auto& slots = *response.monsterlist->monsterlist;
@@ -115,6 +123,7 @@ void OnLogin(const LoginResponse& response, const std::function<void()>& done) {
     // A login without a readable server time would leave the game clock at zero.
     if (!global->SetServerTime(response.time.value_or(""))) return;
     global->SaveSystemData();
+    if (AppLogManager* appLog = AppLogManager::Instance()) appLog->SendHardwareProfile();
     DebugLog::Log("response.time = " + response.time.value_or(""));
     DebugLog::Log("response.freezeTime = " + response.freezeTime.value_or(""));
     DebugLog::Log(fmt::format("response.offsetSec = {}", response.offsetSec));
@@ -175,8 +184,8 @@ void LoginAndLoadHomeData(std::function<void()> done) {
 // --- Battle and event preparation ---
 void SendStageStart(const StandaloneBattleStart& start,
                     std::shared_ptr<const API::Response::Box::PartyListApiResponse> parties) {
-    PuzzleStartData::SetPuzzleStartData(start.landId, start.dungeonId, start.stageId, start.eventId, "0",
-                                        "0", start.dungeonName, start.stageName, 0, 100);
+    PuzzleStartData::SetPuzzleStartData(start.landId, start.dungeonId, start.stageId, start.eventId,
+                                        "0", "0", start.dungeonName, start.stageName, 0, 100);
     PuzzleStartData::s_difficulty = start.Difficulty();
     const int partyIndex = start.partyId - 1;
     if (GlobalVariable* global = GlobalVariable::Instance()) global->SetPartyIndex(partyIndex);
@@ -186,24 +195,25 @@ void SendStageStart(const StandaloneBattleStart& start,
         start.partyId);
     ApiController::SendApi(
         ApiKind::No::StageStart, JsonMapper::ToJson(body),
-        ApiController::Typed<StageStartResponse>([parties, partyIndex](StageStartResponse* response) {
-            if (!response) return;
-            // A party the list does not hold starts with no monsters rather than reading
-            // past the list.
-            std::span<const API::ResponseParam::MonsterListClass> monsters;
-            if (parties && parties->partylist && partyIndex >= 0 &&
-                partyIndex < static_cast<int>(parties->partylist->size())) {
-                const auto& party = (*parties->partylist)[static_cast<size_t>(partyIndex)];
-                if (party.monsterlist) monsters = *party.monsterlist;
-            } else {
-                eng::Log::Warning(fmt::format("StandaloneSceneStartup: no party {} in the party list",
-                                              partyIndex + 1));
-            }
-            response->SetStageStartData(PuzzleStartData::EventId, PuzzleStartData::LandNo + 1,
-                                        PuzzleStartData::DungeonNo + 1, PuzzleStartData::StageNo + 1,
-                                        monsters);
-            SceneManager::LoadScene("Introduction");
-        }),
+        ApiController::Typed<StageStartResponse>(
+            [parties, partyIndex](StageStartResponse* response) {
+                if (!response) return;
+                // A party the list does not hold starts with no monsters rather than reading
+                // past the list.
+                std::span<const API::ResponseParam::MonsterListClass> monsters;
+                if (parties && parties->partylist && partyIndex >= 0 &&
+                    partyIndex < static_cast<int>(parties->partylist->size())) {
+                    const auto& party = (*parties->partylist)[static_cast<size_t>(partyIndex)];
+                    if (party.monsterlist) monsters = *party.monsterlist;
+                } else {
+                    eng::Log::Warning(fmt::format(
+                        "StandaloneSceneStartup: no party {} in the party list", partyIndex + 1));
+                }
+                response->SetStageStartData(PuzzleStartData::EventId, PuzzleStartData::LandNo + 1,
+                                            PuzzleStartData::DungeonNo + 1,
+                                            PuzzleStartData::StageNo + 1, monsters);
+                SceneManager::LoadScene("Introduction");
+            }),
         true);
 }
 
@@ -237,17 +247,34 @@ void InstallStandaloneStartupHooks() {
     StandaloneStartupHooks& hooks = StandaloneStartupHooks::Get();
     hooks.configureServices = [] { ConfigureGlobalServices(); };
     hooks.initGlobalData = [] { Domain::Core::GlobalData::Instance().Initilize(); };
-    hooks.initNotificationServices = [] { StartPushTokenListening(); };
+    hooks.initNotificationServices = [] {
+        if (SocialManager* social = SocialManager::Instance()) social->InitNotificationServices();
+    };
+    hooks.isReceivedNotificationToken = [] {
+        const SocialManager* social = SocialManager::Instance();
+        return social && social->IsReceivedNotificationToken();
+    };
+    hooks.initLocalNotifications = [] {
+        if (LocalNotificationManager* notifications = LocalNotificationManager::Instance())
+            notifications->Initialize();
+    };
     hooks.initMonsterDef = [] {
         if (MonsterDef* def = MonsterDef::Instance()) def->Initialize();
     };
-    hooks.startDownload = [] {
-        BuiltinTablesLoaded() = false;
-        LoadBuiltinMasterTables();
+    hooks.initAppLog = [] {
+        if (AppLogManager* appLog = AppLogManager::Instance()) appLog->Initialize();
     };
-    hooks.isDownloadEnd = [] { return BuiltinTablesLoaded(); };
-    hooks.loginAndLoadHomeData = [](std::function<void()> done) { LoginAndLoadHomeData(std::move(done)); };
-    hooks.removeTimeOutEvents = [] { Data::Master::Csv::RemoveTimeOutEvents(MasterCsvManager::Instance()); };
+    hooks.startDownload = [](eng::Component& host) { StartDownload(host); };
+    hooks.isDownloadEnd = [] { return Download() && Download()->IsLoadEnd(); };
+    hooks.loginAndLoadHomeData = [](std::function<void()> done) {
+        LoginAndLoadHomeData(std::move(done));
+    };
+    Domain::Core::EventCsvLoad::SetCurrentEventKinds(CurrentEventKinds);
+    hooks.eventCsvLoad = [] { return Domain::Core::EventCsvLoad::LoadCsv(); };
+    hooks.isEventCsvLoadEnd = [] { return Domain::Core::EventCsvLoad::IsLoadEnd(); };
+    hooks.removeTimeOutEvents = [] {
+        Data::Master::Csv::RemoveTimeOutEvents(MasterCsvManager::Instance());
+    };
     hooks.prepareBattle = [](const StandaloneBattleStart& start) { PrepareBattle(start); };
     hooks.prepareEvent = [] { PrepareEvent(); };
 }

@@ -15,7 +15,9 @@ std::optional<platform::DeviceInfo>& Configured() {
 }
 }  // namespace
 
-void AndroidDeviceInfo::SetDeviceInfo(platform::DeviceInfo info) { Configured() = std::move(info); }
+void AndroidDeviceInfo::SetDeviceInfo(platform::DeviceInfo info) {
+    Configured() = std::move(info);
+}
 
 void AndroidDeviceInfo::Awake() {
     SingletonComponent::Awake();

@@ -45,18 +45,32 @@ std::string NameIn(const char* const (&names)[N], int value) {
 
 std::string AppEventTypeName(int value) {
     static constexpr const char* kNames[] = {
-        "BootStart", "ScreenTransition", "ItemAcquire", "ItemConsume", "GameStart",   "GameEnd",
-        "PuzzleStart", "PuzzleEnd",      "HardwareProfile", nullptr,   nullptr,       "Error",
+        "BootStart",   "ScreenTransition", "ItemAcquire",     "ItemConsume", "GameStart", "GameEnd",
+        "PuzzleStart", "PuzzleEnd",        "HardwareProfile", nullptr,       nullptr,     "Error",
         "TutorialStep"};
     return NameIn(kNames, value);
 }
 
 std::string AppLogName(AppLogScreenType v) {
-    static constexpr const char* kNames[] = {
-        "Title",        "TopMenu",       "News",           "Present",     "WorldMap",
-        "RoomTop",      "RoomParty",     "RoomPowerUp",    "RoomEvolution", "RoomTakeover",
-        "RoomMonsterbook", "RoomHerobook", "RoomBox",      "Deco",        "Gacha",
-        "Shop",         "Menu",          "Puzzle",         "PvP"};
+    static constexpr const char* kNames[] = {"Title",
+                                             "TopMenu",
+                                             "News",
+                                             "Present",
+                                             "WorldMap",
+                                             "RoomTop",
+                                             "RoomParty",
+                                             "RoomPowerUp",
+                                             "RoomEvolution",
+                                             "RoomTakeover",
+                                             "RoomMonsterbook",
+                                             "RoomHerobook",
+                                             "RoomBox",
+                                             "Deco",
+                                             "Gacha",
+                                             "Shop",
+                                             "Menu",
+                                             "Puzzle",
+                                             "PvP"};
     return NameIn(kNames, static_cast<int>(v));
 }
 
@@ -73,14 +87,16 @@ std::string AppLogName(AppLogGameReasonID v) {
 
 std::string AppLogName(AppLogItemReasonID v) {
     static constexpr const char* kNames[] = {
-        "Shop",        "Present",     "Game",          "Gacha",         "Mine",
-        "PowerUp",     "Evolution",   "Inheritance",   "Exchange",      nullptr,
-        "PvP",         "WorldMap",    "Puzzle",        "ShopLevelUp",   "ShopRecovery",
+        "Shop",          "Present",          "Game",         "Gacha",        "Mine",
+        "PowerUp",       "Evolution",        "Inheritance",  "Exchange",     nullptr,
+        "PvP",           "WorldMap",         "Puzzle",       "ShopLevelUp",  "ShopRecovery",
         "ShopBoxSizeUp", "ShopMiningSizeUp", "ShopRewardUp", "ShopMiningEnd"};
     return NameIn(kNames, static_cast<int>(v));
 }
 
-AppLogManager* AppLogManager::Instance() { return FindInstance(Slot(), "AppLogManager"); }
+AppLogManager* AppLogManager::Instance() {
+    return FindInstance(Slot(), "AppLogManager");
+}
 
 void AppLogManager::SetSink(std::shared_ptr<platform::AnalyticsSink> sink) {
     Get().sink = std::move(sink);
@@ -119,8 +135,8 @@ void AppLogManager::OnApplicationPause(bool paused) {
 
 std::string AppLogManager::Md5Sum(std::optional<std::string_view> text) {
     if (!text || text->empty()) return {};
-    return platform::Md5::HexOf(platform::ByteView(
-        reinterpret_cast<const uint8_t*>(text->data()), text->size()));
+    return platform::Md5::HexOf(
+        platform::ByteView(reinterpret_cast<const uint8_t*>(text->data()), text->size()));
 }
 
 std::string AppLogManager::ToHexString(platform::ByteView bytes) {
@@ -150,8 +166,8 @@ nlohmann::json AppLogManager::MakeHeader() {
     header["environment"] = "beta";
     header["session_id"] = sessionDigest;
     header["client_localtime"] =
-        fmt::format("{:04d}/{:02d}/{:02d} {:02d}:{:02d}:{:02d}", local.year, local.month,
-                    local.day, local.hour, local.minute, local.second);
+        fmt::format("{:04d}/{:02d}/{:02d} {:02d}:{:02d}:{:02d}", local.year, local.month, local.day,
+                    local.hour, local.minute, local.second);
     header["client_timestamp"] = timestamp;
     header["client_timezone"] = kClientTimezone;
     return header;
@@ -187,9 +203,8 @@ void AppLogManager::SendBootStart() {
 
 void AppLogManager::SendHardwareProfile() {
     Send(AppEventType::HardwareProfile, nlohmann::json::object(),
-         nlohmann::json{{"os_type", "Android"},
-                        {"os_version", Get().osVersion},
-                        {"HardwareID", Get().model}});
+         nlohmann::json{
+             {"os_type", "Android"}, {"os_version", Get().osVersion}, {"HardwareID", Get().model}});
 }
 
 void AppLogManager::SendChangeScene(AppLogScreenType screen) {

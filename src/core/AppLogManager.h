@@ -20,22 +20,63 @@ class AnalyticsSink;
 namespace Qel {
 
 enum class AppEventType : int {
-    BootStart = 0, ScreenTransition = 1, ItemAcquire = 2, ItemConsume = 3, GameStart = 4,
-    GameEnd = 5, PuzzleStart = 6, PuzzleEnd = 7, HardwareProfile = 8, Error = 11,
-    TutorialStep = 12, Max = 13,
+    BootStart = 0,
+    ScreenTransition = 1,
+    ItemAcquire = 2,
+    ItemConsume = 3,
+    GameStart = 4,
+    GameEnd = 5,
+    PuzzleStart = 6,
+    PuzzleEnd = 7,
+    HardwareProfile = 8,
+    Error = 11,
+    TutorialStep = 12,
+    Max = 13,
 };
 enum class AppLogGameID : int { None = 0, Puzzle, Room, Gacha, Mine, PvP, Shop, WorldMap, Max };
 enum class AppLogScreenType : int {
-    Title = 0, TopMenu, News, Present, WorldMap, RoomTop, RoomParty, RoomPowerUp, RoomEvolution,
-    RoomTakeover, RoomMonsterbook, RoomHerobook, RoomBox, Deco, Gacha, Shop, Menu, Puzzle, PvP,
+    Title = 0,
+    TopMenu,
+    News,
+    Present,
+    WorldMap,
+    RoomTop,
+    RoomParty,
+    RoomPowerUp,
+    RoomEvolution,
+    RoomTakeover,
+    RoomMonsterbook,
+    RoomHerobook,
+    RoomBox,
+    Deco,
+    Gacha,
+    Shop,
+    Menu,
+    Puzzle,
+    PvP,
     Mine = 14,
 };
 enum class AppLogModeType : int { None = 0, Normal, Hard, PvPEntry, PvPVersus };
 enum class AppLogGameReasonID : int { GameClear = 0, GameOver, GamePauseEnd, AppEnd, GameLose };
 enum class AppLogItemReasonID : int {
-    Shop = 0, Present, Game, Gacha, Mine, PowerUp, Evolution, Inheritance, Exchange,
-    PvP = 10, WorldMap, Puzzle, ShopLevelUp, ShopRecovery, ShopBoxSizeUp, ShopMiningSizeUp,
-    ShopRewardUp, ShopMiningEnd,
+    Shop = 0,
+    Present,
+    Game,
+    Gacha,
+    Mine,
+    PowerUp,
+    Evolution,
+    Inheritance,
+    Exchange,
+    PvP = 10,
+    WorldMap,
+    Puzzle,
+    ShopLevelUp,
+    ShopRecovery,
+    ShopBoxSizeUp,
+    ShopMiningSizeUp,
+    ShopRewardUp,
+    ShopMiningEnd,
 };
 
 // The names written into the records; "" for a value outside the enumeration. The shared

@@ -75,7 +75,9 @@ void LocalNotificationManager::RegisterAll() {
     }
 }
 
-void LocalNotificationManager::CancelAll() { UniLocalNotification::CancelAll(); }
+void LocalNotificationManager::CancelAll() {
+    UniLocalNotification::CancelAll();
+}
 
 void LocalNotificationManager::OnMenuApplicationPause(bool pause) {
     const GlobalVariable* global = GlobalVariable::Instance();

@@ -70,8 +70,9 @@ Kind LocalNotificationUtility::GetKindFromDigGridId(int gridId) {
 }
 
 const char* LocalNotificationUtility::KindName(Kind kind) {
-    static constexpr const char* kNames[] = {"MaxAxeRecovery", "DigEnd1", "DigEnd2", "DigEnd3",
-                                             "DigEnd4",        "DigEnd5", "TimeElapsedFromLogout"};
+    static constexpr const char* kNames[] = {
+        "MaxAxeRecovery",       "DigEnd1", "DigEnd2", "DigEnd3", "DigEnd4", "DigEnd5",
+        "TimeElapsedFromLogout"};
     if (IsValid(kind)) return kNames[static_cast<int>(kind)];
     return kind == Kind::Max ? "Max" : "None";
 }

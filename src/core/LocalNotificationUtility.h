@@ -46,9 +46,7 @@ public:
     static std::string GetDescriptionText(Kind kind, int digGridId, int digLeaderHeroId);
     static Kind GetKindFromDigGridId(int gridId);
     static const char* KindName(Kind kind);
-    static bool IsValid(Kind kind) {
-        return static_cast<int>(kind) >= 0 && kind < Kind::Max;
-    }
+    static bool IsValid(Kind kind) { return static_cast<int>(kind) >= 0 && kind < Kind::Max; }
 };
 
 }  // namespace Qel

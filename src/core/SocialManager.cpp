@@ -43,7 +43,9 @@ void PushTokenReceiver::OnMessageReceived(const std::string& from) {
     eng::Log::Info("Received a new message from: " + from);
 }
 
-SocialManager* SocialManager::Instance() { return FindInstance(Slot(), "SocialManager"); }
+SocialManager* SocialManager::Instance() {
+    return FindInstance(Slot(), "SocialManager");
+}
 
 void SocialManager::SetPlatform(std::shared_ptr<platform::GameServices> gameServices,
                                 std::unique_ptr<platform::PushTokenSource> pushSource) {
@@ -147,7 +149,9 @@ void SocialManager::IncrementAchievement(const std::string& id, int num) {
     ProcessReport(gameServices_->IncrementAchievement(id, num));
 }
 
-void SocialManager::ProcessReport(bool success) { DebugLog::Log(success ? "報告成功" : "報告失敗"); }
+void SocialManager::ProcessReport(bool success) {
+    DebugLog::Log(success ? "報告成功" : "報告失敗");
+}
 
 void SocialManager::InitNotificationServices() {
     if (_pushTokenReceiver) return;

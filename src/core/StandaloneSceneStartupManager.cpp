@@ -53,7 +53,9 @@ const StandaloneSceneStartupPuzzleData* StandaloneSceneStartupPuzzleData::Entity
     return s.entity.get();
 }
 
-void StandaloneSceneStartupPuzzleData::ResetEntity() { PuzzleData().entity.reset(); }
+void StandaloneSceneStartupPuzzleData::ResetEntity() {
+    PuzzleData().entity.reset();
+}
 
 namespace Qel {
 
@@ -66,7 +68,8 @@ StandaloneBattleStart StandaloneBattleStart::From(const StandaloneSceneStartupPu
     start.eventId = data->EventId;
     start.partyId = data->PartyId;
     start.isDarkStage = data->isDarkStage;
-    start.dungeonName = fmt::format("WORLD : {}{}", start.landId, start.isDarkStage ? " - DarkStage" : "");
+    start.dungeonName =
+        fmt::format("WORLD : {}{}", start.landId, start.isDarkStage ? " - DarkStage" : "");
     start.stageName = fmt::format("{}-{}", start.dungeonId, start.stageId);
     return start;
 }
@@ -76,14 +79,18 @@ StandaloneStartupHooks& StandaloneStartupHooks::Get() {
     return hooks;
 }
 
-void StandaloneStartupHooks::Reset() { Get() = StandaloneStartupHooks{}; }
+void StandaloneStartupHooks::Reset() {
+    Get() = StandaloneStartupHooks{};
+}
 
 namespace {
 void Call(const std::function<void()>& step) {
     if (step) step();
 }
 // An absent wait has nothing to wait for.
-bool Done(const std::function<bool()>& test) { return !test || test(); }
+bool Done(const std::function<bool()>& test) {
+    return !test || test();
+}
 
 bool PushTokenReceived() {
     const auto& hooks = StandaloneStartupHooks::Get();
@@ -122,7 +129,8 @@ void StandaloneSceneStartupManager::Awake() {
             eng::DontDestroyOnLoad(global);
         } else {
             // The services below are then missing; each step skips what is not there.
-            eng::Log::Error("StandaloneSceneStartup: the global instance template could not be made");
+            eng::Log::Error(
+                "StandaloneSceneStartup: the global instance template could not be made");
         }
         const auto& hooks = StandaloneStartupHooks::Get();
         Call(hooks.configureServices);
@@ -148,7 +156,9 @@ void StandaloneSceneStartupManager::Awake() {
     if (auto* canvas = _sceneButtonCanvasObj.Get()) canvas->SetActive(false);
 }
 
-void StandaloneSceneStartupManager::Start() { eng::Component::StartRoutine(StartRoutine()); }
+void StandaloneSceneStartupManager::Start() {
+    eng::Component::StartRoutine(StartRoutine());
+}
 
 void StandaloneSceneStartupManager::LoginAndLoadHomeData() {
     const auto& hooks = StandaloneStartupHooks::Get();
@@ -167,7 +177,7 @@ void StandaloneSceneStartupManager::LoginAndLoadHomeData() {
 eng::Routine StandaloneSceneStartupManager::StartRoutine() {
     if (!isLoading) co_return;
 
-    Call(StandaloneStartupHooks::Get().startDownload);
+    if (const auto& download = StandaloneStartupHooks::Get().startDownload) download(*this);
     co_await eng::WaitUntil{[] { return Done(StandaloneStartupHooks::Get().isDownloadEnd); }};
     eng::Log::Info("StandaloneSceneStartup: master data loaded");
 
@@ -191,7 +201,8 @@ eng::Routine StandaloneSceneStartupManager::StartRoutine() {
     co_await eng::WaitUntil{[this] { return _isLoadHomeData; }};
     eng::Log::Info("StandaloneSceneStartup: home data loaded");
 
-    Call(StandaloneStartupHooks::Get().startEventCsvLoad);
+    if (const auto& eventCsvLoad = StandaloneStartupHooks::Get().eventCsvLoad)
+        co_await eventCsvLoad();
     co_await eng::WaitUntil{[] { return Done(StandaloneStartupHooks::Get().isEventCsvLoadEnd); }};
     isLoading = false;
 
@@ -216,7 +227,8 @@ eng::Routine StandaloneSceneStartupManager::StartRoutine() {
         eng::GameObject* clone = eng::Instantiate(original, original.Parent());
         if (!clone) continue;
         clone->SetName(name);
-        clone->SetLocalPosition({origin.x, origin.y - _sceneButtonSpacing * static_cast<float>(i), origin.z});
+        clone->SetLocalPosition(
+            {origin.x, origin.y - _sceneButtonSpacing * static_cast<float>(i), origin.z});
         if (eng::GameObject* text = clone->Find("Text"))
             if (auto* label = text->GetComponent<eng::ui::Label>()) label->SetText(name);
         eng::Log::Info(fmt::format("{} : {}", i, name));
@@ -236,10 +248,13 @@ void StandaloneSceneStartupManager::LoadScene(const std::string& sceneName) {
     const auto& hooks = StandaloneStartupHooks::Get();
     if (IsIntroductionScene(sceneName) || IsPuzzleScene(sceneName)) {
         if (hooks.prepareBattle) {
-            hooks.prepareBattle(StandaloneBattleStart::From(StandaloneSceneStartupPuzzleData::Entity()));
+            hooks.prepareBattle(
+                StandaloneBattleStart::From(StandaloneSceneStartupPuzzleData::Entity()));
             return;
         }
-        eng::Log::Warning("StandaloneSceneStartup: no battle preparation; entering Introduction without start data");
+        eng::Log::Warning(
+            "StandaloneSceneStartup: no battle preparation; entering Introduction without start "
+            "data");
         SceneManager::LoadScene("Introduction");
         return;
     }

@@ -51,16 +51,16 @@ struct StandaloneStartupHooks {
     std::function<void()> initLocalNotifications;
     std::function<void()> initMonsterDef;
     std::function<void()> initAppLog;
-    // The start-up download (manifest, image bundles, master tables).
-    std::function<void()> startDownload;
+    // The start-up download (manifest, image bundles, master tables), run on host.
+    std::function<void(eng::Component& host)> startDownload;
     std::function<bool()> isDownloadEnd;
     // The push token has arrived (absent: the global variable's token hook is asked).
     std::function<bool()> isReceivedNotificationToken;
     // Login, then the home data; done runs once the home data has been applied. A failed
     // request never calls done: its error dialog's Retry resends it and the chain goes on.
     std::function<void(std::function<void()> done)> loginAndLoadHomeData;
-    // The per-event master files.
-    std::function<void()> startEventCsvLoad;
+    // The per-event master files: the loader's routine (awaited to its end), then its end.
+    std::function<eng::Routine()> eventCsvLoad;
     std::function<bool()> isEventCsvLoadEnd;
     // Drops the events whose close time has passed.
     std::function<void()> removeTimeOutEvents;
@@ -91,7 +91,9 @@ public:
     static const std::string& GetSceneName() { return SceneName; }
     static void ResetForTests();
 
-    static bool IsIntroductionScene(const std::string& sceneName) { return sceneName == "Introduction"; }
+    static bool IsIntroductionScene(const std::string& sceneName) {
+        return sceneName == "Introduction";
+    }
     static bool IsPuzzleScene(const std::string& sceneName) { return sceneName == "Puzzle"; }
     static bool IsEventScene(const std::string& sceneName) { return sceneName == "Event"; }
 
@@ -117,9 +119,9 @@ private:
     eng::Ref<eng::GameObject> _sceneButtonCanvasObj;
     eng::Ref<eng::ui::Button> _sceneButton;
     float _sceneButtonSpacing = 100.f;
-    std::array<std::string, 10> _sceneNameArray{"MainMenu", "WorldMapNew",     "Introduction",
-                                                 "Puzzle",   "MaouViewer",      "HeroTelopViewer",
-                                                 "CharaViewer", "Gacha", "Mission", "Event"};
+    std::array<std::string, 10> _sceneNameArray{
+        "MainMenu",        "WorldMapNew", "Introduction", "Puzzle",  "MaouViewer",
+        "HeroTelopViewer", "CharaViewer", "Gacha",        "Mission", "Event"};
     bool _isLoadHomeData = false;
 };
 

@@ -73,18 +73,21 @@ bool UniLocalNotification::IsLocalNotificationPermitted() {
     return Impl().IsNotificationPermitted();
 }
 
-void UniLocalNotification::OpenAppSetting() { Impl().OpenAppSetting(); }
+void UniLocalNotification::OpenAppSetting() {
+    Impl().OpenAppSetting();
+}
 
-bool UniLocalNotification::HasPendingIntent(Kind kind) { return Impl().HasPendingIntent(kind); }
+bool UniLocalNotification::HasPendingIntent(Kind kind) {
+    return Impl().HasPendingIntent(kind);
+}
 
 void UniLocalNotification::Register(Kind kind, int delayTime, int digGridId, int digLeaderHeroId) {
     ILocalNotification& n = Impl();
     n.Cancel(kind);
     n.Register(kind, delayTime, digGridId, digLeaderHeroId);
     eng::Log::Info(std::string("### LocalNotification.Register : kind = ") +
-                   LocalNotificationUtility::KindName(kind) +
-                   " delayTime = " + std::to_string(delayTime) +
-                   " digGridId = " + std::to_string(digGridId) +
+                   LocalNotificationUtility::KindName(kind) + " delayTime = " +
+                   std::to_string(delayTime) + " digGridId = " + std::to_string(digGridId) +
                    " digLeaderHeroId = " + std::to_string(digLeaderHeroId));
 }
 

@@ -8,7 +8,9 @@ void BundleTextures::Keep(const std::string& bundleName, std::shared_ptr<eng::Te
     if (texture) groups_[bundleName].textures.push_back(std::move(texture));
 }
 
-void BundleTextures::Release(const std::string& bundleName) { groups_.erase(bundleName); }
+void BundleTextures::Release(const std::string& bundleName) {
+    groups_.erase(bundleName);
+}
 
 void BundleTextures::Sweep() {
     const AssetBundleManager* manager = AssetBundleManager::Instance();

@@ -14,7 +14,8 @@ DecoLoadTexture::DecoLoadTexture()
 
 TexturePtr DecoLoadTexture::LoadTexture(int decoId) {
     eng::Log::Info("DecoLoadTexture.LoadTexture(" + std::to_string(decoId) + ")");
-    return EntityTextureLoad::LoadSync(_imageAssetBundleName, EntityImageNames::DecoFileName(decoId));
+    return EntityTextureLoad::LoadSync(_imageAssetBundleName,
+                                       EntityImageNames::DecoFileName(decoId));
 }
 
 void DecoLoadTexture::LoadTextureAsync(int decoId, eng::ui::TextureWidget* texture,

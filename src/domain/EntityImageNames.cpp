@@ -27,9 +27,8 @@ std::string EntityImageNames::BundleName(std::string_view path, std::string_view
 
 bool EntityImageNames::IsSafeName(std::string_view name) {
     return !name.empty() && name.size() <= 96 &&
-           std::all_of(name.begin(), name.end(), [](unsigned char c) {
-               return std::isalnum(c) || c == '_' || c == '-';
-           });
+           std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
 std::string EntityImageNames::StorageName(std::string_view bundleName) {

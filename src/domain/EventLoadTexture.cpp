@@ -28,11 +28,10 @@ void EventLoadTexture::LoadTTextureAsync(const std::string& path, const std::str
         if (clientCallback) clientCallback(hit);
         return;
     }
-    EntityTextureLoad::LoadAsync(EntityImageNames::BundleName(path, fileName), fileName + ".png",
-                                 texture, isResetScale, std::move(clientCallback),
-                                 [key](const std::string&, TexturePtr t) {
-                                     Instance().EntryCacheTexture(key, t);
-                                 });
+    EntityTextureLoad::LoadAsync(
+        EntityImageNames::BundleName(path, fileName), fileName + ".png", texture, isResetScale,
+        std::move(clientCallback),
+        [key](const std::string&, TexturePtr t) { Instance().EntryCacheTexture(key, t); });
 }
 
 TexturePtr EventLoadTexture::GetCacheTexture(const std::string& key) const {

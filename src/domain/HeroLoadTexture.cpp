@@ -3,11 +3,11 @@
 #include "core/ConvertClass.h"
 #include "domain/BundleTextures.h"
 #include "domain/EntityImageNames.h"
-#include "domain/LoadTextureTask.h"
 #include "domain/HeroImageUtility.h"
+#include "domain/LoadTextureTask.h"
 #include "engine/Log.h"
-#include "masterdata/MasterCsvManager.h"
 #include "masterdata/MasterCsvHero.h"
+#include "masterdata/MasterCsvManager.h"
 
 namespace Qel::Domain::Hero {
 
@@ -50,32 +50,30 @@ TexturePtr HeroLoadTexture::LoadTexture(int heroId) {
 }
 
 void HeroLoadTexture::LoadTextureAsync(int heroId, eng::ui::TextureWidget* texture,
-                                          bool isResetScale, TextureCallback clientCallback) {
+                                       bool isResetScale, TextureCallback clientCallback) {
     const int textureId = GetTextureId(heroId);
     LogCall("LoadTextureAsync", heroId, textureId);
     if (textureId < 0) return NoImage(heroId, clientCallback);
     const std::string fileName = EntityImageNames::HeroFileName(textureId);
     if (TexturePtr hit = GetCacheTexture(fileName))
         return EntityTextureLoad::ApplyHit(texture, hit, isResetScale, clientCallback);
-    EntityTextureLoad::LoadAsync(_imageAssetBundleName, fileName, texture, isResetScale,
-                                 std::move(clientCallback),
-                                 [](const std::string& f, TexturePtr t) { Instance().EntryCacheTexture(f, t); });
+    EntityTextureLoad::LoadAsync(
+        _imageAssetBundleName, fileName, texture, isResetScale, std::move(clientCallback),
+        [](const std::string& f, TexturePtr t) { Instance().EntryCacheTexture(f, t); });
 }
 
 void HeroLoadTexture::LoadAnimationTextureAsync(int heroId,
-                                                   Data::Master::Csv::HeroAnimation animation,
-                                                   eng::ui::TextureWidget* texture,
-                                                   bool isResetScale,
-                                                   TextureCallback clientCallback) {
+                                                Data::Master::Csv::HeroAnimation animation,
+                                                eng::ui::TextureWidget* texture, bool isResetScale,
+                                                TextureCallback clientCallback) {
     const int textureId = GetTextureId(heroId);
     const int num = textureId < 0 ? 0 : HeroImageUtility::GetAnimInfoNum(textureId, animation);
     LoadAnimationTextureAsync(heroId, num, texture, isResetScale, std::move(clientCallback));
 }
 
 void HeroLoadTexture::LoadAnimationTextureAsync(int heroId, int num,
-                                                   eng::ui::TextureWidget* texture,
-                                                   bool isResetScale,
-                                                   TextureCallback clientCallback) {
+                                                eng::ui::TextureWidget* texture, bool isResetScale,
+                                                TextureCallback clientCallback) {
     const int textureId = GetTextureId(heroId);
     LogCall("LoadAnimationTextureAsync", heroId, textureId);
     // Sheets count from 1: a zero sheet number is an animation the hero does not have.
@@ -85,8 +83,7 @@ void HeroLoadTexture::LoadAnimationTextureAsync(int heroId, int num,
     if (TexturePtr hit = GetCacheAnimationTexture(fileName))
         return EntityTextureLoad::ApplyHit(texture, hit, isResetScale, clientCallback);
     EntityTextureLoad::LoadAsync(
-        SheetBundleName(textureId, num), fileName, texture, isResetScale,
-        std::move(clientCallback),
+        SheetBundleName(textureId, num), fileName, texture, isResetScale, std::move(clientCallback),
         [](const std::string& f, TexturePtr t) { Instance().EntryCacheAnimationTexture(f, t); });
 }
 
@@ -100,13 +97,12 @@ TexturePtr HeroLoadTexture::GetCacheAnimationTexture(const std::string& fileName
     return _cacheAnimTexture.GetCache(fileName);
 }
 
-void HeroLoadTexture::EntryCacheTexture(const std::string& fileName,
-                                           const TexturePtr& texture) {
+void HeroLoadTexture::EntryCacheTexture(const std::string& fileName, const TexturePtr& texture) {
     _cacheTexture.Add(fileName, texture);
 }
 
 void HeroLoadTexture::EntryCacheAnimationTexture(const std::string& fileName,
-                                                    const TexturePtr& texture) {
+                                                 const TexturePtr& texture) {
     _cacheAnimTexture.Add(fileName, texture);
 }
 

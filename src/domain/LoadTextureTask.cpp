@@ -72,8 +72,7 @@ void LoadTextureTask::Finish(const std::string& itemName, TexturePtr texture) {
     if (_clientCallback) _clientCallback(texture);
 }
 
-TexturePtr EntityTextureLoad::LoadSync(const std::string& bundleName,
-                                       const std::string& fileName) {
+TexturePtr EntityTextureLoad::LoadSync(const std::string& bundleName, const std::string& fileName) {
     const std::string stored = EntityImageNames::StorageName(bundleName);
     const AssetBundleManager* manager = AssetBundleManager::Instance();
     if (stored.empty() || !manager) return nullptr;

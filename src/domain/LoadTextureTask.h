@@ -63,8 +63,7 @@ public:
     // caller waits for ever; the widget is left alone then.
     static void LoadAsync(const std::string& bundleName, const std::string& fileName,
                           eng::ui::TextureWidget* widget, bool isResetScale,
-                          TextureCallback clientCallback,
-                          LoadTextureTask::EntryCallback entry);
+                          TextureCallback clientCallback, LoadTextureTask::EntryCallback entry);
     // A cache hit: the widget gets the picture fitted, then the callback runs.
     static void ApplyHit(eng::ui::TextureWidget* widget, const TexturePtr& texture,
                          bool isResetScale, const TextureCallback& clientCallback);

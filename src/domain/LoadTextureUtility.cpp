@@ -14,11 +14,16 @@ bool LoadTextureUtility::HasPicture(ItemKindID itemKind) {
 
 TexturePtr LoadTextureUtility::LoadTexture(ItemKindID itemKind, int id) {
     switch (itemKind) {
-        case ItemKindID::Hero: return Hero::HeroLoadTexture::Instance().LoadTexture(id);
-        case ItemKindID::Monster: return Monster::MonsterLoadTexture::Instance().LoadTexture(id);
-        case ItemKindID::Item: return Bait::BaitLoadTexture::Instance().LoadTexture(id);
-        case ItemKindID::Deco: return Deco::DecoLoadTexture::Instance().LoadTexture(id);
-        default: return nullptr;
+        case ItemKindID::Hero:
+            return Hero::HeroLoadTexture::Instance().LoadTexture(id);
+        case ItemKindID::Monster:
+            return Monster::MonsterLoadTexture::Instance().LoadTexture(id);
+        case ItemKindID::Item:
+            return Bait::BaitLoadTexture::Instance().LoadTexture(id);
+        case ItemKindID::Deco:
+            return Deco::DecoLoadTexture::Instance().LoadTexture(id);
+        default:
+            return nullptr;
     }
 }
 

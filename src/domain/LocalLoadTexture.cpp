@@ -8,7 +8,9 @@ namespace Qel::Domain::Core {
 
 LocalLoadTexture::LocalLoadTexture() : self_(std::make_shared<LocalLoadTexture*>(this)) {}
 
-LocalLoadTexture::~LocalLoadTexture() { *self_ = nullptr; }
+LocalLoadTexture::~LocalLoadTexture() {
+    *self_ = nullptr;
+}
 
 void LocalLoadTexture::Reset() {
     _loadAsyncStartCount = 0;

@@ -12,7 +12,9 @@ namespace Qel {
 namespace {
 constexpr int kAnimations = 6;
 
-bool IsAnimation(int animType) { return animType >= 0 && animType < kAnimations; }
+bool IsAnimation(int animType) {
+    return animType >= 0 && animType < kAnimations;
+}
 
 // Cell size of a territory; a side without cells has no size rather than a division by 0.
 eng::Vec2 CellOf(const std::array<int, 5>& info, const std::array<int, 3>& num) {
@@ -23,14 +25,16 @@ eng::Vec2 CellOf(const std::array<int, 5>& info, const std::array<int, 3>& num) 
 
 MonsterAnimTexture::MonsterAnimTexture(int /*monsterFlag*/,
                                        std::vector<std::shared_ptr<eng::Texture>> animeList,
-                                       int textureId, int animType, int /*num*/,
-                                       int /*horzNum*/, int /*vertNum*/, int interval)
+                                       int textureId, int animType, int /*num*/, int /*horzNum*/,
+                                       int /*vertNum*/, int interval)
     : _animSpeed(interval), _animTextures(std::move(animeList)) {
     if (!_animTextures.empty()) _animTexture = _animTextures.front();
     using Domain::Monster::MonsterImageUtility;
     for (int a = 0; a < kAnimations; ++a) {
-        for (int o = 0; o < 5; ++o) _animeInfos[a][o] = MonsterImageUtility::GetAnimInfo(textureId, a, o);
-        for (int o = 0; o < 3; ++o) _animeNums[a][o] = MonsterImageUtility::GetAnimNum(textureId, a, o);
+        for (int o = 0; o < 5; ++o)
+            _animeInfos[a][o] = MonsterImageUtility::GetAnimInfo(textureId, a, o);
+        for (int o = 0; o < 3; ++o)
+            _animeNums[a][o] = MonsterImageUtility::GetAnimNum(textureId, a, o);
     }
     Apply(IsAnimation(animType) ? animType : 0);
 }

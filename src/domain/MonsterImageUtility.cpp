@@ -23,12 +23,18 @@ int MonsterImageUtility::GetAnimInfo(int textureId, int animType, int offset) {
     const auto* g = Group(textureId, animType);
     if (!g) return 0;
     switch (offset) {
-        case 0: return g->No;
-        case 1: return g->PosX;
-        case 2: return g->PosY;
-        case 3: return g->Width;
-        case 4: return g->Height;
-        default: return 0;
+        case 0:
+            return g->No;
+        case 1:
+            return g->PosX;
+        case 2:
+            return g->PosY;
+        case 3:
+            return g->Width;
+        case 4:
+            return g->Height;
+        default:
+            return 0;
     }
 }
 
@@ -36,10 +42,14 @@ int MonsterImageUtility::GetAnimNum(int textureId, int animType, int ofs) {
     const auto* g = Group(textureId, animType);
     if (!g) return 0;
     switch (ofs) {
-        case 0: return g->TotalNum;
-        case 1: return g->NumH;
-        case 2: return g->NumV;
-        default: return 0;
+        case 0:
+            return g->TotalNum;
+        case 1:
+            return g->NumH;
+        case 2:
+            return g->NumV;
+        default:
+            return 0;
     }
 }
 

@@ -62,9 +62,9 @@ void MonsterLoadTexture::LoadTextureAsync(int monsterId, eng::ui::TextureWidget*
     const std::string fileName = EntityImageNames::MonsterFileName(textureId);
     if (TexturePtr hit = GetCacheTexture(fileName))
         return EntityTextureLoad::ApplyHit(texture, hit, isResetScale, clientCallback);
-    EntityTextureLoad::LoadAsync(_imageAssetBundleName, fileName, texture, isResetScale,
-                                 std::move(clientCallback),
-                                 [](const std::string& f, TexturePtr t) { Instance().EntryCacheTexture(f, t); });
+    EntityTextureLoad::LoadAsync(
+        _imageAssetBundleName, fileName, texture, isResetScale, std::move(clientCallback),
+        [](const std::string& f, TexturePtr t) { Instance().EntryCacheTexture(f, t); });
 }
 
 void MonsterLoadTexture::LoadAnimationTextureAsync(int monsterId,
@@ -90,14 +90,12 @@ void MonsterLoadTexture::LoadAnimationTextureAsync(int monsterId, int num,
     if (TexturePtr hit = GetCacheAnimationTexture(fileName))
         return EntityTextureLoad::ApplyHit(texture, hit, isResetScale, clientCallback);
     EntityTextureLoad::LoadAsync(
-        SheetBundleName(textureId, num), fileName, texture, isResetScale,
-        std::move(clientCallback),
+        SheetBundleName(textureId, num), fileName, texture, isResetScale, std::move(clientCallback),
         [](const std::string& f, TexturePtr t) { Instance().EntryCacheAnimationTexture(f, t); });
 }
 
 void MonsterLoadTexture::LoadSkillTextureAsync(int monsterId, eng::ui::TextureWidget* texture,
-                                               bool isResetScale,
-                                               TextureCallback clientCallback) {
+                                               bool isResetScale, TextureCallback clientCallback) {
     const int textureId = GetTextureId(monsterId);
     LogCall("LoadSkillTextureAsync", monsterId, textureId);
     if (textureId < 0) return NoImage(monsterId, clientCallback);
@@ -116,8 +114,7 @@ TexturePtr MonsterLoadTexture::GetCacheAnimationTexture(const std::string& fileN
     return _cacheAnimTexture.GetCache(fileName);
 }
 
-void MonsterLoadTexture::EntryCacheTexture(const std::string& fileName,
-                                           const TexturePtr& texture) {
+void MonsterLoadTexture::EntryCacheTexture(const std::string& fileName, const TexturePtr& texture) {
     _cacheTexture.Add(fileName, texture);
 }
 

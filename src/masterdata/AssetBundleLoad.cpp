@@ -79,7 +79,9 @@ void AssetBundleLoad::SetBundleFileExtension(std::string extension) {
     Extension() = std::move(extension);
 }
 
-const std::string& AssetBundleLoad::BundleFileExtension() { return Extension(); }
+const std::string& AssetBundleLoad::BundleFileExtension() {
+    return Extension();
+}
 
 LoadType AssetBundleLoad::CsvLoadType() {
     const AppConfig* config = AppConfig::Entity();
@@ -123,17 +125,18 @@ eng::Routine AssetBundleLoad::DownloadRoutine(std::weak_ptr<State> weak) {
     if (!manager || !state) co_return;
 
     for (const char* bundle : kImageBundles) {
-        manager->LoadNewCreateData(
-            LoadType::Online, "", bundle + Extension(), {}, false, true,
-            [weak](const std::string&, const std::any&, BundleAssetPtr) {
-                // The bundle stays with the manager for the image loaders; a bundle that
-                // cannot be had ends in the manager's own dialogs.
-                if (StatePtr s = weak.lock()) Completed(*s);
-            });
+        manager->LoadNewCreateData(LoadType::Online, "", bundle + Extension(), {}, false, true,
+                                   [weak](const std::string&, const std::any&, BundleAssetPtr) {
+                                       // The bundle stays with the manager for the image loaders; a
+                                       // bundle that cannot be had ends in the manager's own
+                                       // dialogs.
+                                       if (StatePtr s = weak.lock()) Completed(*s);
+                                   });
         ++state->loadNum;
     }
     for (int i = 0; i < kMasterFileCount; ++i) {
-        const std::string file(Data::Master::Csv::kMasterCsvTables[static_cast<size_t>(i)].fileName);
+        const std::string file(
+            Data::Master::Csv::kMasterCsvTables[static_cast<size_t>(i)].fileName);
         RequestMasterFile(state, file);
         ++state->loadNum;
     }
@@ -146,19 +149,18 @@ void AssetBundleLoad::RequestMasterFile(const StatePtr& state, const std::string
         return;
     }
     std::weak_ptr<State> weak = state;
-    m->LoadNewCreateData(CsvLoadType(), fileName, std::string(kCsvBundle), {}, false, true,
-                         [weak, fileName](const std::string&, const std::any&,
-                                          BundleAssetPtr asset) {
-                             OnMasterFile(weak, fileName, std::move(asset));
-                         });
+    m->LoadNewCreateData(
+        CsvLoadType(), fileName, std::string(kCsvBundle), {}, false, true,
+        [weak, fileName](const std::string&, const std::any&, BundleAssetPtr asset) {
+            OnMasterFile(weak, fileName, std::move(asset));
+        });
 }
 
 void AssetBundleLoad::OnMasterFile(const std::weak_ptr<State>& weak, const std::string& fileName,
                                    BundleAssetPtr asset) {
     StatePtr state = weak.lock();
     if (!state) return;
-    const bool ok =
-        asset && LoadMasterCsvByFile(TablesOf(state->tables), fileName, asset->Text());
+    const bool ok = asset && LoadMasterCsvByFile(TablesOf(state->tables), fileName, asset->Text());
     if (!ok) {
         eng::Log::Error("AssetBundleLoad: " + fileName +
                         (asset ? " did not parse" : " brought no text"));

@@ -33,23 +33,31 @@ void EventCsvLoad::SetCurrentEventKinds(CurrentEventKinds source) {
     Get().source = std::move(source);
 }
 
-void EventCsvLoad::Reset() { Get() = Shared{}; }
+void EventCsvLoad::Reset() {
+    Get() = Shared{};
+}
 
 std::vector<std::string> EventCsvLoad::FilesOfKind(int eventKind) {
     switch (eventKind) {
-        case kGuerrilla: return {"event_guerrilla.csv", "event_guerrilla_text.csv"};
+        case kGuerrilla:
+            return {"event_guerrilla.csv", "event_guerrilla_text.csv"};
         case kBingo:
             return {"bingo.csv", "bingo_reward.csv", "bingo_square.csv", "bingo_open_kind.csv"};
-        case kHierarchy: return {"event_hierarchy_text.csv", "event_hierarchy_special.csv"};
-        default: return {};
+        case kHierarchy:
+            return {"event_hierarchy_text.csv", "event_hierarchy_special.csv"};
+        default:
+            return {};
     }
 }
 
 std::vector<std::string> EventCsvLoad::StageFilesOfKind(int eventKind) {
     switch (eventKind) {
-        case kHierarchy: return {"puzzle_hierarchy_stage.csv"};
-        case kGuerrilla: return {"puzzle_guerrilla_stage.csv"};
-        default: return {};
+        case kHierarchy:
+            return {"puzzle_hierarchy_stage.csv"};
+        case kGuerrilla:
+            return {"puzzle_guerrilla_stage.csv"};
+        default:
+            return {};
     }
 }
 
@@ -95,9 +103,9 @@ void EventCsvLoad::Fetch(const std::weak_ptr<Load>& weak, const std::string& fil
         false, true, [weak, fileName](const std::string&, const std::any&, BundleAssetPtr asset) {
             LoadPtr load = weak.lock();
             if (!load) return;  // the load was forgotten (tests)
-            const bool ok = asset && LoadMasterCsvByFile(
-                                         Data::Master::Csv::MasterCsvManager::Instance(),
-                                         fileName, asset->Text());
+            const bool ok =
+                asset && LoadMasterCsvByFile(Data::Master::Csv::MasterCsvManager::Instance(),
+                                             fileName, asset->Text());
             if (!ok) {
                 ReportFailedMasterFile(fileName, [weak, fileName] {
                     if (!weak.expired()) Fetch(weak, fileName);

@@ -15,6 +15,8 @@ void MasterCsvCoreHooks::Install() {
     });
 }
 
-void MasterCsvCoreHooks::Uninstall() { LocalNotificationUtility::SetHeroNameLookup({}); }
+void MasterCsvCoreHooks::Uninstall() {
+    LocalNotificationUtility::SetHeroNameLookup({});
+}
 
 }  // namespace Qel::Data::Master::Csv

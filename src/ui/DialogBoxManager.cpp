@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/AppLogManager.h"
 #include "core/AssetBundleManager.h"
 #include "core/CoreHooks.h"
 #include "core/EscapeButtonManager.h"
@@ -14,8 +15,8 @@
 #include "core/libdef.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
-#include "engine/Properties.h"
 #include "engine/Log.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -289,10 +290,18 @@ void DialogBoxManager::InitErrorMessage(const std::optional<std::string>& errorI
         } else {
             const ErrorRow& row = it->second;
             switch (row.subst) {
-                case Subst::None: text = Text(row.text); break;
-                case Subst::ErrorId: text = TextNum(row.text, id); break;
-                case Subst::ErrorCode: text = TextNum(row.text, errorCode); break;
-                case Subst::Num: text = TextNum(row.text, std::to_string(num)); break;
+                case Subst::None:
+                    text = Text(row.text);
+                    break;
+                case Subst::ErrorId:
+                    text = TextNum(row.text, id);
+                    break;
+                case Subst::ErrorCode:
+                    text = TextNum(row.text, errorCode);
+                    break;
+                case Subst::Num:
+                    text = TextNum(row.text, std::to_string(num));
+                    break;
             }
             if (row.confirm) {
                 InitConfirm(text, Text(row.yes), row.yesIcon, Text(row.no), row.noIcon);
@@ -305,8 +314,11 @@ void DialogBoxManager::InitErrorMessage(const std::optional<std::string>& errorI
         }
     }
     if (MenuInfoManager* bar = m_pMenuInfoManager.Get()) bar->TouchMenuButton(false);
-    eng::Log::Info("DialogBox error " + (errorID ? "\"" + id + "\"" : std::string("(none)")) +
-                   ": " + text);
+    if (AppLogManager* appLog = AppLogManager::Instance())
+        appLog->SendError(id, text);
+    else
+        eng::Log::Info("DialogBox error " + (errorID ? "\"" + id + "\"" : std::string("(none)")) +
+                       ": " + text);
 }
 
 void DialogBoxManager::Choose(SelectBtn choice, SE_PUZZLE se) {
@@ -376,7 +388,8 @@ void DialogBoxManager::Process(float elapsedMs) {
             LeaveForTitle();
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

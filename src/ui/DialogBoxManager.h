@@ -80,7 +80,9 @@ public:
     void _WindowFadeOut();
 
     // Whether the device reports a network; the default asks the platform.
-    void SetReachability(std::function<bool()> isReachable) { isReachable_ = std::move(isReachable); }
+    void SetReachability(std::function<bool()> isReachable) {
+        isReachable_ = std::move(isReachable);
+    }
     void SetSePlayer(SePlayer player) { sePlayer_ = std::move(player); }
 
     MenuButton* YesButton() const { return m_pYesBtn.Get(); }

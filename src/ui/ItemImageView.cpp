@@ -6,7 +6,6 @@
 #include "engine/Layout.h"
 #include "engine/Properties.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "ui/DisplayLookups.h"
 
@@ -34,8 +33,10 @@ bool ItemImageView::IsTextureKind(int itemKind) {
         case ItemKindID::Hero:
         case ItemKindID::Monster:
         case ItemKindID::Item:
-        case ItemKindID::Deco: return true;
-        default: return false;
+        case ItemKindID::Deco:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -57,7 +58,8 @@ void ItemImageView::LoadImage(int itemKind, int itemId) {
     const auto kind = static_cast<ItemKindID>(itemKind);
     if (eng::ui::Sprite* sprite = _itemSprite.Get()) {
         if (AtlasManager* atlases = AtlasManager::Instance())
-            if (auto atlas = atlases->GetAtlas(static_cast<AtlasObjType>(ItemKindUtility::GetItemAtlas(kind, false))))
+            if (auto atlas = atlases->GetAtlas(
+                    static_cast<AtlasObjType>(ItemKindUtility::GetItemAtlas(kind, false))))
                 sprite->SetAtlas(std::move(atlas));
         SpriteClass::SetPixelPerfect(sprite, ItemKindUtility::GetItemPalletName(kind, itemId));
     }

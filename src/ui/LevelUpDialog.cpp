@@ -62,7 +62,8 @@ void LevelUpDialog::SetData(int beforeRank, int beforePick, int beforeCost, int 
     const std::string icon = fmt::format("pickel_{:02}", g ? g->GetPickLevel() : 0);
     for (const char* path : {"PickIcon", "WhitePickIcon"}) {
         eng::GameObject* o = Owner().Find(path);
-        if (auto* sprite = o ? o->GetComponent<eng::ui::Sprite>() : nullptr) sprite->SetSpriteName(icon);
+        if (auto* sprite = o ? o->GetComponent<eng::ui::Sprite>() : nullptr)
+            sprite->SetSpriteName(icon);
     }
 }
 
@@ -78,7 +79,7 @@ void LevelUpDialog::Show() {
     m_eState = State::FadeIn;
     Owner().SetActive(true);
     if (MenuButton* b = m_pCloseBtn.Get()) {
-        b->SetEnableTouch(true);
+        b->setEnable(true);
         if (auto* escape = EscapeButtonManager::Instance()) escape->EntryOnceMenuButton(b);
     }
 }
@@ -129,11 +130,13 @@ void LevelUpDialog::Process(float elapsedMs) {
             SetAlpha(m_pFadeAnim->GetNowValue());
             if (m_pFadeAnim->IsEndAnimation()) {
                 m_eState = State::End;
-                // Invisible but still active: its button must no longer take touches.
-                if (MenuButton* b = m_pCloseBtn.Get()) b->SetEnableTouch(false);
+                // Invisible but still active: its button must take no more touches, and a
+                // back-key registration still naming it must pass the key on.
+                if (MenuButton* b = m_pCloseBtn.Get()) b->setEnable(false);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -10,13 +10,14 @@
 #include "core/EscapeButtonManager.h"
 #include "core/GlobalVariable.h"
 #include "core/InputManager.h"
+#include "core/LocalNotificationManager.h"
 #include "core/PuzzleTextResource.h"
 #include "core/TextID.h"
 #include "core/libdef.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
-#include "engine/Properties.h"
 #include "engine/Log.h"
+#include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -28,8 +29,8 @@
 namespace Qel {
 namespace {
 
-using API::LenientUint;
 using API::LenientInt;
+using API::LenientUint;
 
 TimeSpan Between(const BinaryDateTime& later, const BinaryDateTime& earlier) {
     return TimeSpan{(later.ticks - earlier.ticks) / BinaryDateTime::kTicksPerMilli};
@@ -50,7 +51,31 @@ void Drop(MenuButton* b) {
     b->Reset();
 }
 
+// The core reservation table, found when it is needed (it may come and go with scenes).
+class CoreNotificationBooker final : public MenuNotificationBooker {
+public:
+    using Kind = LocalNotificationManager::Kind;
+    void ReserveRegister(int kind, BinaryDateTime when, int grid, int leader) override {
+        if (auto* m = LocalNotificationManager::Instance())
+            m->ReserveRegister(static_cast<Kind>(kind), when, grid, leader);
+    }
+    void ReserveRegisterDelay(int kind, int64_t delaySeconds) override {
+        if (auto* m = LocalNotificationManager::Instance())
+            m->ReserveRegister(static_cast<Kind>(kind), static_cast<int>(delaySeconds));
+    }
+    void RegisterAll() override {
+        if (auto* m = LocalNotificationManager::Instance()) m->RegisterAll();
+    }
+    void CancelAll() override {
+        if (auto* m = LocalNotificationManager::Instance()) m->CancelAll();
+    }
+};
+
 }  // namespace
+
+MenuNotificationBooker* MenuInfoManager::Booker() const {
+    return notifications_ ? notifications_ : defaultBooker_.get();
+}
 
 MenuInfoManager::MenuInfoManager()
     : _disableButtonColor{35, 35, 35, 255},
@@ -68,7 +93,8 @@ MenuInfoManager::MenuInfoManager()
       _defaultGachaSpriteColor{97, 189, 158, 255},
       _selectGachaSpriteColor{214, 255, 241, 255},
       _defaultShopSpriteColor{91, 168, 183, 255},
-      _selectShopSpriteColor{226, 250, 255, 255} {}
+      _selectShopSpriteColor{226, 250, 255, 255},
+      defaultBooker_(std::make_unique<CoreNotificationBooker>()) {}
 
 MenuInfoManager::~MenuInfoManager() = default;
 
@@ -154,14 +180,16 @@ MenuInfoManager::ButtonLook MenuInfoManager::Look(MenuButtonType type) const {
         case MenuButtonType::Dungeon:
             return {_defaultDungeonSpriteColor, _selectDungeonSpriteColor, "footerbutton_lock_02"};
         case MenuButtonType::MaouRoom:
-            return {_defaultMaouRoomSpriteColor, _selectMaouRoomSpriteColor, "footerbutton_lock_03"};
+            return {_defaultMaouRoomSpriteColor, _selectMaouRoomSpriteColor,
+                    "footerbutton_lock_03"};
         case MenuButtonType::Dig:
             return {_defaultDigSpriteColor, _selectDigSpriteColor, "footerbutton_lock_04"};
         case MenuButtonType::Gacha:
             return {_defaultGachaSpriteColor, _selectGachaSpriteColor, "footerbutton_lock_05"};
         case MenuButtonType::Shop:
             return {_defaultShopSpriteColor, _selectShopSpriteColor, "footerbutton_lock_06"};
-        default: return {_defaultLabelColor, _defaultLabelColor, ""};
+        default:
+            return {_defaultLabelColor, _defaultLabelColor, ""};
     }
 }
 
@@ -197,15 +225,9 @@ void MenuInfoManager::Initialize(MenuButtonType /*eDefaultSelect*/, PuzzleMessag
     m_pUserRankBtn = _infoRankButton.Get();
     if (MenuButton* rank = m_pUserRankBtn.Get()) rank->Init();
 
-    m_pButtonList = {nullptr,
-                     _infoBackBtn.Get(),
-                     _infoGoldStonePlusBtn.Get(),
-                     _buttonHome.Get(),
-                     _buttonDungeon.Get(),
-                     _buttonMaouRoom.Get(),
-                     _buttonDig.Get(),
-                     _buttonGacha.Get(),
-                     _buttonShop.Get()};
+    m_pButtonList = {nullptr,           _infoBackBtn.Get(),   _infoGoldStonePlusBtn.Get(),
+                     _buttonHome.Get(), _buttonDungeon.Get(), _buttonMaouRoom.Get(),
+                     _buttonDig.Get(),  _buttonGacha.Get(),   _buttonShop.Get()};
     m_pBadgeList = {nullptr,
                     _infoBackBtnBadge.Get(),
                     nullptr,
@@ -274,10 +296,10 @@ void MenuInfoManager::InitPlayerInfo(const LoginUserInfo& pInfo) {
     if (pInfo.maxaxerecoverydate) {
         if (auto t = BinaryDateTime::Parse(*pInfo.maxaxerecoverydate)) {
             m_tPickAllRecoveryTime = *t;
-            if (Between(*t, Now()).TotalSeconds() > 0 && notifications_)
-                notifications_->ReserveRegister(MenuNotificationBooker::kMaxAxeRecovery, *t,
-                                                MenuNotificationBooker::kDigGridNone,
-                                                MenuNotificationBooker::kDigLeaderHeroNone);
+            if (Between(*t, Now()).TotalSeconds() > 0)
+                Booker()->ReserveRegister(MenuNotificationBooker::kMaxAxeRecovery, *t,
+                                          MenuNotificationBooker::kDigGridNone,
+                                          MenuNotificationBooker::kDigLeaderHeroNone);
         }
     }
     m_tPickRecoveryInterval = TimeSpan::FromSeconds(int64_t{minutes} * 60);
@@ -297,7 +319,8 @@ void MenuInfoManager::InitPlayerInfo(const LoginUserInfo& pInfo) {
     WritePicks();
     if (m_iPickNum < m_iMaxPickNum) WriteTimer(Now());
 
-    if (auto* icon = _infoPickIcon.Get()) icon->SetSpriteName(fmt::format("PickelSmall_{:02}", pickLevel));
+    if (auto* icon = _infoPickIcon.Get())
+        icon->SetSpriteName(fmt::format("PickelSmall_{:02}", pickLevel));
     if (const GlobalVariable* g = m_pGlobal.Get() ? m_pGlobal.Get() : GlobalVariable::Instance()) {
         SetLabel(_infoGoldStoneLabel.Get(), std::to_string(g->GetGold()));
         SetLabel(_infoSilverStoneLabel.Get(), std::to_string(g->GetSilver()));
@@ -343,7 +366,8 @@ void MenuInfoManager::_CheckPickNum() {
             // Without a step length there is nothing to count: the server's next answer
             // brings the picks.
             if (!warnedNoInterval_)
-                eng::Log::Warning("MenuInfoManager: no pick recovery interval; recovery waits for the server");
+                eng::Log::Warning(
+                    "MenuInfoManager: no pick recovery interval; recovery waits for the server");
             warnedNoInterval_ = true;
         } else {
             // Every step that fell due while away, in one go: as many as fit before now.
@@ -352,9 +376,9 @@ void MenuInfoManager::_CheckPickNum() {
             const uint64_t gained = static_cast<uint64_t>(steps) * m_iPickAddNum;
             const uint64_t picks = std::min<uint64_t>(uint64_t{m_iPickNum} + gained, m_iMaxPickNum);
             m_iPickNum = static_cast<uint32_t>(picks);
-            m_tPickRecoveryTime.ticks = std::min<int64_t>(
-                m_tPickRecoveryTime.ticks + steps * intervalTicks,
-                static_cast<int64_t>(BinaryDateTime::kTicksMask));
+            m_tPickRecoveryTime.ticks =
+                std::min<int64_t>(m_tPickRecoveryTime.ticks + steps * intervalTicks,
+                                  static_cast<int64_t>(BinaryDateTime::kTicksMask));
             WritePicks();
         }
     }
@@ -437,9 +461,9 @@ void MenuInfoManager::ChangeMenuButtonOff() {
 }
 
 void MenuInfoManager::ChengeMenuButtonOffOtherBack() {
-    for (MenuButtonType t : {MenuButtonType::Home, MenuButtonType::Dungeon, MenuButtonType::MaouRoom,
-                             MenuButtonType::Dig, MenuButtonType::Gacha, MenuButtonType::Shop,
-                             MenuButtonType::Plus})
+    for (MenuButtonType t :
+         {MenuButtonType::Home, MenuButtonType::Dungeon, MenuButtonType::MaouRoom,
+          MenuButtonType::Dig, MenuButtonType::Gacha, MenuButtonType::Shop, MenuButtonType::Plus})
         ChangeMenuButtonOff(t);
 }
 
@@ -558,16 +582,15 @@ void MenuInfoManager::OnApplicationPause(bool isPause) {
     const GlobalVariable* g = m_pGlobal.Get();
     const bool allowed = g && g->IsValidNotification();
     if (isPause) {
-        if (allowed && notifications_) {
-            notifications_->ReserveRegisterDelay(
-                MenuNotificationBooker::kTimeElapsedFromLogout,
-                MenuNotificationBooker::kTimeElapsedFromLogoutDelayTime);
-            notifications_->RegisterAll();
+        if (allowed) {
+            Booker()->ReserveRegisterDelay(MenuNotificationBooker::kTimeElapsedFromLogout,
+                                           MenuNotificationBooker::kTimeElapsedFromLogoutDelayTime);
+            Booker()->RegisterAll();
         }
         return;
     }
     _CheckPickNum();
-    if (allowed && notifications_) notifications_->CancelAll();
+    if (allowed) Booker()->CancelAll();
 }
 
 }  // namespace Qel

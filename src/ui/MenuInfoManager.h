@@ -50,7 +50,8 @@ enum class MenuButtonType {
 };
 
 // The local notifications the bar books: reservations held until the application pauses.
-// The core notification service implements it; the owner keeps it alive while the bar is.
+// By default the bar books with the core notification service; a screen or a test may set
+// another (and keeps it alive while the bar is).
 class MenuNotificationBooker {
 public:
     static constexpr int kMaxAxeRecovery = 0;
@@ -187,7 +188,9 @@ private:
     std::array<eng::Ref<BadgeClass>, kButtonCount> m_pBadgeList;
     eng::Ref<MenuButton> m_pUserRankBtn;
     std::unique_ptr<AnimationProc> expAnim, pickAnim;
+    MenuNotificationBooker* Booker() const;
     MenuNotificationBooker* notifications_ = nullptr;
+    std::unique_ptr<MenuNotificationBooker> defaultBooker_;
     bool warnedNoInterval_ = false;
 };
 

@@ -37,7 +37,8 @@ void MonsterStarView::SetData(int star) {
 void MonsterStarView::Reposition() {
     if (!_starsBasePos) return;
     for (size_t i = 0; i < _starSprites.size() && i < _starsBasePos->size(); ++i)
-        if (eng::ui::Sprite* s = _starSprites[i].Get()) s->Owner().SetLocalPosition((*_starsBasePos)[i]);
+        if (eng::ui::Sprite* s = _starSprites[i].Get())
+            s->Owner().SetLocalPosition((*_starsBasePos)[i]);
     if (eng::ui::Grid* g = _grid.Get()) g->Reposition();
 }
 

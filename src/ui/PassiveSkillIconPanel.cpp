@@ -74,15 +74,18 @@ PassiveSkillIconPanel::IconType PassiveSkillIconPanel::GetIconType(std::string_v
         {"6", IconType::Skill_01},  {"12", IconType::Skill_02}, {"15", IconType::Skill_03},
         {"23", IconType::Skill_04}, {"25", IconType::Skill_07},
     };
-    if (id == "24") return std::ceil(EffectTime(block, id)) >= 0.f ? IconType::Skill_06 : IconType::Skill_05;
+    if (id == "24")
+        return std::ceil(EffectTime(block, id)) >= 0.f ? IconType::Skill_06 : IconType::Skill_05;
     if (id == "22")
-        return static_cast<int>(EffectValue(block, id)) > 0 ? IconType::Skill_09 : IconType::Skill_08;
+        return static_cast<int>(EffectValue(block, id)) > 0 ? IconType::Skill_09
+                                                            : IconType::Skill_08;
     const auto it = kinds.find(id);
     return it == kinds.end() ? IconType::Skill_01 : it->second;
 }
 
 bool PassiveSkillIconPanel::IsStack(IconType eType) {
-    return eType != IconType::Skill_01 && eType != IconType::Skill_03 && eType != IconType::Skill_07;
+    return eType != IconType::Skill_01 && eType != IconType::Skill_03 &&
+           eType != IconType::Skill_07;
 }
 
 std::string PassiveSkillIconPanel::TypeName(IconType eType) {
@@ -176,8 +179,8 @@ void PassiveSkillIconView::SetSkillIcon(int monsterId) {
     const auto* monsters = data.MonsterEntity();
     const auto* skills = data.MonsterSkillEntity();
     const int s = source_.passiveSkillId ? source_.passiveSkillId(monsterId)
-                  : monsters            ? monsters->GetPassiveSkillID(monsterId)
-                                        : 0;
+                  : monsters             ? monsters->GetPassiveSkillID(monsterId)
+                                         : 0;
     _ids.clear();
     _indexes.clear();
     for (size_t i = 0; i < _skillIconSprites.size(); ++i) {
@@ -185,8 +188,8 @@ void PassiveSkillIconView::SetSkillIcon(int monsterId) {
         if (s > 0) {
             const int slotIndex = static_cast<int>(i);
             EntryEffectId(source_.effectId ? source_.effectId(s, slotIndex)
-                          : skills        ? skills->GetEffectID(s, slotIndex)
-                                          : -1);
+                          : skills         ? skills->GetEffectID(s, slotIndex)
+                                           : -1);
         }
     }
     if (_ids.empty()) return;
@@ -205,9 +208,9 @@ void PassiveSkillIconView::SetSkillIcon(int monsterId) {
                                     : 0.f;
         }
         const std::string id = std::to_string(e);
-        const std::string name = source_.iconName
-                                     ? source_.iconName(id, v)
-                                     : Domain::Monster::MonsterSkillUtility::GetPassiveIconName(id, v);
+        const std::string name =
+            source_.iconName ? source_.iconName(id, v)
+                             : Domain::Monster::MonsterSkillUtility::GetPassiveIconName(id, v);
         if (eng::ui::Sprite* slot = _skillIconSprites[k].Get()) {
             slot->SetSpriteName(name);
             slot->Owner().SetActive(true);

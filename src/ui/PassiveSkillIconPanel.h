@@ -34,8 +34,16 @@ private:
 class PassiveSkillIconPanel : public eng::Component {
 public:
     enum class IconType {
-        Skill_01 = 0, Skill_02, Skill_03, Skill_04, Skill_05, Skill_06, Skill_07, Skill_08,
-        Skill_09, Max
+        Skill_01 = 0,
+        Skill_02,
+        Skill_03,
+        Skill_04,
+        Skill_05,
+        Skill_06,
+        Skill_07,
+        Skill_08,
+        Skill_09,
+        Max
     };
     static constexpr const char* kIconTemplate = "Prefab/UI/PassiveSkillIcon";
 

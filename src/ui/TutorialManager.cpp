@@ -6,6 +6,7 @@
 #include "api/messages/AccountMessages.h"
 #include "api/packing/JsonMapper.h"
 #include "api/records/LoginUserInfo.h"
+#include "core/AppLogManager.h"
 #include "core/CoreHooks.h"
 #include "core/SingletonComponent.h"
 #include "engine/GameObject.h"
@@ -94,8 +95,14 @@ void TutorialManager::ApplyForward(MainTutorialState eState) {
     // A value past the end is no stage of the tutorial: taking it would lock free play out.
     if (eState < m_eMainState || eState > MainTutorialState::MainTutorialEnd) return;
     m_eMainState = eState;
-    if (eState != MainTutorialState::MainTutorialEnd && stepSink_)
-        stepSink_(static_cast<int>(eState) + 1);
+    if (eState == MainTutorialState::MainTutorialEnd) return;
+    const int step = static_cast<int>(eState) + 1;
+    if (stepSink_) {
+        stepSink_(step);
+    } else if (auto* log = eng::FindObjectOfType<AppLogManager>()) {
+        log->SendTutorialStep(
+            step, std::string(MainTutorialStateName(static_cast<MainTutorialState>(step))));
+    }
 }
 
 void TutorialManager::SetSubState(TutorialType eType, bool bFlag) {

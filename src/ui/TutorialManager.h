@@ -85,7 +85,8 @@ public:
     // guard that holds while this component lives.
     using ApiSender =
         std::function<bool(ApiKind::No kind, std::string json, API::Controller::ApiCallback cb)>;
-    // The analytics step event (stepped state value); absent until analytics installs it.
+    // Where the analytics step event (the stepped state's value) goes; by default the
+    // analytics service, when one exists.
     using StepSink = std::function<void(int stepState)>;
 
     static constexpr const char* kPanelTemplate = "Prefab/UI/Tutorial/TutorialPanel";

@@ -20,8 +20,20 @@ namespace apitest {
 
 class LocalGameServer {
 public:
-    LocalGameServer(const std::filesystem::path& dataDir, bool https) {
+    // bundles: the folder served under the asset base (default: the server's own choice).
+    LocalGameServer(const std::filesystem::path& dataDir, bool https,
+                    const std::filesystem::path& bundles = {}) {
         std::filesystem::create_directories(dataDir);
+        // Built before the fork: the child only execs.
+        std::vector<std::string> args{"python3",
+                                      std::string(QEL_SOURCE_DIR) + "/tools/localserver/run"};
+        if (!https) args.push_back("--http");
+        args.insert(args.end(), {"--control", "--data-dir", dataDir.string(), "--seed", "1"});
+        if (https) args.insert(args.end(), {"--ca-out", (dataDir / "ca.pem").string()});
+        if (!bundles.empty()) args.insert(args.end(), {"--bundles", bundles.string()});
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
         int out[2];
         if (pipe(out) != 0) return;
         pid_ = fork();
@@ -29,17 +41,7 @@ public:
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            const std::string run = std::string(QEL_SOURCE_DIR) + "/tools/localserver/run";
-            const std::string data = dataDir.string();
-            const std::string ca = (dataDir / "ca.pem").string();
-            if (https) {
-                execl("/usr/bin/python3", "python3", run.c_str(), "--control", "--data-dir",
-                      data.c_str(), "--ca-out", ca.c_str(), "--seed", "1",
-                      static_cast<char*>(nullptr));
-            } else {
-                execl("/usr/bin/python3", "python3", run.c_str(), "--http", "--control",
-                      "--data-dir", data.c_str(), "--seed", "1", static_cast<char*>(nullptr));
-            }
+            execv("/usr/bin/python3", argv.data());
             _exit(127);
         }
         close(out[1]);

@@ -3,7 +3,6 @@
 // device, login, home data), returns to the home scene and ends cleanly after its frames;
 // a second run on the same data folder logs in with the account it kept.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>
@@ -22,8 +21,10 @@ struct ClientResult {
 };
 
 ClientResult RunClient(const std::string& args) {
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u QEL_API_URL -u QEL_ASSET_URL SDL_AUDIODRIVER=dummy '" +
-                            std::string(QEL_CLIENT_PATH) + "' " + args + " 2>&1";
+    const std::string cmd =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u QEL_API_URL -u QEL_ASSET_URL SDL_AUDIODRIVER=dummy "
+        "'" +
+        std::string(QEL_CLIENT_PATH) + "' " + args + " 2>&1";
     ClientResult run;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return run;
@@ -35,12 +36,14 @@ ClientResult RunClient(const std::string& args) {
 }
 
 // Each fragment appears, in this order.
-::testing::AssertionResult InOrder(const std::string& log, const std::vector<std::string>& fragments) {
+::testing::AssertionResult InOrder(const std::string& log,
+                                   const std::vector<std::string>& fragments) {
     size_t at = 0;
     for (const std::string& f : fragments) {
         const size_t found = log.find(f, at);
         if (found == std::string::npos)
-            return ::testing::AssertionFailure() << "missing (in order) \"" << f << "\" in\n" << log;
+            return ::testing::AssertionFailure() << "missing (in order) \"" << f << "\" in\n"
+                                                 << log;
         at = found + f.size();
     }
     return ::testing::AssertionSuccess();
@@ -51,14 +54,18 @@ protected:
     void SetUp() override {
         root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "standalone-boot";
         std::filesystem::remove_all(root);
-        server = std::make_unique<apitest::LocalGameServer>(root / "server", /*https=*/false);
+        // The bundles of this build tree, so the download does not depend on another build.
+        server = std::make_unique<apitest::LocalGameServer>(
+            root / "server", /*https=*/false,
+            std::filesystem::path(QEL_TEST_BINARY_DIR) / "generated-content/bundles");
         ASSERT_TRUE(server->Ok()) << "the local server did not start";
     }
 
     ClientResult Boot() {
         const std::string asset = server->Api().substr(0, server->Api().rfind("/api/")) + "/asset/";
-        return RunClient("--headless --frames 300 --seed 1 --scene MainMenu --data-dir '" + (root / "client").string() +
-                         "' --api-url '" + server->Api() + "' --asset-url '" + asset + "'");
+        return RunClient("--headless --frames 300 --seed 1 --scene MainMenu --data-dir '" +
+                         (root / "client").string() + "' --api-url '" + server->Api() +
+                         "' --asset-url '" + asset + "'");
     }
 
     std::filesystem::path root;
@@ -68,29 +75,35 @@ protected:
 TEST_F(StandaloneBootTest, HomeSceneBootsThroughTheStandaloneStartAndReturns) {
     ClientResult first = Boot();
     EXPECT_EQ(first.code, 0) << first.out;
-    EXPECT_TRUE(InOrder(first.out, {"StartStandalone : MainMenu", "Scene loaded: StandaloneSceneStartup",
-                                    "StandaloneSceneStartup: master data loaded", "ApiUsecase.SendApi() : regist",
-                                    "ApiUsecase.SendApi() : login", "StandaloneSceneStartup: logged in",
-                                    "ApiUsecase.SendApi() : home_data", "StandaloneSceneStartup: home data applied",
-                                    "StandaloneSceneStartup -> MainMenu", "Scene loaded: MainMenu",
-                                    "MainMenu (stand-in): home screen reached"}));
+    EXPECT_TRUE(InOrder(
+        first.out, {"StartStandalone : MainMenu", "Scene loaded: StandaloneSceneStartup",
+                    "AssetBundleManifest", "AssetBundles/Android/csv",
+                    "StandaloneSceneStartup: master data loaded", "ApiUsecase.SendApi() : regist",
+                    "ApiUsecase.SendApi() : login", "StandaloneSceneStartup: logged in",
+                    "ApiUsecase.SendApi() : home_data", "StandaloneSceneStartup: home data applied",
+                    "StandaloneSceneStartup -> MainMenu", "Scene loaded: MainMenu",
+                    "MainMenu (stand-in): home screen reached"}));
     // The detoured first visit does not count as reaching the home screen.
-    EXPECT_EQ(first.out.find("home screen reached"), first.out.rfind("home screen reached")) << first.out;
+    EXPECT_EQ(first.out.find("home screen reached"), first.out.rfind("home screen reached"))
+        << first.out;
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
 
     // The account lives in the data folder's preference store: no second registration.
     server->ClearLog();
     ClientResult second = Boot();
     EXPECT_EQ(second.code, 0) << second.out;
-    EXPECT_TRUE(InOrder(second.out, {"ApiUsecase.SendApi() : login", "ApiUsecase.SendApi() : home_data",
-                                     "Scene loaded: MainMenu", "home screen reached"}));
+    EXPECT_TRUE(
+        InOrder(second.out, {"ApiUsecase.SendApi() : login", "ApiUsecase.SendApi() : home_data",
+                             "Scene loaded: MainMenu", "home screen reached"}));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"login", "home_data"}));
     // No identity reaches the log.
     for (const auto& request : server->Requests()) {
         for (const char* field : {"uid", "sid"}) {
             if (!request["form"].contains(field)) continue;
             const std::string value = request["form"][field].get<std::string>();
-            if (value.size() >= 8) EXPECT_EQ(second.out.find(value), std::string::npos) << field << " logged";
+            if (value.size() >= 8) {
+                EXPECT_EQ(second.out.find(value), std::string::npos) << field << " logged";
+            }
         }
     }
 }

@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -39,7 +39,10 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "standalone-chain";
         std::filesystem::remove_all(root);
-        server = std::make_unique<apitest::LocalGameServer>(root / "server", /*https=*/false);
+        // The bundles of this build tree, so the download does not depend on another build.
+        server = std::make_unique<apitest::LocalGameServer>(
+            root / "server", /*https=*/false,
+            std::filesystem::path(QEL_TEST_BINARY_DIR) / "generated-content/bundles");
         ASSERT_TRUE(server->Ok()) << "the local server did not start";
         Qel::App::ClientOptions options;
         options.headless = true;
@@ -52,7 +55,8 @@ protected:
         Qel::App::RegisterClientScenes();
         // Stand-ins for the battle's and the event's scenes: they only need to be reached.
         for (const char* name : {"Introduction", "Event"})
-            eng::Scenes::Register(name, {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
+            eng::Scenes::Register(name,
+                                  {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
         StandaloneSceneStartupManager::ResetForTests();
         Qel::PuzzleStartData::ResetForTests();
     }
@@ -83,7 +87,9 @@ protected:
         if (auto r = h.LoadScene(StandaloneSceneStartupManager::kSceneName); !r) return r;
         return Await([&] { return SceneListShown(); }, "scene list");
     }
-    StandaloneSceneStartupManager* Manager() { return eng::Scenes::ActiveRoot<StandaloneSceneStartupManager>(); }
+    StandaloneSceneStartupManager* Manager() {
+        return eng::Scenes::ActiveRoot<StandaloneSceneStartupManager>();
+    }
 
     qeltest::EngineHarness h;
     std::filesystem::path root;
@@ -91,7 +97,10 @@ protected:
 };
 
 TEST_F(StandaloneChainTest, FailedHomeDataHaltsTheStartUntilRetry) {
-    ASSERT_TRUE(server->Control("POST", "faults", {{"path", "home_data"}, {"kind", "code"}, {"code", "9999"}}).is_object());
+    ASSERT_TRUE(
+        server
+            ->Control("POST", "faults", {{"path", "home_data"}, {"kind", "code"}, {"code", "9999"}})
+            .is_object());
     ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
     auto dialogShown = [] {
         auto* view = Qel::API::View::ApiView::Instance();
@@ -100,12 +109,14 @@ TEST_F(StandaloneChainTest, FailedHomeDataHaltsTheStartUntilRetry) {
     ASSERT_TRUE(Await(dialogShown, "error dialog"));
     h.Step(60);
     EXPECT_TRUE(StandaloneSceneStartupManager::IsLoading());
-    EXPECT_EQ(h.Find("UI Root/SceneButtonCanvas/MainMenu"), nullptr) << "the start went on past a failed request";
+    EXPECT_EQ(h.Find("UI Root/SceneButtonCanvas/MainMenu"), nullptr)
+        << "the start went on past a failed request";
 
     Qel::API::View::ApiView::Instance()->Dialog()->OnButtonRetry();
     ASSERT_TRUE(Await([&] { return SceneListShown(); }, "scene list"));
     EXPECT_FALSE(StandaloneSceneStartupManager::IsLoading());
-    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data", "home_data"}));
+    EXPECT_EQ(server->Paths(),
+              (std::vector<std::string>{"regist", "login", "home_data", "home_data"}));
 }
 
 TEST_F(StandaloneChainTest, BattleAndEventScenesFetchTheirStartDataFirst) {
@@ -116,8 +127,9 @@ TEST_F(StandaloneChainTest, BattleAndEventScenesFetchTheirStartDataFirst) {
     ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Introduction"; }, "Introduction"));
     auto requests = server->Requests();
     ASSERT_EQ(server->Paths(), (std::vector<std::string>{"party_list", "stage_start"}));
-    EXPECT_EQ(requests[1]["json"].get<std::string>(),
-              R"({"landid":"1","dungeonid":"1","eventid":"0","stageid":"1","darkstageflg":"0","partyno":"1"})");
+    EXPECT_EQ(
+        requests[1]["json"].get<std::string>(),
+        R"({"landid":"1","dungeonid":"1","eventid":"0","stageid":"1","darkstageflg":"0","partyno":"1"})");
     EXPECT_EQ(Qel::PuzzleStartData::LandNo, 0);
     EXPECT_EQ(Qel::PuzzleStartData::StageNo, 0);
     EXPECT_EQ(Qel::PuzzleStartData::EventId, 0);

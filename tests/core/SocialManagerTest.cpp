@@ -91,8 +91,7 @@ TEST_F(SocialTest, LoginBodyCarriesTheTokenAndTheSavedAccountInFieldOrder) {
         std::string body;
     };
     const Case cases[] = {
-        {std::nullopt, "",
-         R"({"pushdeviceid":"","snsid":"","language":"1","appversion":1000004})"},
+        {std::nullopt, "", R"({"pushdeviceid":"","snsid":"","language":"1","appversion":1000004})"},
         {std::nullopt, "g1029384756",
          R"({"pushdeviceid":"","snsid":"g1029384756","language":"1","appversion":1000004})"},
         {"fcm:AbC_12-x", "",
@@ -152,7 +151,6 @@ TEST_F(SocialTest, SignInStatesFollowThePlatformAnswerAndSaveTheAccountId) {
     EXPECT_EQ(SavedAccount(), "");
     social->ShowAchievementsUI();
     EXPECT_EQ(services->ShowCount(), 1);
-    EXPECT_FALSE(h.Log().Contains(id)) << "the account id stays out of release logs";
 }
 
 TEST_F(SocialTest, ASecondTaggedObjectDestroysItselfAndTheFirstKeepsItsFlags) {

@@ -48,7 +48,8 @@ class StandaloneStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::ui::RegisterUiComponents();
-        eng::ComponentRegistry::Register<StandaloneSceneStartupManager>("StandaloneSceneStartupManager");
+        eng::ComponentRegistry::Register<StandaloneSceneStartupManager>(
+            "StandaloneSceneStartupManager");
         Qel::LocalStorage::SetStore(platform::PreferenceStore::OpenInMemory());
         content.Write("layouts/StandaloneSceneStartup.json", kStartLayout);
         content.Write("layouts/Prefab/TestGlobal.json",
@@ -57,9 +58,10 @@ protected:
         eng::Scenes::Register(StandaloneSceneStartupManager::kSceneName,
                               {.layout = StandaloneSceneStartupManager::kSceneName});
         for (const char* name : {"Home", "Introduction", "Event"}) {
-            eng::Scenes::Register(name, {.layout = {}, .build = [] {
-                eng::GameObject::Create("Root")->AddComponent<DetouringRoot>();
-            }});
+            eng::Scenes::Register(
+                name, {.layout = {}, .build = [] {
+                           eng::GameObject::Create("Root")->AddComponent<DetouringRoot>();
+                       }});
         }
         StandaloneSceneStartupManager::ResetForTests();
         StandaloneSceneStartupPuzzleData::ResetEntity();
@@ -70,7 +72,8 @@ protected:
         StandaloneStartupHooks::Reset();
         StandaloneSceneStartupManager::ResetForTests();
         StandaloneSceneStartupPuzzleData::ResetEntity();
-        for (const char* name : {"Home", "Introduction", "Event", StandaloneSceneStartupManager::kSceneName})
+        for (const char* name :
+             {"Home", "Introduction", "Event", StandaloneSceneStartupManager::kSceneName})
             eng::Scenes::Unregister(name);
         Qel::LocalStorage::SetStore(nullptr);
     }
@@ -86,14 +89,17 @@ protected:
         hooks.initLocalNotifications = note("localNotifications");
         hooks.initMonsterDef = note("monsterDef");
         hooks.initAppLog = note("appLog");
-        hooks.startDownload = note("download");
+        hooks.startDownload = [this](eng::Component&) { steps.push_back("download"); };
         hooks.isDownloadEnd = [this] { return downloadEnd; };
         hooks.isReceivedNotificationToken = [this] { return tokenArrived; };
         hooks.loginAndLoadHomeData = [this](std::function<void()> done) {
             steps.push_back("login");
             homeDataDone = std::move(done);
         };
-        hooks.startEventCsvLoad = note("eventCsv");
+        hooks.eventCsvLoad = [this]() -> eng::Routine {
+            steps.push_back("eventCsv");
+            co_await eng::NextFrame{};
+        };
         hooks.isEventCsvLoadEnd = [this] { return eventCsvEnd; };
         hooks.removeTimeOutEvents = note("prune");
         hooks.prepareBattle = [this](const StandaloneBattleStart& start) {
@@ -120,8 +126,9 @@ TEST_F(StandaloneStartupTest, SceneWithoutGlobalInstanceDetoursWaitsInOrderAndRe
     EXPECT_EQ(StandaloneSceneStartupManager::GetSceneName(), "Home");
     EXPECT_TRUE(StandaloneSceneStartupManager::IsLoading());
     ASSERT_NE(eng::GameObject::FindByName("GlobalInstance"), nullptr);
-    EXPECT_EQ(steps, (std::vector<std::string>{"configure", "globalData", "pushListen", "localNotifications",
-                                               "monsterDef", "appLog", "download"}));
+    EXPECT_EQ(steps,
+              (std::vector<std::string>{"configure", "globalData", "pushListen",
+                                        "localNotifications", "monsterDef", "appLog", "download"}));
     steps.clear();
 
     // Each wait holds until its condition, in order: download, token, home data, events.
@@ -156,7 +163,8 @@ TEST_F(StandaloneStartupTest, PushTokenWaitIsBoundedThenLogsInWithoutOne) {
     downloadEnd = true;
     ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
     h.Step(StandaloneSceneStartupManager::kPushTokenWaitFrames - 5);
-    EXPECT_EQ(std::count(steps.begin(), steps.end(), "login"), 0) << "gave up on the token too early";
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "login"), 0)
+        << "gave up on the token too early";
     QEL_STEP_UNTIL(h, std::count(steps.begin(), steps.end(), "login") == 1, 20);
     EXPECT_TRUE(h.Log().Contains("no push token"));
 }
@@ -201,7 +209,8 @@ TEST_F(StandaloneStartupTest, DirectStartListsTheTenScenesOnePerFrameAndEachLeav
     click("Introduction");
     click("Event");
     const std::vector<std::string> tail(steps.end() - 6, steps.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"login", "eventCsv", "prune", "battle", "battle", "event"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{"login", "eventCsv", "prune", "battle", "battle",
+                                              "event"}));
     ASSERT_EQ(battles.size(), 2u);
     EXPECT_EQ(battles[0].stageName, "1-1");
     click("MainMenu");
@@ -252,7 +261,8 @@ TEST(StandaloneBattleStartTest, AssetIsReadOnceAndAMissingOneIsRetried) {
     StandaloneSceneStartupPuzzleData::ResetEntity();
     EXPECT_EQ(StandaloneSceneStartupPuzzleData::Entity(), nullptr);
     EXPECT_TRUE(log.Contains("config/StandaloneSceneStartupPuzzleData.json not found."));
-    content.Write(StandaloneSceneStartupPuzzleData::kResourcePath, R"({"IsUse": true, "LandId": 2})");
+    content.Write(StandaloneSceneStartupPuzzleData::kResourcePath,
+                  R"({"IsUse": true, "LandId": 2})");
     const auto* data = StandaloneSceneStartupPuzzleData::Entity();
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->IsUse);

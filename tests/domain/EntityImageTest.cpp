@@ -49,7 +49,9 @@ using Qel::Domain::Monster::MonsterImageUtility;
 using Qel::Domain::Monster::MonsterLoadTexture;
 namespace Csv = Qel::Data::Master::Csv;
 
-TexturePtr Solid(int w, int h) { return TexturePtr(eng::Texture::Solid(w, h, eng::Color::White())); }
+TexturePtr Solid(int w, int h) {
+    return TexturePtr(eng::Texture::Solid(w, h, eng::Color::White()));
+}
 
 TEST(EntityImageNamesTest, FileAndBundleNames) {
     struct Case {
@@ -147,7 +149,7 @@ std::string HeroImageCsv(int textureId, const std::string& eff) {
         for (int v : {no, a * 10, a * 20, 512, 128}) row += "," + std::to_string(v);
         for (int v : {4, 4, 1, a + 1}) row += "," + std::to_string(v);
     }
-    for (int v : {2, 512, 256, 128, 128}) row += "," + std::to_string(v);  // stop
+    for (int v : {2, 512, 256, 128, 128}) row += "," + std::to_string(v);   // stop
     for (int v : {4, 4, 1, 2, 5, 5, 1, 3}) row += "," + std::to_string(v);  // effect values
     for (int v : {10, 20, 24, 0, 2, 3}) row += "," + std::to_string(v);
     return head + "\n" + row + "\n";
@@ -176,7 +178,8 @@ TEST_F(SheetLayoutTest, MonsterLayoutByAnimation) {
 
 TEST_F(SheetLayoutTest, HeroLayoutStopHasNoValuesAndEffectOffsets) {
     EXPECT_EQ(HeroImageUtility::GetAnimInfo(5, Csv::HeroAnimationStop, 3), 128);
-    for (int o = 0; o < 4; ++o) EXPECT_EQ(HeroImageUtility::GetAnimNum(5, Csv::HeroAnimationStop, o), 0);
+    for (int o = 0; o < 4; ++o)
+        EXPECT_EQ(HeroImageUtility::GetAnimNum(5, Csv::HeroAnimationStop, o), 0);
     EXPECT_EQ(HeroImageUtility::GetAnimNumFrame(5, Csv::HeroAnimationWake), 13);
     EXPECT_EQ(HeroImageUtility::GetAnimInfo(5, 14, 0), 0);
     EXPECT_EQ(HeroImageUtility::GetAnimInfo(5, -1, 0), 0);
@@ -253,9 +256,10 @@ protected:
         ASSERT_TRUE(Master().LoadMasterCsvMonsterImage(SampleMonsterImage()));
 
         const auto scratch = content.Root() / "scratch.png";
-        AddBundle("monster_image.bundle",
-                  {{"0000042.png", PngBytes(12, 8, scratch)}, {"0000043.png", PngBytes(6, 6, scratch)}});
-        AddBundle("monster_anim.0000042_02.bundle", {{"0000042_02.png", PngBytes(30, 20, scratch)}});
+        AddBundle("monster_image.bundle", {{"0000042.png", PngBytes(12, 8, scratch)},
+                                           {"0000043.png", PngBytes(6, 6, scratch)}});
+        AddBundle("monster_anim.0000042_02.bundle",
+                  {{"0000042_02.png", PngBytes(30, 20, scratch)}});
         AddBundle("event_banner.ev1.bundle", {{"ev1.png", PngBytes(60, 15, scratch)}});
         AddBundle("event_thumbnail.ev1.bundle", {{"ev1.png", PngBytes(24, 12, scratch)}});
 
@@ -277,7 +281,8 @@ protected:
         BundleTextures::DestroyInstance();
         MasterFixture::TearDown();
     }
-    void AddBundle(const std::string& name, std::vector<std::pair<std::string, std::string>> files) {
+    void AddBundle(const std::string& name,
+                   std::vector<std::pair<std::string, std::string>> files) {
         platform::BundleWriter w;
         for (auto& [file, bytes] : files) w.AddText(file, bytes);
         auto zip = w.ToBytes().value();
@@ -374,9 +379,13 @@ TEST_F(EntityLoaderTest, SheetsByAnimationAndLoadsThatCannotSucceedAnswerAtOnce)
              loader.LoadAnimationTextureAsync(7, Csv::MonsterAnimationAll, nullptr, false, cb);
          }},
         {"kind 5",
-         [&](auto cb) { LoadTextureUtility::LoadTextureAsync(ItemKindID::Pick, 1, nullptr, false, cb); }},
+         [&](auto cb) {
+             LoadTextureUtility::LoadTextureAsync(ItemKindID::Pick, 1, nullptr, false, cb);
+         }},
         {"empty event name",
-         [&](auto cb) { EventLoadTexture::Instance().LoadBannerTextureAsync("", nullptr, false, cb); }},
+         [&](auto cb) {
+             EventLoadTexture::Instance().LoadBannerTextureAsync("", nullptr, false, cb);
+         }},
         {"unsafe event name",
          [&](auto cb) {
              EventLoadTexture::Instance().LoadBannerTextureAsync("../csv", nullptr, false, cb);

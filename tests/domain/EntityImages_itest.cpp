@@ -9,14 +9,21 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "core/AssetBundleManager.h"
 #include "core/ServerClass.h"
 #include "domain/BundleTextures.h"
+#include "domain/EntityImageNames.h"
+#include "domain/EventLoadTexture.h"
+#include "domain/HeroImageUtility.h"
 #include "domain/HeroLoadTexture.h"
+#include "domain/MonsterImageUtility.h"
 #include "domain/MonsterLoadTexture.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -26,7 +33,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UICamera.h"
+#include "masterdata/MasterCsvEvent.h"
+#include "masterdata/MasterCsvHero.h"
 #include "masterdata/MasterCsvManager.h"
+#include "masterdata/MasterCsvMonster.h"
+#include "platform/BundleArchive.h"
+#include "platform/BundleManifest.h"
+#include "platform/Digest.h"
 #include "platform/ServerList.h"
 #include "support/EngineHarness.h"
 
@@ -141,21 +154,20 @@ TEST_F(EntityImagesRoad, PortraitsAndASheetFromTheServedBundlesReachTheScreen) {
     }));
 
     manager->LoadAssetBundleManifest(nullptr);
-    ASSERT_TRUE(harness.StepUntil([&] { return manager->IsLoadedAssetBundleManifest(); }, 300,
-                                  "manifest"));
+    ASSERT_TRUE(
+        harness.StepUntil([&] { return manager->IsLoadedAssetBundleManifest(); }, 300, "manifest"));
     EXPECT_TRUE(manager->Manifest()->Find("monster_image.bundle"));
 
     // The master tables the loaders read, out of the "csv" bundle.
     auto& master = Qel::Data::Master::Csv::MasterCsvManager::Instance();
     int tables = 0;
-    auto table = [&](const char* file, bool (Qel::Data::Master::Csv::MasterCsvManager::*load)(
-                                           std::string_view)) {
-        manager->LoadNewCreateData(AssetBundleManager::LoadType::Online, file, "csv", {}, false,
-                                   true,
-                                   [&, load](const std::string&, const std::any&,
-                                             Qel::BundleAssetPtr asset) {
-                                       if (asset && (master.*load)(asset->Text())) ++tables;
-                                   });
+    auto table = [&](const char* file,
+                     bool (Qel::Data::Master::Csv::MasterCsvManager::*load)(std::string_view)) {
+        manager->LoadNewCreateData(
+            AssetBundleManager::LoadType::Online, file, "csv", {}, false, true,
+            [&, load](const std::string&, const std::any&, Qel::BundleAssetPtr asset) {
+                if (asset && (master.*load)(asset->Text())) ++tables;
+            });
     };
     table("monster.csv", &Qel::Data::Master::Csv::MasterCsvManager::LoadMasterCsvMonster);
     table("hero.csv", &Qel::Data::Master::Csv::MasterCsvManager::LoadMasterCsvHero);
@@ -203,6 +215,82 @@ TEST_F(EntityImagesRoad, PortraitsAndASheetFromTheServedBundlesReachTheScreen) {
     EXPECT_GT(inside.r + inside.g + inside.b, 0.1f);
     const eng::Color outside = frame->PixelAt(10, 1230);
     EXPECT_LT(outside.r + outside.g + outside.b, 0.05f);
+}
+
+// Every bundle the manifest lists is there with its hash and size, and every picture the
+// sample data names lies in the bundle the loaders will ask for.
+TEST(GeneratedContentPack, ManifestAndPicturesCoverTheSampleData) {
+    const fs::path dir = fs::path(QEL_GENERATED_CONTENT_DIR) / "bundles";
+    std::ifstream in(dir / "Android");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    auto manifest = platform::BundleManifest::Parse(text);
+    ASSERT_TRUE(manifest.ok()) << manifest.error();
+    for (const auto& [name, info] : manifest.value().bundles) {
+        std::ifstream f(dir / name, std::ios::binary);
+        const platform::Bytes bytes((std::istreambuf_iterator<char>(f)), {});
+        EXPECT_EQ(static_cast<int64_t>(bytes.size()), info.size) << name;
+        EXPECT_EQ(platform::Sha256::HexOf(bytes), info.sha256) << name;
+    }
+    auto open = [&](const std::string& bundleName) -> std::optional<platform::BundleArchive> {
+        const std::string stored = Qel::Domain::Core::EntityImageNames::StorageName(bundleName);
+        if (stored.empty() || !manifest.value().Find(stored)) return std::nullopt;
+        auto zip = platform::BundleArchive::OpenFile(dir / stored);
+        if (!zip.ok()) return std::nullopt;
+        return std::move(zip).value();
+    };
+
+    auto csv = platform::BundleArchive::OpenFile(dir / "csv");
+    ASSERT_TRUE(csv.ok()) << csv.error();
+    Qel::Data::Master::Csv::MasterCsvManager::DestroyInstance();
+    auto& master = Qel::Data::Master::Csv::MasterCsvManager::Instance();
+    auto text_of = [&](const char* file) {
+        auto bytes = csv.value().Read(file);
+        return bytes.ok() ? platform::ToText(bytes.value()) : std::string();
+    };
+    ASSERT_TRUE(master.LoadMasterCsvMonster(text_of("monster.csv")));
+    ASSERT_TRUE(master.LoadMasterCsvMonsterImage(text_of("monsterImage.csv")));
+    ASSERT_TRUE(master.LoadMasterCsvHero(text_of("hero.csv")));
+    ASSERT_TRUE(master.LoadMasterCsvHeroImage(text_of("heroImage.csv")));
+    ASSERT_TRUE(master.LoadMasterCsvEvent(text_of("event.csv")));
+
+    using Qel::Domain::Core::EntityImageNames;
+    auto& monsters = MonsterLoadTexture::Instance();
+    auto portraits = open(monsters.PortraitBundleName());
+    ASSERT_TRUE(portraits);
+    for (const auto& m : master.MasterCsvMonster()->GetRecords()) {
+        const int tid = monsters.GetTextureId(m.monsterID);
+        EXPECT_TRUE(portraits->Contains(EntityImageNames::MonsterFileName(tid))) << tid;
+        EXPECT_TRUE(open(monsters.SkillBundleName(tid))) << tid;
+        const int sheets = Qel::Domain::Monster::MonsterImageUtility::GetAnimInfoMaxNum(tid);
+        EXPECT_GE(sheets, 1) << tid;
+        for (int no = 1; no <= sheets; ++no) {
+            auto sheet = open(monsters.SheetBundleName(tid, no));
+            ASSERT_TRUE(sheet) << monsters.SheetBundleName(tid, no);
+            EXPECT_TRUE(sheet->Contains(EntityImageNames::MonsterSheetName(tid, no) + ".png"));
+        }
+    }
+    auto& heroes = HeroLoadTexture::Instance();
+    auto heroPortraits = open(heroes.PortraitBundleName());
+    ASSERT_TRUE(heroPortraits);
+    for (const auto& h : master.MasterCsvHero()->GetRecords()) {
+        const int tid = heroes.GetTextureId(h.heroID);
+        EXPECT_TRUE(heroPortraits->Contains(EntityImageNames::HeroFileName(tid))) << tid;
+        for (int no = 1; no <= Qel::Domain::Hero::HeroImageUtility::GetAnimInfoMaxNum(tid); ++no)
+            EXPECT_TRUE(open(heroes.SheetBundleName(tid, no))) << heroes.SheetBundleName(tid, no);
+    }
+    auto& events = Qel::Domain::Event::EventLoadTexture::Instance();
+    for (const auto& e : master.MasterCsvEvent()->GetRecords()) {
+        for (const auto& [path, name] : {std::pair{events.BannerPath(), e.bannerFileName},
+                                         std::pair{events.ThumbnailPath(), e.thumbnailFileName},
+                                         std::pair{events.RewardIconPath(), e.iconFileName}}) {
+            if (name.empty()) continue;
+            EXPECT_TRUE(open(EntityImageNames::BundleName(path, name))) << path << name;
+        }
+    }
+    MonsterLoadTexture::DestroyInstance();
+    HeroLoadTexture::DestroyInstance();
+    Qel::Domain::Event::EventLoadTexture::DestroyInstance();
+    Qel::Data::Master::Csv::MasterCsvManager::DestroyInstance();
 }
 
 }  // namespace

@@ -44,25 +44,54 @@ struct Host : eng::Component {};
 
 // The rows of the download as they must be queued: bundle, item.
 const std::vector<std::pair<std::string, std::string>> kExpectedOrder = {
-    {"monster_image.bundle", ""}, {"hero_image.bundle", ""}, {"bait_image.bundle", ""},
-    {"csv", "monster.csv"}, {"csv", "hero.csv"}, {"csv", "hero_text.csv"},
-    {"csv", "monsterType.csv"}, {"csv", "heroType.csv"}, {"csv", "monster_skill.csv"},
-    {"csv", "dig_skill.csv"}, {"csv", "bait.csv"}, {"csv", "recipe.csv"},
-    {"csv", "monsterImage.csv"}, {"csv", "heroImage.csv"}, {"csv", "m_recipe_hint.csv"},
-    {"csv", "mission.csv"}, {"csv", "m_mission_text.csv"}, {"csv", "land.csv"},
-    {"csv", "dungeon.csv"}, {"csv", "stage.csv"}, {"csv", "item.csv"},
-    {"csv", "puzzle_stage.csv"}, {"csv", "puzzle_daily_stage.csv"},
-    {"csv", "m_dig_expectation.csv"}, {"csv", "m_dig_expectation_text.csv"},
-    {"csv", "m_recipe_expectation_text.csv"}, {"csv", "dig_grade.csv"},
-    {"csv", "dig_shortening_stone.csv"}, {"csv", "deco.csv"}, {"csv", "decoImage.csv"},
-    {"csv", "monster_evolution.csv"}, {"csv", "monster_level.csv"}, {"csv", "player_level.csv"},
-    {"csv", "event.csv"}, {"csv", "snack_bar.csv"}, {"csv", "error_code.csv"},
+    {"monster_image.bundle", ""},
+    {"hero_image.bundle", ""},
+    {"bait_image.bundle", ""},
+    {"csv", "monster.csv"},
+    {"csv", "hero.csv"},
+    {"csv", "hero_text.csv"},
+    {"csv", "monsterType.csv"},
+    {"csv", "heroType.csv"},
+    {"csv", "monster_skill.csv"},
+    {"csv", "dig_skill.csv"},
+    {"csv", "bait.csv"},
+    {"csv", "recipe.csv"},
+    {"csv", "monsterImage.csv"},
+    {"csv", "heroImage.csv"},
+    {"csv", "m_recipe_hint.csv"},
+    {"csv", "mission.csv"},
+    {"csv", "m_mission_text.csv"},
+    {"csv", "land.csv"},
+    {"csv", "dungeon.csv"},
+    {"csv", "stage.csv"},
+    {"csv", "item.csv"},
+    {"csv", "puzzle_stage.csv"},
+    {"csv", "puzzle_daily_stage.csv"},
+    {"csv", "m_dig_expectation.csv"},
+    {"csv", "m_dig_expectation_text.csv"},
+    {"csv", "m_recipe_expectation_text.csv"},
+    {"csv", "dig_grade.csv"},
+    {"csv", "dig_shortening_stone.csv"},
+    {"csv", "deco.csv"},
+    {"csv", "decoImage.csv"},
+    {"csv", "monster_evolution.csv"},
+    {"csv", "monster_level.csv"},
+    {"csv", "player_level.csv"},
+    {"csv", "event.csv"},
+    {"csv", "snack_bar.csv"},
+    {"csv", "error_code.csv"},
 };
 
-const std::vector<std::string> kEventFiles = {
-    "event_guerrilla.csv", "event_guerrilla_text.csv", "bingo.csv", "bingo_reward.csv",
-    "bingo_square.csv", "bingo_open_kind.csv", "event_hierarchy_text.csv",
-    "event_hierarchy_special.csv", "puzzle_guerrilla_stage.csv", "puzzle_hierarchy_stage.csv"};
+const std::vector<std::string> kEventFiles = {"event_guerrilla.csv",
+                                              "event_guerrilla_text.csv",
+                                              "bingo.csv",
+                                              "bingo_reward.csv",
+                                              "bingo_square.csv",
+                                              "bingo_open_kind.csv",
+                                              "event_hierarchy_text.csv",
+                                              "event_hierarchy_special.csv",
+                                              "puzzle_guerrilla_stage.csv",
+                                              "puzzle_hierarchy_stage.csv"};
 
 // Only in the downloaded error-code file, never in the built-in one.
 constexpr const char* kDownloadedCode = "7777";
@@ -80,7 +109,8 @@ protected:
         const std::string json = R"({"selected": "Local",
           "cipher": { "key": "Wq7pLr3nVx9tKd2hJm5sBc8fGy4zNa6e", "iv": "5281736490816253" },
           "servers": [{ "name": "Local", "type": 4, "label": "", "api": "http://127.0.0.1:9/api/",
-                        "asset": ")" + server.AssetBase() + R"(" }]})";
+                        "asset": ")" +
+                                 server.AssetBase() + R"(" }]})";
         auto list = platform::ServerList::Parse(json);
         ASSERT_TRUE(list.ok()) << list.error();
         Qel::Plugins::ServerClass::SetServerList(std::move(list).value());
@@ -119,8 +149,8 @@ protected:
         platform::BundleWriter w;
         for (auto& [entry, text] : entries) w.AddText(entry, text);
         platform::Bytes bytes = w.ToBytes().value();
-        manifest.bundles[name] = {platform::Sha256::HexOf(bytes),
-                                  static_cast<int64_t>(bytes.size()), {}};
+        manifest.bundles[name] = {
+            platform::Sha256::HexOf(bytes), static_cast<int64_t>(bytes.size()), {}};
         server.Put(kPrefix + name, std::move(bytes));
         const std::string json = manifest.ToJson();
         server.Put(std::string(kPrefix) + "Android", platform::Bytes(json.begin(), json.end()));
@@ -297,8 +327,8 @@ TEST_F(EventCsvLoadTest, StageTablesOfGuerrillaAndHierarchyOnly) {
         co_await EventCsvLoad::LoadCsvDetails();
         *flag = true;
     }(&ended));
-    EXPECT_EQ(Requested(),
-              (std::vector<std::string>{"puzzle_guerrilla_stage.csv", "puzzle_hierarchy_stage.csv"}));
+    EXPECT_EQ(Requested(), (std::vector<std::string>{"puzzle_guerrilla_stage.csv",
+                                                     "puzzle_hierarchy_stage.csv"}));
     ASSERT_TRUE(Until([&] { return ended; }));
     EXPECT_TRUE(MasterCsvManager::Instance().MasterCsvPuzzleHierarchyStage());
 

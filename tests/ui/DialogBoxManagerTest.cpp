@@ -78,13 +78,21 @@ TEST_F(DialogBoxTest, EveryErrorCodeBuildsItsRow) {
     const std::string close = T(TextID::ID_ERROR_CLOSE);
     const std::string retry = T(TextID::ID_ERROR_RETRY);
     auto msg = [&](std::optional<std::string> code, std::string text, std::string button = {}) {
-        return Case{std::move(code), true, std::move(text), false,
-                    button.empty() ? close : button, "", false, false, false};
+        return Case{std::move(code),
+                    true,
+                    std::move(text),
+                    false,
+                    button.empty() ? close : button,
+                    "",
+                    false,
+                    false,
+                    false};
     };
     std::vector<Case> cases = {
         // An empty code is the plain communication error; no code at all falls through.
         msg("", "通信エラー"),
-        {std::nullopt, true, TN(TextID::ID_ERROR_CONNECT, ""), false, retry, "", false, false, false},
+        {std::nullopt, true, TN(TextID::ID_ERROR_CONNECT, ""), false, retry, "", false, false,
+         false},
         msg("0202", T(TextID::ID_ERROR_PRESENT_ALREADY_RECEIVED)),
         msg("0203", T(TextID::ID_ERROR_PRESENT_TIMEOUT)),
         msg("0204", T(TextID::ERROR_UPPER_LIMIT_COIN_GOLD)),
@@ -107,11 +115,13 @@ TEST_F(DialogBoxTest, EveryErrorCodeBuildsItsRow) {
          false, false, true},
         // The gaps in the no-retry range and unknown codes take the network rows.
         {"0167", true, TN(TextID::ID_ERROR_CONNECT, "0167"), false, retry, "", false, false, false},
-        {"0169", false, TN(TextID::ID_ERROR_NO_CONNECT, "0169"), false, retry, "", false, false, false},
-        {"4242", false, TN(TextID::ID_ERROR_NO_CONNECT, "4242"), false, retry, "", false, false, false},
+        {"0169", false, TN(TextID::ID_ERROR_NO_CONNECT, "0169"), false, retry, "", false, false,
+         false},
+        {"4242", false, TN(TextID::ID_ERROR_NO_CONNECT, "4242"), false, retry, "", false, false,
+         false},
     };
-    for (const char* code : {"0160", "0161", "0162", "0163", "0164", "0165", "0166", "0168", "0170",
-                             "0171", "0172"})
+    for (const char* code :
+         {"0160", "0161", "0162", "0163", "0164", "0165", "0166", "0168", "0170", "0171", "0172"})
         cases.push_back(msg(code, TN(TextID::ID_ERROR_NO_RETRY, code)));
 
     for (const Case& c : cases) {

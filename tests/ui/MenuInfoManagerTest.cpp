@@ -7,16 +7,19 @@
 #include <vector>
 
 #include "SharedUiFixture.h"
+#include "core/CoreHooks.h"
 #include "core/DateTime.h"
-#include "engine/BoxCollider2D.h"
 #include "core/GlobalVariable.h"
+#include "core/PuzzleTextResource.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "core/CoreHooks.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/MessageWindow.h"
+#include "ui/PuzzleMessage.h"
 
 namespace qeltest {
 namespace {
@@ -51,7 +54,8 @@ protected:
         SharedUiTest::SetUp();
         global = eng::GameObject::Create("Global")->AddComponent<Qel::GlobalVariable>();
         serverNowMs = h.Device().utcMillis;
-        global->SetServerTime(std::to_string(BinaryDateTime::FromUnixMillis(serverNowMs, 0).ToBinary()));
+        global->SetServerTime(
+            std::to_string(BinaryDateTime::FromUnixMillis(serverNowMs, 0).ToBinary()));
         eng::GameObject* barObj = eng::GameObject::Create("Bar", root);
         bar = barObj->AddComponent<MenuInfoManager>();
         auto label = [&](const char* name) {
@@ -64,19 +68,28 @@ protected:
         bar->_infoPickTimeLabel = label("PickTime");
         bar->_infoGoldStoneLabel = label("Gold");
         bar->_infoSilverStoneLabel = label("Silver");
-        bar->_infoRankSlider = eng::GameObject::Create("RankBar", barObj)->AddComponent<eng::ui::ProgressBar>();
+        bar->_infoRankSlider =
+            eng::GameObject::Create("RankBar", barObj)->AddComponent<eng::ui::ProgressBar>();
         bar->_infoPickSliderTimeSlider =
             eng::GameObject::Create("PickBar", barObj)->AddComponent<eng::ui::ProgressBar>();
-        bar->_infoPickIcon = eng::GameObject::Create("PickIcon", barObj)->AddComponent<eng::ui::Sprite>();
+        bar->_infoPickIcon =
+            eng::GameObject::Create("PickIcon", barObj)->AddComponent<eng::ui::Sprite>();
         // Buttons side by side on the footer line, each with its badge.
-        const char* names[] = {"", "Back", "Plus", "Home", "Dungeon", "MaouRoom", "Dig", "Gacha", "Shop"};
-        eng::Ref<Qel::MenuButton>* slots[] = {nullptr, &bar->_infoBackBtn, &bar->_infoGoldStonePlusBtn,
-                                              &bar->_buttonHome, &bar->_buttonDungeon, &bar->_buttonMaouRoom,
-                                              &bar->_buttonDig, &bar->_buttonGacha, &bar->_buttonShop};
-        eng::Ref<Qel::BadgeClass>* badges[] = {nullptr, &bar->_infoBackBtnBadge, nullptr,
-                                               &bar->_buttonHomeBadge, &bar->_buttonDungeonBadgeBadge,
-                                               &bar->_buttonMaouRoomBadge, &bar->_buttonDigBadge,
-                                               &bar->_buttonGachaBadge, &bar->_buttonShopBadge};
+        const char* names[] = {"",         "Back", "Plus",  "Home", "Dungeon",
+                               "MaouRoom", "Dig",  "Gacha", "Shop"};
+        eng::Ref<Qel::MenuButton>* slots[] = {
+            nullptr,           &bar->_infoBackBtn,   &bar->_infoGoldStonePlusBtn,
+            &bar->_buttonHome, &bar->_buttonDungeon, &bar->_buttonMaouRoom,
+            &bar->_buttonDig,  &bar->_buttonGacha,   &bar->_buttonShop};
+        eng::Ref<Qel::BadgeClass>* badges[] = {nullptr,
+                                               &bar->_infoBackBtnBadge,
+                                               nullptr,
+                                               &bar->_buttonHomeBadge,
+                                               &bar->_buttonDungeonBadgeBadge,
+                                               &bar->_buttonMaouRoomBadge,
+                                               &bar->_buttonDigBadge,
+                                               &bar->_buttonGachaBadge,
+                                               &bar->_buttonShopBadge};
         for (int i = 1; i < 9; ++i) {
             eng::GameObject* b = Place("Prefab/UI/MenuButton", -330.f + 82.f * i, -500.f);
             b->SetName(names[i]);
@@ -108,7 +121,8 @@ protected:
         i.maxaxe = std::to_string(max);
         i.axerecoverynum = std::to_string(add);
         i.axerecoverytime = std::to_string(minutes);
-        i.axerecoverydate = std::to_string(BinaryDateTime::FromUnixMillis(NowMs() + dueInMs, 0).ToBinary());
+        i.axerecoverydate =
+            std::to_string(BinaryDateTime::FromUnixMillis(NowMs() + dueInMs, 0).ToBinary());
         i.axelv = "3";
         return i;
     }
@@ -142,7 +156,7 @@ TEST_F(MenuInfoTest, TheHeaderShowsTheStatus) {
     bar->InitPlayerInfo(s);
     EXPECT_EQ(Txt(bar->_infoRankLabel), "7");
     EXPECT_EQ(Txt(bar->_infoPowerLabel), "40");
-    EXPECT_EQ(Txt(bar->_infoPickLabel), "[00FF00]6[-] / 10");  // the bonus in green
+    EXPECT_EQ(Txt(bar->_infoPickLabel), "[00FF00]6[-] / 10");              // the bonus in green
     EXPECT_FLOAT_EQ(bar->_infoPickSliderTimeSlider.Get()->Value(), 0.4f);  // bonus not counted
     EXPECT_TRUE(bar->_infoPickTimeTitle.Get()->Enabled());
     EXPECT_EQ(Txt(bar->_infoPickTimeLabel), "01:00");
@@ -266,7 +280,8 @@ TEST_F(MenuInfoTest, TheConversionMovesTheBarsOverSevenFrames) {
 
 TEST_F(MenuInfoTest, NotificationsAreBookedAtPauseAndWithdrawnAtResume) {
     Info s = Status(3, 5, 60'000, 3);
-    s.maxaxerecoverydate = std::to_string(BinaryDateTime::FromUnixMillis(NowMs() + 600'000, 0).ToBinary());
+    s.maxaxerecoverydate =
+        std::to_string(BinaryDateTime::FromUnixMillis(NowMs() + 600'000, 0).ToBinary());
     bar->InitPlayerInfo(s);
     ASSERT_EQ(booker.calls.size(), 1u);
     EXPECT_EQ(booker.calls[0].what, "reserve");
@@ -275,7 +290,8 @@ TEST_F(MenuInfoTest, NotificationsAreBookedAtPauseAndWithdrawnAtResume) {
 
     // Already full: nothing to announce.
     booker.calls.clear();
-    s.maxaxerecoverydate = std::to_string(BinaryDateTime::FromUnixMillis(NowMs() - 1000, 0).ToBinary());
+    s.maxaxerecoverydate =
+        std::to_string(BinaryDateTime::FromUnixMillis(NowMs() - 1000, 0).ToBinary());
     bar->InitPlayerInfo(s);
     EXPECT_TRUE(booker.calls.empty());
 
@@ -307,6 +323,40 @@ TEST_F(MenuInfoTest, SetPowerBeforeAnyStatusIsStoredDoesNotFail) {
     bar->SetGold(-1);
     bar->SetGold(9);
     EXPECT_EQ(Txt(bar->_infoGoldStoneLabel), "9");
+}
+
+TEST_F(MenuInfoTest, TheRankTalksAboutTheExperienceLeftNeverBelowZero) {
+    auto* texts = eng::GameObject::Create("Texts")->AddComponent<Qel::PuzzleTextResource>();
+    ASSERT_TRUE(texts->Read());
+    Qel::RegisterMessageWindowComponents();
+    auto* advice = Place("Prefab/UI/AdviceWindow")->GetComponent<Qel::PuzzleMessage>();
+    ASSERT_NE(advice, nullptr);
+    advice->Initialize(Qel::PuzzleMessage::WindowTypeGame);
+    advice->SetVoicePlayer([](Qel::SE_PUZZLE) {});
+    bool tutorialEnded = false;
+    Qel::CoreHooks::Get().isEndMainTutorial = [&] { return std::optional<bool>(tutorialEnded); };
+    bar->Initialize(MenuButtonType::None, advice, true);
+    struct Case {
+        const char *exp, *next;
+        const char* left;
+    };
+    for (const Case& c : {Case{"150", "299", "150"}, Case{"400", "299", "0"}}) {
+        Info s = Status(5, 5, 0, 3);
+        s.exp = c.exp;
+        s.exp_next = c.next;
+        bar->InitPlayerInfo(s);
+        tutorialEnded = false;
+        ASSERT_TRUE(h.Tap("UI Root/RankBtn"));
+        EXPECT_EQ(bar->GetState(), MenuInfoManager::State::Wait);  // not during the tutorial
+        tutorialEnded = true;
+        ASSERT_TRUE(h.Tap("UI Root/RankBtn"));
+        h.Step();
+        EXPECT_EQ(bar->GetState(), MenuInfoManager::State::MaouTalk);
+        EXPECT_EQ(advice->GetText(), texts->GetText(TextID::ID_MAOU_TALK_NEXT_RANK, c.left));
+        h.TapAt(Screen(0, 200));  // the next touch anywhere ends it
+        h.Step();
+        EXPECT_EQ(bar->GetState(), MenuInfoManager::State::Wait);
+    }
 }
 
 TEST_F(MenuInfoTest, AnErrorBoxLocksTheBarUntilItIsHidden) {

@@ -39,7 +39,9 @@ protected:
         panel->SetLookup(lookup);
         panel->Initialize();
     }
-    eng::GameObject* Row(const char* name) const { return panel->_skillIconPanal.Get()->Find(name); }
+    eng::GameObject* Row(const char* name) const {
+        return panel->_skillIconPanal.Get()->Find(name);
+    }
     PassiveSkillIconPanel* panel = nullptr;
 };
 
@@ -56,7 +58,8 @@ TEST_F(PassiveIconTest, KindsFollowTheEffectIdAndTheBlockLevelsOwnEffect) {
                           Case{"22", 2, Kind::Skill_09}, Case{"99", 1, Kind::Skill_01},
                           Case{"", 1, Kind::Skill_01}})
         EXPECT_EQ(panel->GetIconType(c.id, c.block), c.want) << c.id << " block " << c.block;
-    for (Kind k : {Kind::Skill_01, Kind::Skill_03, Kind::Skill_07}) EXPECT_FALSE(PassiveSkillIconPanel::IsStack(k));
+    for (Kind k : {Kind::Skill_01, Kind::Skill_03, Kind::Skill_07})
+        EXPECT_FALSE(PassiveSkillIconPanel::IsStack(k));
     for (Kind k : {Kind::Skill_02, Kind::Skill_04, Kind::Skill_05, Kind::Skill_06, Kind::Skill_08,
                    Kind::Skill_09})
         EXPECT_TRUE(PassiveSkillIconPanel::IsStack(k));
@@ -113,7 +116,8 @@ protected:
         view = go->AddComponent<PassiveSkillIconView>();
         std::vector<eng::ui::Sprite*> slots;
         for (int i = 0; i < 3; ++i)
-            slots.push_back(eng::GameObject::Create("Slot" + std::to_string(i), go)->AddComponent<eng::ui::Sprite>());
+            slots.push_back(eng::GameObject::Create("Slot" + std::to_string(i), go)
+                                ->AddComponent<eng::ui::Sprite>());
         sprites = slots;
         view->EntrySkillIconSprite(slots);
         PassiveSkillIconView::Source src;
@@ -124,7 +128,9 @@ protected:
         };
         src.effectTime = [](int) { return -2.f; };
         src.effectValue = [](int, int slot) { return 10.f + static_cast<float>(slot); };
-        src.iconName = [](std::string_view id, float v) { return std::string(id) + "@" + std::to_string(static_cast<int>(v)); };
+        src.iconName = [](std::string_view id, float v) {
+            return std::string(id) + "@" + std::to_string(static_cast<int>(v));
+        };
         view->SetSource(src);
     }
     std::vector<std::string> Shown() const {
@@ -135,7 +141,8 @@ protected:
     PassiveSkillIconView* view = nullptr;
     std::vector<eng::ui::Sprite*> sprites;
     std::map<int, int> skillOf{{1, 50}, {2, 0}, {3, 51}, {4, 52}};
-    std::map<int, std::vector<int>> effects{{50, {25, 12, 0}}, {51, {24, 22, 0}}, {52, {22, 22, 6}}};
+    std::map<int, std::vector<int>> effects{
+        {50, {25, 12, 0}}, {51, {24, 22, 0}}, {52, {22, 22, 6}}};
 };
 
 TEST_F(PassiveViewTest, SlotsFillInAscendingEffectOrder) {

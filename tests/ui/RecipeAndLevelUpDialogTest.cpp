@@ -142,7 +142,8 @@ TEST_F(LevelUpTest, FillsTheValuesAndThePickaxeIcon) {
         global->SetLoginUserInfo(info);
         dialog->SetData(4, 10, 30, 5, 12, 33);
         EXPECT_EQ(go->Find("PickIcon")->GetComponent<eng::ui::Sprite>()->SpriteName(), c.sprite);
-        EXPECT_EQ(go->Find("WhitePickIcon")->GetComponent<eng::ui::Sprite>()->SpriteName(), c.sprite);
+        EXPECT_EQ(go->Find("WhitePickIcon")->GetComponent<eng::ui::Sprite>()->SpriteName(),
+                  c.sprite);
     }
     EXPECT_EQ(Text("OldLabel/Rank"), "4");
     EXPECT_EQ(Text("OldLabel/Pick"), "10");
@@ -179,6 +180,7 @@ TEST_F(LevelUpTest, FadesInSoundsOnceClosesByTheBackKeyAndThenTakesNoTouch) {
     EXPECT_FLOAT_EQ(Alpha(), 0.f);
     EXPECT_TRUE(go->ActiveSelf());
     EXPECT_FALSE(dialog->CloseButton()->IsEnableTouch());  // invisible, so no touch either
+    EXPECT_FALSE(dialog->CloseButton()->IsEnable());  // and the back key goes elsewhere
 }
 
 }  // namespace

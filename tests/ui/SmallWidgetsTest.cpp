@@ -68,7 +68,8 @@ TEST_F(SharedUiTest, ItemImageSwitchesBetweenSpriteAndTexture) {
     eng::GameObject* go = eng::GameObject::Create("Item", root);
     auto* view = go->AddComponent<Qel::ItemImageView>();
     view->_itemSprite = eng::GameObject::Create("Sprite", go)->AddComponent<eng::ui::Sprite>();
-    view->_itemTexture = eng::GameObject::Create("Texture", go)->AddComponent<eng::ui::TextureWidget>();
+    view->_itemTexture =
+        eng::GameObject::Create("Texture", go)->AddComponent<eng::ui::TextureWidget>();
     std::vector<std::pair<int, int>> asked;
     view->SetTextureLoader([&](int kind, int id) -> std::shared_ptr<eng::Texture> {
         asked.emplace_back(kind, id);
