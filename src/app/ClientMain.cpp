@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -13,6 +15,8 @@
 #include "app/ClientServices.h"
 #include "app/SceneCatalog.h"
 #include "app/StandaloneStartupChain.h"
+#include "core/AssetBundleManager.h"
+#include "core/CoreHooks.h"
 #include "core/libdef.h"
 #include "engine/Device.h"
 #include "engine/Display.h"
@@ -115,9 +119,24 @@ int RunWindow(const ClientOptions& options, eng::Engine& engine) {
     return 0;
 }
 
+// A request or bundle download is out: its answer comes in real time.
+bool WaitingOnNetwork() {
+    if (CoreHooks::Get().RequestInFlight()) return true;
+    const AssetBundleManager* bundles = AssetBundleManager::Instance();
+    return bundles && bundles->GetLoadStackNum() > 0;
+}
+
 void RunHeadless(const ClientOptions& options, eng::Engine& engine) {
     const int frames = options.frames >= 0 ? options.frames : ClientOptions::kDefaultHeadlessFrames;
-    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Step(1);
+    // Frames run as fast as they can, except while waiting on the network: those take at
+    // least a frame's real time, so the server has time to answer within the frames given
+    // and time-outs counted in frames keep their length in seconds.
+    constexpr auto kFrame = std::chrono::microseconds(1'000'000 / libdef::FPS);
+    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        engine.Step(1);
+        if (WaitingOnNetwork()) std::this_thread::sleep_until(start + kFrame);
+    }
 }
 
 }  // namespace

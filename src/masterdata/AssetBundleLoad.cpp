@@ -165,12 +165,18 @@ void AssetBundleLoad::OnMasterFile(const std::weak_ptr<State>& weak, const std::
         eng::Log::Error("AssetBundleLoad: " + fileName +
                         (asset ? " did not parse" : " brought no text"));
         state->failedFiles.insert(fileName);
-        ReportFailedMasterFile(fileName, [weak, fileName] {
-            if (StatePtr s = weak.lock()) RequestMasterFile(s, fileName);
+        // One dialog for every file that failed meanwhile; its Retry asks for them all.
+        if (state->dialogOpen) return;
+        state->dialogOpen = true;
+        ReportFailedMasterFile(fileName, [weak] {
+            StatePtr s = weak.lock();
+            if (!s) return;
+            s->dialogOpen = false;
+            const std::set<std::string> files = std::exchange(s->failedFiles, {});
+            for (const std::string& file : files) RequestMasterFile(s, file);
         });
         return;
     }
-    state->failedFiles.erase(fileName);
     Completed(*state);
 }
 

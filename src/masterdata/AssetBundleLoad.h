@@ -67,6 +67,7 @@ private:
         int loadNum = 0;
         std::function<void()> loadCallback;
         std::set<std::string> failedFiles;
+        bool dialogOpen = false;
     };
     using StatePtr = std::shared_ptr<State>;
 

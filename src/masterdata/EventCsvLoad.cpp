@@ -102,13 +102,24 @@ void EventCsvLoad::Fetch(const std::weak_ptr<Load>& weak, const std::string& fil
         AssetBundleLoad::CsvLoadType(), fileName, std::string(AssetBundleLoad::kCsvBundle), {},
         false, true, [weak, fileName](const std::string&, const std::any&, BundleAssetPtr asset) {
             LoadPtr load = weak.lock();
-            if (!load) return;  // the load was forgotten (tests)
+            if (!load) return;  // nobody waits for this load any more
             const bool ok =
                 asset && LoadMasterCsvByFile(Data::Master::Csv::MasterCsvManager::Instance(),
                                              fileName, asset->Text());
             if (!ok) {
-                ReportFailedMasterFile(fileName, [weak, fileName] {
-                    if (!weak.expired()) Fetch(weak, fileName);
+                eng::Log::Error("EventCsvLoad: " + fileName +
+                                (asset ? " did not parse" : " brought no text"));
+                // One dialog for every file of this load that failed meanwhile; its Retry
+                // asks for them all (a file two events share counts twice).
+                load->failedFiles.push_back(fileName);
+                if (load->dialogOpen) return;
+                load->dialogOpen = true;
+                ReportFailedMasterFile(fileName, [weak] {
+                    LoadPtr l = weak.lock();
+                    if (!l) return;
+                    l->dialogOpen = false;
+                    const std::vector<std::string> files = std::exchange(l->failedFiles, {});
+                    for (const std::string& file : files) Fetch(l, file);
                 });
                 return;
             }

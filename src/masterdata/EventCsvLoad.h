@@ -49,6 +49,8 @@ private:
     struct Load {
         int requested = 0;
         int completed = 0;
+        std::vector<std::string> failedFiles;  // waiting for the dialog's Retry
+        bool dialogOpen = false;
         bool Done() const { return completed >= requested; }
     };
     using LoadPtr = std::shared_ptr<Load>;

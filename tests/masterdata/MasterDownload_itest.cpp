@@ -229,31 +229,33 @@ TEST_F(MasterDownloadTest, QueuesTheThirtySixRequestsInOrderAndEndsOnlyAfterTheL
 
 TEST_F(MasterDownloadTest, ABrokenMasterFileEndsInTheRetryDialogNotAnEndlessWait) {
     csvFiles["land.csv"] = "landId,name\n1\n";  // a row too short for the land table
+    csvFiles.erase("item.csv");                 // and a file the bundle lacks
     PutCsv();
     AssetBundleLoad load(&tables);
     int calls = 0;
     load.LoadStart(*host, [&] { ++calls; });
-    ASSERT_TRUE(Until([&] { return calls == 35 && !dialogs.empty(); }));
+    ASSERT_TRUE(Until([&] { return calls == 34 && manager->GetLoadStackNum() == 0; }));
     h.Step(30);
-    EXPECT_EQ(calls, 35);
+    EXPECT_EQ(calls, 34);
     EXPECT_FALSE(load.IsLoadEnd());
     EXPECT_FALSE(tables.MasterCsvLand());  // nothing half-loaded in force
-    EXPECT_EQ(load.FailedFiles(), (std::set<std::string>{"land.csv"}));
-    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(load.FailedFiles(), (std::set<std::string>{"item.csv", "land.csv"}));
+    ASSERT_EQ(dialogs.size(), 1u);  // one dialog whose Retry covers both
     EXPECT_EQ(dialogs[0].code, "0002");
     EXPECT_TRUE(dialogs[0].retry);
     EXPECT_FALSE(dialogs[0].title);  // the dialog's own Title: cache cleared, back to the title
     EXPECT_TRUE(h.Log().Contains("land.csv"));
 
-    // The server now has a sound file; Retry asks again and the download ends.
+    // The server now has sound files; Retry asks again and the download ends.
     csvFiles["land.csv"] = Sample("land.csv");
+    csvFiles["item.csv"] = Sample("item.csv");
     PutCsv();
     auto fixed = std::make_shared<platform::BundleManifest>(manifest);
     manager->AdoptManifest(fixed);
     dialogs[0].retry();
     ASSERT_TRUE(Until([&] { return load.IsLoadEnd(); }));
     EXPECT_EQ(calls, 36);
-    EXPECT_TRUE(tables.MasterCsvLand());
+    EXPECT_TRUE(tables.MasterCsvLand() && tables.MasterCsvItem());
     EXPECT_TRUE(load.FailedFiles().empty());
     EXPECT_EQ(dialogs.size(), 1u);
 }

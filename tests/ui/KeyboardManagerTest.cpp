@@ -220,6 +220,15 @@ TEST_F(KeyboardTest, BackKeyInPartyModeEndsLikeTheEndKey) {
     EXPECT_EQ(kb->GetState(), KeyboardManager::State::CheckWord);
 }
 
+TEST_F(KeyboardTest, BackKeyInNameModePressesTheEndKey) {
+    Open(KeyboardMode::Name, "マオ");
+    escape->OnBackKey();
+    h.Step();
+    EXPECT_EQ(requests.sent.size(), 1u);
+    // While the word is checked the back key is not the end key any more.
+    EXPECT_FALSE(escape->HasMenuButton());
+}
+
 TEST_F(KeyboardTest, MakesItsOwnDialogBoxWhenNoneIsGiven) {
     ASSERT_NE(kb->DialogBox(), nullptr);
     EXPECT_EQ(kb->DialogBox()->Owner().Name(), "Dialogbox");

@@ -77,7 +77,7 @@ class Canvas:
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+                + chunk(b"IDAT", zlib.compress(raw, 1)) + chunk(b"IEND", b""))
 
 
 def colour(seed, light=1.0):
@@ -228,6 +228,67 @@ def hero_layouts(row):
     return out
 
 
+HERO_SUFFIXES = ["_wait", "_walk_d", "_walk_u", "_walk_h", "_attack_d", "_attack_h", "_attack_u", "_attack_sp",
+                 "_dead", "_win", "_sleep", "_sleeping", "_wake"]
+MONSTER_EFFECTS = ["Long_dra_flame_first", "Long_dra_flame", "dragonflame_a_first", "dragonflame_a_middle",
+                   "dragonflame_a_end", "dragonflame_b_first", "dragonflame_b_middle", "dragonflame_c_first",
+                   "dragonflame_c_middle", "zappan_small", "Mandra_branch"]
+
+
+def strip(cells, cw, ch, seed, label):
+    """A plain sheet of `cells` frames in one row, for effects the game cuts by its own counts."""
+    c = Canvas(cw * cells, ch)
+    for i in range(cells):
+        cell_pose(c, i * cw, 0, cw, ch, colour(seed + i), i, 0)
+    c.text(2, ch - 8, label, 1, WHITE)
+    return c
+
+
+def write_builtin(out_dir, path, canvas):
+    target = pathlib.Path(out_dir) / (path + ".png")
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.write_bytes(canvas.png())
+
+
+def builtin_pictures(content_dir, out_dir):
+    """Pictures the client reads from its own resources: each hero type's sheet and one picture
+    per animation, the hero attack effects, the bone of a defeated hero and the monster effects."""
+    effects = set()
+    for r in read_rows(content_dir, "heroType.csv"):
+        f = (r.get("fileName") or "").strip()
+        if not f or not all(ch.isalnum() or ch in "_-" for ch in f):
+            continue
+        type_id = as_int(r.get("heroTypeID"))
+        layouts = hero_layouts(r)
+        sheets = draw_sheets(layouts, type_id, f"H{type_id}", type_id * 3 + 700)
+        if 1 in sheets:
+            write_builtin(out_dir, f"Hero/{f}/puz_{f}_01", sheets[1])
+        for anim, suffix in enumerate(HERO_SUFFIXES):
+            no, x, y, w, h, total, nh, nv = layouts[anim]
+            if w <= 0 or h <= 0:
+                continue
+            own = draw_sheets([(1, 0, 0, w, h, total, nh, nv)], type_id, f"H{type_id}", type_id * 3 + 700 + anim)
+            write_builtin(out_dir, f"Hero/{f}/puz_{f}_01{suffix}", own[1])
+        eff = (r.get("effFileName") or "").strip()
+        if eff and eff != "none" and all(ch.isalnum() or ch in "_-" for ch in eff):
+            effects.add(eff)
+    for r in read_rows(content_dir, "heroImage.csv"):
+        eff = (r.get("effFileName") or "").strip()
+        if eff and eff != "none" and all(ch.isalnum() or ch in "_-" for ch in eff):
+            effects.add(eff)
+    for i, eff in enumerate(sorted(effects)):
+        write_builtin(out_dir, f"Hero/{eff}_d", strip(4, 64, 64, 40 + i, "D"))
+        write_builtin(out_dir, f"Hero/{eff}_h", strip(4, 64, 64, 60 + i, "H"))
+    bone = Canvas(64, 64)
+    bone.rect(14, 28, 36, 8, WHITE)
+    for bx in (14, 50):
+        bone.disc(bx, 26, 6, WHITE)
+        bone.disc(bx, 38, 6, WHITE)
+    write_builtin(out_dir, "Hero/puz_hero_bone", bone)
+    for i, name in enumerate(MONSTER_EFFECTS):
+        write_builtin(out_dir, f"Monster/{name}", strip(4, 128, 128, 90 + i * 5, "E"))
+
+
 class Sink:
     def __init__(self, root):
         self.root = root
@@ -243,6 +304,7 @@ def bundle_name(folder, name):
 
 
 def generate(content_dir, out_dir):
+    builtin_pictures(content_dir, out_dir)
     root = pathlib.Path(out_dir) / "BundleSource"
     for old in root.glob("*" + EXT):
         shutil.rmtree(old, ignore_errors=True)

@@ -1,7 +1,7 @@
 """Packs the content bundles and writes their manifest into <out>/bundles/: every folder of
 <out>/BundleSource/ (drawn by the modules before this one, which is why its name sorts last)
-becomes a zip of that name, the master data of content/masterdata/ becomes the "csv" bundle,
-and "Android" is the manifest (the format of src/platform/BundleManifest.h) that the client
+becomes a zip of that name, every music bank becomes a bundle named like it, the master
+data of content/masterdata/ becomes the "csv" bundle, and "Android" is the manifest (the format of src/platform/BundleManifest.h) that the client
 asks the content server for. Zips carry fixed timestamps so unchanged content keeps its hash."""
 import hashlib
 import json
@@ -41,6 +41,13 @@ def generate(content_dir, out_dir):
         files = sorted((f.relative_to(folder).as_posix(), f.read_bytes()) for f in folder.rglob("*") if f.is_file())
         write_zip(target / name, files)
         bundles[name] = []
+
+    # Music the sound manager may take out of a bundle named like the piece.
+    for bank in sorted((out_dir / "Sound" / "Aulo" / "BGM").glob("*.bytes")):
+        name = bank.stem.lower()
+        if SAFE.match(name) and ".." not in name and name not in bundles and name != "csv":
+            write_zip(target / name, [(bank.name, bank.read_bytes())])
+            bundles[name] = []
 
     masterdata = pathlib.Path(content_dir) / "masterdata"
     csv_files = sorted((f.name, f.read_bytes()) for f in masterdata.glob("*.csv"))
