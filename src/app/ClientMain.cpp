@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <thread>
 
 #include "app/ClientOptions.h"
 #include "app/ClientServices.h"
@@ -170,7 +170,11 @@ int RunClient(int argc, char** argv) {
         eng::Log::Warning(fmt::format("data folder {} could not be made: {}",
                                       options.dataDir.string(), ec.message()));
 
-    InstallClientServices(options);
+    // A server flag that does not parse must not fall back to another server unnoticed.
+    if (!InstallClientServices(options)) {
+        std::cerr << "qel-client: the server list or a server flag is not valid (see the log)\n";
+        return 2;
+    }
     InstallStandaloneStartupHooks();
 
     eng::Engine& engine = eng::Engine::Get();

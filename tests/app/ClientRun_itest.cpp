@@ -1,7 +1,6 @@
 // The client executable itself: a headless run ends cleanly (here with no game server
 // listening), and --list-exposed reports the scenes the build carries.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>
@@ -17,8 +16,8 @@ struct ClientResult {
 
 ClientResult RunClient(const std::string& args) {
     // No display and no audio device: the run must not need either.
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" + std::string(QEL_CLIENT_PATH) +
-                      "' " + args + " 2>&1";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" +
+                      std::string(QEL_CLIENT_PATH) + "' " + args + " 2>&1";
     ClientResult run;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return run;
@@ -33,7 +32,8 @@ TEST(ClientRun, HeadlessThirtyFramesExitsCleanly) {
     std::string data = std::string(QEL_TEST_BINARY_DIR) + "/client-run-data";
     std::string shot = std::string(QEL_TEST_BINARY_DIR) + "/client-run.png";
     std::remove(shot.c_str());
-    ClientResult r = RunClient("--headless --frames 30 --seed 1 --data-dir '" + data + "' --screenshot '" + shot + "'");
+    ClientResult r = RunClient("--headless --frames 30 --seed 1 --data-dir '" + data +
+                               "' --screenshot '" + shot + "'");
     EXPECT_EQ(r.code, 0) << r.out;
     // Without the title scene the home scene opens, which detours through the standalone start.
     EXPECT_NE(r.out.find("Scene loaded: StandaloneSceneStartup"), std::string::npos) << r.out;
@@ -60,6 +60,9 @@ TEST(ClientRun, ListExposedAndBadFlags) {
     EXPECT_NE(bad.out.find("usage:"), std::string::npos);
     ClientResult unknown = RunClient("--headless --frames 1 --scene NoSuchScene");
     EXPECT_EQ(unknown.code, 2) << unknown.out;
+    // A server address that is not a URL stops the run instead of using another server.
+    ClientResult badServer = RunClient("--headless --frames 1 --api-url notaurl");
+    EXPECT_EQ(badServer.code, 2) << badServer.out;
 }
 
 }  // namespace

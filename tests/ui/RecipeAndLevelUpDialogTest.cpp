@@ -180,7 +180,7 @@ TEST_F(LevelUpTest, FadesInSoundsOnceClosesByTheBackKeyAndThenTakesNoTouch) {
     EXPECT_FLOAT_EQ(Alpha(), 0.f);
     EXPECT_TRUE(go->ActiveSelf());
     EXPECT_FALSE(dialog->CloseButton()->IsEnableTouch());  // invisible, so no touch either
-    EXPECT_FALSE(dialog->CloseButton()->IsEnable());  // and the back key goes elsewhere
+    EXPECT_FALSE(dialog->CloseButton()->IsEnable());       // and the back key goes elsewhere
 }
 
 }  // namespace
