@@ -19,8 +19,8 @@ const Data::Master::Csv::MasterCsvMonsterAnimationGroup* Group(int textureId, in
 }
 }  // namespace
 
-int MonsterImageUtility::GetAnimInfo(int textureId, int animType, int offset) {
-    const auto* g = Group(textureId, animType);
+int MonsterImageUtility::GroupInfo(const Data::Master::Csv::MasterCsvMonsterAnimationGroup* g,
+                                   int offset) {
     if (!g) return 0;
     switch (offset) {
         case 0:
@@ -38,8 +38,8 @@ int MonsterImageUtility::GetAnimInfo(int textureId, int animType, int offset) {
     }
 }
 
-int MonsterImageUtility::GetAnimNum(int textureId, int animType, int ofs) {
-    const auto* g = Group(textureId, animType);
+int MonsterImageUtility::GroupNum(const Data::Master::Csv::MasterCsvMonsterAnimationGroup* g,
+                                  int ofs) {
     if (!g) return 0;
     switch (ofs) {
         case 0:
@@ -51,6 +51,14 @@ int MonsterImageUtility::GetAnimNum(int textureId, int animType, int ofs) {
         default:
             return 0;
     }
+}
+
+int MonsterImageUtility::GetAnimInfo(int textureId, int animType, int offset) {
+    return GroupInfo(Group(textureId, animType), offset);
+}
+
+int MonsterImageUtility::GetAnimNum(int textureId, int animType, int ofs) {
+    return GroupNum(Group(textureId, animType), ofs);
 }
 
 int MonsterImageUtility::GetAnimInfoMaxNum(int textureId) {

@@ -33,6 +33,11 @@ public:
     static int GetAnimNumV(int id, int animType) { return GetAnimNum(id, animType, 2); }
     // How many sheets the monster uses: the largest sheet number over the six animations.
     static int GetAnimInfoMaxNum(int textureId);
+
+    // One column of an animation group, by the offsets above; 0 for no group or an unknown
+    // column. Every table of monster animation groups reads its groups through these.
+    static int GroupInfo(const Data::Master::Csv::MasterCsvMonsterAnimationGroup* g, int offset);
+    static int GroupNum(const Data::Master::Csv::MasterCsvMonsterAnimationGroup* g, int ofs);
 };
 
 }  // namespace Qel::Domain::Monster

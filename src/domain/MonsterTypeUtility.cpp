@@ -1,5 +1,6 @@
 #include "domain/MonsterTypeUtility.h"
 
+#include "domain/MonsterImageUtility.h"
 #include "masterdata/MasterCsvManager.h"
 #include "masterdata/MasterCsvMonsterType.h"
 
@@ -17,37 +18,11 @@ const Data::Master::Csv::MasterCsvMonsterAnimationGroup* Group(int typeIndex, in
 }  // namespace
 
 int MonsterTypeUtility::GetAnimInfo(int typeIndex, int animType, int ofs) {
-    const auto* g = Group(typeIndex, animType);
-    if (!g) return 0;
-    switch (ofs) {
-        case 0:
-            return g->No;
-        case 1:
-            return g->PosX;
-        case 2:
-            return g->PosY;
-        case 3:
-            return g->Width;
-        case 4:
-            return g->Height;
-        default:
-            return 0;
-    }
+    return MonsterImageUtility::GroupInfo(Group(typeIndex, animType), ofs);
 }
 
 int MonsterTypeUtility::GetAnimNum(int typeIndex, int animType, int ofs) {
-    const auto* g = Group(typeIndex, animType);
-    if (!g) return 0;
-    switch (ofs) {
-        case 0:
-            return g->TotalNum;
-        case 1:
-            return g->NumH;
-        case 2:
-            return g->NumV;
-        default:
-            return 0;
-    }
+    return MonsterImageUtility::GroupNum(Group(typeIndex, animType), ofs);
 }
 
 }  // namespace Qel::Domain::Monster

@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextLayout.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
@@ -26,53 +27,6 @@
 namespace Qel {
 
 namespace {
-
-// --- UTF-8 <-> code points, enough for the keyboard's own texts ---
-
-std::u32string Decode(std::string_view s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80           ? 1
-                  : (c >> 5) == 0x6  ? 2
-                  : (c >> 4) == 0xE  ? 3
-                  : (c >> 3) == 0x1E ? 4
-                                     : 0;
-        if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
-            out.push_back(U'\uFFFD');  // a broken byte stands for one character
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : c & (0x7F >> len);
-        for (int k = 1; k < len; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<size_t>(len);
-    }
-    return out;
-}
-
-std::string Encode(std::u32string_view cps) {
-    std::string out;
-    for (char32_t cp : cps) {
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
-}
 
 int Units(char32_t cp) {
     return cp >= 0x10000 ? 2 : 1;
@@ -105,11 +59,11 @@ constexpr std::array kSmall = {
 
 template <size_t N>
 std::string Convert(const std::string& lastString, const std::array<Pair, N>& pairs) {
-    const std::u32string cps = Decode(lastString);
+    const std::u32string cps = eng::DecodeUtf8(lastString);
     if (cps.size() != 1) return lastString;
     for (const Pair& p : pairs) {
         const size_t k = p.from.find(cps[0]);
-        if (k != std::u32string_view::npos) return Encode(p.to.substr(k, 1));
+        if (k != std::u32string_view::npos) return eng::EncodeUtf8(p.to.substr(k, 1));
     }
     return lastString;
 }
@@ -173,12 +127,12 @@ std::string KeyboardManager::_SmallCheck(const std::string& lastString) {
 
 int KeyboardManager::Utf16Length(std::string_view utf8) {
     int n = 0;
-    for (char32_t cp : Decode(utf8)) n += Units(cp);
+    for (char32_t cp : eng::DecodeUtf8(utf8)) n += Units(cp);
     return n;
 }
 
 std::string KeyboardManager::Truncate(std::string_view utf8, int maxUnits) {
-    const std::u32string cps = Decode(utf8);
+    const std::u32string cps = eng::DecodeUtf8(utf8);
     int n = 0;
     size_t keep = 0;
     for (; keep < cps.size(); ++keep) {
@@ -186,7 +140,7 @@ std::string KeyboardManager::Truncate(std::string_view utf8, int maxUnits) {
         n += Units(cps[keep]);
     }
     if (keep == cps.size()) return std::string(utf8);
-    return Encode(std::u32string_view(cps).substr(0, keep));
+    return eng::EncodeUtf8(std::u32string_view(cps).substr(0, keep));
 }
 
 std::string KeyboardManager::GetText() const {

@@ -12,6 +12,7 @@
 #include "ui/PassiveSkillIconPanel.h"
 #include "ui/MenuButton.h"
 #include "ui/PuzzleButton.h"
+#include "ui/PuzzleMessage.h"
 #include "ui/QelButton.h"
 #include "ui/RecipeReleaseDialog.h"
 #include "ui/SimpleStatusView.h"
@@ -42,6 +43,7 @@ void RegisterSharedUiComponents() {
     ComponentRegistry::Register<PassiveSkillIconPanel>("PassiveSkillIconPanel");
     ComponentRegistry::Register<PassiveSkillIconGroup>("PassiveSkillIconGroup");
     ComponentRegistry::Register<PassiveSkillIconView>("PassiveSkillIconView");
+    RegisterMessageWindowComponents();
     RegisterTutorialUiComponents();
 }
 

@@ -52,7 +52,9 @@ ClientResult RunClient(const std::string& args) {
 class StandaloneBootTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "standalone-boot";
+        // CTest runs each case in its own process, in parallel: each gets its own folders.
+        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "standalone-boot" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(root);
         // The bundles of this build tree, so the download does not depend on another build.
         server = std::make_unique<apitest::LocalGameServer>(

@@ -37,7 +37,9 @@ class StandaloneChainTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "standalone-chain";
+        // CTest runs each case in its own process, in parallel: each gets its own folders.
+        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "standalone-chain" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(root);
         // The bundles of this build tree, so the download does not depend on another build.
         server = std::make_unique<apitest::LocalGameServer>(

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the sample content that is drawn rather than written: placeholder pictures,
 atlases, sounds, bundles and their manifest. Each gen_*.py module beside this file has a
-function generate(content_dir, out_dir); they run in name order. Standard library only."""
+function generate(content_dir, out_dir); they run in name order and share pngkit.py beside
+them. Standard library only."""
 import argparse
 import importlib.util
 import pathlib
@@ -15,6 +16,9 @@ def main() -> int:
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
     here = pathlib.Path(__file__).resolve().parent
+    # The modules import their shared helpers by name, however this script was started.
+    if str(here) not in sys.path:
+        sys.path.insert(0, str(here))
     for module_path in sorted(here.glob("gen_*.py")):
         spec = importlib.util.spec_from_file_location(module_path.stem, module_path)
         module = importlib.util.module_from_spec(spec)

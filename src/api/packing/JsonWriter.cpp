@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/Utf8.h"
+
 namespace Qel {
 namespace {
 
@@ -14,50 +16,6 @@ void AppendUnit(std::string& out, uint32_t unit) {
     out += kHex[(unit >> 8) & 0xF];
     out += kHex[(unit >> 4) & 0xF];
     out += kHex[unit & 0xF];
-}
-
-// Decodes one UTF-8 sequence at text[i]; advances i. Malformed input (bad lead byte,
-// missing continuation, overlong form, surrogate or beyond U+10FFFF) gives U+FFFD and
-// consumes one byte, so the writer never stops on bad text.
-uint32_t DecodeUtf8(std::string_view text, size_t& i) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    int len = 0;
-    uint32_t cp = 0;
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-        len = 2;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4;
-        cp = b0 & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + len > text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k < len; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    static constexpr uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return 0xFFFD;
-    }
-    i += len;
-    return cp;
 }
 
 }  // namespace
@@ -119,7 +77,7 @@ void JsonWriter::String(std::string_view utf8) {
     out_ += '"';
     size_t i = 0;
     while (i < utf8.size()) {
-        const uint32_t cp = DecodeUtf8(utf8, i);
+        const uint32_t cp = eng::Utf8::DecodeNext(utf8, i);
         switch (cp) {
             case '"':
                 out_ += "\\\"";
