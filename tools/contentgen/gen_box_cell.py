@@ -1,10 +1,9 @@
 """Placeholder art of the box cells: the backgrounds by block level and rarity, the marks a
 screen switches on and off, the attribute icons, stars and evolution pips, as one atlas
 "Atlas/BoxCell" with its frame list. Flat shapes drawn here."""
-import json
 import pathlib
 
-from gen_ui_buttons import write_png
+from pngkit import edge, grid, write_atlas
 
 WIDTH, HEIGHT = 256, 256
 
@@ -47,30 +46,15 @@ ICONS = {
 }
 
 
-def frames():
-    out = {}
-    for i, name in enumerate(BACKGROUNDS):
-        out[name] = (i % 4 * 64, i // 4 * 64, 64, 64)
-    for i, name in enumerate(ICONS):
-        out[name] = (i % 10 * 24, 192 + i // 10 * 24, 24, 24)
-    return out
+def frame_pixel(name, index, x, y, w, h):
+    if name in BACKGROUNDS:
+        rgb = BACKGROUNDS[name]
+        if edge(x, y, w, h) < 3:
+            rgb = tuple(c // 2 for c in rgb)
+        return rgb + (255,)
+    return ICONS[name]
 
 
 def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
-    layout = frames()
-
-    def pixel(x, y):
-        for name, (fx, fy, fw, fh) in layout.items():
-            if fx <= x < fx + fw and fy <= y < fy + fh:
-                if name in BACKGROUNDS:
-                    edge = min(x - fx, y - fy, fx + fw - 1 - x, fy + fh - 1 - y) < 3
-                    rgb = tuple(c // 2 for c in BACKGROUNDS[name]) if edge else BACKGROUNDS[name]
-                    return rgb + (255,)
-                return ICONS[name]
-        return (0, 0, 0, 0)
-
-    atlas_dir = out_dir / "Atlas"
-    write_png(atlas_dir / "BoxCell.png", WIDTH, HEIGHT, pixel)
-    entries = [{"name": n, "x": x, "y": y, "w": w, "h": h} for n, (x, y, w, h) in layout.items()]
-    (atlas_dir / "BoxCell.json").write_text(
-        json.dumps({"texture": "Atlas/BoxCell.png", "frames": entries}, indent=1))
+    frames = grid(BACKGROUNDS, 64, 64, 4) + grid(ICONS, 24, 24, 10, top=192)
+    write_atlas(out_dir, "Atlas/BoxCell", WIDTH, HEIGHT, frames, frame_pixel)

@@ -3,107 +3,17 @@ deco pictures, monster skill cut-ins, the monster and hero animation sheets with
 of the image tables, and the event banners, thumbnails and reward icons. Each picture is
 drawn from rectangles, discs and a tiny digit font with its id written in, and lands in
 BundleSource/<bundle name>/ for gen_zz_bundles to pack. Standard library only."""
-import csv
 import math
 import pathlib
 import shutil
-import struct
-import zlib
+
+from pngkit import WHITE, Canvas, as_int, colour, read_rows
 
 # The bundle names the client builds: "<folder>/<name>" folders become "<folder>.<name>",
 # since a stored bundle name is a single path part.
 EXT = ".bundle"
 
-FONT = {  # 3 x 5 glyphs, one row per text, "#" set
-    "0": ["###", "#.#", "#.#", "#.#", "###"], "1": [".#.", "##.", ".#.", ".#.", "###"],
-    "2": ["###", "..#", "###", "#..", "###"], "3": ["###", "..#", "###", "..#", "###"],
-    "4": ["#.#", "#.#", "###", "..#", "..#"], "5": ["###", "#..", "###", "..#", "###"],
-    "6": ["###", "#..", "###", "#.#", "###"], "7": ["###", "..#", "..#", "..#", "..#"],
-    "8": ["###", "#.#", "###", "#.#", "###"], "9": ["###", "#.#", "###", "..#", "###"],
-    "M": ["#.#", "###", "###", "#.#", "#.#"], "H": ["#.#", "#.#", "###", "#.#", "#.#"],
-    "B": ["##.", "#.#", "##.", "#.#", "##."], "D": ["##.", "#.#", "#.#", "#.#", "##."],
-    "E": ["###", "#..", "##.", "#..", "###"], "T": ["###", ".#.", ".#.", ".#.", ".#."],
-    "I": ["###", ".#.", ".#.", ".#.", "###"], "S": ["###", "#..", "###", "..#", "###"],
-    "_": ["...", "...", "...", "...", "###"], "-": ["...", "...", "###", "...", "..."],
-}
-
-
-class Canvas:
-    """RGBA pixels in one bytearray; shapes fill whole row spans, which keeps big sheets fast."""
-
-    def __init__(self, w, h, bg=(0, 0, 0, 0)):
-        self.w, self.h = w, h
-        self.buf = bytearray(bytes(bg) * (w * h))
-
-    def rect(self, x, y, w, h, c):
-        x0, y0, x1, y1 = max(0, int(x)), max(0, int(y)), min(self.w, int(x + w)), min(self.h, int(y + h))
-        if x1 <= x0 or y1 <= y0:
-            return
-        row = bytes(c) * (x1 - x0)
-        for yy in range(y0, y1):
-            o = (yy * self.w + x0) * 4
-            self.buf[o:o + len(row)] = row
-
-    def frame(self, x, y, w, h, t, c):
-        self.rect(x, y, w, t, c)
-        self.rect(x, y + h - t, w, t, c)
-        self.rect(x, y, t, h, c)
-        self.rect(x + w - t, y, t, h, c)
-
-    def disc(self, cx, cy, r, c):
-        for dy in range(-int(r), int(r) + 1):
-            dx = int(math.sqrt(max(0.0, r * r - dy * dy)))
-            self.rect(cx - dx, cy + dy, 2 * dx + 1, 1, c)
-
-    def text(self, x, y, s, scale, c):
-        for i, ch in enumerate(s):
-            glyph = FONT.get(ch)
-            if glyph is None:
-                continue
-            for gy, line in enumerate(glyph):
-                for gx, bit in enumerate(line):
-                    if bit == "#":
-                        self.rect(x + (i * 4 + gx) * scale, y + gy * scale, scale, scale, c)
-
-    def text_centered(self, cx, y, s, scale, c):
-        self.text(cx - (len(s) * 4 - 1) * scale // 2, y, s, scale, c)
-
-    def png(self) -> bytes:
-        stride = self.w * 4
-        raw = b"".join(b"\x00" + bytes(self.buf[i:i + stride]) for i in range(0, len(self.buf), stride))
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(raw, 1)) + chunk(b"IEND", b""))
-
-
-def colour(seed, light=1.0):
-    """A distinct, saturated colour per id (golden-angle hue steps)."""
-    h = (seed * 137.508) % 360 / 60
-    x = 1 - abs(h % 2 - 1)
-    r, g, b = [(1, x, 0), (x, 1, 0), (0, 1, x), (0, x, 1), (x, 0, 1), (1, 0, x)][int(h) % 6]
-    return (int((60 + 170 * r) * light), int((60 + 170 * g) * light), int((60 + 170 * b) * light), 255)
-
-
-WHITE, BLACK, DARK = (255, 255, 255, 255), (20, 20, 28, 255), (40, 40, 56, 255)
-
-
-def read_rows(content_dir, name):
-    path = pathlib.Path(content_dir) / "masterdata" / name
-    if not path.exists():
-        return []
-    with path.open(encoding="utf-8", newline="") as f:
-        return list(csv.DictReader(f))
-
-
-def as_int(text, default=0):
-    try:
-        return int(str(text).strip())
-    except ValueError:
-        return default
+BLACK, DARK = (20, 20, 28, 255), (40, 40, 56, 255)
 
 
 def monster_portrait(tid):
@@ -245,9 +155,7 @@ def strip(cells, cw, ch, seed, label):
 
 
 def write_builtin(out_dir, path, canvas):
-    target = pathlib.Path(out_dir) / (path + ".png")
-    target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_bytes(canvas.png())
+    canvas.save(pathlib.Path(out_dir) / (path + ".png"))
 
 
 def builtin_pictures(content_dir, out_dir):
@@ -294,9 +202,7 @@ class Sink:
         self.root = root
 
     def put(self, bundle, file_name, canvas):
-        folder = self.root / bundle
-        folder.mkdir(parents=True, exist_ok=True)
-        (folder / file_name).write_bytes(canvas.png())
+        canvas.save(self.root / bundle / file_name)
 
 
 def bundle_name(folder, name):

@@ -1,16 +1,10 @@
 """The item atlas and its white-effect twin with every sprite the item icons ask for: the
 numbered item_NNN cells, the food and tool icons item_icon_NN and item_icon_dot_NN, the pick,
-power and coin icons, one deco_NNNN@x2 per deco of the sample data, and the lock icons. It
-runs after gen_core_ui and writes the same two atlases as a superset, cell for cell in the
-same places for the item_NNN frames. Standard library only."""
-import importlib.util
-import json
+power and coin icons, one deco_NNNN@x2 per deco of the sample data, and the lock icons, ten
+64 x 64 cells to a row. The only writer of these two atlases. Standard library only."""
 import pathlib
 
-_here = pathlib.Path(__file__).resolve().parent
-_spec = importlib.util.spec_from_file_location("gen_entities_shapes", _here / "gen_entities.py")
-shapes = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(shapes)
+import pngkit
 
 CELL = 64
 COLUMNS = 10
@@ -21,16 +15,16 @@ def names(content_dir):
     out += [f"item_icon_{i:02d}" for i in range(5, 35)]
     out += [f"item_icon_dot_{i:02d}" for i in range(5, 35)]
     out += ["hakaisin", "power_100", "coin_100_gold", "coin_100_silver", "icon_lock_on", "icon_lock_off"]
-    decos = sorted({shapes.as_int(r.get("decoId"), -1) for r in shapes.read_rows(content_dir, "deco.csv")} - {-1})
+    decos = sorted({pngkit.as_int(r.get("decoId"), -1) for r in pngkit.read_rows(content_dir, "deco.csv")} - {-1})
     out += [f"deco_{d:04d}@x2" for d in decos]
     return out
 
 
 def draw(c, name, index, x, y, white):
-    ink = shapes.WHITE if white else shapes.colour(index + 17)
+    ink = pngkit.WHITE if white else pngkit.colour(index + 17)
     cx, cy = x + CELL // 2, y + CELL // 2
     if name.startswith("coin_"):
-        c.disc(cx, cy, 24, shapes.WHITE if white else ((240, 200, 40, 255) if "gold" in name else (200, 200, 210, 255)))
+        c.disc(cx, cy, 24, pngkit.WHITE if white else ((240, 200, 40, 255) if "gold" in name else (200, 200, 210, 255)))
     elif name == "power_100":
         for dy in range(-24, 25):
             c.rect(cx - (24 - abs(dy)) // 2, cy + dy, 24 - abs(dy), 1, ink)
@@ -46,21 +40,16 @@ def draw(c, name, index, x, y, white):
             c.frame(x + 2, y + 2, CELL - 4, CELL - 4, 2, ink)
     if not white:
         label = "".join(ch for ch in name if ch.isdigit())[-4:]
-        c.text_centered(cx, y + CELL - 12, label, 1, shapes.WHITE)
+        c.text_centered(cx, y + CELL - 12, label, 1, pngkit.WHITE)
 
 
 def write(out_dir, path, frames, white):
     rows = (len(frames) + COLUMNS - 1) // COLUMNS
-    c = shapes.Canvas(COLUMNS * CELL, rows * CELL)
+    c = pngkit.Canvas(COLUMNS * CELL, rows * CELL)
     for i, name in enumerate(frames):
         draw(c, name, i, (i % COLUMNS) * CELL, (i // COLUMNS) * CELL, white)
-    target = pathlib.Path(out_dir) / (path + ".png")
-    target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_bytes(c.png())
-    listing = {"texture": path + ".png",
-               "frames": [{"name": n, "x": (i % COLUMNS) * CELL, "y": (i // COLUMNS) * CELL, "w": CELL, "h": CELL}
-                          for i, n in enumerate(frames)]}
-    (pathlib.Path(out_dir) / (path + ".json")).write_text(json.dumps(listing, indent=1))
+    c.save(pathlib.Path(out_dir) / (path + ".png"))
+    pngkit.write_atlas_json(out_dir, path, pngkit.grid(frames, CELL, CELL, COLUMNS))
 
 
 def generate(content_dir, out_dir):

@@ -2,8 +2,8 @@
 page, tinted by lesson, with the page's place in its lesson drawn as a row of squares so a
 screenshot shows which page is up. Drawn from primitives, standard library only."""
 import pathlib
-import struct
-import zlib
+
+from pngkit import WHITE, write_png
 
 W, H = 72, 100
 
@@ -28,25 +28,6 @@ LESSONS = [
 ]
 
 
-def write_png(path, width, height, pixel):
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixel(x, y))
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(png)
-
-
 def card(tint, page, pages):
     r, g, b = tint
 
@@ -58,7 +39,7 @@ def card(tint, page, pages):
             sx = W // 2 - pages * 6 + i * 12 + 1
             if sx <= x < sx + 9 and H - 16 <= y < H - 7:
                 edge = x in (sx, sx + 8) or y in (H - 16, H - 8)
-                return (255, 255, 255, 255) if i == page or edge else (r, g, b, 255)
+                return WHITE if i == page or edge else (r, g, b, 255)
         shade = 0.75 + 0.25 * (1 - y / H)
         return (int(r * shade), int(g * shade), int(b * shade), 255)
 

@@ -2,27 +2,26 @@
 the click flash, the number badge and "new" mark, a back-arrow icon, a plain mask square and
 the snack bar's strip, as one atlas "Atlas/UIButtons" with its frame list. Drawn here from
 primitives."""
-import json
 import math
 import pathlib
-import struct
-import zlib
+
+from pngkit import CLEAR, WHITE, edge, write_atlas
 
 WIDTH, HEIGHT = 256, 128
 
-# name -> (x, y, w, h, border [l, b, r, t] or None)
-FRAMES = {
-    "btn_normal": (0, 0, 64, 64, [14, 14, 14, 14]),
-    "btn_pressed": (64, 0, 64, 64, [14, 14, 14, 14]),
-    "btn_disabled": (128, 0, 64, 64, [14, 14, 14, 14]),
-    "flash": (192, 0, 64, 64, [14, 14, 14, 14]),
-    "puzzle_btn": (0, 64, 64, 64, [14, 14, 14, 14]),
-    "badge": (64, 64, 32, 32, None),
-    "new": (96, 64, 48, 24, [8, 8, 8, 8]),
-    "icon_back": (144, 64, 48, 48, None),
-    "mask": (192, 64, 16, 16, None),
-    "snackbar": (208, 64, 48, 32, [10, 10, 10, 10]),
-}
+# (name, x, y, w, h, border [l, b, r, t] or None)
+FRAMES = [
+    ("btn_normal", 0, 0, 64, 64, [14, 14, 14, 14]),
+    ("btn_pressed", 64, 0, 64, 64, [14, 14, 14, 14]),
+    ("btn_disabled", 128, 0, 64, 64, [14, 14, 14, 14]),
+    ("flash", 192, 0, 64, 64, [14, 14, 14, 14]),
+    ("puzzle_btn", 0, 64, 64, 64, [14, 14, 14, 14]),
+    ("badge", 64, 64, 32, 32, None),
+    ("new", 96, 64, 48, 24, [8, 8, 8, 8]),
+    ("icon_back", 144, 64, 48, 48, None),
+    ("mask", 192, 64, 16, 16, None),
+    ("snackbar", 208, 64, 48, 32, [10, 10, 10, 10]),
+]
 
 FACES = {
     "btn_normal": ((40, 70, 140), (90, 150, 235), (70, 125, 215)),
@@ -32,73 +31,38 @@ FACES = {
 }
 
 
-def write_png(path: pathlib.Path, width: int, height: int, pixels) -> None:
-    raw = bytearray()
-    for y in range(height):
-        raw.append(0)
-        for x in range(width):
-            raw.extend(pixels(x, y))
-
-    def chunk(kind: bytes, data: bytes) -> bytes:
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(png)
-
-
 def rounded_inside(x, y, w, h, r):
     cx = min(max(x, r), w - 1 - r)
     cy = min(max(y, r), h - 1 - r)
     return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
 
 
-def frame_pixel(name, x, y, w, h):
+def frame_pixel(name, index, x, y, w, h):
     if name in FACES:
         rim, top, bottom = FACES[name]
         if not rounded_inside(x, y, w, h, 12):
-            return (0, 0, 0, 0)
-        if not rounded_inside(x - 3, y - 3, w - 6, h - 6, 9) or min(x, y, w - 1 - x, h - 1 - y) < 3:
+            return CLEAR
+        if not rounded_inside(x - 3, y - 3, w - 6, h - 6, 9) or edge(x, y, w, h) < 3:
             return rim + (255,)
         return (top if y < h // 2 else bottom) + (255,)
     if name == "flash":
-        return (255, 255, 255, 255) if rounded_inside(x, y, w, h, 12) else (0, 0, 0, 0)
+        return WHITE if rounded_inside(x, y, w, h, 12) else CLEAR
     if name == "badge":
         d = math.hypot(x - 15.5, y - 15.5)
         if d < 13:
             return (220, 40, 40, 255)
-        return (255, 255, 255, 255) if d < 15.5 else (0, 0, 0, 0)
+        return WHITE if d < 15.5 else CLEAR
     if name == "new":
-        return (250, 200, 40, 255) if rounded_inside(x, y, w, h, 8) else (0, 0, 0, 0)
+        return (250, 200, 40, 255) if rounded_inside(x, y, w, h, 8) else CLEAR
     if name == "icon_back":
         # A left arrow: a triangle head and a bar.
         head = x >= 6 and abs(y - 23.5) <= (x - 6) * 0.9 and x < 24
         bar = 22 <= x < 42 and abs(y - 23.5) <= 5
-        return (255, 255, 255, 255) if head or bar else (0, 0, 0, 0)
+        return WHITE if head or bar else CLEAR
     if name == "snackbar":
-        return (40, 40, 48, 235) if rounded_inside(x, y, w, h, 10) else (0, 0, 0, 0)
-    return (255, 255, 255, 255)
-
-
-def atlas_pixel(x, y):
-    for name, (fx, fy, fw, fh, _border) in FRAMES.items():
-        if fx <= x < fx + fw and fy <= y < fy + fh:
-            return frame_pixel(name, x - fx, y - fy, fw, fh)
-    return (0, 0, 0, 0)
+        return (40, 40, 48, 235) if rounded_inside(x, y, w, h, 10) else CLEAR
+    return WHITE
 
 
 def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
-    atlas_dir = out_dir / "Atlas"
-    write_png(atlas_dir / "UIButtons.png", WIDTH, HEIGHT, atlas_pixel)
-    frames = []
-    for name, (x, y, w, h, border) in FRAMES.items():
-        f = {"name": name, "x": x, "y": y, "w": w, "h": h}
-        if border:
-            f["border"] = border
-        frames.append(f)
-    (atlas_dir / "UIButtons.json").write_text(
-        json.dumps({"texture": "Atlas/UIButtons.png", "frames": frames}, indent=1))
+    write_atlas(out_dir, "Atlas/UIButtons", WIDTH, HEIGHT, FRAMES, frame_pixel)

@@ -161,9 +161,15 @@ def write_atlas(out_dir: pathlib.Path, path: str, width: int, height: int, frame
     """Draws each frame by draw(name, index, x, y, w, h) -> rgba with x, y inside the frame (the
     first frame holding a pixel wins; pixels of no frame stay clear) and writes the listing."""
 
+    boxes = [(i, name, fx, fy, fw, fh) for i, (name, fx, fy, fw, fh, *_border) in enumerate(frames)]
+    row_y, row_boxes = None, []
+
     def pixel(x, y):
-        for i, (name, fx, fy, fw, fh, *_border) in enumerate(frames):
-            if fx <= x < fx + fw and fy <= y < fy + fh:
+        nonlocal row_y, row_boxes
+        if y != row_y:  # asked row by row: keep only the frames this row crosses, in order
+            row_y, row_boxes = y, [box for box in boxes if box[3] <= y < box[3] + box[5]]
+        for i, name, fx, fy, fw, fh in row_boxes:
+            if fx <= x < fx + fw:
                 return draw(name, i, x - fx, y - fy, fw, fh)
         return CLEAR
 
