@@ -14,7 +14,7 @@ std::u32string DecodeAll(std::string_view s) {
 
 constexpr char32_t R = eng::Utf8::kReplacement;
 
-TEST(Utf8, DecodesValidTextAndReplacesEachBrokenByte) {
+TEST(EngineUtf8, DecodesValidTextAndReplacesEachBrokenByte) {
     struct Case {
         const char* name;
         std::string bytes;
@@ -29,8 +29,9 @@ TEST(Utf8, DecodesValidTextAndReplacesEachBrokenByte) {
         {"continuation missing mid-text", "\xE3\x41\x82", {R, U'A', R}},
         {"overlong slash", "\xC0\xAF", {R, R}},
         {"overlong three-byte", "\xE0\x80\xAF", {R, R, R}},
-        {"stray continuation", "a\x80"
-                               "b",
+        {"stray continuation",
+         "a\x80"
+         "b",
          {U'a', R, U'b'}},
         {"bad lead byte", "\xFF", {R}},
         {"surrogate", "\xED\xA0\x80", {R, R, R}},
@@ -39,7 +40,7 @@ TEST(Utf8, DecodesValidTextAndReplacesEachBrokenByte) {
     for (const Case& c : cases) EXPECT_EQ(DecodeAll(c.bytes), c.cps) << c.name;
 }
 
-TEST(Utf8, EncodeRoundTripsAndReplacesInvalidValues) {
+TEST(EngineUtf8, EncodeRoundTripsAndReplacesInvalidValues) {
     std::string out;
     for (char32_t cp : std::u32string_view(U"a\u00E9\u3042\U0001F600")) eng::Utf8::Encode(cp, out);
     EXPECT_EQ(out, "a\xC3\xA9\xE3\x81\x82\xF0\x9F\x98\x80");
