@@ -9,30 +9,18 @@
 #include <optional>
 #include <string>
 
+#include "api/records/BoxListClass.h"
+
 namespace Qel::Domain::Box {
 
-// The box record as the server sends it, every field a text (absent when not sent).
-struct BoxEntry {
-    using Text = std::optional<std::string>;
-    Text boxseq;
-    Text boxkind;  // "1" hero, "2" monster, "3" item
-    Text id;
-    Text lv;
-    Text lvlimit;
-    Text exp;
-    Text skilllv;
-    Text pskilllv;
-    Text plus;
-    Text plusexp;
-    Text partyflg;
-    Text getdate;  // binary date-time as a decimal text
-    Text favoriteflg;
-
+// The box record as the server sends it, every field a text (absent when not sent); the
+// fields are the answer's own record, so the two cannot drift apart.
+struct BoxEntry : API::ResponseParam::BoxListClass {
     // From the answer's record of the same fields.
     template <class Response>
     static BoxEntry From(const Response& r) {
-        return {r.boxseq,   r.boxkind, r.id,      r.lv,       r.lvlimit, r.exp,        r.skilllv,
-                r.pskilllv, r.plus,    r.plusexp, r.partyflg, r.getdate, r.favoriteflg};
+        return {{r.boxseq, r.boxkind, r.id, r.lv, r.lvlimit, r.exp, r.skilllv, r.pskilllv, r.plus,
+                 r.plusexp, r.partyflg, r.getdate, r.favoriteflg}};
     }
 };
 
