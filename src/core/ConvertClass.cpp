@@ -4,61 +4,16 @@
 #include <charconv>
 #include <limits>
 
+#include "api/packing/IntegerText.h"
 #include "engine/Log.h"
 #include "platform/Base64.h"
 
 namespace Qel {
 namespace {
 
-// The white space that the number rules accept around a number (CR included, so the
-// last field of a CR LF line still reads).
-constexpr bool IsSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-std::string_view Trim(std::string_view s) {
-    size_t b = 0, e = s.size();
-    while (b < e && IsSpace(s[b])) ++b;
-    while (e > b && IsSpace(s[e - 1])) --e;
-    return s.substr(b, e - b);
-}
-
-// Sign and magnitude of a decimal integer; false for anything that is not one or whose
-// magnitude does not fit 64 bits.
-bool ParseMagnitude(std::string_view s, bool& negative, uint64_t& magnitude) {
-    s = Trim(s);
-    negative = false;
-    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-        negative = s[0] == '-';
-        s.remove_prefix(1);
-    }
-    if (s.empty()) return false;
-    uint64_t v = 0;
-    for (char c : s) {
-        unsigned d = static_cast<unsigned char>(c) - '0';
-        if (d > 9) return false;
-        if (v > (std::numeric_limits<uint64_t>::max() - d) / 10) return false;
-        v = v * 10 + d;
-    }
-    magnitude = v;
-    return true;
-}
-
-template <typename T>
-bool ParseSigned(std::string_view s, T& out) {
-    bool negative;
-    uint64_t m;
-    if (!ParseMagnitude(s, negative, m)) return false;
-    constexpr uint64_t maxPos = static_cast<uint64_t>(std::numeric_limits<T>::max());
-    if (negative) {
-        if (m > maxPos + 1) return false;
-        out = m == maxPos + 1 ? std::numeric_limits<T>::min() : -static_cast<T>(m);
-    } else {
-        if (m > maxPos) return false;
-        out = static_cast<T>(m);
-    }
-    return true;
-}
+using IntegerText::ParseMagnitude;
+using IntegerText::ParseSigned;
+using IntegerText::Trim;
 
 // Copies the number without its group separators into buf, checking the shape: sign,
 // digits (',' allowed after the first one), optional '.' and digits, optional exponent.

@@ -1,6 +1,5 @@
 // Lenient number reads of the texts that message records carry, for the record getters that
-// sit below the core's ConvertClass; the rule is the same: decimal, white space around it and
-// a sign allowed, anything else (or out of range) is 0.
+// sit below the core's ConvertClass; both read through the one rule in IntegerText.h.
 #pragma once
 
 #include <cstdint>
