@@ -99,14 +99,18 @@ void GlobalVariable::SetPartyIndex(int index) {
 
 // --- Identity ---
 
-std::string GlobalVariable::CreateLoginJsonText() const {
+API::Request::Login::LoginApiRequest GlobalVariable::CreateLoginRequest() const {
     API::Request::Login::LoginApiRequest body;
     const auto& hook = GetHooks().pushToken;
     body.pushdeviceid = hook ? hook() : std::string();
     body.snsid = Data().accountID;
     body.language = "1";
     body.appversion = Identification::GetVersion();
-    return JsonMapper::ToJson(body);
+    return body;
+}
+
+std::string GlobalVariable::CreateLoginJsonText() const {
+    return JsonMapper::ToJson(CreateLoginRequest());
 }
 
 // --- Server clock ---

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "api/records/LoginUserInfo.h"
+#include "api/records/SessionRecords.h"
 #include "core/DateTime.h"
 #include "core/PlayerSystemData.h"
 #include "engine/Component.h"
@@ -108,7 +109,8 @@ public:
     void SetServerPID(const std::string& pid) { Data().SetPID(pid); }
     const std::optional<std::string>& GetServerSID() const { return m_pServerSID; }
     void SetServerSID(std::optional<std::string> sid) { m_pServerSID = std::move(sid); }
-    // The body of the login request.
+    // The login request, and its body as JSON.
+    API::Request::Login::LoginApiRequest CreateLoginRequest() const;
     std::string CreateLoginJsonText() const;
 
     // --- Server clock (dig, shop, notifications) ---
