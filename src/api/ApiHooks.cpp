@@ -4,6 +4,7 @@
 #include "api/NetworkManager.h"
 #include "core/AssetBundleManager.h"
 #include "core/CoreHooks.h"
+#include "core/HookSlots.h"
 #include "core/InputManager.h"
 #include "core/SceneManager.h"
 #include "engine/Display.h"
@@ -48,6 +49,22 @@ ApiHooks& ApiHooks::Get() {
 
 void ApiHooks::Reset() {
     Get() = Defaults();
+}
+
+std::vector<std::string> ApiHooks::Verify() {
+    const ApiHooks& h = Get();
+    return HookSlots("ApiHooks")
+        .Check("assetBundle.exists", h.assetBundle.exists)
+        .Check("assetBundle.isChangeManifestVersion", h.assetBundle.isChangeManifestVersion)
+        .Check("assetBundle.setManifestVersion", h.assetBundle.setManifestVersion)
+        .Check("assetBundle.clearCaching", h.assetBundle.clearCaching)
+        .Check("setTouchEnable", h.setTouchEnable)
+        .Check("setMenuButtonTouch", h.setMenuButtonTouch)
+        .Check("loadScene", h.loadScene)
+        .Check("loadNowScene", h.loadNowScene)
+        .Check("openUrl", h.openUrl)
+        .Check("quitApplication", h.quitApplication)
+        .Missing();
 }
 
 void ApiHooks::InstallCoreHooks() {

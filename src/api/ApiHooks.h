@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Qel::API {
 
@@ -39,6 +40,8 @@ struct ApiHooks {
     static ApiHooks& Get();
     // Back to the defaults (tests).
     static void Reset();
+    // The slots nothing has installed (the menu buttons' switch has no default).
+    static std::vector<std::string> Verify();
     // The core's hooks into this layer: requests in flight and the error dialog for a bare
     // code (the asset loader's). The transport and the dialog install them as they wake.
     static void InstallCoreHooks();

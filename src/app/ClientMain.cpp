@@ -176,6 +176,11 @@ int RunClient(int argc, char** argv) {
         return 2;
     }
     InstallStandaloneStartupHooks();
+#if defined(QEL_DEBUG_TOOLS)
+    // A step nobody installed is skipped in silence later; say so while it is easy to trace.
+    for (const std::string& slot : VerifyClientHooks())
+        eng::Log::Warning("start-up: nothing installed for hook " + slot);
+#endif
 
     eng::Engine& engine = eng::Engine::Get();
     const uint64_t seed =

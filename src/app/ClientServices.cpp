@@ -7,6 +7,7 @@
 #include "api/ApiHooks.h"
 #include "core/AppLogManager.h"
 #include "core/AssetBundleManager.h"
+#include "core/CoreHooks.h"
 #include "core/EscapeButtonManager.h"
 #include "core/GameSaveData.h"
 #include "core/GlobalVariable.h"
@@ -23,6 +24,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
+#include "masterdata/MasterCsvCoreHooks.h"
+#include "masterdata/MasterCsvLoadHooks.h"
 #include "platform/EventSinks.h"
 #include "platform/GameServices.h"
 #include "platform/PreferenceStore.h"
@@ -92,6 +95,7 @@ bool InstallClientServices(const ClientOptions& options) {
     }
 
     // Each layer fills what the layers below it reach of it.
+    Data::Master::Csv::MasterCsvCoreHooks::Install();
     Domain::DomainHooks::Install();
     API::ApiHooks::InstallCoreHooks();
     InstallSharedUiHooks();
@@ -103,6 +107,16 @@ bool InstallClientServices(const ClientOptions& options) {
     // Analytics records go to a JSON-lines file in the data folder.
     AppLogManager::SetSink(std::make_shared<platform::FileAnalyticsSink>(options.dataDir));
     return listOk;
+}
+
+std::vector<std::string> VerifyClientHooks() {
+    std::vector<std::string> missing;
+    for (auto slots : {CoreHooks::Verify(), API::ApiHooks::Verify(), Domain::DomainHooks::Verify(),
+                       Data::Master::Csv::MasterCsvLoadHooks::Verify(),
+                       Data::Master::Csv::MasterCsvCoreHooks::Verify(),
+                       StandaloneStartupHooks::Verify(), TextureLoadManager::VerifyHooks()})
+        missing.insert(missing.end(), slots.begin(), slots.end());
+    return missing;
 }
 
 void ConfigureGlobalServices() {

@@ -40,6 +40,10 @@ void LocalNotificationUtility::SetHeroNameLookup(HeroNameLookup lookup) {
     Lookup() = std::move(lookup);
 }
 
+bool LocalNotificationUtility::HasHeroNameLookup() {
+    return static_cast<bool>(Lookup());
+}
+
 const TextInfo* LocalNotificationUtility::FindTextInfo(Kind kind) {
     return IsValid(kind) ? &kTextList[static_cast<size_t>(kind)] : nullptr;
 }

@@ -36,6 +36,7 @@ public:
     // for an id the table does not hold.
     using HeroNameLookup = std::function<std::optional<std::string>(int heroId)>;
     static void SetHeroNameLookup(HeroNameLookup lookup);
+    static bool HasHeroNameLookup();
 
     LocalNotificationUtility() = delete;
 

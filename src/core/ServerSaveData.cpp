@@ -24,6 +24,10 @@ void SaveDataMonsterMaster::SetLookup(Lookup lookup) {
     InstalledLookup() = std::move(lookup);
 }
 
+bool SaveDataMonsterMaster::HasLookup() {
+    return static_cast<bool>(InstalledLookup());
+}
+
 std::optional<SaveDataMonsterMasterInfo> SaveDataMonsterMaster::Find(int monsterId) {
     if (!InstalledLookup()) return std::nullopt;
     return InstalledLookup()(monsterId);

@@ -29,6 +29,7 @@ public:
     SaveDataMonsterMaster() = delete;
     // An empty function removes the lookup.
     static void SetLookup(Lookup lookup);
+    static bool HasLookup();
     // Nothing when no lookup is installed or the monster is unknown.
     static std::optional<SaveDataMonsterMasterInfo> Find(int monsterId);
 };

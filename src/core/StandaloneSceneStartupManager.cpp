@@ -8,6 +8,7 @@
 #include "core/AtlasManager.h"
 #include "core/DebugLog.h"
 #include "core/GlobalVariable.h"
+#include "core/HookSlots.h"
 #include "core/PuzzleTextResource.h"
 #include "core/SceneManager.h"
 #include "core/SoundManager.h"
@@ -81,6 +82,27 @@ StandaloneStartupHooks& StandaloneStartupHooks::Get() {
 
 void StandaloneStartupHooks::Reset() {
     Get() = StandaloneStartupHooks{};
+}
+
+std::vector<std::string> StandaloneStartupHooks::Verify() {
+    const StandaloneStartupHooks& h = Get();
+    return HookSlots("StandaloneStartupHooks")
+        .Check("configureServices", h.configureServices)
+        .Check("initGlobalData", h.initGlobalData)
+        .Check("initNotificationServices", h.initNotificationServices)
+        .Check("initLocalNotifications", h.initLocalNotifications)
+        .Check("initMonsterDef", h.initMonsterDef)
+        .Check("initAppLog", h.initAppLog)
+        .Check("startDownload", h.startDownload)
+        .Check("isDownloadEnd", h.isDownloadEnd)
+        .Check("isReceivedNotificationToken", h.isReceivedNotificationToken)
+        .Check("loginAndLoadHomeData", h.loginAndLoadHomeData)
+        .Check("eventCsvLoad", h.eventCsvLoad)
+        .Check("isEventCsvLoadEnd", h.isEventCsvLoadEnd)
+        .Check("removeTimeOutEvents", h.removeTimeOutEvents)
+        .Check("prepareBattle", h.prepareBattle)
+        .Check("prepareEvent", h.prepareEvent)
+        .Missing();
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -71,6 +72,8 @@ struct StandaloneStartupHooks {
 
     static StandaloneStartupHooks& Get();
     static void Reset();  // tests
+    // The steps nothing has installed.
+    static std::vector<std::string> Verify();
 };
 
 class StandaloneSceneStartupManager final : public eng::Component {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/HookSlots.h"
 #include "core/ResourcesLoadManager.h"
 #include "core/SingletonComponent.h"
 #include "engine/ComponentRegistry.h"
@@ -26,6 +27,17 @@ TextureLoadManager::~TextureLoadManager() = default;
 TextureLoadHooks& TextureLoadManager::Hooks() {
     static TextureLoadHooks hooks;
     return hooks;
+}
+
+std::vector<std::string> TextureLoadManager::VerifyHooks() {
+    const TextureLoadHooks& h = Hooks();
+    return HookSlots("TextureLoadHooks")
+        .Check("heroTypeAt", h.heroTypeAt)
+        .Check("hasAttackEffect", h.hasAttackEffect)
+        .Check("effectFileName", h.effectFileName)
+        .Check("monsterEffectId", h.monsterEffectId)
+        .Check("unloadBundle", h.unloadBundle)
+        .Missing();
 }
 
 TextureLoadManager* TextureLoadManager::Instance() {

@@ -70,6 +70,8 @@ public:
     // Found by type; "TextureLoadManager Instance Error" on the engine error log when missing.
     static TextureLoadManager* Instance();
     static TextureLoadHooks& Hooks();
+    // The loaders' hooks nothing has installed.
+    static std::vector<std::string> VerifyHooks();
 
     void Init();
     void Reset() { loadNum = 0; }

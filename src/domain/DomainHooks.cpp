@@ -1,5 +1,6 @@
 #include "domain/DomainHooks.h"
 
+#include "core/HookSlots.h"
 #include "core/ServerSaveData.h"
 #include "core/TextureLoadManager.h"
 #include "domain/GlobalData.h"
@@ -48,6 +49,12 @@ void DomainHooks::Install() {
         const auto* monsters = Core::GlobalData::Instance().MonsterEntity();
         return monsters ? monsters->GetEffectId(monsterId) : 0;
     };
+}
+
+std::vector<std::string> DomainHooks::Verify() {
+    return HookSlots("DomainHooks")
+        .Check("saveDataMonsterMaster", SaveDataMonsterMaster::HasLookup())
+        .Missing();
 }
 
 void DomainHooks::Uninstall() {

@@ -1,5 +1,6 @@
 #include "masterdata/MasterCsvCoreHooks.h"
 
+#include "core/HookSlots.h"
 #include "core/LocalNotificationUtility.h"
 #include "masterdata/MasterCsvHero.h"
 #include "masterdata/MasterCsvManager.h"
@@ -17,6 +18,12 @@ void MasterCsvCoreHooks::Install() {
 
 void MasterCsvCoreHooks::Uninstall() {
     LocalNotificationUtility::SetHeroNameLookup({});
+}
+
+std::vector<std::string> MasterCsvCoreHooks::Verify() {
+    return HookSlots("MasterCsvCoreHooks")
+        .Check("heroNameLookup", LocalNotificationUtility::HasHeroNameLookup())
+        .Missing();
 }
 
 }  // namespace Qel::Data::Master::Csv
