@@ -33,15 +33,13 @@ namespace Resp = Qel::API::Response;
                                                   [](auto&) {});
 #endif
 #if defined(QEL_CASE_WRONG_ANSWER)  // expect: no matching function for call to .*Send<.*HomeData
-    ApiController::Send<No::HomeData>(Req::Home::HomeDataApiRequest{},
-                                      [](Resp::LoginResponse&) {});
+    ApiController::Send<No::HomeData>(Req::Home::HomeDataApiRequest{}, [](Resp::LoginResponse&) {});
 #endif
 #if defined(QEL_CASE_WRONG_ANSWER_OF_SEAM)  // expect: CallbackOf<.*HomeData
     ApiController::CallbackOf<No::HomeData>([](Resp::Login::LoginApiResponse&) {}, nullptr);
 #endif
 #if defined(QEL_CASE_BODY_FOR_NO_DATA)  // expect: SendsRecord<.*TutorialSkip
-    ApiController::Send<No::TutorialSkip>(Req::Account::TutorialUpdateRequestParam{},
-                                          [](auto&) {});
+    ApiController::Send<No::TutorialSkip>(Req::Account::TutorialUpdateRequestParam{}, [](auto&) {});
 #endif
 #if defined(QEL_CASE_MISSING_BODY)  // expect: SendsNoData<.*TutorialUpdate
     ApiController::Send<No::TutorialUpdate>([](auto&) {});
