@@ -10,14 +10,16 @@
 #include <new>
 #include <vector>
 
-#include "core/AssetBundleManager.h"
-#include "core/EscapeButtonManager.h"
-#include "core/FadeTask.h"
-#include "core/InputManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/InputManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "ui/anim/AnimationProc.h"
+
+using Qel::InputManager;
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -28,8 +30,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -55,8 +61,8 @@ void BM_KeyframeAnimationsFrame(benchmark::State& state) {
         ++frames;
     }
     benchmark::DoNotOptimize(sum);
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(g_allocations.load() - before) / frames : 0.0);
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        frames ? static_cast<double>(g_allocations.load() - before) / frames : 0.0);
 }
 BENCHMARK(BM_KeyframeAnimationsFrame);
 
@@ -101,8 +107,8 @@ void BM_PersistentServicesFrame(benchmark::State& state) {
         bundles->Update();
         ++frames;
     }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(g_allocations.load() - before) / frames : 0.0);
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        frames ? static_cast<double>(g_allocations.load() - before) / frames : 0.0);
     eng::Engine::Reset();
 }
 BENCHMARK(BM_PersistentServicesFrame);

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "platform/AuloBank.h"

@@ -2,10 +2,10 @@
 
 #include "api/ApiView.h"
 #include "api/NetworkManager.h"
-#include "core/AssetBundleManager.h"
 #include "core/CoreHooks.h"
-#include "core/InputManager.h"
-#include "core/SceneManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/SceneManager.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "platform/LinkOpener.h"

@@ -4,7 +4,7 @@
 
 #include "api/ApiController.h"
 #include "api/ApiHooks.h"
-#include "core/GameUrlInfo.h"
+#include "core/savedata/GameUrlInfo.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Properties.h"

@@ -2,7 +2,7 @@
 
 #include "api/ApiKind.h"
 #include "app/StandInMainMenu.h"
-#include "core/StandaloneSceneStartupManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
 
 namespace Qel::App {

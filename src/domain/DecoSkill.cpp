@@ -7,7 +7,7 @@
 
 #include "core/ConvertClass.h"
 #include "core/DebugLog.h"
-#include "core/PuzzleTextResource.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterEntity.h"
 #include "domain/MonsterUtility.h"

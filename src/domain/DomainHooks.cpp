@@ -1,7 +1,7 @@
 #include "domain/DomainHooks.h"
 
-#include "core/ServerSaveData.h"
-#include "core/TextureLoadManager.h"
+#include "core/assets/TextureLoadManager.h"
+#include "core/savedata/ServerSaveData.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroList.h"
 #include "domain/HeroTypeUtility.h"

@@ -4,7 +4,7 @@
 
 #include "core/ConvertClass.h"
 #include "core/DebugLog.h"
-#include "core/PuzzleTextResource.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"

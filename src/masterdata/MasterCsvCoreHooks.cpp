@@ -1,6 +1,6 @@
 #include "masterdata/MasterCsvCoreHooks.h"
 
-#include "core/LocalNotificationUtility.h"
+#include "core/notifications/LocalNotificationUtility.h"
 #include "masterdata/MasterCsvHero.h"
 #include "masterdata/MasterCsvManager.h"
 

@@ -12,9 +12,9 @@
 
 #include "BundleTestServer.h"
 #include "ScenesFixture.h"
-#include "core/AppConfig.h"
-#include "core/AssetBundleManager.h"
-#include "core/ServerClass.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/savedata/AppConfig.h"
+#include "core/savedata/ServerClass.h"
 #include "engine/ui/Texture.h"
 #include "platform/BundleArchive.h"
 #include "platform/BundleCache.h"
@@ -92,7 +92,8 @@ protected:
         for (int i = 0; i < maxFrames; ++i) {
             if (pred()) return ::testing::AssertionSuccess();
             h.Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // 900 frames last a second or more
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(1));  // 900 frames last a second or more
         }
         return ::testing::AssertionFailure() << "not reached in " << maxFrames << " frames; log:\n"
                                              << h.Log().Joined();

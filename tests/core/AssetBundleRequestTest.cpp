@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ScenesFixture.h"
-#include "core/AppConfig.h"
-#include "core/AssetBundleManager.h"
-#include "core/ServerClass.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/savedata/AppConfig.h"
+#include "core/savedata/ServerClass.h"
 #include "platform/BundleManifest.h"
 #include "platform/ServerList.h"
 

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/LocalStorage.h"
-#include "core/LocalStorageKeys.h"
-#include "core/ServerClass.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
+#include "core/savedata/ServerClass.h"
 #include "engine/Device.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ServerList.h"

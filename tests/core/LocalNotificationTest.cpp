@@ -7,11 +7,11 @@
 #include <string>
 
 #include "CoreFixture.h"
-#include "core/GlobalVariable.h"
-#include "core/LocalNotificationManager.h"
-#include "core/LocalNotificationUtility.h"
-#include "core/PuzzleTextResource.h"
-#include "core/UniLocalNotification.h"
+#include "core/assets/PuzzleTextResource.h"
+#include "core/notifications/LocalNotificationManager.h"
+#include "core/notifications/LocalNotificationUtility.h"
+#include "core/notifications/UniLocalNotification.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
 #include "platform/LocalNotifications.h"
 #include "support/EngineHarness.h"

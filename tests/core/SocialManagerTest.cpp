@@ -8,8 +8,8 @@
 #include <string>
 
 #include "CoreFixture.h"
-#include "core/GlobalVariable.h"
-#include "core/SocialManager.h"
+#include "core/notifications/SocialManager.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
 #include "platform/GameServices.h"
 #include "platform/PushToken.h"

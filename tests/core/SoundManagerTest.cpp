@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/AuloUtil.h"
-#include "core/SoundManager.h"
+#include "core/sound/AuloUtil.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/LocalStorage.h"
-#include "core/SceneManager.h"
-#include "core/StandaloneSceneStartupManager.h"
-#include "core/StandaloneSceneStartupPuzzleData.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/scenes/SceneManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
+#include "core/scenes/StandaloneSceneStartupPuzzleData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"

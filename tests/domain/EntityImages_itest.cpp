@@ -16,15 +16,15 @@
 #include <sstream>
 #include <string>
 
-#include "core/AssetBundleManager.h"
-#include "core/ServerClass.h"
-#include "domain/BundleTextures.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/savedata/ServerClass.h"
 #include "domain/EntityImageNames.h"
-#include "domain/EventLoadTexture.h"
 #include "domain/HeroImageUtility.h"
-#include "domain/HeroLoadTexture.h"
 #include "domain/MonsterImageUtility.h"
-#include "domain/MonsterLoadTexture.h"
+#include "domain/images/BundleTextures.h"
+#include "domain/images/EventLoadTexture.h"
+#include "domain/images/HeroLoadTexture.h"
+#include "domain/images/MonsterLoadTexture.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/AssetBundleManager.h"
 #include "core/BundleTestServer.h"
 #include "core/ScenesFixture.h"
-#include "core/ServerClass.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/savedata/ServerClass.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
