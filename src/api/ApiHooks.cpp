@@ -1,6 +1,5 @@
 #include "api/ApiHooks.h"
 
-#include "api/ApiView.h"
 #include "api/NetworkManager.h"
 #include "core/CoreHooks.h"
 #include "core/assets/AssetBundleManager.h"
@@ -46,6 +45,11 @@ ApiHooks& ApiHooks::Get() {
     return hooks;
 }
 
+ErrorDialogHooks& ApiHooks::ErrorDialog() {
+    static ErrorDialogHooks hooks;
+    return hooks;
+}
+
 void ApiHooks::Reset() {
     Get() = Defaults();
 }
@@ -55,10 +59,8 @@ void ApiHooks::InstallCoreHooks() {
     core.isRequestInFlight = [] { return NetworkManager::IsConnecting(); };
     core.displayApiErrorDialog = [](const std::string& code, std::function<void()> retry,
                                     std::function<void()> title, std::function<void()> close) {
-        if (auto* view = View::ApiView::Instance()) {
-            view->DisplayApiErrorDialogByErrorCode(code, std::move(retry), std::move(title),
-                                                   std::move(close));
-        }
+        if (const auto& show = ErrorDialog().displayByCode)
+            show(code, std::move(retry), std::move(title), std::move(close));
     };
 }
 

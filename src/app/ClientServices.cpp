@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "api/ApiHooks.h"
+#include "api/view/ApiView.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/TextureLoadManager.h"
 #include "core/notifications/AppLogManager.h"
@@ -94,6 +95,7 @@ bool InstallClientServices(const ClientOptions& options) {
     // Each layer fills what the layers below it reach of it.
     Domain::DomainHooks::Install();
     API::ApiHooks::InstallCoreHooks();
+    API::View::ApiView::InstallHooks();
     InstallSharedUiHooks();
     TutorialManager::InstallHooks();
     TextureLoadManager::Hooks().unloadBundle = [](const std::string& bundle) {

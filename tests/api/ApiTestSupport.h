@@ -19,7 +19,7 @@
 
 #include "api/ApiController.h"
 #include "api/ApiHooks.h"
-#include "api/ApiView.h"
+#include "api/view/ApiView.h"
 #include "api/NetworkManager.h"
 #include "api/ResultBase.h"
 #include "api/packing/PayloadPacking.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "api/ApiController.h"
-#include "api/ApiView.h"
+#include "api/view/ApiView.h"
 #include "api/LocalGameServer.h"
 #include "app/ClientOptions.h"
 #include "app/ClientServices.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "api/ApiRetryInfo.h"
-#include "api/ApiViewDialog.h"
+#include "api/view/ApiViewDialog.h"
 #include "core/SingletonComponent.h"
 
 namespace Qel::Data::Master::Csv {
@@ -39,6 +39,9 @@ public:
                                           ApiViewDialog::Callback closeCallback);
     static std::string GetRecordMessage(const Record* record);
     static std::string GetRecordButtonType(const Record* record);
+
+    // Gives the request layer below its way to the dialog (done again on every wake).
+    static void InstallHooks();
 
     // The table manager to read codes from (tests; the game uses the single instance).
     static void SetErrorCodeSource(Data::Master::Csv::MasterCsvManager* manager);

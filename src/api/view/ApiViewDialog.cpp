@@ -1,4 +1,4 @@
-#include "api/ApiViewDialog.h"
+#include "api/view/ApiViewDialog.h"
 
 #include <algorithm>
 

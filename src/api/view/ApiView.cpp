@@ -1,4 +1,4 @@
-#include "api/ApiView.h"
+#include "api/view/ApiView.h"
 
 #include "api/ApiController.h"
 #include "api/ApiHooks.h"
@@ -32,9 +32,25 @@ void ApiView::SetErrorCodeSource(Data::Master::Csv::MasterCsvManager* manager) {
     g_errorCodeSource = manager;
 }
 
+void ApiView::InstallHooks() {
+    ErrorDialogHooks& hooks = ApiHooks::ErrorDialog();
+    // Each call finds the single instance then, so a destroyed view shows nothing.
+    hooks.display = [](const Response::ResultBase* response,
+                       std::shared_ptr<Controller::ApiRetryInfo> failed) {
+        if (ApiView* view = Instance()) view->DisplayApiErrorDialog(response, std::move(failed));
+    };
+    hooks.displayByCode = [](const std::string& code, ApiViewDialog::Callback retry,
+                             ApiViewDialog::Callback title, ApiViewDialog::Callback close) {
+        if (ApiView* view = Instance())
+            view->DisplayApiErrorDialogByErrorCode(code, std::move(retry), std::move(title),
+                                                   std::move(close));
+    };
+}
+
 void ApiView::Awake() {
     SingletonComponent<ApiView>::Awake();
     if (IsDuplicate()) return;
+    InstallHooks();
     ApiHooks::InstallCoreHooks();
     eng::GameObject* root = gameObject();
     while (root->Parent()) root = root->Parent();
