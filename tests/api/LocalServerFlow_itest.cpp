@@ -5,6 +5,7 @@
 #include "ApiTestSupport.h"
 #include "LocalGameServer.h"
 #include "api/SessionResponses.h"
+#include "support/TempDir.h"
 
 namespace apitest {
 namespace {
@@ -21,9 +22,7 @@ protected:
     virtual bool Https() const { return false; }
 
     void SetUp() override {
-        serverDir_ = std::filesystem::temp_directory_path() /
-                     ("qel_api_srv_" + std::to_string(::getpid()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        serverDir_ = serverTemp_ / "server";
         std::filesystem::remove_all(serverDir_);
         server_ = std::make_unique<LocalGameServer>(serverDir_, Https());
         ASSERT_TRUE(server_->Ok()) << "the local server did not start";
@@ -97,6 +96,7 @@ protected:
         h_.Step(5);
     }
 
+    qeltest::TempDir serverTemp_;
     std::filesystem::path serverDir_;
     std::unique_ptr<LocalGameServer> server_;
 };
@@ -173,7 +173,7 @@ TEST_F(LocalServerFlow, TimeOutEndsInTheConnectionDialog) {
     EXPECT_FALSE(got);
     h_.Step(5);
     EXPECT_EQ(ShownCode(), "0001");
-    EXPECT_EQ(server_->Paths(), std::vector<std::string>{"home_data"});
+    EXPECT_EQ(server_->PathsOnceLogged(1), std::vector<std::string>{"home_data"});
 }
 
 TEST_F(LocalServerFlow, InjectedFaultsEndInTheirDialogs) {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "api/ApiController.h"
-#include "api/view/ApiView.h"
 #include "api/LocalGameServer.h"
+#include "api/view/ApiView.h"
 #include "app/ClientOptions.h"
 #include "app/ClientServices.h"
 #include "app/SceneCatalog.h"
@@ -28,6 +28,7 @@
 #include "engine/Scenes.h"
 #include "puzzle/PuzzleStartData.h"
 #include "support/EngineHarness.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -38,9 +39,7 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         // CTest runs each case in its own process, in parallel: each gets its own folders.
-        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "standalone-chain" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(root);
+        root = temp.path();
         // The bundles of this build tree, so the download does not depend on another build.
         server = std::make_unique<apitest::LocalGameServer>(
             root / "server", /*https=*/false,
@@ -94,6 +93,7 @@ protected:
     }
 
     qeltest::EngineHarness h;
+    qeltest::TempDir temp;
     std::filesystem::path root;
     std::unique_ptr<apitest::LocalGameServer> server;
 };

@@ -21,6 +21,7 @@
 #include "platform/BundleManifest.h"
 #include "platform/Digest.h"
 #include "platform/ServerList.h"
+#include "support/TempDir.h"
 
 using Qel::AssetBundleManager;
 using LoadType = Qel::AssetBundleManager::LoadType;
@@ -57,9 +58,7 @@ protected:
         title.build = [] { eng::GameObject::Create("TitleRoot"); };
         eng::Scenes::Register("Title", title);
 
-        cacheDir = std::filesystem::temp_directory_path() /
-                   ("qel_bundles_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        cacheDir = temp / "bundles";
         std::filesystem::remove_all(cacheDir);
         auto* global = eng::GameObject::Create("Global");
         eng::DontDestroyOnLoad(global);
@@ -119,6 +118,7 @@ protected:
 
     coretest::BundleTestServer server;
     platform::BundleManifest manifest;
+    qeltest::TempDir temp;
     std::filesystem::path cacheDir;
     AssetBundleManager* manager = nullptr;
 };

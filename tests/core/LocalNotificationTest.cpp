@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "platform/LocalNotifications.h"
 #include "support/EngineHarness.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ class NotificationTest : public coretest::CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("qel_notify_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = notifyTemp / "notifications";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         auto* object = eng::GameObject::Create("GlobalInstance");
@@ -67,6 +66,7 @@ protected:
     int64_t DeviceNow() { return h.Device().utcMillis; }
 
     qeltest::EngineHarness h;
+    qeltest::TempDir notifyTemp;
     std::filesystem::path folder;
     GlobalVariable* global = nullptr;
     Qel::PuzzleTextResource* text = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "support/EngineHarness.h"
+#include "support/TempContent.h"
 
 namespace Qel {
 namespace {
@@ -102,22 +103,19 @@ TEST(PuzzleTextResourceInstance, FirstTaggedCopyWinsAndOutlivesScenes) {
 
 // Placeholders, on a small table of the test's own.
 TEST(PuzzleTextResourceGetText, FillsPlaceholders) {
-    const auto root = std::filesystem::temp_directory_path() / "qel_text_fixture";
-    std::filesystem::create_directories(root / "data/CSV");
-    std::ofstream(root / "data/CSV/Korvid_LanguageTable.csv")
-        << "0,A,[NUM]/[NUM01],,,,\n1,B,[NUM] [NUM] [NUM02],,,,\n2,C,plain,,,,\n";
-    const auto previous = eng::Resources::ContentRoot();
-    eng::Resources::SetContentRoot(root);
     PuzzleTextResource text;
-    ASSERT_TRUE(text.Read());
-    eng::Resources::SetContentRoot(previous);
+    {
+        qeltest::TempContent content;
+        content.Write("data/CSV/Korvid_LanguageTable.csv",
+                      "0,A,[NUM]/[NUM01],,,,\n1,B,[NUM] [NUM] [NUM02],,,,\n2,C,plain,,,,\n");
+        ASSERT_TRUE(text.Read());
+    }
     const auto t0 = static_cast<TextID>(0), t1 = static_cast<TextID>(1),
                t2 = static_cast<TextID>(2);
     EXPECT_EQ(text.GetText(t0, "3", "5", ""), "3/5");
     EXPECT_EQ(text.GetText(t0, "3", "", ""), "3/[NUM01]");
     EXPECT_EQ(text.GetText(t1, "x", "", "z"), "x x z");
     EXPECT_EQ(text.GetText(t2, "1", "2", "3"), "plain");
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Assets.h"
 #include "engine/ui/Texture.h"
 #include "support/EngineHarness.h"
+#include "support/TempContent.h"
 
 namespace Qel {
 namespace {
@@ -19,10 +20,8 @@ namespace {
 class ResourcesLoadManagerTest : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / "qel_resources_fixture";
+        root_ = content_.Root();
         std::filesystem::create_directories(root_ / "Pic");
-        previous_ = eng::Resources::ContentRoot();
-        eng::Resources::SetContentRoot(root_);
         auto pic = eng::Texture::Solid(4, 2, eng::Color{1, 0, 0, 1});
         ASSERT_TRUE(pic && pic->SavePng(root_ / "Pic/red.png"));
         std::ofstream(root_ / "note.txt") << "hello";
@@ -31,10 +30,9 @@ protected:
     void TearDown() override {
         ResourcesLoadManager::Clear();
         ResourcesLoadManager::SetEffectTextureLookup(nullptr);
-        eng::Resources::SetContentRoot(previous_);
-        std::filesystem::remove_all(root_);
     }
-    std::filesystem::path root_, previous_;
+    qeltest::TempContent content_;
+    std::filesystem::path root_;
 };
 
 TEST_F(ResourcesLoadManagerTest, FileLoadReadsEveryTimeAndKeepsNothing) {
@@ -92,11 +90,10 @@ class LoadHost final : public eng::Component {};
 // A load over frames reports nothing until its routine has seen the load finish.
 TEST(ResourcesLoadInfo, ReportsTheLoadOnceItFinished) {
     qeltest::EngineHarness harness;
-    const auto root = std::filesystem::temp_directory_path() / "qel_resources_info_fixture";
+    qeltest::TempContent content;
+    const auto root = content.Root();
     std::filesystem::create_directories(root / "Fx");
     ASSERT_TRUE(eng::Texture::Solid(2, 2, eng::Color{0, 1, 0, 1})->SavePng(root / "Fx/green.png"));
-    const auto previous = eng::Resources::ContentRoot();
-    eng::Resources::SetContentRoot(root);
 
     LoadHost* host = nullptr;
     ASSERT_TRUE(harness.BuildScene(
@@ -114,9 +111,6 @@ TEST(ResourcesLoadInfo, ReportsTheLoadOnceItFinished) {
     ASSERT_NE(info.IsResource(), nullptr);
     EXPECT_EQ(info.IsResource()->Width(), 2);
     EXPECT_EQ(info.FilePath, "Fx/green");
-
-    eng::Resources::SetContentRoot(previous);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace
