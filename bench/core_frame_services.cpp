@@ -17,25 +17,10 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "support/AllocationCounter.h"
 #include "ui/anim/AnimationProc.h"
 
 using Qel::InputManager;
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -51,7 +36,7 @@ void BM_KeyframeAnimationsFrame(benchmark::State& state) {
         anims.push_back(std::move(a));
     }
     long frames = 0;
-    const long before = g_allocations.load();
+    const long before = qelbench::Allocations();
     float sum = 0;
     for (auto _ : state) {
         for (auto& a : anims) {
@@ -62,7 +47,7 @@ void BM_KeyframeAnimationsFrame(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
     state.counters["allocations_per_frame"] = benchmark::Counter(
-        frames ? static_cast<double>(g_allocations.load() - before) / frames : 0.0);
+        frames ? static_cast<double>(qelbench::Allocations() - before) / frames : 0.0);
 }
 BENCHMARK(BM_KeyframeAnimationsFrame);
 
@@ -98,7 +83,7 @@ void BM_PersistentServicesFrame(benchmark::State& state) {
     eng::Engine::Get().Step(2);
 
     long frames = 0;
-    const long before = g_allocations.load();
+    const long before = qelbench::Allocations();
     for (auto _ : state) {
         input->Update();
         escape->Update();
@@ -108,7 +93,7 @@ void BM_PersistentServicesFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocations_per_frame"] = benchmark::Counter(
-        frames ? static_cast<double>(g_allocations.load() - before) / frames : 0.0);
+        frames ? static_cast<double>(qelbench::Allocations() - before) / frames : 0.0);
     eng::Engine::Reset();
 }
 BENCHMARK(BM_PersistentServicesFrame);

@@ -67,33 +67,28 @@ bool ApiController::SendApi(ApiKind::No apiKindNo, std::optional<std::string> da
 bool ApiController::SendApi(ApiKind::No apiKindNo, std::optional<std::string> uId,
                             std::optional<std::string> data, ApiCallback callback,
                             bool isEntryRetry) {
-    eng::Log::Info("ApiController.SendApi()");
     auto entry = std::make_shared<ApiRetryInfo>(apiKindNo, std::move(data), std::move(callback));
     entry->Guard = SceneGuard();
     entry->UId = std::move(uId);
-    if (!ApiName::GetName(apiKindNo) || ApiName::IsRefusedByEntry(apiKindNo)) {
-        eng::Log::Error("ApiController.SendApi() : refused apiKindNo " +
-                        std::to_string(static_cast<int>(apiKindNo)));
-        return false;
-    }
-    if (isEntryRetry) {
-        History().push_back(entry);
-        if (static_cast<int>(History().size()) >= RETRY_INFO_ENTRY_MAX) History().pop_front();
-    }
-    return Send(entry, true, nullptr);
+    return SendEntry(entry, isEntryRetry);
 }
 
 bool ApiController::SendApiGuarded(ApiKind::No apiKindNo, std::optional<std::string> data,
                                    ApiCallback callback, bool isEntryRetry, CallbackGuard guard) {
+    auto entry = std::make_shared<ApiRetryInfo>(apiKindNo, std::move(data), std::move(callback));
+    entry->Guard = guard ? std::move(guard) : AlwaysGuard();
+    return SendEntry(entry, isEntryRetry);
+}
+
+bool ApiController::SendEntry(const std::shared_ptr<ApiRetryInfo>& entry, bool isEntryRetry) {
     eng::Log::Info("ApiController.SendApi()");
-    // Refused kinds are checked first so that no Retry can ever meet them.
+    // Refused kinds are checked before the history, so that no Retry can ever meet them.
+    const ApiKind::No apiKindNo = entry->ApiKindNo;
     if (!ApiName::GetName(apiKindNo) || ApiName::IsRefusedByEntry(apiKindNo)) {
         eng::Log::Error("ApiController.SendApi() : refused apiKindNo " +
                         std::to_string(static_cast<int>(apiKindNo)));
         return false;
     }
-    auto entry = std::make_shared<ApiRetryInfo>(apiKindNo, std::move(data), std::move(callback));
-    entry->Guard = guard ? std::move(guard) : AlwaysGuard();
     if (isEntryRetry) {
         History().push_back(entry);
         if (static_cast<int>(History().size()) >= RETRY_INFO_ENTRY_MAX) History().pop_front();

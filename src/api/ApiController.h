@@ -74,6 +74,8 @@ public:
     static void ResetForTests();
 
 private:
+    // The request entry's checks and history shared by every SendApi form, then Send.
+    static bool SendEntry(const std::shared_ptr<ApiRetryInfo>& entry, bool isEntryRetry);
     static bool Send(const std::shared_ptr<ApiRetryInfo>& entry, bool reloginAllowed,
                      std::shared_ptr<void> heldInFlight);
     // The login of a silent re-login has answered (nothing: its dialog is showing).

@@ -348,15 +348,7 @@ float HeroList::GetResist(int i, int type) const {
 }
 
 std::string HeroList::GetAttributeIconName(int i) const {
-    switch (GetAttribute(i)) {
-        case CharaAttr::Normal:
-            return "attribute_02";
-        case CharaAttr::Physics:
-            return "attribute_01";
-        case CharaAttr::Magic:
-            return "attribute_03";
-    }
-    return {};
+    return CharaAttrIconName(GetAttribute(i));
 }
 
 void HeroList::CatchHero(int i, float ratef) {

@@ -6,15 +6,7 @@
 namespace Qel {
 
 std::string AttributeClass::GetIcon(CharaAttr attr) {
-    switch (attr) {
-        case CharaAttr::Normal:
-            return "attribute_02";
-        case CharaAttr::Physics:
-            return "attribute_01";
-        case CharaAttr::Magic:
-            return "attribute_03";
-    }
-    return {};
+    return CharaAttrIconName(attr);
 }
 
 std::string AttributeClass::GetName(CharaAttr attr) {

@@ -396,6 +396,17 @@ eng::Routine AssetBundleManager::Download(RequestPtr r, std::shared_ptr<Fetch> o
     out->body = res.body;
 }
 
+eng::Routine AssetBundleManager::RetryOrAsk(RequestPtr r) {
+    retry_ = ++_errorCount < kAttempts;
+    if (retry_) co_return;
+    co_await CannotConnectDialog(r);
+    if (r->cancelled) co_return;
+    if (dialogAnswer_ == DialogAnswer::Retry) {
+        _errorCount = 0;
+        retry_ = true;
+    }
+}
+
 eng::Routine AssetBundleManager::CannotConnectDialog(RequestPtr r) {
     _isErrorRetry = false;
     _isErrorEnd = false;
@@ -486,13 +497,9 @@ eng::Routine AssetBundleManager::LoadRoutine(RequestPtr r) {
         if (!fetch->ok) {
             eng::Log::Error("AssetBundle load error : " + r->assetFileName + " : " + fetch->error);
             UnloadAsset(r->assetFileName, true);
-            if (++_errorCount < kAttempts) continue;
-            co_await CannotConnectDialog(r);
+            co_await RetryOrAsk(r);
             if (r->cancelled) co_return;
-            if (dialogAnswer_ == DialogAnswer::Retry) {
-                _errorCount = 0;
-                continue;
-            }
+            if (retry_) continue;
             // No dialog to ask: the caller hears of the failure rather than waiting forever.
             if (dialogAnswer_ == DialogAnswer::Unavailable && r->callback)
                 r->callback(r->itemName, r->systemObject, nullptr);
@@ -515,17 +522,13 @@ eng::Routine AssetBundleManager::LoadRoutine(RequestPtr r) {
                 co_await eng::NextFrame{};
                 if (r->cancelled) co_return;
                 if (!asset) {
-                    if (++_errorCount < kAttempts) {
+                    co_await RetryOrAsk(r);
+                    if (r->cancelled) co_return;
+                    // A quiet retry is logged; one the player chose has its dialog as record.
+                    if (retry_ && _errorCount > 0)
                         eng::Log::Info(fmt::format("##### AssetBundleの読み込みをリトライ！！({})",
                                                    _errorCount));
-                        continue;
-                    }
-                    co_await CannotConnectDialog(r);
-                    if (r->cancelled) co_return;
-                    if (dialogAnswer_ == DialogAnswer::Retry) {
-                        _errorCount = 0;
-                        continue;
-                    }
+                    if (retry_) continue;
                     if (dialogAnswer_ == DialogAnswer::Title) break;
                 }
             }
@@ -552,13 +555,9 @@ eng::Routine AssetBundleManager::FileRoutine(RequestPtr r) {
         StopTimeOutWatch();
         if (!fetch->ok) {
             eng::Log::Error("AssetBundle load error : " + r->assetFileName + " : " + fetch->error);
-            if (++_errorCount < kAttempts) continue;
-            co_await CannotConnectDialog(r);
+            co_await RetryOrAsk(r);
             if (r->cancelled) co_return;
-            if (dialogAnswer_ == DialogAnswer::Retry) {
-                _errorCount = 0;
-                continue;
-            }
+            if (retry_) continue;
             if (dialogAnswer_ == DialogAnswer::Unavailable && r->callback)
                 r->callback(r->itemName, r->systemObject, nullptr);
             break;

@@ -162,6 +162,9 @@ private:
 
     eng::Routine LoadRoutine(RequestPtr r);
     eng::Routine FileRoutine(RequestPtr r);
+    // After a failed attempt: quiet retries up to kAttempts, then the player's choice. Sets
+    // retry_ when the load goes round again; otherwise dialogAnswer_ says why not.
+    eng::Routine RetryOrAsk(RequestPtr r);
     eng::Routine CannotConnectDialog(RequestPtr r);
     eng::Routine Download(RequestPtr r, std::shared_ptr<Fetch> out);
     void CheckTimeOut();
@@ -187,6 +190,7 @@ private:
     std::string _assetBundlePlatformPath = "Android/";
 
     DialogAnswer dialogAnswer_ = DialogAnswer::Retry;
+    bool retry_ = false;
     eng::RoutineId running_ = 0;
     std::shared_ptr<platform::HttpRequest> activeDownload_;
     std::unique_ptr<platform::HttpClient> http_;

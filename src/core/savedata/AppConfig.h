@@ -10,25 +10,12 @@
 #include <tuple>
 
 #include "api/packing/JsonMapper.h"
+#include "core/savedata/ServerTypes.h"
 
 namespace Qel {
 
 enum class AppConfigServerType : int32_t {
-    Develop_php = 0,
-    Develop01 = 1,
-    Staging01 = 2,
-    Staging_php = 3,
-    Local = 4,
-    Local_php = 5,
-    LocalOld = 6,
-    Promotion_php = 7,
-    QualityAssurance_php = 8,
-    ReleaseiOSForCheck_php = 9,
-    ReleaseAndroidForCheck_php = 10,
-    Daruzuve = 11,
-    Release = 12,
-    Next = 13,
-    FreeInput = 14,
+    QEL_SERVER_TYPES(QEL_SERVER_TYPE_ENUMERATOR) FreeInput = 14,
     Auto = 15,
 };
 enum class AppConfigLoadType : int32_t { Local = 0, Online = 1 };

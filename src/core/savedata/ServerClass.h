@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "api/packing/PayloadCipher.h"
+#include "core/savedata/ServerTypes.h"
 #include "platform/Bytes.h"
 #include "platform/ServerList.h"
 
@@ -17,22 +18,7 @@ namespace Qel::Plugins {
 
 class ServerClass {
 public:
-    enum class ServerType : int {
-        Develop_php = 0,
-        Develop01 = 1,
-        Staging01 = 2,
-        Staging_php = 3,
-        Local = 4,
-        Local_php = 5,
-        LocalOld = 6,
-        Promotion_php = 7,
-        QualityAssurance_php = 8,
-        ReleaseiOSForCheck_php = 9,
-        ReleaseAndroidForCheck_php = 10,
-        Daruzuve = 11,
-        Release = 12,
-        Next = 13,
-    };
+    enum class ServerType : int { QEL_SERVER_TYPES(QEL_SERVER_TYPE_ENUMERATOR) };
 
     ServerClass() = delete;
 
