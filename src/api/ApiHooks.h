@@ -12,7 +12,7 @@
 namespace Qel::API {
 
 namespace Controller {
-class ApiRetryInfo;
+struct ApiRetryInfo;
 }
 namespace Response {
 class ResultBase;
