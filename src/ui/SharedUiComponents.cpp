@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
+#include "ui/WebPageView.h"
 #include "ui/ItemImageView.h"
 #include "ui/LevelUpDialog.h"
 #include "ui/MenuInfoManager.h"
@@ -33,6 +34,7 @@ void RegisterSharedUiComponents() {
     ComponentRegistry::Register<UI::SnackBar::SnackBar>("SnackBar");
     ComponentRegistry::Register<UI::SnackBar::SnackBarController>("SnackBarController");
     ComponentRegistry::Register<DialogBoxManager>("DialogBoxManager");
+    ComponentRegistry::Register<WebPageView>("WebPageView");
     ComponentRegistry::Register<DialogBase>("DialogBase");
     ComponentRegistry::Register<MenuInfoManager>("MenuInfoManager");
     ComponentRegistry::Register<MonsterStarView>("MonsterStarView");

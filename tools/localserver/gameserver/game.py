@@ -113,8 +113,11 @@ class Game:
         # A re-sent registration (after a time-out) finds its account instead of failing.
         acc = self.store.account_by_guid(guid)
         if acc is None:
-            acc = self.store.create_account(
-                guid, st.new_state(self.master, str(_field(req, "sName") or ""), self.now()))
+            state = st.new_state(self.master, str(_field(req, "sName") or ""), self.now())
+            # New accounts are asked for a review, on the server's own store page.
+            state["showStoreReview"] = 1
+            state["storeUrl"] = self.api_url + "page/store"
+            acc = self.store.create_account(guid, state)
         return {"registnum": "1", "uid": str(acc["user_id"])}
 
     def login(self, account, req, form):
@@ -129,7 +132,8 @@ class Game:
                 "offsetSec": int(s.get("offsetSec", 0)), "forcenotice": 0, "from": "", "to": "",
                 "title": "", "message": "",
                 "tutorialMainProgress": to_int(s["status"]["maintutorial"]),
-                "showStoreReview": 0, "androidStoreUrl": "", "iOSStoreUrl": ""}
+                "showStoreReview": int(s.get("showStoreReview", 0)),
+                "androidStoreUrl": s.get("storeUrl", ""), "iOSStoreUrl": s.get("storeUrl", "")}
 
     # -- home and profile -------------------------------------------------------------------
 
