@@ -29,8 +29,8 @@
 #include "platform/PushToken.h"
 #include "platform/Reachability.h"
 #include "platform/ServerList.h"
-#include "ui/SharedUiComponents.h"
 #include "title_home/TitleHomeComponents.h"
+#include "ui/SharedUiComponents.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel::App {

@@ -158,7 +158,8 @@ void Title::_Start() {
     eng::GameObject* over = m_pOverRoot.Get();
     auto child = [over](const char* path) { return over ? over->Find(path) : nullptr; };
     m_pInfoWindow = child("TitleSprite/InfoWindow");
-    m_pVersionLabel = TitleScene::ComponentAt<eng::ui::Label>(over, "TitleSprite/InfoWindow/Version");
+    m_pVersionLabel =
+        TitleScene::ComponentAt<eng::ui::Label>(over, "TitleSprite/InfoWindow/Version");
     m_pUserIdLabel = TitleScene::ComponentAt<eng::ui::Label>(over, "TitleSprite/InfoWindow/UserID");
     m_pConnectingLabel =
         TitleScene::ComponentAt<eng::ui::Label>(over, "TitleSprite/InfoWindow/ConnectingServer");
@@ -170,7 +171,7 @@ void Title::_Start() {
     for (auto* label : {m_pVersionLabel.Get(), m_pUserIdLabel.Get(), m_pConnectingLabel.Get()})
         if (label) label->Owner().SetActive(false);
 
-    TitleScene::SetClearFlags(over, eng::ui::ClearFlags::SolidColor);
+    TitleScene::SetClearFlags(over, eng::ClearFlags::SolidColor);
     m_pSplash = TitleScene::ComponentAt<eng::ui::TextureWidget>(over, "TitleSprite");
     m_pTitleBg = TitleScene::ComponentAt<eng::ui::TextureWidget>(m_pUIRoot.Get(), "TitleSprite");
     _ClearTextures();
@@ -184,8 +185,8 @@ void Title::_Start() {
     m_pTouchScreenObj = child("TitleSprite/TouchScreen");
     m_pCompanyObj = child("TitleSprite/Company");
     m_pHidePanel = child("HidePanel");
-    for (auto* obj : {m_pWindowObj.Get(), m_pTouchScreenObj.Get(), m_pCompanyObj.Get(),
-                      m_pHidePanel.Get()})
+    for (auto* obj :
+         {m_pWindowObj.Get(), m_pTouchScreenObj.Get(), m_pCompanyObj.Get(), m_pHidePanel.Get()})
         if (obj) obj->SetActive(false);
     m_eState = State::Loding;
 }
@@ -202,7 +203,7 @@ void Title::_Initialize() {
         StandaloneSceneStartupManager::InitializeServices();
         if (TouchIconManager* icon = TouchIconManager::Instance())
             icon->SceneInit("OverUIRoot/Camera");
-        AttributionManager::Instance().StartAttribution();
+        Library::AttributionManager::Instance().StartAttribution();
     }
 
     eng::GameObject* over = m_pOverRoot.Get();
@@ -358,7 +359,8 @@ bool StepTimedScreen(Title::SplashTask& task, float& waited, float ms, float wai
 }  // namespace
 
 void Title::_UpdateSplash(float ms) {
-    const bool tapped = m_eSplashTask == SplashTask::Wait && TitleScene::TakeSelected(m_pFullSizeButton);
+    const bool tapped =
+        m_eSplashTask == SplashTask::Wait && TitleScene::TakeSelected(m_pFullSizeButton);
     if (!StepTimedScreen(m_eSplashTask, m_fSplashWaitTime, ms, kSplashWaitMs, kSplashHoldMs,
                          m_pFadeTask.Get(), tapped))
         return;
@@ -373,7 +375,7 @@ void Title::_UpdateSplash(float ms) {
 
 void Title::_InitCautionWindow() {
     eng::GameObject* over = m_pOverRoot.Get();
-    TitleScene::SetClearFlags(over, eng::ui::ClearFlags::SolidColor);
+    TitleScene::SetClearFlags(over, eng::ClearFlags::SolidColor);
     _ClearTextures();
     m_pCaution = over ? over->Find("Caution") : nullptr;
     if (auto* caution = m_pCaution.Get()) caution->SetActive(true);
@@ -385,7 +387,8 @@ void Title::_InitCautionWindow() {
 }
 
 void Title::_UpdateCautionWindow(float ms) {
-    const bool tapped = m_eSplashTask == SplashTask::Wait && TitleScene::TakeSelected(m_pFullSizeButton);
+    const bool tapped =
+        m_eSplashTask == SplashTask::Wait && TitleScene::TakeSelected(m_pFullSizeButton);
     if (!StepTimedScreen(m_eSplashTask, m_fSplashWaitTime, ms, kCautionWaitMs, kCautionHoldMs,
                          m_pFadeTask.Get(), tapped))
         return;
@@ -397,7 +400,8 @@ void Title::_UpdateCautionWindow(float ms) {
 
 void Title::_InitiVerDownload() {
     eng::GameObject* over = m_pOverRoot.Get();
-    if (eng::GameObject* caution = over ? over->Find("Caution") : nullptr) caution->SetActive(false);
+    if (eng::GameObject* caution = over ? over->Find("Caution") : nullptr)
+        caution->SetActive(false);
     if (auto* button = m_pFullSizeButton.Get()) button->Owner().SetActive(false);
     if (m_pFadeTask) m_pFadeTask->fadein(kSceneFadeMs, nullptr);
     m_eState = State::VersionDownload;
@@ -464,7 +468,7 @@ void Title::_UpdateDownload() {
 
 void Title::_InitTitleWait() {
     eng::GameObject* over = m_pOverRoot.Get();
-    TitleScene::SetClearFlags(over, eng::ui::ClearFlags::Depth);
+    TitleScene::SetClearFlags(over, eng::ClearFlags::Depth);
     _ClearTextures();
     if (auto* bg = m_pTitleBg.Get()) {
         if (auto texture = eng::Assets::LoadTexture(std::string("UI/Title/") + kTitleBackground)) {
@@ -533,12 +537,11 @@ void Title::_UpdateTitleWait(float ms) {
         return;
     }
     const bool start = TitleScene::TakeSelected(m_pButton1) ||
-                       TitleScene::TakeSelected(m_pButton2) ||
-                       TitleScene::TakeSelected(m_pButton3);
+                       TitleScene::TakeSelected(m_pButton2) || TitleScene::TakeSelected(m_pButton3);
     if (!start) return;
     TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
     if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(1.f);
-    AttributionManager::Instance().EventActiveDay();
+    Library::AttributionManager::Instance().EventActiveDay();
     _ResetTitleButtons();
     m_eState = State::FadeOut;
     m_pFadeTask->fadeout(kSceneFadeMs, nullptr);

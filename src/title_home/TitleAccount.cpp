@@ -103,7 +103,8 @@ bool ApplyLogin(const API::Response::LoginResponse& response) {
 void ApplyCheckVersion(const API::Response::CheckVersionResponse& response) {
     OverwriteSeverInfo::SetServerUrl(response.GetServerUrl());
     OverwriteSeverInfo::SetAssetServerUrl(response.GetAssetServerUrl());
-    TextureLoadManager::HeroTextureVer = ConvertClass::TryParseInt(response.heroTexture.value_or(""));
+    TextureLoadManager::HeroTextureVer =
+        ConvertClass::TryParseInt(response.heroTexture.value_or(""));
     TextureLoadManager::MonsterTextureVer =
         ConvertClass::TryParseInt(response.monsterTexture.value_or(""));
     TextureLoadManager::SkillMonsterTextureVer =

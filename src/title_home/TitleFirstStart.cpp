@@ -199,7 +199,8 @@ void Title::_UpdateTeamsOfService() {
 
 void Title::_InitNameEntry() {
     if (auto* panel = m_pNameEntryPanel.Get()) panel->SetActive(true);
-    if (auto* label = m_pNameLabel.Get()) label->SetText(m_strNameBuffer.empty() ? kNamePrompt : m_strNameBuffer);
+    if (auto* label = m_pNameLabel.Get())
+        label->SetText(m_strNameBuffer.empty() ? kNamePrompt : m_strNameBuffer);
     if (m_pFadeTask) m_pFadeTask->fadein(kSceneFadeMs, nullptr);
     m_eState = State::NameEntry;
     m_eNameEntryState = NameEntryState::None;
@@ -272,7 +273,8 @@ void Title::_UpdateNameEntry(float ms) {
             if (advice->GetResult() == PuzzleMsgResult_Yes) {
                 advice->ResetResult();
                 TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
-                if (GameSaveData* save = GameSaveData::Instance()) save->SetPlayerName(m_strNameBuffer);
+                if (GameSaveData* save = GameSaveData::Instance())
+                    save->SetPlayerName(m_strNameBuffer);
                 if (m_pFadeTask) m_pFadeTask->fadeout(kSceneFadeMs, nullptr);
                 m_eNameEntryState = NameEntryState::FadeOut;
             } else if (advice->GetResult() == PuzzleMsgResult_No) {
@@ -355,11 +357,12 @@ void Title::OnTutorialSkipYesButton() {
     TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
     if (auto* dialog = m_pTutorialSkipDialog.Get()) dialog->SetActive(false);
     eng::Ref<Title> self(this);
-    ApiController::SendApi(ApiKind::No::TutorialSkip, std::nullopt,
-                           [self](API::Response::ResultBase* response) {
-                               if (self) self->EndTutorialSkipApiCallback(response != nullptr);
-                           },
-                           true);
+    ApiController::SendApi(
+        ApiKind::No::TutorialSkip, std::nullopt,
+        [self](API::Response::ResultBase* response) {
+            if (self) self->EndTutorialSkipApiCallback(response != nullptr);
+        },
+        true);
     m_eState = State::SendTutorialSkip;
 }
 

@@ -60,9 +60,9 @@ void OnTap(eng::GameObject& obj, std::function<void()> action) {
         [action = std::move(action)](eng::GameObject&) { action(); });
 }
 
-void SetClearFlags(eng::GameObject* camera, eng::ui::ClearFlags flags) {
+void SetClearFlags(eng::GameObject* camera, eng::ClearFlags flags) {
     if (!camera) return;
-    if (auto* view = camera->GetComponent<eng::ui::CameraView>()) view->clearFlags = flags;
+    if (auto* view = camera->GetComponent<eng::CameraView>()) view->clearFlags = flags;
 }
 
 void PlaySe(SE_PUZZLE se) {

@@ -35,7 +35,7 @@ void ClearSelections();
 // A tap (click) on obj calls action.
 void OnTap(eng::GameObject& obj, std::function<void()> action);
 
-void SetClearFlags(eng::GameObject* camera, eng::ui::ClearFlags flags);
+void SetClearFlags(eng::GameObject* camera, eng::ClearFlags flags);
 void PlaySe(SE_PUZZLE se);
 
 }  // namespace Qel::TitleScene

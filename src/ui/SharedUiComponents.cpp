@@ -5,13 +5,12 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
-#include "ui/WebPageView.h"
 #include "ui/ItemImageView.h"
 #include "ui/LevelUpDialog.h"
+#include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/MonsterStarView.h"
 #include "ui/PassiveSkillIconPanel.h"
-#include "ui/MenuButton.h"
 #include "ui/PuzzleButton.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/QelButton.h"
@@ -19,6 +18,7 @@
 #include "ui/SimpleStatusView.h"
 #include "ui/SnackBar.h"
 #include "ui/TutorialUiComponents.h"
+#include "ui/WebPageView.h"
 
 namespace Qel {
 

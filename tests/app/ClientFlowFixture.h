@@ -35,8 +35,8 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         // CTest runs each case in its own process, in parallel: each gets its own folders.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "client-flow" / info->test_suite_name() /
-               info->name();
+        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "client-flow" /
+               info->test_suite_name() / info->name();
         std::filesystem::remove_all(root);
         // The bundles of this build tree, so the download does not depend on another build.
         server = std::make_unique<apitest::LocalGameServer>(

@@ -13,8 +13,10 @@
 #include "core/LocalStorage.h"
 #include "core/LocalStorageKeys.h"
 #include "engine/Scenes.h"
+#include "masterdata/AssetBundleLoad.h"
 #include "title_home/Title.h"
 #include "ui/KeyboardManager.h"
+#include "ui/MenuButton.h"
 
 namespace {
 
@@ -34,8 +36,8 @@ protected:
     }
     // Taps the keys of the kana keyboard, one character at a time, then its end key.
     void TypeOnKeyboard(const std::vector<std::string>& keys) {
-        auto* keyboard = h.Find(std::string(kOver) + "KeyboardPanel")
-                             ->GetComponent<Qel::KeyboardManager>();
+        auto* keyboard =
+            h.Find(std::string(kOver) + "KeyboardPanel")->GetComponent<Qel::KeyboardManager>();
         ASSERT_NE(keyboard, nullptr);
         QEL_STEP_UNTIL(h, keyboard->GetState() == Qel::KeyboardManager::State::Wait, 120);
         for (const auto& key : keys) {
@@ -92,9 +94,12 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
     EXPECT_EQ(global->GetSystemData()->policyFlag, 1);
 
     // The name: typed on the keyboard, then asked about and accepted.
-    ASSERT_TRUE(Await([&] { return h.Text(std::string(kOver) + "NameEntryPanel/NameWindow/Label") ==
-                               std::optional<std::string>("名前を入力してください"); },
-                      "name prompt", 60));
+    ASSERT_TRUE(Await(
+        [&] {
+            return h.Text(std::string(kOver) + "NameEntryPanel/NameWindow/Label") ==
+                   std::optional<std::string>("名前を入力してください");
+        },
+        "name prompt", 60));
     h.Step(20);
     ASSERT_TRUE(TapOver("NameEntryPanel/NameWindow"));
     ASSERT_NO_FATAL_FAILURE(TypeOnKeyboard({"ま", "お"}));
@@ -102,17 +107,24 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
                       "keyboard closed"));
     EXPECT_EQ(Root()->NameBuffer(), "まお");
     ASSERT_TRUE(TapOver("NameEntryPanel/DecideBtn"));
-    ASSERT_TRUE(Await([&] { return Root()->GetNameEntryState() == Title::NameEntryState::MaouTalk; },
-                      "name question"));
-    ASSERT_TRUE(Await([&] { return h.IsActive(std::string(kOver) + "NameEntryPanel/AdviceWindow/Button1"); },
-                      "question buttons"));
+    ASSERT_TRUE(
+        Await([&] { return Root()->GetNameEntryState() == Title::NameEntryState::MaouTalk; },
+              "name question"));
+    ASSERT_TRUE(Await(
+        [&] { return h.IsActive(std::string(kOver) + "NameEntryPanel/AdviceWindow/Button1"); },
+        "question buttons"));
     ASSERT_TRUE(TapOver("NameEntryPanel/AdviceWindow/Button1"));
     ASSERT_TRUE(AwaitState(Title::State::Regist));
 
     // The login follows the registration's answer a second later, without a tap.
-    ASSERT_TRUE(Await([&] { return !Qel::LocalStorage::Store().GetText(
-                                               Qel::LocalStorageKeys::GetUIDKey()).value_or("").empty(); },
-                      "registered"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return !Qel::LocalStorage::Store()
+                        .GetText(Qel::LocalStorageKeys::GetUIDKey())
+                        .value_or("")
+                        .empty();
+        },
+        "registered"));
     const int registered = eng::Time::FrameCount();
     ASSERT_TRUE(AwaitState(Title::State::Login));
     EXPECT_EQ(eng::Time::FrameCount() - registered, 30);
@@ -124,9 +136,8 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
     ASSERT_TRUE(TapOver("TutorialSkipDialog/YesBtn"));
     ASSERT_TRUE(AwaitState(Title::State::TitleWait));
     const auto requests = server->Requests();
-    ASSERT_EQ(server->Paths(),
-              (std::vector<std::string>{"check_version", "ngword_check", "regist", "login",
-                                        "tutorial_skip"}));
+    ASSERT_EQ(server->Paths(), (std::vector<std::string>{"check_version", "ngword_check", "regist",
+                                                         "login", "tutorial_skip"}));
     EXPECT_EQ(requests[3]["json"].get<std::string>(),
               R"({"pushdeviceid":"","snsid":"","language":"1","appversion":1000004})");
     EXPECT_EQ(requests[2]["json"].get<std::string>(),
@@ -134,9 +145,12 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
     EXPECT_EQ(global->GetSystemData()->showStoreReview, 1);
 
     // The title screen: no tap before its fade-in ends; then a tap fades to the home.
-    ASSERT_TRUE(Await([&] { return h.Text(std::string(kOver) + "TitleSprite/InfoWindow/Version") ==
-                               std::optional<std::string>("Version 1.0.4 (29)"); },
-                      "version label", 10));
+    ASSERT_TRUE(Await(
+        [&] {
+            return h.Text(std::string(kOver) + "TitleSprite/InfoWindow/Version") ==
+                   std::optional<std::string>("Version 1.0.4 (29)");
+        },
+        "version label", 10));
     ASSERT_TRUE(Await([&] { return Qel::FadeTask::Instance()->isShow(); }, "title shown", 200));
     ASSERT_TRUE(TapOver("TitleSprite/Button1"));
     ASSERT_TRUE(h.StepUntilSceneLoaded("MainMenu", 60));
@@ -149,7 +163,9 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
     ASSERT_FALSE(guid.empty());
     EXPECT_FALSE(h.Log().Contains(guid));
     EXPECT_FALSE(h.Log().Contains(uid));
-    if (!sid.empty()) EXPECT_FALSE(h.Log().Contains(sid));
+    if (!sid.empty()) {
+        EXPECT_FALSE(h.Log().Contains(sid));
+    }
 
     // A re-entered title skips splash and caution and, as a known player, goes from the
     // download straight to the login.

@@ -120,3 +120,21 @@ TEST(Identification, VersionAndLinks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ServerConfig, TheLocalEntrysTermsArePagesOfTheApiBaseInForce) {
+    auto list = platform::ServerList::LoadDefault();
+    ASSERT_TRUE(list.ok()) << list.error();
+    ASSERT_EQ(list->Selected().name, "local");
+    Qel::Plugins::ServerClass::SetServerList(std::move(list).value());
+    EXPECT_EQ(Qel::GameUrlInfo::GetUrl(Qel::GameUrlKind::TermsOfUse),
+              "http://127.0.0.1:8642/api/page/terms");
+    // Entries that name no page keep the table's.
+    EXPECT_EQ(Qel::GameUrlInfo::GetUrl(Qel::GameUrlKind::Support), "https://support.qel.invalid/");
+    ASSERT_TRUE(Qel::OverwriteSeverInfo::SetServerUrl("http://127.0.0.1:9100/api/"));
+    EXPECT_EQ(Qel::GameUrlInfo::GetUrl(Qel::GameUrlKind::TermsOfUse),
+              "http://127.0.0.1:9100/api/page/terms");
+}
+
+}  // namespace
