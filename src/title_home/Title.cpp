@@ -188,6 +188,9 @@ void Title::_Start() {
     for (auto* obj :
          {m_pWindowObj.Get(), m_pTouchScreenObj.Get(), m_pCompanyObj.Get(), m_pHidePanel.Get()})
         if (obj) obj->SetActive(false);
+    // The tap-to-start areas cover the screen: they take touches only on the title screen.
+    for (auto* button : {m_pButton1.Get(), m_pButton2.Get(), m_pButton3.Get()})
+        if (button) button->Owner().SetActive(false);
     m_eState = State::Loding;
 }
 
@@ -268,7 +271,11 @@ void Title::_Initialize() {
         button->SetEnableTouch(false);
     }
     m_pKeyboard = TitleScene::ComponentAt<KeyboardManager>(over, "KeyboardPanel");
-    if (auto* keyboard = m_pKeyboard.Get()) keyboard->Initialize(nullptr, dialog);
+    if (auto* keyboard = m_pKeyboard.Get()) {
+        keyboard->Initialize(nullptr, dialog);
+        // Its keys are made live at once; hidden until opened, so they take no touches.
+        keyboard->Owner().SetActive(false);
+    }
 
     if (PuzzleTextResource* text = PuzzleTextResource::Instance()) text->Read();
     StandaloneSceneStartupManager::LoadSettings();
@@ -510,6 +517,8 @@ eng::Routine Title::ShowTitleObject() {
     co_await eng::WaitSeconds{kTitlePieceSeconds};
     if (auto* button = m_pFullSizeButton.Get()) button->Owner().SetActive(false);
     co_await eng::WaitSeconds{kTitlePieceSeconds};
+    for (auto* button : {m_pButton1.Get(), m_pButton2.Get(), m_pButton3.Get()})
+        if (button) button->Owner().SetActive(true);
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayBGM(BGM_LIST::TITLE, SoundManager::BGM_TITLE, true);
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) {
@@ -529,13 +538,7 @@ void Title::_ResetTitleButtons() {
 
 void Title::_UpdateTitleWait(float ms) {
     if (!m_pFadeTask || !m_pFadeTask->isShow()) return;
-    if (m_pAppEndAnim && !m_pAppEndAnim->IsEndAnimation()) {
-        m_pAppEndAnim->Process(ms);
-        if (auto* widget = m_pAppEndWidget.Get()) widget->SetAlpha(m_pAppEndAnim->GetNowValue());
-        if (m_pAppEndAnim->IsEndAnimation())
-            if (auto* dialog = m_pAppEnd.Get()) dialog->SetActive(false);
-        return;
-    }
+    if (_StepAppEndFade(ms)) return;
     const bool start = TitleScene::TakeSelected(m_pButton1) ||
                        TitleScene::TakeSelected(m_pButton2) || TitleScene::TakeSelected(m_pButton3);
     if (!start) return;
@@ -551,7 +554,7 @@ void Title::_UpdateTitleWait(float ms) {
 
 void Title::DisplayAppEndDialog() {
     if (m_eState != State::TitleWait || !m_pFadeTask || !m_pFadeTask->isShow()) return;
-    if (m_pAppEndAnim && !m_pAppEndAnim->IsEndAnimation()) return;
+    if (_isAppEndFading) return;
     TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) {
         eng::Ref<Title> self(this);
@@ -565,15 +568,25 @@ void Title::DisplayAppEndDialog() {
     m_pAppEndAnim->SetFrame(1, 1.f, 0);
     m_pAppEndAnim->SetForward();
     m_pAppEndAnim->Resume();
+    _isAppEndFading = true;
     m_eState = State::AppEnd;
 }
 
+bool Title::_StepAppEndFade(float ms) {
+    if (!_isAppEndFading) return false;
+    m_pAppEndAnim->Process(ms);
+    const float alpha = m_pAppEndAnim->GetNowValue();
+    if (auto* widget = m_pAppEndWidget.Get()) widget->SetAlpha(alpha);
+    if (!m_pAppEndAnim->IsEndAnimation()) return true;
+    _isAppEndFading = false;
+    // Faded out: the dialog goes, so its buttons take no touches.
+    if (alpha <= 0.f)
+        if (auto* dialog = m_pAppEnd.Get()) dialog->SetActive(false);
+    return true;
+}
+
 void Title::_UpdateAppEndWait(float ms) {
-    if (m_pAppEndAnim && !m_pAppEndAnim->IsEndAnimation()) {
-        m_pAppEndAnim->Process(ms);
-        if (auto* widget = m_pAppEndWidget.Get()) widget->SetAlpha(m_pAppEndAnim->GetNowValue());
-        return;
-    }
+    if (_StepAppEndFade(ms)) return;
     if (TitleScene::TakeSelected(m_pAppEndYes))
         OnAppEndYesButton();
     else if (TitleScene::TakeSelected(m_pAppEndNo))
@@ -588,6 +601,7 @@ void Title::OnAppEndNoButton() {
     m_pAppEndAnim->SetFrame(1, 0.f, 0);
     m_pAppEndAnim->SetForward();
     m_pAppEndAnim->Resume();
+    _isAppEndFading = true;
     m_eState = State::TitleWait;
 }
 

@@ -145,6 +145,8 @@ private:
     eng::Routine ShowTitleObject();
     void _UpdateTitleWait(float ms);
     void _UpdateAppEndWait(float ms);
+    // Steps the app-end dialog's fade; true while it runs (this frame included).
+    bool _StepAppEndFade(float ms);
     void _UpdateEnd();
     void _ClearTextures();
     void _ResetTitleButtons();
@@ -213,6 +215,8 @@ private:
     eng::Ref<MenuButton> m_pAppEndYes, m_pAppEndNo, m_pSkipYes, m_pSkipNo;
     std::unique_ptr<SpriteAnimationClass> m_pMaouAnim;
     std::unique_ptr<AnimationProc> m_pAppEndAnim;
+    // The app-end dialog's fade in or out is running (the title reads no tap meanwhile).
+    bool _isAppEndFading = false;
 };
 
 }  // namespace Qel

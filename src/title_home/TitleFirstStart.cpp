@@ -211,6 +211,7 @@ void Title::_OnClickNameWindow() {
     KeyboardManager* keyboard = m_pKeyboard.Get();
     if (!keyboard || keyboard->IsDisp()) return;
     if (auto* label = m_pNameLabel.Get()) label->SetText(m_strNameBuffer);
+    keyboard->Owner().SetActive(true);
     keyboard->ShowKeyboard(KeyboardMode::Name, m_strNameBuffer);
     m_eNameEntryState = NameEntryState::ShowKeyboard;
     TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
@@ -222,6 +223,11 @@ void Title::_UpdateNameEntry(float ms) {
         advice->Process(ms);
         advice->Draw();
     }
+    // A closed keyboard keeps its keys live at alpha 0: hidden, they take no touches.
+    if (KeyboardManager* keyboard = m_pKeyboard.Get();
+        keyboard && keyboard->GetState() == KeyboardManager::State::End &&
+        keyboard->Owner().ActiveSelf())
+        keyboard->Owner().SetActive(false);
     PuzzleButton* decide = m_pNameDecideBtn.Get();
     auto backToEntry = [&] {
         m_eNameEntryState = NameEntryState::None;

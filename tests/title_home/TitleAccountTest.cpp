@@ -124,7 +124,8 @@ TEST_F(TitleAccountApply, RegistrationIsSavedAtOnceSoARestartLogsInWithTheSameAc
     answer.uid = "77";
     Qel::TitleAccount::ApplyRegist("0f8fad5b-d9cb-469f-a165-70867728950e", answer);
     // The stored id is there but never in clear.
-    const std::string stored = LocalStorage::Store().GetText(LocalStorageKeys::GetUIDKey()).value_or("");
+    const std::string stored =
+        LocalStorage::Store().GetText(LocalStorageKeys::GetUIDKey()).value_or("");
     EXPECT_FALSE(stored.empty());
     EXPECT_NE(stored, "77");
 
@@ -154,7 +155,8 @@ TEST_F(TitleAccountApply, LoginSetsIdsClockAndStoreFieldsAndSavesThem) {
     // The game clock runs on from the server time with the device's clock.
     const Qel::BinaryDateTime before = global->GetNowTime();
     h.Device().utcMillis += 1000;
-    EXPECT_EQ(global->GetNowTime().ticks - before.ticks, 1000 * Qel::BinaryDateTime::kTicksPerMilli);
+    EXPECT_EQ(global->GetNowTime().ticks - before.ticks,
+              1000 * Qel::BinaryDateTime::kTicksPerMilli);
 
     const std::string saved = LocalStorage::GetPlayerPrefs("SystemData");
     EXPECT_NE(saved.find(R"("pid":"123456789")"), std::string::npos) << saved;

@@ -28,8 +28,9 @@ RANKS = {"Z": 0, "D": 1, "C": 2, "B": 3, "A": 4, "S": 5, "SS": 6}
 NO_SESSION_KINDS = {"check_version", "regist", "login"}
 # The debug menu posts these itself with the ids it holds; the session alone names the account.
 SESSION_ONLY_KINDS = {"debug_add_item", "debug_delete_user", "debug_set_axe", "debug_set_power"}
-# A device taking over an account by code has never logged in, so it has no session yet.
-SESSIONLESS_KINDS = NO_SESSION_KINDS | {"transfer_code_verify"}
+# A device taking over an account by code has never logged in, so it has no session yet; a
+# first start checks the new player's name before there is an account.
+SESSIONLESS_KINDS = NO_SESSION_KINDS | {"transfer_code_verify", "ngword_check"}
 
 
 class ApiError(Exception):

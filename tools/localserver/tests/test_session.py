@@ -122,6 +122,12 @@ class Session(ServerTest):
         self.assertIn("<html", body.decode("utf-8"))
 
 
+    def test_a_first_start_checks_its_name_before_it_has_an_account(self):
+        # A fresh client: its GUID has no account and it holds no session id.
+        env, _ = GameClient(self.server).post("ngword_check", {"sName": "44G+44GK"})
+        self.assertEqual(env["code"], "0000")
+
+
 class Pages(ServerTest):
     def test_pages_under_the_api_base(self):
         base = urllib.parse.urlsplit(self.server.fields["api"]).path
