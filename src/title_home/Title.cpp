@@ -270,6 +270,17 @@ void Title::_Initialize() {
         button->Owner().SetActive(true);
         button->SetEnableTouch(false);
     }
+    // The shared button template carries no text of its own.
+    const std::pair<MenuButton*, const char*> texts[] = {{m_pTermsCanselBtn.Get(), "同意しない"},
+                                                         {m_pTermsDecideBtn.Get(), "同意する"},
+                                                         {m_pTermsNoticeBtn.Get(), "OK"},
+                                                         {m_pAppEndYes.Get(), "はい"},
+                                                         {m_pAppEndNo.Get(), "いいえ"},
+                                                         {m_pSkipYes.Get(), "はい"},
+                                                         {m_pSkipNo.Get(), "いいえ"},
+                                                         {m_pTakeOverBtn.Get(), "引き継ぎ"}};
+    for (const auto& [button, text] : texts)
+        if (button) button->SetText(text);
     m_pKeyboard = TitleScene::ComponentAt<KeyboardManager>(over, "KeyboardPanel");
     if (auto* keyboard = m_pKeyboard.Get()) {
         keyboard->Initialize(nullptr, dialog);

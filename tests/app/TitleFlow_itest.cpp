@@ -145,11 +145,11 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
     ASSERT_EQ(server->Paths(), (std::vector<std::string>{"check_version", "ngword_check", "regist",
                                                          "login", "tutorial_skip"}));
     // The desktop's push token, then the keys in the protocol's order.
-    const std::string token = nlohmann::json::parse(requests[3]["json"].get<std::string>())
-                                  .value("pushdeviceid", "");
-    EXPECT_EQ(requests[3]["json"].get<std::string>(),
-              R"({"pushdeviceid":")" + token +
-                  R"(","snsid":"","language":"1","appversion":1000004})");
+    const std::string token =
+        nlohmann::json::parse(requests[3]["json"].get<std::string>()).value("pushdeviceid", "");
+    EXPECT_EQ(
+        requests[3]["json"].get<std::string>(),
+        R"({"pushdeviceid":")" + token + R"(","snsid":"","language":"1","appversion":1000004})");
     EXPECT_EQ(requests[2]["json"].get<std::string>(),
               R"({"platformtype":"9","arealocate":"1","sName":"44G+44GK"})");
     EXPECT_EQ(global->GetSystemData()->showStoreReview, 1);

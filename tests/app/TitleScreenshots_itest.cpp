@@ -73,8 +73,11 @@ TEST_F(TitleScreenshots, CautionThenTermsFromTheLocalServer) {
 
     auto terms = Shot(600, "terms");
     ASSERT_NE(terms, nullptr) << last.out;
-    // The terms window's page frame, light, at the middle of the screen.
+    // The page's light frame at the middle of the screen, its dark text near the top left,
+    // and the decide button's face below it.
     EXPECT_TRUE(Near(terms->PixelAt(terms->Width() / 2, terms->Height() / 2), 0xf0, 0xf0, 0xf0))
+        << last.out;
+    EXPECT_TRUE(Near(terms->PixelAt(terms->Width() / 2, terms->Height() - 20), 0x14, 0x14, 0x1c))
         << last.out;
 }
 
