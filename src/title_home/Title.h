@@ -113,6 +113,7 @@ public:
     TeamsOfServiceType GetTermsType() const { return m_eTeamsOfServiceType; }
     const std::string& NameBuffer() const { return m_strNameBuffer; }
     bool CreatedGlobalInstance() const { return _isGlobalInstanceCreate; }
+    bool IsAppEndFading() const { return _isAppEndFading; }
     const Domain::Core::AssetBundleLoad* Download() const { return _assetBundleLoad.get(); }
 
     // Button and back-key callbacks.

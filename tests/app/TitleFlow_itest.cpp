@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "api/ApiHooks.h"
 #include "app/ClientFlowFixture.h"
 #include "core/FadeTask.h"
 #include "core/GlobalVariable.h"
@@ -184,6 +185,29 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
     EXPECT_FALSE(Root()->CreatedGlobalInstance());
     ASSERT_TRUE(Await([&] { return State() == Title::State::TitleWait; }, "title again"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"check_version", "login"}));
+
+    // The back key opens the app-end dialog and closes it again; Yes fades out and quits.
+    bool quit = false;
+    Qel::API::ApiHooks::Get().quitApplication = [&] { quit = true; };
+    ASSERT_TRUE(Await([&] { return Qel::FadeTask::Instance()->isShow(); }, "title shown", 200));
+    h.PressBack();
+    ASSERT_TRUE(AwaitState(Title::State::AppEnd, 3));
+    ASSERT_TRUE(Await([&] { return Touchable("AppEnd/NoBtn"); }, "app-end dialog", 30));
+    h.PressBack();
+    ASSERT_TRUE(AwaitState(Title::State::TitleWait, 3));
+    ASSERT_TRUE(Await([&] { return !h.IsActive(std::string(kOver) + "AppEnd"); }, "closed", 30));
+    h.PressBack();
+    ASSERT_TRUE(AwaitState(Title::State::AppEnd, 3));
+    // A tap while the dialog fades in is not read.
+    ASSERT_TRUE(Root()->IsAppEndFading());
+    ASSERT_TRUE(TapOver("AppEnd/YesBtn"));
+    ASSERT_TRUE(Await([&] { return !Root()->IsAppEndFading(); }, "dialog shown", 30));
+    h.Step(2);
+    EXPECT_EQ(State(), Title::State::AppEnd);
+    ASSERT_TRUE(TapOver("AppEnd/YesBtn"));
+    ASSERT_TRUE(Await([&] { return quit; }, "quit", 60));
+    EXPECT_TRUE(Qel::FadeTask::Instance()->isHide());
+    Qel::API::ApiHooks::Reset();
 }
 
 }  // namespace
