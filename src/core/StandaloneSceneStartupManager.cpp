@@ -150,9 +150,7 @@ void StandaloneSceneStartupManager::InitializeServices() {
 void StandaloneSceneStartupManager::LoadSettings() {
     if (GlobalVariable* global = GlobalVariable::Instance()) {
         global->LoadSystemData();
-        // The stored volumes reach the sound manager through their setters.
-        global->SetBgmVolume(global->GetBgmVolume());
-        global->SetSeVolume(global->GetSeVolume());
+        global->SetSystemDataParam();
     }
 }
 

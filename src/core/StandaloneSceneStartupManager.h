@@ -92,7 +92,7 @@ public:
     static bool CreateGlobalInstance(const std::string& templatePath = kGlobalInstanceTemplate);
     // The services' start-up, in the title's order; the steps above the core are hooks.
     static void InitializeServices();
-    // The saved settings read again, the stored volumes applied to the sound manager.
+    // The saved settings read again and applied (volumes and the rest).
     static void LoadSettings();
 
     static bool IsLoading() { return isLoading; }
