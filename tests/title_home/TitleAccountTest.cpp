@@ -172,3 +172,35 @@ TEST_F(TitleAccountApply, LoginSetsIdsClockAndStoreFieldsAndSavesThem) {
 }
 
 }  // namespace
+
+#include "core/TextureLoadManager.h"
+
+namespace {
+
+TEST_F(TitleAccountApply, VersionCheckTakesSafeAddressesAndLenientVersions) {
+    Qel::API::Response::CheckVersionResponse answer;
+    answer.heroTexture = "7";
+    answer.monsterTexture = "x7";
+    answer.skillMonsterTex = "";
+    answer.csv = " 3 ";
+    // Neither https nor this machine: the configured address stays in force for the login.
+    answer.serverUrl = "http://api.elsewhere.invalid/api/";
+    answer.assetServerUrl = "https://asset.elsewhere.invalid/asset/";
+    const std::string configured = Qel::ServerClass::SERVER_URL();
+    using Textures = Qel::TextureLoadManager;
+    const int saved[] = {Textures::HeroTextureVer, Textures::MonsterTextureVer,
+                         Textures::SkillMonsterTextureVer, Textures::CsvVer};
+    Qel::TitleAccount::ApplyCheckVersion(answer);
+    EXPECT_EQ(Qel::TextureLoadManager::HeroTextureVer, 7);
+    EXPECT_EQ(Qel::TextureLoadManager::MonsterTextureVer, 0);
+    EXPECT_EQ(Qel::TextureLoadManager::SkillMonsterTextureVer, 0);
+    EXPECT_EQ(Qel::TextureLoadManager::CsvVer, 3);
+    EXPECT_EQ(Qel::ServerClass::SERVER_URL(), configured);
+    EXPECT_EQ(Qel::ServerClass::ASSET_SERVER_URL(), "https://asset.elsewhere.invalid/asset/");
+    Textures::HeroTextureVer = saved[0];
+    Textures::MonsterTextureVer = saved[1];
+    Textures::SkillMonsterTextureVer = saved[2];
+    Textures::CsvVer = saved[3];
+}
+
+}  // namespace
