@@ -28,7 +28,9 @@
 #include "platform/GameServices.h"
 #include "platform/PreferenceStore.h"
 #include "platform/PushToken.h"
+#include "platform/Reachability.h"
 #include "platform/ServerList.h"
+#include "title_home/TitleHomeComponents.h"
 #include "ui/SharedUiComponents.h"
 #include "ui/TutorialManager.h"
 
@@ -46,6 +48,7 @@ void RegisterClientComponents() {
         using eng::ComponentRegistry;
         eng::ui::RegisterUiComponents();
         RegisterSharedUiComponents();
+        RegisterTitleHomeComponents();
         // Services whose own files do not register them (the layouts of the global
         // instance name them).
         ComponentRegistry::Register<GlobalVariable>("GlobalVariable");
@@ -91,6 +94,9 @@ bool InstallClientServices(const ClientOptions& options) {
         eng::Log::Error("server list: " + list.error());
         listOk = false;
     }
+
+    // One reachability for every screen that asks (tests install a fixed one after this).
+    platform::InstallReachability(std::make_shared<platform::DesktopReachability>());
 
     // Each layer fills what the layers below it reach of it.
     Domain::DomainHooks::Install();

@@ -120,38 +120,49 @@ void StandaloneSceneStartupManager::ReadLayout(const eng::Properties& props) {
     props.Read("sceneButtonSpacing", _sceneButtonSpacing);
 }
 
+bool StandaloneSceneStartupManager::CreateGlobalInstance(const std::string& templatePath) {
+    if (eng::GameObject::FindByName(kGlobalInstanceName)) return false;
+    if (eng::GameObject* global = eng::Instantiate(templatePath)) {
+        global->SetName(kGlobalInstanceName);
+        eng::DontDestroyOnLoad(global);
+        return true;
+    }
+    // The services below are then missing; each step skips what is not there.
+    eng::Log::Error("the global instance template could not be made: " + templatePath);
+    return false;
+}
+
+void StandaloneSceneStartupManager::InitializeServices() {
+    const auto& hooks = StandaloneStartupHooks::Get();
+    Call(hooks.configureServices);
+    Call(hooks.initGlobalData);
+    Call(hooks.initNotificationServices);
+    Call(hooks.initLocalNotifications);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        if (sound->IsInitialize()) sound->Destroy();
+        sound->Initialize();
+    }
+    Call(hooks.initMonsterDef);
+    Call(hooks.initAppLog);
+    if (TouchIconManager* icon = TouchIconManager::Instance()) icon->Initialize();
+}
+
+void StandaloneSceneStartupManager::LoadSettings() {
+    if (GlobalVariable* global = GlobalVariable::Instance()) {
+        global->LoadSystemData();
+        global->SetSystemDataParam();
+    }
+}
+
 void StandaloneSceneStartupManager::Awake() {
     AppConfig::Initialize();
     if (!eng::GameObject::FindByName(kGlobalInstanceName)) {
         isLoading = true;
-        if (eng::GameObject* global = eng::Instantiate(_globalInstanceTemplate)) {
-            global->SetName(kGlobalInstanceName);
-            eng::DontDestroyOnLoad(global);
-        } else {
-            // The services below are then missing; each step skips what is not there.
-            eng::Log::Error(
-                "StandaloneSceneStartup: the global instance template could not be made");
-        }
-        const auto& hooks = StandaloneStartupHooks::Get();
-        Call(hooks.configureServices);
-        Call(hooks.initGlobalData);
-        Call(hooks.initNotificationServices);
-        Call(hooks.initLocalNotifications);
-        if (SoundManager* sound = SoundManager::Instance()) {
-            if (sound->IsInitialize()) sound->Destroy();
-            sound->Initialize();
-        }
-        Call(hooks.initMonsterDef);
-        Call(hooks.initAppLog);
-        if (TouchIconManager* icon = TouchIconManager::Instance()) icon->Initialize();
+        CreateGlobalInstance(_globalInstanceTemplate);
+        InitializeServices();
         if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Initialize();
         if (PuzzleTextResource* text = PuzzleTextResource::Instance()) text->Read();
-        if (GlobalVariable* global = GlobalVariable::Instance()) {
-            global->LoadSystemData();
-            // The stored volumes reach the sound manager through their setters.
-            global->SetBgmVolume(global->GetBgmVolume());
-            global->SetSeVolume(global->GetSeVolume());
-        }
+        LoadSettings();
     }
     if (auto* canvas = _sceneButtonCanvasObj.Get()) canvas->SetActive(false);
 }

@@ -87,6 +87,14 @@ public:
     // scene is about to be left).
     static bool StartStandalone();
 
+    // The one making of the persistent services, shared with the title: "GlobalInstance"
+    // from its template when it does not exist yet (true when this call made it).
+    static bool CreateGlobalInstance(const std::string& templatePath = kGlobalInstanceTemplate);
+    // The services' start-up, in the title's order; the steps above the core are hooks.
+    static void InitializeServices();
+    // The saved settings read again and applied (volumes and the rest).
+    static void LoadSettings();
+
     static bool IsLoading() { return isLoading; }
     static const std::string& GetSceneName() { return SceneName; }
     static void ResetForTests();
