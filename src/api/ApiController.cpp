@@ -6,7 +6,7 @@
 #include "api/NetworkManager.h"
 #include "api/ResponseRegistry.h"
 #include "api/SessionResponses.h"
-#include "core/GlobalVariable.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 

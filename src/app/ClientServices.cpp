@@ -5,20 +5,21 @@
 #include <memory>
 
 #include "api/ApiHooks.h"
-#include "core/AppLogManager.h"
-#include "core/AssetBundleManager.h"
+#include "api/view/ApiView.h"
 #include "core/CoreHooks.h"
-#include "core/EscapeButtonManager.h"
-#include "core/GameSaveData.h"
-#include "core/GlobalVariable.h"
-#include "core/InputManager.h"
-#include "core/LocalNotificationManager.h"
-#include "core/LocalStorage.h"
-#include "core/ServerClass.h"
-#include "core/SocialManager.h"
-#include "core/SoundManager.h"
-#include "core/StandaloneSceneStartupManager.h"
-#include "core/TextureLoadManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/TextureLoadManager.h"
+#include "core/notifications/AppLogManager.h"
+#include "core/notifications/LocalNotificationManager.h"
+#include "core/notifications/SocialManager.h"
+#include "core/savedata/GameSaveData.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/ServerClass.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
+#include "core/sound/SoundManager.h"
 #include "domain/DomainHooks.h"
 #include "domain/MonsterDef.h"
 #include "engine/ComponentRegistry.h"
@@ -30,7 +31,9 @@
 #include "platform/GameServices.h"
 #include "platform/PreferenceStore.h"
 #include "platform/PushToken.h"
+#include "platform/Reachability.h"
 #include "platform/ServerList.h"
+#include "title_home/TitleHomeComponents.h"
 #include "ui/SharedUiComponents.h"
 #include "ui/TutorialManager.h"
 
@@ -48,6 +51,7 @@ void RegisterClientComponents() {
         using eng::ComponentRegistry;
         eng::ui::RegisterUiComponents();
         RegisterSharedUiComponents();
+        RegisterTitleHomeComponents();
         // Services whose own files do not register them (the layouts of the global
         // instance name them).
         ComponentRegistry::Register<GlobalVariable>("GlobalVariable");
@@ -94,10 +98,14 @@ bool InstallClientServices(const ClientOptions& options) {
         listOk = false;
     }
 
+    // One reachability for every screen that asks (tests install a fixed one after this).
+    platform::InstallReachability(std::make_shared<platform::DesktopReachability>());
+
     // Each layer fills what the layers below it reach of it.
     Data::Master::Csv::MasterCsvCoreHooks::Install();
     Domain::DomainHooks::Install();
     API::ApiHooks::InstallCoreHooks();
+    API::View::ApiView::InstallHooks();
     InstallSharedUiHooks();
     TutorialManager::InstallHooks();
     TextureLoadManager::Hooks().unloadBundle = [](const std::string& bundle) {

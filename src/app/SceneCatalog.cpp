@@ -2,8 +2,9 @@
 
 #include "api/ApiKind.h"
 #include "app/StandInMainMenu.h"
-#include "core/StandaloneSceneStartupManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
+#include "title_home/Title.h"
 
 namespace Qel::App {
 
@@ -32,6 +33,8 @@ void RegisterClientScenes() {
     // The development start every game scene detours through when it is opened directly.
     eng::Scenes::Register(StandaloneSceneStartupManager::kSceneName,
                           {.layout = StandaloneSceneStartupManager::kSceneName});
+    // The entry of the client.
+    eng::Scenes::Register(Title::kSceneName, {.layout = Title::kSceneName});
     // Last, so that a real home scene registered above wins.
     StandInMainMenu::RegisterIfMissing();
 }

@@ -16,15 +16,13 @@
 #include "api/messages/MessageGetters.h"
 #include "api/messages/StageMessages.h"
 #include "app/ClientServices.h"
-#include "core/AppLogManager.h"
-#include "core/DebugLog.h"
-#include "core/GameSaveData.h"
-#include "core/GlobalVariable.h"
-#include "core/LocalNotificationManager.h"
-#include "core/SceneManager.h"
-#include "core/SocialManager.h"
-#include "core/StandaloneSceneStartupManager.h"
-#include "core/TimeUtility.h"
+#include "core/notifications/AppLogManager.h"
+#include "core/notifications/LocalNotificationManager.h"
+#include "core/notifications/SocialManager.h"
+#include "core/savedata/GameSaveData.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/SceneManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
 #include "domain/EventEntity.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterDef.h"
@@ -36,6 +34,7 @@
 #include "masterdata/MasterCsvManager.h"
 #include "platform/SecureRandom.h"
 #include "puzzle/PuzzleStartData.h"
+#include "title_home/TitleAccount.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel::App {
@@ -45,7 +44,7 @@ namespace {
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
 using Data::Master::Csv::MasterCsvManager;
-using LoginResponse = API::Response::Login::LoginApiResponse;
+using LoginResponse = API::Response::LoginResponse;
 using HomeDataResponse = API::Response::Home::HomeDataApiResponse;
 using PartyListResponse = API::Response::Box::PartyListApiResponse;
 
@@ -105,21 +104,7 @@ void SendHomeData(std::function<void()> done) {
 }
 
 void OnLogin(const LoginResponse& response, const std::function<void()>& done) {
-    GlobalVariable* global = GlobalVariable::Instance();
-    if (!global) return;
-    global->SetPlayerUID(response.uid.value_or(""));
-    global->SetServerSID(response.sid);
-    global->SetServerPID(response.pid.value_or(""));
-    // A login without a readable server time would leave the game clock at zero.
-    if (!global->SetServerTime(response.time.value_or(""))) return;
-    global->SaveSystemData();
-    if (AppLogManager* appLog = AppLogManager::Instance()) appLog->SendHardwareProfile();
-    DebugLog::Log("response.time = " + response.time.value_or(""));
-    DebugLog::Log("response.freezeTime = " + response.freezeTime.value_or(""));
-    DebugLog::Log(fmt::format("response.offsetSec = {}", response.offsetSec));
-    TimeUtility::SetBaseTime(global->ServerTime());
-    TimeUtility::SetTimeFreeze(response.freezeTime.value_or(""));
-    TimeUtility::SetTimeOffset(response.offsetSec);
+    if (!TitleAccount::ApplyLogin(response)) return;
     eng::Log::Info("StandaloneSceneStartup: logged in");
     SendHomeData(done);
 }
@@ -145,12 +130,8 @@ void RegisterThenLogin(std::function<void()> done) {
     eng::Log::Info("StandaloneSceneStartup: no account on this device; registering one");
     ApiController::Send<ApiKind::No::Regist>(
         request,
-        [fresh, done](API::Response::Regist::RegistApiResponse& response) {
-            GlobalVariable* global = GlobalVariable::Instance();
-            if (!global) return;
-            global->SetPlayerGUID(fresh);
-            global->SetPlayerUID(response.uid.value_or(""));
-            global->SaveSystemData();
+        [fresh, done](API::Response::RegistResponse& response) {
+            TitleAccount::ApplyRegist(fresh, response);
             SendLogin(done);
         },
         nullptr, {.uId = fresh});
@@ -162,7 +143,7 @@ void LoginAndLoadHomeData(std::function<void()> done) {
         eng::Log::Error("StandaloneSceneStartup: no GlobalVariable; cannot log in");
         return;
     }
-    if (global->GetPlayerGUID().empty())
+    if (TitleAccount::IsFirstStart())
         RegisterThenLogin(std::move(done));
     else
         SendLogin(std::move(done));

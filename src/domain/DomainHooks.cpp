@@ -1,8 +1,8 @@
 #include "domain/DomainHooks.h"
 
 #include "core/HookSlots.h"
-#include "core/ServerSaveData.h"
-#include "core/TextureLoadManager.h"
+#include "core/assets/TextureLoadManager.h"
+#include "core/savedata/ServerSaveData.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroList.h"
 #include "domain/HeroTypeUtility.h"

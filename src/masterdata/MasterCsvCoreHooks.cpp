@@ -1,7 +1,7 @@
 #include "masterdata/MasterCsvCoreHooks.h"
 
 #include "core/HookSlots.h"
-#include "core/LocalNotificationUtility.h"
+#include "core/notifications/LocalNotificationUtility.h"
 #include "masterdata/MasterCsvHero.h"
 #include "masterdata/MasterCsvManager.h"
 

@@ -7,10 +7,10 @@
 #include "ui/DialogBoxManager.h"
 #include "ui/ItemImageView.h"
 #include "ui/LevelUpDialog.h"
+#include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/MonsterStarView.h"
 #include "ui/PassiveSkillIconPanel.h"
-#include "ui/MenuButton.h"
 #include "ui/PuzzleButton.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/QelButton.h"
@@ -18,6 +18,7 @@
 #include "ui/SimpleStatusView.h"
 #include "ui/SnackBar.h"
 #include "ui/TutorialUiComponents.h"
+#include "ui/WebPageView.h"
 
 namespace Qel {
 
@@ -33,6 +34,7 @@ void RegisterSharedUiComponents() {
     ComponentRegistry::Register<UI::SnackBar::SnackBar>("SnackBar");
     ComponentRegistry::Register<UI::SnackBar::SnackBarController>("SnackBarController");
     ComponentRegistry::Register<DialogBoxManager>("DialogBoxManager");
+    ComponentRegistry::Register<WebPageView>("WebPageView");
     ComponentRegistry::Register<DialogBase>("DialogBase");
     ComponentRegistry::Register<MenuInfoManager>("MenuInfoManager");
     ComponentRegistry::Register<MonsterStarView>("MonsterStarView");

@@ -7,6 +7,7 @@
 #include "LocalGameServer.h"
 #include "api/SessionResponses.h"
 #include "api/messages/AccountMessages.h"
+#include "support/TempDir.h"
 
 namespace apitest {
 
@@ -15,10 +16,7 @@ protected:
     virtual bool Https() const { return false; }
 
     void SetUp() override {
-        serverDir_ = std::filesystem::temp_directory_path() /
-                     ("qel_api_srv_" + std::to_string(::getpid()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(serverDir_);
+        serverDir_ = serverTemp_ / "server";
         server_ = std::make_unique<LocalGameServer>(serverDir_, Https());
         ASSERT_TRUE(server_->Ok()) << "the local server did not start";
         Prepare(server_->Api(), server_->Ca());
@@ -61,6 +59,7 @@ protected:
         gv_->SetServerSID(sid);
     }
 
+    qeltest::TempDir serverTemp_;
     std::filesystem::path serverDir_;
     std::unique_ptr<LocalGameServer> server_;
 };

@@ -2,7 +2,11 @@
 // expired session healed by a silent re-login, a time-out, and every injected fault ending
 // in its dialog, with the server's request log showing nothing sent twice that was not
 // asked to be.
+#include "ApiTestSupport.h"
+#include "LocalGameServer.h"
 #include "LocalServerFixture.h"
+#include "api/SessionResponses.h"
+#include "support/TempDir.h"
 
 namespace apitest {
 namespace {
@@ -117,7 +121,7 @@ TEST_F(LocalServerFlow, TimeOutEndsInTheConnectionDialog) {
     EXPECT_FALSE(got);
     h_.Step(5);
     EXPECT_EQ(ShownCode(), "0001");
-    EXPECT_EQ(server_->Paths(), std::vector<std::string>{"home_data"});
+    EXPECT_EQ(server_->PathsOnceLogged(1), std::vector<std::string>{"home_data"});
 }
 
 TEST_F(LocalServerFlow, InjectedFaultsEndInTheirDialogs) {
