@@ -4,23 +4,18 @@
 
 #include <memory>
 
+#include "api/ApiComponents.h"
 #include "api/ApiHooks.h"
 #include "core/AppLogManager.h"
 #include "core/AssetBundleManager.h"
-#include "core/EscapeButtonManager.h"
-#include "core/GameSaveData.h"
-#include "core/GlobalVariable.h"
-#include "core/InputManager.h"
-#include "core/LocalNotificationManager.h"
+#include "core/CoreComponents.h"
 #include "core/LocalStorage.h"
 #include "core/ServerClass.h"
 #include "core/SocialManager.h"
 #include "core/SoundManager.h"
-#include "core/StandaloneSceneStartupManager.h"
 #include "core/TextureLoadManager.h"
+#include "domain/DomainComponents.h"
 #include "domain/DomainHooks.h"
-#include "domain/MonsterDef.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
 #include "platform/EventSinks.h"
@@ -42,21 +37,12 @@ std::filesystem::path& DataFolder() {
 
 void RegisterClientComponents() {
     static const bool registered = [] {
-        using eng::ComponentRegistry;
+        // One registration function per source folder.
         eng::ui::RegisterUiComponents();
+        RegisterCoreComponents();
+        Domain::RegisterDomainComponents();
+        API::RegisterApiComponents();
         RegisterSharedUiComponents();
-        // Services whose own files do not register them (the layouts of the global
-        // instance name them).
-        ComponentRegistry::Register<GlobalVariable>("GlobalVariable");
-        ComponentRegistry::Register<GameSaveData>("GameSaveData");
-        ComponentRegistry::Register<SoundManager>("SoundManager");
-        ComponentRegistry::Register<InputManager>("InputManager");
-        ComponentRegistry::Register<EscapeButtonManager>("EscapeButtonManager");
-        ComponentRegistry::Register<MonsterDef>("MonsterDef");
-        ComponentRegistry::Register<StandaloneSceneStartupManager>("StandaloneSceneStartupManager");
-        ComponentRegistry::Register<SocialManager>("SocialManager");
-        ComponentRegistry::Register<LocalNotificationManager>("LocalNotificationManager");
-        ComponentRegistry::Register<AppLogManager>("AppLogManager");
         return true;
     }();
     (void)registered;

@@ -10,6 +10,7 @@
 #include "engine/EngineState.h"
 #include "engine/Log.h"
 #include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Resources.h"
 
 namespace eng {
@@ -38,7 +39,8 @@ std::string LineColumn(std::string_view text, size_t byte) {
     return fmt::format("line {}, column {}", line, column);
 }
 
-std::shared_ptr<const json> Parse(std::string_view text, std::string_view label, std::string& error) {
+std::shared_ptr<const json> Parse(std::string_view text, std::string_view label,
+                                  std::string& error) {
     try {
         return std::make_shared<const json>(json::parse(text.begin(), text.end()));
     } catch (const json::parse_error& e) {
@@ -69,6 +71,7 @@ struct Scope {
 
 struct PendingRead {
     Component* component;
+    const PropertyTable* table;
     const json* node;
     std::string location;  // "file: path"
     GameObject* self;
@@ -81,15 +84,18 @@ struct Builder {
     std::vector<PendingRead> reads;
     int depth = 0;
 
-    void Error(const std::string& where, const std::string& message) { errors.push_back(where + ": " + message); }
+    void Error(const std::string& where, const std::string& message) {
+        errors.push_back(where + ": " + message);
+    }
 
     // Builds one object node (and its subtree) under parent. Null on error.
     GameObject* BuildObject(const json& node, GameObject* parent, const std::string& file,
                             const std::string& path, const std::shared_ptr<Scope>& scope,
                             const std::shared_ptr<const json>& keep, bool top);
     // Builds a file's top objects under parent; for templates exactly one.
-    bool BuildFile(const std::shared_ptr<const json>& doc, const std::string& file, GameObject* parent,
-                   bool single, std::vector<GameObject*>& tops, std::shared_ptr<Scope>& scope);
+    bool BuildFile(const std::shared_ptr<const json>& doc, const std::string& file,
+                   GameObject* parent, bool single, std::vector<GameObject*>& tops,
+                   std::shared_ptr<Scope>& scope);
 };
 
 template <class T>
@@ -135,8 +141,8 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
         Error(where, "expected an object {\"name\": ...}");
         return nullptr;
     }
-    static const char* kKeys[] = {"name", "tag", "active", "position", "rotation", "scale",
-                                  "components", "children", "template", "comment"};
+    static const char* kKeys[] = {"name",  "tag",        "active",   "position", "rotation",
+                                  "scale", "components", "children", "template", "comment"};
     for (auto it = node.begin(); it != node.end(); ++it) {
         bool known = false;
         for (const char* k : kKeys) known = known || it.key() == k;
@@ -213,7 +219,8 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
                         Error(file + ": " + cwhere + ".enabled", "expected true or false");
                 }
                 Component* raw = o->AddComponent(std::move(component));
-                reads.push_back(PendingRead{raw, &c, file + ": " + cwhere, o, scope, keep});
+                reads.push_back(PendingRead{raw, ComponentRegistry::Table(type), &c,
+                                            file + ": " + cwhere, o, scope, keep});
             }
         }
     }
@@ -226,16 +233,17 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
                 std::string label = k.is_object() && k.contains("name") && k["name"].is_string()
                                         ? k["name"].get<std::string>()
                                         : std::string();
-                BuildObject(k, o, file, fmt::format("{}.children[{}]({})", path, i, label), scope, keep,
-                            false);
+                BuildObject(k, o, file, fmt::format("{}.children[{}]({})", path, i, label), scope,
+                            keep, false);
             }
         }
     }
     return o;
 }
 
-bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::string& file, GameObject* parent,
-                        bool single, std::vector<GameObject*>& tops, std::shared_ptr<Scope>& scope) {
+bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::string& file,
+                        GameObject* parent, bool single, std::vector<GameObject*>& tops,
+                        std::shared_ptr<Scope>& scope) {
     scope = std::make_shared<Scope>();
     const json& d = *doc;
     if (!d.is_object() || !d.contains("objects") || !d["objects"].is_array()) {
@@ -247,7 +255,8 @@ bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::strin
             Error(file, fmt::format("unknown key \"{}\"", it.key()));
     const json& objects = d["objects"];
     if (single && objects.size() != 1) {
-        Error(file, fmt::format("a template has exactly one top object, this one has {}", objects.size()));
+        Error(file, fmt::format("a template has exactly one top object, this one has {}",
+                                objects.size()));
         return false;
     }
     size_t before = errors.size();
@@ -256,8 +265,8 @@ bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::strin
         std::string label = node.is_object() && node.contains("name") && node["name"].is_string()
                                 ? node["name"].get<std::string>()
                                 : std::string();
-        GameObject* o = BuildObject(node, parent, file, fmt::format("objects[{}]({})", i, label), scope, doc,
-                                    depth == 0);
+        GameObject* o = BuildObject(node, parent, file, fmt::format("objects[{}]({})", i, label),
+                                    scope, doc, depth == 0);
         if (o) {
             tops.push_back(o);
             scope->tops.push_back(o);
@@ -280,7 +289,8 @@ std::vector<std::string_view> Split(std::string_view path) {
 
 // "/Top/Child" from the file's top objects, "./X" and "../X" from the component's object,
 // anything else from the top object that holds the component.
-GameObject* Resolve(std::string_view path, GameObject* self, const Scope& scope, std::string& error) {
+GameObject* Resolve(std::string_view path, GameObject* self, const Scope& scope,
+                    std::string& error) {
     GameObject* cur = nullptr;
     auto parts = Split(path);
     if (!path.empty() && path[0] == '/') {
@@ -319,18 +329,16 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
                              return Resolve(path, read.self, *read.scope, error);
                          });
         try {
-            read.component->ReadLayout(props);
+            read.table->ReadLayout(*read.component, props);
         } catch (const std::exception& e) {
             props.Fail("", fmt::format("reading failed: {}", e.what()));
         }
         for (auto& e : props.Errors()) b.errors.push_back(e);
-        for (auto& key : props.UnreadKeys())
-            Log::Warning(fmt::format("{}: property \"{}\" is not used by this component", read.location, key));
     }
     if (rootSpec && b.errors.empty()) {
         const json& r = *rootSpec;
-        if (!r.is_object() || !r.contains("object") || !r["object"].is_string() || !r.contains("component") ||
-            !r["component"].is_string()) {
+        if (!r.is_object() || !r.contains("object") || !r["object"].is_string() ||
+            !r.contains("component") || !r["component"].is_string()) {
             b.Error(file + ": root", "expected {\"object\": \"Path\", \"component\": \"Type\"}");
         } else {
             std::string error;
@@ -343,7 +351,8 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
             if (!o)
                 b.Error(file + ": root.object", error);
             else if (!has)
-                b.Error(file + ": root.component", fmt::format("\"{}\" has no component \"{}\"", path, type));
+                b.Error(file + ": root.component",
+                        fmt::format("\"{}\" has no component \"{}\"", path, type));
             else {
                 result.rootObject = o;
                 result.rootType = type;
@@ -362,7 +371,8 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
     return result;
 }
 
-LayoutResult InstantiateDoc(const std::shared_ptr<const json>& doc, const std::string& file, GameObject* parent) {
+LayoutResult InstantiateDoc(const std::shared_ptr<const json>& doc, const std::string& file,
+                            GameObject* parent) {
     Builder b;
     std::vector<GameObject*> tops;
     std::shared_ptr<Scope> scope;
@@ -399,7 +409,8 @@ LayoutResult Layouts::Instantiate(std::string_view resourcePath, GameObject* par
     return InstantiateDoc(doc, FileOf(resourcePath), parent);
 }
 
-LayoutResult Layouts::InstantiateText(std::string_view text, std::string_view label, GameObject* parent) {
+LayoutResult Layouts::InstantiateText(std::string_view text, std::string_view label,
+                                      GameObject* parent) {
     std::string error;
     auto doc = Parse(text, label, error);
     if (!doc) {
@@ -410,13 +421,17 @@ LayoutResult Layouts::InstantiateText(std::string_view text, std::string_view la
     return InstantiateDoc(doc, std::string(label), parent);
 }
 
-void Layouts::ClearCache() { Cache().clear(); }
+void Layouts::ClearCache() {
+    Cache().clear();
+}
 
 GameObject* Instantiate(std::string_view templatePath, GameObject* parent) {
     std::string error;
     auto doc = LoadFile(templatePath, error);
-    if (doc && (!doc->contains("objects") || !(*doc)["objects"].is_array() || (*doc)["objects"].size() != 1))
-        error = fmt::format("{}: a template has exactly one top object", Layouts::FileOf(templatePath));
+    if (doc && (!doc->contains("objects") || !(*doc)["objects"].is_array() ||
+                (*doc)["objects"].size() != 1))
+        error =
+            fmt::format("{}: a template has exactly one top object", Layouts::FileOf(templatePath));
     if (!error.empty()) {
         Log::Error("Instantiate failed: " + error);
         return nullptr;
@@ -430,8 +445,13 @@ GameObject* Instantiate(std::string_view templatePath, GameObject* parent) {
 }
 
 namespace {
+struct Copied {
+    Component* component;
+    const PropertyTable* table;
+};
+
 GameObject* CloneTree(const GameObject& from, GameObject* parent, CloneMap& map,
-                      std::vector<Component*>& copies, bool top) {
+                      std::vector<Copied>& copies, bool top) {
     GameObject* o = GameObject::Create(top ? from.Name() + "(Clone)" : from.Name(), parent);
     internal::Access::SetActiveRaw(*o, top ? false : from.ActiveSelf());
     o->SetTag(from.Tag());
@@ -443,12 +463,14 @@ GameObject* CloneTree(const GameObject& from, GameObject* parent, CloneMap& map,
         if (!c->IsAlive()) continue;
         auto copy = ComponentRegistry::Copy(*c);
         if (!copy) {
-            Log::Warning(fmt::format("Instantiate: {} on \"{}\" cannot be copied; the copy goes without it",
-                                     c->TypeName(), from.Name()));
+            Log::Warning(fmt::format(
+                "Instantiate: {} on \"{}\" is not a registered type; the copy goes without it",
+                c->TypeName(), from.Name()));
             continue;
         }
         map.Add(c.get(), copy.get());
-        copies.push_back(o->AddComponent(std::move(copy)));
+        const PropertyTable* table = ComponentRegistry::Table(ComponentRegistry::NameOf(*c));
+        copies.push_back(Copied{o->AddComponent(std::move(copy)), table});
     }
     for (GameObject* child : from.Children())
         if (child->IsAlive()) CloneTree(*child, o, map, copies, false);
@@ -459,24 +481,20 @@ GameObject* CloneTree(const GameObject& from, GameObject* parent, CloneMap& map,
 GameObject* Instantiate(const GameObject& original, GameObject* parent) {
     if (!original.IsAlive()) return nullptr;
     CloneMap map;
-    std::vector<Component*> copies;
+    std::vector<Copied> copies;
     GameObject* copy = CloneTree(original, parent, map, copies, true);
     if (!parent) {
         copy->SetPosition(original.Position());
         copy->SetRotation(original.Rotation());
         copy->SetLocalScale(original.LossyScale());
     }
-    for (Component* c : copies) {
-        try {
-            c->RemapReferences(map);
-        } catch (const std::exception& e) {
-            Log::Error(fmt::format("Instantiate: {}.RemapReferences failed: {}", c->TypeName(), e.what()));
-        }
-    }
+    for (const Copied& c : copies) c.table->RemapReferences(*c.component, map);
     if (original.ActiveSelf()) copy->SetActive(true);
     return copy;
 }
 
-GameObject* Instantiate(const GameObject& original) { return Instantiate(original, nullptr); }
+GameObject* Instantiate(const GameObject& original) {
+    return Instantiate(original, nullptr);
+}
 
 }  // namespace eng

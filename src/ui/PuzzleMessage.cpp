@@ -5,7 +5,6 @@
 #include "core/EscapeButtonManager.h"
 #include "core/SoundManager.h"
 #include "core/libdef.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -60,7 +59,6 @@ PuzzleButton* ButtonOf(eng::GameObject& owner, const char* name) {
 }  // namespace
 
 PuzzleMessage::PuzzleMessage() = default;
-PuzzleMessage::PuzzleMessage(const PuzzleMessage& other) : MessageWindow(other) {}
 PuzzleMessage::~PuzzleMessage() = default;
 
 void PuzzleMessage::Initialize(float x, float y, float w, float h) {
@@ -332,13 +330,6 @@ void PuzzleMessage::ReleaseBackKey() {
 void PuzzleMessage::OnDestroy() {
     // A question left open must not keep the back key after its window is gone.
     ReleaseBackKey();
-}
-
-void RegisterMessageWindowComponents() {
-    // The window's own layout needs its buttons' type too.
-    eng::ComponentRegistry::Register<PuzzleButton>("PuzzleButton");
-    eng::ComponentRegistry::Register<MessageWindow>("MessageWindow");
-    eng::ComponentRegistry::Register<PuzzleMessage>("PuzzleMessage");
 }
 
 }  // namespace Qel
