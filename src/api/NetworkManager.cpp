@@ -14,8 +14,6 @@
 
 namespace Qel::API {
 
-ENG_REGISTER_COMPONENT(NetworkManager, "NetworkManager");
-
 namespace {
 
 eng::Ref<NetworkManager> g_instance;

@@ -4,8 +4,11 @@
 
 #include <memory>
 
+#include "api/ApiComponents.h"
+#include "api/view/ApiViewComponents.h"
 #include "api/ApiHooks.h"
 #include "api/view/ApiView.h"
+#include "core/CoreComponents.h"
 #include "core/CoreHooks.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/TextureLoadManager.h"
@@ -20,9 +23,8 @@
 #include "core/scenes/InputManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
+#include "domain/DomainComponents.h"
 #include "domain/DomainHooks.h"
-#include "domain/MonsterDef.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
 #include "masterdata/MasterCsvCoreHooks.h"
@@ -48,22 +50,14 @@ std::filesystem::path& DataFolder() {
 
 void RegisterClientComponents() {
     static const bool registered = [] {
-        using eng::ComponentRegistry;
+        // One registration function per source folder.
         eng::ui::RegisterUiComponents();
+        RegisterCoreComponents();
+        Domain::RegisterDomainComponents();
+        API::RegisterApiComponents();
+        API::View::RegisterApiViewComponents();
         RegisterSharedUiComponents();
         RegisterTitleHomeComponents();
-        // Services whose own files do not register them (the layouts of the global
-        // instance name them).
-        ComponentRegistry::Register<GlobalVariable>("GlobalVariable");
-        ComponentRegistry::Register<GameSaveData>("GameSaveData");
-        ComponentRegistry::Register<SoundManager>("SoundManager");
-        ComponentRegistry::Register<InputManager>("InputManager");
-        ComponentRegistry::Register<EscapeButtonManager>("EscapeButtonManager");
-        ComponentRegistry::Register<MonsterDef>("MonsterDef");
-        ComponentRegistry::Register<StandaloneSceneStartupManager>("StandaloneSceneStartupManager");
-        ComponentRegistry::Register<SocialManager>("SocialManager");
-        ComponentRegistry::Register<LocalNotificationManager>("LocalNotificationManager");
-        ComponentRegistry::Register<AppLogManager>("AppLogManager");
         return true;
     }();
     (void)registered;

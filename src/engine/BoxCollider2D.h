@@ -21,7 +21,7 @@ public:
     // The box's centre in world space.
     Vec3 WorldCenter() const;
 
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 };
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #include "engine/Camera.h"
 
 #include "engine/Display.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 
 namespace eng {
 
@@ -15,8 +15,8 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
     Vec2 size = Display::VirtualSize();
     float unitsPerPixel = 1.f / PixelsPerUnit();
     Vec3 origin = gameObject() ? gameObject()->Position() : Vec3{};
-    return {origin.x + (screen.x - size.x / 2.f) * unitsPerPixel, origin.y + (screen.y - size.y / 2.f) * unitsPerPixel,
-            0.f};
+    return {origin.x + (screen.x - size.x / 2.f) * unitsPerPixel,
+            origin.y + (screen.y - size.y / 2.f) * unitsPerPixel, 0.f};
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
@@ -39,9 +39,9 @@ Camera* Camera::Main() {
     return tagged ? tagged : first;
 }
 
-void Camera::ReadLayout(const Properties& props) {
-    props.Read("orthographicSize", orthographicSize);
-    props.Read("depth", depth);
+void Camera::DescribeProperties(PropertyTable& t) {
+    t.Value("orthographicSize", &Camera::orthographicSize);
+    t.Value("depth", &Camera::depth);
 }
 
 }  // namespace eng

@@ -24,7 +24,7 @@ public:
     // The first enabled camera tagged "MainCamera", else the first enabled camera.
     static Camera* Main();
 
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 };
 
 }  // namespace eng

@@ -12,8 +12,7 @@
 namespace eng {
 
 class GameObject;
-class Properties;
-class CloneMap;
+class PropertyTable;
 
 class Component : public Object {
 public:
@@ -60,16 +59,11 @@ public:
     // When the application loses (true) or regains (false) focus, to every awake component.
     virtual void OnApplicationPause(bool /*paused*/) {}
 
-    // --- Layout and cloning ---
-    // Reads this component's properties from a layout; references are already resolvable.
-    virtual void ReadLayout(const Properties& /*props*/) {}
-    // After a clone: point references that target the original subtree at the copies.
-    virtual void RemapReferences(const CloneMap& /*map*/) {}
+    // Layouts and clones read and copy a component through its property table
+    // (engine/PropertyTable.h), never through a C++ copy.
 
 protected:
     Component() = default;
-    // Copies the settings of a component for cloning; never its owner or routines.
-    Component(const Component& other) : Object(), enabled_(other.enabled_) {}
 
 private:
     friend class GameObject;

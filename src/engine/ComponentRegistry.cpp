@@ -1,9 +1,11 @@
 #include "engine/ComponentRegistry.h"
 
 #include <cxxabi.h>
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "engine/BoxCollider2D.h"
@@ -15,7 +17,7 @@ namespace {
 struct Entry {
     std::type_index type;
     ComponentRegistry::Factory factory;
-    ComponentRegistry::Copier copier;
+    PropertyTable table;
 };
 
 struct Tables {
@@ -40,10 +42,20 @@ Tables& Store() {
 }
 }  // namespace
 
-void ComponentRegistry::Add(std::string name, std::type_index type, Factory factory, Copier copier) {
+void ComponentRegistry::Check(const std::string& name, const PropertyTable& table,
+                              const Component& probe) {
+    auto wrong = table.Mismatches(probe);
+    if (wrong.empty()) return;
+    std::string all;
+    for (auto& w : wrong) all += (all.empty() ? "" : "; ") + w;
+    throw std::logic_error(fmt::format("component \"{}\": {}", name, all));
+}
+
+void ComponentRegistry::Add(std::string name, std::type_index type, Factory factory,
+                            PropertyTable table) {
     Tables& t = RawStore();
     t.names.insert_or_assign(type, name);
-    t.byName.insert_or_assign(std::move(name), Entry{type, std::move(factory), std::move(copier)});
+    t.byName.insert_or_assign(std::move(name), Entry{type, std::move(factory), std::move(table)});
 }
 
 bool ComponentRegistry::IsRegistered(std::string_view name) {
@@ -57,13 +69,22 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     return it == t.byName.end() ? nullptr : it->second.factory();
 }
 
+const PropertyTable* ComponentRegistry::Table(std::string_view name) {
+    const Tables& t = Store();
+    auto it = t.byName.find(name);
+    return it == t.byName.end() ? nullptr : &it->second.table;
+}
+
 std::unique_ptr<Component> ComponentRegistry::Copy(const Component& component) {
     const Tables& t = Store();
     auto n = t.names.find(std::type_index(typeid(component)));
     if (n == t.names.end()) return nullptr;
     auto it = t.byName.find(n->second);
-    if (it == t.byName.end() || !it->second.copier) return nullptr;
-    return it->second.copier(component);
+    if (it == t.byName.end()) return nullptr;
+    std::unique_ptr<Component> copy = it->second.factory();
+    copy->SetEnabled(component.Enabled());
+    it->second.table.CopyValues(*copy, component);
+    return copy;
 }
 
 std::string ComponentRegistry::NameOf(const Component& component) {

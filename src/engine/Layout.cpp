@@ -10,6 +10,7 @@
 #include "engine/EngineState.h"
 #include "engine/Log.h"
 #include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Resources.h"
 
 namespace eng {
@@ -70,6 +71,7 @@ struct Scope {
 
 struct PendingRead {
     Component* component;
+    const PropertyTable* table;
     const json* node;
     std::string location;  // "file: path"
     GameObject* self;
@@ -217,7 +219,8 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
                         Error(file + ": " + cwhere + ".enabled", "expected true or false");
                 }
                 Component* raw = o->AddComponent(std::move(component));
-                reads.push_back(PendingRead{raw, &c, file + ": " + cwhere, o, scope, keep});
+                reads.push_back(PendingRead{raw, ComponentRegistry::Table(type), &c,
+                                            file + ": " + cwhere, o, scope, keep});
             }
         }
     }
@@ -314,14 +317,11 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
                              return Resolve(path, read.self, *read.scope, error);
                          });
         try {
-            read.component->ReadLayout(props);
+            read.table->ReadLayout(*read.component, props);
         } catch (const std::exception& e) {
             props.Fail("", fmt::format("reading failed: {}", e.what()));
         }
         for (auto& e : props.Errors()) b.errors.push_back(e);
-        for (auto& key : props.UnreadKeys())
-            Log::Warning(fmt::format("{}: property \"{}\" is not used by this component",
-                                     read.location, key));
     }
     if (rootSpec && b.errors.empty()) {
         const json& r = *rootSpec;
@@ -433,8 +433,13 @@ GameObject* Instantiate(std::string_view templatePath, GameObject* parent) {
 }
 
 namespace {
+struct Copied {
+    Component* component;
+    const PropertyTable* table;
+};
+
 GameObject* CloneTree(const GameObject& from, GameObject* parent, CloneMap& map,
-                      std::vector<Component*>& copies, bool top) {
+                      std::vector<Copied>& copies, bool top) {
     GameObject* o = GameObject::Create(top ? from.Name() + "(Clone)" : from.Name(), parent);
     internal::Access::SetActiveRaw(*o, top ? false : from.ActiveSelf());
     o->SetTag(from.Tag());
@@ -446,13 +451,14 @@ GameObject* CloneTree(const GameObject& from, GameObject* parent, CloneMap& map,
         if (!c->IsAlive()) continue;
         auto copy = ComponentRegistry::Copy(*c);
         if (!copy) {
-            Log::Warning(
-                fmt::format("Instantiate: {} on \"{}\" cannot be copied; the copy goes without it",
-                            c->TypeName(), from.Name()));
+            Log::Warning(fmt::format(
+                "Instantiate: {} on \"{}\" is not a registered type; the copy goes without it",
+                c->TypeName(), from.Name()));
             continue;
         }
         map.Add(c.get(), copy.get());
-        copies.push_back(o->AddComponent(std::move(copy)));
+        const PropertyTable* table = ComponentRegistry::Table(ComponentRegistry::NameOf(*c));
+        copies.push_back(Copied{o->AddComponent(std::move(copy)), table});
     }
     for (GameObject* child : from.Children())
         if (child->IsAlive()) CloneTree(*child, o, map, copies, false);
@@ -463,21 +469,14 @@ GameObject* CloneTree(const GameObject& from, GameObject* parent, CloneMap& map,
 GameObject* Instantiate(const GameObject& original, GameObject* parent) {
     if (!original.IsAlive()) return nullptr;
     CloneMap map;
-    std::vector<Component*> copies;
+    std::vector<Copied> copies;
     GameObject* copy = CloneTree(original, parent, map, copies, true);
     if (!parent) {
         copy->SetPosition(original.Position());
         copy->SetRotation(original.Rotation());
         copy->SetLocalScale(original.LossyScale());
     }
-    for (Component* c : copies) {
-        try {
-            c->RemapReferences(map);
-        } catch (const std::exception& e) {
-            Log::Error(
-                fmt::format("Instantiate: {}.RemapReferences failed: {}", c->TypeName(), e.what()));
-        }
-    }
+    for (const Copied& c : copies) c.table->RemapReferences(*c.component, map);
     if (original.ActiveSelf()) copy->SetActive(true);
     return copy;
 }

@@ -14,7 +14,7 @@
 namespace eng {
 
 struct LayoutResult {
-    std::vector<GameObject*> roots;  // top objects, in file order
+    std::vector<GameObject*> roots;    // top objects, in file order
     GameObject* rootObject = nullptr;  // the scene root's object (scenes), else roots[0]
     std::string rootType;              // the scene root's component type (scenes)
     std::string error;                 // "file: path: message"; empty on success
@@ -38,11 +38,12 @@ public:
 // A template by resource path: its top object, under parent; null with the error logged.
 GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
 // A copy of a live object and its children (components copied by value, references into
-// the copied subtree remapped by RemapReferences), under parent or beside the original.
+// the copied subtree remapped), under parent or beside the original. A copy holds what its
+// component's property table names (engine/PropertyTable.h), nothing else.
 GameObject* Instantiate(const GameObject& original, GameObject* parent);
 GameObject* Instantiate(const GameObject& original);
 
-// Original-to-copy pairs of a clone, for Component::RemapReferences.
+// Original-to-copy pairs of a clone, for the reference entries of property tables.
 class CloneMap {
 public:
     Object* Find(const Object* original) const {
@@ -59,6 +60,10 @@ public:
     void Remap(T*& ptr) const {
         if (ptr)
             if (Object* copy = Find(ptr)) ptr = dynamic_cast<T*>(copy);
+    }
+    template <class T>
+    void Remap(std::vector<T>& refs) const {
+        for (T& ref : refs) Remap(ref);
     }
     void Add(const Object* original, Object* copy) { map_[original] = copy; }
 

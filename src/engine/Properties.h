@@ -1,4 +1,4 @@
-// The properties of one component in a layout, as the component's ReadLayout sees them.
+// The properties of one component in a layout, as its property table reads them.
 // Read(key, out) leaves out unchanged when the key is absent and records an error naming
 // the file and the path inside it when the value has the wrong type. Types: bool, int,
 // float, double, text, Vec2 ([x, y]), Vec3 ([x, y] or [x, y, z]), lists of those, and
@@ -42,52 +42,62 @@ public:
     // Records a component's own validation error for key.
     void Fail(std::string_view key, std::string_view message) const;
 
+    // Each Read returns whether the key was there and read without error.
     template <class T>
-    void Read(std::string_view key, T& out) const {
+    bool Read(std::string_view key, T& out) const {
         const nlohmann::json* v = Take(key);
-        if (!v) return;
+        if (!v) return false;
         T value = out;
         if (auto err = FromLayout(*v, value)) {
             Fail(key, *err);
-            return;
+            return false;
         }
         out = std::move(value);
+        return true;
     }
     template <class T>
-    void Read(std::string_view key, std::vector<T>& out) const {
+    bool Read(std::string_view key, std::vector<T>& out) const {
         const nlohmann::json* v = Take(key);
-        if (!v) return;
-        if (!v->is_array()) return Fail(key, "expected a list");
+        if (!v) return false;
+        if (!v->is_array()) return Failed(key, "expected a list");
         std::vector<T> values;
         for (size_t i = 0; i < v->size(); ++i) {
             T item{};
-            if (auto err = ReadItem((*v)[i], item)) return Fail(key, "item " + std::to_string(i) + ": " + *err);
+            if (auto err = ReadItem((*v)[i], item))
+                return Failed(key, "item " + std::to_string(i) + ": " + *err);
             values.push_back(std::move(item));
         }
         out = std::move(values);
+        return true;
     }
     template <class T>
-    void Read(std::string_view key, Ref<T>& out) const {
+    bool Read(std::string_view key, Ref<T>& out) const {
         const nlohmann::json* v = Take(key);
-        if (!v) return;
+        if (!v) return false;
         T* target = nullptr;
-        if (auto err = ReadItem(*v, target)) return Fail(key, *err);
+        if (auto err = ReadItem(*v, target)) return Failed(key, *err);
         out = Ref<T>(target);
+        return true;
     }
     // A reference, or the first component of type T, resolved now.
     template <class T>
-    void Read(std::string_view key, T*& out) const {
+    bool Read(std::string_view key, T*& out) const {
         const nlohmann::json* v = Take(key);
-        if (!v) return;
-        if (auto err = ReadItem(*v, out)) Fail(key, *err);
+        if (!v) return false;
+        if (auto err = ReadItem(*v, out)) return Failed(key, *err);
+        return true;
     }
 
     const std::string& Location() const { return location_; }
     const std::vector<std::string>& Errors() const { return *errors_; }
-    // Keys never read: likely typos, reported as warnings.
+    // Keys never read: not in the component's table, so errors.
     std::vector<std::string> UnreadKeys() const;
 
 private:
+    bool Failed(std::string_view key, std::string_view message) const {
+        Fail(key, message);
+        return false;
+    }
     const nlohmann::json* Take(std::string_view key) const;
     GameObject* ResolveRef(const nlohmann::json& v, std::string& error) const;
     template <class T>

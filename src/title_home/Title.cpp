@@ -29,7 +29,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Time.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/CameraView.h"
@@ -64,11 +64,11 @@ constexpr const char* kCheckingFiles = "ファイルチェック中";
 Title::Title() = default;
 Title::~Title() = default;
 
-void Title::ReadLayout(const eng::Properties& props) {
-    props.Read("globalInstance", _globalInstanceTemplate);
-    props.Read("webView", _teamOfServiceWebViewObejct);
-    props.Read("camera", _camera);
-    props.Read("webViewBg", _webViewBg);
+void Title::DescribeProperties(eng::PropertyTable& t) {
+    t.Value("globalInstance", &Title::_globalInstanceTemplate);
+    t.Ref("webView", &Title::_teamOfServiceWebViewObejct);
+    t.Ref("camera", &Title::_camera);
+    t.Ref("webViewBg", &Title::_webViewBg);
 }
 
 void Title::Update() {

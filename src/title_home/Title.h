@@ -11,6 +11,7 @@
 
 #include "api/SessionResponses.h"
 #include "engine/Component.h"
+#include "engine/PropertyTable.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
@@ -104,7 +105,7 @@ public:
     Title();
     ~Title() override;
 
-    void ReadLayout(const eng::Properties& props) override;
+    static void DescribeProperties(eng::PropertyTable& t);
     void Update() override;
 
     State GetState() const { return m_eState; }

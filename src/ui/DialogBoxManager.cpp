@@ -16,7 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -411,12 +411,8 @@ void DialogBoxManager::LeaveForTitle() {
 DialogBase::DialogBase() = default;
 DialogBase::~DialogBase() = default;
 
-void DialogBase::ReadLayout(const eng::Properties& props) {
-    props.Read("maskSprite", _maskSprite);
-}
-
-void DialogBase::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_maskSprite);
+void DialogBase::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("maskSprite", &DialogBase::_maskSprite);
 }
 
 void DialogBase::Initialize() {

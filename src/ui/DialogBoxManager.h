@@ -144,8 +144,7 @@ public:
     void Process(float elapsedMs);
 
     void Update() override;
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     eng::Ref<eng::ui::Sprite> _maskSprite;
 

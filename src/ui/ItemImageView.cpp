@@ -4,7 +4,7 @@
 #include "domain/ItemKindUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "ui/SpriteClass.h"
@@ -18,14 +18,9 @@ void SetActiveIfDiffers(eng::Component* c, bool on) {
 
 }  // namespace
 
-void ItemImageView::ReadLayout(const eng::Properties& props) {
-    props.Read("itemSprite", _itemSprite);
-    props.Read("itemTexture", _itemTexture);
-}
-
-void ItemImageView::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_itemSprite);
-    map.Remap(_itemTexture);
+void ItemImageView::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("itemSprite", &ItemImageView::_itemSprite);
+    t.Ref("itemTexture", &ItemImageView::_itemTexture);
 }
 
 bool ItemImageView::IsTextureKind(int itemKind) {

@@ -34,8 +34,7 @@ public:
     void SetAsyncTextureLoader(AsyncTextureLoader loader) { asyncLoader_ = std::move(loader); }
     static bool IsTextureKind(int itemKind);
 
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     eng::Ref<eng::ui::Sprite> _itemSprite;
     eng::Ref<eng::ui::TextureWidget> _itemTexture;

@@ -7,7 +7,7 @@
 #include "core/scenes/EscapeButtonManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Time.h"
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Label.h"
@@ -21,16 +21,10 @@ namespace Qel {
 LevelUpDialog::LevelUpDialog() = default;
 LevelUpDialog::~LevelUpDialog() = default;
 
-void LevelUpDialog::ReadLayout(const eng::Properties& props) {
-    props.Read("levelUpDialogAnimation", _levelUpDialogAnimation);
-    props.Read("levelUpLabelAnimation", _levelUpLabelAnimation);
-    props.Read("levelUpEffectAnimation", _levelUpEffectAnimation);
-}
-
-void LevelUpDialog::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_levelUpDialogAnimation);
-    map.Remap(_levelUpLabelAnimation);
-    map.Remap(_levelUpEffectAnimation);
+void LevelUpDialog::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("levelUpDialogAnimation", &LevelUpDialog::_levelUpDialogAnimation);
+    t.Ref("levelUpLabelAnimation", &LevelUpDialog::_levelUpLabelAnimation);
+    t.Ref("levelUpEffectAnimation", &LevelUpDialog::_levelUpEffectAnimation);
 }
 
 void LevelUpDialog::Initialize() {

@@ -43,8 +43,7 @@ public:
     MenuButton* CloseButton() const { return m_pCloseBtn.Get(); }
 
     void Update() override;
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     eng::Ref<eng::ui::ClipPlayer> _levelUpDialogAnimation, _levelUpLabelAnimation,
         _levelUpEffectAnimation;

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Time.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
@@ -44,29 +44,15 @@ std::unique_ptr<AnimationProc> MakeFlashAnim(float from, float to) {
 
 MenuButton::MenuButton() = default;
 
-MenuButton::MenuButton(const MenuButton& other)
-    : eng::Component(other),
-      IMenuButton(),
-      _isUseColor(other._isUseColor),
-      _defaultColor(other._defaultColor),
-      _selectColor(other._selectColor),
-      _activeColor(other._activeColor),
-      _selectColorRate(other._selectColorRate),
-      _disableMaskObject(other._disableMaskObject) {}
-
 MenuButton::~MenuButton() = default;
 
-void MenuButton::ReadLayout(const eng::Properties& props) {
-    props.Read("isUseColor", _isUseColor);
-    props.Read("defaultColor", _defaultColor);
-    props.Read("selectColor", _selectColor);
-    props.Read("activeColor", _activeColor);
-    props.Read("selectColorRate", _selectColorRate);
-    props.Read("disableMaskObject", _disableMaskObject);
-}
-
-void MenuButton::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_disableMaskObject);
+void MenuButton::DescribeProperties(eng::PropertyTable& t) {
+    t.Value("isUseColor", &MenuButton::_isUseColor);
+    t.Value("defaultColor", &MenuButton::_defaultColor);
+    t.Value("selectColor", &MenuButton::_selectColor);
+    t.Value("activeColor", &MenuButton::_activeColor);
+    t.Value("selectColorRate", &MenuButton::_selectColorRate);
+    t.Ref("disableMaskObject", &MenuButton::_disableMaskObject);
 }
 
 void MenuButton::Init(bool isEntryEscapeButton, Callback callback) {

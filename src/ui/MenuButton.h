@@ -42,7 +42,6 @@ public:
     static inline bool isStaticEnableTouch = true;
 
     MenuButton();
-    MenuButton(const MenuButton& other);
     ~MenuButton() override;
 
     // --- Initialisation: the owner calls one of these before using the button ---
@@ -126,8 +125,7 @@ public:
     eng::ui::Label* TextLabel() const { return m_pTextLabel.Get(); }
 
     void Update() override;
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     // Layout settings.
     bool _isUseColor = false;

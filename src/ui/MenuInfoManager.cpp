@@ -17,7 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Time.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -98,70 +98,37 @@ MenuInfoManager::MenuInfoManager()
 
 MenuInfoManager::~MenuInfoManager() = default;
 
-void MenuInfoManager::ReadLayout(const eng::Properties& p) {
-    p.Read("infoCont", _infoCont);
-    p.Read("btnCont", _btnCont);
-    p.Read("infoInfomation", _infoInfomation);
-    p.Read("btnButton", _btnButton);
-    p.Read("infoRankLabel", _infoRankLabel);
-    p.Read("infoRankSlider", _infoRankSlider);
-    p.Read("infoRankButton", _infoRankButton);
-    p.Read("infoPowerLabel", _infoPowerLabel);
-    p.Read("infoPickIcon", _infoPickIcon);
-    p.Read("infoPickLabel", _infoPickLabel);
-    p.Read("infoPickTimeTitle", _infoPickTimeTitle);
-    p.Read("infoPickTimeLabel", _infoPickTimeLabel);
-    p.Read("infoPickSliderTimeSlider", _infoPickSliderTimeSlider);
-    p.Read("infoGoldStoneLabel", _infoGoldStoneLabel);
-    p.Read("infoSilverStoneLabel", _infoSilverStoneLabel);
-    p.Read("infoBackBtn", _infoBackBtn);
-    p.Read("infoGoldStonePlusBtn", _infoGoldStonePlusBtn);
-    p.Read("buttonHome", _buttonHome);
-    p.Read("buttonDungeon", _buttonDungeon);
-    p.Read("buttonMaouRoom", _buttonMaouRoom);
-    p.Read("buttonGacha", _buttonGacha);
-    p.Read("buttonShop", _buttonShop);
-    p.Read("buttonDig", _buttonDig);
-    p.Read("infoBackBtnBadge", _infoBackBtnBadge);
-    p.Read("buttonHomeBadge", _buttonHomeBadge);
-    p.Read("buttonDungeonBadgeBadge", _buttonDungeonBadgeBadge);
-    p.Read("buttonMaouRoomBadge", _buttonMaouRoomBadge);
-    p.Read("buttonGachaBadge", _buttonGachaBadge);
-    p.Read("buttonShopBadge", _buttonShopBadge);
-    p.Read("buttonDigBadge", _buttonDigBadge);
-}
-
-void MenuInfoManager::RemapReferences(const eng::CloneMap& m) {
-    m.Remap(_infoCont);
-    m.Remap(_btnCont);
-    m.Remap(_infoInfomation);
-    m.Remap(_btnButton);
-    m.Remap(_infoRankLabel);
-    m.Remap(_infoRankSlider);
-    m.Remap(_infoRankButton);
-    m.Remap(_infoPowerLabel);
-    m.Remap(_infoPickIcon);
-    m.Remap(_infoPickLabel);
-    m.Remap(_infoPickTimeTitle);
-    m.Remap(_infoPickTimeLabel);
-    m.Remap(_infoPickSliderTimeSlider);
-    m.Remap(_infoGoldStoneLabel);
-    m.Remap(_infoSilverStoneLabel);
-    m.Remap(_infoBackBtn);
-    m.Remap(_infoGoldStonePlusBtn);
-    m.Remap(_buttonHome);
-    m.Remap(_buttonDungeon);
-    m.Remap(_buttonMaouRoom);
-    m.Remap(_buttonGacha);
-    m.Remap(_buttonShop);
-    m.Remap(_buttonDig);
-    m.Remap(_infoBackBtnBadge);
-    m.Remap(_buttonHomeBadge);
-    m.Remap(_buttonDungeonBadgeBadge);
-    m.Remap(_buttonMaouRoomBadge);
-    m.Remap(_buttonGachaBadge);
-    m.Remap(_buttonShopBadge);
-    m.Remap(_buttonDigBadge);
+void MenuInfoManager::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("infoCont", &MenuInfoManager::_infoCont);
+    t.Ref("btnCont", &MenuInfoManager::_btnCont);
+    t.Ref("infoInfomation", &MenuInfoManager::_infoInfomation);
+    t.Ref("btnButton", &MenuInfoManager::_btnButton);
+    t.Ref("infoRankLabel", &MenuInfoManager::_infoRankLabel);
+    t.Ref("infoRankSlider", &MenuInfoManager::_infoRankSlider);
+    t.Ref("infoRankButton", &MenuInfoManager::_infoRankButton);
+    t.Ref("infoPowerLabel", &MenuInfoManager::_infoPowerLabel);
+    t.Ref("infoPickIcon", &MenuInfoManager::_infoPickIcon);
+    t.Ref("infoPickLabel", &MenuInfoManager::_infoPickLabel);
+    t.Ref("infoPickTimeTitle", &MenuInfoManager::_infoPickTimeTitle);
+    t.Ref("infoPickTimeLabel", &MenuInfoManager::_infoPickTimeLabel);
+    t.Ref("infoPickSliderTimeSlider", &MenuInfoManager::_infoPickSliderTimeSlider);
+    t.Ref("infoGoldStoneLabel", &MenuInfoManager::_infoGoldStoneLabel);
+    t.Ref("infoSilverStoneLabel", &MenuInfoManager::_infoSilverStoneLabel);
+    t.Ref("infoBackBtn", &MenuInfoManager::_infoBackBtn);
+    t.Ref("infoGoldStonePlusBtn", &MenuInfoManager::_infoGoldStonePlusBtn);
+    t.Ref("buttonHome", &MenuInfoManager::_buttonHome);
+    t.Ref("buttonDungeon", &MenuInfoManager::_buttonDungeon);
+    t.Ref("buttonMaouRoom", &MenuInfoManager::_buttonMaouRoom);
+    t.Ref("buttonGacha", &MenuInfoManager::_buttonGacha);
+    t.Ref("buttonShop", &MenuInfoManager::_buttonShop);
+    t.Ref("buttonDig", &MenuInfoManager::_buttonDig);
+    t.Ref("infoBackBtnBadge", &MenuInfoManager::_infoBackBtnBadge);
+    t.Ref("buttonHomeBadge", &MenuInfoManager::_buttonHomeBadge);
+    t.Ref("buttonDungeonBadgeBadge", &MenuInfoManager::_buttonDungeonBadgeBadge);
+    t.Ref("buttonMaouRoomBadge", &MenuInfoManager::_buttonMaouRoomBadge);
+    t.Ref("buttonGachaBadge", &MenuInfoManager::_buttonGachaBadge);
+    t.Ref("buttonShopBadge", &MenuInfoManager::_buttonShopBadge);
+    t.Ref("buttonDigBadge", &MenuInfoManager::_buttonDigBadge);
 }
 
 bool MenuInfoManager::IsEndMainTutorial() const {

@@ -131,8 +131,7 @@ public:
 
     void Update() override;
     void OnApplicationPause(bool isPause) override;
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     // Editor references.
     eng::Ref<eng::GameObject> _infoCont, _btnCont, _infoInfomation, _btnButton;

@@ -38,7 +38,6 @@ void SetWidgetEnabled(const eng::Ref<W>& w, bool on) {
 }  // namespace
 
 MessageWindow::MessageWindow() = default;
-MessageWindow::MessageWindow(const MessageWindow& other) : eng::Component(other) {}
 MessageWindow::~MessageWindow() = default;
 
 void MessageWindow::Initialize(const std::string& /*windowPath*/, const std::string& /*cursorPath*/,

@@ -48,7 +48,6 @@ public:
 
     MessageWindow();
     // A clone carries the settings only; its owner initialises it as any new window.
-    MessageWindow(const MessageWindow& other);
     ~MessageWindow() override;
 
     // Takes the children "Label", "Window" and "Cursor"; the paths and size are unused.

@@ -2,20 +2,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Sprite.h"
 
 namespace Qel {
 
-void MonsterStarView::ReadLayout(const eng::Properties& props) {
-    props.Read("grid", _grid);
-    props.Read("starSprites", _starSprites);
-}
-
-void MonsterStarView::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_grid);
-    for (auto& s : _starSprites) map.Remap(s);
+void MonsterStarView::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("grid", &MonsterStarView::_grid);
+    t.Ref("starSprites", &MonsterStarView::_starSprites);
 }
 
 void MonsterStarView::SetData(int star) {

@@ -26,8 +26,7 @@ public:
     void SetActiveGrid(bool isActive);
 
     void OnEnable() override { Reposition(); }
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     eng::Ref<eng::ui::Grid> _grid;
     std::vector<eng::Ref<eng::ui::Sprite>> _starSprites;

@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Sprite.h"
 
@@ -39,14 +39,9 @@ void PassiveSkillIconGroup::DeleteIcon() {
 
 // --- PassiveSkillIconPanel ---
 
-void PassiveSkillIconPanel::ReadLayout(const eng::Properties& props) {
-    props.Read("skillIconPanal", _skillIconPanal);
-    props.Read("skillIconPanalGrid", _skillIconPanalGrid);
-}
-
-void PassiveSkillIconPanel::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_skillIconPanal);
-    map.Remap(_skillIconPanalGrid);
+void PassiveSkillIconPanel::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("skillIconPanal", &PassiveSkillIconPanel::_skillIconPanal);
+    t.Ref("skillIconPanalGrid", &PassiveSkillIconPanel::_skillIconPanalGrid);
 }
 
 void PassiveSkillIconPanel::Initialize() {

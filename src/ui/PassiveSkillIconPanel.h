@@ -71,8 +71,7 @@ public:
     static std::string TypeName(IconType eType);
     void SetLookup(Lookup lookup) { lookup_ = std::move(lookup); }
 
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     eng::Ref<eng::GameObject> _skillIconPanal;
     eng::Ref<eng::ui::Grid> _skillIconPanalGrid;

@@ -4,7 +4,7 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -14,27 +14,13 @@ namespace Qel {
 
 PuzzleButton::PuzzleButton() = default;
 
-PuzzleButton::PuzzleButton(const PuzzleButton& other)
-    : eng::Component(other),
-      _mySprite(other._mySprite),
-      _boxCollider(other._boxCollider),
-      _label(other._label),
-      _sprite(other._sprite) {}
-
 PuzzleButton::~PuzzleButton() = default;
 
-void PuzzleButton::ReadLayout(const eng::Properties& props) {
-    props.Read("mySprite", _mySprite);
-    props.Read("boxCollider", _boxCollider);
-    props.Read("label", _label);
-    props.Read("sprite", _sprite);
-}
-
-void PuzzleButton::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_mySprite);
-    map.Remap(_boxCollider);
-    map.Remap(_label);
-    map.Remap(_sprite);
+void PuzzleButton::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("mySprite", &PuzzleButton::_mySprite);
+    t.Ref("boxCollider", &PuzzleButton::_boxCollider);
+    t.Ref("label", &PuzzleButton::_label);
+    t.Ref("sprite", &PuzzleButton::_sprite);
 }
 
 void PuzzleButton::Init(bool enable) {

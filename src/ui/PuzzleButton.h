@@ -30,7 +30,6 @@ class AnimationProc;
 class PuzzleButton : public eng::Component {
 public:
     PuzzleButton();
-    PuzzleButton(const PuzzleButton& other);
     ~PuzzleButton() override;
 
     // Binds the children (or the layout's references), arms the dip; enable false makes
@@ -57,8 +56,7 @@ public:
     eng::ui::Label* TextLabel() const { return textLabel.Get(); }
     eng::Vec3 RestPosition() const { return m_vDefaultPos; }
 
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     // Layout references; when the window sprite is unset the button's own components and
     // its "Label" and "Sprite" children are taken.

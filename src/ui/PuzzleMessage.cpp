@@ -60,7 +60,6 @@ PuzzleButton* ButtonOf(eng::GameObject& owner, const char* name) {
 }  // namespace
 
 PuzzleMessage::PuzzleMessage() = default;
-PuzzleMessage::PuzzleMessage(const PuzzleMessage& other) : MessageWindow(other) {}
 PuzzleMessage::~PuzzleMessage() = default;
 
 void PuzzleMessage::Initialize(float x, float y, float w, float h) {
@@ -332,13 +331,6 @@ void PuzzleMessage::ReleaseBackKey() {
 void PuzzleMessage::OnDestroy() {
     // A question left open must not keep the back key after its window is gone.
     ReleaseBackKey();
-}
-
-void RegisterMessageWindowComponents() {
-    // The window's own layout needs its buttons' type too.
-    eng::ComponentRegistry::Register<PuzzleButton>("PuzzleButton");
-    eng::ComponentRegistry::Register<MessageWindow>("MessageWindow");
-    eng::ComponentRegistry::Register<PuzzleMessage>("PuzzleMessage");
 }
 
 }  // namespace Qel

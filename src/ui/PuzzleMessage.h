@@ -55,7 +55,6 @@ public:
     using VoicePlayer = std::function<void(SE_PUZZLE)>;
 
     PuzzleMessage();
-    PuzzleMessage(const PuzzleMessage& other);
     ~PuzzleMessage() override;
 
     using MessageWindow::Initialize;
@@ -136,8 +135,5 @@ private:
     bool noShown_ = false;
     bool backKeyHeld_ = false;
 };
-
-// Registers "MessageWindow" and "PuzzleMessage" for layouts; repeating is harmless.
-void RegisterMessageWindowComponents();
 
 }  // namespace Qel

@@ -4,22 +4,17 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/LayoutValues.h"
 #include "engine/ui/Sprite.h"
 
 namespace Qel {
 
-void QelButton::ReadLayout(const eng::Properties& props) {
-    props.Read("selectMaskSprite", _selectMaskSprite);
-    props.Read("disabledMaskObject", _disabledMaskObject);
-    props.Read("selectMaskColor", _selectMaskColor);
-}
-
-void QelButton::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_selectMaskSprite);
-    map.Remap(_disabledMaskObject);
+void QelButton::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("selectMaskSprite", &QelButton::_selectMaskSprite);
+    t.Ref("disabledMaskObject", &QelButton::_disabledMaskObject);
+    t.Value("selectMaskColor", &QelButton::_selectMaskColor);
 }
 
 void QelButton::Initialize() {

@@ -44,8 +44,7 @@ public:
 
     void Start() override { Initialize(); }
     void Update() override;
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     // Layout settings.
     eng::Ref<eng::ui::Sprite> _selectMaskSprite;

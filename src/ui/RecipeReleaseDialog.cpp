@@ -3,7 +3,7 @@
 #include "core/scenes/EscapeButtonManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/ClipPlayer.h"
 #include "ui/MenuButton.h"
 
@@ -12,16 +12,11 @@ namespace Qel::Ui::Dialog {
 RecipeReleaseDialog::RecipeReleaseDialog() = default;
 RecipeReleaseDialog::~RecipeReleaseDialog() = default;
 
-void RecipeReleaseDialog::ReadLayout(const eng::Properties& props) {
-    props.Read("dialogAnimation", _dialogAnimation);
-    props.Read("openAnimationName", _openAnimationName);
-    props.Read("closeAnimationName", _closeAnimationName);
-    props.Read("menuButton", _menuButton);
-}
-
-void RecipeReleaseDialog::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_dialogAnimation);
-    map.Remap(_menuButton);
+void RecipeReleaseDialog::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("dialogAnimation", &RecipeReleaseDialog::_dialogAnimation);
+    t.Value("openAnimationName", &RecipeReleaseDialog::_openAnimationName);
+    t.Value("closeAnimationName", &RecipeReleaseDialog::_closeAnimationName);
+    t.Ref("menuButton", &RecipeReleaseDialog::_menuButton);
 }
 
 void RecipeReleaseDialog::Initialize(eng::GameObject* parent) {

@@ -45,8 +45,7 @@ public:
     void SetSePlayer(SePlayer player) { sePlayer_ = std::move(player); }
 
     void Update() override;
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     eng::Ref<eng::ui::ClipPlayer> _dialogAnimation;
     std::string _openAnimationName;

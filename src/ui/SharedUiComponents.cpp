@@ -6,9 +6,11 @@
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/ItemImageView.h"
+#include "ui/KeyboardManager.h"
 #include "ui/LevelUpDialog.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/MessageWindow.h"
 #include "ui/MonsterStarView.h"
 #include "ui/PassiveSkillIconPanel.h"
 #include "ui/PuzzleButton.h"
@@ -17,6 +19,8 @@
 #include "ui/RecipeReleaseDialog.h"
 #include "ui/SimpleStatusView.h"
 #include "ui/SnackBar.h"
+#include "ui/TutorialManager.h"
+#include "ui/TutorialPanelManager.h"
 #include "ui/TutorialUiComponents.h"
 #include "ui/WebPageView.h"
 
@@ -45,8 +49,12 @@ void RegisterSharedUiComponents() {
     ComponentRegistry::Register<PassiveSkillIconPanel>("PassiveSkillIconPanel");
     ComponentRegistry::Register<PassiveSkillIconGroup>("PassiveSkillIconGroup");
     ComponentRegistry::Register<PassiveSkillIconView>("PassiveSkillIconView");
-    RegisterMessageWindowComponents();
-    RegisterTutorialUiComponents();
+    ComponentRegistry::Register<MessageWindow>("MessageWindow");
+    ComponentRegistry::Register<PuzzleMessage>("PuzzleMessage");
+    ComponentRegistry::Register<TutorialManager>("TutorialManager");
+    ComponentRegistry::Register<TutorialPanelManager>("TutorialPanelManager");
+    ComponentRegistry::Register<TutorialPanelPageBtnItem>("TutorialPanelPageBtnItem");
+    ComponentRegistry::Register<KeyboardManager>("KeyboardManager");
 }
 
 void InstallSharedUiHooks() {

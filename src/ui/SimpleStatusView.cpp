@@ -4,25 +4,18 @@
 #include "domain/ItemKindUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Label.h"
 #include "ui/ItemImageView.h"
 #include "ui/QelButton.h"
 
 namespace Qel {
 
-void SimpleStatusView::ReadLayout(const eng::Properties& props) {
-    props.Read("itemImageView", _itemImageView);
-    props.Read("itemNameLabel", _itemNameLabel);
-    props.Read("itemTextLabel", _itemTextLabel);
-    props.Read("closeButton", _closeButton);
-}
-
-void SimpleStatusView::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_itemImageView);
-    map.Remap(_itemNameLabel);
-    map.Remap(_itemTextLabel);
-    map.Remap(_closeButton);
+void SimpleStatusView::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("itemImageView", &SimpleStatusView::_itemImageView);
+    t.Ref("itemNameLabel", &SimpleStatusView::_itemNameLabel);
+    t.Ref("itemTextLabel", &SimpleStatusView::_itemTextLabel);
+    t.Ref("closeButton", &SimpleStatusView::_closeButton);
 }
 
 void SimpleStatusView::SetData(int itemKind, int itemId) {

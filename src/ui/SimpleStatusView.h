@@ -19,8 +19,7 @@ public:
     void SetData(int itemKind, int itemId);
     void OnCloseButton();
 
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     eng::Ref<ItemImageView> _itemImageView;
     eng::Ref<eng::ui::Label> _itemNameLabel, _itemTextLabel;

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "masterdata/MasterCsvManager.h"
@@ -21,16 +21,10 @@ std::string Text(eng::Vec3 v) {
 }
 }  // namespace
 
-void SnackBar::ReadLayout(const eng::Properties& props) {
-    props.Read("snackBarText", _snackBarText);
-    props.Read("snackBarButton", _snackBarButton);
-    props.Read("snackBarButtonText", _snackBarButtonText);
-}
-
-void SnackBar::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_snackBarText);
-    map.Remap(_snackBarButton);
-    map.Remap(_snackBarButtonText);
+void SnackBar::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("snackBarText", &SnackBar::_snackBarText);
+    t.Ref("snackBarButton", &SnackBar::_snackBarButton);
+    t.Ref("snackBarButtonText", &SnackBar::_snackBarButtonText);
 }
 
 void SnackBar::SetData(const std::string& text, const std::string& buttonText,
@@ -111,12 +105,8 @@ void SnackBarController::Awake() {
     if (!hooks.displaySnackBar) hooks.displaySnackBar = DisplaySnackBar;
 }
 
-void SnackBarController::ReadLayout(const eng::Properties& props) {
-    props.Read("snackBar", _snackBar);
-}
-
-void SnackBarController::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_snackBar);
+void SnackBarController::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("snackBar", &SnackBarController::_snackBar);
 }
 
 void SnackBarController::Display(SnackBarId snackBarId) {

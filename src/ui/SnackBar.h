@@ -43,8 +43,7 @@ public:
     eng::Vec3 CurrentPos() const { return _pos; }
 
     void Update() override;
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     // Layout references.
     eng::Ref<eng::ui::Label> _snackBarText;
@@ -78,8 +77,7 @@ public:
     void Display(SnackBarId snackBarId);
 
     void Awake() override;
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     eng::Ref<SnackBar> _snackBar;
 };

@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
@@ -362,34 +362,19 @@ void TutorialPanelManager::_UpdatePage() {
     ChangeActiveArrows(static_cast<int>(m_pBtnList.size()), m_iPageNum);
 }
 
-void TutorialPanelManager::ReadLayout(const eng::Properties& props) {
-    props.Read("imageItemPrefab", _imageItemPrefab);
-    props.Read("pageButtonItemPrefab", _pageButtonItemPrefab);
-    props.Read("pageButtonListObject", _pageButtonListObject);
-    props.Read("scrollPanel", _scrollPanel);
-    props.Read("scrollGridObject", _scrollGridObject);
-    props.Read("closeButton", _closeButton);
-    props.Read("nextMenuButton", _nextMenuButton);
-    props.Read("backMenuButton", _backMenuButton);
-    props.Read("movieButtonObject", _movieButtonObject);
-    props.Read("arrowsAnimatonObject", _arrowsAnimatonObject);
-    props.Read("leftArrowAnimatonObject", _leftArrowAnimatonObject);
-    props.Read("rightArrowAnimatonObject", _rightArrowAnimatonObject);
-}
-
-void TutorialPanelManager::RemapReferences(const eng::CloneMap& map) {
-    map.Remap(_imageItemPrefab);
-    map.Remap(_pageButtonItemPrefab);
-    map.Remap(_pageButtonListObject);
-    map.Remap(_scrollPanel);
-    map.Remap(_scrollGridObject);
-    map.Remap(_closeButton);
-    map.Remap(_nextMenuButton);
-    map.Remap(_backMenuButton);
-    map.Remap(_movieButtonObject);
-    map.Remap(_arrowsAnimatonObject);
-    map.Remap(_leftArrowAnimatonObject);
-    map.Remap(_rightArrowAnimatonObject);
+void TutorialPanelManager::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("imageItemPrefab", &TutorialPanelManager::_imageItemPrefab);
+    t.Ref("pageButtonItemPrefab", &TutorialPanelManager::_pageButtonItemPrefab);
+    t.Ref("pageButtonListObject", &TutorialPanelManager::_pageButtonListObject);
+    t.Ref("scrollPanel", &TutorialPanelManager::_scrollPanel);
+    t.Ref("scrollGridObject", &TutorialPanelManager::_scrollGridObject);
+    t.Ref("closeButton", &TutorialPanelManager::_closeButton);
+    t.Ref("nextMenuButton", &TutorialPanelManager::_nextMenuButton);
+    t.Ref("backMenuButton", &TutorialPanelManager::_backMenuButton);
+    t.Ref("movieButtonObject", &TutorialPanelManager::_movieButtonObject);
+    t.Ref("arrowsAnimatonObject", &TutorialPanelManager::_arrowsAnimatonObject);
+    t.Ref("leftArrowAnimatonObject", &TutorialPanelManager::_leftArrowAnimatonObject);
+    t.Ref("rightArrowAnimatonObject", &TutorialPanelManager::_rightArrowAnimatonObject);
 }
 
 }  // namespace Qel

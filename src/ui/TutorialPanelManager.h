@@ -95,8 +95,7 @@ public:
         urlOpener_ = std::move(opener);
     }
 
-    void ReadLayout(const eng::Properties& props) override;
-    void RemapReferences(const eng::CloneMap& map) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
     // Editor references.
     eng::Ref<eng::GameObject> _imageItemPrefab, _pageButtonItemPrefab, _pageButtonListObject;

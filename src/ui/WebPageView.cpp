@@ -4,7 +4,7 @@
 #include "engine/Camera.h"
 #include "engine/Display.h"
 #include "engine/GameObject.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 
@@ -13,8 +13,8 @@ namespace Qel {
 WebPageView::WebPageView() = default;
 WebPageView::~WebPageView() = default;
 
-void WebPageView::ReadLayout(const eng::Properties& props) {
-    props.Read("text", text_);
+void WebPageView::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("text", &WebPageView::text_);
 }
 
 void WebPageView::Init() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/PropertyTable.h"
 #include "engine/Ref.h"
 #include "platform/WebView.h"
 
@@ -38,7 +39,7 @@ public:
     platform::WebView* View() const { return view_.get(); }
     bool IsVisible() const { return view_ && view_->IsVisible(); }
 
-    void ReadLayout(const eng::Properties& props) override;
+    static void DescribeProperties(eng::PropertyTable& t);
     void Update() override;
 
 private:

@@ -1,6 +1,8 @@
 // The error dialog: buttons from the flag row and the settle rules, the message per code,
 // fades that keep the buttons dead, touch switched off while shown, and what each button does.
 #include "ApiTestSupport.h"
+#include "api/ApiComponents.h"
+#include "api/view/ApiViewComponents.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -190,6 +192,8 @@ namespace {
 // The dialog built from its layout: what a person sees and presses.
 TEST_F(ApiViewTest, LayoutShowsTextAndCaptionsAndButtonsAct) {
     eng::ui::RegisterUiComponents();
+    Qel::API::RegisterApiComponents();
+    Qel::API::View::RegisterApiViewComponents();
     eng::Destroy(view_->gameObject());
     h_.Step();
     auto* view = Qel::API::View::ApiView::CreateDefault();

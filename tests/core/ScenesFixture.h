@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreComponents.h"
 #include "core/CoreHooks.h"
 #include "core/scenes/SceneManager.h"
 #include "engine/ui/UiComponents.h"
@@ -26,6 +27,7 @@ class ScenesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::ui::RegisterUiComponents();
+        Qel::RegisterCoreComponents();
         Qel::CoreHooks::Reset();
         Qel::SceneManager::ResetForTests();
         auto& hooks = Qel::CoreHooks::Get();

@@ -6,7 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "support/EngineHarness.h"
@@ -27,22 +27,18 @@ public:
     std::vector<std::string> tags;
     bool awokeWithRefs = false;
 
-    void ReadLayout(const eng::Properties& p) override {
-        p.Read("grid", grid);
-        p.Read("hit", hit);
-        p.Read("parent", parentRef);
-        p.Read("title", title);
-        p.Read("count", count);
-        p.Read("ratio", ratio);
-        p.Read("flag", flag);
-        p.Read("size", size);
-        p.Read("tags", tags);
+    static void DescribeProperties(eng::PropertyTable& t) {
+        t.Ref("grid", &TestPanel::grid);
+        t.Ref("hit", &TestPanel::hit);
+        t.Ref("parent", &TestPanel::parentRef);
+        t.Value("title", &TestPanel::title);
+        t.Value("count", &TestPanel::count);
+        t.Value("ratio", &TestPanel::ratio);
+        t.Value("flag", &TestPanel::flag);
+        t.Value("size", &TestPanel::size);
+        t.Value("tags", &TestPanel::tags);
     }
     void Awake() override { awokeWithRefs = grid && hit; }
-    void RemapReferences(const eng::CloneMap& map) override {
-        map.Remap(grid);
-        map.Remap(hit);
-    }
 };
 
 constexpr const char* kPanel = R"({
@@ -125,24 +121,38 @@ TEST_F(Layouts, BadLayoutsNameTheFileAndThePlace) {
         std::vector<const char*> fragments;
     };
     const Case cases[] = {
-        {"not json", "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}", {"layouts/Bad.json", "line 3"}},
+        {"not json",
+         "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}",
+         {"layouts/Bad.json", "line 3"}},
         {"no objects", R"({"things": []})", {"layouts/Bad.json", "\"objects\""}},
-        {"unknown type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
-         {"layouts/Bad.json", "objects[0](A).children[0](B).components[0](Nope)", "unknown component type"}},
-        {"wrong property type", R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "count": "three"}]}]})",
+        {"unknown type",
+         R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+         {"layouts/Bad.json", "objects[0](A).children[0](B).components[0](Nope)",
+          "unknown component type"}},
+        {"wrong property type",
+         R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "count": "three"}]}]})",
          {"objects[0](A).components[0](TestPanel).count", "whole number"}},
-        {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "grid": {"ref": "No/Such"}}]}]})",
+        {"dangling reference",
+         R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "grid": {"ref": "No/Such"}}]}]})",
          {"components[0](TestPanel).grid", "\"No/Such\" names no object"}},
-        {"reference to the wrong component", R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "hit": {"ref": "."}}]}]})",
+        {"reference to the wrong component",
+         R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "hit": {"ref": "."}}]}]})",
          {"components[0](TestPanel).hit", "no component of the wanted type"}},
-        {"typo in an object key", R"({"objects": [{"name": "A", "postion": [1, 2]}]})",
+        {"typo in an object key",
+         R"({"objects": [{"name": "A", "postion": [1, 2]}]})",
          {"objects[0](A)", "unknown key \"postion\""}},
-        {"bad vector", R"({"objects": [{"name": "A", "position": [1]}]})", {"objects[0](A).position", "[x, y]"}},
-        {"missing name", R"({"objects": [{"name": "A", "children": [{"active": true}]}]})",
+        {"bad vector",
+         R"({"objects": [{"name": "A", "position": [1]}]})",
+         {"objects[0](A).position", "[x, y]"}},
+        {"missing name",
+         R"({"objects": [{"name": "A", "children": [{"active": true}]}]})",
          {"objects[0](A).children[0]()", "needs a \"name\""}},
-        {"missing template", R"({"objects": [{"name": "A", "template": "Prefab/Nowhere"}]})",
+        {"missing template",
+         R"({"objects": [{"name": "A", "template": "Prefab/Nowhere"}]})",
          {"objects[0](A).template", "layouts/Prefab/Nowhere.json: no such layout"}},
-        {"self-including template", R"({"objects": [{"name": "A", "template": "Bad"}]})", {"nest too deeply"}},
+        {"self-including template",
+         R"({"objects": [{"name": "A", "template": "Bad"}]})",
+         {"nest too deeply"}},
         {"root names a missing component",
          R"({"root": {"object": "A", "component": "TestPanel"}, "objects": [{"name": "A"}]})",
          {"root.component", "no component \"TestPanel\""}},
@@ -152,20 +162,28 @@ TEST_F(Layouts, BadLayoutsNameTheFileAndThePlace) {
         const size_t before = eng::Scenes::Active() ? eng::Scenes::Active()->Roots().size() : 0;
         eng::LayoutResult r = eng::Layouts::Instantiate("Bad");
         ASSERT_FALSE(r.ok()) << c.name;
-        for (const char* f : c.fragments) EXPECT_NE(r.error.find(f), std::string::npos) << c.name << ": " << r.error;
+        for (const char* f : c.fragments)
+            EXPECT_NE(r.error.find(f), std::string::npos) << c.name << ": " << r.error;
         EXPECT_EQ(eng::Scenes::Active() ? eng::Scenes::Active()->Roots().size() : 0, before)
             << c.name << ": nothing is left behind";
     }
     // As a template it is logged, and the caller gets null.
     content.Write("layouts/Bad.json", R"({"objects": [{"name": "A"}, {"name": "B"}]})");
     EXPECT_EQ(eng::Instantiate("Bad"), nullptr);
-    EXPECT_TRUE(h.Log().Contains("layouts/Bad.json: a template has exactly one top object")) << h.Log().Joined();
+    EXPECT_TRUE(h.Log().Contains("layouts/Bad.json: a template has exactly one top object"))
+        << h.Log().Joined();
 }
 
-TEST_F(Layouts, UnusedPropertyIsAWarningNotAFailure) {
-    content.Write("layouts/Typo.json", R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "titel": "x"}]}]})");
-    EXPECT_TRUE(eng::Layouts::Instantiate("Typo").ok());
-    EXPECT_TRUE(h.Log().Contains("components[0](TestPanel): property \"titel\" is not used")) << h.Log().Joined();
+TEST_F(Layouts, APropertyMissingFromTheTableFailsTheLayout) {
+    // "titel" stands for a field a component reads but its table does not name.
+    content.Write(
+        "layouts/Typo.json",
+        R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "titel": "x"}]}]})");
+    eng::LayoutResult r = eng::Layouts::Instantiate("Typo");
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("components[0](TestPanel).titel: unknown property \"titel\""),
+              std::string::npos)
+        << r.error;
 }
 
 TEST_F(Layouts, CloneCopiesSettingsAndRemapsInnerReferences) {
@@ -184,7 +202,28 @@ TEST_F(Layouts, CloneCopiesSettingsAndRemapsInnerReferences) {
     EXPECT_NE(p->grid.Get(), panel->Find("Top/MonsterData/StarGrid"));
     EXPECT_EQ(p->hit.Get(), copy->Find("Top/Button")->GetComponent<eng::BoxCollider2D>());
     EXPECT_TRUE(p->awokeWithRefs) << "references are remapped before the copy wakes";
-    EXPECT_EQ(copy->Find("Top/Button")->GetComponent<eng::BoxCollider2D>()->Size(), (eng::Vec2{80, 30}));
+    EXPECT_EQ(copy->Find("Top/Button")->GetComponent<eng::BoxCollider2D>()->Size(),
+              (eng::Vec2{80, 30}));
+}
+
+struct Stranger : eng::Component {
+    int n = 0;
+};
+struct Borrower : eng::Component {
+    static void DescribeProperties(eng::PropertyTable& t) { t.Value("n", &Stranger::n); }
+};
+struct Twice : eng::Component {
+    int n = 0;
+    static void DescribeProperties(eng::PropertyTable& t) {
+        t.Value("n", &Twice::n);
+        t.Value("n", &Twice::n);
+    }
+};
+
+TEST(PropertyTables, UnsoundTablesAreRefusedAtRegistration) {
+    EXPECT_THROW(eng::ComponentRegistry::Register<Borrower>("Borrower"), std::logic_error);
+    EXPECT_THROW(eng::ComponentRegistry::Register<Twice>("Twice"), std::logic_error);
+    EXPECT_FALSE(eng::ComponentRegistry::IsRegistered("Borrower"));
 }
 
 TEST_F(Layouts, EmptySceneOfTheClientLoads) {

@@ -328,7 +328,6 @@ TEST_F(MenuInfoTest, SetPowerBeforeAnyStatusIsStoredDoesNotFail) {
 TEST_F(MenuInfoTest, TheRankTalksAboutTheExperienceLeftNeverBelowZero) {
     auto* texts = eng::GameObject::Create("Texts")->AddComponent<Qel::PuzzleTextResource>();
     ASSERT_TRUE(texts->Read());
-    Qel::RegisterMessageWindowComponents();
     auto* advice = Place("Prefab/UI/AdviceWindow")->GetComponent<Qel::PuzzleMessage>();
     ASSERT_NE(advice, nullptr);
     advice->Initialize(Qel::PuzzleMessage::WindowTypeGame);

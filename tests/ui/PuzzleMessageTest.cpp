@@ -24,7 +24,6 @@ class PuzzleMessageTest : public qeltest::SharedUiTest {
 protected:
     void SetUp() override {
         SharedUiTest::SetUp();
-        RegisterMessageWindowComponents();
         eng::GameObject* go = Place("Prefab/UI/AdviceWindow");
         ASSERT_NE(go, nullptr);
         advice = go->GetComponent<PuzzleMessage>();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "api/ApiHooks.h"
+#include "core/CoreComponents.h"
 #include "core/CoreHooks.h"
 #include "core/scenes/EscapeButtonManager.h"
 #include "core/scenes/InputManager.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override {
         eng::ui::RegisterUiComponents();
         Qel::RegisterSharedUiComponents();
+        Qel::RegisterCoreComponents();
         Qel::CoreHooks::Reset();
         Qel::MenuButton::isStaticEnableTouch = true;
         Qel::QelButton::isStaticEnable = true;

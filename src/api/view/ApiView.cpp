@@ -5,13 +5,11 @@
 #include "api/ResultBase.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Layout.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "masterdata/MasterCsvErrorCode.h"
 #include "masterdata/MasterCsvManager.h"
 
 namespace Qel::API::View {
-
-ENG_REGISTER_COMPONENT(ApiView, "ApiView");
 
 ApiView* ApiView::CreateDefault() {
     if (ApiView* existing = Instance()) return existing;
@@ -57,8 +55,8 @@ void ApiView::Awake() {
     eng::DontDestroyOnLoad(root);
 }
 
-void ApiView::ReadLayout(const eng::Properties& props) {
-    props.Read("dialog", _dialog);
+void ApiView::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("dialog", &ApiView::_dialog);
 }
 
 ApiViewDialog* ApiView::Dialog() {

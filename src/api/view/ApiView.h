@@ -49,7 +49,7 @@ public:
     ApiViewDialog* Dialog();
 
     void Awake() override;
-    void ReadLayout(const eng::Properties& props) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
 private:
     void Open(const Response::ResultBase* resultBase);

@@ -7,14 +7,12 @@
 #include "core/savedata/GameUrlInfo.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 
 namespace Qel::API::View {
-
-ENG_REGISTER_COMPONENT(ApiViewDialog, "ApiViewDialog");
 
 using BT = ApiViewDialog::ButtonType;
 
@@ -39,12 +37,12 @@ std::string ApiViewDialog::Caption(ButtonType type) {
     }
 }
 
-void ApiViewDialog::ReadLayout(const eng::Properties& props) {
-    props.Read("group", _group);
-    props.Read("dialogText", _dialogText);
-    props.Read("dialogButtonLeft", _dialogButtonLeft);
-    props.Read("dialogButtonRight", _dialogButtonRight);
-    props.Read("body", _body);
+void ApiViewDialog::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("group", &ApiViewDialog::_group);
+    t.Ref("dialogText", &ApiViewDialog::_dialogText);
+    t.Ref("dialogButtonLeft", &ApiViewDialog::_dialogButtonLeft);
+    t.Ref("dialogButtonRight", &ApiViewDialog::_dialogButtonRight);
+    t.Ref("body", &ApiViewDialog::_body);
 }
 
 void ApiViewDialog::SetObjectShown(bool shown) {

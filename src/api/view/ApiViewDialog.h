@@ -79,7 +79,7 @@ public:
     ButtonType RightType() const { return _displayButtonRightType; }
 
     void Update() override;
-    void ReadLayout(const eng::Properties& props) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
 private:
     void ApplyButton(eng::Ref<eng::ui::Button>& button, ButtonType type);

@@ -4,13 +4,11 @@
 
 #include "core/assets/ResourcesLoadManager.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/Texture.h"
 
 namespace Qel {
-
-ENG_REGISTER_COMPONENT(AnimTextureInfo, "AnimTextureInfo");
 
 AnimTextureInfo::AnimTextureInfo(const std::string& pass, SheetNumbers n) {
     if (auto bytes = ResourcesLoadManager::FileLoad(pass))
@@ -32,14 +30,16 @@ void AnimTextureInfo::Initialize() {
                         static_cast<float>(AnimeTex->Height())};
 }
 
-void AnimTextureInfo::ReadLayout(const eng::Properties& props) {
-    props.Read("AnimSpeed", AnimSpeed);
-    props.Read("MaxIndex", MaxIndex);
-    props.Read("HVNum", HVNum);
-    props.Read("TexSize", TexSize);
-    std::string texture;
-    props.Read("AnimeTex", texture);
-    if (!texture.empty()) AnimeTex = eng::Assets::LoadTexture(texture);
+void AnimTextureInfo::DescribeProperties(eng::PropertyTable& t) {
+    t.Value("AnimSpeed", &AnimTextureInfo::AnimSpeed);
+    t.Value("MaxIndex", &AnimTextureInfo::MaxIndex);
+    t.Value("HVNum", &AnimTextureInfo::HVNum);
+    t.Value("TexSize", &AnimTextureInfo::TexSize);
+    t.LayoutOnly<AnimTextureInfo, std::string>(
+        "AnimeTex", [](AnimTextureInfo& info, const std::string& path) {
+            if (!path.empty()) info.AnimeTex = eng::Assets::LoadTexture(path);
+        });
+    t.CloneOnly(&AnimTextureInfo::AnimeTex);
 }
 
 }  // namespace Qel

@@ -38,7 +38,7 @@ public:
     eng::Vec2 GetTerritorySize() const { return m_VTerritory; }
     eng::Vec2 GetHVNum() const { return HVNum; }
 
-    void ReadLayout(const eng::Properties& props) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 };
 
 }  // namespace Qel

@@ -24,8 +24,6 @@
 
 namespace Qel {
 
-ENG_REGISTER_COMPONENT(AssetBundleManager, "AssetBundleManager");
-
 using platform::BundleArchive;
 using platform::BundleManifest;
 

@@ -5,16 +5,19 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/Atlas.h"
 
-ENG_REGISTER_COMPONENT(UIAtlasObject, "UIAtlasObject");
-ENG_REGISTER_COMPONENT(AtlasManager, "AtlasManager");
-
-void UIAtlasObject::ReadLayout(const eng::Properties& props) {
-    props.Read("atlas", atlasPath);
-    if (!atlasPath.empty()) atlas = eng::Assets::LoadAtlas(atlasPath);
+void UIAtlasObject::DescribeProperties(eng::PropertyTable& t) {
+    t.LayoutOnly<UIAtlasObject, std::string>("atlas",
+                                             [](UIAtlasObject& o, const std::string& path) {
+                                                 o.atlasPath = path;
+                                                 if (!path.empty())
+                                                     o.atlas = eng::Assets::LoadAtlas(path);
+                                             });
+    t.CloneOnly(&UIAtlasObject::atlasPath);
+    t.CloneOnly(&UIAtlasObject::atlas);
 }
 
 AtlasManager* AtlasManager::Instance() {

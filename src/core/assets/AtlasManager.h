@@ -22,7 +22,7 @@ class UIAtlasObject : public eng::Component {
 public:
     std::string atlasPath;
     std::shared_ptr<eng::Atlas> atlas;
-    void ReadLayout(const eng::Properties& props) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 };
 
 class AtlasManager : public eng::Component {

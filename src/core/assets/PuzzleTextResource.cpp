@@ -19,8 +19,6 @@ const std::string kEmpty;
 
 }  // namespace
 
-ENG_REGISTER_COMPONENT(PuzzleTextResource, "PuzzleTextResource");
-
 PuzzleTextResource* PuzzleTextResource::Instance() {
     return FindInstance(Slot(), "PuzzleTextResource");
 }

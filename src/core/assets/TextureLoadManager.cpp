@@ -13,8 +13,6 @@
 
 namespace Qel {
 
-ENG_REGISTER_COMPONENT(TextureLoadManager, "TextureLoadManager");
-
 namespace {
 // The routine holds its load, so emptying a load list never frees a load that is running.
 eng::Routine KeepLoading(std::shared_ptr<ResourcesLoadInfo> info, std::string path) {

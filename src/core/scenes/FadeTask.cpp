@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Time.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
@@ -18,9 +18,6 @@
 #include "ui/anim/SpriteAnimationClass.h"
 
 namespace Qel {
-
-ENG_REGISTER_COMPONENT(FadeObject, "FadeObject");
-ENG_REGISTER_COMPONENT(FadeTask, "FadeTask");
 
 namespace {
 
@@ -56,13 +53,13 @@ float FrameMs() {
 
 }  // namespace
 
-void FadeObject::ReadLayout(const eng::Properties& props) {
-    props.Read("Window", Window);
-    props.Read("NowLoading", NowLoading);
-    props.Read("Connecting", Connecting);
-    props.Read("MaouSprite", MaouSprite);
-    props.Read("MaouMask", MaouMask);
-    props.Read("CircleObj", CircleObj);
+void FadeObject::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("Window", &FadeObject::Window);
+    t.Ref("NowLoading", &FadeObject::NowLoading);
+    t.Ref("Connecting", &FadeObject::Connecting);
+    t.Ref("MaouSprite", &FadeObject::MaouSprite);
+    t.Ref("MaouMask", &FadeObject::MaouMask);
+    t.Ref("CircleObj", &FadeObject::CircleObj);
 }
 
 FadeTask::FadeTask() = default;

@@ -35,7 +35,7 @@ public:
     eng::Ref<eng::ui::Sprite> MaouMask;
     eng::Ref<eng::ui::TextureWidget> CircleObj;
 
-    void ReadLayout(const eng::Properties& props) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 };
 
 enum class WaitSpriteType { None = 0, NowLoading = 1, Connecting = 2 };

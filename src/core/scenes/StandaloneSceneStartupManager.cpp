@@ -24,13 +24,11 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
-
-ENG_REGISTER_COMPONENT(Qel::StandaloneSceneStartupManager, "StandaloneSceneStartupManager");
 
 namespace {
 struct PuzzleDataState {
@@ -140,11 +138,11 @@ void StandaloneSceneStartupManager::ResetForTests() {
     isLoading = false;
 }
 
-void StandaloneSceneStartupManager::ReadLayout(const eng::Properties& props) {
-    props.Read("globalInstance", _globalInstanceTemplate);
-    props.Read("sceneButtonCanvasObj", _sceneButtonCanvasObj);
-    props.Read("sceneButton", _sceneButton);
-    props.Read("sceneButtonSpacing", _sceneButtonSpacing);
+void StandaloneSceneStartupManager::DescribeProperties(eng::PropertyTable& t) {
+    t.Value("globalInstance", &StandaloneSceneStartupManager::_globalInstanceTemplate);
+    t.Ref("sceneButtonCanvasObj", &StandaloneSceneStartupManager::_sceneButtonCanvasObj);
+    t.Ref("sceneButton", &StandaloneSceneStartupManager::_sceneButton);
+    t.Value("sceneButtonSpacing", &StandaloneSceneStartupManager::_sceneButtonSpacing);
 }
 
 bool StandaloneSceneStartupManager::CreateGlobalInstance(const std::string& templatePath) {

@@ -117,7 +117,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void ReadLayout(const eng::Properties& props) override;
+    static void DescribeProperties(eng::PropertyTable& t);
 
 private:
     eng::Routine StartRoutine();

@@ -11,8 +11,6 @@
 #include "engine/Time.h"
 #include "engine/ui/Sprite.h"
 
-ENG_REGISTER_COMPONENT(TouchIconManager, "TouchIconManager");
-
 namespace {
 
 std::unique_ptr<Qel::AnimationProc> Swing(float from, float to) {

@@ -19,7 +19,7 @@ public:
     bool blurFallbackMask = false;  // force the dark mask (cheap devices, tests)
     Color maskColor{0, 0, 0, 0.6f};
 
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 };
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Time.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/Widget.h"
@@ -266,10 +266,10 @@ void ClipPlayer::Update() {
     Advance(Time::DeltaTime());
 }
 
-void ClipPlayer::ReadLayout(const Properties& props) {
-    props.Read("clips", clipsPath);
-    props.Read("playOnStart", playOnStart);
-    props.Read("speed", speed);
+void ClipPlayer::DescribeProperties(PropertyTable& t) {
+    t.Value("clips", &ClipPlayer::clipsPath);
+    t.Value("playOnStart", &ClipPlayer::playOnStart);
+    t.Value("speed", &ClipPlayer::speed);
 }
 
 ClipPlayer* StateGraph::Player() const {
@@ -326,24 +326,34 @@ void StateGraph::LateUpdate() {
     triggers_.clear();
 }
 
-void StateGraph::ReadLayout(const Properties& props) {
-    props.Read("initialState", initialState);
-    if (const auto* s = props.Raw("states"); s && s->is_object()) {
-        for (auto it = s->begin(); it != s->end(); ++it)
-            if (it->is_string()) states.emplace_back(it.key(), it->get<std::string>());
-    }
-    if (const auto* ts = props.Raw("transitions"); ts && ts->is_array()) {
-        for (const auto& t : *ts) {
-            if (!t.is_object()) continue;
-            GraphTransition g;
-            g.from = t.value("from", std::string());
-            g.to = t.value("to", std::string());
-            g.trigger = t.value("trigger", std::string());
-            if (t.contains("bool") && t["bool"].is_boolean()) g.whenBool = t["bool"].get<bool>();
-            g.onEnd = t.value("onEnd", false);
-            transitions.push_back(std::move(g));
-        }
-    }
+void StateGraph::DescribeProperties(PropertyTable& t) {
+    t.Value("initialState", &StateGraph::initialState);
+    t.Value("states", &StateGraph::states,
+            [](const nlohmann::json& s, auto& out) -> std::optional<std::string> {
+                if (!s.is_object()) return "expected {\"state\": \"clip\", ...}";
+                out.clear();
+                for (auto it = s.begin(); it != s.end(); ++it)
+                    if (it->is_string()) out.emplace_back(it.key(), it->get<std::string>());
+                return std::nullopt;
+            });
+    t.Value("transitions", &StateGraph::transitions,
+            [](const nlohmann::json& ts,
+               std::vector<GraphTransition>& out) -> std::optional<std::string> {
+                if (!ts.is_array()) return "expected a list of transitions";
+                out.clear();
+                for (const auto& tr : ts) {
+                    if (!tr.is_object()) continue;
+                    GraphTransition g;
+                    g.from = tr.value("from", std::string());
+                    g.to = tr.value("to", std::string());
+                    g.trigger = tr.value("trigger", std::string());
+                    if (tr.contains("bool") && tr["bool"].is_boolean())
+                        g.whenBool = tr["bool"].get<bool>();
+                    g.onEnd = tr.value("onEnd", false);
+                    out.push_back(std::move(g));
+                }
+                return std::nullopt;
+            });
 }
 
 }  // namespace eng::ui

@@ -87,7 +87,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     void Apply(const AnimationClip& clip, float t);
@@ -125,7 +125,7 @@ public:
 
     void Start() override;
     void LateUpdate() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     ClipPlayer* Player() const;

@@ -5,7 +5,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/LayoutValues.h"
 #include "engine/ui/SceneDrawer.h"
 #include "engine/ui/Sprite.h"
@@ -36,12 +36,12 @@ void Button::OnClick() {
     if (isEnabled_) onClick();
 }
 
-void Button::ReadLayout(const Properties& props) {
-    props.Read("target", target);
-    props.Read("normal", normal);
-    props.Read("pressed", pressed);
-    props.Read("disabled", disabled);
-    props.Read("isEnabled", isEnabled_);
+void Button::DescribeProperties(PropertyTable& t) {
+    t.Ref("target", &Button::target);
+    t.Value("normal", &Button::normal);
+    t.Value("pressed", &Button::pressed);
+    t.Value("disabled", &Button::disabled);
+    t.Value("isEnabled", &Button::isEnabled_);
 }
 
 void Toggle::Start() {
@@ -74,11 +74,11 @@ void Toggle::OnClick() {
     SetValue(!value_);
 }
 
-void Toggle::ReadLayout(const Properties& props) {
-    props.Read("group", group);
-    props.Read("optionCanBeNone", optionCanBeNone);
-    props.Read("checkmark", checkmark);
-    props.Read("value", value_);
+void Toggle::DescribeProperties(PropertyTable& t) {
+    t.Value("group", &Toggle::group);
+    t.Value("optionCanBeNone", &Toggle::optionCanBeNone);
+    t.Ref("checkmark", &Toggle::checkmark);
+    t.Value("value", &Toggle::value_);
 }
 
 void ProgressBar::Start() {
@@ -105,11 +105,15 @@ void ProgressBar::Apply() {
     }
 }
 
-void ProgressBar::ReadLayout(const Properties& props) {
-    props.Read("foreground", foreground);
-    props.Read("fullWidth", fullWidth);
-    props.Read("value", value_);
-    value_ = std::clamp(value_, 0.f, 1.f);
+void ProgressBar::DescribeProperties(PropertyTable& t) {
+    t.Ref("foreground", &ProgressBar::foreground);
+    t.Value("fullWidth", &ProgressBar::fullWidth);
+    t.Value("value", &ProgressBar::value_,
+            [](const nlohmann::json& v, float& out) -> std::optional<std::string> {
+                if (auto err = FromLayout(v, out)) return err;
+                out = std::clamp(out, 0.f, 1.f);
+                return std::nullopt;
+            });
 }
 
 void Slider::OnPress(bool down) {

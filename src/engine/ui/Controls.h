@@ -29,7 +29,7 @@ public:
     void Start() override;
     void OnPress(bool down) override;
     void OnClick() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     Widget* Target();
@@ -51,7 +51,7 @@ public:
 
     void Start() override;
     void OnClick() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     void Apply(bool value, bool notify);
@@ -68,7 +68,7 @@ public:
     void SetValue(float value);  // clamped to 0..1
 
     void Start() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 protected:
     void Apply();

@@ -2,7 +2,7 @@
 
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/SoftwareKeyboard.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -67,12 +67,12 @@ void PopupList::Close() {
     list_.Reset();
 }
 
-void PopupList::ReadLayout(const Properties& props) {
-    props.Read("items", items);
-    props.Read("value", value_);
-    props.Read("itemHeight", itemHeight);
-    props.Read("itemWidth", itemWidth);
-    props.Read("fontSize", fontSize);
+void PopupList::DescribeProperties(PropertyTable& t) {
+    t.Value("items", &PopupList::items);
+    t.Value("value", &PopupList::value_);
+    t.Value("itemHeight", &PopupList::itemHeight);
+    t.Value("itemWidth", &PopupList::itemWidth);
+    t.Value("fontSize", &PopupList::fontSize);
 }
 
 void TextInput::SetValue(const std::string& v) {
@@ -115,12 +115,12 @@ void TextInput::Update() {
     }
 }
 
-void TextInput::ReadLayout(const Properties& props) {
-    props.Read("numberPad", numberPad);
-    props.Read("secure", secure);
-    props.Read("characterLimit", characterLimit);
-    props.Read("placeholder", placeholder);
-    props.Read("value", value_);
+void TextInput::DescribeProperties(PropertyTable& t) {
+    t.Value("numberPad", &TextInput::numberPad);
+    t.Value("secure", &TextInput::secure);
+    t.Value("characterLimit", &TextInput::characterLimit);
+    t.Value("placeholder", &TextInput::placeholder);
+    t.Value("value", &TextInput::value_);
 }
 
 }  // namespace eng::ui

@@ -37,7 +37,7 @@ public:
     void Start() override;
     void OnClick() override;
     void OnDisable() override { Close(); }
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     std::string value_;
@@ -59,7 +59,7 @@ public:
     void Start() override { Show(value_); }
     void Update() override;
     void OnClick() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     void Show(const std::string& text);

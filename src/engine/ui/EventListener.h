@@ -61,6 +61,7 @@ public:
     void OnDrag(Vec2 delta) override { onDrag(Owner(), delta); }
     void OnDragEnd() override { onDragEnd(Owner()); }
     bool HandlesDrag() const override { return catchDrags; }
+    static void DescribeProperties(PropertyTable& t);
 };
 
 }  // namespace eng::ui

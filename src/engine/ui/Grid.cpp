@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/LayoutValues.h"
 #include "engine/ui/Widget.h"
 
@@ -37,18 +37,14 @@ void Grid::Update() {
     if (repositionNow) Reposition();
 }
 
-void Grid::ReadLayout(const Properties& props) {
-    if (const auto* a = props.Raw("arrangement")) {
-        if (auto err = EnumFromLayout(
-                *a, arrangement,
-                {{"Horizontal", Arrangement::Horizontal}, {"Vertical", Arrangement::Vertical}})) {
-            props.Fail("arrangement", *err);
-        }
-    }
-    props.Read("maxPerLine", maxPerLine);
-    props.Read("cellWidth", cellWidth);
-    props.Read("cellHeight", cellHeight);
-    props.Read("hideInactive", hideInactive);
+void Grid::DescribeProperties(PropertyTable& t) {
+    t.Value("arrangement", &Grid::arrangement,
+            ByName<Arrangement>(
+                {{"Horizontal", Arrangement::Horizontal}, {"Vertical", Arrangement::Vertical}}));
+    t.Value("maxPerLine", &Grid::maxPerLine);
+    t.Value("cellWidth", &Grid::cellWidth);
+    t.Value("cellHeight", &Grid::cellHeight);
+    t.Value("hideInactive", &Grid::hideInactive);
 }
 
 void Table::Reposition() {
@@ -85,10 +81,10 @@ void Table::Update() {
     if (repositionNow) Reposition();
 }
 
-void Table::ReadLayout(const Properties& props) {
-    props.Read("columns", columns);
-    props.Read("padding", padding);
-    props.Read("hideInactive", hideInactive);
+void Table::DescribeProperties(PropertyTable& t) {
+    t.Value("columns", &Table::columns);
+    t.Value("padding", &Table::padding);
+    t.Value("hideInactive", &Table::hideInactive);
 }
 
 }  // namespace eng::ui

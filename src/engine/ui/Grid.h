@@ -24,7 +24,7 @@ public:
 
     void Start() override { Reposition(); }
     void Update() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 };
 
 class Table : public Component {
@@ -37,7 +37,7 @@ public:
     void Reposition();
     void Start() override { Reposition(); }
     void Update() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 };
 
 }  // namespace eng::ui

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/LayoutValues.h"
@@ -138,23 +138,20 @@ void Label::Fill(std::vector<WidgetMesh>& out) {
     }
 }
 
-void Label::ReadLayout(const Properties& props) {
-    Widget::ReadLayout(props);
-    props.Read("text", text_);
-    props.Read("font", fontPath_);
-    props.Read("fontSize", fontSize_);
-    props.Read("lineSpacing", lineSpacing_);
-    props.Read("maxWidth", maxWidth_);
-    props.Read("maxLines", maxLines_);
-    if (const auto* a = props.Raw("alignment")) {
-        if (auto err = EnumFromLayout(*a, alignment_,
-                                      {{"Left", TextAlignment::Left},
-                                       {"Center", TextAlignment::Center},
-                                       {"Right", TextAlignment::Right}})) {
-            props.Fail("alignment", *err);
-        }
-    }
-    dirty_ = true;
+void Label::DescribeProperties(PropertyTable& t) {
+    Widget::DescribeProperties(t);
+    t.Value("text", &Label::text_);
+    t.Value("font", &Label::fontPath_);
+    t.Value("fontSize", &Label::fontSize_);
+    t.Value("lineSpacing", &Label::lineSpacing_);
+    t.Value("maxWidth", &Label::maxWidth_);
+    t.Value("maxLines", &Label::maxLines_);
+    t.Value("alignment", &Label::alignment_,
+            ByName<TextAlignment>({{"Left", TextAlignment::Left},
+                                   {"Center", TextAlignment::Center},
+                                   {"Right", TextAlignment::Right}}));
+    // A screen's line-break rule (the hyphenation of names) is kept by copies.
+    t.CloneOnly(&Label::rule_);
 }
 
 }  // namespace eng::ui

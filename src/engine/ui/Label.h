@@ -48,7 +48,7 @@ public:
 
     void MakePixelPerfect() override;
     void Fill(std::vector<WidgetMesh>& out) override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     void Relayout();

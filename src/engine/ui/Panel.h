@@ -15,7 +15,6 @@ namespace eng::ui {
 class Panel : public Component {
 public:
     Panel();
-    Panel(const Panel& other);
 
     float depth = 0.f;
     float alpha = 1.f;
@@ -42,7 +41,7 @@ public:
     std::optional<std::pair<Vec3, Vec3>> WorldClip() const;
     uint64_t CreationOrder() const { return order_; }
 
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     uint64_t order_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/ui/Atlas.h"
@@ -62,21 +62,21 @@ void ParticleEmitter::Fill(std::vector<WidgetMesh>& out) {
     out.push_back(std::move(mesh));
 }
 
-void ParticleEmitter::ReadLayout(const Properties& props) {
-    Sprite::ReadLayout(props);
-    props.Read("rate", rate);
-    props.Read("burstOnStart", burstOnStart);
-    props.Read("lifetime", lifetime);
-    props.Read("speedMin", speedMin);
-    props.Read("speedMax", speedMax);
-    props.Read("angle", angle);
-    props.Read("spread", spread);
-    props.Read("gravity", gravity);
-    props.Read("startSize", startSize);
-    props.Read("endSize", endSize);
-    props.Read("startColor", startColor);
-    props.Read("endColor", endColor);
-    props.Read("maxParticles", maxParticles);
+void ParticleEmitter::DescribeProperties(PropertyTable& t) {
+    Sprite::DescribeProperties(t);
+    t.Value("rate", &ParticleEmitter::rate);
+    t.Value("burstOnStart", &ParticleEmitter::burstOnStart);
+    t.Value("lifetime", &ParticleEmitter::lifetime);
+    t.Value("speedMin", &ParticleEmitter::speedMin);
+    t.Value("speedMax", &ParticleEmitter::speedMax);
+    t.Value("angle", &ParticleEmitter::angle);
+    t.Value("spread", &ParticleEmitter::spread);
+    t.Value("gravity", &ParticleEmitter::gravity);
+    t.Value("startSize", &ParticleEmitter::startSize);
+    t.Value("endSize", &ParticleEmitter::endSize);
+    t.Value("startColor", &ParticleEmitter::startColor);
+    t.Value("endColor", &ParticleEmitter::endColor);
+    t.Value("maxParticles", &ParticleEmitter::maxParticles);
 }
 
 }  // namespace eng::ui

@@ -30,7 +30,7 @@ public:
     void Start() override;
     void Update() override;
     void Fill(std::vector<WidgetMesh>& out) override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     struct Particle {

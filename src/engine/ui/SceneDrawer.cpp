@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/DebugOverlay.h"
@@ -21,20 +21,16 @@
 
 namespace eng {
 
-void CameraView::ReadLayout(const Properties& props) {
-    if (const auto* c = props.Raw("clearFlags")) {
-        if (auto err = EnumFromLayout(*c, clearFlags,
-                                      {{"SolidColor", ClearFlags::SolidColor},
-                                       {"Depth", ClearFlags::Depth},
-                                       {"Nothing", ClearFlags::Nothing}})) {
-            props.Fail("clearFlags", *err);
-        }
-    }
-    props.Read("background", background);
-    props.Read("blur", blur);
-    props.Read("blurRadius", blurRadius);
-    props.Read("blurFallbackMask", blurFallbackMask);
-    props.Read("maskColor", maskColor);
+void CameraView::DescribeProperties(PropertyTable& t) {
+    t.Value("clearFlags", &CameraView::clearFlags,
+            ByName<ClearFlags>({{"SolidColor", ClearFlags::SolidColor},
+                                {"Depth", ClearFlags::Depth},
+                                {"Nothing", ClearFlags::Nothing}}));
+    t.Value("background", &CameraView::background);
+    t.Value("blur", &CameraView::blur);
+    t.Value("blurRadius", &CameraView::blurRadius);
+    t.Value("blurFallbackMask", &CameraView::blurFallbackMask);
+    t.Value("maskColor", &CameraView::maskColor);
 }
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/LayoutValues.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -200,18 +200,14 @@ void ScrollView::LateUpdate() {
     wasMoving_ = moving;
 }
 
-void ScrollView::ReadLayout(const Properties& props) {
-    if (const auto* m = props.Raw("movement")) {
-        if (auto err = EnumFromLayout(*m, movement,
-                                      {{"Horizontal", ScrollMovement::Horizontal},
-                                       {"Vertical", ScrollMovement::Vertical}})) {
-            props.Fail("movement", *err);
-        }
-    }
-    props.Read("dragEnabled", dragEnabled);
-    props.Read("momentumDamping", momentumDamping);
-    props.Read("springStrength", springStrength);
-    props.Read("restrictWithinPanel", restrictWithinPanel);
+void ScrollView::DescribeProperties(PropertyTable& t) {
+    t.Value("movement", &ScrollView::movement,
+            ByName<ScrollMovement>({{"Horizontal", ScrollMovement::Horizontal},
+                                    {"Vertical", ScrollMovement::Vertical}}));
+    t.Value("dragEnabled", &ScrollView::dragEnabled);
+    t.Value("momentumDamping", &ScrollView::momentumDamping);
+    t.Value("springStrength", &ScrollView::springStrength);
+    t.Value("restrictWithinPanel", &ScrollView::restrictWithinPanel);
 }
 
 void ScrollBar::LateUpdate() {
@@ -238,10 +234,10 @@ void ScrollBar::LateUpdate() {
     }
 }
 
-void ScrollBar::ReadLayout(const Properties& props) {
-    props.Read("scrollView", scrollView);
-    props.Read("thumb", thumb);
-    props.Read("trackLength", trackLength);
+void ScrollBar::DescribeProperties(PropertyTable& t) {
+    t.Ref("scrollView", &ScrollBar::scrollView);
+    t.Ref("thumb", &ScrollBar::thumb);
+    t.Value("trackLength", &ScrollBar::trackLength);
 }
 
 GameObject* CenterOnChild::Content() const {
@@ -304,8 +300,8 @@ void CenterOnChild::CenterOnItem(int index) {
     }
 }
 
-void CenterOnChild::ReadLayout(const Properties& props) {
-    props.Read("content", content);
+void CenterOnChild::DescribeProperties(PropertyTable& t) {
+    t.Ref("content", &CenterOnChild::content);
 }
 
 }  // namespace eng::ui

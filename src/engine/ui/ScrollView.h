@@ -60,7 +60,7 @@ public:
     void OnDrag(Vec2 delta) override;
     void OnDragEnd() override;
     bool HandlesDrag() const override { return dragEnabled; }
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     Panel* GetPanel() const;
@@ -84,7 +84,7 @@ public:
     float Value() const { return value_; }
     float Size() const { return size_; }
     void LateUpdate() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     float value_ = 0.f;
@@ -104,7 +104,7 @@ public:
     void Recenter();
 
     void Start() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     GameObject* Content() const;

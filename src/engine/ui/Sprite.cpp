@@ -1,6 +1,6 @@
 #include "engine/ui/Sprite.h"
 
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/LayoutValues.h"
@@ -59,33 +59,28 @@ void Sprite::Fill(std::vector<WidgetMesh>& out) {
     out.push_back(std::move(mesh));
 }
 
-void Sprite::ReadLayout(const Properties& props) {
-    Widget::ReadLayout(props);
-    std::string atlas;
-    props.Read("atlas", atlas);
-    if (!atlas.empty()) SetAtlas(atlas);
-    props.Read("sprite", spriteName_);
+void Sprite::DescribeProperties(PropertyTable& t) {
+    Widget::DescribeProperties(t);
+    t.LayoutOnly<Sprite, std::string>("atlas", [](Sprite& s, const std::string& path) {
+        if (!path.empty()) s.SetAtlas(path);
+    });
+    // An atlas handed over in code has no path to load it again from.
+    t.CloneOnly(&Sprite::atlas_);
+    t.CloneOnly(&Sprite::atlasPath_);
+    t.Value("sprite", &Sprite::spriteName_);
     // "type" names the component in a layout, so the kind of sprite has its own key.
-    if (const auto* t = props.Raw("spriteType")) {
-        if (auto err = EnumFromLayout(*t, type,
-                                      {{"Simple", SpriteType::Simple},
-                                       {"Sliced", SpriteType::Sliced},
-                                       {"Filled", SpriteType::Filled}})) {
-            props.Fail("spriteType", *err);
-        }
-    }
-    if (const auto* d = props.Raw("fillDirection")) {
-        if (auto err = EnumFromLayout(*d, fillDirection,
-                                      {{"Horizontal", FillDirection::Horizontal},
-                                       {"Vertical", FillDirection::Vertical}})) {
-            props.Fail("fillDirection", *err);
-        }
-    }
-    props.Read("fillAmount", fillAmount);
-    props.Read("invertFill", invertFill);
-    bool pixelPerfect = false;
-    props.Read("pixelPerfect", pixelPerfect);
-    if (pixelPerfect) MakePixelPerfect();
+    t.Value("spriteType", &Sprite::type,
+            ByName<SpriteType>({{"Simple", SpriteType::Simple},
+                                {"Sliced", SpriteType::Sliced},
+                                {"Filled", SpriteType::Filled}}));
+    t.Value("fillDirection", &Sprite::fillDirection,
+            ByName<FillDirection>({{"Horizontal", FillDirection::Horizontal},
+                                   {"Vertical", FillDirection::Vertical}}));
+    t.Value("fillAmount", &Sprite::fillAmount);
+    t.Value("invertFill", &Sprite::invertFill);
+    t.LayoutOnly<Sprite, bool>("pixelPerfect", [](Sprite& s, const bool& on) {
+        if (on) s.MakePixelPerfect();
+    });
 }
 
 void TextureWidget::SetTexture(const std::string& path) {
@@ -109,17 +104,26 @@ void TextureWidget::Fill(std::vector<WidgetMesh>& out) {
     out.push_back(std::move(mesh));
 }
 
-void TextureWidget::ReadLayout(const Properties& props) {
-    Widget::ReadLayout(props);
-    std::string path;
-    props.Read("texture", path);
-    if (!path.empty()) SetTexture(path);
-    std::vector<float> uv;
-    props.Read("uvRect", uv);
-    if (uv.size() == 4) uvRect = {uv[0], uv[1], uv[2], uv[3]};
-    bool pixelPerfect = false;
-    props.Read("pixelPerfect", pixelPerfect);
-    if (pixelPerfect) MakePixelPerfect();
+void TextureWidget::DescribeProperties(PropertyTable& t) {
+    Widget::DescribeProperties(t);
+    t.LayoutOnly<TextureWidget, std::string>("texture",
+                                             [](TextureWidget& w, const std::string& path) {
+                                                 if (!path.empty()) w.SetTexture(path);
+                                             });
+    t.CloneOnly(&TextureWidget::texture_);
+    t.Value("uvRect", &TextureWidget::uvRect,
+            [](const nlohmann::json& v, RectF& out) -> std::optional<std::string> {
+                if (!v.is_array() || v.size() != 4) return "expected [x, y, width, height]";
+                float f[4];
+                for (size_t i = 0; i < 4; ++i) {
+                    if (auto err = FromLayout(v[i], f[i])) return err;
+                }
+                out = {f[0], f[1], f[2], f[3]};
+                return std::nullopt;
+            });
+    t.LayoutOnly<TextureWidget, bool>("pixelPerfect", [](TextureWidget& w, const bool& on) {
+        if (on) w.MakePixelPerfect();
+    });
 }
 
 }  // namespace eng::ui

@@ -36,7 +36,7 @@ public:
 
     void MakePixelPerfect() override;
     void Fill(std::vector<WidgetMesh>& out) override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     std::shared_ptr<Atlas> atlas_;
@@ -55,7 +55,7 @@ public:
 
     void MakePixelPerfect() override;
     void Fill(std::vector<WidgetMesh>& out) override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     std::shared_ptr<Texture> texture_;

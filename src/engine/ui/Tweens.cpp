@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/Time.h"
 #include "engine/ui/LayoutValues.h"
 #include "engine/ui/Panel.h"
@@ -48,27 +48,21 @@ void Tweener::Update() {
     Advance(ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
-void Tweener::ReadLayout(const Properties& props) {
-    props.Read("duration", clock.duration);
-    props.Read("delay", clock.delay);
-    props.Read("ignoreTimeScale", ignoreTimeScale);
-    if (const auto* s = props.Raw("style")) {
-        if (auto err = EnumFromLayout(*s, clock.style,
-                                      {{"Once", TweenStyle::Once},
-                                       {"Loop", TweenStyle::Loop},
-                                       {"PingPong", TweenStyle::PingPong}})) {
-            props.Fail("style", *err);
-        }
-    }
-    if (const auto* c = props.Raw("curve")) {
-        if (auto err = EnumFromLayout(*c, clock.curve,
-                                      {{"Linear", TweenCurve::Linear},
-                                       {"EaseIn", TweenCurve::EaseIn},
-                                       {"EaseOut", TweenCurve::EaseOut},
-                                       {"EaseInOut", TweenCurve::EaseInOut}})) {
-            props.Fail("curve", *err);
-        }
-    }
+void Tweener::DescribeProperties(PropertyTable& t) {
+    t.Value<Tweener>("duration", [](Tweener& w) -> float& { return w.clock.duration; });
+    t.Value<Tweener>("delay", [](Tweener& w) -> float& { return w.clock.delay; });
+    t.Value("ignoreTimeScale", &Tweener::ignoreTimeScale);
+    t.Value<Tweener>(
+        "style", [](Tweener& w) -> TweenStyle& { return w.clock.style; },
+        ByName<TweenStyle>({{"Once", TweenStyle::Once},
+                            {"Loop", TweenStyle::Loop},
+                            {"PingPong", TweenStyle::PingPong}}));
+    t.Value<Tweener>(
+        "curve", [](Tweener& w) -> TweenCurve& { return w.clock.curve; },
+        ByName<TweenCurve>({{"Linear", TweenCurve::Linear},
+                            {"EaseIn", TweenCurve::EaseIn},
+                            {"EaseOut", TweenCurve::EaseOut},
+                            {"EaseInOut", TweenCurve::EaseInOut}}));
 }
 
 namespace {
@@ -80,28 +74,28 @@ Vec3 Lerp(Vec3 a, Vec3 b, float t) {
 void TweenPosition::OnUpdate(float v) {
     Owner().SetLocalPosition(Lerp(from, to, v));
 }
-void TweenPosition::ReadLayout(const Properties& props) {
-    Tweener::ReadLayout(props);
-    props.Read("from", from);
-    props.Read("to", to);
+void TweenPosition::DescribeProperties(PropertyTable& t) {
+    Tweener::DescribeProperties(t);
+    t.Value("from", &TweenPosition::from);
+    t.Value("to", &TweenPosition::to);
 }
 
 void TweenScale::OnUpdate(float v) {
     Owner().SetLocalScale(Lerp(from, to, v));
 }
-void TweenScale::ReadLayout(const Properties& props) {
-    Tweener::ReadLayout(props);
-    props.Read("from", from);
-    props.Read("to", to);
+void TweenScale::DescribeProperties(PropertyTable& t) {
+    Tweener::DescribeProperties(t);
+    t.Value("from", &TweenScale::from);
+    t.Value("to", &TweenScale::to);
 }
 
 void TweenRotation::OnUpdate(float v) {
     Owner().SetLocalRotation(from + (to - from) * v);
 }
-void TweenRotation::ReadLayout(const Properties& props) {
-    Tweener::ReadLayout(props);
-    props.Read("from", from);
-    props.Read("to", to);
+void TweenRotation::DescribeProperties(PropertyTable& t) {
+    Tweener::DescribeProperties(t);
+    t.Value("from", &TweenRotation::from);
+    t.Value("to", &TweenRotation::to);
 }
 
 void TweenAlpha::OnUpdate(float v) {
@@ -111,19 +105,19 @@ void TweenAlpha::OnUpdate(float v) {
     else if (Panel* p = GetComponent<Panel>())
         p->alpha = a;
 }
-void TweenAlpha::ReadLayout(const Properties& props) {
-    Tweener::ReadLayout(props);
-    props.Read("from", from);
-    props.Read("to", to);
+void TweenAlpha::DescribeProperties(PropertyTable& t) {
+    Tweener::DescribeProperties(t);
+    t.Value("from", &TweenAlpha::from);
+    t.Value("to", &TweenAlpha::to);
 }
 
 void TweenColor::OnUpdate(float v) {
     if (Widget* w = GetComponent<Widget>()) w->color = Color::Lerp(from, to, v);
 }
-void TweenColor::ReadLayout(const Properties& props) {
-    Tweener::ReadLayout(props);
-    props.Read("from", from);
-    props.Read("to", to);
+void TweenColor::DescribeProperties(PropertyTable& t) {
+    Tweener::DescribeProperties(t);
+    t.Value("from", &TweenColor::from);
+    t.Value("to", &TweenColor::to);
 }
 
 void SpriteSheet::Start() {
@@ -174,17 +168,17 @@ void SpriteSheet::Apply() {
     tw->uvRect = mirror ? RectF{u + w, v, -w, h} : RectF{u, v, w, h};
 }
 
-void SpriteSheet::ReadLayout(const Properties& props) {
-    props.Read("cellWidth", cellWidth);
-    props.Read("cellHeight", cellHeight);
-    props.Read("columns", columns);
-    props.Read("rows", rows);
-    props.Read("frameCount", frameCount);
-    props.Read("framesPerSecond", framesPerSecond);
-    props.Read("startCell", startCell);
-    props.Read("loop", loop);
-    props.Read("mirror", mirror);
-    props.Read("hideAtEnd", hideAtEnd);
+void SpriteSheet::DescribeProperties(PropertyTable& t) {
+    t.Value("cellWidth", &SpriteSheet::cellWidth);
+    t.Value("cellHeight", &SpriteSheet::cellHeight);
+    t.Value("columns", &SpriteSheet::columns);
+    t.Value("rows", &SpriteSheet::rows);
+    t.Value("frameCount", &SpriteSheet::frameCount);
+    t.Value("framesPerSecond", &SpriteSheet::framesPerSecond);
+    t.Value("startCell", &SpriteSheet::startCell);
+    t.Value("loop", &SpriteSheet::loop);
+    t.Value("mirror", &SpriteSheet::mirror);
+    t.Value("hideAtEnd", &SpriteSheet::hideAtEnd);
 }
 
 }  // namespace eng::ui

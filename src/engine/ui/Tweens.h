@@ -30,7 +30,7 @@ public:
     void Advance(float seconds);
 
     void Update() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 protected:
     // Applies the curved value 0..1.
@@ -40,7 +40,7 @@ protected:
 class TweenPosition : public Tweener {
 public:
     Vec3 from, to;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 protected:
     void OnUpdate(float v) override;
@@ -49,7 +49,7 @@ protected:
 class TweenScale : public Tweener {
 public:
     Vec3 from = Vec3::One(), to = Vec3::One();
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 protected:
     void OnUpdate(float v) override;
@@ -58,7 +58,7 @@ protected:
 class TweenRotation : public Tweener {
 public:
     float from = 0.f, to = 0.f;  // degrees about z
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 protected:
     void OnUpdate(float v) override;
@@ -68,7 +68,7 @@ protected:
 class TweenAlpha : public Tweener {
 public:
     float from = 1.f, to = 1.f;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 protected:
     void OnUpdate(float v) override;
@@ -77,7 +77,7 @@ protected:
 class TweenColor : public Tweener {
 public:
     Color from = Color::White(), to = Color::White();
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 protected:
     void OnUpdate(float v) override;
@@ -104,7 +104,7 @@ public:
 
     void Start() override;
     void Update() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     void Apply();

@@ -7,7 +7,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 
@@ -221,10 +221,10 @@ void UICamera::OnDisable() {
     presses_.clear();
 }
 
-void UICamera::ReadLayout(const Properties& props) {
-    props.Read("dragThreshold", dragThreshold);
-    props.Read("longPressFrames", longPressFrames);
-    props.Read("doubleClickFrames", doubleClickFrames);
+void UICamera::DescribeProperties(PropertyTable& t) {
+    t.Value("dragThreshold", &UICamera::dragThreshold);
+    t.Value("longPressFrames", &UICamera::longPressFrames);
+    t.Value("doubleClickFrames", &UICamera::doubleClickFrames);
 }
 
 }  // namespace eng::ui

@@ -58,7 +58,7 @@ public:
 
     void Update() override;
     void OnDisable() override;
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
     // Topmost under the point among the objects this camera draws.
     GameObject* PickHere(Vec2 screen) const;

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "engine/GameObject.h"
-#include "engine/Properties.h"
+#include "engine/PropertyTable.h"
 #include "engine/ui/LayoutValues.h"
 #include "engine/ui/Panel.h"
 
@@ -17,14 +17,6 @@ uint64_t NextOrder() {
 }  // namespace
 
 Widget::Widget() : order_(NextOrder()) {}
-Widget::Widget(const Widget& o)
-    : Component(o),
-      width(o.width),
-      height(o.height),
-      pivot(o.pivot),
-      depth(o.depth),
-      color(o.color),
-      order_(NextOrder()) {}
 
 RectF Widget::LocalRect() const {
     return {-pivot.x * width, -pivot.y * height, width, height};
@@ -46,31 +38,18 @@ float Widget::FinalAlpha() const {
     return color.a * (p ? p->FinalAlpha() : 1.f);
 }
 
-void Widget::ReadLayout(const Properties& props) {
-    props.Read("width", width);
-    props.Read("height", height);
-    Vec2 size{width, height};
-    props.Read("size", size);
-    width = size.x;
-    height = size.y;
-    props.Read("pivot", pivot);
-    props.Read("depth", depth);
-    props.Read("color", color);
-    float alpha = color.a;
-    props.Read("alpha", alpha);
-    color.a = alpha;
+void Widget::DescribeProperties(PropertyTable& t) {
+    t.Value("width", &Widget::width);
+    t.Value("height", &Widget::height);
+    t.LayoutOnly<Widget, Vec2>("size",
+                               [](Widget& w, const Vec2& size) { w.SetSize(size.x, size.y); });
+    t.Value("pivot", &Widget::pivot);
+    t.Value("depth", &Widget::depth);
+    t.Value("color", &Widget::color);
+    t.LayoutOnly<Widget, float>("alpha", [](Widget& w, const float& alpha) { w.color.a = alpha; });
 }
 
 Panel::Panel() : order_(NextOrder()) {}
-Panel::Panel(const Panel& o)
-    : Component(o),
-      depth(o.depth),
-      alpha(o.alpha),
-      clipping(o.clipping),
-      clipCenter(o.clipCenter),
-      clipSize(o.clipSize),
-      clipOffset(o.clipOffset),
-      order_(NextOrder()) {}
 
 Panel* Panel::ParentPanel() const {
     GameObject* parent = gameObject() ? Owner().Parent() : nullptr;
@@ -91,13 +70,13 @@ std::optional<std::pair<Vec3, Vec3>> Panel::WorldClip() const {
     return std::make_pair(a, b);
 }
 
-void Panel::ReadLayout(const Properties& props) {
-    props.Read("depth", depth);
-    props.Read("alpha", alpha);
-    props.Read("clipping", clipping);
-    props.Read("clipCenter", clipCenter);
-    props.Read("clipSize", clipSize);
-    props.Read("clipOffset", clipOffset);
+void Panel::DescribeProperties(PropertyTable& t) {
+    t.Value("depth", &Panel::depth);
+    t.Value("alpha", &Panel::alpha);
+    t.Value("clipping", &Panel::clipping);
+    t.Value("clipCenter", &Panel::clipCenter);
+    t.Value("clipSize", &Panel::clipSize);
+    t.Value("clipOffset", &Panel::clipOffset);
 }
 
 }  // namespace eng::ui

@@ -30,7 +30,6 @@ struct WidgetMesh {
 class Widget : public Component {
 public:
     Widget();
-    Widget(const Widget& other);
 
     float width = 100.f;
     float height = 100.f;
@@ -64,7 +63,7 @@ public:
     Panel* OwningPanel() const;
     uint64_t CreationOrder() const { return order_; }
 
-    void ReadLayout(const Properties& props) override;
+    static void DescribeProperties(PropertyTable& t);
 
 private:
     uint64_t order_;
