@@ -7,6 +7,7 @@
 #include "core/GlobalVariable.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "engine/ProcessState.h"
 
 namespace Qel::API::Controller {
 
@@ -191,3 +192,10 @@ void ApiController::EndLoginApiCallback(Response::ResultBase* responseObj,
 }
 
 }  // namespace Qel::API::Controller
+
+namespace {
+// Part of eng::ResetProcessState: ApiController.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("ApiController", [] {
+    Qel::API::Controller::ApiController::ResetForTests();
+});
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "platform/LinkOpener.h"
+#include "engine/ProcessState.h"
 
 namespace Qel::API {
 
@@ -63,3 +64,10 @@ void ApiHooks::InstallCoreHooks() {
 }
 
 }  // namespace Qel::API
+
+namespace {
+// Part of eng::ResetProcessState: ApiHooks.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("ApiHooks", [] {
+    Qel::API::ApiHooks::Reset();
+});
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/Properties.h"
 #include "masterdata/MasterCsvErrorCode.h"
 #include "masterdata/MasterCsvManager.h"
+#include "engine/ProcessState.h"
 
 namespace Qel::API::View {
 
@@ -106,3 +107,10 @@ void ApiView::DisplayApiErrorDialogByErrorCode(const std::string& errorCode,
 }
 
 }  // namespace Qel::API::View
+
+namespace {
+// Part of eng::ResetProcessState: ApiView.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("ApiView", [] {
+    Qel::API::View::ApiView::SetErrorCodeSource(nullptr);
+});
+}  // namespace

@@ -1,4 +1,5 @@
 #include "core/CoreHooks.h"
+#include "engine/ProcessState.h"
 
 namespace Qel {
 
@@ -12,3 +13,10 @@ void CoreHooks::Reset() {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: CoreHooks.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("CoreHooks", [] {
+    Qel::CoreHooks::Reset();
+});
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "platform/Url.h"
+#include "engine/ProcessState.h"
 
 namespace Qel::Plugins {
 namespace {
@@ -160,3 +161,11 @@ std::string ServerClass::ASSET_SERVER_URL() {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: ServerClass.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("ServerClass", [] {
+    Qel::Plugins::ServerClass::ResetServerList();
+    Qel::OverwriteSeverInfo::Reset();
+});
+}  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "masterdata/AssetBundleLoad.h"
 #include "masterdata/MasterCsvManager.h"
+#include "engine/ProcessState.h"
 
 namespace Qel::Domain::Core {
 
@@ -149,3 +150,10 @@ eng::Routine EventCsvLoad::LoadCsvDetails() {
 }
 
 }  // namespace Qel::Domain::Core
+
+namespace {
+// Part of eng::ResetProcessState: EventCsvLoad.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("EventCsvLoad", [] {
+    Qel::Domain::Core::EventCsvLoad::Reset();
+});
+}  // namespace

@@ -1,4 +1,5 @@
 #include "masterdata/MasterCsvLoadHooks.h"
+#include "engine/ProcessState.h"
 
 #include <utility>
 
@@ -29,3 +30,11 @@ void MasterCsvLoadHooks::NotifyMonsterLevelTableLoaded(const MasterCsvMonsterLev
 }
 
 }  // namespace Qel::Data::Master::Csv
+
+namespace {
+// Part of eng::ResetProcessState: MasterCsvLoadHooks.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("MasterCsvLoadHooks", [] {
+    Qel::Data::Master::Csv::MasterCsvLoadHooks::SetHeroTableLoaded(nullptr);
+    Qel::Data::Master::Csv::MasterCsvLoadHooks::SetMonsterLevelTableLoaded(nullptr);
+});
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/LayoutValues.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ProcessState.h"
 
 namespace Qel {
 
@@ -119,3 +120,10 @@ void QelButton::Update() {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: QelButton.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("QelButton", [] {
+    Qel::QelButton::isStaticEnable = true;
+});
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Texture.h"
+#include "engine/ProcessState.h"
 
 namespace eng {
 
@@ -141,3 +142,10 @@ void Assets::Reset() {
 }
 
 }  // namespace eng
+
+namespace {
+// Part of eng::ResetProcessState: Assets.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("Assets", [] {
+    eng::Assets::Reset();
+});
+}  // namespace
