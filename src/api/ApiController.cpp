@@ -6,8 +6,8 @@
 #include "api/SessionResponses.h"
 #include "core/GlobalVariable.h"
 #include "engine/Log.h"
-#include "engine/Scenes.h"
 #include "engine/ProcessState.h"
+#include "engine/Scenes.h"
 
 namespace Qel::API::Controller {
 
@@ -195,7 +195,6 @@ void ApiController::EndLoginApiCallback(Response::ResultBase* responseObj,
 
 namespace {
 // Part of eng::ResetProcessState: ApiController.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("ApiController", [] {
-    Qel::API::Controller::ApiController::ResetForTests();
-});
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset(
+    "ApiController", [] { Qel::API::Controller::ApiController::ResetForTests(); });
 }  // namespace

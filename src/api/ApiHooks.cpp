@@ -8,8 +8,8 @@
 #include "core/SceneManager.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
-#include "platform/LinkOpener.h"
 #include "engine/ProcessState.h"
+#include "platform/LinkOpener.h"
 
 namespace Qel::API {
 
@@ -67,7 +67,6 @@ void ApiHooks::InstallCoreHooks() {
 
 namespace {
 // Part of eng::ResetProcessState: ApiHooks.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("ApiHooks", [] {
-    Qel::API::ApiHooks::Reset();
-});
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("ApiHooks", [] { Qel::API::ApiHooks::Reset(); });
 }  // namespace

@@ -5,10 +5,10 @@
 #include "api/ResultBase.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Layout.h"
+#include "engine/ProcessState.h"
 #include "engine/Properties.h"
 #include "masterdata/MasterCsvErrorCode.h"
 #include "masterdata/MasterCsvManager.h"
-#include "engine/ProcessState.h"
 
 namespace Qel::API::View {
 
@@ -110,7 +110,6 @@ void ApiView::DisplayApiErrorDialogByErrorCode(const std::string& errorCode,
 
 namespace {
 // Part of eng::ResetProcessState: ApiView.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("ApiView", [] {
-    Qel::API::View::ApiView::SetErrorCodeSource(nullptr);
-});
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("ApiView", [] { Qel::API::View::ApiView::SetErrorCodeSource(nullptr); });
 }  // namespace

@@ -81,7 +81,8 @@ void ApiViewDialog::Display(const std::string& errorCode, const std::string& mes
     if (!_touchHold.Held())
         _touchHold = eng::InputGate::Take(eng::InputGate::kErrorDialog, eng::InputGate::kPolling);
     if (!_menuHold.Held())
-        _menuHold = eng::InputGate::Take(eng::InputGate::kErrorDialog, eng::InputGate::kMenuButtons);
+        _menuHold =
+            eng::InputGate::Take(eng::InputGate::kErrorDialog, eng::InputGate::kMenuButtons);
 }
 
 void ApiViewDialog::ParseButtonText(std::string_view text) {

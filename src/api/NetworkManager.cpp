@@ -9,10 +9,10 @@
 #include "core/ServerClass.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
 #include "engine/InputGate.h"
+#include "engine/Log.h"
 #include "engine/ProcessState.h"
+#include "engine/Time.h"
 
 namespace Qel::API {
 
@@ -57,7 +57,8 @@ int NetworkManager::InFlightCount() {
 std::shared_ptr<void> NetworkManager::HoldInFlight() {
     ++g_inFlight;
     // Input stays out while the request is out, whatever else opens or shuts the gate.
-    auto gate = std::make_shared<eng::InputGate::Hold>(eng::InputGate::Take(eng::InputGate::kRequest));
+    auto gate =
+        std::make_shared<eng::InputGate::Hold>(eng::InputGate::Take(eng::InputGate::kRequest));
     return std::shared_ptr<void>(nullptr, [gate](void*) {
         --g_inFlight;
         gate->Release();
@@ -245,7 +246,6 @@ bool ApiUsecase::SendApi(const std::string& apiName, const std::optional<std::st
 
 namespace {
 // Part of eng::ResetProcessState: NetworkManager.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("NetworkManager", [] {
-    Qel::API::NetworkManager::SetHttpOptions(std::nullopt);
-});
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset(
+    "NetworkManager", [] { Qel::API::NetworkManager::SetHttpOptions(std::nullopt); });
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/CoreHooks.h"
+
 #include "engine/ProcessState.h"
 
 namespace Qel {
@@ -16,7 +17,6 @@ void CoreHooks::Reset() {
 
 namespace {
 // Part of eng::ResetProcessState: CoreHooks.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("CoreHooks", [] {
-    Qel::CoreHooks::Reset();
-});
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("CoreHooks", [] { Qel::CoreHooks::Reset(); });
 }  // namespace

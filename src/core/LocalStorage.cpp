@@ -116,7 +116,6 @@ void LocalStorage::DeletePlayerPrefsAll() {
 
 namespace {
 // Part of eng::ResetProcessState: LocalStorage.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("LocalStorage", [] {
-    Qel::LocalStorage::SetStore(nullptr);
-});
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("LocalStorage", [] { Qel::LocalStorage::SetStore(nullptr); });
 }  // namespace

@@ -3,8 +3,8 @@
 #include "core/AssetBundleManager.h"
 #include "core/EscapeButtonManager.h"
 #include "engine/Log.h"
-#include "engine/Scenes.h"
 #include "engine/ProcessState.h"
+#include "engine/Scenes.h"
 
 namespace Qel {
 
@@ -34,7 +34,6 @@ void SceneManager::LoadNowScene() {
 
 namespace {
 // Part of eng::ResetProcessState: SceneManager.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("SceneManager", [] {
-    Qel::SceneManager::ResetForTests();
-});
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("SceneManager", [] { Qel::SceneManager::ResetForTests(); });
 }  // namespace

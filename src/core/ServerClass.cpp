@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/Log.h"
-#include "platform/Url.h"
 #include "engine/ProcessState.h"
+#include "platform/Url.h"
 
 namespace Qel::Plugins {
 namespace {

@@ -18,12 +18,12 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Properties.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
-#include "engine/ProcessState.h"
 
 ENG_REGISTER_COMPONENT(Qel::StandaloneSceneStartupManager, "StandaloneSceneStartupManager");
 
@@ -129,8 +129,7 @@ eng::GameObject* StandaloneSceneStartupManager::MakeGlobalInstance(
         eng::DontDestroyOnLoad(global);
     } else {
         // The services below are then missing; each step skips what is not there.
-        eng::Log::Error(
-            "StandaloneSceneStartup: the global instance template could not be made");
+        eng::Log::Error("StandaloneSceneStartup: the global instance template could not be made");
     }
     const auto& hooks = StandaloneStartupHooks::Get();
     Call(hooks.configureServices);

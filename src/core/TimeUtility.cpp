@@ -210,7 +210,6 @@ std::optional<DateTimeOffset> TimeUtility::GetNextMonthlyDateTimeOffset(
 
 namespace {
 // Part of eng::ResetProcessState: TimeUtility.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("TimeUtility", [] {
-    Qel::TimeUtility::Reset();
-});
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("TimeUtility", [] { Qel::TimeUtility::Reset(); });
 }  // namespace

@@ -23,7 +23,8 @@ GateState& State() {
     return *state;
 }
 
-[[maybe_unused]] const bool kProcessReset = AddProcessReset("InputGate", [] { InputGate::Reset(); });
+[[maybe_unused]] const bool kProcessReset =
+    AddProcessReset("InputGate", [] { InputGate::Reset(); });
 }  // namespace
 
 InputGate::Hold& InputGate::Hold::operator=(Hold&& other) noexcept {

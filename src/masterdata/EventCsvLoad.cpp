@@ -4,9 +4,9 @@
 
 #include "core/AssetBundleManager.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "masterdata/AssetBundleLoad.h"
 #include "masterdata/MasterCsvManager.h"
-#include "engine/ProcessState.h"
 
 namespace Qel::Domain::Core {
 
@@ -153,7 +153,6 @@ eng::Routine EventCsvLoad::LoadCsvDetails() {
 
 namespace {
 // Part of eng::ResetProcessState: EventCsvLoad.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("EventCsvLoad", [] {
-    Qel::Domain::Core::EventCsvLoad::Reset();
-});
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("EventCsvLoad", [] { Qel::Domain::Core::EventCsvLoad::Reset(); });
 }  // namespace

@@ -1,7 +1,8 @@
 #include "masterdata/MasterCsvLoadHooks.h"
-#include "engine/ProcessState.h"
 
 #include <utility>
+
+#include "engine/ProcessState.h"
 
 namespace Qel::Data::Master::Csv {
 

@@ -33,7 +33,7 @@ void PuzzleStartData::ResetForTests() {
 }
 
 PuzzleStartArgs PuzzleStartData::Current() {
-    return {LandNo,      DungeonNo,    StageNo,  EventId,  s_dataKind,  s_dailyId,
+    return {LandNo,        DungeonNo,   StageNo,       EventId,   s_dataKind,  s_dailyId,
             s_dungeonName, s_stageName, s_iUsePickNum, s_HiScore, s_difficulty};
 }
 
@@ -60,7 +60,6 @@ PuzzleStartArgs PuzzleStartData::FromActiveScene() {
 
 namespace {
 // Part of eng::ResetProcessState: PuzzleStartData.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("PuzzleStartData", [] {
-    Qel::PuzzleStartData::ResetForTests();
-});
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("PuzzleStartData", [] { Qel::PuzzleStartData::ResetForTests(); });
 }  // namespace

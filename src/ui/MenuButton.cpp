@@ -8,13 +8,13 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "ui/anim/AnimationProc.h"
-#include "engine/ProcessState.h"
 
 namespace Qel {
 
@@ -536,7 +536,6 @@ void BadgeClass::SetNum(int num) {
 
 namespace {
 // Part of eng::ResetProcessState: MenuButton.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("MenuButton", [] {
-    Qel::MenuButton::isStaticEnableTouch = true;
-});
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("MenuButton", [] { Qel::MenuButton::isStaticEnableTouch = true; });
 }  // namespace

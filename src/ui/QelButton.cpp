@@ -4,11 +4,11 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Properties.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/LayoutValues.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ProcessState.h"
 
 namespace Qel {
 
@@ -123,7 +123,6 @@ void QelButton::Update() {
 
 namespace {
 // Part of eng::ResetProcessState: QelButton.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("QelButton", [] {
-    Qel::QelButton::isStaticEnable = true;
-});
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("QelButton", [] { Qel::QelButton::isStaticEnable = true; });
 }  // namespace

@@ -2,8 +2,6 @@
 // services present, a control tapped by its layout path sends a request that the scripted
 // server answers by kind, and the label the answer fills is read back; the process is the
 // same fresh one in every test.
-#include "support/ScreenHarness.h"
-
 #include <gtest/gtest.h>
 
 #include "api/ApiController.h"
@@ -19,6 +17,7 @@
 #include "engine/ui/UICamera.h"
 #include "masterdata/MasterCsvHero.h"
 #include "puzzle/PuzzleStartData.h"
+#include "support/ScreenHarness.h"
 #include "ui/MenuButton.h"
 
 namespace qeltest {

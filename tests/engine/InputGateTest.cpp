@@ -1,8 +1,6 @@
 // The input gate: holds of different reasons overlap without releasing each other, the
 // class-wide switches are facades that take and release only their own hold, and a control
 // built straight on EventListener gets no event while a hold shuts the gate.
-#include "engine/InputGate.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +10,7 @@
 
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
+#include "engine/InputGate.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/UICamera.h"
 #include "support/EngineHarness.h"
@@ -40,31 +39,28 @@ TEST_P(HoldSequences, OpenOnlyWhenEveryHoldIsGone) {
             holds[s.reason] = InputGate::Take(s.reason);
         else
             holds[s.reason].Release();
-        EXPECT_EQ(InputGate::IsOpen(), s.openAfter)
-            << (s.take ? "take " : "release ") << s.reason;
+        EXPECT_EQ(InputGate::IsOpen(), s.openAfter) << (s.take ? "take " : "release ") << s.reason;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Gate, HoldSequences,
-    ::testing::Values(
-        Sequence{"RequestEndsWhileDialogIsUp",
-                 {{InputGate::kRequest, true, false},
-                  {InputGate::kErrorDialog, true, false},
-                  {InputGate::kRequest, false, false},
-                  {InputGate::kErrorDialog, false, true}}},
-        Sequence{"FadeEndsWhileRequestInFlight",
-                 {{InputGate::kFade, true, false},
-                  {InputGate::kRequest, true, false},
-                  {InputGate::kFade, false, false},
-                  {InputGate::kRequest, false, true}}},
-        Sequence{"DialogClosesTwice",
-                 {{InputGate::kPause, true, false},
-                  {InputGate::kErrorDialog, true, false},
-                  {InputGate::kErrorDialog, false, false},
-                  {InputGate::kErrorDialog, false, false},
-                  {InputGate::kPause, false, true}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Gate, HoldSequences,
+                         ::testing::Values(Sequence{"RequestEndsWhileDialogIsUp",
+                                                    {{InputGate::kRequest, true, false},
+                                                     {InputGate::kErrorDialog, true, false},
+                                                     {InputGate::kRequest, false, false},
+                                                     {InputGate::kErrorDialog, false, true}}},
+                                           Sequence{"FadeEndsWhileRequestInFlight",
+                                                    {{InputGate::kFade, true, false},
+                                                     {InputGate::kRequest, true, false},
+                                                     {InputGate::kFade, false, false},
+                                                     {InputGate::kRequest, false, true}}},
+                                           Sequence{"DialogClosesTwice",
+                                                    {{InputGate::kPause, true, false},
+                                                     {InputGate::kErrorDialog, true, false},
+                                                     {InputGate::kErrorDialog, false, false},
+                                                     {InputGate::kErrorDialog, false, false},
+                                                     {InputGate::kPause, false, true}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputGate, ChannelsHoldsAndFacades) {
     qeltest::EngineHarness h;

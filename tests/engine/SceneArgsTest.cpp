@@ -1,8 +1,6 @@
 // Scene arguments and the process reset: an argument is there when the new scene's objects
 // wake, survives a reload, reads as null under another type, and goes with the next load;
 // every registered reset runs.
-#include "engine/SceneArgs.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ProcessState.h"
+#include "engine/SceneArgs.h"
 #include "engine/Scenes.h"
 #include "support/EngineHarness.h"
 

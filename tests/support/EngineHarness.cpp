@@ -58,7 +58,8 @@ EngineHarness::~EngineHarness() {
 
 ::testing::AssertionResult EngineHarness::LoadScene(std::string_view name, eng::SceneArgs args,
                                                     int maxFrames) {
-    if (!eng::Scenes::Load(name, eng::LoadSceneMode::Single, std::move(args))) return ::testing::AssertionFailure() << "scene '" << name << "' is not registered";
+    if (!eng::Scenes::Load(name, eng::LoadSceneMode::Single, std::move(args)))
+        return ::testing::AssertionFailure() << "scene '" << name << "' is not registered";
     auto loaded = StepUntilSceneLoaded(name, maxFrames);
     if (loaded) Step(1);  // the scene's components start
     return loaded;

@@ -65,11 +65,11 @@ ScreenHarness::~ScreenHarness() {
 
 std::string ScreenHarness::LoadSampleTables(Qel::Data::Master::Csv::MasterCsvManager& manager) {
     std::string failures;
-#define QEL_SCREEN_SAMPLE_TABLE(cls, loader, file, ...)                       \
-    if (auto text = eng::Resources::ReadText("masterdata/" + std::string(file))) { \
+#define QEL_SCREEN_SAMPLE_TABLE(cls, loader, file, ...)                                  \
+    if (auto text = eng::Resources::ReadText("masterdata/" + std::string(file))) {       \
         if (!manager.loader(*text)) failures += std::string(file) + ": does not load\n"; \
-    } else {                                                                  \
-        failures += std::string(file) + ": missing\n";                        \
+    } else {                                                                             \
+        failures += std::string(file) + ": missing\n";                                   \
     }
     QEL_MASTER_CSV_TABLES(QEL_SCREEN_SAMPLE_TABLE)
 #undef QEL_SCREEN_SAMPLE_TABLE
@@ -115,8 +115,8 @@ std::optional<apitest::Seen> ScreenHarness::LastSent(Kind kind) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Step();
     }
-    return ::testing::AssertionFailure() << "a request was still in flight after " << maxFrames
-                                         << " frames";
+    return ::testing::AssertionFailure()
+           << "a request was still in flight after " << maxFrames << " frames";
 }
 
 }  // namespace qeltest

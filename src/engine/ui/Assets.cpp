@@ -4,11 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Resources.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Texture.h"
-#include "engine/ProcessState.h"
 
 namespace eng {
 
@@ -145,7 +145,6 @@ void Assets::Reset() {
 
 namespace {
 // Part of eng::ResetProcessState: Assets.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("Assets", [] {
-    eng::Assets::Reset();
-});
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("Assets", [] { eng::Assets::Reset(); });
 }  // namespace

@@ -234,7 +234,6 @@ void UICamera::ReadLayout(const Properties& props) {
 
 namespace {
 // Part of eng::ResetProcessState: UICamera.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("UICamera", [] {
-    eng::ui::UICamera::SetTouchEnabled(true);
-});
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("UICamera", [] { eng::ui::UICamera::SetTouchEnabled(true); });
 }  // namespace
