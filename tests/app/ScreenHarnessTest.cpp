@@ -11,6 +11,7 @@
 #include "core/SceneManager.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
+#include "engine/InputGate.h"
 #include "engine/ProcessState.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
@@ -73,9 +74,12 @@ TEST(ScreenHarness, ErrorCodeShowsTheDialogFromTheSampleTables) {
     h.AnswerCode(Kind::CheckVersion, "9999");
     ASSERT_TRUE(h.Tap("UI Root/Ask"));
     ASSERT_TRUE(h.StepUntilAnswered());
-    // The failed answer reaches no screen callback; the error dialog holds the menus.
-    EXPECT_EQ(h.Text("UI Root/Address"), "-");
-    EXPECT_FALSE(Qel::MenuButton::isStaticEnableTouch);
+    // The screen's callback gets no answer; the error dialog holds the input, by its own
+    // holds (the menu buttons' switch stays as it was).
+    EXPECT_EQ(h.Text("UI Root/Address"), "none");
+    EXPECT_FALSE(eng::InputGate::IsOpen(eng::InputGate::kMenuButtons));
+    EXPECT_FALSE(eng::InputGate::IsOpen(eng::InputGate::kPolling));
+    EXPECT_TRUE(static_cast<bool>(Qel::MenuButton::isStaticEnableTouch));
 }
 
 // What one test leaves behind, the next one's harness does not see.
@@ -100,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(TwoRuns, Leftovers, ::testing::Values(1, 2));
 TEST(ScreenHarness, WithoutGlobalInstanceAScreenDetoursThroughTheStandaloneStart) {
     ScreenHarness h(ScreenHarness::Options{.globalInstance = false, .masterTables = false});
     EXPECT_EQ(h.GlobalInstance(), nullptr);
-    ASSERT_TRUE(h.LoadScene("MainMenu", 1));
+    ASSERT_TRUE(eng::Scenes::Load("MainMenu"));
     ASSERT_TRUE(h.StepUntilSceneLoaded("StandaloneSceneStartup"));
 }
 
