@@ -147,9 +147,7 @@ eng::GameObject* StandaloneSceneStartupManager::MakeGlobalInstance(
     if (PuzzleTextResource* text = PuzzleTextResource::Instance()) text->Read();
     if (GlobalVariable* global = GlobalVariable::Instance()) {
         global->LoadSystemData();
-        // The stored volumes reach the sound manager through their setters.
-        global->SetBgmVolume(global->GetBgmVolume());
-        global->SetSeVolume(global->GetSeVolume());
+        global->SetSystemDataParam();
     }
     return made;
 }
