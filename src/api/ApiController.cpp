@@ -8,6 +8,7 @@
 #include "api/SessionResponses.h"
 #include "core/savedata/GlobalVariable.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Scenes.h"
 
 namespace Qel::API::Controller {
@@ -186,3 +187,9 @@ void ApiController::EndLoginApiCallback(const Response::LoginResponse& login,
 }
 
 }  // namespace Qel::API::Controller
+
+namespace {
+// Part of eng::ResetProcessState: ApiController.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset(
+    "ApiController", [] { Qel::API::Controller::ApiController::ResetForTests(); });
+}  // namespace

@@ -3,6 +3,7 @@
 // the layers below it) and the settings of the persistent services once they exist.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,11 @@ std::vector<std::string> VerifyClientHooks();
 
 // Every component type the layouts of this client name.
 void RegisterClientComponents();
+
+// The hooks each layer installs for the layers below it (part of InstallClientServices;
+// the screen tests install them after each process reset).
+void InstallLayerHooks();
+// Where ConfigureGlobalServices puts the services' files (set by InstallClientServices).
+void SetDataFolder(std::filesystem::path folder);
 
 }  // namespace Qel::App

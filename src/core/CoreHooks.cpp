@@ -1,6 +1,7 @@
 #include "core/CoreHooks.h"
 
 #include "core/HookSlots.h"
+#include "engine/ProcessState.h"
 
 namespace Qel {
 
@@ -25,3 +26,9 @@ std::vector<std::string> CoreHooks::Verify() {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: CoreHooks.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("CoreHooks", [] { Qel::CoreHooks::Reset(); });
+}  // namespace

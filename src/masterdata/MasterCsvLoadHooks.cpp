@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/HookSlots.h"
+#include "engine/ProcessState.h"
 
 namespace Qel::Data::Master::Csv {
 
@@ -38,3 +39,11 @@ void MasterCsvLoadHooks::NotifyMonsterLevelTableLoaded(const MasterCsvMonsterLev
 }
 
 }  // namespace Qel::Data::Master::Csv
+
+namespace {
+// Part of eng::ResetProcessState: MasterCsvLoadHooks.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("MasterCsvLoadHooks", [] {
+    Qel::Data::Master::Csv::MasterCsvLoadHooks::SetHeroTableLoaded(nullptr);
+    Qel::Data::Master::Csv::MasterCsvLoadHooks::SetMonsterLevelTableLoaded(nullptr);
+});
+}  // namespace

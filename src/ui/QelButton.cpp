@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
+#include "engine/Properties.h"
 #include "engine/PropertyTable.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/LayoutValues.h"
@@ -114,3 +116,9 @@ void QelButton::Update() {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: QelButton.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("QelButton", [] { Qel::QelButton::isStaticEnable = true; });
+}  // namespace

@@ -132,6 +132,8 @@ protected:
         return go->AddComponent<eng::ui::TextureWidget>();
     }
 
+    // Made before SetUp: its process reset would drop the server list SetUp installs.
+    qeltest::EngineHarness harness_;
     qeltest::TempDir temp;
     fs::path bundles, cache;
     std::unique_ptr<ServedBundles> server;
@@ -139,7 +141,7 @@ protected:
 };
 
 TEST_F(EntityImagesRoad, PortraitsAndASheetFromTheServedBundlesReachTheScreen) {
-    qeltest::EngineHarness harness;
+    qeltest::EngineHarness& harness = harness_;
     drawer = std::make_unique<eng::SceneDrawer>(eng::Renderer::CreateHeadless(720, 1240));
     AssetBundleManager* manager = nullptr;
     eng::ui::TextureWidget *monster = nullptr, *hero = nullptr, *sheet = nullptr;

@@ -5,6 +5,8 @@
 #include "api/ResultBase.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Layout.h"
+#include "engine/ProcessState.h"
+#include "engine/Properties.h"
 #include "engine/PropertyTable.h"
 #include "masterdata/MasterCsvErrorCode.h"
 #include "masterdata/MasterCsvManager.h"
@@ -120,3 +122,9 @@ void ApiView::DisplayApiErrorDialogByErrorCode(const std::string& errorCode,
 }
 
 }  // namespace Qel::API::View
+
+namespace {
+// Part of eng::ResetProcessState: ApiView.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("ApiView", [] { Qel::API::View::ApiView::SetErrorCodeSource(nullptr); });
+}  // namespace

@@ -24,6 +24,8 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
+#include "engine/Properties.h"
 #include "engine/PropertyTable.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
@@ -179,15 +181,21 @@ void StandaloneSceneStartupManager::LoadSettings() {
     }
 }
 
+eng::GameObject* StandaloneSceneStartupManager::MakeGlobalInstance(
+    const std::string& templatePath) {
+    CreateGlobalInstance(templatePath);
+    InitializeServices();
+    if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Initialize();
+    if (PuzzleTextResource* text = PuzzleTextResource::Instance()) text->Read();
+    LoadSettings();
+    return eng::GameObject::FindByName(kGlobalInstanceName);
+}
+
 void StandaloneSceneStartupManager::Awake() {
     AppConfig::Initialize();
     if (!eng::GameObject::FindByName(kGlobalInstanceName)) {
         isLoading = true;
-        CreateGlobalInstance(_globalInstanceTemplate);
-        InitializeServices();
-        if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Initialize();
-        if (PuzzleTextResource* text = PuzzleTextResource::Instance()) text->Read();
-        LoadSettings();
+        MakeGlobalInstance(_globalInstanceTemplate);
     }
     if (auto* canvas = _sceneButtonCanvasObj.Get()) canvas->SetActive(false);
 }
@@ -302,3 +310,11 @@ void StandaloneSceneStartupManager::LoadScene(const std::string& sceneName) {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: StandaloneSceneStartup.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("StandaloneSceneStartup", [] {
+    Qel::StandaloneStartupHooks::Reset();
+    Qel::StandaloneSceneStartupManager::ResetForTests();
+});
+}  // namespace

@@ -97,6 +97,11 @@ public:
     static void InitializeServices();
     // The saved settings read again and applied (volumes and the rest).
     static void LoadSettings();
+    // The three above as a launch runs them, with the atlases and the text table between:
+    // the persistent services made and started. Null (logged) when the template cannot be
+    // made; the steps skip missing services.
+    static eng::GameObject* MakeGlobalInstance(
+        const std::string& templatePath = kGlobalInstanceTemplate);
 
     static bool IsLoading() { return isLoading; }
     static const std::string& GetSceneName() { return SceneName; }

@@ -116,8 +116,8 @@ std::string LevelCsv(const LevelValue& attackBonus, const LevelValue& badState,
 }
 
 void MasterFixture::SetUp() {
-    Qel::Domain::Core::GlobalData::DestroyInstance();
-    MasterCsvManager::DestroyInstance();
+    // First: the harness resets the whole process, tables and holders included.
+    harness_ = std::make_unique<qeltest::EngineHarness>();
     Holder().Initilize();
 }
 
@@ -143,8 +143,7 @@ void MasterFixture::LoadLevels(const LevelValue& attackBonus, const LevelValue& 
 }
 
 void MasterFixture::BuildWorld() {
-    if (harness_) return;
-    harness_ = std::make_unique<qeltest::EngineHarness>();
+    if (def_) return;
     ASSERT_TRUE(harness_->BuildScene([this] {
         auto* manager = eng::GameObject::Create("MonsterManager");
         manager->SetTag(Qel::MonsterDef::kTag);
