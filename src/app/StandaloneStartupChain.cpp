@@ -9,6 +9,7 @@
 
 #include "api/ApiController.h"
 #include "api/ApiResponse.h"
+#include "api/ApiView.h"
 #include "api/SessionResponses.h"
 #include "api/messages/AccountMessages.h"
 #include "api/messages/BoxMessages.h"
@@ -23,6 +24,7 @@
 #include "core/GameSaveData.h"
 #include "core/GlobalVariable.h"
 #include "core/LocalNotificationManager.h"
+#include "core/LocalStorage.h"
 #include "core/SceneManager.h"
 #include "core/SocialManager.h"
 #include "core/StandaloneSceneStartupManager.h"
@@ -114,14 +116,23 @@ void SendHomeData(std::function<void()> done) {
         true);
 }
 
+void SendLogin(std::function<void()> done);
+
 void OnLogin(const LoginResponse& response, const std::function<void()>& done) {
     GlobalVariable* global = GlobalVariable::Instance();
     if (!global) return;
     global->SetPlayerUID(response.uid.value_or(""));
     global->SetServerSID(response.sid);
     global->SetServerPID(response.pid.value_or(""));
-    // A login without a readable server time would leave the game clock at zero.
-    if (!global->SetServerTime(response.time.value_or(""))) return;
+    // A login without a readable server time would leave the game clock at zero: the
+    // player gets the same "9900" as on a re-login, and Retry logs in again.
+    if (!global->SetServerTime(response.time.value_or(""))) {
+        eng::Log::Error("StandaloneSceneStartup: the login answer carries no readable time");
+        if (auto* view = API::View::ApiView::Instance())
+            view->DisplayApiErrorDialogByErrorCode(
+                "9900", [done] { SendLogin(done); }, nullptr, nullptr);
+        return;
+    }
     global->SaveSystemData();
     if (AppLogManager* appLog = AppLogManager::Instance()) appLog->SendHardwareProfile();
     DebugLog::Log("response.time = " + response.time.value_or(""));
@@ -145,8 +156,20 @@ void SendLogin(std::function<void()> done) {
 }
 
 // A device that never passed the title has no account yet: register one first, as the
-// title does on a first start, so a fresh machine can start any scene directly.
+// title does on a first start, so a fresh machine can start any scene directly. A store that
+// cannot keep the new GUID would make a fresh server account on every run, so then nothing
+// is registered: the player sees the store's problem, and Retry checks again.
 void RegisterThenLogin(std::function<void()> done) {
+    auto refuse = [done](const std::string& problem) {
+        eng::Log::Error("StandaloneSceneStartup: not registering: " + problem);
+        if (auto* view = API::View::ApiView::Instance())
+            view->DisplayLocalErrorDialog("9900", "設定を保存できません。\n" + problem,
+                                          [done] { RegisterThenLogin(done); });
+    };
+    if (const std::string problem = LocalStorage::Store().Problem(); !problem.empty()) {
+        refuse(problem);
+        return;
+    }
     auto guid = platform::SecureRandom::NewGuid();
     if (!guid) {
         eng::Log::Error("StandaloneSceneStartup: no GUID could be made: " + guid.error());
@@ -158,12 +181,18 @@ void RegisterThenLogin(std::function<void()> done) {
     eng::Log::Info("StandaloneSceneStartup: no account on this device; registering one");
     ApiController::SendApi(
         ApiKind::No::Regist, fresh, JsonMapper::ToJson(request),
-        ApiController::Typed<RegistResponse>([fresh, done](RegistResponse* response) {
+        ApiController::Typed<RegistResponse>([fresh, done, refuse](RegistResponse* response) {
             GlobalVariable* global = GlobalVariable::Instance();
             if (!response || !global) return;
             global->SetPlayerGUID(fresh);
             global->SetPlayerUID(response->uid.value_or(""));
             global->SaveSystemData();
+            // Logging in on a GUID the store did not keep would lose the account next run;
+            // GetPlayerGUID reads the store, not a copy in memory.
+            if (global->GetPlayerGUID() != fresh) {
+                refuse("the account id did not survive being written to the store");
+                return;
+            }
             SendLogin(done);
         }),
         true);

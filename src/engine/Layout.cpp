@@ -19,6 +19,9 @@ using nlohmann::json;
 namespace {
 
 constexpr int kMaxNesting = 16;
+// Objects within objects, templates included: far above any real screen, far below what
+// the recursive build and the recursive hierarchy walks can take on the stack.
+constexpr int kMaxObjectDepth = 100;
 
 std::map<std::string, std::shared_ptr<const json>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const json>, std::less<>> cache;
@@ -38,12 +41,38 @@ std::string LineColumn(std::string_view text, size_t byte) {
     return fmt::format("line {}, column {}", line, column);
 }
 
-std::shared_ptr<const json> Parse(std::string_view text, std::string_view label, std::string& error) {
+// Finds where the parser gave up, for errors that carry no position of their own (a number
+// out of range is reported after its token was read).
+struct ErrorPosition : nlohmann::json_sax<json> {
+    size_t at = 0;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception&) override {
+        at = position;
+        return false;
+    }
+};
+
+std::shared_ptr<const json> Parse(std::string_view text, std::string_view label,
+                                  std::string& error) {
     try {
         return std::make_shared<const json>(json::parse(text.begin(), text.end()));
-    } catch (const json::parse_error& e) {
-        // The byte is one past the offending character.
-        size_t at = e.byte > 0 ? e.byte - 1 : 0;
+    } catch (const json::exception& e) {
+        // Any JSON error refuses the file whole; the position is one past the offending byte.
+        ErrorPosition where;
+        json::sax_parse(text.begin(), text.end(), &where);
+        size_t at = where.at > 0 ? where.at - 1 : 0;
         error = fmt::format("{}: {}: not valid JSON ({})", label, LineColumn(text, at), e.what());
         return nullptr;
     }
@@ -80,16 +109,20 @@ struct Builder {
     std::vector<std::string> errors;
     std::vector<PendingRead> reads;
     int depth = 0;
+    int objectDepth = 0;
 
-    void Error(const std::string& where, const std::string& message) { errors.push_back(where + ": " + message); }
+    void Error(const std::string& where, const std::string& message) {
+        errors.push_back(where + ": " + message);
+    }
 
     // Builds one object node (and its subtree) under parent. Null on error.
     GameObject* BuildObject(const json& node, GameObject* parent, const std::string& file,
                             const std::string& path, const std::shared_ptr<Scope>& scope,
                             const std::shared_ptr<const json>& keep, bool top);
     // Builds a file's top objects under parent; for templates exactly one.
-    bool BuildFile(const std::shared_ptr<const json>& doc, const std::string& file, GameObject* parent,
-                   bool single, std::vector<GameObject*>& tops, std::shared_ptr<Scope>& scope);
+    bool BuildFile(const std::shared_ptr<const json>& doc, const std::string& file,
+                   GameObject* parent, bool single, std::vector<GameObject*>& tops,
+                   std::shared_ptr<Scope>& scope);
 };
 
 template <class T>
@@ -135,8 +168,12 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
         Error(where, "expected an object {\"name\": ...}");
         return nullptr;
     }
-    static const char* kKeys[] = {"name", "tag", "active", "position", "rotation", "scale",
-                                  "components", "children", "template", "comment"};
+    if (objectDepth >= kMaxObjectDepth) {
+        Error(where, fmt::format("objects nest deeper than {} levels", kMaxObjectDepth));
+        return nullptr;
+    }
+    static const char* kKeys[] = {"name",  "tag",        "active",   "position", "rotation",
+                                  "scale", "components", "children", "template", "comment"};
     for (auto it = node.begin(); it != node.end(); ++it) {
         bool known = false;
         for (const char* k : kKeys) known = known || it.key() == k;
@@ -226,16 +263,19 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
                 std::string label = k.is_object() && k.contains("name") && k["name"].is_string()
                                         ? k["name"].get<std::string>()
                                         : std::string();
-                BuildObject(k, o, file, fmt::format("{}.children[{}]({})", path, i, label), scope, keep,
-                            false);
+                ++objectDepth;
+                BuildObject(k, o, file, fmt::format("{}.children[{}]({})", path, i, label), scope,
+                            keep, false);
+                --objectDepth;
             }
         }
     }
     return o;
 }
 
-bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::string& file, GameObject* parent,
-                        bool single, std::vector<GameObject*>& tops, std::shared_ptr<Scope>& scope) {
+bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::string& file,
+                        GameObject* parent, bool single, std::vector<GameObject*>& tops,
+                        std::shared_ptr<Scope>& scope) {
     scope = std::make_shared<Scope>();
     const json& d = *doc;
     if (!d.is_object() || !d.contains("objects") || !d["objects"].is_array()) {
@@ -247,7 +287,8 @@ bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::strin
             Error(file, fmt::format("unknown key \"{}\"", it.key()));
     const json& objects = d["objects"];
     if (single && objects.size() != 1) {
-        Error(file, fmt::format("a template has exactly one top object, this one has {}", objects.size()));
+        Error(file, fmt::format("a template has exactly one top object, this one has {}",
+                                objects.size()));
         return false;
     }
     size_t before = errors.size();
@@ -256,8 +297,8 @@ bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::strin
         std::string label = node.is_object() && node.contains("name") && node["name"].is_string()
                                 ? node["name"].get<std::string>()
                                 : std::string();
-        GameObject* o = BuildObject(node, parent, file, fmt::format("objects[{}]({})", i, label), scope, doc,
-                                    depth == 0);
+        GameObject* o = BuildObject(node, parent, file, fmt::format("objects[{}]({})", i, label),
+                                    scope, doc, depth == 0);
         if (o) {
             tops.push_back(o);
             scope->tops.push_back(o);
@@ -280,7 +321,8 @@ std::vector<std::string_view> Split(std::string_view path) {
 
 // "/Top/Child" from the file's top objects, "./X" and "../X" from the component's object,
 // anything else from the top object that holds the component.
-GameObject* Resolve(std::string_view path, GameObject* self, const Scope& scope, std::string& error) {
+GameObject* Resolve(std::string_view path, GameObject* self, const Scope& scope,
+                    std::string& error) {
     GameObject* cur = nullptr;
     auto parts = Split(path);
     if (!path.empty() && path[0] == '/') {
@@ -325,12 +367,13 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
         }
         for (auto& e : props.Errors()) b.errors.push_back(e);
         for (auto& key : props.UnreadKeys())
-            Log::Warning(fmt::format("{}: property \"{}\" is not used by this component", read.location, key));
+            Log::Warning(fmt::format("{}: property \"{}\" is not used by this component",
+                                     read.location, key));
     }
     if (rootSpec && b.errors.empty()) {
         const json& r = *rootSpec;
-        if (!r.is_object() || !r.contains("object") || !r["object"].is_string() || !r.contains("component") ||
-            !r["component"].is_string()) {
+        if (!r.is_object() || !r.contains("object") || !r["object"].is_string() ||
+            !r.contains("component") || !r["component"].is_string()) {
             b.Error(file + ": root", "expected {\"object\": \"Path\", \"component\": \"Type\"}");
         } else {
             std::string error;
@@ -343,7 +386,8 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
             if (!o)
                 b.Error(file + ": root.object", error);
             else if (!has)
-                b.Error(file + ": root.component", fmt::format("\"{}\" has no component \"{}\"", path, type));
+                b.Error(file + ": root.component",
+                        fmt::format("\"{}\" has no component \"{}\"", path, type));
             else {
                 result.rootObject = o;
                 result.rootType = type;
@@ -362,7 +406,8 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
     return result;
 }
 
-LayoutResult InstantiateDoc(const std::shared_ptr<const json>& doc, const std::string& file, GameObject* parent) {
+LayoutResult InstantiateDoc(const std::shared_ptr<const json>& doc, const std::string& file,
+                            GameObject* parent) {
     Builder b;
     std::vector<GameObject*> tops;
     std::shared_ptr<Scope> scope;
@@ -399,7 +444,8 @@ LayoutResult Layouts::Instantiate(std::string_view resourcePath, GameObject* par
     return InstantiateDoc(doc, FileOf(resourcePath), parent);
 }
 
-LayoutResult Layouts::InstantiateText(std::string_view text, std::string_view label, GameObject* parent) {
+LayoutResult Layouts::InstantiateText(std::string_view text, std::string_view label,
+                                      GameObject* parent) {
     std::string error;
     auto doc = Parse(text, label, error);
     if (!doc) {
@@ -410,13 +456,17 @@ LayoutResult Layouts::InstantiateText(std::string_view text, std::string_view la
     return InstantiateDoc(doc, std::string(label), parent);
 }
 
-void Layouts::ClearCache() { Cache().clear(); }
+void Layouts::ClearCache() {
+    Cache().clear();
+}
 
 GameObject* Instantiate(std::string_view templatePath, GameObject* parent) {
     std::string error;
     auto doc = LoadFile(templatePath, error);
-    if (doc && (!doc->contains("objects") || !(*doc)["objects"].is_array() || (*doc)["objects"].size() != 1))
-        error = fmt::format("{}: a template has exactly one top object", Layouts::FileOf(templatePath));
+    if (doc && (!doc->contains("objects") || !(*doc)["objects"].is_array() ||
+                (*doc)["objects"].size() != 1))
+        error =
+            fmt::format("{}: a template has exactly one top object", Layouts::FileOf(templatePath));
     if (!error.empty()) {
         Log::Error("Instantiate failed: " + error);
         return nullptr;
@@ -443,8 +493,9 @@ GameObject* CloneTree(const GameObject& from, GameObject* parent, CloneMap& map,
         if (!c->IsAlive()) continue;
         auto copy = ComponentRegistry::Copy(*c);
         if (!copy) {
-            Log::Warning(fmt::format("Instantiate: {} on \"{}\" cannot be copied; the copy goes without it",
-                                     c->TypeName(), from.Name()));
+            Log::Warning(
+                fmt::format("Instantiate: {} on \"{}\" cannot be copied; the copy goes without it",
+                            c->TypeName(), from.Name()));
             continue;
         }
         map.Add(c.get(), copy.get());
@@ -470,13 +521,16 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
         try {
             c->RemapReferences(map);
         } catch (const std::exception& e) {
-            Log::Error(fmt::format("Instantiate: {}.RemapReferences failed: {}", c->TypeName(), e.what()));
+            Log::Error(
+                fmt::format("Instantiate: {}.RemapReferences failed: {}", c->TypeName(), e.what()));
         }
     }
     if (original.ActiveSelf()) copy->SetActive(true);
     return copy;
 }
 
-GameObject* Instantiate(const GameObject& original) { return Instantiate(original, nullptr); }
+GameObject* Instantiate(const GameObject& original) {
+    return Instantiate(original, nullptr);
+}
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 #include "engine/Scenes.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <map>
 
 #include "engine/EngineState.h"
@@ -40,7 +41,9 @@ void Scenes::Unregister(std::string_view name) {
     if (it != Registry().end()) Registry().erase(it);
 }
 
-bool Scenes::IsRegistered(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool Scenes::IsRegistered(std::string_view name) {
+    return Registry().find(name) != Registry().end();
+}
 
 std::vector<std::string> Scenes::RegisteredNames() {
     std::vector<std::string> names;
@@ -48,7 +51,9 @@ std::vector<std::string> Scenes::RegisteredNames() {
     return names;
 }
 
-void Scenes::ClearRegistry() { Registry().clear(); }
+void Scenes::ClearRegistry() {
+    Registry().clear();
+}
 
 bool Scenes::Load(std::string_view name, LoadSceneMode mode) {
     auto it = Registry().find(name);
@@ -81,9 +86,13 @@ void Scenes::Unload(std::string_view name) {
     internal::State().pendingLoads.push_back(std::move(load));
 }
 
-bool Scenes::IsLoadPending() { return !internal::State().pendingLoads.empty(); }
+bool Scenes::IsLoadPending() {
+    return !internal::State().pendingLoads.empty();
+}
 
-Scene* Scenes::Active() { return internal::State().active; }
+Scene* Scenes::Active() {
+    return internal::State().active;
+}
 
 const std::string& Scenes::ActiveName() {
     static const std::string none;
@@ -101,6 +110,10 @@ std::vector<Scene*> Scenes::Loaded() {
     std::vector<Scene*> out;
     for (auto& s : internal::State().scenes) out.push_back(s.get());
     return out;
+}
+
+Scene* Scenes::Persistent() {
+    return internal::State().persistent.get();
 }
 
 namespace internal {
