@@ -57,15 +57,13 @@ struct ErrorPosition : nlohmann::json_sax<json> {
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string&,
-                     const nlohmann::detail::exception&) override {
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
         at = position;
         return false;
     }
 };
 
-std::shared_ptr<const json> Parse(std::string_view text, std::string_view label,
-                                  std::string& error) {
+std::shared_ptr<const json> Parse(std::string_view text, std::string_view label, std::string& error) {
     try {
         return std::make_shared<const json>(json::parse(text.begin(), text.end()));
     } catch (const json::exception& e) {
@@ -111,18 +109,15 @@ struct Builder {
     int depth = 0;
     int objectDepth = 0;
 
-    void Error(const std::string& where, const std::string& message) {
-        errors.push_back(where + ": " + message);
-    }
+    void Error(const std::string& where, const std::string& message) { errors.push_back(where + ": " + message); }
 
     // Builds one object node (and its subtree) under parent. Null on error.
     GameObject* BuildObject(const json& node, GameObject* parent, const std::string& file,
                             const std::string& path, const std::shared_ptr<Scope>& scope,
                             const std::shared_ptr<const json>& keep, bool top);
     // Builds a file's top objects under parent; for templates exactly one.
-    bool BuildFile(const std::shared_ptr<const json>& doc, const std::string& file,
-                   GameObject* parent, bool single, std::vector<GameObject*>& tops,
-                   std::shared_ptr<Scope>& scope);
+    bool BuildFile(const std::shared_ptr<const json>& doc, const std::string& file, GameObject* parent,
+                   bool single, std::vector<GameObject*>& tops, std::shared_ptr<Scope>& scope);
 };
 
 template <class T>
@@ -172,8 +167,8 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
         Error(where, fmt::format("objects nest deeper than {} levels", kMaxObjectDepth));
         return nullptr;
     }
-    static const char* kKeys[] = {"name",  "tag",        "active",   "position", "rotation",
-                                  "scale", "components", "children", "template", "comment"};
+    static const char* kKeys[] = {"name", "tag", "active", "position", "rotation", "scale",
+                                  "components", "children", "template", "comment"};
     for (auto it = node.begin(); it != node.end(); ++it) {
         bool known = false;
         for (const char* k : kKeys) known = known || it.key() == k;
@@ -264,8 +259,8 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
                                         ? k["name"].get<std::string>()
                                         : std::string();
                 ++objectDepth;
-                BuildObject(k, o, file, fmt::format("{}.children[{}]({})", path, i, label), scope,
-                            keep, false);
+                BuildObject(k, o, file, fmt::format("{}.children[{}]({})", path, i, label), scope, keep,
+                            false);
                 --objectDepth;
             }
         }
@@ -273,9 +268,8 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
     return o;
 }
 
-bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::string& file,
-                        GameObject* parent, bool single, std::vector<GameObject*>& tops,
-                        std::shared_ptr<Scope>& scope) {
+bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::string& file, GameObject* parent,
+                        bool single, std::vector<GameObject*>& tops, std::shared_ptr<Scope>& scope) {
     scope = std::make_shared<Scope>();
     const json& d = *doc;
     if (!d.is_object() || !d.contains("objects") || !d["objects"].is_array()) {
@@ -287,8 +281,7 @@ bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::strin
             Error(file, fmt::format("unknown key \"{}\"", it.key()));
     const json& objects = d["objects"];
     if (single && objects.size() != 1) {
-        Error(file, fmt::format("a template has exactly one top object, this one has {}",
-                                objects.size()));
+        Error(file, fmt::format("a template has exactly one top object, this one has {}", objects.size()));
         return false;
     }
     size_t before = errors.size();
@@ -297,8 +290,8 @@ bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::strin
         std::string label = node.is_object() && node.contains("name") && node["name"].is_string()
                                 ? node["name"].get<std::string>()
                                 : std::string();
-        GameObject* o = BuildObject(node, parent, file, fmt::format("objects[{}]({})", i, label),
-                                    scope, doc, depth == 0);
+        GameObject* o = BuildObject(node, parent, file, fmt::format("objects[{}]({})", i, label), scope, doc,
+                                    depth == 0);
         if (o) {
             tops.push_back(o);
             scope->tops.push_back(o);
@@ -321,8 +314,7 @@ std::vector<std::string_view> Split(std::string_view path) {
 
 // "/Top/Child" from the file's top objects, "./X" and "../X" from the component's object,
 // anything else from the top object that holds the component.
-GameObject* Resolve(std::string_view path, GameObject* self, const Scope& scope,
-                    std::string& error) {
+GameObject* Resolve(std::string_view path, GameObject* self, const Scope& scope, std::string& error) {
     GameObject* cur = nullptr;
     auto parts = Split(path);
     if (!path.empty() && path[0] == '/') {
@@ -367,13 +359,12 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
         }
         for (auto& e : props.Errors()) b.errors.push_back(e);
         for (auto& key : props.UnreadKeys())
-            Log::Warning(fmt::format("{}: property \"{}\" is not used by this component",
-                                     read.location, key));
+            Log::Warning(fmt::format("{}: property \"{}\" is not used by this component", read.location, key));
     }
     if (rootSpec && b.errors.empty()) {
         const json& r = *rootSpec;
-        if (!r.is_object() || !r.contains("object") || !r["object"].is_string() ||
-            !r.contains("component") || !r["component"].is_string()) {
+        if (!r.is_object() || !r.contains("object") || !r["object"].is_string() || !r.contains("component") ||
+            !r["component"].is_string()) {
             b.Error(file + ": root", "expected {\"object\": \"Path\", \"component\": \"Type\"}");
         } else {
             std::string error;
@@ -386,8 +377,7 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
             if (!o)
                 b.Error(file + ": root.object", error);
             else if (!has)
-                b.Error(file + ": root.component",
-                        fmt::format("\"{}\" has no component \"{}\"", path, type));
+                b.Error(file + ": root.component", fmt::format("\"{}\" has no component \"{}\"", path, type));
             else {
                 result.rootObject = o;
                 result.rootType = type;
@@ -406,8 +396,7 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
     return result;
 }
 
-LayoutResult InstantiateDoc(const std::shared_ptr<const json>& doc, const std::string& file,
-                            GameObject* parent) {
+LayoutResult InstantiateDoc(const std::shared_ptr<const json>& doc, const std::string& file, GameObject* parent) {
     Builder b;
     std::vector<GameObject*> tops;
     std::shared_ptr<Scope> scope;
@@ -444,8 +433,7 @@ LayoutResult Layouts::Instantiate(std::string_view resourcePath, GameObject* par
     return InstantiateDoc(doc, FileOf(resourcePath), parent);
 }
 
-LayoutResult Layouts::InstantiateText(std::string_view text, std::string_view label,
-                                      GameObject* parent) {
+LayoutResult Layouts::InstantiateText(std::string_view text, std::string_view label, GameObject* parent) {
     std::string error;
     auto doc = Parse(text, label, error);
     if (!doc) {
@@ -456,17 +444,13 @@ LayoutResult Layouts::InstantiateText(std::string_view text, std::string_view la
     return InstantiateDoc(doc, std::string(label), parent);
 }
 
-void Layouts::ClearCache() {
-    Cache().clear();
-}
+void Layouts::ClearCache() { Cache().clear(); }
 
 GameObject* Instantiate(std::string_view templatePath, GameObject* parent) {
     std::string error;
     auto doc = LoadFile(templatePath, error);
-    if (doc && (!doc->contains("objects") || !(*doc)["objects"].is_array() ||
-                (*doc)["objects"].size() != 1))
-        error =
-            fmt::format("{}: a template has exactly one top object", Layouts::FileOf(templatePath));
+    if (doc && (!doc->contains("objects") || !(*doc)["objects"].is_array() || (*doc)["objects"].size() != 1))
+        error = fmt::format("{}: a template has exactly one top object", Layouts::FileOf(templatePath));
     if (!error.empty()) {
         Log::Error("Instantiate failed: " + error);
         return nullptr;
@@ -493,9 +477,8 @@ GameObject* CloneTree(const GameObject& from, GameObject* parent, CloneMap& map,
         if (!c->IsAlive()) continue;
         auto copy = ComponentRegistry::Copy(*c);
         if (!copy) {
-            Log::Warning(
-                fmt::format("Instantiate: {} on \"{}\" cannot be copied; the copy goes without it",
-                            c->TypeName(), from.Name()));
+            Log::Warning(fmt::format("Instantiate: {} on \"{}\" cannot be copied; the copy goes without it",
+                                     c->TypeName(), from.Name()));
             continue;
         }
         map.Add(c.get(), copy.get());
@@ -521,16 +504,13 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
         try {
             c->RemapReferences(map);
         } catch (const std::exception& e) {
-            Log::Error(
-                fmt::format("Instantiate: {}.RemapReferences failed: {}", c->TypeName(), e.what()));
+            Log::Error(fmt::format("Instantiate: {}.RemapReferences failed: {}", c->TypeName(), e.what()));
         }
     }
     if (original.ActiveSelf()) copy->SetActive(true);
     return copy;
 }
 
-GameObject* Instantiate(const GameObject& original) {
-    return Instantiate(original, nullptr);
-}
+GameObject* Instantiate(const GameObject& original) { return Instantiate(original, nullptr); }
 
 }  // namespace eng

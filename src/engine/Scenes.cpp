@@ -1,8 +1,7 @@
 #include "engine/Scenes.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 #include <map>
 
 #include "engine/EngineState.h"
@@ -41,9 +40,7 @@ void Scenes::Unregister(std::string_view name) {
     if (it != Registry().end()) Registry().erase(it);
 }
 
-bool Scenes::IsRegistered(std::string_view name) {
-    return Registry().find(name) != Registry().end();
-}
+bool Scenes::IsRegistered(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
 std::vector<std::string> Scenes::RegisteredNames() {
     std::vector<std::string> names;
@@ -51,9 +48,7 @@ std::vector<std::string> Scenes::RegisteredNames() {
     return names;
 }
 
-void Scenes::ClearRegistry() {
-    Registry().clear();
-}
+void Scenes::ClearRegistry() { Registry().clear(); }
 
 bool Scenes::Load(std::string_view name, LoadSceneMode mode) {
     auto it = Registry().find(name);
@@ -86,13 +81,9 @@ void Scenes::Unload(std::string_view name) {
     internal::State().pendingLoads.push_back(std::move(load));
 }
 
-bool Scenes::IsLoadPending() {
-    return !internal::State().pendingLoads.empty();
-}
+bool Scenes::IsLoadPending() { return !internal::State().pendingLoads.empty(); }
 
-Scene* Scenes::Active() {
-    return internal::State().active;
-}
+Scene* Scenes::Active() { return internal::State().active; }
 
 const std::string& Scenes::ActiveName() {
     static const std::string none;
@@ -112,9 +103,7 @@ std::vector<Scene*> Scenes::Loaded() {
     return out;
 }
 
-Scene* Scenes::Persistent() {
-    return internal::State().persistent.get();
-}
+Scene* Scenes::Persistent() { return internal::State().persistent.get(); }
 
 namespace internal {
 

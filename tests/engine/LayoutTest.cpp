@@ -133,44 +133,27 @@ TEST_F(Layouts, BadLayoutsNameTheFileAndThePlace) {
         std::vector<const char*> fragments;
     };
     const Case cases[] = {
-        {"not json",
-         "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}",
-         {"layouts/Bad.json", "line 3"}},
-        {"number out of range",
-         "{\"objects\": [\n  {\"name\": \"A\", \"position\": [1e999, 0]}]}",
+        {"not json", "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}", {"layouts/Bad.json", "line 3"}},
+        {"number out of range", "{\"objects\": [\n  {\"name\": \"A\", \"position\": [1e999, 0]}]}",
          {"layouts/Bad.json", "line 2, column", "1e999"}},
-        {"children nested without end",
-         Nested(2000),
-         {"layouts/Bad.json", "objects nest deeper than"}},
+        {"children nested without end", Nested(2000), {"layouts/Bad.json", "objects nest deeper than"}},
         {"no objects", R"({"things": []})", {"layouts/Bad.json", "\"objects\""}},
-        {"unknown type",
-         R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
-         {"layouts/Bad.json", "objects[0](A).children[0](B).components[0](Nope)",
-          "unknown component type"}},
-        {"wrong property type",
-         R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "count": "three"}]}]})",
+        {"unknown type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+         {"layouts/Bad.json", "objects[0](A).children[0](B).components[0](Nope)", "unknown component type"}},
+        {"wrong property type", R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "count": "three"}]}]})",
          {"objects[0](A).components[0](TestPanel).count", "whole number"}},
-        {"dangling reference",
-         R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "grid": {"ref": "No/Such"}}]}]})",
+        {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "grid": {"ref": "No/Such"}}]}]})",
          {"components[0](TestPanel).grid", "\"No/Such\" names no object"}},
-        {"reference to the wrong component",
-         R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "hit": {"ref": "."}}]}]})",
+        {"reference to the wrong component", R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "hit": {"ref": "."}}]}]})",
          {"components[0](TestPanel).hit", "no component of the wanted type"}},
-        {"typo in an object key",
-         R"({"objects": [{"name": "A", "postion": [1, 2]}]})",
+        {"typo in an object key", R"({"objects": [{"name": "A", "postion": [1, 2]}]})",
          {"objects[0](A)", "unknown key \"postion\""}},
-        {"bad vector",
-         R"({"objects": [{"name": "A", "position": [1]}]})",
-         {"objects[0](A).position", "[x, y]"}},
-        {"missing name",
-         R"({"objects": [{"name": "A", "children": [{"active": true}]}]})",
+        {"bad vector", R"({"objects": [{"name": "A", "position": [1]}]})", {"objects[0](A).position", "[x, y]"}},
+        {"missing name", R"({"objects": [{"name": "A", "children": [{"active": true}]}]})",
          {"objects[0](A).children[0]()", "needs a \"name\""}},
-        {"missing template",
-         R"({"objects": [{"name": "A", "template": "Prefab/Nowhere"}]})",
+        {"missing template", R"({"objects": [{"name": "A", "template": "Prefab/Nowhere"}]})",
          {"objects[0](A).template", "layouts/Prefab/Nowhere.json: no such layout"}},
-        {"self-including template",
-         R"({"objects": [{"name": "A", "template": "Bad"}]})",
-         {"nest too deeply"}},
+        {"self-including template", R"({"objects": [{"name": "A", "template": "Bad"}]})", {"nest too deeply"}},
         {"root names a missing component",
          R"({"root": {"object": "A", "component": "TestPanel"}, "objects": [{"name": "A"}]})",
          {"root.component", "no component \"TestPanel\""}},
@@ -180,25 +163,20 @@ TEST_F(Layouts, BadLayoutsNameTheFileAndThePlace) {
         const size_t before = eng::Scenes::Active() ? eng::Scenes::Active()->Roots().size() : 0;
         eng::LayoutResult r = eng::Layouts::Instantiate("Bad");
         ASSERT_FALSE(r.ok()) << c.name;
-        for (const char* f : c.fragments)
-            EXPECT_NE(r.error.find(f), std::string::npos) << c.name << ": " << r.error;
+        for (const char* f : c.fragments) EXPECT_NE(r.error.find(f), std::string::npos) << c.name << ": " << r.error;
         EXPECT_EQ(eng::Scenes::Active() ? eng::Scenes::Active()->Roots().size() : 0, before)
             << c.name << ": nothing is left behind";
     }
     // As a template it is logged, and the caller gets null.
     content.Write("layouts/Bad.json", R"({"objects": [{"name": "A"}, {"name": "B"}]})");
     EXPECT_EQ(eng::Instantiate("Bad"), nullptr);
-    EXPECT_TRUE(h.Log().Contains("layouts/Bad.json: a template has exactly one top object"))
-        << h.Log().Joined();
+    EXPECT_TRUE(h.Log().Contains("layouts/Bad.json: a template has exactly one top object")) << h.Log().Joined();
 }
 
 TEST_F(Layouts, UnusedPropertyIsAWarningNotAFailure) {
-    content.Write(
-        "layouts/Typo.json",
-        R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "titel": "x"}]}]})");
+    content.Write("layouts/Typo.json", R"({"objects": [{"name": "A", "components": [{"type": "TestPanel", "titel": "x"}]}]})");
     EXPECT_TRUE(eng::Layouts::Instantiate("Typo").ok());
-    EXPECT_TRUE(h.Log().Contains("components[0](TestPanel): property \"titel\" is not used"))
-        << h.Log().Joined();
+    EXPECT_TRUE(h.Log().Contains("components[0](TestPanel): property \"titel\" is not used")) << h.Log().Joined();
 }
 
 TEST_F(Layouts, CloneCopiesSettingsAndRemapsInnerReferences) {
@@ -217,8 +195,7 @@ TEST_F(Layouts, CloneCopiesSettingsAndRemapsInnerReferences) {
     EXPECT_NE(p->grid.Get(), panel->Find("Top/MonsterData/StarGrid"));
     EXPECT_EQ(p->hit.Get(), copy->Find("Top/Button")->GetComponent<eng::BoxCollider2D>());
     EXPECT_TRUE(p->awokeWithRefs) << "references are remapped before the copy wakes";
-    EXPECT_EQ(copy->Find("Top/Button")->GetComponent<eng::BoxCollider2D>()->Size(),
-              (eng::Vec2{80, 30}));
+    EXPECT_EQ(copy->Find("Top/Button")->GetComponent<eng::BoxCollider2D>()->Size(), (eng::Vec2{80, 30}));
 }
 
 TEST_F(Layouts, EmptySceneOfTheClientLoads) {
