@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    static const Qel::CipherKey key{"Wq7pLr3nVx9tKd2hJm5sBc8fGy4zNa6e", "5281736490816253"};
+    // A key of its own: the seeds in fuzz/corpus/payload are packed with it.
+    static const Qel::CipherKey key{"fuzz-only-key-0123456789abcdefgh", "fuzz-only-iv-123"};
     const int cipher = data[0] & 1;
     const int comp = (data[0] >> 1) & 3;
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
