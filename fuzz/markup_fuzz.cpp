@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    (void)eng::ui::ParseColorCodes(text, eng::ui::Color::White());
+    (void)eng::ParseColorCodes(text, eng::Color::White());
     Qel::Regex markup;
     markup.Match(text);
     for (int32_t i = 0; i < markup.Count(); ++i) (void)markup.GetText(i);

@@ -77,7 +77,8 @@ TEST_F(ApiViewTest, MessagePerCode) {
     for (int i = 0; i < 200000; ++i) huge += "長";
     const std::string shown =
         Shown("9000", R"({"code":"9000","resultMessage":")" + huge + R"("})").Text();
-    EXPECT_EQ(shown, huge.substr(0, 3 * (ApiView::kMaxMessageChars - 1)) + "…\n[9000]");
+    EXPECT_EQ(shown,
+              huge.substr(0, 3 * (Qel::API::View::ApiView::kMaxMessageChars - 1)) + "…\n[9000]");
     view_->DisplayApiErrorDialog(nullptr);
     EXPECT_NE(Dialog().Text().find("[9900]"), std::string::npos);
     // The store page of "0018" stays for later dialogs.

@@ -127,12 +127,12 @@ TEST_F(StandaloneChainTest, FailedHomeDataHaltsTheStartUntilRetry) {
               (std::vector<std::string>{"regist", "login", "home_data", "home_data"}));
 }
 
-// A first login whose time is no 64-bit number, or a negative one, shows "9900"; each Retry
+// A first login whose time is no 64-bit number shows "9900", as a re-login does; each Retry
 // logs in again, and a readable time carries the start on.
 TEST_F(StandaloneChainTest, UnreadableLoginTimeShows9900AndRetryLogsInAgain) {
     auto view = [] { return Qel::API::View::ApiView::Instance(); };
     int shown = 0;
-    for (const char* time : {"soon", "-5", "99999999999999999999"}) {
+    for (const char* time : {"soon", "12abc", "99999999999999999999"}) {
         ASSERT_TRUE(server
                         ->Control("POST", "answers",
                                   {{"path", "login"},
@@ -145,8 +145,10 @@ TEST_F(StandaloneChainTest, UnreadableLoginTimeShows9900AndRetryLogsInAgain) {
         ++shown;
         ASSERT_TRUE(Await(
             [&] {
+                // Settled: a dialog still fading in takes no press.
                 return h.Log().Count("login answer carries no readable time") == shown &&
-                       view()->Dialog()->IsShown() && view()->Dialog()->Text().ends_with("[9900]");
+                       view()->Dialog()->IsShown() && !view()->Dialog()->IsFading() &&
+                       view()->Dialog()->Text().ends_with("[9900]");
             },
             std::string("9900 for ") + time));
     }
@@ -169,7 +171,7 @@ TEST_F(StandaloneChainTest, AStoreThatCannotPersistRegistersNothing) {
     auto view = [] { return Qel::API::View::ApiView::Instance(); };
     ASSERT_TRUE(Await(
         [&] {
-            return view() && view()->Dialog()->IsShown() &&
+            return view() && view()->Dialog()->IsShown() && !view()->Dialog()->IsFading() &&
                    view()->Dialog()->Text().find("blocked") != std::string::npos;
         },
         "the store's problem"));
