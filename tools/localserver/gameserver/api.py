@@ -144,7 +144,9 @@ class Api:
             return self._json_reply(self.envelope(gm.BAD_REQUEST))
         form = dict(pairs)
         # The device id names the account: empty or not an id, it names none.
-        if "uid" in form and not _UID.fullmatch(form["uid"]):
+        # (A version check comes before any account, with an empty one.)
+        uid = form.get("uid")
+        if uid is not None and not _UID.fullmatch(uid) and not (path == "check_version" and uid == ""):
             entry["code"] = gm.BAD_REQUEST
             return self._json_reply(self.envelope(gm.BAD_REQUEST))
         if path == "transfer_code_verify" and "uid" not in form:

@@ -26,6 +26,9 @@ class Strict(ServerTest):
                     env = self.envelope(path, [("uid", uid), ("cipher", "1"), ("comp", "0")])
                     self.assertEqual(env["code"], "9999")
         self.assertEqual(self.envelope("transfer_code_verify", [("cipher", "1")])["code"], "9999")
+        # A device with no account yet checks the version with an empty id.
+        self.assertEqual(self.envelope("check_version", [("uid", ""), ("cipher", "1")])["code"],
+                         "0000")
 
     def test_transfer_codes_answer_alike_and_lock_after_five_wrong_passwords(self):
         old = self.logged_in()
