@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "api/ApiController.h"
+#include "api/ApiResponse.h"
+#include "api/view/ApiView.h"
 #include "api/SessionResponses.h"
 #include "api/messages/AccountMessages.h"
 #include "api/messages/BoxMessages.h"
@@ -16,11 +18,14 @@
 #include "api/messages/MessageGetters.h"
 #include "api/messages/StageMessages.h"
 #include "app/ClientServices.h"
+#include "core/DebugLog.h"
+#include "core/TimeUtility.h"
 #include "core/notifications/AppLogManager.h"
 #include "core/notifications/LocalNotificationManager.h"
 #include "core/notifications/SocialManager.h"
 #include "core/savedata/GameSaveData.h"
 #include "core/savedata/GlobalVariable.h"
+#include "core/savedata/LocalStorage.h"
 #include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "domain/EventEntity.h"
@@ -103,8 +108,10 @@ void SendHomeData(std::function<void()> done) {
         request, [done](HomeDataResponse& response) { ApplyHomeData(response, done); });
 }
 
+void SendLogin(std::function<void()> done);
+
 void OnLogin(const LoginResponse& response, const std::function<void()>& done) {
-    if (!TitleAccount::ApplyLogin(response)) return;
+    if (!TitleAccount::ApplyLoginOrAskRetry(response, [done] { SendLogin(done); })) return;
     eng::Log::Info("StandaloneSceneStartup: logged in");
     SendHomeData(done);
 }
@@ -117,8 +124,15 @@ void SendLogin(std::function<void()> done) {
 }
 
 // A device that never passed the title has no account yet: register one first, as the
-// title does on a first start, so a fresh machine can start any scene directly.
+// title does on a first start, so a fresh machine can start any scene directly. A store that
+// cannot keep the new GUID would make a fresh server account on every run, so then nothing
+// is registered: the player sees the store's problem, and Retry checks again.
 void RegisterThenLogin(std::function<void()> done) {
+    auto retry = [done] { RegisterThenLogin(done); };
+    if (const std::string problem = TitleAccount::RegistrationRefused(); !problem.empty()) {
+        TitleAccount::AskRetryRegistration(problem, retry);
+        return;
+    }
     auto guid = platform::SecureRandom::NewGuid();
     if (!guid) {
         eng::Log::Error("StandaloneSceneStartup: no GUID could be made: " + guid.error());
@@ -130,8 +144,14 @@ void RegisterThenLogin(std::function<void()> done) {
     eng::Log::Info("StandaloneSceneStartup: no account on this device; registering one");
     ApiController::Send<ApiKind::No::Regist>(
         request,
-        [fresh, done](API::Response::RegistResponse& response) {
+        [fresh, done, retry](API::Response::RegistResponse& response) {
             TitleAccount::ApplyRegist(fresh, response);
+            // Logging in on a GUID the store did not keep would lose the account next run.
+            if (const std::string problem = TitleAccount::RegistrationRefused(&fresh);
+                !problem.empty()) {
+                TitleAccount::AskRetryRegistration(problem, retry);
+                return;
+            }
             SendLogin(done);
         },
         nullptr, {.uId = fresh});

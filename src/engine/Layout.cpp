@@ -20,6 +20,9 @@ using nlohmann::json;
 namespace {
 
 constexpr int kMaxNesting = 16;
+// Objects within objects, templates included: far above any real screen, far below what
+// the recursive build and the recursive hierarchy walks can take on the stack.
+constexpr int kMaxObjectDepth = 100;
 
 std::map<std::string, std::shared_ptr<const json>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<const json>, std::less<>> cache;
@@ -39,13 +42,36 @@ std::string LineColumn(std::string_view text, size_t byte) {
     return fmt::format("line {}, column {}", line, column);
 }
 
-std::shared_ptr<const json> Parse(std::string_view text, std::string_view label,
-                                  std::string& error) {
+// Finds where the parser gave up, for errors that carry no position of their own (a number
+// out of range is reported after its token was read).
+struct ErrorPosition : nlohmann::json_sax<json> {
+    size_t at = 0;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        at = position;
+        return false;
+    }
+};
+
+std::shared_ptr<const json> Parse(std::string_view text, std::string_view label, std::string& error) {
     try {
         return std::make_shared<const json>(json::parse(text.begin(), text.end()));
-    } catch (const json::parse_error& e) {
-        // The byte is one past the offending character.
-        size_t at = e.byte > 0 ? e.byte - 1 : 0;
+    } catch (const json::exception& e) {
+        // Any JSON error refuses the file whole; the position is one past the offending byte.
+        ErrorPosition where;
+        json::sax_parse(text.begin(), text.end(), &where);
+        size_t at = where.at > 0 ? where.at - 1 : 0;
         error = fmt::format("{}: {}: not valid JSON ({})", label, LineColumn(text, at), e.what());
         return nullptr;
     }
@@ -83,6 +109,7 @@ struct Builder {
     std::vector<std::string> errors;
     std::vector<PendingRead> reads;
     int depth = 0;
+    int objectDepth = 0;
 
     void Error(const std::string& where, const std::string& message) {
         errors.push_back(where + ": " + message);
@@ -141,8 +168,12 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
         Error(where, "expected an object {\"name\": ...}");
         return nullptr;
     }
-    static const char* kKeys[] = {"name",  "tag",        "active",   "position", "rotation",
-                                  "scale", "components", "children", "template", "comment"};
+    if (objectDepth >= kMaxObjectDepth) {
+        Error(where, fmt::format("objects nest deeper than {} levels", kMaxObjectDepth));
+        return nullptr;
+    }
+    static const char* kKeys[] = {"name", "tag", "active", "position", "rotation", "scale",
+                                  "components", "children", "template", "comment"};
     for (auto it = node.begin(); it != node.end(); ++it) {
         bool known = false;
         for (const char* k : kKeys) known = known || it.key() == k;
@@ -233,8 +264,10 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
                 std::string label = k.is_object() && k.contains("name") && k["name"].is_string()
                                         ? k["name"].get<std::string>()
                                         : std::string();
-                BuildObject(k, o, file, fmt::format("{}.children[{}]({})", path, i, label), scope,
-                            keep, false);
+                ++objectDepth;
+                BuildObject(k, o, file, fmt::format("{}.children[{}]({})", path, i, label), scope, keep,
+                            false);
+                --objectDepth;
             }
         }
     }

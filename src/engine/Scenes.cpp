@@ -105,6 +105,8 @@ std::vector<Scene*> Scenes::Loaded() {
     return out;
 }
 
+Scene* Scenes::Persistent() { return internal::State().persistent.get(); }
+
 namespace internal {
 
 namespace {

@@ -87,6 +87,8 @@ public:
     static Scene* Find(std::string_view name);
     // Loaded scenes in load order (the scene of DontDestroyOnLoad objects is not listed).
     static std::vector<Scene*> Loaded();
+    // The scene of the DontDestroyOnLoad objects, or null before the first is marked.
+    static Scene* Persistent();
     // The root component of the active scene, typed.
     template <class T>
     static T* ActiveRoot() {

@@ -63,4 +63,18 @@ void Encode(char32_t cp, std::string& out) {
     }
 }
 
+std::string Truncate(std::string_view text, size_t maxChars, std::string_view suffix) {
+    size_t suffixChars = 0;
+    for (size_t p = 0; p < suffix.size(); ++suffixChars) DecodeNext(suffix, p);
+    size_t pos = 0, chars = 0, cut = 0;
+    while (pos < text.size()) {
+        if (chars == maxChars) return std::string(text.substr(0, cut)).append(suffix);
+        DecodeNext(text, pos);
+        ++chars;
+        // Where the text is cut if it proves too long: room is left for the suffix.
+        if (chars + suffixChars <= maxChars) cut = pos;
+    }
+    return std::string(text);
+}
+
 }  // namespace eng::Utf8

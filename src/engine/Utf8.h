@@ -19,4 +19,8 @@ char32_t DecodeNext(std::string_view text, size_t& pos);
 // Appends cp as UTF-8; a surrogate or a value beyond U+10FFFF is written as U+FFFD.
 void Encode(char32_t cp, std::string& out);
 
+// Text of at most maxChars characters (as DecodeNext counts them), cut between characters;
+// a text that was cut ends in suffix, which is counted in the limit.
+std::string Truncate(std::string_view text, size_t maxChars, std::string_view suffix = "…");
+
 }  // namespace eng::Utf8

@@ -68,7 +68,9 @@ struct MasterCsvCompositeKey {
 namespace detail {
 
 template <class K>
-struct IsCompositeKey : std::false_type {};
+struct IsCompositeKey : std::false_type {
+    static constexpr int size = 0;  // read only beside value; clang evaluates both
+};
 template <int N>
 struct IsCompositeKey<MasterCsvCompositeKey<N>> : std::true_type {
     static constexpr int size = N;

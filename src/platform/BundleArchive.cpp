@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "platform/FileRead.h"
+
 namespace platform {
 namespace {
 
@@ -13,18 +15,13 @@ std::string ZipErrorText(zip_error_t* error) {
     return text;
 }
 
-Result<Bytes> ReadFileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Fail("bundle: cannot read " + file.string());
-    Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return data;
-}
-
 }  // namespace
 
 Result<BundleArchive> BundleArchive::OpenFile(const std::filesystem::path& file) {
-    auto data = ReadFileBytes(file);
-    if (!data) return Error{data.error()};
+    // A bundle is one screen's assets; anything past this is not one of ours.
+    constexpr uint64_t kMaxBundleBytes = uint64_t{1} << 30;
+    auto data = ReadFileBytes(file, kMaxBundleBytes);
+    if (!data) return Fail("bundle: " + data.error());
     return OpenBytes(std::move(*data));
 }
 

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/Log.h"
 #include "platform/Digest.h"
+#include "platform/FileRead.h"
 
 namespace platform {
 namespace {
@@ -44,7 +46,8 @@ bool SplitFileName(const std::string& file, int& version, std::string& hash) {
 BundleCache::BundleCache(fs::path folder) : folder_(std::move(folder)) {}
 
 bool BundleCache::IsValidName(std::string_view name) {
-    if (name.empty() || name.size() > 128 || name.find("..") != std::string_view::npos)
+    if (name.empty() || name == "." || name.size() > 128 ||
+        name.find("..") != std::string_view::npos)
         return false;
     return std::all_of(name.begin(), name.end(), [](unsigned char c) {
         return std::isalnum(c) || c == '_' || c == '.' || c == '-';
@@ -62,7 +65,8 @@ bool BundleCache::IsCached(std::string_view name, int version) const {
     return false;
 }
 
-Result<Bytes> BundleCache::Load(std::string_view name, int version, std::string_view sha256) {
+Result<Bytes> BundleCache::Load(std::string_view name, int version, std::string_view sha256,
+                                uint64_t size) {
     if (!IsValidName(name)) return Fail("bundle cache: refused bundle name");
     const std::string expected = Lower(sha256);
     const fs::path dir = folder_ / std::string(name);
@@ -71,15 +75,23 @@ Result<Bytes> BundleCache::Load(std::string_view name, int version, std::string_
         int v = 0;
         std::string hash;
         if (!SplitFileName(entry.path().filename().string(), v, hash) || v != version) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad() || Sha256::HexOf(data) != expected) {
+        // Only a file of the manifest's size is read at all, and hashed as it is read.
+        Sha256::Stream digest;
+        auto data =
+            ReadFileBytes(entry.path(), size, [&digest](ByteView chunk) { digest.Update(chunk); });
+        const std::string why = !data                  ? data.error()
+                                : data->size() != size ? "not the manifest's size"
+                                : digest.HexFinal() != expected
+                                    ? "content does not match the manifest"
+                                    : std::string();
+        if (!why.empty()) {
+            // Absent from now on: the caller fetches it again and stores a good copy.
             eng::Log::Warning("BundleCache: dropped " + std::string(name) + " version " +
-                              std::to_string(version) + ": content does not match the manifest");
-            fs::remove(entry.path(), ec);
+                              std::to_string(version) + ": " + why);
+            fs::remove_all(entry.path(), ec);
             continue;
         }
-        return data;
+        return std::move(data).value();
     }
     return Fail("bundle cache: " + std::string(name) + " version " + std::to_string(version) +
                 " is not cached");

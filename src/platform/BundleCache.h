@@ -2,9 +2,11 @@
 // <cache>/<name>/<version>-<sha256>.bundle. A cached file is handed out only when its bytes
 // hash to what the manifest says; one that does not is deleted and reported missing, so the
 // caller downloads it again. A download is stored only when it matches its expected hash.
-// Names must match [A-Za-z0-9_.-]+ without "..", so no name reaches outside the cache folder.
+// Names must match [A-Za-z0-9_.-]+, not "." and without "..", so no name reaches outside the cache
+// folder.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,9 +27,10 @@ public:
     bool IsReady() const { return true; }
     const std::filesystem::path& Folder() const { return folder_; }
 
-    // The cached bytes of name at version, when they hash to sha256. Errors: a refused name,
-    // not cached, a hash mismatch (the file is dropped).
-    Result<Bytes> Load(std::string_view name, int version, std::string_view sha256);
+    // The cached bytes of name at version, when they are size bytes that hash to sha256.
+    // Errors: a refused name, not cached, an entry that cannot be read, has another size or
+    // another hash (dropped, so it reads as absent and is fetched again).
+    Result<Bytes> Load(std::string_view name, int version, std::string_view sha256, uint64_t size);
     bool IsCached(std::string_view name, int version) const;
     // Errors: a refused name, data that does not hash to sha256 (nothing stored), disk errors.
     Status Store(std::string_view name, int version, std::string_view sha256, ByteView data);

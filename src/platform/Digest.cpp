@@ -38,4 +38,26 @@ std::string Sha256::HexOf(ByteView data) {
     return ToHex(Of(data));
 }
 
+struct Sha256::Stream::Ctx {
+    EVP_MD_CTX* md = EVP_MD_CTX_new();
+    ~Ctx() { EVP_MD_CTX_free(md); }
+};
+
+Sha256::Stream::Stream() : ctx_(std::make_unique<Ctx>()) {
+    EVP_DigestInit_ex(ctx_->md, EVP_sha256(), nullptr);
+}
+Sha256::Stream::~Stream() = default;
+
+void Sha256::Stream::Update(ByteView data) {
+    EVP_DigestUpdate(ctx_->md, data.data(), data.size());
+}
+
+std::string Sha256::Stream::HexFinal() {
+    Bytes out(EVP_MAX_MD_SIZE);
+    unsigned int size = 0;
+    EVP_DigestFinal_ex(ctx_->md, out.data(), &size);
+    out.resize(size);
+    return ToHex(out);
+}
+
 }  // namespace platform

@@ -52,7 +52,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
 }
 
 PreferenceStore::Health PreferenceStore::Prepare(const std::string& where) {
-    if (db_ == nullptr) return Health::Unavailable;
+    if (db_ == nullptr) {
+        problem_ = "no database at " + where;
+        return Health::Unavailable;
+    }
     sqlite3_busy_timeout(db_, 1000);
     // A garbage file opens fine; the first statement that reads it is what fails.
     char* message = nullptr;
@@ -71,14 +74,30 @@ PreferenceStore::Health PreferenceStore::Prepare(const std::string& where) {
     }
     if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, &message);
     if (rc == SQLITE_OK) {
+        // A healthy database with a prefs table of another shape opens and then fails every
+        // write: it is no store of ours, so it goes aside like a damaged one.
+        std::string columns;
+        Statement info(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid;");
+        while (info && sqlite3_step(info.get()) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 0));
+            columns += std::string(name != nullptr ? name : "") + ",";
+        }
+        if (columns == "key,kind,value,") {
+            sqlite3_free(message);
+            return Health::Ok;
+        }
+        problem_ =
+            "the store at " + where + " has a prefs table of another layout (" + columns + ")";
+        eng::Log::Error("PreferenceStore: " + problem_);
         sqlite3_free(message);
-        return Health::Ok;
+        return Health::Corrupt;
     }
     const int primary = sqlite3_errcode(db_) & 0xFF;
     damaged = damaged || primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ||
               (rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT;
-    eng::Log::Error("PreferenceStore: store at " + where +
-                    " is unusable: " + (message != nullptr ? std::string(message) : DbError(db_)));
+    problem_ = "the store at " + where +
+               " is unusable: " + (message != nullptr ? std::string(message) : DbError(db_));
+    eng::Log::Error("PreferenceStore: " + problem_);
     sqlite3_free(message);
     return damaged ? Health::Corrupt : Health::Unavailable;
 }
@@ -96,7 +115,9 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
         const int rc = sqlite3_open_v2(
             file.string().c_str(), &store->db_,
             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-        return rc == SQLITE_OK ? store->Prepare(file.string()) : Health::Unavailable;
+        if (rc == SQLITE_OK) return store->Prepare(file.string());
+        store->problem_ = "cannot open the store at " + file.string() + ": " + DbError(store->db_);
+        return Health::Unavailable;
     };
 
     const Health first = tryOpen();
@@ -131,8 +152,11 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     }
     if (store->movedAside_ && tryOpen() == Health::Ok) {
         store->persistent_ = true;
+        store->problem_.clear();
         return store;
     }
+    if (store->problem_.empty())
+        store->problem_ = "the store at " + file.string() + " cannot be opened";
     eng::Log::Error("PreferenceStore: cannot open " + file.string() +
                     "; settings are kept in memory for this run");
     sqlite3_close(store->db_);

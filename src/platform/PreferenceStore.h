@@ -2,9 +2,9 @@
 // in one SQLite file in the user data folder. Every write is its own committed transaction
 // with a full sync, so a crash or a killed process loses at most the write in flight.
 // Keys and values are always bound as parameters (keys carry player ids and arbitrary text).
-// A file that cannot be opened or is not a healthy store is moved aside ("<file>.corrupt-N")
-// and a fresh store is made in its place, with an error in the log; if even that fails the
-// store runs in memory for this process, so callers never see a crash.
+// A file that is not a healthy store (damaged, or a prefs table of another layout) is moved aside
+// ("<file>.corrupt-N") and a fresh store is made in its place, with an error in the log; if even
+// that fails the store runs in memory for this process, so callers never see a crash.
 //
 // A key holds one value of one type; writing another type replaces it. Reading a key as a
 // type other than the one stored gives nothing, as for a missing key. Values are never logged.
@@ -47,6 +47,9 @@ public:
 
     // False when the store fell back to memory (nothing will survive the process).
     bool IsPersistent() const { return persistent_; }
+    // Why a store opened on a file cannot keep it (for the player and the log); empty when
+    // it can, and for a store opened in memory on purpose.
+    const std::string& Problem() const { return problem_; }
     // Set when the file found at Open was moved aside: where it went.
     const std::optional<std::filesystem::path>& MovedAsideTo() const { return movedAside_; }
 
@@ -63,6 +66,7 @@ private:
 
     sqlite3* db_ = nullptr;
     bool persistent_ = false;
+    std::string problem_;
     std::optional<std::filesystem::path> movedAside_;
 };
 

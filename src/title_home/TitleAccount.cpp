@@ -1,6 +1,7 @@
 #include "title_home/TitleAccount.h"
 
 #include "api/packing/PayloadCipher.h"
+#include "api/view/ApiView.h"
 #include "core/ConvertClass.h"
 #include "core/TimeUtility.h"
 #include "core/assets/TextureLoadManager.h"
@@ -98,6 +99,29 @@ bool ApplyLogin(const API::Response::LoginResponse& response) {
     if (AppLogManager* appLog = AppLogManager::Instance()) appLog->SendHardwareProfile();
     Data::Master::Csv::RemoveTimeOutEvents(Data::Master::Csv::MasterCsvManager::Instance());
     return true;
+}
+
+std::string RegistrationRefused(const std::string* appliedGuid) {
+    if (std::string problem = LocalStorage::Store().Problem(); !problem.empty()) return problem;
+    GlobalVariable* global = GlobalVariable::Instance();
+    // GetPlayerGUID reads the store, not a copy in memory.
+    if (appliedGuid && (!global || global->GetPlayerGUID() != *appliedGuid))
+        return "the account id did not survive being written to the store";
+    return {};
+}
+
+void AskRetryRegistration(const std::string& problem, std::function<void()> retry) {
+    eng::Log::Error("registration refused: " + problem);
+    if (auto* view = API::View::ApiView::Instance())
+        view->DisplayLocalErrorDialog("9900", "設定を保存できません。\n" + problem, std::move(retry));
+}
+
+bool ApplyLoginOrAskRetry(const API::Response::LoginResponse& response,
+                          std::function<void()> retry) {
+    if (ApplyLogin(response)) return true;
+    if (auto* view = API::View::ApiView::Instance())
+        view->DisplayApiErrorDialogByErrorCode("9900", std::move(retry), nullptr, nullptr);
+    return false;
 }
 
 void ApplyCheckVersion(const API::Response::CheckVersionResponse& response) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,10 +38,21 @@ CivilTime LocalNow();
 // login keeps its account.
 void ApplyRegist(const std::string& guid, const API::Response::RegistResponse& response);
 
+// A registration needs a store that keeps what it is given, or the next start registers a
+// new account. RegistrationRefused gives the store's problem before a registration, or, with
+// the GUID just applied, a GUID the store did not read back; empty when all is well. When it
+// is not, AskRetryRegistration shows "9900" with the problem, and Retry runs retry.
+std::string RegistrationRefused(const std::string* appliedGuid = nullptr);
+void AskRetryRegistration(const std::string& problem, std::function<void()> retry);
+
 // Applies a login answer: ids, the server time and the game clock, the tutorial state, the
 // store-review fields, the hardware profile, the ended events. False (nothing changed) when
 // the server time cannot be read.
 bool ApplyLogin(const API::Response::LoginResponse& response);
+// ApplyLogin; when it cannot apply the answer, the "9900" dialog a re-login shows, whose Retry
+// runs retry (the login sent again).
+bool ApplyLoginOrAskRetry(const API::Response::LoginResponse& response,
+                          std::function<void()> retry);
 
 // The version check's address overrides (refused unless https or loopback) and texture and
 // table versions (0 when a number does not parse).

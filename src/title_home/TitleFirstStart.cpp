@@ -306,6 +306,13 @@ void Title::_UpdateNameEntry(float ms) {
 // --- Registration and login ---
 
 void Title::_InitServerRegist() {
+    eng::Ref<Title> self(this);
+    if (const std::string problem = TitleAccount::RegistrationRefused(); !problem.empty()) {
+        TitleAccount::AskRetryRegistration(problem, [self] {
+            if (self) self->_InitServerRegist();
+        });
+        return;
+    }
     auto guid = platform::SecureRandom::NewGuid();
     if (!guid) {
         eng::Log::Error("Title: no GUID could be made: " + guid.error());
@@ -315,7 +322,6 @@ void Title::_InitServerRegist() {
     const auto request = API::Request::Regist::RegistApiRequest::Make(
         API::Request::Regist::RegistApiRequest::kPlatformDesktop,
         API::Get::Base64Of(m_strNameBuffer));
-    eng::Ref<Title> self(this);
     ApiController::Send<ApiKind::No::Regist>(
         request,
         [self](API::Response::RegistResponse& response) {
@@ -328,6 +334,13 @@ void Title::_InitServerRegist() {
 void Title::EndRegistApiCallback(API::Response::RegistResponse* response) {
     if (!response) return;
     TitleAccount::ApplyRegist(_guid, *response);
+    if (const std::string problem = TitleAccount::RegistrationRefused(&_guid); !problem.empty()) {
+        eng::Ref<Title> self(this);
+        TitleAccount::AskRetryRegistration(problem, [self] {
+            if (self) self->_InitServerRegist();
+        });
+        return;
+    }
     eng::Component::StartRoutine(DelayAfterRegist());
 }
 
@@ -349,7 +362,11 @@ void Title::_InitServerLogin() {
 
 void Title::EndLoginApiCallback(API::Response::LoginResponse* response) {
     if (!response) return;
-    if (!TitleAccount::ApplyLogin(*response)) return;
+    eng::Ref<Title> self(this);
+    if (!TitleAccount::ApplyLoginOrAskRetry(*response, [self] {
+            if (self) self->_InitServerLogin();
+        }))
+        return;
     _mainTutorialState = static_cast<MainTutorialState>(response->tutorialMainProgress);
     _InitTitleWait();
 }

@@ -79,6 +79,13 @@ TEST_F(ApiViewTest, MessagePerCode) {
     EXPECT_EQ(
         Shown("9000", R"({"code":"9000","resultMessage":"ただいまメンテナンス中です"})").Text(),
         "ただいまメンテナンス中です\n[9000]");
+    // A server text far past what a dialog shows is cut, between characters, with an ellipsis.
+    std::string huge;
+    for (int i = 0; i < 200000; ++i) huge += "長";
+    const std::string shown =
+        Shown("9000", R"({"code":"9000","resultMessage":")" + huge + R"("})").Text();
+    EXPECT_EQ(shown,
+              huge.substr(0, 3 * (Qel::API::View::ApiView::kMaxMessageChars - 1)) + "…\n[9000]");
     view_->DisplayApiErrorDialog(nullptr);
     EXPECT_NE(Dialog().Text().find("[9900]"), std::string::npos);
     // The store page of "0018" stays for later dialogs.

@@ -25,8 +25,14 @@
 #include "core/savedata/ServerClass.h"
 #include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Renderer.h"
+#include "engine/ui/SceneDrawer.h"
+#include "engine/ui/Texture.h"
+#include "engine/ui/Widget.h"
+#include "platform/PreferenceStore.h"
 #include "puzzle/PuzzleStartData.h"
 #include "support/EngineHarness.h"
 #include "support/TempDir.h"
@@ -82,6 +88,102 @@ TEST_F(StandaloneChainTest, FailedHomeDataHaltsTheStartUntilRetry) {
     EXPECT_FALSE(StandaloneSceneStartupManager::IsLoading());
     EXPECT_EQ(server->Paths(),
               (std::vector<std::string>{"regist", "login", "home_data", "home_data"}));
+}
+
+// A first login whose time is no 64-bit number shows "9900", as a re-login does; each Retry
+// logs in again, and a readable time carries the start on.
+TEST_F(StandaloneChainTest, UnreadableLoginTimeShows9900AndRetryLogsInAgain) {
+    auto view = [] { return Qel::API::View::ApiView::Instance(); };
+    int shown = 0;
+    for (const char* time : {"soon", "12abc", "99999999999999999999"}) {
+        ASSERT_TRUE(server
+                        ->Control("POST", "answers",
+                                  {{"path", "login"},
+                                   {"data", {{"uid", "1"}, {"sid", "s"}, {"time", time}}}})
+                        .is_object());
+        if (shown == 0)
+            ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
+        else
+            view()->Dialog()->OnButtonRetry();
+        ++shown;
+        ASSERT_TRUE(Await(
+            [&] {
+                // Settled: a dialog still fading in takes no press.
+                return h.Log().Count("login answer carries no readable time") == shown &&
+                       view()->Dialog()->IsShown() && !view()->Dialog()->IsFading() &&
+                       view()->Dialog()->Text().ends_with("[9900]");
+            },
+            std::string("9900 for ") + time));
+    }
+    ASSERT_TRUE(server->Control("POST", "answers/clear").is_object());
+    view()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(Await([&] { return SceneListShown(); }, "scene list"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "login", "login",
+                                                         "login", "home_data"}));
+}
+
+// A store that cannot keep the account id never leads to a registration: the player sees
+// the store's problem, and Retry on a working store registers once and carries on.
+TEST_F(StandaloneChainTest, AStoreThatCannotPersistRegistersNothing) {
+    std::filesystem::create_directories(root / "blocked");
+    std::filesystem::create_directories(root / "blocked" / "preferences.sqlite" / "inner");
+    Qel::LocalStorage::SetStore(
+        platform::PreferenceStore::Open(root / "blocked" / "preferences.sqlite"));
+    ASSERT_FALSE(Qel::LocalStorage::Store().Problem().empty());
+    ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
+    auto view = [] { return Qel::API::View::ApiView::Instance(); };
+    ASSERT_TRUE(Await(
+        [&] {
+            return view() && view()->Dialog()->IsShown() && !view()->Dialog()->IsFading() &&
+                   view()->Dialog()->Text().find("blocked") != std::string::npos;
+        },
+        "the store's problem"));
+    h.Step(30);
+    EXPECT_TRUE(server->Paths().empty()) << "nothing may reach the server";
+
+    Qel::LocalStorage::SetStore(platform::PreferenceStore::Open(root / "working.sqlite"));
+    view()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(Await([&] { return SceneListShown(); }, "scene list"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
+}
+
+// After a dropped login the error dialog, which lives under the kept "GlobalInstance" with
+// no camera of its own, is drawn above the scene, and Retry, touched where it is drawn,
+// logs in again and the start carries on.
+TEST_F(StandaloneChainTest, DroppedLoginDialogIsOnScreenAndItsRetryTakesTheTouch) {
+    eng::SceneDrawer drawer(eng::Renderer::CreateHeadless(720, 1240));
+    ASSERT_TRUE(
+        server->Control("POST", "faults", {{"path", "login"}, {"kind", "drop"}, {"count", 1}})
+            .is_object());
+    ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
+    auto view = [] { return Qel::API::View::ApiView::Instance(); };
+    ASSERT_TRUE(Await(
+        [&] { return view() && view()->Dialog()->IsShown() && !view()->Dialog()->IsFading(); },
+        "error dialog"));
+    using BT = Qel::API::View::ApiViewDialog::ButtonType;
+    const char* retryPath = view()->Dialog()->LeftType() == BT::Retry    ? "Dialog/Body/ButtonLeft"
+                            : view()->Dialog()->RightType() == BT::Retry ? "Dialog/Body/ButtonRight"
+                                                                         : nullptr;
+    ASSERT_NE(retryPath, nullptr) << "the dialog offers no Retry";
+    eng::GameObject* retry = view()->Owner().Find(retryPath);
+    ASSERT_NE(retry, nullptr);
+    auto rect = eng::SceneDrawer::ScreenRect(*retry->GetComponent<eng::ui::Widget>());
+    ASSERT_TRUE(rect);
+
+    eng::Engine::Get().Draw();
+    EXPECT_TRUE(drawer.Screenshot(root / "dropped-login.png"));
+    auto frame = drawer.GetRenderer().ReadPixels();
+    ASSERT_TRUE(frame);
+    // Beside the caption, inside the button: the button's own colour (4a5a8a), not the scene.
+    const eng::Vec2f at = drawer.VirtualToOutput({rect->x + 10, rect->y + rect->h / 2});
+    const eng::Color px = frame->PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_NEAR(px.R8(), 0x4a, 2);
+    EXPECT_NEAR(px.G8(), 0x5a, 2);
+    EXPECT_NEAR(px.B8(), 0x8a, 2);
+
+    h.TapAt({rect->x + rect->w / 2, rect->y + rect->h / 2});
+    ASSERT_TRUE(Await([&] { return SceneListShown(); }, "scene list"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "login", "home_data"}));
 }
 
 TEST_F(StandaloneChainTest, BattleAndEventScenesFetchTheirStartDataFirst) {

@@ -69,6 +69,7 @@ protected:
         manager = global->AddComponent<AssetBundleManager>();
         manager->SetCacheFolder(cacheDir);
 
+        manifest.version = 17;
         AddBundle("csv", {{"hero.csv", "id,name\n1,Brave\n"}, {"stage.csv", "id\n1\n"}});
         AddBundle("monster_image", {{"m001.png", "not really a png"}});
         AddBundle("hero", {{"h001", "hero picture"}});
@@ -263,6 +264,26 @@ TEST_F(BundleTest, TitleInTheCannotConnectDialogClearsTheCacheAndGoesToTheTitle)
     EXPECT_FALSE(manager->IsChangeAssetBundleManifestVersion("18"));
     h.Step(5);
     EXPECT_TRUE(calls.empty());
+}
+
+// The first answer is checked against the bundles in use, not taken as the baseline; and a
+// bundle the manifest does not list is neither fetched nor used.
+TEST_F(BundleTest, TheManifestInUseIsTheBaselineAndItsListTheOnlyBundles) {
+    manifest.version = 23;
+    const std::string json = manifest.ToJson();
+    server.Put(std::string(kPrefix) + "Android", platform::Bytes(json.begin(), json.end()));
+    LoadManifest();
+    EXPECT_FALSE(manager->IsChangeAssetBundleManifestVersion("23"));
+    EXPECT_TRUE(manager->IsChangeAssetBundleManifestVersion("17"));
+
+    server.Put(std::string(kPrefix) + "unlisted", Zip({{"item", "unchecked"}}));
+    std::vector<Call> calls;
+    Load("unlisted", "item", calls);
+    ASSERT_TRUE(Until([&] { return !calls.empty(); }));
+    EXPECT_EQ(calls[0].asset, nullptr);
+    EXPECT_EQ(server.Hits(std::string(kPrefix) + "unlisted"), 0);
+    EXPECT_TRUE(h.Log().Contains("not in the bundle manifest")) << h.Log().Joined();
+    EXPECT_TRUE(dialogs.empty()) << "a refused bundle is no connection fault";
 }
 
 TEST_F(BundleTest, ABundleWhoseHashDiffersIsFetchedAgainAndNeverUsed) {

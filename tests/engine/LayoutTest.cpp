@@ -114,16 +114,25 @@ TEST_F(Layouts, NestedTemplateAndSceneRootComponent) {
     eng::Scenes::Unregister("TestScene");
 }
 
+// Objects nested `levels` deep through "children".
+std::string Nested(int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "]}";
+}
+
 TEST_F(Layouts, BadLayoutsNameTheFileAndThePlace) {
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         std::vector<const char*> fragments;
     };
     const Case cases[] = {
-        {"not json",
-         "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}",
-         {"layouts/Bad.json", "line 3"}},
+        {"not json", "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}", {"layouts/Bad.json", "line 3"}},
+        {"number out of range", "{\"objects\": [\n  {\"name\": \"A\", \"position\": [1e999, 0]}]}",
+         {"layouts/Bad.json", "line 2, column", "1e999"}},
+        {"children nested without end", Nested(2000), {"layouts/Bad.json", "objects nest deeper than"}},
         {"no objects", R"({"things": []})", {"layouts/Bad.json", "\"objects\""}},
         {"unknown type",
          R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",

@@ -53,4 +53,21 @@ TEST(EngineUtf8, EncodeRoundTripsAndReplacesInvalidValues) {
     }
 }
 
+TEST(EngineUtf8, TruncateCutsBetweenCharactersAndCountsTheSuffix) {
+    struct Case {
+        std::string_view text;
+        size_t max;
+        std::string_view want;
+    };
+    const Case cases[] = {
+        {"abc", 3, "abc"},   // fits: unchanged
+        {"abcd", 3, "ab…"},  // the ellipsis takes one place
+        {"\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86", 2, "\xE3\x81\x82…"},  // never inside a character
+        {"\xF0\x9F\x98\x80xy", 3, "\xF0\x9F\x98\x80xy"},
+        {"ab", 0, "…"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(eng::Utf8::Truncate(c.text, c.max), c.want) << c.text << " / " << c.max;
+}
+
 }  // namespace

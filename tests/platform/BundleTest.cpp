@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "TempDir.h"
 #include "engine/Log.h"
@@ -98,7 +99,8 @@ TEST(BundleManifestTest, RefusesUnsafeNamesAndBadEntries) {
         return R"({"version": 1, "bundles": {")" + name + R"(": {"sha256": ")" + hash +
                R"(", "deps": )" + deps + "}}}";
     };
-    for (const char* name : {"../etc", "a/b", "..", "a b", "x?v=1", "x#y", "名前", "a\\\\b", ""})
+    for (const char* name :
+         {"../etc", "a/b", "..", ".", "a b", "x?v=1", "x#y", "名前", "a\\\\b", ""})
         EXPECT_FALSE(BundleManifest::Parse(manifest(name, kHashA))) << name;
     EXPECT_FALSE(BundleManifest::Parse(manifest("csv", "abc")));
     EXPECT_FALSE(BundleManifest::Parse(manifest("csv", std::string(64, 'g'))));
@@ -121,7 +123,7 @@ TEST_F(BundleCacheTest, StoresAndLoadsOnlyMatchingContent) {
     ASSERT_TRUE(cache_.Store("csv", 17, h1_, v1_));
     EXPECT_TRUE(cache_.IsCached("csv", 17));
     EXPECT_FALSE(cache_.IsCached("csv", 18));
-    auto loaded = cache_.Load("csv", 17, h1_);
+    auto loaded = cache_.Load("csv", 17, h1_, v1_.size());
     ASSERT_TRUE(loaded) << loaded.error();
     EXPECT_EQ(*loaded, v1_);
 
@@ -131,7 +133,7 @@ TEST_F(BundleCacheTest, StoresAndLoadsOnlyMatchingContent) {
 
     // The manifest now names another hash for the same version: the old file is dropped.
     eng::LogCapture log;
-    EXPECT_FALSE(cache_.Load("csv", 17, h2_));
+    EXPECT_FALSE(cache_.Load("csv", 17, h2_, v2_.size()));
     EXPECT_FALSE(cache_.IsCached("csv", 17));
     EXPECT_TRUE(log.Contains("dropped"));
 }
@@ -143,8 +145,36 @@ TEST_F(BundleCacheTest, TamperedFileOnDiskIsDropped) {
     Bytes tampered = v1_;
     tampered[10] ^= 1;
     test::WriteFile(file, tampered);
-    EXPECT_FALSE(cache_.Load("csv", 17, h1_));
+    EXPECT_FALSE(cache_.Load("csv", 17, h1_, v1_.size()));
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// An entry that cannot be read or is not the manifest's size reads as absent, without an
+// exception and without reading an oversized file at all, and a fresh copy can be stored.
+TEST_F(BundleCacheTest, UnreadableOrWrongSizedEntriesAreDroppedAndStoredAgain) {
+    const auto file = dir_.path() / "bundles" / "csv" / ("17-" + h1_ + ".bundle");
+    const std::function<void()> damages[] = {
+        [&] { std::filesystem::create_directories(file / "inner"); },  // a folder in its place
+        [&] {
+            Bytes longer = v1_;
+            longer.push_back(0);
+            test::WriteFile(file, longer);
+        },
+        [&] { test::WriteFile(file, Bytes(v1_.begin(), v1_.end() - 1)); },
+    };
+    for (const auto& damage : damages) {
+        std::filesystem::create_directories(file.parent_path());
+        damage();
+        eng::LogCapture log;
+        EXPECT_FALSE(cache_.Load("csv", 17, h1_, v1_.size()));
+        EXPECT_TRUE(log.Contains("dropped")) << log.Joined();
+        EXPECT_FALSE(std::filesystem::exists(file));
+        ASSERT_TRUE(cache_.Store("csv", 17, h1_, v1_));
+        auto again = cache_.Load("csv", 17, h1_, v1_.size());
+        ASSERT_TRUE(again) << again.error();
+        EXPECT_EQ(*again, v1_);
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(BundleCacheTest, DropAllExceptAndClearAll) {
@@ -163,10 +193,10 @@ TEST_F(BundleCacheTest, DropAllExceptAndClearAll) {
 
 TEST_F(BundleCacheTest, RefusedNamesNeverTouchTheDisk) {
     test::WriteFile(dir_.path() / "outside.txt", AsBytes("keep"));
-    for (const char* name : {"../outside.txt", "..", "a/b", "/etc/passwd", "x?v=1", ""}) {
+    for (const char* name : {"../outside.txt", "..", ".", "a/b", "/etc/passwd", "x?v=1", ""}) {
         EXPECT_FALSE(BundleCache::IsValidName(name)) << name;
         EXPECT_FALSE(cache_.Store(name, 1, h1_, v1_)) << name;
-        EXPECT_FALSE(cache_.Load(name, 1, h1_)) << name;
+        EXPECT_FALSE(cache_.Load(name, 1, h1_, v1_.size())) << name;
         EXPECT_FALSE(cache_.DropAllExcept(name, h1_)) << name;
     }
     EXPECT_TRUE(std::filesystem::exists(dir_.path() / "outside.txt"));

@@ -85,6 +85,28 @@ TEST(PreferenceStoreTest, GarbageFileIsMovedAsideAndReplaced) {
     EXPECT_EQ(PreferenceStore::Open(file)->GetInt("fresh"), 1);
 }
 
+// A sound database whose prefs table has another layout would take no write: it goes aside
+// like a damaged file, and a working store takes its place.
+TEST(PreferenceStoreTest, PrefsTableOfAnotherLayoutIsMovedAside) {
+    test::TempDir dir;
+    const auto file = dir / "store.db";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "CREATE TABLE prefs (k TEXT, v BLOB);", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(other);
+    eng::LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    ASSERT_TRUE(store->IsPersistent());
+    ASSERT_TRUE(store->MovedAsideTo());
+    EXPECT_TRUE(store->Problem().empty());
+    EXPECT_TRUE(log.Contains("another layout")) << log.Joined();
+    ASSERT_TRUE(store->SetText("guid", "g"));
+    store.reset();
+    EXPECT_EQ(PreferenceStore::Open(file)->GetText("guid"), "g");
+}
+
 TEST(PreferenceStoreTest, StoreLockedByAnotherInstanceIsNotMovedAside) {
     test::TempDir dir;
     const auto file = dir / "store.db";
@@ -97,6 +119,7 @@ TEST(PreferenceStoreTest, StoreLockedByAnotherInstanceIsNotMovedAside) {
         auto busy = PreferenceStore::Open(file);
         EXPECT_FALSE(busy->IsPersistent());
         EXPECT_FALSE(busy->MovedAsideTo());
+        EXPECT_NE(busy->Problem().find("store.db"), std::string::npos) << busy->Problem();
     }
     sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
     sqlite3_close(other);
@@ -110,6 +133,8 @@ TEST(PreferenceStoreTest, UnopenablePathFallsBackToMemory) {
     eng::LogCapture log;
     auto store = PreferenceStore::Open(dir / "blocker" / "store.db");
     EXPECT_FALSE(store->IsPersistent());
+    EXPECT_FALSE(store->Problem().empty());
+    EXPECT_TRUE(PreferenceStore::OpenInMemory()->Problem().empty()) << "memory by choice";
     EXPECT_TRUE(store->SetText("k", "v"));
     EXPECT_EQ(store->GetText("k"), "v");
     EXPECT_TRUE(log.Contains("PreferenceStore")) << log.Joined();

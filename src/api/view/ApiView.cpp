@@ -8,6 +8,7 @@
 #include "engine/ProcessState.h"
 #include "engine/Properties.h"
 #include "engine/PropertyTable.h"
+#include "engine/Utf8.h"
 #include "masterdata/MasterCsvErrorCode.h"
 #include "masterdata/MasterCsvManager.h"
 
@@ -75,7 +76,7 @@ std::string ApiView::GetRecordButtonType(const Record* record) {
     return record ? record->buttonType : std::string();
 }
 
-void ApiView::Open(const Response::ResultBase* resultBase) {
+void ApiView::Open(const Response::ResultBase* resultBase, const std::string* ownMessage) {
     ApiViewDialog* dialog = Dialog();
     dialog->Initialize();
     const std::string code = resultBase ? resultBase->CodeText() : "9900";
@@ -88,7 +89,11 @@ void ApiView::Open(const Response::ResultBase* resultBase) {
     } else {
         buttons = code == "0001" ? "|0||1|1|" : "|1|1|";
     }
-    if (code == "9000" && resultBase) message = resultBase->resultMessage.value_or("");
+    // The server's own text is capped at what a dialog can show: a huge one would be laid
+    // out and drawn every frame for nothing.
+    if (code == "9000" && resultBase)
+        message = eng::Utf8::Truncate(resultBase->resultMessage.value_or(""), kMaxMessageChars);
+    if (ownMessage) message = *ownMessage;
     if (code == "0018" && resultBase)
         dialog->SetStoreUrl(resultBase->androidStoreUrlVersionUp.value_or(""));
     dialog->Display(code, message, buttons);
@@ -119,6 +124,17 @@ void ApiView::DisplayApiErrorDialogByErrorCode(const std::string& errorCode,
     dialog->EntryRetryCallback(std::move(retryCallback));
     dialog->EntryTitleCallback(std::move(titleCallback));
     dialog->EntryCloseCallback(std::move(closeCallback));
+}
+
+void ApiView::DisplayLocalErrorDialog(const std::string& errorCode, const std::string& message,
+                                      ApiViewDialog::Callback retryCallback) {
+    Response::ResultBase envelope;
+    envelope.code = errorCode;
+    ApiViewDialog* dialog = Dialog();
+    dialog->ClearCallback();
+    dialog->SetRetryAction(nullptr);
+    Open(&envelope, &message);
+    dialog->EntryRetryCallback(std::move(retryCallback));
 }
 
 }  // namespace Qel::API::View

@@ -26,6 +26,8 @@ class ApiView : public SingletonComponent<ApiView> {
 public:
     using Record = Data::Master::Csv::MasterCsvErrorCodeRecord;
     static constexpr const char* kLayout = "Prefab/UI/ApiView";
+    // Characters of a server's message a dialog shows; a longer one is cut with an ellipsis.
+    static constexpr size_t kMaxMessageChars = 400;
 
     // The instance, made from the dialog's layout when there is none yet.
     static ApiView* CreateDefault();
@@ -37,6 +39,10 @@ public:
                                           ApiViewDialog::Callback retryCallback,
                                           ApiViewDialog::Callback titleCallback,
                                           ApiViewDialog::Callback closeCallback);
+    // The code's dialog and buttons with a message of the client's own in place of the
+    // table's: a local fault the player must be told of (a store that cannot keep the account).
+    void DisplayLocalErrorDialog(const std::string& errorCode, const std::string& message,
+                                 ApiViewDialog::Callback retryCallback);
     static std::string GetRecordMessage(const Record* record);
     static std::string GetRecordButtonType(const Record* record);
 
@@ -52,7 +58,7 @@ public:
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
-    void Open(const Response::ResultBase* resultBase);
+    void Open(const Response::ResultBase* resultBase, const std::string* ownMessage = nullptr);
     eng::Ref<ApiViewDialog> _dialog;
 };
 

@@ -352,7 +352,9 @@ eng::Routine AssetBundleManager::Download(RequestPtr r, std::shared_ptr<Fetch> o
     const int cacheVersion = std::max(0, r->version);
     const bool cached = r->loadType == LoadType::Online && info;
     if (cached) {
-        if (auto hit = Cache().Load(r->assetFileName, cacheVersion, sha); hit.ok()) {
+        if (auto hit = Cache().Load(r->assetFileName, cacheVersion, sha,
+                                    static_cast<uint64_t>(std::max<int64_t>(0, info->size)));
+            hit.ok()) {
             out->ok = true;
             out->body = std::move(hit).value();
             co_await eng::NextFrame{};
@@ -471,6 +473,15 @@ eng::Routine AssetBundleManager::LoadRoutine(RequestPtr r) {
             co_await eng::NextFrame{};
             break;
         }
+        // Only what the manifest lists, with the hash it gives, is ever fetched and used.
+        const bool online =
+            r->loadType == LoadType::Online || r->loadType == LoadType::OnlineNoCache;
+        if (online && !(_assetBundleManifest && _assetBundleManifest->Find(r->assetFileName))) {
+            eng::Log::Error("AssetBundleManager: \"" + r->assetFileName +
+                            "\" is not in the bundle manifest; refused");
+            if (r->callback) r->callback(r->itemName, r->systemObject, nullptr);
+            break;
+        }
         auto fetch = std::make_shared<Fetch>();
         co_await Download(r, fetch);
         if (r->cancelled) co_return;
@@ -511,6 +522,9 @@ eng::Routine AssetBundleManager::LoadRoutine(RequestPtr r) {
             asset = m;
             eng::Log::Info("マニュフェストの読み込み完了 : " + std::string(kManifestItem));
             _assetBundleManifest = manifest;
+            // Answers are compared with the version of the bundles in use, not with whatever
+            // the first answer said: a change before or in the first answer shows at once.
+            SetAssetBundleManifestVersion(std::to_string(manifest->version));
             eng::Log::Info(
                 fmt::format("_assetBundleManifest : {} bundles", manifest->bundles.size()));
         }

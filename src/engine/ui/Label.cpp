@@ -1,11 +1,14 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/PropertyTable.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/LayoutValues.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Texture.h"
 
 namespace eng::ui {
@@ -103,6 +106,31 @@ void Label::MakePixelPerfect() {
     Relayout();
 }
 
+namespace {
+// The part of the label's own space its clipping panels let through, when any clips: a long
+// text in a scroll view then costs what is visible, not what it holds.
+std::optional<RectF> VisibleLocalRect(const Widget& label) {
+    std::optional<RectF> visible;
+    for (const Panel* p = label.OwningPanel(); p; p = p->ParentPanel()) {
+        if (!p->Enabled()) continue;
+        auto clip = p->WorldClip();
+        if (!clip) continue;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (Vec3 corner : {clip->first, clip->second, Vec3{clip->first.x, clip->second.y, 0},
+                            Vec3{clip->second.x, clip->first.y, 0}}) {
+            Vec3 l = label.Owner().InverseTransformPoint(corner);
+            x0 = std::min(x0, l.x);
+            y0 = std::min(y0, l.y);
+            x1 = std::max(x1, l.x);
+            y1 = std::max(y1, l.y);
+        }
+        RectF r{x0, y0, x1 - x0, y1 - y0};
+        visible = visible ? visible->Intersect(r) : r;
+    }
+    return visible;
+}
+}  // namespace
+
 void Label::Fill(std::vector<WidgetMesh>& out) {
     Relayout();
     FontFace* face = Face();
@@ -111,15 +139,24 @@ void Label::Fill(std::vector<WidgetMesh>& out) {
     float lineH = face->LineHeight();
     float top = rect.y + rect.h;
     size_t first = out.size();
+    const std::optional<RectF> visible = VisibleLocalRect(*this);
     for (size_t li = 0; li < layout_.lines.size(); ++li) {
         const TextLine& line = layout_.lines[li];
         float x0 = rect.x;
         if (alignment_ == TextAlignment::Center) x0 += std::floor((rect.w - line.width) * 0.5f);
         if (alignment_ == TextAlignment::Right) x0 += rect.w - line.width;
         float lineTop = top - static_cast<float>(li) * (lineH + lineSpacing_);
+        // Glyphs reach at most a line height above or below their line's box.
+        if (visible &&
+            (lineTop - 2 * lineH > visible->y + visible->h || lineTop + lineH < visible->y))
+            continue;
         for (const LaidGlyph& g : line.glyphs) {
             const Glyph& glyph = face->GetGlyph(g.cp);
             if (glyph.page < 0) continue;
+            if (visible) {
+                const float gx = x0 + g.x + glyph.offsetX;
+                if (gx > visible->x + visible->w || gx + glyph.source.w < visible->x) continue;
+            }
             Texture* page = face->Page(glyph.page);
             WidgetMesh* mesh = nullptr;
             for (size_t i = first; i < out.size(); ++i)

@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutValues.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
 
 namespace eng {
@@ -107,6 +108,9 @@ Vec2 SceneDrawer::OutputToVirtual(Vec2f output) const {
 Camera* SceneDrawer::CameraFor(const GameObject& object) {
     const GameObject* root = &object;
     while (root->Parent()) root = root->Parent();
+    auto unowned = ui::UICamera::UnownedRoots();
+    if (std::find(unowned.begin(), unowned.end(), root) != unowned.end())
+        return ui::UICamera::PersistentCamera();
     Camera* best = nullptr;
     for (Camera* cam : FindObjectsOfType<Camera>()) {
         if (!cam->Enabled()) continue;
@@ -139,6 +143,7 @@ void SceneDrawer::DrawCameras() {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* cam : cameras) DrawCamera(*cam);
+    DrawUnownedRoots();
     renderer_->SetClip(std::nullopt);
 }
 
@@ -163,6 +168,31 @@ struct Item {
 }  // namespace
 
 void SceneDrawer::DrawCamera(Camera& camera) {
+    RectF viewport = MappingFor(*renderer_).Viewport();
+    const CameraView* view = camera.GetComponent<CameraView>();
+    renderer_->SetClip(viewport);
+    if (view && view->clearFlags == ClearFlags::SolidColor)
+        renderer_->FillRect(viewport, view->background);
+
+    DrawWidgets(camera, {&camera.Owner().Root()});
+
+    if (view && view->blur) {
+        if (view->blurFallbackMask) {
+            renderer_->FillRect(viewport, view->maskColor);
+        } else {
+            BlurViewport(viewport, view->blurRadius);
+        }
+    }
+}
+
+void SceneDrawer::DrawUnownedRoots() {
+    Camera* camera = ui::UICamera::PersistentCamera();
+    if (!camera) return;
+    auto roots = ui::UICamera::UnownedRoots();
+    if (!roots.empty()) DrawWidgets(*camera, roots);
+}
+
+void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& roots) {
     Letterbox map = MappingFor(*renderer_);
     RectF viewport = map.Viewport();
     const float vh = VirtualSize().y;
@@ -170,17 +200,14 @@ void SceneDrawer::DrawCamera(Camera& camera) {
         Vec2 s = camera.WorldToScreenPoint(world);
         return map.VirtualToOutput({s.x, vh - s.y});
     };
-    const CameraView* view = camera.GetComponent<CameraView>();
-    renderer_->SetClip(viewport);
-    if (view && view->clearFlags == ClearFlags::SolidColor)
-        renderer_->FillRect(viewport, view->background);
 
-    GameObject& root = camera.Owner().Root();
     std::vector<Item> items;
-    for (ui::Widget* w : root.GetComponentsInChildren<ui::Widget>()) {
-        if (!w->Enabled()) continue;
-        ui::Panel* p = w->OwningPanel();
-        items.push_back({w, p, p ? p->depth : -1e30f, p ? p->CreationOrder() : 0});
+    for (GameObject* root : roots) {
+        for (ui::Widget* w : root->GetComponentsInChildren<ui::Widget>()) {
+            if (!w->Enabled()) continue;
+            ui::Panel* p = w->OwningPanel();
+            items.push_back({w, p, p ? p->depth : -1e30f, p ? p->CreationOrder() : 0});
+        }
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
@@ -275,14 +302,6 @@ void SceneDrawer::DrawCamera(Camera& camera) {
     }
     flush();
     renderer_->SetClip(std::nullopt);
-
-    if (view && view->blur) {
-        if (view->blurFallbackMask) {
-            renderer_->FillRect(viewport, view->maskColor);
-        } else {
-            BlurViewport(viewport, view->blurRadius);
-        }
-    }
 }
 
 void SceneDrawer::BlurViewport(const RectF& viewport, int radius) {

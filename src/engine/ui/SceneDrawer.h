@@ -1,6 +1,7 @@
 // Draws the loaded scenes: every camera in depth order clears as its CameraView says and
 // draws the widgets under its root object (panels by depth, then widgets by depth, with
-// panel alpha and clipping), letterboxed into the output. Installs itself as the engine's
+// panel alpha and clipping), letterboxed into the output; then the persistent roots that
+// hold no camera, above all of it (see UICamera::UnownedRoots). Installs itself as the engine's
 // drawer, the window-to-virtual mapping and the screenshot handler while it lives.
 #pragma once
 
@@ -52,6 +53,9 @@ private:
     // Clears the output and draws every enabled camera by depth.
     void DrawCameras();
     void DrawCamera(Camera& camera);
+    // The roots no camera owns (persistent dialogs, fade), above every camera's picture.
+    void DrawUnownedRoots();
+    void DrawWidgets(Camera& camera, const std::vector<GameObject*>& roots);
     void BlurViewport(const RectF& viewport, int radius);
 
     std::unique_ptr<Renderer> renderer_;

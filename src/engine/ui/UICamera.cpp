@@ -11,6 +11,7 @@
 #include "engine/ProcessState.h"
 #include "engine/Properties.h"
 #include "engine/PropertyTable.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 
@@ -68,49 +69,96 @@ void UICamera::Send(GameObject& target, const std::function<void(EventHandler&)>
     }
 }
 
-GameObject* UICamera::PickHere(Vec2 screen) const {
-    Camera* cam = GetComponent<Camera>();
-    if (!cam) return nullptr;
-    Vec3 world = cam->ScreenToWorldPoint(screen);
-    GameObject* best = nullptr;
-    std::tuple<float, uint64_t, float, uint64_t, int> bestKey;
-    int index = 0;
-    for (BoxCollider2D* col : Owner().Root().GetComponentsInChildren<BoxCollider2D>()) {
-        ++index;
-        if (!col->Enabled() || !col->OverlapPoint(world.XY())) continue;
-        // A clipping panel hides what lies outside it from touches too.
-        bool clipped = false;
-        for (Panel* p = col->Owner().GetComponentInParent<Panel>(); p && !clipped;
-             p = p->ParentPanel()) {
-            if (auto wc = p->WorldClip()) {
-                clipped = world.x < std::min(wc->first.x, wc->second.x) ||
-                          world.x > std::max(wc->first.x, wc->second.x) ||
-                          world.y < std::min(wc->first.y, wc->second.y) ||
-                          world.y > std::max(wc->first.y, wc->second.y);
-            }
-        }
-        if (clipped) continue;
-        auto key = OrderKey(col->Owner(), index);
-        if (!best || key > bestKey) {
-            best = &col->Owner();
-            bestKey = key;
-        }
+std::vector<GameObject*> UICamera::UnownedRoots() {
+    std::vector<GameObject*> roots;
+    Scene* persistent = Scenes::Persistent();
+    if (!persistent) return roots;
+    for (GameObject* root : persistent->Roots()) {
+        if (!root->IsAlive() || !root->ActiveInHierarchy()) continue;
+        if (root->GetComponentsInChildren<Camera>(true).empty()) roots.push_back(root);
     }
-    return best;
+    return roots;
 }
 
-GameObject* UICamera::Pick(Vec2 screen) {
-    std::vector<UICamera*> cams = FindObjectsOfType<UICamera>();
+namespace {
+// Enabled UI cameras, the one tried first (highest camera depth) first.
+std::vector<UICamera*> UICamerasTopFirst() {
+    std::vector<UICamera*> cams;
+    for (UICamera* c : FindObjectsOfType<UICamera>())
+        if (c->Enabled()) cams.push_back(c);
     std::stable_sort(cams.begin(), cams.end(), [](UICamera* a, UICamera* b) {
         Camera* ca = a->GetComponent<Camera>();
         Camera* cb = b->GetComponent<Camera>();
         return (ca ? ca->depth : 0.f) > (cb ? cb->depth : 0.f);
     });
-    for (UICamera* c : cams) {
-        if (!c->Enabled()) continue;
-        if (GameObject* hit = c->PickHere(screen)) return hit;
+    return cams;
+}
+}  // namespace
+
+Camera* UICamera::PersistentCamera() {
+    for (UICamera* c : UICamerasTopFirst())
+        if (Camera* cam = c->GetComponent<Camera>(); cam && cam->Enabled()) return cam;
+    Camera* top = nullptr;
+    for (Camera* cam : FindObjectsOfType<Camera>())
+        if (cam->Enabled() && (!top || cam->depth > top->depth)) top = cam;
+    return top;
+}
+
+GameObject* UICamera::PickAmong(const Camera& cam, const std::vector<GameObject*>& roots,
+                                Vec2 screen) {
+    Vec3 world = cam.ScreenToWorldPoint(screen);
+    GameObject* best = nullptr;
+    std::tuple<float, uint64_t, float, uint64_t, int> bestKey;
+    int index = 0;
+    for (GameObject* root : roots) {
+        for (BoxCollider2D* col : root->GetComponentsInChildren<BoxCollider2D>()) {
+            ++index;
+            if (!col->Enabled() || !col->OverlapPoint(world.XY())) continue;
+            // A clipping panel hides what lies outside it from touches too.
+            bool clipped = false;
+            for (Panel* p = col->Owner().GetComponentInParent<Panel>(); p && !clipped;
+                 p = p->ParentPanel()) {
+                if (auto wc = p->WorldClip()) {
+                    clipped = world.x < std::min(wc->first.x, wc->second.x) ||
+                              world.x > std::max(wc->first.x, wc->second.x) ||
+                              world.y < std::min(wc->first.y, wc->second.y) ||
+                              world.y > std::max(wc->first.y, wc->second.y);
+                }
+            }
+            if (clipped) continue;
+            auto key = OrderKey(col->Owner(), index);
+            if (!best || key > bestKey) {
+                best = &col->Owner();
+                bestKey = key;
+            }
+        }
     }
+    return best;
+}
+
+GameObject* UICamera::PickHere(Vec2 screen) const {
+    Camera* cam = GetComponent<Camera>();
+    if (!cam) return nullptr;
+    return PickAmong(*cam, {&Owner().Root()}, screen);
+}
+
+GameObject* UICamera::Pick(Vec2 screen) {
+    std::vector<UICamera*> cams = UICamerasTopFirst();
+    // What is drawn above every camera is touched before any of them.
+    if (Camera* top = PersistentCamera(); top && !cams.empty()) {
+        if (GameObject* hit = PickAmong(*top, UnownedRoots(), screen)) return hit;
+    }
+    for (UICamera* c : cams)
+        if (GameObject* hit = c->PickHere(screen)) return hit;
     return nullptr;
+}
+
+bool UICamera::Handles(GameObject& hit) const {
+    GameObject& root = hit.Root();
+    if (&root == &Owner().Root()) return true;
+    if (PersistentCamera() != GetComponent<Camera>()) return false;
+    auto unowned = UnownedRoots();
+    return std::find(unowned.begin(), unowned.end(), &root) != unowned.end();
 }
 
 Vec2 UICamera::ScreenToWorldDelta(Vec2 from, Vec2 to) const {
@@ -121,7 +169,7 @@ Vec2 UICamera::ScreenToWorldDelta(Vec2 from, Vec2 to) const {
 
 void UICamera::Began(int finger, Vec2 pos) {
     GameObject* hit = Pick(pos);
-    if (!hit || &hit->Root() != &Owner().Root()) return;  // another camera's, or nothing
+    if (!hit || !Handles(*hit)) return;  // another camera's, or nothing
     Press p;
     p.finger = finger;
     p.pressed = hit;

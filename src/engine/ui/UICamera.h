@@ -54,6 +54,14 @@ public:
     // The object under a screen point (virtual pixels, bottom-left), over every UI camera,
     // topmost first by camera depth then draw order.
     static GameObject* Pick(Vec2 screen);
+    // Roots kept across scene loads that hold no camera of their own (the persistent
+    // services' dialogs, fade and snack bar). They are drawn above every camera's picture
+    // and picked before any scene object, through PersistentCamera(), so they reach the
+    // player in whichever scene is loaded without each scene giving them a camera.
+    static std::vector<GameObject*> UnownedRoots();
+    // The camera of the enabled UI camera of highest depth (the first among equals, as
+    // Pick tries them), else the enabled camera of highest depth; null with no camera.
+    static Camera* PersistentCamera();
     // Sends an event to every handler on an object (for code that simulates input).
     static void Send(GameObject& target, const std::function<void(EventHandler&)>& event);
 
@@ -80,6 +88,11 @@ private:
     void Moved(Press& p, Vec2 pos);
     void Ended(Press& p, Vec2 pos, bool canceled);
     Vec2 ScreenToWorldDelta(Vec2 from, Vec2 to) const;
+    // Topmost under the point among the colliders under the given roots, seen through cam.
+    static GameObject* PickAmong(const Camera& cam, const std::vector<GameObject*>& roots,
+                                 Vec2 screen);
+    // Whether a touch on this object is this camera's to handle.
+    bool Handles(GameObject& hit) const;
 
     std::vector<Press> presses_;
     Ref<GameObject> lastClicked_;

@@ -109,7 +109,9 @@ bool UiRuntime::WriteReport() const {
     int w = drawer_->GetRenderer().OutputWidth(), h = drawer_->GetRenderer().OutputHeight();
     doc["window"] = {w, h};
     nlohmann::json objects = nlohmann::json::object();
-    for (Scene* s : Scenes::Loaded())
+    std::vector<Scene*> scenes = Scenes::Loaded();
+    if (Scene* persistent = Scenes::Persistent()) scenes.insert(scenes.begin(), persistent);
+    for (Scene* s : scenes)
         for (GameObject* root : s->Roots()) Collect(*root, objects, *drawer_);
     doc["objects"] = std::move(objects);
     // Write then rename, so the reader never sees half a file.

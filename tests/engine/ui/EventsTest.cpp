@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/Scenes.h"
+#include "engine/ui/CameraView.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"
@@ -53,6 +55,47 @@ TEST_F(Events, TopmostColliderReceivesThePress) {
     Up(Screen(140, 0));
     EXPECT_EQ(c.Count("click"), 1);
     EXPECT_EQ(b.Count("deselect"), 1);
+}
+
+// A kept root with no camera (the services' dialogs) sits above every scene's picture and
+// takes touches first, through whichever camera the loaded scene brings, blur included.
+TEST_F(Events, PersistentRootWithoutCameraIsDrawnAboveAndTouchedInEveryScene) {
+    GameObject* global = GameObject::Create("GlobalInstance");
+    DontDestroyOnLoad(global);
+    GameObject* dialog = GameObject::Create("Dialog", global);
+    dialog->AddComponent<Panel>()->depth = -50;
+    Sprite* retry = Box("Retry", dialog, 0, 0, 100, 100, Color{0, 1, 0, 1}, -10, true);
+    Sprite* scene = Box("SceneButton", nullptr, 0, 0, 300, 300, Color{1, 0, 0, 1}, 100, true);
+    auto* view = camera->Owner().AddComponent<CameraView>();
+    view->blur = true;
+    view->blurFallbackMask = true;
+    view->maskColor = {0, 0, 0, 0.5f};
+    Recorder onRetry, onScene;
+    onRetry.Attach(retry->Owner());
+    onScene.Attach(scene->Owner());
+
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), Color{0, 1, 0, 1}));  // unmasked, on top
+    EXPECT_TRUE(Near(PixelAfterDraw(360 + 120, 620), Color::FromBytes(128, 0, 0), 4));
+    Down(Screen(0, 0));
+    Up(Screen(0, 0));
+    EXPECT_EQ(onRetry.Count("click"), 1);
+    EXPECT_TRUE(onScene.events.empty());
+
+    // Another scene with its own camera, placed elsewhere and deeper: still above, still live.
+    Scenes::Register("Next", {.build = [] {
+                         GameObject* r = GameObject::Create("UI Root");
+                         GameObject* cam = GameObject::Create("Camera", r);
+                         cam->AddComponent<Camera>()->depth = 3;
+                         cam->AddComponent<UICamera>();
+                     }});
+    ASSERT_TRUE(Scenes::Load("Next"));
+    Engine::Get().Step();
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), Color{0, 1, 0, 1}));
+    Down(Screen(0, 0));
+    Up(Screen(0, 0));
+    EXPECT_EQ(onRetry.Count("click"), 2);
+    EXPECT_EQ(SceneDrawer::CameraFor(retry->Owner()), UICamera::PersistentCamera());
+    Scenes::Unregister("Next");
 }
 
 TEST_F(Events, ClickRequiresReleaseOverTheObjectAndTouchSwitch) {

@@ -162,5 +162,37 @@ TEST_F(Rendering, LabelDrawsItsRunColours) {
     EXPECT_TRUE(green);
 }
 
+// A huge text in a clipping panel hands over only the glyphs its window shows, wherever
+// the window sits; the frame is the same as drawing them all.
+TEST_F(Rendering, LabelInAClipHandsOverOnlyTheGlyphsInside) {
+    GameObject* clip = GameObject::Create("Clip", root);
+    auto* panel = clip->AddComponent<Panel>();
+    GameObject* go = GameObject::Create("Label", clip);
+    auto* label = go->AddComponent<Label>();
+    label->SetFontSize(20);
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += "[ff0000]" + std::string(60, 'W') + "[-]\n";
+    label->SetText(text);
+    auto quads = [&] {
+        std::vector<WidgetMesh> meshes;
+        label->Fill(meshes);
+        size_t n = 0;
+        for (auto& m : meshes) n += m.quads.size();
+        return n;
+    };
+    const size_t all = quads();
+    ASSERT_GT(all, 20000u);
+    const Color unclipped = PixelAfterDraw(360, 620);
+    panel->clipping = true;
+    panel->SetClipRegion({0, 0}, {100, 100});
+    const size_t inside = quads();
+    EXPECT_GT(inside, 0u);
+    EXPECT_LT(inside, all / 50);
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), unclipped));
+    panel->SetClipOffset({0, -1000});  // scrolled: other lines, as few
+    EXPECT_GT(quads(), 0u);
+    EXPECT_LT(quads(), all / 50);
+}
+
 }  // namespace
 }  // namespace eng::ui

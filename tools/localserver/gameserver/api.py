@@ -3,6 +3,7 @@ session, run the stateful handler or the canned answer, apply an armed fault, an
 answer. Every request is entered in the request log the tests read."""
 import base64
 import json
+import re
 import struct
 import sys
 import threading
@@ -12,6 +13,10 @@ from . import faults as flt
 from . import game as gm
 from . import packing
 from .answers import fill_playerinfo
+
+
+# A device id: a GUID as the client makes it, or another short id of letters and digits.
+_UID = re.compile(r"[0-9A-Za-z][0-9A-Za-z_-]{0,63}")
 
 
 class Reply:
@@ -106,7 +111,13 @@ class Api:
                      "fields": [k for k, _ in pairs or []],
                      "form": {k: v for k, v in pairs or []}, "json": None,
                      "code": None, "fault": None}
-            reply = self._handle(path, pairs, entry)
+            try:
+                reply = self._handle(path, pairs, entry)
+            except Exception as e:  # noqa: BLE001 - any fault of ours answers, never drops
+                entry["code"] = gm.BAD_REQUEST
+                print(f"localserver: {path}: unexpected {e.__class__.__name__}",
+                      file=sys.stderr, flush=True)
+                reply = self._json_reply(self.envelope(gm.BAD_REQUEST))
             self.log.add(entry)
             print(f"localserver: {path} -> {entry['code'] or entry['fault']}",
                   file=sys.stderr, flush=True)
@@ -132,6 +143,15 @@ class Api:
             entry["code"] = gm.BAD_REQUEST
             return self._json_reply(self.envelope(gm.BAD_REQUEST))
         form = dict(pairs)
+        # The device id names the account: empty or not an id, it names none.
+        # (A version check comes before any account, with an empty one.)
+        uid = form.get("uid")
+        if uid is not None and not _UID.fullmatch(uid) and not (path == "check_version" and uid == ""):
+            entry["code"] = gm.BAD_REQUEST
+            return self._json_reply(self.envelope(gm.BAD_REQUEST))
+        if path == "transfer_code_verify" and "uid" not in form:
+            entry["code"] = gm.BAD_REQUEST
+            return self._json_reply(self.envelope(gm.BAD_REQUEST))
         req = None
         if "data" in form:
             try:
@@ -140,7 +160,7 @@ class Api:
                                       packing.parse_flag(form.get("comp")))
                 entry["json"] = text
                 req = json.loads(text)
-            except (packing.PackError, ValueError):
+            except (packing.PackError, ValueError, RecursionError):
                 entry["code"] = gm.BAD_REQUEST
                 return self._json_reply(self.envelope(gm.BAD_REQUEST))
 
@@ -182,8 +202,8 @@ class Api:
             entry["code"] = e.code
             return self._json_reply(self.envelope(e.code, message=e.message))
         except Exception as e:  # noqa: BLE001 - a state written by hand must not kill a thread
-            entry["code"] = "500"
+            entry["code"] = gm.BAD_REQUEST
             print(f"localserver: {path}: {e.__class__.__name__} {e}", file=sys.stderr, flush=True)
-            return Reply("send", 500, f"{e.__class__.__name__}\n".encode(), "text/plain")
+            return self._json_reply(self.envelope(gm.BAD_REQUEST))
         entry["code"] = "0000"
         return self._json_reply(self.envelope("0000", payload, payload is not None, fault))

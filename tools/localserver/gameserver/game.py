@@ -20,7 +20,7 @@ STAGE_CLOSED = "2002"      # unknown stage, closed stage or unknown party
 UNKNOWN_BATTLE = "2003"    # a result for a stage sequence this account did not start
 CODE_UNKNOWN = "3001"      # transfer code unknown or already used
 CODE_EXPIRED = "3002"
-CODE_PASSWORD = "3003"
+CODE_PASSWORD = "3003"     # kept for the table; a wrong password answers CODE_UNKNOWN
 
 SESSION_SECONDS = 24 * 3600
 TRANSFER_CODE_SECONDS = 7 * 24 * 3600
@@ -44,6 +44,20 @@ def _field(req, name, default=""):
     if not isinstance(req, dict):
         raise ApiError(BAD_REQUEST)
     return req.get(name, default)
+
+
+# A name travels as Base64 text: a few dozen characters of a player's or party's name.
+MAX_NAME_LENGTH = 128
+
+
+def _name(req, key):
+    """A name field: text of bounded length ("" when absent); anything else is refused."""
+    value = _field(req, key, "")
+    if value is None:
+        return ""
+    if not isinstance(value, str) or len(value) > MAX_NAME_LENGTH:
+        raise ApiError(BAD_REQUEST)
+    return value
 
 
 def _rank_text(rank):
@@ -114,7 +128,7 @@ class Game:
         # A re-sent registration (after a time-out) finds its account instead of failing.
         acc = self.store.account_by_guid(guid)
         if acc is None:
-            state = st.new_state(self.master, str(_field(req, "sName") or ""), self.now())
+            state = st.new_state(self.master, _name(req, "sName"), self.now())
             # New accounts are asked for a review, on the server's own store page.
             state["showStoreReview"] = 1
             state["storeUrl"] = self.api_url + "page/store"
@@ -167,7 +181,7 @@ class Game:
                 "nextexp": status["exp_next"], "axelv": status["axelv"]}
 
     def user_name_change(self, account, req, form):
-        account["state"]["status"]["name"] = str(_field(req, "sName") or "")
+        account["state"]["status"]["name"] = _name(req, "sName")
         self.save(account)
 
     def tutorial_update(self, account, req, form):
@@ -212,7 +226,7 @@ class Game:
         p = st.party(account["state"], _field(req, "partyno"))
         if p is None:
             raise ApiError(BAD_REQUEST)
-        p["partyname"] = str(_field(req, "partyname") or "")
+        p["partyname"] = _name(req, "partyname")
         self.save(account)
 
     def box_favorite_set(self, account, req, form):
@@ -363,12 +377,20 @@ class Game:
 
         before = self._player_snapshot(account)
         heroes_out = []
+        # Only the heroes this stage start drew can be caught, each slot once, and none
+        # past the box limit: the client's list is a claim, not a fact.
+        drawn = list(battle.get("heroes", []))
         for c in catches:
             hid = to_int(c.get("heroid")) if isinstance(c, dict) else 0
+            if hid not in battle.get("heroes", []) or len(heroes_out) >= len(battle["heroes"]):
+                continue  # no hero of this battle: nothing to answer for
             ratio = c.get("getratio", 0) if isinstance(c, dict) else 0
-            got = cleared and isinstance(ratio, (int, float)) and self._captured(float(ratio))
+            box_full = len(s["box"]) >= to_int(s["maxbox"])
+            got = (cleared and hid in drawn and not box_full
+                   and isinstance(ratio, (int, float)) and self._captured(float(ratio)))
             new = got and hid not in s["heroes"]
             if got:
+                drawn.remove(hid)
                 self._give(account, 1, hid, 1)
             heroes_out.append({"heroId": hid, "captureFlag": 1 if got else 0,
                                "newFlag": 1 if new else 0, "collectionNum": len(s["heroes"])})
@@ -445,11 +467,15 @@ class Game:
 
     def transfer_verify(self, account, req, form):
         """Moves the account behind the code to the GUID of the posting device."""
-        user_id, err = self.store.check_code(to_int(_field(req, "transfercode")),
-                                             str(_field(req, "passward") or ""), self.now())
+        password = _field(req, "passward") or ""
+        if not isinstance(password, str):
+            raise ApiError(BAD_REQUEST)
+        user_id, err = self.store.check_code(to_int(_field(req, "transfercode")), password,
+                                             self.now())
         if err is not None:
+            # A wrong password answers as an unknown code, so codes cannot be told apart.
             raise ApiError({"unknown": CODE_UNKNOWN, "expired": CODE_EXPIRED,
-                            "password": CODE_PASSWORD}[err])
+                            "password": CODE_UNKNOWN}[err])
         if not self.store.rebind_guid(user_id, form.get("uid", "")):
             raise ApiError(BAD_REQUEST)
 

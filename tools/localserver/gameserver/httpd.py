@@ -6,6 +6,7 @@ import json
 import pathlib
 import socket
 import ssl
+import sys
 import threading
 import urllib.parse
 
@@ -93,7 +94,26 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
     # -- verbs ------------------------------------------------------------------------------
 
+    def _guarded(self, verb, handler, head=False):
+        """Runs one request; a fault of ours is logged and answered 404, never a dropped
+        connection or a 500 page."""
+        try:
+            handler()
+        except Exception as e:  # noqa: BLE001
+            print(f"localserver: {verb} failed: {e.__class__.__name__}", file=sys.stderr,
+                  flush=True)
+            try:
+                self._send(404, b"", "text/plain", head)
+            except OSError:
+                pass
+
     def do_POST(self):
+        self._guarded("POST", self._post)
+
+    def do_GET(self, head=False):
+        self._guarded("GET", lambda: self._get(head), head)
+
+    def _post(self):
         path, _ = self._split()
         body = self._body()
         if body is None:
@@ -105,7 +125,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         else:
             self._send(404, b"", "text/plain")
 
-    def do_GET(self, head=False):
+    def _get(self, head=False):
         path, query = self._split()
         if path.startswith(ASSET_PREFIX):
             self._asset(path[len(ASSET_PREFIX):], query, head)
@@ -142,7 +162,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
         file = _resolve_asset(root, urllib.parse.unquote(rel)) if root else None
         if file is None:
             return self._send(404, b"", "text/plain", head)
-        self._send(200, file.read_bytes(), "application/octet-stream", head)
+        try:
+            data = file.read_bytes()
+        except OSError:
+            return self._send(404, b"", "text/plain", head)
+        self._send(200, data, "application/octet-stream", head)
 
     def _page(self, name, head):
         # One plain name, no folders: a page address never reaches another file.
@@ -164,17 +188,24 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self._send(status, json.dumps(result, ensure_ascii=True).encode("ascii"))
 
 
+# No bundle lives deeper or under a longer name than this; a longer path is no request of ours.
+MAX_ASSET_DEPTH = 16
+MAX_ASSET_PATH = 1024
+
+
 def _resolve_asset(root: pathlib.Path, rel: str):
     """The file under root that an asset path names: the path itself, else its last part
     (bundle folders differ between layouts). Nothing outside root is ever served."""
     parts = [p for p in rel.split("/") if p]
-    if not parts or any(p in (".", "..") or "\\" in p for p in parts):
+    if not parts or len(parts) > MAX_ASSET_DEPTH or len(rel) > MAX_ASSET_PATH:
+        return None
+    if any(p in (".", "..") or "\\" in p or "\0" in p for p in parts):
         return None
     for candidate in (root.joinpath(*parts), root / parts[-1]):
         try:
             resolved = candidate.resolve()
-        except OSError:
+            if resolved.is_file() and resolved.is_relative_to(root):
+                return resolved
+        except (OSError, ValueError):
             continue
-        if resolved.is_file() and resolved.is_relative_to(root):
-            return resolved
     return None

@@ -6,6 +6,9 @@ import json
 import secrets
 import sqlite3
 
+# Wrong passwords a transfer code takes before it is locked for good.
+MAX_CODE_FAILURES = 5
+
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS accounts (
   user_id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -40,6 +43,7 @@ class Store:
     def __init__(self, path):
         self.db = sqlite3.connect(str(path), check_same_thread=False, isolation_level=None)
         self.db.executescript(SCHEMA)
+        self.code_failures = {}  # code -> wrong passwords so far (a restart forgives them)
 
     def close(self):
         self.db.close()
@@ -139,10 +143,16 @@ class Store:
             "WHERE code = ?", (code,)).fetchone()
         if row is None or row[4]:
             return None, "unknown"
+        # The password first: an expired code must not tell a guesser that it exists.
+        if not secrets.compare_digest(_pw_hash(row[1], password), row[2]):
+            failures = self.code_failures.get(code, 0) + 1
+            self.code_failures[code] = failures
+            if failures >= MAX_CODE_FAILURES:  # guessed at: the code is dead from now on
+                self.db.execute("UPDATE transfer_codes SET used = 1 WHERE code = ?", (code,))
+                self.code_failures.pop(code, None)
+            return None, "password"
         if row[3] <= now_ticks:
             return None, "expired"
-        if not secrets.compare_digest(_pw_hash(row[1], password), row[2]):
-            return None, "password"
         self.db.execute("UPDATE transfer_codes SET used = 1 WHERE code = ?", (code,))
         return row[0], None
 

@@ -152,7 +152,7 @@ class Transfer(ServerTest):
 
         issued = self.server.control("codes/issue", {"uid": old.guid, "password": "secret2"})
         new = GameClient(self.server)  # a fresh device: no account, no session
-        for password, code in (("wrong", "3003"), ("secret2", "0000"), ("secret2", "3001")):
+        for password, code in (("wrong", "3001"), ("secret2", "0000"), ("secret2", "3001")):
             with self.subTest(password=password):
                 env, data = new.post("transfer_code_verify", {
                     "uid": "", "passward": password, "transfercode": str(issued["transfercode"])})
@@ -222,11 +222,10 @@ class Control(ServerTest):
         self.server.control("answers", {"path": "user_info", "data": {"lv": "42"}})
         self.assertEqual(c.post("user_info")[1], {"lv": "42"})
 
-    def test_a_broken_hand_written_state_is_a_500_not_a_dead_server(self):
+    def test_a_broken_hand_written_state_is_a_9999_not_a_dead_server(self):
         c = self.logged_in()
         self.server.control("account", {"uid": c.guid, "parties": []})
-        status, _ = self.server.raw("POST", "/api/home_data", c.form({"zublogin": "0"}))
-        self.assertEqual(status, 500)
+        self.assertEqual(c.post("home_data", {"zublogin": "0"})[0]["code"], "9999")
         self.assertEqual(c.post("box_data")[0]["code"], "0000")
 
     def test_bad_control_calls_are_rejected(self):

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""GUI test: a request fault in a real window under Xvfb. The local server drops the first
+login; the error dialog, kept under the persistent services with no camera of its own, is
+drawn over the start scene, and a click on its Retry logs in again and reaches the home."""
+import argparse
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "guitest"))
+from guirun import GuiSession  # noqa: E402
+
+CLIENT = None
+BUNDLES = None
+OUT_DIR = None
+DIALOG = "GlobalInstance/ApiView/Dialog/Body"
+
+
+class RequestErrorGui(unittest.TestCase):
+    def setUp(self):
+        self.data = tempfile.TemporaryDirectory(prefix="qel_gui_server_")
+        args = [sys.executable, str(ROOT / "tools" / "localserver" / "run"), "--http",
+                "--data-dir", self.data.name, "--fault", "login:drop:1"]
+        if BUNDLES:
+            args += ["--bundles", BUNDLES]
+        self.server = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        first = self.server.stdout.readline()
+        self.info = dict(part.split("=", 1) for part in first.split() if "=" in part)
+        self.assertIn("api", self.info, "the local server did not start")
+
+    def tearDown(self):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+        self.server.stdout.close()
+        self.data.cleanup()
+
+    def test_retry_in_the_error_dialog_reaches_the_home(self):
+        extra = ["--api-url", self.info["api"], "--asset-url", self.info["asset"]]
+        with GuiSession(CLIENT, extra_args=extra, timeout=90) as gui:
+            gui.wait_log("Scene loaded: StandaloneSceneStartup")
+            retry = {}
+
+            def retry_shown():
+                for side in ("ButtonLeft", "ButtonRight"):
+                    if gui.text_of(f"{DIALOG}/{side}/Label") == "リトライ":
+                        retry["path"] = f"{DIALOG}/{side}"
+                        return True
+                return False
+
+            gui.wait(retry_shown, "the error dialog's Retry button")
+            gui.wait_still(retry["path"])
+            if OUT_DIR:
+                gui.screenshot(pathlib.Path(OUT_DIR) / "gui_request_error.png")
+            gui.click(retry["path"])
+            gui.wait_log("home screen reached")
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--client", required=True)
+    parser.add_argument("--bundles", default=None)
+    parser.add_argument("--out", default=None)
+    args, rest = parser.parse_known_args()
+    CLIENT, BUNDLES, OUT_DIR = args.client, args.bundles, args.out
+    unittest.main(argv=[sys.argv[0], *rest])

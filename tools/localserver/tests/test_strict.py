@@ -1,0 +1,96 @@
+"""What the server refuses, as a real one would: ids that name no device, transfer codes
+that could be told apart or guessed, captures the stage never drew, names that are no text,
+and inputs that used to end in a dropped connection or an HTTP 500."""
+import json
+import unittest
+import urllib.parse
+
+from tests.client import GameClient, b64
+from tests.test_mainroad import START, result_for
+from tests.test_session import ServerTest
+
+FORM = {"Content-Type": "application/x-www-form-urlencoded"}
+
+
+class Strict(ServerTest):
+    def envelope(self, path, fields):
+        status, body = self.server.raw("POST", "/api/" + path,
+                                       urllib.parse.urlencode(fields).encode("ascii"), FORM)
+        self.assertEqual(status, 200, path)
+        return json.loads(body)
+
+    def test_an_empty_or_malformed_uid_is_refused_on_every_kind(self):
+        for path in ("regist", "login", "home_data", "transfer_code_verify", "stage_start"):
+            for uid in ("", " ", "a/b", "x" * 65, "名前", "1;DROP"):
+                with self.subTest(path=path, uid=uid):
+                    env = self.envelope(path, [("uid", uid), ("cipher", "1"), ("comp", "0")])
+                    self.assertEqual(env["code"], "9999")
+        self.assertEqual(self.envelope("transfer_code_verify", [("cipher", "1")])["code"], "9999")
+        # A device with no account yet checks the version with an empty id.
+        self.assertEqual(self.envelope("check_version", [("uid", ""), ("cipher", "1")])["code"],
+                         "0000")
+
+    def test_transfer_codes_answer_alike_and_lock_after_five_wrong_passwords(self):
+        old = self.logged_in()
+        issued = self.server.control("codes/issue", {"uid": old.guid, "password": "right"})
+        code = str(issued["transfercode"])
+        new = GameClient(self.server)
+
+        def verify(password, transfercode=code):
+            return new.post("transfer_code_verify",
+                            {"passward": password, "transfercode": transfercode})[0]["code"]
+
+        unknown = verify("right", str(int(code) % 90000000 + 10000001))
+        self.assertEqual(unknown, "3001")
+        for _ in range(5):
+            self.assertEqual(verify("wrong"), unknown, "a wrong password tells nothing more")
+        self.assertEqual(verify("right"), unknown, "five wrong passwords lock the code")
+
+    def test_only_heroes_drawn_for_the_stage_are_caught_once_within_the_box(self):
+        self.server.control("settings", {"capture": "all"})
+        c = self.logged_in()
+        start = c.post("stage_start", START)[1]
+        drawn = [int(h["heroid"]) for h in start["herolist"]]
+        claims = [{"heroid": h} for h in [999, -7] + drawn + drawn] + [{"heroid": 1}] * 20000
+        res = result_for(start["stageseq"], claims)
+        before = int(c.post("box_data")[1]["num"])
+        _, answer = c.post("stage_result_reflect", res)
+        caught = [h["heroId"] for h in answer["herolist"] if h["captureFlag"] == 1]
+        self.assertEqual(sorted(caught), sorted(drawn))
+        self.assertEqual(int(answer["boxlist"]["num"]), before + len(drawn))
+
+        self.server.control("account", {"uid": c.guid, "state": {"maxbox": "0"}})
+        start = c.post("stage_start", START)
+        if start[0]["code"] == "0000":
+            _, answer = c.post("stage_result_reflect", result_for(start[1]["stageseq"],
+                                                                   start[1]["herolist"]))
+            self.assertFalse(any(h["captureFlag"] for h in answer["herolist"]))
+
+    def test_names_must_be_bounded_text(self):
+        c = self.logged_in()
+        for name in (["a"], {"n": 1}, 5, "x" * 129):
+            with self.subTest(name=name):
+                self.assertEqual(c.post("user_name_change", {"sName": name})[0]["code"], "9999")
+        self.assertEqual(c.post("user_name_change", {"sName": b64("勇者")})[0]["code"], "0000")
+        fresh = GameClient(self.server)
+        env, _ = fresh.post("regist", {"platformtype": "9", "sName": ["not", "text"]})
+        self.assertEqual(env["code"], "9999")
+
+    def test_unexpected_inputs_answer_9999_or_404(self):
+        c = self.logged_in()
+        deep = "[" * 100000 + "]" * 100000
+        for path, payload, code in (("home_data", deep, "9999"), ("party_name_set", [1], "9999"),
+                                    ("stage_result_reflect", {"stageseq": ["x"]}, "2003"),
+                                    ("stage_start", {"partyno": {"a": 1}}, "2002")):
+            with self.subTest(path=path, payload=str(payload)[:30]):
+                self.assertEqual(c.post(path, payload)[0]["code"], code)
+        for asset in ("/asset/a%00b", "/asset/" + "/".join(["x"] * 5000), "/asset/%2e%2e/etc"):
+            with self.subTest(asset=asset[:30]):
+                status, _ = self.server.raw("GET", asset)
+                self.assertEqual(status, 404)
+        # The server is still there and sound.
+        self.assertEqual(c.post("home_data", {"zublogin": "0"})[0]["code"], "0000")
+
+
+if __name__ == "__main__":
+    unittest.main()
