@@ -161,6 +161,9 @@ private:
     struct Fetch;
 
     eng::Routine LoadRoutine(RequestPtr r);
+    // Answers a request out of a bundle in memory at once; false when it must be loaded
+    // (or was cancelled, or the queue changed under its callback).
+    bool AnswerFromLoadedBundle(const RequestPtr& r);
     eng::Routine FileRoutine(RequestPtr r);
     eng::Routine CannotConnectDialog(RequestPtr r);
     eng::Routine Download(RequestPtr r, std::shared_ptr<Fetch> out);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -50,6 +51,10 @@ public:
 
 private:
     void DrawCamera(Camera& camera);
+    struct DrawOrder;
+    // The camera's enabled widgets in draw order; sorted again only when the widgets, their
+    // panels or a depth changed since the camera's last frame.
+    const DrawOrder& DrawOrderOf(const Camera& camera);
     void BlurViewport(const RectF& viewport, int radius);
 
     std::unique_ptr<Renderer> renderer_;
@@ -57,6 +62,7 @@ private:
     std::vector<std::pair<int, std::function<void(Renderer&)>>> overlays_;
     int nextOverlay_ = 1;
     std::vector<Vertex> batch_;
+    std::unordered_map<const Camera*, std::unique_ptr<DrawOrder>> drawOrders_;
 };
 
 }  // namespace eng

@@ -15,9 +15,19 @@ const Color kRed{1, 0, 0, 1};
 const Color kGreen{0, 1, 0, 1};
 const Color kBlue{0, 0, 1, 1};
 
-using Rendering = UiTestScene;
+// Every picture is checked on both drawing paths: the headless compositor and a window's
+// renderer must agree.
+class Rendering : public UiTestScene, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        windowed = GetParam();
+        UiTestScene::SetUp();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(BothPaths, Rendering, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Window" : "Headless"; });
 
-TEST_F(Rendering, WidgetsOrderByDepthThenCreation) {
+TEST_P(Rendering, WidgetsOrderByDepthThenCreation) {
     Box("Back", nullptr, 0, 0, 200, 200, kRed, 1.f);
     Box("Front", nullptr, 0, 0, 200, 200, kBlue, 0.f);  // lower depth: behind despite being newer
     Box("Fraction", nullptr, 150, 0, 100, 100, kGreen, 0.6f);
@@ -28,7 +38,7 @@ TEST_F(Rendering, WidgetsOrderByDepthThenCreation) {
     EXPECT_TRUE(Near(PixelAfterDraw(360 + 95, 620), kRed));
 }
 
-TEST_F(Rendering, PanelsOrderBeforeWidgetDepth) {
+TEST_P(Rendering, PanelsOrderBeforeWidgetDepth) {
     GameObject* low = GameObject::Create("Low", root);
     low->AddComponent<Panel>()->depth = 0;
     GameObject* high = GameObject::Create("High", root);
@@ -40,7 +50,7 @@ TEST_F(Rendering, PanelsOrderBeforeWidgetDepth) {
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kRed));
 }
 
-TEST_F(Rendering, PanelAlphaMultipliesTheSubtree) {
+TEST_P(Rendering, PanelAlphaMultipliesTheSubtree) {
     GameObject* outer = GameObject::Create("Outer", root);
     outer->AddComponent<Panel>()->alpha = 0.5f;
     GameObject* inner = GameObject::Create("Inner", outer);
@@ -54,7 +64,7 @@ TEST_F(Rendering, PanelAlphaMultipliesTheSubtree) {
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620 - 200), Color::FromBytes(32, 32, 32), 4));
 }
 
-TEST_F(Rendering, ClippingPanelCutsItsWidgetsAndFollowsTheOffset) {
+TEST_P(Rendering, ClippingPanelCutsItsWidgetsAndFollowsTheOffset) {
     GameObject* clip = GameObject::Create("Clip", root);
     auto* panel = clip->AddComponent<Panel>();
     panel->clipping = true;
@@ -79,7 +89,7 @@ TEST_F(Rendering, ClippingPanelCutsItsWidgetsAndFollowsTheOffset) {
     EXPECT_TRUE(Near(PixelAfterDraw(360 + 160, 620), Color::Black()));  // outside the outer one
 }
 
-TEST_F(Rendering, LetterboxesIntoOtherWindowShapesAndMapsTouchesBack) {
+TEST_P(Rendering, LetterboxesIntoOtherWindowShapesAndMapsTouchesBack) {
     MakeDrawer(620, 620);  // half the virtual height: scale 0.5, bars left and right
     Box("Full", nullptr, 0, 0, 720, 1240, kBlue);
     Box("TopLeft", nullptr, -360 + 20, 620 - 20, 40, 40, kRed, 1);
@@ -93,7 +103,7 @@ TEST_F(Rendering, LetterboxesIntoOtherWindowShapesAndMapsTouchesBack) {
     EXPECT_NEAR(v.y, 1240.f - 40.f, 0.01f);
 }
 
-TEST_F(Rendering, CameraClearFlagsAndTheCameraAbove) {
+TEST_P(Rendering, CameraClearFlagsAndTheCameraAbove) {
     camera->Owner().AddComponent<CameraView>()->clearFlags = ClearFlags::SolidColor;
     camera->Owner().GetComponent<CameraView>()->background = kBlue;
     GameObject* over = GameObject::Create("OverUIRoot");
@@ -120,7 +130,7 @@ TEST_F(Rendering, CameraClearFlagsAndTheCameraAbove) {
     EXPECT_LT(edge.r, 0.9f);
 }
 
-TEST_F(Rendering, ScreenshotWritesTheFrameAsPng) {
+TEST_P(Rendering, ScreenshotWritesTheFrameAsPng) {
     Box("Mark", nullptr, 0, 0, 100, 100, kGreen);
     auto path = std::filesystem::temp_directory_path() / "qel_render_shot.png";
     std::filesystem::remove(path);
@@ -135,7 +145,7 @@ TEST_F(Rendering, ScreenshotWritesTheFrameAsPng) {
     std::filesystem::remove(path);
 }
 
-TEST_F(Rendering, DebugOverlayDrawsAboveEverythingForOneFrame) {
+TEST_P(Rendering, DebugOverlayDrawsAboveEverythingForOneFrame) {
     Box("Under", nullptr, 0, 0, 400, 400, kRed, 100);
     DebugOverlay::Box({360 - 10, 620 - 10, 20, 20}, kGreen);  // virtual screen, bottom-left origin
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kGreen));
@@ -143,7 +153,7 @@ TEST_F(Rendering, DebugOverlayDrawsAboveEverythingForOneFrame) {
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kRed)) << "asked for one frame only";
 }
 
-TEST_F(Rendering, LabelDrawsItsRunColours) {
+TEST_P(Rendering, LabelDrawsItsRunColours) {
     GameObject* go = GameObject::Create("Label", root);
     auto* label = go->AddComponent<Label>();
     label->SetFontSize(64);
