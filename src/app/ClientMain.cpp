@@ -201,15 +201,13 @@ int RunClient(int argc, char** argv) {
     }
     if (!runtime) eng::Log::Warning("qel-client: nothing will be drawn (no renderer)");
     if (runtime && !options.headless) {
-        // Finger reports come normalised to the window; they need its size in pixels.
+        // Finger reports come normalised to the window, and the display rates are read from
+        // it at their first use: both need its size in pixels before the first scene.
         int w = 0, h = 0;
         if (SDL_Window* window = runtime->Drawer().GetRenderer().Window())
             SDL_GetWindowSize(window, &w, &h);
         if (w > 0 && h > 0)
             eng::Display::SetWindowSize({static_cast<float>(w), static_cast<float>(h)});
-        libdef::SetDeviceScreenSize(w, h);
-    } else {
-        libdef::SetDeviceScreenSize(video.windowWidth, video.windowHeight);
     }
 
     int code = 0;

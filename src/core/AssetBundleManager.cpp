@@ -172,8 +172,8 @@ void AssetBundleManager::LoadData(LoadType eLoadType, const std::string& name,
         if (eLoadType == LoadType::StreamingAssets)
             r->url = std::string(kBuiltinFolder) + _assetBundlePlatformPath + n;
         else
-            r->url = Plugins::ServerClass::GetAssetServerUrl() + f + _assetBundlePlatformPath +
-                     segment + "?v=" + v;
+            r->url = ServerClass::ASSET_SERVER_URL() + f + _assetBundlePlatformPath + segment +
+                     "?v=" + v;
     }
     _loadRequestItems.push_back(std::move(r));
 }
@@ -596,13 +596,16 @@ SoundManager::BundleLoader AssetBundleManager::MakeSoundBundleLoader() {
             done(std::nullopt);
             return;
         }
-        m->LoadNewCreateData(LoadType::Online, assetName, bundleName, {}, false, false,
-                             [done](const std::string&, const std::any&, BundleAssetPtr asset) {
-                                 if (asset)
-                                     done(asset->bytes);
-                                 else
-                                     done(std::nullopt);
-                             });
+        // Music is asked for without the new asset folder, straight under the platform one.
+        m->LoadData(
+            LoadType::Online, assetName, bundleName, {}, false, false,
+            [done](const std::string&, const std::any&, BundleAssetPtr asset) {
+                if (asset)
+                    done(asset->bytes);
+                else
+                    done(std::nullopt);
+            },
+            false);
     };
 }
 

@@ -22,6 +22,7 @@ namespace Qel {
 namespace {
 
 constexpr const char* kSystemDataKey = "SystemData";
+constexpr float kVolumeFraction = 0.01f;  // the volume settings run 0 to 100
 
 eng::Ref<GlobalVariable>& Slot() {
     static eng::Ref<GlobalVariable> slot;
@@ -82,14 +83,21 @@ PlayerSystemData& GlobalVariable::Data() const {
     return *m_pPlayerSystemData;
 }
 
+void GlobalVariable::SetSystemDataParam() {
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound) return;
+    sound->SetVolumeBGM(Data().bgmVolume * kVolumeFraction);
+    sound->SetVolumeSE(Data().seVolume * kVolumeFraction);
+}
+
 void GlobalVariable::SetBgmVolume(int v) {
     Data().bgmVolume = v;
-    if (SoundManager* sound = SoundManager::Instance()) sound->SetVolumeBGM(v / 100.0f);
+    if (SoundManager* sound = SoundManager::Instance()) sound->SetVolumeBGM(v * kVolumeFraction);
 }
 
 void GlobalVariable::SetSeVolume(int v) {
     Data().seVolume = v;
-    if (SoundManager* sound = SoundManager::Instance()) sound->SetVolumeSE(v / 100.0f);
+    if (SoundManager* sound = SoundManager::Instance()) sound->SetVolumeSE(v * kVolumeFraction);
 }
 
 void GlobalVariable::SetPartyIndex(int index) {

@@ -76,6 +76,9 @@ public:
         m_pPlayerSystemData = std::move(data);
     }
 
+    // The volume setters store the setting (0 to 100) and hand it to the sound manager as a
+    // fraction; SetSystemDataParam hands over both stored settings after a load. None saves.
+    void SetSystemDataParam();
     void SetBgmVolume(int v);
     int GetBgmVolume() const { return Data().bgmVolume; }
     void SetSeVolume(int v);

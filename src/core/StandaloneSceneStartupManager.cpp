@@ -148,9 +148,7 @@ void StandaloneSceneStartupManager::Awake() {
         if (PuzzleTextResource* text = PuzzleTextResource::Instance()) text->Read();
         if (GlobalVariable* global = GlobalVariable::Instance()) {
             global->LoadSystemData();
-            // The stored volumes reach the sound manager through their setters.
-            global->SetBgmVolume(global->GetBgmVolume());
-            global->SetSeVolume(global->GetSeVolume());
+            global->SetSystemDataParam();
         }
     }
     if (auto* canvas = _sceneButtonCanvasObj.Get()) canvas->SetActive(false);

@@ -3,6 +3,9 @@
 // edit the list and run the script, never this file.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 enum class TextID : int {
     ID_MAOU_TUTORIAL_3a = 0,
     ID_MAOU_TUTORIAL_3b = 1,
@@ -1452,3 +1455,6 @@ enum class TextID : int {
 };
 
 inline constexpr int kTextIdCount = 1445;
+
+// The member of that exact name; nothing when no member has it.
+std::optional<TextID> TextIdFromName(std::string_view name);

@@ -22,15 +22,12 @@ struct libdef {
     static constexpr int UI_ROOT_WIDTH = 720;
     static constexpr int UI_ROOT_HEIGHT = 1280;
 
-    // Design size over the device's pixel size; 1 until the window reports its size.
-    static inline float DISPLAY_WIDTH_RATE = 1.0f;
-    static inline float DISPLAY_HEIGHT_RATE = 1.0f;
-    // Called once when the window exists. Sizes of 0 or less leave the rates at 1.
-    static void SetDeviceScreenSize(int widthPixels, int heightPixels) {
-        if (widthPixels > 0) DISPLAY_WIDTH_RATE = static_cast<float>(DISPLAY_WIDTH) / widthPixels;
-        if (heightPixels > 0)
-            DISPLAY_HEIGHT_RATE = static_cast<float>(DISPLAY_HEIGHT) / heightPixels;
-    }
+    // Design size over the device's size in pixels (headless: the virtual screen), read
+    // from the display the first time either is asked for and kept for the process, so a
+    // window run must know its window before the game first asks.
+    static float DISPLAY_WIDTH_RATE();
+    static float DISPLAY_HEIGHT_RATE();
+    static void ForgetDisplayRates();  // tests: the next read takes the display again
 
     static constexpr int FPS = 30;
     static constexpr int FPS_ANIM = 60;

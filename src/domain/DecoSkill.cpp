@@ -2,12 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <array>
-#include <utility>
-
 #include "core/ConvertClass.h"
 #include "core/DebugLog.h"
 #include "core/PuzzleTextResource.h"
+#include "core/TextID.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterEntity.h"
 #include "domain/MonsterUtility.h"
@@ -16,26 +14,6 @@
 namespace Qel::Domain::Deco {
 
 namespace {
-
-// The text members of the skill lines, by name, as the table spells them.
-constexpr std::array<std::pair<std::string_view, TextID>, 16> kSkillTextIds = {{
-    {"DECO_SKILL_1011", TextID::DECO_SKILL_1011},
-    {"DECO_SKILL_1021", TextID::DECO_SKILL_1021},
-    {"DECO_SKILL_1022", TextID::DECO_SKILL_1022},
-    {"DECO_SKILL_1031", TextID::DECO_SKILL_1031},
-    {"DECO_SKILL_1032", TextID::DECO_SKILL_1032},
-    {"DECO_SKILL_1041", TextID::DECO_SKILL_1041},
-    {"DECO_SKILL_1042", TextID::DECO_SKILL_1042},
-    {"DECO_SKILL_1051", TextID::DECO_SKILL_1051},
-    {"DECO_SKILL_1052", TextID::DECO_SKILL_1052},
-    {"DECO_SKILL_1061", TextID::DECO_SKILL_1061},
-    {"DECO_SKILL_1062", TextID::DECO_SKILL_1062},
-    {"DECO_SKILL_1071", TextID::DECO_SKILL_1071},
-    {"DECO_SKILL_1081", TextID::DECO_SKILL_1081},
-    {"DECO_SKILL_1082", TextID::DECO_SKILL_1082},
-    {"DECO_SKILL_1091", TextID::DECO_SKILL_1091},
-    {"DECO_SKILL_1102", TextID::DECO_SKILL_1102},
-}};
 
 std::string Text(TextID id) {
     const PuzzleTextResource* texts = PuzzleTextResource::Instance();
@@ -208,10 +186,7 @@ std::string DecoSkill::GetSkillText(const DecoSkillObject& skillObject) {
 }
 
 std::string DecoSkill::GetSkillIdText(int skillId) {
-    const std::string name = fmt::format("DECO_SKILL_{0}", skillId);
-    for (const auto& [member, id] : kSkillTextIds) {
-        if (member == name) return Text(id);
-    }
+    if (const auto id = TextIdFromName(fmt::format("DECO_SKILL_{0}", skillId))) return Text(*id);
     DebugLog::LogError("Error SkillID Text : " + std::to_string(skillId));
     return {};
 }

@@ -5,6 +5,7 @@
 #include "core/ConvertClass.h"
 #include "core/DebugLog.h"
 #include "core/PuzzleTextResource.h"
+#include "core/TextID.h"
 #include "core/libdef.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
@@ -73,25 +74,6 @@ std::optional<int> BossStartId(std::string_view key) {
     if (second) rest.remove_suffix(1);
     const auto n = Number(rest, 8);
     return n ? std::optional<int>(kBossStart01 + 2 * (*n - 1) + (second ? 1 : 0)) : std::nullopt;
-}
-
-std::optional<int> BossDeadId(std::string_view key) {
-    constexpr std::string_view prefix = "ID_MAOU_BOSS_DEAD_";
-    if (!key.starts_with(prefix)) return std::nullopt;
-    const std::string_view rest = key.substr(prefix.size());
-    if (rest.size() != 4 || rest[2] != '_') return std::nullopt;
-    const auto dungeon = Number(rest.substr(0, 2), 8);
-    const char s = rest[3];
-    if (!dungeon || s < '1' || s > '8') return std::nullopt;
-    return kBossDead01 + 8 * (*dungeon - 1) + (s - '1');
-}
-
-// A member name of the line families the stage tables name; nothing for other texts.
-std::optional<int> LineTextId(std::string_view key) {
-    if (auto id = HeroStartId(key)) return id;
-    if (auto id = GameOverId(key)) return id;
-    if (auto id = BossStartId(key)) return id;
-    return BossDeadId(key);
 }
 
 }  // namespace
@@ -433,11 +415,12 @@ TextID HeroList::GetMsgBossDeadId(int dungeonNo_, int stageNo_) const {
         if (dash == std::string_view::npos) break;
         start = dash + 1;
     }
+    // Any member may be named, not only the boss-defeated family.
     std::vector<int> ids;
     for (std::string_view part : parts) {
-        const auto id = LineTextId(part);
+        const auto id = TextIdFromName(part);
         if (!id) return fallback();
-        ids.push_back(*id);
+        ids.push_back(static_cast<int>(*id));
     }
     if (ids.size() == 1) return static_cast<TextID>(ids[0]);
     const auto bound = [](std::string_view part) {

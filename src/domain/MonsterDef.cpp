@@ -54,7 +54,7 @@ int64_t UniformBelow(const std::function<int32_t()>& nextI, int64_t bound) {
 }  // namespace
 
 MonsterDef* MonsterDef::Instance() {
-    return FindInstance(instance, "MonsterDef");
+    return FindInstance(instance, "MonsterDef", MissingInstanceLog::Info);
 }
 
 void MonsterDef::Awake() {

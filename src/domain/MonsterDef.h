@@ -27,7 +27,8 @@ public:
     static constexpr float m_pNutrientRate[9] = {7.5f, 1.65f, 0.9f, 0.75f, 0.65f,
                                                  0.f,  0.f,   0.f,  0.f};
 
-    // Found by type; "MonsterDef Instance Error" in the log and null when there is none.
+    // Found by type; null when there is none, with "MonsterDef Instance Error" as an info
+    // line of the debug log (callers ask where it may well be absent).
     static MonsterDef* Instance();
 
     // Makes the grids, all zero.

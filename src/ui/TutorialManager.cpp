@@ -56,7 +56,7 @@ std::string_view MainTutorialStateName(MainTutorialState state) {
 }
 
 TutorialManager* TutorialManager::Instance() {
-    return FindInstance(Slot(), "TutorialManager");
+    return FindInstance(Slot(), "TutorialManager", MissingInstanceLog::Info);
 }
 
 void TutorialManager::InstallHooks() {

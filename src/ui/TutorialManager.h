@@ -92,8 +92,8 @@ public:
     static constexpr const char* kPanelTemplate = "Prefab/UI/Tutorial/TutorialPanel";
     static constexpr const char* kPanelName = "TutorialPanel";
 
-    // Found by type while no live one is cached; "TutorialManager Instance Error" in the
-    // debug log and null when there is none.
+    // Found by type while no live one is cached; null when there is none, with
+    // "TutorialManager Instance Error" as an info line of the debug log.
     static TutorialManager* Instance();
     // The lower layers' query of the main tutorial (CoreHooks.isEndMainTutorial).
     static void InstallHooks();

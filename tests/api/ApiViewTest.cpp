@@ -13,6 +13,10 @@ using Qel::API::View::ApiViewDialog;
 using BT = ApiViewDialog::ButtonType;
 using Qel::API::Response::ResultBase;
 
+// What the dialog says for a code the error-code table does not know.
+constexpr const char* kDefaultMessage =
+    "サーバーとの通信に失敗しました。\n通信環境を確認してください。";
+
 class ApiViewTest : public ApiFixture {
 protected:
     ApiViewDialog& Shown(const std::string& code, const std::string& extraJson = "") {
@@ -66,7 +70,7 @@ TEST_F(ApiViewTest, MessagePerCode) {
     EXPECT_EQ(Shown("1234").Text(), "所持数が上限です\n確認してください\n[1234]");
     EXPECT_EQ(Dialog().LeftType(), BT::Close);
     // A code the table lacks: the default message and a single Title button.
-    EXPECT_EQ(Shown("4321").Text(), std::string(ApiViewDialog::kDefaultMessage) + "\n[4321]");
+    EXPECT_EQ(Shown("4321").Text(), std::string(kDefaultMessage) + "\n[4321]");
     EXPECT_EQ(Dialog().LeftType(), BT::Title);
     EXPECT_EQ(Dialog().RightType(), BT::None);
     EXPECT_EQ(
@@ -202,8 +206,7 @@ TEST_F(ApiViewTest, LayoutShowsTextAndCaptionsAndButtonsAct) {
         auto* label = go ? go->GetComponent<eng::ui::Label>() : nullptr;
         return label ? label->Text() : std::string("<none>");
     };
-    EXPECT_EQ(text("ApiView/Dialog/Body/Text"),
-              std::string(ApiViewDialog::kDefaultMessage) + "\n[0001]");
+    EXPECT_EQ(text("ApiView/Dialog/Body/Text"), std::string(kDefaultMessage) + "\n[0001]");
     EXPECT_EQ(text("ApiView/Dialog/Body/ButtonLeft/Label"), "リトライ");
     EXPECT_EQ(text("ApiView/Dialog/Body/ButtonRight/Label"), "閉じる");
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,7 +16,10 @@
 #include "core/AppConfig.h"
 #include "core/AssetBundleManager.h"
 #include "core/ServerClass.h"
+#include "core/SoundManager.h"
 #include "engine/ui/Texture.h"
+#include "platform/AudioTestSounds.h"
+#include "platform/AuloEngine.h"
 #include "platform/BundleArchive.h"
 #include "platform/BundleCache.h"
 #include "platform/BundleManifest.h"
@@ -72,19 +76,28 @@ protected:
     }
     void TearDown() override {
         eng::Scenes::Unregister("Title");
+        Qel::OverwriteSeverInfo::Reset();
         Qel::Plugins::ServerClass::ResetServerList();
+        platform::AuloEngine::SetDeviceFactory({});
         std::filesystem::remove_all(cacheDir);
         ScenesFixture::TearDown();
     }
 
+    // Serves a bundle (under folder) and the manifest that lists it, and remembers both so a
+    // second server can serve the same.
     void AddBundle(const std::string& name,
-                   std::vector<std::pair<std::string, std::string>> entries) {
+                   std::vector<std::pair<std::string, std::string>> entries,
+                   const std::string& folder = kPrefix) {
         platform::Bytes bytes = Zip(std::move(entries));
         manifest.bundles[name] = {
             platform::Sha256::HexOf(bytes), static_cast<int64_t>(bytes.size()), {}};
-        server.Put(kPrefix + name, std::move(bytes));
+        Serve(folder + name, std::move(bytes));
         const std::string json = manifest.ToJson();
-        server.Put(std::string(kPrefix) + "Android", platform::Bytes(json.begin(), json.end()));
+        Serve(std::string(kPrefix) + "Android", platform::Bytes(json.begin(), json.end()));
+    }
+    void Serve(const std::string& path, platform::Bytes bytes) {
+        served[path] = bytes;
+        server.Put(path, std::move(bytes));
     }
 
     // Steps frames with a little real time for the server, until pred holds.
@@ -92,7 +105,8 @@ protected:
         for (int i = 0; i < maxFrames; ++i) {
             if (pred()) return ::testing::AssertionSuccess();
             h.Step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // 900 frames last a second or more
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(1));  // 900 frames last a second or more
         }
         return ::testing::AssertionFailure() << "not reached in " << maxFrames << " frames; log:\n"
                                              << h.Log().Joined();
@@ -117,6 +131,7 @@ protected:
     }
 
     coretest::BundleTestServer server;
+    std::map<std::string, platform::Bytes> served;
     platform::BundleManifest manifest;
     std::filesystem::path cacheDir;
     AssetBundleManager* manager = nullptr;
@@ -361,4 +376,42 @@ TEST_F(BundleTest, CloseInTheTimeOutDialogEmptiesTheQueueAndReloadsTheScene) {
     h.Step(20);
     EXPECT_TRUE(calls.empty());
     eng::Scenes::Unregister("Map");
+}
+
+TEST_F(BundleTest, TheAssetAddressTheVersionCheckNamedServesTheManifestAndTheBundles) {
+    coretest::BundleTestServer named;
+    for (const auto& [path, bytes] : served) named.Put(path, bytes);
+    ASSERT_TRUE(Qel::OverwriteSeverInfo::SetAssetServerUrl(named.AssetBase()));
+
+    LoadManifest();
+    std::vector<Call> calls;
+    Load("csv", "hero", calls);
+    ASSERT_TRUE(Until([&] { return calls.size() == 1; }));
+    EXPECT_EQ(calls[0].asset->Text(), "id,name\n1,Brave\n");
+    EXPECT_EQ(named.Hits("AssetBundles/Android/Android"), 1);
+    EXPECT_EQ(named.Hits("AssetBundles/Android/csv"), 1);
+    EXPECT_EQ(server.Hits("AssetBundles/Android/Android"), 0);
+    EXPECT_EQ(server.Hits("AssetBundles/Android/csv"), 0);
+}
+
+TEST_F(BundleTest, MusicFromABundleIsAskedForBesideTheNewAssetFolder) {
+    platform::AuloEngine::SetDeviceFactory(
+        [](int channels, int) { return platform::OpenSilentAudioDevice(channels); });
+    const platform::Bytes bank = platform::AuloBank::Make(audiotest::Wav(2000, 1000), true);
+    AddBundle("26_maouroom", {{"26_MaouRoom.bytes", std::string(bank.begin(), bank.end())}},
+              "Android/");
+    auto* soundObject = eng::GameObject::Create("SoundManager");
+    soundObject->SetTag("SoundManager");
+    auto* sound = soundObject->AddComponent<Qel::SoundManager>();
+    sound->Initialize();
+    sound->SetBundleLoader(AssetBundleManager::MakeSoundBundleLoader());
+    LoadManifest();
+
+    sound->PlayBGM(Qel::BGM_LIST::WORLDMAP, "26_MaouRoom", true, true, 0.0f);
+    ASSERT_TRUE(Until([&] { return sound->IsBgmStandby(); }));
+    EXPECT_EQ(server.Hits("Android/26_maouroom"), 1);
+    EXPECT_EQ(server.Hits("AssetBundles/Android/26_maouroom"), 0);
+    ASSERT_GE(sound->RegistBGMID(), 0);
+    sound->PlayBGM(Qel::BGM_LIST::WORLDMAP, 0.0f);
+    EXPECT_TRUE(sound->HasBgmInstance());
 }

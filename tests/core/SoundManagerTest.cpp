@@ -213,6 +213,20 @@ TEST_F(SoundManagerTest, ANewTrackCrossFadesAndTheOldOneIsReleased) {
     EXPECT_EQ(Aulo::AuloUtil::RegistCount(), 83u);
 }
 
+TEST_F(SoundManagerTest, LoadedMusicThatNeverPlayedIsReleasedByTheNextRequest) {
+    // Only a playing registration is ever released by the registry; a loaded one that the
+    // next request merely overwrote would stay registered for the rest of the run.
+    sm->LoadBGM(BGM_LIST::TITLE, SoundManager::BGM_TITLE);
+    EXPECT_EQ(Aulo::AuloUtil::RegistCount(), 84u);
+    EXPECT_FALSE(sm->HasBgmInstance());
+    sm->PlayBGM(BGM_LIST::WORLDMAP, SoundManager::BGM_WORLDMAP_1);
+    EXPECT_EQ(Aulo::AuloUtil::RegistCount(), 84u);
+    EXPECT_EQ(Playing(kBGM), 1);
+    sm->StopBGM(0.0f);
+    Frames(1);
+    EXPECT_EQ(Aulo::AuloUtil::RegistCount(), 83u);
+}
+
 TEST_F(SoundManagerTest, AMissingMusicFileLeavesNothingWaiting) {
     eng::LogCapture log;
     sm->PlayBGM(BGM_LIST::TITLE, "no_such_music");

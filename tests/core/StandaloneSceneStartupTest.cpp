@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GlobalVariable.h"
 #include "core/LocalStorage.h"
 #include "core/SceneManager.h"
+#include "core/SoundManager.h"
 #include "core/StandaloneSceneStartupManager.h"
 #include "core/StandaloneSceneStartupPuzzleData.h"
 #include "engine/ComponentRegistry.h"
@@ -18,6 +20,7 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/UiComponents.h"
+#include "platform/AuloEngine.h"
 #include "platform/PreferenceStore.h"
 #include "support/EngineHarness.h"
 #include "support/TempContent.h"
@@ -69,6 +72,7 @@ protected:
         InstallFakes();
     }
     void TearDown() override {
+        platform::AuloEngine::SetDeviceFactory({});
         StandaloneStartupHooks::Reset();
         StandaloneSceneStartupManager::ResetForTests();
         StandaloneSceneStartupPuzzleData::ResetEntity();
@@ -192,9 +196,14 @@ TEST_F(StandaloneStartupTest, DirectStartListsTheTenScenesOnePerFrameAndEachLeav
     EXPECT_EQ(h.Find("UI Root/Canvas/WorldMapNew"), nullptr) << "more than one button in a frame";
     QEL_STEP_UNTIL(h, h.IsActive("UI Root/Canvas"), 15);
 
+    const std::vector<std::string> names{
+        "MainMenu",        "WorldMapNew", "Introduction", "Puzzle",  "MaouViewer",
+        "HeroTelopViewer", "CharaViewer", "Gacha",        "Mission", "Event"};
     auto* manager = eng::Scenes::ActiveRoot<StandaloneSceneStartupManager>();
     ASSERT_NE(manager, nullptr);
-    for (const std::string& name : manager->SceneNames()) {
+    EXPECT_EQ(std::vector<std::string>(manager->SceneNames().begin(), manager->SceneNames().end()),
+              names);
+    for (const std::string& name : names) {
         EXPECT_EQ(h.Text("UI Root/Canvas/" + name + "/Text"), name);
         EXPECT_TRUE(h.IsActive("UI Root/Canvas/" + name));
     }
@@ -215,6 +224,26 @@ TEST_F(StandaloneStartupTest, DirectStartListsTheTenScenesOnePerFrameAndEachLeav
     EXPECT_EQ(battles[0].stageName, "1-1");
     click("MainMenu");
     EXPECT_EQ(Qel::SceneManager::BackSceneName(), "MainMenu");
+}
+
+TEST_F(StandaloneStartupTest, TheStoredVolumesReachTheSoundManagerWithoutASave) {
+    platform::AuloEngine::SetDeviceFactory(
+        [](int channels, int) { return platform::OpenSilentAudioDevice(channels); });
+    const std::string stored = R"({"bgmVolume":40,"seVolume":30})";
+    Qel::LocalStorage::SetPlayerPrefs("SystemData", stored);
+    auto* services = eng::GameObject::Create("Services");
+    eng::DontDestroyOnLoad(services);
+    services->AddComponent<Qel::GlobalVariable>();
+    services->AddComponent<Qel::SoundManager>();
+
+    ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
+    h.Step(1);
+    const platform::AuloEngine* engine = platform::AuloEngine::Current();
+    ASSERT_NE(engine, nullptr);
+    EXPECT_NEAR(engine->CategoryVolume(2), 0.67f * 0.4f, 1e-5);  // music
+    for (uint32_t category : {0u, 1u, 3u})
+        EXPECT_NEAR(engine->CategoryVolume(category), 0.03f, 1e-5);
+    EXPECT_EQ(Qel::LocalStorage::GetPlayerPrefs("SystemData"), stored);
 }
 
 TEST(StandaloneBattleStartTest, StartDataFromTheAsset) {

@@ -204,16 +204,17 @@ TEST_F(DecoTextTest, SkillLinesFillTheirPlaceholders) {
     };
     for (const Case& c : std::vector<Case>{
              {0, "5", 0, "なし"},
-             {1011, "15", 0, "コンボ受付時間++15"},
-             {1031, "0", 0, "勇者の防御力+0"},
-             {1041, "5_10", 0, "5コンボ以上で攻撃力++10"},
-             {1041, "7", 0, "+7コンボ以上で攻撃力+[NUM01]"},  // one part: the plain rule
-             {1021, "10", 230200, arkeron + "の攻撃力++10"},
-             {1021, "10", 230210, arkeron + normalType + "の攻撃力++10"},
-             {1021, "10", 230202, arkeron + "の" + physics + "属性の攻撃力++10"},
-             {1022, "10", 230212, arkeron + normalType + "の" + physics + "属性の攻撃力++10％"},
-             {1021, "10", 200000, "モンスターの攻撃力++10"},
-             {1021, "10", 0, "モンスターの攻撃力++10"},  // no target code
+             {1011, "15", 0, "コンボ受付時間+15"},
+             {1031, "0", 0, "勇者の防御力0"},
+             {1032, "-5", 0, "勇者の防御力-5％"},
+             {1041, "5_10", 0, "5コンボ以上で攻撃力+10"},
+             {1041, "7", 0, "+7コンボ以上で攻撃力[NUM01]"},  // one part: the plain rule
+             {1021, "10", 230200, arkeron + "の攻撃力+10"},
+             {1021, "10", 230210, arkeron + normalType + "の攻撃力+10"},
+             {1021, "10", 230202, arkeron + "の" + physics + "属性の攻撃力+10"},
+             {1022, "10", 230212, arkeron + normalType + "の" + physics + "属性の攻撃力+10％"},
+             {1021, "10", 200000, "モンスターの攻撃力+10"},
+             {1021, "10", 0, "モンスターの攻撃力+10"},  // no target code
          }) {
         SCOPED_TRACE(testing::Message() << c.id << " " << c.value << " " << c.object);
         EXPECT_EQ(Line(c.id, c.value, c.object), c.expected);

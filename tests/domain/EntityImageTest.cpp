@@ -286,8 +286,7 @@ protected:
         platform::BundleWriter w;
         for (auto& [file, bytes] : files) w.AddText(file, bytes);
         auto zip = w.ToBytes().value();
-        content.Write(std::string(AssetBundleManager::kBuiltinFolder) + "Android/" + name,
-                      std::string(zip.begin(), zip.end()));
+        content.Write("StreamingAssets/Android/" + name, std::string(zip.begin(), zip.end()));
         bundles.push_back(name);
     }
     void Settle() {

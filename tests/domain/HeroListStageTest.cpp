@@ -87,6 +87,23 @@ TEST_F(RosterStage, UnknownKeysFallBackToTheFirstLines) {
     EXPECT_EQ(static_cast<int>(Roster().GetMsgBossDeadId(2, 3)), 187);  // 168 + 8 x 2 + 3
 }
 
+TEST_F(RosterStage, BossDefeatedKeyNamesAnyTextMember) {
+    const struct {
+        const char* key;
+        int id;
+    } cases[] = {
+        {"ID_MAOU_HERO_COME", 839},  // not a boss-defeated line, still its own text
+        {"ID_MAOU_TREASURE_GET", 840},
+        {"ID_MAOU_BOSS_DEAD_03_2", 185},
+        {"id_maou_hero_come", 187},  // names match exactly: 168 + 8 x 2 + 3
+        {"ID_MAOU_HERO_COME-ID_NOT_A_TEXT", 187},
+    };
+    for (const auto& c : cases) {
+        LoadStage({1, 2, 3, 4, 5}, "", {"", "", "", c.key});
+        EXPECT_EQ(static_cast<int>(Roster().GetMsgBossDeadId(2, 3)), c.id) << c.key;
+    }
+}
+
 TEST_F(RosterStage, BossDefeatedRangePicksWithinIt) {
     LoadStage({1, 2, 3, 4, 5}, "", {"", "", "", "ID_MAOU_BOSS_DEAD_02_1-ID_MAOU_BOSS_DEAD_02_4"});
     Qel::libdef::g_random.SetSeed(99);

@@ -201,7 +201,7 @@ TEST_F(MasterDownloadTest, QueuesTheThirtySixRequestsInOrderAndEndsOnlyAfterTheL
     ASSERT_TRUE(Until([&] { return load.LoadNum() == 36; }));
     std::vector<std::pair<std::string, std::string>> queued;
     for (const auto& r : manager->Queue()) {
-        if (r->itemName == AssetBundleManager::kManifestItem) continue;  // done, not yet dropped
+        if (r->itemName == "AssetBundleManifest") continue;  // done, not yet dropped
         queued.emplace_back(r->assetFileName, r->itemName);
         EXPECT_TRUE(r->isKeep);
         EXPECT_FALSE(r->isUnload);

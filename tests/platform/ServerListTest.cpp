@@ -29,8 +29,10 @@ TEST(ServerListTest, TheShippedListHasEveryTypeAndTheConfiguredCipher) {
     EXPECT_EQ(release->iv, "5281736490816253");
     EXPECT_EQ(list->FindByName("Develop_php")->label, "デバッグ環境(php)");
     EXPECT_EQ(list->FindByName("Next")->label, "Next環境");
-    // The default run plays against the local game server.
+    // The default run plays against the local game server, as the release entry's type (what
+    // the preference keys embed).
     EXPECT_EQ(list->Selected().name, "local");
+    EXPECT_EQ(list->Selected().type, 12);
     EXPECT_TRUE(list->Selected().apiUrl.starts_with("http://127.0.0.1:"));
 }
 

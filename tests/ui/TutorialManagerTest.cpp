@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "SharedUiFixture.h"
 #include "TutorialTestSupport.h"
 #include "api/records/LoginUserInfo.h"
 #include "core/CoreHooks.h"
+#include "core/GameSaveData.h"
+#include "core/SoundManager.h"
+#include "domain/MonsterDef.h"
 #include "engine/Log.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialUiComponents.h"
@@ -163,11 +169,34 @@ TEST_F(TutorialManagerTest, CoreHookAnswersFromTheLiveManager) {
     EXPECT_EQ(hook(), std::nullopt);
 }
 
-TEST(TutorialManagerInstance, MissingManagerIsLoggedAndNull) {
+// Services that callers ask for where they may well be absent note it as an info line;
+// the others as an error.
+TEST(FoundByTypeInstance, AMissingServiceIsNullAndLoggedAtItsLevel) {
     EngineHarness h;
-    eng::LogCapture log;
-    EXPECT_EQ(TutorialManager::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains("TutorialManager Instance Error"));
+    const struct {
+        const char* line;
+        std::function<bool()> missing;
+        eng::LogLevel level;
+    } cases[] = {
+        {"TutorialManager Instance Error", [] { return !TutorialManager::Instance(); },
+         eng::LogLevel::Info},
+        {"MonsterDef Instance Error", [] { return !Qel::MonsterDef::Instance(); },
+         eng::LogLevel::Info},
+        {"GameSaveData Instance Error", [] { return !Qel::GameSaveData::Instance(); },
+         eng::LogLevel::Info},
+        {"SoundManager Instance Error", [] { return !Qel::SoundManager::Instance(); },
+         eng::LogLevel::Error},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        eng::LogCapture log;
+        EXPECT_TRUE(c.missing());
+        const auto entries = log.Entries();
+        const auto it = std::find_if(entries.begin(), entries.end(),
+                                     [&](const auto& e) { return e.text == c.line; });
+        ASSERT_NE(it, entries.end()) << log.Joined();
+        EXPECT_EQ(it->level, c.level);
+    }
 }
 
 }  // namespace

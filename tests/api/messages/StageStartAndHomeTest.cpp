@@ -7,6 +7,7 @@
 #include "api/ResponseRegistry.h"
 #include "api/messages/HomeMessages.h"
 #include "api/messages/StageMessages.h"
+#include "api/packing/JsonMapper.h"
 #include "core/GameSaveData.h"
 #include "core/GlobalVariable.h"
 #include "domain/DomainHooks.h"
@@ -100,15 +101,16 @@ TEST_F(DomainWritingTest, StageStartWritesTheBattleState) {
     auto* monsters = GlobalData::Instance().MonsterEntity();
     monsters->SetMonsters(std::vector<MonsterResponse>{{40, 100, 1, 0}});
 
-    Stage::StageStartApiResponse start;
-    start.stageseq = "seq-9";
-    start.favorable_damage = "1.3";
-    start.unfavorable_damage = "0";  // unusable: the default stays
-    start.blocktype1_attack_factor = "1.2";
-    start.blocktype5_attack_factor = "2.0";
-    start.defense_factor = "1.5";
-    start.monsters = std::vector<MonsterResponse>{{40, 150, 3, 2}};
-    start.herolist = std::vector<Stage::ServerHeroData>{{"9"}, {"10"}, {"11"}};
+    // The answer as the server writes it, so that every key is read under its own name.
+    auto parsed = Qel::JsonMapper::ToObject<Stage::StageStartApiResponse>(R"({
+        "stageseq": "seq-9", "favorable_damage": "1.3", "unfavorable_damage": "0",
+        "blocktype1_attack_factor": "1.2", "blocktype2_attack_factor": "1.4",
+        "blocktype3_attack_factor": "1.6", "blocktype4_attack_factor": "1.8",
+        "blocktype5_attack_factor": "2.0", "defense_factor": "1.5",
+        "monsters": [{"monsterID": 40, "attack": 150, "lv": 3, "plus": 2}],
+        "herolist": [{"heroid": "9"}, {"heroid": "10"}, {"heroid": "11"}]})");
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    const Stage::StageStartApiResponse& start = *parsed;
 
     // A party of two: the other block levels are left empty with skill level 0.
     const std::vector<MonsterListClass> party{Party("40", "3", "5"), Party("41", "1", "9")};
@@ -140,10 +142,10 @@ TEST_F(DomainWritingTest, StageStartWritesTheBattleState) {
 
     auto* coefficient = GlobalData::Instance().MonsterCoefficient();
     EXPECT_FLOAT_EQ(coefficient->GetFavorableVal(), 1.3f);
-    EXPECT_FLOAT_EQ(coefficient->GetUnFavorableVal(),
-                    Qel::Domain::Monster::MonsterCoefficient::kDefaultUnFavorable);
-    EXPECT_FLOAT_EQ(coefficient->GetBlocktypeFactor(0), 1.2f);
-    EXPECT_FLOAT_EQ(coefficient->GetBlocktypeFactor(4), 2.0f);
+    EXPECT_FLOAT_EQ(coefficient->GetUnFavorableVal(), 0.9f);  // "0" is unusable: the default
+    const float factors[] = {1.2f, 1.4f, 1.6f, 1.8f, 2.0f};
+    for (int level = 0; level < 5; ++level)
+        EXPECT_FLOAT_EQ(coefficient->GetBlocktypeFactor(level), factors[level]) << level;
     EXPECT_FLOAT_EQ(GlobalData::Instance().HeroDefenseFactor()->GetDefenseFactor(), 1.5f);
 }
 
