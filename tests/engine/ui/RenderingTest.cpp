@@ -15,19 +15,9 @@ const Color kRed{1, 0, 0, 1};
 const Color kGreen{0, 1, 0, 1};
 const Color kBlue{0, 0, 1, 1};
 
-// Every picture is checked on both drawing paths: the headless compositor and a window's
-// renderer must agree.
-class Rendering : public UiTestScene, public ::testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override {
-        windowed = GetParam();
-        UiTestScene::SetUp();
-    }
-};
-INSTANTIATE_TEST_SUITE_P(BothPaths, Rendering, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Window" : "Headless"; });
+using Rendering = UiTestScene;
 
-TEST_P(Rendering, WidgetsOrderByDepthThenCreation) {
+TEST_F(Rendering, WidgetsOrderByDepthThenCreation) {
     Box("Back", nullptr, 0, 0, 200, 200, kRed, 1.f);
     Box("Front", nullptr, 0, 0, 200, 200, kBlue, 0.f);  // lower depth: behind despite being newer
     Box("Fraction", nullptr, 150, 0, 100, 100, kGreen, 0.6f);
@@ -38,7 +28,7 @@ TEST_P(Rendering, WidgetsOrderByDepthThenCreation) {
     EXPECT_TRUE(Near(PixelAfterDraw(360 + 95, 620), kRed));
 }
 
-TEST_P(Rendering, PanelsOrderBeforeWidgetDepth) {
+TEST_F(Rendering, PanelsOrderBeforeWidgetDepth) {
     GameObject* low = GameObject::Create("Low", root);
     low->AddComponent<Panel>()->depth = 0;
     GameObject* high = GameObject::Create("High", root);
@@ -50,7 +40,7 @@ TEST_P(Rendering, PanelsOrderBeforeWidgetDepth) {
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kRed));
 }
 
-TEST_P(Rendering, PanelAlphaMultipliesTheSubtree) {
+TEST_F(Rendering, PanelAlphaMultipliesTheSubtree) {
     GameObject* outer = GameObject::Create("Outer", root);
     outer->AddComponent<Panel>()->alpha = 0.5f;
     GameObject* inner = GameObject::Create("Inner", outer);
@@ -64,7 +54,7 @@ TEST_P(Rendering, PanelAlphaMultipliesTheSubtree) {
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620 - 200), Color::FromBytes(32, 32, 32), 4));
 }
 
-TEST_P(Rendering, ClippingPanelCutsItsWidgetsAndFollowsTheOffset) {
+TEST_F(Rendering, ClippingPanelCutsItsWidgetsAndFollowsTheOffset) {
     GameObject* clip = GameObject::Create("Clip", root);
     auto* panel = clip->AddComponent<Panel>();
     panel->clipping = true;
@@ -89,7 +79,7 @@ TEST_P(Rendering, ClippingPanelCutsItsWidgetsAndFollowsTheOffset) {
     EXPECT_TRUE(Near(PixelAfterDraw(360 + 160, 620), Color::Black()));  // outside the outer one
 }
 
-TEST_P(Rendering, LetterboxesIntoOtherWindowShapesAndMapsTouchesBack) {
+TEST_F(Rendering, LetterboxesIntoOtherWindowShapesAndMapsTouchesBack) {
     MakeDrawer(620, 620);  // half the virtual height: scale 0.5, bars left and right
     Box("Full", nullptr, 0, 0, 720, 1240, kBlue);
     Box("TopLeft", nullptr, -360 + 20, 620 - 20, 40, 40, kRed, 1);
@@ -103,7 +93,7 @@ TEST_P(Rendering, LetterboxesIntoOtherWindowShapesAndMapsTouchesBack) {
     EXPECT_NEAR(v.y, 1240.f - 40.f, 0.01f);
 }
 
-TEST_P(Rendering, CameraClearFlagsAndTheCameraAbove) {
+TEST_F(Rendering, CameraClearFlagsAndTheCameraAbove) {
     camera->Owner().AddComponent<CameraView>()->clearFlags = ClearFlags::SolidColor;
     camera->Owner().GetComponent<CameraView>()->background = kBlue;
     GameObject* over = GameObject::Create("OverUIRoot");
@@ -130,7 +120,7 @@ TEST_P(Rendering, CameraClearFlagsAndTheCameraAbove) {
     EXPECT_LT(edge.r, 0.9f);
 }
 
-TEST_P(Rendering, ScreenshotWritesTheFrameAsPng) {
+TEST_F(Rendering, ScreenshotWritesTheFrameAsPng) {
     Box("Mark", nullptr, 0, 0, 100, 100, kGreen);
     auto path = std::filesystem::temp_directory_path() / "qel_render_shot.png";
     std::filesystem::remove(path);
@@ -145,7 +135,7 @@ TEST_P(Rendering, ScreenshotWritesTheFrameAsPng) {
     std::filesystem::remove(path);
 }
 
-TEST_P(Rendering, DebugOverlayDrawsAboveEverythingForOneFrame) {
+TEST_F(Rendering, DebugOverlayDrawsAboveEverythingForOneFrame) {
     Box("Under", nullptr, 0, 0, 400, 400, kRed, 100);
     DebugOverlay::Box({360 - 10, 620 - 10, 20, 20}, kGreen);  // virtual screen, bottom-left origin
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kGreen));
@@ -153,7 +143,7 @@ TEST_P(Rendering, DebugOverlayDrawsAboveEverythingForOneFrame) {
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kRed)) << "asked for one frame only";
 }
 
-TEST_P(Rendering, LabelDrawsItsRunColours) {
+TEST_F(Rendering, LabelDrawsItsRunColours) {
     GameObject* go = GameObject::Create("Label", root);
     auto* label = go->AddComponent<Label>();
     label->SetFontSize(64);

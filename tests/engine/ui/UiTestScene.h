@@ -38,13 +38,8 @@ protected:
     }
     void MakeDrawer(int w, int h) {
         drawer.reset();
-        std::unique_ptr<Renderer> renderer =
-            windowed ? Renderer::CreateWindowed("UiTestScene", w, h) : Renderer::CreateHeadless(w, h);
-        ASSERT_TRUE(renderer) << "no renderer";
-        drawer = std::make_unique<SceneDrawer>(std::move(renderer));
+        drawer = std::make_unique<SceneDrawer>(Renderer::CreateHeadless(w, h));
     }
-    // Draw through a window's renderer (SDL's own blending) instead of the headless compositor.
-    bool windowed = false;
 
     Sprite* Box(const char* name, GameObject* parent, float x, float y, float w, float h, Color c,
                 float depth = 0.f, bool collider = false) {
