@@ -77,7 +77,7 @@ inline std::string LargePayload(const std::string& json, size_t bytes = 600 * 10
         state = state * 1103515245u + 12345u;
         ch = static_cast<char>('a' + (state >> 16) % 26);
     }
-    return R"({"padding":")" + pad + "", " + json.substr(1);
+    return R"({"padding":")" + pad + R"(",)" + json.substr(1);
 }
 
 struct Answer {
