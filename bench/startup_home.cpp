@@ -6,6 +6,7 @@
 //     headless on the home scene for exactly the frames the in-process run needed.
 // Manual timing: each iteration is a whole start-up. The target is under 1 s.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -46,7 +47,7 @@ public:
         pid_ = fork();
         if (pid_ == 0) {
             dup2(out[1], STDOUT_FILENO);
-            const int null = ::open("/dev/null", 1);
+            const int null = ::open("/dev/null", O_WRONLY);
             if (null >= 0) dup2(null, STDERR_FILENO);
             close(out[0]);
             close(out[1]);
@@ -111,7 +112,7 @@ HomeReached RunInChild(const fs::path& data) {
     const pid_t pid = fork();
     if (pid == 0) {
         close(out[0]);
-        const int null = ::open("/dev/null", 1);
+        const int null = ::open("/dev/null", O_WRONLY);
         if (null >= 0) dup2(null, STDERR_FILENO);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto start = Clock::now();
