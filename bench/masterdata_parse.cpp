@@ -1,9 +1,8 @@
 // Master-table parse speed: a generated 20 MB table through a real table class and through a
 // wide monster-like record, and the sample tables of content/masterdata as at start-up.
-// Reported as bytes per second (the target is above 300 MB/s).
+// Reported as bytes per second (the target is above 300 MB/s), each beside the memchr split
+// of the same bytes measured in the same run (bound_MB/s, and of_bound: the share of it).
 #include <benchmark/benchmark.h>
-
-#include "support/TableParseBench.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,8 +11,52 @@
 #include <string>
 #include <vector>
 
+#include "masterdata/MasterCsvBait.h"
+#include "masterdata/MasterCsvBingo.h"
+#include "masterdata/MasterCsvBingoOpenKind.h"
+#include "masterdata/MasterCsvBingoReward.h"
+#include "masterdata/MasterCsvBingoSquare.h"
+#include "masterdata/MasterCsvCatalog.h"
+#include "masterdata/MasterCsvDeco.h"
+#include "masterdata/MasterCsvDecoImage.h"
+#include "masterdata/MasterCsvDigExpectation.h"
+#include "masterdata/MasterCsvDigExpectationText.h"
+#include "masterdata/MasterCsvDigGrade.h"
+#include "masterdata/MasterCsvDigRecipeExpectationText.h"
+#include "masterdata/MasterCsvDigShorteningStone.h"
+#include "masterdata/MasterCsvDigSkill.h"
+#include "masterdata/MasterCsvDungeon.h"
+#include "masterdata/MasterCsvErrorCode.h"
+#include "masterdata/MasterCsvEvent.h"
+#include "masterdata/MasterCsvEventGuerrilla.h"
+#include "masterdata/MasterCsvEventGuerrillaText.h"
+#include "masterdata/MasterCsvEventHierarchySpecial.h"
+#include "masterdata/MasterCsvEventHierarchyText.h"
+#include "masterdata/MasterCsvHero.h"
+#include "masterdata/MasterCsvHeroImage.h"
+#include "masterdata/MasterCsvHeroText.h"
+#include "masterdata/MasterCsvHeroType.h"
+#include "masterdata/MasterCsvItem.h"
 #include "masterdata/MasterCsvLand.h"
+#include "masterdata/MasterCsvMission.h"
+#include "masterdata/MasterCsvMissionText.h"
+#include "masterdata/MasterCsvMonster.h"
+#include "masterdata/MasterCsvMonsterEvolution.h"
+#include "masterdata/MasterCsvMonsterImage.h"
+#include "masterdata/MasterCsvMonsterLevel.h"
+#include "masterdata/MasterCsvMonsterSkill.h"
+#include "masterdata/MasterCsvMonsterType.h"
+#include "masterdata/MasterCsvNewRecipe.h"
+#include "masterdata/MasterCsvPlayerLevel.h"
+#include "masterdata/MasterCsvPuzzleDailyStage.h"
+#include "masterdata/MasterCsvPuzzleGuerrillaStage.h"
+#include "masterdata/MasterCsvPuzzleHierarchyStage.h"
+#include "masterdata/MasterCsvPuzzleStage.h"
+#include "masterdata/MasterCsvRecipeHint.h"
+#include "masterdata/MasterCsvSnackBar.h"
+#include "masterdata/MasterCsvStage.h"
 #include "masterdata/MasterCsvTable.h"
+#include "support/TableParseBench.h"
 
 namespace {
 
@@ -103,7 +146,9 @@ void BM_ParseSampleTables(benchmark::State& state) {
     }
     size_t bytes = 0;
     for (const auto& t : texts) bytes += t.size();
+    double parsing = 0;
     for (auto _ : state) {
+        const double start = qelbench::CpuSeconds();
         int64_t sum = 0;
         for (const auto& t : texts) {
             ParseMasterCsvLines(
@@ -115,10 +160,40 @@ void BM_ParseSampleTables(benchmark::State& state) {
                 nullptr);
         }
         benchmark::DoNotOptimize(sum);
+        parsing += qelbench::CpuSeconds() - start;
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
     state.counters["files"] = static_cast<double>(texts.size());
+    const std::vector<std::string_view> views(texts.begin(), texts.end());
+    qelbench::ReportBound(
+        state, views, bytes,
+        state.iterations() ? parsing / static_cast<double>(state.iterations()) : 0);
 }
 BENCHMARK(BM_ParseSampleTables)->Unit(benchmark::kMillisecond);
+
+// Each sample table through its own table class, as the manager loads it, beside the memchr
+// split of the same file. The files are small: the figure includes each table's own set-up.
+template <class Table>
+void BM_ParseSampleTable(benchmark::State& state, const char* file) {
+    const auto path = std::filesystem::path(QEL_SOURCE_CONTENT_DIR) / "masterdata" / file;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    const std::string text = s.str();
+    if (text.empty()) {
+        state.SkipWithError("sample table missing");
+        return;
+    }
+    qelbench::ParseTable<Table>(state, text, [](const Table&) { return -1L; });
+}
+
+[[maybe_unused]] const bool kSampleTablesRegistered = [] {
+#define QEL_BENCH_SAMPLE_TABLE(cls, loader, file, header, fields, key)                        \
+    benchmark::RegisterBenchmark("BM_ParseSampleTable/" file, BM_ParseSampleTable<cls>, file) \
+        ->Unit(benchmark::kMicrosecond);
+    QEL_MASTER_CSV_TABLES(QEL_BENCH_SAMPLE_TABLE)
+#undef QEL_BENCH_SAMPLE_TABLE
+    return true;
+}();
 
 }  // namespace

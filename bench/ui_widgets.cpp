@@ -1,7 +1,11 @@
-// Frame time of drawing a screen of 500 widgets headless at 720x1240: sprites from an
-// atlas (simple and sliced), labels and a clipping panel, as a busy game screen has.
+// Frame time of drawing a screen of 500, 2,000 and 8,000 widgets headless at 720x1240:
+// sprites from an atlas (simple and sliced), labels and a clipping panel, as a busy game
+// screen has. Past 500 the widgets stack in layers over the same screen, so every one of
+// them is drawn. Each figure carries the full-frame copy measured in the same process
+// (copy_ms) and the frame as a multiple of it (x_copy), both in CPU time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -15,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "engine/ui/UiComponents.h"
+#include "support/CpuClock.h"
 
 namespace {
 
@@ -27,7 +32,22 @@ std::shared_ptr<eng::Atlas> MakeAtlas() {
         picture, "Bench");
 }
 
-void BM_Draw500Widgets(benchmark::State& state) {
+// One full-frame copy of the 720x1240 surface, the best of a few in CPU time: the anchor.
+double FrameCopyMs() {
+    auto a = eng::Texture::Solid(720, 1240, eng::Color::Black());
+    auto b = eng::Texture::Solid(720, 1240, eng::Color::White());
+    double best = 1e9;
+    for (int i = 0; i < 50; ++i) {
+        const double start = qelbench::CpuSeconds();
+        eng::Texture::CopyPixels(*b, *a);
+        benchmark::ClobberMemory();
+        best = std::min(best, (qelbench::CpuSeconds() - start) * 1e3);
+    }
+    return best;
+}
+
+void BM_DrawWidgets(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     eng::Engine::Reset();
     eng::ui::RegisterUiComponents();
     auto drawer = std::make_unique<eng::SceneDrawer>(eng::Renderer::CreateHeadless(720, 1240));
@@ -41,10 +61,11 @@ void BM_Draw500Widgets(benchmark::State& state) {
     panel->SetClipRegion({0, 0}, {600, 1000});
     panel->depth = 1;
     int labels = 0;
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < count; ++i) {
         eng::GameObject* go = eng::GameObject::Create("W" + std::to_string(i), i % 2 ? clip : root);
-        go->SetLocalPosition(
-            {static_cast<float>((i % 10) * 70 - 315), static_cast<float>((i / 10) * 24 - 600), 0});
+        const int cell = i % 500, layer = i / 500;
+        go->SetLocalPosition({static_cast<float>((cell % 10) * 70 - 315 + layer * 3),
+                              static_cast<float>((cell / 10) * 24 - 600 + layer * 2), 0});
         if (i % 5 == 4) {
             auto* l = go->AddComponent<eng::ui::Label>();
             l->SetFontSize(20);
@@ -62,16 +83,23 @@ void BM_Draw500Widgets(benchmark::State& state) {
         }
     }
     eng::Engine::Get().Draw();  // glyphs rasterised and textures uploaded once
+    double drawing = 0;
     for (auto _ : state) {
+        const double start = qelbench::CpuSeconds();
         eng::Engine::Get().Draw();
         benchmark::ClobberMemory();
+        drawing += qelbench::CpuSeconds() - start;
     }
-    state.counters["widgets"] = 500;
+    const double copy = FrameCopyMs();
+    state.counters["widgets"] = count;
     state.counters["labels"] = labels;
+    state.counters["copy_ms"] = copy;
+    if (state.iterations())
+        state.counters["x_copy"] = drawing * 1e3 / static_cast<double>(state.iterations()) / copy;
     drawer.reset();
     eng::Engine::Reset();
 }
-BENCHMARK(BM_Draw500Widgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawWidgets)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // Reference taken in the same run: one full-frame clear and copy of the 720x1240 surface,
 // so the figure can be read as a ratio on a loaded or slower machine.

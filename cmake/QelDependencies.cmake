@@ -8,9 +8,14 @@ find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(PIXMAN REQUIRED IMPORTED_TARGET pixman-1)
 
 add_library(qel_deps_sdl INTERFACE)
 target_link_libraries(qel_deps_sdl INTERFACE PkgConfig::SDL2)
+
+# The headless draw's compositor.
+add_library(qel_deps_draw INTERFACE)
+target_link_libraries(qel_deps_draw INTERFACE PkgConfig::PIXMAN)
 
 add_library(qel_deps_platform INTERFACE)
 target_link_libraries(qel_deps_platform INTERFACE

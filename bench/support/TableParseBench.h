@@ -5,21 +5,73 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/CpuClock.h"
 
 namespace qelbench {
 
 // The size of every generated table: large enough that per-file costs vanish.
 inline constexpr size_t kTableBytes = 20u << 20;
 
+// The bound a parser is read against: the same bytes split into lines and fields with
+// memchr alone, nothing converted or kept. Returns the field count so it is not optimised out.
+inline size_t MemchrSplit(std::string_view text) {
+    size_t fields = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const char* nl =
+            static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* lineEnd = nl ? nl : end;
+        for (const char* f = p;;) {
+            ++fields;
+            const char* c =
+                static_cast<const char*>(std::memchr(f, ',', static_cast<size_t>(lineEnd - f)));
+            if (!c) break;
+            f = c + 1;
+        }
+        p = lineEnd + 1;
+    }
+    return fields;
+}
+
+// Seconds of one memchr split of all the texts, the best of a few runs.
+inline double MemchrSplitSeconds(const std::vector<std::string_view>& texts) {
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const double start = CpuSeconds();
+        size_t fields = 0;
+        for (std::string_view t : texts) fields += MemchrSplit(t);
+        benchmark::DoNotOptimize(fields);
+        best = std::min(best, CpuSeconds() - start);
+    }
+    return best;
+}
+
+// Reports the bound beside the figure: its speed, and the parse's speed as a share of it
+// (parseSeconds: the CPU time of one parse of the same bytes).
+inline void ReportBound(benchmark::State& state, const std::vector<std::string_view>& texts,
+                        size_t bytes, double parseSeconds) {
+    const double bound = MemchrSplitSeconds(texts);
+    state.counters["bound_MB/s"] = static_cast<double>(bytes) / bound / 1e6;
+    if (parseSeconds > 0) state.counters["of_bound"] = bound / parseSeconds;
+}
+
 // `touch(table)` reads something back so the parse cannot be optimised away, and returns
 // the record count to report (or -1 for a table without a count).
 template <class Table, class Touch>
 void ParseTable(benchmark::State& state, const std::string& text, Touch touch) {
     long records = -1;
+    double parsing = 0;
     for (auto _ : state) {
+        const double start = CpuSeconds();
         auto table = std::make_unique<Table>();
         if (!table->Parse(text)) {
             state.SkipWithError("parse failed");
@@ -27,20 +79,22 @@ void ParseTable(benchmark::State& state, const std::string& text, Touch touch) {
         }
         records = touch(*table);
         benchmark::DoNotOptimize(table.get());
+        parsing += CpuSeconds() - start;
         state.PauseTiming();
         table.reset();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                             static_cast<int64_t>(text.size()));
+    ReportBound(state, {text}, text.size(),
+                state.iterations() ? parsing / static_cast<double>(state.iterations()) : 0);
     if (records >= 0) state.counters["records"] = static_cast<double>(records);
 }
 
 template <class Table>
 void ParseCountedTable(benchmark::State& state, const std::string& text) {
-    ParseTable<Table>(state, text, [](const Table& t) {
-        return static_cast<long>(t.GetDataNum());
-    });
+    ParseTable<Table>(state, text,
+                      [](const Table& t) { return static_cast<long>(t.GetDataNum()); });
 }
 
 }  // namespace qelbench

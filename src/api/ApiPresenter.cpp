@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "api/AnswerReader.h"
 #include "api/ApiController.h"
 #include "api/ApiHooks.h"
 #include "core/DebugLog.h"
@@ -31,7 +32,9 @@ bool ApiPresenter::ParseBaseResponse(ConnectionInfo& info) {
     eng::Log::Info("ApiPresenter.ParseBaseResponse() = " + Describe(info));
     // The envelope's keys only: the payload is unpacked once, by the typed parse, so a large
     // answer costs one unpack in its frame, not two.
-    auto read = JsonMapper::ToObject<Response::ResultBase>(info.GetDownloadText());
+    // A large answer was read on a worker already: its keys are taken as read there.
+    auto read = info.reader ? info.reader->Envelope()
+                            : JsonMapper::ToObject<Response::ResultBase>(info.GetDownloadText());
     if (!read) {
         eng::Log::Error("ApiPresenter: unreadable answer of " + info.apiName + ": " + read.error());
         DisplayDialog(nullptr, EntryOf(info));
@@ -70,7 +73,13 @@ void ApiPresenter::EndApiCallback(ConnectionInfo& info) {
     const bool ok = ParseBaseResponse(info);
     eng::Log::Info(std::string("isParseSuccess = ") + (ok ? "True" : "False"));
     if (ok && response) {
-        auto status = response->LoadFromJsonString(info.GetDownloadText());
+        platform::Status status = platform::Ok();
+        if (info.reader && info.reader->Loaded()) {
+            if (info.reader->UnpackedChars()) response->LogUnpacked(*info.reader->UnpackedChars());
+            status = info.reader->LoadStatus();
+        } else {
+            status = response->LoadFromJsonString(info.GetDownloadText());
+        }
         if (!status) {
             eng::Log::Error("ApiPresenter: " + std::string(response->ClassName()) + " of " +
                             info.apiName + " could not be read: " + status.error());

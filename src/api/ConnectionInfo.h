@@ -15,6 +15,9 @@
 namespace Qel::API::Response {
 class ResultBase;
 }
+namespace Qel::API {
+class AnswerReader;
+}
 
 namespace Qel::API::Controller {
 
@@ -52,10 +55,12 @@ struct ConnectionInfo {
     bool IsError() const { return bError; }
     const std::string& GetDownloadText() const { return strDownloadText; }
 
-    // The transport's own progress.
-    enum class Phase { Waiting, Finishing, Ended };
+    // The transport's own progress. Reading: a large answer is being read on a worker.
+    enum class Phase { Waiting, Reading, Finishing, Ended };
     Phase phase = Phase::Waiting;
     int lastStepFrame = -1;
     std::shared_ptr<void> inFlight;
     std::function<void(ConnectionInfo&)> endApiCallback;
+    // The worker's reading of a large answer, for the presenter (null for small answers).
+    std::shared_ptr<Qel::API::AnswerReader> reader;
 };

@@ -1,5 +1,6 @@
 #include "api/NetworkManager.h"
 
+#include "api/AnswerReader.h"
 #include "api/ApiController.h"
 #include "api/ApiHooks.h"
 #include "api/ResultBase.h"
@@ -87,6 +88,7 @@ void NetworkManager::OnDestroy() {
         if (info->www) info->www->Cancel();
     }
     active_.clear();
+    readers_.clear();
     if (g_instance.Get() == this) g_instance.Reset();
 }
 
@@ -155,29 +157,43 @@ void NetworkManager::Update() {
     // Callbacks may start new requests (they step once at once) or end this component.
     const eng::Ref<NetworkManager> self(this);
     auto running = active_;
+    // Answers are handed over in request order: none passes one still being read.
+    bool reading = false;
     for (auto& info : running) {
         if (!self) return;
-        if (info->phase != ConnectionInfo::Phase::Ended) Step(info);
+        if (info->phase != ConnectionInfo::Phase::Ended) Step(info, reading);
+        reading = reading || info->phase == ConnectionInfo::Phase::Reading;
     }
     std::erase_if(active_, [](const auto& i) { return i->phase == ConnectionInfo::Phase::Ended; });
+    std::erase_if(readers_, [](const auto& r) { return r->Done(); });
 }
 
-void NetworkManager::Step(const std::shared_ptr<ConnectionInfo>& info) {
+void NetworkManager::Step(const std::shared_ptr<ConnectionInfo>& info, bool holdAnswer) {
     const int frame = eng::Time::FrameCount();
     if (info->lastStepFrame == frame) return;
-    info->lastStepFrame = frame;
 
     if (info->phase == ConnectionInfo::Phase::Finishing) {
+        if (holdAnswer) return;
+        info->lastStepFrame = frame;
         Finish(*info);
         return;
     }
+    info->lastStepFrame = frame;
     ++info->iTime;
     if (info->iTime > kTimeOutFrames) {
         // The server may still apply the request; stop the transfer so no late answer lands.
+        // A worker still reading it is left to end on its own; what it reads is never used.
+        info->reader.reset();
         if (info->www) info->www->Cancel();
         info->bError = true;
         info->strDownloadText = Response::ResultBase::MakeClientEnvelope("TimeOut", "0001");
         Finish(*info);
+        return;
+    }
+    if (info->phase == ConnectionInfo::Phase::Reading) {
+        if (!info->reader->Done()) return;
+        Answered(*info, info->reader->Envelope());
+        if (info->phase == ConnectionInfo::Phase::Finishing && !holdAnswer) Finish(*info);
         return;
     }
     if (!info->www->IsDone()) return;
@@ -194,23 +210,37 @@ void NetworkManager::Step(const std::shared_ptr<ConnectionInfo>& info) {
         return;
     }
     info->strDownloadText = r.BodyText();
-    // Only the code matters here; the presenter reads (and unpacks) the whole envelope.
-    auto envelope = JsonMapper::ToObject<Response::ResultBase>(info->strDownloadText);
-    if (!envelope) DebugLog::Log("NetworkManager: unreadable envelope from " + info->apiName);
-    const auto& ctx = info->request;
-    if (envelope && IsReloginCode(envelope->code) && ctx && ctx->reloginAllowed) {
-        eng::Log::Info("NetworkManager: session code " + *envelope->code + " for " + info->apiName +
-                       ", logging in again");
-        // The failed request stays counted until the re-login resends it.
-        ctx->heldInFlight = std::move(info->inFlight);
-        Controller::ApiController::StartSilentRelogin(ctx);
-        info->bConnectEnd = true;
+    if (info->strDownloadText.size() >= AnswerReader::kThresholdBytes) {
+        // Too long to unpack within a frame: a worker reads it while frames go on.
+        info->reader = std::make_shared<AnswerReader>(info->strDownloadText, info->request,
+                                                      Plugins::ServerClass::GetCipherKey());
+        readers_.push_back(info->reader);
         info->www.reset();
-        info->inFlight.reset();
-        info->phase = ConnectionInfo::Phase::Ended;
+        info->phase = ConnectionInfo::Phase::Reading;
         return;
     }
-    info->phase = ConnectionInfo::Phase::Finishing;
+    // Only the code matters here; the presenter reads (and unpacks) the whole envelope.
+    Answered(*info, JsonMapper::ToObject<Response::ResultBase>(info->strDownloadText));
+}
+
+void NetworkManager::Answered(ConnectionInfo& info,
+                              const platform::Result<Response::ResultBase>& envelope) {
+    if (!envelope) DebugLog::Log("NetworkManager: unreadable envelope from " + info.apiName);
+    const auto& ctx = info.request;
+    if (envelope && IsReloginCode(envelope->code) && ctx && ctx->reloginAllowed) {
+        eng::Log::Info("NetworkManager: session code " + *envelope->code + " for " + info.apiName +
+                       ", logging in again");
+        // The failed request stays counted until the re-login resends it.
+        ctx->heldInFlight = std::move(info.inFlight);
+        Controller::ApiController::StartSilentRelogin(ctx);
+        info.bConnectEnd = true;
+        info.www.reset();
+        info.inFlight.reset();
+        info.reader.reset();
+        info.phase = ConnectionInfo::Phase::Ended;
+        return;
+    }
+    info.phase = ConnectionInfo::Phase::Finishing;
 }
 
 void NetworkManager::Finish(ConnectionInfo& info) {

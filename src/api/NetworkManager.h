@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "api/ConnectionInfo.h"
+#include "api/ResultBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "platform/HttpClient.h"
@@ -61,7 +62,10 @@ public:
     void OnDestroy() override;
 
 private:
-    void Step(const std::shared_ptr<ConnectionInfo>& info);
+    // holdAnswer: an earlier request is still being read, so this one's callback waits.
+    void Step(const std::shared_ptr<ConnectionInfo>& info, bool holdAnswer = false);
+    // After the answer is read (here, or by a worker): the session codes, then Finishing.
+    void Answered(ConnectionInfo& info, const platform::Result<Response::ResultBase>& envelope);
     void Finish(ConnectionInfo& info);
     platform::HttpClient& Http();
 
@@ -69,6 +73,9 @@ private:
     bool duplicate_ = false;
     std::unique_ptr<platform::HttpClient> http_;
     std::vector<std::shared_ptr<ConnectionInfo>> active_;
+    // Every worker started and not yet finished, dropped requests' included: joined here
+    // once done (at once, then) or when the transport goes.
+    std::vector<std::shared_ptr<AnswerReader>> readers_;
 };
 
 // The thin step between the request entry and the transport.

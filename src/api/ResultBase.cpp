@@ -12,6 +12,21 @@ platform::Status ResultBase::LoadFromJsonString(std::string_view recieveData) {
 
 platform::Status ResultBase::LoadFromJsonString(std::string_view recieveData,
                                                 const CipherKey& key) {
+    std::optional<size_t> unpacked;
+    platform::Status status = LoadDetached(recieveData, key, unpacked);
+    if (unpacked) LogUnpacked(*unpacked);
+    return status;
+}
+
+void ResultBase::LogUnpacked(size_t unpackedChars) const {
+    // Only the size: payloads carry session ids and transfer codes.
+    DebugLog::Log(std::string(ClassName()) + " payload of " + std::to_string(unpackedChars) +
+                  " characters");
+}
+
+platform::Status ResultBase::LoadDetached(std::string_view recieveData, const CipherKey& key,
+                                          std::optional<size_t>& unpackedChars) {
+    unpackedChars.reset();
     auto envelope = JsonMapper::ToObject<ResultBase>(recieveData);
     if (!envelope) return platform::Fail("envelope: " + envelope.error());
     result = envelope->result;
@@ -25,10 +40,8 @@ platform::Status ResultBase::LoadFromJsonString(std::string_view recieveData,
     if (envelope->data) {
         auto unpacked = PayloadPacking::Unpack(*envelope->data, cipher, comp, key);
         if (!unpacked) return platform::Fail("payload: " + unpacked.error());
-        // Only the size: payloads carry session ids and transfer codes.
-        DebugLog::Log(std::string(ClassName()) + " payload of " + std::to_string(unpacked->size()) +
-                      " characters");
         data = std::move(unpacked).value();
+        unpackedChars = data->size();
     }
     return _LoadFromJsonString();
 }

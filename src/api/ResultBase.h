@@ -51,6 +51,12 @@ public:
     // Fills this object from an envelope text with the configured cipher key.
     platform::Status LoadFromJsonString(std::string_view recieveData);
     platform::Status LoadFromJsonString(std::string_view recieveData, const CipherKey& key);
+    // The same load without a log line, touching nothing outside this object, so a worker
+    // thread may run it; unpackedChars is the payload's size once unpacked (none if it was not).
+    platform::Status LoadDetached(std::string_view recieveData, const CipherKey& key,
+                                  std::optional<size_t>& unpackedChars);
+    // The log line LoadFromJsonString writes once the payload is unpacked.
+    void LogUnpacked(size_t unpackedChars) const;
 
     // The envelope the client makes itself after a time-out or a transport failure: only
     // result and code set, every other key null or 0.

@@ -9,7 +9,6 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <thread>
 
 #include "app/ClientOptions.h"
 #include "app/ClientServices.h"
@@ -31,6 +30,7 @@
 #include "engine/ui/SceneDrawer.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRuntime.h"
+#include "platform/HttpClient.h"
 
 namespace Qel::App {
 
@@ -135,7 +135,8 @@ void RunHeadless(const ClientOptions& options, eng::Engine& engine) {
     for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
         const auto start = std::chrono::steady_clock::now();
         engine.Step(1);
-        if (WaitingOnNetwork()) std::this_thread::sleep_until(start + kFrame);
+        // Only a transfer that is out is worth waiting for, and only until it answers.
+        if (WaitingOnNetwork()) platform::HttpClient::WaitForAnyAnswer(start + kFrame);
     }
 }
 

@@ -9,6 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "masterdata/MasterCsvRow.h"
 
 namespace Qel::Data::Master::Csv {
@@ -25,6 +29,34 @@ inline size_t CountLineFeeds(std::string_view text) {
         ++p;
     }
     return n;
+}
+
+// Appends the fields of the line [begin, end) split at every ','. Sixteen bytes are
+// compared at a time and each comma found from the mask, so a field costs a bit scan
+// rather than a compare per byte or a library call.
+inline void SplitFields(const char* begin, const char* end, std::vector<std::string_view>& out) {
+    const char* f = begin;
+    const char* c = begin;
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    for (; end - c >= 16; c += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, comma)));
+        while (mask) {
+            const char* at = c + __builtin_ctz(mask);
+            out.emplace_back(f, static_cast<size_t>(at - f));
+            f = at + 1;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; c < end; ++c) {
+        if (*c == ',') {
+            out.emplace_back(f, static_cast<size_t>(c - f));
+            f = c + 1;
+        }
+    }
+    out.emplace_back(f, static_cast<size_t>(end - f));
 }
 
 // Hands each data line to onLine(const MasterCsvRow&, std::string& why) -> bool, in file
@@ -53,17 +85,7 @@ bool ParseMasterCsvLines(std::string_view text, bool hasHeader, int minFields, O
             const char* e = lineEnd;
             if (e > p && e[-1] == '\r') --e;
             fields.clear();
-            if (e > p) {
-                // Fields are short: a plain scan beats a library call per field.
-                const char* f = p;
-                for (const char* c = p; c < e; ++c) {
-                    if (*c == ',') {
-                        fields.emplace_back(f, static_cast<size_t>(c - f));
-                        f = c + 1;
-                    }
-                }
-                fields.emplace_back(f, static_cast<size_t>(e - f));
-            }
+            if (e > p) SplitFields(p, e, fields);
             const int count = static_cast<int>(fields.size());
             if (count == 0 || count < minFields) {
                 if (error) {

@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "platform/Url.h"
 
@@ -23,6 +25,16 @@ struct HttpTransfer {
     }
 };
 
+struct HttpCore;
+
+namespace {
+// Every live client's transfers, so one wait can cover them all (main thread only).
+std::vector<HttpCore*>& LiveCores() {
+    static std::vector<HttpCore*> cores;
+    return cores;
+}
+}  // namespace
+
 struct HttpCore {
     CURLM* multi = nullptr;
     std::map<CURL*, std::shared_ptr<HttpTransfer>> running;
@@ -30,8 +42,10 @@ struct HttpCore {
     HttpCore() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
+        LiveCores().push_back(this);
     }
     ~HttpCore() {
+        std::erase(LiveCores(), this);
         for (auto& [easy, transfer] : running) {
             curl_multi_remove_handle(multi, easy);
             Finish(*transfer, "client closed", true);
@@ -219,6 +233,27 @@ std::shared_ptr<HttpRequest> HttpClient::Start(const std::string& url,
 
 void HttpClient::Poll(int waitMs) {
     core_->Drive(waitMs);
+}
+
+bool HttpClient::WaitForAnyAnswer(std::chrono::steady_clock::time_point until) {
+    for (;;) {
+        size_t running = 0;
+        for (HttpCore* core : LiveCores()) running += core->running.size();
+        if (running == 0) return false;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= until) return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+        // Short slices: one client's socket may wake while another's is being waited on.
+        const int slice = static_cast<int>(std::clamp<long>(left.count(), 1, 2));
+        size_t after = 0;
+        // A copy: finishing a transfer never destroys a core, but stay safe against it.
+        const std::vector<HttpCore*> cores = LiveCores();
+        for (HttpCore* core : cores) {
+            if (!core->running.empty()) core->Drive(cores.size() == 1 ? slice : 1);
+            after += core->running.size();
+        }
+        if (after < running) return true;
+    }
 }
 size_t HttpClient::ActiveCount() const {
     return core_->running.size();

@@ -10,6 +10,7 @@
 //   ... each frame: req->Poll(); if (req->IsDone()) use req->Result();
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -77,6 +78,10 @@ public:
     // (tools and tests); the game passes 0.
     void Poll(int waitMs = 0);
     size_t ActiveCount() const;
+    // Waits on the transfers of every live client until one of them finishes (true) or
+    // until the given time (false); returns at once when none is running. A headless run
+    // sleeps here instead of a whole frame, so a frame waits only for what is out.
+    static bool WaitForAnyAnswer(std::chrono::steady_clock::time_point until);
     const HttpOptions& Options() const { return options_; }
 
     static std::string EncodeForm(const FormFields& fields);

@@ -68,6 +68,19 @@ inline std::string Envelope(const std::string& code, const std::optional<std::st
     return e + extra + "}";
 }
 
+// A payload well past the size that is read off the frame thread: the given JSON object
+// with a long text key in front (response records ignore keys they do not read).
+inline std::string LargePayload(const std::string& json, size_t bytes = 600 * 1024) {
+    // Letters of a plain generator: compression leaves most of the size.
+    std::string pad(bytes, 'x');
+    uint32_t state = 12345;
+    for (char& ch : pad) {
+        state = state * 1103515245u + 12345u;
+        ch = static_cast<char>('a' + (state >> 16) % 26);
+    }
+    return R"({"padding":")" + pad + R"(",)" + json.substr(1);
+}
+
 struct Answer {
     int status = 200;
     std::string body;

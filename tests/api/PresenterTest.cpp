@@ -2,6 +2,7 @@
 // opens for each kind of answer; the asset-version rule; the per-request binding of
 // callbacks; the silent re-login and its limits; the retry history.
 #include "ApiTestSupport.h"
+#include "api/AnswerReader.h"
 #include "api/SessionResponses.h"
 #include "api/messages/HomeMessages.h"
 
@@ -157,6 +158,44 @@ TEST_F(PresenterTest, RetryOfATypedSendReachesItsTypedCallback) {
     const auto seen = peer_.SeenRequests();
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].Json(), seen[0].Json());
+}
+
+// Read on a worker or in the frame, an answer reaches the caller the same way: the payload
+// in the typed response, a server code or an unreadable payload as a dialog and nothing.
+TEST_F(PresenterTest, LargeAnswersReachTheCallerAsSmallOnesDo) {
+    const struct {
+        const char* name;
+        std::string body;
+        std::string sid;     // "" : no response
+        const char* dialog;  // "" : none
+    } cases[] = {
+        {"typed payload", Envelope("0000", LargePayload(kLoginPayload), true), "sid-new", ""},
+        {"server error code", Envelope("1234", LargePayload(kLoginPayload)), "", "1234"},
+        {"payload of the wrong shape", Envelope("0000", LargePayload(R"({"offsetSec":"x"})")), "",
+         "9900"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GE(c.body.size(), Qel::API::AnswerReader::kThresholdBytes);
+        peer_.Queue("login", c.body);
+        int calls = 0;
+        std::string sid;
+        ASSERT_TRUE(
+            ApiController::SendApi(No::Login, std::string("{}"),
+                                   ApiController::Typed<LoginResponse>([&](LoginResponse* r) {
+                                       ++calls;
+                                       if (r) sid = r->sid.value_or("");
+                                   }),
+                                   true));
+        ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
+        h_.Step(2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(sid, c.sid);
+        EXPECT_EQ(ShownCode(), c.dialog);
+        Dialog().Initialize();
+        Dialog().Hide();
+        h_.Step(5);
+    }
 }
 
 TEST_F(PresenterTest, ServerMessageAndStorePage) {

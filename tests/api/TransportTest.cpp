@@ -183,5 +183,29 @@ TEST_F(TransportTest, InFlightCountsEveryRequest) {
     EXPECT_EQ(NetworkManager::InFlightCount(), 0);
 }
 
+// A large answer is read on a worker; an answer that comes in behind it waits, so callbacks
+// keep the order of the requests.
+TEST_F(TransportTest, ALargeAnswerIsReadAsideAndALaterAnswerWaitsForIt) {
+    peer_.Queue("home_data",
+                Answer{200, Envelope("0000", LargePayload(R"({"a":1})", 2 * 1024 * 1024)), true});
+    peer_.Queue("box_confirm", Answer{200, Envelope("0000"), true});
+    std::vector<std::string> order;
+    auto record = [&](ConnectionInfo& i) { order.push_back(i.apiName); };
+    auto large =
+        nm_->ConnectApi("home_data", std::string("u"), std::nullopt, std::nullopt, false, record);
+    auto small =
+        nm_->ConnectApi("box_confirm", std::string("u"), std::nullopt, std::nullopt, false, record);
+    peer_.Release();
+    peer_.Release();
+    ASSERT_TRUE(WaitTransfer(*large));
+    ASSERT_TRUE(WaitTransfer(*small));
+    ASSERT_TRUE(StepUntil([&] { return order.size() == 2; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"home_data", "box_confirm"}));
+    EXPECT_TRUE(large->reader) << "the large answer was read on the frame thread";
+    EXPECT_FALSE(small->reader);
+    EXPECT_FALSE(large->IsError());
+    EXPECT_EQ(NetworkManager::InFlightCount(), 0);
+}
+
 }  // namespace
 }  // namespace apitest

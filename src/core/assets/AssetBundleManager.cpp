@@ -297,13 +297,40 @@ void AssetBundleManager::Update() {
         CheckTimeOut();
         return;
     }
-    if (_loadRequestItems.empty()) return;
     // A cancelled load's routine ends at its next step; the next one waits for that.
     if (running_ && IsRoutineRunning(running_)) return;
+    // Items of bundles already in memory need no download: each is answered now, in queue
+    // order, until the head is one that must wait (a callback may queue or cancel more).
+    while (!_loadRequestItems.empty() && AnswerFromLoadedBundle(_loadRequestItems.front()))
+        _loadRequestItems.pop_front();
+    if (_loadRequestItems.empty()) return;
     RequestPtr head = _loadRequestItems.front();
     StartCheckTimeOut();
     head->isLoading = true;
     running_ = StartRoutine(LoadRoutine(head));
+}
+
+bool AssetBundleManager::AnswerFromLoadedBundle(const RequestPtr& r) {
+    if (r->cancelled || r->refused || IsFileType(r->loadType)) return false;
+    const AssetItem* loaded = FindItem(r->assetFileName);
+    if (!loaded) return false;
+    r->isLoading = true;
+    if (r->callback) {
+        BundleAssetPtr asset;
+        if (!r->itemName.empty()) {
+            eng::Log::Info("LoadStreamingAssets 既に読み込んでいる: " + r->url);
+            if (loaded->assetBundle) asset = ReadItem(*loaded->assetBundle, r->itemName);
+            // A loaded bundle does not change by asking again, and the connection is not
+            // at fault: the caller hears "not found" at once.
+            if (!asset) DebugLog::LogError("not found : " + r->itemName);
+        }
+        // Held: the callback may empty the queue that owns the request.
+        const RequestPtr keep = r;
+        keep->callback(keep->itemName, keep->systemObject, asset);
+    }
+    r->isLoaded = true;
+    // The callback may have cancelled everything (the queue is then empty already).
+    return !_loadRequestItems.empty() && _loadRequestItems.front() == r;
 }
 
 void AssetBundleManager::CheckTimeOut() {
@@ -342,7 +369,6 @@ eng::Routine AssetBundleManager::Download(RequestPtr r, std::shared_ptr<Fetch> o
         } else {
             out->error = "not in the built-in storage";
         }
-        co_await eng::NextFrame{};
         co_return;
     }
     const bool isBundle = !IsFileType(r->loadType) && r->loadType != LoadType::OnlineManifest;
@@ -357,7 +383,6 @@ eng::Routine AssetBundleManager::Download(RequestPtr r, std::shared_ptr<Fetch> o
             hit.ok()) {
             out->ok = true;
             out->body = std::move(hit).value();
-            co_await eng::NextFrame{};
             co_return;
         }
     }
@@ -457,21 +482,10 @@ eng::Routine AssetBundleManager::LoadRoutine(RequestPtr r) {
             co_await FileRoutine(r);
             co_return;
         }
-        if (const AssetItem* loaded = FindItem(r->assetFileName)) {
-            if (!r->callback) break;
-            BundleAssetPtr asset;
-            if (!r->itemName.empty()) {
-                eng::Log::Info("LoadStreamingAssets 既に読み込んでいる: " + r->url);
-                if (loaded->assetBundle) asset = ReadItem(*loaded->assetBundle, r->itemName);
-                co_await eng::NextFrame{};
-                if (r->cancelled) co_return;
-                // A loaded bundle does not change by asking again, and the connection is not
-                // at fault: the caller hears "not found" at once.
-                if (!asset) DebugLog::LogError("not found : " + r->itemName);
-            }
-            r->callback(r->itemName, r->systemObject, asset);
-            co_await eng::NextFrame{};
-            break;
+        // Loaded while this request waited for its retry: answered as Update answers it.
+        if (FindItem(r->assetFileName)) {
+            AnswerFromLoadedBundle(r);
+            co_return;
         }
         // Only what the manifest lists, with the hash it gives, is ever fetched and used.
         const bool online =
@@ -531,8 +545,6 @@ eng::Routine AssetBundleManager::LoadRoutine(RequestPtr r) {
         if (r->callback) {
             if (!r->itemName.empty() && !manifest) {
                 asset = ReadItem(*bundle, r->itemName);
-                co_await eng::NextFrame{};
-                if (r->cancelled) co_return;
                 if (!asset) {
                     co_await RetryOrAsk(r);
                     if (r->cancelled) co_return;
@@ -545,13 +557,11 @@ eng::Routine AssetBundleManager::LoadRoutine(RequestPtr r) {
                 }
             }
             r->callback(r->itemName, r->systemObject, asset);
-            co_await eng::NextFrame{};
         }
         if (!r->isUnload && bundle) _assetItems.emplace_back(bundle, r->assetFileName, r->isKeep);
         // The manifest is kept as an entry of its own (it has no assets to load out of it).
         if (!r->isUnload && manifest)
             _assetItems.emplace_back(nullptr, r->assetFileName, r->isKeep);
-        co_await eng::NextFrame{};
         break;
     }
     r->isLoaded = true;
@@ -583,9 +593,7 @@ eng::Routine AssetBundleManager::FileRoutine(RequestPtr r) {
                 asset->texture = eng::Texture::FromImageBytes(fetch->body, r->assetFileName);
                 r->callback(r->itemName, std::any(), asset->texture ? asset : nullptr);
             }
-            co_await eng::NextFrame{};
         }
-        co_await eng::NextFrame{};
         break;
     }
     r->isLoaded = true;

@@ -161,6 +161,9 @@ private:
     struct Fetch;
 
     eng::Routine LoadRoutine(RequestPtr r);
+    // Answers a request out of a bundle in memory at once; false when it must be loaded
+    // (or was cancelled, or the queue changed under its callback).
+    bool AnswerFromLoadedBundle(const RequestPtr& r);
     eng::Routine FileRoutine(RequestPtr r);
     // After a failed attempt: quiet retries up to kAttempts, then the player's choice. Sets
     // retry_ when the load goes round again; otherwise dialogAnswer_ says why not.

@@ -60,8 +60,14 @@ std::shared_ptr<Atlas> Assets::LoadAtlas(std::string_view path) {
 }
 
 std::shared_ptr<Font> Assets::LoadFont(std::string_view path) {
+    if (path.empty() || path == "Default") {
+        // Every label falls back to it and its faces keep their glyph pages: held for the
+        // process, so a new scene does not open the font and rasterise its glyphs again.
+        // Never destroyed: the font library may be shut down before static destructors run.
+        static const auto* held = new std::shared_ptr<Font>(Font::LoadSystemDefault());
+        return *held;
+    }
     return Cached<Font>("font", path, [&]() -> std::shared_ptr<Font> {
-        if (path.empty() || path == "Default") return Font::LoadSystemDefault();
         auto bytes = Resources::ReadBytes(path);
         if (!bytes) return nullptr;
         return Font::FromBytes(std::move(*bytes), std::string(path));

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <sys/stat.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 #include "engine/Log.h"
 #include "engine/ui/Texture.h"
@@ -97,9 +97,15 @@ const Glyph& FontFace::Rasterise(char32_t cp) const {
 }
 
 std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string name) {
-    if (!EnsureTtf() || bytes.empty()) return nullptr;
+    return FromBytes(std::make_shared<const std::vector<uint8_t>>(std::move(bytes)),
+                     std::move(name));
+}
+
+std::unique_ptr<Font> Font::FromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                      std::string name) {
+    if (!EnsureTtf() || !bytes || bytes->empty()) return nullptr;
     // Probe once so a bad file fails here rather than on first draw.
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     TTF_Font* probe = TTF_OpenFontRW(rw, 1, 12);
     if (!probe) {
         Log::Warning("font '" + name + "' could not be opened: " + TTF_GetError());
@@ -116,15 +122,31 @@ const char* Font::SystemDefaultPath() {
     return "/usr/share/fonts/opentype/ipaexfont-gothic/ipaexg.ttf";
 }
 
+namespace {
+// The whole file in one read: sized first, so the buffer is never grown or copied.
+std::shared_ptr<const std::vector<uint8_t>> ReadWholeFile(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return nullptr;
+    std::shared_ptr<const std::vector<uint8_t>> out;
+    struct stat st {};
+    if (fstat(fileno(f), &st) == 0 && st.st_size > 0) {
+        auto bytes = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(st.st_size));
+        if (std::fread(bytes->data(), 1, bytes->size(), f) == bytes->size()) out = bytes;
+    }
+    std::fclose(f);
+    return out;
+}
+}  // namespace
+
 std::unique_ptr<Font> Font::LoadSystemDefault() {
-    std::ifstream in(SystemDefaultPath(), std::ios::binary);
-    if (!in) {
+    // Scenes come and go with their labels; the file is the same for the whole process.
+    static const std::shared_ptr<const std::vector<uint8_t>> bytes =
+        ReadWholeFile(SystemDefaultPath());
+    if (!bytes) {
         Log::Error(std::string("default font missing: ") + SystemDefaultPath());
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    return FromBytes(std::move(bytes), "Default");
+    return FromBytes(bytes, "Default");
 }
 
 Font::~Font() {
@@ -135,7 +157,7 @@ FontFace* Font::Face(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto it = faces_.find(pixelSize);
     if (it != faces_.end()) return it->second.get();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size()));
     TTF_Font* font = TTF_OpenFontRW(rw, 1, pixelSize);
     if (!font) {
         Log::Warning("font '" + name_ + "' refused size " + std::to_string(pixelSize));

@@ -57,7 +57,10 @@ class Font {
 public:
     // nullptr when the bytes are not a font SDL_ttf opens.
     static std::unique_ptr<Font> FromBytes(std::vector<uint8_t> bytes, std::string name);
-    // The Japanese system font every label falls back to.
+    static std::unique_ptr<Font> FromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
+                                           std::string name);
+    // The Japanese system font every label falls back to. Its file (megabytes) is read once
+    // per process and its bytes shared by every Font made from it.
     static std::unique_ptr<Font> LoadSystemDefault();
     static const char* SystemDefaultPath();
     ~Font();
@@ -71,7 +74,7 @@ public:
 private:
     Font() = default;
     std::string name_;
-    std::vector<uint8_t> bytes_;
+    std::shared_ptr<const std::vector<uint8_t>> bytes_;
     std::unordered_map<int, std::unique_ptr<FontFace>> faces_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,13 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
         Log::Error(std::string("offscreen surface could not be made: ") + SDL_GetError());
         return nullptr;
     }
+    r->targetImage_ =
+        pixman_image_create_bits(PIXMAN_a8b8g8r8, width, height,
+                                 static_cast<uint32_t*>(r->target_->pixels), r->target_->pitch);
+    if (!r->targetImage_) {
+        Log::Error("offscreen surface could not be shared with the compositor");
+        return nullptr;
+    }
     r->renderer_ = SDL_CreateSoftwareRenderer(r->target_);
     if (!r->renderer_) {
         Log::Error(std::string("software renderer could not start: ") + SDL_GetError());
@@ -96,6 +104,7 @@ Renderer::~Renderer() {
         SDL_DestroyRenderer(renderer_);
     }
     if (window_) SDL_DestroyWindow(window_);
+    if (targetImage_) pixman_image_unref(targetImage_);
     if (target_) SDL_FreeSurface(target_);
 }
 
@@ -240,89 +249,58 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
     int y1 = std::min(static_cast<int>(std::ceil(dst.y + dst.h - 0.5f)),
                       static_cast<int>(std::ceil(area.y + area.h - 0.5f)));
     if (x0 >= x1 || y0 >= y1) return;
-    const uint32_t mr = c.R8(), mg = c.G8(), mb = c.B8(), ma = c.A8();
-    auto* out = static_cast<uint8_t*>(target_->pixels);
-    const int outPitch = target_->pitch;
-    // Source-over on packed RGBA, two channels per multiply; a in 0..256.
-    auto blend = [](uint8_t* d, uint32_t srcPacked, uint32_t a) {
-        uint32_t dst;
-        std::memcpy(&dst, d, 4);
-        uint32_t ia = 256 - a;
-        uint32_t rb =
-            (((srcPacked & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * ia) >> 8) & 0x00FF00FFu;
-        uint32_t ag =
-            (((srcPacked >> 8) & 0x00FF00FFu) * a + ((dst >> 8) & 0x00FF00FFu) * ia) & 0xFF00FF00u;
-        uint32_t outPx = rb | ag;
-        std::memcpy(d, &outPx, 4);
-    };
-    auto pack = [](uint32_t r, uint32_t g, uint32_t b) {
-        uint8_t bytes[4] = {static_cast<uint8_t>(r), static_cast<uint8_t>(g),
-                            static_cast<uint8_t>(b), 255};
-        uint32_t v;
-        std::memcpy(&v, bytes, 4);
-        return v;
-    };
-    auto scale256 = [](uint32_t a255) { return a255 + (a255 >> 7); };
+    const int w = x1 - x0, h = y1 - y0;
+    const uint16_t ma = static_cast<uint16_t>(c.A8() * 257);
     if (!texture) {
-        uint32_t colour = pack(mr, mg, mb);
-        uint32_t a = scale256(ma);
-        for (int y = y0; y < y1; ++y) {
-            uint8_t* row = out + y * outPitch;
-            if (a >= 256) {
-                for (int x = x0; x < x1; ++x) std::memcpy(row + x * 4, &colour, 4);
-            } else {
-                for (int x = x0; x < x1; ++x) blend(row + x * 4, colour, a);
-            }
-        }
+        // Premultiplied, as pixman takes colours.
+        const auto pre = [ma](uint8_t v) { return static_cast<uint16_t>(v * 257u * ma / 65535u); };
+        const pixman_color_t colour{pre(c.R8()), pre(c.G8()), pre(c.B8()), ma};
+        const pixman_box32_t box{x0, y0, x1, y1};
+        pixman_image_fill_boxes(ma == 0xFFFF ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, targetImage_,
+                                &colour, 1, &box);
         return;
     }
-    SDL_Surface* src = texture->Surface();
-    const auto* in = static_cast<const uint8_t*>(src->pixels);
-    const int inPitch = src->pitch;
-    const float tw = static_cast<float>(src->w), th = static_cast<float>(src->h);
-    // Texel position of the first pixel centre and the step per pixel, 16.16 fixed point.
-    const float u0 = uv.x * tw, v0 = uv.y * th;
+    pixman_image_t* src = texture->SoftwareImage();
+    if (!src) return;
+    // Destination pixel centres map to texels: u = u0 + (x - dst.x) * du, in source pixels.
+    const float tw = static_cast<float>(texture->Width()),
+                th = static_cast<float>(texture->Height());
     const float du = uv.w * tw / dst.w, dv = uv.h * th / dst.h;
-    const int64_t stepU = static_cast<int64_t>(du * 65536.f);
-    const int64_t startU = static_cast<int64_t>((u0 + (x0 + 0.5f - dst.x) * du) * 65536.f);
-    const int maxU = src->w - 1, maxV = src->h - 1;
-    const bool plain = mr == 255 && mg == 255 && mb == 255;
-    const uint32_t ma256 = scale256(ma);
-    // One loop per case so the per-pixel work has no branches it does not need.
-    auto rows = [&](auto&& texelOf) {
-        for (int y = y0; y < y1; ++y) {
-            int sv =
-                std::clamp(static_cast<int>(std::floor(v0 + (y + 0.5f - dst.y) * dv)), 0, maxV);
-            const uint8_t* srow = in + sv * inPitch;
-            uint8_t* row = out + y * outPitch + x0 * 4;
-            int64_t u = startU;
-            for (int x = x0; x < x1; ++x, u += stepU, row += 4) {
-                int su = static_cast<int>(u >> 16);
-                su = su < 0 ? 0 : (su > maxU ? maxU : su);
-                const uint8_t* s = srow + su * 4;
-                uint32_t alpha = s[3];
-                if (alpha == 0) continue;
-                uint32_t a = (scale256(alpha) * ma256) >> 8;
-                uint32_t texel = texelOf(s);
-                if (a >= 256) {
-                    std::memcpy(row, &texel, 4);
-                } else {
-                    blend(row, texel, a);
-                }
-            }
-        }
-    };
+    const float tu = uv.x * tw - dst.x * du, tv = uv.y * th - dst.y * dv;
+    pixman_transform_t t;
+    pixman_transform_init_identity(&t);
+    t.matrix[0][0] = pixman_double_to_fixed(du);
+    t.matrix[0][2] = pixman_double_to_fixed(tu);
+    t.matrix[1][1] = pixman_double_to_fixed(dv);
+    t.matrix[1][2] = pixman_double_to_fixed(tv);
+    pixman_image_set_transform(src, &t);
+    const bool plain = c.R8() == 255 && c.G8() == 255 && c.B8() == 255;
     if (plain) {
-        rows([](const uint8_t* s) {
-            uint32_t t;
-            std::memcpy(&t, s, 4);
-            return t;
-        });
-    } else {
-        rows([&](const uint8_t* s) {
-            return pack((s[0] * mr + 127) / 255, (s[1] * mg + 127) / 255, (s[2] * mb + 127) / 255);
-        });
+        pixman_image_t* mask = nullptr;
+        if (ma != 0xFFFF) {
+            const pixman_color_t alpha{0, 0, 0, ma};
+            mask = pixman_image_create_solid_fill(&alpha);
+        }
+        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, targetImage_, x0, y0, 0, 0, x0, y0, w,
+                                 h);
+        if (mask) pixman_image_unref(mask);
+        return;
     }
+    // A tint multiplies each channel: a component-alpha mask does that in a copy, which is
+    // then blended as it stands.
+    scratch_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    pixman_image_t* tinted =
+        pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, scratch_.data(), w * 4);
+    // Colour channels carry the alpha too, so the copy stays premultiplied.
+    const auto channel = [ma](uint8_t v) { return static_cast<uint16_t>(v * 257u * ma / 65535u); };
+    const pixman_color_t tint{channel(c.R8()), channel(c.G8()), channel(c.B8()), ma};
+    pixman_image_t* mask = pixman_image_create_solid_fill(&tint);
+    pixman_image_set_component_alpha(mask, 1);
+    pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tinted, x0, y0, 0, 0, 0, 0, w, h);
+    pixman_image_composite32(PIXMAN_OP_OVER, tinted, nullptr, targetImage_, 0, 0, 0, 0, x0, y0, w,
+                             h);
+    pixman_image_unref(mask);
+    pixman_image_unref(tinted);
 }
 
 void Renderer::DrawLetterboxBars(Color c) {

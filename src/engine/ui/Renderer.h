@@ -15,6 +15,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+union pixman_image;
 
 namespace eng {
 
@@ -92,14 +93,16 @@ public:
 
 private:
     Renderer() = default;
-    // Headless: rectangles written straight into the target surface (nearest sampling,
-    // source-over blending), which beats SDL's generic modulated blits several times.
+    // Headless: rectangles composited straight into the target surface by pixman (nearest
+    // sampling, source-over), which beats SDL's generic modulated blits many times over.
     void BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst, Color color);
     void ApplySdlClip();
     std::optional<RectF> clip_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* target_ = nullptr;  // headless only
+    SDL_Surface* target_ = nullptr;        // headless only
+    pixman_image* targetImage_ = nullptr;  // the same pixels, for pixman
+    std::vector<uint32_t> scratch_;        // tinted texels before they are blended
     std::vector<float> xy_, uv_;
     std::vector<int> colors_;
 };

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
+#include "engine/Time.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/DebugOverlay.h"
@@ -75,6 +76,26 @@ SceneDrawer::SceneDrawer(std::unique_ptr<Renderer> renderer) : renderer_(std::mo
     Display::SetScreenshotHandler(
         [this](const std::filesystem::path& path) { return Screenshot(path); });
 }
+
+namespace {
+// What the draw order of a widget depends on, as read when it was gathered.
+struct Item {
+    ui::Widget* widget;
+    ui::Panel* panel;
+    float panelDepth;
+    uint64_t panelOrder;
+    float depth;
+    uint64_t order;
+    bool operator==(const Item&) const = default;
+};
+}  // namespace
+
+struct SceneDrawer::DrawOrder {
+    std::vector<Item> gathered;  // tree order
+    std::vector<Item> sorted;    // draw order
+    std::vector<Item> next;      // this frame's gathering, kept for its capacity
+    int lastFrame = 0;
+};
 
 SceneDrawer::~SceneDrawer() {
     Engine::Get().RemoveDrawer(drawerId_);
@@ -158,14 +179,39 @@ void SceneDrawer::DrawFrame() {
     renderer_->Present();
 }
 
-namespace {
-struct Item {
-    ui::Widget* widget;
-    ui::Panel* panel;
-    float panelDepth;
-    uint64_t panelOrder;
-};
-}  // namespace
+const SceneDrawer::DrawOrder& SceneDrawer::DrawOrderOf(const void* key,
+                                                       const std::vector<GameObject*>& roots) {
+    const int frame = Time::FrameCount();
+    std::unique_ptr<DrawOrder>& slot = drawOrders_[key];
+    if (!slot) {
+        // A new camera (a scene came): forget those no longer drawn.
+        std::erase_if(drawOrders_,
+                      [&](const auto& e) { return e.second && e.second->lastFrame + 2 < frame; });
+        slot = std::make_unique<DrawOrder>();
+    }
+    DrawOrder& order = *slot;
+    order.lastFrame = frame;
+    std::vector<Item>& items = order.next;
+    items.clear();
+    for (GameObject* root : roots) {
+        for (ui::Widget* w : root->GetComponentsInChildren<ui::Widget>()) {
+            if (!w->Enabled()) continue;
+            ui::Panel* p = w->OwningPanel();
+            items.push_back({w, p, p ? p->depth : -1e30f, p ? p->CreationOrder() : 0, w->depth,
+                             w->CreationOrder()});
+        }
+    }
+    if (items == order.gathered) return order;
+    order.gathered.swap(items);
+    order.sorted = order.gathered;
+    std::stable_sort(order.sorted.begin(), order.sorted.end(), [](const Item& a, const Item& b) {
+        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+        if (a.panelOrder != b.panelOrder) return a.panelOrder < b.panelOrder;
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.order < b.order;
+    });
+    return order;
+}
 
 void SceneDrawer::DrawCamera(Camera& camera) {
     RectF viewport = MappingFor(*renderer_).Viewport();
@@ -174,7 +220,7 @@ void SceneDrawer::DrawCamera(Camera& camera) {
     if (view && view->clearFlags == ClearFlags::SolidColor)
         renderer_->FillRect(viewport, view->background);
 
-    DrawWidgets(camera, {&camera.Owner().Root()});
+    DrawWidgets(camera, {&camera.Owner().Root()}, &camera);
 
     if (view && view->blur) {
         if (view->blurFallbackMask) {
@@ -189,10 +235,12 @@ void SceneDrawer::DrawUnownedRoots() {
     Camera* camera = ui::UICamera::PersistentCamera();
     if (!camera) return;
     auto roots = ui::UICamera::UnownedRoots();
-    if (!roots.empty()) DrawWidgets(*camera, roots);
+    // Its own draw order: the persistent camera also draws its own scene pass.
+    if (!roots.empty()) DrawWidgets(*camera, roots, &unownedOrderKey_);
 }
 
-void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& roots) {
+void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& roots,
+                              const void* orderKey) {
     Letterbox map = MappingFor(*renderer_);
     RectF viewport = map.Viewport();
     const float vh = VirtualSize().y;
@@ -201,20 +249,7 @@ void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& ro
         return map.VirtualToOutput({s.x, vh - s.y});
     };
 
-    std::vector<Item> items;
-    for (GameObject* root : roots) {
-        for (ui::Widget* w : root->GetComponentsInChildren<ui::Widget>()) {
-            if (!w->Enabled()) continue;
-            ui::Panel* p = w->OwningPanel();
-            items.push_back({w, p, p ? p->depth : -1e30f, p ? p->CreationOrder() : 0});
-        }
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
-        if (a.panelOrder != b.panelOrder) return a.panelOrder < b.panelOrder;
-        if (a.widget->depth != b.widget->depth) return a.widget->depth < b.widget->depth;
-        return a.widget->CreationOrder() < b.widget->CreationOrder();
-    });
+    const std::vector<Item>& items = DrawOrderOf(orderKey, roots).sorted;
 
     // Clip of each panel, intersected with those above it, in output pixels.
     auto clipOf = [&](ui::Panel* panel) {
@@ -257,18 +292,41 @@ void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& ro
         meshes.clear();
         item.widget->Fill(meshes);
         const GameObject& go = item.widget->Owner();
+        // The widget's own space to output pixels is affine (the object's transform chain,
+        // an orthographic camera, the letterbox), so three points fix it for all its quads.
+        const Vec2f origin = toOutput(go.TransformPoint({0, 0, 0}));
+        const Vec2f ax = toOutput(go.TransformPoint({1, 0, 0})),
+                    ay = toOutput(go.TransformPoint({0, 1, 0}));
+        const Vec2f ex{ax.x - origin.x, ax.y - origin.y}, ey{ay.x - origin.x, ay.y - origin.y};
+        auto toPixels = [&](Vec2f l) {
+            return Vec2f{origin.x + l.x * ex.x + l.y * ey.x, origin.y + l.x * ex.y + l.y * ey.y};
+        };
         for (const ui::WidgetMesh& mesh : meshes) {
             if (mesh.quads.empty()) continue;
-            if (mesh.texture != batchTexture || !batchClip || !(*batchClip == panelClip)) {
-                flush();
-                batchTexture = mesh.texture;
-                batchClip = panelClip;
-            }
             for (const Quad& q : mesh.quads) {
+                // Off the screen or outside its clip: dropped on its bounds, before its corners.
+                float lx0 = q.pos[0].x, lx1 = lx0, ly0 = q.pos[0].y, ly1 = ly0;
+                for (int i = 1; i < 4; ++i) {
+                    lx0 = std::min(lx0, q.pos[i].x);
+                    lx1 = std::max(lx1, q.pos[i].x);
+                    ly0 = std::min(ly0, q.pos[i].y);
+                    ly1 = std::max(ly1, q.pos[i].y);
+                }
+                const Vec2f centre = toPixels({(lx0 + lx1) * 0.5f, (ly0 + ly1) * 0.5f});
+                const float hw = (lx1 - lx0) * 0.5f, hh = (ly1 - ly0) * 0.5f;
+                const float rx = std::fabs(ex.x) * hw + std::fabs(ey.x) * hh,
+                            ry = std::fabs(ex.y) * hw + std::fabs(ey.y) * hh;
+                if (centre.x + rx <= panelClip.x || centre.x - rx >= panelClip.x + panelClip.w ||
+                    centre.y + ry <= panelClip.y || centre.y - ry >= panelClip.y + panelClip.h)
+                    continue;
+                if (mesh.texture != batchTexture || !batchClip || !(*batchClip == panelClip)) {
+                    flush();
+                    batchTexture = mesh.texture;
+                    batchClip = panelClip;
+                }
                 Color c = q.color * tint;
                 Vec2f p[4];
-                for (int i = 0; i < 4; ++i)
-                    p[i] = toOutput(go.TransformPoint({q.pos[i].x, q.pos[i].y, 0}));
+                for (int i = 0; i < 4; ++i) p[i] = toPixels(q.pos[i]);
                 // Unrotated quads take the rectangle path, which the software renderer
                 // blits far faster than triangles; order is kept by flushing first.
                 bool axisAligned =

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -55,7 +56,12 @@ private:
     void DrawCamera(Camera& camera);
     // The roots no camera owns (persistent dialogs, fade), above every camera's picture.
     void DrawUnownedRoots();
-    void DrawWidgets(Camera& camera, const std::vector<GameObject*>& roots);
+    // orderKey names the draw order kept for this pass (a camera, or the unowned roots).
+    void DrawWidgets(Camera& camera, const std::vector<GameObject*>& roots, const void* orderKey);
+    struct DrawOrder;
+    // The enabled widgets under roots in draw order; sorted again only when the widgets, their
+    // panels or a depth changed since the pass's last frame.
+    const DrawOrder& DrawOrderOf(const void* key, const std::vector<GameObject*>& roots);
     void BlurViewport(const RectF& viewport, int radius);
 
     std::unique_ptr<Renderer> renderer_;
@@ -63,6 +69,8 @@ private:
     std::vector<std::pair<int, std::function<void(Renderer&)>>> overlays_;
     int nextOverlay_ = 1;
     std::vector<Vertex> batch_;
+    std::unordered_map<const void*, std::unique_ptr<DrawOrder>> drawOrders_;
+    char unownedOrderKey_ = 0;  // only its address is used
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pixman.h>
 
 #include <cstring>
 #include <unordered_set>
@@ -30,6 +31,7 @@ Texture::Texture(SurfacePtr surface, std::string name)
 
 Texture::~Texture() {
     ReleaseGpu();
+    if (softwareImage_) pixman_image_unref(softwareImage_);
     LiveTextures().erase(this);
 }
 
@@ -98,7 +100,7 @@ bool Texture::CopyPixels(const Texture& from, Texture& to) {
                     static_cast<const uint8_t*>(from.surface_->pixels) + y * from.surface_->pitch,
                     static_cast<size_t>(from.Width()) * 4);
     }
-    to.dirty_ = true;
+    to.Changed();
     return true;
 }
 
@@ -131,7 +133,7 @@ void Texture::SetPixel(int x, int y, Color c) {
     auto* row = static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch;
     reinterpret_cast<Uint32*>(row)[x] =
         SDL_MapRGBA(surface_->format, c.R8(), c.G8(), c.B8(), c.A8());
-    dirty_ = true;
+    Changed();
 }
 
 SDL_Texture* Texture::GpuTexture(SDL_Renderer* renderer) {
@@ -147,6 +149,39 @@ SDL_Texture* Texture::GpuTexture(SDL_Renderer* renderer) {
         dirty_ = false;
     }
     return gpu_;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+pixman_image* Texture::SoftwareImage() {
+    const int w = surface_->w, h = surface_->h;
+    if (!softwareStale_ && softwareImage_) return softwareImage_;
+    premultiplied_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    // Surfaces hold straight alpha; pixman composites premultiplied colour.
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        uint32_t* out = premultiplied_.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = row + x * 4;
+            const uint32_t a = p[3];
+            auto mul = [a](uint32_t c) {
+                const uint32_t t = c * a + 128;
+                return (t + (t >> 8)) >> 8;
+            };
+            out[x] = a == 255 ? (p[0] | p[1] << 8 | p[2] << 16 | 0xFF000000u)
+                              : (mul(p[0]) | mul(p[1]) << 8 | mul(p[2]) << 16 | a << 24);
+        }
+    }
+    if (!softwareImage_) {
+        softwareImage_ =
+            pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, premultiplied_.data(), w * 4);
+        pixman_image_set_filter(softwareImage_, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(softwareImage_, PIXMAN_REPEAT_PAD);
+    }
+    softwareStale_ = false;
+    return softwareImage_;
 }
 
 }  // namespace eng

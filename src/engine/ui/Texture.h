@@ -7,12 +7,14 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/ui/Color.h"
 
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Renderer;
+union pixman_image;
 
 namespace eng {
 
@@ -47,22 +49,32 @@ public:
     void SetPixel(int x, int y, Color c);
     SDL_Surface* Surface() const { return surface_.get(); }
     // Call after writing to Surface() so the next draw uploads again.
-    void MarkDirty() { dirty_ = true; }
+    void MarkDirty() { Changed(); }
 
     // The renderer's copy, uploaded on first use and after MarkDirty.
     SDL_Texture* GpuTexture(SDL_Renderer* renderer);
     // The renderer is going away and takes its textures with it: forget those copies.
     static void ForgetRenderer(SDL_Renderer* renderer);
+    // The premultiplied-alpha copy the headless compositor samples (pixman's pixel
+    // convention), made on first use and after a change; owned by the texture.
+    pixman_image* SoftwareImage();
 
 private:
     Texture(SurfacePtr surface, std::string name);
     void ReleaseGpu();
+    void Changed() {
+        dirty_ = true;
+        softwareStale_ = true;
+    }
 
     SurfacePtr surface_;
     std::string name_;
     SDL_Renderer* gpuOwner_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
     bool dirty_ = true;
+    std::vector<uint32_t> premultiplied_;
+    pixman_image* softwareImage_ = nullptr;
+    bool softwareStale_ = true;
 };
 
 }  // namespace eng
