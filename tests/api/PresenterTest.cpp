@@ -180,13 +180,13 @@ TEST_F(PresenterTest, LargeAnswersReachTheCallerAsSmallOnesDo) {
         peer_.Queue("login", c.body);
         int calls = 0;
         std::string sid;
-        ASSERT_TRUE(
-            ApiController::SendApi(No::Login, std::string("{}"),
-                                   ApiController::Typed<LoginResponse>([&](LoginResponse* r) {
-                                       ++calls;
-                                       if (r) sid = r->sid.value_or("");
-                                   }),
-                                   true));
+        ASSERT_TRUE(ApiController::Send<No::Login>(
+            Qel::API::Request::Login::LoginApiRequest{},
+            [&](LoginResponse& r) {
+                ++calls;
+                sid = r.sid.value_or("");
+            },
+            [&] { ++calls; }));
         ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
         h_.Step(2);
         EXPECT_EQ(calls, 1);

@@ -38,14 +38,13 @@ void BuildVersionScreen() {
     auto* ask = eng::GameObject::Create("Ask", root);
     ask->AddComponent<eng::BoxCollider2D>()->SetSize({200, 80});
     ask->AddComponent<eng::ui::EventListener>()->onClick.Add([](eng::GameObject&) {
-        ApiController::SendApi(
-            Kind::CheckVersion, std::nullopt,
-            ApiController::Typed<Qel::API::Response::CheckVersionResponse>(
-                [](Qel::API::Response::CheckVersionResponse* r) {
-                    if (auto* l = eng::GameObject::FindByPath("UI Root/Address"))
-                        l->GetComponent<eng::ui::Label>()->SetText(r ? r->GetServerUrl() : "none");
-                }),
-            true);
+        auto show = [](const std::string& text) {
+            if (auto* l = eng::GameObject::FindByPath("UI Root/Address"))
+                l->GetComponent<eng::ui::Label>()->SetText(text);
+        };
+        ApiController::Send<Kind::CheckVersion>(
+            [show](Qel::API::Response::CheckVersionResponse& r) { show(r.GetServerUrl()); },
+            [show] { show("none"); });
     });
 }
 
@@ -53,7 +52,7 @@ TEST(ScreenHarness, TapSendsByKindAndTheAnswerReachesTheLabel) {
     ScreenHarness h;
     ASSERT_NE(h.GlobalInstance(), nullptr);
     EXPECT_NE(Qel::GlobalVariable::Instance(), nullptr);
-    EXPECT_NE(InputManager::Instance(), nullptr);
+    EXPECT_NE(Qel::InputManager::Instance(), nullptr);
     ASSERT_NE(h.Tables().MasterCsvHero(), nullptr);
     EXPECT_FALSE(h.Tables().MasterCsvHero()->GetEnableHeros().empty());
 
