@@ -84,7 +84,7 @@ TEST_F(StandaloneBootTest, HomeSceneBootsThroughTheStandaloneStartAndReturns) {
                     "ApiUsecase.SendApi() : login", "StandaloneSceneStartup: logged in",
                     "ApiUsecase.SendApi() : home_data", "StandaloneSceneStartup: home data applied",
                     "StandaloneSceneStartup -> MainMenu", "Scene loaded: MainMenu",
-                    "MainMenu (stand-in): home screen reached"}));
+                    "MainMenu: home data applied", "MainMenu: home screen reached"}));
     // The detoured first visit does not count as reaching the home screen.
     EXPECT_EQ(first.out.find("home screen reached"), first.out.rfind("home screen reached"))
         << first.out;
