@@ -1,0 +1,214 @@
+// The home scene in process against the local game server: reached through the standalone
+// start, its own home data sent once and applied after the mine has loaded; a failed
+// answer keeps it behind the error dialog until Retry; the mine drawn in the hour's look;
+// and, for a player past the tutorial with fake panels, the entry modes and the exits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "api/ApiView.h"
+#include "api/ApiViewDialog.h"
+#include "app/ClientFlowFixture.h"
+#include "core/GlobalVariable.h"
+#include "core/SoundManager.h"
+#include "engine/Scenes.h"
+#include "support/UiProbe.h"
+#include "title_home/MainMenu.h"
+#include "title_home/MineMap.h"
+#include "ui/TutorialManager.h"
+
+namespace {
+
+using Qel::MainMenu;
+using Status = MainMenu::Status;
+using MenuType = MainMenu::MenuType;
+
+// A panel that records what the home asks of it.
+struct FakeRoom final : Qel::MaouRoomPanel {
+    std::vector<std::string>* calls;
+    explicit FakeRoom(std::vector<std::string>* c) : calls(c) {}
+    void SetDisp(bool d) override { calls->push_back(d ? "room shown" : "room hidden"); }
+    void SetAlpha(float) override {}
+    void Process(float) override {}
+    void SetDestination(DestinationType d) override {
+        calls->push_back("destination " + std::to_string(static_cast<int>(d)));
+    }
+    void SetFadeOut(bool) override {}
+    void SetAllMenuButtonDisabled() override {}
+    void Reposition() override {}
+    bool IsDownload(float) override { return !failNext; }
+    bool IsDownloadError() const override { return failNext; }
+    void InitializeDownload() override {
+        failNext = false;
+        calls->push_back("room download");
+    }
+    void ClearErrorDialog() override {}
+    bool failNext = false;
+};
+
+class HomeFlowTest : public apptest::ClientFlowFixture {
+protected:
+    void SetUp() override {
+        apptest::ClientFlowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        qeltest::UiProbe::Install();
+        for (const char* name : kStubScenes)
+            eng::Scenes::Register(name,
+                                  {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
+    }
+    void TearDown() override {
+        for (const char* name : kStubScenes) eng::Scenes::Unregister(name);
+        Qel::HomePanelMakers::Get() = {};
+        apptest::ClientFlowFixture::TearDown();
+    }
+    static constexpr const char* kStubScenes[] = {"WorldMapNew", "Dig", "Gacha", "Mission",
+                                                  "Bingo"};
+
+    MainMenu* Root() { return eng::Scenes::ActiveRoot<MainMenu>(); }
+    Status State() { return Root() ? Root()->GetState() : Status::None; }
+    int HomeDataRequests() {
+        auto paths = server->Paths();
+        return static_cast<int>(std::count(paths.begin(), paths.end(), "home_data"));
+    }
+    // Opens the home directly: the standalone start registers and logs in, then the home
+    // loads again and fetches its own data. With tutorialDone the account has finished the
+    // main tutorial before the home asks.
+    ::testing::AssertionResult ReachHome(bool tutorialDone) {
+        // The first visit detours through the standalone start, so it is not reached here.
+        (void)h.LoadScene(MainMenu::kSceneName);
+        if (tutorialDone) {
+            if (auto r = Await([&] { return HomeDataRequests() >= 1; }, "registered"); !r) return r;
+            server->Control("POST", "account", {{"status", {{"maintutorial", "19"}}}});
+        }
+        return Await([&] { return State() == Status::Waiting; }, "home waiting");
+    }
+};
+
+TEST_F(HomeFlowTest, FailedHomeDataWaitsBehindTheDialogAndRetryCompletesIt) {
+    (void)h.LoadScene(MainMenu::kSceneName);  // by way of the standalone start
+    // Once the start's own home data is answered, the home's first one fails.
+    ASSERT_TRUE(Await(
+        [&] {
+            if (HomeDataRequests() < 1) return false;
+            server->Control("POST", "faults",
+                            {{"path", "home_data"}, {"kind", "code"}, {"code", "9999"}});
+            return true;
+        },
+        "start's home data"));
+    auto dialogShown = [] {
+        auto* view = Qel::API::View::ApiView::Instance();
+        return view && view->Dialog() && view->Dialog()->IsShown();
+    };
+    ASSERT_TRUE(Await(dialogShown, "error dialog"));
+    h.Step(30);
+    EXPECT_EQ(State(), Status::Download);
+    EXPECT_EQ(Root()->HomeDataSendCount(), 1);
+
+    Qel::API::View::ApiView::Instance()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+    EXPECT_EQ(server->Paths(),
+              (std::vector<std::string>{"regist", "login", "home_data", "home_data", "home_data"}));
+    // The answer came after the mine had loaded and went in in one frame, once.
+    EXPECT_TRUE(Root()->Mine()->IsInitialize());
+    EXPECT_EQ(h.Log().Count("MainMenu: home data applied"), 1);
+    // A new account is in the tutorial: no footer, no boxes shown.
+    EXPECT_FALSE(Qel::TutorialManager::Instance()->IsEndMainTutorial());
+}
+
+TEST_F(HomeFlowTest, TheMineShowsTheHoursLookAndTheDailyBox) {
+    // 18:13 on the device's clock (22:13 UTC, four hours behind): the dusk blocks and floor.
+    h.Device().utcOffsetSeconds = -4 * 3600;
+    ASSERT_TRUE(ReachHome(/*tutorialDone=*/true));
+    Qel::MinePanelManager* mine = Root()->Mine();
+    const Qel::MineMap& map = mine->GetMineMap();
+    EXPECT_EQ(h.SpriteName("UI Root/Camera/MinePanel/BG"), "004_floor");
+    int blocks = 0;
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x) {
+            eng::GameObject* block = mine->BlockObject(x, y);
+            if (!block || !map.Is(x, y, Qel::GroundType::Block_00)) continue;
+            ++blocks;
+            EXPECT_EQ(qeltest::UiProbe::SpriteName(*block), "Ground_14");
+        }
+    EXPECT_GT(blocks, 0);
+    // The server's bonus was received already: the daily box stands open on the first
+    // treasure cell, shown now that the tutorial is over; the other cells are blocks.
+    ASSERT_EQ(mine->LoginBonusTreasureIndex(), 0);
+    const Qel::BlockPos box = map.treasure[0];
+    eng::GameObject* boxObj = mine->BlockObject(box.x, box.y);
+    ASSERT_NE(boxObj, nullptr);
+    EXPECT_TRUE(boxObj->ActiveInHierarchy());
+    EXPECT_EQ(qeltest::UiProbe::SpriteName(*boxObj), "item_open_01");
+    EXPECT_TRUE(map.Is(map.treasure[1].x, map.treasure[1].y, Qel::GroundType::Block_00));
+    EXPECT_EQ(mine->BlockCount(), map.CountBreakableBlocks());
+    EXPECT_GT(Root()->GetLastMaouTextId(), 0);
+    EXPECT_NE(Root()->GetLastMaouTextId(), MainMenu::kMaouTalkStart) << "the demon lord talked";
+    EXPECT_EQ(Qel::SoundManager::Instance()->NowBgmName(), Qel::SoundManager::BGM_MAOUROOM);
+}
+
+TEST_F(HomeFlowTest, EntryModesAndExits) {
+    std::vector<std::string> calls;
+    Qel::HomePanelMakers::Get().maouRoom = [&](eng::GameObject*, MainMenu&) {
+        return std::make_unique<FakeRoom>(&calls);
+    };
+    ASSERT_TRUE(ReachHome(true));
+    auto* global = Qel::GlobalVariable::Instance();
+    ASSERT_NE(global, nullptr);
+    // The room's box page opens straight from the entry.
+    global->SetDispMenuMode(Qel::DispMenuMode::MaouRoomBox);
+    ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+    EXPECT_EQ(Root()->GetMenuType(), MenuType::MaouRoom);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "destination 1"), calls.end());
+
+    // Modes naming no panel here open the mine instead of waiting in Loading.
+    for (auto mode : {Qel::DispMenuMode::Gacha, Qel::DispMenuMode::Dig,
+                      static_cast<Qel::DispMenuMode>(42), Qel::DispMenuMode::Shop}) {
+        global->SetDispMenuMode(mode);
+        ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+        ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+        EXPECT_EQ(Root()->GetMenuType(), MenuType::Mine) << static_cast<int>(mode);
+    }
+
+    // A banner outside Waiting and a menu change while the menu is not current do nothing.
+    Root()->ChangeMenu(MenuType::Dig, Qel::ShopMenuType::None);
+    EXPECT_EQ(State(), Status::Waiting);
+    EXPECT_FALSE(Root()->UpdateDecoStatus(1)) << "no decoration panel here";
+
+    // Leaving: the scene by end type; the music stopped for the title and the world map only.
+    const struct {
+        std::function<void(MainMenu&)> leave;
+        const char* scene;
+        bool musicKept;
+    } exits[] = {
+        {[](MainMenu& m) { m.ChangeMenuShopToGacha(); }, "Dig", true},
+        {[](MainMenu& m) { m._ChangeMenu(MenuType::Gacha); }, "Gacha", true},
+        {[](MainMenu& m) { m._ChangeMenu(MenuType::Mission); }, "Mission", true},
+        {[](MainMenu& m) { m._ChangeMenu(MenuType::Bingo); }, "Bingo", true},
+        {[](MainMenu& m) { m.FadeOutDungeon(); }, "WorldMapNew", false},
+        {[](MainMenu& m) { m.BannerTapCallback(MainMenu::BannerTransitionID::EventDungeon); },
+         "WorldMapNew", false},
+    };
+    for (const auto& e : exits) {
+        global->SetDispMenuMode(Qel::DispMenuMode::Mine);
+        global->SetDispDungeonMenuMode(Qel::DispDungeonMenuMode::Event);
+        ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+        ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+        Qel::MaouRoom::m_SMRPTargetPhase = static_cast<Qel::MaouRoomPhase>(5);
+        e.leave(*Root());
+        EXPECT_EQ(State(), Status::FadeOut) << e.scene;
+        ASSERT_TRUE(Await([&] { return eng::Scenes::ActiveName() == e.scene; }, e.scene, 120));
+        auto* sound = Qel::SoundManager::Instance();
+        EXPECT_EQ(sound->HasBgmInstance(), e.musicKept) << e.scene;
+        EXPECT_EQ(Qel::MaouRoom::m_SMRPTargetPhase == Qel::MaouRoomPhase::None, !e.musicKept)
+            << e.scene;
+        if (std::string(e.scene) == "WorldMapNew") {
+            EXPECT_EQ(global->GetDispDungeonMenuMode(), Qel::DispDungeonMenuMode::Top);
+        }
+        Qel::MaouRoom::m_SMRPTargetPhase = Qel::MaouRoomPhase::None;
+    }
+}
+
+}  // namespace
