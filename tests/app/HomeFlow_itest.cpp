@@ -2,6 +2,7 @@
 // start, its own home data sent once and applied after the mine has loaded; a failed
 // answer keeps it behind the error dialog until Retry; the mine drawn in the hour's look;
 // and, for a player past the tutorial with fake panels, the entry modes and the exits.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,15 +134,25 @@ TEST_F(HomeFlowTest, TheMineShowsTheHoursLookAndTheDailyBox) {
             EXPECT_EQ(qeltest::UiProbe::SpriteName(*block), "Ground_14");
         }
     EXPECT_GT(blocks, 0);
-    // The server's bonus was received already: the daily box stands open on the first
-    // treasure cell, shown now that the tutorial is over; the other cells are blocks.
+    // Today's bonus is due: the daily box stands closed with its shine on the first
+    // treasure cell, shown now that the tutorial is over; the sample special bonuses take
+    // the next two, closed and open in their own looks.
     ASSERT_EQ(mine->LoginBonusTreasureIndex(), 0);
-    const Qel::BlockPos box = map.treasure[0];
-    eng::GameObject* boxObj = mine->BlockObject(box.x, box.y);
-    ASSERT_NE(boxObj, nullptr);
-    EXPECT_TRUE(boxObj->ActiveInHierarchy());
-    EXPECT_EQ(qeltest::UiProbe::SpriteName(*boxObj), "item_open_01");
-    EXPECT_TRUE(map.Is(map.treasure[1].x, map.treasure[1].y, Qel::GroundType::Block_00));
+    ASSERT_EQ(map.treasure.size(), 3u);
+    const char* looks[] = {"item_open_00", "item_open_10", "item_open_21"};
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* box = mine->BlockObject(map.treasure[i].x, map.treasure[i].y);
+        ASSERT_NE(box, nullptr) << i;
+        EXPECT_TRUE(box->ActiveInHierarchy()) << i;
+        EXPECT_EQ(qeltest::UiProbe::SpriteName(*box), looks[i]);
+        EXPECT_EQ(box->Find("Effect") != nullptr, i < 2) << "shine on closed boxes only";
+    }
+    EXPECT_EQ(mine->SpecialBoxes().Treasures.size(), 2u);
+    // The set decoration stands on the map's anchor.
+    ASSERT_EQ(mine->DecoObjects().size(), 1u);
+    const Qel::BlockPos anchor = map.decoPos[0];
+    EXPECT_EQ(mine->DecoObjects()[0]->Name(),
+              fmt::format("deco_{:02d}-{:02d}", anchor.y + 1, anchor.x + 1));
     EXPECT_EQ(mine->BlockCount(), map.CountBreakableBlocks());
     EXPECT_GT(Root()->GetLastMaouTextId(), 0);
     EXPECT_NE(Root()->GetLastMaouTextId(), MainMenu::kMaouTalkStart) << "the demon lord talked";
