@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,18 @@ struct FakeRoom final : Qel::MaouRoomPanel {
     }
     void ClearErrorDialog() override {}
     bool failNext = false;
+};
+
+struct FakeDeco final : Qel::DecoPanel {
+    std::vector<int>* opened;
+    explicit FakeDeco(std::vector<int>* o) : opened(o) {}
+    void SetDisp(bool) override {}
+    void SetAlpha(float) override {}
+    void Process(float) override {}
+    int GetBadgeNum() const override { return 0; }
+    void SetBadgeNum(int) override {}
+    void ShowDecoBox() override {}
+    void SetOpenDetailDisplayDecoId(int decoId) override { opened->push_back(decoId); }
 };
 
 class HomeFlowTest : public apptest::ClientFlowFixture {
@@ -157,6 +170,62 @@ TEST_F(HomeFlowTest, TheMineShowsTheHoursLookAndTheDailyBox) {
     EXPECT_GT(Root()->GetLastMaouTextId(), 0);
     EXPECT_NE(Root()->GetLastMaouTextId(), MainMenu::kMaouTalkStart) << "the demon lord talked";
     EXPECT_EQ(Qel::SoundManager::Instance()->NowBgmName(), Qel::SoundManager::BGM_MAOUROOM);
+}
+
+TEST_F(HomeFlowTest, TouchesDigBlocksInsideTheAreaAndTheDecorationOpensOnALongPress) {
+    std::vector<int> opened;
+    Qel::HomePanelMakers::Get().deco = [&](eng::GameObject*, MainMenu&) {
+        return std::make_unique<FakeDeco>(&opened);
+    };
+    ASSERT_TRUE(ReachHome(true));
+    Qel::MinePanelManager* mine = Root()->Mine();
+    const Qel::MineMap& map = mine->GetMineMap();
+    auto findBlock = [&](bool inside) -> std::optional<Qel::BlockPos> {
+        for (int y = 0; y < map.height; ++y)
+            for (int x = 0; x < map.width; ++x)
+                if (map.Is(x, y, Qel::GroundType::Block_00) &&
+                    map.InBreakableArea(x, y) == inside && mine->BlockObject(x, y) &&
+                    h.ScreenPointOf(*mine->BlockObject(x, y)).x > 40 &&
+                    h.ScreenPointOf(*mine->BlockObject(x, y)).x < 680)
+                    return Qel::BlockPos{x, y};
+        return std::nullopt;
+    };
+    auto point = [&](Qel::BlockPos p) { return h.ScreenPointOf(*mine->BlockObject(p.x, p.y)); };
+    const auto inside = findBlock(true);
+    const auto outside = findBlock(false);
+    ASSERT_TRUE(inside && outside);
+
+    // An outer cell does not break; nor does a touch that ends on another block.
+    h.TapAt(point(*outside));
+    EXPECT_TRUE(map.Is(outside->x, outside->y, Qel::GroundType::Block_00));
+    Qel::BlockPos neighbour{inside->x + 1, inside->y};
+    if (!mine->BlockObject(neighbour.x, neighbour.y)) neighbour = {inside->x - 1, inside->y};
+    ASSERT_NE(mine->BlockObject(neighbour.x, neighbour.y), nullptr);
+    h.DragAt(point(*inside), point(neighbour), 3);
+    h.Step(2);
+    EXPECT_EQ(mine->ClashBlockCount(), 0);
+
+    // A tap digs: the cell frees at once, the block goes when its burst has played.
+    h.TapAt(point(*inside));
+    EXPECT_TRUE(map.Is(inside->x, inside->y, Qel::GroundType::None));
+    EXPECT_EQ(mine->ClashBlockCount(), 1);
+    EXPECT_EQ(mine->PlayingBursts(), 1);
+    ASSERT_NE(mine->BlockObject(inside->x, inside->y), nullptr);
+    ASSERT_TRUE(Await([&] { return mine->BlockObject(inside->x, inside->y) == nullptr; },
+                      "burst ended", 60));
+    EXPECT_EQ(mine->PlayingBursts(), 0);
+
+    // The decoration: released before half a second nothing, held longer its detail once.
+    ASSERT_EQ(mine->DecoObjects().size(), 1u);
+    const eng::Vec2 deco = h.ScreenPointOf(*mine->DecoObjects()[0].Get());
+    h.PressAt(deco, 10);
+    h.Release();
+    h.Step(2);
+    EXPECT_TRUE(opened.empty());
+    h.PressAt(deco, 25);
+    h.Release();
+    EXPECT_EQ(opened, std::vector<int>{1});
+    EXPECT_EQ(Root()->GetNextMenuType(), MenuType::Deco);
 }
 
 TEST_F(HomeFlowTest, EntryModesAndExits) {
