@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "app/ClientFlowFixture.h"
 #include "core/GlobalVariable.h"
 #include "core/SoundManager.h"
+#include "core/libdef.h"
 #include "engine/Scenes.h"
 #include "support/UiProbe.h"
 #include "title_home/MainMenu.h"
@@ -226,6 +228,33 @@ TEST_F(HomeFlowTest, TouchesDigBlocksInsideTheAreaAndTheDecorationOpensOnALongPr
     h.Release();
     EXPECT_EQ(opened, std::vector<int>{1});
     EXPECT_EQ(Root()->GetNextMenuType(), MenuType::Deco);
+}
+
+TEST_F(HomeFlowTest, DemonLordTalksOnceOfTheRankThenNeverTheSameLineTwice) {
+    (void)h.LoadScene(MainMenu::kSceneName);
+    ASSERT_TRUE(Await([&] { return HomeDataRequests() >= 1; }, "registered"));
+    server->Control("POST", "account",
+                    {{"status", {{"maintutorial", "19"}, {"presentcnt", "2"}, {"noticecnt", "x"}}},
+                     {"state", {{"home", {{"rankingclass", "3"}}}}}});
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+    // The first talk on the mine was the rank talk, with the class's title in it.
+    EXPECT_EQ(Root()->GetLastMaouTextId(), MainMenu::kRankTalk);
+    EXPECT_EQ(Root()->GetRankingClass(), 0);
+    Qel::libdef::g_random.SetSeed(7);
+    std::set<int> seen;
+    int last = Root()->GetLastMaouTextId();
+    for (int i = 0; i < 200; ++i) {
+        bool fix = false;
+        const std::string text = Root()->_GetMaouText(fix);
+        const int id = Root()->GetLastMaouTextId();
+        EXPECT_NE(id, last);
+        EXPECT_TRUE(fix);
+        EXPECT_FALSE(text.empty());
+        seen.insert(id);
+        last = id;
+    }
+    // Free talk, the presents (2) and the due daily bonus; no news (an unparsable count).
+    EXPECT_EQ(seen, (std::set<int>{1122, 1123, 1124, 1130, 1131}));
 }
 
 TEST_F(HomeFlowTest, EntryModesAndExits) {
