@@ -3,6 +3,9 @@
 // the layers below it) and the settings of the persistent services once they exist.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/ClientOptions.h"
 
 namespace Qel::App {
@@ -15,6 +18,10 @@ bool InstallClientServices(const ClientOptions& options);
 // sound manager's bundle loader, the sign-in and push services). The start-ups call it right after
 // making them.
 void ConfigureGlobalServices();
+
+// The hook slots of every registry that nothing has installed, by name: empty once
+// InstallClientServices and InstallStandaloneStartupHooks have run.
+std::vector<std::string> VerifyClientHooks();
 
 // Every component type the layouts of this client name.
 void RegisterClientComponents();

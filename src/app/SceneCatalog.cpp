@@ -1,7 +1,7 @@
 #include "app/SceneCatalog.h"
 
 #include "api/ApiKind.h"
-#include "core/StandaloneSceneStartupManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
 #include "title_home/MainMenu.h"
 #include "title_home/Title.h"

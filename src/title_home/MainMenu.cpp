@@ -4,25 +4,24 @@
 #include <utility>
 
 #include "api/ApiController.h"
-#include "api/packing/JsonMapper.h"
 #include "api/records/SessionRecords.h"
-#include "core/AppLogManager.h"
-#include "core/AssetBundleManager.h"
 #include "core/CRandom.h"
 #include "core/ConvertClass.h"
-#include "core/EscapeButtonManager.h"
-#include "core/FadeTask.h"
-#include "core/GameSaveData.h"
-#include "core/GlobalVariable.h"
-#include "core/InputManager.h"
-#include "core/PuzzleTextResource.h"
-#include "core/ResourcesLoadManager.h"
-#include "core/SceneManager.h"
-#include "core/SoundManager.h"
-#include "core/StandaloneSceneStartupManager.h"
 #include "core/TextID.h"
-#include "core/TouchIconManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/PuzzleTextResource.h"
+#include "core/assets/ResourcesLoadManager.h"
 #include "core/libdef.h"
+#include "core/notifications/AppLogManager.h"
+#include "core/savedata/GameSaveData.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/SceneManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
+#include "core/scenes/TouchIconManager.h"
+#include "core/sound/SoundManager.h"
 #include "domain/DecoEntity.h"
 #include "domain/EventEntity.h"
 #include "domain/GlobalData.h"
@@ -232,19 +231,16 @@ void MainMenu::_InitDownload() {
     API::Request::Home::HomeDataApiRequest request;
     request.zublogin = "0";
     ++homeDataSends_;
-    ApiController::SendApi(ApiKind::No::HomeData, JsonMapper::ToJson(request),
-                           ApiController::Typed<HomeDataResponse>(
-                               [ref = eng::Ref<MainMenu>(this)](HomeDataResponse* response) {
-                                   if (MainMenu* self = ref.Get())
-                                       self->EndHomeDataApiCallback(response);
-                               }),
-                           true);
+    // A failed request leaves its error dialog to retry, title or reload; the state stays
+    // Download meanwhile.
+    ApiController::Send<ApiKind::No::HomeData>(
+        request, [ref = eng::Ref<MainMenu>(this)](HomeDataResponse& response) {
+            if (MainMenu* self = ref.Get()) self->EndHomeDataApiCallback(response);
+        });
 }
 
-void MainMenu::EndHomeDataApiCallback(HomeDataResponse* response) {
-    // A failed request leaves the error dialog to retry it; the state stays Download.
-    if (!response) return;
-    StartRoutine(SetHomeData(std::make_shared<HomeDataResponse>(*response)));
+void MainMenu::EndHomeDataApiCallback(const HomeDataResponse& response) {
+    StartRoutine(SetHomeData(std::make_shared<HomeDataResponse>(response)));
     StartRoutine(Domain::Core::EventCsvLoad::LoadCsv());
 }
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "api/ApiResponse.h"
 #include "api/messages/HomeMessages.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -79,7 +78,7 @@ public:
         EventDungeon = 7,
         DailyDungeon = 8,
     };
-    using HomeDataResponse = API::Response::ApiResponse<API::Response::Home::HomeDataApiResponse>;
+    using HomeDataResponse = API::Response::Home::HomeDataApiResponse;
 
     static constexpr const char* kSceneName = "MainMenu";
     static constexpr int kSceneFadeMs = 500;
@@ -151,7 +150,7 @@ private:
     void _Initialize();
     void _InitMenu();
     void _InitDownload();
-    void EndHomeDataApiCallback(HomeDataResponse* response);
+    void EndHomeDataApiCallback(const HomeDataResponse& response);
     eng::Routine SetHomeData(std::shared_ptr<HomeDataResponse> response);
     void _InitLoad();
     void UpdateLoading();

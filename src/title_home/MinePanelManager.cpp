@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "core/CRandom.h"
-#include "core/InputManager.h"
-#include "core/SoundManager.h"
-#include "core/TouchIconManager.h"
+#include "core/scenes/InputManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/scenes/TouchIconManager.h"
 #include "core/libdef.h"
 #include "domain/DecoEntity.h"
 #include "domain/DecoImageUtility.h"
-#include "domain/DecoLoadTexture.h"
+#include "domain/images/DecoLoadTexture.h"
 #include "domain/GlobalData.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Device.h"

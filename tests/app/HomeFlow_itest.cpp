@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "api/ApiView.h"
-#include "api/ApiViewDialog.h"
+#include "api/view/ApiView.h"
+#include "api/view/ApiViewDialog.h"
 #include "app/ClientFlowFixture.h"
-#include "core/GlobalVariable.h"
-#include "core/SoundManager.h"
 #include "core/libdef.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Scenes.h"
 #include "support/UiProbe.h"
 #include "title_home/MainMenu.h"

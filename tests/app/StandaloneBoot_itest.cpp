@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "api/LocalGameServer.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ class StandaloneBootTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // CTest runs each case in its own process, in parallel: each gets its own folders.
-        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "standalone-boot" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(root);
+        root = temp.path();
         // The bundles of this build tree, so the download does not depend on another build.
         server = std::make_unique<apitest::LocalGameServer>(
             root / "server", /*https=*/false,
@@ -70,6 +69,7 @@ protected:
                          "' --asset-url '" + asset + "'");
     }
 
+    qeltest::TempDir temp;
     std::filesystem::path root;
     std::unique_ptr<apitest::LocalGameServer> server;
 };
