@@ -47,6 +47,8 @@ SESSION_ONLY_KINDS = {"debug_add_item", "debug_delete_user", "debug_set_axe", "d
 # A device taking over an account by code has never logged in, so it has no session yet; a
 # first start checks the new player's name before there is an account.
 SESSIONLESS_KINDS = NO_SESSION_KINDS | {"transfer_code_verify", "ngword_check"}
+# Kinds a device sends before it has any account, so with an empty device id.
+BEFORE_ACCOUNT_KINDS = {"check_version", "ngword_check"}
 
 
 class ApiError(Exception):
