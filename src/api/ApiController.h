@@ -33,6 +33,16 @@
 
 namespace Qel::API::Controller {
 
+// Options of a typed send (outside the class: a default argument inside it cannot use the
+// defaults of a class nested in it).
+struct ApiSendOptions {
+    // Whether the sender is still there to hear the answer; empty: while the scene active at
+    // the send stays active (a persistent service passes AlwaysGuard or OwnerGuard).
+    CallbackGuard guard = nullptr;
+    // The registration's fresh GUID; empty: the stored GUID.
+    std::optional<std::string> uId = std::nullopt;
+};
+
 class ApiController {
 public:
     ApiController() = delete;
@@ -45,13 +55,7 @@ public:
     using AnswerCallback = std::function<void(ResponseOf<K>&)>;
     using FailureCallback = std::function<void()>;
 
-    struct SendOptions {
-        // Whether the sender is still there to hear the answer; empty: while the scene active
-        // at the send stays active (a persistent service passes AlwaysGuard or OwnerGuard).
-        CallbackGuard guard = nullptr;
-        // The registration's fresh GUID; empty: the stored GUID.
-        std::optional<std::string> uId = std::nullopt;
-    };
+    using SendOptions = ApiSendOptions;
 
     // A kind that sends a record (or may: OptionalBody).
     template <ApiKind::No K, class R>

@@ -1,9 +1,9 @@
 #include "app/SceneCatalog.h"
 
 #include "api/ApiKind.h"
-#include "app/StandInMainMenu.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
+#include "title_home/MainMenu.h"
 #include "title_home/Title.h"
 
 namespace Qel::App {
@@ -35,8 +35,8 @@ void RegisterClientScenes() {
                           {.layout = StandaloneSceneStartupManager::kSceneName});
     // The entry of the client.
     eng::Scenes::Register(Title::kSceneName, {.layout = Title::kSceneName});
-    // Last, so that a real home scene registered above wins.
-    StandInMainMenu::RegisterIfMissing();
+    // The home.
+    eng::Scenes::Register(MainMenu::kSceneName, {.layout = MainMenu::kSceneName});
 }
 
 void AddExposedLister(ExposedLister lister) {

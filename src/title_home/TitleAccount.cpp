@@ -119,6 +119,7 @@ void AskRetryRegistration(const std::string& problem, std::function<void()> retr
 bool ApplyLoginOrAskRetry(const API::Response::LoginResponse& response,
                           std::function<void()> retry) {
     if (ApplyLogin(response)) return true;
+    eng::Log::Error("the login answer carries no readable time");
     if (auto* view = API::View::ApiView::Instance())
         view->DisplayApiErrorDialogByErrorCode("9900", std::move(retry), nullptr, nullptr);
     return false;

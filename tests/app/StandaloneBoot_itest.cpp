@@ -84,11 +84,13 @@ TEST_F(StandaloneBootTest, HomeSceneBootsThroughTheStandaloneStartAndReturns) {
                     "ApiUsecase.SendApi() : login", "StandaloneSceneStartup: logged in",
                     "ApiUsecase.SendApi() : home_data", "StandaloneSceneStartup: home data applied",
                     "StandaloneSceneStartup -> MainMenu", "Scene loaded: MainMenu",
-                    "MainMenu (stand-in): home screen reached"}));
+                    "MainMenu: home data applied", "MainMenu: home screen reached"}));
     // The detoured first visit does not count as reaching the home screen.
     EXPECT_EQ(first.out.find("home screen reached"), first.out.rfind("home screen reached"))
         << first.out;
-    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
+    // The start's home data, then the home's own.
+    EXPECT_EQ(server->Paths(),
+              (std::vector<std::string>{"regist", "login", "home_data", "home_data"}));
 
     // The account lives in the data folder's preference store: no second registration.
     server->ClearLog();
@@ -97,7 +99,7 @@ TEST_F(StandaloneBootTest, HomeSceneBootsThroughTheStandaloneStartAndReturns) {
     EXPECT_TRUE(
         InOrder(second.out, {"ApiUsecase.SendApi() : login", "ApiUsecase.SendApi() : home_data",
                              "Scene loaded: MainMenu", "home screen reached"}));
-    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"login", "home_data"}));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"login", "home_data", "home_data"}));
     // No identity reaches the log.
     for (const auto& request : server->Requests()) {
         for (const char* field : {"uid", "sid"}) {

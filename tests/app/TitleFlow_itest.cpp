@@ -16,6 +16,7 @@
 #include "engine/Scenes.h"
 #include "engine/ui/UICamera.h"
 #include "masterdata/AssetBundleLoad.h"
+#include "title_home/MainMenu.h"
 #include "title_home/Title.h"
 #include "ui/KeyboardManager.h"
 #include "ui/MenuButton.h"
@@ -166,6 +167,16 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
     ASSERT_TRUE(TapOver("TitleSprite/Button1"));
     ASSERT_TRUE(h.StepUntilSceneLoaded("MainMenu", 60));
     EXPECT_EQ(global->GetDispMenuMode(), Qel::DispMenuMode::Mine);
+    // The home fetches its data once and opens on the mine.
+    ASSERT_TRUE(Await(
+        [] {
+            auto* home = eng::Scenes::ActiveRoot<Qel::MainMenu>();
+            return home && home->GetState() == Qel::MainMenu::Status::Waiting;
+        },
+        "home waiting"));
+    EXPECT_EQ(server->Paths().back(), "home_data");
+    EXPECT_EQ(eng::Scenes::ActiveRoot<Qel::MainMenu>()->GetMenuType(),
+              Qel::MainMenu::MenuType::Mine);
 
     // No log line carries an identity (the local server's user ids are small numbers that
     // any line may hold, so the GUID and the session id stand for them).

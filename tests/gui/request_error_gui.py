@@ -38,7 +38,9 @@ class RequestErrorGui(unittest.TestCase):
         self.data.cleanup()
 
     def test_retry_in_the_error_dialog_reaches_the_home(self):
-        extra = ["--api-url", self.info["api"], "--asset-url", self.info["asset"]]
+        # The development start: it logs in and loads the home data, so the home follows Retry.
+        extra = ["--api-url", self.info["api"], "--asset-url", self.info["asset"],
+                 "--scene", "MainMenu"]
         with GuiSession(CLIENT, extra_args=extra, timeout=90) as gui:
             gui.wait_log("Scene loaded: StandaloneSceneStartup")
             retry = {}

@@ -144,9 +144,11 @@ class Api:
             return self._json_reply(self.envelope(gm.BAD_REQUEST))
         form = dict(pairs)
         # The device id names the account: empty or not an id, it names none.
-        # (A version check comes before any account, with an empty one.)
+        # (A version check and a first start's name check come before any account, with an
+        # empty one.)
         uid = form.get("uid")
-        if uid is not None and not _UID.fullmatch(uid) and not (path == "check_version" and uid == ""):
+        if (uid is not None and not _UID.fullmatch(uid)
+                and not (path in gm.BEFORE_ACCOUNT_KINDS and uid == "")):
             entry["code"] = gm.BAD_REQUEST
             return self._json_reply(self.envelope(gm.BAD_REQUEST))
         if path == "transfer_code_verify" and "uid" not in form:

@@ -3,7 +3,9 @@ box and parties, lands, dungeons, stage start and result, tutorial, names and ac
 transfer. Each handler takes the account (None before login) and the decoded request
 object and returns the payload, or raises ApiError with a result code."""
 import json
+import pathlib
 import random
+import time
 
 from . import clock as clk
 from . import state as st
@@ -22,6 +24,20 @@ CODE_UNKNOWN = "3001"      # transfer code unknown or already used
 CODE_EXPIRED = "3002"
 CODE_PASSWORD = "3003"     # kept for the table; a wrong password answers CODE_UNKNOWN
 
+# Campaign bonuses of the sample data, one treasure look each.
+SAMPLE_SPECIAL_BONUSES = [
+    {"loginBonusSeq": 1, "loginCount": 1, "typeName": "spring", "titleName": "春のキャンペーン",
+     "itemID": 1, "itemKind": 7, "itemName": "ゴールド", "itemNum": 100, "treasureType": 1,
+     "animationType": 1, "isClose": 1},
+    {"loginBonusSeq": 2, "loginCount": 3, "typeName": "anniversary", "titleName": "記念ボーナス",
+     "itemID": 2, "itemKind": 7, "itemName": "ゴールド", "itemNum": 300, "treasureType": 2,
+     "animationType": 2, "isClose": 0},
+]
+# Owned decorations of a new account: the first one set (status 1) on the mine.
+SAMPLE_DECOS = [{"decoId": 1, "status": 1, "createdAt": "2026/04/01 12:00:00"},
+                {"decoId": 2, "status": 0, "createdAt": "2026/04/02 12:00:00"}]
+MINE_MAPS = pathlib.Path(__file__).resolve().parents[3] / "content" / "data" / "Mine"
+
 SESSION_SECONDS = 24 * 3600
 TRANSFER_CODE_SECONDS = 7 * 24 * 3600
 RANKS = {"Z": 0, "D": 1, "C": 2, "B": 3, "A": 4, "S": 5, "SS": 6}
@@ -31,6 +47,8 @@ SESSION_ONLY_KINDS = {"debug_add_item", "debug_delete_user", "debug_set_axe", "d
 # A device taking over an account by code has never logged in, so it has no session yet; a
 # first start checks the new player's name before there is an account.
 SESSIONLESS_KINDS = NO_SESSION_KINDS | {"transfer_code_verify", "ngword_check"}
+# Kinds a device sends before it has any account, so with an empty device id.
+BEFORE_ACCOUNT_KINDS = {"check_version", "ngword_check"}
 
 
 class ApiError(Exception):
@@ -60,6 +78,19 @@ def _name(req, key):
     return value
 
 
+def _special_box_limit():
+    """Treasure cells beside the daily box on the map that has the fewest."""
+    counts = []
+    for path in sorted(MINE_MAPS.glob("Map*.csv")):
+        lines = path.read_text(encoding="utf-8").split("\n")
+        try:
+            height = int(lines[0].split(",")[1])
+        except (IndexError, ValueError):
+            continue
+        counts.append(sum(f.strip() == "3" for line in lines[1:height + 1] for f in line.split(",")))
+    return max(0, min(counts) - 1) if counts else 0
+
+
 def _rank_text(rank):
     text = str(rank or "Z")
     text = text[len("ResultRank_"):] if text.startswith("ResultRank_") else text
@@ -85,9 +116,11 @@ class Game:
         self.asset_url = asset_url
         self.rng = random.Random(0)
         self.capture = "random"  # or "all" / "none": test control pins the capture roll
+        self.special_box_limit = _special_box_limit()
         self.handlers = {
             "check_version": self.check_version, "regist": self.regist, "login": self.login,
             "home_data": self.home_data, "user_info": self.user_info,
+            "loginbonus_get": self.loginbonus_get,
             "box_data": self.box_data, "party_list": self.party_list,
             "party_member_change": self.party_member_change,
             "party_name_set": self.party_name_set, "box_favorite_set": self.box_favorite_set,
@@ -153,21 +186,46 @@ class Game:
     # -- home and profile -------------------------------------------------------------------
 
     def home_data(self, account, req, form):
+        """Answered from the account state; tests set any of its fields through the control
+        endpoint (`POST account` with `state`)."""
         s = account["state"]
+        home = s.get("home", {})
         bonus_days = [{"day": str(d), "itemid": "1", "itemkind": "7", "num": "10",
                        "specialflg": "0"} for d in range(1, 8)]
+        bonus = home.get("loginbonus", {"days": "1", "list": bonus_days})
+        received = home.get("loginBonusReceived", False)
+        specials = home.get("specialloginbonuses", SAMPLE_SPECIAL_BONUSES)
+        decos = home.get("decos", SAMPLE_DECOS)
         return {
             "playerinfo": self.status(account),
-            "loginbonus": {"days": "1", "list": bonus_days},
-            "specialloginbonuses": [], "loginbonusflg": "0", "presentflg": 0, "noticeflg": 0,
+            "loginbonus": bonus,
+            # The mine has one box beside the daily one per special bonus, no more.
+            "specialloginbonuses": specials[:self.special_box_limit],
+            "loginbonusflg": "0" if received else "1", "presentflg": 0, "noticeflg": 0,
             "presentcnt": s["status"]["presentcnt"], "noticecnt": s["status"]["noticecnt"],
-            "bingocnt": "0", "decoUnreadCount": 0, "skinid": "0",
+            "bingocnt": str(home.get("bingocnt", "0")),
+            "decoUnreadCount": int(home.get("decoUnreadCount", 0)), "skinid": "0",
             "monsterlist": {"monsterlist": st.party_monsters(s, s["parties"][0])},
-            "bannerlist": {"bannerlist": []},
+            "bannerlist": {"bannerlist": home.get("banners", [])},
             "itemlist": {"digimmediatecompletiondate": "0", "digrewardplusdate": "0"},
-            "decos": [], "rankingclass": "0", "decovisibleflg": "0", "digexpandlist": [],
-            "monsters": st.monster_responses(s, self.master), "missioncnt": 0,
-            "plusIncreasePercent": 0, "openEventInfos": []}
+            "decos": decos, "rankingclass": str(home.get("rankingclass", "0")),
+            "decovisibleflg": str(home.get("decovisibleflg", "1" if decos else "0")),
+            "digexpandlist": [],
+            "monsters": st.monster_responses(s, self.master),
+            "missioncnt": int(home.get("missioncnt", 0)),
+            "plusIncreasePercent": 0, "openEventInfos": self.open_events()}
+
+    def open_events(self):
+        """The public sample events whose period holds the server clock (Japan time)."""
+        seconds = (self.now() - clk.EPOCH_TICKS) // clk.TICKS_PER_SECOND + 9 * 3600
+        now = time.strftime("%Y/%m/%d %H:%M:%S", time.gmtime(seconds))
+        return [{"eventId": eid, "isClear": 0} for eid, start, end in self.master.events
+                if start <= now <= end]
+
+    def loginbonus_get(self, account, req, form):
+        account["state"].setdefault("home", {})["loginBonusReceived"] = True
+        self.save(account)
+        return {"playerinfo": self.status(account)}
 
     def user_info(self, account, req, form):
         s = account["state"]

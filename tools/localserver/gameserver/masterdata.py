@@ -47,6 +47,7 @@ class MasterData:
         self.monsters = {}   # monsterID -> dict
         self.heroes = {}     # heroID -> dict
         self.player_levels = []   # [(level, expFrom, expTo)]
+        self.events = []          # [(eventId, start, end)] of the public events, "Y/M/D h:m:s"
         self.monster_levels = {}  # (blockType, rarity) -> [(level, expFrom)]
         self._load()
 
@@ -102,6 +103,11 @@ class MasterData:
                                     "encounter": [1, 2], "boss": 3, "cost": 1, "monsterExp": 10,
                                     "godExp": 10, "power": 5, "firstReward": "7_1_5", "bg": 1})
         self.stages.sort(key=lambda s: (s["land"], s["dungeon"], s["stage"]))
+
+        rows = self._rows("event.csv", 8)
+        for r in rows or []:
+            if to_int(r[7]) == 1:
+                self.events.append((to_int(r[0]), r[3].strip(), r[4].strip()))
 
         rows = self._rows("player_level.csv", 5)
         if rows:

@@ -29,6 +29,9 @@ class Strict(ServerTest):
         # A device with no account yet checks the version with an empty id.
         self.assertEqual(self.envelope("check_version", [("uid", ""), ("cipher", "1")])["code"],
                          "0000")
+        # So does a first start's name check, before it registers.
+        self.assertNotEqual(
+            self.envelope("ngword_check", [("uid", ""), ("cipher", "1")])["code"], "9999")
 
     def test_transfer_codes_answer_alike_and_lock_after_five_wrong_passwords(self):
         old = self.logged_in()

@@ -1,0 +1,121 @@
+// The panels and views the home hosts but later work builds: each interface holds exactly
+// the operations the home calls. Their targets sit above this one and register a maker at
+// start-up; a panel without a maker is absent, its buttons stay off and an entry mode
+// naming it opens the mine. Tests register fakes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace eng {
+class GameObject;
+}
+
+namespace Qel {
+
+class MainMenu;
+
+// The monster room's phase kept for its next opening; None (0) is none.
+enum class MaouRoomPhase : int { None = 0 };
+
+struct MaouRoom {
+    // Kept across scenes: the home plays its music only while it is None.
+    static inline MaouRoomPhase m_SMRPTargetPhase = MaouRoomPhase::None;
+};
+
+enum class ShopMenuType : int {
+    None = 0,
+    LevelUp = 2,
+    Recovery = 3,
+    BoxSizeUp = 4,
+    MiningSizeUp = 5,
+    RewardUp = 6,
+    MiningEnd = 7,
+};
+
+class HomePanel {
+public:
+    virtual ~HomePanel() = default;
+    virtual void SetDisp(bool disp) = 0;
+    virtual void SetAlpha(float alpha) = 0;
+    virtual void Process(float elapsedMs) = 0;
+};
+
+class MaouRoomPanel : public HomePanel {
+public:
+    enum class DestinationType : int { Top = 0, Box = 1, PartyEdit = 2 };
+    virtual void SetDestination(DestinationType destination) = 0;
+    // m_bFadeOut: the room was opened by the home's fade.
+    virtual void SetFadeOut(bool fadeOut) = 0;
+    virtual void SetAllMenuButtonDisabled() = 0;
+    virtual void Reposition() = 0;
+    // True once its data is loaded and its destination set.
+    virtual bool IsDownload(float elapsedMs) = 0;
+    virtual bool IsDownloadError() const = 0;
+    virtual void InitializeDownload() = 0;
+    virtual void ClearErrorDialog() = 0;
+};
+
+class ShopPanel : public HomePanel {
+public:
+    virtual void DownloadStart(ShopMenuType page) = 0;
+    virtual bool IsDownload() const = 0;
+    // True when the download queue is empty.
+    virtual bool DownloadProc(float elapsedMs) = 0;
+    virtual bool IsDownloadError() const = 0;
+};
+
+class MenuPanel : public HomePanel {
+public:
+    virtual bool GoToMine() const = 0;
+    virtual bool GoToTitle() const = 0;
+};
+
+class BadgePanel : public HomePanel {
+public:
+    virtual int GetBadgeNum() const = 0;
+    virtual void SetBadgeNum(int num) = 0;
+};
+
+class NewsPanel : public BadgePanel {
+public:
+    virtual void GetURL() = 0;
+};
+
+class PresentPanel : public BadgePanel {
+public:
+    virtual void ShowPresentBox() = 0;
+};
+
+class DecoPanel : public BadgePanel {
+public:
+    virtual void ShowDecoBox() = 0;
+    virtual void SetOpenDetailDisplayDecoId(int decoId) = 0;
+};
+
+class EventInfoView {
+public:
+    virtual ~EventInfoView() = default;
+    virtual void SetData() = 0;
+};
+
+// Makers by panel; each is handed the scene object that hosts the panel and the home.
+struct HomePanelMakers {
+    template <class T>
+    using Maker = std::function<std::unique_ptr<T>(eng::GameObject* host, MainMenu& home)>;
+    Maker<MaouRoomPanel> maouRoom;
+    Maker<ShopPanel> shop;
+    Maker<MenuPanel> menu;
+    Maker<NewsPanel> news;
+    Maker<PresentPanel> present;
+    Maker<DecoPanel> deco;
+    Maker<EventInfoView> eventInfo;
+
+    static HomePanelMakers& Get() {
+        static HomePanelMakers makers;
+        return makers;
+    }
+};
+
+}  // namespace Qel

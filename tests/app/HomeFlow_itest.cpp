@@ -1,0 +1,323 @@
+// The home scene in process against the local game server: reached through the standalone
+// start, its own home data sent once and applied after the mine has loaded; a failed
+// answer keeps it behind the error dialog until Retry; the mine drawn in the hour's look;
+// and, for a player past the tutorial with fake panels, the entry modes and the exits.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "api/view/ApiView.h"
+#include "api/view/ApiViewDialog.h"
+#include "app/ClientFlowFixture.h"
+#include "core/libdef.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/sound/SoundManager.h"
+#include "engine/Scenes.h"
+#include "support/UiProbe.h"
+#include "title_home/MainMenu.h"
+#include "title_home/MineMap.h"
+#include "ui/TutorialManager.h"
+
+namespace {
+
+using Qel::MainMenu;
+using Status = MainMenu::Status;
+using MenuType = MainMenu::MenuType;
+
+// A panel that records what the home asks of it.
+struct FakeRoom final : Qel::MaouRoomPanel {
+    std::vector<std::string>* calls;
+    explicit FakeRoom(std::vector<std::string>* c) : calls(c) {}
+    void SetDisp(bool d) override { calls->push_back(d ? "room shown" : "room hidden"); }
+    void SetAlpha(float) override {}
+    void Process(float) override {}
+    void SetDestination(DestinationType d) override {
+        calls->push_back("destination " + std::to_string(static_cast<int>(d)));
+    }
+    void SetFadeOut(bool) override {}
+    void SetAllMenuButtonDisabled() override {}
+    void Reposition() override {}
+    bool IsDownload(float) override { return !failNext; }
+    bool IsDownloadError() const override { return failNext; }
+    void InitializeDownload() override {
+        failNext = false;
+        calls->push_back("room download");
+    }
+    void ClearErrorDialog() override {}
+    bool failNext = false;
+};
+
+struct FakeDeco final : Qel::DecoPanel {
+    std::vector<int>* opened;
+    explicit FakeDeco(std::vector<int>* o) : opened(o) {}
+    void SetDisp(bool) override {}
+    void SetAlpha(float) override {}
+    void Process(float) override {}
+    int GetBadgeNum() const override { return 0; }
+    void SetBadgeNum(int) override {}
+    void ShowDecoBox() override {}
+    void SetOpenDetailDisplayDecoId(int decoId) override { opened->push_back(decoId); }
+};
+
+class HomeFlowTest : public apptest::ClientFlowFixture {
+protected:
+    void SetUp() override {
+        apptest::ClientFlowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        qeltest::UiProbe::Install();
+        for (const char* name : kStubScenes)
+            eng::Scenes::Register(name,
+                                  {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
+    }
+    void TearDown() override {
+        for (const char* name : kStubScenes) eng::Scenes::Unregister(name);
+        Qel::HomePanelMakers::Get() = {};
+        apptest::ClientFlowFixture::TearDown();
+    }
+    static constexpr const char* kStubScenes[] = {"WorldMapNew", "Dig", "Gacha", "Mission",
+                                                  "Bingo"};
+
+    MainMenu* Root() { return eng::Scenes::ActiveRoot<MainMenu>(); }
+    Status State() { return Root() ? Root()->GetState() : Status::None; }
+    int HomeDataRequests() {
+        auto paths = server->Paths();
+        return static_cast<int>(std::count(paths.begin(), paths.end(), "home_data"));
+    }
+    // Opens the home directly: the standalone start registers and logs in, then the home
+    // loads again and fetches its own data. With tutorialDone the account has finished the
+    // main tutorial before the home asks.
+    ::testing::AssertionResult ReachHome(bool tutorialDone) {
+        // The first visit detours through the standalone start, so it is not reached here.
+        (void)h.LoadScene(MainMenu::kSceneName);
+        if (tutorialDone) {
+            if (auto r = Await([&] { return HomeDataRequests() >= 1; }, "registered"); !r) return r;
+            server->Control("POST", "account", {{"status", {{"maintutorial", "19"}}}});
+        }
+        return Await([&] { return State() == Status::Waiting; }, "home waiting");
+    }
+};
+
+TEST_F(HomeFlowTest, FailedHomeDataWaitsBehindTheDialogAndRetryCompletesIt) {
+    (void)h.LoadScene(MainMenu::kSceneName);  // by way of the standalone start
+    // Once the start's own home data is answered, the home's first one fails.
+    ASSERT_TRUE(Await(
+        [&] {
+            if (HomeDataRequests() < 1) return false;
+            server->Control("POST", "faults",
+                            {{"path", "home_data"}, {"kind", "code"}, {"code", "9999"}});
+            return true;
+        },
+        "start's home data"));
+    auto dialogShown = [] {
+        auto* view = Qel::API::View::ApiView::Instance();
+        return view && view->Dialog() && view->Dialog()->IsShown();
+    };
+    ASSERT_TRUE(Await(dialogShown, "error dialog"));
+    h.Step(30);
+    EXPECT_EQ(State(), Status::Download);
+    EXPECT_EQ(Root()->HomeDataSendCount(), 1);
+
+    Qel::API::View::ApiView::Instance()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+    EXPECT_EQ(server->Paths(),
+              (std::vector<std::string>{"regist", "login", "home_data", "home_data", "home_data"}));
+    // The answer came after the mine had loaded and went in in one frame, once.
+    EXPECT_TRUE(Root()->Mine()->IsInitialize());
+    EXPECT_EQ(h.Log().Count("MainMenu: home data applied"), 1);
+    // A new account is in the tutorial: no footer, no boxes shown.
+    EXPECT_FALSE(Qel::TutorialManager::Instance()->IsEndMainTutorial());
+}
+
+TEST_F(HomeFlowTest, TheMineShowsTheHoursLookAndTheDailyBox) {
+    // 18:13 on the device's clock (22:13 UTC, four hours behind): the dusk blocks and floor.
+    h.Device().utcOffsetSeconds = -4 * 3600;
+    ASSERT_TRUE(ReachHome(/*tutorialDone=*/true));
+    Qel::MinePanelManager* mine = Root()->Mine();
+    const Qel::MineMap& map = mine->GetMineMap();
+    EXPECT_EQ(h.SpriteName("UI Root/Camera/MinePanel/BG"), "004_floor");
+    int blocks = 0;
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x) {
+            eng::GameObject* block = mine->BlockObject(x, y);
+            if (!block || !map.Is(x, y, Qel::GroundType::Block_00)) continue;
+            ++blocks;
+            EXPECT_EQ(qeltest::UiProbe::SpriteName(*block), "Ground_14");
+        }
+    EXPECT_GT(blocks, 0);
+    // Today's bonus is due: the daily box stands closed with its shine on the first
+    // treasure cell, shown now that the tutorial is over; the sample special bonuses take
+    // the next two, closed and open in their own looks.
+    ASSERT_EQ(mine->LoginBonusTreasureIndex(), 0);
+    ASSERT_EQ(map.treasure.size(), 3u);
+    const char* looks[] = {"item_open_00", "item_open_10", "item_open_21"};
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* box = mine->BlockObject(map.treasure[i].x, map.treasure[i].y);
+        ASSERT_NE(box, nullptr) << i;
+        EXPECT_TRUE(box->ActiveInHierarchy()) << i;
+        EXPECT_EQ(qeltest::UiProbe::SpriteName(*box), looks[i]);
+        EXPECT_EQ(box->Find("Effect") != nullptr, i < 2) << "shine on closed boxes only";
+    }
+    EXPECT_EQ(mine->SpecialBoxes().Treasures.size(), 2u);
+    // The set decoration stands on the map's anchor.
+    ASSERT_EQ(mine->DecoObjects().size(), 1u);
+    const Qel::BlockPos anchor = map.decoPos[0];
+    EXPECT_EQ(mine->DecoObjects()[0]->Name(),
+              fmt::format("deco_{:02d}-{:02d}", anchor.y + 1, anchor.x + 1));
+    EXPECT_EQ(mine->BlockCount(), map.CountBreakableBlocks());
+    EXPECT_GT(Root()->GetLastMaouTextId(), 0);
+    EXPECT_NE(Root()->GetLastMaouTextId(), MainMenu::kMaouTalkStart) << "the demon lord talked";
+    EXPECT_EQ(Qel::SoundManager::Instance()->NowBgmName(), Qel::SoundManager::BGM_MAOUROOM);
+}
+
+TEST_F(HomeFlowTest, TouchesDigBlocksInsideTheAreaAndTheDecorationOpensOnALongPress) {
+    std::vector<int> opened;
+    Qel::HomePanelMakers::Get().deco = [&](eng::GameObject*, MainMenu&) {
+        return std::make_unique<FakeDeco>(&opened);
+    };
+    ASSERT_TRUE(ReachHome(true));
+    Qel::MinePanelManager* mine = Root()->Mine();
+    const Qel::MineMap& map = mine->GetMineMap();
+    auto findBlock = [&](bool inside) -> std::optional<Qel::BlockPos> {
+        for (int y = 0; y < map.height; ++y)
+            for (int x = 0; x < map.width; ++x)
+                if (map.Is(x, y, Qel::GroundType::Block_00) &&
+                    map.InBreakableArea(x, y) == inside && mine->BlockObject(x, y) &&
+                    h.ScreenPointOf(*mine->BlockObject(x, y)).x > 40 &&
+                    h.ScreenPointOf(*mine->BlockObject(x, y)).x < 680)
+                    return Qel::BlockPos{x, y};
+        return std::nullopt;
+    };
+    auto point = [&](Qel::BlockPos p) { return h.ScreenPointOf(*mine->BlockObject(p.x, p.y)); };
+    const auto inside = findBlock(true);
+    const auto outside = findBlock(false);
+    ASSERT_TRUE(inside && outside);
+
+    // An outer cell does not break; nor does a touch that ends on another block.
+    h.TapAt(point(*outside));
+    EXPECT_TRUE(map.Is(outside->x, outside->y, Qel::GroundType::Block_00));
+    Qel::BlockPos neighbour{inside->x + 1, inside->y};
+    if (!mine->BlockObject(neighbour.x, neighbour.y)) neighbour = {inside->x - 1, inside->y};
+    ASSERT_NE(mine->BlockObject(neighbour.x, neighbour.y), nullptr);
+    h.DragAt(point(*inside), point(neighbour), 3);
+    h.Step(2);
+    EXPECT_EQ(mine->ClashBlockCount(), 0);
+
+    // A tap digs: the cell frees at once, the block goes when its burst has played.
+    h.TapAt(point(*inside));
+    EXPECT_TRUE(map.Is(inside->x, inside->y, Qel::GroundType::None));
+    EXPECT_EQ(mine->ClashBlockCount(), 1);
+    EXPECT_EQ(mine->PlayingBursts(), 1);
+    ASSERT_NE(mine->BlockObject(inside->x, inside->y), nullptr);
+    ASSERT_TRUE(Await([&] { return mine->BlockObject(inside->x, inside->y) == nullptr; },
+                      "burst ended", 60));
+    EXPECT_EQ(mine->PlayingBursts(), 0);
+
+    // The decoration: released before half a second nothing, held longer its detail once.
+    ASSERT_EQ(mine->DecoObjects().size(), 1u);
+    const eng::Vec2 deco = h.ScreenPointOf(*mine->DecoObjects()[0].Get());
+    h.PressAt(deco, 10);
+    h.Release();
+    h.Step(2);
+    EXPECT_TRUE(opened.empty());
+    h.PressAt(deco, 25);
+    h.Release();
+    EXPECT_EQ(opened, std::vector<int>{1});
+    EXPECT_EQ(Root()->GetNextMenuType(), MenuType::Deco);
+}
+
+TEST_F(HomeFlowTest, DemonLordTalksOnceOfTheRankThenNeverTheSameLineTwice) {
+    (void)h.LoadScene(MainMenu::kSceneName);
+    ASSERT_TRUE(Await([&] { return HomeDataRequests() >= 1; }, "registered"));
+    server->Control("POST", "account",
+                    {{"status", {{"maintutorial", "19"}, {"presentcnt", "2"}, {"noticecnt", "x"}}},
+                     {"state", {{"home", {{"rankingclass", "3"}}}}}});
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+    // The first talk on the mine was the rank talk, with the class's title in it.
+    EXPECT_EQ(Root()->GetLastMaouTextId(), MainMenu::kRankTalk);
+    EXPECT_EQ(Root()->GetRankingClass(), 0);
+    Qel::libdef::g_random.SetSeed(7);
+    std::set<int> seen;
+    int last = Root()->GetLastMaouTextId();
+    for (int i = 0; i < 200; ++i) {
+        bool fix = false;
+        const std::string text = Root()->_GetMaouText(fix);
+        const int id = Root()->GetLastMaouTextId();
+        EXPECT_NE(id, last);
+        EXPECT_TRUE(fix);
+        EXPECT_FALSE(text.empty());
+        seen.insert(id);
+        last = id;
+    }
+    // Free talk, the presents (2) and the due daily bonus; no news (an unparsable count).
+    EXPECT_EQ(seen, (std::set<int>{1122, 1123, 1124, 1130, 1131}));
+}
+
+TEST_F(HomeFlowTest, EntryModesAndExits) {
+    std::vector<std::string> calls;
+    Qel::HomePanelMakers::Get().maouRoom = [&](eng::GameObject*, MainMenu&) {
+        return std::make_unique<FakeRoom>(&calls);
+    };
+    ASSERT_TRUE(ReachHome(true));
+    auto* global = Qel::GlobalVariable::Instance();
+    ASSERT_NE(global, nullptr);
+    // The room's box page opens straight from the entry.
+    global->SetDispMenuMode(Qel::DispMenuMode::MaouRoomBox);
+    ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+    EXPECT_EQ(Root()->GetMenuType(), MenuType::MaouRoom);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "destination 1"), calls.end());
+
+    // Modes naming no panel here open the mine instead of waiting in Loading.
+    for (auto mode : {Qel::DispMenuMode::Gacha, Qel::DispMenuMode::Dig,
+                      static_cast<Qel::DispMenuMode>(42), Qel::DispMenuMode::Shop}) {
+        global->SetDispMenuMode(mode);
+        ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+        ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+        EXPECT_EQ(Root()->GetMenuType(), MenuType::Mine) << static_cast<int>(mode);
+    }
+
+    // A banner outside Waiting and a menu change while the menu is not current do nothing.
+    Root()->ChangeMenu(MenuType::Dig, Qel::ShopMenuType::None);
+    EXPECT_EQ(State(), Status::Waiting);
+    EXPECT_FALSE(Root()->UpdateDecoStatus(1)) << "no decoration panel here";
+
+    // Leaving: the scene by end type; the music stopped for the title and the world map only.
+    const struct {
+        std::function<void(MainMenu&)> leave;
+        const char* scene;
+        bool musicKept;
+    } exits[] = {
+        {[](MainMenu& m) { m.ChangeMenuShopToGacha(); }, "Dig", true},
+        {[](MainMenu& m) { m._ChangeMenu(MenuType::Gacha); }, "Gacha", true},
+        {[](MainMenu& m) { m._ChangeMenu(MenuType::Mission); }, "Mission", true},
+        {[](MainMenu& m) { m._ChangeMenu(MenuType::Bingo); }, "Bingo", true},
+        {[](MainMenu& m) { m.FadeOutDungeon(); }, "WorldMapNew", false},
+        {[](MainMenu& m) { m.BannerTapCallback(MainMenu::BannerTransitionID::EventDungeon); },
+         "WorldMapNew", false},
+    };
+    for (const auto& e : exits) {
+        global->SetDispMenuMode(Qel::DispMenuMode::Mine);
+        global->SetDispDungeonMenuMode(Qel::DispDungeonMenuMode::Event);
+        ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+        ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+        Qel::MaouRoom::m_SMRPTargetPhase = static_cast<Qel::MaouRoomPhase>(5);
+        e.leave(*Root());
+        EXPECT_EQ(State(), Status::FadeOut) << e.scene;
+        ASSERT_TRUE(Await([&] { return eng::Scenes::ActiveName() == e.scene; }, e.scene, 120));
+        auto* sound = Qel::SoundManager::Instance();
+        EXPECT_EQ(sound->HasBgmInstance(), e.musicKept) << e.scene;
+        EXPECT_EQ(Qel::MaouRoom::m_SMRPTargetPhase == Qel::MaouRoomPhase::None, !e.musicKept)
+            << e.scene;
+        if (std::string(e.scene) == "WorldMapNew") {
+            EXPECT_EQ(global->GetDispDungeonMenuMode(), Qel::DispDungeonMenuMode::Top);
+        }
+        Qel::MaouRoom::m_SMRPTargetPhase = Qel::MaouRoomPhase::None;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+"""The home data answered from the account state: the daily bonus due until received, the
+special bonuses capped by the mine's boxes, decorations, counts, banners and open events."""
+import pathlib
+import unittest
+
+from tests.client import GameClient, ServerProcess
+
+
+class HomeDataTest(unittest.TestCase):
+    server = None
+
+    @classmethod
+    def setUpClass(cls):
+        # The sample tables, for their events.
+        cls.server = ServerProcess(masterdata=pathlib.Path(__file__).resolve().parents[3] / "content" / "masterdata")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def setUp(self):
+        self.server.control("clock", {"offset_seconds": 0})
+        self.client = GameClient(self.server)
+        self.reg, _ = self.client.register_and_login()
+
+    def home(self):
+        env, home = self.client.post("home_data", {"zublogin": "0"})
+        self.assertEqual(env["code"], "0000")
+        return home
+
+    def test_new_account_has_the_sample_bonuses_and_a_set_decoration(self):
+        home = self.home()
+        self.assertEqual(home["loginbonusflg"], "1")
+        self.assertEqual(len(home["loginbonus"]["list"]), 7)
+        # Every shipped map has three boxes: the daily one and two special ones.
+        self.assertEqual([b["loginBonusSeq"] for b in home["specialloginbonuses"]], [1, 2])
+        self.assertEqual([d["status"] for d in home["decos"]], [1, 0])
+        self.assertEqual(home["decovisibleflg"], "1")
+        # Received today, the daily bonus is no longer due.
+        env, _ = self.client.post("loginbonus_get", {})
+        self.assertEqual(env["code"], "0000")
+        self.assertEqual(self.home()["loginbonusflg"], "0")
+
+    def test_state_fields_reach_the_answer(self):
+        banner = {"bannerfilename": "banner_01", "bannerversion": "1", "transitionid": "2"}
+        many = [dict(loginBonusSeq=i, isClose=1) for i in range(1, 6)]
+        self.server.control("account", {"user_id": self.reg["uid"], "state": {"home": {
+            "specialloginbonuses": many, "decos": [], "decovisibleflg": "0", "rankingclass": "3",
+            "bingocnt": "4", "missioncnt": 2, "decoUnreadCount": 1, "banners": [banner]}},
+            "status": {"presentcnt": "5", "noticecnt": "x"}})
+        home = self.home()
+        self.assertEqual(len(home["specialloginbonuses"]), 2, "capped by the mine's boxes")
+        self.assertEqual(home["decos"], [])
+        self.assertEqual(home["decovisibleflg"], "0")
+        self.assertEqual((home["rankingclass"], home["bingocnt"], home["missioncnt"]), ("3", "4", 2))
+        self.assertEqual(home["decoUnreadCount"], 1)
+        self.assertEqual(home["bannerlist"]["bannerlist"], [banner])
+        self.assertEqual((home["presentcnt"], home["noticecnt"]), ("5", "x"))
+
+    def test_open_events_follow_the_server_clock(self):
+        self.assertEqual([e["eventId"] for e in self.home()["openEventInfos"]],
+                         [101, 102, 103, 104, 201], "the public events of the sample tables")
+        # Twenty years on, the sample events have ended.
+        self.server.control("clock", {"offset_seconds": 20 * 365 * 24 * 3600})
+        self.client.register_and_login()
+        self.assertEqual(self.home()["openEventInfos"], [])
+
+
+if __name__ == "__main__":
+    unittest.main()
