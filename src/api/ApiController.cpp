@@ -6,6 +6,7 @@
 #include "api/SessionResponses.h"
 #include "core/GlobalVariable.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Scenes.h"
 
 namespace Qel::API::Controller {
@@ -191,3 +192,9 @@ void ApiController::EndLoginApiCallback(Response::ResultBase* responseObj,
 }
 
 }  // namespace Qel::API::Controller
+
+namespace {
+// Part of eng::ResetProcessState: ApiController.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset(
+    "ApiController", [] { Qel::API::Controller::ApiController::ResetForTests(); });
+}  // namespace

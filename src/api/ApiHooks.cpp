@@ -8,6 +8,7 @@
 #include "core/SceneManager.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "engine/ProcessState.h"
 #include "platform/LinkOpener.h"
 
 namespace Qel::API {
@@ -63,3 +64,9 @@ void ApiHooks::InstallCoreHooks() {
 }
 
 }  // namespace Qel::API
+
+namespace {
+// Part of eng::ResetProcessState: ApiHooks.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("ApiHooks", [] { Qel::API::ApiHooks::Reset(); });
+}  // namespace

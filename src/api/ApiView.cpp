@@ -5,6 +5,7 @@
 #include "api/ResultBase.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Layout.h"
+#include "engine/ProcessState.h"
 #include "engine/Properties.h"
 #include "masterdata/MasterCsvErrorCode.h"
 #include "masterdata/MasterCsvManager.h"
@@ -106,3 +107,9 @@ void ApiView::DisplayApiErrorDialogByErrorCode(const std::string& errorCode,
 }
 
 }  // namespace Qel::API::View
+
+namespace {
+// Part of eng::ResetProcessState: ApiView.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("ApiView", [] { Qel::API::View::ApiView::SetErrorCodeSource(nullptr); });
+}  // namespace

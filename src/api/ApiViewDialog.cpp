@@ -78,9 +78,11 @@ void ApiViewDialog::Display(const std::string& errorCode, const std::string& mes
     ParseButtonText(buttonTypeText);
     SetButton();
     SetObjectShown(true);
-    auto& hooks = ApiHooks::Get();
-    if (hooks.setTouchEnable) hooks.setTouchEnable(false);
-    if (hooks.setMenuButtonTouch) hooks.setMenuButtonTouch(false);
+    if (!_touchHold.Held())
+        _touchHold = eng::InputGate::Take(eng::InputGate::kErrorDialog, eng::InputGate::kPolling);
+    if (!_menuHold.Held())
+        _menuHold =
+            eng::InputGate::Take(eng::InputGate::kErrorDialog, eng::InputGate::kMenuButtons);
 }
 
 void ApiViewDialog::ParseButtonText(std::string_view text) {
@@ -178,7 +180,7 @@ void ApiViewDialog::Hide() {
     _isDisplay = false;
     _isHide = true;
     _isDialogFade = true;
-    if (auto& h = ApiHooks::Get().setMenuButtonTouch) h(true);
+    _menuHold.Release();
 }
 
 void ApiViewDialog::ClearCallback() {
@@ -259,7 +261,7 @@ void ApiViewDialog::Update() {
         if (_isHide) {
             _isHide = false;
             SetObjectShown(false);
-            if (auto& h = ApiHooks::Get().setTouchEnable) h(true);
+            _touchHold.Release();
         }
     }
 }

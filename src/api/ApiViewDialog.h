@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/InputGate.h"
 #include "engine/Ref.h"
 
 namespace eng {
@@ -95,6 +96,11 @@ private:
     bool _isInitialized = false;
     bool _isDisplay = false;
     bool _isHide = false;
+    // While shown: the menu buttons' channel until Hide, touch polling until faded out.
+    // The dialog's own holds, so neither its closing twice nor another reason ending
+    // reopens what the other still keeps shut.
+    eng::InputGate::Hold _menuHold;
+    eng::InputGate::Hold _touchHold;
     bool _isDialogFade = false;
     bool _isShown = false;
     float _dialogAlpha = 0.f;

@@ -62,8 +62,23 @@ void RegisterClientComponents() {
     (void)registered;
 }
 
+void InstallLayerHooks() {
+    // Each layer fills what the layers below it reach of it.
+    Domain::DomainHooks::Install();
+    API::ApiHooks::InstallCoreHooks();
+    InstallSharedUiHooks();
+    TutorialManager::InstallHooks();
+    TextureLoadManager::Hooks().unloadBundle = [](const std::string& bundle) {
+        if (auto* bundles = AssetBundleManager::Instance()) bundles->UnloadAsset(bundle, true);
+    };
+}
+
+void SetDataFolder(std::filesystem::path folder) {
+    DataFolder() = std::move(folder);
+}
+
 bool InstallClientServices(const ClientOptions& options) {
-    DataFolder() = options.dataDir;
+    SetDataFolder(options.dataDir);
     RegisterClientComponents();
 
     // Saved settings and the player's ids live in the data folder, durable at each write.
@@ -91,14 +106,7 @@ bool InstallClientServices(const ClientOptions& options) {
         listOk = false;
     }
 
-    // Each layer fills what the layers below it reach of it.
-    Domain::DomainHooks::Install();
-    API::ApiHooks::InstallCoreHooks();
-    InstallSharedUiHooks();
-    TutorialManager::InstallHooks();
-    TextureLoadManager::Hooks().unloadBundle = [](const std::string& bundle) {
-        if (auto* bundles = AssetBundleManager::Instance()) bundles->UnloadAsset(bundle, true);
-    };
+    InstallLayerHooks();
 
     // Analytics records go to a JSON-lines file in the data folder.
     AppLogManager::SetSink(std::make_shared<platform::FileAnalyticsSink>(options.dataDir));

@@ -3,6 +3,8 @@
 // the layers below it) and the settings of the persistent services once they exist.
 #pragma once
 
+#include <filesystem>
+
 #include "app/ClientOptions.h"
 
 namespace Qel::App {
@@ -18,5 +20,11 @@ void ConfigureGlobalServices();
 
 // Every component type the layouts of this client name.
 void RegisterClientComponents();
+
+// The hooks each layer installs for the layers below it (part of InstallClientServices;
+// the screen tests install them after each process reset).
+void InstallLayerHooks();
+// Where ConfigureGlobalServices puts the services' files (set by InstallClientServices).
+void SetDataFolder(std::filesystem::path folder);
 
 }  // namespace Qel::App

@@ -212,7 +212,8 @@ void SendStageStart(const StandaloneBattleStart& start,
                 response->SetStageStartData(PuzzleStartData::EventId, PuzzleStartData::LandNo + 1,
                                             PuzzleStartData::DungeonNo + 1,
                                             PuzzleStartData::StageNo + 1, monsters);
-                SceneManager::LoadScene("Introduction");
+                // The battle's scenes read the start data from the load's argument.
+                SceneManager::LoadScene("Introduction", PuzzleStartData::Current());
             }),
         true);
 }

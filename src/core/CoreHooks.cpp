@@ -1,5 +1,7 @@
 #include "core/CoreHooks.h"
 
+#include "engine/ProcessState.h"
+
 namespace Qel {
 
 CoreHooks& CoreHooks::Get() {
@@ -12,3 +14,9 @@ void CoreHooks::Reset() {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: CoreHooks.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("CoreHooks", [] { Qel::CoreHooks::Reset(); });
+}  // namespace

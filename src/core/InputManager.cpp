@@ -8,6 +8,7 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/InputGate.h"
 #include "engine/Physics2D.h"
 
 namespace {
@@ -46,7 +47,8 @@ void InputManager::Awake() {
 }
 
 bool InputManager::IsEnable() const {
-    return _isTouchEnable && !Qel::CoreHooks::Get().RequestInFlight();
+    return eng::InputGate::IsOpen(eng::InputGate::kPolling) &&
+           !Qel::CoreHooks::Get().RequestInFlight();
 }
 
 void InputManager::SetTouchEnable(bool isEnable) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/InputGate.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/SoftwareKeyboard.h"
@@ -28,11 +29,12 @@ public:
     // Found by type; "InputManager Instance Error" and null when missing.
     static InputManager* Instance();
 
-    // Touch switched on and no request in flight.
+    // The input gate open for polling (this switch on, no request, dialog or fade holding
+    // it) and no request in flight.
     bool IsEnable() const;
     // Switching off also ends the current sequence at once.
     void SetTouchEnable(bool isEnable);
-    bool IsTouchEnableSwitch() const { return _isTouchEnable; }
+    bool IsTouchEnableSwitch() const { return static_cast<bool>(_isTouchEnable); }
     // Takes the camera of "UI Root/Camera" of the current scene.
     void Initialize();
 
@@ -80,7 +82,8 @@ private:
     void StartPinch(float distance);
 
     static inline eng::Ref<InputManager> instance;
-    bool _isTouchEnable = true;
+    // The switch's own hold on the gate's polling; whatever else holds it stays in force.
+    eng::GateSwitch _isTouchEnable{"InputManager switch", eng::InputGate::kPolling};
     eng::Ref<eng::Camera> m_pMainCamera2D;
     eng::Vec3 m_vStartPos;
     eng::Vec3 m_vPos;

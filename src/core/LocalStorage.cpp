@@ -4,6 +4,7 @@
 
 #include "core/DebugLog.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 
 namespace Qel {
 namespace {
@@ -112,3 +113,9 @@ void LocalStorage::DeletePlayerPrefsAll() {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: LocalStorage.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("LocalStorage", [] { Qel::LocalStorage::SetStore(nullptr); });
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/GlobalVariable.h"
 #include "core/ServerClass.h"
+#include "engine/ProcessState.h"
 
 namespace Qel {
 namespace {
@@ -68,3 +69,9 @@ std::string LocalStorageKeys::GetDaruzuveStageClear() {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: the player id source tests replace.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset(
+    "LocalStorageKeys", [] { Qel::LocalStorageKeys::SetPlayerIdSource(nullptr); });
+}  // namespace

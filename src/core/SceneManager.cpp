@@ -3,6 +3,7 @@
 #include "core/AssetBundleManager.h"
 #include "core/EscapeButtonManager.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Scenes.h"
 
 namespace Qel {
@@ -13,11 +14,15 @@ void SceneManager::ResetServices() {
 }
 
 void SceneManager::LoadScene(const std::string& sceneName) {
+    LoadScene(sceneName, eng::SceneArgs{});
+}
+
+void SceneManager::LoadScene(const std::string& sceneName, eng::SceneArgs args) {
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) escape->ResetAll();
     eng::Log::Info("##### シーン遷移：" + _backSceneName + " -> " + sceneName);
     _backSceneName = sceneName;
     if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->CancelRequestAll();
-    eng::Scenes::Load(sceneName, eng::LoadSceneMode::Single);
+    eng::Scenes::Load(sceneName, eng::LoadSceneMode::Single, std::move(args));
 }
 
 void SceneManager::LoadNowScene() {
@@ -26,3 +31,9 @@ void SceneManager::LoadNowScene() {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: SceneManager.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("SceneManager", [] { Qel::SceneManager::ResetForTests(); });
+}  // namespace

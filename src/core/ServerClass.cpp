@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "platform/Url.h"
 
 namespace Qel::Plugins {
@@ -160,3 +161,11 @@ std::string ServerClass::ASSET_SERVER_URL() {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: ServerClass.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("ServerClass", [] {
+    Qel::Plugins::ServerClass::ResetServerList();
+    Qel::OverwriteSeverInfo::Reset();
+});
+}  // namespace

@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Properties.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
@@ -120,36 +121,42 @@ void StandaloneSceneStartupManager::ReadLayout(const eng::Properties& props) {
     props.Read("sceneButtonSpacing", _sceneButtonSpacing);
 }
 
+eng::GameObject* StandaloneSceneStartupManager::MakeGlobalInstance(
+    const std::string& templatePath) {
+    eng::GameObject* made = eng::Instantiate(templatePath);
+    if (eng::GameObject* global = made) {
+        global->SetName(kGlobalInstanceName);
+        eng::DontDestroyOnLoad(global);
+    } else {
+        // The services below are then missing; each step skips what is not there.
+        eng::Log::Error("StandaloneSceneStartup: the global instance template could not be made");
+    }
+    const auto& hooks = StandaloneStartupHooks::Get();
+    Call(hooks.configureServices);
+    Call(hooks.initGlobalData);
+    Call(hooks.initNotificationServices);
+    Call(hooks.initLocalNotifications);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        if (sound->IsInitialize()) sound->Destroy();
+        sound->Initialize();
+    }
+    Call(hooks.initMonsterDef);
+    Call(hooks.initAppLog);
+    if (TouchIconManager* icon = TouchIconManager::Instance()) icon->Initialize();
+    if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Initialize();
+    if (PuzzleTextResource* text = PuzzleTextResource::Instance()) text->Read();
+    if (GlobalVariable* global = GlobalVariable::Instance()) {
+        global->LoadSystemData();
+        global->SetSystemDataParam();
+    }
+    return made;
+}
+
 void StandaloneSceneStartupManager::Awake() {
     AppConfig::Initialize();
     if (!eng::GameObject::FindByName(kGlobalInstanceName)) {
         isLoading = true;
-        if (eng::GameObject* global = eng::Instantiate(_globalInstanceTemplate)) {
-            global->SetName(kGlobalInstanceName);
-            eng::DontDestroyOnLoad(global);
-        } else {
-            // The services below are then missing; each step skips what is not there.
-            eng::Log::Error(
-                "StandaloneSceneStartup: the global instance template could not be made");
-        }
-        const auto& hooks = StandaloneStartupHooks::Get();
-        Call(hooks.configureServices);
-        Call(hooks.initGlobalData);
-        Call(hooks.initNotificationServices);
-        Call(hooks.initLocalNotifications);
-        if (SoundManager* sound = SoundManager::Instance()) {
-            if (sound->IsInitialize()) sound->Destroy();
-            sound->Initialize();
-        }
-        Call(hooks.initMonsterDef);
-        Call(hooks.initAppLog);
-        if (TouchIconManager* icon = TouchIconManager::Instance()) icon->Initialize();
-        if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Initialize();
-        if (PuzzleTextResource* text = PuzzleTextResource::Instance()) text->Read();
-        if (GlobalVariable* global = GlobalVariable::Instance()) {
-            global->LoadSystemData();
-            global->SetSystemDataParam();
-        }
+        MakeGlobalInstance(_globalInstanceTemplate);
     }
     if (auto* canvas = _sceneButtonCanvasObj.Get()) canvas->SetActive(false);
 }
@@ -264,3 +271,11 @@ void StandaloneSceneStartupManager::LoadScene(const std::string& sceneName) {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: StandaloneSceneStartup.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("StandaloneSceneStartup", [] {
+    Qel::StandaloneStartupHooks::Reset();
+    Qel::StandaloneSceneStartupManager::ResetForTests();
+});
+}  // namespace

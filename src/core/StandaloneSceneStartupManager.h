@@ -87,6 +87,12 @@ public:
     // scene is about to be left).
     static bool StartStandalone();
 
+    // Makes the persistent services from the template (named "GlobalInstance", kept across
+    // scene loads) and starts them as a launch does: settings read, sound, atlases, texts.
+    // Null (logged) when the template cannot be made; the steps skip missing services.
+    static eng::GameObject* MakeGlobalInstance(
+        const std::string& templatePath = kGlobalInstanceTemplate);
+
     static bool IsLoading() { return isLoading; }
     static const std::string& GetSceneName() { return SceneName; }
     static void ResetForTests();

@@ -7,6 +7,7 @@
 
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 
 namespace Qel {
 namespace {
@@ -206,3 +207,9 @@ std::optional<DateTimeOffset> TimeUtility::GetNextMonthlyDateTimeOffset(
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: TimeUtility.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("TimeUtility", [] { Qel::TimeUtility::Reset(); });
+}  // namespace

@@ -61,6 +61,7 @@ struct PendingLoad {
     std::string name;
     SceneDefinition definition;
     LoadSceneMode mode = LoadSceneMode::Single;
+    SceneArgs args;
 };
 
 struct HookEntry {
@@ -161,6 +162,7 @@ struct Access {
     static void SetOwner(Component& c, GameObject* o) { c.owner_ = o; }
     static std::unique_ptr<Scene> NewScene(std::string name, bool persistent);
     static void SetDefinition(Scene& s, SceneDefinition d) { s.definition_ = std::move(d); }
+    static void SetArgs(Scene& s, SceneArgs a) { s.args_ = std::move(a); }
     static void SetSceneRoot(Scene& s, GameObject* o, std::string type) {
         s.rootObject_ = o;
         s.rootType_ = std::move(type);

@@ -50,18 +50,20 @@ std::vector<std::string> Scenes::RegisteredNames() {
 
 void Scenes::ClearRegistry() { Registry().clear(); }
 
-bool Scenes::Load(std::string_view name, LoadSceneMode mode) {
+bool Scenes::Load(std::string_view name, LoadSceneMode mode, SceneArgs args) {
     auto it = Registry().find(name);
     if (it == Registry().end()) {
         Log::Error(fmt::format("Scene '{}' is not registered and cannot be loaded", name));
         return false;
     }
-    LoadDefinition(std::string(name), it->second, mode);
+    LoadDefinition(std::string(name), it->second, mode, std::move(args));
     return true;
 }
 
-void Scenes::LoadDefinition(std::string name, SceneDefinition definition, LoadSceneMode mode) {
+void Scenes::LoadDefinition(std::string name, SceneDefinition definition, LoadSceneMode mode,
+                            SceneArgs args) {
     PendingLoad load;
+    load.args = std::move(args);
     load.name = std::move(name);
     load.definition = std::move(definition);
     load.mode = mode;
@@ -71,7 +73,7 @@ void Scenes::LoadDefinition(std::string name, SceneDefinition definition, LoadSc
 void Scenes::ReloadActive() {
     Scene* active = Active();
     if (!active) return;
-    LoadDefinition(active->Name(), active->definition_, LoadSceneMode::Single);
+    LoadDefinition(active->Name(), active->definition_, LoadSceneMode::Single, active->args_);
 }
 
 void Scenes::Unload(std::string_view name) {
@@ -139,6 +141,7 @@ void LoadOne(EngineState& s, PendingLoad& load) {
     auto fresh = Access::NewScene(load.name, false);
     Scene* scene = fresh.get();
     Access::SetDefinition(*scene, load.definition);
+    Access::SetArgs(*scene, std::move(load.args));
     s.scenes.push_back(std::move(fresh));
     Scene* previous = s.active;
     s.active = scene;

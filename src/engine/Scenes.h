@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/SceneArgs.h"
+
 namespace eng {
 
 namespace internal {
@@ -36,6 +38,9 @@ public:
     const std::vector<GameObject*>& Roots() const { return roots_; }
     // The component the layout names as the scene's root, or null.
     Component* RootComponent() const;
+    // What the load that made it carried (empty when it carried nothing); set before any of
+    // its objects wake, and kept when the scene is reloaded.
+    const SceneArgs& Args() const { return args_; }
 
 private:
     friend class Engine;
@@ -51,6 +56,7 @@ private:
     GameObject* rootObject_ = nullptr;
     std::string rootType_;
     SceneDefinition definition_;  // what ReloadActive loads again
+    SceneArgs args_;
 };
 
 class Scenes {
@@ -66,10 +72,11 @@ public:
 
     // Queues a load for the end of the current frame; called between frames, it happens at
     // the end of the next one. False, and an error logged, when the name is not registered.
-    static bool Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static bool Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single,
+                     SceneArgs args = {});
     // Queues a load of a definition that is not in the registry (the start-up fallback).
     static void LoadDefinition(std::string name, SceneDefinition definition,
-                               LoadSceneMode mode = LoadSceneMode::Single);
+                               LoadSceneMode mode = LoadSceneMode::Single, SceneArgs args = {});
     static void ReloadActive();
     // Queues the removal of an additively loaded scene and its objects.
     static void Unload(std::string_view name);
@@ -85,6 +92,12 @@ public:
     static T* ActiveRoot() {
         Scene* s = Active();
         return s ? dynamic_cast<T*>(s->RootComponent()) : nullptr;
+    }
+    // The active scene's argument when it is a T, else null.
+    template <class T>
+    static const T* ActiveArgs() {
+        Scene* s = Active();
+        return s ? s->Args().Get<T>() : nullptr;
     }
 };
 

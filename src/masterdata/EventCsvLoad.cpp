@@ -4,6 +4,7 @@
 
 #include "core/AssetBundleManager.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "masterdata/AssetBundleLoad.h"
 #include "masterdata/MasterCsvManager.h"
 
@@ -149,3 +150,9 @@ eng::Routine EventCsvLoad::LoadCsvDetails() {
 }
 
 }  // namespace Qel::Domain::Core
+
+namespace {
+// Part of eng::ResetProcessState: EventCsvLoad.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("EventCsvLoad", [] { Qel::Domain::Core::EventCsvLoad::Reset(); });
+}  // namespace

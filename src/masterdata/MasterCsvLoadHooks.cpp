@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/ProcessState.h"
+
 namespace Qel::Data::Master::Csv {
 
 namespace {
@@ -29,3 +31,11 @@ void MasterCsvLoadHooks::NotifyMonsterLevelTableLoaded(const MasterCsvMonsterLev
 }
 
 }  // namespace Qel::Data::Master::Csv
+
+namespace {
+// Part of eng::ResetProcessState: MasterCsvLoadHooks.
+[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("MasterCsvLoadHooks", [] {
+    Qel::Data::Master::Csv::MasterCsvLoadHooks::SetHeroTableLoaded(nullptr);
+    Qel::Data::Master::Csv::MasterCsvLoadHooks::SetMonsterLevelTableLoaded(nullptr);
+});
+}  // namespace

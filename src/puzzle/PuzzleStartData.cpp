@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/ProcessState.h"
+#include "engine/Scenes.h"
+
 namespace Qel {
 
 void PuzzleStartData::SetPuzzleStartData(int landId, int dungeonId, int stageId, int eventId,
@@ -29,4 +32,34 @@ void PuzzleStartData::ResetForTests() {
     s_iUsePickNum = s_HiScore = s_difficulty = 0;
 }
 
+PuzzleStartArgs PuzzleStartData::Current() {
+    return {LandNo,        DungeonNo,   StageNo,       EventId,   s_dataKind,  s_dailyId,
+            s_dungeonName, s_stageName, s_iUsePickNum, s_HiScore, s_difficulty};
+}
+
+void PuzzleStartData::Apply(const PuzzleStartArgs& args) {
+    LandNo = args.LandNo;
+    DungeonNo = args.DungeonNo;
+    StageNo = args.StageNo;
+    EventId = args.EventId;
+    s_dataKind = args.dataKind;
+    s_dailyId = args.dailyId;
+    s_dungeonName = args.dungeonName;
+    s_stageName = args.stageName;
+    s_iUsePickNum = args.usePickNum;
+    s_HiScore = args.hiScore;
+    s_difficulty = args.difficulty;
+}
+
+PuzzleStartArgs PuzzleStartData::FromActiveScene() {
+    if (const auto* args = eng::Scenes::ActiveArgs<PuzzleStartArgs>()) Apply(*args);
+    return Current();
+}
+
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: PuzzleStartData.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("PuzzleStartData", [] { Qel::PuzzleStartData::ResetForTests(); });
+}  // namespace

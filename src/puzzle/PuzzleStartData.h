@@ -1,11 +1,30 @@
-// The next battle's start data, kept class-wide until the puzzle scene reads them. The
-// scenes that lead into a battle fill them; the puzzle scene's root task inherits this
-// holder, so both name the same fields (PuzzleTask::LandNo, PuzzleTask::SetPuzzleStartData).
+// The next battle's start data. A scene that leads into a battle hands them over as the
+// load's argument (SceneManager::LoadScene("Puzzle", PuzzleStartData::Current())); the
+// class-wide fields stay as the facade the battle's classes read (PuzzleTask inherits this
+// holder: PuzzleTask::LandNo, PuzzleTask::SetPuzzleStartData), refreshed from the argument
+// by FromActiveScene when the puzzle scene's root wakes.
 #pragma once
 
 #include <string>
 
 namespace Qel {
+
+// The start data as one value, counted as the class-wide fields are (land, dungeon and
+// stage from 0).
+struct PuzzleStartArgs {
+    int LandNo = 0;
+    int DungeonNo = 0;
+    int StageNo = 0;
+    int EventId = 0;
+    std::string dataKind;
+    std::string dailyId;
+    std::string dungeonName;
+    std::string stageName;
+    int usePickNum = 0;
+    int hiScore = 0;
+    int difficulty = 0;
+    bool operator==(const PuzzleStartArgs&) const = default;
+};
 
 struct PuzzleStartData {
     // Land, dungeon and stage are held counted from 0; the stage-start answer adds 1 back.
@@ -27,6 +46,13 @@ struct PuzzleStartData {
                                    std::string dungeonName, std::string stageName, int pickaxeNum,
                                    int hiscore);
     static void ResetForTests();
+
+    // The class-wide fields as one value, and back.
+    static PuzzleStartArgs Current();
+    static void Apply(const PuzzleStartArgs& args);
+    // The active scene's argument when it carries start data (the fields are set from it),
+    // else the fields as they stand.
+    static PuzzleStartArgs FromActiveScene();
 };
 
 }  // namespace Qel

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Properties.h"
 #include "engine/Time.h"
 #include "engine/ui/EventListener.h"
@@ -138,7 +139,9 @@ void MenuButton::Init(bool isEntryEscapeButton, Callback callback) {
     // The back key asks whether menu buttons may be touched through the core's hook.
     auto& hooks = CoreHooks::Get();
     if (!hooks.isMenuButtonTouchEnabled)
-        hooks.isMenuButtonTouchEnabled = [] { return isStaticEnableTouch; };
+        hooks.isMenuButtonTouchEnabled = [] {
+            return eng::InputGate::IsOpen(eng::InputGate::kMenuButtons);
+        };
 
     _Init();
 }
@@ -388,11 +391,12 @@ void MenuButton::PaintWindow(const std::string& spriteName, Color32 color) {
 void MenuButton::ApplyTouchSwitch() {
     // Only the switch's changes act: holding every button off remembers each one's own
     // setting, and letting go restores exactly that. Between changes the screen decides.
-    if (!isStaticEnableTouch && !_isHeldBySwitch) {
+    const bool open = eng::InputGate::IsOpen(eng::InputGate::kMenuButtons);
+    if (!open && !_isHeldBySwitch) {
         _isBeforeEnableTouch = IsEnableTouch();
         SetColliderAndMask(false);
         _isHeldBySwitch = true;
-    } else if (isStaticEnableTouch && _isHeldBySwitch) {
+    } else if (open && _isHeldBySwitch) {
         _isHeldBySwitch = false;
         SetColliderAndMask(_isBeforeEnableTouch);
     }
@@ -529,3 +533,9 @@ void BadgeClass::SetNum(int num) {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: MenuButton.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("MenuButton", [] { Qel::MenuButton::isStaticEnableTouch = true; });
+}  // namespace

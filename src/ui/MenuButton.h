@@ -10,6 +10,7 @@
 
 #include "core/CoreHooks.h"
 #include "engine/Component.h"
+#include "engine/InputGate.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/Color.h"
@@ -37,7 +38,9 @@ public:
 
     // Every menu button at once: screens turn it off to block all of them. Buttons follow
     // its changes (off, then on again); a screen's own touch setting is never overridden.
-    static inline bool isStaticEnableTouch = true;
+    // A facade over its own hold on the gate's menu-button channel.
+    static inline eng::GateSwitch isStaticEnableTouch{"MenuButton switch",
+                                                      eng::InputGate::kMenuButtons};
 
     MenuButton();
     MenuButton(const MenuButton& other);

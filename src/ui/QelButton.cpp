@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Properties.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/LayoutValues.h"
@@ -119,3 +120,9 @@ void QelButton::Update() {
 }
 
 }  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: QelButton.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("QelButton", [] { Qel::QelButton::isStaticEnable = true; });
+}  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/InputGate.h"
 #include "engine/Ref.h"
 #include "engine/ui/Color.h"
 #include "ui/ButtonState.h"
@@ -23,9 +24,12 @@ public:
     using Callback = std::function<void()>;
 
     // The switch of every such button; nothing turns it off today.
-    static inline bool isStaticEnable = true;
+    // A facade over its own hold on the gate's game-button channel.
+    static inline eng::GateSwitch isStaticEnable{"QelButton switch", eng::InputGate::kQelButtons};
 
-    bool IsEnable() const { return isStaticEnable && _isEnable; }
+    bool IsEnable() const {
+        return eng::InputGate::IsOpen(eng::InputGate::kQelButtons) && _isEnable;
+    }
     // Once; later calls do nothing. The first frame calls it.
     void Initialize();
     void SetEnable(bool isEnable);

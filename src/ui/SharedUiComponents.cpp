@@ -3,14 +3,15 @@
 #include "api/ApiHooks.h"
 #include "core/CoreHooks.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/InputGate.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/ItemImageView.h"
 #include "ui/LevelUpDialog.h"
+#include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/MonsterStarView.h"
 #include "ui/PassiveSkillIconPanel.h"
-#include "ui/MenuButton.h"
 #include "ui/PuzzleButton.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/QelButton.h"
@@ -50,7 +51,9 @@ void RegisterSharedUiComponents() {
 void InstallSharedUiHooks() {
     auto& hooks = CoreHooks::Get();
     hooks.displaySnackBar = UI::SnackBar::DisplaySnackBar;
-    hooks.isMenuButtonTouchEnabled = [] { return MenuButton::isStaticEnableTouch; };
+    hooks.isMenuButtonTouchEnabled = [] {
+        return eng::InputGate::IsOpen(eng::InputGate::kMenuButtons);
+    };
     // The error dialog blocks every menu button while it is up.
     API::ApiHooks::Get().setMenuButtonTouch = [](bool enable) {
         MenuButton::isStaticEnableTouch = enable;

@@ -1,6 +1,7 @@
 // The error dialog: buttons from the flag row and the settle rules, the message per code,
 // fades that keep the buttons dead, touch switched off while shown, and what each button does.
 #include "ApiTestSupport.h"
+#include "engine/InputGate.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -89,8 +90,9 @@ TEST_F(ApiViewTest, FadesKeepButtonsDeadAndTouchOff) {
     view_->DisplayApiErrorDialogByErrorCode(
         "0001", [&] { ++retries; }, nullptr, nullptr);
     auto& d = Dialog();
-    EXPECT_EQ(hooks_.touch, std::vector<bool>{false});
-    EXPECT_EQ(hooks_.menuTouch, std::vector<bool>{false});
+    using eng::InputGate;
+    EXPECT_FALSE(InputGate::IsOpen(InputGate::kPolling));
+    EXPECT_FALSE(InputGate::IsOpen(InputGate::kMenuButtons));
     for (int frame = 1; frame <= 5; ++frame) {
         d.OnButtonRetry();  // dead while fading in
         h_.Step();
@@ -104,13 +106,13 @@ TEST_F(ApiViewTest, FadesKeepButtonsDeadAndTouchOff) {
     EXPECT_EQ(retries, 1);
     const float expected[] = {0.7f, 0.4f, 0.1f, 0.f};
     for (float a : expected) {
-        EXPECT_FALSE(hooks_.TouchOn());
+        EXPECT_FALSE(InputGate::IsOpen(InputGate::kPolling));
+        EXPECT_TRUE(InputGate::IsOpen(InputGate::kMenuButtons));  // released by the hide
         h_.Step();
         EXPECT_NEAR(d.Alpha(), a, 1e-4);
     }
     EXPECT_FALSE(d.IsShown());
-    EXPECT_TRUE(hooks_.TouchOn());
-    EXPECT_EQ(hooks_.menuTouch.back(), true);
+    EXPECT_TRUE(InputGate::IsOpen());
 }
 
 TEST_F(ApiViewTest, EachButtonsEffect) {

@@ -7,6 +7,7 @@
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/Layout.h"
+#include "engine/ProcessState.h"
 #include "engine/Random.h"
 #include "engine/SoftwareKeyboard.h"
 #include "engine/ui/UiComponents.h"
@@ -35,7 +36,8 @@ std::string LastLines(const eng::LogCapture& log, size_t n) {
 }  // namespace
 
 EngineHarness::EngineHarness() {
-    eng::Engine::Reset();
+    // Every fixture starts from the same process: a forgotten reset cannot leak into it.
+    eng::ResetProcessState();
     eng::Layouts::ClearCache();
     eng::Random::Seed(eng::Random::kDefaultSeed);
     // Every scene test can read widgets and build layouts that use them.
@@ -47,11 +49,17 @@ EngineHarness::EngineHarness() {
 void EngineHarness::AddSetupHook(std::function<void()> hook) { SetupHooks().push_back(std::move(hook)); }
 
 EngineHarness::~EngineHarness() {
-    eng::Engine::Reset();
+    eng::ResetProcessState();
 }
 
 ::testing::AssertionResult EngineHarness::LoadScene(std::string_view name, int maxFrames) {
-    if (!eng::Scenes::Load(name)) return ::testing::AssertionFailure() << "scene '" << name << "' is not registered";
+    return LoadScene(name, {}, maxFrames);
+}
+
+::testing::AssertionResult EngineHarness::LoadScene(std::string_view name, eng::SceneArgs args,
+                                                    int maxFrames) {
+    if (!eng::Scenes::Load(name, eng::LoadSceneMode::Single, std::move(args)))
+        return ::testing::AssertionFailure() << "scene '" << name << "' is not registered";
     auto loaded = StepUntilSceneLoaded(name, maxFrames);
     if (loaded) Step(1);  // the scene's components start
     return loaded;

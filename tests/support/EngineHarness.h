@@ -35,6 +35,9 @@ public:
     // --- Building ---
     // Loads a registered scene and steps until it is active (bounded).
     ::testing::AssertionResult LoadScene(std::string_view name, int maxFrames = 5);
+    // The same, carrying an argument the scene's root reads (eng::Scenes::ActiveArgs<T>()).
+    ::testing::AssertionResult LoadScene(std::string_view name, eng::SceneArgs args,
+                                         int maxFrames = 5);
     // Loads a scene made from a layout resource path, or from code, under the given name.
     ::testing::AssertionResult LoadLayoutScene(std::string_view layoutPath,
                                                std::string sceneName = "TestScene");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Resources.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Font.h"
@@ -141,3 +142,9 @@ void Assets::Reset() {
 }
 
 }  // namespace eng
+
+namespace {
+// Part of eng::ResetProcessState: Assets.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("Assets", [] { eng::Assets::Reset(); });
+}  // namespace

@@ -7,6 +7,8 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/InputGate.h"
+#include "engine/ProcessState.h"
 #include "engine/Properties.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
@@ -14,9 +16,9 @@
 namespace eng::ui {
 
 namespace {
-bool& TouchSwitch() {
-    static bool enabled = true;
-    return enabled;
+GateSwitch& TouchSwitch() {
+    static GateSwitch* touch = new GateSwitch("UICamera switch", InputGate::kEvents);
+    return *touch;
 }
 Ref<GameObject>& SelectedObject() {
     static Ref<GameObject> selected;
@@ -47,7 +49,7 @@ void UICamera::SetTouchEnabled(bool enabled) {
     TouchSwitch() = enabled;
 }
 bool UICamera::TouchEnabled() {
-    return TouchSwitch();
+    return static_cast<bool>(TouchSwitch());
 }
 GameObject* UICamera::Selected() {
     return SelectedObject().Get();
@@ -186,7 +188,8 @@ void UICamera::Ended(Press& p, Vec2 pos, bool canceled) {
 
 void UICamera::Update() {
     ++frame_;
-    if (!TouchSwitch()) {
+    // Any hold on events (a request, a fade, the global switch) cancels what is pressed.
+    if (!InputGate::IsOpen(InputGate::kEvents)) {
         for (Press& p : presses_) Ended(p, p.last, true);
         presses_.clear();
         return;
@@ -228,3 +231,9 @@ void UICamera::ReadLayout(const Properties& props) {
 }
 
 }  // namespace eng::ui
+
+namespace {
+// Part of eng::ResetProcessState: UICamera.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("UICamera", [] { eng::ui::UICamera::SetTouchEnabled(true); });
+}  // namespace

@@ -45,7 +45,8 @@ public:
     int longPressFrames = 30;   // 1 s at the fixed step
     int doubleClickFrames = 9;  // 0.3 s between clicks
 
-    // The global switch: while off no touch reaches any widget.
+    // The global switch, a facade over its own hold on eng::InputGate: while off no touch
+    // reaches any widget. Touches also stop while any other hold shuts the gate's events.
     static void SetTouchEnabled(bool enabled);
     static bool TouchEnabled();
     // The object currently selected (last clicked), if any.

@@ -1,0 +1,122 @@
+#include "support/ScreenHarness.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "api/NetworkManager.h"
+#include "app/ClientServices.h"
+#include "app/SceneCatalog.h"
+#include "core/LocalStorage.h"
+#include "core/ServerClass.h"
+#include "core/StandaloneSceneStartupManager.h"
+#include "engine/ProcessState.h"
+#include "engine/Resources.h"
+#include "masterdata/AssetBundleLoad.h"
+#include "masterdata/MasterCsvCatalog.h"
+#include "platform/PreferenceStore.h"
+
+namespace qeltest {
+
+namespace {
+std::filesystem::path FreshFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = "qel_screen_" + std::to_string(::getpid());
+    if (info) name += std::string("_") + info->test_suite_name() + "_" + info->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+}  // namespace
+
+ScreenHarness::ScreenHarness() : ScreenHarness(Options{}) {}
+
+ScreenHarness::ScreenHarness(Options options) : dir_(FreshFolder()) {
+    // EngineHarness has reset the process; what a launch installs comes back here.
+    EXPECT_TRUE(peer_.Ok()) << "the scripted server did not start";
+    Qel::App::RegisterClientComponents();
+    Qel::App::RegisterClientScenes();
+    Qel::App::SetDataFolder(dir_);
+    Qel::App::InstallLayerHooks();
+    Qel::LocalStorage::SetStore(platform::PreferenceStore::Open(dir_ / "preferences.sqlite"));
+    Qel::Plugins::ServerClass::SetServerList(apitest::TestServers(peer_.Base()));
+    if (options.masterTables) {
+        const std::string failures =
+            LoadSampleTables(Qel::Data::Master::Csv::MasterCsvManager::Instance());
+        EXPECT_EQ(failures, "") << "sample master tables";
+    }
+    if (options.globalInstance) {
+        EXPECT_NE(Qel::StandaloneSceneStartupManager::MakeGlobalInstance(), nullptr);
+        Qel::App::ConfigureGlobalServices();
+        Step();  // the services start
+    }
+}
+
+ScreenHarness::~ScreenHarness() {
+    // Objects first (their requests and callbacks go), then the folder they wrote to.
+    eng::ResetProcessState();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+std::string ScreenHarness::LoadSampleTables(Qel::Data::Master::Csv::MasterCsvManager& manager) {
+    std::string failures;
+#define QEL_SCREEN_SAMPLE_TABLE(cls, loader, file, ...)                                  \
+    if (auto text = eng::Resources::ReadText("masterdata/" + std::string(file))) {       \
+        if (!manager.loader(*text)) failures += std::string(file) + ": does not load\n"; \
+    } else {                                                                             \
+        failures += std::string(file) + ": missing\n";                                   \
+    }
+    QEL_MASTER_CSV_TABLES(QEL_SCREEN_SAMPLE_TABLE)
+#undef QEL_SCREEN_SAMPLE_TABLE
+    return failures;
+}
+
+const Qel::Data::Master::Csv::MasterCsvManager& ScreenHarness::Tables() const {
+    return Qel::Data::Master::Csv::MasterCsvManager::Instance();
+}
+
+eng::GameObject* ScreenHarness::GlobalInstance() const {
+    return eng::GameObject::FindByName(Qel::StandaloneSceneStartupManager::kGlobalInstanceName);
+}
+
+std::string ScreenHarness::PathOf(Kind kind) {
+    auto name = Qel::API::Controller::ApiName::GetName(kind);
+    EXPECT_TRUE(name.has_value()) << "no request kind " << static_cast<int>(kind);
+    return name ? std::string(*name) : std::string();
+}
+
+void ScreenHarness::Answer(Kind kind, const std::string& payloadJson, const std::string& code) {
+    peer_.Queue(PathOf(kind), apitest::Envelope(code, payloadJson));
+}
+
+void ScreenHarness::AnswerCode(Kind kind, const std::string& code) {
+    peer_.Queue(PathOf(kind), apitest::Envelope(code));
+}
+
+std::optional<apitest::Seen> ScreenHarness::LastSent(Kind kind) {
+    const std::string path = PathOf(kind);
+    auto seen = peer_.SeenRequests();
+    for (auto it = seen.rbegin(); it != seen.rend(); ++it)
+        if (it->path == path) return *it;
+    return std::nullopt;
+}
+
+::testing::AssertionResult ScreenHarness::StepUntilAnswered(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (!Qel::API::NetworkManager::IsConnecting()) {
+            Step();  // the answer's callback runs on the frame after the transfer ends
+            if (!Qel::API::NetworkManager::IsConnecting()) return ::testing::AssertionSuccess();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Step();
+    }
+    return ::testing::AssertionFailure()
+           << "a request was still in flight after " << maxFrames << " frames";
+}
+
+}  // namespace qeltest
