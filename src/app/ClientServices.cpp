@@ -18,6 +18,7 @@
 #include "core/SoundManager.h"
 #include "core/StandaloneSceneStartupManager.h"
 #include "core/TextureLoadManager.h"
+#include "debug/BattleDebugTools.h"
 #include "domain/DomainHooks.h"
 #include "domain/MonsterDef.h"
 #include "engine/ComponentRegistry.h"
@@ -28,6 +29,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/PushToken.h"
 #include "platform/ServerList.h"
+#include "puzzle/scene/BattleComponents.h"
 #include "ui/SharedUiComponents.h"
 #include "ui/TutorialManager.h"
 
@@ -45,6 +47,7 @@ void RegisterClientComponents() {
         using eng::ComponentRegistry;
         eng::ui::RegisterUiComponents();
         RegisterSharedUiComponents();
+        Puzzle::RegisterBattleComponents();
         // Services whose own files do not register them (the layouts of the global
         // instance name them).
         ComponentRegistry::Register<GlobalVariable>("GlobalVariable");
@@ -68,6 +71,9 @@ void InstallLayerHooks() {
     API::ApiHooks::InstallCoreHooks();
     InstallSharedUiHooks();
     TutorialManager::InstallHooks();
+#ifdef QEL_DEBUG_TOOLS
+    Debug::InstallBattleDebugMenu();
+#endif
     TextureLoadManager::Hooks().unloadBundle = [](const std::string& bundle) {
         if (auto* bundles = AssetBundleManager::Instance()) bundles->UnloadAsset(bundle, true);
     };

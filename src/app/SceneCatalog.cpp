@@ -1,9 +1,12 @@
 #include "app/SceneCatalog.h"
 
 #include "api/ApiKind.h"
+#include "app/StandInBattleScenes.h"
 #include "app/StandInMainMenu.h"
+#include "battle/controller/BattleDebugMenu.h"
 #include "core/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
+#include "puzzle/scene/PuzzleTask.h"
 
 namespace Qel::App {
 
@@ -27,13 +30,29 @@ void RegisterClientScenes() {
         return true;
     }();
     (void)kindsListed;
+    // The battle's debug list and the pause panel's debug button, when this build has them.
+    static const bool debugListed = [] {
+        AddExposedLister([] {
+            std::vector<std::pair<std::string, std::string>> items;
+            if (Battle::BattleDebugMenu::IsInstalled()) {
+                items.emplace_back("option", "debug.battle-menu");
+                items.emplace_back("option", "debug.pause-button");
+            }
+            return items;
+        });
+        return true;
+    }();
+    (void)debugListed;
     // A camera and nothing else: shows the loop, input and quitting before any game scene.
     eng::Scenes::Register(kEmptyScene, {.layout = kEmptyScene, .build = {}, .debugOnly = true});
     // The development start every game scene detours through when it is opened directly.
     eng::Scenes::Register(StandaloneSceneStartupManager::kSceneName,
                           {.layout = StandaloneSceneStartupManager::kSceneName});
+    // Every battle: the scene root reads its start data from the load's argument.
+    eng::Scenes::Register(Puzzle::PuzzleTask::kSceneName, {.layout = Puzzle::PuzzleTask::kSceneName});
     // Last, so that a real home scene registered above wins.
     StandInMainMenu::RegisterIfMissing();
+    StandInBattleScene::RegisterIfMissing();
 }
 
 void AddExposedLister(ExposedLister lister) {
