@@ -28,8 +28,10 @@
 #include "platform/GameServices.h"
 #include "platform/PreferenceStore.h"
 #include "platform/PushToken.h"
+#include "platform/Reachability.h"
 #include "platform/ServerList.h"
 #include "puzzle/scene/BattleComponents.h"
+#include "title_home/TitleHomeComponents.h"
 #include "ui/SharedUiComponents.h"
 #include "ui/TutorialManager.h"
 
@@ -48,6 +50,7 @@ void RegisterClientComponents() {
         eng::ui::RegisterUiComponents();
         RegisterSharedUiComponents();
         Puzzle::RegisterBattleComponents();
+        RegisterTitleHomeComponents();
         // Services whose own files do not register them (the layouts of the global
         // instance name them).
         ComponentRegistry::Register<GlobalVariable>("GlobalVariable");
@@ -111,6 +114,9 @@ bool InstallClientServices(const ClientOptions& options) {
         eng::Log::Error("server list: " + list.error());
         listOk = false;
     }
+
+    // One reachability for every screen that asks (tests install a fixed one after this).
+    platform::InstallReachability(std::make_shared<platform::DesktopReachability>());
 
     InstallLayerHooks();
 

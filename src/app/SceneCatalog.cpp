@@ -7,6 +7,7 @@
 #include "core/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
 #include "puzzle/scene/PuzzleTask.h"
+#include "title_home/Title.h"
 
 namespace Qel::App {
 
@@ -50,6 +51,8 @@ void RegisterClientScenes() {
                           {.layout = StandaloneSceneStartupManager::kSceneName});
     // Every battle: the scene root reads its start data from the load's argument.
     eng::Scenes::Register(Puzzle::PuzzleTask::kSceneName, {.layout = Puzzle::PuzzleTask::kSceneName});
+    // The entry of the client.
+    eng::Scenes::Register(Title::kSceneName, {.layout = Title::kSceneName});
     // Last, so that a real home scene registered above wins.
     StandInMainMenu::RegisterIfMissing();
     StandInBattleScene::RegisterIfMissing();

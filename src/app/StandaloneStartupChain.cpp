@@ -19,14 +19,12 @@
 #include "api/packing/JsonMapper.h"
 #include "app/ClientServices.h"
 #include "core/AppLogManager.h"
-#include "core/DebugLog.h"
 #include "core/GameSaveData.h"
 #include "core/GlobalVariable.h"
 #include "core/LocalNotificationManager.h"
 #include "core/SceneManager.h"
 #include "core/SocialManager.h"
 #include "core/StandaloneSceneStartupManager.h"
-#include "core/TimeUtility.h"
 #include "domain/EventEntity.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterDef.h"
@@ -38,6 +36,7 @@
 #include "masterdata/MasterCsvManager.h"
 #include "platform/SecureRandom.h"
 #include "puzzle/PuzzleStartData.h"
+#include "title_home/TitleAccount.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel::App {
@@ -115,21 +114,7 @@ void SendHomeData(std::function<void()> done) {
 }
 
 void OnLogin(const LoginResponse& response, const std::function<void()>& done) {
-    GlobalVariable* global = GlobalVariable::Instance();
-    if (!global) return;
-    global->SetPlayerUID(response.uid.value_or(""));
-    global->SetServerSID(response.sid);
-    global->SetServerPID(response.pid.value_or(""));
-    // A login without a readable server time would leave the game clock at zero.
-    if (!global->SetServerTime(response.time.value_or(""))) return;
-    global->SaveSystemData();
-    if (AppLogManager* appLog = AppLogManager::Instance()) appLog->SendHardwareProfile();
-    DebugLog::Log("response.time = " + response.time.value_or(""));
-    DebugLog::Log("response.freezeTime = " + response.freezeTime.value_or(""));
-    DebugLog::Log(fmt::format("response.offsetSec = {}", response.offsetSec));
-    TimeUtility::SetBaseTime(global->ServerTime());
-    TimeUtility::SetTimeFreeze(response.freezeTime.value_or(""));
-    TimeUtility::SetTimeOffset(response.offsetSec);
+    if (!TitleAccount::ApplyLogin(response)) return;
     eng::Log::Info("StandaloneSceneStartup: logged in");
     SendHomeData(done);
 }
@@ -159,11 +144,8 @@ void RegisterThenLogin(std::function<void()> done) {
     ApiController::SendApi(
         ApiKind::No::Regist, fresh, JsonMapper::ToJson(request),
         ApiController::Typed<RegistResponse>([fresh, done](RegistResponse* response) {
-            GlobalVariable* global = GlobalVariable::Instance();
-            if (!response || !global) return;
-            global->SetPlayerGUID(fresh);
-            global->SetPlayerUID(response->uid.value_or(""));
-            global->SaveSystemData();
+            if (!response) return;
+            TitleAccount::ApplyRegist(fresh, *response);
             SendLogin(done);
         }),
         true);
@@ -175,7 +157,7 @@ void LoginAndLoadHomeData(std::function<void()> done) {
         eng::Log::Error("StandaloneSceneStartup: no GlobalVariable; cannot log in");
         return;
     }
-    if (global->GetPlayerGUID().empty())
+    if (TitleAccount::IsFirstStart())
         RegisterThenLogin(std::move(done));
     else
         SendLogin(std::move(done));

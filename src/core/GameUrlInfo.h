@@ -1,5 +1,6 @@
 // The web links that screens open (terms, privacy, support, official pages), by kind. The
-// addresses are this build's configuration; all are https.
+// addresses are this build's table, unless the server entry in force names its own pages
+// (one without a scheme is a page under the API base in force).
 #pragma once
 
 #include <string>

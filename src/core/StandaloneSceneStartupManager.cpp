@@ -121,16 +121,19 @@ void StandaloneSceneStartupManager::ReadLayout(const eng::Properties& props) {
     props.Read("sceneButtonSpacing", _sceneButtonSpacing);
 }
 
-eng::GameObject* StandaloneSceneStartupManager::MakeGlobalInstance(
-    const std::string& templatePath) {
-    eng::GameObject* made = eng::Instantiate(templatePath);
-    if (eng::GameObject* global = made) {
+bool StandaloneSceneStartupManager::CreateGlobalInstance(const std::string& templatePath) {
+    if (eng::GameObject::FindByName(kGlobalInstanceName)) return false;
+    if (eng::GameObject* global = eng::Instantiate(templatePath)) {
         global->SetName(kGlobalInstanceName);
         eng::DontDestroyOnLoad(global);
-    } else {
-        // The services below are then missing; each step skips what is not there.
-        eng::Log::Error("StandaloneSceneStartup: the global instance template could not be made");
+        return true;
     }
+    // The services below are then missing; each step skips what is not there.
+    eng::Log::Error("the global instance template could not be made: " + templatePath);
+    return false;
+}
+
+void StandaloneSceneStartupManager::InitializeServices() {
     const auto& hooks = StandaloneStartupHooks::Get();
     Call(hooks.configureServices);
     Call(hooks.initGlobalData);
@@ -143,13 +146,23 @@ eng::GameObject* StandaloneSceneStartupManager::MakeGlobalInstance(
     Call(hooks.initMonsterDef);
     Call(hooks.initAppLog);
     if (TouchIconManager* icon = TouchIconManager::Instance()) icon->Initialize();
-    if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Initialize();
-    if (PuzzleTextResource* text = PuzzleTextResource::Instance()) text->Read();
+}
+
+void StandaloneSceneStartupManager::LoadSettings() {
     if (GlobalVariable* global = GlobalVariable::Instance()) {
         global->LoadSystemData();
         global->SetSystemDataParam();
     }
-    return made;
+}
+
+eng::GameObject* StandaloneSceneStartupManager::MakeGlobalInstance(
+    const std::string& templatePath) {
+    CreateGlobalInstance(templatePath);
+    InitializeServices();
+    if (AtlasManager* atlas = AtlasManager::Instance()) atlas->Initialize();
+    if (PuzzleTextResource* text = PuzzleTextResource::Instance()) text->Read();
+    LoadSettings();
+    return eng::GameObject::FindByName(kGlobalInstanceName);
 }
 
 void StandaloneSceneStartupManager::Awake() {

@@ -87,9 +87,15 @@ public:
     // scene is about to be left).
     static bool StartStandalone();
 
-    // Makes the persistent services from the template (named "GlobalInstance", kept across
-    // scene loads) and starts them as a launch does: settings read, sound, atlases, texts.
-    // Null (logged) when the template cannot be made; the steps skip missing services.
+    // The one making of the persistent services, shared with the title: "GlobalInstance"
+    // from its template when it does not exist yet (true when this call made it).
+    static bool CreateGlobalInstance(const std::string& templatePath = kGlobalInstanceTemplate);
+    // The services' start-up, in the title's order; the steps above the core are hooks.
+    static void InitializeServices();
+    // The saved settings read again and applied (volumes and the rest).
+    static void LoadSettings();
+    // All three as a launch runs them, with the atlases and texts between: the services'
+    // object (null, logged, when the template cannot be made).
     static eng::GameObject* MakeGlobalInstance(
         const std::string& templatePath = kGlobalInstanceTemplate);
 

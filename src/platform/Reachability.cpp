@@ -16,4 +16,21 @@ NetworkReachability DesktopReachability::Current() const {
     return up ? NetworkReachability::ViaLocalArea : NetworkReachability::NotReachable;
 }
 
+namespace {
+std::shared_ptr<const Reachability>& Installed() {
+    static std::shared_ptr<const Reachability> installed;
+    return installed;
+}
+}  // namespace
+
+const Reachability& ProcessReachability() {
+    static const DesktopReachability desktop;
+    const auto& installed = Installed();
+    return installed ? *installed : desktop;
+}
+
+void InstallReachability(std::shared_ptr<const Reachability> reachability) {
+    Installed() = std::move(reachability);
+}
+
 }  // namespace platform

@@ -3,6 +3,8 @@
 // answers ViaLocalArea; with none up it is NotReachable.
 #pragma once
 
+#include <memory>
+
 namespace platform {
 
 enum class NetworkReachability { NotReachable, ViaCarrier, ViaLocalArea };
@@ -24,5 +26,10 @@ public:
     NetworkReachability Current() const override { return value; }
     NetworkReachability value;
 };
+
+// The one reachability of the process, read by every screen that asks: the desktop's until
+// the client services or a test install another (nullptr restores the desktop's).
+const Reachability& ProcessReachability();
+void InstallReachability(std::shared_ptr<const Reachability> reachability);
 
 }  // namespace platform

@@ -263,7 +263,7 @@ std::string DialogBoxManager::TextNum(int id, const std::string& num) const {
 
 bool DialogBoxManager::IsReachable() const {
     if (isReachable_) return isReachable_();
-    return platform::DesktopReachability().Current() != platform::NetworkReachability::NotReachable;
+    return platform::ProcessReachability().Current() != platform::NetworkReachability::NotReachable;
 }
 
 void DialogBoxManager::InitErrorMessage(const std::optional<std::string>& errorID, int num,

@@ -19,6 +19,7 @@
 #include "ui/SimpleStatusView.h"
 #include "ui/SnackBar.h"
 #include "ui/TutorialUiComponents.h"
+#include "ui/WebPageView.h"
 
 namespace Qel {
 
@@ -34,6 +35,7 @@ void RegisterSharedUiComponents() {
     ComponentRegistry::Register<UI::SnackBar::SnackBar>("SnackBar");
     ComponentRegistry::Register<UI::SnackBar::SnackBarController>("SnackBarController");
     ComponentRegistry::Register<DialogBoxManager>("DialogBoxManager");
+    ComponentRegistry::Register<WebPageView>("WebPageView");
     ComponentRegistry::Register<DialogBase>("DialogBase");
     ComponentRegistry::Register<MenuInfoManager>("MenuInfoManager");
     ComponentRegistry::Register<MonsterStarView>("MonsterStarView");

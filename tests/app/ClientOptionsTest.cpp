@@ -10,10 +10,27 @@ namespace {
 using Qel::App::ParseClientOptions;
 
 TEST(ClientOptions, ParsesEveryFlagInBothForms) {
-    auto r = ParseClientOptions({"--headless", "--frames", "30", "--screenshot=out.png", "--scene", "Title",
-                                 "--seed=7", "--data-dir", "/tmp/d", "--content-dir", "c", "--generated-dir", "g",
-                                 "--server", "local", "--api-url", "https://127.0.0.1:1/", "--asset-url=http://a/",
-                                 "--ca-file", "ca.pem", "--list-exposed"});
+    auto r = ParseClientOptions({"--headless",
+                                 "--frames",
+                                 "30",
+                                 "--screenshot=out.png",
+                                 "--scene",
+                                 "Title",
+                                 "--seed=7",
+                                 "--data-dir",
+                                 "/tmp/d",
+                                 "--content-dir",
+                                 "c",
+                                 "--generated-dir",
+                                 "g",
+                                 "--server",
+                                 "local",
+                                 "--api-url",
+                                 "https://127.0.0.1:1/",
+                                 "--asset-url=http://a/",
+                                 "--ca-file",
+                                 "ca.pem",
+                                 "--list-exposed"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);

@@ -35,8 +35,8 @@ TEST(ClientRun, HeadlessThirtyFramesExitsCleanly) {
     ClientResult r = RunClient("--headless --frames 30 --seed 1 --data-dir '" + data +
                                "' --screenshot '" + shot + "'");
     EXPECT_EQ(r.code, 0) << r.out;
-    // Without the title scene the home scene opens, which detours through the standalone start.
-    EXPECT_NE(r.out.find("Scene loaded: StandaloneSceneStartup"), std::string::npos) << r.out;
+    // The title opens first.
+    EXPECT_NE(r.out.find("Scene loaded: Title"), std::string::npos) << r.out;
     FILE* f = std::fopen(shot.c_str(), "rb");
     ASSERT_NE(f, nullptr) << "no screenshot written\n" << r.out;
     unsigned char magic[4] = {};
@@ -55,6 +55,7 @@ TEST(ClientRun, ListExposedAndBadFlags) {
     EXPECT_EQ(r.out.find("scene EmptyScene"), std::string::npos) << r.out;
 #endif
     EXPECT_NE(r.out.find("scene StandaloneSceneStartup\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("scene Title\n"), std::string::npos) << r.out;
     ClientResult bad = RunClient("--frames nine");
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.out.find("usage:"), std::string::npos);

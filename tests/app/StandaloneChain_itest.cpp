@@ -15,6 +15,7 @@
 #include "api/ApiController.h"
 #include "api/ApiView.h"
 #include "api/LocalGameServer.h"
+#include "app/ClientFlowFixture.h"
 #include "app/ClientOptions.h"
 #include "app/ClientServices.h"
 #include "app/SceneCatalog.h"
@@ -33,56 +34,21 @@ namespace {
 
 using Qel::StandaloneSceneStartupManager;
 
-class StandaloneChainTest : public ::testing::Test {
+class StandaloneChainTest : public apptest::ClientFlowFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        // CTest runs each case in its own process, in parallel: each gets its own folders.
-        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "standalone-chain" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(root);
-        // The bundles of this build tree, so the download does not depend on another build.
-        server = std::make_unique<apitest::LocalGameServer>(
-            root / "server", /*https=*/false,
-            std::filesystem::path(QEL_TEST_BINARY_DIR) / "generated-content/bundles");
-        ASSERT_TRUE(server->Ok()) << "the local server did not start";
-        Qel::App::ClientOptions options;
-        options.headless = true;
-        options.dataDir = root / "client";
-        options.apiUrl = server->Api();
-        options.assetUrl = server->Api().substr(0, server->Api().rfind("/api/")) + "/asset/";
-        std::filesystem::create_directories(options.dataDir);
-        ASSERT_TRUE(Qel::App::InstallClientServices(options));
-        Qel::App::InstallStandaloneStartupHooks();
-        Qel::App::RegisterClientScenes();
+        apptest::ClientFlowFixture::SetUp();
+        if (HasFatalFailure()) return;
         // Stand-ins for the battle's and the event's scenes: they only need to be reached.
         for (const char* name : {"Introduction", "Event"})
             eng::Scenes::Register(name,
                                   {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
-        StandaloneSceneStartupManager::ResetForTests();
-        Qel::PuzzleStartData::ResetForTests();
     }
     void TearDown() override {
         for (const char* name : {"Introduction", "Event"}) eng::Scenes::Unregister(name);
-        StandaloneSceneStartupManager::ResetForTests();
-        Qel::PuzzleStartData::ResetForTests();
-        Qel::API::Controller::ApiController::ResetForTests();
-        Qel::StandaloneStartupHooks::Reset();
-        Qel::GlobalVariable::GetHooks().pushToken = {};
-        Qel::LocalStorage::SetStore(nullptr);
-        Qel::Plugins::ServerClass::ResetServerList();
+        apptest::ClientFlowFixture::TearDown();
     }
 
-    // Headless frames outrun the server's answers (and the transport gives up after a
-    // number of frames), so these steps leave the server a few milliseconds per frame.
-    ::testing::AssertionResult Await(const std::function<bool()>& pred, std::string_view what) {
-        return h.StepUntil(
-            [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(4));
-                return pred();
-            },
-            1500, what);
-    }
     bool SceneListShown() { return h.IsActive("UI Root/SceneButtonCanvas/MainMenu"); }
     // Direct start to its scene list (the chain ran to its end).
     ::testing::AssertionResult StartToSceneList() {
@@ -92,10 +58,6 @@ protected:
     StandaloneSceneStartupManager* Manager() {
         return eng::Scenes::ActiveRoot<StandaloneSceneStartupManager>();
     }
-
-    qeltest::EngineHarness h;
-    std::filesystem::path root;
-    std::unique_ptr<apitest::LocalGameServer> server;
 };
 
 TEST_F(StandaloneChainTest, FailedHomeDataHaltsTheStartUntilRetry) {

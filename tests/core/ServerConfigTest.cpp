@@ -111,12 +111,31 @@ TEST(Identification, VersionAndLinks) {
     EXPECT_EQ(Qel::Identification::GetVersionStringLong(), "1.0.4.29");
     EXPECT_EQ(Qel::GameUrlInfo::GetTitle(Qel::GameUrlKind::HomePage), "公式サイト");
     EXPECT_EQ(Qel::GameUrlInfo::GetTitle(Qel::GameUrlKind::Support), "サポート");
+    // Every link is https, or a page of the game server in force (the local entry's terms).
     for (int k = 1; k <= 10; ++k) {
-        EXPECT_TRUE(
-            Qel::GameUrlInfo::GetUrl(static_cast<Qel::GameUrlKind>(k)).starts_with("https://"))
-            << k;
+        const std::string url = Qel::GameUrlInfo::GetUrl(static_cast<Qel::GameUrlKind>(k));
+        EXPECT_TRUE(url.starts_with("https://") || url.starts_with(Qel::ServerClass::SERVER_URL()))
+            << k << " " << url;
     }
     EXPECT_EQ(Qel::GameUrlInfo::GetUrl(static_cast<Qel::GameUrlKind>(11)), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ServerConfig, TheLocalEntrysTermsArePagesOfTheApiBaseInForce) {
+    auto list = platform::ServerList::LoadDefault();
+    ASSERT_TRUE(list.ok()) << list.error();
+    ASSERT_EQ(list->Selected().name, "local");
+    Qel::Plugins::ServerClass::SetServerList(std::move(list).value());
+    EXPECT_EQ(Qel::GameUrlInfo::GetUrl(Qel::GameUrlKind::TermsOfUse),
+              "http://127.0.0.1:8642/api/page/terms");
+    // Entries that name no page keep the table's.
+    EXPECT_EQ(Qel::GameUrlInfo::GetUrl(Qel::GameUrlKind::Support), "https://support.qel.invalid/");
+    ASSERT_TRUE(Qel::OverwriteSeverInfo::SetServerUrl("http://127.0.0.1:9100/api/"));
+    EXPECT_EQ(Qel::GameUrlInfo::GetUrl(Qel::GameUrlKind::TermsOfUse),
+              "http://127.0.0.1:9100/api/page/terms");
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ RANKS = {"Z": 0, "D": 1, "C": 2, "B": 3, "A": 4, "S": 5, "SS": 6}
 NO_SESSION_KINDS = {"check_version", "regist", "login"}
 # The debug menu posts these itself with the ids it holds; the session alone names the account.
 SESSION_ONLY_KINDS = {"debug_add_item", "debug_delete_user", "debug_set_axe", "debug_set_power"}
-# A device taking over an account by code has never logged in, so it has no session yet.
-SESSIONLESS_KINDS = NO_SESSION_KINDS | {"transfer_code_verify"}
+# A device taking over an account by code has never logged in, so it has no session yet; a
+# first start checks the new player's name before there is an account.
+SESSIONLESS_KINDS = NO_SESSION_KINDS | {"transfer_code_verify", "ngword_check"}
 
 
 class ApiError(Exception):
@@ -113,8 +114,11 @@ class Game:
         # A re-sent registration (after a time-out) finds its account instead of failing.
         acc = self.store.account_by_guid(guid)
         if acc is None:
-            acc = self.store.create_account(
-                guid, st.new_state(self.master, str(_field(req, "sName") or ""), self.now()))
+            state = st.new_state(self.master, str(_field(req, "sName") or ""), self.now())
+            # New accounts are asked for a review, on the server's own store page.
+            state["showStoreReview"] = 1
+            state["storeUrl"] = self.api_url + "page/store"
+            acc = self.store.create_account(guid, state)
         return {"registnum": "1", "uid": str(acc["user_id"])}
 
     def login(self, account, req, form):
@@ -129,7 +133,8 @@ class Game:
                 "offsetSec": int(s.get("offsetSec", 0)), "forcenotice": 0, "from": "", "to": "",
                 "title": "", "message": "",
                 "tutorialMainProgress": to_int(s["status"]["maintutorial"]),
-                "showStoreReview": 0, "androidStoreUrl": "", "iOSStoreUrl": ""}
+                "showStoreReview": int(s.get("showStoreReview", 0)),
+                "androidStoreUrl": s.get("storeUrl", ""), "iOSStoreUrl": s.get("storeUrl", "")}
 
     # -- home and profile -------------------------------------------------------------------
 

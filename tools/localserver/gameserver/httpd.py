@@ -13,6 +13,9 @@ import urllib.parse
 API_PREFIX = "/api/"
 ASSET_PREFIX = "/asset/"
 CONTROL_PREFIX = "/control/"
+# Small HTML pages under the API base (the terms page, the store page): page/<name>.
+PAGE_PREFIX = API_PREFIX + "page/"
+PAGES_DIR = pathlib.Path(__file__).resolve().parent.parent / "pages"
 MAX_BODY = 32 * 1024 * 1024
 CONNECTION_TIMEOUT = 120
 
@@ -106,6 +109,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path, query = self._split()
         if path.startswith(ASSET_PREFIX):
             self._asset(path[len(ASSET_PREFIX):], query, head)
+        elif path.startswith(PAGE_PREFIX):
+            self._page(path[len(PAGE_PREFIX):], head)
         elif path.startswith(CONTROL_PREFIX) and not head:
             self._control("GET", path[len(CONTROL_PREFIX):], b"", query)
         else:
@@ -138,6 +143,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if file is None:
             return self._send(404, b"", "text/plain", head)
         self._send(200, file.read_bytes(), "application/octet-stream", head)
+
+    def _page(self, name, head):
+        # One plain name, no folders: a page address never reaches another file.
+        if not name or not all(c.isalnum() or c in "_-" for c in name):
+            return self._send(404, b"", "text/plain", head)
+        file = PAGES_DIR / (name + ".html")
+        if not file.is_file():
+            return self._send(404, b"", "text/plain", head)
+        self._send(200, file.read_bytes(), "text/html; charset=utf-8", head)
 
     def _control(self, method, name, body, query):
         if self.server.control is None or self.client_address[0] != "127.0.0.1":

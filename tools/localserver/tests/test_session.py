@@ -2,6 +2,7 @@
 import json
 import time
 import unittest
+import urllib.parse
 
 from gameserver import clock as clk
 from tests.client import GameClient, ServerProcess
@@ -108,6 +109,34 @@ class Session(ServerTest):
         self.assertEqual(info["subtutorial"][-4:], "1000")  # sub-tutorial 3, from the right
         c.post("tutorial_skip")
         self.assertEqual(c.register_and_login()[1]["tutorialMainProgress"], 19)
+
+
+    def test_new_accounts_are_asked_for_a_review_on_the_servers_store_page(self):
+        _, login = self.logged_in().register_and_login()
+        self.assertEqual(login["showStoreReview"], 1)
+        api = self.server.fields["api"]
+        self.assertEqual(login["androidStoreUrl"], api + "page/store")
+        self.assertEqual(login["iOSStoreUrl"], api + "page/store")
+        status, body = self.server.raw("GET", urllib.parse.urlsplit(api).path + "page/store")
+        self.assertEqual(status, 200)
+        self.assertIn("<html", body.decode("utf-8"))
+
+
+    def test_a_first_start_checks_its_name_before_it_has_an_account(self):
+        # A fresh client: its GUID has no account and it holds no session id.
+        env, _ = GameClient(self.server).post("ngword_check", {"sName": "44G+44GK"})
+        self.assertEqual(env["code"], "0000")
+
+
+class Pages(ServerTest):
+    def test_pages_under_the_api_base(self):
+        base = urllib.parse.urlsplit(self.server.fields["api"]).path
+        status, body = self.server.raw("GET", base + "page/terms")
+        self.assertEqual(status, 200)
+        self.assertIn("利用規約", body.decode("utf-8"))
+        for name in ("nosuchpage", "..%2Fanswers%2Flogin", "../answers/login", "", "terms.html"):
+            with self.subTest(name=name):
+                self.assertEqual(self.server.raw("GET", base + "page/" + name)[0], 404)
 
 
 class Transfer(ServerTest):

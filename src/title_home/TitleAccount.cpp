@@ -1,0 +1,115 @@
+#include "title_home/TitleAccount.h"
+
+#include "api/packing/PayloadCipher.h"
+#include "core/AppLogManager.h"
+#include "core/ConvertClass.h"
+#include "core/GlobalVariable.h"
+#include "core/LocalStorage.h"
+#include "core/LocalStorageKeys.h"
+#include "core/ServerClass.h"
+#include "core/TextureLoadManager.h"
+#include "core/TimeUtility.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "masterdata/MasterCsvEvent.h"
+#include "masterdata/MasterCsvManager.h"
+#include "ui/KeyboardManager.h"
+#include "ui/TutorialManager.h"
+
+namespace Qel::TitleAccount {
+
+NameJudge JudgeName(std::string_view name) {
+    const int length = KeyboardManager::Utf16Length(name);
+    if (length == 0) return NameJudge::Empty;
+    return length <= kNameMaxLength ? NameJudge::Accepted : NameJudge::TooLong;
+}
+
+bool IsFirstStart(PlayerSystemData::GuidState guid, std::string_view settingsUserId,
+                  std::string_view storedUserId) {
+    if (guid == PlayerSystemData::GuidState::Undecipherable) return false;
+    return guid == PlayerSystemData::GuidState::None || settingsUserId.empty() ||
+           storedUserId.empty();
+}
+
+bool IsFirstStart() {
+    GlobalVariable* global = GlobalVariable::Instance();
+    if (!global || !global->GetSystemData()) return true;
+    const auto state = global->GetSystemData()->GetGUIDState();
+    const std::string stored =
+        LocalStorage::Store().GetText(LocalStorageKeys::GetUIDKey()).value_or("");
+    return IsFirstStart(state, global->GetPlayerUID(), stored);
+}
+
+int32_t TitleSeed(const CivilTime& local) {
+    const int32_t seed = local.second * local.millisecond;
+    if (seed != 0) return seed;
+    return local.day * (local.hour + 1);
+}
+
+CivilTime LocalNow() {
+    const int64_t now = eng::Device().UtcNowMillis();
+    return DateTimeOffset::FromUnixMillis(now, eng::Device().LocalUtcOffsetSeconds(now))
+        .WallClock();
+}
+
+void ApplyRegist(const std::string& guid, const API::Response::RegistResponse& response) {
+    GlobalVariable* global = GlobalVariable::Instance();
+    if (!global) return;
+    const std::string uid = response.uid.value_or("");
+    global->SetPlayerGUID(guid);
+    global->SetPlayerUID(uid);
+    // Its only reader asks whether it is empty, so the id is kept enciphered, like the one
+    // in the settings, rather than in clear.
+    if (auto enciphered = PayloadCipher::EncryptEncode(Plugins::ServerClass::GetCipherKey(), uid))
+        LocalStorage::SetPlayerPrefs(LocalStorageKeys::GetUIDKey(), *enciphered);
+    else
+        eng::Log::Error("the user id could not be enciphered; it is not stored");
+    // Saved now: a client ended before its first login would otherwise register again and
+    // lose this account.
+    global->SaveSystemData();
+}
+
+bool ApplyLogin(const API::Response::LoginResponse& response) {
+    GlobalVariable* global = GlobalVariable::Instance();
+    if (!global) return false;
+    // A login without a readable server time would leave the game clock at zero.
+    if (!global->SetServerTime(response.time.value_or(""))) {
+        eng::Log::Error("login: the server time cannot be read");
+        return false;
+    }
+    global->SetPlayerUID(response.uid.value_or(""));
+    global->SetServerSID(response.sid);
+    global->SetServerPID(response.pid.value_or(""));
+    if (PlayerSystemData* data = global->GetSystemData()) {
+        data->SetShowStoreReview(response.showStoreReview);
+        data->SetAndroidStoreUrl(response.androidStoreUrl.value_or(""));
+        data->SetIOSStoreUrl(response.iOSStoreUrl.value_or(""));
+    }
+    global->SaveSystemData();
+
+    TimeUtility::SetBaseTime(global->ServerTime());
+    TimeUtility::SetTimeFreeze(response.freezeTime.value_or(""));
+    TimeUtility::SetTimeOffset(static_cast<double>(response.offsetSec));
+
+    if (TutorialManager* tutorial = TutorialManager::Instance()) {
+        const auto state = static_cast<MainTutorialState>(response.tutorialMainProgress);
+        if (tutorial->GetMainState() != state) tutorial->SetMainState(state);
+    }
+    if (AppLogManager* appLog = AppLogManager::Instance()) appLog->SendHardwareProfile();
+    Data::Master::Csv::RemoveTimeOutEvents(Data::Master::Csv::MasterCsvManager::Instance());
+    return true;
+}
+
+void ApplyCheckVersion(const API::Response::CheckVersionResponse& response) {
+    OverwriteSeverInfo::SetServerUrl(response.GetServerUrl());
+    OverwriteSeverInfo::SetAssetServerUrl(response.GetAssetServerUrl());
+    TextureLoadManager::HeroTextureVer =
+        ConvertClass::TryParseInt(response.heroTexture.value_or(""));
+    TextureLoadManager::MonsterTextureVer =
+        ConvertClass::TryParseInt(response.monsterTexture.value_or(""));
+    TextureLoadManager::SkillMonsterTextureVer =
+        ConvertClass::TryParseInt(response.skillMonsterTex.value_or(""));
+    TextureLoadManager::CsvVer = ConvertClass::TryParseInt(response.csv.value_or(""));
+}
+
+}  // namespace Qel::TitleAccount

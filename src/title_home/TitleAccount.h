@@ -1,0 +1,49 @@
+// The title's account rules and the applying of its answers, shared by the title scene and
+// the development start, so both register, log in and take the version check the same way.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "api/SessionResponses.h"
+#include "core/DateTime.h"
+#include "core/PlayerSystemData.h"
+
+namespace Qel::TitleAccount {
+
+// The longest name the title accepts, in UTF-16 units (on top of the keyboard's own limit).
+inline constexpr int kNameMaxLength = 10;
+
+enum class NameJudge { Empty, Accepted, TooLong };
+NameJudge JudgeName(std::string_view name);
+
+// A first start lacks the GUID, the settings' user id or the stored user id. A GUID that is
+// stored but cannot be deciphered is an account this build cannot read, not a missing one:
+// registering anew would overwrite it.
+bool IsFirstStart(PlayerSystemData::GuidState guid, std::string_view settingsUserId,
+                  std::string_view storedUserId);
+// The same test on the stored values.
+bool IsFirstStart();
+
+// The title's seed of the game's random generator from the local wall clock: seconds times
+// milliseconds, and day of the month times (hour + 1) when that is 0.
+int32_t TitleSeed(const CivilTime& local);
+// The local wall clock of the device now.
+CivilTime LocalNow();
+
+// Stores what a registration made: the GUID, the user id in the settings and, enciphered,
+// under the user-id key; the settings are saved at once so a client ended before its first
+// login keeps its account.
+void ApplyRegist(const std::string& guid, const API::Response::RegistResponse& response);
+
+// Applies a login answer: ids, the server time and the game clock, the tutorial state, the
+// store-review fields, the hardware profile, the ended events. False (nothing changed) when
+// the server time cannot be read.
+bool ApplyLogin(const API::Response::LoginResponse& response);
+
+// The version check's address overrides (refused unless https or loopback) and texture and
+// table versions (0 when a number does not parse).
+void ApplyCheckVersion(const API::Response::CheckVersionResponse& response);
+
+}  // namespace Qel::TitleAccount

@@ -1,0 +1,89 @@
+#include "ui/WebPageView.h"
+
+#include "core/ServerClass.h"
+#include "engine/Camera.h"
+#include "engine/Display.h"
+#include "engine/GameObject.h"
+#include "engine/Properties.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+
+namespace Qel {
+
+WebPageView::WebPageView() = default;
+WebPageView::~WebPageView() = default;
+
+void WebPageView::ReadLayout(const eng::Properties& props) {
+    props.Read("text", text_);
+}
+
+void WebPageView::Init() {
+    if (view_) return;
+    platform::HttpOptions options;
+    if (const auto* list = Plugins::ServerClass::List()) options.caFile = list->CaFile();
+    http_ = std::make_unique<platform::HttpClient>(options);
+    view_ = std::make_unique<platform::WebView>(*http_);
+    ShowPage();
+}
+
+void WebPageView::LoadURL(const std::string& url) {
+    Init();
+    view_->LoadUrl(url);
+    ShowPage();
+}
+
+void WebPageView::SetVisibility(bool visible) {
+    Init();
+    view_->SetVisible(visible);
+    ShowPage();
+}
+
+void WebPageView::SetMargins(platform::WebView::Margins margins) {
+    Init();
+    view_->SetMargins(margins);
+}
+
+void WebPageView::SetMarginsFrom(const eng::Camera& camera, const eng::ui::Widget& frame) {
+    const auto corners = frame.WorldCorners();
+    if (corners.size() < 4) return;
+    const eng::Vec2 bottomLeft = camera.WorldToScreenPoint(corners[0]);
+    const eng::Vec2 topRight = camera.WorldToScreenPoint(corners[2]);
+    const eng::Vec2 screen = eng::Display::WindowSize();
+    SetMargins({.left = static_cast<int>(bottomLeft.x),
+                .top = static_cast<int>(screen.y - topRight.y),
+                .right = static_cast<int>(screen.x - topRight.x),
+                .bottom = static_cast<int>(bottomLeft.y)});
+}
+
+void WebPageView::Update() {
+    if (!view_) return;
+    view_->Poll();
+    if (view_->GetState() != shown_) ShowPage();
+}
+
+void WebPageView::ShowPage() {
+    if (!view_) return;
+    shown_ = view_->GetState();
+    eng::ui::Label* label = text_.Get();
+    if (!label) return;
+    label->SetEnabled(view_->IsVisible());
+    switch (shown_) {
+        case platform::WebView::State::Loaded: {
+            const auto& page = view_->Page();
+            label->SetText(page.title.empty() ? page.text : page.title + "\n\n" + page.text);
+            break;
+        }
+        case platform::WebView::State::Loading:
+            label->SetText("...");
+            break;
+        case platform::WebView::State::Failed:
+        case platform::WebView::State::Refused:
+            label->SetText("ページを表示できませんでした");
+            break;
+        case platform::WebView::State::Idle:
+            label->SetText("");
+            break;
+    }
+}
+
+}  // namespace Qel

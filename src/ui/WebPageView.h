@@ -1,0 +1,53 @@
+// The in-game web page: a platform web view polled each frame whose page text is drawn by a
+// label inside the view's margins. The terms page, the home's web page panel and the event
+// pages share it. Pages load only from https:// or loopback addresses (the platform view's
+// rule); a page that fails shows a short note instead of its text.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "platform/WebView.h"
+
+namespace eng {
+class Camera;
+namespace ui {
+class Label;
+class Widget;
+}  // namespace ui
+}  // namespace eng
+
+namespace Qel {
+
+class WebPageView final : public eng::Component {
+public:
+    WebPageView();
+    ~WebPageView() override;
+
+    // Made on first use; the CA file of the server in force is trusted as well.
+    void Init();
+    void LoadURL(const std::string& url);
+    void SetVisibility(bool visible);
+    void SetBackgroundTransparent(bool) {}
+    // Margins in screen pixels from the corners of frame, measured through camera.
+    void SetMarginsFrom(const eng::Camera& camera, const eng::ui::Widget& frame);
+    void SetMargins(platform::WebView::Margins margins);
+
+    platform::WebView* View() const { return view_.get(); }
+    bool IsVisible() const { return view_ && view_->IsVisible(); }
+
+    void ReadLayout(const eng::Properties& props) override;
+    void Update() override;
+
+private:
+    void ShowPage();
+
+    std::unique_ptr<platform::HttpClient> http_;
+    std::unique_ptr<platform::WebView> view_;
+    eng::Ref<eng::ui::Label> text_;
+    platform::WebView::State shown_ = platform::WebView::State::Idle;
+};
+
+}  // namespace Qel

@@ -1,0 +1,99 @@
+// The in-process client against the local game server that the start-up flows share: the
+// client services on a fresh data folder, the server with this build's bundles, the headless
+// harness, and steps that leave the server time to answer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "api/ApiController.h"
+#include "api/LocalGameServer.h"
+#include "app/ClientOptions.h"
+#include "app/ClientServices.h"
+#include "app/SceneCatalog.h"
+#include "app/StandaloneStartupChain.h"
+#include "core/GlobalVariable.h"
+#include "core/LocalStorage.h"
+#include "core/ServerClass.h"
+#include "core/StandaloneSceneStartupManager.h"
+#include "platform/Reachability.h"
+#include "puzzle/PuzzleStartData.h"
+#include "support/EngineHarness.h"
+
+namespace apptest {
+
+class ClientFlowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // CTest runs each case in its own process, in parallel: each gets its own folders.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "client-flow" /
+               info->test_suite_name() / info->name();
+        std::filesystem::remove_all(root);
+        // The bundles of this build tree, so the download does not depend on another build.
+        server = std::make_unique<apitest::LocalGameServer>(
+            root / "server", /*https=*/false,
+            std::filesystem::path(QEL_TEST_BINARY_DIR) / "generated-content/bundles");
+        ASSERT_TRUE(server->Ok()) << "the local server did not start";
+        InstallClient();
+    }
+    // The client's start-up on the same data folder (a second start after ResetClient).
+    void InstallClient() {
+        Qel::App::ClientOptions options;
+        options.headless = true;
+        options.dataDir = root / "client";
+        options.apiUrl = server->Api();
+        options.assetUrl = server->Api().substr(0, server->Api().rfind("/api/")) + "/asset/";
+        std::filesystem::create_directories(options.dataDir);
+        ASSERT_TRUE(Qel::App::InstallClientServices(options));
+        Qel::App::InstallStandaloneStartupHooks();
+        Qel::App::RegisterClientScenes();
+        SetOnline(true);
+        Qel::StandaloneSceneStartupManager::ResetForTests();
+        Qel::PuzzleStartData::ResetForTests();
+    }
+    void TearDown() override { ResetClient(); }
+    // Everything a process end forgets; the data folder stays.
+    void ResetClient() {
+        Qel::StandaloneSceneStartupManager::ResetForTests();
+        Qel::PuzzleStartData::ResetForTests();
+        Qel::API::Controller::ApiController::ResetForTests();
+        Qel::StandaloneStartupHooks::Reset();
+        Qel::GlobalVariable::GetHooks().pushToken = {};
+        Qel::LocalStorage::SetStore(nullptr);
+        Qel::Plugins::ServerClass::ResetServerList();
+        Qel::OverwriteSeverInfo::Reset();
+        platform::InstallReachability(nullptr);
+    }
+    void SetOnline(bool online) {
+        platform::InstallReachability(std::make_shared<platform::FixedReachability>(
+            online ? platform::NetworkReachability::ViaLocalArea
+                   : platform::NetworkReachability::NotReachable));
+    }
+
+    // Headless frames outrun the server's answers, so these steps leave it a few
+    // milliseconds per frame.
+    ::testing::AssertionResult Await(const std::function<bool()>& pred, std::string_view what,
+                                     int frames = 1500) {
+        return h.StepUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                return pred();
+            },
+            frames, what);
+    }
+
+    qeltest::EngineHarness h;
+    std::filesystem::path root;
+    std::unique_ptr<apitest::LocalGameServer> server;
+};
+
+}  // namespace apptest
