@@ -50,7 +50,8 @@ void RegisterClientScenes() {
     eng::Scenes::Register(StandaloneSceneStartupManager::kSceneName,
                           {.layout = StandaloneSceneStartupManager::kSceneName});
     // Every battle: the scene root reads its start data from the load's argument.
-    eng::Scenes::Register(Puzzle::PuzzleTask::kSceneName, {.layout = Puzzle::PuzzleTask::kSceneName});
+    eng::Scenes::Register(Puzzle::PuzzleTask::kSceneName,
+                          {.layout = Puzzle::PuzzleTask::kSceneName});
     // The entry of the client.
     eng::Scenes::Register(Title::kSceneName, {.layout = Title::kSceneName});
     // Last, so that a real home scene registered above wins.

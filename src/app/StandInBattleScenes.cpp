@@ -30,16 +30,16 @@ void StandInBattleScene::RegisterIfMissing() {
     for (const char* name : {kIntroduction, kWorldMap}) {
         if (eng::Scenes::IsRegistered(name)) continue;
         eng::Scenes::Register(
-            name, {.layout = {}, .build = [name] {
-                       eng::GameObject* root = eng::GameObject::Create("UI Root");
-                       eng::GameObject* camera = eng::GameObject::Create("Camera", root);
-                       camera->AddComponent<eng::Camera>();
-                       camera->AddComponent<eng::ui::UICamera>();
-                       eng::GameObject* title = eng::GameObject::Create("Title", root);
-                       title->AddComponent<eng::ui::Label>()->SetText(std::string(name) +
-                                                                      " (stand-in)");
-                       root->AddComponent<StandInBattleScene>();
-                   }});
+            name,
+            {.layout = {}, .build = [name] {
+                 eng::GameObject* root = eng::GameObject::Create("UI Root");
+                 eng::GameObject* camera = eng::GameObject::Create("Camera", root);
+                 camera->AddComponent<eng::Camera>();
+                 camera->AddComponent<eng::ui::UICamera>();
+                 eng::GameObject* title = eng::GameObject::Create("Title", root);
+                 title->AddComponent<eng::ui::Label>()->SetText(std::string(name) + " (stand-in)");
+                 root->AddComponent<StandInBattleScene>();
+             }});
     }
 }
 

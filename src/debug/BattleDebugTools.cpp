@@ -52,7 +52,8 @@ void InstallBattleDebugMenu() {
                 menu->DeadButton = MakeButton(holder, "DeadButton", {-120, -60, 0});
                 menu->FeverButton = MakeButton(holder, "FeverButton", {120, -60, 0});
             }
-            if (Puzzle::PuzzlePausePanel* pause = registry.GetPausePanel(); pause && !pause->debugButton)
+            if (Puzzle::PuzzlePausePanel* pause = registry.GetPausePanel();
+                pause && !pause->debugButton)
                 pause->debugButton = MakeButton(pause->gameObject(), "DebugButton", {0, -260, 0});
             return menu;
         },

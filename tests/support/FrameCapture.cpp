@@ -8,7 +8,8 @@
 namespace qeltest {
 
 FrameCapture::FrameCapture(const EngineHarness& harness)
-    : harness_(harness), drawer_(std::make_unique<eng::SceneDrawer>(eng::Renderer::CreateHeadless())) {}
+    : harness_(harness),
+      drawer_(std::make_unique<eng::SceneDrawer>(eng::Renderer::CreateHeadless())) {}
 
 FrameCapture::~FrameCapture() = default;
 
@@ -22,7 +23,8 @@ eng::Color FrameCapture::At(eng::Vec2 screen) const {
     if (!pixels_) return eng::Color{0, 0, 0, 0};
     const eng::Vec2f out = drawer_->VirtualToOutput(screen);
     const int x = static_cast<int>(out.x), y = static_cast<int>(out.y);
-    if (x < 0 || y < 0 || x >= pixels_->Width() || y >= pixels_->Height()) return eng::Color{0, 0, 0, 0};
+    if (x < 0 || y < 0 || x >= pixels_->Width() || y >= pixels_->Height())
+        return eng::Color{0, 0, 0, 0};
     return pixels_->PixelAt(x, y);
 }
 

@@ -36,6 +36,6 @@ void BattleParts::Install(BattleParts parts) {
 
 namespace {
 // Part of eng::ResetProcessState: BattleParts.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset(
-    "BattleParts", [] { Qel::Battle::BattleParts::Install({}); });
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("BattleParts", [] { Qel::Battle::BattleParts::Install({}); });
 }  // namespace

@@ -12,13 +12,12 @@
 namespace Qel::Battle {
 
 struct BattleParts {
-    std::function<std::unique_ptr<EndlessDungeon>(EndlessMain*, EndlessDungeon::HeroType, int hitPoint,
-                                                  Puzzle::PuzzleSerializeFieldManager*)>
+    std::function<std::unique_ptr<EndlessDungeon>(
+        EndlessMain*, EndlessDungeon::HeroType, int hitPoint, Puzzle::PuzzleSerializeFieldManager*)>
         heroField;
     // tutorial: the main tutorial's scripted board.
-    std::function<std::unique_ptr<Puzzle::PuzzleBase>(Puzzle::PuzzleMain*, float x, float y,
-                                                      Puzzle::PuzzleSerializeFieldManager*,
-                                                      bool tutorial)>
+    std::function<std::unique_ptr<Puzzle::PuzzleBase>(
+        Puzzle::PuzzleMain*, float x, float y, Puzzle::PuzzleSerializeFieldManager*, bool tutorial)>
         board;
 
     // The installed parts, the defaults filling what is not installed.

@@ -116,8 +116,8 @@ void EndlessMain::Loading() {
 
 void EndlessMain::InitStage(float x, float y) {
     const bool tutorialEnded = !_tutorialManager || _tutorialManager->IsEndMainTutorial();
-    _puzzleBase = BattleParts::Current().board(this, x, y, _puzzleSerializeFieldManager,
-                                               !tutorialEnded);
+    _puzzleBase =
+        BattleParts::Current().board(this, x, y, _puzzleSerializeFieldManager, !tutorialEnded);
     if (GameSaveData* save = GameSaveData::Instance()) {
         for (int level = 0; level < Puzzle::PuzzleBase::kBlockLevels; ++level)
             _puzzleBase->AddMonster(level, save->GetMonsterIDFromEquippedMonsterBlockLevel(level));
@@ -175,9 +175,8 @@ void EndlessMain::InitTime() {
 }
 
 void EndlessMain::InitResult() {
-    _endlessResult =
-        std::make_unique<EndlessResult>(_puzzleBase.get(), _messageWindow.Get(),
-                                        _puzzleSerializeFieldManager);
+    _endlessResult = std::make_unique<EndlessResult>(_puzzleBase.get(), _messageWindow.Get(),
+                                                     _puzzleSerializeFieldManager);
     _endlessResult->SetDepth(0);
     _endlessResult->InitStageText();
 }
@@ -191,8 +190,7 @@ void EndlessMain::InitZ() {
 
 bool EndlessMain::IsLoading() const {
     TextureLoadManager* textures = TextureLoadManager::Instance();
-    const bool monsterEffects =
-        !textures || textures->IsLoadAsync(TextureType::TextureTypeMonster);
+    const bool monsterEffects = !textures || textures->IsLoadAsync(TextureType::TextureTypeMonster);
     return !monsterEffects || _dungeon->HeroLoading() != HeroLoadingEnd ||
            !_dungeon->IsMonsterListLoaded();
 }
@@ -233,19 +231,44 @@ void EndlessMain::process(float elapsed) {
     if (_messageWindow) _messageWindow->Process(elapsed);
 
     switch (_state) {
-        case PuzzleStateInit: StateInit(); break;
-        case PuzzleStateStart: StateStart(); break;
-        case PuzzleStateStart2: StateStart2(); break;
-        case PuzzleStateRestart: StateRestart(); break;
-        case PuzzleStateGame: StateGame(elapsed); break;
-        case PuzzleStateClear: StateClear(); break;
-        case PuzzleStateGameOverInit: StateGameOverInit(); break;
-        case PuzzleStateGameOverInit2: StateGameOverInit2(); break;
-        case PuzzleStateGameOver: StateGameOver(); break;
-        case PuzzleStateGameOverWait: StateGameOverWait(); break;
-        case PuzzleStateResult: StateResult(); break;
-        case PuzzleStateFinish: StateFinish(); break;
-        default: break;  // never entered, or the tutorial's states
+        case PuzzleStateInit:
+            StateInit();
+            break;
+        case PuzzleStateStart:
+            StateStart();
+            break;
+        case PuzzleStateStart2:
+            StateStart2();
+            break;
+        case PuzzleStateRestart:
+            StateRestart();
+            break;
+        case PuzzleStateGame:
+            StateGame(elapsed);
+            break;
+        case PuzzleStateClear:
+            StateClear();
+            break;
+        case PuzzleStateGameOverInit:
+            StateGameOverInit();
+            break;
+        case PuzzleStateGameOverInit2:
+            StateGameOverInit2();
+            break;
+        case PuzzleStateGameOver:
+            StateGameOver();
+            break;
+        case PuzzleStateGameOverWait:
+            StateGameOverWait();
+            break;
+        case PuzzleStateResult:
+            StateResult();
+            break;
+        case PuzzleStateFinish:
+            StateFinish();
+            break;
+        default:
+            break;  // never entered, or the tutorial's states
     }
     if (_leftAfterError) return;
     UpdateBase(elapsed);

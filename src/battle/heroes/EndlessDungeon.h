@@ -42,7 +42,9 @@ public:
     virtual bool IsLoadFailed() const { return false; }
 
     // --- The hero ---
-    virtual void InitializeHero(bool /*bVert*/, bool /*bTraining*/) { heroState_ = HeroStateWalkHorz; }
+    virtual void InitializeHero(bool /*bVert*/, bool /*bTraining*/) {
+        heroState_ = HeroStateWalkHorz;
+    }
     virtual void ResetHero(HeroType type, int index, int hitPoint, int turn) {
         heroType_ = type;
         heroIndex_ = index;

@@ -25,7 +25,9 @@ public:
                    : nullptr;
     }
 
-    void ReadLayout(const eng::Properties& props) override { props.Read("rareEffects", rareEffects); }
+    void ReadLayout(const eng::Properties& props) override {
+        props.Read("rareEffects", rareEffects);
+    }
 
     std::vector<eng::Ref<AnimTextureInfo>> rareEffects;
 };

@@ -82,8 +82,8 @@ void PuzzleMain::_Loading() {
         _backButton = pause->noButton;
         _debugMenuButton = pause->debugButton;
     }
-    for (auto* button : {_pauseButton.Get(), _titleButton.Get(), _backButton.Get(),
-                         _debugMenuButton.Get()})
+    for (auto* button :
+         {_pauseButton.Get(), _titleButton.Get(), _backButton.Get(), _debugMenuButton.Get()})
         if (button) button->Init(true);
     if (_pausePanel) _pausePanel->alpha = 0.f;
     if (_debugMenuButton) _debugMenuButton->gameObject()->SetActive(false);
@@ -183,12 +183,8 @@ int PuzzleMain::GetTimeScore(float ms) {
         float below;
         int score;
     };
-    static constexpr std::array<Band, 6> kBands{{{3000, 10000},
-                                                 {10000, 8000},
-                                                 {15000, 5000},
-                                                 {30000, 3000},
-                                                 {45000, 2000},
-                                                 {60000, 1000}}};
+    static constexpr std::array<Band, 6> kBands{
+        {{3000, 10000}, {10000, 8000}, {15000, 5000}, {30000, 3000}, {45000, 2000}, {60000, 1000}}};
     for (const Band& band : kBands)
         if (ms < band.below) return band.score;
     return 0;
@@ -198,9 +194,8 @@ int PuzzleMain::GetPowerBonus(int rank, int dungeonNo, bool /*gameOver*/) {
     static constexpr std::array<int, 7> kBase{0, 100, 200, 300, 350, 400, 450};  // Z, D..SS
     static constexpr std::array<float, 8> kDungeonFactor{0.6f, 1.2f, 1.4f, 1.8f,
                                                          2.6f, 3.0f, 3.2f, 3.4f};
-    const int base = rank >= 0 && rank < static_cast<int>(kBase.size())
-                         ? kBase[static_cast<size_t>(rank)]
-                         : 0;
+    const int base =
+        rank >= 0 && rank < static_cast<int>(kBase.size()) ? kBase[static_cast<size_t>(rank)] : 0;
     if (dungeonNo < 0 || dungeonNo >= static_cast<int>(kDungeonFactor.size())) return base;
     // Single precision on purpose: 350 x 2.6f falls just short of 910.
     const float product = static_cast<float>(base) * kDungeonFactor[static_cast<size_t>(dungeonNo)];

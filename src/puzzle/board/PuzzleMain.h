@@ -105,7 +105,9 @@ public:
     virtual void HandleSlideStop() {}
     virtual void SetTouchCount(int /*num*/) {}
     // No attack targets, no hero targeting.
-    virtual TypeSpecialAttack GetTargetingSpecialAttack() const { return Domain::Hero::TypeSpAtk_Max; }
+    virtual TypeSpecialAttack GetTargetingSpecialAttack() const {
+        return Domain::Hero::TypeSpAtk_Max;
+    }
     virtual bool IsTargetBlock(int /*blockType*/) const { return false; }
     virtual bool IsHeroTargeting() const { return false; }
     // Nothing: a dug skill block, or a pressed skill button.

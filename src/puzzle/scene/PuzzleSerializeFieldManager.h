@@ -38,39 +38,39 @@ namespace Qel::Puzzle {
 
 // (layout key, field, type): one line per reference; reading and the completeness check
 // both follow this list.
-#define QEL_PUZZLE_SCENE_REFERENCES(X)                                                \
-    X(uiBasePanelObj, _uiBasePanelObj, eng::GameObject)                                \
-    X(menuInfoManager, _menuInfoManager, MenuInfoManager)                              \
-    X(fadeObject, _fadeObject, FadeObject)                                             \
-    X(uiRootCamera, _uiRootCamera, eng::GameObject)                                    \
-    X(blockPanelObj, _blockPanelObj, eng::GameObject)                                  \
-    X(blockPanelEffectObj, _blockPanelEffectObj, eng::GameObject)                      \
-    X(puzzleSkillCutIn, _puzzleSkillCutIn, PuzzleSkillCutIn)                           \
-    X(puzzleIntroduction, _puzzleIntroduction, PuzzleIntroduction)                     \
-    X(puzzlePauseSkillListUI, _puzzlePauseSkillListUI, PuzzlePauseSkillListUI)         \
-    X(fullEffect, _fullEffect, eng::GameObject)                                        \
-    X(guagePanelDungeonMeter, _guagePanelDungeonMeter, Battle::DungeonMeter)           \
-    X(gaugePanelObj, _gaugePanelObj, eng::GameObject)                                  \
-    X(cautionPanel, _cautionPanel, CautionPanel)                                       \
-    X(backgroundObj, _backgroundObj, eng::GameObject)                                  \
-    X(infomation, _infomation, PuzzleInfomation)                                       \
-    X(pausePanel, _pausePanel, PuzzlePausePanel)                                       \
-    X(puzzleSkillIconPanel, _puzzleSkillIconPanel, PuzzleSkillIconPanel)               \
-    X(puzzlePassiveSkillUI, _puzzlePassiveSkillUI, PuzzlePassiveSkillUI)               \
-    X(puzzleResultBase, _puzzleResultBase, Battle::PuzzleResultBase)                   \
-    X(puzzleHeroGuagePanel, _puzzleHeroGuagePanel, PuzzleHeroGuagePanel)               \
-    X(puzzleMsgPanel, _puzzleMsgPanel, eng::GameObject)                                \
-    X(dungeonHeroList, _dungeonHeroList, Battle::DungeonHeroList)                      \
-    X(dungeonMonsterList, _dungeonMonsterList, Battle::DungeonMonsterList)             \
-    X(monsterFirstCreateEffect, _monsterFirstCreateEffect, PuzzleMonsterFirstCreateEffect) \
-    X(heroCutInEffect, _heroCutInEffect, PuzzleHeroCutInEffect)                        \
-    X(feverManager, _feverManager, PuzzleFeverManager)                                 \
-    X(tutorialTouchGuideTemplate, _tutorialTouchGuideTemplate, eng::GameObject)        \
-    X(tutorialSlideGuideTemplate, _tutorialSlideGuideTemplate, eng::GameObject)        \
-    X(tutorialMeterGuidTemplate, _tutorialMeterGuidTemplate, eng::GameObject)          \
-    X(tutorialHeroHpGuidTemplate, _tutorialHeroHpGuidTemplate, eng::GameObject)        \
+#define QEL_PUZZLE_SCENE_REFERENCES(X)                                                      \
+    X(uiBasePanelObj, _uiBasePanelObj, eng::GameObject)                                     \
+    X(menuInfoManager, _menuInfoManager, MenuInfoManager)                                   \
+    X(fadeObject, _fadeObject, FadeObject)                                                  \
+    X(uiRootCamera, _uiRootCamera, eng::GameObject)                                         \
+    X(blockPanelObj, _blockPanelObj, eng::GameObject)                                       \
+    X(blockPanelEffectObj, _blockPanelEffectObj, eng::GameObject)                           \
+    X(puzzleSkillCutIn, _puzzleSkillCutIn, PuzzleSkillCutIn)                                \
+    X(puzzleIntroduction, _puzzleIntroduction, PuzzleIntroduction)                          \
+    X(puzzlePauseSkillListUI, _puzzlePauseSkillListUI, PuzzlePauseSkillListUI)              \
+    X(fullEffect, _fullEffect, eng::GameObject)                                             \
+    X(guagePanelDungeonMeter, _guagePanelDungeonMeter, Battle::DungeonMeter)                \
+    X(gaugePanelObj, _gaugePanelObj, eng::GameObject)                                       \
+    X(cautionPanel, _cautionPanel, CautionPanel)                                            \
+    X(backgroundObj, _backgroundObj, eng::GameObject)                                       \
+    X(infomation, _infomation, PuzzleInfomation)                                            \
+    X(pausePanel, _pausePanel, PuzzlePausePanel)                                            \
+    X(puzzleSkillIconPanel, _puzzleSkillIconPanel, PuzzleSkillIconPanel)                    \
+    X(puzzlePassiveSkillUI, _puzzlePassiveSkillUI, PuzzlePassiveSkillUI)                    \
+    X(puzzleResultBase, _puzzleResultBase, Battle::PuzzleResultBase)                        \
+    X(puzzleHeroGuagePanel, _puzzleHeroGuagePanel, PuzzleHeroGuagePanel)                    \
+    X(puzzleMsgPanel, _puzzleMsgPanel, eng::GameObject)                                     \
+    X(dungeonHeroList, _dungeonHeroList, Battle::DungeonHeroList)                           \
+    X(dungeonMonsterList, _dungeonMonsterList, Battle::DungeonMonsterList)                  \
+    X(monsterFirstCreateEffect, _monsterFirstCreateEffect, PuzzleMonsterFirstCreateEffect)  \
+    X(heroCutInEffect, _heroCutInEffect, PuzzleHeroCutInEffect)                             \
+    X(feverManager, _feverManager, PuzzleFeverManager)                                      \
+    X(tutorialTouchGuideTemplate, _tutorialTouchGuideTemplate, eng::GameObject)             \
+    X(tutorialSlideGuideTemplate, _tutorialSlideGuideTemplate, eng::GameObject)             \
+    X(tutorialMeterGuidTemplate, _tutorialMeterGuidTemplate, eng::GameObject)               \
+    X(tutorialHeroHpGuidTemplate, _tutorialHeroHpGuidTemplate, eng::GameObject)             \
     X(tutorialMonsterSkillGuidTemplate, _tutorialMonsterSkillGuidTemplate, eng::GameObject) \
-    X(tutorialHeroAttackGuidTemplate, _tutorialHeroAttackGuidTemplate, eng::GameObject) \
+    X(tutorialHeroAttackGuidTemplate, _tutorialHeroAttackGuidTemplate, eng::GameObject)     \
     X(debugMenuManager, _debugMenuObj, eng::GameObject)
 
 class PuzzleSerializeFieldManager : public eng::Component {

@@ -18,7 +18,8 @@ void PuzzleStartTask::Initialize() {
 
 void PuzzleStartTask::Loading() {
     using Domain::Hero::HeroRarityType;
-    _introduction = _puzzleSerializeFieldManager ? _puzzleSerializeFieldManager->GetIntroduction() : nullptr;
+    _introduction =
+        _puzzleSerializeFieldManager ? _puzzleSerializeFieldManager->GetIntroduction() : nullptr;
     eng::GameObject* holder = _introduction ? _introduction->scrollObjHeroMain.Get() : nullptr;
     Battle::HeroEffect* effects = _introduction ? _introduction->heroEffects.Get() : nullptr;
     if (effects) effects->Initialize();
@@ -39,7 +40,9 @@ void PuzzleStartTask::Loading() {
         m_UThero[at] = hero->GetComponent<eng::ui::TextureWidget>();
         const bool known = roster && i < roster->GetNum();
         const HeroRarityType rarity = known ? roster->GetRarityType(i) : HeroRarityType::Normal;
-        const int glow = rarity == HeroRarityType::SuperRare ? 0 : rarity == HeroRarityType::UltraRare ? 1 : -1;
+        const int glow = rarity == HeroRarityType::SuperRare   ? 0
+                         : rarity == HeroRarityType::UltraRare ? 1
+                                                               : -1;
         if (glow >= 0) {
             eng::GameObject* rare = hero->Find("RareEffect");
             AnimTextureInfo* sheet = effects ? effects->GetRareEffect(glow) : nullptr;

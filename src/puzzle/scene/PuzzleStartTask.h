@@ -18,11 +18,18 @@ class PuzzleIntroduction;
 
 class PuzzleStartTask : public TaskBase {
 public:
-    enum KorvidPhase { PhaseStart = 0, PhaseFadeIn = 1, PhaseProc = 2, PhaseFadeOut = 3, PhaseFinish = 4 };
+    enum KorvidPhase {
+        PhaseStart = 0,
+        PhaseFadeIn = 1,
+        PhaseProc = 2,
+        PhaseFadeOut = 3,
+        PhaseFinish = 4
+    };
     static constexpr int heronum = 3;
     static constexpr const char* kHeroTemplate = "Prefab/Hero/Hero";
 
-    explicit PuzzleStartTask(PuzzleSerializeFieldManager* registry) : _puzzleSerializeFieldManager(registry) {}
+    explicit PuzzleStartTask(PuzzleSerializeFieldManager* registry)
+        : _puzzleSerializeFieldManager(registry) {}
 
     void Initialize() override;
     void Loading() override;
@@ -32,7 +39,9 @@ public:
     bool IsFinish() const { return m_bFinish; }
     bool IsLoaded() const { return m_bLoading; }
     KorvidPhase GetPhase() const { return Phase; }
-    eng::GameObject* HeroObject(int index) const { return heroData[static_cast<size_t>(index)].Get(); }
+    eng::GameObject* HeroObject(int index) const {
+        return heroData[static_cast<size_t>(index)].Get();
+    }
 
 private:
     void PuzzleStartEnd();

@@ -155,7 +155,8 @@ void PuzzleTask::FinishBattle() {
     if (!mainTask->IsPause() && !mainTask->IsGamePause()) {
         if (!mEvent) bCatch = true;
         // The roster only evaluates the score's rank for the log; nothing is stored.
-        eng::Log::Info("PuzzleTask: battle ended with score " + std::to_string(mainTask->GetScore()));
+        eng::Log::Info("PuzzleTask: battle ended with score " +
+                       std::to_string(mainTask->GetScore()));
         mEnding = DungeonNo == 7 && StageNo == 7;
     }
     Retire(std::move(mainTask));
@@ -179,8 +180,8 @@ void PuzzleTask::ForgetRetired() {
 void PuzzleTask::OnDestroy() {
     // The runner goes with the scene; the tasks it still points at must go out first.
     if (TaskManager* runner = TaskManager::Instance()) {
-        for (TaskBase* task : {static_cast<TaskBase*>(startTask.get()),
-                                 static_cast<TaskBase*>(mainTask.get())})
+        for (TaskBase* task :
+             {static_cast<TaskBase*>(startTask.get()), static_cast<TaskBase*>(mainTask.get())})
             if (task) runner->removeTask(task);
     }
     SingletonComponent<PuzzleTask>::OnDestroy();

@@ -1,4 +1,5 @@
-// The panel of the current hero's hit-point gauge. A holder for now: the corridor and gauge issue fills it.
+// The panel of the current hero's hit-point gauge. A holder for now: the corridor and gauge issue
+// fills it.
 #pragma once
 
 #include "engine/Component.h"

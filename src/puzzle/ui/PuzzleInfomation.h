@@ -12,8 +12,8 @@ namespace Qel::Puzzle {
 
 class PuzzleInfomation : public eng::Component {
 public:
-    eng::Ref<eng::ui::Label> dungeonNameLabel, stageNameLabel, timeLabel, scoreLabel,
-        hiScoreLabel, heroLabel, preventLabel, fpsLabel;
+    eng::Ref<eng::ui::Label> dungeonNameLabel, stageNameLabel, timeLabel, scoreLabel, hiScoreLabel,
+        heroLabel, preventLabel, fpsLabel;
     eng::Ref<PuzzleButton> pauseButton;
 
     void ReadLayout(const eng::Properties& props) override {

@@ -1,4 +1,5 @@
-// The passive-skill icon bar beside the board. A holder for now: the pause and passive-bar issue fills it.
+// The passive-skill icon bar beside the board. A holder for now: the pause and passive-bar issue
+// fills it.
 #pragma once
 
 #include "engine/Component.h"

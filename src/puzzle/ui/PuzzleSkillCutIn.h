@@ -1,4 +1,5 @@
-// The monster skill cut-in of the scene. A holder for now: the skill buttons' issue gives it its clip and name plate.
+// The monster skill cut-in of the scene. A holder for now: the skill buttons' issue gives it its
+// clip and name plate.
 #pragma once
 
 #include "engine/Component.h"

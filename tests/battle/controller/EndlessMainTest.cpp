@@ -62,9 +62,9 @@ TEST_F(BattleTest, ThreeHeroesFallInTurnAndTheBossEndsInTheResult) {
     for (int hero = 0; hero < 2; ++hero) {
         std::vector<S> states;
         ASSERT_TRUE(DefeatHero(&states));
-        EXPECT_EQ(states, (std::vector<S>{S::PuzzleStateClear, S::PuzzleStateRestart,
-                                          S::PuzzleStateStart, S::PuzzleStateStart2,
-                                          S::PuzzleStateGame}))
+        EXPECT_EQ(states,
+                  (std::vector<S>{S::PuzzleStateClear, S::PuzzleStateRestart, S::PuzzleStateStart,
+                                  S::PuzzleStateStart2, S::PuzzleStateGame}))
             << "after hero " << hero;
         EXPECT_EQ(Main().GetHeroIndex(), hero + 1);
         EXPECT_EQ(h.Field()->HeroIndex(), hero + 1);
@@ -78,7 +78,8 @@ TEST_F(BattleTest, ThreeHeroesFallInTurnAndTheBossEndsInTheResult) {
     EXPECT_EQ(h.LabelText("Hero"), "勇者 3 / 3");
     // A touch on the result's last phase closes the battle behind the fade.
     h.TapAt({360, 300});
-    ASSERT_TRUE(h.StepUntil([&] { return h.Task()->MainTask() == nullptr; }, 120, "the battle ends"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return h.Task()->MainTask() == nullptr; }, 120, "the battle ends"));
     EXPECT_TRUE(h.Task()->IsCatch());
 }
 
@@ -108,7 +109,8 @@ TEST_F(BattleTest, AFallenHeroGetsOneOfTenLinesTheBossHisOwn) {
         h.Field()->Defeat();
         h.Step();
         ASSERT_EQ(Main().State(), S::PuzzleStateClear);
-        EXPECT_EQ(Main().GetMessageWindow()->GetText(), texts->Get(114 + r % 10)) << "seed " << seed;
+        EXPECT_EQ(Main().GetMessageWindow()->GetText(), texts->Get(114 + r % 10))
+            << "seed " << seed;
         if (Main().GetHeroIndex() == 1) break;
         ASSERT_TRUE(h.StepUntilState(S::PuzzleStateGame, 600));
     }
@@ -121,7 +123,8 @@ TEST_F(BattleTest, AFallenHeroGetsOneOfTenLinesTheBossHisOwn) {
     h.Step();
     CRandom after = libdef::g_random;
     libdef::g_random = saved;
-    const std::string bossLine = roster->GetMsgBossDead(roster->GetDungeonNo(), roster->GetStageNo());
+    const std::string bossLine =
+        roster->GetMsgBossDead(roster->GetDungeonNo(), roster->GetStageNo());
     libdef::g_random = after;
     EXPECT_EQ(Main().GetMessageWindow()->GetText(), bossLine);
 }
@@ -149,8 +152,8 @@ TEST_F(BattleTest, ALossOutsideTheGameStateActsAtTheNextGameFrame) {
         if (states.empty() || states.back() != Main().State()) states.push_back(Main().State());
     }
     // The hero starts as usual; the first game-state frame acts on the loss.
-    EXPECT_EQ(states, (std::vector<S>{S::PuzzleStateStart, S::PuzzleStateStart2,
-                                      S::PuzzleStateGame, S::PuzzleStateGameOverInit}));
+    EXPECT_EQ(states, (std::vector<S>{S::PuzzleStateStart, S::PuzzleStateStart2, S::PuzzleStateGame,
+                                      S::PuzzleStateGameOverInit}));
 }
 
 TEST_F(BattleTest, TheHeroClockRunsInTheGameStateOnly) {
@@ -245,7 +248,8 @@ TEST(BattleLoading, ALoadThatGivesUpLeavesForTheWorldMapAfterTheError) {
         field.loadFailed = true;
     }});
     ASSERT_TRUE(h.LoadScene("Puzzle", eng::SceneArgs::Of(PuzzleStartData::Current())));
-    ASSERT_TRUE(h.StepUntil([&] { return h.Main() && h.Main()->IsLoadErrorShown(); }, 10, "the error dialog"));
+    ASSERT_TRUE(h.StepUntil([&] { return h.Main() && h.Main()->IsLoadErrorShown(); }, 10,
+                            "the error dialog"));
     EXPECT_EQ(h.Main()->State(), S::PuzzleStateInit);
     h.Step(30);
     ASSERT_TRUE(h.Tap("UI Root/Camera/Panel/DialogBox/Panel/EtcBtn"));

@@ -42,9 +42,9 @@ TEST(PuzzleMainScore, TimeBonusBands) {
         float ms;
         int score;
     };
-    for (const Case& c : {Case{0, 10000}, Case{2999, 10000}, Case{3000, 8000}, Case{9999, 8000},
-                          Case{10000, 5000}, Case{29999, 3000}, Case{44999, 2000},
-                          Case{59999, 1000}, Case{60000, 0}})
+    for (const Case& c :
+         {Case{0, 10000}, Case{2999, 10000}, Case{3000, 8000}, Case{9999, 8000}, Case{10000, 5000},
+          Case{29999, 3000}, Case{44999, 2000}, Case{59999, 1000}, Case{60000, 0}})
         EXPECT_EQ(PuzzleMain::GetTimeScore(c.ms), c.score) << c.ms << " ms";
 }
 
@@ -54,10 +54,10 @@ TEST(PuzzleMainScore, PowerBonusByRankAndDungeon) {
         int rank, dungeon, bonus;
     };
     // 909, not 910: the product is formed in single precision and truncated.
-    for (const Case& c : {Case{ResultRank_A, 4, 909}, Case{ResultRank_SS, 7, 1530},
-                          Case{ResultRank_B, 2, 420}, Case{ResultRank_Z, 0, 0},
-                          Case{ResultRank_D, 8, 100}, Case{ResultRank_D, -1, 100},
-                          Case{ResultRank_Max, 3, 0}})
+    for (const Case& c :
+         {Case{ResultRank_A, 4, 909}, Case{ResultRank_SS, 7, 1530}, Case{ResultRank_B, 2, 420},
+          Case{ResultRank_Z, 0, 0}, Case{ResultRank_D, 8, 100}, Case{ResultRank_D, -1, 100},
+          Case{ResultRank_Max, 3, 0}})
         EXPECT_EQ(PuzzleMain::GetPowerBonus(c.rank, c.dungeon, false), c.bonus)
             << "rank " << c.rank << ", dungeon " << c.dungeon;
 }

@@ -25,9 +25,10 @@ TEST(PuzzleScene, EveryReferenceResolvesAndTheHeroPanelSitsWhereTheCorridorLooks
     EXPECT_EQ(registry->MissingReferences(), std::vector<std::string>{});
     EXPECT_FALSE(h.Log().Contains("could not be loaded")) << h.Log().Joined();
     EXPECT_FALSE(h.Log().Contains("not used by this component")) << h.Log().Joined();
-    for (const char* path : {"UI Root/Camera/Panel/Introduction/HeroPanel/ScrollObj/TileMain/HangoutTile",
-                             "UI Root/Camera/Panel/Introduction/HeroPanel/ScrollObjHeroMain",
-                             "UI Root/Camera/Panel/Puzzle/BlockPanel/effect/Change"})
+    for (const char* path :
+         {"UI Root/Camera/Panel/Introduction/HeroPanel/ScrollObj/TileMain/HangoutTile",
+          "UI Root/Camera/Panel/Introduction/HeroPanel/ScrollObjHeroMain",
+          "UI Root/Camera/Panel/Puzzle/BlockPanel/effect/Change"})
         EXPECT_NE(h.Find(path), nullptr) << path;
     // The board's panel units: cell centres x 347..947, y 58..558 land on the screen.
     for (eng::Vec3 cell : {eng::Vec3{347, 58, 0}, eng::Vec3{947, 558, 0}}) {
@@ -44,13 +45,14 @@ TEST(PuzzleScene, StartTaskEndsOnItsSecondFrameWithThreeHiddenHeroes) {
         std::vector<int> heroIds;  // normal ids 1..3, SuperRare 27, UltraRare 29
         std::vector<bool> glow;
     };
-    for (const Case& c : {Case{{1, 2, 3}, {false, false, false}},
-                          Case{{1, 27, 29}, {false, true, true}}}) {
+    for (const Case& c :
+         {Case{{1, 2, 3}, {false, false, false}}, Case{{1, 27, 29}, {false, true, true}}}) {
         BattleHarness h({.heroIds = c.heroIds});
-        ASSERT_TRUE(h.LoadScene(PuzzleTask::kSceneName,
-                                eng::SceneArgs::Of(PuzzleStartData::Current())));
-        ASSERT_TRUE(h.StepUntil([&] { return h.Task()->StartTask() && h.Task()->StartTask()->IsLoaded(); },
-                                10, "the start task loaded"));
+        ASSERT_TRUE(
+            h.LoadScene(PuzzleTask::kSceneName, eng::SceneArgs::Of(PuzzleStartData::Current())));
+        ASSERT_TRUE(
+            h.StepUntil([&] { return h.Task()->StartTask() && h.Task()->StartTask()->IsLoaded(); },
+                        10, "the start task loaded"));
         // Its first frame ran with its loading; the second ends it.
         PuzzleStartTask* start = h.Task()->StartTask();
         EXPECT_FALSE(start->IsFinish());
@@ -94,7 +96,8 @@ TEST(PuzzleScene, EndPhasesFollowTheStageAndTheEvent) {
         h.Main()->ProcClear();
         h.Step(6);
         EXPECT_EQ(h.Task()->MainTask(), nullptr);
-        EXPECT_EQ(h.Task()->IsCatch(), c.catchSet) << c.dungeonId << "-" << c.stageId << " event " << c.eventId;
+        EXPECT_EQ(h.Task()->IsCatch(), c.catchSet)
+            << c.dungeonId << "-" << c.stageId << " event " << c.eventId;
         EXPECT_EQ(h.Task()->IsEnding(), c.ending) << c.dungeonId << "-" << c.stageId;
         EXPECT_EQ(h.Task()->GetPhase(), c.last);
         EXPECT_GT(h.Task()->TotalTime(), 0.f);
@@ -112,7 +115,8 @@ TEST(PuzzleScene, AnUnsentResultSendsThePlayerToTheWorldMap) {
         EXPECT_TRUE(h.Log().Contains("PuzzleTask: the scene's services are prepared"));
         // A bare marker is done with; a stored body keeps both for the report to resend.
         EXPECT_EQ(LocalStorage::HasKeyPlayerPrefs(LocalStorageKeys::GetPuzzleGameEnd()), withBody);
-        EXPECT_EQ(LocalStorage::HasKeyPlayerPrefs(LocalStorageKeys::GetPuzzleGameEndBody()), withBody);
+        EXPECT_EQ(LocalStorage::HasKeyPlayerPrefs(LocalStorageKeys::GetPuzzleGameEndBody()),
+                  withBody);
     }
 }
 

@@ -73,8 +73,9 @@ void BattleHarness::StepReading(int frames) {
     return StepUntil([this, state] { return Main() && Main()->State() == state; }, 1,
                      "battle state " + std::to_string(static_cast<int>(state)),
                      [this] {
-                         return Main() ? "state " + std::to_string(static_cast<int>(Main()->State()))
-                                       : std::string("no battle");
+                         return Main()
+                                    ? "state " + std::to_string(static_cast<int>(Main()->State()))
+                                    : std::string("no battle");
                      });
 }
 

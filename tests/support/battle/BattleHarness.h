@@ -24,7 +24,9 @@ public:
     void Defeat() { hitPoint_ = 0; }
     // The hero stands waiting as soon as he is moved (no walk-in).
     void MoveHero() override { heroState_ = Qel::Battle::HeroStateWait; }
-    int HeroLoading() const override { return holdLoading ? Qel::Battle::HeroLoadingRun : EndlessDungeon::HeroLoading(); }
+    int HeroLoading() const override {
+        return holdLoading ? Qel::Battle::HeroLoadingRun : EndlessDungeon::HeroLoading();
+    }
     bool IsLoadFailed() const override { return loadFailed; }
     void CreateTexture(int heroIndex) override {
         loadsStarted.push_back(heroIndex);
