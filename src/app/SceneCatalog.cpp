@@ -3,7 +3,6 @@
 #include "api/ApiKind.h"
 #include "app/StandInBattleScenes.h"
 #include "app/StandInMainMenu.h"
-#include "battle/controller/BattleDebugMenu.h"
 #include "core/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
 #include "puzzle/scene/PuzzleTask.h"
@@ -31,19 +30,18 @@ void RegisterClientScenes() {
         return true;
     }();
     (void)kindsListed;
-    // The battle's debug list and the pause panel's debug button, when this build has them.
+#ifdef QEL_DEBUG_TOOLS
+    // The battle's debug list and the pause panel's debug button (the debug tools install
+    // them at start-up).
     static const bool debugListed = [] {
         AddExposedLister([] {
-            std::vector<std::pair<std::string, std::string>> items;
-            if (Battle::BattleDebugMenu::IsInstalled()) {
-                items.emplace_back("option", "debug.battle-menu");
-                items.emplace_back("option", "debug.pause-button");
-            }
-            return items;
+            return std::vector<std::pair<std::string, std::string>>{
+                {"option", "debug.battle-menu"}, {"option", "debug.pause-button"}};
         });
         return true;
     }();
     (void)debugListed;
+#endif
     // A camera and nothing else: shows the loop, input and quitting before any game scene.
     eng::Scenes::Register(kEmptyScene, {.layout = kEmptyScene, .build = {}, .debugOnly = true});
     // The development start every game scene detours through when it is opened directly.

@@ -127,5 +127,17 @@ TEST(PuzzleScene, InstanceWithoutTheRootLogsAnError) {
     EXPECT_TRUE(h.Log().Contains("PuzzleTask Instance Error")) << h.Log().Joined();
 }
 
+#ifdef QEL_DEBUG_TOOLS
+TEST(PuzzleScene, ADebugBuildAttachesItsListAndAHiddenPauseDebugButton) {
+    BattleHarness h;
+    ASSERT_TRUE(h.LoadPuzzle());
+    PuzzleSerializeFieldManager* registry = h.Task()->Registry();
+    EXPECT_NE(registry->GetDebugMenuManager(), nullptr);
+    EXPECT_FALSE(registry->DebugMenuHolder()->ActiveSelf());
+    ASSERT_NE(registry->GetPausePanel()->debugButton.Get(), nullptr);
+    EXPECT_FALSE(registry->GetPausePanel()->debugButton->gameObject()->ActiveSelf());
+}
+#endif
+
 }  // namespace
 }  // namespace Qel::Puzzle
