@@ -10,26 +10,17 @@
 #include <new>
 #include <vector>
 
-#include "core/AssetBundleManager.h"
-#include "core/EscapeButtonManager.h"
-#include "core/FadeTask.h"
-#include "core/InputManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/InputManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "support/AllocationCounter.h"
 #include "ui/anim/AnimationProc.h"
 
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+using Qel::InputManager;
 
 namespace {
 
@@ -45,7 +36,7 @@ void BM_KeyframeAnimationsFrame(benchmark::State& state) {
         anims.push_back(std::move(a));
     }
     long frames = 0;
-    const long before = g_allocations.load();
+    const long before = qelbench::Allocations();
     float sum = 0;
     for (auto _ : state) {
         for (auto& a : anims) {
@@ -55,8 +46,8 @@ void BM_KeyframeAnimationsFrame(benchmark::State& state) {
         ++frames;
     }
     benchmark::DoNotOptimize(sum);
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(g_allocations.load() - before) / frames : 0.0);
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        frames ? static_cast<double>(qelbench::Allocations() - before) / frames : 0.0);
 }
 BENCHMARK(BM_KeyframeAnimationsFrame);
 
@@ -92,7 +83,7 @@ void BM_PersistentServicesFrame(benchmark::State& state) {
     eng::Engine::Get().Step(2);
 
     long frames = 0;
-    const long before = g_allocations.load();
+    const long before = qelbench::Allocations();
     for (auto _ : state) {
         input->Update();
         escape->Update();
@@ -101,8 +92,8 @@ void BM_PersistentServicesFrame(benchmark::State& state) {
         bundles->Update();
         ++frames;
     }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(frames ? static_cast<double>(g_allocations.load() - before) / frames : 0.0);
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        frames ? static_cast<double>(qelbench::Allocations() - before) / frames : 0.0);
     eng::Engine::Reset();
 }
 BENCHMARK(BM_PersistentServicesFrame);

@@ -6,27 +6,12 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "platform/AuloBank.h"
 #include "platform/AuloEngine.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -59,12 +44,12 @@ void BM_SoundManagerFrame(benchmark::State& state) {
     reg.SetVolume(2, 0.2f, 1000.0f);  // a category fade runs through every frame
 
     long frames = 0;
-    long before = g_allocations.load();
+    long before = qelbench::Allocations();
     for (auto _ : state) {
         sm->ProcessFrame(1.0f / 30.0f);
         ++frames;
     }
-    long allocations = g_allocations.load() - before;
+    long allocations = qelbench::Allocations() - before;
     state.counters["allocations_per_frame"] =
         benchmark::Counter(frames ? static_cast<double>(allocations) / frames : 0.0);
     state.counters["instances"] = reg.GetPlayCount(0) + reg.GetPlayCount(2) + reg.GetPlayCount(3);

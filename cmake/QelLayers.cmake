@@ -1,6 +1,8 @@
 # qel_layer(NAME DIRS dir... DEPS target...)
-# One static library per layer folder. Sources are the .cpp files directly in each
-# folder (subfolders are layers of their own), so adding a file needs no CMake edit.
+# One static library per layer. Sources are the .cpp files directly in each listed folder,
+# so adding a file needs no CMake edit. The first folder is the layer's own; further ones
+# group its units by role. A subfolder not listed is a layer of its own. scripts/check-layers
+# reads these calls, so keep each one a plain list of folders and targets.
 function(qel_layer name)
   cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
   set(sources "")

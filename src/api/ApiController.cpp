@@ -1,10 +1,12 @@
 #include "api/ApiController.h"
 
+#include <fmt/format.h>
+
 #include "api/ApiPresenter.h"
 #include "api/NetworkManager.h"
 #include "api/ResponseRegistry.h"
 #include "api/SessionResponses.h"
-#include "core/GlobalVariable.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/Log.h"
 #include "engine/ProcessState.h"
 #include "engine/Scenes.h"
@@ -61,45 +63,40 @@ CallbackGuard ApiController::AlwaysGuard() {
 
 bool ApiController::SendApi(ApiKind::No apiKindNo, std::optional<std::string> data,
                             ApiCallback callback, bool isEntryRetry) {
-    return SendApiGuarded(apiKindNo, std::move(data), std::move(callback), isEntryRetry,
-                          SceneGuard());
+    return Enter(apiKindNo, std::nullopt, std::move(data), std::move(callback), isEntryRetry,
+                 SceneGuard());
 }
 
 bool ApiController::SendApi(ApiKind::No apiKindNo, std::optional<std::string> uId,
                             std::optional<std::string> data, ApiCallback callback,
                             bool isEntryRetry) {
-    eng::Log::Info("ApiController.SendApi()");
-    auto entry = std::make_shared<ApiRetryInfo>(apiKindNo, std::move(data), std::move(callback));
-    entry->Guard = SceneGuard();
-    entry->UId = std::move(uId);
-    if (!ApiName::GetName(apiKindNo) || ApiName::IsRefusedByEntry(apiKindNo)) {
-        eng::Log::Error("ApiController.SendApi() : refused apiKindNo " +
-                        std::to_string(static_cast<int>(apiKindNo)));
-        return false;
-    }
-    if (isEntryRetry) {
-        History().push_back(entry);
-        if (static_cast<int>(History().size()) >= RETRY_INFO_ENTRY_MAX) History().pop_front();
-    }
-    return Send(entry, true, nullptr);
+    return Enter(apiKindNo, std::move(uId), std::move(data), std::move(callback), isEntryRetry,
+                 SceneGuard());
 }
 
-bool ApiController::SendApiGuarded(ApiKind::No apiKindNo, std::optional<std::string> data,
-                                   ApiCallback callback, bool isEntryRetry, CallbackGuard guard) {
+bool ApiController::Enter(ApiKind::No kind, std::optional<std::string> uId,
+                          std::optional<std::string> data, ApiCallback callback, bool isEntryRetry,
+                          CallbackGuard guard) {
     eng::Log::Info("ApiController.SendApi()");
     // Refused kinds are checked first so that no Retry can ever meet them.
-    if (!ApiName::GetName(apiKindNo) || ApiName::IsRefusedByEntry(apiKindNo)) {
+    if (!ApiName::GetName(kind) || ApiName::IsRefusedByEntry(kind)) {
         eng::Log::Error("ApiController.SendApi() : refused apiKindNo " +
-                        std::to_string(static_cast<int>(apiKindNo)));
+                        std::to_string(static_cast<int>(kind)));
         return false;
     }
-    auto entry = std::make_shared<ApiRetryInfo>(apiKindNo, std::move(data), std::move(callback));
+    auto entry = std::make_shared<ApiRetryInfo>(kind, std::move(data), std::move(callback));
     entry->Guard = guard ? std::move(guard) : AlwaysGuard();
+    entry->UId = std::move(uId);
     if (isEntryRetry) {
         History().push_back(entry);
         if (static_cast<int>(History().size()) >= RETRY_INFO_ENTRY_MAX) History().pop_front();
     }
-    return Send(entry, true, nullptr);
+    return Transmit(entry, true, nullptr);
+}
+
+void ApiController::ReportClassMismatch(ApiKind::No kind, const Response::ResultBase& response) {
+    eng::Log::Error(fmt::format("ApiController: {} was answered into {}, not its own class",
+                                PathOf(kind), response.ClassName()));
 }
 
 void ApiController::RetrySendApi(int backIndex) {
@@ -110,17 +107,17 @@ void ApiController::RetrySendApi(int backIndex) {
     if (index > RETRY_INFO_ENTRY_MAX - 1) index = RETRY_INFO_ENTRY_MAX - 1;
     auto entry = h[static_cast<size_t>(index)];
     eng::Log::Info("ApiController.RetrySendApi() " + PathOf(entry->ApiKindNo));
-    Send(entry, true, nullptr);
+    Transmit(entry, true, nullptr);
 }
 
 bool ApiController::RetrySend(const std::shared_ptr<ApiRetryInfo>& entry) {
     if (!entry) return false;
     eng::Log::Info("ApiController.RetrySendApi() " + PathOf(entry->ApiKindNo));
-    return Send(entry, true, nullptr);
+    return Transmit(entry, true, nullptr);
 }
 
-bool ApiController::Send(const std::shared_ptr<ApiRetryInfo>& entry, bool reloginAllowed,
-                         std::shared_ptr<void> heldInFlight) {
+bool ApiController::Transmit(const std::shared_ptr<ApiRetryInfo>& entry, bool reloginAllowed,
+                             std::shared_ptr<void> heldInFlight) {
     const ApiKind::No kind = entry->ApiKindNo;
     if (kind == ApiKind::No::None) return true;
     const std::string path = PathOf(kind);
@@ -155,32 +152,30 @@ bool ApiController::Send(const std::shared_ptr<ApiRetryInfo>& entry, bool relogi
 
 void ApiController::StartSilentRelogin(const std::shared_ptr<ApiRequestContext>& failed) {
     GlobalVariable* gv = GlobalVariable::Instance();
-    std::string body;
+    Request::Login::LoginApiRequest request;
     if (gv) {
-        body = gv->CreateLoginJsonText();
+        request = gv->CreateLoginRequest();
     } else {
-        Request::Login::LoginApiRequest request;
         request.language = "1";
-        body = JsonMapper::ToJson(request);
     }
+    // A failed login shows its own dialog; the failed request then waits for its Retry.
     auto login = std::make_shared<ApiRetryInfo>(
-        ApiKind::No::Login, std::move(body),
-        [failed](Response::ResultBase* r) { EndLoginApiCallback(r, failed); });
+        ApiKind::No::Login, Body<ApiKind::No::Login>(request),
+        CallbackOf<ApiKind::No::Login>(
+            [failed](Response::LoginResponse& r) { EndLoginApiCallback(r, failed); }, nullptr));
     login->Guard = AlwaysGuard();
     // The login holds the failed request's place in the in-flight count until it is resent.
-    Send(login, false, std::move(failed->heldInFlight));
+    Transmit(login, false, std::move(failed->heldInFlight));
 }
 
-void ApiController::EndLoginApiCallback(Response::ResultBase* responseObj,
+void ApiController::EndLoginApiCallback(const Response::LoginResponse& login,
                                         const std::shared_ptr<ApiRequestContext>& failed) {
-    auto* login = dynamic_cast<Response::LoginResponse*>(responseObj);
-    if (!login) return;  // the login's own dialog is showing
     GlobalVariable* gv = GlobalVariable::Instance();
     if (gv) {
-        gv->SetPlayerUID(login->uid.value_or(""));
-        gv->SetServerSID(login->sid);
-        gv->SetServerPID(login->pid.value_or(""));
-        if (!gv->SetServerTime(login->time.value_or(""))) {
+        gv->SetPlayerUID(login.uid.value_or(""));
+        gv->SetServerSID(login.sid);
+        gv->SetServerPID(login.pid.value_or(""));
+        if (!gv->SetServerTime(login.time.value_or(""))) {
             eng::Log::Error("ApiController: the re-login answer carries no readable time");
             Presenter::ApiPresenter::DisplayDialog(nullptr, failed->entry);
             return;
@@ -188,7 +183,7 @@ void ApiController::EndLoginApiCallback(Response::ResultBase* responseObj,
     }
     // The request that met the session code, not whatever is newest; once only.
     eng::Log::Info("ApiController.RetrySendApi() " + PathOf(failed->entry->ApiKindNo));
-    Send(failed->entry, false, nullptr);
+    Transmit(failed->entry, false, nullptr);
 }
 
 }  // namespace Qel::API::Controller

@@ -1,12 +1,18 @@
-// The one entry point of requests: SendApi enters the request into the retry history, binds
+// The one entry point of requests: a send enters the request into the retry history, binds
 // a fresh response object and the caller's callback to this request, and hands it to the
 // transport. RetrySendApi resends a history entry; the error dialog resends the request that
 // failed; the silent re-login logs in and then resends the request that met the session code.
 //
-// The callback runs once per answered request: with the response, or with nothing after the
-// error dialog was shown. It does not run when its guard says the sender has gone (by
-// default: the scene that was active at the send has been left), nor for an attempt that
-// hands over to a silent re-login (the resent request calls it).
+// Screens send typed: Send<ApiKind::No::HomeData>(request, onAnswer, onFailure). The record
+// must be the one the kind sends and onAnswer receives the kind's response class, both as the
+// kind's description says (ApiKindTraits.h), so a wrong pairing does not compile. SendApi
+// takes the JSON text as it stands and goes the same way.
+//
+// An answer is delivered once per answered request: to onAnswer with the response, or to
+// onFailure after the error dialog was shown (the untyped callback gets nothing then). Neither
+// runs when the guard says the sender has gone (by default: the scene that was active at the
+// send has been left), nor for an attempt that hands over to a silent re-login (the resent
+// request delivers it).
 #pragma once
 
 #include <deque>
@@ -16,9 +22,12 @@
 #include <string>
 
 #include "api/ApiKind.h"
+#include "api/ApiKindTraits.h"
 #include "api/ApiRetryInfo.h"
 #include "api/ConnectionInfo.h"
 #include "api/ResultBase.h"
+#include "api/SessionResponses.h"
+#include "api/packing/JsonMapper.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 
@@ -30,16 +39,63 @@ public:
 
     static constexpr int RETRY_INFO_ENTRY_MAX = 10;
 
-    // uId is the stored GUID. False (logged, nothing sent, no callback) for a kind this
-    // entry refuses or this build does not know.
+    // What a typed send delivers: the answer as the kind's response class, or the news that
+    // the error dialog is showing.
+    template <ApiKind::No K>
+    using AnswerCallback = std::function<void(ResponseOf<K>&)>;
+    using FailureCallback = std::function<void()>;
+
+    struct SendOptions {
+        // Whether the sender is still there to hear the answer; empty: while the scene active
+        // at the send stays active (a persistent service passes AlwaysGuard or OwnerGuard).
+        CallbackGuard guard = nullptr;
+        // The registration's fresh GUID; empty: the stored GUID.
+        std::optional<std::string> uId = std::nullopt;
+    };
+
+    // A kind that sends a record (or may: OptionalBody).
+    template <ApiKind::No K, class R>
+    requires SendsRecord<K, R>
+    static bool Send(const R& request, AnswerCallback<K> onAnswer, FailureCallback onFailure = {},
+                     SendOptions options = {}) {
+        return SendTyped<K>(Body<K>(request), std::move(onAnswer), std::move(onFailure),
+                            std::move(options));
+    }
+    // A kind that sends no data (or may not: OptionalBody).
+    template <ApiKind::No K>
+    requires SendsNoData<K>
+    static bool Send(AnswerCallback<K> onAnswer, FailureCallback onFailure = {},
+                     SendOptions options = {}) {
+        return SendTyped<K>(std::nullopt, std::move(onAnswer), std::move(onFailure),
+                            std::move(options));
+    }
+
+    // The two halves of a typed send, for a component that hands its requests to a sender
+    // of its own (tests record them): the JSON text of the kind's record, and the untyped
+    // callback that delivers to onAnswer or onFailure.
+    template <ApiKind::No K, class R>
+    requires SendsRecord<K, R>
+    static std::string Body(const R& request) { return JsonMapper::ToJson(request); }
+    template <ApiKind::No K>
+    static ApiCallback CallbackOf(AnswerCallback<K> onAnswer, FailureCallback onFailure) {
+        return [onAnswer = std::move(onAnswer),
+                onFailure = std::move(onFailure)](Response::ResultBase* response) {
+            if (auto* typed = dynamic_cast<ResponseOf<K>*>(response)) {
+                if (onAnswer) onAnswer(*typed);
+                return;
+            }
+            if (response) ReportClassMismatch(K, *response);
+            if (onFailure) onFailure();
+        };
+    }
+
+    // The request entry with the JSON text as given; uId is the stored GUID. False (logged,
+    // nothing sent, no callback) for a kind this entry refuses or this build does not know.
     static bool SendApi(ApiKind::No apiKindNo, std::optional<std::string> data,
                         ApiCallback callback, bool isEntryRetry);
     // The registration's form: uId is the fresh GUID it registers.
     static bool SendApi(ApiKind::No apiKindNo, std::optional<std::string> uId,
                         std::optional<std::string> data, ApiCallback callback, bool isEntryRetry);
-    // With an explicit guard (a persistent service passes one that stays true).
-    static bool SendApiGuarded(ApiKind::No apiKindNo, std::optional<std::string> data,
-                               ApiCallback callback, bool isEntryRetry, CallbackGuard guard);
 
     // Resends the entry backIndex places before the newest (clamped to the oldest); nothing
     // when the history is empty. The history stays as it is.
@@ -55,14 +111,6 @@ public:
     static CallbackGuard OwnerGuard(const eng::Ref<eng::Object>& owner);
     static CallbackGuard AlwaysGuard();
 
-    // A callback that receives the response as its class (nothing when it is another).
-    template <class T>
-    static ApiCallback Typed(std::function<void(T*)> callback) {
-        return [cb = std::move(callback)](Response::ResultBase* r) {
-            cb(r ? dynamic_cast<T*>(r) : nullptr);
-        };
-    }
-
     // Drops an entry's payload and the entry itself from the history (a transfer password
     // must not stay in memory once its request has succeeded).
     static void ForgetEntry(const std::shared_ptr<ApiRetryInfo>& entry);
@@ -74,11 +122,27 @@ public:
     static void ResetForTests();
 
 private:
-    static bool Send(const std::shared_ptr<ApiRetryInfo>& entry, bool reloginAllowed,
-                     std::shared_ptr<void> heldInFlight);
-    // The login of a silent re-login has answered (nothing: its dialog is showing).
-    static void EndLoginApiCallback(Response::ResultBase* responseObj,
+    template <ApiKind::No K>
+    static bool SendTyped(std::optional<std::string> data, AnswerCallback<K> onAnswer,
+                          FailureCallback onFailure, SendOptions options) {
+        static_assert(IsSentByEntry<K>,
+                      "the request entry sends nothing for this kind (None, or a debug kind the "
+                      "debug tools post themselves)");
+        return Enter(K, std::move(options.uId), std::move(data),
+                     CallbackOf<K>(std::move(onAnswer), std::move(onFailure)), true,
+                     options.guard ? std::move(options.guard) : SceneGuard());
+    }
+    // Where every send starts: the refusal, the history entry, then the transport.
+    static bool Enter(ApiKind::No kind, std::optional<std::string> uId,
+                      std::optional<std::string> data, ApiCallback callback, bool isEntryRetry,
+                      CallbackGuard guard);
+    static bool Transmit(const std::shared_ptr<ApiRetryInfo>& entry, bool reloginAllowed,
+                         std::shared_ptr<void> heldInFlight);
+    // The login of a silent re-login has answered.
+    static void EndLoginApiCallback(const Response::LoginResponse& login,
                                     const std::shared_ptr<ApiRequestContext>& failed);
+    // Only a response object made outside the kind table can reach this.
+    static void ReportClassMismatch(ApiKind::No kind, const Response::ResultBase& response);
 };
 
 }  // namespace Qel::API::Controller

@@ -1,11 +1,11 @@
 #include "api/ApiHooks.h"
 
-#include "api/ApiView.h"
 #include "api/NetworkManager.h"
-#include "core/AssetBundleManager.h"
 #include "core/CoreHooks.h"
-#include "core/InputManager.h"
-#include "core/SceneManager.h"
+#include "core/HookSlots.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/SceneManager.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/ProcessState.h"
@@ -47,8 +47,29 @@ ApiHooks& ApiHooks::Get() {
     return hooks;
 }
 
+ErrorDialogHooks& ApiHooks::ErrorDialog() {
+    static ErrorDialogHooks hooks;
+    return hooks;
+}
+
 void ApiHooks::Reset() {
     Get() = Defaults();
+}
+
+std::vector<std::string> ApiHooks::Verify() {
+    const ApiHooks& h = Get();
+    return HookSlots("ApiHooks")
+        .Check("assetBundle.exists", h.assetBundle.exists)
+        .Check("assetBundle.isChangeManifestVersion", h.assetBundle.isChangeManifestVersion)
+        .Check("assetBundle.setManifestVersion", h.assetBundle.setManifestVersion)
+        .Check("assetBundle.clearCaching", h.assetBundle.clearCaching)
+        .Check("setTouchEnable", h.setTouchEnable)
+        .Check("setMenuButtonTouch", h.setMenuButtonTouch)
+        .Check("loadScene", h.loadScene)
+        .Check("loadNowScene", h.loadNowScene)
+        .Check("openUrl", h.openUrl)
+        .Check("quitApplication", h.quitApplication)
+        .Missing();
 }
 
 void ApiHooks::InstallCoreHooks() {
@@ -56,10 +77,8 @@ void ApiHooks::InstallCoreHooks() {
     core.isRequestInFlight = [] { return NetworkManager::IsConnecting(); };
     core.displayApiErrorDialog = [](const std::string& code, std::function<void()> retry,
                                     std::function<void()> title, std::function<void()> close) {
-        if (auto* view = View::ApiView::Instance()) {
-            view->DisplayApiErrorDialogByErrorCode(code, std::move(retry), std::move(title),
-                                                   std::move(close));
-        }
+        if (const auto& show = ErrorDialog().displayByCode)
+            show(code, std::move(retry), std::move(title), std::move(close));
     };
 }
 

@@ -6,9 +6,31 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Qel::API {
+
+namespace Controller {
+struct ApiRetryInfo;
+}
+namespace Response {
+class ResultBase;
+}
+
+// The error dialog (src/api/view/), which sits above this layer: it fills these as it wakes.
+// Without it a failed request shows nothing and still calls back.
+struct ErrorDialogHooks {
+    // The dialog for an answer (nothing: "9900"); failed is what its Retry resends.
+    std::function<void(const Response::ResultBase* response,
+                       std::shared_ptr<Controller::ApiRetryInfo> failed)>
+        display;
+    // The dialog for a bare code with callbacks of the caller's own (the asset loader's).
+    std::function<void(const std::string& code, std::function<void()> retry,
+                       std::function<void()> title, std::function<void()> close)>
+        displayByCode;
+};
 
 struct AssetBundleVersionHooks {
     // The manager exists; without it there is no version test.
@@ -37,8 +59,12 @@ struct ApiHooks {
     std::function<void()> quitApplication;
 
     static ApiHooks& Get();
+    // Kept apart from the rest: Reset leaves it, since the dialog installs it only once.
+    static ErrorDialogHooks& ErrorDialog();
     // Back to the defaults (tests).
     static void Reset();
+    // The slots nothing has installed (the menu buttons' switch has no default).
+    static std::vector<std::string> Verify();
     // The core's hooks into this layer: requests in flight and the error dialog for a bare
     // code (the asset loader's). The transport and the dialog install them as they wake.
     static void InstallCoreHooks();

@@ -4,7 +4,6 @@
 
 #include "api/ApiController.h"
 #include "api/ApiHooks.h"
-#include "api/ApiView.h"
 #include "core/DebugLog.h"
 #include "engine/Log.h"
 
@@ -25,8 +24,7 @@ std::shared_ptr<Controller::ApiRetryInfo> EntryOf(const ConnectionInfo& info) {
 
 void ApiPresenter::DisplayDialog(const Response::ResultBase* response,
                                  const std::shared_ptr<Controller::ApiRetryInfo>& failed) {
-    if (View::ApiView* view = View::ApiView::Instance())
-        view->DisplayApiErrorDialog(response, failed);
+    if (const auto& show = ApiHooks::ErrorDialog().display) show(response, failed);
 }
 
 bool ApiPresenter::ParseBaseResponse(ConnectionInfo& info) {
@@ -35,8 +33,7 @@ bool ApiPresenter::ParseBaseResponse(ConnectionInfo& info) {
     // answer costs one unpack in its frame, not two.
     auto read = JsonMapper::ToObject<Response::ResultBase>(info.GetDownloadText());
     if (!read) {
-        eng::Log::Error("ApiPresenter: unreadable answer of " + info.apiName + ": " +
-                        read.error());
+        eng::Log::Error("ApiPresenter: unreadable answer of " + info.apiName + ": " + read.error());
         DisplayDialog(nullptr, EntryOf(info));
         return false;
     }

@@ -2,7 +2,8 @@
 // the payload's JSON keys. The payload parse reads the unpacked data as one object of the
 // record and takes all its fields; a payload's own "result" and "code" keys, when present,
 // replace the envelope's. A record may declare `void OnParsed()` for a side effect of the
-// parse (the home data updates the open events before the screen's callback runs).
+// parse (the home data updates the open events before the screen's callback runs). The few
+// classes that keep the envelope's result or code, or parse no payload at all, follow.
 //
 //   using HomeDataResponse = Qel::API::Response::ApiResponse<Home::HomeDataApiResponse>;
 #pragma once
@@ -48,6 +49,34 @@ protected:
         if constexpr (requires(P & p) { p.OnParsed(); }) P::OnParsed();
         return platform::Ok();
     }
+
+private:
+    std::string_view className_;
+};
+
+// A typed response whose parse leaves the envelope's result or code in place, whatever the
+// payload carries.
+template <class P, bool TakesResult, bool TakesCode>
+class EnvelopeKeepingResponse : public ApiResponse<P> {
+public:
+    using ApiResponse<P>::ApiResponse;
+
+protected:
+    platform::Status _LoadFromJsonString() override {
+        const auto envelopeResult = this->result;
+        const auto envelopeCode = this->code;
+        platform::Status status = ApiResponse<P>::_LoadFromJsonString();
+        if constexpr (!TakesResult) this->result = envelopeResult;
+        if constexpr (!TakesCode) this->code = envelopeCode;
+        return status;
+    }
+};
+
+// A response class with no payload of its own: the envelope alone, under the class's name.
+class EnvelopeOnlyResponse : public ResultBase {
+public:
+    explicit EnvelopeOnlyResponse(std::string_view className) : className_(className) {}
+    std::string_view ClassName() const override { return className_; }
 
 private:
     std::string_view className_;

@@ -1,5 +1,7 @@
 #include "api/ResponseRegistry.h"
 
+#include "api/ApiKindTable.h"
+#include "api/ApiResponse.h"
 #include "engine/Log.h"
 
 namespace Qel::API::Response {
@@ -11,7 +13,8 @@ ResponseRegistry& ResponseRegistry::Instance() {
 
 ResponseRegistry::ResponseRegistry() {
     RegisterFactory("ResultBase", [] { return std::make_unique<ResultBase>(); });
-    RegisterResponseClasses(*this);
+    for (const Controller::KindRow& row : Controller::KindRows())
+        if (row.create) RegisterFactory(std::string(row.responseClass), row.create);
 }
 
 std::string_view ResponseRegistry::Intern(const std::string& name) {

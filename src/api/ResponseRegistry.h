@@ -1,8 +1,7 @@
-// Which response class each kind's answer is parsed into: a factory per class name (the
-// names the kind table gives). Adding a kind's record is one line in ResponseClasses.cpp:
-//   r.Register<Home::HomeDataApiResponse>("HomeDataApiResponse");
-// A class whose record is not registered yet parses into a stand-in that keeps the payload
-// as text (logged once per class), so a request can be sent before its record exists.
+// Which response class each kind's answer is parsed into: a factory per class name, filled
+// from the kinds' descriptions (ApiKindTraits.h), so every kind's class is there and is the
+// type its typed sender expects. A name nothing registered parses into a stand-in that
+// keeps the payload as text (logged once per class).
 #pragma once
 
 #include <functional>
@@ -12,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "api/ApiResponse.h"
 #include "api/ResultBase.h"
 
 namespace Qel::API::Response {
@@ -21,17 +19,9 @@ class ResponseRegistry {
 public:
     using Factory = std::function<std::unique_ptr<ResultBase>()>;
 
-    // The registry with every built-in class (ResultBase and the lines of ResponseClasses.cpp).
+    // The registry with ResultBase and the class of every kind this build knows.
     static ResponseRegistry& Instance();
 
-    // A payload record P: answers parse into ApiResponse<P> named className.
-    template <class P>
-    void Register(std::string className) {
-        RegisterFactory(className, [name = Intern(className)] {
-            return std::make_unique<ApiResponse<P>>(name);
-        });
-    }
-    void RegisterFactory(const std::string& className, Factory factory);
     bool IsRegistered(std::string_view className) const;
 
     // A fresh response object of the class; the stand-in when it is not registered.
@@ -39,14 +29,12 @@ public:
 
 private:
     ResponseRegistry();
+    void RegisterFactory(const std::string& className, Factory factory);
     std::string_view Intern(const std::string& name);
 
     std::map<std::string, Factory, std::less<>> factories_;
     std::set<std::string, std::less<>> names_;
     std::set<std::string, std::less<>> warned_;
 };
-
-// The built-in registration lines.
-void RegisterResponseClasses(ResponseRegistry& r);
 
 }  // namespace Qel::API::Response

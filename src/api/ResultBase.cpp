@@ -2,7 +2,7 @@
 
 #include "api/packing/PayloadPacking.h"
 #include "core/DebugLog.h"
-#include "core/ServerClass.h"
+#include "core/savedata/ServerClass.h"
 
 namespace Qel::API::Response {
 

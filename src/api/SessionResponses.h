@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "api/ApiKindTraits.h"
 #include "api/ApiResponse.h"
 #include "api/records/RecordNumbers.h"
 #include "api/records/SessionRecords.h"
@@ -67,3 +68,11 @@ using RegistResponse = ApiResponse<Regist::RegistApiResponse>;
 using LoginResponse = ApiResponse<Login::LoginApiResponse>;
 
 }  // namespace Qel::API::Response
+
+// What each kind of the session's start sends and is answered with.
+namespace Qel::API::Controller {
+
+QEL_API_KIND(CheckVersion, NoBody, Response::CheckVersionResponse, "CheckVersionApiResponse");
+QEL_API_KIND(Login, Request::Login::LoginApiRequest, Response::LoginResponse, "LoginApiResponse");
+
+}  // namespace Qel::API::Controller

@@ -17,8 +17,8 @@
 #include "app/ClientServices.h"
 #include "app/SceneCatalog.h"
 #include "app/StandaloneStartupChain.h"
-#include "core/AssetBundleManager.h"
 #include "core/CoreHooks.h"
+#include "core/assets/AssetBundleManager.h"
 #include "core/libdef.h"
 #include "engine/Device.h"
 #include "engine/Display.h"
@@ -187,6 +187,11 @@ int RunClient(int argc, char** argv) {
         return 2;
     }
     InstallStandaloneStartupHooks();
+#if defined(QEL_DEBUG_TOOLS)
+    // A step nobody installed is skipped in silence later; say so while it is easy to trace.
+    for (const std::string& slot : VerifyClientHooks())
+        eng::Log::Warning("start-up: nothing installed for hook " + slot);
+#endif
 
     eng::Engine& engine = eng::Engine::Get();
     const uint64_t seed =

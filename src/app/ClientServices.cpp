@@ -5,25 +5,29 @@
 #include <memory>
 
 #include "api/ApiHooks.h"
-#include "core/AppLogManager.h"
-#include "core/AssetBundleManager.h"
-#include "core/EscapeButtonManager.h"
-#include "core/GameSaveData.h"
-#include "core/GlobalVariable.h"
-#include "core/InputManager.h"
-#include "core/LocalNotificationManager.h"
-#include "core/LocalStorage.h"
-#include "core/ServerClass.h"
-#include "core/SocialManager.h"
-#include "core/SoundManager.h"
-#include "core/StandaloneSceneStartupManager.h"
-#include "core/TextureLoadManager.h"
+#include "api/view/ApiView.h"
+#include "core/CoreHooks.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/TextureLoadManager.h"
+#include "core/notifications/AppLogManager.h"
+#include "core/notifications/LocalNotificationManager.h"
+#include "core/notifications/SocialManager.h"
+#include "core/savedata/GameSaveData.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/ServerClass.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
+#include "core/sound/SoundManager.h"
 #include "debug/BattleDebugTools.h"
 #include "domain/DomainHooks.h"
 #include "domain/MonsterDef.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
+#include "masterdata/MasterCsvCoreHooks.h"
+#include "masterdata/MasterCsvLoadHooks.h"
 #include "platform/EventSinks.h"
 #include "platform/GameServices.h"
 #include "platform/PreferenceStore.h"
@@ -70,8 +74,10 @@ void RegisterClientComponents() {
 
 void InstallLayerHooks() {
     // Each layer fills what the layers below it reach of it.
+    Data::Master::Csv::MasterCsvCoreHooks::Install();
     Domain::DomainHooks::Install();
     API::ApiHooks::InstallCoreHooks();
+    API::View::ApiView::InstallHooks();
     InstallSharedUiHooks();
     TutorialManager::InstallHooks();
 #ifdef QEL_DEBUG_TOOLS
@@ -123,6 +129,16 @@ bool InstallClientServices(const ClientOptions& options) {
     // Analytics records go to a JSON-lines file in the data folder.
     AppLogManager::SetSink(std::make_shared<platform::FileAnalyticsSink>(options.dataDir));
     return listOk;
+}
+
+std::vector<std::string> VerifyClientHooks() {
+    std::vector<std::string> missing;
+    for (auto slots : {CoreHooks::Verify(), API::ApiHooks::Verify(), Domain::DomainHooks::Verify(),
+                       Data::Master::Csv::MasterCsvLoadHooks::Verify(),
+                       Data::Master::Csv::MasterCsvCoreHooks::Verify(),
+                       StandaloneStartupHooks::Verify(), TextureLoadManager::VerifyHooks()})
+        missing.insert(missing.end(), slots.begin(), slots.end());
+    return missing;
 }
 
 void ConfigureGlobalServices() {

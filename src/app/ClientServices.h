@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/ClientOptions.h"
 
@@ -17,6 +19,10 @@ bool InstallClientServices(const ClientOptions& options);
 // sound manager's bundle loader, the sign-in and push services). The start-ups call it right after
 // making them.
 void ConfigureGlobalServices();
+
+// The hook slots of every registry that nothing has installed, by name: empty once
+// InstallClientServices and InstallStandaloneStartupHooks have run.
+std::vector<std::string> VerifyClientHooks();
 
 // Every component type the layouts of this client name.
 void RegisterClientComponents();

@@ -3,7 +3,7 @@
 #include "api/ApiKind.h"
 #include "app/StandInBattleScenes.h"
 #include "app/StandInMainMenu.h"
-#include "core/StandaloneSceneStartupManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "title_home/Title.h"

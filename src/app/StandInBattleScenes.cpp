@@ -1,7 +1,7 @@
 #include "app/StandInBattleScenes.h"
 
-#include "core/SceneManager.h"
-#include "core/StandaloneSceneStartupManager.h"
+#include "core/scenes/SceneManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

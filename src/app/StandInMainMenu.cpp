@@ -1,6 +1,6 @@
 #include "app/StandInMainMenu.h"
 
-#include "core/StandaloneSceneStartupManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "api/ApiController.h"
-#include "api/ApiResponse.h"
 #include "api/SessionResponses.h"
 #include "api/messages/AccountMessages.h"
 #include "api/messages/BoxMessages.h"
@@ -16,15 +15,14 @@
 #include "api/messages/HomeMessages.h"
 #include "api/messages/MessageGetters.h"
 #include "api/messages/StageMessages.h"
-#include "api/packing/JsonMapper.h"
 #include "app/ClientServices.h"
-#include "core/AppLogManager.h"
-#include "core/GameSaveData.h"
-#include "core/GlobalVariable.h"
-#include "core/LocalNotificationManager.h"
-#include "core/SceneManager.h"
-#include "core/SocialManager.h"
-#include "core/StandaloneSceneStartupManager.h"
+#include "core/notifications/AppLogManager.h"
+#include "core/notifications/LocalNotificationManager.h"
+#include "core/notifications/SocialManager.h"
+#include "core/savedata/GameSaveData.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/SceneManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
 #include "domain/EventEntity.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterDef.h"
@@ -47,12 +45,8 @@ using API::Controller::ApiController;
 using API::Controller::ApiKind;
 using Data::Master::Csv::MasterCsvManager;
 using LoginResponse = API::Response::LoginResponse;
-using RegistResponse = API::Response::RegistResponse;
-using HomeDataResponse = API::Response::ApiResponse<API::Response::Home::HomeDataApiResponse>;
-using PartyListResponse = API::Response::ApiResponse<API::Response::Box::PartyListApiResponse>;
-using StageStartResponse = API::Response::ApiResponse<API::Response::Stage::StageStartApiResponse>;
-using LandListResponse =
-    API::Response::ApiResponse<API::Response::Dungeon::DungeonLandListApiResponse>;
+using HomeDataResponse = API::Response::Home::HomeDataApiResponse;
+using PartyListResponse = API::Response::Box::PartyListApiResponse;
 
 // --- The start-up download ---
 // One download per start, as the start's own loader.
@@ -105,12 +99,8 @@ void ApplyHomeData(const HomeDataResponse& response, const std::function<void()>
 void SendHomeData(std::function<void()> done) {
     API::Request::Home::HomeDataApiRequest request;
     request.zublogin = "0";
-    ApiController::SendApi(
-        ApiKind::No::HomeData, JsonMapper::ToJson(request),
-        ApiController::Typed<HomeDataResponse>([done](HomeDataResponse* response) {
-            if (response) ApplyHomeData(*response, done);
-        }),
-        true);
+    ApiController::Send<ApiKind::No::HomeData>(
+        request, [done](HomeDataResponse& response) { ApplyHomeData(response, done); });
 }
 
 void OnLogin(const LoginResponse& response, const std::function<void()>& done) {
@@ -122,11 +112,8 @@ void OnLogin(const LoginResponse& response, const std::function<void()>& done) {
 void SendLogin(std::function<void()> done) {
     GlobalVariable* global = GlobalVariable::Instance();
     if (!global) return;
-    ApiController::SendApi(ApiKind::No::Login, global->CreateLoginJsonText(),
-                           ApiController::Typed<LoginResponse>([done](LoginResponse* response) {
-                               if (response) OnLogin(*response, done);
-                           }),
-                           true);
+    ApiController::Send<ApiKind::No::Login>(
+        global->CreateLoginRequest(), [done](LoginResponse& response) { OnLogin(response, done); });
 }
 
 // A device that never passed the title has no account yet: register one first, as the
@@ -141,14 +128,13 @@ void RegisterThenLogin(std::function<void()> done) {
     const auto request = API::Request::Regist::RegistApiRequest::Make(
         API::Request::Regist::RegistApiRequest::kPlatformDesktop, API::Get::Base64Of("Player"));
     eng::Log::Info("StandaloneSceneStartup: no account on this device; registering one");
-    ApiController::SendApi(
-        ApiKind::No::Regist, fresh, JsonMapper::ToJson(request),
-        ApiController::Typed<RegistResponse>([fresh, done](RegistResponse* response) {
-            if (!response) return;
-            TitleAccount::ApplyRegist(fresh, *response);
+    ApiController::Send<ApiKind::No::Regist>(
+        request,
+        [fresh, done](API::Response::RegistResponse& response) {
+            TitleAccount::ApplyRegist(fresh, response);
             SendLogin(done);
-        }),
-        true);
+        },
+        nullptr, {.uId = fresh});
 }
 
 void LoginAndLoadHomeData(std::function<void()> done) {
@@ -175,53 +161,40 @@ void SendStageStart(const StandaloneBattleStart& start,
     const auto body = API::Request::Stage::stage_start_info::Make(
         start.landId, start.dungeonId, PuzzleStartData::EventId, start.stageId, start.Difficulty(),
         start.partyId);
-    ApiController::SendApi(
-        ApiKind::No::StageStart, JsonMapper::ToJson(body),
-        ApiController::Typed<StageStartResponse>(
-            [parties, partyIndex](StageStartResponse* response) {
-                if (!response) return;
-                // A party the list does not hold starts with no monsters rather than reading
-                // past the list.
-                std::span<const API::ResponseParam::MonsterListClass> monsters;
-                if (parties && parties->partylist && partyIndex >= 0 &&
-                    partyIndex < static_cast<int>(parties->partylist->size())) {
-                    const auto& party = (*parties->partylist)[static_cast<size_t>(partyIndex)];
-                    if (party.monsterlist) monsters = *party.monsterlist;
-                } else {
-                    eng::Log::Warning(fmt::format(
-                        "StandaloneSceneStartup: no party {} in the party list", partyIndex + 1));
-                }
-                response->SetStageStartData(PuzzleStartData::EventId, PuzzleStartData::LandNo + 1,
-                                            PuzzleStartData::DungeonNo + 1,
-                                            PuzzleStartData::StageNo + 1, monsters);
-                // The battle's scenes read the start data from the load's argument.
-                SceneManager::LoadScene("Introduction", PuzzleStartData::Current());
-            }),
-        true);
+    ApiController::Send<ApiKind::No::StageStart>(
+        body, [parties, partyIndex](API::Response::Stage::StageStartApiResponse& response) {
+            // A party the list does not hold starts with no monsters rather than reading
+            // past the list.
+            std::span<const API::ResponseParam::MonsterListClass> monsters;
+            if (parties && parties->partylist && partyIndex >= 0 &&
+                partyIndex < static_cast<int>(parties->partylist->size())) {
+                const auto& party = (*parties->partylist)[static_cast<size_t>(partyIndex)];
+                if (party.monsterlist) monsters = *party.monsterlist;
+            } else {
+                eng::Log::Warning(fmt::format(
+                    "StandaloneSceneStartup: no party {} in the party list", partyIndex + 1));
+            }
+            response.SetStageStartData(PuzzleStartData::EventId, PuzzleStartData::LandNo + 1,
+                                       PuzzleStartData::DungeonNo + 1, PuzzleStartData::StageNo + 1,
+                                       monsters);
+            // The battle's scenes read the start data from the load's argument.
+            SceneManager::LoadScene("Introduction", PuzzleStartData::Current());
+        });
 }
 
 void PrepareBattle(const StandaloneBattleStart& start) {
-    ApiController::SendApi(
-        ApiKind::No::PartyList, std::nullopt,
-        ApiController::Typed<PartyListResponse>([start](PartyListResponse* response) {
-            if (!response) return;
-            auto parties = std::make_shared<const API::Response::Box::PartyListApiResponse>(
-                static_cast<const API::Response::Box::PartyListApiResponse&>(*response));
-            SendStageStart(start, std::move(parties));
-        }),
-        true);
+    ApiController::Send<ApiKind::No::PartyList>([start](const PartyListResponse& response) {
+        SendStageStart(start, std::make_shared<const PartyListResponse>(response));
+    });
 }
 
 void PrepareEvent() {
-    ApiController::SendApi(
-        ApiKind::No::DungeonLandList, std::nullopt,
-        ApiController::Typed<LandListResponse>([](LandListResponse* response) {
-            if (!response) return;
+    ApiController::Send<ApiKind::No::DungeonLandList>(
+        [](const API::Response::Dungeon::DungeonLandListApiResponse& response) {
             if (auto* events = Domain::Core::GlobalData::Instance().EventEntity())
-                events->UpdateEvents(response->openEventInfos);
+                events->UpdateEvents(response.openEventInfos);
             SceneManager::LoadScene("Event");
-        }),
-        true);
+        });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/AppLogManager.h"
+#include "core/notifications/AppLogManager.h"
 #include "engine/Log.h"
 
 namespace Qel {

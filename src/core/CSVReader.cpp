@@ -1,7 +1,7 @@
 #include "core/CSVReader.h"
 
 #include "core/ConvertClass.h"
-#include "core/ResourcesLoadManager.h"
+#include "core/assets/ResourcesLoadManager.h"
 #include "engine/Log.h"
 
 namespace Qel {

@@ -1,6 +1,7 @@
 #include "core/CoreHooks.h"
 
 #include "engine/ProcessState.h"
+#include "core/HookSlots.h"
 
 namespace Qel {
 
@@ -11,6 +12,17 @@ CoreHooks& CoreHooks::Get() {
 
 void CoreHooks::Reset() {
     Get() = CoreHooks{};
+}
+
+std::vector<std::string> CoreHooks::Verify() {
+    const CoreHooks& h = Get();
+    return HookSlots("CoreHooks")
+        .Check("isRequestInFlight", h.isRequestInFlight)
+        .Check("displayApiErrorDialog", h.displayApiErrorDialog)
+        .Check("displaySnackBar", h.displaySnackBar)
+        .Check("isMenuButtonTouchEnabled", h.isMenuButtonTouchEnabled)
+        .Check("isEndMainTutorial", h.isEndMainTutorial)
+        .Missing();
 }
 
 }  // namespace Qel

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Qel {
 
@@ -39,6 +40,8 @@ struct CoreHooks {
     static CoreHooks& Get();
     // Everything absent again (tests).
     static void Reset();
+    // The slots nothing has installed.
+    static std::vector<std::string> Verify();
 
     bool RequestInFlight() const { return isRequestInFlight && isRequestInFlight(); }
 };

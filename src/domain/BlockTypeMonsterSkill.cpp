@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/ConvertClass.h"
-#include "core/GameSaveData.h"
+#include "core/savedata/GameSaveData.h"
 #include "domain/MonsterSkillData.h"
 
 namespace Qel::Domain::Monster {

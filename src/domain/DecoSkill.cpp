@@ -4,8 +4,8 @@
 
 #include "core/ConvertClass.h"
 #include "core/DebugLog.h"
-#include "core/PuzzleTextResource.h"
 #include "core/TextID.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterEntity.h"
 #include "domain/MonsterUtility.h"

@@ -1,7 +1,8 @@
 #include "domain/DomainHooks.h"
 
-#include "core/ServerSaveData.h"
-#include "core/TextureLoadManager.h"
+#include "core/HookSlots.h"
+#include "core/assets/TextureLoadManager.h"
+#include "core/savedata/ServerSaveData.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroList.h"
 #include "domain/HeroTypeUtility.h"
@@ -48,6 +49,12 @@ void DomainHooks::Install() {
         const auto* monsters = Core::GlobalData::Instance().MonsterEntity();
         return monsters ? monsters->GetEffectId(monsterId) : 0;
     };
+}
+
+std::vector<std::string> DomainHooks::Verify() {
+    return HookSlots("DomainHooks")
+        .Check("saveDataMonsterMaster", SaveDataMonsterMaster::HasLookup())
+        .Missing();
 }
 
 void DomainHooks::Uninstall() {

@@ -5,6 +5,9 @@
 // Installed once at start-up, before the master download (and by tests that need them).
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace Qel::Domain {
 
 class DomainHooks {
@@ -12,6 +15,9 @@ public:
     DomainHooks() = delete;
     static void Install();
     static void Uninstall();
+    // What Install fills that no registry of its own reports: the save record's monster
+    // facts (the table hooks and the texture loaders answer for themselves).
+    static std::vector<std::string> Verify();
 };
 
 }  // namespace Qel::Domain

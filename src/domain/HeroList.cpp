@@ -4,8 +4,8 @@
 
 #include "core/ConvertClass.h"
 #include "core/DebugLog.h"
-#include "core/PuzzleTextResource.h"
 #include "core/TextID.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
@@ -330,15 +330,7 @@ float HeroList::GetResist(int i, int type) const {
 }
 
 std::string HeroList::GetAttributeIconName(int i) const {
-    switch (GetAttribute(i)) {
-        case CharaAttr::Normal:
-            return "attribute_02";
-        case CharaAttr::Physics:
-            return "attribute_01";
-        case CharaAttr::Magic:
-            return "attribute_03";
-    }
-    return {};
+    return CharaAttrIconName(GetAttribute(i));
 }
 
 void HeroList::CatchHero(int i, float ratef) {

@@ -1,6 +1,6 @@
 #include "domain/HeroTypeUtility.h"
 
-#include "core/PuzzleTextResource.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "domain/GlobalData.h"
 #include "masterdata/MasterCsvHeroType.h"
 #include "masterdata/MasterCsvManager.h"

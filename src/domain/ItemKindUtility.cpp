@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/FoodItemClass.h"
-#include "core/GlobalVariable.h"
+#include "core/savedata/GlobalVariable.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroUtility.h"
 #include "masterdata/MasterCsvBait.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/AtlasManager.h"
+#include "core/assets/AtlasManager.h"
 
 namespace Qel {
 

@@ -1,6 +1,6 @@
 #include "domain/MonsterAnimTexture.h"
 
-#include "core/ResourcesLoadManager.h"
+#include "core/assets/ResourcesLoadManager.h"
 #include "domain/MonsterImageUtility.h"
 #include "domain/MonsterTypeUtility.h"
 #include "domain/MonsterUtility.h"

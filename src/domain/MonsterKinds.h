@@ -14,6 +14,20 @@ enum class CharaAttr : int {
     Magic = 2,
 };
 
+// The atlas sprite of an attribute's icon, the same wherever it shows; empty for a value
+// outside the three.
+inline const char* CharaAttrIconName(CharaAttr attr) {
+    switch (attr) {
+        case CharaAttr::Normal:
+            return "attribute_02";
+        case CharaAttr::Physics:
+            return "attribute_01";
+        case CharaAttr::Magic:
+            return "attribute_03";
+    }
+    return "";
+}
+
 enum MonsterClass : int {
     MonsterClass_Nijiri = 0,
     MonsterClass_Gaji = 1,

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/PuzzleTextResource.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "domain/BlockType.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterSkillData.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/GameSaveData.h"
+#include "core/savedata/GameSaveData.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterDef.h"
 #include "domain/MonsterEntity.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/PuzzleTextResource.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "masterdata/MasterCsvManager.h"
 
 namespace Qel::Domain::Recipe {

@@ -49,25 +49,10 @@ RoutineId Component::StartRoutine(Routine routine) {
     RoutineEntry* e = entry.get();
     RoutineId id = e->id;
     s.routines.push_back(std::move(entry));
-    // Runs at once up to its first wait, as the Parts' engine does.
-    e->running = true;
-    bool alive = false;
-    ++s.hookDepth;
-    try {
-        alive = e->routine.Resume();
-    } catch (const std::exception& ex) {
-        internal::LogHookException(this, "routine", ex.what());
-    } catch (...) {
-        internal::LogHookException(this, "routine", "unknown exception");
-    }
-    --s.hookDepth;
-    // The entry may have been stopped from inside; it is still in the list (erased only
-    // after a routine pass), so e is valid.
-    e->running = false;
-    if (!alive || e->stopped) {
-        e->stopped = true;
-        e->routine = Routine();
-    }
+    // Runs at once up to its first wait, as the game's routines expect.
+    // The entry may be stopped from inside; it stays in the list (erased only after a
+    // routine pass), so e stays valid.
+    internal::ResumeRoutine(*e);
     return id;
 }
 
@@ -79,7 +64,9 @@ void Component::StopRoutine(RoutineId id) {
     }
 }
 
-void Component::StopAllRoutines() { internal::StopRoutinesOf(this); }
+void Component::StopAllRoutines() {
+    internal::StopRoutinesOf(this);
+}
 
 bool Component::IsRoutineRunning(RoutineId id) const {
     for (auto& e : internal::State().routines)
@@ -95,6 +82,26 @@ void StopRoutinesOf(Component* component) {
         e->stopped = true;
         // A routine cannot be freed while it is the one running; the pass frees it.
         if (!e->running) e->routine = Routine();
+    }
+}
+
+void ResumeRoutine(RoutineEntry& e) {
+    EngineState& s = State();
+    e.running = true;
+    bool alive = false;
+    ++s.hookDepth;
+    try {
+        alive = e.routine.Resume();
+    } catch (const std::exception& ex) {
+        LogHookException(e.host, "routine", ex.what());
+    } catch (...) {
+        LogHookException(e.host, "routine", "unknown exception");
+    }
+    --s.hookDepth;
+    e.running = false;
+    if (!alive || e.stopped) {
+        e.stopped = true;
+        e.routine = Routine();
     }
 }
 }  // namespace internal

@@ -1,7 +1,8 @@
 #include "engine/Engine.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Device.h"
@@ -56,11 +57,14 @@ void Engine::Reset() {
 
 namespace internal {
 
-EngineState& State() { return Engine::Get().State(); }
+EngineState& State() {
+    return Engine::Get().State();
+}
 
 void LogHookException(Component* component, const char* hookName, const char* what) {
     std::string type = component ? component->TypeName() : std::string("?");
-    std::string object = component && component->gameObject() ? component->gameObject()->Name() : "";
+    std::string object =
+        component && component->gameObject() ? component->gameObject()->Name() : "";
     Log::Error(fmt::format("Exception in {}.{} (object \"{}\"): {}", type, hookName, object, what));
 }
 
@@ -268,7 +272,8 @@ namespace {
 // Deferred destruction; hooks run here may queue more.
 void DestroyQueued() {
     EngineState& s = internal::State();
-    for (int guard = 0; guard < 64 && (!s.destroyComponents.empty() || !s.destroyObjects.empty()); ++guard) {
+    for (int guard = 0; guard < 64 && (!s.destroyComponents.empty() || !s.destroyObjects.empty());
+         ++guard) {
         auto components = std::move(s.destroyComponents);
         s.destroyComponents.clear();
         for (auto& c : components)
@@ -354,22 +359,7 @@ void Engine::StepLogic() {
             if (e->stopped) e->routine = Routine();
             continue;
         }
-        e->running = true;
-        bool alive = false;
-        ++s.hookDepth;
-        try {
-            alive = e->routine.Resume();
-        } catch (const std::exception& ex) {
-            internal::LogHookException(e->host, "routine", ex.what());
-        } catch (...) {
-            internal::LogHookException(e->host, "routine", "unknown exception");
-        }
-        --s.hookDepth;
-        e->running = false;
-        if (!alive || e->stopped) {
-            e->stopped = true;
-            e->routine = Routine();
-        }
+        internal::ResumeRoutine(*e);
     }
     s.inRoutinePass = false;
     std::erase_if(s.routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped; });
@@ -436,12 +426,18 @@ void RemoveHook(std::vector<HookEntry>& list, int id) {
 }
 }  // namespace
 
-int Engine::AddDrawer(Hook drawer, int order) { return AddHook(*state_, state_->drawers, std::move(drawer), order); }
-void Engine::RemoveDrawer(int id) { RemoveHook(state_->drawers, id); }
+int Engine::AddDrawer(Hook drawer, int order) {
+    return AddHook(*state_, state_->drawers, std::move(drawer), order);
+}
+void Engine::RemoveDrawer(int id) {
+    RemoveHook(state_->drawers, id);
+}
 int Engine::AddFrameStartHook(Hook hook) {
     return AddHook(*state_, state_->frameStartHooks, std::move(hook), 0);
 }
-void Engine::RemoveFrameStartHook(int id) { RemoveHook(state_->frameStartHooks, id); }
+void Engine::RemoveFrameStartHook(int id) {
+    RemoveHook(state_->frameStartHooks, id);
+}
 
 void Engine::SetApplicationPaused(bool paused) {
     EngineState& s = *state_;
@@ -456,12 +452,21 @@ void Engine::SetApplicationPaused(bool paused) {
         },
         false);
     for (auto& r : targets)
-        if (Component* c = r.Get()) internal::Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+        if (Component* c = r.Get())
+            internal::Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
 }
 
-bool Engine::ApplicationPaused() const { return state_->paused; }
-void Engine::RequestQuit() { state_->quit = true; }
-bool Engine::QuitRequested() const { return state_->quit; }
-bool Engine::InFrame() const { return state_->inFrame; }
+bool Engine::ApplicationPaused() const {
+    return state_->paused;
+}
+void Engine::RequestQuit() {
+    state_->quit = true;
+}
+bool Engine::QuitRequested() const {
+    return state_->quit;
+}
+bool Engine::InFrame() const {
+    return state_->inFrame;
+}
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -139,6 +140,12 @@ void Call(Component* component, const char* hookName, F&& f) {
 void VisitObjects(const std::function<bool(GameObject*)>& visit, bool includeInactive);
 void StopRoutinesOf(Component* component);
 void FreeGraveyard();
+// Runs the routine up to its next wait; an exception ends it and is logged with the host's
+// type. A routine that finished, threw or was stopped from inside is released.
+void ResumeRoutine(RoutineEntry& entry);
+// The names of a slash path ("Top/MonsterData/StarGrid"); empty names (doubled, leading or
+// trailing slashes) are skipped.
+std::vector<std::string_view> SplitPath(std::string_view path);
 
 struct Access {
     static void QueueStart(Component* component);
@@ -147,7 +154,9 @@ struct Access {
     static void Deactivate(GameObject* object);
     static void DestroyObjectNow(GameObject* object);
     static void DestroyComponentNow(Component* component);
-    static std::vector<std::unique_ptr<Component>>& Components(GameObject& o) { return o.components_; }
+    static std::vector<std::unique_ptr<Component>>& Components(GameObject& o) {
+        return o.components_;
+    }
     static std::vector<GameObject*>& Children(GameObject& o) { return o.children_; }
     static std::vector<GameObject*>& Roots(Scene& s) { return s.roots_; }
     static void SetScene(GameObject& o, Scene* s) { o.scene_ = s; }
@@ -168,11 +177,21 @@ struct Access {
         s.rootType_ = std::move(type);
     }
 };
-inline void QueueStart(Component* c) { Access::QueueStart(c); }
-inline void Activate(GameObject* o) { Access::Activate(o); }
-inline void Deactivate(GameObject* o) { Access::Deactivate(o); }
-inline void DestroyObjectNow(GameObject* o) { Access::DestroyObjectNow(o); }
-inline void DestroyComponentNow(Component* c) { Access::DestroyComponentNow(c); }
+inline void QueueStart(Component* c) {
+    Access::QueueStart(c);
+}
+inline void Activate(GameObject* o) {
+    Access::Activate(o);
+}
+inline void Deactivate(GameObject* o) {
+    Access::Deactivate(o);
+}
+inline void DestroyObjectNow(GameObject* o) {
+    Access::DestroyObjectNow(o);
+}
+inline void DestroyComponentNow(Component* c) {
+    Access::DestroyComponentNow(c);
+}
 void BeginInputFrame(int frame);
 void ResetInput();
 void SeedRandom(EngineState& state, uint64_t seed);

@@ -1,8 +1,9 @@
 #include "engine/GameObject.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <numbers>
 
 #include "engine/EngineState.h"
@@ -20,7 +21,9 @@ Vec3 Rotate(Vec3 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
+}  // namespace
+
+std::vector<std::string_view> internal::SplitPath(std::string_view path) {
     std::vector<std::string_view> parts;
     size_t start = 0;
     while (start <= path.size()) {
@@ -31,7 +34,6 @@ std::vector<std::string_view> SplitPath(std::string_view path) {
     }
     return parts;
 }
-}  // namespace
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
     EngineState& s = internal::State();
@@ -106,8 +108,9 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (!IsAlive() || parent == parent_) return;
     if (parent && parent->IsChildOf(*this)) {
-        Log::Error(fmt::format("SetParent: \"{}\" cannot become a child of its own descendant \"{}\"",
-                               name_, parent->name_));
+        Log::Error(
+            fmt::format("SetParent: \"{}\" cannot become a child of its own descendant \"{}\"",
+                        name_, parent->name_));
         return;
     }
     bool wasActive = ActiveInHierarchy();
@@ -157,7 +160,7 @@ GameObject* GameObject::Child(int index) const {
 
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* cur = this;
-    for (std::string_view part : SplitPath(path)) {
+    for (std::string_view part : internal::SplitPath(path)) {
         const GameObject* next = nullptr;
         for (GameObject* c : cur->children_)
             if (c->IsAlive() && c->name_ == part) {
@@ -190,7 +193,9 @@ void GameObject::SetSiblingIndex(int index) {
     list->insert(list->begin() + clamped, this);
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {
     for (const GameObject* o = this; o; o = o->parent_)
@@ -244,7 +249,7 @@ GameObject* GameObject::FindByName(std::string_view name) {
 }
 
 GameObject* GameObject::FindByPath(std::string_view path) {
-    auto parts = SplitPath(path);
+    auto parts = internal::SplitPath(path);
     if (parts.empty()) return nullptr;
     EngineState& s = internal::State();
     auto search = [&](Scene* scene) -> GameObject* {
@@ -301,8 +306,12 @@ void Destroy(Component* component) {
     internal::State().destroyComponents.emplace_back(component);
 }
 
-void DestroyImmediate(GameObject* object) { internal::DestroyObjectNow(object); }
-void DestroyImmediate(Component* component) { internal::DestroyComponentNow(component); }
+void DestroyImmediate(GameObject* object) {
+    internal::DestroyObjectNow(object);
+}
+void DestroyImmediate(Component* component) {
+    internal::DestroyComponentNow(component);
+}
 
 void DontDestroyOnLoad(GameObject* object) {
     if (!object || !object->IsAlive()) return;

@@ -38,7 +38,8 @@ std::string LineColumn(std::string_view text, size_t byte) {
     return fmt::format("line {}, column {}", line, column);
 }
 
-std::shared_ptr<const json> Parse(std::string_view text, std::string_view label, std::string& error) {
+std::shared_ptr<const json> Parse(std::string_view text, std::string_view label,
+                                  std::string& error) {
     try {
         return std::make_shared<const json>(json::parse(text.begin(), text.end()));
     } catch (const json::parse_error& e) {
@@ -81,15 +82,18 @@ struct Builder {
     std::vector<PendingRead> reads;
     int depth = 0;
 
-    void Error(const std::string& where, const std::string& message) { errors.push_back(where + ": " + message); }
+    void Error(const std::string& where, const std::string& message) {
+        errors.push_back(where + ": " + message);
+    }
 
     // Builds one object node (and its subtree) under parent. Null on error.
     GameObject* BuildObject(const json& node, GameObject* parent, const std::string& file,
                             const std::string& path, const std::shared_ptr<Scope>& scope,
                             const std::shared_ptr<const json>& keep, bool top);
     // Builds a file's top objects under parent; for templates exactly one.
-    bool BuildFile(const std::shared_ptr<const json>& doc, const std::string& file, GameObject* parent,
-                   bool single, std::vector<GameObject*>& tops, std::shared_ptr<Scope>& scope);
+    bool BuildFile(const std::shared_ptr<const json>& doc, const std::string& file,
+                   GameObject* parent, bool single, std::vector<GameObject*>& tops,
+                   std::shared_ptr<Scope>& scope);
 };
 
 template <class T>
@@ -135,8 +139,8 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
         Error(where, "expected an object {\"name\": ...}");
         return nullptr;
     }
-    static const char* kKeys[] = {"name", "tag", "active", "position", "rotation", "scale",
-                                  "components", "children", "template", "comment"};
+    static const char* kKeys[] = {"name",  "tag",        "active",   "position", "rotation",
+                                  "scale", "components", "children", "template", "comment"};
     for (auto it = node.begin(); it != node.end(); ++it) {
         bool known = false;
         for (const char* k : kKeys) known = known || it.key() == k;
@@ -226,16 +230,17 @@ GameObject* Builder::BuildObject(const json& node, GameObject* parent, const std
                 std::string label = k.is_object() && k.contains("name") && k["name"].is_string()
                                         ? k["name"].get<std::string>()
                                         : std::string();
-                BuildObject(k, o, file, fmt::format("{}.children[{}]({})", path, i, label), scope, keep,
-                            false);
+                BuildObject(k, o, file, fmt::format("{}.children[{}]({})", path, i, label), scope,
+                            keep, false);
             }
         }
     }
     return o;
 }
 
-bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::string& file, GameObject* parent,
-                        bool single, std::vector<GameObject*>& tops, std::shared_ptr<Scope>& scope) {
+bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::string& file,
+                        GameObject* parent, bool single, std::vector<GameObject*>& tops,
+                        std::shared_ptr<Scope>& scope) {
     scope = std::make_shared<Scope>();
     const json& d = *doc;
     if (!d.is_object() || !d.contains("objects") || !d["objects"].is_array()) {
@@ -247,7 +252,8 @@ bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::strin
             Error(file, fmt::format("unknown key \"{}\"", it.key()));
     const json& objects = d["objects"];
     if (single && objects.size() != 1) {
-        Error(file, fmt::format("a template has exactly one top object, this one has {}", objects.size()));
+        Error(file, fmt::format("a template has exactly one top object, this one has {}",
+                                objects.size()));
         return false;
     }
     size_t before = errors.size();
@@ -256,8 +262,8 @@ bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::strin
         std::string label = node.is_object() && node.contains("name") && node["name"].is_string()
                                 ? node["name"].get<std::string>()
                                 : std::string();
-        GameObject* o = BuildObject(node, parent, file, fmt::format("objects[{}]({})", i, label), scope, doc,
-                                    depth == 0);
+        GameObject* o = BuildObject(node, parent, file, fmt::format("objects[{}]({})", i, label),
+                                    scope, doc, depth == 0);
         if (o) {
             tops.push_back(o);
             scope->tops.push_back(o);
@@ -266,23 +272,12 @@ bool Builder::BuildFile(const std::shared_ptr<const json>& doc, const std::strin
     return errors.size() == before;
 }
 
-std::vector<std::string_view> Split(std::string_view path) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string_view::npos) slash = path.size();
-        if (slash > start) parts.push_back(path.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return parts;
-}
-
 // "/Top/Child" from the file's top objects, "./X" and "../X" from the component's object,
 // anything else from the top object that holds the component.
-GameObject* Resolve(std::string_view path, GameObject* self, const Scope& scope, std::string& error) {
+GameObject* Resolve(std::string_view path, GameObject* self, const Scope& scope,
+                    std::string& error) {
     GameObject* cur = nullptr;
-    auto parts = Split(path);
+    auto parts = internal::SplitPath(path);
     if (!path.empty() && path[0] == '/') {
         if (parts.empty()) {
             error = "reference \"/\" names no object";
@@ -325,12 +320,13 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
         }
         for (auto& e : props.Errors()) b.errors.push_back(e);
         for (auto& key : props.UnreadKeys())
-            Log::Warning(fmt::format("{}: property \"{}\" is not used by this component", read.location, key));
+            Log::Warning(fmt::format("{}: property \"{}\" is not used by this component",
+                                     read.location, key));
     }
     if (rootSpec && b.errors.empty()) {
         const json& r = *rootSpec;
-        if (!r.is_object() || !r.contains("object") || !r["object"].is_string() || !r.contains("component") ||
-            !r["component"].is_string()) {
+        if (!r.is_object() || !r.contains("object") || !r["object"].is_string() ||
+            !r.contains("component") || !r["component"].is_string()) {
             b.Error(file + ": root", "expected {\"object\": \"Path\", \"component\": \"Type\"}");
         } else {
             std::string error;
@@ -343,7 +339,8 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
             if (!o)
                 b.Error(file + ": root.object", error);
             else if (!has)
-                b.Error(file + ": root.component", fmt::format("\"{}\" has no component \"{}\"", path, type));
+                b.Error(file + ": root.component",
+                        fmt::format("\"{}\" has no component \"{}\"", path, type));
             else {
                 result.rootObject = o;
                 result.rootType = type;
@@ -362,7 +359,8 @@ LayoutResult Finish(Builder& b, std::vector<GameObject*> tops, const json* rootS
     return result;
 }
 
-LayoutResult InstantiateDoc(const std::shared_ptr<const json>& doc, const std::string& file, GameObject* parent) {
+LayoutResult InstantiateDoc(const std::shared_ptr<const json>& doc, const std::string& file,
+                            GameObject* parent) {
     Builder b;
     std::vector<GameObject*> tops;
     std::shared_ptr<Scope> scope;
@@ -399,7 +397,8 @@ LayoutResult Layouts::Instantiate(std::string_view resourcePath, GameObject* par
     return InstantiateDoc(doc, FileOf(resourcePath), parent);
 }
 
-LayoutResult Layouts::InstantiateText(std::string_view text, std::string_view label, GameObject* parent) {
+LayoutResult Layouts::InstantiateText(std::string_view text, std::string_view label,
+                                      GameObject* parent) {
     std::string error;
     auto doc = Parse(text, label, error);
     if (!doc) {
@@ -410,13 +409,17 @@ LayoutResult Layouts::InstantiateText(std::string_view text, std::string_view la
     return InstantiateDoc(doc, std::string(label), parent);
 }
 
-void Layouts::ClearCache() { Cache().clear(); }
+void Layouts::ClearCache() {
+    Cache().clear();
+}
 
 GameObject* Instantiate(std::string_view templatePath, GameObject* parent) {
     std::string error;
     auto doc = LoadFile(templatePath, error);
-    if (doc && (!doc->contains("objects") || !(*doc)["objects"].is_array() || (*doc)["objects"].size() != 1))
-        error = fmt::format("{}: a template has exactly one top object", Layouts::FileOf(templatePath));
+    if (doc && (!doc->contains("objects") || !(*doc)["objects"].is_array() ||
+                (*doc)["objects"].size() != 1))
+        error =
+            fmt::format("{}: a template has exactly one top object", Layouts::FileOf(templatePath));
     if (!error.empty()) {
         Log::Error("Instantiate failed: " + error);
         return nullptr;
@@ -443,8 +446,9 @@ GameObject* CloneTree(const GameObject& from, GameObject* parent, CloneMap& map,
         if (!c->IsAlive()) continue;
         auto copy = ComponentRegistry::Copy(*c);
         if (!copy) {
-            Log::Warning(fmt::format("Instantiate: {} on \"{}\" cannot be copied; the copy goes without it",
-                                     c->TypeName(), from.Name()));
+            Log::Warning(
+                fmt::format("Instantiate: {} on \"{}\" cannot be copied; the copy goes without it",
+                            c->TypeName(), from.Name()));
             continue;
         }
         map.Add(c.get(), copy.get());
@@ -470,13 +474,16 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
         try {
             c->RemapReferences(map);
         } catch (const std::exception& e) {
-            Log::Error(fmt::format("Instantiate: {}.RemapReferences failed: {}", c->TypeName(), e.what()));
+            Log::Error(
+                fmt::format("Instantiate: {}.RemapReferences failed: {}", c->TypeName(), e.what()));
         }
     }
     if (original.ActiveSelf()) copy->SetActive(true);
     return copy;
 }
 
-GameObject* Instantiate(const GameObject& original) { return Instantiate(original, nullptr); }
+GameObject* Instantiate(const GameObject& original) {
+    return Instantiate(original, nullptr);
+}
 
 }  // namespace eng

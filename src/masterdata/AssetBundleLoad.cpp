@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/AppConfig.h"
 #include "core/CoreHooks.h"
+#include "core/savedata/AppConfig.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/AssetBundleManager.h"
+#include "core/assets/AssetBundleManager.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 

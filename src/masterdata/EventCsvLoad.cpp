@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/AssetBundleManager.h"
+#include "core/assets/AssetBundleManager.h"
 #include "engine/Log.h"
 #include "engine/ProcessState.h"
 #include "masterdata/AssetBundleLoad.h"

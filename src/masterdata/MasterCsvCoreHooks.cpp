@@ -1,6 +1,7 @@
 #include "masterdata/MasterCsvCoreHooks.h"
 
-#include "core/LocalNotificationUtility.h"
+#include "core/HookSlots.h"
+#include "core/notifications/LocalNotificationUtility.h"
 #include "masterdata/MasterCsvHero.h"
 #include "masterdata/MasterCsvManager.h"
 
@@ -17,6 +18,12 @@ void MasterCsvCoreHooks::Install() {
 
 void MasterCsvCoreHooks::Uninstall() {
     LocalNotificationUtility::SetHeroNameLookup({});
+}
+
+std::vector<std::string> MasterCsvCoreHooks::Verify() {
+    return HookSlots("MasterCsvCoreHooks")
+        .Check("heroNameLookup", LocalNotificationUtility::HasHeroNameLookup())
+        .Missing();
 }
 
 }  // namespace Qel::Data::Master::Csv

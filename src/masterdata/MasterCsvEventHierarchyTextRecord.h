@@ -1,26 +1,12 @@
 // The dungeon name and rule page of one hierarchy event ("event_hierarchy_text.csv").
 #pragma once
 
-#include <string>
-
-#include "masterdata/MasterCsvRow.h"
+#include "masterdata/MasterCsvEventTextRecordBase.h"
 
 namespace Qel::Data::Master::Csv {
 
-struct MasterCsvEventHierarchyTextRecord {
-    static constexpr int kFieldCount = 5;
-    explicit MasterCsvEventHierarchyTextRecord(const MasterCsvRow& row)
-        : eventId(row.Int(0)),
-          dungeonName(row.Text(1)),
-          ruleUrl(row.Text(2)),
-          createTime(row.Text(3)),
-          updateTime(row.Text(4)) {}
-
-    int eventId;
-    std::string dungeonName;
-    std::string ruleUrl;     // downloaded data: to be opened only as an https address
-    std::string createTime;  // not read
-    std::string updateTime;  // not read
+struct MasterCsvEventHierarchyTextRecord : MasterCsvEventTextRecordBase {
+    using MasterCsvEventTextRecordBase::MasterCsvEventTextRecordBase;
 };
 
 }  // namespace Qel::Data::Master::Csv

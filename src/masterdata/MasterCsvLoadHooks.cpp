@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ProcessState.h"
+#include "core/HookSlots.h"
 
 namespace Qel::Data::Master::Csv {
 
@@ -23,6 +24,13 @@ void MasterCsvLoadHooks::SetHeroTableLoaded(HeroTableLoaded hook) {
 void MasterCsvLoadHooks::SetMonsterLevelTableLoaded(MonsterLevelTableLoaded hook) {
     Installed().monsterLevel = std::move(hook);
 }
+std::vector<std::string> MasterCsvLoadHooks::Verify() {
+    return HookSlots("MasterCsvLoadHooks")
+        .Check("heroTableLoaded", Installed().hero)
+        .Check("monsterLevelTableLoaded", Installed().monsterLevel)
+        .Missing();
+}
+
 void MasterCsvLoadHooks::NotifyHeroTableLoaded(const MasterCsvHero& table) {
     if (Installed().hero) Installed().hero(table);
 }

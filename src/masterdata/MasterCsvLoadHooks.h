@@ -5,6 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Qel::Data::Master::Csv {
 
@@ -21,6 +23,9 @@ public:
     // An empty function removes the hook.
     static void SetHeroTableLoaded(HeroTableLoaded hook);
     static void SetMonsterLevelTableLoaded(MonsterLevelTableLoaded hook);
+
+    // The hooks nothing has installed.
+    static std::vector<std::string> Verify();
 
     // Called by the tables' loaders after a successful load.
     static void NotifyHeroTableLoaded(const MasterCsvHero& table);

@@ -29,6 +29,8 @@ public:
     static std::string FormEncode(std::string_view value);
     // Percent-encodes one path segment (bundle names in URLs).
     static std::string PathSegmentEncode(std::string_view segment);
+    // Schemes, hosts, tag and entity names compare without case; their letters are ASCII.
+    static std::string Lower(std::string_view text);
 };
 
 }  // namespace platform

@@ -11,13 +11,6 @@
 namespace platform {
 namespace {
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
 // "&#0;" must not put a NUL into the page text.
 void AppendUtf8(std::string& out, uint32_t cp) {
     eng::Utf8::Encode(cp == 0 ? eng::Utf8::kReplacement : static_cast<char32_t>(cp), out);
@@ -36,7 +29,7 @@ std::string DecodeEntities(std::string_view s) {
             out.push_back('&');
             continue;
         }
-        const std::string name = Lower(s.substr(i + 1, semi - i - 1));
+        const std::string name = Url::Lower(s.substr(i + 1, semi - i - 1));
         uint32_t cp = 0;
         bool known = true;
         if (name == "amp")
@@ -71,7 +64,7 @@ std::string DecodeEntities(std::string_view s) {
 
 // The value of attribute `name` inside a tag's text ("a href=\"x\" class=y").
 std::string Attribute(std::string_view tag, std::string_view name) {
-    const std::string lower = Lower(tag);
+    const std::string lower = Url::Lower(tag);
     size_t pos = 0;
     while ((pos = lower.find(name, pos)) != std::string::npos) {
         const bool startOk = pos > 0 && std::isspace(static_cast<unsigned char>(lower[pos - 1]));
@@ -185,7 +178,7 @@ PlainPage WebView::ToPlainText(std::string_view html, std::string_view pageUrl) 
         size_t nameEnd = 0;
         while (nameEnd < tag.size() && (std::isalnum(static_cast<unsigned char>(tag[nameEnd]))))
             ++nameEnd;
-        const std::string name = Lower(tag.substr(0, nameEnd));
+        const std::string name = Url::Lower(tag.substr(0, nameEnd));
         if (!closing && (name == "script" || name == "style")) {
             const std::string endTag = "</" + name;
             const auto rest = html.substr(i);

@@ -1,7 +1,7 @@
 #include "puzzle/PuzzleUnsentResult.h"
 
-#include "core/LocalStorage.h"
-#include "core/LocalStorageKeys.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
 
 namespace Qel::Puzzle {
 

@@ -6,25 +6,25 @@
 
 #include "api/ApiController.h"
 #include "api/ApiHooks.h"
-#include "core/AppConfig.h"
-#include "core/AppLogManager.h"
-#include "core/AssetBundleManager.h"
-#include "core/AtlasManager.h"
-#include "core/AttributionManager.h"
 #include "core/CRandom.h"
-#include "core/EscapeButtonManager.h"
-#include "core/FadeTask.h"
-#include "core/GlobalVariable.h"
-#include "core/Identification.h"
-#include "core/InputManager.h"
-#include "core/PuzzleTextResource.h"
-#include "core/ResourcesLoadManager.h"
-#include "core/SceneManager.h"
-#include "core/ServerClass.h"
-#include "core/SoundManager.h"
-#include "core/StandaloneSceneStartupManager.h"
-#include "core/TouchIconManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/AtlasManager.h"
+#include "core/assets/PuzzleTextResource.h"
+#include "core/assets/ResourcesLoadManager.h"
 #include "core/libdef.h"
+#include "core/notifications/AppLogManager.h"
+#include "core/notifications/AttributionManager.h"
+#include "core/savedata/AppConfig.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/Identification.h"
+#include "core/savedata/ServerClass.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/SceneManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
+#include "core/scenes/TouchIconManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -430,13 +430,10 @@ void Title::_InitiVerDownload() {
 
 void Title::SendApiCheckVersion() {
     eng::Ref<Title> self(this);
-    API::Controller::ApiController::SendApi(
-        API::Controller::ApiKind::No::CheckVersion, std::nullopt,
-        API::Controller::ApiController::Typed<API::Response::CheckVersionResponse>(
-            [self](API::Response::CheckVersionResponse* response) {
-                if (self) self->EndCheckVersionApiCallback(response);
-            }),
-        true);
+    API::Controller::ApiController::Send<API::Controller::ApiKind::No::CheckVersion>(
+        [self](API::Response::CheckVersionResponse& response) {
+            if (self) self->EndCheckVersionApiCallback(&response);
+        });
 }
 
 void Title::EndCheckVersionApiCallback(API::Response::CheckVersionResponse* response) {

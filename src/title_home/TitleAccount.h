@@ -8,7 +8,7 @@
 
 #include "api/SessionResponses.h"
 #include "core/DateTime.h"
-#include "core/PlayerSystemData.h"
+#include "core/savedata/PlayerSystemData.h"
 
 namespace Qel::TitleAccount {
 

@@ -6,14 +6,14 @@
 #include "api/messages/AccountMessages.h"
 #include "api/messages/MessageGetters.h"
 #include "api/packing/JsonMapper.h"
-#include "core/EscapeButtonManager.h"
-#include "core/FadeTask.h"
-#include "core/GameSaveData.h"
-#include "core/GameUrlInfo.h"
-#include "core/GlobalVariable.h"
-#include "core/PlayerSystemData.h"
-#include "core/SocialManager.h"
 #include "core/libdef.h"
+#include "core/notifications/SocialManager.h"
+#include "core/savedata/GameSaveData.h"
+#include "core/savedata/GameUrlInfo.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/PlayerSystemData.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
@@ -316,12 +316,12 @@ void Title::_InitServerRegist() {
         API::Request::Regist::RegistApiRequest::kPlatformDesktop,
         API::Get::Base64Of(m_strNameBuffer));
     eng::Ref<Title> self(this);
-    ApiController::SendApi(ApiKind::No::Regist, _guid, JsonMapper::ToJson(request),
-                           ApiController::Typed<API::Response::RegistResponse>(
-                               [self](API::Response::RegistResponse* response) {
-                                   if (self) self->EndRegistApiCallback(response);
-                               }),
-                           true);
+    ApiController::Send<ApiKind::No::Regist>(
+        request,
+        [self](API::Response::RegistResponse& response) {
+            if (self) self->EndRegistApiCallback(&response);
+        },
+        nullptr, {.uId = _guid});
     m_eState = State::Regist;
 }
 
@@ -340,12 +340,10 @@ void Title::_InitServerLogin() {
     GlobalVariable* global = GlobalVariable::Instance();
     if (!global) return;
     eng::Ref<Title> self(this);
-    ApiController::SendApi(ApiKind::No::Login, global->CreateLoginJsonText(),
-                           ApiController::Typed<API::Response::LoginResponse>(
-                               [self](API::Response::LoginResponse* response) {
-                                   if (self) self->EndLoginApiCallback(response);
-                               }),
-                           true);
+    ApiController::Send<ApiKind::No::Login>(
+        global->CreateLoginRequest(), [self](API::Response::LoginResponse& response) {
+            if (self) self->EndLoginApiCallback(&response);
+        });
     m_eState = State::Login;
 }
 

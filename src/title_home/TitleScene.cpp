@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Log.h"
 #include "engine/ui/EventListener.h"
 #include "ui/MenuButton.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "core/SePuzzle.h"
+#include "core/sound/SePuzzle.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/CameraView.h"

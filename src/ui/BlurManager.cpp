@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/DebugLog.h"
-#include "core/GlobalVariable.h"
 #include "core/SingletonComponent.h"
 #include "core/libdef.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/CameraView.h"

@@ -3,16 +3,16 @@
 #include <map>
 #include <vector>
 
-#include "core/AppLogManager.h"
-#include "core/AssetBundleManager.h"
 #include "core/CoreHooks.h"
-#include "core/EscapeButtonManager.h"
-#include "core/FadeTask.h"
-#include "core/PuzzleTextResource.h"
-#include "core/SceneManager.h"
-#include "core/SoundManager.h"
 #include "core/TextID.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"
+#include "core/notifications/AppLogManager.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/SceneManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"

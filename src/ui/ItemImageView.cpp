@@ -1,13 +1,13 @@
 #include "ui/ItemImageView.h"
 
-#include "core/AtlasManager.h"
+#include "core/assets/AtlasManager.h"
 #include "domain/ItemKindUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Properties.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
-#include "ui/DisplayLookups.h"
+#include "ui/SpriteClass.h"
 
 namespace Qel {
 namespace {

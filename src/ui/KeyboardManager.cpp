@@ -5,12 +5,16 @@
 #include "api/ApiController.h"
 #include "api/messages/AccountMessages.h"
 #include "api/packing/JsonMapper.h"
-#include "core/EscapeButtonManager.h"
-#include "core/FadeTask.h"
-#include "core/PuzzleTextResource.h"
-#include "core/SoundManager.h"
+#include "core/assets/PuzzleTextResource.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/sound/SoundManager.h"
 #include "core/TextID.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -448,20 +452,20 @@ void KeyboardManager::OnEndButton() {
 }
 
 void KeyboardManager::_SendCheckWord() {
+    using API::Controller::ApiController;
+    constexpr auto kKind = ApiKind::No::NgwordCheck;
     const auto record = API::Request::Account::NgwordCheckApiRequest::Make(GetText());
-    std::string json = JsonMapper::ToJson(record);
     eng::Ref<KeyboardManager> self(this);
-    API::Controller::ApiCallback cb = [self](API::Response::ResultBase* r) {
-        if (KeyboardManager* k = self.Get()) k->EndApiNgwordCheck(r != nullptr);
+    auto onAnswer = [self](API::Response::ResultBase&) {
+        if (KeyboardManager* k = self.Get()) k->EndApiNgwordCheck(true);
+    };
+    auto onFailure = [self] {
+        if (KeyboardManager* k = self.Get()) k->EndApiNgwordCheck(false);
     };
     m_eState = State::CheckWord;
-    bool sent = false;
-    if (sender_) {
-        sent = sender_(ApiKind::No::NgwordCheck, std::move(json), std::move(cb));
-    } else {
-        sent = API::Controller::ApiController::SendApi(ApiKind::No::NgwordCheck, std::move(json),
-                                                       std::move(cb), true);
-    }
+    const bool sent = sender_ ? sender_(kKind, ApiController::Body<kKind>(record),
+                                        ApiController::CallbackOf<kKind>(onAnswer, onFailure))
+                              : ApiController::Send<kKind>(record, onAnswer, onFailure);
     // Nothing will answer a request that never left: stay usable instead of waiting forever.
     if (!sent) EndApiNgwordCheck(false);
 }

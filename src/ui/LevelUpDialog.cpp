@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/EscapeButtonManager.h"
-#include "core/GlobalVariable.h"
 #include "core/libdef.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/EscapeButtonManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Properties.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/EscapeButtonManager.h"
-#include "core/InputManager.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/InputManager.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"

@@ -17,7 +17,9 @@
 #include "ui/ButtonState.h"
 #include "ui/Color32.h"
 
+namespace Qel {
 class InputManager;
+}  // namespace Qel
 
 namespace eng {
 class BoxCollider2D;

@@ -17,7 +17,9 @@
 #include "engine/Ref.h"
 #include "ui/Color32.h"
 
+namespace Qel {
 class InputManager;
+}  // namespace Qel
 
 namespace eng {
 class GameObject;

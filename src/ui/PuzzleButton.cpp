@@ -1,6 +1,6 @@
 #include "ui/PuzzleButton.h"
 
-#include "core/InputManager.h"
+#include "core/scenes/InputManager.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"

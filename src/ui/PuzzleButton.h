@@ -11,7 +11,9 @@
 #include "engine/Ref.h"
 #include "ui/ButtonState.h"
 
+namespace Qel {
 class InputManager;
+}  // namespace Qel
 
 namespace eng {
 class BoxCollider2D;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/EscapeButtonManager.h"
-#include "core/SoundManager.h"
 #include "core/libdef.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/SePuzzle.h"
+#include "core/sound/SePuzzle.h"
 #include "engine/Ref.h"
 #include "ui/MessageWindow.h"
 

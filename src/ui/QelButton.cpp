@@ -1,6 +1,6 @@
 #include "ui/QelButton.h"
 
-#include "core/InputManager.h"
+#include "core/scenes/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"

@@ -15,7 +15,9 @@ namespace eng::ui {
 class Sprite;
 }
 
+namespace Qel {
 class InputManager;
+}  // namespace Qel
 
 namespace Qel {
 

@@ -1,6 +1,6 @@
 #include "ui/RecipeReleaseDialog.h"
 
-#include "core/EscapeButtonManager.h"
+#include "core/scenes/EscapeButtonManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Properties.h"

@@ -1,6 +1,6 @@
 #include "ui/SimpleStatusView.h"
 
-#include "core/EscapeButtonManager.h"
+#include "core/scenes/EscapeButtonManager.h"
 #include "domain/ItemKindUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"

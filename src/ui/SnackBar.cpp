@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/DebugLog.h"
-#include "core/InputManager.h"
+#include "core/scenes/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"

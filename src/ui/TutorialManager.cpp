@@ -4,11 +4,10 @@
 
 #include "api/ApiController.h"
 #include "api/messages/AccountMessages.h"
-#include "api/packing/JsonMapper.h"
 #include "api/records/LoginUserInfo.h"
-#include "core/AppLogManager.h"
 #include "core/CoreHooks.h"
 #include "core/SingletonComponent.h"
+#include "core/notifications/AppLogManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -146,18 +145,22 @@ void TutorialManager::SendTutorialUpdate(TutorialType eType, MainTutorialState m
             : TutorialUpdateRequestParam::Sub(static_cast<int>(eType));
     _isEndApiTutorialUpdate = false;
     const uint64_t seq = ++sendSeq_;
+    using API::Controller::ApiController;
+    constexpr auto kKind = ApiKind::No::TutorialUpdate;
     eng::Ref<TutorialManager> self(this);
-    API::Controller::ApiCallback cb = [self, seq](API::Response::ResultBase* r) {
-        if (TutorialManager* t = self.Get()) t->EndApiTutorialUpdate(seq, r != nullptr);
+    auto onAnswer = [self, seq](API::Response::ResultBase&) {
+        if (TutorialManager* t = self.Get()) t->EndApiTutorialUpdate(seq, true);
     };
-    std::string json = JsonMapper::ToJson(param);
+    auto onFailure = [self, seq] {
+        if (TutorialManager* t = self.Get()) t->EndApiTutorialUpdate(seq, false);
+    };
     if (sender_) {
-        sender_(ApiKind::No::TutorialUpdate, std::move(json), std::move(cb));
+        sender_(kKind, ApiController::Body<kKind>(param),
+                ApiController::CallbackOf<kKind>(onAnswer, onFailure));
         return;
     }
-    using API::Controller::ApiController;
-    ApiController::SendApiGuarded(ApiKind::No::TutorialUpdate, std::move(json), std::move(cb), true,
-                                  ApiController::OwnerGuard(eng::Ref<eng::Object>(this)));
+    ApiController::Send<kKind>(param, onAnswer, onFailure,
+                               {.guard = ApiController::OwnerGuard(eng::Ref<eng::Object>(this))});
 }
 
 void TutorialManager::EndApiTutorialUpdate(uint64_t sendSeq, bool answered) {

@@ -6,10 +6,10 @@
 #include <cctype>
 
 #include "api/ApiHooks.h"
-#include "core/EscapeButtonManager.h"
-#include "core/GameUrlInfo.h"
-#include "core/InputManager.h"
 #include "core/libdef.h"
+#include "core/savedata/GameUrlInfo.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"

@@ -14,7 +14,9 @@
 #include "engine/ui/UICamera.h"
 #include "ui/UiSound.h"
 
+namespace Qel {
 class InputManager;
+}  // namespace Qel
 
 namespace eng::ui {
 class CenterOnChild;

@@ -1,8 +1,8 @@
 #include "ui/TutorialProgressManager.h"
 
 #include "core/ConvertClass.h"
-#include "core/LocalStorage.h"
-#include "core/LocalStorageKeys.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
 #include "engine/Log.h"
 #include "ui/TutorialManager.h"
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "core/SePuzzle.h"
-#include "core/SoundManager.h"
+#include "core/sound/SePuzzle.h"
+#include "core/sound/SoundManager.h"
 
 namespace Qel {
 

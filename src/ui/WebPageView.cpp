@@ -1,6 +1,6 @@
 #include "ui/WebPageView.h"
 
-#include "core/ServerClass.h"
+#include "core/savedata/ServerClass.h"
 #include "engine/Camera.h"
 #include "engine/Display.h"
 #include "engine/GameObject.h"

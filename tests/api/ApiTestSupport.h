@@ -19,19 +19,20 @@
 
 #include "api/ApiController.h"
 #include "api/ApiHooks.h"
-#include "api/ApiView.h"
 #include "api/NetworkManager.h"
 #include "api/ResultBase.h"
 #include "api/packing/PayloadPacking.h"
-#include "core/GlobalVariable.h"
-#include "core/LocalStorage.h"
-#include "core/LocalStorageKeys.h"
-#include "core/ServerClass.h"
+#include "api/view/ApiView.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
+#include "core/savedata/ServerClass.h"
 #include "masterdata/MasterCsvManager.h"
 #include "platform/LocalHttpServer.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ServerList.h"
 #include "support/EngineHarness.h"
+#include "support/TempDir.h"
 
 namespace apitest {
 
@@ -216,11 +217,8 @@ protected:
     }
 
     void Prepare(const std::string& apiUrl, const std::string& caFile) {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qel_api_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        temp_ = std::make_unique<qeltest::TempDir>();
+        dir_ = temp_->path();
         Qel::LocalStorage::SetStore(platform::PreferenceStore::Open(dir_ / "prefs.sqlite"));
         Qel::Plugins::ServerClass::SetServerList(TestServers(apiUrl, caFile));
         Qel::OverwriteSeverInfo::Reset();
@@ -259,7 +257,7 @@ protected:
         Qel::LocalStorageKeys::SetPlayerIdSource(nullptr);
         Qel::LocalStorage::SetStore(nullptr);
         Qel::Plugins::ServerClass::ResetServerList();
-        std::filesystem::remove_all(dir_);
+        temp_.reset();
     }
 
     Qel::API::View::ApiViewDialog& Dialog() { return *view_->Dialog(); }
@@ -296,6 +294,7 @@ protected:
 
     ScriptedPeer peer_;
     qeltest::EngineHarness h_;
+    std::unique_ptr<qeltest::TempDir> temp_;
     std::filesystem::path dir_;
     Qel::Data::Master::Csv::MasterCsvManager tables_;
     HookLog hooks_;

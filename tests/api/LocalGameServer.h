@@ -8,12 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace apitest {
@@ -90,6 +92,16 @@ public:
         std::vector<std::string> paths;
         for (auto& r : Requests()) paths.push_back(r["path"].get<std::string>());
         return paths;
+    }
+    // The server logs a request once it has dealt with it, which for a held fault is after the
+    // client gave up on it: waits (up to 30 s) for count entries, then reads the paths.
+    std::vector<std::string> PathsOnceLogged(size_t count) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (;;) {
+            std::vector<std::string> paths = Paths();
+            if (paths.size() >= count || std::chrono::steady_clock::now() > deadline) return paths;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
     std::vector<nlohmann::json> Requests() {
         auto j = Control("GET", "requests");

@@ -4,7 +4,9 @@
 // asked to be.
 #include "ApiTestSupport.h"
 #include "LocalGameServer.h"
+#include "LocalServerFixture.h"
 #include "api/SessionResponses.h"
+#include "support/TempDir.h"
 
 namespace apitest {
 namespace {
@@ -16,25 +18,8 @@ using Qel::API::Response::ResultBase;
 using No = ApiKind::No;
 namespace R = Qel::API::Response;
 
-class LocalServerFlow : public ApiFixture {
+class LocalServerFlow : public LocalServerFixture {
 protected:
-    virtual bool Https() const { return false; }
-
-    void SetUp() override {
-        serverDir_ = std::filesystem::temp_directory_path() /
-                     ("qel_api_srv_" + std::to_string(::getpid()) + "_" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(serverDir_);
-        server_ = std::make_unique<LocalGameServer>(serverDir_, Https());
-        ASSERT_TRUE(server_->Ok()) << "the local server did not start";
-        Prepare(server_->Api(), server_->Ca());
-    }
-    void TearDown() override {
-        ApiFixture::TearDown();
-        server_.reset();
-        std::filesystem::remove_all(serverDir_);
-    }
-
     // Sends and steps until the callback ran; true when it got a response.
     bool Send(No kind, std::optional<std::string> data) {
         int calls = 0;
@@ -52,39 +37,6 @@ protected:
         return got;
     }
 
-    // Registration and login, as the title scene makes them.
-    void StartSession() {
-        const std::string guid = "itest-guid-0001";
-        int calls = 0;
-        std::string uid;
-        ASSERT_TRUE(ApiController::SendApi(
-            No::Regist, guid,
-            std::string(R"({"platformtype":"9","arealocate":"1","sName":"44OG44K544OI"})"),
-            ApiController::Typed<R::RegistResponse>([&](R::RegistResponse* r) {
-                ++calls;
-                if (r) uid = r->uid.value_or("");
-            }),
-            true));
-        ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
-        ASSERT_FALSE(uid.empty());
-        gv_->SetPlayerGUID(guid);
-        gv_->SetPlayerUID(uid);
-        std::optional<std::string> sid;
-        ASSERT_TRUE(
-            ApiController::SendApi(No::Login, gv_->CreateLoginJsonText(),
-                                   ApiController::Typed<R::LoginResponse>([&](R::LoginResponse* r) {
-                                       ++calls;
-                                       if (r) {
-                                           sid = r->sid;
-                                           gv_->SetServerTime(r->time.value_or(""));
-                                       }
-                                   }),
-                                   true));
-        ASSERT_TRUE(StepUntil([&] { return calls > 1; }));
-        ASSERT_TRUE(sid);
-        gv_->SetServerSID(sid);
-    }
-
     std::string ShownCode() {
         const std::string& t = Dialog().Text();
         auto open = t.rfind('[');
@@ -96,9 +48,6 @@ protected:
         if (Dialog().IsDisplay()) Dialog().Hide();
         h_.Step(5);
     }
-
-    std::filesystem::path serverDir_;
-    std::unique_ptr<LocalGameServer> server_;
 };
 
 class LocalServerFlowHttps : public LocalServerFlow {
@@ -109,13 +58,12 @@ protected:
 TEST_F(LocalServerFlowHttps, VersionCheckRegistrationLoginAndHomeData) {
     std::string serverUrl;
     int calls = 0;
-    ASSERT_TRUE(ApiController::SendApi(
-        No::CheckVersion, std::nullopt,
-        ApiController::Typed<R::CheckVersionResponse>([&](R::CheckVersionResponse* r) {
+    ASSERT_TRUE(ApiController::Send<No::CheckVersion>(
+        [&](R::CheckVersionResponse& r) {
             ++calls;
-            if (r) serverUrl = r->GetServerUrl();
-        }),
-        true));
+            serverUrl = r.GetServerUrl();
+        },
+        [&] { ++calls; }));
     ASSERT_TRUE(StepUntil([&] { return calls > 0; }));
     EXPECT_EQ(serverUrl, server_->Api());
     StartSession();
@@ -173,7 +121,7 @@ TEST_F(LocalServerFlow, TimeOutEndsInTheConnectionDialog) {
     EXPECT_FALSE(got);
     h_.Step(5);
     EXPECT_EQ(ShownCode(), "0001");
-    EXPECT_EQ(server_->Paths(), std::vector<std::string>{"home_data"});
+    EXPECT_EQ(server_->PathsOnceLogged(1), std::vector<std::string>{"home_data"});
 }
 
 TEST_F(LocalServerFlow, InjectedFaultsEndInTheirDialogs) {

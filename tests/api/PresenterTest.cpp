@@ -3,6 +3,7 @@
 // callbacks; the silent re-login and its limits; the retry history.
 #include "ApiTestSupport.h"
 #include "api/SessionResponses.h"
+#include "api/messages/HomeMessages.h"
 
 namespace apitest {
 namespace {
@@ -90,18 +91,72 @@ TEST_F(PresenterTest, AnswersAndWhatTheCallerGets) {
     }
 }
 
-TEST_F(PresenterTest, TypedResponseCarriesThePayload) {
-    peer_.Queue("login", Envelope("0000", kLoginPayload, true));
-    LoginResponse* seen = nullptr;
-    std::string sid;
-    ASSERT_TRUE(ApiController::SendApi(No::Login, std::string("{}"),
-                                       ApiController::Typed<LoginResponse>([&](LoginResponse* r) {
-                                           seen = r;
-                                           if (r) sid = r->sid.value_or("");
-                                       }),
-                                       true));
-    ASSERT_TRUE(StepUntil([&] { return seen != nullptr; }));
-    EXPECT_EQ(sid, "sid-new");
+TEST_F(PresenterTest, TypedSendDeliversThePayloadOrTheFailureOnce) {
+    const struct {
+        const char* name;
+        std::string envelope;
+        const char* sid;  // nullptr: the failure callback runs instead
+    } cases[] = {
+        {"answer", Envelope("0000", kLoginPayload, true), "sid-new"},
+        {"answer without its payload", Envelope("0000"), nullptr},
+        {"server error code", Envelope("1234"), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer_.Queue("login", c.envelope);
+        int answers = 0, failures = 0;
+        std::string sid;
+        Qel::API::Request::Login::LoginApiRequest request;
+        request.language = "1";
+        ASSERT_TRUE(ApiController::Send<No::Login>(
+            request,
+            [&](LoginResponse& r) {
+                ++answers;
+                sid = r.sid.value_or("");
+            },
+            [&] { ++failures; }));
+        ASSERT_TRUE(StepUntil([&] { return answers + failures > 0; }));
+        h_.Step(5);
+        EXPECT_EQ(answers, c.sid ? 1 : 0);
+        EXPECT_EQ(failures, c.sid ? 0 : 1);
+        if (c.sid) {
+            EXPECT_EQ(sid, c.sid);
+        }
+        // The typed send goes through the request entry: it is in the history, with its body.
+        ASSERT_FALSE(ApiController::RetryHistory().empty());
+        EXPECT_EQ(ApiController::RetryHistory().back()->ApiKindNo, No::Login);
+        EXPECT_EQ(peer_.SeenRequests().back().Json(), R"({"pushdeviceid":null,"snsid":null,)"
+                                                      R"("language":"1","appversion":0})");
+        Dialog().Initialize();
+        Dialog().Hide();
+        h_.Step(5);
+    }
+}
+
+TEST_F(PresenterTest, RetryOfATypedSendReachesItsTypedCallback) {
+    peer_.Queue("home_data", Envelope("1234"));
+    peer_.Queue("home_data", Envelope("0000", R"({"presentcnt":"3"})"));
+    int failures = 0;
+    std::vector<std::string> answers;
+    Qel::API::Request::Home::HomeDataApiRequest request;
+    request.zublogin = "0";
+    ASSERT_TRUE(ApiController::Send<No::HomeData>(
+        request,
+        [&](Qel::API::Response::Home::HomeDataApiResponse& r) {
+            answers.push_back(r.presentcnt.value_or(""));
+        },
+        [&] { ++failures; }));
+    ASSERT_TRUE(StepUntil([&] { return failures > 0; }));
+    Dialog().Hide();
+    h_.Step(5);
+    ApiController::RetrySendApi(0);
+    ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+    h_.Step(5);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(answers, std::vector<std::string>{"3"});
+    const auto seen = peer_.SeenRequests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[1].Json(), seen[0].Json());
 }
 
 TEST_F(PresenterTest, ServerMessageAndStorePage) {

@@ -19,13 +19,14 @@
 #include "app/ClientServices.h"
 #include "app/SceneCatalog.h"
 #include "app/StandaloneStartupChain.h"
-#include "core/GlobalVariable.h"
-#include "core/LocalStorage.h"
-#include "core/ServerClass.h"
-#include "core/StandaloneSceneStartupManager.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/ServerClass.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
 #include "platform/Reachability.h"
 #include "puzzle/PuzzleStartData.h"
 #include "support/EngineHarness.h"
+#include "support/TempDir.h"
 
 namespace apptest {
 
@@ -34,10 +35,7 @@ protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         // CTest runs each case in its own process, in parallel: each gets its own folders.
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "client-flow" /
-               info->test_suite_name() / info->name();
-        std::filesystem::remove_all(root);
+        root = temp.path();
         // The bundles of this build tree, so the download does not depend on another build.
         server = std::make_unique<apitest::LocalGameServer>(
             root / "server", /*https=*/false,
@@ -92,6 +90,7 @@ protected:
     }
 
     qeltest::EngineHarness h;
+    qeltest::TempDir temp;
     std::filesystem::path root;
     std::unique_ptr<apitest::LocalGameServer> server;
 };

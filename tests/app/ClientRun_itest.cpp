@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "support/TempDir.h"
+
 namespace {
 
 struct ClientResult {
@@ -29,9 +31,9 @@ ClientResult RunClient(const std::string& args) {
 }
 
 TEST(ClientRun, HeadlessThirtyFramesExitsCleanly) {
-    std::string data = std::string(QEL_TEST_BINARY_DIR) + "/client-run-data";
-    std::string shot = std::string(QEL_TEST_BINARY_DIR) + "/client-run.png";
-    std::remove(shot.c_str());
+    qeltest::TempDir dir;
+    const std::string data = (dir / "data").string();
+    const std::string shot = (dir / "client-run.png").string();
     ClientResult r = RunClient("--headless --frames 30 --seed 1 --data-dir '" + data +
                                "' --screenshot '" + shot + "'");
     EXPECT_EQ(r.code, 0) << r.out;

@@ -6,9 +6,9 @@
 
 #include "api/ApiController.h"
 #include "api/SessionResponses.h"
-#include "core/GlobalVariable.h"
-#include "core/InputManager.h"
-#include "core/SceneManager.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/SceneManager.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/ProcessState.h"

@@ -15,6 +15,7 @@
 
 #include "api/LocalGameServer.h"
 #include "engine/ui/Texture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -56,9 +57,7 @@ class StandaloneBootTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // CTest runs each case in its own process, in parallel: each gets its own folders.
-        root = std::filesystem::path(QEL_TEST_BINARY_DIR) / "standalone-boot" /
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(root);
+        root = temp.path();
         // The bundles of this build tree, so the download does not depend on another build.
         server = std::make_unique<apitest::LocalGameServer>(
             root / "server", /*https=*/false,
@@ -73,6 +72,7 @@ protected:
                          "' --asset-url '" + asset + "'");
     }
 
+    qeltest::TempDir temp;
     std::filesystem::path root;
     std::unique_ptr<apitest::LocalGameServer> server;
 };

@@ -13,22 +13,23 @@
 #include <vector>
 
 #include "api/ApiController.h"
-#include "api/ApiView.h"
 #include "api/LocalGameServer.h"
+#include "api/view/ApiView.h"
 #include "app/ClientFlowFixture.h"
 #include "app/ClientOptions.h"
 #include "app/ClientServices.h"
 #include "app/SceneCatalog.h"
 #include "app/StandaloneStartupChain.h"
-#include "core/GlobalVariable.h"
-#include "core/LocalStorage.h"
-#include "core/SceneManager.h"
-#include "core/ServerClass.h"
-#include "core/StandaloneSceneStartupManager.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/ServerClass.h"
+#include "core/scenes/SceneManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
 #include "puzzle/PuzzleStartData.h"
 #include "support/EngineHarness.h"
+#include "support/TempDir.h"
 
 namespace {
 

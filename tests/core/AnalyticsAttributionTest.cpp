@@ -8,9 +8,9 @@
 
 #include "CoreFixture.h"
 #include "core/AndroidDeviceInfo.h"
-#include "core/AppLogManager.h"
-#include "core/AttributionManager.h"
-#include "core/GlobalVariable.h"
+#include "core/notifications/AppLogManager.h"
+#include "core/notifications/AttributionManager.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
 #include "platform/EventSinks.h"
 #include "support/EngineHarness.h"

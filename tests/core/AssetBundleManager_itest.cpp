@@ -13,10 +13,10 @@
 
 #include "BundleTestServer.h"
 #include "ScenesFixture.h"
-#include "core/AppConfig.h"
-#include "core/AssetBundleManager.h"
-#include "core/ServerClass.h"
-#include "core/SoundManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/savedata/AppConfig.h"
+#include "core/savedata/ServerClass.h"
+#include "core/sound/SoundManager.h"
 #include "engine/ui/Texture.h"
 #include "platform/AudioTestSounds.h"
 #include "platform/AuloEngine.h"
@@ -25,6 +25,7 @@
 #include "platform/BundleManifest.h"
 #include "platform/Digest.h"
 #include "platform/ServerList.h"
+#include "support/TempDir.h"
 
 using Qel::AssetBundleManager;
 using LoadType = Qel::AssetBundleManager::LoadType;
@@ -61,9 +62,7 @@ protected:
         title.build = [] { eng::GameObject::Create("TitleRoot"); };
         eng::Scenes::Register("Title", title);
 
-        cacheDir = std::filesystem::temp_directory_path() /
-                   ("qel_bundles_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        cacheDir = temp / "bundles";
         std::filesystem::remove_all(cacheDir);
         auto* global = eng::GameObject::Create("Global");
         eng::DontDestroyOnLoad(global);
@@ -133,6 +132,7 @@ protected:
     coretest::BundleTestServer server;
     std::map<std::string, platform::Bytes> served;
     platform::BundleManifest manifest;
+    qeltest::TempDir temp;
     std::filesystem::path cacheDir;
     AssetBundleManager* manager = nullptr;
 };

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "ScenesFixture.h"
-#include "core/AppConfig.h"
-#include "core/AssetBundleManager.h"
-#include "core/ServerClass.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/savedata/AppConfig.h"
+#include "core/savedata/ServerClass.h"
 #include "platform/BundleManifest.h"
 #include "platform/ServerList.h"
+#include "support/TempDir.h"
 
 using Qel::AssetBundleManager;
 using LoadType = Qel::AssetBundleManager::LoadType;
@@ -29,6 +30,8 @@ protected:
         Qel::Plugins::ServerClass::SetServerList(std::move(list).value());
         auto* obj = eng::GameObject::Create("Bundles");
         manager = obj->AddComponent<AssetBundleManager>();
+        // ClearCaching empties the cache folder: never the shared default one.
+        manager->SetCacheFolder(temp / "bundles");
         obj->SetActive(false);
     }
     void TearDown() override {
@@ -42,6 +45,7 @@ protected:
         return manager->Queue().back()->url;
     }
 
+    qeltest::TempDir temp;
     AssetBundleManager* manager = nullptr;
 };
 

@@ -8,12 +8,13 @@
 #include <filesystem>
 #include <string>
 
-#include "core/LocalStorage.h"
-#include "core/LocalStorageKeys.h"
-#include "core/ServerClass.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
+#include "core/savedata/ServerClass.h"
 #include "engine/Device.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ServerList.h"
+#include "support/TempDir.h"
 
 namespace coretest {
 
@@ -32,9 +33,7 @@ inline constexpr const char* kServers = R"json({
 class CoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("qel_core_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = temp_ / "core";
         std::filesystem::remove_all(dir_);
         Reopen();
         auto list = platform::ServerList::Parse(kServers);
@@ -61,6 +60,7 @@ protected:
     eng::ScopedFakeDevice device;
 
 private:
+    qeltest::TempDir temp_;
     std::filesystem::path dir_;
 };
 

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "ScenesFixture.h"
-#include "core/AssetBundleManager.h"
-#include "core/EscapeButtonManager.h"
-#include "core/FadeTask.h"
-#include "core/InputManager.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/InputManager.h"
 
 using Qel::EscapeButtonManager;
+using Qel::InputManager;
 using Qel::SnackBarId;
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ScenesFixture.h"
-#include "core/FadeTask.h"
-#include "core/PanelFadeClass.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/PanelFadeClass.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/GameSaveData.h"
+#include "core/savedata/GameSaveData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GlobalVariable.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "ScenesFixture.h"
-#include "core/InputManager.h"
+#include "core/scenes/InputManager.h"
 #include "engine/Input.h"
 
+using Qel::DragState;
+using Qel::InputManager;
+using Qel::TouchState;
 using eng::InputEvent;
 using eng::Vec2;
 

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "CoreFixture.h"
-#include "core/GlobalVariable.h"
-#include "core/LocalNotificationManager.h"
-#include "core/LocalNotificationUtility.h"
-#include "core/PuzzleTextResource.h"
-#include "core/UniLocalNotification.h"
+#include "core/assets/PuzzleTextResource.h"
+#include "core/notifications/LocalNotificationManager.h"
+#include "core/notifications/LocalNotificationUtility.h"
+#include "core/notifications/UniLocalNotification.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
 #include "platform/LocalNotifications.h"
 #include "support/EngineHarness.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ class NotificationTest : public coretest::CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("qel_notify_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = notifyTemp / "notifications";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         auto* object = eng::GameObject::Create("GlobalInstance");
@@ -67,6 +66,7 @@ protected:
     int64_t DeviceNow() { return h.Device().utcMillis; }
 
     qeltest::EngineHarness h;
+    qeltest::TempDir notifyTemp;
     std::filesystem::path folder;
     GlobalVariable* global = nullptr;
     Qel::PuzzleTextResource* text = nullptr;

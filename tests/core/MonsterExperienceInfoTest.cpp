@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/MonsterExperienceInfo.h"
-#include "core/ServerSaveData.h"
+#include "core/savedata/ServerSaveData.h"
 
 namespace Qel {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/CoreHooks.h"
-#include "core/SceneManager.h"
+#include "core/scenes/SceneManager.h"
 #include "engine/ui/UiComponents.h"
 #include "support/EngineHarness.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CoreFixture.h"
-#include "core/AppConfig.h"
-#include "core/GameUrlInfo.h"
-#include "core/Identification.h"
+#include "core/savedata/AppConfig.h"
+#include "core/savedata/GameUrlInfo.h"
+#include "core/savedata/Identification.h"
 #include "engine/Log.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/GlobalVariable.h"
 #include "core/SingletonComponent.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "CoreFixture.h"
-#include "core/GlobalVariable.h"
-#include "core/SocialManager.h"
+#include "core/notifications/SocialManager.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
 #include "platform/GameServices.h"
 #include "platform/PushToken.h"
 #include "support/EngineHarness.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -42,9 +43,7 @@ class SocialTest : public coretest::CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("qel_social_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = socialTemp / "social";
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         auto* globalObject = eng::GameObject::Create("GlobalInstance");
@@ -75,6 +74,7 @@ protected:
     }
 
     qeltest::EngineHarness h;
+    qeltest::TempDir socialTemp;
     std::filesystem::path folder;
     GlobalVariable* global = nullptr;
     std::shared_ptr<platform::OfflineGameServices> services;

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

@@ -4,14 +4,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/AuloUtil.h"
-#include "core/SoundManager.h"
+#include "core/sound/AuloUtil.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "platform/AudioTestSounds.h"
 #include "platform/AuloEngine.h"
+#include "support/TempDir.h"
 
 namespace Qel {
 namespace {
@@ -37,10 +38,12 @@ void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
 // shifted effect shows in how long it plays.
 class SoundManagerTest : public ::testing::Test {
 protected:
+    static inline std::unique_ptr<qeltest::TempDir> temp;
     static inline fs::path dir;
 
     static void SetUpTestSuite() {
-        dir = fs::temp_directory_path() / ("qel_sound_" + std::to_string(::getpid()));
+        temp = std::make_unique<qeltest::TempDir>();
+        dir = temp->path() / "content";
         fs::remove_all(dir);
         for (size_t i = 0; i < kSePuzzleFiles.size(); ++i) {
             WriteFile(dir / "Sound/Aulo/SE" / (std::string(kSePuzzleFiles[i]) + ".bytes"),
@@ -56,7 +59,7 @@ protected:
         WriteFile(dir / "Sound/Aulo/Hero/hero01/v3.bytes", Bank(1000, false));
         WriteFile(dir / "Sound/Aulo/Hero/hero01/broken.bytes", {'n', 'o', 'p', 'e'});
     }
-    static void TearDownTestSuite() { fs::remove_all(dir); }
+    static void TearDownTestSuite() { temp.reset(); }
 
     void SetUp() override {
         AuloEngine::SetDeviceFactory(

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/AuloRegister.h"
-#include "core/AuloUtil.h"
+#include "core/sound/AuloRegister.h"
+#include "core/sound/AuloUtil.h"
 #include "engine/Log.h"
 #include "platform/AudioTestSounds.h"
 #include "platform/AuloEngine.h"

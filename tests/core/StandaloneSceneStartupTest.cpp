@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/GlobalVariable.h"
-#include "core/LocalStorage.h"
-#include "core/SceneManager.h"
-#include "core/SoundManager.h"
-#include "core/StandaloneSceneStartupManager.h"
-#include "core/StandaloneSceneStartupPuzzleData.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/scenes/SceneManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
+#include "core/scenes/StandaloneSceneStartupPuzzleData.h"
+#include "core/sound/SoundManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"

@@ -2,8 +2,8 @@
 
 #include "CoreFixture.h"
 #include "api/packing/PayloadCipher.h"
-#include "core/GlobalVariable.h"
-#include "core/PlayerSystemData.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/PlayerSystemData.h"
 #include "engine/Log.h"
 
 namespace {

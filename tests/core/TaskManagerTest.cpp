@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/TaskManager.h"
+#include "core/scenes/TaskManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+
+using Qel::TaskBase;
+using Qel::TaskManager;
 
 namespace {
 

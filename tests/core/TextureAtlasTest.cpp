@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "ScenesFixture.h"
-#include "core/AnimTextureInfo.h"
-#include "core/AtlasManager.h"
-#include "core/InputManager.h"
-#include "core/ResourcesLoadManager.h"
-#include "core/TextureLoadManager.h"
-#include "core/TouchIconManager.h"
+#include "core/assets/AnimTextureInfo.h"
+#include "core/assets/AtlasManager.h"
+#include "core/assets/ResourcesLoadManager.h"
+#include "core/assets/TextureLoadManager.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/TouchIconManager.h"
 #include "engine/Input.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/Atlas.h"
@@ -18,8 +18,10 @@
 #include "engine/ui/Texture.h"
 #include "support/TempContent.h"
 
+using Qel::InputManager;
 using Qel::TextureLoadManager;
 using Qel::TextureType;
+using Qel::TouchState;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/TextureLoadManager.h"
+#include "core/assets/TextureLoadManager.h"
 #include "domain/DomainHooks.h"
 #include "domain/HeroList.h"
 #include "domain/MonsterSkillEntity.h"

@@ -16,15 +16,15 @@
 #include <sstream>
 #include <string>
 
-#include "core/AssetBundleManager.h"
-#include "core/ServerClass.h"
-#include "domain/BundleTextures.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/savedata/ServerClass.h"
 #include "domain/EntityImageNames.h"
-#include "domain/EventLoadTexture.h"
 #include "domain/HeroImageUtility.h"
-#include "domain/HeroLoadTexture.h"
 #include "domain/MonsterImageUtility.h"
-#include "domain/MonsterLoadTexture.h"
+#include "domain/images/BundleTextures.h"
+#include "domain/images/EventLoadTexture.h"
+#include "domain/images/HeroLoadTexture.h"
+#include "domain/images/MonsterLoadTexture.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -42,6 +42,7 @@
 #include "platform/Digest.h"
 #include "platform/ServerList.h"
 #include "support/EngineHarness.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ protected:
         MonsterLoadTexture::DestroyInstance();
         HeroLoadTexture::DestroyInstance();
         Qel::Domain::Core::BundleTextures::DestroyInstance();
-        cache = fs::temp_directory_path() / ("qel_entity_images_" + std::to_string(::getpid()));
+        cache = temp / "bundles";
         fs::remove_all(cache);
     }
     void TearDown() override {
@@ -131,6 +132,7 @@ protected:
         return go->AddComponent<eng::ui::TextureWidget>();
     }
 
+    qeltest::TempDir temp;
     fs::path bundles, cache;
     std::unique_ptr<ServedBundles> server;
     std::unique_ptr<eng::SceneDrawer> drawer;

@@ -3,7 +3,7 @@
 
 #include "HeroEventTables.h"
 #include "api/records/LoginUserInfo.h"
-#include "core/GlobalVariable.h"
+#include "core/savedata/GlobalVariable.h"
 #include "domain/ItemKindUtility.h"
 #include "engine/GameObject.h"
 #include "support/MasterFixture.h"

@@ -1,7 +1,7 @@
 // The hero names the dig notifications read from the hero table in force.
 #include <gtest/gtest.h>
 
-#include "core/LocalNotificationUtility.h"
+#include "core/notifications/LocalNotificationUtility.h"
 #include "engine/Resources.h"
 #include "masterdata/MasterCsvCoreHooks.h"
 #include "masterdata/MasterCsvHero.h"

@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/AssetBundleManager.h"
 #include "core/BundleTestServer.h"
 #include "core/ScenesFixture.h"
-#include "core/ServerClass.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/savedata/ServerClass.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -29,6 +29,7 @@
 #include "platform/BundleManifest.h"
 #include "platform/Digest.h"
 #include "platform/ServerList.h"
+#include "support/TempDir.h"
 
 using Qel::AssetBundleManager;
 using Qel::Data::Master::Csv::MasterCsvLoadHooks;
@@ -115,9 +116,7 @@ protected:
         ASSERT_TRUE(list.ok()) << list.error();
         Qel::Plugins::ServerClass::SetServerList(std::move(list).value());
 
-        cacheDir = std::filesystem::temp_directory_path() /
-                   ("qel_download_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        cacheDir = temp / "bundles";
         std::filesystem::remove_all(cacheDir);
         auto* global = eng::GameObject::Create("Global");
         eng::DontDestroyOnLoad(global);
@@ -173,6 +172,7 @@ protected:
     coretest::BundleTestServer server;
     platform::BundleManifest manifest;
     std::map<std::string, std::string> csvFiles;
+    qeltest::TempDir temp;
     std::filesystem::path cacheDir;
     AssetBundleManager* manager = nullptr;
     Host* host = nullptr;

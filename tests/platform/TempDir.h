@@ -1,34 +1,17 @@
-// A fresh folder for one test, removed afterwards.
+// File helpers of the platform tests, over the shared unique test folder.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/Bytes.h"
+#include "support/TempDir.h"
 
 namespace platform::test {
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qel-platform-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+// The shared unique folder of every test (support/TempDir.h).
+using TempDir = qeltest::TempDir;
 
 inline void WriteFile(const std::filesystem::path& file, ByteView data) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

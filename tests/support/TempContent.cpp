@@ -1,8 +1,6 @@
 #include "support/TempContent.h"
 
 #include <fstream>
-#include <random>
-#include <string>
 
 #include "engine/Layout.h"
 #include "engine/Resources.h"
@@ -10,9 +8,7 @@
 namespace qeltest {
 
 TempContent::TempContent() {
-    std::random_device rd;
-    root_ = std::filesystem::temp_directory_path() / ("qel-content-" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(root_);
+    root_ = dir_.path();
     previousContent_ = eng::Resources::ContentRoot();
     eng::Resources::SetContentRoot(root_);
     eng::Layouts::ClearCache();
@@ -21,8 +17,6 @@ TempContent::TempContent() {
 TempContent::~TempContent() {
     eng::Resources::SetContentRoot(previousContent_);
     eng::Layouts::ClearCache();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
 }
 
 void TempContent::Write(std::string_view relativePath, std::string_view text) {

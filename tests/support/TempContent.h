@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "support/TempDir.h"
+
 namespace qeltest {
 
 class TempContent {
@@ -19,6 +21,7 @@ public:
     const std::filesystem::path& Root() const { return root_; }
 
 private:
+    TempDir dir_;
     std::filesystem::path root_;
     std::filesystem::path previousContent_;
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/DateTime.h"
-#include "core/PlayerSystemData.h"
+#include "core/savedata/PlayerSystemData.h"
 #include "title_home/TitleAccount.h"
 
 namespace {
@@ -71,10 +71,10 @@ TEST(TitleAccount, SeedIsSecondsTimesMillisecondsElseDayTimesHourPlusOne) {
 }  // namespace
 
 #include "core/CoreFixture.h"
-#include "core/GlobalVariable.h"
-#include "core/LocalStorage.h"
-#include "core/LocalStorageKeys.h"
 #include "core/TimeUtility.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
 #include "support/EngineHarness.h"
 
 namespace {
@@ -173,7 +173,7 @@ TEST_F(TitleAccountApply, LoginSetsIdsClockAndStoreFieldsAndSavesThem) {
 
 }  // namespace
 
-#include "core/TextureLoadManager.h"
+#include "core/assets/TextureLoadManager.h"
 
 namespace {
 

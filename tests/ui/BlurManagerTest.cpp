@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/GlobalVariable.h"
-#include "core/PlayerSystemData.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/PlayerSystemData.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CameraView.h"

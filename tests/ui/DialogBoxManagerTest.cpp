@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "SharedUiFixture.h"
-#include "core/FadeTask.h"
-#include "core/PuzzleTextResource.h"
-#include "core/SceneManager.h"
 #include "core/TextID.h"
+#include "core/assets/PuzzleTextResource.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/SceneManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"

@@ -2,8 +2,8 @@
 
 #include "SharedUiFixture.h"
 #include "TutorialTestSupport.h"
-#include "core/PuzzleTextResource.h"
 #include "core/TextID.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "platform/Base64.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "SharedUiFixture.h"
-#include "core/GlobalVariable.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Label.h"

@@ -10,8 +10,8 @@
 
 #include "api/ApiHooks.h"
 #include "core/CoreHooks.h"
-#include "core/EscapeButtonManager.h"
-#include "core/InputManager.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/InputManager.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
@@ -35,8 +35,8 @@ protected:
         Qel::QelButton::isStaticEnable = true;
 
         eng::GameObject* services = eng::GameObject::Create("Services");
-        services->SetTag(InputManager::kTag);
-        input = services->AddComponent<InputManager>();
+        services->SetTag(Qel::InputManager::kTag);
+        input = services->AddComponent<Qel::InputManager>();
         escape = services->AddComponent<Qel::EscapeButtonManager>();
 
         root = eng::GameObject::Create("UI Root");
@@ -64,7 +64,7 @@ protected:
 
     EngineHarness h;
     eng::GameObject* root = nullptr;
-    InputManager* input = nullptr;
+    Qel::InputManager* input = nullptr;
     Qel::EscapeButtonManager* escape = nullptr;
 };
 

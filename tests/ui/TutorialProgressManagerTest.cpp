@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/LocalStorage.h"
-#include "core/LocalStorageKeys.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
 #include "engine/Log.h"
 #include "platform/PreferenceStore.h"
 #include "support/EngineHarness.h"

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "api/ApiKindTraits.h"
+#include "api/SessionResponses.h"
 #include "api/messages/SharedRecords.h"
 #include "api/records/SessionRecords.h"
 
@@ -157,3 +159,33 @@ struct TransferCodeIssueApiResponse {
 };
 
 }  // namespace Qel::API::Response::Account
+
+// What each kind of this area sends and is answered with.
+namespace Qel::API::Controller {
+
+QEL_API_KIND(Regist, Request::Regist::RegistApiRequest, Response::RegistResponse,
+             "RegistApiResponse");
+QEL_API_KIND(NgwordCheck, Request::Account::NgwordCheckApiRequest, Response::ResultBase,
+             "ResultBase");
+QEL_API_KIND(HelpData, NoBody, Response::ApiResponse<Response::Account::HelpDataApiResponse>,
+             "HelpDataApiResponse");
+QEL_API_KIND(UserNameChange, Request::Account::UserNameChangeApiRequest, Response::ResultBase,
+             "ResultBase");
+QEL_API_KIND(UserInfo, NoBody, Response::ApiResponse<Response::Account::UserInfoApiResponse>,
+             "UserInfoApiResponse");
+QEL_API_KIND(NoticeGetUrl, NoBody,
+             Response::ApiResponse<Response::Account::NoticeGetUrlApiResponse>,
+             "NoticeGetUrlApiResponse");
+QEL_API_KIND(TransferCodeConfirm, Request::Account::TransferCodeConfirmApiRequest,
+             Response::ApiResponse<Response::Account::TransferCodeConfirmApiResponse>,
+             "TransferCodeConfirmApiResponse");
+QEL_API_KIND(TransferCodeIssue, Request::Account::TransferCodeIssueApiRequest,
+             Response::ApiResponse<Response::Account::TransferCodeIssueApiResponse>,
+             "TransferCodeIssueApiResponse");
+QEL_API_KIND(TransferCodeVerify, Request::Account::TransferCodeVerifyApiRequest,
+             Response::ResultBase, "ResultBase");
+QEL_API_KIND(TutorialUpdate, Request::Account::TutorialUpdateRequestParam, Response::ResultBase,
+             "ResultBase");
+QEL_API_KIND(TutorialSkip, NoBody, Response::ResultBase, "ResultBase");
+
+}  // namespace Qel::API::Controller

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "api/ApiKindTraits.h"
+#include "api/ApiResponse.h"
 #include "api/messages/SharedRecords.h"
 #include "api/records/NewRecipeResponse.h"
 
@@ -203,3 +205,34 @@ struct BoxItemExchangeEstimateApiResponse {
 };
 
 }  // namespace Qel::API::Response::Box
+
+// What each kind of this area sends and is answered with.
+namespace Qel::API::Controller {
+
+QEL_API_KIND(CollectionHeroData, NoBody,
+             Response::ApiResponse<Response::Box::CollectionHeroDataApiResponse>,
+             "CollectionHeroDataApiResponse");
+QEL_API_KIND(PartyList, NoBody, Response::ApiResponse<Response::Box::PartyListApiResponse>,
+             "PartyListApiResponse");
+// The dig's hero choice asks for the box without a record.
+QEL_API_KIND(BoxData, OptionalBody<Request::Box::BoxDataApiRequest>,
+             Response::ApiResponse<Response::Box::BoxDataApiResponse>, "BoxDataApiResponse");
+QEL_API_KIND(BoxFavoriteSet, Request::Box::BoxFavoriteSetApiRequest,
+             Response::ApiResponse<Response::Box::BoxFavoriteSetApiResponse>,
+             "BoxFavoriteSetApiResponse");
+QEL_API_KIND(CollectionMonsterData, NoBody,
+             Response::ApiResponse<Response::Box::CollectionMonsterDataApiResponse>,
+             "CollectionMonsterDataApiResponse");
+QEL_API_KIND(BoxItemExchange, Request::Box::BoxItemExchangeApiRequest,
+             Response::ApiResponse<Response::Box::BoxItemExchangeApiResponse>,
+             "BoxItemExchangeApiResponse");
+QEL_API_KIND(PartyMemberChange, Request::Box::PartyMemberChangeApiRequest, Response::ResultBase,
+             "ResultBase");
+QEL_API_KIND(PartyNameSet, Request::Box::PartyNameSetApiRequest, Response::ResultBase,
+             "ResultBase");
+QEL_API_KIND(CollectionNewRecipeData, NoBody,
+             Response::ApiResponse<Response::Box::CollectionNewRecipeDataApiResponse>,
+             "CollectionNewRecipeDataApiResponse");
+QEL_API_KIND(BoxConfirm, NoBody, Response::ResultBase, "ResultBase");
+
+}  // namespace Qel::API::Controller

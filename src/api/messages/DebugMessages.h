@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "api/ApiKindTraits.h"
 #include "api/packing/JsonMapper.h"
 
 namespace Qel::API::RequestParam::Debug {
@@ -64,5 +65,23 @@ struct DebugStageClearRequestParam {
 };
 
 }  // namespace Qel::API::RequestParam::Debug
+
+// The first four are posted by the debug tools themselves, never through the request entry.
+namespace Qel::API::Controller {
+
+QEL_API_KIND(DebugAddItem, RequestParam::Debug::DebugAddItemRequestParam, NotSentByEntry, "");
+QEL_API_KIND(DebugDeleteUser, NoBody, NotSentByEntry, "");
+QEL_API_KIND(DebugSetAxe, RequestParam::Debug::DebugSetAxeRequestParam, NotSentByEntry, "");
+QEL_API_KIND(DebugSetPower, RequestParam::Debug::DebugSetPowerRequestParam, NotSentByEntry, "");
+QEL_API_KIND(DebugSetFreezeTime, RequestParam::Debug::DebugSetFreezeTimeRequestParam,
+             Response::ResultBase, "ResultBase");
+QEL_API_KIND(DebugSetOffsetSec, RequestParam::Debug::DebugSetOffsetSecRequestParam,
+             Response::ResultBase, "ResultBase");
+QEL_API_KIND(DebugCollectionMonster, NoBody, Response::ResultBase, "ResultBase");
+QEL_API_KIND(DebugCollectionHero, NoBody, Response::ResultBase, "ResultBase");
+QEL_API_KIND(DebugStageClear, RequestParam::Debug::DebugStageClearRequestParam,
+             Response::ResultBase, "ResultBase");
+
+}  // namespace Qel::API::Controller
 
 #endif

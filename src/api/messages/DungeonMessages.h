@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "api/ApiKindTraits.h"
+#include "api/ApiResponse.h"
 #include "api/messages/SharedRecords.h"
 #include "api/records/EventRecords.h"
 
@@ -133,3 +135,18 @@ struct DungeonEventListApiResponse {
 };
 
 }  // namespace Qel::API::Response::Dungeon
+
+// What each kind of this area sends and is answered with.
+namespace Qel::API::Controller {
+
+QEL_API_KIND(DungeonLandList, NoBody,
+             Response::ApiResponse<Response::Dungeon::DungeonLandListApiResponse>,
+             "DungeonLandListApiResponse");
+QEL_API_KIND(DungeonList, Request::Dungeon::DungeonListApiRequest,
+             Response::ApiResponse<Response::Dungeon::DungeonListApiResponse>,
+             "DungeonListApiResponse");
+QEL_API_KIND(DungeonEventList, Request::Dungeon::DungeonEventListApiRequest,
+             Response::ApiResponse<Response::Dungeon::DungeonEventListApiResponse>,
+             "DungeonEventListApiResponse");
+
+}  // namespace Qel::API::Controller

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "api/ApiKindTraits.h"
+#include "api/ApiResponse.h"
 #include "api/messages/BoxMessages.h"
 #include "api/messages/SharedRecords.h"
 
@@ -346,3 +348,24 @@ struct GachaDrawApiResponse {
 };
 
 }  // namespace Qel::API::Response::Gacha
+
+// What each kind of this area sends and is answered with.
+namespace Qel::API::Controller {
+
+QEL_API_KIND(GachaInfo, NoBody, Response::ApiResponse<Response::Gacha::GachaInfoApiResponse>,
+             "GachaInfoApiResponse");
+QEL_API_KIND(GachaStart, Request::Gacha::GachaStartApiRequest,
+             Response::ApiResponse<Response::Gacha::GachaStartApiResponse>,
+             "GachaStartApiResponse");
+QEL_API_KIND(GachaEnd, Request::Gacha::GachaEndApiRequest,
+             Response::ApiResponse<Response::Gacha::GachaEndApiResponse>, "GachaEndApiResponse");
+QEL_API_KIND(GachaEstimate, Request::Gacha::GachaEstimateApiRequest,
+             Response::ApiResponse<Response::Gacha::GachaEstimateApiResponse>,
+             "GachaEstimateApiResponse");
+QEL_API_KIND(GachaPresentCheck, Request::Gacha::GachaPresentCheckApiRequest,
+             Response::ApiResponse<Response::Gacha::GachaPresentCheckApiResponse>,
+             "GachaPresentCheckApiResponse");
+QEL_API_KIND(GachaDraw, Request::Gacha::GachaDrawApiRequest,
+             Response::ApiResponse<Response::Gacha::GachaDrawApiResponse>, "GachaDrawApiResponse");
+
+}  // namespace Qel::API::Controller

@@ -9,8 +9,11 @@
 #include <tuple>
 #include <vector>
 
+#include "api/ApiKindTraits.h"
+#include "api/ApiResponse.h"
 #include "api/messages/SharedRecords.h"
 #include "api/records/DecoDataResponse.h"
+#include "api/records/SessionRecords.h"
 
 namespace Qel::API::Request::Home {
 
@@ -294,3 +297,34 @@ struct PresentGetAllApiResponse : PresentGetBaseApiResponse {};
 struct PresentGetElseAllApiResponse : PresentGetBaseApiResponse {};
 
 }  // namespace Qel::API::Response::Home
+
+namespace Qel::API::Response {
+using DecoDataResponse = EnvelopeKeepingResponse<Home::DecoDataApiResponse, false, false>;
+}  // namespace Qel::API::Response
+
+// What each kind of this area sends and is answered with.
+namespace Qel::API::Controller {
+
+QEL_API_KIND(HomeData, Request::Home::HomeDataApiRequest,
+             Response::ApiResponse<Response::Home::HomeDataApiResponse>, "HomeDataApiResponse");
+QEL_API_KIND(DecoData, Request::Home::DecoDataApiRequest, Response::DecoDataResponse,
+             "DecoDataApiResponse");
+QEL_API_KIND(DecoSet, Request::Home::DecoSetApiRequest, Response::EnvelopeOnlyResponse,
+             "DecoSetApiResponse");
+QEL_API_KIND(LoginbonusGet, NoBody, Response::ApiResponse<Response::Home::LoginBonusGetApiResponse>,
+             "LoginBonusGetApiResponse");
+QEL_API_KIND(SpecialLoginbonusGet, Request::Home::SpecialLoginBonusGetRequestParam,
+             Response::ApiResponse<Response::Home::LoginBonusGetApiResponse>,
+             "LoginBonusGetApiResponse");
+QEL_API_KIND(PresentData, NoBody, Response::ApiResponse<Response::Home::PresentDataApiResponse>,
+             "PresentDataApiResponse");
+QEL_API_KIND(PresentGet, Request::Home::PresentGetApiRequest,
+             Response::ApiResponse<Response::Home::PresentGetApiResponse>, "PresentGetApiResponse");
+QEL_API_KIND(PresentGetAll, NoBody,
+             Response::ApiResponse<Response::Home::PresentGetBaseApiResponse>,
+             "PresentGetBaseApiResponse");
+QEL_API_KIND(PresentGetElseall, NoBody,
+             Response::ApiResponse<Response::Home::PresentGetBaseApiResponse>,
+             "PresentGetBaseApiResponse");
+
+}  // namespace Qel::API::Controller

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "api/ApiKindTraits.h"
+#include "api/ApiResponse.h"
 #include "api/messages/SharedRecords.h"
 #include "api/records/EventRecords.h"
 #include "api/records/MissionRecords.h"
@@ -234,3 +236,45 @@ struct ResultPVPSendInfo {
 };
 
 }  // namespace Qel::API::Response::Mission
+
+// These keep the envelope's code (and the reward info its result too), whatever the
+// payload says.
+namespace Qel::API::Response {
+using MissionDataResponse = EnvelopeKeepingResponse<Mission::MissionDataApiResponse, true, false>;
+using MissionGetElseallResponse =
+    EnvelopeKeepingResponse<Mission::MissionGetElseallApiResponse, true, false>;
+using HierarchyRewardInfoResponse =
+    EnvelopeKeepingResponse<Mission::HierarchyRewardInfoApiResponse, false, false>;
+}  // namespace Qel::API::Response
+
+// What each kind of this area sends and is answered with.
+namespace Qel::API::Controller {
+
+QEL_API_KIND(MissionData, NoBody, Response::MissionDataResponse, "MissionDataApiResponse");
+QEL_API_KIND(MissionGet, Request::Mission::MissionGetRequestParam,
+             Response::MissionGetElseallResponse, "MissionGetElseallApiResponse");
+QEL_API_KIND(MissionGetAll, Request::Mission::MissionGetAllRequestParam,
+             Response::MissionGetElseallResponse, "MissionGetElseallApiResponse");
+QEL_API_KIND(MissionGetElseall, Request::Mission::MissionGetElseAllRequestParam,
+             Response::MissionGetElseallResponse, "MissionGetElseallApiResponse");
+QEL_API_KIND(HierarchyRankingNear, Request::Mission::HierarchyRankingNearApiRequest,
+             Response::ApiResponse<Response::Mission::HierarchyRankingNearApiResponse>,
+             "HierarchyRankingNearApiResponse");
+QEL_API_KIND(HierarchyRankingTop, Request::Mission::HierarchyRankingTopApiRequest,
+             Response::ApiResponse<Response::Mission::HierarchyRankingTopApiResponse>,
+             "HierarchyRankingTopApiResponse");
+QEL_API_KIND(HierarchyRankingPrev, Request::Mission::HierarchyRankingPrevApiRequest,
+             Response::ApiResponse<Response::Mission::HierarchyRankingPrevApiResponse>,
+             "HierarchyRankingPrevApiResponse");
+QEL_API_KIND(HierarchyRankingNext, Request::Mission::HierarchyRankingNextApiRequest,
+             Response::ApiResponse<Response::Mission::HierarchyRankingNextApiResponse>,
+             "HierarchyRankingNextApiResponse");
+QEL_API_KIND(HierarchyRewardInfo, Request::Mission::HierarchyRewardInfoApiRequest,
+             Response::HierarchyRewardInfoResponse, "HierarchyRewardInfoApiResponse");
+QEL_API_KIND(BingoData, NoBody, Response::ApiResponse<Response::Bingo::BingoDataApiResponse>,
+             "BingoDataApiResponse");
+QEL_API_KIND(BingoUpdate, Request::Mission::BingoUpdateApiRequest,
+             Response::ApiResponse<Response::Bingo::BingoUpdateApiResponse>,
+             "BingoUpdateApiResponse");
+
+}  // namespace Qel::API::Controller

@@ -1,6 +1,6 @@
 #include "api/messages/ShopMessages.h"
 
-#include "core/PuzzleTextResource.h"
+#include "core/assets/PuzzleTextResource.h"
 
 namespace Qel::API::Request::Shop {
 

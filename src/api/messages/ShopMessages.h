@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "api/ApiKindTraits.h"
+#include "api/ApiResponse.h"
 #include "api/messages/SharedRecords.h"
 
 namespace Qel {
@@ -150,3 +152,13 @@ struct ShopBuyApiResponse {
 };
 
 }  // namespace Qel::API::Response::Shop
+
+// What each kind of this area sends and is answered with.
+namespace Qel::API::Controller {
+
+QEL_API_KIND(ShopData, NoBody, Response::ApiResponse<Response::Shop::ShopDataApiResponse>,
+             "ShopDataApiResponse");
+QEL_API_KIND(ShopBuy, Request::Shop::ShopBuyApiRequest,
+             Response::ApiResponse<Response::Shop::ShopBuyApiResponse>, "ShopBuyApiResponse");
+
+}  // namespace Qel::API::Controller

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "core/GameSaveData.h"
-#include "core/GlobalVariable.h"
+#include "core/savedata/GameSaveData.h"
+#include "core/savedata/GlobalVariable.h"
 #include "domain/EventEntity.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroDefenseFactor.h"

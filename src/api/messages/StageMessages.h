@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "api/ApiKindTraits.h"
+#include "api/ApiResponse.h"
 #include "api/messages/BoxMessages.h"
 #include "api/messages/SharedRecords.h"
 #include "api/records/ServerHeroData.h"
@@ -308,3 +310,27 @@ struct StageResultReflectApiResponse : Common::CommonResultReflectBaseApiRespons
 struct GuerrillaResultReflectApiResponse : Common::CommonResultReflectBaseApiResponse {};
 struct HierarchyResultReflectApiResponse : Common::CommonResultReflectBaseApiResponse {};
 }  // namespace Qel::API::Response::Stage
+
+// What each kind of this area sends and is answered with.
+namespace Qel::API::Controller {
+
+QEL_API_KIND(StageStart, Request::Stage::stage_start_info,
+             Response::ApiResponse<Response::Stage::StageStartApiResponse>,
+             "StageStartApiResponse");
+QEL_API_KIND(StageResultReflect, Request::Stage::ResultSendInfo,
+             Response::ApiResponse<Response::Stage::StageResultReflectApiResponse>,
+             "StageResultReflectApiResponse");
+QEL_API_KIND(GuerrillaStart, Request::Stage::stage_start_info,
+             Response::ApiResponse<Response::Stage::GuerrillaStartApiResponse>,
+             "GuerrillaStartApiResponse");
+QEL_API_KIND(GuerrillaResultReflect, Request::Stage::ResultSendInfo,
+             Response::ApiResponse<Response::Stage::GuerrillaResultReflectApiResponse>,
+             "GuerrillaResultReflectApiResponse");
+QEL_API_KIND(HierarchyStart, Request::Stage::stage_start_info,
+             Response::ApiResponse<Response::Stage::HierarchyStartApiResponse>,
+             "HierarchyStartApiResponse");
+QEL_API_KIND(HierarchyResultReflect, Request::Stage::ResultSendInfo,
+             Response::ApiResponse<Response::Stage::HierarchyResultReflectApiResponse>,
+             "HierarchyResultReflectApiResponse");
+
+}  // namespace Qel::API::Controller

@@ -8,6 +8,8 @@
 #include <tuple>
 #include <vector>
 
+#include "api/ApiKindTraits.h"
+#include "api/ApiResponse.h"
 #include "api/messages/BoxMessages.h"
 #include "api/messages/SharedRecords.h"
 
@@ -212,3 +214,25 @@ struct SynthesisInheritanceExecApiResponse {
 };
 
 }  // namespace Qel::API::Response::Synthesis
+
+// What each kind of this area sends and is answered with.
+namespace Qel::API::Controller {
+
+QEL_API_KIND(SynthesisReinforceExec, Request::Synthesis::SynthesisReinforceExecApiRequest,
+             Response::ApiResponse<Response::Synthesis::SynthesisReinforceExecApiResponse>,
+             "SynthesisReinforceExecApiResponse");
+QEL_API_KIND(SynthesisEvolutionExec, Request::Synthesis::SynthesisEvolutionExecApiRequest,
+             Response::ApiResponse<Response::Synthesis::SynthesisEvolutionExecApiResponse>,
+             "SynthesisEvolutionExecApiResponse");
+QEL_API_KIND(SynthesisInheritanceData, NoBody,
+             Response::ApiResponse<Response::Synthesis::SynthesisInheritanceDataApiResponse>,
+             "SynthesisInheritanceDataApiResponse");
+QEL_API_KIND(SynthesisInheritanceEstimate,
+             Request::Synthesis::SynthesisInheritanceEstimateApiRequest,
+             Response::ApiResponse<Response::Synthesis::SynthesisInheritanceEstimateApiResponse>,
+             "SynthesisInheritanceEstimateApiResponse");
+QEL_API_KIND(SynthesisInheritanceExec, Request::Synthesis::SynthesisInheritanceExecApiRequest,
+             Response::ApiResponse<Response::Synthesis::SynthesisInheritanceExecApiResponse>,
+             "SynthesisInheritanceExecApiResponse");
+
+}  // namespace Qel::API::Controller

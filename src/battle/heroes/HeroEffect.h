@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/AnimTextureInfo.h"
+#include "core/assets/AnimTextureInfo.h"
 #include "engine/Component.h"
 #include "engine/Properties.h"
 #include "engine/Ref.h"

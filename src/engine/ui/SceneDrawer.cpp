@@ -134,18 +134,23 @@ std::optional<RectF> SceneDrawer::ScreenRect(const ui::Widget& widget) {
     return RectF{x0, y0, x1 - x0, y1 - y0};
 }
 
-void SceneDrawer::DrawFrame() {
-    Assets::Poll();
-    Display::SetWindowSize({static_cast<float>(renderer_->OutputWidth()),
-                            static_cast<float>(renderer_->OutputHeight())});
+void SceneDrawer::DrawCameras() {
     renderer_->Clear(Color::Black());
     std::vector<Camera*> cameras;
     for (Camera* c : FindObjectsOfType<Camera>())
         if (c->Enabled()) cameras.push_back(c);
+    // Ties keep creation order, so two cameras of one depth draw as they were made.
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* cam : cameras) DrawCamera(*cam);
     renderer_->SetClip(std::nullopt);
+}
+
+void SceneDrawer::DrawFrame() {
+    Assets::Poll();
+    Display::SetWindowSize({static_cast<float>(renderer_->OutputWidth()),
+                            static_cast<float>(renderer_->OutputHeight())});
+    DrawCameras();
     for (auto& [id, draw] : overlays_) draw(*renderer_);
     DebugOverlay::Flush(*renderer_);
     renderer_->DrawLetterboxBars(Color::Black());
@@ -335,14 +340,7 @@ bool SceneDrawer::Screenshot(const std::filesystem::path& path) {
     // Headless output is the surface itself; a window's back buffer is redrawn first so the
     // picture is the latest frame and not a presented (undefined) buffer.
     if (!renderer_->IsHeadless()) {
-        renderer_->Clear(Color::Black());
-        std::vector<Camera*> cameras;
-        for (Camera* c : FindObjectsOfType<Camera>())
-            if (c->Enabled()) cameras.push_back(c);
-        std::stable_sort(cameras.begin(), cameras.end(),
-                         [](Camera* a, Camera* b) { return a->depth < b->depth; });
-        for (Camera* cam : cameras) DrawCamera(*cam);
-        renderer_->SetClip(std::nullopt);
+        DrawCameras();
         renderer_->DrawLetterboxBars(Color::Black());
     }
     return renderer_->Screenshot(path);

@@ -49,6 +49,8 @@ public:
     Vec2 OutputToVirtual(Vec2f output) const;
 
 private:
+    // Clears the output and draws every enabled camera by depth.
+    void DrawCameras();
     void DrawCamera(Camera& camera);
     void BlurViewport(const RectF& viewport, int radius);
 

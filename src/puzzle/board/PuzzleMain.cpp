@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/AppLogManager.h"
+#include "core/notifications/AppLogManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/ui/Assets.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/TaskBase.h"
+#include "core/scenes/TaskBase.h"
 #include "domain/HeroKinds.h"
 #include "engine/Ref.h"
 #include "engine/ui/Label.h"

@@ -1,8 +1,8 @@
 #include "puzzle/scene/BattleComponents.h"
 
 #include "battle/heroes/HeroEffect.h"
-#include "core/AnimTextureInfo.h"
-#include "core/TaskManager.h"
+#include "core/assets/AnimTextureInfo.h"
+#include "core/scenes/TaskManager.h"
 #include "engine/ComponentRegistry.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"

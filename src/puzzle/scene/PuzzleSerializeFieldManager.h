@@ -11,7 +11,7 @@
 #include "battle/heroes/DungeonMeter.h"
 #include "battle/monsters/DungeonMonsterList.h"
 #include "battle/result/PuzzleResultBase.h"
-#include "core/FadeTask.h"
+#include "core/scenes/FadeTask.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

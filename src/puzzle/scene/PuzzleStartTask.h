@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "core/TaskBase.h"
+#include "core/scenes/TaskBase.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Sprite.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/InputManager.h"
+#include "core/scenes/InputManager.h"
 #include "core/SingletonComponent.h"
-#include "core/TaskBase.h"
+#include "core/scenes/TaskBase.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "puzzle/PuzzleStartData.h"

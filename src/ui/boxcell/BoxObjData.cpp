@@ -2,9 +2,11 @@
 
 #include "domain/GlobalData.h"
 #include "domain/HeroUtility.h"
-#include "domain/LoadTextureUtility.h"
+#include "domain/images/LoadTextureUtility.h"
 #include "engine/Layout.h"
-#include "ui/DisplayLookups.h"
+#include "ui/AttributeClass.h"
+#include "ui/BlockBGClass.h"
+#include "ui/SpriteClass.h"
 
 namespace Qel::UI {
 

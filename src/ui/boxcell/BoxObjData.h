@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "domain/BoxObjData.h"
+#include "domain/BoxEntryModel.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Color.h"
@@ -25,7 +25,7 @@
 
 namespace Qel::UI {
 
-class BoxObjData : public Domain::Box::BoxObjData {
+class BoxObjData : public Domain::Box::BoxEntryModel {
 public:
     // The box sort keys of the monster room.
     enum class SortType : int {
@@ -60,7 +60,7 @@ public:
     virtual void InitializeStar();
     virtual void InitializeEvo();
     virtual void SetButtonEnabled(bool flag);
-    std::unique_ptr<Domain::Box::BoxObjData> Clone() const override {
+    std::unique_ptr<Domain::Box::BoxEntryModel> Clone() const override {
         return std::make_unique<BoxObjData>(*this);
     }
 

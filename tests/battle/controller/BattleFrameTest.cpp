@@ -2,7 +2,7 @@
 // corridor above and the board below.
 #include <gtest/gtest.h>
 
-#include "core/FadeTask.h"
+#include "core/scenes/FadeTask.h"
 #include "support/FrameCapture.h"
 #include "support/battle/BattleHarness.h"
 

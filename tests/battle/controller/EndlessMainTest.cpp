@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/CRandom.h"
-#include "core/EscapeButtonManager.h"
-#include "core/FadeTask.h"
-#include "core/PuzzleTextResource.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"

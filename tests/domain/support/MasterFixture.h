@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameSaveData.h"
-#include "core/PuzzleTextResource.h"
+#include "core/assets/PuzzleTextResource.h"
+#include "core/savedata/GameSaveData.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterDef.h"
 #include "masterdata/MasterCsvManager.h"

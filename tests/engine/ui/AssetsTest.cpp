@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/SpriteGeometry.h"
 #include "engine/ui/Texture.h"
+#include "support/TempDir.h"
 
 namespace eng {
 namespace {
@@ -19,8 +19,7 @@ namespace {
 class AssetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() / ("qel_assets_" + std::to_string(::getpid()));
+        dir_ = temp_.path();
         std::filesystem::create_directories(dir_ / "Atlas");
         previous_ = Resources::ContentRoot();
         Resources::SetContentRoot(dir_);
@@ -38,8 +37,8 @@ protected:
     void TearDown() override {
         Assets::Reset();
         Resources::SetContentRoot(previous_);
-        std::filesystem::remove_all(dir_);
     }
+    qeltest::TempDir temp_;
     std::filesystem::path dir_, previous_;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/WidgetGallery.h"
+#include "support/TempDir.h"
 
 namespace eng::ui {
 namespace {
@@ -51,7 +52,8 @@ TEST_F(Gallery, LoadsEveryWidgetDrawsAndAnswersAClick) {
     EXPECT_EQ(GameObject::FindByPath("UI Root/ClickCount")->GetComponent<Label>()->Text(),
               "clicks: 1");
 
-    auto shot = std::filesystem::path(QEL_TEST_BINARY_DIR) / "widget_gallery.png";
+    qeltest::TempDir dir;
+    const auto shot = dir / "widget_gallery.png";
     ASSERT_TRUE(drawer->Screenshot(shot));
     auto picture = Texture::FromFile(shot);
     ASSERT_TRUE(picture);

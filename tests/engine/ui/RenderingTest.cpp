@@ -7,6 +7,7 @@
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "support/TempDir.h"
 
 namespace eng::ui {
 namespace {
@@ -122,8 +123,8 @@ TEST_F(Rendering, CameraClearFlagsAndTheCameraAbove) {
 
 TEST_F(Rendering, ScreenshotWritesTheFrameAsPng) {
     Box("Mark", nullptr, 0, 0, 100, 100, kGreen);
-    auto path = std::filesystem::temp_directory_path() / "qel_render_shot.png";
-    std::filesystem::remove(path);
+    qeltest::TempDir dir;
+    const auto path = dir / "shot.png";
     Engine::Get().Draw();
     ASSERT_TRUE(drawer->Screenshot(path));
     auto shot = Texture::FromFile(path);
@@ -132,7 +133,6 @@ TEST_F(Rendering, ScreenshotWritesTheFrameAsPng) {
     EXPECT_EQ(shot->Height(), 1240);
     EXPECT_TRUE(Near(shot->PixelAt(360, 620), kGreen));
     EXPECT_TRUE(Near(shot->PixelAt(5, 5), Color::Black()));
-    std::filesystem::remove(path);
 }
 
 TEST_F(Rendering, DebugOverlayDrawsAboveEverythingForOneFrame) {

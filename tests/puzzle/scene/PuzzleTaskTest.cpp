@@ -2,9 +2,9 @@
 // battle's end, the unsent-result marker at entry and the single-instance look-up.
 #include <gtest/gtest.h>
 
-#include "core/LocalStorage.h"
-#include "core/LocalStorageKeys.h"
-#include "core/SceneManager.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
+#include "core/scenes/SceneManager.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"

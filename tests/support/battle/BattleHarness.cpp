@@ -1,7 +1,7 @@
 #include "support/battle/BattleHarness.h"
 
 #include "battle/controller/BattleParts.h"
-#include "core/GlobalVariable.h"
+#include "core/savedata/GlobalVariable.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"

@@ -5,7 +5,7 @@
 #include "api/messages/BoxMessages.h"
 #include "api/messages/HomeMessages.h"
 #include "api/messages/SharedRecords.h"
-#include "domain/BoxObjData.h"
+#include "domain/BoxEntryModel.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEventTables.h"
 #include "masterdata/MasterCsvManager.h"
@@ -33,7 +33,7 @@ TEST_F(ServerRecordsTest, AnswersFeedTheEntitiesThroughTheirOwnRecords) {
     box.boxkind = "2";
     box.id = "7";
     box.favoriteflg = "1";
-    Qel::Domain::Box::BoxObjData cell(
+    Qel::Domain::Box::BoxEntryModel cell(
         std::make_shared<Qel::Domain::Box::BoxEntry>(Qel::Domain::Box::BoxEntry::From(box)));
     EXPECT_EQ(cell.GetID(), 7);
     EXPECT_TRUE(cell.IsFavorite());

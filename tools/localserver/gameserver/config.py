@@ -21,10 +21,6 @@ def default_bundles():
         return max(found, key=lambda d: (d / MANIFEST_NAME).stat().st_mtime)
     return DEFAULT_BUNDLES if DEFAULT_BUNDLES.is_dir() else None
 
-# The values the client ships with when no settings file exists yet.
-FALLBACK_KEY = "Wq7pLr3nVx9tKd2hJm5sBc8fGy4zNa6e"
-FALLBACK_IV = "5281736490816253"
-
 RELEASE_TYPE = 12
 
 
@@ -39,15 +35,22 @@ def _valid(key, iv):
 
 def load_cipher(path=DEFAULT_SERVERS_JSON):
     """(key bytes, iv bytes) of the release entry; the client always ciphers with that pair,
-    whichever server it talks to. A missing file gives the shipped values; a file that exists
-    but holds no usable pair is an error rather than a silent mismatch with the client."""
+    whichever server it talks to. The pair lives only in that file: without it, or with no
+    usable pair in it, there is nothing to cipher with, so it is an error rather than a
+    silent mismatch with the client."""
     path = pathlib.Path(path)
-    if not path.exists():
-        return FALLBACK_KEY.encode("ascii"), FALLBACK_IV.encode("ascii")
     try:
-        doc = json.loads(path.read_text(encoding="utf-8"))
-    except (OSError, ValueError) as e:
+        text = path.read_text(encoding="utf-8")
+    except OSError as e:
+        reason = e.strerror or e.__class__.__name__
+        raise ConfigError(f"cannot read the settings file {path} ({reason}); it holds the "
+                          "payload key and IV (--servers-config names another)") from None
+    try:
+        doc = json.loads(text)
+    except ValueError as e:
         raise ConfigError(f"{path}: unreadable ({e.__class__.__name__})") from None
+    if not isinstance(doc, dict):
+        raise ConfigError(f"{path}: not a settings object")
     default = doc.get("cipher") or {}
     key, iv = default.get("key"), default.get("iv")
     for entry in doc.get("servers") or []:

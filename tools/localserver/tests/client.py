@@ -14,10 +14,11 @@ import urllib.parse
 import uuid
 
 from gameserver import packing
-from gameserver.config import FALLBACK_IV, FALLBACK_KEY
+from gameserver.config import load_cipher
 
 RUN = pathlib.Path(__file__).resolve().parents[1] / "run"
-KEY, IV = FALLBACK_KEY.encode(), FALLBACK_IV.encode()
+# The pair the server reads from the shipped settings file, as the client does.
+KEY, IV = load_cipher()
 VERSION = "1000004"
 
 
@@ -31,8 +32,6 @@ class ServerProcess:
         md = masterdata or pathlib.Path(self.tmp) / "no-masterdata"
         cmd = [str(RUN), *(["--control"] if control else []), "--data-dir", str(self.data_dir),
                "--masterdata", str(md), *extra]
-        if "--servers-config" not in extra:  # the shipped key unless a test brings its own
-            cmd += ["--servers-config", str(pathlib.Path(self.tmp) / "absent.json")]
         if not https:
             cmd.insert(1, "--http")
         else:

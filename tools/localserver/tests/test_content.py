@@ -1,6 +1,7 @@
 """Reading the settings file's cipher pair and the sample tables by column position."""
 import json
 import pathlib
+import subprocess
 import tempfile
 import unittest
 
@@ -28,13 +29,27 @@ class CipherSettings(unittest.TestCase):
         base["servers"][1].pop("iv")
         self.assertEqual(config.load_cipher(self.write(base)), (k1.encode(), iv1.encode()))
 
-    def test_missing_file_gives_the_shipped_pair_and_a_broken_one_an_error(self):
+    def test_missing_or_broken_file_is_an_error(self):
         missing = pathlib.Path(self.tmp.name) / "none.json"
-        self.assertEqual(config.load_cipher(missing),
-                         (config.FALLBACK_KEY.encode(), config.FALLBACK_IV.encode()))
-        for doc in ("{not json", {"cipher": {"key": "short", "iv": "b" * 16}}, {"servers": []}):
+        with self.assertRaisesRegex(config.ConfigError, "cannot read the settings file"):
+            config.load_cipher(missing)
+        for doc in ("{not json", "[]", {"cipher": {"key": "short", "iv": "b" * 16}},
+                    {"servers": []}):
             with self.subTest(doc=doc), self.assertRaises(config.ConfigError):
                 config.load_cipher(self.write(doc))
+
+    def test_server_without_a_readable_settings_file_exits_2_and_says_why(self):
+        run = pathlib.Path(__file__).resolve().parents[1] / "run"
+        folder = pathlib.Path(self.tmp.name)
+        for name, settings in (("missing", folder / "none.json"), ("a folder", folder)):
+            with self.subTest(name):
+                done = subprocess.run(
+                    [str(run), "--http", "--data-dir", str(folder / "data"),
+                     "--servers-config", str(settings)],
+                    capture_output=True, text=True, timeout=60)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertEqual(done.stdout, "")
+                self.assertIn("cannot read the settings file " + str(settings), done.stderr)
 
 
 class SampleTables(unittest.TestCase):

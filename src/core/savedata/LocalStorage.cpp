@@ -1,0 +1,121 @@
+#include "core/savedata/LocalStorage.h"
+
+#include <fmt/format.h>
+
+#include "core/DebugLog.h"
+#include "engine/Log.h"
+#include "engine/ProcessState.h"
+
+namespace Qel {
+namespace {
+
+std::unique_ptr<platform::PreferenceStore>& Slot() {
+    static std::unique_ptr<platform::PreferenceStore> store;
+    return store;
+}
+
+bool IsIdentityKey(std::string_view key) {
+    return key.starts_with("qel_") || key == "SystemData";
+}
+
+void Report(const platform::Status& s, std::string_view key) {
+    if (!s)
+        eng::Log::Error(fmt::format("LocalStorage: write of key {} failed: {}", key, s.error()));
+}
+
+}  // namespace
+
+void LocalStorage::SetStore(std::unique_ptr<platform::PreferenceStore> store) {
+    Slot() = std::move(store);
+}
+
+platform::PreferenceStore& LocalStorage::Store() {
+    auto& s = Slot();
+    if (!s) {
+        eng::Log::Warning("LocalStorage: no preference store was opened; using one in memory");
+        s = platform::PreferenceStore::OpenInMemory();
+    }
+    return *s;
+}
+
+std::unique_ptr<platform::PreferenceStore> LocalStorage::ReleaseStore() {
+    return std::move(Slot());
+}
+
+std::string LocalStorage::LoggedValue(std::string_view key, std::string_view value) {
+    return IsIdentityKey(key) ? std::string("(redacted)") : std::string(value);
+}
+
+void LocalStorage::SetPlayerPrefs(std::string_view key, std::string_view value) {
+    Report(Store().SetText(key, value), key);
+    eng::Log::Info(fmt::format("LocalStorage: SetPlayerPrefs() key(string) = {} value(string) = {}",
+                               key, LoggedValue(key, value)));
+}
+
+void LocalStorage::SetPlayerPrefs(std::string_view key, int32_t value) {
+    Report(Store().SetInt(key, value), key);
+    eng::Log::Info(fmt::format("LocalStorage: SetPlayerPrefs() key(string) = {} value(int) = {}",
+                               key, LoggedValue(key, std::to_string(value))));
+}
+
+void LocalStorage::SetPlayerPrefs(std::string_view key, float value) {
+    Report(Store().SetFloat(key, value), key);
+    eng::Log::Info(fmt::format("LocalStorage: SetPlayerPrefs() key(string) = {} value(float) = {}",
+                               key, LoggedValue(key, fmt::format("{}", value))));
+}
+
+std::string LocalStorage::GetPlayerPrefs(std::string_view key) {
+    std::string v = Store().GetText(key).value_or("");
+    eng::Log::Info(
+        fmt::format("LocalStorage : GetPlayerPrefs() key(string) = {} retVal(string) = {}", key,
+                    LoggedValue(key, v)));
+    return v;
+}
+
+int32_t LocalStorage::GetPlayerPrefsInt(std::string_view key) {
+    const int32_t v = Store().GetInt(key).value_or(0);
+    eng::Log::Info(
+        fmt::format("LocalStorage : GetPlayerPrefsInt() key(string) = {} retVal(int) = {}", key,
+                    LoggedValue(key, std::to_string(v))));
+    return v;
+}
+
+float LocalStorage::GetPlayerPrefsFloat(std::string_view key) {
+    const float v = Store().GetFloat(key).value_or(0.0f);
+    eng::Log::Info(
+        fmt::format("LocalStorage : GetPlayerPrefsFloat() key(string) = {} retVal(float) = {}", key,
+                    LoggedValue(key, fmt::format("{}", v))));
+    return v;
+}
+
+bool LocalStorage::HasKeyPlayerPrefs(std::string_view key) {
+    return Store().Has(key);
+}
+
+void LocalStorage::DeletePlayerPrefs(std::string_view key) {
+    auto existed = Store().Delete(key);
+    if (!existed) {
+        eng::Log::Error(
+            fmt::format("LocalStorage: delete of key {} failed: {}", key, existed.error()));
+        return;
+    }
+    if (*existed) {
+        DebugLog::Log(fmt::format("LocalStorage : DeletePlayerPrefs() key(string) ={}", key));
+    } else {
+        DebugLog::Log(fmt::format(
+            "LocalStorage : DeletePlayerPrefs() Could not delete key. key(string) =  {}", key));
+    }
+}
+
+void LocalStorage::DeletePlayerPrefsAll() {
+    Report(Store().DeleteAll(), "(all)");
+    eng::Log::Info("LocalStorage : DeletePlayerPrefsAll()");
+}
+
+}  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: LocalStorage.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("LocalStorage", [] { Qel::LocalStorage::SetStore(nullptr); });
+}  // namespace

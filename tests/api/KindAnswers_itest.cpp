@@ -1,0 +1,152 @@
+// Every kind the request entry sends, against the local server: the class the response
+// registry makes for the kind parses the server's answer, and it is the class the kind's
+// description names. Kinds go in value order, which is an order the server's state accepts
+// (a stage start before its result, a transfer code issued before it is verified).
+#include <nlohmann/json.hpp>
+
+#include "LocalServerFixture.h"
+#include "api/messages/BoxMessages.h"
+#include "api/messages/DebugMessages.h"
+#include "api/messages/DungeonMessages.h"
+#include "api/messages/GachaMessages.h"
+#include "api/messages/HomeMessages.h"
+#include "api/messages/MissionMessages.h"
+#include "api/messages/ShopMessages.h"
+#include "api/messages/StageMessages.h"
+#include "api/messages/SynthesisMessages.h"
+
+namespace apitest {
+namespace {
+
+namespace C = Qel::API::Controller;
+namespace Req = Qel::API::Request;
+using C::ApiController;
+using C::ApiName;
+using Qel::API::Response::ResultBase;
+using No = C::ApiKind::No;
+using Body = std::optional<std::string>;
+
+struct KindCase {
+    No kind;
+    // The body the kind's default record makes; nothing for a kind that sends no data.
+    std::function<Body()> defaultBody;
+    std::function<bool(ResultBase*)> isKindsClass;
+};
+
+template <No K>
+void AddCase(std::vector<KindCase>& cases) {
+    if constexpr (C::IsSentByEntry<K>) {
+        KindCase c{K, [] { return Body(); },
+                   [](ResultBase* r) { return dynamic_cast<C::ResponseOf<K>*>(r) != nullptr; }};
+        if constexpr (!C::SendsNoData<K>)
+            c.defaultBody = [] { return Body(ApiController::Body<K>(C::RequestOf<K>{})); };
+        cases.push_back(std::move(c));
+    }
+}
+
+std::vector<KindCase> EveryKindSentByTheEntry() {
+    std::vector<KindCase> cases;
+#define QEL_KIND_CASE(v, m, p) AddCase<No::m>(cases);
+    QEL_API_KINDS_COMMON(QEL_KIND_CASE)
+#if defined(QEL_DEBUG_TOOLS)
+    QEL_API_KINDS_DEBUG(QEL_KIND_CASE)
+#endif
+#undef QEL_KIND_CASE
+    return cases;
+}
+
+class KindAnswers : public LocalServerFixture {
+protected:
+    // The unpacked payload of each kind's answer so far, for bodies that refer to one.
+    std::map<No, nlohmann::json> payloads_;
+
+    // A key of an earlier answer as text ("" when it is not there).
+    std::string FromPayload(No kind, const char* key) {
+        const auto& p = payloads_[kind];
+        if (!p.is_object() || !p.contains(key)) return "";
+        return p[key].is_string() ? p[key].get<std::string>() : p[key].dump();
+    }
+
+    // The bodies the server's state needs; every other kind sends its default record.
+    Body BodyFor(const KindCase& c, const std::string& guid) {
+        switch (c.kind) {
+            case No::Regist:
+                return ApiController::Body<No::Regist>(
+                    Req::Regist::RegistApiRequest::Make("9", "44OG44K544OI"));
+            case No::Login:
+                return ApiController::Body<No::Login>(gv_->CreateLoginRequest());
+            case No::BoxFavoriteSet:
+                return ApiController::Body<No::BoxFavoriteSet>(
+                    Req::Box::BoxFavoriteSetApiRequest::Toggle("1", false));
+            case No::PartyMemberChange:
+                return ApiController::Body<No::PartyMemberChange>(
+                    Req::Box::PartyMemberChangeApiRequest{"1", "1", "2"});
+            case No::PartyNameSet:
+                return ApiController::Body<No::PartyNameSet>(
+                    Req::Box::PartyNameSetApiRequest::Make("1", "パーティ"));
+            case No::DungeonList:
+                return ApiController::Body<No::DungeonList>(
+                    Req::Dungeon::DungeonListApiRequest{"1", "0", "0"});
+            case No::StageStart:
+                return ApiController::Body<No::StageStart>(
+                    Req::Stage::stage_start_info::Make(1, 1, 0, 1, 0, 1));
+            case No::StageResultReflect: {
+                Req::Stage::ResultSendInfo result;
+                result.stageseq = FromPayload(No::StageStart, "stageseq");
+                result.rank = Req::Stage::ResultSendInfo::RankText(6);
+                return ApiController::Body<No::StageResultReflect>(result);
+            }
+            case No::TutorialUpdate:
+                return ApiController::Body<No::TutorialUpdate>(
+                    Req::Account::TutorialUpdateRequestParam::Sub(1));
+            case No::UserNameChange:
+                return ApiController::Body<No::UserNameChange>(
+                    Req::Account::UserNameChangeApiRequest::Make("まおう"));
+            case No::TransferCodeIssue:
+                return ApiController::Body<No::TransferCodeIssue>(
+                    Req::Account::TransferCodeIssueApiRequest{gv_->GetPlayerUID(), "pass1234"});
+            case No::TransferCodeVerify:
+                return ApiController::Body<No::TransferCodeVerify>(
+                    Req::Account::TransferCodeVerifyApiRequest{
+                        guid, "pass1234", FromPayload(No::TransferCodeIssue, "transfercode")});
+            default:
+                return c.defaultBody();
+        }
+    }
+};
+
+TEST_F(KindAnswers, EveryKindsRegisteredClassParsesTheLocalServersAnswer) {
+    StartSession();
+    const std::string guid = gv_->GetPlayerGUID();
+    for (const KindCase& c : EveryKindSentByTheEntry()) {
+        const std::string path(*ApiName::GetName(c.kind));
+        SCOPED_TRACE(path);
+        if (c.kind == No::None) continue;  // sends nothing
+        int calls = 0;
+        bool ofItsClass = false;
+        std::string className, code;
+        C::ApiCallback record = [&](ResultBase* r) {
+            ++calls;
+            if (!r) return;
+            ofItsClass = c.isKindsClass(r);
+            className = std::string(r->ClassName());
+            code = r->CodeText();
+            if (r->data) payloads_[c.kind] = nlohmann::json::parse(*r->data, nullptr, false);
+        };
+        const Body body = BodyFor(c, guid);
+        const bool sent = c.kind == No::Regist
+                              ? ApiController::SendApi(c.kind, guid, body, record, true)
+                              : ApiController::SendApi(c.kind, body, record, true);
+        ASSERT_TRUE(sent);
+        ASSERT_TRUE(StepUntil([&] { return calls > 0; })) << "no answer";
+        EXPECT_TRUE(ofItsClass) << "answered into " << className;
+        EXPECT_EQ(className, *ApiName::GetResponseClass(c.kind));
+        EXPECT_EQ(code, "0000");
+        EXPECT_FALSE(Dialog().IsDisplay());
+        if (Dialog().IsDisplay()) Dialog().Hide();
+        h_.Step(5);
+    }
+}
+
+}  // namespace
+}  // namespace apitest

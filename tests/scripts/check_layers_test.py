@@ -1,0 +1,73 @@
+"""scripts/check-layers on a two-layer tree: clean, and each kind of fault it must catch."""
+
+import importlib.machinery
+import importlib.util
+import pathlib
+import tempfile
+import unittest
+
+SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check-layers"
+loader = importlib.machinery.SourceFileLoader("check_layers", str(SCRIPT))
+spec = importlib.util.spec_from_loader("check_layers", loader)
+check_layers = importlib.util.module_from_spec(spec)
+loader.exec_module(check_layers)
+
+CMAKE = """
+qel_layer(low  DIRS src/low src/low/group DEPS fmt::fmt)
+qel_layer(high DIRS src/high              DEPS low)
+"""
+TESTS_CMAKE = """
+target_link_libraries(qel_testsupport PUBLIC low GTest::gtest)
+qel_tests(low  DEPS low)
+qel_tests(high DEPS high)
+"""
+CLEAN = {
+    "CMakeLists.txt": CMAKE,
+    "tests/CMakeLists.txt": TESTS_CMAKE,
+    "src/low/A.h": "#pragma once\n#include <vector>\n",
+    "src/low/group/B.h": '#include "low/A.h"\n',
+    "src/high/C.cpp": '#include "low/group/B.h"\n#include "high/C.h"\n',
+    "src/high/C.h": '#include "A.h"  // not ours: resolves nowhere\n',
+    "tests/low/ATest.cpp": '#include "low/A.h"\n#include "support/Fixture.h"\n',
+    "tests/low/support/Fixture.cpp": "",
+    "tests/high/C_itest.cpp": '#include "high/C.h"\n',
+}
+
+
+def run(changes):
+    with tempfile.TemporaryDirectory() as tmp:
+        root = pathlib.Path(tmp)
+        for rel, text in {**CLEAN, **changes}.items():
+            if text is None:
+                continue
+            (root / rel).parent.mkdir(parents=True, exist_ok=True)
+            (root / rel).write_text(text)
+        return check_layers.check(root)
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_clean_tree_passes(self):
+        self.assertEqual(run({}), [])
+
+    def test_faults_are_reported(self):
+        cases = [
+            ("lower layer includes a higher one", {"src/low/A.h": '#include "high/C.h"\n'},
+             "low includes high/C.h of high"),
+            ("grouping folder is still the lower layer",
+             {"src/low/group/B.h": '#include "high/C.h"\n'}, "low includes high/C.h of high"),
+            ("test reaches past its target", {"tests/low/ATest.cpp": '#include "high/C.h"\n'},
+             "tests/low includes high/C.h of high"),
+            ("header in no listed folder", {"src/other/D.h": "", "src/high/C.h": '#include "other/D.h"\n'},
+             "other/D.h belongs to no layer"),
+            ("cycle", {"CMakeLists.txt": CMAKE.replace("DEPS fmt::fmt", "DEPS high")},
+             "layer cycle"),
+            ("test file named another way", {"tests/low/A_test.cpp": ""}, "test files are named"),
+        ]
+        for name, changes, expected in cases:
+            with self.subTest(name):
+                errors = run(changes)
+                self.assertTrue(any(expected in e for e in errors), errors)
+
+
+if __name__ == "__main__":
+    unittest.main()
