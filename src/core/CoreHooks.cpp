@@ -1,7 +1,7 @@
 #include "core/CoreHooks.h"
 
-#include "engine/ProcessState.h"
 #include "core/HookSlots.h"
+#include "engine/ProcessState.h"
 
 namespace Qel {
 

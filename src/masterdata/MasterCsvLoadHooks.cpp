@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/ProcessState.h"
 #include "core/HookSlots.h"
+#include "engine/ProcessState.h"
 
 namespace Qel::Data::Master::Csv {
 

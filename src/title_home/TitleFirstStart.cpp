@@ -316,12 +316,11 @@ void Title::_InitServerRegist() {
         API::Request::Regist::RegistApiRequest::kPlatformDesktop,
         API::Get::Base64Of(m_strNameBuffer));
     eng::Ref<Title> self(this);
-    ApiController::Send<ApiKind::No::Regist>(
-        request,
-        [self](API::Response::RegistResponse& response) {
-            if (self) self->EndRegistApiCallback(&response);
-        },
-        nullptr, {.uId = _guid});
+    ApiController::Send<ApiKind::No::Regist>(request,
+                                             [self](API::Response::RegistResponse& response) {
+                                                 if (self) self->EndRegistApiCallback(&response);
+                                             },
+                                             nullptr, {.uId = _guid});
     m_eState = State::Regist;
 }
 
@@ -340,10 +339,10 @@ void Title::_InitServerLogin() {
     GlobalVariable* global = GlobalVariable::Instance();
     if (!global) return;
     eng::Ref<Title> self(this);
-    ApiController::Send<ApiKind::No::Login>(
-        global->CreateLoginRequest(), [self](API::Response::LoginResponse& response) {
-            if (self) self->EndLoginApiCallback(&response);
-        });
+    ApiController::Send<ApiKind::No::Login>(global->CreateLoginRequest(),
+                                            [self](API::Response::LoginResponse& response) {
+                                                if (self) self->EndLoginApiCallback(&response);
+                                            });
     m_eState = State::Login;
 }
 

@@ -37,14 +37,10 @@ void BuildVersionScreen() {
     auto* ask = eng::GameObject::Create("Ask", root);
     ask->AddComponent<eng::BoxCollider2D>()->SetSize({200, 80});
     ask->AddComponent<eng::ui::EventListener>()->onClick.Add([](eng::GameObject&) {
-        ApiController::SendApi(
-            Kind::CheckVersion, std::nullopt,
-            ApiController::Typed<Qel::API::Response::CheckVersionResponse>(
-                [](Qel::API::Response::CheckVersionResponse* r) {
-                    if (auto* l = eng::GameObject::FindByPath("UI Root/Address"))
-                        l->GetComponent<eng::ui::Label>()->SetText(r ? r->GetServerUrl() : "none");
-                }),
-            true);
+        ApiController::Send<Kind::CheckVersion>([](auto& r) {
+            if (auto* l = eng::GameObject::FindByPath("UI Root/Address"))
+                l->GetComponent<eng::ui::Label>()->SetText(r.GetServerUrl());
+        });
     });
 }
 
@@ -52,7 +48,7 @@ TEST(ScreenHarness, TapSendsByKindAndTheAnswerReachesTheLabel) {
     ScreenHarness h;
     ASSERT_NE(h.GlobalInstance(), nullptr);
     EXPECT_NE(Qel::GlobalVariable::Instance(), nullptr);
-    EXPECT_NE(InputManager::Instance(), nullptr);
+    EXPECT_NE(Qel::InputManager::Instance(), nullptr);
     ASSERT_NE(h.Tables().MasterCsvHero(), nullptr);
     EXPECT_FALSE(h.Tables().MasterCsvHero()->GetEnableHeros().empty());
 

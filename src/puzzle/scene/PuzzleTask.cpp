@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "battle/controller/EndlessMain.h"
-#include "core/scenes/FadeTask.h"
-#include "core/savedata/GlobalVariable.h"
 #include "core/assets/PuzzleTextResource.h"
+#include "core/assets/TextureLoadManager.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/FadeTask.h"
 #include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/scenes/TaskManager.h"
-#include "core/assets/TextureLoadManager.h"
 #include "core/scenes/TouchIconManager.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"

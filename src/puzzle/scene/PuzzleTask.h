@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/scenes/InputManager.h"
 #include "core/SingletonComponent.h"
+#include "core/scenes/InputManager.h"
 #include "core/scenes/TaskBase.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/CRandom.h"
-#include "core/scenes/EscapeButtonManager.h"
-#include "core/scenes/FadeTask.h"
 #include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
