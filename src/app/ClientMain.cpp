@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/ClientOptions.h"
@@ -21,6 +23,7 @@
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/InputTape.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -35,6 +38,14 @@
 namespace Qel::App {
 
 namespace {
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // Window events that pause or resume the game, and quitting.
 bool HandleWindowEvent(const SDL_Event& ev, eng::Engine& engine) {
@@ -187,6 +198,7 @@ int RunClient(int argc, char** argv) {
     const uint64_t seed =
         options.seed ? *options.seed : static_cast<uint64_t>(eng::Device().UtcNowMillis());
     eng::Random::Seed(seed);
+    libdef::SeedRandom(seed);
     eng::Log::Info(
         fmt::format("qel-client: {} run, seed {}", options.headless ? "headless" : "window", seed));
 
@@ -213,6 +225,18 @@ int RunClient(int argc, char** argv) {
             SDL_GetWindowSize(window, &w, &h);
         if (w > 0 && h > 0)
             eng::Display::SetWindowSize({static_cast<float>(w), static_cast<float>(h)});
+    }
+
+    if (!options.inputTape.empty()) {
+        std::string error;
+        const auto text = ReadFile(options.inputTape);
+        auto tape = text ? eng::InputTape::Parse(*text, &error) : std::nullopt;
+        if (!tape) {
+            std::cerr << "qel-client: the input tape " << options.inputTape.string()
+                      << " cannot be played: " << (text ? error : "not readable") << '\n';
+            return 2;
+        }
+        eng::Input::Play(std::make_shared<eng::InputTape>(std::move(*tape)));
     }
 
     int code = 0;

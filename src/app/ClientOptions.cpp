@@ -43,6 +43,7 @@ std::string ClientUsage() {
            "  --api-url URL         API base address\n"
            "  --asset-url URL       asset base address\n"
            "  --ca-file PATH        certificate authority for HTTPS\n"
+           "  --input-tape PATH     play the input reports of this tape by frame\n"
            "  --object-report PATH  keep writing object rectangles here (GUI tests)\n"
            "  --list-exposed        print what this build exposes, one 'kind name' a line\n"
            "  --help                this text\n";
@@ -118,6 +119,8 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args) {
             if ((ok = value(v))) o.assetUrl = v;
         } else if (flag == "--ca-file") {
             if ((ok = value(v))) o.caFile = v;
+        } else if (flag == "--input-tape") {
+            if ((ok = value(v))) o.inputTape = v;
         } else if (flag == "--object-report") {
             if ((ok = value(v))) o.objectReport = v;
         } else {

@@ -25,6 +25,7 @@ struct ClientOptions {
     std::string assetUrl;
     std::filesystem::path caFile;
     std::filesystem::path objectReport;  // window rectangles of objects, for GUI tests
+    std::filesystem::path inputTape;  // input reports played by frame (replays, end-to-end tests)
     bool listExposed = false;
     bool help = false;
 

@@ -24,6 +24,7 @@
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
 #include "domain/DomainComponents.h"
+#include "debug/BattleDebugTools.h"
 #include "domain/DomainHooks.h"
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
@@ -35,6 +36,7 @@
 #include "platform/PushToken.h"
 #include "platform/Reachability.h"
 #include "platform/ServerList.h"
+#include "puzzle/scene/BattleComponents.h"
 #include "title_home/TitleHomeComponents.h"
 #include "ui/SharedUiComponents.h"
 #include "ui/TutorialManager.h"
@@ -57,6 +59,7 @@ void RegisterClientComponents() {
         API::RegisterApiComponents();
         API::View::RegisterApiViewComponents();
         RegisterSharedUiComponents();
+        Puzzle::RegisterBattleComponents();
         RegisterTitleHomeComponents();
         return true;
     }();
@@ -71,6 +74,9 @@ void InstallLayerHooks() {
     API::View::ApiView::InstallHooks();
     InstallSharedUiHooks();
     TutorialManager::InstallHooks();
+#ifdef QEL_DEBUG_TOOLS
+    Debug::InstallBattleDebugMenu();
+#endif
     TextureLoadManager::Hooks().unloadBundle = [](const std::string& bundle) {
         if (auto* bundles = AssetBundleManager::Instance()) bundles->UnloadAsset(bundle, true);
     };

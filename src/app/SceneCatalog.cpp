@@ -1,8 +1,10 @@
 #include "app/SceneCatalog.h"
 
 #include "api/ApiKind.h"
+#include "app/StandInBattleScenes.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
+#include "puzzle/scene/PuzzleTask.h"
 #include "title_home/MainMenu.h"
 #include "title_home/Title.h"
 
@@ -28,15 +30,32 @@ void RegisterClientScenes() {
         return true;
     }();
     (void)kindsListed;
+#ifdef QEL_DEBUG_TOOLS
+    // The battle's debug list and the pause panel's debug button (the debug tools install
+    // them at start-up).
+    static const bool debugListed = [] {
+        AddExposedLister([] {
+            return std::vector<std::pair<std::string, std::string>>{
+                {"option", "debug.battle-menu"}, {"option", "debug.pause-button"}};
+        });
+        return true;
+    }();
+    (void)debugListed;
+#endif
     // A camera and nothing else: shows the loop, input and quitting before any game scene.
     eng::Scenes::Register(kEmptyScene, {.layout = kEmptyScene, .build = {}, .debugOnly = true});
     // The development start every game scene detours through when it is opened directly.
     eng::Scenes::Register(StandaloneSceneStartupManager::kSceneName,
                           {.layout = StandaloneSceneStartupManager::kSceneName});
+    // Every battle: the scene root reads its start data from the load's argument.
+    eng::Scenes::Register(Puzzle::PuzzleTask::kSceneName,
+                          {.layout = Puzzle::PuzzleTask::kSceneName});
     // The entry of the client.
     eng::Scenes::Register(Title::kSceneName, {.layout = Title::kSceneName});
     // The home.
     eng::Scenes::Register(MainMenu::kSceneName, {.layout = MainMenu::kSceneName});
+    // Last, so that a real scene registered above wins.
+    StandInBattleScene::RegisterIfMissing();
 }
 
 void AddExposedLister(ExposedLister lister) {

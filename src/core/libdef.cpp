@@ -1,6 +1,7 @@
 #include "core/libdef.h"
 
 #include "engine/Display.h"
+#include "engine/ProcessState.h"
 
 namespace Qel {
 namespace {
@@ -39,3 +40,18 @@ void libdef::ForgetDisplayRates() {
 }
 
 }  // namespace Qel
+
+namespace Qel {
+
+void libdef::SeedRandom(uint64_t seed) {
+    // Both halves count, so seeds that differ only above bit 31 still give other sequences.
+    g_random.SetSeed(static_cast<int32_t>(static_cast<uint32_t>(seed ^ (seed >> 32))));
+}
+
+}  // namespace Qel
+
+namespace {
+// Part of eng::ResetProcessState: libdef.g_random.
+[[maybe_unused]] const bool kRandomReset =
+    eng::AddProcessReset("libdef.g_random", [] { Qel::libdef::g_random = Qel::CRandom{}; });
+}  // namespace

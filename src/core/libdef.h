@@ -3,6 +3,8 @@
 // lengths elsewhere are written as multiples of SECOND, MINUTE and HOUR.
 #pragma once
 
+#include <cstdint>
+
 #include "core/CRandom.h"
 
 namespace Qel {
@@ -10,8 +12,11 @@ namespace Qel {
 struct libdef {
     libdef() = delete;
 
-    // The process-wide game generator; the title scene seeds it once per start.
+    // The process-wide game generator; the title scene seeds it once per start, the client
+    // from --seed, so a battle replays from its seed.
     static inline CRandom g_random{};
+    // The seed of g_random from a run's seed (any 64-bit value; the generator takes 32 bits).
+    static void SeedRandom(uint64_t seed);
 
     static constexpr int SCREEN_W = 720;
     static constexpr int SCREEN_H = 1240;

@@ -24,7 +24,8 @@ void PuzzleStartData::SetPuzzleStartData(int landId, int dungeonId, int stageId,
 }
 
 void PuzzleStartData::ResetForTests() {
-    LandNo = DungeonNo = StageNo = EventId = 0;
+    LandNo = StageNo = EventId = 0;
+    DungeonNo = 1;
     s_dataKind.clear();
     s_dailyId.clear();
     s_dungeonName.clear();

@@ -13,7 +13,7 @@ namespace Qel {
 // stage from 0).
 struct PuzzleStartArgs {
     int LandNo = 0;
-    int DungeonNo = 0;
+    int DungeonNo = 1;
     int StageNo = 0;
     int EventId = 0;
     std::string dataKind;
@@ -29,7 +29,7 @@ struct PuzzleStartArgs {
 struct PuzzleStartData {
     // Land, dungeon and stage are held counted from 0; the stage-start answer adds 1 back.
     static inline int LandNo = 0;
-    static inline int DungeonNo = 0;
+    static inline int DungeonNo = 1;  // 1 until the first start data is set
     static inline int StageNo = 0;
     static inline int EventId = 0;
     static inline std::string s_dataKind;

@@ -353,10 +353,10 @@ void Title::_InitServerLogin() {
     GlobalVariable* global = GlobalVariable::Instance();
     if (!global) return;
     eng::Ref<Title> self(this);
-    ApiController::Send<ApiKind::No::Login>(
-        global->CreateLoginRequest(), [self](API::Response::LoginResponse& response) {
-            if (self) self->EndLoginApiCallback(&response);
-        });
+    ApiController::Send<ApiKind::No::Login>(global->CreateLoginRequest(),
+                                            [self](API::Response::LoginResponse& response) {
+                                                if (self) self->EndLoginApiCallback(&response);
+                                            });
     m_eState = State::Login;
 }
 

@@ -1,17 +1,20 @@
 // The first boot end to end: the client opened on the home scene without the title goes
 // through the standalone start against the local game server (registration on a fresh
 // device, login, home data), returns to the home scene and ends cleanly after its frames;
-// a second run on the same data folder logs in with the account it kept.
+// a second run on the same data folder logs in with the account it kept. The battle scene
+// opened directly goes the same way, with the party and the stage start, and plays.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "api/LocalGameServer.h"
+#include "engine/ui/Texture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -62,9 +65,9 @@ protected:
         ASSERT_TRUE(server->Ok()) << "the local server did not start";
     }
 
-    ClientResult Boot() {
+    ClientResult Boot(const std::string& args = "--frames 300 --scene MainMenu") {
         const std::string asset = server->Api().substr(0, server->Api().rfind("/api/")) + "/asset/";
-        return RunClient("--headless --frames 300 --seed 1 --scene MainMenu --data-dir '" +
+        return RunClient("--headless --seed 1 " + args + " --data-dir '" +
                          (root / "client").string() + "' --api-url '" + server->Api() +
                          "' --asset-url '" + asset + "'");
     }
@@ -110,6 +113,31 @@ TEST_F(StandaloneBootTest, HomeSceneBootsThroughTheStandaloneStartAndReturns) {
             }
         }
     }
+}
+
+TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattle) {
+    // A touch now and then pages the demon lord's lines, as a player would.
+    const auto tape = root / "taps.tape";
+    {
+        std::ofstream out(tape);
+        for (int frame = 60; frame < 880; frame += 12) {
+            out << frame << " down 0 360 200\n" << frame + 1 << " up 0 360 200\n";
+        }
+    }
+    const auto shot = root / "puzzle.png";
+    ClientResult run = Boot("--frames 900 --scene Puzzle --input-tape '" + tape.string() +
+                            "' --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Puzzle", "ApiUsecase.SendApi() : stage_start",
+                                  "Scene loaded: Introduction", "Scene loaded: Puzzle",
+                                  "EndlessMain: game state, hero 1 / 3"}));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data",
+                                                         "party_list", "stage_start"}));
+    auto picture = eng::Texture::FromFile(shot);
+    ASSERT_TRUE(picture);
+    // The corridor above, the board below, uncovered by the fade.
+    EXPECT_EQ(picture->PixelAt(100, 400), eng::Color::FromBytes(0x3c, 0x5a, 0x3c));
+    EXPECT_EQ(picture->PixelAt(100, 932), eng::Color::FromBytes(0x1e, 0x3a, 0x5a));
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include "core/scenes/InputManager.h"
 #include "engine/Input.h"
 
+using eng::InputEvent;
+using eng::Vec2;
 using Qel::DragState;
 using Qel::InputManager;
 using Qel::TouchState;
-using eng::InputEvent;
-using eng::Vec2;
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/HookSlots.h"
-#include "core/assets/ResourcesLoadManager.h"
 #include "core/SingletonComponent.h"
 #include "core/assets/ResourcesLoadManager.h"
 #include "engine/ComponentRegistry.h"

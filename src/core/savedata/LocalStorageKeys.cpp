@@ -64,6 +64,10 @@ std::string LocalStorageKeys::GetPuzzleGameEnd() {
     return fmt::format("puzzleGameEnd_{}_{}guid", PlayerId(), Type());
 }
 
+std::string LocalStorageKeys::GetPuzzleGameEndBody() {
+    return GetPuzzleGameEnd() + "_body";
+}
+
 std::string LocalStorageKeys::GetDaruzuveStageClear() {
     return fmt::format("daruzuveStageClear_{}_{}", PlayerId(), Type());
 }

@@ -33,6 +33,9 @@ public:
     static std::string GetHeroCutInEffKey(int heroID, bool isAttack, std::string_view dataKind);
     static std::string GetMineTutorialProgressKey();
     static std::string GetPuzzleGameEnd();
+    // Beside the unsent-result marker: the request body of that result, so a report whose
+    // send failed can be sent again instead of being lost with the bare marker.
+    static std::string GetPuzzleGameEndBody();
     static std::string GetDaruzuveStageClear();
 };
 

@@ -6,11 +6,6 @@
 
 #include "core/DebugLog.h"
 #include "core/HookSlots.h"
-#include "core/assets/PuzzleTextResource.h"
-#include "core/savedata/GlobalVariable.h"
-#include "core/scenes/SceneManager.h"
-#include "core/scenes/StandaloneSceneStartupPuzzleData.h"
-#include "core/sound/SoundManager.h"
 #include "core/TimeUtility.h"
 #include "core/assets/AtlasManager.h"
 #include "core/assets/PuzzleTextResource.h"

@@ -142,6 +142,11 @@ long Assets::UseCount(std::string_view kind, std::string_view path) {
     return it == Cache().end() ? 0 : it->second.use_count();
 }
 
+int Assets::UnloadUnusedAssets() {
+    return static_cast<int>(
+        std::erase_if(Cache(), [](const auto& entry) { return entry.second.expired(); }));
+}
+
 void Assets::Reset() {
     Cache().clear();
     Pending().clear();

@@ -77,6 +77,10 @@ public:
     static long UseCount(std::string_view kind, std::string_view path);
     // Forgets every cached entry (tests); held assets stay valid for their holders.
     static void Reset();
+    // Forgets the cache entries nothing holds any more (a forced collection's and "unload
+    // unused assets"' one engine call: the cache keeps weak handles, so this is all they
+    // have to do). Returns how many entries went.
+    static int UnloadUnusedAssets();
 
 private:
     static std::vector<std::function<void()>>& Pending();

@@ -1,0 +1,755 @@
+#include "battle/controller/EndlessMain.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/controller/BattleDebugMenu.h"
+#include "battle/controller/BattleParts.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/assets/PuzzleTextResource.h"
+#include "core/assets/TextureLoadManager.h"
+#include "core/libdef.h"
+#include "core/savedata/GameSaveData.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/SceneManager.h"
+#include "core/sound/SoundManager.h"
+#include "domain/DecoEntity.h"
+#include "domain/GlobalData.h"
+#include "domain/HeroEntity.h"
+#include "domain/HeroList.h"
+#include "domain/MonsterSkillEntity.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+#include "engine/ui/Assets.h"
+#include "puzzle/PuzzleStartData.h"
+#include "puzzle/scene/PuzzleSerializeFieldManager.h"
+#include "ui/DialogBoxManager.h"
+#include "ui/TutorialManager.h"
+
+namespace Qel::Battle {
+
+namespace {
+using Puzzle::PuzzleSerializeFieldManager;
+constexpr int kDecoFlatHeroTime = 1051;
+constexpr int kDecoShareHeroTime = 1052;
+constexpr const char* kLoadErrorCode = "0001";
+constexpr const char* kErrorExitScene = "WorldMapNew";
+const eng::Color kSpeechWhite{1, 1, 1, 1};
+const eng::Color kSpeechRed{1, 0.125f, 0.125f, 1};
+const eng::Color kSpeechYellow{1, 1, 0, 1};
+
+Domain::Core::GlobalData& Globals() {
+    return Domain::Core::GlobalData::Instance();
+}
+
+// The scene's own garbage points: the engine's cache keeps weak handles, so forgetting the
+// expired ones is the whole of a collection.
+void CollectGarbage() {
+    eng::Assets::UnloadUnusedAssets();
+}
+}  // namespace
+
+EndlessMain::EndlessMain(PuzzleSerializeFieldManager* serializeFieldManager)
+    : _puzzleSerializeFieldManager(serializeFieldManager), _heroWait(libdef::SECOND * 8) {
+    _useItemCount.fill(0);
+    _itemEffectCount.fill(0);
+    eng::GameObject* layer =
+        serializeFieldManager ? serializeFieldManager->GetBlockPanelEffectObj() : nullptr;
+    if (eng::GameObject* anim = eng::Instantiate(kBlockDeleteTemplate, layer)) {
+        anim->SetLocalPosition({647, 258, 0});
+        anim->SetLocalScale({1, 1, 1});
+        _blockDeleteAnimObject = anim;
+    }
+}
+
+EndlessMain::~EndlessMain() {
+    if (_blockDeleteAnimObject) eng::Destroy(_blockDeleteAnimObject.Get());
+}
+
+// --- Set-up ---
+
+void EndlessMain::Initialize() {
+    Setup(_puzzleSerializeFieldManager);
+    PuzzleMain::Initialize();
+    if (auto* heroes = Globals().HeroEntity()) _heroList = heroes->GetHeroList();
+    _isGameOver = false;
+    _tutorialManager = TutorialManager::Instance();
+    ChangeState(PuzzleStateInit);
+    _heroWaitAnimationProc = std::make_unique<AnimationProc>(2, true, false, 0);
+    _heroWaitAnimationProc->SetFrame(0, 0.f, _heroWait);
+    _heroWaitAnimationProc->SetFrame(1, 1.f, 0);
+    if (_puzzleSerializeFieldManager) {
+        _pauseSkillListUI = _puzzleSerializeFieldManager->GetPuzzlePauseSkillListUI();
+        if (BattleDebugMenu* debug = BattleDebugMenu::Attach(*_puzzleSerializeFieldManager)) {
+            if (eng::GameObject* holder = _puzzleSerializeFieldManager->DebugMenuHolder())
+                holder->SetActive(false);
+            debug->Initialize();
+            debug->ShowHeroLabels(false);
+            debug->EnableButtons(false);
+        }
+    }
+    if (_messageWindow) _messageWindow->Fixed = true;
+    InitItem();
+}
+
+void EndlessMain::Loading() {
+    _Loading();
+    InitDungeon();
+    if (_puzzleSerializeFieldManager)
+        _dungeonMeter = _puzzleSerializeFieldManager->GetGuagePanelDungeonMeter();
+    if (_dungeonMeter) _dungeonMeter->Initialize(this);
+    InitTime();
+    InitResult();
+    _cautionMask = std::make_unique<Puzzle::CautionMask>(_puzzleSerializeFieldManager);
+    LoadingItem();
+    InitZ();
+    if (_puzzleSerializeFieldManager) {
+        if (auto* cutIn = _puzzleSerializeFieldManager->GetHeroCutInEffect())
+            cutIn->CreateHeroTexture();
+    }
+}
+
+void EndlessMain::InitStage(float x, float y) {
+    const bool tutorialEnded = !_tutorialManager || _tutorialManager->IsEndMainTutorial();
+    _puzzleBase =
+        BattleParts::Current().board(this, x, y, _puzzleSerializeFieldManager, !tutorialEnded);
+    if (GameSaveData* save = GameSaveData::Instance()) {
+        for (int level = 0; level < Puzzle::PuzzleBase::kBlockLevels; ++level)
+            _puzzleBase->AddMonster(level, save->GetMonsterIDFromEquippedMonsterBlockLevel(level));
+    }
+    if (!tutorialEnded) {
+        using S = MainTutorialState;
+        for (S state : {S::Puzzle01, S::Puzzle02, S::Puzzle03, S::Puzzle04}) {
+            if (_tutorialManager->IsMainStateCheck(state)) {
+                // The tutorial board and its script read this number when they join.
+                _tutorialBoardNo = static_cast<int>(state);
+                break;
+            }
+        }
+    }
+    _puzzleBase->Initialize();
+    _puzzleBase->InitPuzzle();
+    _puzzleBase->SetNutrient(true);
+
+    if (_feverManager) {
+        _feverManager->Initialize({
+            .feverStart =
+                [this] {
+                    eng::Log::Info("###### Fever Start ######");
+                    _isFeverPauseTime = true;
+                    _isGamePause = true;
+                    if (_dungeon) _dungeon->SetMonsterListAttack(false);
+                    PlayFeverMusic();
+                },
+            .feverEndBegin = [this] { (void)(_dungeon ? _dungeon->GetFeverTotalDamage() : 0); },
+            .feverEnd =
+                [this] {
+                    eng::Log::Info("###### Fever End ######");
+                    PlayAfterFeverMusic();
+                    _isFeverPauseTime = false;
+                    _isGamePause = false;
+                    if (_dungeon) _dungeon->SetIsMonsterAttack(true, true, true);
+                },
+            .gamePause = [this](bool hold) { _isGamePause = hold; },
+        });
+    }
+}
+
+void EndlessMain::InitDungeon() {
+    _heroHP = GetHeroHitPoint(0);
+    _dungeon = BattleParts::Current().heroField(this, Domain::Hero::HeroTypeHero, _heroHP,
+                                                _puzzleSerializeFieldManager);
+    _dungeon->DispHeroGauge(false);
+    _dungeon->AnimationChangeWalkHorz(isMirror);
+    // The passive skills start here once they join.
+}
+
+void EndlessMain::InitTime() {
+    _time = 0;
+    if (_dungeonMeter) _dungeonMeter->InitHero(GetHeroID(_heroIndex));
+}
+
+void EndlessMain::InitResult() {
+    _endlessResult = std::make_unique<EndlessResult>(_puzzleBase.get(), _messageWindow.Get(),
+                                                     _puzzleSerializeFieldManager);
+    _endlessResult->SetDepth(0);
+    _endlessResult->InitStageText();
+}
+
+void EndlessMain::InitZ() {
+    if (!_puzzleSerializeFieldManager) return;
+    if (eng::GameObject* gauge = _puzzleSerializeFieldManager->GetGaugePanelObj())
+        gauge->SetActive(true);
+    if (_skillIconPanel) _skillIconPanel->SetActive(true);
+}
+
+bool EndlessMain::IsLoading() const {
+    TextureLoadManager* textures = TextureLoadManager::Instance();
+    const bool monsterEffects = !textures || textures->IsLoadAsync(TextureType::TextureTypeMonster);
+    return !monsterEffects || _dungeon->HeroLoading() != HeroLoadingEnd ||
+           !_dungeon->IsMonsterListLoaded();
+}
+
+bool EndlessMain::InitializeHero() {
+    const int loading = _dungeon->HeroLoading();
+    if (loading == HeroLoadingNone) {
+        _dungeon->CreateTexture(_heroIndex);
+        return false;
+    }
+    if (loading != HeroLoadingEnd) return false;
+    _dungeon->ResetHero(Domain::Hero::HeroTypeHero, _heroIndex, _heroHP, _initHeroTurn);
+    _isInitHero = true;
+    if (!_isTutorialPauseTime) _isPauseTime = false;
+    _dungeon->SetAttackGuageAdd(1);
+    InitTime();
+    _isInitHero = false;
+    return true;
+}
+
+// --- The frame ---
+
+void EndlessMain::process(float elapsed) {
+    if (_isFinish || _leftAfterError) return;
+    if (_puzzleSerializeFieldManager) {
+        auto* cutIn = _puzzleSerializeFieldManager->GetHeroCutInEffect();
+        if (cutIn && !cutIn->IsLoaded()) return;
+    }
+    if (_isPause) {
+        UpdatePause(elapsed);
+        return;
+    }
+    if (_isGamePause || (_puzzleSkill && _puzzleSkill->IsPlayAnim())) return;
+    if (_isItemEffect) {
+        UpdateItemEffect(elapsed);
+        return;
+    }
+    if (_messageWindow) _messageWindow->Process(elapsed);
+
+    switch (_state) {
+        case PuzzleStateInit:
+            StateInit();
+            break;
+        case PuzzleStateStart:
+            StateStart();
+            break;
+        case PuzzleStateStart2:
+            StateStart2();
+            break;
+        case PuzzleStateRestart:
+            StateRestart();
+            break;
+        case PuzzleStateGame:
+            StateGame(elapsed);
+            break;
+        case PuzzleStateClear:
+            StateClear();
+            break;
+        case PuzzleStateGameOverInit:
+            StateGameOverInit();
+            break;
+        case PuzzleStateGameOverInit2:
+            StateGameOverInit2();
+            break;
+        case PuzzleStateGameOver:
+            StateGameOver();
+            break;
+        case PuzzleStateGameOverWait:
+            StateGameOverWait();
+            break;
+        case PuzzleStateResult:
+            StateResult();
+            break;
+        case PuzzleStateFinish:
+            StateFinish();
+            break;
+        default:
+            break;  // never entered, or the tutorial's states
+    }
+    if (_leftAfterError) return;
+    UpdateBase(elapsed);
+}
+
+void EndlessMain::UpdateBase(float elapsed) {
+    if (_endlessResult && _endlessResult->GetPhase() == EndlessResult::ResultPhaseNone)
+        _dungeon->Process(elapsed, false);
+    if (_cautionMask) _cautionMask->Process();
+    if (_endlessResult) _endlessResult->Process(elapsed);
+    if (_puzzleBase) _puzzleBase->Update(elapsed, _isClear);
+    ProcessEffects();
+    if (_puzzleSkill) _puzzleSkill->Update(elapsed, IsFever());
+}
+
+void EndlessMain::Draw() {
+    if (_messageWindow) _messageWindow->Draw();
+    if (_isFinish) return;
+    if (_dungeon) _dungeon->Draw();
+    if (_puzzleBase) _puzzleBase->Draw();
+    if (!_isPause && !_isGamePause) DrawEffects(!_isItemEffect);
+    if (_endlessResult) _endlessResult->Draw();
+}
+
+// --- States ---
+
+void EndlessMain::StateInit() {
+    if (_dungeon->IsLoadFailed()) {
+        // The loaders gave up on their own clock: say so once, then leave for the map.
+        DialogBoxManager* dialog = eng::FindObjectOfType<DialogBoxManager>();
+        if (!_loadErrorShown) {
+            _loadErrorShown = true;
+            eng::Log::Error("EndlessMain: the battle could not load");
+            if (dialog) {
+                dialog->Initialize();
+                dialog->InitErrorMessage(std::string(kLoadErrorCode), 0, "");
+            }
+        }
+        if (!dialog || dialog->IsEnd()) {
+            _leftAfterError = true;
+            SceneManager::LoadScene(kErrorExitScene);
+        }
+        return;
+    }
+    if (IsLoading()) return;
+
+    _dungeon->InitializeHero(false, false);
+    SetLabel(_dungeonNameLabel, PuzzleStartData::s_dungeonName);
+    SetLabel(_stageNameLabel, PuzzleStartData::s_stageName);
+    SetLabel(_hiScoreLabel, std::to_string(GetHiscore()));
+    WriteHeroLabel();
+    WriteTimeLabel();
+    if (!IsAdviceClosed()) {
+        ShowLoadingCircle(true);
+        if (_messageWindow) _messageWindow->Fixed = false;
+        return;
+    }
+    if (_messageWindow) _messageWindow->Fixed = false;
+    ShowLoadingCircle(false);
+    if (!_tutorialManager || _tutorialManager->IsEndMainTutorial()) {
+        BeginAdvice(GetMaouMsgStageStart());
+    } else {
+        _dungeon->SetAttackCount(TUTORIAL_HERO_ATTACK_COUNT);
+        // The tutorial's script takes the line over once it joins.
+        BeginAdvice(GetMaouMsgStageStart());
+    }
+    if (AssetBundleManager* bundles = AssetBundleManager::Instance()) {
+        bundles->UnloadAsset("monster", true);
+        bundles->UnloadAsset("hero", true);
+    }
+    CollectGarbage();
+    CollectGarbage();
+    FadeIn();
+    PlayJingle(SoundManager::JINGLE_HERO_APPEAR);
+    GlobalVariable::SetMobileSleepMode(false);
+    ChangeState(PuzzleStateStart);
+}
+
+void EndlessMain::StateStart() {
+    _dungeon->MoveHero();
+    if (_dungeon->GetHeroState() != HeroStateWait || !IsAdviceClosed()) return;
+    BeginStartLogo(libdef::SECOND / 2, true, true);
+    if (!IsBoss()) PlayStageMusic();
+    if (_infomationObject) _infomationObject->SetActive(true);
+    if (passiveSkillUI) passiveSkillUI->gameObject()->SetActive(true);
+    _dungeon->BeginAttack(false, 0);
+    _dungeon->DispHeroGauge(true);
+    _isStart = true;
+    if (_cautionMask) _cautionMask->Stop();
+    _isClear = false;
+    ChangeState(PuzzleStateStart2);
+}
+
+void EndlessMain::StateStart2() {
+    if (!_isStart) return;
+    ChangeState(PuzzleStateGame);
+    eng::Log::Info(fmt::format("EndlessMain: game state, hero {} / {}", _heroIndex + 1, GAME_NUM));
+    if (_puzzleBase) {
+        _puzzleBase->SetEnable(true);
+        _puzzleBase->DropBlockAll();
+        _puzzleBase->DeleteBlock();
+    }
+    if (_heroIndex == 0) {
+        _dungeon->SetMessage(GetHeroComment(), kSpeechWhite, 1, true);
+        PlaySe(static_cast<int>(SE_PUZZLE::SE_PUZZLE_OPEN_DOOR));
+    }
+    _dungeon->BeginWalkDown();
+    _dungeon->SetScroll(true);
+    _dungeon->Open();
+    if (_feverManager) {
+        _feverManager->ResetFeverCount();
+        _feverManager->SetFeverTimeStop(false);
+    }
+    PlayVoice(0);
+    if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
+        escape->EntryClickCallback([this] { OnPauseButton(); });
+}
+
+void EndlessMain::StateGame(float elapsed) {
+    if (_dungeon->GetHeroState() == HeroStateWalkDown && _heroWaitAnimationProc) {
+        _heroWaitAnimationProc->Process();
+        if (_heroWaitAnimationProc->IsEndAnimation()) {
+            _dungeon->BeginWait(-1, true);
+            _heroWaitAnimationProc->Reset();
+        }
+    }
+    if (!_isPauseTime && !_isFeverPauseTime) _time += elapsed;
+    _totaltime += elapsed;
+    WriteTimeLabel();
+    if (GetLeftTime() <= 0) _isGameOver = true;
+    if (_dungeonMeter) _dungeonMeter->Process(elapsed, _time);
+
+    const bool boardOn = !_dungeon->IsGaugeHpZero() && !_isGameOver;
+    if (_puzzleBase) _puzzleBase->SetEnable(boardOn);
+    if (boardOn) {
+        ProcPause();
+    } else if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) {
+        escape->ResetAll();
+    }
+
+    if (_isGameOver) {
+        _dungeon->BeginMonsterDead(true);
+        if (_puzzleBase) {
+            _puzzleBase->ClearBlockTarget();
+            _puzzleBase->SetEnable(false);
+        }
+        BeginGameOverLogo(libdef::SECOND / 2, true, false);
+        PlayJingle(SoundManager::JINGLE_GAMEOVER);
+        ChangeState(PuzzleStateGameOverInit);
+        return;
+    }
+    if (!_dungeon->IsGaugeHpZero()) return;
+
+    // The hero has fallen.
+    if (IsBoss()) {
+        BeginAdvice(GetMaouMsgBossDead());
+    } else {
+        const int r = libdef::g_random.GetI();
+        PuzzleTextResource* texts = PuzzleTextResource::Instance();
+        BeginAdvice(texts ? texts->Get(kHeroDefeatTextId + r % MESSAGE_CLEAR_NUM) : std::string());
+    }
+    if (_messageWindow) _messageWindow->Fixed = true;
+    ChangeState(PuzzleStateClear);
+    if (_feverManager) _feverManager->SetFeverTimeStop(true);
+    if (IsBoss() && _puzzleSerializeFieldManager) {
+        if (auto* cutIn = _puzzleSerializeFieldManager->GetHeroCutInEffect())
+            cutIn->DisplayHeroCutIn(false);
+    }
+    if (_puzzleBase) _puzzleBase->ClearBlockTarget();
+    _dungeon->SetMessage(GetHeroMsgDead(), kSpeechRed, 5, true);
+    _dungeon->StopTargetEffect();
+    StopStartLogo();
+    if (IsBoss()) {
+        PlayJingle(SoundManager::JINGLE_STAGECLEAR);
+        BeginClearLogo(libdef::SECOND / 2, true, false);
+    } else {
+        _isClear = true;
+        PlaySe(static_cast<int>(SE_PUZZLE::SE_PUZZLE_HERO_DEAD));
+        // Shown for a fallen hero too, so the clear state has a logo to wait for.
+        BeginStrikeLogo(libdef::SECOND / 2, true, false);
+    }
+    _dungeon->DispHeroGauge(false);
+}
+
+void EndlessMain::StateClear() {
+    _isStart = false;
+    Puzzle::PuzzleLogoEffect& logo = IsBoss() ? _clearEffect : _strikeEffect;
+    if (!IsAdviceClosed()) return;
+    logo.SetAutoFadeOut();
+    if (!logo.IsEnd()) return;
+
+    _isDefeatBoss = IsBoss();
+    if (_endlessResult) _endlessResult->InitStageText();
+    _heroIndex = std::min(_heroIndex + 1, HERO_MAX_NUM);
+    WriteHeroLabel();
+    if (_isDefeatBoss) {
+        ChangeState(PuzzleStateResult);
+        ChangeResultState(ResultStateClear);
+        SetupResult();
+        _isUpdateHero = false;
+        if (_puzzleBase) _puzzleBase->SetEnable(false);
+        if (_endlessResult) _endlessResult->BeginFadeIn();
+        return;
+    }
+    _heroHP = GetHeroHitPoint(_heroIndex);
+    _initHeroTurn = GetHeroTurn(_heroIndex);
+    ChangeState(PuzzleStateRestart);
+    _isSkipBoss = false;
+    _dungeon->SetHeroName(GetHeroLevelName());
+    if (_puzzleBase) _puzzleBase->SetEnable(false);
+    if (IsBoss()) {
+        if (_cautionMask) _cautionMask->Start(0);
+        _isCaution = true;
+        PlayJingle(SoundManager::JINGLE_HERO_CAUTION);
+    }
+}
+
+void EndlessMain::StateRestart() {
+    if (!IsBoss() && _dungeonMeter && _dungeonMeter->isEnableHero()) return;
+    if (!InitializeHero()) return;
+    if (IsBoss()) {
+        InputManager* input = InputManager::Instance();
+        if (input && input->IsTouch(TouchState::Begin)) _isSkipBoss = true;
+        if (_isSkipBoss && _cautionMask) _cautionMask->Skip();
+    }
+    if (_isCaution && _cautionMask && _cautionMask->IsEnd()) {
+        _dungeon->BeginWalkDown();
+        PlayBossMusic();
+        BeginAdvice(GetMaouMsgBossStart());
+        ChangeState(PuzzleStateStart);
+        _isCaution = false;
+    } else if (!_isDefeatBoss && !(_cautionMask && _cautionMask->IsRun())) {
+        _dungeon->BeginWalkDown();
+        PlayStageMusic();
+        ChangeState(PuzzleStateStart);
+    }
+}
+
+void EndlessMain::StateGameOverInit() {
+    ChangeResultState(ResultStateGameOver);
+    PlayVoice(2);
+    _dungeon->SetMessage(GetHeroMsgFind(), kSpeechYellow, 5, true);
+    _dungeon->BeginWin();
+    _dungeon->StopEntering();
+    _dungeon->DispHeroGauge(false);
+    ChangeState(PuzzleStateGameOverInit2);
+}
+
+void EndlessMain::StateGameOverInit2() {
+    _dungeon->UpdateWin();
+    InputManager* input = InputManager::Instance();
+    if (_dungeon->PhaseWin() <= 0 || !input || !input->IsTouch()) return;
+    ChangeState(PuzzleStateGameOver);
+    _gameOverEffect.SetAutoFadeOut();
+    SetupLoseResult();
+    if (_endlessResult) _endlessResult->BeginFadeIn();
+}
+
+void EndlessMain::StateGameOver() {
+    _dungeon->UpdateWin();
+    if (!IsAdviceClosed()) return;
+    _gameOverEffect.SetAutoFadeOut();
+    _isUpdateHero = true;
+    ChangeState(PuzzleStateGameOverWait);
+}
+
+void EndlessMain::StateGameOverWait() {
+    if (_isUpdateHero) _dungeon->UpdateWin();
+    if (!_gameOverEffect.IsEnd() || !_endlessResult ||
+        _endlessResult->GetPhase() != EndlessResult::ResultPhaseWait)
+        return;
+    _dungeon->PartialClear();
+    ChangeState(PuzzleStateFinish);
+    FadeOut();
+    StopMusic(1);
+}
+
+void EndlessMain::StateResult() {
+    if (_isUpdateHero) _dungeon->UpdateWin();
+    if (!_endlessResult || _endlessResult->GetPhase() != EndlessResult::ResultPhaseWait) return;
+    if (_resultState == ResultStateClear || _resultState == ResultStateGameOver) {
+        InputManager* input = InputManager::Instance();
+        const bool touched = input && input->IsTouch(TouchState::Ended);
+        if (!touched && !_endlessResult->IsDialogSelected() && !_endlessResult->m_bEnd) return;
+    }
+    _dungeon->PartialClear();
+    // The tutorial's progress report joins with the battle tutorial; until then a tutorial
+    // battle finishes as any other.
+    ChangeState(PuzzleStateFinish);
+    FadeOut();
+    StopMusic(1);
+}
+
+void EndlessMain::StateFinish() {
+    FadeTask* fade = FadeTask::Instance();
+    if (fade && !fade->isHide()) return;
+    if (_isGameOver)
+        ProcGameOver();
+    else
+        ProcClear();
+}
+
+// --- Pause ---
+
+void EndlessMain::ProcPause() {
+    if (_pauseButton && _pauseButton->gameObject()->ActiveInHierarchy() &&
+        _pauseButton->Process() == ButtonState::ButtonStateOK) {
+        _pauseButton->Reset();
+        OnPauseButton();
+    }
+}
+
+void EndlessMain::OnPauseButton() {
+    // Only while the board is in play; the back key's callback may fire at any time.
+    if (_isPause || _state != PuzzleStateGame || _dungeon->IsGaugeHpZero() || _isGameOver) return;
+    _isPause = true;
+    _updatePauseStat = PauseStat::None;
+    if (_pausePanel) _pausePanel->alpha = 1.f;
+    if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
+        escape->EntryClickOnceCallback([this] { _updatePauseStat = PauseStat::Close; });
+}
+
+void EndlessMain::UpdatePause(float /*elapsed*/) {
+    if (_backButton && _backButton->Process() == ButtonState::ButtonStateOK) {
+        _backButton->Reset();
+        _updatePauseStat = PauseStat::Close;
+    }
+    if (_titleButton && _titleButton->Process() == ButtonState::ButtonStateOK) {
+        _titleButton->Reset();
+        _updatePauseStat = PauseStat::Exit;
+    }
+    if (_updatePauseStat == PauseStat::Close) {
+        _isPause = false;
+        if (_pausePanel) _pausePanel->alpha = 0.f;
+    } else if (_updatePauseStat == PauseStat::Exit) {
+        _isPause = false;
+        ProcExitGame();
+    }
+    _updatePauseStat = PauseStat::None;
+}
+
+// --- Helpers ---
+
+bool EndlessMain::IsAdviceClosed() const {
+    return !_messageWindow || _messageWindow->GetState() == MessageWindow::MessageStateNone;
+}
+
+void EndlessMain::BeginAdvice(const std::string& text) {
+    if (_messageWindow)
+        _messageWindow->BeginMessage(text, PuzzleMessage::FaceTypeMaou1, false, 30, false);
+}
+
+void EndlessMain::WriteHeroLabel() {
+    SetLabel(_heroLabel, fmt::format("勇者 {} / {}", _heroIndex + 1, GAME_NUM));
+}
+
+void EndlessMain::WriteTimeLabel() {
+    SetLabel(_timeLabel, TimeText(GetLeftTime()));
+}
+
+std::string EndlessMain::TimeText(float leftMs) {
+    const int seconds = static_cast<int>(leftMs / 1000.f);
+    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
+void EndlessMain::ShowLoadingCircle(bool show) {
+    FadeTask* fade = FadeTask::Instance();
+    if (!fade) return;
+    if (show)
+        fade->ShowCircleSprite(true);
+    else
+        fade->ReleaseCircleSprite();
+}
+
+void EndlessMain::FadeIn() {
+    if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kFadeMs, nullptr);
+}
+
+void EndlessMain::FadeOut() {
+    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kFadeMs, nullptr);
+}
+
+void EndlessMain::PlaySe(int index) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(index);
+}
+
+void EndlessMain::PlayVoice(int index) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayVoice(index);
+}
+
+// --- The clock ---
+
+int EndlessMain::SumHeroTime(int rosterMs, float decoFlat, float decoShare, int walkSeconds) {
+    const float additions = decoFlat + decoShare + static_cast<float>(walkSeconds) * 1000.f;
+    return static_cast<int>(std::ceil(static_cast<float>(rosterMs) + additions));
+}
+
+int EndlessMain::GetHeroTime() const {
+    const int rosterMs = _heroList && _heroList->GetNum() > 0 ? _heroList->GetTime(_heroIndex) : 0;
+    float flat = 0, share = 0;
+    if (auto* deco = Globals().DecoEntity()) {
+        flat = deco->GetSettingDecoSkillValue(kDecoFlatHeroTime, 0);
+        share = deco->GetSettingDecoSkillValue(kDecoShareHeroTime, static_cast<float>(rosterMs));
+    }
+    int walk = 0;
+    if (auto* skills = Globals().MonsterSkillEntity())
+        walk = skills->PassiveSkill().GetHeroWalkTime() / 1000;
+    return SumHeroTime(rosterMs, flat, share, walk);
+}
+
+float EndlessMain::GetLeftTime() const {
+    return std::max(static_cast<float>(GetHeroTime()) - _time, 0.f);
+}
+
+// --- The roster ---
+
+namespace {
+bool HasHero(const Domain::Hero::HeroList* list, int index) {
+    return list && index >= 0 && index < list->GetNum();
+}
+}  // namespace
+
+int EndlessMain::GetHeroID(int index) const {
+    return HasHero(_heroList, index) ? _heroList->GetId(index) : 0;
+}
+
+std::string EndlessMain::GetHeroName() const {
+    return HasHero(_heroList, _heroIndex) ? _heroList->GetName(_heroIndex) : std::string();
+}
+
+int EndlessMain::GetHeroHitPoint() const {
+    return GetHeroHitPoint(_heroIndex);
+}
+
+int EndlessMain::GetHeroHitPoint(int index) const {
+    return HasHero(_heroList, index) ? _heroList->GetHitPoint(index) : 0;
+}
+
+int EndlessMain::GetHeroTurn() const {
+    return GetHeroTurn(_heroIndex);
+}
+
+int EndlessMain::GetHeroTurn(int index) const {
+    return HasHero(_heroList, index) ? _heroList->GetTurn(index) : 0;
+}
+
+int EndlessMain::GetHeroLevel() const {
+    return HasHero(_heroList, _heroIndex) ? _heroList->GetLevel(_heroIndex) : 1;
+}
+
+std::string EndlessMain::GetHeroLevelName() const {
+    return GetHeroName() + "Lv." + std::to_string(GetHeroLevel());
+}
+
+std::string EndlessMain::GetHeroComment() const {
+    return HasHero(_heroList, _heroIndex) ? _heroList->GetMsgStart(_heroIndex) : std::string();
+}
+
+std::string EndlessMain::GetHeroMsgDead() const {
+    return HasHero(_heroList, _heroIndex) ? _heroList->GetMsgDead(_heroIndex) : std::string();
+}
+
+std::string EndlessMain::GetHeroMsgFind() const {
+    return HasHero(_heroList, _heroIndex) ? _heroList->GetMsgFind(_heroIndex) : std::string();
+}
+
+std::string EndlessMain::GetMaouMsgStageStart() const {
+    return _heroList ? _heroList->GetMsgStageStart() : std::string();
+}
+
+std::string EndlessMain::GetMaouMsgBossStart() const {
+    return _heroList ? _heroList->GetMsgBossStart() : std::string();
+}
+
+std::string EndlessMain::GetMaouMsgBossDead() const {
+    return _heroList ? _heroList->GetMsgBossDead(_heroList->GetDungeonNo(), _heroList->GetStageNo())
+                     : std::string();
+}
+
+int EndlessMain::GetHiscore() {
+    return PuzzleStartData::s_HiScore;
+}
+
+}  // namespace Qel::Battle

@@ -1,0 +1,195 @@
+// The battle controller: the one subclass of the battle task base, made by the puzzle
+// scene's root for every battle. It builds the battle (board, hero field, time meter,
+// result screen, boss caution), runs the battle state machine once a frame, leads the three
+// heroes of the stage one after the other (the third is the boss), keeps the current hero's
+// clock and ends the battle in a clear or a game over. Time comes only from the elapsed
+// milliseconds the task runner passes, chance only from libdef::g_random.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "battle/heroes/DungeonMeter.h"
+#include "battle/heroes/EndlessDungeon.h"
+#include "battle/result/EndlessResult.h"
+#include "puzzle/board/PuzzleMain.h"
+#include "puzzle/effects/CautionMask.h"
+
+namespace Qel {
+class TutorialManager;
+}
+namespace Qel::Domain::Hero {
+class HeroList;
+}
+
+namespace Qel::Battle {
+
+class EndlessMain : public Puzzle::PuzzleMain {
+public:
+    static constexpr int GAME_NUM = 3;
+    static constexpr int HERO_MAX_NUM = 2;
+    static constexpr int TUTORIAL_HERO_ATTACK_COUNT = 4;
+    static constexpr int MESSAGE_CLEAR_NUM = 10;
+    static constexpr int kItemKinds = 21;
+    // The advice after a hero who is not the boss falls: one of ten texts from this id.
+    static constexpr int kHeroDefeatTextId = 114;
+    static constexpr int kFadeMs = 500;
+    static constexpr const char* kBlockDeleteTemplate =
+        "Prefab/Animation/BlockDelete/BlockDeleteAnim";
+
+    explicit EndlessMain(Puzzle::PuzzleSerializeFieldManager* serializeFieldManager);
+    ~EndlessMain() override;
+
+    // --- Task ---
+    void Initialize() override;
+    void Loading() override;
+    void process(float elapsed) override;
+    void Draw() override;
+    std::string name() const override { return "EndlessMain"; }
+
+    // --- PuzzleMain hooks ---
+    void UpdateBase(float elapsed) override;
+    void InitStage(float x, float y) override;
+    void InitZ() override;
+
+    // --- The hero clock ---
+    int GetHeroTime() const;
+    float GetLeftTime() const;
+    float Time() const { return _time; }
+    void SetTime(float time) { _time = time; }
+    // The hero time in ms: the roster's time plus the flat and the share decoration bonus and
+    // the passive walk time, the additions summed first, all in single precision, rounded up.
+    static int SumHeroTime(int rosterMs, float decoFlat, float decoShare, int walkSeconds);
+    // Remaining ms as minutes ":" seconds (two digits).
+    static std::string TimeText(float leftMs);
+    EndlessDungeon* GetDungeon() const { return _dungeon.get(); }
+    DungeonMeter* GetDungeonMeter() const { return _dungeonMeter.Get(); }
+    EndlessResult* GetResult() const { return _endlessResult.get(); }
+    Puzzle::CautionMask* GetCaution() const { return _cautionMask.get(); }
+
+    // --- The roster at the current hero (or the given index) ---
+    int GetHeroIndex() const { return _heroIndex; }
+    Domain::Hero::HeroList* HeroList() const { return _heroList; }
+    int GetHeroID(int index) const;
+    std::string GetHeroName() const;
+    int GetHeroHitPoint() const;
+    int GetHeroHitPoint(int index) const;
+    int GetHeroTurn() const;
+    int GetHeroTurn(int index) const;
+    int GetHeroLevel() const;
+    std::string GetHeroLevelName() const;
+    bool IsBoss() const { return _heroIndex == HERO_MAX_NUM; }
+    std::string GetHeroComment() const;
+    std::string GetHeroMsgDead() const;
+    std::string GetHeroMsgFind() const;
+    std::string GetMaouMsgStageStart() const;
+    std::string GetMaouMsgBossStart() const;
+    std::string GetMaouMsgBossDead() const;
+    static int GetHiscore();
+
+    // --- Flags the board, the tests and later parts read ---
+    bool IsGameOver() const { return _isGameOver; }
+    // A loss from outside the game state (a full board, a special attack): acted on at the
+    // next game-state frame.
+    void SetGameOver() { _isGameOver = true; }
+    bool IsClear() const { return _isClear; }
+    bool IsStart() const { return _isStart; }
+    bool IsSkipBoss() const { return _isSkipBoss; }
+    bool IsCautionRunning() const { return _isCaution; }
+    bool IsDefeatBoss() const { return _isDefeatBoss; }
+    bool IsPauseTime() const { return _isPauseTime; }
+    void SetPauseTime(bool pause) { _isPauseTime = pause; }
+    bool IsFeverPauseTime() const { return _isFeverPauseTime; }
+    bool IsItemEffect() const { return _isItemEffect; }
+    void SetItemEffectForTests(bool running) { _isItemEffect = running; }
+    void SetGamePause(bool hold) { _isGamePause = hold; }
+    bool IsLoadErrorShown() const { return _loadErrorShown; }
+    // The advice window has no message (idle).
+    bool IsAdviceClosed() const;
+
+private:
+    enum class PauseStat { None, Close, Exit };
+
+    // Set-up steps.
+    void InitDungeon();
+    void InitTime();
+    void InitResult();
+    void InitItem() { _useItemCount.fill(0); }
+    void LoadingItem() {}
+    bool IsLoading() const;
+    bool InitializeHero();
+
+    // The state handlers.
+    void StateInit();
+    void StateStart();
+    void StateStart2();
+    void StateGame(float elapsed);
+    void StateClear();
+    void StateRestart();
+    void StateGameOverInit();
+    void StateGameOverInit2();
+    void StateGameOver();
+    void StateGameOverWait();
+    void StateResult();
+    void StateFinish();
+
+    // The pause (the pause button, or the back key's standing callback).
+    void ProcPause();
+    void OnPauseButton();
+    void UpdatePause(float elapsed);
+    void UpdateItemEffect(float /*elapsed*/) {}
+
+    // Music and sound of the battle: their table joins with the pause and music issue.
+    void PlayStageMusic() {}
+    void PlayBossMusic() {}
+    void PlayJingle(const std::string& /*name*/) {}
+    void PlayFeverMusic() {}
+    void PlayAfterFeverMusic() {}
+    void StopMusic(float /*fade*/) {}
+    void PlaySe(int index);
+    void PlayVoice(int index);
+
+    void BeginAdvice(const std::string& text);
+    void WriteHeroLabel();
+    void WriteTimeLabel();
+    void ShowLoadingCircle(bool show);
+    void FadeIn();
+    void FadeOut();
+    void SetupResult() {}
+    void SetupLoseResult() {}
+
+    Puzzle::PuzzleSerializeFieldManager* _puzzleSerializeFieldManager;
+    std::unique_ptr<EndlessResult> _endlessResult;
+    Domain::Hero::HeroList* _heroList = nullptr;
+    int _heroWait;
+    std::unique_ptr<AnimationProc> _heroWaitAnimationProc;
+    bool _isGameOver = false;
+    bool _isDefeatBoss = false;
+    bool _isCaution = false;
+    bool _isSkipBoss = false;
+    bool _isPauseTime = false;
+    bool _isFeverPauseTime = false;
+    bool _isTutorialPauseTime = false;
+    int _pauseTime = 0;
+    bool _isPlayBgm = false;
+    int _initHeroTurn = 0;
+    bool _isUpdateHero = false;
+    bool _isClear = false;
+    bool _isStart = false;
+    bool _isInitHero = false;
+    bool _isItemEffect = false;
+    bool _loadErrorShown = false;
+    bool _leftAfterError = false;
+    std::unique_ptr<EndlessDungeon> _dungeon;
+    eng::Ref<DungeonMeter> _dungeonMeter;
+    std::unique_ptr<Puzzle::CautionMask> _cautionMask;
+    eng::Ref<eng::GameObject> _blockDeleteAnimObject;
+    PauseStat _updatePauseStat = PauseStat::None;
+    TutorialManager* _tutorialManager = nullptr;
+    int _tutorialBoardNo = 0;
+    std::array<int, kItemKinds> _useItemCount{};
+    std::array<int, kItemKinds> _itemEffectCount{};
+};
+
+}  // namespace Qel::Battle

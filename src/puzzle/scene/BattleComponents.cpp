@@ -1,0 +1,41 @@
+#include "puzzle/scene/BattleComponents.h"
+
+#include "battle/heroes/HeroEffect.h"
+#include "core/assets/AnimTextureInfo.h"
+#include "core/scenes/TaskManager.h"
+#include "engine/ComponentRegistry.h"
+#include "puzzle/scene/PuzzleSerializeFieldManager.h"
+#include "puzzle/scene/PuzzleTask.h"
+#include "ui/anim/AnimationInfo.h"
+
+namespace Qel::Puzzle {
+
+void RegisterBattleComponents() {
+    using eng::ComponentRegistry;
+    // Services of the layers below that only the puzzle scene's layout names.
+    ComponentRegistry::Register<TaskManager>("TaskManager");
+    ComponentRegistry::Register<AnimationInfo>("AnimationInfo");
+    ComponentRegistry::Register<AnimTextureInfo>("AnimTextureInfo");
+
+    ComponentRegistry::Register<PuzzleTask>("PuzzleTask");
+    ComponentRegistry::Register<PuzzleSerializeFieldManager>("PuzzleSerializeFieldManager");
+    ComponentRegistry::Register<PuzzleSkillCutIn>("PuzzleSkillCutIn");
+    ComponentRegistry::Register<PuzzleIntroduction>("PuzzleIntroduction");
+    ComponentRegistry::Register<PuzzlePauseSkillListUI>("PuzzlePauseSkillListUI");
+    ComponentRegistry::Register<CautionPanel>("CautionPanel");
+    ComponentRegistry::Register<PuzzleInfomation>("PuzzleInfomation");
+    ComponentRegistry::Register<PuzzlePausePanel>("PuzzlePausePanel");
+    ComponentRegistry::Register<PuzzleSkillIconPanel>("PuzzleSkillIconPanel");
+    ComponentRegistry::Register<PuzzlePassiveSkillUI>("PuzzlePassiveSkillUI");
+    ComponentRegistry::Register<PuzzleHeroGuagePanel>("PuzzleHeroGuagePanel");
+    ComponentRegistry::Register<PuzzleMonsterFirstCreateEffect>("PuzzleMonsterFirstCreateEffect");
+    ComponentRegistry::Register<PuzzleHeroCutInEffect>("PuzzleHeroCutInEffect");
+    ComponentRegistry::Register<PuzzleFeverManager>("PuzzleFeverManager");
+    ComponentRegistry::Register<Battle::DungeonMeter>("DungeonMeter");
+    ComponentRegistry::Register<Battle::DungeonHeroList>("DungeonHeroList");
+    ComponentRegistry::Register<Battle::DungeonMonsterList>("DungeonMonsterList");
+    ComponentRegistry::Register<Battle::PuzzleResultBase>("PuzzleResultBase");
+    ComponentRegistry::Register<Battle::HeroEffect>("HeroEffect");
+}
+
+}  // namespace Qel::Puzzle

@@ -1,0 +1,100 @@
+#include "support/battle/BattleHarness.h"
+
+#include "battle/controller/BattleParts.h"
+#include "core/savedata/GlobalVariable.h"
+#include "domain/GlobalData.h"
+#include "domain/HeroEntity.h"
+#include "domain/HeroList.h"
+#include "puzzle/PuzzleStartData.h"
+
+namespace qeltest {
+
+using Qel::Battle::BattleParts;
+using Qel::Battle::EndlessDungeon;
+
+BattleHarness::BattleHarness() : BattleHarness(BattleOptions{}) {}
+
+BattleHarness::BattleHarness(BattleOptions options) : options_(std::move(options)) {
+    // The entity holders a launch's start-up makes (the roster lives there).
+    Qel::Domain::Core::GlobalData::Instance().Initilize();
+    if (options_.fakeHeroField) {
+        BattleParts parts;
+        parts.heroField = [setup = options_.fieldSetup](
+                              Qel::Battle::EndlessMain* main, EndlessDungeon::HeroType type,
+                              int hitPoint, Qel::Puzzle::PuzzleSerializeFieldManager* registry) {
+            auto field = std::make_unique<FakeHeroField>(main, type, hitPoint, registry);
+            if (setup) setup(*field);
+            return field;
+        };
+        BattleParts::Install(std::move(parts));
+    }
+    PrepareBattle();
+}
+
+void BattleHarness::PrepareBattle() {
+    Qel::PuzzleStartData::SetPuzzleStartData(1, 1, 1, 0, "1", "0", "WORLD : 1", "1-1", 1, 1234);
+    Qel::PuzzleStartData::s_difficulty = 0;
+    if (auto* heroes = Qel::Domain::Core::GlobalData::Instance().HeroEntity()) {
+        if (auto* roster = heroes->GetHeroList()) {
+            std::vector<Qel::API::Response::Stage::ServerHeroData> list;
+            for (int id : options_.heroIds) list.push_back({std::to_string(id)});
+            roster->CreateHeroList(0, 0, 0, 0, list, false);
+        }
+    }
+    if (auto* global = Qel::GlobalVariable::Instance()) {
+        Qel::GlobalVariable::LoginUserInfo info;
+        info.maintutorial = std::to_string(options_.mainTutorialState);
+        global->SetLoginUserInfo(info);
+    }
+}
+
+::testing::AssertionResult BattleHarness::LoadPuzzle(int maxFrames) {
+    auto loaded = LoadScene(Qel::Puzzle::PuzzleTask::kSceneName,
+                            eng::SceneArgs::Of(Qel::PuzzleStartData::Current()));
+    if (!loaded) return loaded;
+    return StepUntil([this] { return Main() && Main()->GetDungeon(); }, maxFrames,
+                     "the battle controller runs");
+}
+
+void BattleHarness::StepReading(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (auto* main = Main(); main && !main->IsAdviceClosed()) {
+            if (auto* window = main->GetMessageWindow()) window->ForceMessageFinish();
+        }
+        Step();
+    }
+}
+
+::testing::AssertionResult BattleHarness::StepUntilState(PuzzleState state, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (Main() && Main()->State() == state) return ::testing::AssertionSuccess();
+        StepReading();
+    }
+    return StepUntil([this, state] { return Main() && Main()->State() == state; }, 1,
+                     "battle state " + std::to_string(static_cast<int>(state)),
+                     [this] {
+                         return Main()
+                                    ? "state " + std::to_string(static_cast<int>(Main()->State()))
+                                    : std::string("no battle");
+                     });
+}
+
+Qel::Puzzle::PuzzleTask* BattleHarness::Task() const {
+    return eng::FindObjectOfType<Qel::Puzzle::PuzzleTask>();
+}
+
+Qel::Battle::EndlessMain* BattleHarness::Main() const {
+    auto* task = Task();
+    return task ? task->MainTask() : nullptr;
+}
+
+FakeHeroField* BattleHarness::Field() const {
+    auto* main = Main();
+    return main ? dynamic_cast<FakeHeroField*>(main->GetDungeon()) : nullptr;
+}
+
+std::string BattleHarness::LabelText(const std::string& name) const {
+    return Text(std::string(kInfoPath) + "/" + name).value_or("<missing>");
+}
+
+}  // namespace qeltest

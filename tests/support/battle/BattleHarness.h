@@ -1,0 +1,82 @@
+// The battle in process: the screen harness (global services, sample master tables, a
+// scripted server) plus the start data of stage 1-1 and a roster of three heroes from the
+// sample hero table, so the scene "Puzzle" builds and its battle runs without a server.
+// By default the main tutorial has ended (state 19) and the hero field is a FakeHeroField
+// whose hero a test defeats at will; the board is the battle's own.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/controller/EndlessMain.h"
+#include "battle/heroes/EndlessDungeon.h"
+#include "puzzle/scene/PuzzleTask.h"
+#include "support/ScreenHarness.h"
+
+namespace qeltest {
+
+// A hero field a test steers: defeat the hero, hold or fail his loading.
+class FakeHeroField : public Qel::Battle::EndlessDungeon {
+public:
+    using EndlessDungeon::EndlessDungeon;
+
+    void Defeat() { hitPoint_ = 0; }
+    // The hero stands waiting as soon as he is moved (no walk-in).
+    void MoveHero() override { heroState_ = Qel::Battle::HeroStateWait; }
+    int HeroLoading() const override {
+        return holdLoading ? Qel::Battle::HeroLoadingRun : EndlessDungeon::HeroLoading();
+    }
+    bool IsLoadFailed() const override { return loadFailed; }
+    void CreateTexture(int heroIndex) override {
+        loadsStarted.push_back(heroIndex);
+        EndlessDungeon::CreateTexture(heroIndex);
+    }
+    void ResetHero(HeroType type, int index, int hitPoint, int turn) override {
+        EndlessDungeon::ResetHero(type, index, hitPoint, turn);
+        loading_ = Qel::Battle::HeroLoadingNone;  // the next hero loads his own sheets
+    }
+
+    bool holdLoading = false;
+    bool loadFailed = false;
+    std::vector<int> loadsStarted;
+};
+
+class BattleHarness : public ScreenHarness {
+public:
+    using PuzzleState = Qel::Puzzle::PuzzleMain::PuzzleState;
+
+    struct BattleOptions {
+        int mainTutorialState = 19;  // 19: the main tutorial has ended
+        bool fakeHeroField = true;
+        // Hero ids of the sample hero table, in roster order (the third is the boss).
+        std::vector<int> heroIds{1, 2, 3};
+        // Runs on the fake hero field as the battle makes it (before its first frame).
+        std::function<void(FakeHeroField&)> fieldSetup;
+    };
+
+    BattleHarness();
+    explicit BattleHarness(BattleOptions options);
+
+    // Sets the start data of stage 1-1 (hi-score 1234) and rebuilds the roster.
+    void PrepareBattle();
+    // Loads "Puzzle" and steps until the battle controller runs (its Loading done).
+    ::testing::AssertionResult LoadPuzzle(int maxFrames = 30);
+    // Steps as a player reading along: a demon lord's line that waits is paged on.
+    void StepReading(int frames = 1);
+    // Steps (reading) until the controller is in state, at most maxFrames.
+    ::testing::AssertionResult StepUntilState(PuzzleState state, int maxFrames = 120);
+
+    Qel::Puzzle::PuzzleTask* Task() const;
+    Qel::Battle::EndlessMain* Main() const;
+    // The fake hero field of the running battle (null with fakeHeroField off).
+    FakeHeroField* Field() const;
+    std::string LabelText(const std::string& name) const;  // a label of the information panel
+
+    static constexpr const char* kInfoPath = "UI Root/Camera/Panel/Infomation";
+
+private:
+    BattleOptions options_;
+};
+
+}  // namespace qeltest
