@@ -1,7 +1,8 @@
 // The home scene in process against the local game server: reached through the standalone
 // start, its own home data sent once and applied after the mine has loaded; a failed
 // answer keeps it behind the error dialog until Retry; the mine drawn in the hour's look;
-// and, for a player past the tutorial with fake panels, the entry modes and the exits.
+// and, for a player past the tutorial with fake panels, the home data from a fixture, the
+// panel switching, the shop download's recovery, the entry modes and the exits.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -15,12 +16,15 @@
 #include "api/view/ApiViewDialog.h"
 #include "app/ClientFlowFixture.h"
 #include "core/libdef.h"
+#include "core/savedata/GameSaveData.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/sound/SoundManager.h"
 #include "engine/Scenes.h"
 #include "support/UiProbe.h"
 #include "title_home/MainMenu.h"
 #include "title_home/MineMap.h"
+#include "ui/DialogBoxManager.h"
+#include "ui/MenuInfoManager.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -64,6 +68,82 @@ struct FakeDeco final : Qel::DecoPanel {
     void SetOpenDetailDisplayDecoId(int decoId) override { opened->push_back(decoId); }
 };
 
+// Panels that record, by name, each SetDisp the home sends them.
+struct PanelLog {
+    std::vector<std::string> calls;
+    void Disp(const char* name, bool d) { calls.push_back(std::string(name) + (d ? "+" : "-")); }
+};
+
+template <class Base>
+struct LoggedPanel : Base {
+    PanelLog* log;
+    const char* name;
+    LoggedPanel(PanelLog* l, const char* n) : log(l), name(n) {}
+    void SetDisp(bool d) override { log->Disp(name, d); }
+    void SetAlpha(float) override {}
+    void Process(float) override {}
+};
+
+template <class Base>
+struct LoggedBadgePanel : LoggedPanel<Base> {
+    using LoggedPanel<Base>::LoggedPanel;
+    int GetBadgeNum() const override { return 0; }
+    void SetBadgeNum(int) override {}
+};
+
+struct LoggedNews final : LoggedBadgePanel<Qel::NewsPanel> {
+    using LoggedBadgePanel::LoggedBadgePanel;
+    void GetURL() override {}
+};
+struct LoggedPresent final : LoggedBadgePanel<Qel::PresentPanel> {
+    using LoggedBadgePanel::LoggedBadgePanel;
+    void ShowPresentBox() override {}
+};
+struct LoggedDeco final : LoggedBadgePanel<Qel::DecoPanel> {
+    using LoggedBadgePanel::LoggedBadgePanel;
+    void ShowDecoBox() override {}
+    void SetOpenDetailDisplayDecoId(int) override {}
+};
+struct LoggedMenu final : LoggedPanel<Qel::MenuPanel> {
+    using LoggedPanel::LoggedPanel;
+    bool GoToMine() const override { return false; }
+    bool GoToTitle() const override { return false; }
+};
+struct LoggedRoom final : LoggedPanel<Qel::MaouRoomPanel> {
+    using LoggedPanel::LoggedPanel;
+    void SetDestination(DestinationType) override {}
+    void SetFadeOut(bool) override {}
+    void SetAllMenuButtonDisabled() override {}
+    void Reposition() override {}
+    bool IsDownload(float) override { return true; }
+    bool IsDownloadError() const override { return false; }
+    void InitializeDownload() override {}
+    void ClearErrorDialog() override {}
+};
+// A shop whose downloads fail while failures remain; each start is recorded with its page.
+struct LoggedShop final : LoggedPanel<Qel::ShopPanel> {
+    using LoggedPanel::LoggedPanel;
+    void DownloadStart(Qel::ShopMenuType page) override {
+        pages.push_back(page);
+        downloading = true;
+        error = false;
+    }
+    bool IsDownload() const override { return downloading; }
+    bool DownloadProc(float) override {
+        if (failures > 0) {
+            --failures;
+            error = true;
+            return false;
+        }
+        downloading = false;
+        return true;
+    }
+    bool IsDownloadError() const override { return error; }
+    std::vector<Qel::ShopMenuType> pages;
+    int failures = 0;
+    bool downloading = false, error = false;
+};
+
 class HomeFlowTest : public apptest::ClientFlowFixture {
 protected:
     void SetUp() override {
@@ -82,6 +162,31 @@ protected:
     static constexpr const char* kStubScenes[] = {"WorldMapNew", "Dig", "Gacha", "Mission",
                                                   "Bingo"};
 
+    // Every panel a logged fake; the shop is kept in shop_ for the download cases.
+    void InstallLoggedPanels(PanelLog& log) {
+        auto& makers = Qel::HomePanelMakers::Get();
+        makers.maouRoom = [&log](eng::GameObject*, MainMenu&) {
+            return std::make_unique<LoggedRoom>(&log, "room");
+        };
+        makers.menu = [&log](eng::GameObject*, MainMenu&) {
+            return std::make_unique<LoggedMenu>(&log, "menu");
+        };
+        makers.news = [&log](eng::GameObject*, MainMenu&) {
+            return std::make_unique<LoggedNews>(&log, "news");
+        };
+        makers.present = [&log](eng::GameObject*, MainMenu&) {
+            return std::make_unique<LoggedPresent>(&log, "present");
+        };
+        makers.deco = [&log](eng::GameObject*, MainMenu&) {
+            return std::make_unique<LoggedDeco>(&log, "deco");
+        };
+        makers.shop = [this, &log](eng::GameObject*, MainMenu&) {
+            auto shop = std::make_unique<LoggedShop>(&log, "shop");
+            shop_ = shop.get();
+            return shop;
+        };
+    }
+    LoggedShop* shop_ = nullptr;
     MainMenu* Root() { return eng::Scenes::ActiveRoot<MainMenu>(); }
     Status State() { return Root() ? Root()->GetState() : Status::None; }
     int HomeDataRequests() {
@@ -131,6 +236,123 @@ TEST_F(HomeFlowTest, FailedHomeDataWaitsBehindTheDialogAndRetryCompletesIt) {
     EXPECT_EQ(h.Log().Count("MainMenu: home data applied"), 1);
     // A new account is in the tutorial: no footer, no boxes shown.
     EXPECT_FALSE(Qel::TutorialManager::Instance()->IsEndMainTutorial());
+}
+
+TEST_F(HomeFlowTest, HomeDataFromAFixtureFeedsTheHeaderAndTheBlockLevels) {
+    ASSERT_TRUE(ReachHome(true));
+    auto* save = Qel::GameSaveData::Instance();
+    ASSERT_NE(save, nullptr);
+    // Stale ids on every level, so a level the answer leaves out must be cleared.
+    for (int level = 0; level < 5; ++level) save->ChangeMonster(level, 900 + level, "");
+
+    MainMenu::HomeDataResponse r;
+    r.playerinfo.emplace();
+    r.playerinfo->lv = "23";
+    r.playerinfo->power = "150";
+    r.playerinfo->axe = "7";
+    r.playerinfo->maxaxe = "9";
+    r.playerinfo->maintutorial = "19";
+    r.monsterlist.emplace();
+    r.monsterlist->monsterlist.emplace();
+    for (const char* id : {"101", "x", "", "205"}) {
+        Qel::API::ResponseParam::MonsterListClass slot;
+        slot.monsterid = id;
+        r.monsterlist->monsterlist->push_back(slot);
+    }
+    const int appliedBefore = h.Log().Count("MainMenu: home data applied");
+    Root()->ApplyHomeData(r);
+    h.Step(2);
+    EXPECT_EQ(h.Log().Count("MainMenu: home data applied"), appliedBefore + 1);
+
+    eng::GameObject* infoObj = h.Find("OverUIRoot/Camera/MenuInfomation");
+    ASSERT_NE(infoObj, nullptr);
+    auto* info = infoObj->GetComponent<Qel::MenuInfoManager>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetUserRank(), 23u);
+    EXPECT_EQ(info->GetPower(), 150u);
+    EXPECT_EQ(info->GetPickNum(), 7u);
+    EXPECT_EQ(info->GetPickMax(), 9u);
+
+    // Slot by position; an id that is no number, an empty one and a missing slot give 0.
+    const int expected[5] = {101, 0, 0, 205, 0};
+    for (int level = 0; level < 5; ++level)
+        EXPECT_EQ(save->GetMonsterIDFromEquippedMonsterBlockLevel(level), expected[level])
+            << "level " << level;
+}
+
+TEST_F(HomeFlowTest, ChangeMenuPerTypeSetsTheFadeTheBlurAndThePanels) {
+    PanelLog log;
+    InstallLoggedPanels(log);
+    ASSERT_TRUE(ReachHome(true));
+    MainMenu& home = *Root();
+    const struct {
+        MenuType type;
+        std::optional<float> fadeFrom;  // where the panel fade starts; none: left as it is
+        bool blur;
+        std::vector<std::string> disp;
+    } cases[] = {
+        {MenuType::Mine, 1.f, false, {"news-"}},
+        {MenuType::MaouRoom, 0.f, true, {"room+", "news-"}},
+        {MenuType::Shop, std::nullopt, true, {"shop+", "news-"}},
+        {MenuType::Menu, 0.f, true, {"menu+", "news-"}},
+        {MenuType::News, 0.f, true, {"news+"}},
+        {MenuType::Present, 0.f, true, {"news-", "deco-"}},
+        {MenuType::Deco, 0.f, true, {"news-", "present-"}},
+    };
+    for (const auto& c : cases) {
+        const int type = static_cast<int>(c.type);
+        log.calls.clear();
+        home._ChangeMenu(c.type);
+        EXPECT_EQ(home.GetNextMenuType(), c.type) << type;
+        EXPECT_EQ(log.calls, c.disp) << type;
+        EXPECT_EQ(home.Mine()->IsBlur(), c.blur) << type;
+        if (c.fadeFrom) EXPECT_FLOAT_EQ(home.FadeValue(), *c.fadeFrom) << type;
+        EXPECT_EQ(home.GetState(), Status::Waiting) << type << ": a panel, not an exit";
+        EXPECT_EQ(home.GetEndType(), MainMenu::EndType::None) << type;
+    }
+    // The leaving types touch no panel and cover the screen for their scene.
+    const std::pair<MenuType, MainMenu::EndType> exits[] = {
+        {MenuType::Gacha, MainMenu::EndType::GotoGacha},
+        {MenuType::Dig, MainMenu::EndType::GotoDig},
+        {MenuType::Mission, MainMenu::EndType::GoToMission},
+        {MenuType::Bingo, MainMenu::EndType::GoToBingo},
+        {MenuType::WorldMap, MainMenu::EndType::GotoPuzzle},
+    };
+    for (auto [type, end] : exits) {
+        log.calls.clear();
+        home._ChangeMenu(type);
+        EXPECT_EQ(home.GetEndType(), end) << static_cast<int>(type);
+        EXPECT_EQ(home.GetState(), Status::FadeOut) << static_cast<int>(type);
+        EXPECT_TRUE(log.calls.empty()) << static_cast<int>(type);
+    }
+}
+
+TEST_F(HomeFlowTest, AFailedShopDownloadRetriesTheSamePageAndOpensTheShop) {
+    PanelLog log;
+    InstallLoggedPanels(log);
+    ASSERT_TRUE(ReachHome(true));
+    ASSERT_NE(shop_, nullptr);
+    shop_->failures = 1;
+    Root()->FadeOutShop(Qel::ShopMenuType::Recovery);
+    ASSERT_TRUE(Await([&] { return State() == Status::Error; }, "download error", 240));
+    // The shop's error dialog is up: the home waits behind it until the player answers.
+    eng::GameObject* dialog = h.Find("OverUIRoot/Camera/DialogBox");
+    ASSERT_NE(dialog, nullptr);
+    auto* box = dialog->GetComponent<Qel::DialogBoxManager>();
+    ASSERT_NE(box, nullptr);
+    box->InitMessage("error", "OK");
+    h.Step(30);
+    EXPECT_EQ(State(), Status::Error);
+    EXPECT_EQ(shop_->pages.size(), 1u);
+    box->_WindowFadeOut();
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "shop open", 240));
+    // Started once, failed, started again on the page asked for, not on the default one.
+    EXPECT_EQ(shop_->pages, (std::vector<Qel::ShopMenuType>{Qel::ShopMenuType::Recovery,
+                                                            Qel::ShopMenuType::Recovery}));
+    EXPECT_EQ(Root()->GetMenuType(), MenuType::Shop);
+    EXPECT_EQ(Root()->GetShopMenuType(), Qel::ShopMenuType::None) << "cleared once loaded";
+    EXPECT_TRUE(Root()->Mine()->IsBlur());
+    EXPECT_NEAR(Root()->FadeValue(), 1.f, 1e-4);
 }
 
 TEST_F(HomeFlowTest, TheMineShowsTheHoursLookAndTheDailyBox) {
