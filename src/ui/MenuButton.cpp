@@ -123,13 +123,6 @@ void MenuButton::Init(bool isEntryEscapeButton, Callback callback) {
     _isForcedSelect = false;
     _selectCallback = std::move(callback);
 
-    // The back key asks whether menu buttons may be touched through the core's hook.
-    auto& hooks = CoreHooks::Get();
-    if (!hooks.isMenuButtonTouchEnabled)
-        hooks.isMenuButtonTouchEnabled = [] {
-            return eng::InputGate::IsOpen(eng::InputGate::kMenuButtons);
-        };
-
     _Init();
 }
 

@@ -33,6 +33,8 @@ protected:
         Qel::RegisterSharedUiComponents();
         Qel::RegisterCoreComponents();
         Qel::CoreHooks::Reset();
+        // The shared UI's hooks, as the client installs them at start.
+        Qel::InstallSharedUiHooks();
         Qel::MenuButton::isStaticEnableTouch = true;
         Qel::QelButton::isStaticEnable = true;
 
