@@ -35,7 +35,7 @@ public:
         anim_.SetFrame(1, target, 0);
         anim_.Reset();
     }
-    void Process(float elapsed) { anim_.Process(elapsed); }
+    void Process() { anim_.Process(); }
     bool IsEnd() const { return anim_.IsEndAnimation() || anim_.GetFrameIndex() >= 1; }
     int Value() const { return anim_.GetNowValue(); }
 
@@ -194,7 +194,7 @@ void EndlessResult::SetRank(int rank, int powerBonus) {
     resultRank = rank;
     if (_base && _base->ResultScore)
         if (eng::ui::Sprite* sprite = _base->ResultScore->RankSprite.Get())
-            SpriteClass::SetPixelPerfect(sprite, RankSpriteName(rank));
+            SpriteClass::SetPixelPerfect(sprite, std::string(RankSpriteName(rank)));
     power = powerBonus;
 }
 
@@ -265,7 +265,7 @@ void EndlessResult::PlaySe(SE_PUZZLE se) {
 }
 
 bool EndlessResult::StepCount(CountUp& count, eng::ui::Label* label) {
-    count.Process(m_elapsed);
+    count.Process();
     SetText(label, std::to_string(count.Value()));
     if (!count.IsEnd()) {
         PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_COUNT);
@@ -281,17 +281,18 @@ void EndlessResult::ArmFade(float from, float to, int frames) {
 }
 
 bool EndlessResult::StepFade() {
-    alphaAnim->Process(m_elapsed);
+    alphaAnim->Process();
     return FadeEnded(*alphaAnim);
 }
 
-void EndlessResult::Process(float elapsedTime) {
+// The screen counts whole frames: the battle steps at a fixed 30 a second, and the page's
+// timings are written in frames.
+void EndlessResult::Process(float /*elapsedTime*/) {
     if (!bDraw) return;
     if (Phase == ResultPhaseConnecting) {
         if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
         return;
     }
-    m_elapsed = elapsedTime;
     PuzzleResultScore* score = _base ? _base->ResultScore.Get() : nullptr;
     const auto label = [score](LabelRef PuzzleResultScore::*field) {
         return score ? (score->*field).Get() : nullptr;
@@ -318,7 +319,7 @@ void EndlessResult::Process(float elapsedTime) {
                 SetPhase(ResultPhaseTime);
             break;
         case ResultPhaseTime: {
-            timeAnim->Process(elapsedTime);
+            timeAnim->Process();
             SetText(label(&PuzzleResultScore::TimeLabel),
                     GlobalVariable::GetTimeMilliSeconds(static_cast<float>(timeAnim->Value()), 4,
                                                         false));
@@ -370,8 +371,8 @@ void EndlessResult::Process(float elapsedTime) {
 }
 
 void EndlessResult::ProcFadeIn() {
-    alphaAnim->Process(m_elapsed);
-    maskAnim->Process(m_elapsed);
+    alphaAnim->Process();
+    maskAnim->Process();
     const float a = alphaAnim->GetNowValue();
     if (_base) {
         if (PuzzleResultScore* score = _base->ResultScore.Get()) {
@@ -401,7 +402,7 @@ void EndlessResult::ProcEtcExp() {
     bool ended = true;
     for (const auto& [item, label] : counts) {
         CountUp& count = *m_pScoreAnim[Index(item)];
-        count.Process(m_elapsed);
+        count.Process();
         SetText(label, std::to_string(count.Value()));
         ended = ended && count.IsEnd();
     }

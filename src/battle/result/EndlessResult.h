@@ -222,7 +222,6 @@ private:
     bool m_bRetryMode = false;
     ShopMenuType m_eGotoShopMenuType = ShopMenuType::None;
     bool _scoreButtonBound = false;
-    float m_elapsed = 0;  // the frame's elapsed ms, for the phase handlers
     std::unique_ptr<PickBuyDialogHandle> _pickBuyDialog;
     ResultSender _resultSender;
     SePlayer _sePlayer;
