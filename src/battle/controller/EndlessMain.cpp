@@ -654,25 +654,25 @@ std::string WithPower(std::string text, int power) {
 
 }  // namespace
 
-void EndlessMain::FinishResultEffect() {
-    if (!_messageWindow || !_endlessResult) return;
+bool EndlessMain::PrepareResultAdvice() {
+    if (!_messageWindow || !_endlessResult) return false;
     _messageWindow->ChangeWindowType(PuzzleMessage::WindowTypeResult);
     _messageWindow->SetDepth(EndlessResult::kAdviceDepth);
     _messageWindow->Fixed = false;
-    const PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    if (!texts) return;
-    BeginAdvice(WithPower(texts->Get(kClearAdviceTextId - _endlessResult->GetRank()),
+    return PuzzleTextResource::Instance() != nullptr;
+}
+
+void EndlessMain::FinishResultEffect() {
+    if (!PrepareResultAdvice()) return;
+    const PuzzleTextResource& texts = *PuzzleTextResource::Instance();
+    BeginAdvice(WithPower(texts.Get(kClearAdviceTextId - _endlessResult->GetRank()),
                           _endlessResult->GetPower()));
 }
 
 void EndlessMain::SetMaouLoseAdvice() {
-    if (!_messageWindow || !_endlessResult) return;
-    _messageWindow->ChangeWindowType(PuzzleMessage::WindowTypeResult);
-    _messageWindow->SetDepth(EndlessResult::kAdviceDepth);
-    _messageWindow->Fixed = false;
-    const PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    if (!texts) return;
-    std::string advice = texts->Get(GetLeftTime() <= 0 ? kLoseNoTimeTextId : kLoseTimeLeftTextId);
+    if (!PrepareResultAdvice()) return;
+    const PuzzleTextResource& texts = *PuzzleTextResource::Instance();
+    std::string advice = texts.Get(GetLeftTime() <= 0 ? kLoseNoTimeTextId : kLoseTimeLeftTextId);
     if (_heroList) {
         const std::string line =
             WithPower(_heroList->GetMsgStageGameOver(), _endlessResult->GetPower());

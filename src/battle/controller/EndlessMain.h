@@ -163,6 +163,8 @@ private:
     void PlayVoice(int index);
 
     void BeginAdvice(const std::string& text);
+    // The advice window in front of the result; false when there is nothing to show in.
+    bool PrepareResultAdvice();
     void WriteHeroLabel();
     void WriteTimeLabel();
     void ShowLoadingCircle(bool show);

@@ -421,65 +421,61 @@ void EndlessResult::ProcEtcExp() {
     }
 }
 
-void EndlessResult::ProcPage1Wait() {
-    // An idle advice window has ended too: the page never waits on a message nobody began.
-    if (wnd && !wnd->IsEndMessageWindow()) return;
-    MenuButton* button = _base && _base->ResultScore ? _base->ResultScore->Button.Get() : nullptr;
-    if (!button) {
-        SetPhase(ResultPhasePage1FadeOut);
-        ArmFade(1.f, 0.f, kPageFadeFrames);
-        return;
-    }
+bool EndlessResult::PageButtonSelected(MenuButton* button) {
+    // A page without its button leads on at once rather than holding the screen.
+    if (!button) return true;
     if (!button->IsEnable()) button->setEnable(true);
     button->Process();
-    if (!button->IsSelect()) return;
+    if (!button->IsSelect()) return false;
     PlaySe(SE_PUZZLE::SE_MENU_OK);
     button->Reset();
     button->setEnable(false);
-    SetPhase(ResultPhasePage1FadeOut);
+    return true;
+}
+
+bool EndlessResult::StepPageFade(PuzzleResultPage page) {
+    const bool ended = StepFade();
+    eng::ui::Panel* panel = nullptr;
+    if (_base && page == PuzzleResultPage::Score && _base->ResultScore)
+        panel = _base->ResultScore->BasePanel.Get();
+    if (_base && page == PuzzleResultPage::Exp && _base->ResultExp)
+        panel = _base->ResultExp->BasePanel.Get();
+    SetAlpha(panel, alphaAnim->GetNowValue());
+    if (ended) alphaAnim->Suspend();
+    return ended;
+}
+
+void EndlessResult::ProcPage1Wait() {
+    // An idle advice window has ended too: the page never waits on a message nobody began.
+    if (wnd && !wnd->IsEndMessageWindow()) return;
+    if (!PageButtonSelected(_base && _base->ResultScore ? _base->ResultScore->Button.Get()
+                                                        : nullptr))
+        return;
     ArmFade(1.f, 0.f, kPageFadeFrames);
+    SetPhase(ResultPhasePage1FadeOut);
 }
 
 void EndlessResult::ProcPage1FadeOut() {
-    const bool ended = StepFade();
-    if (_base && _base->ResultScore)
-        SetAlpha(_base->ResultScore->BasePanel.Get(), alphaAnim->GetNowValue());
-    if (!ended) return;
-    alphaAnim->Suspend();
+    if (!StepPageFade(PuzzleResultPage::Score)) return;
     ArmFade(0.f, 1.f, kPageFadeFrames);
     SetPhase(ResultPhaseExpFadeIn);
 }
 
 void EndlessResult::ProcExpFadeIn() {
-    const bool ended = StepFade();
-    if (_base && _base->ResultExp)
-        SetAlpha(_base->ResultExp->BasePanel.Get(), alphaAnim->GetNowValue());
-    if (!ended) return;
-    alphaAnim->Suspend();
+    if (!StepPageFade(PuzzleResultPage::Exp)) return;
     m_iPageIndex = 1;
     SetPhase(ResultPhaseExp);
 }
 
 void EndlessResult::ProcPage2Wait() {
-    MenuButton* button = _base && _base->ResultExp ? _base->ResultExp->Button.Get() : nullptr;
-    if (button) {
-        if (!button->IsEnable()) button->setEnable(true);
-        button->Process();
-        if (!button->IsSelect()) return;
-        PlaySe(SE_PUZZLE::SE_MENU_OK);
-        button->Reset();
-        button->setEnable(false);
-    }
+    if (!PageButtonSelected(_base && _base->ResultExp ? _base->ResultExp->Button.Get() : nullptr))
+        return;
     ArmFade(1.f, 0.f, kPageFadeFrames);
     SetPhase(ResultPhaseScoreFadeOut);
 }
 
 void EndlessResult::ProcScoreFadeOut() {
-    const bool ended = StepFade();
-    if (_base && _base->ResultExp)
-        SetAlpha(_base->ResultExp->BasePanel.Get(), alphaAnim->GetNowValue());
-    if (!ended) return;
-    alphaAnim->Suspend();
+    if (!StepPageFade(PuzzleResultPage::Exp)) return;
     // The captured-hero page joins later; a won battle ends as a lost one does for now.
     SetPhase(ResultPhaseAchievement);
 }

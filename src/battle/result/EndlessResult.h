@@ -24,6 +24,7 @@ namespace eng::ui {
 class Label;
 }
 namespace Qel {
+class MenuButton;
 class PuzzleMessage;
 class MenuInfoManager;
 }  // namespace Qel
@@ -181,6 +182,11 @@ private:
     void ArmFade(float from, float to, int frames);
     bool StepFade();
 
+    enum class PuzzleResultPage { Score, Exp };
+    // The page's button shown and polled; true once chosen (or when the page has none).
+    bool PageButtonSelected(MenuButton* button);
+    // The page fade steps and the page's panel follows; true at its end.
+    bool StepPageFade(PuzzleResultPage page);
     void ProcFadeIn();
     void ProcEtcExp();
     void ProcPage1Wait();

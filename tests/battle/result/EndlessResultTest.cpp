@@ -10,7 +10,6 @@
 #include "battle/result/EndlessResult.h"
 #include "battle/result/PuzzleResultBase.h"
 #include "core/assets/PuzzleTextResource.h"
-#include "core/scenes/FadeTask.h"
 #include "events/special/PuzzleResultEventSpecialView.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
@@ -33,10 +32,7 @@ const std::string kScore = std::string(kResult) + "/Score";
 class ResultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(h.LoadPuzzle());
-        ASSERT_TRUE(h.StepUntilState(S::PuzzleStateGame));
-        FadeTask* fade = FadeTask::Instance();
-        ASSERT_TRUE(h.StepUntil([&] { return fade && fade->isShow(); }, 60, "the fade-in"));
+        ASSERT_TRUE(h.StartGame());
         Result().SetResultSender([this](EndlessResult&, bool retry) { sends.push_back(retry); });
         Result().SetSePlayer([this](SE_PUZZLE se) { sounds.push_back(se); });
     }
