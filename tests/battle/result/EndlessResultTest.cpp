@@ -221,6 +221,19 @@ TEST_F(ResultTest, WithoutAdviceThePageButtonWorksAtOnce) {
     EXPECT_EQ(screen.GetPhase(), R::ResultPhasePage1FadeOut);
 }
 
+TEST_F(ResultTest, AnAnswerBeforeTheFadeInStartsTheFadeAtOnce) {
+    EndlessResult screen(Main().GetPuzzleBase(), Main().GetMessageWindow(), &Registry());
+    screen.FadeIn(nullptr);  // no report installed: nothing to wait for, the end at once
+    EXPECT_EQ(screen.GetPhase(), R::ResultPhaseWait);
+
+    EndlessResult sent(Main().GetPuzzleBase(), Main().GetMessageWindow(), &Registry());
+    sent.SetResultSender([](EndlessResult& result, bool) { result.OnResultAnswered(); });
+    sent.SendResult(false);
+    EXPECT_EQ(sent.GetPhase(), R::ResultPhaseNone);  // answered before the screen was asked for
+    sent.FadeIn(nullptr);
+    EXPECT_EQ(sent.GetPhase(), R::ResultPhaseFadeIn);
+}
+
 TEST_F(ResultTest, PartyBonusMonstersOfTheEventDungeonAddTheLineAndColourTheScore) {
     PuzzleStartData::EventId = 102;  // the sample hierarchy event
     PuzzleStartData::DungeonNo = 1;  // its second dungeon

@@ -163,6 +163,16 @@ TEST_F(EventSpecialViewTest, OneEffectRepeatsAndNoValuesShowNothing) {
     EXPECT_FALSE(badge->Owner().ActiveSelf());
 }
 
+TEST_F(EventSpecialViewTest, WholeBadgeAlphaAndDepthForTheCellsThatCarryIt) {
+    badge->ChangeDepth(40.f);
+    EXPECT_FLOAT_EQ(badge->_panel->Depth(), 40.f);
+    EXPECT_FLOAT_EQ(badge->_paramPanel->Depth(), 41.f);
+    badge->HideAlpha();
+    EXPECT_FLOAT_EQ(badge->_panel->Alpha(), 0.f);
+    badge->DisplayAlpha();
+    EXPECT_FLOAT_EQ(badge->_panel->Alpha(), 1.f);
+}
+
 TEST_F(EventSpecialViewTest, ABoxCellShowsTheBadgeOfABonusMonster) {
     eng::GameObject* object = eng::Instantiate("Prefab/UI/BoxCell");
     ASSERT_NE(object, nullptr);
