@@ -4,11 +4,13 @@
 //     from its start to the home screen's first frame, and the frames it took (frames).
 //   BM_StartupToHomeWall: the wall time of the client executable, launch to exit, run
 //     headless on the home scene for exactly the frames the in-process run needed.
+// Both give the child's CPU time (child_cpu_ms) beside the wall time.
 // Manual timing: each iteration is a whole start-up. The target is under 1 s.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -102,7 +104,17 @@ std::vector<std::string> ClientArgs(const fs::path& data, int frames) {
 struct HomeReached {
     double seconds = -1;
     int frames = -1;
+    double cpuSeconds = 0;  // the child's user and system time, to its exit
 };
+
+// Waits for a child and gives the CPU time it used: on a loaded machine the wall time says
+// little alone.
+double WaitForCpu(pid_t pid) {
+    rusage usage{};
+    if (wait4(pid, nullptr, 0, &usage) != pid) return 0;
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 // Runs the client's start-up in a child (it owns process-wide state) and reports when the
 // home screen was reached: the child quits its loop there.
@@ -136,11 +148,16 @@ HomeReached RunInChild(const fs::path& data) {
     HomeReached reached;
     if (read(out[0], &reached, sizeof reached) != sizeof reached) reached = {};
     close(out[0]);
-    waitpid(pid, nullptr, 0);
+    reached.cpuSeconds = WaitForCpu(pid);
     return reached;
 }
 
-double RunExecutable(const fs::path& data, int frames) {
+struct Run {
+    double seconds = -1;
+    double cpuSeconds = 0;
+};
+
+Run RunExecutable(const fs::path& data, int frames) {
     std::vector<std::string> args = ClientArgs(data, frames);
     args.insert(args.begin(), QEL_CLIENT_PATH);
     std::vector<char*> argv;
@@ -154,11 +171,12 @@ double RunExecutable(const fs::path& data, int frames) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const auto start = Clock::now();
     pid_t pid = -1;
-    if (posix_spawn(&pid, QEL_CLIENT_PATH, &actions, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
+    if (posix_spawn(&pid, QEL_CLIENT_PATH, &actions, nullptr, argv.data(), environ) != 0) return {};
+    Run run;
+    run.cpuSeconds = WaitForCpu(pid);
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     posix_spawn_file_actions_destroy(&actions);
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return run;
 }
 
 // Arg 0: a fresh account every iteration; 1: the same account again (registered once first).
@@ -176,6 +194,7 @@ void BM_StartupToHomeInProcess(benchmark::State& state) {
     }
     if (state.range(0) == 1) RunInChild(DataFor(state, 0));  // the account exists from here
     int iteration = 0, frames = 0;
+    double cpu = 0;
     for (auto _ : state) {
         const HomeReached r = RunInChild(DataFor(state, ++iteration));
         if (r.seconds < 0) {
@@ -184,8 +203,10 @@ void BM_StartupToHomeInProcess(benchmark::State& state) {
         }
         state.SetIterationTime(r.seconds);
         frames = r.frames;
+        cpu += r.cpuSeconds;
     }
     state.counters["frames"] = frames;
+    state.counters["child_cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
     state.SetLabel(state.range(0) == 1 ? "returning account" : "fresh account");
 }
 BENCHMARK(BM_StartupToHomeInProcess)
@@ -208,13 +229,21 @@ void BM_StartupToHomeWall(benchmark::State& state) {
         return;
     }
     int iteration = 0;
+    double cpu = 0;
     for (auto _ : state) {
         const fs::path data = state.range(0) == 1
                                   ? probe
                                   : TheServer().Dir() / ("wall" + std::to_string(++iteration));
-        state.SetIterationTime(RunExecutable(data, r.frames));
+        const Run run = RunExecutable(data, r.frames);
+        if (run.seconds < 0) {
+            state.SkipWithError("the client could not be started");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        cpu += run.cpuSeconds;
     }
     state.counters["frames"] = r.frames;
+    state.counters["child_cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
     state.SetLabel(state.range(0) == 1 ? "returning account" : "fresh account");
 }
 BENCHMARK(BM_StartupToHomeWall)
