@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 #include "UiTestScene.h"
 #include "engine/ui/Atlas.h"
@@ -11,6 +12,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "support/TempDir.h"
+
+namespace eng {
+void PrintTo(HeadlessDraw draw, std::ostream* os) {
+    *os << (draw == HeadlessDraw::Composited ? "Composited" : "SdlReference");
+}
+}  // namespace eng
 
 namespace eng::ui {
 namespace {
@@ -30,10 +37,7 @@ protected:
 };
 INSTANTIATE_TEST_SUITE_P(BothPaths, Rendering,
                          ::testing::Values(HeadlessDraw::Composited, HeadlessDraw::SdlReference),
-                         [](const auto& info) {
-                             return info.param == HeadlessDraw::Composited ? "Composited"
-                                                                           : "SdlReference";
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_P(Rendering, WidgetsOrderByDepthThenCreation) {
     Box("Back", nullptr, 0, 0, 200, 200, kRed, 1.f);
@@ -209,6 +213,22 @@ TEST_P(Rendering, LabelInAClipHandsOverOnlyTheGlyphsInside) {
     panel->SetClipOffset({0, -1000});  // scrolled: other lines, as few
     EXPECT_GT(quads(), 0u);
     EXPECT_LT(quads(), all / 50);
+}
+
+// A white picture is tinted as a colour through its coverage; once painted in colour it is
+// tinted texel by texel, with no stale coverage left from before.
+TEST_P(Rendering, TintFollowsAPictureRepaintedFromWhiteToColour) {
+    std::shared_ptr<Texture> picture = Texture::Solid(8, 8, Color::White());
+    GameObject* go = GameObject::Create("Picture", root);
+    auto* widget = go->AddComponent<TextureWidget>();
+    widget->SetTexture(picture);
+    widget->SetSize(100, 100);
+    widget->color = Color{1, 0.5f, 0, 1};
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), Color::FromBytes(255, 128, 0), 4));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) picture->SetPixel(x, y, kGreen);
+    picture->MarkDirty();
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), Color::FromBytes(0, 128, 0), 4));
 }
 
 // The whole frame of a busy screen (pictures scaled, sliced, mirrored, tinted and faded, a
