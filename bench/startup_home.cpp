@@ -4,7 +4,11 @@
 //     from its start to the home screen's first frame, and the frames it took (frames).
 //   BM_StartupToHomeWall: the wall time of the client executable, launch to exit, run
 //     headless on the home scene for exactly the frames the in-process run needed.
-// Both give the child's CPU time (child_cpu_ms) beside the wall time.
+//   BM_TitleToHomeWaiting: a returning player past the tutorial, the client run from the
+//     title in a child process with the player's taps injected through eng::Input as the
+//     test harness does (splash, caution, the title screen); the time and frames from the
+//     title's first frame to the home's Waiting state.
+// Each gives the child's CPU time (child_cpu_ms) beside the wall time.
 // Manual timing: each iteration is a whole start-up. The target is under 1 s.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -17,15 +21,25 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ClientMain.h"
+#include "core/scenes/FadeTask.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "title_home/MainMenu.h"
+#include "title_home/Title.h"
 
 extern char** environ;
 
@@ -53,8 +67,8 @@ public:
             if (null >= 0) dup2(null, STDERR_FILENO);
             close(out[0]);
             close(out[1]);
-            execl("/usr/bin/python3", "python3", run.c_str(), "--http", "--data-dir", data.c_str(),
-                  "--bundles", bundles.c_str(), static_cast<char*>(nullptr));
+            execl("/usr/bin/python3", "python3", run.c_str(), "--http", "--control", "--data-dir",
+                  data.c_str(), "--bundles", bundles.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -78,7 +92,28 @@ public:
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
-    bool Ok() const { return info_.count("api") && info_.count("asset"); }
+    bool Ok() const { return info_.count("api") && info_.count("asset") && info_.count("control"); }
+    // Marks the newest account as past the main tutorial; false when the call failed.
+    bool FinishNewestTutorial() const {
+        // The control endpoint takes plain JSON posts; Python's own client keeps the
+        // benchmark free of an HTTP library.
+        const std::string script =
+            "import json,sys,urllib.request as u\n"
+            "base=sys.argv[1]\n"
+            "accounts=json.load(u.urlopen(base+'accounts'))['accounts']\n"
+            "uid=max(int(a['user_id']) for a in accounts)\n"
+            "body=json.dumps({'user_id':uid,'status':{'maintutorial':'19'}}).encode()\n"
+            "u.urlopen(u.Request(base+'account',body,{'Content-Type':'application/json'}))\n";
+        const std::string control = info_.at("control");
+        const char* argv[] = {"python3", "-c", script.c_str(), control.c_str(), nullptr};
+        pid_t pid = -1;
+        if (posix_spawn(&pid, "/usr/bin/python3", nullptr, nullptr, const_cast<char**>(argv),
+                        environ) != 0)
+            return false;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
     std::string Api() const { return info_.at("api"); }
     std::string Asset() const { return info_.at("asset"); }
     fs::path Dir() const { return dir_; }
@@ -94,10 +129,11 @@ Server& TheServer() {
     return server;
 }
 
-std::vector<std::string> ClientArgs(const fs::path& data, int frames) {
+std::vector<std::string> ClientArgs(const fs::path& data, int frames,
+                                    const std::string& scene = "MainMenu") {
     Server& s = TheServer();
     return {"--headless", "--frames",   std::to_string(frames), "--seed",    "1",     "--scene",
-            "MainMenu",   "--data-dir", data.string(),          "--api-url", s.Api(), "--asset-url",
+            scene,        "--data-dir", data.string(),          "--api-url", s.Api(), "--asset-url",
             s.Asset()};
 }
 
@@ -116,9 +152,75 @@ double WaitForCpu(pid_t pid) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Runs the client's start-up in a child (it owns process-wide state) and reports when the
-// home screen was reached: the child quits its loop there.
-HomeReached RunInChild(const fs::path& data) {
+// A player's taps on the title, injected as the test harness injects them: down at the
+// start of one frame, up at the start of the next, on the centre of the object's collider.
+// It also notes the title's first frame and quits the client once the home waits.
+class TitleRoad {
+public:
+    explicit TitleRoad(HomeReached& reached) : reached_(reached) {}
+    void OnFrameStart() {
+        if (upPending_) {
+            eng::Input::Push(eng::InputEvent::Up(0, at_));
+            upPending_ = false;
+            return;
+        }
+        const std::string_view scene = eng::Scenes::ActiveName();
+        if (titleFrame_ < 0 && scene == Qel::Title::kSceneName) {
+            titleStart_ = Clock::now();
+            titleFrame_ = eng::Time::FrameCount();
+        }
+        if (auto* home = eng::Scenes::ActiveRoot<Qel::MainMenu>();
+            home && home->GetState() == Qel::MainMenu::Status::Waiting && titleFrame_ >= 0) {
+            reached_.seconds = std::chrono::duration<double>(Clock::now() - titleStart_).count();
+            reached_.frames = eng::Time::FrameCount() - titleFrame_;
+            eng::Engine::Get().RequestQuit();
+            return;
+        }
+        if (const char* target = TapTarget()) Tap(target);
+    }
+
+private:
+    static const char* TapTarget() {
+        auto* title = eng::Scenes::ActiveRoot<Qel::Title>();
+        if (!title) return nullptr;
+        using State = Qel::Title::State;
+        switch (title->GetState()) {
+            case State::SplashWindow:
+            case State::Caution:
+                return title->GetSplashTask() == Qel::Title::SplashTask::Wait
+                           ? "OverUIRoot/Camera/TitleSprite/FullSizeButton"
+                           : nullptr;
+            case State::TitleWait: {
+                Qel::FadeTask* fade = Qel::FadeTask::Instance();
+                const char* start = "OverUIRoot/Camera/TitleSprite/Button1";
+                eng::GameObject* button = eng::GameObject::FindByPath(start);
+                return fade && fade->isShow() && button && button->ActiveInHierarchy() ? start
+                                                                                       : nullptr;
+            }
+            default:
+                return nullptr;
+        }
+    }
+    void Tap(const char* path) {
+        eng::GameObject* obj = eng::GameObject::FindByPath(path);
+        const eng::Camera* camera = eng::Camera::Main();
+        if (!obj || !camera) return;
+        auto* box = obj->GetComponent<eng::BoxCollider2D>();
+        at_ = camera->WorldToScreenPoint(box ? box->WorldCenter() : obj->Position());
+        eng::Input::Push(eng::InputEvent::Down(0, at_));
+        upPending_ = true;
+    }
+    HomeReached& reached_;
+    bool upPending_ = false;
+    eng::Vec2 at_;
+    int titleFrame_ = -1;
+    Clock::time_point titleStart_;
+};
+
+// Runs the client from scene in a child (it owns process-wide state); watch, called in the
+// child before the client starts, fills in when the goal was reached and quits the loop.
+HomeReached RunInChild(const fs::path& data, const std::string& scene,
+                       const std::function<void(HomeReached&)>& watch) {
     int out[2];
     if (pipe(out) != 0) return {};
     const pid_t pid = fork();
@@ -127,16 +229,9 @@ HomeReached RunInChild(const fs::path& data) {
         const int null = ::open("/dev/null", O_WRONLY);
         if (null >= 0) dup2(null, STDERR_FILENO);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const auto start = Clock::now();
         HomeReached reached;
-        eng::Log::AddSink([&](eng::LogLevel, std::string_view text) {
-            if (reached.frames < 0 && text.find("home screen reached") != std::string_view::npos) {
-                reached.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-                reached.frames = eng::Time::FrameCount();
-                eng::Engine::Get().RequestQuit();
-            }
-        });
-        std::vector<std::string> args = ClientArgs(data, 3000);
+        watch(reached);
+        std::vector<std::string> args = ClientArgs(data, 6000, scene);
         args.insert(args.begin(), "qel-client");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -152,12 +247,30 @@ HomeReached RunInChild(const fs::path& data) {
     return reached;
 }
 
-struct Run {
-    double seconds = -1;
-    double cpuSeconds = 0;
-};
+// The home's own start: from the process start to the home screen's first frame.
+HomeReached RunInChild(const fs::path& data) {
+    return RunInChild(data, "MainMenu", [](HomeReached& reached) {
+        const auto start = Clock::now();
+        eng::Log::AddSink([&reached, start](eng::LogLevel, std::string_view text) {
+            if (reached.frames < 0 && text.find("home screen reached") != std::string_view::npos) {
+                reached.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                reached.frames = eng::Time::FrameCount();
+                eng::Engine::Get().RequestQuit();
+            }
+        });
+    });
+}
 
-Run RunExecutable(const fs::path& data, int frames) {
+// The title's road, driven by the player's taps.
+HomeReached RunTitleInChild(const fs::path& data) {
+    return RunInChild(data, Qel::Title::kSceneName, [](HomeReached& reached) {
+        auto road = std::make_shared<TitleRoad>(reached);
+        eng::Engine::Get().AddFrameStartHook([road] { road->OnFrameStart(); });
+    });
+}
+
+// The wall time of one run of the executable, and its CPU time.
+HomeReached RunExecutable(const fs::path& data, int frames) {
     std::vector<std::string> args = ClientArgs(data, frames);
     args.insert(args.begin(), QEL_CLIENT_PATH);
     std::vector<char*> argv;
@@ -172,9 +285,10 @@ Run RunExecutable(const fs::path& data, int frames) {
     const auto start = Clock::now();
     pid_t pid = -1;
     if (posix_spawn(&pid, QEL_CLIENT_PATH, &actions, nullptr, argv.data(), environ) != 0) return {};
-    Run run;
+    HomeReached run;
     run.cpuSeconds = WaitForCpu(pid);
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    run.frames = frames;
     posix_spawn_file_actions_destroy(&actions);
     return run;
 }
@@ -187,18 +301,16 @@ fs::path DataFor(benchmark::State& state, int iteration) {
     return dir;
 }
 
-void BM_StartupToHomeInProcess(benchmark::State& state) {
-    if (!TheServer().Ok()) {
-        state.SkipWithError("the local server did not start");
-        return;
-    }
-    if (state.range(0) == 1) RunInChild(DataFor(state, 0));  // the account exists from here
+// Each iteration one run (numbered from 1), timed by what the run measured itself; the
+// frames of the last run and the mean CPU time of the child go in the counters.
+void TimeRuns(benchmark::State& state, const std::function<HomeReached(int)>& run,
+              const char* missed) {
     int iteration = 0, frames = 0;
     double cpu = 0;
     for (auto _ : state) {
-        const HomeReached r = RunInChild(DataFor(state, ++iteration));
+        const HomeReached r = run(++iteration);
         if (r.seconds < 0) {
-            state.SkipWithError("the home screen was not reached");
+            state.SkipWithError(missed);
             return;
         }
         state.SetIterationTime(r.seconds);
@@ -206,7 +318,19 @@ void BM_StartupToHomeInProcess(benchmark::State& state) {
         cpu += r.cpuSeconds;
     }
     state.counters["frames"] = frames;
-    state.counters["child_cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
+    if (state.iterations() > 0)
+        state.counters["child_cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
+}
+
+void BM_StartupToHomeInProcess(benchmark::State& state) {
+    if (!TheServer().Ok()) {
+        state.SkipWithError("the local server did not start");
+        return;
+    }
+    if (state.range(0) == 1) RunInChild(DataFor(state, 0));  // the account exists from here
+    TimeRuns(
+        state, [&](int iteration) { return RunInChild(DataFor(state, iteration)); },
+        "the home screen was not reached");
     state.SetLabel(state.range(0) == 1 ? "returning account" : "fresh account");
 }
 BENCHMARK(BM_StartupToHomeInProcess)
@@ -228,22 +352,15 @@ void BM_StartupToHomeWall(benchmark::State& state) {
         state.SkipWithError("the home screen was not reached");
         return;
     }
-    int iteration = 0;
-    double cpu = 0;
-    for (auto _ : state) {
-        const fs::path data = state.range(0) == 1
-                                  ? probe
-                                  : TheServer().Dir() / ("wall" + std::to_string(++iteration));
-        const Run run = RunExecutable(data, r.frames);
-        if (run.seconds < 0) {
-            state.SkipWithError("the client could not be started");
-            return;
-        }
-        state.SetIterationTime(run.seconds);
-        cpu += run.cpuSeconds;
-    }
-    state.counters["frames"] = r.frames;
-    state.counters["child_cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
+    TimeRuns(
+        state,
+        [&](int iteration) {
+            const fs::path data = state.range(0) == 1
+                                      ? probe
+                                      : TheServer().Dir() / ("wall" + std::to_string(iteration));
+            return RunExecutable(data, r.frames);
+        },
+        "the client could not be started");
     state.SetLabel(state.range(0) == 1 ? "returning account" : "fresh account");
 }
 BENCHMARK(BM_StartupToHomeWall)
@@ -252,5 +369,23 @@ BENCHMARK(BM_StartupToHomeWall)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+
+void BM_TitleToHomeWaiting(benchmark::State& state) {
+    if (!TheServer().Ok()) {
+        state.SkipWithError("the local server did not start");
+        return;
+    }
+    // The player: registered by a first start, then past the tutorial on the server.
+    const fs::path data = TheServer().Dir() / "title-returning";
+    if (RunInChild(data).frames < 0 || !TheServer().FinishNewestTutorial()) {
+        state.SkipWithError("the returning player could not be prepared");
+        return;
+    }
+    TimeRuns(
+        state, [&](int) { return RunTitleInChild(data); },
+        "the home's Waiting was not reached from the title");
+    state.SetLabel("returning player, title to home waiting");
+}
+BENCHMARK(BM_TitleToHomeWaiting)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
