@@ -228,6 +228,15 @@ void Dungeon::_Initialize() {
     }
     m_pMenuInfoManager = TitleScene::ComponentAt<MenuInfoManager>(over, "MenuInfomation");
     GlobalVariable* global = GlobalVariable::Instance();
+    // The scene's tutorial manager starts afresh: the player info the home or the login
+    // left says where the player is.
+    if (TutorialManager* tutorial = TutorialManager::Instance();
+        tutorial && global && global->GetLoginUserInfo()) {
+        const auto& player = *global->GetLoginUserInfo();
+        tutorial->SetMainState(
+            static_cast<MainTutorialState>(player.GetMainTutorialState().value_or(0)));
+        tutorial->SetSubStateList(player.GetSubTutorialState());
+    }
     if (MenuInfoManager* info = m_pMenuInfoManager.Get()) {
         info->Initialize(MenuButtonType::Home, m_pAdviceWindow.Get(), true);
         if (global && global->GetLoginUserInfo()) info->InitPlayerInfo(*global->GetLoginUserInfo());
