@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,10 +22,14 @@
 #include "core/scenes/FadeTask.h"
 #include "core/sound/SoundManager.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "puzzle/PuzzleStartData.h"
 #include "stage_select/Dungeon.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
+#include "support/FrameCapture.h"
 #include "support/UiProbe.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
@@ -540,6 +545,98 @@ TEST_F(StageSelectFlowTest, IdsThatAreNoNumbersSendNoStageStart) {
     }
     EXPECT_EQ(Count("stage_start"), 0);
     EXPECT_EQ(Root()->PuzzleId(), "1-1-1-0-0-0");
+}
+
+TEST_F(StageSelectFlowTest, TheMapFlipsToTheDarkDungeonsAsDrawn) {
+    ASSERT_TRUE(ReachMap());
+    server->Control("POST", "account",
+                    {{"flags", {{"darkstagevisibleflg", "1"}, {"darkstageopenflg", "1"}}}});
+    ASSERT_TRUE(ReachMap());
+    qeltest::FrameCapture frame(h);
+    // The switch's tint over the backdrop: red towards the dark dungeons, blue back.
+    auto switchTint = [&] {
+        EXPECT_TRUE(frame.Capture());
+        return frame.At(h.ScreenPointOf(Tile(Qel::WorldMapManager::kSwitchTile)->Owner()) +
+                        eng::Vec2{0, 60});
+    };
+    const eng::Color before = switchTint();
+    EXPECT_GT(before.r, before.b);
+    EXPECT_EQ(Tile(1)->NameLabel()->Text(), "裏ダンジョンへ");
+    EXPECT_EQ(Tile(3)->BgPicture(), "map_02_m_bg");
+    EXPECT_TRUE(Tile(3)->HasConstructionIcon());
+    ASSERT_TRUE(frame.Save(temp.path() / "map-normal.png"));
+
+    TapTile(Qel::WorldMapManager::kSwitchTile);
+    ASSERT_TRUE(Await([&] { return Root()->WorldMap()->IsRotation(); }, "flip"));
+    // Back during the flip does not leave.
+    Select(MenuButtonType::Back);
+    h.Step();
+    EXPECT_EQ(StateNow(), State::WorldMap);
+    ASSERT_TRUE(Await([&] { return !Root()->WorldMap()->IsRotation(); }, "flip ended", 200));
+    EXPECT_EQ(Qel::PuzzleStartData::s_difficulty, 1);
+    const eng::Color after = switchTint();
+    EXPECT_GT(after.b, after.r);
+    EXPECT_EQ(Tile(1)->NameLabel()->Text(), "表ダンジョンへ");
+    // Land 1's dark dungeon is open; land 2's is the teaser behind its lock.
+    EXPECT_EQ(Tile(0)->GetWorldID(), 1);
+    EXPECT_TRUE(Tile(0)->GetDarkStageOpen());
+    EXPECT_EQ(Tile(3)->BgPicture(), "map_02_m_lock");
+    ASSERT_TRUE(frame.Save(temp.path() / "map-dark.png"));
+
+    // The dark dungeons' list is asked for with the dark flag.
+    server->Control("POST", "requests/clear");
+    TapTile(0);
+    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dark dungeons"));
+    EXPECT_EQ(Bodies("dungeon_list"),
+              (std::vector<std::string>{R"({"landid":"1","darkstageflg":"1","datakind":"0"})"}));
+}
+
+TEST_F(StageSelectFlowTest, ADailyLandFadesItsWallpaperInWithTheListAndOutOnTheWayBack) {
+    ASSERT_TRUE(ReachMap());
+    // Monday in Japan time, when the sample's first daily dungeon opens.
+    const auto jst = [] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::seconds>(now).count() + 9 * 3600;
+    }();
+    const int64_t day = 24 * 3600;
+    const int weekday = static_cast<int>((jst / day + 3) % 7);  // 0 Monday
+    const int64_t noon = jst - jst % day + day / 2;
+    server->Control("POST", "clock", {{"offset_seconds", noon - jst + ((7 - weekday) % 7) * day}});
+    ASSERT_TRUE(ReachMap());
+    Qel::WorldMapItem* daily = Tile(Qel::WorldMapManager::kDailyTile);
+    ASSERT_EQ(daily->GetWorldType(), Qel::WorldType::World_Daily);
+    EXPECT_EQ(daily->GetSubName(), "月");
+
+    server->Control("POST", "requests/clear");
+    TapTile(Qel::WorldMapManager::kDailyTile);
+    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "daily dungeons"));
+    EXPECT_EQ(Bodies("dungeon_list"),
+              (std::vector<std::string>{R"({"landid":"1","darkstageflg":"0","datakind":"1"})"}));
+    ASSERT_TRUE(Root()->Wallpaper()->GetTexture());
+    EXPECT_EQ(Root()->Wallpaper()->GetTexture()->Name(), "UI/WorldMap/BG/wallpaper_week01");
+    float was = -1.f;
+    for (int i = 0; i < 6; ++i) {
+        h.Step(2);
+        const float v = Root()->WallpaperValue();
+        EXPECT_GE(v, was) << i;
+        EXPECT_NEAR(Root()->WallpaperMask()->Alpha(), v * 0.6f, 1e-5) << i;
+        was = v;
+    }
+    h.Step(10);
+    EXPECT_FLOAT_EQ(Root()->Wallpaper()->Alpha(), 1.f);
+    EXPECT_FLOAT_EQ(Root()->WallpaperMask()->Alpha(), 0.6f);
+    // A daily tile's puzzle id names no dungeon and no dark flag, and ends with its day.
+    script.entry = script.Find(1);
+    EXPECT_EQ(Root()->PuzzleId(), "1-0-0-0-0-1");
+    script.entry = nullptr;
+
+    Select(MenuButtonType::Back);
+    h.Step(2);
+    EXPECT_EQ(StateNow(), State::WorldMap);
+    EXPECT_LT(Root()->WallpaperValue(), 1.f);
+    h.Step(12);
+    EXPECT_FLOAT_EQ(Root()->Wallpaper()->Alpha(), 0.f);
+    EXPECT_FLOAT_EQ(Root()->WallpaperMask()->Alpha(), 0.f);
 }
 
 }  // namespace
