@@ -31,6 +31,7 @@
 #include "stage_select/WorldMapManager.h"
 #include "support/FrameCapture.h"
 #include "support/UiProbe.h"
+#include "title_home/MainMenu.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
@@ -637,6 +638,21 @@ TEST_F(StageSelectFlowTest, ADailyLandFadesItsWallpaperInWithTheListAndOutOnTheW
     h.Step(12);
     EXPECT_FLOAT_EQ(Root()->Wallpaper()->Alpha(), 0.f);
     EXPECT_FLOAT_EQ(Root()->WallpaperMask()->Alpha(), 0.f);
+}
+
+TEST_F(StageSelectFlowTest, TheHomesDungeonExitLeadsToTheMap) {
+    // The real home in place of the stub.
+    eng::Scenes::Unregister(Qel::MainMenu::kSceneName);
+    eng::Scenes::Register(Qel::MainMenu::kSceneName, {.layout = Qel::MainMenu::kSceneName});
+    (void)h.LoadScene(Qel::MainMenu::kSceneName);
+    auto home = [] { return eng::Scenes::ActiveRoot<Qel::MainMenu>(); };
+    ASSERT_TRUE(Await(
+        [&] { return home() && home()->GetState() == Qel::MainMenu::Status::Waiting; }, "home"));
+    server->Control("POST", "requests/clear");
+    home()->FadeOutDungeon();
+    ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, "map from the home"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_land_list"}));
+    EXPECT_EQ(Qel::SoundManager::Instance()->NowBgmName(), Qel::SoundManager::BGM_WORLDMAP_1);
 }
 
 }  // namespace
