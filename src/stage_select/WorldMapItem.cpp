@@ -13,23 +13,17 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "stage_select/StageSelectShared.h"
 #include "ui/TutorialManager.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel {
 
+using namespace StageSelect;
+
 namespace {
 
 using eng::Color;
-
-bool TutorialEnded() {
-    TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
-}
-
-std::string TwoDigits(int n) {
-    return n >= 0 && n < 10 ? "0" + std::to_string(n) : std::to_string(n);
-}
 
 // Day names by the server's day kind, Monday (1) to Sunday (7).
 constexpr const char* kDayByKind[] = {"月", "火", "水", "木", "金", "土", "日"};

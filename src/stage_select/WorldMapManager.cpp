@@ -14,27 +14,17 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "puzzle/PuzzleStartData.h"
+#include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel {
 
+using namespace StageSelect;
+
 namespace {
 
 using API::Response::Dungeon::ServerLandItem;
-
-bool TutorialEnded() {
-    TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
-}
-
-bool Dark() {
-    return PuzzleStartData::s_difficulty != 0;
-}
-
-void PlayOk() {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(SE_PUZZLE::SE_MENU_OK);
-}
 
 constexpr eng::Vec3 kTilePositions[WorldMapManager::kTileCount] = {
     {-114, 288, 0}, {225, 400, 0},   {225, 175, 0}, {-227, -50, 0}, {-227, -275, 0},
@@ -46,7 +36,7 @@ const ServerLandItem* CollectedLand(const WorldMapManager::LandList& list, int i
     if (list.landlist)
         for (const ServerLandItem& land : *list.landlist)
             if (land.GetLandID() == id && land.datakind.value_or("") == "0" &&
-                land.IsDarkStageData() == Dark())
+                land.IsDarkStageData() == DarkMode())
                 return &land;
     return list.GetLandItem(id);
 }
@@ -83,7 +73,7 @@ void WorldMapManager::SetServerData(const LandList& response, bool hardMode) {
     FillDaily();
     for (auto& ref : m_pMapList)
         if (WorldMapItem* tile = ref.Get()) {
-            tile->SetDarkstage(Dark());
+            tile->SetDarkstage(DarkMode());
             tile->ChangeStageIcon();
             tile->SetTutorialMode();
         }
@@ -126,7 +116,7 @@ void WorldMapManager::_CreateMap() {
             case kSwitchTile:
                 if (darkVisible) {
                     tile->Initialize(0, World_ModeChange, Type1x1, "0", "", "");
-                    tile->SetDarkstage(Dark());
+                    tile->SetDarkstage(DarkMode());
                 } else {
                     tile->Initialize(0, None, Type1x1, "0", "", "");
                 }
@@ -169,7 +159,7 @@ void WorldMapManager::_SetNormalDungeon(bool nameForceChange) {
     if (list.landlist)
         for (const ServerLandItem& land : *list.landlist)
             if (land.datakind.value_or("") == "0" && land.IsOpen() && land.IsPublicFlg() &&
-                land.IsDarkStageData() == Dark())
+                land.IsDarkStageData() == DarkMode())
                 ids.push_back(land.GetLandID());
     std::sort(ids.begin(), ids.end());
     // More open lands than slots: the newest six, and no room for a teaser.
@@ -282,15 +272,15 @@ bool WorldMapManager::IsRotation() const {
 
 void WorldMapManager::ToggleMode(bool refill) {
     PuzzleStartData::s_difficulty = PuzzleStartData::s_difficulty == 0 ? 1 : 0;
-    if (WorldMapItem* sw = Tile(kSwitchTile)) sw->SetDarkstage(Dark());
+    if (WorldMapItem* sw = Tile(kSwitchTile)) sw->SetDarkstage(DarkMode());
     if (refill) _SetNormalDungeon(false);
     for (int i = 0; i < kTileCount; ++i)
         if (WorldMapItem* tile = Tile(i)) {
             tile->Reset();
-            tile->SetDarkstage(Dark());
+            tile->SetDarkstage(DarkMode());
             tile->StartRotation(5 * i);
         }
-    PlayOk();
+    PlaySe(SE_PUZZLE::SE_MENU_OK);
 }
 
 void WorldMapManager::TutorialDarkStageClick() {
@@ -339,7 +329,7 @@ void WorldMapManager::Update() {
             m_pSelectMapItem = chosen;
             chosen->StartSelectAnim();
             m_eState = State::ExitAnim;
-            PlayOk();
+            PlaySe(SE_PUZZLE::SE_MENU_OK);
             break;
         case WorldType::World_ModeChange:
             ToggleMode(true);
