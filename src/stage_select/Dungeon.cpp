@@ -567,7 +567,8 @@ void Dungeon::UpdateDungeonSelect(float ms) {
         m_eState = State::WorldMap;
         return;
     }
-    if (!list || !list->IsEnd() || SelectedButton() == MenuButtonType::Back) return;
+    // A Back held while the list leaves after a choice is dropped with the selection.
+    if (!list || !list->IsEnd()) return;
     OpenStageList();
     ResetSelection();
 }

@@ -655,4 +655,20 @@ TEST_F(StageSelectFlowTest, TheHomesDungeonExitLeadsToTheMap) {
     EXPECT_EQ(Qel::SoundManager::Instance()->NowBgmName(), Qel::SoundManager::BGM_WORLDMAP_1);
 }
 
+TEST_F(StageSelectFlowTest, TheEventIslandLeadsToTheEventSceneOnceThereIsOne) {
+    ASSERT_TRUE(ReachMap());
+    EXPECT_TRUE(Tile(Qel::WorldMapManager::kEventTile)->HasConstructionIcon());
+    eng::Scenes::Register("Event",
+                          {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
+    ASSERT_TRUE(ReachMap());
+    Qel::WorldMapItem* island = Tile(Qel::WorldMapManager::kEventTile);
+    EXPECT_EQ(island->GetWorldID(), 5);
+    EXPECT_TRUE(island->IsEnable());
+    EXPECT_FALSE(island->ConstructionMarker()->ActiveSelf());
+    TapTile(Qel::WorldMapManager::kEventTile);
+    ASSERT_TRUE(Leaves("Event"));
+    EXPECT_EQ(Count("dungeon_list"), 0);
+    eng::Scenes::Unregister("Event");
+}
+
 }  // namespace
