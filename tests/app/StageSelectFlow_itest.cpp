@@ -52,6 +52,7 @@ struct Script {
     const Qel::ServerDungeonItem* entry = nullptr;
     bool dungeonEnd = false;
     bool nextDungeonIsNew = false;
+    bool backPending = false;
     std::optional<bool> isNextNewWorld;
     // Stage list.
     const Qel::ServerDungeonItem* stageEntry = nullptr;
@@ -86,7 +87,7 @@ struct FakeDungeonList final : Qel::DungeonListPanel {
         s->dungeonEnd = false;
     }
     void SetLandName() override {}
-    bool IsBackPending() const override { return false; }
+    bool IsBackPending() const override { return s->backPending; }
     bool IsHeroListWindow() const override { return false; }
     void CloseHeroListWindow() override {}
     const Qel::ServerDungeonItem* GetSelectDungeonItem() const override { return s->entry; }
@@ -465,6 +466,29 @@ TEST_F(StageSelectFlowTest, FooterAndBackLeaveByStateAndAreInertDuringTheTutoria
     EXPECT_EQ(script.calls, (std::vector<std::string>{"stages out"}));
     h.Step(12);
     EXPECT_FLOAT_EQ(Tile(0)->Owner().LocalScale().x, 1.f);
+
+    // Back waits while the list fades its hero window, then returns to the map; held while
+    // the list leaves after a choice, it is dropped and the stage list opens.
+    ASSERT_TRUE(ReachMap());
+    TapTile(0);
+    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons"));
+    script.backPending = true;
+    Select(MenuButtonType::Back);
+    h.Step(3);
+    EXPECT_EQ(StateNow(), State::DungeonSelect);
+    script.backPending = false;
+    h.Step();
+    EXPECT_EQ(StateNow(), State::WorldMap);
+    h.Step(12);
+    TapTile(0);
+    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons again"));
+    script.backPending = true;
+    script.entry = script.Find(1);
+    script.dungeonEnd = true;
+    Select(MenuButtonType::Back);
+    h.Step();
+    EXPECT_EQ(StateNow(), State::StageSelect);
+    EXPECT_EQ(Root()->Header()->GetSelectButton(), MenuButtonType::None);
 
     // During the tutorial neither Back nor the footer acts.
     ASSERT_TRUE(ReachMap(false));
