@@ -84,7 +84,7 @@ public:
     // Nothing.
     virtual void InitZ() {}
     // Nothing: once per deleted group, with its surviving block and its size.
-    virtual void HandleDeleteBlock(void* /*block*/, int /*blockNum*/) {}
+    virtual void HandleDeleteBlock(PuzzleBlock* /*block*/, int /*blockNum*/) {}
     // Nothing: when no block moves any more.
     virtual void HandleStopBlockAll() {}
     // Nothing: when blocks start shaking, with the shake length in frames.
@@ -92,7 +92,7 @@ public:
     // Nothing: a block entering its wait state.
     virtual void HandleWaitBlock() {}
     // Nothing: a dug block.
-    virtual void HandleTouchBlock(void* /*block*/) {}
+    virtual void HandleTouchBlock(PuzzleBlock* /*block*/) {}
     // Nothing: a hero's special attack lands.
     virtual void ProcSpecialAttack() {}
     // Each ends the battle (the scene root removes the task).

@@ -4,6 +4,7 @@
 #include "core/assets/AnimTextureInfo.h"
 #include "core/scenes/TaskManager.h"
 #include "engine/ComponentRegistry.h"
+#include "puzzle/board/PuzzleBlock.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "ui/anim/AnimationInfo.h"
@@ -18,6 +19,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<AnimTextureInfo>("AnimTextureInfo");
 
     ComponentRegistry::Register<PuzzleTask>("PuzzleTask");
+    ComponentRegistry::Register<PuzzleBlock>("PuzzleBlock");
     ComponentRegistry::Register<PuzzleSerializeFieldManager>("PuzzleSerializeFieldManager");
     ComponentRegistry::Register<PuzzleSkillCutIn>("PuzzleSkillCutIn");
     ComponentRegistry::Register<PuzzleIntroduction>("PuzzleIntroduction");

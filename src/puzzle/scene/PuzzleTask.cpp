@@ -40,6 +40,26 @@ PuzzleTask* PuzzleTask::Instance() {
     return FindInstance(Slot(), "PuzzleTask");
 }
 
+bool PuzzleTask::IsTouchScreen(TouchState state) {
+    const InputManager* input = InputManager::Instance();
+    return input && input->IsTouch(state);
+}
+
+bool PuzzleTask::IsTouchScreen(TouchState state, float& x, float& y) {
+    const InputManager* input = InputManager::Instance();
+    if (!input) return false;
+    x = input->GetTouchPos().x;
+    y = input->GetTouchPos().y;
+    return input->IsTouch(state);
+}
+
+bool PuzzleTask::IsDrag(eng::Vec3& slidePos) {
+    const InputManager* input = InputManager::Instance();
+    if (!input || !input->IsEnable()) return false;
+    slidePos = input->GetDragPos();
+    return input->GetDragState() == DragState::Drag;
+}
+
 void PuzzleTask::InstallBattleStartInfo() {
     Domain::Hero::HeroList::SetBattleStartInfo({
         .isTraining = [] { return false; },  // no phase of the scene enters training
