@@ -281,8 +281,8 @@ void PuzzleBlock::BeginShake(float dstY, int shakeIndex, int shakeCount, int ext
         shakeWaitAnim->Suspend();
         shakeAnim2->Resume();
     } else {
-        // The delay's last frame starts the wobble for the frame after, so delays of 0, 3
-        // and 6 wobble exactly 0, 3 and 6 frames apart.
+        // The wobble starts in the frame after the delay's last, so delays of 0, 3 and 6
+        // wobble exactly 0, 3 and 6 frames apart.
         shakeWaitAnim->SetFrame(0, 0.f, delay);
         shakeWaitAnim->SetFrame(1, 0.f, 0);
         shakeWaitAnim->SetForward();
@@ -385,16 +385,17 @@ void PuzzleBlock::Process(float /*elapsedTime*/, bool clear) {
     if (!clear) {
         shakeAnim->Process();
         scaleAnim->Process();
-        bool wobbleStarted = false;
-        if (!shakeWaitAnim->IsSuspend()) {
+        if (wobbleStartsNextFrame_) {
+            wobbleStartsNextFrame_ = false;
+            shakeAnim2->Resume();
+        } else if (!shakeWaitAnim->IsSuspend()) {
             shakeWaitAnim->Process();
             if (shakeWaitAnim->IsEndAnimation()) {
                 shakeWaitAnim->Suspend();
-                shakeAnim2->Resume();
-                wobbleStarted = true;
+                wobbleStartsNextFrame_ = true;
             }
         }
-        if (!shakeAnim2->IsSuspend() && !wobbleStarted) shakeAnim2->Process();
+        if (!shakeAnim2->IsSuspend()) shakeAnim2->Process();
         if (IsChange && scaleAnim->IsEndAnimation()) {
             IsChange = false;
             if (IsEndTypeChangeAnim) {

@@ -151,6 +151,7 @@ public:
     float DrawnBrightness() const { return drawnBrightness_; }
     float DrawnAlpha() const { return drawnAlpha_; }
     bool IsWobbling() const { return !shakeAnim2->IsSuspend(); }
+    float ReelPosition(int i) const { return roulettePos[static_cast<size_t>(i)]->GetNowValue(); }
     bool IsEnableFading() const { return !enableAnim->IsSuspend(); }
     eng::ui::Sprite* SpriteWidget() const { return m_pBlockSprite.Get(); }
 
@@ -189,7 +190,7 @@ private:
     bool _isTouchLock = false;
     bool _isSlideLock = false;
     int _monsterId = -1;
-    // Frames until the wobble starts; 0 once it runs.
+    // The stagger delay ended: the wobble runs from the next frame.
     bool wobbleStartsNextFrame_ = false;
     float drawnBrightness_ = 1.f;
     float drawnAlpha_ = 1.f;

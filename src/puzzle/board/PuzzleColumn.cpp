@@ -1,7 +1,9 @@
 #include "puzzle/board/PuzzleColumn.h"
 
 #include <algorithm>
+#include <array>
 
+#include "engine/GameObject.h"
 #include "puzzle/board/PuzzleBase.h"
 
 namespace Qel::Puzzle {
@@ -56,6 +58,17 @@ void PuzzleColumn::AddBlock(PuzzleBlock* block, bool isLast) {
     blocks_.push_back(block);
     block->Parent = this;
     if (isLast) block->setIsNext(true);
+    NameByCell();
+}
+
+void PuzzleColumn::NameByCell() {
+    static const std::array<std::string, 10> kNames{"0", "1", "2", "3", "4",
+                                                    "5", "6", "7", "8", "9"};
+    for (size_t i = 0; i < blocks_.size(); ++i) {
+        eng::GameObject* obj = blocks_[i]->gameObject();
+        const std::string& want = i < kNames.size() ? kNames[i] : kNames.back();
+        if (obj && obj->Name() != want) obj->SetName(want);
+    }
 }
 
 void PuzzleColumn::MoveBlock(PuzzleBlock* block, int index) {
@@ -63,6 +76,7 @@ void PuzzleColumn::MoveBlock(PuzzleBlock* block, int index) {
     if (from < 0 || index < 0 || index >= Count()) return;
     blocks_.erase(blocks_.begin() + from);
     blocks_.insert(blocks_.begin() + index, block);
+    NameByCell();
 }
 
 void PuzzleColumn::StackBlock(const PuzzleBlockList& list) {

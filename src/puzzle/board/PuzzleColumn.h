@@ -80,6 +80,8 @@ public:
     void GetBlockStopList(const PuzzleBlockDropList& dropList, PuzzleBlockStopList& stopList);
 
 private:
+    // Block objects are named after the cell they hold, so they are found by layout path.
+    void NameByCell();
     enum class Builder { AfterErase, AtTouch, Rebuild };
     // Recycles what was taken out, then walks the column from the bottom.
     void BuildDropList(PuzzleBlockDropList& dropList, Builder builder, bool restart);
