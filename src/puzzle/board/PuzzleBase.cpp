@@ -13,6 +13,7 @@
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/ui/Panel.h"
+#include "puzzle/board/BoardDigest.h"
 #include "puzzle/board/PuzzleMain.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
@@ -315,6 +316,12 @@ void PuzzleBase::DropBlock() {
 // --- The frame step ---
 
 void PuzzleBase::Update(float elapsedTime, bool clear) {
+    Step(clear);
+    BoardDigest::Notify(*this);
+    (void)elapsedTime;
+}
+
+void PuzzleBase::Step(bool clear) {
     if (clear) {
         UpdateBlocks(true);
         return;
@@ -333,7 +340,6 @@ void PuzzleBase::Update(float elapsedTime, bool clear) {
     UpdateErasePend(moving);
     int stopNum = 0;
     UpdateDropBlock(moving, stopNum);
-    (void)elapsedTime;
     if (stopNum > 0 && enable_) {
         for (size_t c = 0; c < columnList.size(); ++c) {
             const PuzzleColumn& column = *columnList[c];

@@ -102,6 +102,7 @@ public:
     int GetMonsterId(int level) const;
     std::shared_ptr<eng::Texture> GetMonsterTexture(int level) const;
     int GetComboCount() const { return comboCount; }
+    int GetComboMaxCount() const { return comboMaxCount; }
     int GetTouchCount() const { return TouchCount; }
     const std::vector<BlockType>& GetPreview() const { return blockTypePreview; }
     PuzzleBlock* GetTouchBlock() const { return touchBlock; }
@@ -178,6 +179,8 @@ protected:
     int comboMaxCount = 0;
 
 private:
+    // The frame step without its report to the digest.
+    void Step(bool clear);
     void UpdateBlocks(bool clear);
     void UpdateErasePend(int& moving);
     void UpdateDropBlock(int& moving, int& stopNum);

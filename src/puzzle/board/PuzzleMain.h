@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -114,6 +115,11 @@ public:
     virtual void StartSkill(int /*skillNo*/, int /*block*/, int /*blockPos*/) {}
     virtual void StartSkill(int /*skillNo*/) {}
 
+    // Process-wide: called once per battle, in the frame in which it first enters its game
+    // state. Replays count their frames from there, since the waits before a battle (the
+    // server, downloads) differ from run to run.
+    static void SetGameStartListener(std::function<void()> listener);
+
     // --- State ---
     PuzzleState State() const { return _state; }
     void ChangeState(PuzzleState state) { _state = state; }
@@ -159,6 +165,8 @@ public:
 protected:
     // The base loading the subclass's Loading calls first.
     void _Loading();
+    // Tells the game-start listener, the first time only.
+    void NotifyGameStart();
     // The board's combo label edges, the logo and label steps, shared with the subclass.
     void ProcessEffects();
     void DrawEffects(bool logos);
@@ -199,6 +207,7 @@ protected:
     PuzzleSerializeFieldManager* _puzzleSerializeFieldManager = nullptr;
     eng::Ref<PuzzleFeverManager> _feverManager;
     float _tutorialElapsedTime = 0;
+    bool _gameStarted = false;
 };
 
 }  // namespace Qel::Puzzle
