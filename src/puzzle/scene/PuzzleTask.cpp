@@ -20,6 +20,7 @@
 #include "puzzle/board/PuzzleMain.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleStartTask.h"
+#include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/TutorialManager.h"
 
@@ -119,6 +120,10 @@ void PuzzleTask::Initialize() {
     if (MenuInfoManager* menu = registry ? registry->GetMenuInfoManager() : nullptr)
         menu->Initialize(MenuButtonType::Dungeon, nullptr, false);
     if (PuzzleTextResource* texts = PuzzleTextResource::Instance()) texts->Read();
+    // The scene's dialog box starts hidden with its buttons off: left as laid out, their
+    // invisible touch boxes would take the touches over the board's upper rows.
+    if (eng::GameObject* box = eng::GameObject::FindByPath("UI Root/Camera/Panel/DialogBox"))
+        if (auto* dialog = box->GetComponent<DialogBoxManager>()) dialog->Initialize();
     eng::Log::Info("PuzzleTask: the scene's services are prepared");
 }
 
