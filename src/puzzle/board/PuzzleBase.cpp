@@ -434,9 +434,8 @@ void PuzzleBase::ReleaseTouchBlock() {
 }
 
 void PuzzleBase::UpdateTouch() {
-    InputManager* input = m_pInputMng ? m_pInputMng : InputManager::Instance();
+    InputManager* input = m_pInputMng.Get();
     if (!input) return;
-    m_pInputMng = input;
     eng::GameObject* obj = input->RayTouchObject();
     const bool began = input->IsTouch(TouchState::Begin);
     const bool ended = input->IsTouch(TouchState::Ended);

@@ -197,7 +197,8 @@ private:
 
     PuzzleMain* Parent;
     PuzzleSerializeFieldManager* registry_;
-    InputManager* m_pInputMng = nullptr;
+    // Taken when the board is built, as the battle's other services are.
+    eng::Ref<InputManager> m_pInputMng;
     float x_, y_;
     bool tutorial_;
     bool enable_ = false;
