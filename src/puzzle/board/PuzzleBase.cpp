@@ -211,7 +211,8 @@ void PuzzleBase::SetEnable(bool value) {
 
 void PuzzleBase::SetDisp(bool on) {
     if (!m_pBlockPanel) return;
-    if (auto* panel = m_pBlockPanel->GetComponent<eng::ui::Panel>())
+    // The panel that draws the blocks: the block panel's own, else the nearest above it.
+    if (auto* panel = m_pBlockPanel->GetComponentInParent<eng::ui::Panel>())
         panel->SetAlpha(on ? 1.f : 0.f);
 }
 

@@ -6,6 +6,8 @@
 
 #include "core/libdef.h"
 #include "core/savedata/GlobalVariable.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Panel.h"
 #include "puzzle/board/PuzzleBlock.h"
 #include "support/battle/BoardFixture.h"
 
@@ -50,6 +52,13 @@ TEST(PuzzleBoardBuild, SevenColumnsOfSixWaitAboveTheirCellsOnADisabledBoard) {
     }
     EXPECT_EQ(board.GetBlockColumn(7), nullptr);
     EXPECT_EQ(board.GetBlockColumn(-1), nullptr);
+
+    // Hiding the board (the pause screen) fades the panel that draws the blocks.
+    auto* panel = h.Find("UI Root/Camera/Panel/Puzzle")->GetComponent<eng::ui::Panel>();
+    board.SetDisp(false);
+    EXPECT_EQ(panel->Alpha(), 0.f);
+    board.SetDisp(true);
+    EXPECT_EQ(panel->Alpha(), 1.f);
 }
 
 TEST(PuzzleBoardBuild, ThePreviewQueueAlwaysHoldsThirtyFiveTypes) {
