@@ -118,7 +118,9 @@ void MineBannerManager::SetBannerData(const std::vector<ServerBannerInfo>* list)
     m_iDispTime = 0;
     eng::GameObject* base = m_pBannerBaseItem.Get();
     eng::ui::CenterOnChild* center = _scrollViewGrid.Get();
-    eng::GameObject* parent = center ? &center->Owner() : nullptr;
+    // The banners are the centring component's stops.
+    eng::GameObject* parent = center ? center->content.Get() : nullptr;
+    if (!parent && center) parent = &center->Owner();
     for (size_t i = 0; i < list->size() && base && parent; ++i) {
         eng::GameObject* obj = eng::Instantiate(*base, parent);
         if (!obj) continue;
