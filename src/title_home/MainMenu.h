@@ -114,6 +114,9 @@ public:
     LoginBonusManager* LoginBonus() const;
     SpecialLoginBonusManager* SpecialLoginBonus() const;
     MineBannerManager* Banners() const;
+    DialogBoxManager* DialogBox() const;
+    PuzzleMessage* AdviceWindow() const;
+    NewsPanel* News() const { return _newsManager.get(); }
     MaouRoomPanel* Room() const { return m_pMaouRoomPanelManager.get(); }
     ShopPanel* Shop() const { return m_pShopPanelManager.get(); }
     float FadeValue() const;

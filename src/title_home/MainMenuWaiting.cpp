@@ -371,6 +371,12 @@ SpecialLoginBonusManager* MainMenu::SpecialLoginBonus() const {
 MineBannerManager* MainMenu::Banners() const {
     return m_pBannerManager.Get();
 }
+DialogBoxManager* MainMenu::DialogBox() const {
+    return _dialogBoxManager.Get();
+}
+PuzzleMessage* MainMenu::AdviceWindow() const {
+    return m_pAdviceWindow.Get();
+}
 
 bool MainMenu::IsLoginBonusActive() const {
     const LoginBonusManager* bonus = _loginBonusManager.Get();

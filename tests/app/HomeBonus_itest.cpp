@@ -18,14 +18,18 @@
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "platform/WebView.h"
 #include "support/UiProbe.h"
 #include "title_home/LoginBonusManager.h"
 #include "title_home/MainMenu.h"
+#include "title_home/MenuWebView.h"
 #include "title_home/MineBannerManager.h"
 #include "title_home/MineMap.h"
+#include "title_home/NewsManager.h"
 #include "title_home/SpecialLoginBonusManager.h"
 #include "ui/MenuButton.h"
 #include "ui/TutorialManager.h"
+#include "ui/WebPageView.h"
 
 namespace {
 
@@ -366,6 +370,67 @@ TEST_F(HomeBonusTest, BannersPageEvery210FramesAndHandTheirTapsToTheHome) {
     EXPECT_EQ(strip->Banners()[0]->Picture()->GetTexture(), nullptr);
     strip->SetBannerData(nullptr);
     EXPECT_TRUE(strip->Banners().empty()) << "a null list only clears";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HomeBonusTest, TheNewsOpensTheNoticePageAndClearsTheUnreadCount) {
+    Qel::HomePanelMakers::Get().news = &Qel::NewsManager::MakePanel;
+    (void)h.LoadScene(MainMenu::kSceneName);
+    ASSERT_TRUE(Await(
+        [&] {
+            auto p = server->Paths();
+            return std::count(p.begin(), p.end(), "home_data") >= 1;
+        },
+        "registered"));
+    server->Control("POST", "account", {{"status", {{"maintutorial", "19"}, {"noticecnt", "4"}}}});
+    Qel::GlobalVariable::Instance()->IsShowInfoView() = true;
+    ASSERT_TRUE(Await([&] { return OnMine(); }, "home waiting"));
+    MainMenu& home = *Root();
+    Qel::NewsPanel* news = home.News();
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->GetBadgeNum(), 4);
+    const std::string badge = "OverUIRoot/Camera/Button/News/Badge";
+    EXPECT_EQ(Text(badge + "/Label"), "4");
+
+    // A failed request leaves the counts; the dialog's Retry opens the page.
+    server->Control("POST", "faults",
+                    {{"path", "notice_geturl"}, {"kind", "code"}, {"code", "9999"}});
+    home.InfoButtons().Button(MainMenuItemButton::News)->OnClick();
+    auto* view = Qel::API::View::ApiView::Instance();
+    ASSERT_TRUE(Await([&] { return view->Dialog() && view->Dialog()->IsShown(); }, "error dialog"));
+    h.Step(10);
+    EXPECT_EQ(news->GetBadgeNum(), 4);
+    EXPECT_FALSE(news->IsWaiting()) << "waiting for the answer";
+    view->Dialog()->OnButtonRetry();
+    auto* manager = h.Find("OverUIRoot/Camera/NewsPanel")->GetComponent<Qel::NewsManager>();
+    ASSERT_TRUE(
+        Await([&] { return manager->GetState() == Qel::NewsManager::State::Disp; }, "page"));
+    // Cleared as soon as the page opens, before it has loaded.
+    EXPECT_EQ(news->GetBadgeNum(), 0);
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetLoginUserInfo()->GetNoticeNum(), 0);
+    Qel::WebPageView* page = manager->WebView()->WebView();
+    ASSERT_TRUE(Await([&] { return page->View()->GetState() == platform::WebView::State::Loaded; },
+                      "page loaded"));
+    EXPECT_NE(page->View()->Page().text.find("ローカルサーバーからのお知らせ"), std::string::npos)
+        << "the server accepted the page's user and session";
+    EXPECT_TRUE(page->IsVisible());
+    EXPECT_EQ(h.Log().Count("noticeview_show"), 0) << "the address carries the session";
+
+    // The back key closes the page once and the home returns to the mine.
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "news shown", 240));
+    h.PressBack();
+    ASSERT_TRUE(Await([&] { return OnMine(); }, "back on the mine", 240));
+    EXPECT_EQ(manager->GetState(), Qel::NewsManager::State::None);
+    EXPECT_FALSE(page->IsVisible());
+
+    // New notices on the server come with the next home data.
+    server->Control("POST", "account", {{"status", {{"noticecnt", "5"}}}});
+    ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+    ASSERT_TRUE(Await([&] { return OnMine(); }, "home again"));
+    EXPECT_EQ(Root()->News()->GetBadgeNum(), 5);
 }
 
 }  // namespace
