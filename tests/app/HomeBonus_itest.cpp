@@ -4,7 +4,9 @@
 // paging, replacement and taps.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "platform/WebView.h"
+#include "support/FrameCapture.h"
 #include "support/UiProbe.h"
 #include "title_home/LoginBonusManager.h"
 #include "title_home/MainMenu.h"
@@ -431,6 +434,77 @@ TEST_F(HomeBonusTest, TheNewsOpensTheNoticePageAndClearsTheUnreadCount) {
     ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
     ASSERT_TRUE(Await([&] { return OnMine(); }, "home again"));
     EXPECT_EQ(Root()->News()->GetBadgeNum(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+bool Near(eng::Color c, int r, int g, int b) {
+    return std::abs(c.R8() - r) <= 8 && std::abs(c.G8() - g) <= 8 && std::abs(c.B8() - b) <= 8;
+}
+bool Differs(std::optional<eng::Color> a, std::optional<eng::Color> b) {
+    return a && b && (a->R8() != b->R8() || a->G8() != b->G8() || a->B8() != b->B8());
+}
+
+TEST_F(HomeBonusTest, TheHomeDrawsItsColumnItsBannersTheBonusAndTheNews) {
+    Qel::HomePanelMakers::Get().news = &Qel::NewsManager::MakePanel;
+    ASSERT_TRUE(ReachHome());
+    MainMenu& home = *Root();
+    qeltest::FrameCapture shot(h);
+    const std::string news = "OverUIRoot/Camera/Button/News";
+    const std::string banner = "OverUIRoot/Camera/MineBanner/Strip/Row/Banner000";
+    ASSERT_TRUE(Await([&] { return home.Banners()->Banners()[0]->Picture()->GetTexture(); },
+                      "banner picture"));
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(root / "home-mine.png");
+    const auto button = shot.AtObject(news);
+    const auto picture = shot.AtObject(banner);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(Near(*picture, 40, 140, 220))
+        << "the shop banner's own blue, not " << int(picture->R8()) << "," << int(picture->G8())
+        << "," << int(picture->B8());
+    const eng::Color corner = shot.At({20, 600});
+
+    // Hidden by the footer's Home, the column is no longer drawn where it stood.
+    Root()->InfoButtons().SetActive(false);
+    ASSERT_TRUE(shot.Capture());
+    EXPECT_TRUE(Differs(button, shot.AtObject(news)));
+    Root()->InfoButtons().SetActive(true);
+
+    // The daily bonus over a darkened mine, its item drawn.
+    h.TapAt(BoxPoint(home.Mine()->LoginBonusTreasureIndex()));
+    Qel::LoginBonusManager* bonus = home.LoginBonus();
+    ASSERT_TRUE(Await([&] { return bonus->GetState() == BonusState::Wait; }, "bonus shown", 300));
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(root / "home-bonus.png");
+    const eng::Color dark = shot.At({20, 600});
+    EXPECT_LT(dark.R8() + dark.G8() + dark.B8(), corner.R8() + corner.G8() + corner.B8());
+    const auto item = shot.AtObject("OverUIRoot/Camera/LoginBonusPanel/Anim/Item/Sprite");
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(Near(*item, dark.R8(), dark.G8(), dark.B8())) << "the item is drawn";
+    bonus->Button(Qel::LoginBonusBase::LoginBonusBtnType::Home)->OnClick();
+    ASSERT_TRUE(Await([&] { return OnMine() && !bonus->IsActive(); }, "mine", 120));
+
+    // The news page: the web view's light background with the page's text on it.
+    home.InfoButtons().Button(MainMenuItemButton::News)->OnClick();
+    auto* manager = h.Find("OverUIRoot/Camera/NewsPanel")->GetComponent<Qel::NewsManager>();
+    ASSERT_TRUE(Await(
+        [&] {
+            auto* view = manager->WebView()->WebView()->View();
+            return State() == Status::Waiting &&
+                   view->GetState() == platform::WebView::State::Loaded;
+        },
+        "news page", 300));
+    h.Step(2);
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(root / "home-news.png");
+    const auto bg = shot.AtObject("OverUIRoot/Camera/NewsPanel/MenuWebView/WebViewBg");
+    ASSERT_TRUE(bg);
+    EXPECT_TRUE(Near(*bg, 0xf0, 0xf0, 0xf0));
+    EXPECT_NE(
+        h.Text("OverUIRoot/Camera/NewsPanel/MenuWebView/WebView").value_or("").find("お知らせ"),
+        std::string::npos);
 }
 
 }  // namespace
