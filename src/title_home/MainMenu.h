@@ -4,6 +4,7 @@
 // after the screen is covered. It also chooses the demon lord's talk and sums the badges.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -177,10 +178,12 @@ private:
     void UpdateMainmenuMine(float ms);
     void UpdateMainmenuMaouRoom();
     void UpdateMainmenuShop();
+    void UpdateRoomOrShopFooter(MenuType current, bool isMain, const std::function<void()>& leave);
     void UpdateMainmenuNewsOrPresentOrDeco();
     void UpdateMainmenuMenu();
     // The footer's selection, reset once read; None when there is none.
     MenuButtonType TakeFooterButton();
+    void LeaveForDigOrGacha(MenuButtonType footer);
     void ShowFirstReward(bool blurOffAtEnd);
     void EndAdviceMessage();
     void UpdateBonus(LoginBonusBase& bonus, float ms);

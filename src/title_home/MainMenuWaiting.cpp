@@ -86,6 +86,12 @@ void MainMenu::UpdateMainmenu(float ms) {
     }
 }
 
+void MainMenu::LeaveForDigOrGacha(MenuButtonType footer) {
+    PlayOk();
+    // The music keeps playing into these scenes.
+    LeaveScene(footer == MenuButtonType::Dig ? EndType::GotoDig : EndType::GotoGacha, false);
+}
+
 MenuButtonType MainMenu::TakeFooterButton() {
     MenuInfoManager* info = _menuInfoManager.Get();
     if (!info) return MenuButtonType::None;
@@ -193,12 +199,8 @@ void MainMenu::UpdateMainmenuMine(float ms) {
             _state = Status::MenuFadeIn;
             break;
         case MenuButtonType::Dig:
-            PlayOk();
-            LeaveScene(EndType::GotoDig, false);
-            break;
         case MenuButtonType::Gacha:
-            PlayOk();
-            LeaveScene(EndType::GotoGacha, false);
+            LeaveForDigOrGacha(footer);
             break;
         case MenuButtonType::Shop:
             _ChangeMenu(MenuType::Shop);
@@ -214,47 +216,20 @@ void MainMenu::UpdateMainmenuMaouRoom() {
     MaouRoomPanel* room = m_pMaouRoomPanelManager.get();
     if (room && (room->IsErrorDialog() || room->CheckFadeAnime())) return;
     if (SubTutorialDone(TutorialType::SubBox)) ShowFirstReward(false);
-    const MenuButtonType footer = TakeFooterButton();
-    if (footer == MenuButtonType::None) return;
-    if (FadeTask* fade = m_pFadeTask.Get()) fade->ReleaseCircleSprite();
-    if (DialogBoxManager* box = _dialogBoxManager.Get()) box->DispOff();
-    auto close = [room] {
+    UpdateRoomOrShopFooter(MenuType::MaouRoom, !room || room->IsMain(), [room] {
         if (room) room->CloseMaouRoom();
-    };
-    switch (footer) {
-        case MenuButtonType::Home:
-        case MenuButtonType::Back:
-            if (footer == MenuButtonType::Back && room && !room->IsMain()) break;
-            _ChangeMenu(MenuType::Mine);
-            footer == MenuButtonType::Home ? PlayOk() : PlayCancel();
-            close();
-            _state = Status::MenuFadeOut;
-            break;
-        case MenuButtonType::Dungeon:
-            PlayOk();
-            close();
-            LeaveScene(EndType::GotoPuzzle, true);
-            break;
-        case MenuButtonType::Shop:
-            _FadeOutMenu(MenuType::Shop);
-            close();
-            break;
-        case MenuButtonType::Dig:
-        case MenuButtonType::Gacha:
-            close();
-            PlayOk();
-            LeaveScene(footer == MenuButtonType::Dig ? EndType::GotoDig : EndType::GotoGacha,
-                       false);
-            break;
-        default:
-            break;
-    }
+    });
 }
 
 void MainMenu::UpdateMainmenuShop() {
     ShopPanel* shop = m_pShopPanelManager.get();
     if (shop && !shop->IsWaiting()) return;
     if (SubTutorialDone(TutorialType::SubShop)) ShowFirstReward(false);
+    UpdateRoomOrShopFooter(MenuType::Shop, !shop || shop->IsMain(), [this] { EndAdviceMessage(); });
+}
+
+void MainMenu::UpdateRoomOrShopFooter(MenuType current, bool isMain,
+                                      const std::function<void()>& leave) {
     const MenuButtonType footer = TakeFooterButton();
     if (footer == MenuButtonType::None) return;
     if (FadeTask* fade = m_pFadeTask.Get()) fade->ReleaseCircleSprite();
@@ -262,27 +237,32 @@ void MainMenu::UpdateMainmenuShop() {
     switch (footer) {
         case MenuButtonType::Home:
         case MenuButtonType::Back:
-            if (footer == MenuButtonType::Back && shop && !shop->IsMain()) break;
+            // On the room's inner screens and the shop's inner pages Back is their own.
+            if (footer == MenuButtonType::Back && !isMain) break;
             _ChangeMenu(MenuType::Mine);
-            EndAdviceMessage();
+            leave();
             footer == MenuButtonType::Home ? PlayOk() : PlayCancel();
             _state = Status::MenuFadeOut;
             break;
         case MenuButtonType::Dungeon:
             PlayOk();
-            EndAdviceMessage();
+            leave();
             LeaveScene(EndType::GotoPuzzle, true);
             break;
         case MenuButtonType::Dig:
         case MenuButtonType::Gacha:
-            EndAdviceMessage();
-            PlayOk();
-            LeaveScene(footer == MenuButtonType::Dig ? EndType::GotoDig : EndType::GotoGacha,
-                       false);
+            leave();
+            LeaveForDigOrGacha(footer);
             break;
-        case MenuButtonType::MaouRoom:
-            _FadeOutMenu(MenuType::MaouRoom);
+        case MenuButtonType::Shop:
+        case MenuButtonType::MaouRoom: {
+            const MenuType target =
+                footer == MenuButtonType::Shop ? MenuType::Shop : MenuType::MaouRoom;
+            if (target == current) break;
+            _FadeOutMenu(target);
+            if (current == MenuType::MaouRoom) leave();
             break;
+        }
         default:
             break;
     }
@@ -331,9 +311,7 @@ void MainMenu::UpdateMainmenuNewsOrPresentOrDeco() {
         case MenuButtonType::Dig:
         case MenuButtonType::Gacha:
             EndAdviceMessage();
-            PlayOk();
-            LeaveScene(footer == MenuButtonType::Dig ? EndType::GotoDig : EndType::GotoGacha,
-                       false);
+            LeaveForDigOrGacha(footer);
             break;
         default:
             break;
