@@ -4,6 +4,10 @@
 //     from its start to the home screen's first frame, and the frames it took (frames).
 //   BM_StartupToHomeWall: the wall time of the client executable, launch to exit, run
 //     headless on the home scene for exactly the frames the in-process run needed.
+//   BM_TitleToHomeWaiting: a returning player past the tutorial, the client run from the
+//     title in a child process with the player's taps injected through eng::Input as the
+//     test harness does (splash, caution, the title screen); the time and frames from the
+//     title's first frame to the home's Waiting state.
 // Manual timing: each iteration is a whole start-up. The target is under 1 s.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -15,15 +19,25 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ClientMain.h"
+#include "core/scenes/FadeTask.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "title_home/MainMenu.h"
+#include "title_home/Title.h"
 
 extern char** environ;
 
@@ -51,8 +65,8 @@ public:
             if (null >= 0) dup2(null, STDERR_FILENO);
             close(out[0]);
             close(out[1]);
-            execl("/usr/bin/python3", "python3", run.c_str(), "--http", "--data-dir", data.c_str(),
-                  "--bundles", bundles.c_str(), static_cast<char*>(nullptr));
+            execl("/usr/bin/python3", "python3", run.c_str(), "--http", "--control", "--data-dir",
+                  data.c_str(), "--bundles", bundles.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -76,7 +90,28 @@ public:
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
-    bool Ok() const { return info_.count("api") && info_.count("asset"); }
+    bool Ok() const { return info_.count("api") && info_.count("asset") && info_.count("control"); }
+    // Marks the newest account as past the main tutorial; false when the call failed.
+    bool FinishNewestTutorial() const {
+        // The control endpoint takes plain JSON posts; Python's own client keeps the
+        // benchmark free of an HTTP library.
+        const std::string script =
+            "import json,sys,urllib.request as u\n"
+            "base=sys.argv[1]\n"
+            "accounts=json.load(u.urlopen(base+'accounts'))['accounts']\n"
+            "uid=max(int(a['user_id']) for a in accounts)\n"
+            "body=json.dumps({'user_id':uid,'status':{'maintutorial':'19'}}).encode()\n"
+            "u.urlopen(u.Request(base+'account',body,{'Content-Type':'application/json'}))\n";
+        const std::string control = info_.at("control");
+        const char* argv[] = {"python3", "-c", script.c_str(), control.c_str(), nullptr};
+        pid_t pid = -1;
+        if (posix_spawn(&pid, "/usr/bin/python3", nullptr, nullptr, const_cast<char**>(argv),
+                        environ) != 0)
+            return false;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
     std::string Api() const { return info_.at("api"); }
     std::string Asset() const { return info_.at("asset"); }
     fs::path Dir() const { return dir_; }
@@ -92,10 +127,11 @@ Server& TheServer() {
     return server;
 }
 
-std::vector<std::string> ClientArgs(const fs::path& data, int frames) {
+std::vector<std::string> ClientArgs(const fs::path& data, int frames,
+                                    const std::string& scene = "MainMenu") {
     Server& s = TheServer();
     return {"--headless", "--frames",   std::to_string(frames), "--seed",    "1",     "--scene",
-            "MainMenu",   "--data-dir", data.string(),          "--api-url", s.Api(), "--asset-url",
+            scene,        "--data-dir", data.string(),          "--api-url", s.Api(), "--asset-url",
             s.Asset()};
 }
 
@@ -104,9 +140,75 @@ struct HomeReached {
     int frames = -1;
 };
 
-// Runs the client's start-up in a child (it owns process-wide state) and reports when the
-// home screen was reached: the child quits its loop there.
-HomeReached RunInChild(const fs::path& data) {
+// A player's taps on the title, injected as the test harness injects them: down at the
+// start of one frame, up at the start of the next, on the centre of the object's collider.
+// It also notes the title's first frame and quits the client once the home waits.
+class TitleRoad {
+public:
+    explicit TitleRoad(HomeReached& reached) : reached_(reached) {}
+    void OnFrameStart() {
+        if (upPending_) {
+            eng::Input::Push(eng::InputEvent::Up(0, at_));
+            upPending_ = false;
+            return;
+        }
+        const std::string_view scene = eng::Scenes::ActiveName();
+        if (titleFrame_ < 0 && scene == Qel::Title::kSceneName) {
+            titleStart_ = Clock::now();
+            titleFrame_ = eng::Time::FrameCount();
+        }
+        if (auto* home = eng::Scenes::ActiveRoot<Qel::MainMenu>();
+            home && home->GetState() == Qel::MainMenu::Status::Waiting && titleFrame_ >= 0) {
+            reached_.seconds = std::chrono::duration<double>(Clock::now() - titleStart_).count();
+            reached_.frames = eng::Time::FrameCount() - titleFrame_;
+            eng::Engine::Get().RequestQuit();
+            return;
+        }
+        if (const char* target = TapTarget()) Tap(target);
+    }
+
+private:
+    static const char* TapTarget() {
+        auto* title = eng::Scenes::ActiveRoot<Qel::Title>();
+        if (!title) return nullptr;
+        using State = Qel::Title::State;
+        switch (title->GetState()) {
+            case State::SplashWindow:
+            case State::Caution:
+                return title->GetSplashTask() == Qel::Title::SplashTask::Wait
+                           ? "OverUIRoot/Camera/TitleSprite/FullSizeButton"
+                           : nullptr;
+            case State::TitleWait: {
+                Qel::FadeTask* fade = Qel::FadeTask::Instance();
+                const char* start = "OverUIRoot/Camera/TitleSprite/Button1";
+                eng::GameObject* button = eng::GameObject::FindByPath(start);
+                return fade && fade->isShow() && button && button->ActiveInHierarchy() ? start
+                                                                                       : nullptr;
+            }
+            default:
+                return nullptr;
+        }
+    }
+    void Tap(const char* path) {
+        eng::GameObject* obj = eng::GameObject::FindByPath(path);
+        const eng::Camera* camera = eng::Camera::Main();
+        if (!obj || !camera) return;
+        auto* box = obj->GetComponent<eng::BoxCollider2D>();
+        at_ = camera->WorldToScreenPoint(box ? box->WorldCenter() : obj->Position());
+        eng::Input::Push(eng::InputEvent::Down(0, at_));
+        upPending_ = true;
+    }
+    HomeReached& reached_;
+    bool upPending_ = false;
+    eng::Vec2 at_;
+    int titleFrame_ = -1;
+    Clock::time_point titleStart_;
+};
+
+// Runs the client from scene in a child (it owns process-wide state); watch, called in the
+// child before the client starts, fills in when the goal was reached and quits the loop.
+HomeReached RunInChild(const fs::path& data, const std::string& scene,
+                       const std::function<void(HomeReached&)>& watch) {
     int out[2];
     if (pipe(out) != 0) return {};
     const pid_t pid = fork();
@@ -115,16 +217,9 @@ HomeReached RunInChild(const fs::path& data) {
         const int null = ::open("/dev/null", O_WRONLY);
         if (null >= 0) dup2(null, STDERR_FILENO);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const auto start = Clock::now();
         HomeReached reached;
-        eng::Log::AddSink([&](eng::LogLevel, std::string_view text) {
-            if (reached.frames < 0 && text.find("home screen reached") != std::string_view::npos) {
-                reached.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-                reached.frames = eng::Time::FrameCount();
-                eng::Engine::Get().RequestQuit();
-            }
-        });
-        std::vector<std::string> args = ClientArgs(data, 3000);
+        watch(reached);
+        std::vector<std::string> args = ClientArgs(data, 6000, scene);
         args.insert(args.begin(), "qel-client");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -138,6 +233,28 @@ HomeReached RunInChild(const fs::path& data) {
     close(out[0]);
     waitpid(pid, nullptr, 0);
     return reached;
+}
+
+// The home's own start: from the process start to the home screen's first frame.
+HomeReached RunInChild(const fs::path& data) {
+    return RunInChild(data, "MainMenu", [](HomeReached& reached) {
+        const auto start = Clock::now();
+        eng::Log::AddSink([&reached, start](eng::LogLevel, std::string_view text) {
+            if (reached.frames < 0 && text.find("home screen reached") != std::string_view::npos) {
+                reached.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                reached.frames = eng::Time::FrameCount();
+                eng::Engine::Get().RequestQuit();
+            }
+        });
+    });
+}
+
+// The title's road, driven by the player's taps.
+HomeReached RunTitleInChild(const fs::path& data) {
+    return RunInChild(data, Qel::Title::kSceneName, [](HomeReached& reached) {
+        auto road = std::make_shared<TitleRoad>(reached);
+        eng::Engine::Get().AddFrameStartHook([road] { road->OnFrameStart(); });
+    });
 }
 
 double RunExecutable(const fs::path& data, int frames) {
@@ -169,23 +286,32 @@ fs::path DataFor(benchmark::State& state, int iteration) {
     return dir;
 }
 
-void BM_StartupToHomeInProcess(benchmark::State& state) {
-    if (!TheServer().Ok()) {
-        state.SkipWithError("the local server did not start");
-        return;
-    }
-    if (state.range(0) == 1) RunInChild(DataFor(state, 0));  // the account exists from here
+// Each iteration one run (numbered from 1), timed by what the run measured itself; the
+// frames of the last run go in the counters.
+void TimeRuns(benchmark::State& state, const std::function<HomeReached(int)>& run,
+              const char* missed) {
     int iteration = 0, frames = 0;
     for (auto _ : state) {
-        const HomeReached r = RunInChild(DataFor(state, ++iteration));
+        const HomeReached r = run(++iteration);
         if (r.seconds < 0) {
-            state.SkipWithError("the home screen was not reached");
+            state.SkipWithError(missed);
             return;
         }
         state.SetIterationTime(r.seconds);
         frames = r.frames;
     }
     state.counters["frames"] = frames;
+}
+
+void BM_StartupToHomeInProcess(benchmark::State& state) {
+    if (!TheServer().Ok()) {
+        state.SkipWithError("the local server did not start");
+        return;
+    }
+    if (state.range(0) == 1) RunInChild(DataFor(state, 0));  // the account exists from here
+    TimeRuns(
+        state, [&](int iteration) { return RunInChild(DataFor(state, iteration)); },
+        "the home screen was not reached");
     state.SetLabel(state.range(0) == 1 ? "returning account" : "fresh account");
 }
 BENCHMARK(BM_StartupToHomeInProcess)
@@ -223,5 +349,23 @@ BENCHMARK(BM_StartupToHomeWall)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
+
+void BM_TitleToHomeWaiting(benchmark::State& state) {
+    if (!TheServer().Ok()) {
+        state.SkipWithError("the local server did not start");
+        return;
+    }
+    // The player: registered by a first start, then past the tutorial on the server.
+    const fs::path data = TheServer().Dir() / "title-returning";
+    if (RunInChild(data).frames < 0 || !TheServer().FinishNewestTutorial()) {
+        state.SkipWithError("the returning player could not be prepared");
+        return;
+    }
+    TimeRuns(
+        state, [&](int) { return RunTitleInChild(data); },
+        "the home's Waiting was not reached from the title");
+    state.SetLabel("returning player, title to home waiting");
+}
+BENCHMARK(BM_TitleToHomeWaiting)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

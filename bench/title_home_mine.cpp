@@ -1,5 +1,6 @@
 // The home's start-up costs that grow with the player's data: reading a home data answer
-// with a box of 500 monsters, and reading the largest shipped mine map.
+// with a box of 500 monsters, and reading the largest shipped mine map. A returning
+// player's whole road from the title to the home's Waiting is in startup_home.cpp.
 #include <benchmark/benchmark.h>
 
 #include <fstream>

@@ -28,6 +28,7 @@
 #include "domain/DomainHooks.h"
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
+#include "events/special/EventSpecialComponents.h"
 #include "masterdata/MasterCsvCoreHooks.h"
 #include "masterdata/MasterCsvLoadHooks.h"
 #include "platform/EventSinks.h"
@@ -60,6 +61,7 @@ void RegisterClientComponents() {
         API::View::RegisterApiViewComponents();
         RegisterSharedUiComponents();
         Puzzle::RegisterBattleComponents();
+        Event::RegisterEventSpecialComponents();
         RegisterTitleHomeComponents();
         return true;
     }();

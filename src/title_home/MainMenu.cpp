@@ -260,6 +260,10 @@ void MainMenu::EndHomeDataApiCallback(const HomeDataResponse& response) {
 }
 
 eng::Routine MainMenu::SetHomeData(std::shared_ptr<HomeDataResponse> response) {
+    // Never inside the answer's callback: the request still holds the footer's touch there,
+    // and a button held off ignores being switched off, so before the tutorial's end the
+    // footer would stay on whenever the mine had loaded before the answer came.
+    co_await eng::NextFrame{};
     MinePanelManager* mine = m_pMinePanelManager.Get();
     while (mine && !mine->IsInitialize()) {
         if (mine->IsLoadFailed()) break;

@@ -18,13 +18,20 @@
 #include "core/libdef.h"
 #include "core/savedata/GameSaveData.h"
 #include "core/savedata/GlobalVariable.h"
+#include "core/scenes/EscapeButtonManager.h"
 #include "core/sound/SoundManager.h"
+#include "domain/EventEntity.h"
+#include "domain/GlobalData.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Sprite.h"
+#include "support/FrameCapture.h"
 #include "support/UiProbe.h"
 #include "title_home/MainMenu.h"
 #include "title_home/MineMap.h"
 #include "ui/DialogBoxManager.h"
+#include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
 #include "ui/TutorialManager.h"
 
 namespace {
@@ -66,6 +73,13 @@ struct FakeDeco final : Qel::DecoPanel {
     void SetBadgeNum(int) override {}
     void ShowDecoBox() override {}
     void SetOpenDetailDisplayDecoId(int decoId) override { opened->push_back(decoId); }
+};
+
+// An event view that counts what the home asks of it.
+struct FakeEventView final : Qel::EventInfoView {
+    int* filled;
+    explicit FakeEventView(int* f) : filled(f) {}
+    void SetData() override { ++*filled; }
 };
 
 // Panels that record, by name, each SetDisp the home sends them.
@@ -188,6 +202,28 @@ protected:
     }
     LoggedShop* shop_ = nullptr;
     MainMenu* Root() { return eng::Scenes::ActiveRoot<MainMenu>(); }
+    template <class T>
+    T* ComponentAt(std::string_view path) {
+        eng::GameObject* obj = h.Find(path);
+        return obj ? obj->GetComponent<T>() : nullptr;
+    }
+    Qel::MenuInfoManager* Info() {
+        return ComponentAt<Qel::MenuInfoManager>("OverUIRoot/Camera/MenuInfomation");
+    }
+    // The footer the home switches off before the tutorial's end.
+    static constexpr Qel::MenuButtonType kFooter[] = {
+        Qel::MenuButtonType::Home,   Qel::MenuButtonType::MaouRoom, Qel::MenuButtonType::Gacha,
+        Qel::MenuButtonType::Shop,   Qel::MenuButtonType::Dig,      Qel::MenuButtonType::Back,
+        Qel::MenuButtonType::Dungeon};
+    // Off is the greyed face: the window in the bar's disabled colour.
+    bool FooterOff(Qel::MenuButtonType type) {
+        Qel::MenuButton* button = Info() ? Info()->Button(type) : nullptr;
+        return button && button->WindowSprite() &&
+               button->WindowSprite()->GetColor() == Info()->_disableButtonColor.ToColor();
+    }
+    Qel::PuzzleMessage* Advice() {
+        return ComponentAt<Qel::PuzzleMessage>("OverUIRoot/Camera/AdviceWindow");
+    }
     Status State() { return Root() ? Root()->GetState() : Status::None; }
     int HomeDataRequests() {
         auto paths = server->Paths();
@@ -234,8 +270,10 @@ TEST_F(HomeFlowTest, FailedHomeDataWaitsBehindTheDialogAndRetryCompletesIt) {
     // The answer came after the mine had loaded and went in in one frame, once.
     EXPECT_TRUE(Root()->Mine()->IsInitialize());
     EXPECT_EQ(h.Log().Count("MainMenu: home data applied"), 1);
-    // A new account is in the tutorial: no footer, no boxes shown.
+    // A new account is in the tutorial: no footer, although the answer came with the mine
+    // ready, while the request still held the footer's touch.
     EXPECT_FALSE(Qel::TutorialManager::Instance()->IsEndMainTutorial());
+    for (Qel::MenuButtonType b : kFooter) EXPECT_TRUE(FooterOff(b)) << static_cast<int>(b);
 }
 
 TEST_F(HomeFlowTest, HomeDataFromAFixtureFeedsTheHeaderAndTheBlockLevels) {
@@ -306,7 +344,9 @@ TEST_F(HomeFlowTest, ChangeMenuPerTypeSetsTheFadeTheBlurAndThePanels) {
         EXPECT_EQ(home.GetNextMenuType(), c.type) << type;
         EXPECT_EQ(log.calls, c.disp) << type;
         EXPECT_EQ(home.Mine()->IsBlur(), c.blur) << type;
-        if (c.fadeFrom) EXPECT_FLOAT_EQ(home.FadeValue(), *c.fadeFrom) << type;
+        if (c.fadeFrom) {
+            EXPECT_FLOAT_EQ(home.FadeValue(), *c.fadeFrom) << type;
+        }
         EXPECT_EQ(home.GetState(), Status::Waiting) << type << ": a panel, not an exit";
         EXPECT_EQ(home.GetEndType(), MainMenu::EndType::None) << type;
     }
@@ -391,6 +431,52 @@ TEST_F(HomeFlowTest, TheMineShowsTheHoursLookAndTheDailyBox) {
     EXPECT_EQ(mine->DecoObjects()[0]->Name(),
               fmt::format("deco_{:02d}-{:02d}", anchor.y + 1, anchor.x + 1));
     EXPECT_EQ(mine->BlockCount(), map.CountBreakableBlocks());
+
+    // As drawn: a block in the dusk colour, the floor where the map is open, the boxes in
+    // their looks, the decoration over the floor, and the header bar above the mine.
+    qeltest::FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    auto hex = [](eng::Color c) { return qeltest::UiProbe::Hex(c); };
+    // Cells clear of the header above and the advice window below.
+    auto inView = [](eng::Vec2 p) { return p.y > 300 && p.y < 1000 && p.x > 40 && p.x < 680; };
+    std::optional<Qel::BlockPos> ref;
+    for (int y = 0; y < map.height && !ref; ++y)
+        for (int x = 0; x < map.width && !ref; ++x)
+            if (eng::GameObject* b = mine->BlockObject(x, y);
+                b && map.Is(x, y, Qel::GroundType::Block_00) && inView(h.ScreenPointOf(*b)))
+                ref = Qel::BlockPos{x, y};
+    ASSERT_TRUE(ref.has_value());
+    const eng::Vec2 refAt = h.ScreenPointOf(*mine->BlockObject(ref->x, ref->y));
+    EXPECT_EQ(hex(frame.At(refAt)), "a05046ff") << "Ground_14's face";
+    auto cellAt = [&](Qel::BlockPos p) {
+        return refAt + eng::Vec2{(p.x - ref->x) * Qel::MinePanelManager::BlockSizeX,
+                                 (ref->y - p.y) * Qel::MinePanelManager::BlockSizeY};
+    };
+    // A dug-out cell away from the decoration's 3 by 2 shows the dusk floor.
+    std::optional<eng::Vec2> floorAt;
+    for (int y = 0; y < map.height && !floorAt; ++y)
+        for (int x = 0; x < map.width && !floorAt; ++x)
+            if (map.InBreakableArea(x, y) && map.Is(x, y, Qel::GroundType::None) &&
+                !mine->BlockObject(x, y) && std::abs(x - anchor.x) > 2 &&
+                std::abs(y - anchor.y) > 2 && inView(cellAt({x, y})))
+                floorAt = cellAt({x, y});
+    ASSERT_TRUE(floorAt.has_value());
+    EXPECT_EQ(hex(frame.At(*floorAt)), "643c2dff") << "004_floor";
+    // The boxes, sampled clear of the shine: the daily box closed in gold, the first special
+    // one closed in blue, the second open in pink.
+    auto boxTexel = [&](int i, float tx, float ty) {
+        const auto rect =
+            qeltest::UiProbe::ScreenRect(*mine->BlockObject(map.treasure[i].x, map.treasure[i].y));
+        return rect ? frame.At({rect->x + tx, rect->y + rect->h - ty}) : eng::Color{};
+    };
+    EXPECT_EQ(hex(boxTexel(0, 18, 20)), "dcaa28ff");
+    EXPECT_EQ(hex(boxTexel(1, 18, 20)), "50aae6ff");
+    EXPECT_EQ(hex(boxTexel(2, 32, 45)), "dc50a0ff");
+    EXPECT_EQ(hex(boxTexel(2, 32, 20)), "1e140aff") << "the open lid's dark inside";
+    const eng::Color decoPixel = frame.At(h.ScreenPointOf(*mine->DecoObjects()[0].Get()));
+    EXPECT_NE(hex(decoPixel), "643c2dff") << "the decoration covers the floor";
+    EXPECT_GT(qeltest::UiProbe::FinalAlpha(*mine->DecoObjects()[0].Get()).value_or(0.f), 0.99f);
+    EXPECT_EQ(hex(frame.At({40, 1160})), "090c31ff") << "the header bar's face";
     EXPECT_GT(Root()->GetLastMaouTextId(), 0);
     EXPECT_NE(Root()->GetLastMaouTextId(), MainMenu::kMaouTalkStart) << "the demon lord talked";
     EXPECT_EQ(Qel::SoundManager::Instance()->NowBgmName(), Qel::SoundManager::BGM_MAOUROOM);
@@ -540,6 +626,134 @@ TEST_F(HomeFlowTest, EntryModesAndExits) {
         }
         Qel::MaouRoom::m_SMRPTargetPhase = Qel::MaouRoomPhase::None;
     }
+}
+
+TEST_F(HomeFlowTest, BeforeTheTutorialsEndFooterBackKeyAndEventsStayOffThenTheNewsOpensFirst) {
+    int eventViews = 0, eventViewsFilled = 0;
+    auto& makers = Qel::HomePanelMakers::Get();
+    makers.eventInfo = [&](eng::GameObject*, MainMenu&) {
+        ++eventViews;
+        return std::make_unique<FakeEventView>(&eventViewsFilled);
+    };
+    PanelLog log;
+    makers.news = [&log](eng::GameObject*, MainMenu&) {
+        return std::make_unique<LoggedNews>(&log, "news");
+    };
+    ASSERT_TRUE(ReachHome(/*tutorialDone=*/false));
+    auto* events = Qel::Domain::Core::GlobalData::Instance().EventEntity();
+    ASSERT_NE(events, nullptr);
+    ASSERT_GT(events->GetEventNum(), 0) << "the sample events are open at the server's clock";
+    using Button = Qel::MenuButtonType;
+    for (Button b : kFooter) EXPECT_TRUE(FooterOff(b)) << static_cast<int>(b);
+    auto* escape = Qel::EscapeButtonManager::Instance();
+    ASSERT_NE(escape, nullptr);
+    EXPECT_FALSE(escape->IsEnableEscape());
+    EXPECT_EQ(eventViews, 0);
+    EXPECT_FALSE(h.IsActive("OverUIRoot/Camera/EventInfoGroup"));
+    EXPECT_EQ(Root()->GetMenuType(), MenuType::Mine) << "no news before the tutorial's end";
+    Qel::MinePanelManager* mine = Root()->Mine();
+    const int daily = mine->LoginBonusTreasureIndex();
+    ASSERT_GE(daily, 0);
+    const Qel::BlockPos boxCell = mine->GetMineMap().treasure[daily];
+    ASSERT_NE(mine->BlockObject(boxCell.x, boxCell.y), nullptr);
+    EXPECT_FALSE(mine->BlockObject(boxCell.x, boxCell.y)->ActiveInHierarchy()) << "box hidden";
+
+    // The tutorial over, the first entry of the run opens the news by itself, with the
+    // footer, the back key and the event view on.
+    server->Control("POST", "account", {{"status", {{"maintutorial", "19"}}}});
+    ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+    EXPECT_EQ(Root()->GetMenuType(), MenuType::News);
+    EXPECT_EQ(Root()->GetLastMaouTextId(), MainMenu::kMaouTalkStart) << "no talk over the news";
+    EXPECT_NE(std::find(log.calls.begin(), log.calls.end(), "news+"), log.calls.end());
+    EXPECT_EQ(eventViews, 1);
+    EXPECT_EQ(eventViewsFilled, 1);
+    EXPECT_TRUE(h.IsActive("OverUIRoot/Camera/EventInfoGroup"));
+    // (The room and the shop stay off here: this run has no panels for them.)
+    for (Button b : {Button::Home, Button::Gacha, Button::Dig, Button::Back, Button::Dungeon})
+        EXPECT_FALSE(FooterOff(b)) << static_cast<int>(b);
+    EXPECT_TRUE(Qel::EscapeButtonManager::Instance()->IsEnableEscape());
+    // Later entries of the run open on the mine with the demon lord's talk.
+    ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting again"));
+    EXPECT_EQ(Root()->GetMenuType(), MenuType::Mine);
+    EXPECT_NE(Root()->GetLastMaouTextId(), MainMenu::kMaouTalkStart);
+}
+
+TEST_F(HomeFlowTest, TheRankTalkNamesTheClassesTitleOnceOtherClassesTalkAsUsual) {
+    ASSERT_TRUE(ReachHome(true));
+    const struct {
+        const char* rankingclass;
+        const char* title;  // null: no rank talk
+    } cases[] = {
+        {"1", "伝説の破壊神"}, {"2", "大魔王"}, {"3", "魔王"},     {"4", "魔将軍"},
+        {"5", "魔騎士"},       {"6", "魔術師"}, {"7", "魔物使い"}, {"8", "見習い魔族"},
+        {"0", nullptr},        {"9", nullptr},  {"-1", nullptr},   {"x", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        MainMenu::HomeDataResponse r;
+        r.rankingclass = c.rankingclass;
+        Root()->ApplyHomeData(r);
+        bool fix = !c.title;
+        const std::string text = Root()->_GetMaouText(fix);
+        if (c.title) {
+            EXPECT_EQ(text, fmt::format("イベントの結果が出たぞ！\nおぬしは「{}」だ。\n"
+                                        "褒美はプレゼントボックスに届いておる。",
+                                        c.title))
+                << c.rankingclass;
+            EXPECT_EQ(Root()->GetLastMaouTextId(), MainMenu::kRankTalk) << c.rankingclass;
+            EXPECT_FALSE(fix) << "the rank talk is not a fixed message";
+        } else {
+            EXPECT_NE(Root()->GetLastMaouTextId(), MainMenu::kRankTalk) << c.rankingclass;
+            EXPECT_TRUE(fix) << c.rankingclass;
+        }
+        // Once only: the talk after it is an ordinary one.
+        fix = false;
+        (void)Root()->_GetMaouText(fix);
+        EXPECT_NE(Root()->GetLastMaouTextId(), MainMenu::kRankTalk) << c.rankingclass;
+        EXPECT_TRUE(fix) << c.rankingclass;
+    }
+}
+
+TEST_F(HomeFlowTest, TheSadLineComesWithTheLastDiggableBlockTheBoxCellsLeftOverIncluded) {
+    (void)h.LoadScene(MainMenu::kSceneName);
+    ASSERT_TRUE(Await([&] { return HomeDataRequests() >= 1; }, "registered"));
+    // No special bonuses: the treasure cells beside the daily box become plain blocks.
+    server->Control("POST", "account",
+                    {{"status", {{"maintutorial", "19"}}},
+                     {"state", {{"home", {{"specialloginbonuses", nlohmann::json::array()}}}}}});
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+    Qel::MinePanelManager* mine = Root()->Mine();
+    const Qel::MineMap& map = mine->GetMineMap();
+    auto diggable = [&](Qel::BlockPos p) {
+        return map.InBreakableArea(p.x, p.y) && (map.Is(p.x, p.y, Qel::GroundType::Block_00) ||
+                                                 map.Is(p.x, p.y, Qel::GroundType::Block_01));
+    };
+    std::vector<Qel::BlockPos> blocks;
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x)
+            if (diggable({x, y})) blocks.push_back({x, y});
+    int leftOver = 0;
+    for (int i = 0; i < static_cast<int>(map.treasure.size()); ++i)
+        if (i != mine->LoginBonusTreasureIndex() && diggable(map.treasure[i])) ++leftOver;
+    ASSERT_GT(leftOver, 0) << "the map has treasure cells beside the daily box";
+    EXPECT_EQ(mine->BlockCount(), static_cast<int>(blocks.size()));
+
+    Qel::PuzzleMessage* advice = Advice();
+    ASSERT_NE(advice, nullptr);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (i + 1 == blocks.size()) {
+            EXPECT_NE(advice->GetFaceType(), Qel::PuzzleMessage::FaceTypeMaou5)
+                << "sad before the last block";
+        }
+        h.TapAt(h.ScreenPointOf(*mine->BlockObject(blocks[i].x, blocks[i].y)));
+        h.Step(1);  // the touch is over before the next one begins
+        ASSERT_EQ(mine->ClashBlockCount(), static_cast<int>(i + 1))
+            << "block " << blocks[i].x << "," << blocks[i].y << " not dug";
+    }
+    EXPECT_EQ(advice->GetFaceType(), Qel::PuzzleMessage::FaceTypeMaou5);
+    EXPECT_EQ(advice->GetText(), "わしの城が…\nすっかり掘られてしもうた…");
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ def load_texts(members):
         name, sep, text = line.partition("\t")
         if not sep or name not in known:
             sys.exit(f"{TEXTS.name}:{lineno}: unknown identifier or missing tab")
+        # A second line for the same name would silently replace the first one's text.
+        if name in texts:
+            sys.exit(f"{TEXTS.name}:{lineno}: {name} is given twice")
         texts[name] = text
     return texts
 

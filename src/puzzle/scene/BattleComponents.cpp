@@ -1,9 +1,11 @@
 #include "puzzle/scene/BattleComponents.h"
 
 #include "battle/heroes/HeroEffect.h"
+#include "battle/result/PuzzleResultBase.h"
 #include "core/assets/AnimTextureInfo.h"
 #include "core/scenes/TaskManager.h"
 #include "engine/ComponentRegistry.h"
+#include "events/special/EventSpecialComponents.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "ui/anim/AnimationInfo.h"
@@ -34,7 +36,8 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<Battle::DungeonMeter>("DungeonMeter");
     ComponentRegistry::Register<Battle::DungeonHeroList>("DungeonHeroList");
     ComponentRegistry::Register<Battle::DungeonMonsterList>("DungeonMonsterList");
-    ComponentRegistry::Register<Battle::PuzzleResultBase>("PuzzleResultBase");
+    Battle::RegisterResultBinders();
+    Event::RegisterEventSpecialComponents();
     ComponentRegistry::Register<Battle::HeroEffect>("HeroEffect");
 }
 
