@@ -25,10 +25,13 @@ void MenuWebView::Initialize(const eng::Camera* camera) {
         view->Init();
         if (camera && _webViewBg) view->SetMarginsFrom(*camera, *_webViewBg);
     }
-    if (QelButton* close = _closeButton.Get())
+    if (QelButton* close = _closeButton.Get()) {
+        if (eng::GameObject* caption = close->Owner().Find("Label"))
+            if (auto* label = caption->GetComponent<eng::ui::Label>()) label->SetText("閉じる");
         close->SetCallbackOnClick([self = eng::Ref<MenuWebView>(this)] {
             if (MenuWebView* v = self.Get()) v->OnCloseButton();
         });
+    }
     _closeCallback = nullptr;
 }
 
