@@ -5,14 +5,14 @@
 #include <algorithm>
 
 #include "core/CRandom.h"
-#include "core/scenes/InputManager.h"
-#include "core/sound/SoundManager.h"
-#include "core/scenes/TouchIconManager.h"
 #include "core/libdef.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/TouchIconManager.h"
+#include "core/sound/SoundManager.h"
 #include "domain/DecoEntity.h"
 #include "domain/DecoImageUtility.h"
-#include "domain/images/DecoLoadTexture.h"
 #include "domain/GlobalData.h"
+#include "domain/images/DecoLoadTexture.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "puzzle/BlockClashEffect.h"
+#include "title_home/MineMonsterList.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel {
@@ -177,11 +178,38 @@ eng::GameObject* MinePanelManager::BlockObject(int x, int y) const {
 }
 
 void MinePanelManager::MonsterMake() {
-    // The walkers come with the mine monsters; until then the map shows no figures.
+    eng::GameObject* holder = Owner().Find("MineMonsterList");
+    MineMonsterList* list = holder ? holder->GetComponent<MineMonsterList>() : nullptr;
+    if (holder && !list) list = holder->AddComponent<MineMonsterList>();
+    if (!list) {
+        eng::Log::Error("MinePanelManager: no MineMonsterList under the mine view");
+        return;
+    }
+    m_pMonsterList = list;
+    list->Init(m_pMainMenu, this);
+    list->SetGachaScene(isGachaScene_);
+    list->SetDisp(m_bDisp);
+    list->SetBlur(m_bBlur);
+    list->CreateList();
+}
+
+bool MinePanelManager::IsMonsterLoadEnd() const {
+    return m_pMonsterList && m_pMonsterList->IsLoadEnd();
+}
+
+void MinePanelManager::SetGachaScene(bool isGachaScene) {
+    isGachaScene_ = isGachaScene;
+    if (MineMonsterList* list = m_pMonsterList.Get()) list->SetGachaScene(isGachaScene);
+}
+
+void MinePanelManager::SetBlur(bool bVal) {
+    m_bBlur = bVal;
+    if (MineMonsterList* list = m_pMonsterList.Get()) list->SetBlur(bVal);
 }
 
 void MinePanelManager::SetDisp(bool bVal) {
     m_bDisp = bVal;
+    if (MineMonsterList* list = m_pMonsterList.Get()) list->SetDisp(bVal);
     if (auto* panel = Owner().GetComponent<eng::ui::Panel>()) panel->SetEnabled(bVal);
     if (eng::GameObject* block = m_pMineBlockPanel.Get()) block->SetActive(bVal);
 }
@@ -351,6 +379,10 @@ void MinePanelManager::SetDecoItem() {
 
 void MinePanelManager::Process(float elapsedTime) {
     if (!m_bInitialize) return;
+    if (MineMonsterList* list = m_pMonsterList.Get()) {
+        list->Process(elapsedTime);
+        list->Draw();
+    }
     if (!IsEndMainTutorial() || !m_pMainMenu || m_pMainMenu->IsLoginBonusActive() ||
         m_pMainMenu->IsSpecialLoginBonusActive())
         return;

@@ -2,8 +2,11 @@
 
 #include "engine/ComponentRegistry.h"
 #include "puzzle/BlockClashEffect.h"
+#include "title_home/ItemDateManager.h"
 #include "title_home/MainMenu.h"
+#include "title_home/MineMonsterList.h"
 #include "title_home/MinePanelManager.h"
+#include "title_home/RemainingTimeLimit.h"
 #include "title_home/Title.h"
 
 namespace Qel {
@@ -12,6 +15,10 @@ void RegisterTitleHomeComponents() {
     eng::ComponentRegistry::Register<Title>("Title");
     eng::ComponentRegistry::Register<MainMenu>("MainMenu");
     eng::ComponentRegistry::Register<MinePanelManager>("MinePanelManager");
+    eng::ComponentRegistry::Register<MineMonsterList>("MineMonsterList");
+    eng::ComponentRegistry::Register<ItemDateManager>("ItemDateManager");
+    eng::ComponentRegistry::Register<RemainingTimeLimit>("RemainingTimeLimit");
+    eng::ComponentRegistry::Register<RemainingTimeLimitObject>("RemainingTimeLimitObject");
     // The mine's scrap burst; the battle's own registrations come with the battle.
     eng::ComponentRegistry::Register<BlockClashEffect>("BlockClashEffect");
 }
