@@ -254,6 +254,7 @@ void MineMonster::SetEffectTexture() {
             eng::GameObject* eff = eng::Instantiate(kTemplate, obj);
             if (!eff) break;
             eff->SetName("Eff" + std::to_string(i));
+            eff->SetActive(false);
             eff->SetLocalPosition({0, 0, 0});
             eff->SetLocalScale({1, 1, 1});
             // A copy of the walker carries no touch box of its own: taps find the walker.

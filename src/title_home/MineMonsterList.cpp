@@ -11,9 +11,7 @@
 #include "core/scenes/InputManager.h"
 #include "core/scenes/TouchIconManager.h"
 #include "core/sound/SoundManager.h"
-#include "domain/GlobalData.h"
 #include "domain/MonsterAnimTexture.h"
-#include "domain/MonsterEntity.h"
 #include "domain/MonsterImageUtility.h"
 #include "domain/MonsterKinds.h"
 #include "domain/MonsterUtility.h"
@@ -147,7 +145,6 @@ eng::Routine MineMonsterList::CreateMonsterList() {
     if (SoundManager* sound = SoundManager::Instance()) sound->CleanMonsterSE();
 
     GameSaveData* save = GameSaveData::Instance();
-    auto* entity = Domain::Core::GlobalData::Instance().MonsterEntity();
     eng::GameObject* parent = m_pMineMng ? m_pMineMng->Owner().Find("Block") : nullptr;
     const std::vector<BlockPos> spawn =
         m_pMineMng ? m_pMineMng->GetMonsterAppearTable() : std::vector<BlockPos>{};
@@ -160,7 +157,8 @@ eng::Routine MineMonsterList::CreateMonsterList() {
         if (idMap.count(monsterId)) continue;
         const int index = static_cast<int>(idMap.size());
         idMap[monsterId] = index;
-        const int textureId = entity ? entity->GetTextureId(monsterId) : -1;
+        const int textureId =
+            Domain::Monster::MonsterLoadTexture::Instance().GetTextureId(monsterId);
         std::vector<std::shared_ptr<eng::Texture>> sheetList;
         for (const auto& [key, sheetNo] : GetTexturePath(textureId)) {
             auto arrived = std::make_shared<std::optional<std::shared_ptr<eng::Texture>>>();

@@ -87,7 +87,8 @@ void MinePanelManager::Initialize(MineHost* pMainMenu) {
 bool MinePanelManager::ReadMap() {
     mapNumber_ = forcedMap_ ? *forcedMap_ : libdef::g_random.GetRandomRange(0, kMapCount) + 1;
     const std::string path = "data/Mine/Map" + std::to_string(mapNumber_);
-    const std::optional<std::string> text = eng::Resources::ReadText(path);
+    const std::optional<std::string> text =
+        forcedMapText_ ? forcedMapText_ : eng::Resources::ReadText(path);
     std::string error = "missing";
     std::optional<MineMap> map = text ? ParseMineMap(*text, &error) : std::nullopt;
     if (!map) {

@@ -104,6 +104,8 @@ public:
 
     // Map number 1 to 5 read by the next Initialize; nothing picks one at random.
     void SetMapNumberForTests(std::optional<int> n) { forcedMap_ = n; }
+    // A map read from this text instead of a built-in file by the next Initialize.
+    void SetMapTextForTests(std::optional<std::string> text) { forcedMapText_ = std::move(text); }
 
     static eng::Vec3 GetMinePos(BlockPos pos);
     std::vector<BlockPos> GetMineWalkDir(int x, int y, bool bHorizontalOnly) const;
@@ -170,6 +172,7 @@ private:
     int _treasureTableIndex = 0;
     int mapNumber_ = 0;
     std::optional<int> forcedMap_;
+    std::optional<std::string> forcedMapText_;
 };
 
 }  // namespace Qel
