@@ -135,8 +135,13 @@ std::map<int, int> MineMonsterList::GetTexturePath(int textureId) {
 }
 
 eng::Routine MineMonsterList::CreateMonsterList() {
-    while (TextureLoadManager* textures = TextureLoadManager::Instance()) {
-        if (textures->IsLoadAsync(TextureType::TextureTypeMonster)) break;
+    // The effect sheets are read again below from the built-in pictures, so a load that
+    // never reports its end only delays the walkers, it does not keep them away.
+    for (int frame = 0; frame < kEffectLoadWaitFrames; ++frame) {
+        TextureLoadManager* textures = TextureLoadManager::Instance();
+        if (!textures || textures->IsLoadAsync(TextureType::TextureTypeMonster)) break;
+        if (frame + 1 == kEffectLoadWaitFrames)
+            eng::Log::Warning("MineMonsterList: the effect pictures did not finish loading");
         co_await eng::NextFrame{};
     }
     if (AssetBundleManager* bundles = AssetBundleManager::Instance())

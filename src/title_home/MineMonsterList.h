@@ -31,6 +31,8 @@ public:
     static constexpr const char* kMaouTexture = "Maou/maou_laugh";
     static constexpr const char* kMusumeTexture = "Maou/mgirl_laugh";
     static constexpr int kWalkerDepth = 50;
+    // How long the walkers wait for the effect pictures' load to report its end.
+    static constexpr int kEffectLoadWaitFrames = 90;
 
     // Delivers one animation sheet of a monster (null when it has none); the default asks
     // MonsterLoadTexture. Tests hand sheets made in memory.
