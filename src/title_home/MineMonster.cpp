@@ -87,32 +87,18 @@ void EffectMineDragonFlame::Update(float elapsedTime) {
     const int frame = static_cast<int>(dispAnim.GetNowValue());
     if (frame != animFrame) {
         animFrame = frame;
-        auto at = [](const std::vector<eng::Ref<eng::GameObject>>& g, size_t i) {
-            return i < g.size() ? g[i] : eng::Ref<eng::GameObject>{};
+        // Per step, the objects it shows: group (a, b, c) and index in the group.
+        struct Piece {
+            int group;
+            size_t index;
         };
-        switch (frame) {
-            case 0:
-                Show(at(flameAnim_a, 0), true);
-                break;
-            case 1:
-                Show(at(flameAnim_a, 1), true);
-                break;
-            case 2:
-                Show(at(flameAnim_b, 0), true);
-                break;
-            case 3:
-                Show(at(flameAnim_b, 1), true);
-                Show(at(flameAnim_c, 0), true);
-                break;
-            case 4:
-                Show(at(flameAnim_a, 2), true);
-                break;
-            case 5:
-                Show(at(flameAnim_c, 1), true);
-                break;
-            default:
-                break;
-        }
+        static const std::vector<Piece> kShown[6] = {{{0, 0}},         {{0, 1}}, {{1, 0}},
+                                                     {{1, 1}, {2, 0}}, {{0, 2}}, {{2, 1}}};
+        const std::vector<eng::Ref<eng::GameObject>>* groups[3] = {&flameAnim_a, &flameAnim_b,
+                                                                   &flameAnim_c};
+        if (frame >= 0 && frame < 6)
+            for (const Piece& p : kShown[frame])
+                if (p.index < groups[p.group]->size()) Show((*groups[p.group])[p.index], true);
     }
     if (dispAnim.IsEndAnimation()) {
         if (AnimationInfo* a = m_pMineMonster->Animator()) {
