@@ -26,6 +26,11 @@ public:
     static void SetPixelPerfect(eng::ui::Sprite* sprite, bool isResetScale = false);
     static void SetPixelPerfect(eng::ui::Sprite* sprite, const std::string& name,
                                 bool isResetScale = false);
+    // A string literal would otherwise convert to the bool above and the name be dropped.
+    static void SetPixelPerfect(eng::ui::Sprite* sprite, const char* name,
+                                bool isResetScale = false) {
+        SetPixelPerfect(sprite, std::string(name), isResetScale);
+    }
 };
 
 }  // namespace Qel

@@ -25,5 +25,12 @@ TEST(SpriteClass, PixelPerfectKeepsOrResetsTheScale) {
     SpriteClass::SetPixelPerfect(static_cast<eng::ui::TextureWidget*>(nullptr));  // nothing to size
 }
 
+TEST(SpriteClass, PixelPerfectWithANameLiteralSetsTheName) {
+    qeltest::EngineHarness harness;
+    auto* sprite = eng::GameObject::Create("Rank")->AddComponent<eng::ui::Sprite>();
+    SpriteClass::SetPixelPerfect(sprite, "clearrank_s");
+    EXPECT_EQ(sprite->SpriteName(), "clearrank_s");
+}
+
 }  // namespace
 }  // namespace Qel

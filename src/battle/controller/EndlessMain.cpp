@@ -177,8 +177,7 @@ void EndlessMain::InitTime() {
 void EndlessMain::InitResult() {
     _endlessResult = std::make_unique<EndlessResult>(_puzzleBase.get(), _messageWindow.Get(),
                                                      _puzzleSerializeFieldManager);
-    _endlessResult->SetDepth(0);
-    _endlessResult->InitStageText();
+    _endlessResult->SetStageText();
 }
 
 void EndlessMain::InitZ() {
@@ -366,6 +365,7 @@ void EndlessMain::StateStart2() {
     if (!_isStart) return;
     ChangeState(PuzzleStateGame);
     eng::Log::Info(fmt::format("EndlessMain: game state, hero {} / {}", _heroIndex + 1, GAME_NUM));
+    NotifyGameStart();
     if (_puzzleBase) {
         _puzzleBase->SetEnable(true);
         _puzzleBase->DropBlockAll();
@@ -461,7 +461,7 @@ void EndlessMain::StateClear() {
     if (!logo.IsEnd()) return;
 
     _isDefeatBoss = IsBoss();
-    if (_endlessResult) _endlessResult->InitStageText();
+    if (_endlessResult) _endlessResult->SetStageText();
     _heroIndex = std::min(_heroIndex + 1, HERO_MAX_NUM);
     WriteHeroLabel();
     if (_isDefeatBoss) {
@@ -470,7 +470,7 @@ void EndlessMain::StateClear() {
         SetupResult();
         _isUpdateHero = false;
         if (_puzzleBase) _puzzleBase->SetEnable(false);
-        if (_endlessResult) _endlessResult->BeginFadeIn();
+        if (_endlessResult) _endlessResult->FadeIn(this);
         return;
     }
     _heroHP = GetHeroHitPoint(_heroIndex);
@@ -524,7 +524,7 @@ void EndlessMain::StateGameOverInit2() {
     ChangeState(PuzzleStateGameOver);
     _gameOverEffect.SetAutoFadeOut();
     SetupLoseResult();
-    if (_endlessResult) _endlessResult->BeginFadeIn();
+    if (_endlessResult) _endlessResult->FadeIn(this);
 }
 
 void EndlessMain::StateGameOver() {
@@ -614,6 +614,72 @@ void EndlessMain::UpdatePause(float /*elapsed*/) {
 
 bool EndlessMain::IsAdviceClosed() const {
     return !_messageWindow || _messageWindow->GetState() == MessageWindow::MessageStateNone;
+}
+
+void EndlessMain::SetupResultFigures(int rank, bool gameOver) {
+    EndlessResult* result = _endlessResult.get();
+    if (!result) return;
+    result->SetTime(_totaltime);
+    result->SetRank(rank, GetPowerBonus(rank, PuzzleStartData::DungeonNo, gameOver));
+    result->SetMonsterNum(static_cast<int>(_monsterNum));
+    result->SetDeleteNutrientBlockNum(_deleteNutrientBlockCount);
+    result->SetMaxCombo(_maxcombo);
+    result->SetScore(static_cast<int>(_score));
+    result->SetExp(0);
+}
+
+void EndlessMain::SetupResult() {
+    const auto rank = _heroList ? _heroList->GetStageRank(_score) : Domain::Hero::ResultRank_D;
+    SetupResultFigures(rank, false);
+    if (EndlessResult* result = _endlessResult.get()) {
+        int uses = 0;
+        for (int count : _useItemCount) uses += count;
+        result->SetItem(uses);
+        result->SetSpawnMonsterNum(static_cast<int>(_monsterNum));
+        result->SendResult(false);
+    }
+}
+
+void EndlessMain::SetupLoseResult() {
+    SetupResultFigures(Domain::Hero::ResultRank_Z, true);
+    if (_endlessResult) _endlessResult->SendResult(false);
+}
+
+namespace {
+
+std::string WithPower(std::string text, int power) {
+    const size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(power));
+    return text;
+}
+
+}  // namespace
+
+bool EndlessMain::PrepareResultAdvice() {
+    if (!_messageWindow || !_endlessResult) return false;
+    _messageWindow->ChangeWindowType(PuzzleMessage::WindowTypeResult);
+    _messageWindow->SetDepth(EndlessResult::kAdviceDepth);
+    _messageWindow->Fixed = false;
+    return PuzzleTextResource::Instance() != nullptr;
+}
+
+void EndlessMain::FinishResultEffect() {
+    if (!PrepareResultAdvice()) return;
+    const PuzzleTextResource& texts = *PuzzleTextResource::Instance();
+    BeginAdvice(WithPower(texts.Get(kClearAdviceTextId - _endlessResult->GetRank()),
+                          _endlessResult->GetPower()));
+}
+
+void EndlessMain::SetMaouLoseAdvice() {
+    if (!PrepareResultAdvice()) return;
+    const PuzzleTextResource& texts = *PuzzleTextResource::Instance();
+    std::string advice = texts.Get(GetLeftTime() <= 0 ? kLoseNoTimeTextId : kLoseTimeLeftTextId);
+    if (_heroList) {
+        const std::string line =
+            WithPower(_heroList->GetMsgStageGameOver(), _endlessResult->GetPower());
+        if (!line.empty()) advice += (advice.empty() ? "" : "\n") + line;
+    }
+    BeginAdvice(advice);
 }
 
 void EndlessMain::BeginAdvice(const std::string& text) {

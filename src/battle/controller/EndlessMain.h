@@ -34,6 +34,11 @@ public:
     static constexpr int kItemKinds = 21;
     // The advice after a hero who is not the boss falls: one of ten texts from this id.
     static constexpr int kHeroDefeatTextId = 114;
+    // The result's advice: a clear takes this id minus the rank; a loss opens with the first
+    // when no hero time was left, else the second.
+    static constexpr int kClearAdviceTextId = 143;
+    static constexpr int kLoseNoTimeTextId = 456;
+    static constexpr int kLoseTimeLeftTextId = 457;
     static constexpr int kFadeMs = 500;
     static constexpr const char* kBlockDeleteTemplate =
         "Prefab/Animation/BlockDelete/BlockDeleteAnim";
@@ -108,6 +113,13 @@ public:
     // The advice window has no message (idle).
     bool IsAdviceClosed() const;
 
+    // --- Called by the result screen when its score count-up has ended ---
+    // The advice window moves in front of the result and shows the demon lord's word on a
+    // clear (text 143 - rank) or on a loss (the time line 456 or 457, then the stage's
+    // game-over line), each with "%d" as the power gained.
+    void FinishResultEffect();
+    void SetMaouLoseAdvice();
+
 private:
     enum class PauseStat { None, Close, Exit };
 
@@ -151,13 +163,17 @@ private:
     void PlayVoice(int index);
 
     void BeginAdvice(const std::string& text);
+    // The advice window in front of the result; false when there is nothing to show in.
+    bool PrepareResultAdvice();
     void WriteHeroLabel();
     void WriteTimeLabel();
     void ShowLoadingCircle(bool show);
     void FadeIn();
     void FadeOut();
-    void SetupResult() {}
-    void SetupLoseResult() {}
+    // Hand the battle's figures to the result screen and send the report.
+    void SetupResult();
+    void SetupLoseResult();
+    void SetupResultFigures(int rank, bool gameOver);
 
     Puzzle::PuzzleSerializeFieldManager* _puzzleSerializeFieldManager;
     std::unique_ptr<EndlessResult> _endlessResult;

@@ -1,11 +1,35 @@
-// The result screen after the boss or a loss: score pages, rank, experience, captures and
-// the report to the server. The battle fills it, fades it in and waits for its last phase
-// (ResultPhaseWait). Its pages and the report join with the result issues; as it stands it
-// reaches its last phase on the frame after its fade-in and reports its end when touched.
+// The result screen after the boss or a loss: a plain object the battle controller fills
+// with the battle's figures, fades in and steps once a frame. It waits for the server's
+// answer to the report, then walks the score page (count-ups, rank, experience and power)
+// and leaves it once the advice has been read and the page button pressed. The experience
+// page's bars, the captured heroes, the retry and the report itself join with later work;
+// until then the experience page only waits for its button and the walk ends after it.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "api/messages/ShopMessages.h"
+#include "core/sound/SePuzzle.h"
+#include "domain/HeroList.h"
+#include "engine/Ref.h"
+#include "engine/ui/Color.h"
+#include "ui/PickBuyDialogHook.h"
+#include "ui/anim/AnimationProc.h"
+
+namespace eng::ui {
+class Label;
+}
 namespace Qel {
+class MenuButton;
 class PuzzleMessage;
+class MenuInfoManager;
+}  // namespace Qel
+namespace Qel::Event {
+class PuzzleResultEventSpecialView;
 }
 namespace Qel::Puzzle {
 class PuzzleBase;
@@ -14,36 +38,199 @@ class PuzzleSerializeFieldManager;
 
 namespace Qel::Battle {
 
+class EndlessMain;
+class PuzzleResultBase;
+
 class EndlessResult {
 public:
-    enum ResultPhase { ResultPhaseNone = 0, ResultPhaseFadeIn = 1, ResultPhaseWait = 43 };
+    enum ResultPhase {
+        ResultPhaseNone = 0,
+        ResultPhaseConnecting = 1,
+        ResultPhaseFadeIn = 2,
+        ResultPhaseMonsterNum = 3,
+        ResultPhaseCombo = 4,
+        ResultPhaseScore = 5,
+        ResultPhaseTime = 6,
+        ResultPhaseRank = 7,
+        ResultPhaseEtcExp = 8,
+        ResultPhaseBP = 9,
+        ResultPhasePage1Wait = 10,
+        ResultPhasePage1FadeOut = 11,
+        ResultPhaseExpFadeIn = 12,
+        ResultPhaseExp = 13,
+        ResultPhaseExpLevelUp = 14,
+        ResultPhasePage2Wait = 15,
+        ResultPhasePage2FadeOut = 16,
+        ResultPhasePage2SendInit = 17,
+        ResultPhasePage2Tutorial = 18,
+        ResultPhasePage4Init = 19,
+        ResultPhasePage4Wait = 20,
+        ResultPhasePage4RetrySendInit = 21,
+        ResultPhasePage4Dialog = 22,
+        ResultPhasePage5Init = 23,
+        ResultPhasePage5Wait = 24,
+        ResultPhaseScoreFadeOut = 25,
+        ResultPhaseHeroCatchFadeIn = 26,
+        ResultPhaseHeroAnim = 27,
+        ResultPhaseHeroCatch = 28,
+        ResultPhaseItemAnim = 29,
+        ResultPhaseItemWait = 30,
+        ResultPhaseHeroCatchTutorialWait = 31,
+        ResultPhaseHeroCatchTutorialNext = 32,
+        ResultPhaseAchievement = 33,
+        ResultPhaseAchievementSendWait = 34,
+        ResultPhaseAchievementSendError = 35,
+        ResultPhaseAnimation = 36,
+        ResultRetryPickErrorDialog = 37,
+        ResultRetrySend = 38,
+        ResultRetrySendErrorDialog = 39,
+        ResultBoxFullMessage = 40,
+        ResultBoxFullDialog = 41,
+        ResultPhaseError = 42,
+        ResultPhaseWait = 43,
+    };
+    // The score page's eight titles.
+    enum class ResultText { Monster, Combo, Score, Time, Rank, MonsterExp, Exp, Power, Max };
+    // The score page's six value labels and their count-ups.
+    enum class ResultItem { Monster, Combo, Score, MonsterExp, Exp, Power, Max };
+    static constexpr int kTextNum = static_cast<int>(ResultText::Max);
+    static constexpr int kItemNum = static_cast<int>(ResultItem::Max);
+    static constexpr int kCountFrames = 30;
+    static constexpr int kFadeFrames = 30;
+    static constexpr int kPageFadeFrames = 15;
+    static constexpr int kRankWait = 10;
+    static constexpr float kFadeInAlpha = 0.9995f;
+    static constexpr float kTitleScale = 1.125f;
+    static constexpr float kAdviceDepth = 700.f;
+
+    using SePlayer = std::function<void(SE_PUZZLE)>;
+    // Sends the report; the answer comes back through OnResultAnswered. Until the report
+    // is installed there is no answer to wait for, and the screen goes straight to its end.
+    using ResultSender = std::function<void(EndlessResult& result, bool retry)>;
 
     EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWindow,
-                  Puzzle::PuzzleSerializeFieldManager* registry)
-        : board_(board), adviceWindow_(adviceWindow), registry_(registry) {}
+                  Puzzle::PuzzleSerializeFieldManager* registry);
+    ~EndlessResult();
+    EndlessResult(const EndlessResult&) = delete;
+    EndlessResult& operator=(const EndlessResult&) = delete;
 
-    void SetDepth(float depth) { depth_ = depth; }
-    void InitStageText() { ++stageTextRefreshes_; }
-    void BeginFadeIn() {
-        if (phase_ == ResultPhaseNone) phase_ = ResultPhaseFadeIn;
-    }
-    void Process(float /*elapsed*/) {
-        if (phase_ == ResultPhaseFadeIn) phase_ = ResultPhaseWait;
-    }
-    void Draw() {}
+    // --- Filled by the controller ---
+    void SetStageText();
+    void SetTime(float ms);
+    void SetRank(int rank, int powerBonus);
+    void SetMonsterNum(int n) { SetCountUp(ResultItem::Monster, n); }
+    void SetMaxCombo(int n) { SetCountUp(ResultItem::Combo, n); }
+    void SetScore(int n);
+    void SetExp(int /*unused*/) {}
+    void SetItem(int use) { _skillUseNum += use; }
+    void SetSpawnMonsterNum(int n) { _spawnMonsterNum = n; }
+    void SetDeleteNutrientBlockNum(int n) { _deleteNutrientBlockNum = n; }
+    // The answer's monster experience, player experience and power gained.
+    void SetEtcExp(int monsterExp, int exp, int power);
+    void SendResult(bool retry);
+    void SetResultSender(ResultSender sender) { _resultSender = std::move(sender); }
+    // The answer has arrived (or, after its error dialog, the report was given up).
+    void OnResultAnswered();
+    void FadeIn(EndlessMain* endlessMain);
 
-    ResultPhase GetPhase() const { return phase_; }
+    void Process(float elapsedTime);
+    void Draw();
+
+    // --- The pick purchase, opened through the shop's installed dialog ---
+    void OpenPickBuyDialog(std::function<void()> onQuote = nullptr);
+    PickBuyDialogHandle* GetPickBuyDialog() const { return _pickBuyDialog.get(); }
+
+    // --- Queries ---
+    ResultPhase GetPhase() const { return Phase; }
+    bool IsHeroUpdate() const { return Phase == ResultPhaseNone; }
+    bool IsGotoShop() const { return m_bGotoShop; }
+    bool IsGotoMaouRoom() const { return m_bGotoMaouRoom; }
+    ShopMenuType GetGotoShopMenuType() const { return m_eGotoShopMenuType; }
+    bool IsRetryMode() const { return m_bRetryMode; }
+    int GetRank() const { return resultRank; }
+    int GetPower() const { return power; }
+    int GetPageIndex() const { return m_iPageIndex; }
+    int GetScoreMax(ResultItem item) const { return m_pScoreMax[Index(item)]; }
+    int EventSpecialPlusScore() const { return _eventSpecialPlusScore; }
+    int EventSpecialRateScore() const { return _eventSpecialRateScore; }
+    bool IsExistEventSpecialScore() const {
+        return _eventSpecialPlusScore > 0 || _eventSpecialRateScore > 0;
+    }
+    Event::PuzzleResultEventSpecialView* EventSpecialView() const;
+    const std::string& StageText() const { return stageText; }
     // A dialog button of the result was chosen.
     bool IsDialogSelected() const { return false; }
+    void SetSePlayer(SePlayer player) { _sePlayer = std::move(player); }
+
+    static Domain::Hero::ResultRank ToClearRankEnum(const std::optional<std::string>& text);
+    std::string ToClearRankString() const;
+    static const char* RankSpriteName(int rank);
+
     bool m_bEnd = false;
 
 private:
-    Puzzle::PuzzleBase* board_;
-    PuzzleMessage* adviceWindow_;
-    Puzzle::PuzzleSerializeFieldManager* registry_;
-    float depth_ = 0;
-    int stageTextRefreshes_ = 0;
-    ResultPhase phase_ = ResultPhaseNone;
+    class CountUp;
+    static size_t Index(ResultItem item) { return static_cast<size_t>(item); }
+
+    void SetCountUp(ResultItem item, int n);
+    void SetEventSpecialScoreUp();
+    void PlaySe(SE_PUZZLE se);
+    void SetPhase(ResultPhase phase) { Phase = phase; }
+    // Steps a count-up phase: the label follows, the count sound plays each frame, the stop
+    // sound on the frame it ends. True on that frame.
+    bool StepCount(CountUp& count, eng::ui::Label* label);
+    void ArmFade(float from, float to, int frames);
+    bool StepFade();
+
+    enum class PuzzleResultPage { Score, Exp };
+    // The page's button shown and polled; true once chosen (or when the page has none).
+    bool PageButtonSelected(MenuButton* button);
+    // The page fade steps and the page's panel follows; true at its end.
+    bool StepPageFade(PuzzleResultPage page);
+    void ProcFadeIn();
+    void ProcEtcExp();
+    void ProcPage1Wait();
+    void ProcPage1FadeOut();
+    void ProcExpFadeIn();
+    void ProcPage2Wait();
+    void ProcScoreFadeOut();
+    void ShowEventSpecialLine();
+
+    Puzzle::PuzzleBase* m_pPuzzleBase;
+    PuzzleMessage* wnd;
+    Puzzle::PuzzleSerializeFieldManager* _registry;
+    PuzzleResultBase* _base = nullptr;
+    MenuInfoManager* m_pMenuInfoMng = nullptr;
+    EndlessMain* parent = nullptr;
+
+    ResultPhase Phase = ResultPhaseNone;
+    ResultPhase PrevPhase = ResultPhaseNone;
+    ResultPhase NextPhase = ResultPhaseNone;
+    bool bDraw = false;
+    int wait = 0;
+    int m_iPageIndex = 0;
+    std::string stageText;
+    int resultRank = Domain::Hero::ResultRank_Z;
+    int power = 0;
+    float timeMax = 0;
+    std::array<int, kItemNum> m_pScoreMax{};
+    std::array<std::unique_ptr<CountUp>, kItemNum> m_pScoreAnim;
+    std::unique_ptr<CountUp> timeAnim;
+    std::unique_ptr<AnimationProc> alphaAnim, maskAnim;
+    int _eventSpecialPlusScore = 0;
+    int _eventSpecialRateScore = 0;
+    eng::Ref<Event::PuzzleResultEventSpecialView> _resultEventSpecialView;
+    int _skillUseNum = 0;
+    int _spawnMonsterNum = 0;
+    int _deleteNutrientBlockNum = 0;
+    bool m_bGotoShop = false;
+    bool m_bGotoMaouRoom = false;
+    bool m_bRetryMode = false;
+    ShopMenuType m_eGotoShopMenuType = ShopMenuType::None;
+    bool _scoreButtonBound = false;
+    std::unique_ptr<PickBuyDialogHandle> _pickBuyDialog;
+    ResultSender _resultSender;
+    SePlayer _sePlayer;
 };
 
 }  // namespace Qel::Battle

@@ -1,9 +1,12 @@
 #include "puzzle/scene/BattleComponents.h"
 
 #include "battle/heroes/HeroEffect.h"
+#include "battle/result/PuzzleResultBase.h"
 #include "core/assets/AnimTextureInfo.h"
 #include "core/scenes/TaskManager.h"
 #include "engine/ComponentRegistry.h"
+#include "events/special/EventSpecialComponents.h"
+#include "puzzle/board/PuzzleBlock.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "ui/anim/AnimationInfo.h"
@@ -18,6 +21,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<AnimTextureInfo>("AnimTextureInfo");
 
     ComponentRegistry::Register<PuzzleTask>("PuzzleTask");
+    ComponentRegistry::Register<PuzzleBlock>("PuzzleBlock");
     ComponentRegistry::Register<PuzzleSerializeFieldManager>("PuzzleSerializeFieldManager");
     ComponentRegistry::Register<PuzzleSkillCutIn>("PuzzleSkillCutIn");
     ComponentRegistry::Register<PuzzleIntroduction>("PuzzleIntroduction");
@@ -34,7 +38,8 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<Battle::DungeonMeter>("DungeonMeter");
     ComponentRegistry::Register<Battle::DungeonHeroList>("DungeonHeroList");
     ComponentRegistry::Register<Battle::DungeonMonsterList>("DungeonMonsterList");
-    ComponentRegistry::Register<Battle::PuzzleResultBase>("PuzzleResultBase");
+    Battle::RegisterResultBinders();
+    Event::RegisterEventSpecialComponents();
     ComponentRegistry::Register<Battle::HeroEffect>("HeroEffect");
 }
 

@@ -6,7 +6,6 @@
 #include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"
 #include "core/scenes/EscapeButtonManager.h"
-#include "core/scenes/FadeTask.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
@@ -22,13 +21,7 @@ using S = Puzzle::PuzzleMain::PuzzleState;
 // A battle in its game state with hero 0.
 class BattleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(h.LoadPuzzle());
-        ASSERT_TRUE(h.StepUntilState(S::PuzzleStateGame));
-        // The screen has faded in (the back key waits for that).
-        FadeTask* fade = FadeTask::Instance();
-        ASSERT_TRUE(h.StepUntil([&] { return fade && fade->isShow(); }, 60, "the fade-in"));
-    }
+    void SetUp() override { ASSERT_TRUE(h.StartGame()); }
     EndlessMain& Main() { return *h.Main(); }
     // Defeats the current hero and steps until the next hero's game state (or the result).
     ::testing::AssertionResult DefeatHero(std::vector<S>* states = nullptr) {

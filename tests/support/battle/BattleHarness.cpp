@@ -2,6 +2,7 @@
 
 #include "battle/controller/BattleParts.h"
 #include "core/savedata/GlobalVariable.h"
+#include "core/scenes/FadeTask.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
@@ -54,6 +55,14 @@ void BattleHarness::PrepareBattle() {
     if (!loaded) return loaded;
     return StepUntil([this] { return Main() && Main()->GetDungeon(); }, maxFrames,
                      "the battle controller runs");
+}
+
+::testing::AssertionResult BattleHarness::StartGame() {
+    if (auto loaded = LoadPuzzle(); !loaded) return loaded;
+    if (auto game = StepUntilState(PuzzleState::PuzzleStateGame); !game) return game;
+    // The screen has faded in (the back key waits for that).
+    Qel::FadeTask* fade = Qel::FadeTask::Instance();
+    return StepUntil([&] { return fade && fade->isShow(); }, 60, "the fade-in");
 }
 
 void BattleHarness::StepReading(int frames) {

@@ -62,6 +62,8 @@ public:
     void PrepareBattle();
     // Loads "Puzzle" and steps until the battle controller runs (its Loading done).
     ::testing::AssertionResult LoadPuzzle(int maxFrames = 30);
+    // Loads "Puzzle" and steps into the game state with the screen faded in.
+    ::testing::AssertionResult StartGame();
     // Steps as a player reading along: a demon lord's line that waits is paged on.
     void StepReading(int frames = 1);
     // Steps (reading) until the controller is in state, at most maxFrames.

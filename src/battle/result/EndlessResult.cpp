@@ -1,0 +1,562 @@
+#include "battle/result/EndlessResult.h"
+
+#include "battle/controller/EndlessMain.h"
+#include "battle/result/PuzzleResultBase.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/sound/SoundManager.h"
+#include "domain/EventSpecialUtility.h"
+#include "domain/GlobalData.h"
+#include "domain/HeroEntity.h"
+#include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+#include "events/special/PuzzleResultEventSpecialView.h"
+#include "puzzle/PuzzleStartData.h"
+#include "puzzle/board/PuzzleBase.h"
+#include "puzzle/scene/PuzzleSerializeFieldManager.h"
+#include "puzzle/scene/PuzzleTask.h"
+#include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
+#include "ui/SpriteClass.h"
+
+namespace Qel::Battle {
+
+using Domain::Hero::ResultRank;
+
+// A count from 0 to a target over a fixed number of frames; it has ended on the frame the
+// target is reached.
+class EndlessResult::CountUp {
+public:
+    CountUp() : anim_(2, false, 0) { Arm(0); }
+    void Arm(int target) {
+        anim_.SetFrame(0, 0, kCountFrames);
+        anim_.SetFrame(1, target, 0);
+        anim_.Reset();
+    }
+    void Process() { anim_.Process(); }
+    bool IsEnd() const { return anim_.IsEndAnimation() || anim_.GetFrameIndex() >= 1; }
+    int Value() const { return anim_.GetNowValue(); }
+
+private:
+    IntAnimation anim_;
+};
+
+namespace {
+
+Domain::Core::GlobalData& Globals() {
+    return Domain::Core::GlobalData::Instance();
+}
+
+void SetAlpha(eng::ui::Widget* widget, float alpha) {
+    if (widget) widget->SetAlpha(alpha);
+}
+void SetAlpha(eng::ui::Panel* panel, float alpha) {
+    if (panel) panel->SetAlpha(alpha);
+}
+void SetText(eng::ui::Label* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+void SetScale(eng::ui::Widget* widget, float scale) {
+    if (widget) widget->Owner().SetLocalScale({scale, scale, 1.f});
+}
+void SetActive(eng::Component* component, bool active) {
+    if (component) component->Owner().SetActive(active);
+}
+
+// Fades at the end of a segment read as done: the last key's value is reached.
+bool FadeEnded(const AnimationProc& anim) {
+    return anim.IsEndAnimation() || anim.GetFrameIndex() >= 1;
+}
+
+void ArmProc(AnimationProc& anim, float from, float to, int frames) {
+    anim.SetFrame(0, from, frames);
+    anim.SetFrame(1, to, 0);
+    anim.Reset();
+}
+
+}  // namespace
+
+EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWindow,
+                             Puzzle::PuzzleSerializeFieldManager* registry)
+    : m_pPuzzleBase(board), wnd(adviceWindow), _registry(registry) {
+    for (auto& count : m_pScoreAnim) count = std::make_unique<CountUp>();
+    timeAnim = std::make_unique<CountUp>();
+    alphaAnim = std::make_unique<AnimationProc>(2, true, false, 0);
+    alphaAnim->Suspend();
+    maskAnim = std::make_unique<AnimationProc>(2, true, false, 0);
+    if (_registry) {
+        _base = _registry->GetPuzzleResultBase();
+        m_pMenuInfoMng = _registry->GetMenuInfoManager();
+    }
+    if (!_base) return;
+    _base->Owner().SetActive(true);
+    PuzzleResultScore* score = _base->ResultScore.Get();
+    PuzzleResultExp* exp = _base->ResultExp.Get();
+    if (score) SetActive(score, true);
+    if (exp) {
+        SetActive(exp, true);
+        SetAlpha(exp->BasePanel.Get(), 0.f);
+    }
+    if (PuzzleResultHeroCatch* catchPage = _base->HeroCatch.Get()) {
+        SetActive(catchPage, true);
+        SetAlpha(catchPage->BasePanel.Get(), 0.f);
+    }
+    SetAlpha(_base->Mask.Get(), 0.f);
+    SetAlpha(_base->Title.Get(), 0.f);
+    SetAlpha(_base->Line.Get(), 0.f);
+    if (score) {
+        if (eng::ui::Label* stage = score->Stage.Get()) {
+            const bool plain = Puzzle::PuzzleTask::IsNormal() || Puzzle::PuzzleTask::IsEvent();
+            stage->SetColor(plain ? eng::Color{1, 1, 1, 1}
+                                  : eng::Color{140 / 255.f, 130 / 255.f, 240 / 255.f, 1});
+            stage->SetAlpha(0.f);
+            stage->Owner().SetActive(true);
+        }
+        for (MenuButton* button : {score->Button.Get(), exp ? exp->Button.Get() : nullptr}) {
+            if (!button) continue;
+            button->Init();
+            button->setEnable(false);
+        }
+        for (eng::ui::Label* title :
+             {score->MonsterTitle.Get(), score->ComboTitle.Get(), score->ScoreTitle.Get(),
+              score->TimeTitle.Get(), score->RankTitle.Get(), score->MonsterExpTitle.Get(),
+              score->ExpTitle.Get(), score->PowerTitle.Get()}) {
+            SetScale(title, kTitleScale);
+            SetAlpha(title, 0.f);
+        }
+        SetScale(score->TimeLabel.Get(), kTitleScale);
+        SetText(score->TimeLabel.Get(), "");
+        for (eng::ui::Label* value :
+             {score->MonsterLabel.Get(), score->ComboLabel.Get(), score->ScoreLabel.Get(),
+              score->MonsterExpLabel.Get(), score->ExpLabel.Get(), score->PowerLabel.Get()}) {
+            SetScale(value, kTitleScale);
+            SetText(value, "");
+        }
+        if (eng::ui::Sprite* rank = score->RankSprite.Get()) {
+            rank->SetSpriteName(RankSpriteName(ResultRank::ResultRank_Z));
+            rank->SetAlpha(0.f);
+        }
+        SetAlpha(score->Line.Get(), 0.f);
+    }
+    if (exp) {
+        if (eng::GameObject* retry = exp->RetryObj.Get()) retry->SetActive(false);
+        for (MenuButton* button : {exp->RetryDecideBtn.Get(), exp->RetryCanselBtn.Get()}) {
+            if (!button) continue;
+            button->Init();
+            button->setEnable(false);
+        }
+        if (LevelUpDialog* dialog = exp->UpDialog.Get()) dialog->Initialize();
+    }
+    if (DialogBoxManager* dialog = _base->DialogBox.Get()) {
+        dialog->Owner().SetActive(true);
+        dialog->Initialize();
+    }
+    if (eng::ui::Panel* animation = _base->AnimationPanel.Get())
+        animation->Owner().SetActive(false);
+    if (PuzzleResultEventEntry* entry = _base->EventEntry.Get()) {
+        for (eng::GameObject* page : {&entry->Owner(), entry->Owner().Find("Page5")}) {
+            if (!page) continue;
+            page->SetActive(true);
+            if (auto* panel = page->GetComponent<eng::ui::Panel>()) panel->SetAlpha(0.f);
+        }
+    }
+    _base->Owner().SetActive(false);
+}
+
+EndlessResult::~EndlessResult() = default;
+
+// --- Filled by the controller ---
+
+void EndlessResult::SetStageText() {
+    const auto* heroes = Globals().HeroEntity();
+    const auto* roster = heroes ? heroes->GetHeroList() : nullptr;
+    stageText = roster ? roster->GetStageLabel() : std::string();
+}
+
+void EndlessResult::SetTime(float ms) {
+    timeMax = ms;
+    timeAnim->Arm(static_cast<int>(ms));
+}
+
+void EndlessResult::SetCountUp(ResultItem item, int n) {
+    m_pScoreMax[Index(item)] = n;
+    m_pScoreAnim[Index(item)]->Arm(n);
+}
+
+void EndlessResult::SetScore(int n) {
+    SetEventSpecialScoreUp();
+    SetCountUp(ResultItem::Score, n);
+}
+
+void EndlessResult::SetRank(int rank, int powerBonus) {
+    resultRank = rank;
+    if (_base && _base->ResultScore)
+        if (eng::ui::Sprite* sprite = _base->ResultScore->RankSprite.Get())
+            SpriteClass::SetPixelPerfect(sprite, std::string(RankSpriteName(rank)));
+    power = powerBonus;
+}
+
+void EndlessResult::SetEtcExp(int monsterExp, int exp, int powerGained) {
+    SetCountUp(ResultItem::MonsterExp, monsterExp);
+    SetCountUp(ResultItem::Exp, exp);
+    SetCountUp(ResultItem::Power, powerGained);
+    power = powerGained;
+}
+
+void EndlessResult::SetEventSpecialScoreUp() {
+    using Domain::Event::EventSpecialUtility;
+    _eventSpecialPlusScore = 0;
+    _eventSpecialRateScore = 0;
+    if (!m_pPuzzleBase) return;
+    const int eventId = PuzzleStartData::EventId;
+    const int dungeonId = PuzzleStartData::DungeonNo + 1;
+    for (int level = 0; level < Puzzle::PuzzleBase::kBlockLevels; ++level) {
+        const auto* record =
+            EventSpecialUtility::Find(eventId, dungeonId, m_pPuzzleBase->Monster(level));
+        _eventSpecialPlusScore += EventSpecialUtility::GetScorePlusBonus(record);
+        _eventSpecialRateScore += EventSpecialUtility::GetScoreRateBonus(record);
+    }
+}
+
+void EndlessResult::SendResult(bool retry) {
+    if (!_resultSender) return;
+    SetPhase(ResultPhaseConnecting);
+    _resultSender(*this, retry);
+}
+
+void EndlessResult::OnResultAnswered() {
+    if (Phase != ResultPhaseConnecting) return;
+    SetPhase(NextPhase != ResultPhaseNone ? NextPhase : ResultPhaseNone);
+    NextPhase = ResultPhaseNone;
+}
+
+void EndlessResult::FadeIn(EndlessMain* endlessMain) {
+    parent = endlessMain;
+    // Without a report there is no answer and nothing to show: the battle goes on to its
+    // end as soon as the screen is asked for.
+    if (!_resultSender) {
+        SetPhase(ResultPhaseWait);
+        return;
+    }
+    alphaAnim->Resume();
+    ArmProc(*alphaAnim, 0.f, kFadeInAlpha, kFadeFrames);
+    ArmProc(*maskAnim, 0.f, 1.f, kFadeFrames);
+    bDraw = true;
+    if (_base) {
+        _base->Owner().SetActive(true);
+        if (_base->ResultScore) SetText(_base->ResultScore->Stage.Get(), stageText);
+    }
+    if (Phase == ResultPhaseConnecting)
+        NextPhase = ResultPhaseFadeIn;
+    else
+        SetPhase(ResultPhaseFadeIn);
+}
+
+// --- The frame step ---
+
+void EndlessResult::PlaySe(SE_PUZZLE se) {
+    if (_sePlayer) {
+        _sePlayer(se);
+    } else if (SoundManager* sound = SoundManager::Instance()) {
+        sound->PlaySE(se);
+    }
+}
+
+bool EndlessResult::StepCount(CountUp& count, eng::ui::Label* label) {
+    count.Process();
+    SetText(label, std::to_string(count.Value()));
+    if (!count.IsEnd()) {
+        PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_COUNT);
+        return false;
+    }
+    PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_STOP);
+    return true;
+}
+
+void EndlessResult::ArmFade(float from, float to, int frames) {
+    alphaAnim->Resume();
+    ArmProc(*alphaAnim, from, to, frames);
+}
+
+bool EndlessResult::StepFade() {
+    alphaAnim->Process();
+    return FadeEnded(*alphaAnim);
+}
+
+// The screen counts whole frames: the battle steps at a fixed 30 a second, and the page's
+// timings are written in frames.
+void EndlessResult::Process(float /*elapsedTime*/) {
+    if (!bDraw) return;
+    if (Phase == ResultPhaseConnecting) {
+        if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+        return;
+    }
+    PuzzleResultScore* score = _base ? _base->ResultScore.Get() : nullptr;
+    const auto label = [score](LabelRef PuzzleResultScore::*field) {
+        return score ? (score->*field).Get() : nullptr;
+    };
+    switch (Phase) {
+        case ResultPhaseFadeIn:
+            ProcFadeIn();
+            break;
+        case ResultPhaseMonsterNum:
+            if (StepCount(*m_pScoreAnim[Index(ResultItem::Monster)],
+                          label(&PuzzleResultScore::MonsterLabel)))
+                SetPhase(ResultPhaseCombo);
+            break;
+        case ResultPhaseCombo:
+            if (StepCount(*m_pScoreAnim[Index(ResultItem::Combo)],
+                          label(&PuzzleResultScore::ComboLabel))) {
+                if (IsExistEventSpecialScore()) ShowEventSpecialLine();
+                SetPhase(ResultPhaseScore);
+            }
+            break;
+        case ResultPhaseScore:
+            if (StepCount(*m_pScoreAnim[Index(ResultItem::Score)],
+                          label(&PuzzleResultScore::ScoreLabel)))
+                SetPhase(ResultPhaseTime);
+            break;
+        case ResultPhaseTime: {
+            timeAnim->Process();
+            SetText(label(&PuzzleResultScore::TimeLabel),
+                    GlobalVariable::GetTimeMilliSeconds(static_cast<float>(timeAnim->Value()), 4,
+                                                        false));
+            if (!timeAnim->IsEnd()) {
+                PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_COUNT);
+            } else {
+                PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_STOP);
+                wait = kRankWait;
+                SetPhase(ResultPhaseRank);
+            }
+            break;
+        }
+        case ResultPhaseRank:
+            if (--wait < 0) SetPhase(ResultPhaseEtcExp);
+            break;
+        case ResultPhaseEtcExp:
+            ProcEtcExp();
+            break;
+        case ResultPhasePage1Wait:
+            ProcPage1Wait();
+            break;
+        case ResultPhasePage1FadeOut:
+            ProcPage1FadeOut();
+            break;
+        case ResultPhaseExpFadeIn:
+            ProcExpFadeIn();
+            break;
+        case ResultPhaseExp:
+            // The experience bars join with the experience page; the page waits at once.
+            SetPhase(ResultPhasePage2Wait);
+            break;
+        case ResultPhasePage2Wait:
+            ProcPage2Wait();
+            break;
+        case ResultPhaseScoreFadeOut:
+            ProcScoreFadeOut();
+            break;
+        case ResultPhaseAchievement:
+            SetPhase(ResultPhaseAchievementSendWait);
+            break;
+        case ResultPhaseAchievementSendWait:
+            // The box-full warning joins with the captured-hero page.
+            SetPhase(ResultPhaseWait);
+            m_bEnd = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void EndlessResult::ProcFadeIn() {
+    alphaAnim->Process();
+    maskAnim->Process();
+    const float a = alphaAnim->GetNowValue();
+    if (_base) {
+        if (PuzzleResultScore* score = _base->ResultScore.Get()) {
+            SetAlpha(score->Stage.Get(), a);
+            SetAlpha(score->BasePanel.Get(), a);
+            SetAlpha(score->Line.Get(), a);
+            for (eng::ui::Label* title :
+                 {score->MonsterTitle.Get(), score->ComboTitle.Get(), score->ScoreTitle.Get(),
+                  score->TimeTitle.Get(), score->RankTitle.Get(), score->MonsterExpTitle.Get(),
+                  score->ExpTitle.Get(), score->PowerTitle.Get()})
+                SetAlpha(title, a);
+        }
+        SetAlpha(_base->Title.Get(), a);
+        SetAlpha(_base->Line.Get(), a);
+        SetAlpha(_base->Mask.Get(), maskAnim->GetNowValue());
+    }
+    if (FadeEnded(*alphaAnim) && FadeEnded(*maskAnim)) SetPhase(ResultPhaseMonsterNum);
+}
+
+void EndlessResult::ProcEtcExp() {
+    PuzzleResultScore* score = _base ? _base->ResultScore.Get() : nullptr;
+    const std::array<std::pair<ResultItem, eng::ui::Label*>, 3> counts{{
+        {ResultItem::MonsterExp, score ? score->MonsterExpLabel.Get() : nullptr},
+        {ResultItem::Exp, score ? score->ExpLabel.Get() : nullptr},
+        {ResultItem::Power, score ? score->PowerLabel.Get() : nullptr},
+    }};
+    bool ended = true;
+    for (const auto& [item, label] : counts) {
+        CountUp& count = *m_pScoreAnim[Index(item)];
+        count.Process();
+        SetText(label, std::to_string(count.Value()));
+        ended = ended && count.IsEnd();
+    }
+    PlaySe(ended ? SE_PUZZLE::SE_PUZZLE_RESULT_STOP : SE_PUZZLE::SE_PUZZLE_RESULT_COUNT);
+    if (!ended) return;
+    SetPhase(ResultPhasePage1Wait);
+    if (!parent) return;
+    if (resultRank != ResultRank::ResultRank_Z)
+        parent->FinishResultEffect();
+    else
+        parent->SetMaouLoseAdvice();
+    if (!_scoreButtonBound && score && score->Button) {
+        if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
+            escape->EntryOnceMenuButton(score->Button.Get());
+        _scoreButtonBound = true;
+    }
+}
+
+bool EndlessResult::PageButtonSelected(MenuButton* button) {
+    // A page without its button leads on at once rather than holding the screen.
+    if (!button) return true;
+    if (!button->IsEnable()) button->setEnable(true);
+    button->Process();
+    if (!button->IsSelect()) return false;
+    PlaySe(SE_PUZZLE::SE_MENU_OK);
+    button->Reset();
+    button->setEnable(false);
+    return true;
+}
+
+bool EndlessResult::StepPageFade(PuzzleResultPage page) {
+    const bool ended = StepFade();
+    eng::ui::Panel* panel = nullptr;
+    if (_base && page == PuzzleResultPage::Score && _base->ResultScore)
+        panel = _base->ResultScore->BasePanel.Get();
+    if (_base && page == PuzzleResultPage::Exp && _base->ResultExp)
+        panel = _base->ResultExp->BasePanel.Get();
+    SetAlpha(panel, alphaAnim->GetNowValue());
+    if (ended) alphaAnim->Suspend();
+    return ended;
+}
+
+void EndlessResult::ProcPage1Wait() {
+    // An idle advice window has ended too: the page never waits on a message nobody began.
+    if (wnd && !wnd->IsEndMessageWindow()) return;
+    if (!PageButtonSelected(_base && _base->ResultScore ? _base->ResultScore->Button.Get()
+                                                        : nullptr))
+        return;
+    ArmFade(1.f, 0.f, kPageFadeFrames);
+    SetPhase(ResultPhasePage1FadeOut);
+}
+
+void EndlessResult::ProcPage1FadeOut() {
+    if (!StepPageFade(PuzzleResultPage::Score)) return;
+    ArmFade(0.f, 1.f, kPageFadeFrames);
+    SetPhase(ResultPhaseExpFadeIn);
+}
+
+void EndlessResult::ProcExpFadeIn() {
+    if (!StepPageFade(PuzzleResultPage::Exp)) return;
+    m_iPageIndex = 1;
+    SetPhase(ResultPhaseExp);
+}
+
+void EndlessResult::ProcPage2Wait() {
+    if (!PageButtonSelected(_base && _base->ResultExp ? _base->ResultExp->Button.Get() : nullptr))
+        return;
+    ArmFade(1.f, 0.f, kPageFadeFrames);
+    SetPhase(ResultPhaseScoreFadeOut);
+}
+
+void EndlessResult::ProcScoreFadeOut() {
+    if (!StepPageFade(PuzzleResultPage::Exp)) return;
+    // The captured-hero page joins later; a won battle ends as a lost one does for now.
+    SetPhase(ResultPhaseAchievement);
+}
+
+void EndlessResult::ShowEventSpecialLine() {
+    if (!_resultEventSpecialView) {
+        PuzzleResultScore* score = _base ? _base->ResultScore.Get() : nullptr;
+        Event::PuzzleResultEventSpecialView* templ =
+            _base ? _base->EventSpecialViewTemplate.Get() : nullptr;
+        eng::GameObject* holder =
+            score && score->ScoreLabel ? score->ScoreLabel->Owner().Parent() : nullptr;
+        if (!templ || !holder) {
+            eng::Log::Warning("EndlessResult: no place for the event-special line");
+            return;
+        }
+        eng::GameObject* copy = eng::Instantiate(templ->Owner(), holder);
+        if (!copy) return;
+        copy->SetLocalScale(eng::Vec3::One());
+        _resultEventSpecialView = copy->GetComponent<Event::PuzzleResultEventSpecialView>();
+    }
+    if (auto* view = _resultEventSpecialView.Get())
+        view->SetData(_eventSpecialPlusScore, _eventSpecialRateScore);
+}
+
+Event::PuzzleResultEventSpecialView* EndlessResult::EventSpecialView() const {
+    return _resultEventSpecialView.Get();
+}
+
+void EndlessResult::Draw() {
+    if (!bDraw || Phase == ResultPhaseFadeIn || !_base || !_base->ResultScore) return;
+    PuzzleResultScore& score = *_base->ResultScore;
+    if (Phase > ResultPhaseTime) SetAlpha(score.RankSprite.Get(), 1.f);
+    const eng::Color white{1, 1, 1, 1};
+    if (Phase >= ResultPhaseMonsterNum && score.MonsterLabel) score.MonsterLabel->SetColor(white);
+    if (Phase >= ResultPhaseCombo && score.ComboLabel) score.ComboLabel->SetColor(white);
+    if (Phase >= ResultPhaseScore && score.ScoreLabel) {
+        score.ScoreLabel->SetColor(IsExistEventSpecialScore() && _registry
+                                       ? _registry->GetEventSpecialScoreColor()
+                                       : white);
+    }
+}
+
+// --- The pick purchase ---
+
+void EndlessResult::OpenPickBuyDialog(std::function<void()> onQuote) {
+    eng::GameObject* holder =
+        _base && _base->ResultExp ? _base->ResultExp->BuyDialog.Get() : nullptr;
+    _pickBuyDialog = MakePickBuyDialog(holder);
+    _pickBuyDialog->Initialize();
+    _pickBuyDialog->SetPuzzleMode();
+    _pickBuyDialog->SetDownloadCallback(onQuote ? std::move(onQuote) : [] {});
+    _pickBuyDialog->DownloadStart(m_pMenuInfoMng);
+}
+
+// --- Ranks ---
+
+Domain::Hero::ResultRank EndlessResult::ToClearRankEnum(const std::optional<std::string>& text) {
+    if (!text) return ResultRank::ResultRank_Z;
+    // Exact letters only: the server writes them in capitals.
+    if (*text == "SS") return ResultRank::ResultRank_SS;
+    if (*text == "S") return ResultRank::ResultRank_S;
+    if (*text == "A") return ResultRank::ResultRank_A;
+    if (*text == "B") return ResultRank::ResultRank_B;
+    if (*text == "C") return ResultRank::ResultRank_C;
+    if (*text == "D") return ResultRank::ResultRank_D;
+    return ResultRank::ResultRank_Z;
+}
+
+std::string EndlessResult::ToClearRankString() const {
+    static constexpr std::array<const char*, 7> kLetters{"none", "D", "C", "B", "A", "S", "SS"};
+    if (resultRank < ResultRank::ResultRank_D || resultRank > ResultRank::ResultRank_SS)
+        return "none";
+    return kLetters[static_cast<size_t>(resultRank)];
+}
+
+const char* EndlessResult::RankSpriteName(int rank) {
+    static constexpr std::array<const char*, 7> kNames{
+        "clearrank_none", "clearrank_d", "clearrank_c", "clearrank_b",
+        "clearrank_a",    "clearrank_s", "clearrank_ss"};
+    if (rank <= 0) return kNames[0];
+    return kNames[static_cast<size_t>(std::min(rank, 6))];
+}
+
+}  // namespace Qel::Battle

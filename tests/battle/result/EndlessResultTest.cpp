@@ -1,0 +1,341 @@
+// The result screen after a battle of the battle fixture: the wait for the answer, the
+// score page's fade, count-ups and sounds, the rank, the advice before the page button,
+// the event-special line, and what the player sees; the report itself is stood in for by
+// a sender that only records, and the answer is delivered by the test.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/result/EndlessResult.h"
+#include "battle/result/PuzzleResultBase.h"
+#include "core/assets/PuzzleTextResource.h"
+#include "events/special/PuzzleResultEventSpecialView.h"
+#include "puzzle/PuzzleStartData.h"
+#include "puzzle/scene/PuzzleSerializeFieldManager.h"
+#include "support/FrameCapture.h"
+#include "support/UiProbe.h"
+#include "support/battle/BattleHarness.h"
+#include "ui/MessageWindow.h"
+#include "ui/PuzzleMessage.h"
+
+namespace Qel::Battle {
+namespace {
+
+using qeltest::BattleHarness;
+using S = Puzzle::PuzzleMain::PuzzleState;
+using R = EndlessResult;
+constexpr float kFrameMs = 1000.f / 30.f;
+constexpr const char* kResult = "UI Root/Camera/Panel/Result";
+const std::string kScore = std::string(kResult) + "/Score";
+
+class ResultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.StartGame());
+        Result().SetResultSender([this](EndlessResult&, bool retry) { sends.push_back(retry); });
+        Result().SetSePlayer([this](SE_PUZZLE se) { sounds.push_back(se); });
+    }
+    EndlessMain& Main() { return *h.Main(); }
+    EndlessResult& Result() { return *h.Main()->GetResult(); }
+    Puzzle::PuzzleSerializeFieldManager& Registry() {
+        return *h.Find("UI Root")->GetComponent<Puzzle::PuzzleSerializeFieldManager>();
+    }
+    PuzzleResultScore& Score() { return *Registry().GetPuzzleResultBase()->ResultScore; }
+    void CheckScorePageDrawn(bool win, eng::Color plate);
+    void SetParty(const std::vector<int>& ids) {
+        for (int level = 0; level < static_cast<int>(ids.size()); ++level)
+            Main().GetPuzzleBase()->AddMonster(level, ids[static_cast<size_t>(level)]);
+    }
+
+    ::testing::AssertionResult Win() {
+        for (int hero = 0; hero < 3; ++hero) {
+            h.Field()->Defeat();
+            for (int i = 0; i < 600; ++i) {
+                h.StepReading();
+                const S now = Main().State();
+                if (now == S::PuzzleStateResult) return ::testing::AssertionSuccess();
+                if (now == S::PuzzleStateGame && i > 0) break;
+            }
+        }
+        return ::testing::AssertionFailure() << "no result, state " << Main().State();
+    }
+    ::testing::AssertionResult Lose() {
+        Main().SetGameOver();
+        for (int i = 0; i < 900; ++i) {
+            if (Main().State() == S::PuzzleStateGameOverInit2)
+                h.TapAt({360, 900});
+            else
+                h.StepReading();
+            if (Result().GetPhase() != R::ResultPhaseNone) return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "no result, state " << Main().State();
+    }
+    // The answer with its experience and power.
+    void Answer() {
+        Result().SetEtcExp(120, 45, 30);
+        Result().OnResultAnswered();
+    }
+    // Steps without reading the advice until the phase, at most frames.
+    ::testing::AssertionResult StepToPhase(R::ResultPhase phase, int frames = 400) {
+        return h.StepUntil([&] { return Result().GetPhase() == phase; }, frames,
+                           "result phase " + std::to_string(phase));
+    }
+    std::string ScoreText(const char* child) { return *h.Text(kScore + "/" + child); }
+    int Count(SE_PUZZLE se) const {
+        int n = 0;
+        for (SE_PUZZLE s : sounds) n += s == se ? 1 : 0;
+        return n;
+    }
+
+    BattleHarness h;
+    std::vector<bool> sends;
+    std::vector<SE_PUZZLE> sounds;
+};
+
+TEST_F(ResultTest, TheAnswerStartsTheFadeAndTheCountUpsWalkTheScorePage) {
+    ASSERT_TRUE(Win());
+    EXPECT_EQ(sends, std::vector<bool>{false});
+    // Faded in while the request is in flight: the page waits for the answer.
+    h.Step(40);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseConnecting);
+    EXPECT_NEAR(*qeltest::UiProbe::FinalAlpha(*h.Find(kScore + "/MonsterTitle")), 0.f, 1e-6);
+    Result().SetRank(Domain::Hero::ResultRank_A, 0);
+    Answer();
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseFadeIn);
+
+    h.Step(29);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseFadeIn);
+    h.Step();
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseMonsterNum);
+    EXPECT_NEAR(Score().MonsterTitle->Alpha(), R::kFadeInAlpha, 1e-4);
+    EXPECT_TRUE(sounds.empty());
+
+    // Each count-up: 30 frames, the count sound on every frame but the last, which stops.
+    const int monsters = Result().GetScoreMax(R::ResultItem::Monster);
+    for (R::ResultPhase phase :
+         {R::ResultPhaseMonsterNum, R::ResultPhaseCombo, R::ResultPhaseScore, R::ResultPhaseTime}) {
+        SCOPED_TRACE(phase);
+        sounds.clear();
+        h.Step(29);
+        EXPECT_EQ(Result().GetPhase(), phase);
+        h.Step();
+        EXPECT_EQ(Result().GetPhase(), phase + 1);
+        EXPECT_EQ(Count(SE_PUZZLE::SE_PUZZLE_RESULT_COUNT), 29);
+        ASSERT_EQ(sounds.size(), 30u);
+        EXPECT_EQ(sounds.back(), SE_PUZZLE::SE_PUZZLE_RESULT_STOP);
+    }
+    EXPECT_EQ(ScoreText("Values/MonsterLabel"), std::to_string(monsters));
+    EXPECT_EQ(ScoreText("Values/TimeLabel").size(), 5u);  // minutes and seconds
+
+    // The rank: shown from its phase on, a pause of eleven frames.
+    EXPECT_EQ(*h.SpriteName(kScore + "/RankSprite"), "clearrank_a");
+    EXPECT_FLOAT_EQ(Score().RankSprite->Alpha(), 1.f);
+    h.Step(10);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseRank);
+    h.Step();
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseEtcExp);
+    h.Step(30);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage1Wait);
+    EXPECT_EQ(ScoreText("Values/MonsterExpLabel"), "120");
+    EXPECT_EQ(ScoreText("Values/ExpLabel"), "45");
+    EXPECT_EQ(ScoreText("Values/PowerLabel"), "30");
+    EXPECT_EQ(*h.SpriteName(kScore + "/RankSprite"), "clearrank_a");
+    EXPECT_EQ(Result().ToClearRankString(), "A");
+}
+
+TEST_F(ResultTest, AWonBattleLeavesTheScorePageOnlyAfterItsAdvice) {
+    ASSERT_TRUE(Win());
+    Answer();
+    ASSERT_TRUE(StepToPhase(R::ResultPhasePage1Wait));
+    PuzzleMessage* advice = Main().GetMessageWindow();
+    PuzzleTextResource* texts = PuzzleTextResource::Instance();
+    const int rank = Result().GetRank();
+    std::string expected = texts->Get(EndlessMain::kClearAdviceTextId - rank);
+    if (const size_t at = expected.find("%d"); at != std::string::npos)
+        expected.replace(at, 2, "30");
+    EXPECT_EQ(advice->GetText(), expected);
+    EXPECT_FALSE(advice->Fixed);
+    // Unread, the page holds and its button stays hidden.
+    h.Step(20);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage1Wait);
+    EXPECT_FALSE(Score().Button->IsEnable());
+
+    h.StepReading(5);
+    ASSERT_TRUE(Score().Button->IsEnable());
+    ASSERT_TRUE(h.Tap(kScore + "/Button"));
+    ASSERT_TRUE(StepToPhase(R::ResultPhasePage2Wait, 60));
+    EXPECT_EQ(Result().GetPageIndex(), 1);
+    EXPECT_NEAR(Score().BasePanel->Alpha(), 0.f, 1e-4);
+
+    // The experience page's button leads to the end, and the battle closes.
+    h.Step(2);
+    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/Button"));
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 60));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return h.Task()->MainTask() == nullptr; }, 120, "the battle ends"));
+}
+
+TEST_F(ResultTest, ALostBattleShowsNoRankAndTheLoseAdviceBeforeTheButton) {
+    ASSERT_TRUE(Lose());
+    ASSERT_TRUE(h.StepUntil([&] { return Result().GetPhase() == R::ResultPhaseConnecting; }, 600,
+                            "the result sent"));
+    Answer();
+    ASSERT_TRUE(StepToPhase(R::ResultPhasePage1Wait));
+    EXPECT_EQ(Result().GetRank(), Domain::Hero::ResultRank_Z);
+    EXPECT_EQ(*h.SpriteName(kScore + "/RankSprite"), "clearrank_none");
+    PuzzleMessage* advice = Main().GetMessageWindow();
+    PuzzleTextResource* texts = PuzzleTextResource::Instance();
+    const std::string& text = advice->GetText();
+    EXPECT_TRUE(text.rfind(texts->Get(EndlessMain::kLoseNoTimeTextId), 0) == 0 ||
+                text.rfind(texts->Get(EndlessMain::kLoseTimeLeftTextId), 0) == 0)
+        << text;
+    h.Step(20);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage1Wait);
+    EXPECT_FALSE(Score().Button->IsEnable());
+    h.StepReading(5);
+    ASSERT_TRUE(h.Tap(kScore + "/Button"));
+    EXPECT_TRUE(StepToPhase(R::ResultPhasePage1FadeOut, 5));
+}
+
+TEST_F(ResultTest, WithoutAdviceThePageButtonWorksAtOnce) {
+    // A screen of its own on the scene's widgets, with no controller to begin an advice.
+    PuzzleMessage* advice = Main().GetMessageWindow();
+    advice->ForceMessageFinish();
+    h.StepReading(30);
+    ASSERT_TRUE(advice->IsEndMessageWindow());
+    EndlessResult screen(Main().GetPuzzleBase(), advice, &Registry());
+    screen.SetSePlayer([](SE_PUZZLE) {});
+    screen.SetResultSender([](EndlessResult&, bool) {});
+    screen.SetRank(Domain::Hero::ResultRank_B, 0);
+    screen.SendResult(false);
+    screen.FadeIn(nullptr);
+    screen.OnResultAnswered();
+    for (int i = 0; i < 400 && screen.GetPhase() != R::ResultPhasePage1Wait; ++i)
+        screen.Process(kFrameMs);
+    ASSERT_EQ(screen.GetPhase(), R::ResultPhasePage1Wait);
+    screen.Process(kFrameMs);
+    EXPECT_TRUE(Score().Button->IsEnable());
+    Score().Button->OnSelectCallback();
+    screen.Process(kFrameMs);
+    EXPECT_EQ(screen.GetPhase(), R::ResultPhasePage1FadeOut);
+}
+
+TEST_F(ResultTest, AnAnswerBeforeTheFadeInStartsTheFadeAtOnce) {
+    EndlessResult screen(Main().GetPuzzleBase(), Main().GetMessageWindow(), &Registry());
+    screen.FadeIn(nullptr);  // no report installed: nothing to wait for, the end at once
+    EXPECT_EQ(screen.GetPhase(), R::ResultPhaseWait);
+
+    EndlessResult sent(Main().GetPuzzleBase(), Main().GetMessageWindow(), &Registry());
+    sent.SetResultSender([](EndlessResult& result, bool) { result.OnResultAnswered(); });
+    sent.SendResult(false);
+    EXPECT_EQ(sent.GetPhase(), R::ResultPhaseNone);  // answered before the screen was asked for
+    sent.FadeIn(nullptr);
+    EXPECT_EQ(sent.GetPhase(), R::ResultPhaseFadeIn);
+}
+
+TEST_F(ResultTest, PartyBonusMonstersOfTheEventDungeonAddTheLineAndColourTheScore) {
+    PuzzleStartData::EventId = 102;  // the sample hierarchy event
+    PuzzleStartData::DungeonNo = 1;  // its second dungeon
+    SetParty({193, 81, 1, 2, 3});    // +5000 points, 10 %, and three without a bonus there
+    ASSERT_TRUE(Win());
+    EXPECT_EQ(Result().EventSpecialPlusScore(), 5000);
+    EXPECT_EQ(Result().EventSpecialRateScore(), 10);
+    Answer();
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseCombo, 60));
+    EXPECT_EQ(Result().EventSpecialView(), nullptr);
+    EXPECT_EQ(qeltest::UiProbe::Hex(Score().ScoreLabel->GetColor()), "ffffffff");
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseScore, 40));
+    h.Step();
+    Event::PuzzleResultEventSpecialView* line = Result().EventSpecialView();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->Owner().ActiveInHierarchy());
+    EXPECT_EQ(line->Owner().Parent(), Score().ScoreLabel->Owner().Parent());
+    EXPECT_EQ(line->_paramlabel->Text(), "10% & +5000点");
+    const eng::Color special = Registry().GetEventSpecialScoreColor();
+    EXPECT_EQ(qeltest::UiProbe::Hex(Score().ScoreLabel->GetColor()),
+              qeltest::UiProbe::Hex(special));
+    PuzzleStartData::EventId = 0;
+}
+
+TEST_F(ResultTest, NoBonusMonsterNoLine) {
+    PuzzleStartData::EventId = 102;
+    PuzzleStartData::DungeonNo = 1;
+    SetParty({40, 78, 1, 2, 3});  // bonus monsters of the first dungeon only
+    ASSERT_TRUE(Win());
+    EXPECT_FALSE(Result().IsExistEventSpecialScore());
+    Answer();
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseTime, 200));
+    EXPECT_EQ(Result().EventSpecialView(), nullptr);
+    EXPECT_EQ(qeltest::UiProbe::Hex(Score().ScoreLabel->GetColor()), "ffffffff");
+    PuzzleStartData::EventId = 0;
+}
+
+// Bright text pixels inside an object's screen rectangle.
+int BrightPixels(const qeltest::FrameCapture& frame, const eng::GameObject& object) {
+    const auto rect = qeltest::UiProbe::ScreenRect(object);
+    if (!rect) return -1;
+    int n = 0;
+    for (float x = rect->x; x < rect->x + rect->w; x += 1.f)
+        for (float y = rect->y; y < rect->y + rect->h; y += 1.f) {
+            const eng::Color c = frame.At({x, y});
+            n += c.r > 0.8f && c.g > 0.8f && c.b > 0.8f ? 1 : 0;
+        }
+    return n;
+}
+
+// The score page as drawn: the rank picture's plate and text in every value label.
+void ResultTest::CheckScorePageDrawn(bool win, eng::Color plateColor) {
+    ASSERT_TRUE(win ? Win() : Lose());
+    if (win) Result().SetRank(Domain::Hero::ResultRank_A, 0);
+    ASSERT_TRUE(h.StepUntil([&] { return Result().GetPhase() == R::ResultPhaseConnecting; }, 600,
+                            "the result sent"));
+    Answer();
+    ASSERT_TRUE(StepToPhase(R::ResultPhasePage1Wait));
+    qeltest::FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    const auto rank = qeltest::UiProbe::ScreenRect(*h.Find(kScore + "/RankSprite"));
+    ASSERT_TRUE(rank);
+    const eng::Color plate = frame.At({rank->x + 10, rank->y + 10});
+    EXPECT_NEAR(plate.r, plateColor.r, 0.03f);
+    EXPECT_NEAR(plate.g, plateColor.g, 0.03f);
+    EXPECT_NEAR(plate.b, plateColor.b, 0.03f);
+    for (const char* value : {"MonsterLabel", "ComboLabel", "ScoreLabel", "TimeLabel",
+                              "MonsterExpLabel", "ExpLabel", "PowerLabel"})
+        EXPECT_GT(BrightPixels(frame, *h.Find(kScore + "/Values/" + value)), 0) << value;
+}
+
+TEST_F(ResultTest, TheScorePageAsDrawnAfterAClear) {
+    CheckScorePageDrawn(true, {220 / 255.f, 70 / 255.f, 60 / 255.f, 1});  // "clearrank_a"
+}
+
+TEST_F(ResultTest, TheScorePageAsDrawnAfterALoss) {
+    CheckScorePageDrawn(false, {70 / 255.f, 70 / 255.f, 80 / 255.f, 1});  // "clearrank_none"
+}
+
+TEST(ResultRankTextTest, LettersAndNames) {
+    using Domain::Hero::ResultRank;
+    struct Case {
+        std::optional<std::string> text;
+        ResultRank rank;
+    };
+    for (const Case& c : std::vector<Case>{{"SS", ResultRank::ResultRank_SS},
+                                           {"S", ResultRank::ResultRank_S},
+                                           {"A", ResultRank::ResultRank_A},
+                                           {"D", ResultRank::ResultRank_D},
+                                           {"s", ResultRank::ResultRank_Z},
+                                           {"Z", ResultRank::ResultRank_Z},
+                                           {"", ResultRank::ResultRank_Z},
+                                           {std::nullopt, ResultRank::ResultRank_Z}})
+        EXPECT_EQ(EndlessResult::ToClearRankEnum(c.text), c.rank) << c.text.value_or("null");
+    EndlessResult screen(nullptr, nullptr, nullptr);
+    EXPECT_EQ(screen.ToClearRankString(), "none");
+    screen.SetRank(6, 0);
+    EXPECT_EQ(screen.ToClearRankString(), "SS");
+    screen.SetRank(9, 0);
+    EXPECT_EQ(screen.ToClearRankString(), "none");
+    EXPECT_STREQ(EndlessResult::RankSpriteName(9), "clearrank_ss");
+}
+
+}  // namespace
+}  // namespace Qel::Battle
