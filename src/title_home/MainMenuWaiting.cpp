@@ -14,6 +14,7 @@
 #include "engine/Scenes.h"
 #include "title_home/LoginBonusManager.h"
 #include "title_home/MainMenu.h"
+#include "title_home/RemainingTimeLimit.h"
 #include "title_home/MineBannerManager.h"
 #include "title_home/SpecialLoginBonusManager.h"
 #include "title_home/TitleScene.h"
@@ -59,6 +60,7 @@ void MainMenu::UpdateMainmenu(float ms) {
     if (PuzzleMessage* advice = m_pAdviceWindow.Get()) advice->Process(ms);
     if (MinePanelManager* mine = m_pMinePanelManager.Get()) mine->Process(ms);
     if (HomePanel* panel = m_pMaouRoomPanelManager.get()) panel->Process(ms);
+    if (RemainingTimeLimit* rental = _remainingTimeLimit.Get()) rental->UpdateRemainingTime();
     if (HomePanel* panel = m_pShopPanelManager.get()) panel->Process(ms);
     if (HomePanel* panel = m_pMenuPanelManager.get()) panel->Process(ms);
     m_pInfoButtonManager.Process();
