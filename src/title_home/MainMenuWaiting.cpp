@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "title_home/LoginBonusManager.h"
+#include "title_home/ItemDateManager.h"
 #include "title_home/MainMenu.h"
 #include "title_home/RemainingTimeLimit.h"
 #include "title_home/MineBannerManager.h"
@@ -469,8 +470,8 @@ void MainMenu::ApplyInfoButtons(const HomeDataResponse& r) {
 void MainMenu::SetHomeButtonsDisp(bool disp) {
     m_pInfoButtonManager.SetActive(disp);
     if (MineBannerManager* banners = m_pBannerManager.Get()) banners->SetDisp(disp);
-    for (const char* path : {"OverUIRoot/Camera/ItemDate", "OverUIRoot/Camera/RemainingTimeLimit"})
-        (void)path;  // the item dates and the rental time come with their own screens
+    if (ItemDateManager* dates = _itemDateManager.Get()) dates->SetDisp(disp);
+    if (RemainingTimeLimit* rental = _remainingTimeLimit.Get()) rental->SetActive(disp);
 }
 
 }  // namespace Qel

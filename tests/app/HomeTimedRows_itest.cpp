@@ -18,6 +18,8 @@
 #include "title_home/MainMenu.h"
 #include "title_home/MineMonsterList.h"
 #include "title_home/RemainingTimeLimit.h"
+#include "ui/MenuButton.h"
+#include "ui/MenuInfoManager.h"
 #include "ui/anim/SpriteAnimationClass.h"
 
 namespace {
@@ -78,6 +80,18 @@ TEST_F(HomeTimedRowsTest, TimedItemsAndRentalsShowOnTheNextHomeEntryBesideTheWal
     Qel::GlobalVariable* global = Qel::GlobalVariable::Instance();
     EXPECT_TRUE(global->IsRentedItemId(31) && global->IsRentedItemId(32));
 
+    // The rows' dark band is drawn over the mine.
+    {
+        qeltest::FrameCapture frame(h);
+        ASSERT_TRUE(frame.Capture());
+        frame.Save(root / "home_timed_rows.png");
+        ASSERT_TRUE(frame.AtObject("OverUIRoot/Camera/ItemDate/0"));
+        const eng::Vec2 rowPoint =
+            h.ScreenPointOf(*dates->Row(Type::DigRewardPlus)->Main()) + eng::Vec2{150, -22};
+        const eng::Color c = frame.At(rowPoint);
+        EXPECT_LT(c.r + c.g + c.b, 1.2f) << "the row's band is dark";
+    }
+
     // The party walks: the sample party's first monster is a dragon.
     Qel::MineMonsterList* list = Root()->Mine()->MonsterList();
     ASSERT_NE(list, nullptr);
@@ -88,27 +102,27 @@ TEST_F(HomeTimedRowsTest, TimedItemsAndRentalsShowOnTheNextHomeEntryBesideTheWal
     for (const auto& w : list->Walkers())
         if (w->Flame()) dragon = w.get();
     ASSERT_NE(dragon, nullptr) << "no dragon in the sample party";
-    h.Step(12);
+    // The info column and the banners lie over part of the mine: the Home button hides them,
+    // and the rows with them.
+    h.Find("OverUIRoot/Camera/MenuInfomation")
+        ->GetComponent<Qel::MenuInfoManager>()
+        ->SetSelectButton(Qel::MenuButtonType::Home);
+    h.Step(1);
+    ASSERT_TRUE(Root()->IsButtonDispOff());
+    EXPECT_FALSE(dates->gameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(rental->gameObject()->ActiveInHierarchy());
+    h.Step(11);
     ASSERT_TRUE(h.Tap("UI Root/Camera/MinePanel/Block/" + dragon->Object()->Name()));
     h.Step(6);
     EXPECT_FALSE(dragon->Flame()->IsSuspend());
     int shown = 0;
     for (const auto& eff : dragon->EffectObjects()) shown += eff->ActiveInHierarchy() ? 1 : 0;
     EXPECT_GT(shown, 0) << "the fire shows in mid-attack";
-
     qeltest::FrameCapture frame(h);
     ASSERT_TRUE(frame.Capture());
-    frame.Save(root / "home_timed_rows.png");
-    // The rows' dark band is drawn over the mine; the fire is drawn beside the dragon.
-    auto band = frame.AtObject("OverUIRoot/Camera/ItemDate/0");
-    ASSERT_TRUE(band);
-    const eng::Vec2 rowPoint =
-        h.ScreenPointOf(*dates->Row(Type::DigRewardPlus)->Main()) + eng::Vec2{150, -22};
-    const eng::Color c = frame.At(rowPoint);
-    EXPECT_LT(c.r + c.g + c.b, 1.2f) << "the row's band is dark";
-    const auto fire =
-        frame.AtObject("UI Root/Camera/MinePanel/Block/" + dragon->Object()->Name() + "/Eff0");
-    ASSERT_TRUE(fire);
+    // The fire is drawn beside the dragon.
+    ASSERT_TRUE(
+        frame.AtObject("UI Root/Camera/MinePanel/Block/" + dragon->Object()->Name() + "/Eff0"));
 }
 
 }  // namespace

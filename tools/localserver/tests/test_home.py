@@ -110,7 +110,9 @@ class HomeDataTest(unittest.TestCase):
         banners = self.home()["bannerlist"]["bannerlist"]
         self.assertEqual([(b["bannerfilename"], b["transitionid"]) for b in banners],
                          [("banner_shop", "2"), ("banner_gacha", "1"), ("banner_dungeon", "7")])
+
     def test_timed_items_and_rentals_come_from_the_state_in_the_binary_form(self):
+        home = self.home()
         self.assertEqual(home["itemlist"], {"digimmediatecompletiondate": "0",
                                             "digrewardplusdate": "0"})
         self.assertEqual(home["digexpandlist"], [])
@@ -118,6 +120,8 @@ class HomeDataTest(unittest.TestCase):
         self.server.control("account", {"user_id": self.reg["uid"], "state": {"home": {
             "itemdates": {"digrewardplusdate": end},
             "digexpandlist": [{"itemid": 11, "rentaltime": end}, {"itemid": "12"}]}}})
+        home = self.home()
+        self.assertEqual(home["itemlist"], {"digimmediatecompletiondate": "0",
                                             "digrewardplusdate": end})
         self.assertEqual(int(end) >> 62, 1, "marked as universal time")
         self.assertEqual(home["digexpandlist"], [{"itemid": "11", "rentaltime": end},
