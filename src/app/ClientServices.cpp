@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "api/ApiComponents.h"
-#include "api/view/ApiViewComponents.h"
 #include "api/ApiHooks.h"
 #include "api/view/ApiView.h"
+#include "api/view/ApiViewComponents.h"
+#include "battle/result/EndlessResult.h"
 #include "core/CoreComponents.h"
 #include "core/CoreHooks.h"
 #include "core/assets/AssetBundleManager.h"
@@ -23,8 +24,8 @@
 #include "core/scenes/InputManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
-#include "domain/DomainComponents.h"
 #include "debug/BattleDebugTools.h"
+#include "domain/DomainComponents.h"
 #include "domain/DomainHooks.h"
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
@@ -121,6 +122,8 @@ bool InstallClientServices(const ClientOptions& options) {
     platform::InstallReachability(std::make_shared<platform::DesktopReachability>());
 
     InstallLayerHooks();
+    // Every battle's result goes to the server (screen tests stand in for it themselves).
+    Battle::EndlessResult::SetDefaultResultSender(Battle::EndlessResult::ServerReport());
 
     // Analytics records go to a JSON-lines file in the data folder.
     AppLogManager::SetSink(std::make_shared<platform::FileAnalyticsSink>(options.dataDir));

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "api/ApiKind.h"
+#include "api/ApiRetryInfo.h"
 #include "api/messages/ShopMessages.h"
 #include "core/sound/SePuzzle.h"
 #include "domain/HeroList.h"
@@ -30,6 +32,12 @@ class MenuInfoManager;
 }  // namespace Qel
 namespace Qel::Event {
 class PuzzleResultEventSpecialView;
+}
+namespace Qel::API::Response::Common {
+struct CommonResultReflectBaseApiResponse;
+}
+namespace Qel::API::Request::Stage {
+struct ResultSendInfo;
 }
 namespace Qel::Puzzle {
 class PuzzleBase;
@@ -102,11 +110,13 @@ public:
     static constexpr float kFadeInAlpha = 0.9995f;
     static constexpr float kTitleScale = 1.125f;
     static constexpr float kAdviceDepth = 700.f;
+    static constexpr int kItemSlots = 5;
 
     using SePlayer = std::function<void(SE_PUZZLE)>;
     // Sends the report; the answer comes back through OnResultAnswered. Until the report
     // is installed there is no answer to wait for, and the screen goes straight to its end.
     using ResultSender = std::function<void(EndlessResult& result, bool retry)>;
+    using ResultAnswer = API::Response::Common::CommonResultReflectBaseApiResponse;
 
     EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWindow,
                   Puzzle::PuzzleSerializeFieldManager* registry);
@@ -127,10 +137,32 @@ public:
     void SetDeleteNutrientBlockNum(int n) { _deleteNutrientBlockNum = n; }
     // The answer's monster experience, player experience and power gained.
     void SetEtcExp(int monsterExp, int exp, int power);
+    // Keeps the report beside the unsent-result marker and hands it to the sender.
     void SendResult(bool retry);
     void SetResultSender(ResultSender sender) { _resultSender = std::move(sender); }
-    // The answer has arrived (or, after its error dialog, the report was given up).
+    // The sender a new screen starts with; the client installs ServerReport at start-up.
+    static void SetDefaultResultSender(ResultSender sender);
+    // Posts the report to the server; the kind's callback applies the answer.
+    static ResultSender ServerReport();
+    // The report of the last SendResult: its kind (by the battle's event kind) and body.
+    API::Controller::ApiKind::No ReportKind() const { return _reportKind; }
+    const std::string& ReportBody() const { return _reportBody; }
+    static API::Controller::ApiKind::No ReportKindOf(int eventKind);
+    // The request's callbacks, one per kind: touch comes back; an answer is applied.
+    void EndStageResultReflectApiCallback(API::Response::ResultBase* answer);
+    void EndGuerrillaResultReflectApiCallback(API::Response::ResultBase* answer);
+    void EndHierarchyResultReflectApiCallback(API::Response::ResultBase* answer);
+    // Keeps the answer and applies it (ResultReflectApiCallback).
+    void ApplyResultAnswer(const ResultAnswer& answer);
+    bool IsConnecting() const { return m_bConnecting; }
+    const ResultAnswer* GetResultAnswer() const { return _resultReflectApiResponse.get(); }
+    // The answer has been applied (or, after its error dialog, the report was given up).
     void OnResultAnswered();
+#if defined(QEL_DEBUG_TOOLS)
+    // The debug stage clear: the same report without a battle, no marker, no screen.
+    static std::string DebugNormalResultBody();
+    static bool DebugNormalSendResult(API::Controller::ApiCallback callback);
+#endif
     void FadeIn(EndlessMain* endlessMain);
 
     void Process(float elapsedTime);
@@ -138,29 +170,61 @@ public:
 
     // --- The pick purchase, opened through the shop's installed dialog ---
     void OpenPickBuyDialog(std::function<void()> onQuote = nullptr);
-    PickBuyDialogHandle* GetPickBuyDialog() const { return _pickBuyDialog.get(); }
+    PickBuyDialogHandle* GetPickBuyDialog() const {
+        return _pickBuyDialog.get();
+    }
 
     // --- Queries ---
-    ResultPhase GetPhase() const { return Phase; }
-    bool IsHeroUpdate() const { return Phase == ResultPhaseNone; }
-    bool IsGotoShop() const { return m_bGotoShop; }
-    bool IsGotoMaouRoom() const { return m_bGotoMaouRoom; }
-    ShopMenuType GetGotoShopMenuType() const { return m_eGotoShopMenuType; }
-    bool IsRetryMode() const { return m_bRetryMode; }
-    int GetRank() const { return resultRank; }
-    int GetPower() const { return power; }
-    int GetPageIndex() const { return m_iPageIndex; }
-    int GetScoreMax(ResultItem item) const { return m_pScoreMax[Index(item)]; }
-    int EventSpecialPlusScore() const { return _eventSpecialPlusScore; }
-    int EventSpecialRateScore() const { return _eventSpecialRateScore; }
+    ResultPhase GetPhase() const {
+        return Phase;
+    }
+    bool IsHeroUpdate() const {
+        return Phase == ResultPhaseNone;
+    }
+    bool IsGotoShop() const {
+        return m_bGotoShop;
+    }
+    bool IsGotoMaouRoom() const {
+        return m_bGotoMaouRoom;
+    }
+    ShopMenuType GetGotoShopMenuType() const {
+        return m_eGotoShopMenuType;
+    }
+    bool IsRetryMode() const {
+        return m_bRetryMode;
+    }
+    int GetRank() const {
+        return resultRank;
+    }
+    int GetPower() const {
+        return power;
+    }
+    int GetPageIndex() const {
+        return m_iPageIndex;
+    }
+    int GetScoreMax(ResultItem item) const {
+        return m_pScoreMax[Index(item)];
+    }
+    int EventSpecialPlusScore() const {
+        return _eventSpecialPlusScore;
+    }
+    int EventSpecialRateScore() const {
+        return _eventSpecialRateScore;
+    }
     bool IsExistEventSpecialScore() const {
         return _eventSpecialPlusScore > 0 || _eventSpecialRateScore > 0;
     }
     Event::PuzzleResultEventSpecialView* EventSpecialView() const;
-    const std::string& StageText() const { return stageText; }
+    const std::string& StageText() const {
+        return stageText;
+    }
     // A dialog button of the result was chosen.
-    bool IsDialogSelected() const { return false; }
-    void SetSePlayer(SePlayer player) { _sePlayer = std::move(player); }
+    bool IsDialogSelected() const {
+        return false;
+    }
+    void SetSePlayer(SePlayer player) {
+        _sePlayer = std::move(player);
+    }
 
     static Domain::Hero::ResultRank ToClearRankEnum(const std::optional<std::string>& text);
     std::string ToClearRankString() const;
@@ -170,12 +234,16 @@ public:
 
 private:
     class CountUp;
-    static size_t Index(ResultItem item) { return static_cast<size_t>(item); }
+    static size_t Index(ResultItem item) {
+        return static_cast<size_t>(item);
+    }
 
     void SetCountUp(ResultItem item, int n);
     void SetEventSpecialScoreUp();
     void PlaySe(SE_PUZZLE se);
-    void SetPhase(ResultPhase phase) { Phase = phase; }
+    void SetPhase(ResultPhase phase) {
+        Phase = phase;
+    }
     // Steps a count-up phase: the label follows, the count sound plays each frame, the stop
     // sound on the frame it ends. True on that frame.
     bool StepCount(CountUp& count, eng::ui::Label* label);
@@ -195,6 +263,11 @@ private:
     void ProcPage2Wait();
     void ProcScoreFadeOut();
     void ShowEventSpecialLine();
+    API::Request::Stage::ResultSendInfo MakeResultSendInfo() const;
+    void EndResultReflectApiCallback(API::Response::ResultBase* answer);
+    void ResultReflectApiCallback();
+    void UpdateHeroCatch(const ResultAnswer& answer);
+    void SendPuzzleResultLog(const ResultAnswer& answer);
 
     Puzzle::PuzzleBase* m_pPuzzleBase;
     PuzzleMessage* wnd;
@@ -231,6 +304,12 @@ private:
     std::unique_ptr<PickBuyDialogHandle> _pickBuyDialog;
     ResultSender _resultSender;
     SePlayer _sePlayer;
+    bool m_bConnecting = false;
+    API::Controller::ApiKind::No _reportKind = API::Controller::ApiKind::No::None;
+    std::string _reportBody;
+    std::unique_ptr<ResultAnswer> _resultReflectApiResponse;
+    // What a request's callback holds: it reads null once the screen has gone.
+    std::shared_ptr<EndlessResult*> _self;
 };
 
 }  // namespace Qel::Battle
