@@ -50,6 +50,14 @@ protected:
         StoredResultReport::ResendStored([&] { done = true; });
         return StepUntil([&] { return done; }, frames);
     }
+    // No dialog and nothing kept: the next road goes on at once and sends nothing.
+    void ExpectSettledQuietly() {
+        EXPECT_FALSE(Dialog().IsDisplay());
+        EXPECT_FALSE(Kept());
+        server_->ClearLog();
+        ASSERT_TRUE(Resend(1));
+        EXPECT_TRUE(server_->Paths().empty());
+    }
     nlohmann::json Account() {
         return server_->Control("GET", "account?uid=itest-guid-0001")["state"];
     }
@@ -73,15 +81,9 @@ TEST_F(StoredResultReportFlow, AKeptReportIsSentOnceAndClearedWithItsMarker) {
     EXPECT_EQ(requests[0]["path"], "stage_result_reflect");
     EXPECT_EQ(requests[0]["json"], Body(seq));  // byte for byte as it was kept
     EXPECT_EQ(requests[0]["code"], "0000");
-    EXPECT_FALSE(Dialog().IsDisplay());
-    EXPECT_FALSE(Kept());
+    ExpectSettledQuietly();
     EXPECT_NE(Exp(), expBefore);
     EXPECT_EQ(Account()["clears"]["1_1_1"]["hiscore"], 4321);
-
-    // Nothing kept: the road goes on at once and nothing is sent.
-    server_->ClearLog();
-    ASSERT_TRUE(Resend(1));
-    EXPECT_TRUE(server_->Paths().empty());
 }
 
 TEST_F(StoredResultReportFlow, AReportOfAReplacedBattleIsDroppedWithoutADialog) {
@@ -92,11 +94,7 @@ TEST_F(StoredResultReportFlow, AReportOfAReplacedBattleIsDroppedWithoutADialog) 
     server_->ClearLog();
     ASSERT_TRUE(Resend());
     EXPECT_EQ(server_->Requests().at(0)["code"], "2003");
-    EXPECT_FALSE(Dialog().IsDisplay());
-    EXPECT_FALSE(Kept());
-    server_->ClearLog();
-    ASSERT_TRUE(Resend(1));
-    EXPECT_TRUE(server_->Paths().empty());
+    ExpectSettledQuietly();
 }
 
 TEST_F(StoredResultReportFlow, AnUnreadableAnswerKeepsTheReportAndItsRetryGetsTheFirstAnswer) {

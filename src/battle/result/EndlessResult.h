@@ -1,9 +1,10 @@
 // The result screen after the boss or a loss: a plain object the battle controller fills
-// with the battle's figures, fades in and steps once a frame. It waits for the server's
-// answer to the report, then walks the score page (count-ups, rank, experience and power)
-// and leaves it once the advice has been read and the page button pressed. The experience
-// page's bars, the captured heroes, the retry and the report itself join with later work;
-// until then the experience page only waits for its button and the walk ends after it.
+// with the battle's figures, fades in and steps once a frame. It reports the battle (the
+// report kept beside the unsent-result marker until the server has it) and applies the
+// answer, then walks the score page (count-ups, rank, experience and power) and leaves it
+// once the advice has been read and the page button pressed. The experience page's bars,
+// the captured heroes and the retry join with later work; until then the experience page
+// only waits for its button and the walk ends after it.
 #pragma once
 
 #include <array>
@@ -158,11 +159,6 @@ public:
     const ResultAnswer* GetResultAnswer() const { return _resultReflectApiResponse.get(); }
     // The answer has been applied (or, after its error dialog, the report was given up).
     void OnResultAnswered();
-#if defined(QEL_DEBUG_TOOLS)
-    // The debug stage clear: the same report without a battle, no marker, no screen.
-    static std::string DebugNormalResultBody();
-    static bool DebugNormalSendResult(API::Controller::ApiCallback callback);
-#endif
     void FadeIn(EndlessMain* endlessMain);
 
     void Process(float elapsedTime);
@@ -170,61 +166,29 @@ public:
 
     // --- The pick purchase, opened through the shop's installed dialog ---
     void OpenPickBuyDialog(std::function<void()> onQuote = nullptr);
-    PickBuyDialogHandle* GetPickBuyDialog() const {
-        return _pickBuyDialog.get();
-    }
+    PickBuyDialogHandle* GetPickBuyDialog() const { return _pickBuyDialog.get(); }
 
     // --- Queries ---
-    ResultPhase GetPhase() const {
-        return Phase;
-    }
-    bool IsHeroUpdate() const {
-        return Phase == ResultPhaseNone;
-    }
-    bool IsGotoShop() const {
-        return m_bGotoShop;
-    }
-    bool IsGotoMaouRoom() const {
-        return m_bGotoMaouRoom;
-    }
-    ShopMenuType GetGotoShopMenuType() const {
-        return m_eGotoShopMenuType;
-    }
-    bool IsRetryMode() const {
-        return m_bRetryMode;
-    }
-    int GetRank() const {
-        return resultRank;
-    }
-    int GetPower() const {
-        return power;
-    }
-    int GetPageIndex() const {
-        return m_iPageIndex;
-    }
-    int GetScoreMax(ResultItem item) const {
-        return m_pScoreMax[Index(item)];
-    }
-    int EventSpecialPlusScore() const {
-        return _eventSpecialPlusScore;
-    }
-    int EventSpecialRateScore() const {
-        return _eventSpecialRateScore;
-    }
+    ResultPhase GetPhase() const { return Phase; }
+    bool IsHeroUpdate() const { return Phase == ResultPhaseNone; }
+    bool IsGotoShop() const { return m_bGotoShop; }
+    bool IsGotoMaouRoom() const { return m_bGotoMaouRoom; }
+    ShopMenuType GetGotoShopMenuType() const { return m_eGotoShopMenuType; }
+    bool IsRetryMode() const { return m_bRetryMode; }
+    int GetRank() const { return resultRank; }
+    int GetPower() const { return power; }
+    int GetPageIndex() const { return m_iPageIndex; }
+    int GetScoreMax(ResultItem item) const { return m_pScoreMax[Index(item)]; }
+    int EventSpecialPlusScore() const { return _eventSpecialPlusScore; }
+    int EventSpecialRateScore() const { return _eventSpecialRateScore; }
     bool IsExistEventSpecialScore() const {
         return _eventSpecialPlusScore > 0 || _eventSpecialRateScore > 0;
     }
     Event::PuzzleResultEventSpecialView* EventSpecialView() const;
-    const std::string& StageText() const {
-        return stageText;
-    }
+    const std::string& StageText() const { return stageText; }
     // A dialog button of the result was chosen.
-    bool IsDialogSelected() const {
-        return false;
-    }
-    void SetSePlayer(SePlayer player) {
-        _sePlayer = std::move(player);
-    }
+    bool IsDialogSelected() const { return false; }
+    void SetSePlayer(SePlayer player) { _sePlayer = std::move(player); }
 
     static Domain::Hero::ResultRank ToClearRankEnum(const std::optional<std::string>& text);
     std::string ToClearRankString() const;
@@ -234,16 +198,12 @@ public:
 
 private:
     class CountUp;
-    static size_t Index(ResultItem item) {
-        return static_cast<size_t>(item);
-    }
+    static size_t Index(ResultItem item) { return static_cast<size_t>(item); }
 
     void SetCountUp(ResultItem item, int n);
     void SetEventSpecialScoreUp();
     void PlaySe(SE_PUZZLE se);
-    void SetPhase(ResultPhase phase) {
-        Phase = phase;
-    }
+    void SetPhase(ResultPhase phase) { Phase = phase; }
     // Steps a count-up phase: the label follows, the count sound plays each frame, the stop
     // sound on the frame it ends. True on that frame.
     bool StepCount(CountUp& count, eng::ui::Label* label);
@@ -310,6 +270,13 @@ private:
     std::unique_ptr<ResultAnswer> _resultReflectApiResponse;
     // What a request's callback holds: it reads null once the screen has gone.
     std::shared_ptr<EndlessResult*> _self;
+
+#ifdef QEL_DEBUG_TOOLS
+public:
+    // The debug stage clear: the same report without a battle, no marker, no screen.
+    static std::string DebugNormalResultBody();
+    static bool DebugNormalSendResult(API::Controller::ApiCallback callback);
+#endif
 };
 
 }  // namespace Qel::Battle
