@@ -9,6 +9,7 @@
 
 #include "api/ApiController.h"
 #include "api/ApiResponse.h"
+#include "api/view/ApiView.h"
 #include "api/SessionResponses.h"
 #include "api/StoredResultReport.h"
 #include "api/messages/AccountMessages.h"
@@ -17,7 +18,6 @@
 #include "api/messages/HomeMessages.h"
 #include "api/messages/MessageGetters.h"
 #include "api/messages/StageMessages.h"
-#include "api/view/ApiView.h"
 #include "app/ClientServices.h"
 #include "core/DebugLog.h"
 #include "core/TimeUtility.h"
