@@ -29,12 +29,15 @@ def _free_display() -> int:
 
 
 class GuiSession:
-    def __init__(self, client, scene=None, extra_args=(), width=720, height=1240, timeout=60.0):
+    def __init__(self, client, scene=None, extra_args=(), width=720, height=1240, timeout=60.0,
+                 screen="1280x1400x24"):
         self.client = str(client)
         self.scene = scene
         self.extra_args = list(extra_args)
         self.width, self.height = width, height
         self.timeout = timeout
+        # The X screen; the client sizes its window to fit its height.
+        self.screen = screen
         self.tmp = pathlib.Path(tempfile.mkdtemp(prefix="qel_gui_"))
         self.report_path = self.tmp / "objects.json"
         self.log_path = self.tmp / "client.log"
@@ -54,7 +57,7 @@ class GuiSession:
 
     def start(self):
         display = _free_display()
-        self.xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1400x24", "-nolisten", "tcp"],
+        self.xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", self.screen, "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env["DISPLAY"] = f":{display}"
         self.env.pop("SDL_VIDEODRIVER", None)
@@ -124,18 +127,20 @@ class GuiSession:
         self.wait(ready, f"object {path} on screen (not clipped)")
         return int(round(found["c"][0])), int(round(found["c"][1]))
 
-    def wait_still(self, path, frames_apart=0.3):
-        """Waits until an object stops moving (a list that glides after a drag)."""
-        last = {}
+    def wait_still(self, path, frames=10):
+        """Waits until an object has not moved for some frames (a list that glides after a drag).
+        Counted in the client's frames, not in seconds: on a loaded machine a few frames can take
+        longer than any pause, and a list still gliding must not pass for one at rest."""
+        since = {}
 
         def still():
-            o = self.object(path) or {}
-            now = o.get("center")
-            same = last.get("c") == now
-            last["c"] = now
-            if not same:
-                time.sleep(frames_apart)
-            return same
+            report = self._report() or {}
+            frame = report.get("frame")
+            now = (report.get("objects", {}).get(path) or {}).get("center")
+            if frame is None or now is None or now != since.get("c"):
+                since.update(c=now, frame=frame)
+                return False
+            return frame - since["frame"] >= frames
 
         self.wait(still, f"{path} to come to rest")
 
