@@ -48,6 +48,10 @@ std::optional<StoredResultReport::Stored> StoredResultReport::Load() {
     return Stored{kind, LocalStorage::GetPlayerPrefs(bodyKey)};
 }
 
+namespace {
+constexpr const char* kMaintenanceCode = "9000";
+}  // namespace
+
 void StoredResultReport::ResendStored(std::function<void()> done) {
     const auto stored = Load();
     if (!stored) {
@@ -57,6 +61,9 @@ void StoredResultReport::ResendStored(std::function<void()> done) {
     eng::Log::Info("StoredResultReport: sending the stored result report again");
     auto refused = std::make_shared<std::string>();
     auto onRefused = [refused](const std::string& code) {
+        // Maintenance turns every request away for a while, not this report: it stays for the
+        // next road, and the maintenance dialog shows as for any request.
+        if (code == kMaintenanceCode) return false;
         *refused = code.empty() ? "?" : code;
         return true;
     };

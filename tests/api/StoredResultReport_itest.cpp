@@ -97,6 +97,24 @@ TEST_F(StoredResultReportFlow, AReportOfAReplacedBattleIsDroppedWithoutADialog) 
     ExpectSettledQuietly();
 }
 
+TEST_F(StoredResultReportFlow, MaintenanceKeepsTheReportBehindItsDialog) {
+    StartSession();
+    const std::string seq = StartStage();
+    StoredResultReport::Store(No::StageResultReflect, Body(seq));
+    ASSERT_TRUE(server_
+                    ->Control("POST", "faults",
+                              {{"path", "stage_result_reflect"},
+                               {"kind", "code"},
+                               {"code", "9000"},
+                               {"resultMessage", "メンテナンス中"}})
+                    .is_object());
+    bool done = false;
+    StoredResultReport::ResendStored([&] { done = true; });
+    ASSERT_TRUE(StepUntil([&] { return Dialog().IsDisplay(); }));
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(Kept()) << "a report turned away by maintenance is not refused";
+}
+
 TEST_F(StoredResultReportFlow, AnUnreadableAnswerKeepsTheReportAndItsRetryGetsTheFirstAnswer) {
     StartSession();
     const std::string seq = StartStage();
