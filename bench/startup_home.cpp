@@ -8,11 +8,13 @@
 //     title in a child process with the player's taps injected through eng::Input as the
 //     test harness does (splash, caution, the title screen); the time and frames from the
 //     title's first frame to the home's Waiting state.
+// Each gives the child's CPU time (child_cpu_ms) beside the wall time.
 // Manual timing: each iteration is a whole start-up. The target is under 1 s.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,7 +140,17 @@ std::vector<std::string> ClientArgs(const fs::path& data, int frames,
 struct HomeReached {
     double seconds = -1;
     int frames = -1;
+    double cpuSeconds = 0;  // the child's user and system time, to its exit
 };
+
+// Waits for a child and gives the CPU time it used: on a loaded machine the wall time says
+// little alone.
+double WaitForCpu(pid_t pid) {
+    rusage usage{};
+    if (wait4(pid, nullptr, 0, &usage) != pid) return 0;
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
 
 // A player's taps on the title, injected as the test harness injects them: down at the
 // start of one frame, up at the start of the next, on the centre of the object's collider.
@@ -231,7 +243,7 @@ HomeReached RunInChild(const fs::path& data, const std::string& scene,
     HomeReached reached;
     if (read(out[0], &reached, sizeof reached) != sizeof reached) reached = {};
     close(out[0]);
-    waitpid(pid, nullptr, 0);
+    reached.cpuSeconds = WaitForCpu(pid);
     return reached;
 }
 
@@ -257,7 +269,8 @@ HomeReached RunTitleInChild(const fs::path& data) {
     });
 }
 
-double RunExecutable(const fs::path& data, int frames) {
+// The wall time of one run of the executable, and its CPU time.
+HomeReached RunExecutable(const fs::path& data, int frames) {
     std::vector<std::string> args = ClientArgs(data, frames);
     args.insert(args.begin(), QEL_CLIENT_PATH);
     std::vector<char*> argv;
@@ -271,11 +284,13 @@ double RunExecutable(const fs::path& data, int frames) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const auto start = Clock::now();
     pid_t pid = -1;
-    if (posix_spawn(&pid, QEL_CLIENT_PATH, &actions, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
+    if (posix_spawn(&pid, QEL_CLIENT_PATH, &actions, nullptr, argv.data(), environ) != 0) return {};
+    HomeReached run;
+    run.cpuSeconds = WaitForCpu(pid);
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    run.frames = frames;
     posix_spawn_file_actions_destroy(&actions);
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return run;
 }
 
 // Arg 0: a fresh account every iteration; 1: the same account again (registered once first).
@@ -287,10 +302,11 @@ fs::path DataFor(benchmark::State& state, int iteration) {
 }
 
 // Each iteration one run (numbered from 1), timed by what the run measured itself; the
-// frames of the last run go in the counters.
+// frames of the last run and the mean CPU time of the child go in the counters.
 void TimeRuns(benchmark::State& state, const std::function<HomeReached(int)>& run,
               const char* missed) {
     int iteration = 0, frames = 0;
+    double cpu = 0;
     for (auto _ : state) {
         const HomeReached r = run(++iteration);
         if (r.seconds < 0) {
@@ -299,8 +315,11 @@ void TimeRuns(benchmark::State& state, const std::function<HomeReached(int)>& ru
         }
         state.SetIterationTime(r.seconds);
         frames = r.frames;
+        cpu += r.cpuSeconds;
     }
     state.counters["frames"] = frames;
+    if (state.iterations() > 0)
+        state.counters["child_cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
 }
 
 void BM_StartupToHomeInProcess(benchmark::State& state) {
@@ -333,14 +352,15 @@ void BM_StartupToHomeWall(benchmark::State& state) {
         state.SkipWithError("the home screen was not reached");
         return;
     }
-    int iteration = 0;
-    for (auto _ : state) {
-        const fs::path data = state.range(0) == 1
-                                  ? probe
-                                  : TheServer().Dir() / ("wall" + std::to_string(++iteration));
-        state.SetIterationTime(RunExecutable(data, r.frames));
-    }
-    state.counters["frames"] = r.frames;
+    TimeRuns(
+        state,
+        [&](int iteration) {
+            const fs::path data = state.range(0) == 1
+                                      ? probe
+                                      : TheServer().Dir() / ("wall" + std::to_string(iteration));
+            return RunExecutable(data, r.frames);
+        },
+        "the client could not be started");
     state.SetLabel(state.range(0) == 1 ? "returning account" : "fresh account");
 }
 BENCHMARK(BM_StartupToHomeWall)

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "api/ApiComponents.h"
-#include "api/view/ApiViewComponents.h"
 #include "api/ApiHooks.h"
 #include "api/view/ApiView.h"
+#include "api/view/ApiViewComponents.h"
 #include "core/CoreComponents.h"
 #include "core/CoreHooks.h"
 #include "core/assets/AssetBundleManager.h"
@@ -23,8 +23,8 @@
 #include "core/scenes/InputManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
-#include "domain/DomainComponents.h"
 #include "debug/BattleDebugTools.h"
+#include "domain/DomainComponents.h"
 #include "domain/DomainHooks.h"
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
@@ -38,6 +38,7 @@
 #include "platform/Reachability.h"
 #include "platform/ServerList.h"
 #include "puzzle/scene/BattleComponents.h"
+#include "stage_select/StageSelectComponents.h"
 #include "title_home/TitleHomeComponents.h"
 #include "ui/SharedUiComponents.h"
 #include "ui/TutorialManager.h"
@@ -63,6 +64,7 @@ void RegisterClientComponents() {
         Puzzle::RegisterBattleComponents();
         Event::RegisterEventSpecialComponents();
         RegisterTitleHomeComponents();
+        RegisterStageSelectComponents();
         return true;
     }();
     (void)registered;

@@ -5,6 +5,7 @@
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
 #include "puzzle/scene/PuzzleTask.h"
+#include "stage_select/Dungeon.h"
 #include "title_home/MainMenu.h"
 #include "title_home/Title.h"
 
@@ -54,6 +55,8 @@ void RegisterClientScenes() {
     eng::Scenes::Register(Title::kSceneName, {.layout = Title::kSceneName});
     // The home.
     eng::Scenes::Register(MainMenu::kSceneName, {.layout = MainMenu::kSceneName});
+    // The stage selection: world map, lists, party choice and the stage start.
+    eng::Scenes::Register(Dungeon::kSceneName, {.layout = Dungeon::kSceneName});
     // Last, so that a real scene registered above wins.
     StandInBattleScene::RegisterIfMissing();
 }

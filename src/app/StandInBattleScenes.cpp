@@ -27,7 +27,7 @@ void StandInBattleScene::Start() {
 }
 
 void StandInBattleScene::RegisterIfMissing() {
-    for (const char* name : {kIntroduction, kWorldMap}) {
+    for (const char* name : {kIntroduction}) {
         if (eng::Scenes::IsRegistered(name)) continue;
         eng::Scenes::Register(
             name,

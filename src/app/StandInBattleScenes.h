@@ -1,7 +1,6 @@
-// Stand-ins for the scenes around the battle until their own roots exist: "Introduction"
-// (the pre-battle introduction: it settles the unsent-result marker as the battle's root
-// does and goes on to "Puzzle" with the start data) and "WorldMapNew" (a labelled screen).
-// Real registrations replace them.
+// A stand-in for the battle's introduction until its own root exists: it settles the
+// unsent-result marker as the battle's root does and goes on to "Puzzle" with the start
+// data. A real registration replaces it.
 #pragma once
 
 #include <string>
@@ -13,12 +12,11 @@ namespace Qel::App {
 class StandInBattleScene final : public eng::Component {
 public:
     static constexpr const char* kIntroduction = "Introduction";
-    static constexpr const char* kWorldMap = "WorldMapNew";
 
     void Awake() override;
     void Start() override;
 
-    // Registers each of the two names that no real scene holds.
+    // Registers the name unless a real scene holds it.
     static void RegisterIfMissing();
 
 private:

@@ -115,6 +115,22 @@ TEST_F(StandaloneBootTest, HomeSceneBootsThroughTheStandaloneStartAndReturns) {
     }
 }
 
+TEST_F(StandaloneBootTest, WorldMapBootsThroughTheStandaloneStartAndShowsTheMap) {
+    const auto shot = root / "worldmap.png";
+    ClientResult run =
+        Boot("--frames 300 --scene WorldMapNew --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(
+        InOrder(run.out, {"StartStandalone : WorldMapNew", "StandaloneSceneStartup: logged in",
+                          "StandaloneSceneStartup -> WorldMapNew", "Scene loaded: WorldMapNew",
+                          "ApiUsecase.SendApi() : dungeon_land_list", "Dungeon: state FadeIn",
+                          "Dungeon: state WorldMap"}));
+    auto picture = eng::Texture::FromFile(shot);
+    ASSERT_TRUE(picture);
+    // Land 1's large tile, uncovered by the fade: its white frame at the top-left corner.
+    EXPECT_EQ(picture->PixelAt(30, 160), eng::Color::FromBytes(255, 255, 255));
+}
+
 TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattle) {
     // A touch now and then pages the demon lord's lines, as a player would.
     const auto tape = root / "taps.tape";

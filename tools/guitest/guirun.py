@@ -124,18 +124,20 @@ class GuiSession:
         self.wait(ready, f"object {path} on screen (not clipped)")
         return int(round(found["c"][0])), int(round(found["c"][1]))
 
-    def wait_still(self, path, frames_apart=0.3):
-        """Waits until an object stops moving (a list that glides after a drag)."""
-        last = {}
+    def wait_still(self, path, frames=10):
+        """Waits until an object has not moved for some frames (a list that glides after a drag).
+        Counted in the client's frames, not in seconds: on a loaded machine a few frames can take
+        longer than any pause, and a list still gliding must not pass for one at rest."""
+        since = {}
 
         def still():
-            o = self.object(path) or {}
-            now = o.get("center")
-            same = last.get("c") == now
-            last["c"] = now
-            if not same:
-                time.sleep(frames_apart)
-            return same
+            report = self._report() or {}
+            frame = report.get("frame")
+            now = (report.get("objects", {}).get(path) or {}).get("center")
+            if frame is None or now is None or now != since.get("c"):
+                since.update(c=now, frame=frame)
+                return False
+            return frame - since["frame"] >= frames
 
         self.wait(still, f"{path} to come to rest")
 

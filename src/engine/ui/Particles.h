@@ -29,6 +29,8 @@ public:
 
     void Start() override;
     void Update() override;
+    // Particles fly beyond the emitter's rectangle.
+    bool DrawsInsideRect() const override { return false; }
     void Fill(std::vector<WidgetMesh>& out) override;
     static void DescribeProperties(PropertyTable& t);
 

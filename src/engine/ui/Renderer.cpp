@@ -74,7 +74,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
     return r;
 }
 
-std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
+std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height, HeadlessDraw draw) {
     // A software renderer over a plain surface needs no video driver at all.
     std::unique_ptr<Renderer> r(new Renderer());
     r->target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -82,12 +82,14 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
         Log::Error(std::string("offscreen surface could not be made: ") + SDL_GetError());
         return nullptr;
     }
-    r->targetImage_ =
-        pixman_image_create_bits(PIXMAN_a8b8g8r8, width, height,
-                                 static_cast<uint32_t*>(r->target_->pixels), r->target_->pitch);
-    if (!r->targetImage_) {
-        Log::Error("offscreen surface could not be shared with the compositor");
-        return nullptr;
+    if (draw == HeadlessDraw::Composited) {
+        r->targetImage_ =
+            pixman_image_create_bits(PIXMAN_a8b8g8r8, width, height,
+                                     static_cast<uint32_t*>(r->target_->pixels), r->target_->pitch);
+        if (!r->targetImage_) {
+            Log::Error("offscreen surface could not be shared with the compositor");
+            return nullptr;
+        }
     }
     r->renderer_ = SDL_CreateSoftwareRenderer(r->target_);
     if (!r->renderer_) {
@@ -104,6 +106,8 @@ Renderer::~Renderer() {
         SDL_DestroyRenderer(renderer_);
     }
     if (window_) SDL_DestroyWindow(window_);
+    for (pixman_image_t* mask : alphaMasks_)
+        if (mask) pixman_image_unref(mask);
     if (targetImage_) pixman_image_unref(targetImage_);
     if (target_) SDL_FreeSurface(target_);
 }
@@ -143,8 +147,8 @@ void Renderer::Clear(Color c) {
 
 void Renderer::SetClip(std::optional<RectF> clip) {
     clip_ = clip;
-    // Headless rectangles clip themselves; SDL hears of it only when triangles are drawn.
-    if (target_) return;
+    // Composited rectangles clip themselves; SDL hears of it only when triangles are drawn.
+    if (targetImage_) return;
     ApplySdlClip();
 }
 
@@ -165,7 +169,7 @@ void Renderer::ApplySdlClip() {
 
 void Renderer::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices) {
     if (vertices.empty()) return;
-    if (target_) ApplySdlClip();
+    if (targetImage_) ApplySdlClip();
     SDL_Texture* gpu = texture ? texture->GpuTexture(renderer_) : nullptr;
     size_t n = vertices.size();
     xy_.resize(n * 2);
@@ -186,7 +190,7 @@ void Renderer::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertic
 }
 
 void Renderer::FillRect(const RectF& rect, Color c) {
-    if (target_) {
+    if (targetImage_) {
         BlitToTarget(nullptr, {}, rect, c);
         return;
     }
@@ -196,7 +200,7 @@ void Renderer::FillRect(const RectF& rect, Color c) {
 }
 
 void Renderer::DrawRect(Texture* texture, const RectF& uv, const RectF& dst, Color c) {
-    if (target_) {
+    if (targetImage_) {
         BlitToTarget(texture, uv, dst, c);
         return;
     }
@@ -260,30 +264,57 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
                                 &colour, 1, &box);
         return;
     }
-    pixman_image_t* src = texture->SoftwareImage();
-    if (!src) return;
     // Destination pixel centres map to texels: u = u0 + (x - dst.x) * du, in source pixels.
     const float tw = static_cast<float>(texture->Width()),
                 th = static_cast<float>(texture->Height());
     const float du = uv.w * tw / dst.w, dv = uv.h * th / dst.h;
     const float tu = uv.x * tw - dst.x * du, tv = uv.y * th - dst.y * dv;
-    pixman_transform_t t;
-    pixman_transform_init_identity(&t);
-    t.matrix[0][0] = pixman_double_to_fixed(du);
-    t.matrix[0][2] = pixman_double_to_fixed(tu);
-    t.matrix[1][1] = pixman_double_to_fixed(dv);
-    t.matrix[1][2] = pixman_double_to_fixed(tv);
-    pixman_image_set_transform(src, &t);
+    // Where the picture's pixels start for pixman: a texel-for-pixel draw goes untransformed
+    // at a whole offset (the nearest texel of every pixel centre, as the transform picks it),
+    // which takes pixman's plain SIMD loops and spares it the transformed-extent work per
+    // call; anything scaled or mirrored goes through a nearest-sampling transform.
+    const auto place = [&](pixman_image_t* image, int& sx, int& sy) {
+        if (std::fabs(du - 1.f) < 1e-5f && std::fabs(dv - 1.f) < 1e-5f) {
+            pixman_image_set_transform(image, nullptr);
+            const auto texel = [](float offset) {
+                return pixman_fixed_to_int(pixman_double_to_fixed(offset) + pixman_fixed_1 / 2 -
+                                           pixman_fixed_e);
+            };
+            sx = x0 + texel(tu);
+            sy = y0 + texel(tv);
+            return;
+        }
+        pixman_transform_t t;
+        pixman_transform_init_identity(&t);
+        t.matrix[0][0] = pixman_double_to_fixed(du);
+        t.matrix[0][2] = pixman_double_to_fixed(tu);
+        t.matrix[1][1] = pixman_double_to_fixed(dv);
+        t.matrix[1][2] = pixman_double_to_fixed(tv);
+        pixman_image_set_transform(image, &t);
+        sx = x0;
+        sy = y0;
+    };
+    // Colour channels carry the alpha too: pixman takes premultiplied colours.
+    const auto channel = [ma](uint8_t v) { return static_cast<uint16_t>(v * 257u * ma / 65535u); };
+    const pixman_color_t tint{channel(c.R8()), channel(c.G8()), channel(c.B8()), ma};
+    int sx = 0, sy = 0;
+    if (pixman_image_t* coverage = texture->CoverageMask()) {
+        // White and alpha only (glyph pages): the tint is a solid colour laid through the
+        // picture's coverage, one pass and no tinted copy.
+        place(coverage, sx, sy);
+        pixman_image_t* colour = pixman_image_create_solid_fill(&tint);
+        pixman_image_composite32(PIXMAN_OP_OVER, colour, coverage, targetImage_, 0, 0, sx, sy, x0,
+                                 y0, w, h);
+        pixman_image_unref(colour);
+        return;
+    }
+    pixman_image_t* src = texture->SoftwareImage();
+    if (!src) return;
+    place(src, sx, sy);
     const bool plain = c.R8() == 255 && c.G8() == 255 && c.B8() == 255;
     if (plain) {
-        pixman_image_t* mask = nullptr;
-        if (ma != 0xFFFF) {
-            const pixman_color_t alpha{0, 0, 0, ma};
-            mask = pixman_image_create_solid_fill(&alpha);
-        }
-        pixman_image_composite32(PIXMAN_OP_OVER, src, mask, targetImage_, x0, y0, 0, 0, x0, y0, w,
-                                 h);
-        if (mask) pixman_image_unref(mask);
+        pixman_image_composite32(PIXMAN_OP_OVER, src, ma == 0xFFFF ? nullptr : AlphaMask(c.A8()),
+                                 targetImage_, sx, sy, 0, 0, x0, y0, w, h);
         return;
     }
     // A tint multiplies each channel: a component-alpha mask does that in a copy, which is
@@ -291,16 +322,22 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
     scratch_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     pixman_image_t* tinted =
         pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, scratch_.data(), w * 4);
-    // Colour channels carry the alpha too, so the copy stays premultiplied.
-    const auto channel = [ma](uint8_t v) { return static_cast<uint16_t>(v * 257u * ma / 65535u); };
-    const pixman_color_t tint{channel(c.R8()), channel(c.G8()), channel(c.B8()), ma};
     pixman_image_t* mask = pixman_image_create_solid_fill(&tint);
     pixman_image_set_component_alpha(mask, 1);
-    pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tinted, x0, y0, 0, 0, 0, 0, w, h);
+    pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tinted, sx, sy, 0, 0, 0, 0, w, h);
     pixman_image_composite32(PIXMAN_OP_OVER, tinted, nullptr, targetImage_, 0, 0, 0, 0, x0, y0, w,
                              h);
     pixman_image_unref(mask);
     pixman_image_unref(tinted);
+}
+
+pixman_image* Renderer::AlphaMask(uint8_t alpha) {
+    pixman_image_t*& mask = alphaMasks_[alpha];
+    if (!mask) {
+        const pixman_color_t a{0, 0, 0, static_cast<uint16_t>(alpha * 257)};
+        mask = pixman_image_create_solid_fill(&a);
+    }
+    return mask;
 }
 
 void Renderer::DrawLetterboxBars(Color c) {

@@ -4,6 +4,8 @@
 // virtual screen into the output lives here too, so touches can be mapped back.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -52,6 +54,11 @@ struct Vertex {
     Color color;
 };
 
+// How a headless renderer draws rectangles: composited by pixman (the fast path every
+// headless run takes), or through SDL's own renderer as a window does, kept so the two can
+// be held to the same picture.
+enum class HeadlessDraw { Composited, SdlReference };
+
 class Renderer {
 public:
     static constexpr int kVirtualWidth = 720;
@@ -61,7 +68,8 @@ public:
     static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width,
                                                     int height);
     static std::unique_ptr<Renderer> CreateHeadless(int width = kVirtualWidth,
-                                                    int height = kVirtualHeight);
+                                                    int height = kVirtualHeight,
+                                                    HeadlessDraw draw = HeadlessDraw::Composited);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -97,12 +105,15 @@ private:
     // sampling, source-over), which beats SDL's generic modulated blits many times over.
     void BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst, Color color);
     void ApplySdlClip();
+    // A solid alpha for fading whole pictures, one per alpha value, kept for reuse.
+    pixman_image* AlphaMask(uint8_t alpha);
     std::optional<RectF> clip_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;        // headless only
-    pixman_image* targetImage_ = nullptr;  // the same pixels, for pixman
-    std::vector<uint32_t> scratch_;        // tinted texels before they are blended
+    pixman_image* targetImage_ = nullptr;  // the same pixels, for pixman (Composited only)
+    std::array<pixman_image*, 256> alphaMasks_{};
+    std::vector<uint32_t> scratch_;  // tinted texels before they are blended
     std::vector<float> xy_, uv_;
     std::vector<int> colors_;
 };

@@ -289,8 +289,6 @@ void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& ro
         Color tint = item.widget->color;
         tint.a *= panelAlpha;
         if (tint.a <= 0.f) continue;
-        meshes.clear();
-        item.widget->Fill(meshes);
         const GameObject& go = item.widget->Owner();
         // The widget's own space to output pixels is affine (the object's transform chain,
         // an orthographic camera, the letterbox), so three points fix it for all its quads.
@@ -301,6 +299,23 @@ void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& ro
         auto toPixels = [&](Vec2f l) {
             return Vec2f{origin.x + l.x * ex.x + l.y * ey.x, origin.y + l.x * ex.y + l.y * ey.y};
         };
+        // Whether a local box lands wholly off the screen or outside the clip, judged on its
+        // bounds in output pixels.
+        auto outside = [&](float lx0, float ly0, float lx1, float ly1) {
+            const Vec2f centre = toPixels({(lx0 + lx1) * 0.5f, (ly0 + ly1) * 0.5f});
+            const float hw = (lx1 - lx0) * 0.5f, hh = (ly1 - ly0) * 0.5f;
+            const float rx = std::fabs(ex.x) * hw + std::fabs(ey.x) * hh,
+                        ry = std::fabs(ex.y) * hw + std::fabs(ey.y) * hh;
+            return centre.x + rx <= panelClip.x || centre.x - rx >= panelClip.x + panelClip.w ||
+                   centre.y + ry <= panelClip.y || centre.y - ry >= panelClip.y + panelClip.h;
+        };
+        // A widget that draws inside its rectangle is dropped whole before it builds quads.
+        if (item.widget->DrawsInsideRect()) {
+            const RectF r = item.widget->LocalRect();
+            if (outside(r.x, r.y, r.x + r.w, r.y + r.h)) continue;
+        }
+        meshes.clear();
+        item.widget->Fill(meshes);
         for (const ui::WidgetMesh& mesh : meshes) {
             if (mesh.quads.empty()) continue;
             for (const Quad& q : mesh.quads) {
@@ -312,13 +327,7 @@ void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& ro
                     ly0 = std::min(ly0, q.pos[i].y);
                     ly1 = std::max(ly1, q.pos[i].y);
                 }
-                const Vec2f centre = toPixels({(lx0 + lx1) * 0.5f, (ly0 + ly1) * 0.5f});
-                const float hw = (lx1 - lx0) * 0.5f, hh = (ly1 - ly0) * 0.5f;
-                const float rx = std::fabs(ex.x) * hw + std::fabs(ey.x) * hh,
-                            ry = std::fabs(ex.y) * hw + std::fabs(ey.y) * hh;
-                if (centre.x + rx <= panelClip.x || centre.x - rx >= panelClip.x + panelClip.w ||
-                    centre.y + ry <= panelClip.y || centre.y - ry >= panelClip.y + panelClip.h)
-                    continue;
+                if (outside(lx0, ly0, lx1, ly1)) continue;
                 if (mesh.texture != batchTexture || !batchClip || !(*batchClip == panelClip)) {
                     flush();
                     batchTexture = mesh.texture;

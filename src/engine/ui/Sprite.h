@@ -36,6 +36,7 @@ public:
 
     void MakePixelPerfect() override;
     void Fill(std::vector<WidgetMesh>& out) override;
+    bool DrawsInsideRect() const override { return true; }
     static void DescribeProperties(PropertyTable& t);
 
 private:
@@ -55,6 +56,7 @@ public:
 
     void MakePixelPerfect() override;
     void Fill(std::vector<WidgetMesh>& out) override;
+    bool DrawsInsideRect() const override { return true; }
     static void DescribeProperties(PropertyTable& t);
 
 private:

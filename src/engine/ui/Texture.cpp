@@ -32,6 +32,7 @@ Texture::Texture(SurfacePtr surface, std::string name)
 Texture::~Texture() {
     ReleaseGpu();
     if (softwareImage_) pixman_image_unref(softwareImage_);
+    if (coverageImage_) pixman_image_unref(coverageImage_);
     LiveTextures().erase(this);
 }
 
@@ -182,6 +183,42 @@ pixman_image* Texture::SoftwareImage() {
     }
     softwareStale_ = false;
     return softwareImage_;
+}
+
+pixman_image* Texture::CoverageMask() {
+    if (!coverageStale_) return coverageImage_;
+    coverageStale_ = false;
+    const int w = surface_->w, h = surface_->h;
+    // The stride of an 8-bit pixman image is a whole number of 32-bit words.
+    const int stride = (w + 3) & ~3;
+    coverage_.resize(static_cast<size_t>(stride) * static_cast<size_t>(h));
+    bool white = true;
+    for (int y = 0; y < h && white; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        uint8_t* out = coverage_.data() + static_cast<size_t>(y) * stride;
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* p = row + x * 4;
+            // Invisible texels may hold any colour.
+            if (p[3] != 0 && (p[0] & p[1] & p[2]) != 255) {
+                white = false;
+                break;
+            }
+            out[x] = p[3];
+        }
+    }
+    if (!white) {
+        if (coverageImage_) pixman_image_unref(coverageImage_);
+        coverageImage_ = nullptr;
+        coverage_ = {};
+        return nullptr;
+    }
+    if (!coverageImage_) {
+        coverageImage_ = pixman_image_create_bits(
+            PIXMAN_a8, w, h, reinterpret_cast<uint32_t*>(coverage_.data()), stride);
+        pixman_image_set_filter(coverageImage_, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(coverageImage_, PIXMAN_REPEAT_PAD);
+    }
+    return coverageImage_;
 }
 
 }  // namespace eng

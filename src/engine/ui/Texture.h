@@ -58,6 +58,9 @@ public:
     // The premultiplied-alpha copy the headless compositor samples (pixman's pixel
     // convention), made on first use and after a change; owned by the texture.
     pixman_image* SoftwareImage();
+    // For a picture of white and alpha only (glyph pages), its alpha as an 8-bit mask the
+    // compositor lays a solid colour through; null when the picture has any other colour.
+    pixman_image* CoverageMask();
 
 private:
     Texture(SurfacePtr surface, std::string name);
@@ -65,6 +68,7 @@ private:
     void Changed() {
         dirty_ = true;
         softwareStale_ = true;
+        coverageStale_ = true;
     }
 
     SurfacePtr surface_;
@@ -75,6 +79,9 @@ private:
     std::vector<uint32_t> premultiplied_;
     pixman_image* softwareImage_ = nullptr;
     bool softwareStale_ = true;
+    std::vector<uint8_t> coverage_;
+    pixman_image* coverageImage_ = nullptr;
+    bool coverageStale_ = true;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include "engine/ui/DebugControls.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/HorizontalTurn.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Particles.h"
@@ -41,6 +42,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<TweenPosition>("TweenPosition");
     ComponentRegistry::Register<TweenScale>("TweenScale");
     ComponentRegistry::Register<TweenRotation>("TweenRotation");
+    ComponentRegistry::Register<HorizontalTurn>("HorizontalTurn");
     ComponentRegistry::Register<TweenAlpha>("TweenAlpha");
     ComponentRegistry::Register<TweenColor>("TweenColor");
     ComponentRegistry::Register<SpriteSheet>("SpriteSheet");

@@ -58,6 +58,9 @@ public:
     virtual void MakePixelPerfect() {}
     // The widget's geometry; empty draws nothing.
     virtual void Fill(std::vector<WidgetMesh>& /*out*/) {}
+    // True when every quad Fill gives lies inside LocalRect(), so the drawer may skip the
+    // whole widget when the rectangle is out of sight.
+    virtual bool DrawsInsideRect() const { return false; }
     // Colour with the alpha of every panel above multiplied in.
     float FinalAlpha() const;
     Panel* OwningPanel() const;

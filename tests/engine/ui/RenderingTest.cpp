@@ -1,13 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 #include "UiTestScene.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "support/TempDir.h"
+
+namespace eng {
+void PrintTo(HeadlessDraw draw, std::ostream* os) {
+    *os << (draw == HeadlessDraw::Composited ? "Composited" : "SdlReference");
+}
+}  // namespace eng
 
 namespace eng::ui {
 namespace {
@@ -16,9 +26,20 @@ const Color kRed{1, 0, 0, 1};
 const Color kGreen{0, 1, 0, 1};
 const Color kBlue{0, 0, 1, 1};
 
-using Rendering = UiTestScene;
+// Every pixel test holds for both ways a headless frame can be drawn: composited, and
+// through SDL's renderer as a window draws it.
+class Rendering : public UiTestScene, public ::testing::WithParamInterface<HeadlessDraw> {
+protected:
+    void SetUp() override {
+        headlessDraw = GetParam();
+        UiTestScene::SetUp();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(BothPaths, Rendering,
+                         ::testing::Values(HeadlessDraw::Composited, HeadlessDraw::SdlReference),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
-TEST_F(Rendering, WidgetsOrderByDepthThenCreation) {
+TEST_P(Rendering, WidgetsOrderByDepthThenCreation) {
     Box("Back", nullptr, 0, 0, 200, 200, kRed, 1.f);
     Box("Front", nullptr, 0, 0, 200, 200, kBlue, 0.f);  // lower depth: behind despite being newer
     Box("Fraction", nullptr, 150, 0, 100, 100, kGreen, 0.6f);
@@ -29,7 +50,7 @@ TEST_F(Rendering, WidgetsOrderByDepthThenCreation) {
     EXPECT_TRUE(Near(PixelAfterDraw(360 + 95, 620), kRed));
 }
 
-TEST_F(Rendering, PanelsOrderBeforeWidgetDepth) {
+TEST_P(Rendering, PanelsOrderBeforeWidgetDepth) {
     GameObject* low = GameObject::Create("Low", root);
     low->AddComponent<Panel>()->depth = 0;
     GameObject* high = GameObject::Create("High", root);
@@ -41,7 +62,7 @@ TEST_F(Rendering, PanelsOrderBeforeWidgetDepth) {
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kRed));
 }
 
-TEST_F(Rendering, PanelAlphaMultipliesTheSubtree) {
+TEST_P(Rendering, PanelAlphaMultipliesTheSubtree) {
     GameObject* outer = GameObject::Create("Outer", root);
     outer->AddComponent<Panel>()->alpha = 0.5f;
     GameObject* inner = GameObject::Create("Inner", outer);
@@ -55,7 +76,7 @@ TEST_F(Rendering, PanelAlphaMultipliesTheSubtree) {
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620 - 200), Color::FromBytes(32, 32, 32), 4));
 }
 
-TEST_F(Rendering, ClippingPanelCutsItsWidgetsAndFollowsTheOffset) {
+TEST_P(Rendering, ClippingPanelCutsItsWidgetsAndFollowsTheOffset) {
     GameObject* clip = GameObject::Create("Clip", root);
     auto* panel = clip->AddComponent<Panel>();
     panel->clipping = true;
@@ -80,7 +101,7 @@ TEST_F(Rendering, ClippingPanelCutsItsWidgetsAndFollowsTheOffset) {
     EXPECT_TRUE(Near(PixelAfterDraw(360 + 160, 620), Color::Black()));  // outside the outer one
 }
 
-TEST_F(Rendering, LetterboxesIntoOtherWindowShapesAndMapsTouchesBack) {
+TEST_P(Rendering, LetterboxesIntoOtherWindowShapesAndMapsTouchesBack) {
     MakeDrawer(620, 620);  // half the virtual height: scale 0.5, bars left and right
     Box("Full", nullptr, 0, 0, 720, 1240, kBlue);
     Box("TopLeft", nullptr, -360 + 20, 620 - 20, 40, 40, kRed, 1);
@@ -94,7 +115,7 @@ TEST_F(Rendering, LetterboxesIntoOtherWindowShapesAndMapsTouchesBack) {
     EXPECT_NEAR(v.y, 1240.f - 40.f, 0.01f);
 }
 
-TEST_F(Rendering, CameraClearFlagsAndTheCameraAbove) {
+TEST_P(Rendering, CameraClearFlagsAndTheCameraAbove) {
     camera->Owner().AddComponent<CameraView>()->clearFlags = ClearFlags::SolidColor;
     camera->Owner().GetComponent<CameraView>()->background = kBlue;
     GameObject* over = GameObject::Create("OverUIRoot");
@@ -121,7 +142,7 @@ TEST_F(Rendering, CameraClearFlagsAndTheCameraAbove) {
     EXPECT_LT(edge.r, 0.9f);
 }
 
-TEST_F(Rendering, ScreenshotWritesTheFrameAsPng) {
+TEST_P(Rendering, ScreenshotWritesTheFrameAsPng) {
     Box("Mark", nullptr, 0, 0, 100, 100, kGreen);
     qeltest::TempDir dir;
     const auto path = dir / "shot.png";
@@ -135,7 +156,7 @@ TEST_F(Rendering, ScreenshotWritesTheFrameAsPng) {
     EXPECT_TRUE(Near(shot->PixelAt(5, 5), Color::Black()));
 }
 
-TEST_F(Rendering, DebugOverlayDrawsAboveEverythingForOneFrame) {
+TEST_P(Rendering, DebugOverlayDrawsAboveEverythingForOneFrame) {
     Box("Under", nullptr, 0, 0, 400, 400, kRed, 100);
     DebugOverlay::Box({360 - 10, 620 - 10, 20, 20}, kGreen);  // virtual screen, bottom-left origin
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kGreen));
@@ -143,7 +164,7 @@ TEST_F(Rendering, DebugOverlayDrawsAboveEverythingForOneFrame) {
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kRed)) << "asked for one frame only";
 }
 
-TEST_F(Rendering, LabelDrawsItsRunColours) {
+TEST_P(Rendering, LabelDrawsItsRunColours) {
     GameObject* go = GameObject::Create("Label", root);
     auto* label = go->AddComponent<Label>();
     label->SetFontSize(64);
@@ -164,7 +185,7 @@ TEST_F(Rendering, LabelDrawsItsRunColours) {
 
 // A huge text in a clipping panel hands over only the glyphs its window shows, wherever
 // the window sits; the frame is the same as drawing them all.
-TEST_F(Rendering, LabelInAClipHandsOverOnlyTheGlyphsInside) {
+TEST_P(Rendering, LabelInAClipHandsOverOnlyTheGlyphsInside) {
     GameObject* clip = GameObject::Create("Clip", root);
     auto* panel = clip->AddComponent<Panel>();
     GameObject* go = GameObject::Create("Label", clip);
@@ -192,6 +213,90 @@ TEST_F(Rendering, LabelInAClipHandsOverOnlyTheGlyphsInside) {
     panel->SetClipOffset({0, -1000});  // scrolled: other lines, as few
     EXPECT_GT(quads(), 0u);
     EXPECT_LT(quads(), all / 50);
+}
+
+// A white picture is tinted as a colour through its coverage; once painted in colour it is
+// tinted texel by texel, with no stale coverage left from before.
+TEST_P(Rendering, TintFollowsAPictureRepaintedFromWhiteToColour) {
+    std::shared_ptr<Texture> picture = Texture::Solid(8, 8, Color::White());
+    GameObject* go = GameObject::Create("Picture", root);
+    auto* widget = go->AddComponent<TextureWidget>();
+    widget->SetTexture(picture);
+    widget->SetSize(100, 100);
+    widget->color = Color{1, 0.5f, 0, 1};
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), Color::FromBytes(255, 128, 0), 4));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) picture->SetPixel(x, y, kGreen);
+    picture->MarkDirty();
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), Color::FromBytes(0, 128, 0), 4));
+}
+
+// The whole frame of a busy screen (pictures scaled, sliced, mirrored, tinted and faded, a
+// clip, run-coloured text) is the same picture composited as drawn through SDL. Edges sit
+// on whole pixels; inside, the two may pick a neighbouring texel of a scaled picture (their
+// nearest-sampling steps differ), which the smooth test picture keeps within a few levels.
+using RenderingPaths = UiTestScene;
+TEST_F(RenderingPaths, CompositedFrameMatchesTheSdlDrawnOne) {
+    std::shared_ptr<Texture> picture = Texture::Solid(64, 32, Color::Clear());
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture->SetPixel(
+                x, y,
+                Color::FromBytes(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 8),
+                                 static_cast<uint8_t>(255 - x * 2),
+                                 static_cast<uint8_t>(x < 8 ? 255 : 64 + y * 6)));
+    picture->MarkDirty();
+    std::shared_ptr<Atlas> atlas = Atlas::FromJson(
+        R"({"frames": [{"name": "s", "x": 0, "y": 0, "w": 32, "h": 32, "border": [6, 6, 6, 6]},
+                       {"name": "p", "x": 32, "y": 0, "w": 32, "h": 32}]})",
+        picture, "Both");
+    ASSERT_TRUE(atlas);
+    auto sprite = [&](GameObject* parent, const char* frame, SpriteType type, float x, float y,
+                      float w, float h, Color c, Vec3 scale) {
+        Sprite* s = Box(frame, parent, x, y, w, h, c);
+        s->SetAtlas(atlas);
+        s->SetSpriteName(frame);
+        s->type = type;
+        s->Owner().SetLocalScale(scale);
+        return s;
+    };
+    GameObject* clip = GameObject::Create("Clip", root);
+    auto* panel = clip->AddComponent<Panel>();
+    panel->clipping = true;
+    panel->SetClipRegion({0, -200}, {300, 204});
+    sprite(nullptr, "p", SpriteType::Simple, 0, 0, 700, 1200, Color::White(), {1, 1, 1});
+    sprite(nullptr, "s", SpriteType::Sliced, -200, 300, 250, 90, Color{1, 0.5f, 0.25f, 1},
+           {1, 1, 1});
+    sprite(nullptr, "p", SpriteType::Simple, 150, 300, 96, 64, Color{1, 1, 1, 0.6f}, {-1, 1, 1});
+    sprite(clip, "s", SpriteType::Sliced, 20, -180, 400, 100, Color{0.3f, 1, 1, 0.7f},
+           {1, -1.5f, 1});
+    sprite(clip, "p", SpriteType::Simple, -100, -260, 34, 78, Color::White(), {1, 1, 1});
+    GameObject* text = GameObject::Create("Text", clip);
+    text->SetLocalPosition({0, -150, 0});
+    auto* label = text->AddComponent<Label>();
+    label->SetFontSize(28);
+    label->SetText("[ff8040]スコア[-] 12345 [40ff80]Wg[-]");
+    label->depth = 3;
+    label->color = Color{1, 1, 1, 0.8f};
+
+    Engine::Get().Draw();
+    auto composited = drawer->GetRenderer().ReadPixels();
+    headlessDraw = HeadlessDraw::SdlReference;
+    MakeDrawer(720, 1240);
+    Engine::Get().Draw();
+    auto reference = drawer->GetRenderer().ReadPixels();
+    ASSERT_TRUE(composited && reference);
+    int differing = 0, worst = 0;
+    for (int y = 0; y < 1240; ++y) {
+        for (int x = 0; x < 720; ++x) {
+            const Color a = composited->PixelAt(x, y), b = reference->PixelAt(x, y);
+            const int d = std::max(
+                {std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())});
+            worst = std::max(worst, d);
+            differing += d > 12;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "largest channel difference " << worst;
 }
 
 }  // namespace

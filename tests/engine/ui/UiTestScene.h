@@ -38,7 +38,7 @@ protected:
     }
     void MakeDrawer(int w, int h) {
         drawer.reset();
-        drawer = std::make_unique<SceneDrawer>(Renderer::CreateHeadless(w, h));
+        drawer = std::make_unique<SceneDrawer>(Renderer::CreateHeadless(w, h, headlessDraw));
     }
 
     Sprite* Box(const char* name, GameObject* parent, float x, float y, float w, float h, Color c,
@@ -75,6 +75,8 @@ protected:
         Engine::Get().Step();
     }
 
+    // Set before SetUp to draw the scene through SDL's renderer instead of the compositor.
+    HeadlessDraw headlessDraw = HeadlessDraw::Composited;
     std::unique_ptr<SceneDrawer> drawer;
     GameObject* root = nullptr;
     Camera* camera = nullptr;

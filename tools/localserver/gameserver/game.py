@@ -9,7 +9,7 @@ import time
 
 from . import clock as clk
 from . import state as st
-from .masterdata import to_int
+from .masterdata import DAILY_EVENT, to_int
 
 # Result codes this server answers with besides "0000". The client treats "0013" as an
 # expired session (silent re-login); the others come from the error-code table.
@@ -297,28 +297,49 @@ class Game:
 
     # -- lands, dungeons, stages ------------------------------------------------------------
 
-    def _clear(self, account, stage):
-        key = f"{stage['land']}_{stage['dungeon']}_{stage['stage']}"
+    def _clear(self, account, stage, dark=False):
+        key = f"{stage['land']}_{stage['dungeon']}_{stage['stage']}" + ("_dark" if dark else "")
         return account["state"]["clears"].get(key)
 
-    def _is_open(self, account, stage):
-        """Stages open one after another in (land, dungeon, stage) order."""
+    def _is_open(self, account, stage, dark=False):
+        """Stages open one after another in (land, dungeon, stage) order; the dark dungeons
+        keep clears of their own, and open only with the account's dark flag."""
+        if dark and account["state"]["flags"].get("darkstageopenflg") != "1":
+            return False
         i = self.master.stage_index(stage)
         if i == 0:
             return True
-        prev = self._clear(account, self.master.stages[i - 1])
+        prev = self._clear(account, self.master.stages[i - 1], dark)
         return prev is not None and prev["rank"] != "Z"
 
+    def weekday(self):
+        """The server clock's day kind in Japan time: 1 Monday .. 7 Sunday."""
+        seconds = (self.now() - clk.EPOCH_TICKS) // clk.TICKS_PER_SECOND + 9 * 3600
+        return time.gmtime(seconds).tm_wday + 1
+
     def dungeon_land_list(self, account, req, form):
+        flags = account["state"]["flags"]
+        visible = flags.get("darkstagevisibleflg") == "1"
         lands = []
-        for land_id, name in self.master.lands:
-            first = next((s for s in self.master.stages if s["land"] == land_id), None)
-            is_open = first is not None and self._is_open(account, first)
-            lands.append({"landid": str(land_id), "landname": st.b64(name),
-                          "openflg": "1" if is_open else "0", "datakind": "0", "dailykind": "0",
+        for dark in ([False, True] if visible else [False]):
+            for land_id, name in self.master.lands:
+                first = next((s for s in self.master.stages if s["land"] == land_id), None)
+                is_open = first is not None and self._is_open(account, first, dark)
+                lands.append({"landid": str(land_id), "landname": st.b64(name),
+                              "openflg": "1" if is_open else "0", "datakind": "0",
+                              "dailykind": "0", "darkstageflg": "1" if dark else "0",
+                              "publicflg": "1"})
+        day = self.weekday()
+        daily = self.master.daily_of(day)
+        events = self.open_events()
+        if daily and any(e["eventId"] == DAILY_EVENT for e in events):
+            lands.append({"landid": str(daily[0]["land"]), "landname": st.b64("曜日ダンジョン"),
+                          "openflg": "1", "datakind": "1", "dailykind": str(day),
                           "darkstageflg": "0", "publicflg": "1"})
-        return {"landlist": lands, "darkstageopenflg": "0", "darkstagevisibleflg": "0",
-                "openEventInfos": []}
+        return {"landlist": lands,
+                "darkstageopenflg": flags.get("darkstageopenflg", "0"),
+                "darkstagevisibleflg": flags.get("darkstagevisibleflg", "0"),
+                "openEventInfos": events}
 
     def _stage_heroes(self, account, stage):
         captured = set(account["state"]["heroes"])
@@ -327,42 +348,64 @@ class Game:
                  "discovery": "1" if h in captured else "0",
                  "bossflg": "1" if h == stage["boss"] else "0"} for h in ids]
 
+    def _stage_entry(self, account, s, dark=False, always_open=False):
+        c = self._clear(account, s, dark)
+        return {
+            "stageid": str(s["stage"]), "stagename": st.b64(s["name"]),
+            "clearrank": c["rank"] if c else "",
+            "hiscore": str(c["hiscore"] if c else 0), "cost": str(s["cost"]),
+            "openflg": "1" if always_open or self._is_open(account, s, dark) else "0",
+            "newflg": "0", "herolist": self._stage_heroes(account, s),
+            "itemlist": [{"itemid": str(i), "itemkind": str(k), "itemnum": str(n)}
+                         for k, i, n in _rewards(s["firstReward"])]}
+
+    def _dungeon_entry(self, account, land, d, stages, name, event, dark=False, daily=False):
+        items = [self._stage_entry(account, s, dark, daily) for s in stages]
+        cleared = sum(1 for i in items if i["clearrank"] not in ("", "Z"))
+        heroes = {}
+        for i in items:
+            for h in i["herolist"]:
+                heroes[h["heroid"]] = {"heroid": h["heroid"], "status": h["status"]}
+        return {
+            "eventid": str(event), "dungeonid": str(d), "dungeonname": st.b64(name),
+            "percent": str(cleared * 100 // max(1, len(stages))),
+            "openflg": "1" if items and items[0]["openflg"] == "1" else "0",
+            "newflg": "0", "stagelist": items, "herolist": list(heroes.values())}
+
     def dungeon_list(self, account, req, form):
         land = to_int(_field(req, "landid"))
+        dark = str(_field(req, "darkstageflg", "0")) == "1"
         dungeons = []
-        if str(_field(req, "darkstageflg", "0")) != "1":  # the sample has no dark stages
+        if str(_field(req, "datakind", "0")) == "1":
+            # The daily land: today's dungeons of the daily event, every stage open.
+            today = self.master.daily_of(self.weekday())
+            for d in sorted({s["dungeon"] for s in today if s["land"] == land}):
+                stages = [s for s in today if s["land"] == land and s["dungeon"] == d]
+                name = self.master.daily_dungeon_names.get((land, d), f"Daily {d}")
+                dungeons.append(self._dungeon_entry(account, land, d, stages, name, DAILY_EVENT,
+                                                    daily=True))
+        elif not dark or account["state"]["flags"].get("darkstagevisibleflg") == "1":
             for d in self.master.dungeons_of(land):
                 stages = [s for s in self.master.stages if s["land"] == land and s["dungeon"] == d]
-                items, heroes, cleared = [], {}, 0
-                for s in stages:
-                    c = self._clear(account, s)
-                    cleared += 1 if c and c["rank"] != "Z" else 0
-                    hl = self._stage_heroes(account, s)
-                    for h in hl:
-                        heroes[h["heroid"]] = {"heroid": h["heroid"], "status": h["status"]}
-                    items.append({
-                        "stageid": str(s["stage"]), "stagename": st.b64(s["name"]),
-                        "clearrank": c["rank"] if c else "",
-                        "hiscore": str(c["hiscore"] if c else 0), "cost": str(s["cost"]),
-                        "openflg": "1" if self._is_open(account, s) else "0",
-                        "newflg": "0", "herolist": hl,
-                        "itemlist": [{"itemid": str(i), "itemkind": str(k), "itemnum": str(n)}
-                                     for k, i, n in _rewards(s["firstReward"])]})
-                dungeons.append({
-                    "eventid": "0", "dungeonid": str(d),
-                    "dungeonname": st.b64(self.master.dungeon_name(land, d)),
-                    "percent": str(cleared * 100 // max(1, len(stages))),
-                    "openflg": "1" if stages and self._is_open(account, stages[0]) else "0",
-                    "newflg": "0", "stagelist": items, "herolist": list(heroes.values())})
+                dungeons.append(self._dungeon_entry(account, land, d, stages,
+                                                    self.master.dungeon_name(land, d), 0, dark))
         return {"boxfull": account["state"]["status"]["boxfull"], "dungeonlist": dungeons,
                 "playerinfo": self.status(account)}
 
     def stage_start(self, account, req, form):
         s = account["state"]
-        stage = self.master.stage(to_int(_field(req, "landid")), to_int(_field(req, "dungeonid")),
-                                  to_int(_field(req, "stageid")))
+        key = (to_int(_field(req, "landid")), to_int(_field(req, "dungeonid")),
+               to_int(_field(req, "stageid")))
+        dark = str(_field(req, "darkstageflg", "0")) == "1"
+        daily = to_int(_field(req, "eventid")) == DAILY_EVENT
         partyno = to_int(_field(req, "partyno"))
-        if stage is None or not self._is_open(account, stage) or st.party(s, partyno) is None:
+        if daily:
+            stage = self.master.daily_stage(*key)
+            is_open = stage is not None and stage["day"] == self.weekday()
+        else:
+            stage = self.master.stage(*key)
+            is_open = stage is not None and self._is_open(account, stage, dark)
+        if not is_open or st.party(s, partyno) is None:
             raise ApiError(STAGE_CLOSED)
         if s["status"]["boxfull"] == "1":
             raise ApiError(BOX_FULL)
@@ -373,7 +416,8 @@ class Game:
         seq = str(account["user_id"] * 1000000 + s["next_battle"])
         s["next_battle"] += 1
         s["battles"] = {seq: {"land": stage["land"], "dungeon": stage["dungeon"],
-                              "stage": stage["stage"], "partyno": partyno, "heroes": heroes}}
+                              "stage": stage["stage"], "partyno": partyno, "heroes": heroes,
+                              "dark": dark, "daily": daily}}
         self.save(account)
         members = [st.box_entry(s, m) for m in st.party(s, partyno)["members"]]
         return {"stageseq": seq, "favorable_damage": "1.5", "unfavorable_damage": "0.5",
@@ -421,7 +465,9 @@ class Game:
         battle = s["battles"].pop(seq, None)
         if battle is None:
             raise ApiError(UNKNOWN_BATTLE)
-        stage = self.master.stage(battle["land"], battle["dungeon"], battle["stage"])
+        where = (battle["land"], battle["dungeon"], battle["stage"])
+        daily = battle.get("daily", False)
+        stage = self.master.daily_stage(*where) if daily else self.master.stage(*where)
         rank = _rank_text(_field(req, "rank"))
         cleared = rank != "Z"
         score = to_int(_field(req, "score"))
@@ -477,7 +523,9 @@ class Game:
                 "after": {"level": str(new[0]), "exp": str(new_exp), "minexp": str(new[1]),
                           "maxexp": str(new[2]), "attack": attack}})
 
-        key = f"{battle['land']}_{battle['dungeon']}_{battle['stage']}"
+        # The dark and the daily dungeons keep clears of their own.
+        key = (f"{battle['land']}_{battle['dungeon']}_{battle['stage']}"
+               + ("_dark" if battle.get("dark") else "") + ("_daily" if daily else ""))
         old_clear = s["clears"].get(key)
         first_rewards = []
         if cleared and (old_clear is None or old_clear["rank"] == "Z"):

@@ -38,6 +38,9 @@ _FALLBACK_MONSTERS = [  # id, name, blockLv, rarity, evolutionCurrent, attack, a
 _FALLBACK_HEROES = [(1, "Hero A"), (2, "Hero B"), (3, "Boss C")]
 
 
+DAILY_EVENT = 201  # the event of the daily dungeons
+
+
 class MasterData:
     def __init__(self, folder=None):
         self.folder = pathlib.Path(folder) if folder else None
@@ -104,6 +107,23 @@ class MasterData:
                                     "godExp": 10, "power": 5, "firstReward": "7_1_5", "bg": 1})
         self.stages.sort(key=lambda s: (s["land"], s["dungeon"], s["stage"]))
 
+        # The daily dungeons (event 201): each dungeon's weekday is the day in its name
+        # ("・月" Monday to "・日" Sunday), 1 to 7 as the land list's day kind.
+        self.daily_stages = []
+        for r in self._rows("puzzle_daily_stage.csv", 15) or []:
+            day = next((i + 1 for i, ch in enumerate("月火水木金土日") if f"・{ch}" in r[4]), 0)
+            self.daily_stages.append({
+                "event": to_int(r[0]), "land": to_int(r[1]), "dungeon": to_int(r[2]),
+                "stage": to_int(r[3]), "name": r[4], "day": day,
+                "encounter": [to_int(x) for x in r[5].split("|") if x.strip()],
+                "boss": to_int(r[6]), "cost": to_int(r[10]), "monsterExp": to_int(r[11]),
+                "godExp": to_int(r[12]), "power": to_int(r[13]), "firstReward": r[14],
+                "bg": to_int(r[21]) if len(r) > 21 else 1})
+        self.daily_dungeon_names = {}
+        for r in self._rows("dungeon.csv", 4) or []:
+            if to_int(r[1]) == DAILY_EVENT:
+                self.daily_dungeon_names[(to_int(r[0]), to_int(r[2]))] = r[3]
+
         rows = self._rows("event.csv", 8)
         for r in rows or []:
             if to_int(r[7]) == 1:
@@ -132,6 +152,16 @@ class MasterData:
 
     def stage_index(self, st):
         return self.stages.index(st)
+
+    def daily_of(self, day):
+        """The daily stages open on that day kind (1 Monday .. 7 Sunday)."""
+        return [s for s in self.daily_stages if s["day"] == day]
+
+    def daily_stage(self, land, dungeon, stage):
+        for s in self.daily_stages:
+            if (s["land"], s["dungeon"], s["stage"]) == (land, dungeon, stage):
+                return s
+        return None
 
     def dungeon_name(self, land, dungeon):
         return self.dungeons.get((land, dungeon), f"Dungeon {land}-{dungeon}")

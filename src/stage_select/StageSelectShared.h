@@ -1,0 +1,71 @@
+// Small helpers the stage selection's units share: the tutorial and dark-mode questions
+// every tile and list asks, and the scene root's sound, blur and entry-mode shorthands.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+
+#include "core/ConvertClass.h"
+#include "core/libdef.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/sound/SoundManager.h"
+#include "puzzle/PuzzleStartData.h"
+#include "title_home/HomePanels.h"
+#include "ui/BlurManager.h"
+#include "ui/TutorialManager.h"
+
+namespace Qel::StageSelect {
+
+inline bool TutorialEnded() {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    return !tutorial || tutorial->IsEndMainTutorial();
+}
+
+// The shared difficulty of the battle start data: the map shows the dark dungeons.
+inline bool DarkMode() {
+    return PuzzleStartData::s_difficulty != 0;
+}
+
+inline std::string TwoDigits(int n) {
+    return fmt::format("{:02d}", n);
+}
+
+inline void PlaySe(SE_PUZZLE se) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(se);
+}
+
+inline void StopMusic(float seconds) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(seconds);
+}
+
+inline void Blur(bool in) {
+    BlurManager* blur = BlurManager::Instance();
+    if (!blur) return;
+    if (in)
+        blur->BlurFadeIn(libdef::FADE_TIME);
+    else
+        blur->BlurFadeOut(libdef::FADE_TIME);
+}
+
+inline void SetHomeEntry(DispMenuMode mode, ShopMenuType page) {
+    if (GlobalVariable* global = GlobalVariable::Instance())
+        global->SetDispMenuMode(mode, static_cast<int>(page));
+}
+
+inline DispDungeonMenuMode EntryMode() {
+    GlobalVariable* global = GlobalVariable::Instance();
+    return global ? global->GetDispDungeonMenuMode() : DispDungeonMenuMode::Top;
+}
+
+inline void SetEntryMode(DispDungeonMenuMode mode) {
+    if (GlobalVariable* global = GlobalVariable::Instance()) global->SetDispDungeonMenuMode(mode);
+}
+
+// A text of the server's read as a decimal integer, 0 when it is none or no number.
+inline int IdOf(const std::optional<std::string>& text) {
+    return ConvertClass::TryParseInt(text.value_or(""));
+}
+
+}  // namespace Qel::StageSelect

@@ -1,0 +1,698 @@
+// The stage selection in process against the local game server, with fake dungeon, stage
+// and party lists: the land list fills the map and the screen fades in; a tap on land 1
+// asks for its dungeons; the choices lead to the stage start, its body as the server
+// received it, the start data stored and the wipe to the battle's introduction. Then the
+// entry modes, the box-full question, the footer, and failed requests behind the error
+// dialog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "api/view/ApiView.h"
+#include "api/view/ApiViewDialog.h"
+#include "app/ClientFlowFixture.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
+#include "core/scenes/FadeTask.h"
+#include "core/sound/SoundManager.h"
+#include "engine/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "puzzle/PuzzleStartData.h"
+#include "stage_select/Dungeon.h"
+#include "stage_select/WorldMapItem.h"
+#include "stage_select/WorldMapManager.h"
+#include "support/FrameCapture.h"
+#include "support/UiProbe.h"
+#include "title_home/MainMenu.h"
+#include "ui/DialogBoxManager.h"
+#include "ui/MenuButton.h"
+#include "ui/MenuInfoManager.h"
+#include "ui/TutorialManager.h"
+
+namespace {
+
+using Qel::Dungeon;
+using State = Dungeon::State;
+using EndType = Dungeon::EndType;
+using Qel::MenuButtonType;
+
+// What the fakes were asked, in order, and what they answer.
+struct Script {
+    std::vector<std::string> calls;
+    // Dungeon list: the answer it was given and the entry it holds chosen.
+    std::optional<Dungeon::DungeonList> dungeons;
+    const Qel::ServerDungeonItem* entry = nullptr;
+    bool dungeonEnd = false;
+    bool nextDungeonIsNew = false;
+    bool backPending = false;
+    std::optional<bool> isNextNewWorld;
+    // Stage list.
+    const Qel::ServerDungeonItem* stageEntry = nullptr;
+    std::optional<Qel::ServerStageItem> stageOverride;
+    bool stageEnd = false;
+    // Party choice.
+    std::optional<Dungeon::PartyList> parties;
+    std::optional<Qel::API::Response::Box::PartyListClass> partyOverride;
+    bool partyEnd = false;
+    int partyDisplays = 0;
+
+    const Qel::ServerDungeonItem* Find(int dungeonId) const {
+        if (!dungeons || !dungeons->dungeonlist) return nullptr;
+        for (const auto& d : *dungeons->dungeonlist)
+            if (d.dungeonid.value_or("") == std::to_string(dungeonId)) return &d;
+        return nullptr;
+    }
+};
+
+struct FakeDungeonList final : Qel::DungeonListPanel {
+    Script* s;
+    explicit FakeDungeonList(Script* script) : s(script) {}
+    void SetDisp(bool d) override { s->calls.push_back(d ? "dungeons shown" : "dungeons hidden"); }
+    void StartMoveAnimation() override {}
+    void FadeOut() override { s->calls.push_back("dungeons out"); }
+    void Reset() override { s->dungeonEnd = false; }
+    bool IsEnd() const override { return s->dungeonEnd; }
+    void SetWorldMapItem(Qel::WorldMapItem*) override {}
+    void SetServerData(const Dungeon::DungeonList& answer, bool) override {
+        s->dungeons = answer;
+        s->entry = nullptr;
+        s->dungeonEnd = false;
+    }
+    void SetLandName() override {}
+    bool IsBackPending() const override { return s->backPending; }
+    bool IsHeroListWindow() const override { return false; }
+    void CloseHeroListWindow() override {}
+    const Qel::ServerDungeonItem* GetSelectDungeonItem() const override { return s->entry; }
+    bool SetDungeonSelect(int dungeonId) override {
+        s->calls.push_back("last " + std::to_string(dungeonId));
+        s->entry = s->Find(dungeonId);
+        return s->entry != nullptr;
+    }
+    bool SetNewDungeonSelect(int dungeonId, int stageId) override {
+        s->calls.push_back("new " + std::to_string(dungeonId) + "-" + std::to_string(stageId));
+        s->entry = s->Find(dungeonId);
+        return s->entry != nullptr;
+    }
+    bool SetNextDungeonSelect(int, int dungeonId, int, const std::string&,
+                              bool isNextNewWorld) override {
+        s->isNextNewWorld = isNextNewWorld;
+        s->entry = s->Find(dungeonId);
+        const bool isNew = s->nextDungeonIsNew;
+        s->nextDungeonIsNew = false;  // the mark is stored: a second answer opens the list
+        return isNew;
+    }
+};
+
+struct FakeStageList final : Qel::StageListPanel {
+    Script* s;
+    explicit FakeStageList(Script* script) : s(script) {}
+    void SetDisp(bool d) override { s->calls.push_back(d ? "stages shown" : "stages hidden"); }
+    void StartMoveAnimation() override {}
+    void FadeOut() override { s->calls.push_back("stages out"); }
+    void Reset() override { s->stageEnd = false; }
+    bool IsEnd() const override { return s->stageEnd; }
+    void SetWorldMapItem(Qel::WorldMapItem*) override {}
+    void SetDungeonItem(const Qel::ServerDungeonItem* entry, bool) override {
+        s->stageEntry = entry;
+    }
+    bool IsAnimeEnd() const override { return true; }
+    bool IsFooterBtnOn() const override { return false; }
+    void ResetFooterBtnOn() override {}
+    const Qel::ServerStageItem* GetSelectStageItem() const override {
+        if (s->stageOverride) return &*s->stageOverride;
+        return s->stageEntry && s->stageEntry->stagelist && !s->stageEntry->stagelist->empty()
+                   ? &s->stageEntry->stagelist->front()
+                   : nullptr;
+    }
+    void HideTutorialGuide() override {}
+};
+
+struct FakePartyChoice final : Qel::PartyChoicePanel {
+    Script* s;
+    explicit FakePartyChoice(Script* script) : s(script) {}
+    void SetDisp(bool d) override {
+        s->calls.push_back(d ? "parties shown" : "parties hidden");
+        s->partyDisplays += d ? 1 : 0;
+    }
+    void StartMoveAnimation() override {}
+    void FadeOut() override { s->calls.push_back("parties out"); }
+    void Reset() override {}
+    bool IsEnd() const override { return s->partyEnd; }
+    void SetServerData(const Dungeon::PartyList& parties, Qel::WorldMapItem*,
+                       const Qel::ServerDungeonItem*, const Qel::ServerStageItem*) override {
+        s->parties = parties;
+        s->partyEnd = false;
+    }
+    void ResetState() override {
+        s->calls.push_back("parties reset");
+        s->partyEnd = false;
+    }
+    bool IsWaiting() const override { return !s->partyEnd; }
+    bool IsShowItemList() const override { return false; }
+    void CloseItemList() override {}
+    const Qel::API::Response::Box::PartyListClass* GetSelectParty() const override {
+        if (s->partyOverride) return &*s->partyOverride;
+        return s->parties && s->parties->partylist && !s->parties->partylist->empty()
+                   ? &s->parties->partylist->front()
+                   : nullptr;
+    }
+};
+
+class StageSelectFlowTest : public apptest::ClientFlowFixture {
+protected:
+    void SetUp() override {
+        apptest::ClientFlowFixture::SetUp();
+        if (HasFatalFailure()) return;
+        qeltest::UiProbe::Install();
+        for (const char* name : kStubScenes)
+            eng::Scenes::Register(name,
+                                  {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
+        auto& makers = Qel::StageSelectPanelMakers::Get();
+        makers.dungeon = [this](const Qel::StageSelectPanelContext&) {
+            return std::make_unique<FakeDungeonList>(&script);
+        };
+        makers.stage = [this](const Qel::StageSelectPanelContext&) {
+            return std::make_unique<FakeStageList>(&script);
+        };
+        makers.party = [this](const Qel::StageSelectPanelContext&) {
+            return std::make_unique<FakePartyChoice>(&script);
+        };
+    }
+    void TearDown() override {
+        for (const char* name : kStubScenes) eng::Scenes::Unregister(name);
+        Qel::StageSelectPanelMakers::Get() = {};
+        apptest::ClientFlowFixture::TearDown();
+    }
+    static constexpr const char* kStubScenes[] = {"MainMenu", "Introduction", "Dig", "Gacha"};
+
+    Dungeon* Root() { return eng::Scenes::ActiveRoot<Dungeon>(); }
+    State StateNow() { return Root() ? Root()->GetState() : State::None; }
+    Qel::GlobalVariable& Global() { return *Qel::GlobalVariable::Instance(); }
+    int Count(const std::string& path) {
+        auto paths = server->Paths();
+        return static_cast<int>(std::count(paths.begin(), paths.end(), path));
+    }
+    // The bodies the server received for a path, oldest first.
+    std::vector<std::string> Bodies(const std::string& path) {
+        std::vector<std::string> out;
+        for (auto& r : server->Requests())
+            if (r["path"] == path) out.push_back(r["json"].get<std::string>());
+        return out;
+    }
+    // The player info every later visit starts from: past the tutorial unless told.
+    void SetPlayer(bool tutorialDone, bool boxFull) {
+        auto info = Global().GetLoginUserInfo().value_or(Qel::API::ResponseParam::LoginUserInfo{});
+        info.maintutorial = tutorialDone ? "19" : "0";
+        info.boxfull = boxFull ? "1" : "0";
+        Global().SetLoginUserInfo(info);
+    }
+    // First visit: through the standalone start, which registers and logs in.
+    ::testing::AssertionResult ReachMap(bool tutorialDone = true, bool boxFull = false) {
+        if (!started_) {
+            (void)h.LoadScene(Dungeon::kSceneName);
+            if (auto r = Await([&] { return StateNow() == State::WorldMap; }, "first map"); !r)
+                return r;
+            started_ = true;
+        }
+        SetPlayer(tutorialDone, boxFull);
+        if (auto r = h.LoadScene(Dungeon::kSceneName); !r) return r;
+        return Await([&] { return StateNow() == (boxFull ? State::Error : State::WorldMap); },
+                     "map");
+    }
+    // The message box has faded in and takes a choice.
+    ::testing::AssertionResult AwaitQuestion() {
+        return Await(
+            [&] { return Root()->MessageBox()->GetState() == Qel::DialogBoxManager::State::Wait; },
+            "question up");
+    }
+    Qel::WorldMapItem* Tile(int i) { return Root()->WorldMap()->Tile(i); }
+    void Select(MenuButtonType button) { Root()->Header()->SetSelectButton(button); }
+    // Taps tile i where it is drawn.
+    void TapTile(int i) { h.TapAt(h.ScreenPointOf(Tile(i)->Owner())); }
+    ::testing::AssertionResult ReachStages() {
+        TapTile(0);
+        if (auto r = Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons"); !r)
+            return r;
+        script.entry = script.Find(1);
+        script.dungeonEnd = true;
+        return Await([&] { return StateNow() == State::StageSelect; }, "stages");
+    }
+    ::testing::AssertionResult ReachParties() {
+        if (auto r = ReachStages(); !r) return r;
+        script.stageEnd = true;
+        return Await([&] { return StateNow() == State::PartySelect; }, "parties");
+    }
+    ::testing::AssertionResult Leaves(const char* scene) {
+        return Await([&] { return eng::Scenes::ActiveName() == scene; }, scene, 200);
+    }
+    void ArmFault(const char* path) {
+        server->Control("POST", "faults", {{"path", path}, {"kind", "code"}, {"code", "9999"}});
+    }
+    static bool DialogShown() {
+        auto* view = Qel::API::View::ApiView::Instance();
+        return view && view->Dialog() && view->Dialog()->IsShown();
+    }
+    ::testing::AssertionResult Retry() {
+        Qel::API::View::ApiView::Instance()->Dialog()->OnButtonRetry();
+        return Await([] { return !DialogShown(); }, "dialog closed");
+    }
+
+    Script script;
+    bool started_ = false;
+};
+
+TEST_F(StageSelectFlowTest, FromTheMapThroughTheListsToTheStageStartAndTheWipe) {
+    ASSERT_TRUE(ReachMap());
+    EXPECT_TRUE(Qel::FadeTask::Instance()->isShow());
+    EXPECT_EQ(Qel::SoundManager::Instance()->NowBgmName(), Qel::SoundManager::BGM_WORLDMAP_1);
+    // Land 1 is open on a new account: the large tile, with the next land's teaser.
+    EXPECT_EQ(Tile(0)->GetWorldID(), 1);
+    EXPECT_TRUE(Tile(0)->IsEnable());
+    EXPECT_EQ(Tile(3)->GetWorldName(), "???");
+
+    server->Control("POST", "requests/clear");
+    ASSERT_TRUE(ReachStages());
+    EXPECT_EQ(Bodies("dungeon_list"),
+              (std::vector<std::string>{R"({"landid":"1","darkstageflg":"0","datakind":"0"})"}));
+    EXPECT_FLOAT_EQ(Tile(0)->Owner().LocalScale().x, Qel::WorldMapItem::kLargeBackdropScale);
+
+    script.stageEnd = true;
+    ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties"));
+    ASSERT_TRUE(script.parties && script.parties->partylist);
+    script.partyEnd = true;
+    ASSERT_TRUE(Leaves("Introduction"));
+    EXPECT_EQ(
+        Bodies("stage_start"),
+        (std::vector<std::string>{
+            R"({"landid":"1","dungeonid":"1","eventid":"0","stageid":"1","darkstageflg":"0","partyno":"1"})"}));
+    // The start data counted from 0, the party index from the party number.
+    EXPECT_EQ(Qel::PuzzleStartData::LandNo, 0);
+    EXPECT_EQ(Qel::PuzzleStartData::DungeonNo, 0);
+    EXPECT_EQ(Qel::PuzzleStartData::StageNo, 0);
+    EXPECT_EQ(Qel::PuzzleStartData::s_dataKind, "0");
+    EXPECT_EQ(Qel::PuzzleStartData::s_dailyId, "0");
+    EXPECT_EQ(Global().GetPartyIndex(), 0);
+    EXPECT_FALSE(Qel::SoundManager::Instance()->HasBgmInstance());
+    EXPECT_EQ(server->Paths(),
+              (std::vector<std::string>{"dungeon_list", "party_list", "stage_start"}));
+}
+
+TEST_F(StageSelectFlowTest, EntryModesOpenTheStageListOrTheMapAndAreResetOnceActedOn) {
+    ASSERT_TRUE(ReachMap());
+    using Mode = Qel::DispDungeonMenuMode;
+    const struct {
+        const char* name;
+        Mode mode;
+        int dungeonNo, stageNo;  // 0-based start data of the last battle
+        bool nextDungeonIsNew;
+        State state;          // where the scene settles
+        int dungeonRequests;  // dungeon_list requests of the visit
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"top", Mode::Top, 0, 0, false, State::WorldMap, 0, {}},
+        {"last stage",
+         Mode::LastStage,
+         1,
+         0,
+         false,
+         State::StageSelect,
+         1,
+         {"last 2", "stages shown"}},
+        // The last dungeon gone from the list: its list opens the ordinary way.
+        {"last stage missing",
+         Mode::LastStage,
+         8,
+         0,
+         false,
+         State::DungeonSelect,
+         1,
+         {"last 9", "dungeons shown"}},
+        {"new stage",
+         Mode::NewStage,
+         0,
+         2,
+         false,
+         State::StageSelect,
+         1,
+         {"new 1-3", "stages shown"}},
+        // Stage 3 stores no clear mark, so the next stage's list opens, not the map.
+        {"next stage", Mode::NextStage, 0, 2, false, State::StageSelect, 1, {"stages shown"}},
+        // A new dungeon: the map first, then the land's list asked for again and shown.
+        {"next dungeon", Mode::NextStage, 0, 7, true, State::DungeonSelect, 2, {"dungeons shown"}},
+    };
+    for (const auto& c : cases) {
+        script = {};
+        script.nextDungeonIsNew = c.nextDungeonIsNew;
+        Qel::PuzzleStartData::SetPuzzleStartData(1, c.dungeonNo + 1, c.stageNo + 1, 0, "0", "0", "",
+                                                 "", 0, 0);
+        Global().SetDispDungeonMenuMode(c.mode);
+        server->Control("POST", "requests/clear");
+        ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName)) << c.name;
+        ASSERT_TRUE(Await(
+            [&] { return StateNow() == c.state && Qel::FadeTask::Instance()->isShow(); }, c.name))
+            << Dungeon::StateName(StateNow());
+        h.Step(5);
+        EXPECT_EQ(StateNow(), c.state) << c.name;
+        EXPECT_EQ(Count("dungeon_list"), c.dungeonRequests) << c.name;
+        std::vector<std::string> calls;
+        for (const auto& call : script.calls)
+            if (call != "dungeons hidden" && call != "stages hidden" && call != "parties hidden")
+                calls.push_back(call);
+        EXPECT_EQ(calls, c.calls) << c.name;
+        EXPECT_EQ(Global().GetDispDungeonMenuMode(), Mode::Top) << c.name;
+        if (c.mode == Mode::NextStage) {
+            EXPECT_EQ(script.isNextNewWorld, false) << c.name;
+        }
+    }
+}
+
+TEST_F(StageSelectFlowTest, AFullBoxIsAskedAboutOnEntryAndAtGo) {
+    ASSERT_TRUE(ReachMap());
+    // On entry: over a map that takes no touch; No leads to the box, Yes to the shop's page.
+    const struct {
+        bool yes;
+        EndType end;
+        Qel::DispMenuMode mode;
+        int page;
+    } entry[] = {{false, EndType::GotoMaouRoom, Qel::DispMenuMode::MaouRoomBox, 0},
+                 {true, EndType::GotoShop, Qel::DispMenuMode::Shop, 4}};
+    for (const auto& c : entry) {
+        ASSERT_TRUE(ReachMap(true, true)) << c.yes;
+        EXPECT_EQ(Root()->GetStateBack(), State::WorldMap);
+        EXPECT_FALSE(Root()->WorldMap()->IsStart());
+        for (MenuButtonType b : {MenuButtonType::Home, MenuButtonType::Back})
+            if (Qel::MenuButton* button = Root()->Header()->Button(b)) {
+                EXPECT_FALSE(button->IsEnableTouch()) << "header and footer untouchable";
+            }
+        TapTile(0);
+        h.Step(3);
+        EXPECT_EQ(StateNow(), State::Error);
+        auto* box = Root()->MessageBox();
+        ASSERT_TRUE(AwaitQuestion());
+        (c.yes ? box->YesButton() : box->NoButton())->OnClick();
+        ASSERT_TRUE(Leaves("MainMenu")) << c.yes;
+        EXPECT_EQ(Global().GetDispMenuMode(), c.mode) << c.yes;
+        EXPECT_EQ(Global().GetDispShopMenu(), c.page) << c.yes;
+    }
+
+    // At Go, from the dungeon list's answer: No shows the parties again, Yes the room.
+    server->Control("POST", "account", {{"state", {{"maxbox", "1"}}}});
+    ASSERT_TRUE(ReachMap());
+    ASSERT_TRUE(ReachParties());
+    server->Control("POST", "requests/clear");
+    script.partyEnd = true;
+    ASSERT_TRUE(Await([&] { return StateNow() == State::Error; }, "question at go"));
+    EXPECT_EQ(Root()->GetStateBack(), State::PartySelect);
+    ASSERT_TRUE(AwaitQuestion());
+    Root()->MessageBox()->NoButton()->OnClick();
+    ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties again"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"party_list"}));
+    script.partyEnd = true;
+    ASSERT_TRUE(Await([&] { return StateNow() == State::Error; }, "asked again"));
+    ASSERT_TRUE(AwaitQuestion());
+    Root()->MessageBox()->YesButton()->OnClick();
+    ASSERT_TRUE(Leaves("MainMenu"));
+    EXPECT_EQ(Global().GetDispMenuMode(), Qel::DispMenuMode::MaouRoom);
+    EXPECT_EQ(Count("stage_start"), 0);
+}
+
+TEST_F(StageSelectFlowTest, FooterAndBackLeaveByStateAndAreInertDuringTheTutorial) {
+    ASSERT_TRUE(ReachMap());
+    const struct {
+        MenuButtonType button;
+        const char* scene;
+        EndType end;
+        std::optional<Qel::DispMenuMode> mode;
+    } exits[] = {
+        {MenuButtonType::Home, "MainMenu", EndType::GotoMainMenu, Qel::DispMenuMode::Mine},
+        {MenuButtonType::MaouRoom, "MainMenu", EndType::GotoMaouRoom, Qel::DispMenuMode::MaouRoom},
+        {MenuButtonType::Dig, "Dig", EndType::GotoDig, std::nullopt},
+        {MenuButtonType::Gacha, "Gacha", EndType::GotoGacha, std::nullopt},
+        {MenuButtonType::Shop, "MainMenu", EndType::GotoShop, Qel::DispMenuMode::Shop},
+        {MenuButtonType::Back, "MainMenu", EndType::GotoMainMenu, Qel::DispMenuMode::Mine},
+    };
+    for (const auto& e : exits) {
+        ASSERT_TRUE(ReachMap());
+        Global().SetDispMenuMode(Qel::DispMenuMode::Present);
+        Select(e.button);
+        h.Step();
+        EXPECT_EQ(Root()->GetEndType(), e.end) << static_cast<int>(e.button);
+        ASSERT_TRUE(Leaves(e.scene)) << static_cast<int>(e.button);
+        if (e.mode) {
+            EXPECT_EQ(Global().GetDispMenuMode(), *e.mode) << static_cast<int>(e.button);
+        }
+        EXPECT_FALSE(Qel::SoundManager::Instance()->HasBgmInstance()) << static_cast<int>(e.button);
+    }
+
+    // Dungeon on the map only plays its effect; from a list it returns to the map.
+    ASSERT_TRUE(ReachMap());
+    Select(MenuButtonType::Dungeon);
+    h.Step(3);
+    EXPECT_EQ(StateNow(), State::WorldMap);
+    EXPECT_EQ(Root()->GetEndType(), EndType::None);
+    ASSERT_TRUE(ReachStages());
+    script.calls.clear();
+    Select(MenuButtonType::Dungeon);
+    h.Step();
+    EXPECT_EQ(StateNow(), State::WorldMap);
+    EXPECT_EQ(script.calls, (std::vector<std::string>{"stages out"}));
+    h.Step(12);
+    EXPECT_FLOAT_EQ(Tile(0)->Owner().LocalScale().x, 1.f);
+
+    // Back waits while the list fades its hero window, then returns to the map; held while
+    // the list leaves after a choice, it is dropped and the stage list opens.
+    ASSERT_TRUE(ReachMap());
+    TapTile(0);
+    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons"));
+    script.backPending = true;
+    Select(MenuButtonType::Back);
+    h.Step(3);
+    EXPECT_EQ(StateNow(), State::DungeonSelect);
+    script.backPending = false;
+    h.Step();
+    EXPECT_EQ(StateNow(), State::WorldMap);
+    h.Step(12);
+    TapTile(0);
+    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons again"));
+    script.backPending = true;
+    script.entry = script.Find(1);
+    script.dungeonEnd = true;
+    Select(MenuButtonType::Back);
+    h.Step();
+    EXPECT_EQ(StateNow(), State::StageSelect);
+    EXPECT_EQ(Root()->Header()->GetSelectButton(), MenuButtonType::None);
+
+    // During the tutorial neither Back nor the footer acts.
+    ASSERT_TRUE(ReachMap(false));
+    for (MenuButtonType b : {MenuButtonType::Back, MenuButtonType::Home, MenuButtonType::Gacha}) {
+        Select(b);
+        h.Step(3);
+        EXPECT_EQ(StateNow(), State::WorldMap) << static_cast<int>(b);
+        EXPECT_EQ(Root()->GetEndType(), EndType::None) << static_cast<int>(b);
+        EXPECT_EQ(Root()->Header()->GetSelectButton(), MenuButtonType::None);
+    }
+}
+
+TEST_F(StageSelectFlowTest, FailedListsWaitBehindTheDialogAndRetryCompletesThem) {
+    ASSERT_TRUE(ReachMap());
+    // The land list.
+    ArmFault("dungeon_land_list");
+    ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
+    ASSERT_TRUE(Await(DialogShown, "land list error"));
+    h.Step(20);
+    EXPECT_EQ(StateNow(), State::WorldDownload);
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, "map after retry"));
+    EXPECT_EQ(Root()->LandListSends(), 1);
+
+    // The dungeon list and the party list.
+    ArmFault("dungeon_list");
+    TapTile(0);
+    ASSERT_TRUE(Await(DialogShown, "dungeon list error"));
+    h.Step(20);
+    EXPECT_EQ(StateNow(), State::DungeonDownload);
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons after retry"));
+    script.entry = script.Find(1);
+    script.dungeonEnd = true;
+    ASSERT_TRUE(Await([&] { return StateNow() == State::StageSelect; }, "stages"));
+    ArmFault("party_list");
+    script.stageEnd = true;
+    ASSERT_TRUE(Await(DialogShown, "party list error"));
+    h.Step(20);
+    EXPECT_EQ(StateNow(), State::PartyDownload);
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties after retry"));
+
+    // A failed start returns to the same parties; a Retry that succeeds starts that battle.
+    ArmFault("stage_start");
+    const int shown = script.partyDisplays;
+    script.partyEnd = true;
+    ASSERT_TRUE(
+        Await([&] { return DialogShown() && Count("stage_start") == 1; }, "stage start error"));
+    ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "back at the parties"));
+    EXPECT_EQ(script.partyDisplays, shown + 1);
+    EXPECT_NE(std::find(script.calls.begin(), script.calls.end(), "parties reset"),
+              script.calls.end());
+    EXPECT_EQ(Qel::PuzzleStartData::DungeonNo, 0) << "stored before the send";
+    h.Step(20);
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(Leaves("Introduction"));
+    EXPECT_EQ(Count("stage_start"), 2);
+}
+
+TEST_F(StageSelectFlowTest, IdsThatAreNoNumbersSendNoStageStart) {
+    ASSERT_TRUE(ReachMap());
+    const struct {
+        const char* stageid;
+        const char* partyno;
+    } cases[] = {{"x", "1"}, {"", "1"}, {"1", "abc"}, {"1", "0"}};
+    ASSERT_TRUE(ReachParties());
+    for (const auto& c : cases) {
+        Qel::ServerStageItem stage;
+        stage.stageid = c.stageid;
+        script.stageOverride = stage;
+        Qel::API::Response::Box::PartyListClass party;
+        party.partyno = c.partyno;
+        script.partyOverride = party;
+        script.partyEnd = true;
+        h.Step(3);
+        EXPECT_EQ(StateNow(), State::PartySelect) << c.stageid << "/" << c.partyno;
+        EXPECT_FALSE(script.partyEnd) << "the choice is open again";
+    }
+    EXPECT_EQ(Count("stage_start"), 0);
+    EXPECT_EQ(Root()->PuzzleId(), "1-1-1-0-0-0");
+}
+
+TEST_F(StageSelectFlowTest, TheMapFlipsToTheDarkDungeonsAsDrawn) {
+    ASSERT_TRUE(ReachMap());
+    server->Control("POST", "account",
+                    {{"flags", {{"darkstagevisibleflg", "1"}, {"darkstageopenflg", "1"}}}});
+    ASSERT_TRUE(ReachMap());
+    qeltest::FrameCapture frame(h);
+    // The switch's tint over the backdrop: red towards the dark dungeons, blue back.
+    auto switchTint = [&] {
+        EXPECT_TRUE(frame.Capture());
+        return frame.At(h.ScreenPointOf(Tile(Qel::WorldMapManager::kSwitchTile)->Owner()) +
+                        eng::Vec2{0, 60});
+    };
+    const eng::Color before = switchTint();
+    EXPECT_GT(before.r, before.b);
+    EXPECT_EQ(Tile(1)->NameLabel()->Text(), "裏ダンジョンへ");
+    EXPECT_EQ(Tile(3)->BgPicture(), "map_02_m_bg");
+    EXPECT_TRUE(Tile(3)->HasConstructionIcon());
+    ASSERT_TRUE(frame.Save(temp.path() / "map-normal.png"));
+
+    TapTile(Qel::WorldMapManager::kSwitchTile);
+    ASSERT_TRUE(Await([&] { return Root()->WorldMap()->IsRotation(); }, "flip"));
+    // Back during the flip does not leave.
+    Select(MenuButtonType::Back);
+    h.Step();
+    EXPECT_EQ(StateNow(), State::WorldMap);
+    ASSERT_TRUE(Await([&] { return !Root()->WorldMap()->IsRotation(); }, "flip ended", 200));
+    EXPECT_EQ(Qel::PuzzleStartData::s_difficulty, 1);
+    const eng::Color after = switchTint();
+    EXPECT_GT(after.b, after.r);
+    EXPECT_EQ(Tile(1)->NameLabel()->Text(), "表ダンジョンへ");
+    // Land 1's dark dungeon is open; land 2's is the teaser behind its lock.
+    EXPECT_EQ(Tile(0)->GetWorldID(), 1);
+    EXPECT_TRUE(Tile(0)->GetDarkStageOpen());
+    EXPECT_EQ(Tile(3)->BgPicture(), "map_02_m_lock");
+    ASSERT_TRUE(frame.Save(temp.path() / "map-dark.png"));
+
+    // The dark dungeons' list is asked for with the dark flag.
+    server->Control("POST", "requests/clear");
+    TapTile(0);
+    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dark dungeons"));
+    EXPECT_EQ(Bodies("dungeon_list"),
+              (std::vector<std::string>{R"({"landid":"1","darkstageflg":"1","datakind":"0"})"}));
+}
+
+TEST_F(StageSelectFlowTest, ADailyLandFadesItsWallpaperInWithTheListAndOutOnTheWayBack) {
+    ASSERT_TRUE(ReachMap());
+    // Monday in Japan time, when the sample's first daily dungeon opens.
+    const auto jst = [] {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::seconds>(now).count() + 9 * 3600;
+    }();
+    const int64_t day = 24 * 3600;
+    const int weekday = static_cast<int>((jst / day + 3) % 7);  // 0 Monday
+    const int64_t noon = jst - jst % day + day / 2;
+    server->Control("POST", "clock", {{"offset_seconds", noon - jst + ((7 - weekday) % 7) * day}});
+    ASSERT_TRUE(ReachMap());
+    Qel::WorldMapItem* daily = Tile(Qel::WorldMapManager::kDailyTile);
+    ASSERT_EQ(daily->GetWorldType(), Qel::WorldType::World_Daily);
+    EXPECT_EQ(daily->GetSubName(), "月");
+
+    server->Control("POST", "requests/clear");
+    TapTile(Qel::WorldMapManager::kDailyTile);
+    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "daily dungeons"));
+    EXPECT_EQ(Bodies("dungeon_list"),
+              (std::vector<std::string>{R"({"landid":"1","darkstageflg":"0","datakind":"1"})"}));
+    ASSERT_TRUE(Root()->Wallpaper()->GetTexture());
+    EXPECT_EQ(Root()->Wallpaper()->GetTexture()->Name(), "UI/WorldMap/BG/wallpaper_week01");
+    float was = -1.f;
+    for (int i = 0; i < 6; ++i) {
+        h.Step(2);
+        const float v = Root()->WallpaperValue();
+        EXPECT_GE(v, was) << i;
+        EXPECT_NEAR(Root()->WallpaperMask()->Alpha(), v * 0.6f, 1e-5) << i;
+        was = v;
+    }
+    h.Step(10);
+    EXPECT_FLOAT_EQ(Root()->Wallpaper()->Alpha(), 1.f);
+    EXPECT_FLOAT_EQ(Root()->WallpaperMask()->Alpha(), 0.6f);
+    // A daily tile's puzzle id names no dungeon and no dark flag, and ends with its day.
+    script.entry = script.Find(1);
+    EXPECT_EQ(Root()->PuzzleId(), "1-0-0-0-0-1");
+    script.entry = nullptr;
+
+    Select(MenuButtonType::Back);
+    h.Step(2);
+    EXPECT_EQ(StateNow(), State::WorldMap);
+    EXPECT_LT(Root()->WallpaperValue(), 1.f);
+    h.Step(12);
+    EXPECT_FLOAT_EQ(Root()->Wallpaper()->Alpha(), 0.f);
+    EXPECT_FLOAT_EQ(Root()->WallpaperMask()->Alpha(), 0.f);
+}
+
+TEST_F(StageSelectFlowTest, TheHomesDungeonExitLeadsToTheMap) {
+    // The real home in place of the stub.
+    eng::Scenes::Unregister(Qel::MainMenu::kSceneName);
+    eng::Scenes::Register(Qel::MainMenu::kSceneName, {.layout = Qel::MainMenu::kSceneName});
+    (void)h.LoadScene(Qel::MainMenu::kSceneName);
+    auto home = [] { return eng::Scenes::ActiveRoot<Qel::MainMenu>(); };
+    ASSERT_TRUE(Await(
+        [&] { return home() && home()->GetState() == Qel::MainMenu::Status::Waiting; }, "home"));
+    server->Control("POST", "requests/clear");
+    home()->FadeOutDungeon();
+    ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, "map from the home"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_land_list"}));
+    EXPECT_EQ(Qel::SoundManager::Instance()->NowBgmName(), Qel::SoundManager::BGM_WORLDMAP_1);
+}
+
+TEST_F(StageSelectFlowTest, TheEventIslandLeadsToTheEventSceneOnceThereIsOne) {
+    ASSERT_TRUE(ReachMap());
+    EXPECT_TRUE(Tile(Qel::WorldMapManager::kEventTile)->HasConstructionIcon());
+    eng::Scenes::Register("Event",
+                          {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
+    ASSERT_TRUE(ReachMap());
+    Qel::WorldMapItem* island = Tile(Qel::WorldMapManager::kEventTile);
+    EXPECT_EQ(island->GetWorldID(), 5);
+    EXPECT_TRUE(island->IsEnable());
+    EXPECT_FALSE(island->ConstructionMarker()->ActiveSelf());
+    TapTile(Qel::WorldMapManager::kEventTile);
+    ASSERT_TRUE(Leaves("Event"));
+    EXPECT_EQ(Count("dungeon_list"), 0);
+    eng::Scenes::Unregister("Event");
+}
+
+}  // namespace
