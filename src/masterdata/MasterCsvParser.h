@@ -26,10 +26,16 @@ inline size_t CountLineFeeds(std::string_view text) {
     // Lines of a table are a few dozen bytes: counting sixteen bytes per step beats a library
     // call per line.
     const __m128i lf = _mm_set1_epi8('\n');
-    for (; end - p >= 16; p += 16) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        n += static_cast<size_t>(__builtin_popcount(
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lf)))));
+    while (end - p >= 16) {
+        // Each byte lane counts its own LFs; 255 steps fit in a lane before the lanes are summed.
+        __m128i lanes = _mm_setzero_si128();
+        for (int step = 0; step < 255 && end - p >= 16; ++step, p += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(chunk, lf));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, _mm_setzero_si128());
+        n += static_cast<size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<size_t>(_mm_extract_epi16(sums, 4));
     }
 #endif
     for (; p < end; ++p) n += *p == '\n';

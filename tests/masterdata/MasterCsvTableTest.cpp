@@ -2,6 +2,7 @@
 // test's own with one column of each kind, and the lookups of the base.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <clocale>
 #include <cstring>
@@ -165,6 +166,20 @@ TEST(MasterCsvParseRules, LongLinesSplitAsByteByByte) {
         "h\n1,2,0.5," + std::string(37, 'x') + ",y\n2,3," + std::string(30, 'z') + "\n3,0,0,a,b",
         &error));
     EXPECT_NE(error.find("line 3 has 3 fields, needs 5"), std::string::npos) << error;
+}
+
+// The line count sizes the key index; a count short of the real one would overfill it. Runs of
+// LFs longer than a byte counter holds, and texts of every length around the wide steps.
+TEST(MasterCsvParseRules, LineFeedCountMatchesTheText) {
+    for (const size_t size : std::vector<size_t>{0, 1, 15, 16, 17, 31, 4079, 4080, 4081, 9000}) {
+        for (const size_t every : std::vector<size_t>{1, 2, 7, 64}) {
+            std::string text(size, 'x');
+            for (size_t i = 0; i < size; i += every) text[i] = '\n';
+            EXPECT_EQ(CountLineFeeds(text),
+                      static_cast<size_t>(std::count(text.begin(), text.end(), '\n')))
+                << size << " bytes, LF every " << every;
+        }
+    }
 }
 
 // Short fractions take a quicker road than the lenient rule's full conversion; both must give
