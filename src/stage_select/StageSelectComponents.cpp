@@ -2,6 +2,9 @@
 
 #include "engine/ComponentRegistry.h"
 #include "stage_select/Dungeon.h"
+#include "stage_select/DungeonItem.h"
+#include "stage_select/DungeonManager.h"
+#include "stage_select/StageSelectPanels.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
 
@@ -11,6 +14,12 @@ void RegisterStageSelectComponents() {
     eng::ComponentRegistry::Register<Dungeon>("Dungeon");
     eng::ComponentRegistry::Register<WorldMapManager>("WorldMapManager");
     eng::ComponentRegistry::Register<WorldMapItem>("WorldMapItem");
+    eng::ComponentRegistry::Register<DungeonManager>("DungeonManager");
+    eng::ComponentRegistry::Register<DungeonItem>("DungeonItem");
+}
+
+void InstallStageSelectPanels() {
+    StageSelectPanelMakers::Get().dungeon = MakeDungeonListPanel;
 }
 
 }  // namespace Qel
