@@ -8,6 +8,7 @@
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/images/HeroLoadTexture.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -80,6 +81,15 @@ void DungeonManager::Initalize(eng::ui::Label* nameLabel) {
 
 void DungeonManager::SetDisp(bool disp) {
     if (eng::ui::Panel* panel = m_pPanel.Get()) panel->SetAlpha(disp ? 1.f : 0.f);
+    // A hidden list lies over the world map: it must not take the map's taps.
+    if (!disp) SetEntriesTouchable(false);
+}
+
+void DungeonManager::SetEntriesTouchable(bool on) {
+    for (auto& item : m_pDungeonList)
+        if (DungeonItem* entry = item.Get())
+            if (auto* collider = entry->GetComponent<eng::BoxCollider2D>())
+                collider->SetEnabled(on);
 }
 
 void DungeonManager::SetWorldMapItem(WorldMapItem* tile) {
@@ -308,6 +318,8 @@ void DungeonManager::Update() {
                 SetNameAlpha(1.f);
                 SetHeroWindowAlpha(0.f);
                 if (eng::GameObject* heroes = m_pHeroListPanelObj.Get()) heroes->SetActive(false);
+                // Taps that reached the entries under the window count for nothing.
+                ResetAllButtons();
                 m_eState = State::Wait;
             }
             break;
@@ -317,6 +329,7 @@ void DungeonManager::Update() {
             if (m_pFadeAnim->IsEndAnimation()) {
                 if (eng::ui::Panel* panel = m_pPanel.Get()) panel->SetAlpha(0.f);
                 SetNameAlpha(0.f);
+                SetEntriesTouchable(false);
                 m_eState = State::End;
             }
             break;

@@ -93,6 +93,7 @@ private:
     void StartFade(float from, float to);
     void UpdateWait();
     void ResetAllButtons();
+    void SetEntriesTouchable(bool on);
     bool Choose(int index);
 
     State m_eState = State::None;

@@ -268,6 +268,14 @@ TEST_F(DungeonListTest, EntriesSlideInFromTheRightThenTakeTaps) {
     EXPECT_EQ(list->GetState(), State::End);
 }
 
+TEST_F(DungeonListTest, AHiddenListTakesNoTaps) {
+    Open({{1}, {2}});
+    list->SetDisp(false);
+    TapCentre(Item(0)->Owner());
+    EXPECT_EQ(list->SelectItem(), nullptr);
+    EXPECT_EQ(list->GetState(), State::Wait);
+}
+
 TEST_F(DungeonListTest, AnEmptyListWaitsAtOnce) {
     Open({{1, false}, {2, false}});
     EXPECT_TRUE(list->Items().empty());
