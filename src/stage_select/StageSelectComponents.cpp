@@ -4,6 +4,8 @@
 #include "stage_select/Dungeon.h"
 #include "stage_select/DungeonItem.h"
 #include "stage_select/DungeonManager.h"
+#include "stage_select/StageItem.h"
+#include "stage_select/StageManager.h"
 #include "stage_select/StageSelectPanels.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
@@ -16,10 +18,14 @@ void RegisterStageSelectComponents() {
     eng::ComponentRegistry::Register<WorldMapItem>("WorldMapItem");
     eng::ComponentRegistry::Register<DungeonManager>("DungeonManager");
     eng::ComponentRegistry::Register<DungeonItem>("DungeonItem");
+    eng::ComponentRegistry::Register<StageManager>("StageManager");
+    eng::ComponentRegistry::Register<StageItem>("StageItem");
 }
 
 void InstallStageSelectPanels() {
-    StageSelectPanelMakers::Get().dungeon = MakeDungeonListPanel;
+    StageSelectPanelMakers& makers = StageSelectPanelMakers::Get();
+    makers.dungeon = MakeDungeonListPanel;
+    makers.stage = MakeStageListPanel;
 }
 
 }  // namespace Qel
