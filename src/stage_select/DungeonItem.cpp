@@ -3,9 +3,7 @@
 #include <array>
 
 #include "core/ConvertClass.h"
-#include "core/libdef.h"
 #include "core/savedata/GlobalVariable.h"
-#include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -13,7 +11,6 @@
 #include "stage_select/WorldMapItem.h"
 #include "ui/Color32.h"
 #include "ui/MenuButton.h"
-#include "ui/anim/AnimationProc.h"
 
 namespace Qel {
 
@@ -60,9 +57,6 @@ void DungeonItem::Initialize() {
     if (eng::GameObject* hero = self.Find("HeroBtn"))
         m_pHeroButton = hero->GetComponent<MenuButton>();
     if (MenuButton* hero = m_pHeroButton.Get()) hero->Init();
-    m_pCollider = self.GetComponent<eng::BoxCollider2D>();
-    m_pIntervalAnim = std::make_unique<AnimationProc>(2, false, false, 0);
-    m_pMoveAnim = std::make_unique<AnimationProc>(2, true, false, 0);
     m_bInitialize = true;
 }
 
@@ -92,18 +86,7 @@ void DungeonItem::SetData(const ServerDungeonItem& item, bool hardMode, DailyTyp
 
 void DungeonItem::SetMove(int intervalFrame) {
     if (!m_bInitialize) return;
-    m_pIntervalAnim->Reset();
-    m_pIntervalAnim->SetFrame(0, 0.f, intervalFrame);
-    m_pIntervalAnim->SetFrame(1, 0.f, 0);
-    m_pIntervalAnim->SetForward();
-    m_pMoveAnim->Reset();
-    m_pMoveAnim->SetFrame(0, kSlideFromX, libdef::SECOND / 3);
-    m_pMoveAnim->SetFrame(1, 0.f, 0);
-    m_pMoveAnim->SetForward();
-    eng::Vec3 pos = Owner().LocalPosition();
-    pos.x = kSlideFromX;
-    Owner().SetLocalPosition(pos);
-    if (eng::BoxCollider2D* collider = m_pCollider.Get()) collider->SetEnabled(false);
+    slide_.Start(Owner(), intervalFrame);
     m_eState = State::IntervalAnim;
 }
 
@@ -146,21 +129,11 @@ void DungeonItem::Update() {
     if (!m_bInitialize) return;
     switch (m_eState) {
         case State::IntervalAnim:
-            m_pIntervalAnim->Process();
-            if (m_pIntervalAnim->IsEndAnimation()) m_eState = State::MoveAnim;
+            if (slide_.StepInterval()) m_eState = State::MoveAnim;
             break;
-        case State::MoveAnim: {
-            m_pMoveAnim->Process();
-            eng::Vec3 pos = Owner().LocalPosition();
-            pos.x = m_pMoveAnim->GetNowValue();
-            if (m_pMoveAnim->IsEndAnimation()) {
-                pos.x = 0.f;
-                if (eng::BoxCollider2D* collider = m_pCollider.Get()) collider->SetEnabled(true);
-                m_eState = State::Wait;
-            }
-            Owner().SetLocalPosition(pos);
+        case State::MoveAnim:
+            if (slide_.StepMove(Owner())) m_eState = State::Wait;
             break;
-        }
         case State::Wait:
             if (MenuButton* body = m_pWindowButton.Get()) body->Process();
             if (MenuButton* hero = m_pHeroButton.Get()) hero->Process();

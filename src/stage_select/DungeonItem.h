@@ -8,11 +8,9 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "stage_select/StageSelectList.h"
 #include "stage_select/StageSelectPanels.h"
 
-namespace eng {
-class BoxCollider2D;
-}
 namespace eng::ui {
 class Label;
 class Panel;
@@ -21,7 +19,6 @@ class Sprite;
 
 namespace Qel {
 
-class AnimationProc;
 class MenuButton;
 enum class DailyType : int;
 
@@ -29,7 +26,6 @@ class DungeonItem final : public eng::Component {
 public:
     enum class State : int { Wait = 0, IntervalAnim = 1, MoveAnim = 2, End = 3 };
     static constexpr const char* kTemplate = "Prefab/UI/WorldMap/DungeonItem";
-    static constexpr float kSlideFromX = 1280.f;
 
     DungeonItem();
     ~DungeonItem() override;
@@ -64,9 +60,7 @@ private:
     eng::Ref<eng::ui::Label> m_pClearLabel;
     eng::Ref<MenuButton> m_pWindowButton;
     eng::Ref<MenuButton> m_pHeroButton;
-    eng::Ref<eng::BoxCollider2D> m_pCollider;
-    std::unique_ptr<AnimationProc> m_pIntervalAnim;
-    std::unique_ptr<AnimationProc> m_pMoveAnim;
+    StageSelect::EntrySlide slide_;
 };
 
 }  // namespace Qel

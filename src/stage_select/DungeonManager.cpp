@@ -19,6 +19,7 @@
 #include "engine/ui/Texture.h"
 #include "stage_select/DungeonItem.h"
 #include "stage_select/DungeonSelection.h"
+#include "stage_select/StageSelectList.h"
 #include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
 #include "ui/Color32.h"
@@ -34,12 +35,6 @@ constexpr Color32 kTitleDark{95, 70, 190, 153};
 constexpr Color32 kWindowNormal{95, 40, 95, 153};
 constexpr Color32 kWindowDark{65, 40, 90, 153};
 
-template <class T>
-T* At(eng::GameObject* parent, const char* path) {
-    eng::GameObject* obj = parent ? parent->Find(path) : nullptr;
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 DungeonManager::DungeonManager() = default;
@@ -48,27 +43,21 @@ DungeonManager::~DungeonManager() = default;
 void DungeonManager::Initalize(eng::ui::Label* nameLabel) {
     eng::GameObject& self = Owner();
     m_pPanel = self.GetComponent<eng::ui::Panel>();
-    m_pScrollPanel = At<eng::ui::Panel>(&self, "Scroll");
-    m_pScroll = At<eng::ui::ScrollView>(&self, "Scroll");
+    m_pScrollPanel = StageSelect::ComponentAt<eng::ui::Panel>(&self, "Scroll");
+    m_pScroll = StageSelect::ComponentAt<eng::ui::ScrollView>(&self, "Scroll");
     m_pGrid = self.Find("Scroll/Grid");
     m_pLandNameLabel = nameLabel;
-    if (eng::GameObject* base = eng::Instantiate(DungeonItem::kTemplate, m_pGrid.Get())) {
-        base->SetName("BaseItem");
-        base->SetLocalPosition({0.f, 0.f, 0.f});
-        base->SetActive(false);
-        m_pBaseDungeonItemObj = base;
-    } else {
-        eng::Log::Error(std::string("DungeonManager: no template ") + DungeonItem::kTemplate);
-    }
+    m_pBaseDungeonItemObj =
+        StageSelect::MakeBaseEntry(DungeonItem::kTemplate, m_pGrid.Get(), "DungeonManager");
     m_pDungeonList.clear();
     m_pHeroListPanelObj = self.Find("HeroListPanel");
     eng::GameObject* heroes = m_pHeroListPanelObj.Get();
     m_pHeroListPanel = heroes ? heroes->GetComponent<eng::ui::Panel>() : nullptr;
-    m_pHeroNum = At<eng::ui::Label>(heroes, "Label");
+    m_pHeroNum = StageSelect::ComponentAt<eng::ui::Label>(heroes, "Label");
     m_pHeroListObj = heroes ? heroes->Find("HeroList") : nullptr;
-    m_pHeroListScroll = At<eng::ui::ScrollView>(heroes, "HeroList");
-    m_pHeroTitleWindow = At<eng::ui::Sprite>(heroes, "TitleWindow");
-    m_pHeroWindow = At<eng::ui::Sprite>(heroes, "Window");
+    m_pHeroListScroll = StageSelect::ComponentAt<eng::ui::ScrollView>(heroes, "HeroList");
+    m_pHeroTitleWindow = StageSelect::ComponentAt<eng::ui::Sprite>(heroes, "TitleWindow");
+    m_pHeroWindow = StageSelect::ComponentAt<eng::ui::Sprite>(heroes, "Window");
     if (eng::GameObject* cell = eng::Instantiate(kHeroItemTemplate, m_pHeroListObj.Get())) {
         cell->SetActive(false);
         m_pHeroItemBaseObj = cell;
@@ -86,10 +75,7 @@ void DungeonManager::SetDisp(bool disp) {
 }
 
 void DungeonManager::SetEntriesTouchable(bool on) {
-    for (auto& item : m_pDungeonList)
-        if (DungeonItem* entry = item.Get())
-            if (auto* collider = entry->GetComponent<eng::BoxCollider2D>())
-                collider->SetEnabled(on);
+    StageSelect::SetTouchable(StageSelect::ObjectsOf(m_pDungeonList), on);
 }
 
 void DungeonManager::SetWorldMapItem(WorldMapItem* tile) {
@@ -104,9 +90,7 @@ void DungeonManager::SetLandName() {
 
 void DungeonManager::SetServerData(const DungeonList& answer, bool hardMode) {
     SetLandName();
-    for (auto& item : m_pDungeonList)
-        if (DungeonItem* entry = item.Get()) eng::Destroy(&entry->Owner());
-    m_pDungeonList.clear();
+    StageSelect::DestroyEntries(m_pDungeonList);
     m_pSelectDungeonItem = nullptr;
     const WorldMapItem* tile = m_pSelectWorldMapItem.Get();
     const DailyType day = tile ? tile->GetDailyType() : DailyType::None;
@@ -115,32 +99,17 @@ void DungeonManager::SetServerData(const DungeonList& answer, bool hardMode) {
         const auto& list = *answer.dungeonlist;
         for (size_t i = list.size(); i-- > 0;) {
             if (!list[i].IsOpenFlag()) continue;
-            eng::GameObject* obj = eng::Instantiate(*base, m_pGrid.Get());
-            if (!obj) continue;
-            obj->SetActive(true);
-            obj->SetName("item" + StageSelect::TwoDigits(static_cast<int>(i)));
-            obj->SetLocalPosition({0.f, 0.f, 0.f});
-            obj->SetLocalScale({1.f, 1.f, 1.f});
-            DungeonItem* entry = obj->GetComponent<DungeonItem>();
+            eng::GameObject* obj =
+                StageSelect::CloneEntry(*base, m_pGrid.Get(), static_cast<int>(i));
+            DungeonItem* entry = obj ? obj->GetComponent<DungeonItem>() : nullptr;
             if (!entry) continue;
             entry->Initialize();
             entry->SetData(list[i], hardMode, day);
             m_pDungeonList.emplace_back(entry);
         }
     }
-    for (size_t i = 0; i < m_pDungeonList.size(); ++i)
-        if (DungeonItem* entry = m_pDungeonList[i].Get())
-            entry->Owner().SetLocalPosition(
-                {0.f, kFirstItemY - kItemStep * static_cast<float>(i), 0.f});
-    if (eng::ui::ScrollView* scroll = m_pScroll.Get()) {
-        scroll->ResetPosition();
-        scroll->SetDragEnabled(m_pDungeonList.size() > kMaxUnscrolledItems);
-    }
-    if (eng::ui::Panel* clip = m_pScrollPanel.Get()) {
-        clip->Owner().SetLocalPosition({0.f, 1.f, 0.f});
-        clip->SetClipOffset({0.f, -7.f});
-        clip->SetClipRegion({0.f, -38.f}, {800.f, 958.f});
-    }
+    StageSelect::PlaceEntries(StageSelect::ObjectsOf(m_pDungeonList), m_pScroll.Get(),
+                              m_pScrollPanel.Get());
     if (eng::ui::Sprite* title = m_pHeroTitleWindow.Get())
         title->SetColor((hardMode ? kTitleDark : kTitleNormal).ToColor());
     if (eng::ui::Sprite* window = m_pHeroWindow.Get())
@@ -230,11 +199,7 @@ bool DungeonManager::SetNextDungeonSelect(int worldId, int dungeonId, int stageI
 // --- Per frame ---
 
 void DungeonManager::StartFade(float from, float to) {
-    m_pFadeAnim->Reset();
-    m_pFadeAnim->SetFrame(0, from, libdef::FADE_TIME);
-    m_pFadeAnim->SetFrame(1, to, 0);
-    m_pFadeAnim->SetForward();
-    m_pFadeAnim->Resume();
+    StageSelect::ArmAnimation(*m_pFadeAnim, from, to, libdef::FADE_TIME);
 }
 
 void DungeonManager::SetListAlpha(float alpha) {
@@ -399,10 +364,10 @@ void DungeonManager::_SetHeroList(const ServerDungeonItem& item) {
             cell->SetLocalPosition(
                 {static_cast<float>(column * 136 - 268), static_cast<float>(380 - row * 190), 0.f});
             cell->SetLocalScale({1.f, 1.f, 1.f});
-            auto* sprite = At<eng::ui::Sprite>(cell, "Sprite");
-            auto* texture = At<eng::ui::TextureWidget>(cell, "Texture");
-            auto* level = At<eng::ui::Label>(cell, "Level");
-            auto* name = At<eng::ui::Label>(cell, "Name");
+            auto* sprite = StageSelect::ComponentAt<eng::ui::Sprite>(cell, "Sprite");
+            auto* texture = StageSelect::ComponentAt<eng::ui::TextureWidget>(cell, "Texture");
+            auto* level = StageSelect::ComponentAt<eng::ui::Label>(cell, "Level");
+            auto* name = StageSelect::ComponentAt<eng::ui::Label>(cell, "Name");
             const int heroId = hero.GetHeroID();
             if (hero.GetStatus() != 0) {
                 if (texture)
@@ -435,76 +400,51 @@ void DungeonManager::_SetHeroList(const ServerDungeonItem& item) {
 
 namespace {
 
-class DungeonListPanelImpl final : public DungeonListPanel {
+class DungeonListPanelImpl final
+    : public StageSelect::ListPanelView<DungeonListPanel, DungeonManager> {
 public:
-    explicit DungeonListPanelImpl(DungeonManager* list) : list_(list) {}
-    void SetDisp(bool disp) override {
-        if (DungeonManager* l = list_.Get()) l->SetDisp(disp);
-    }
-    void StartMoveAnimation() override {
-        if (DungeonManager* l = list_.Get()) l->StartMoveAnimation();
-    }
-    void FadeOut() override {
-        if (DungeonManager* l = list_.Get()) l->FadeOut();
-    }
-    void Reset() override {
-        if (DungeonManager* l = list_.Get()) l->Reset();
-    }
-    bool IsEnd() const override {
-        const DungeonManager* l = list_.Get();
-        return l && l->IsEnd();
-    }
-    void SetWorldMapItem(WorldMapItem* tile) override {
-        if (DungeonManager* l = list_.Get()) l->SetWorldMapItem(tile);
-    }
+    using ListPanelView::ListPanelView;
     void SetServerData(const API::Response::Dungeon::DungeonListApiResponse& answer,
                        bool dark) override {
-        if (DungeonManager* l = list_.Get()) l->SetServerData(answer, dark);
+        if (DungeonManager* l = Get()) l->SetServerData(answer, dark);
     }
     void SetLandName() override {
-        if (DungeonManager* l = list_.Get()) l->SetLandName();
+        if (DungeonManager* l = Get()) l->SetLandName();
     }
     bool IsBackPending() const override {
-        const DungeonManager* l = list_.Get();
+        const DungeonManager* l = Get();
         return l && (l->IsHeroListFade() || l->IsEnd());
     }
     bool IsHeroListWindow() const override {
-        const DungeonManager* l = list_.Get();
+        const DungeonManager* l = Get();
         return l && l->IsHeroListWindow();
     }
     void CloseHeroListWindow() override {
-        if (DungeonManager* l = list_.Get()) l->CloseHeroListWindow();
+        if (DungeonManager* l = Get()) l->CloseHeroListWindow();
     }
     const ServerDungeonItem* GetSelectDungeonItem() const override {
-        const DungeonManager* l = list_.Get();
+        const DungeonManager* l = Get();
         return l ? l->GetSelectDungeonItem() : nullptr;
     }
     bool SetDungeonSelect(int dungeonId) override {
-        DungeonManager* l = list_.Get();
+        DungeonManager* l = Get();
         return l && l->SetDungeonSelect(dungeonId);
     }
     bool SetNewDungeonSelect(int dungeonId, int stageId) override {
-        DungeonManager* l = list_.Get();
+        DungeonManager* l = Get();
         return l && l->SetNewDungeonSelect(dungeonId, stageId);
     }
     bool SetNextDungeonSelect(int landId, int dungeonId, int stageId, const std::string& dataKind,
                               bool isNextNewWorld) override {
-        DungeonManager* l = list_.Get();
+        DungeonManager* l = Get();
         return l && l->SetNextDungeonSelect(landId, dungeonId, stageId, dataKind, isNextNewWorld);
     }
-
-private:
-    eng::Ref<DungeonManager> list_;
 };
 
 }  // namespace
 
 std::unique_ptr<DungeonListPanel> MakeDungeonListPanel(const StageSelectPanelContext& context) {
-    if (!context.host) return nullptr;
-    DungeonManager* list = context.host->GetComponent<DungeonManager>();
-    if (!list) list = context.host->AddComponent<DungeonManager>();
-    list->Initalize(context.nameLabel);
-    return std::make_unique<DungeonListPanelImpl>(list);
+    return StageSelect::MakeListView<DungeonListPanelImpl, DungeonManager>(context);
 }
 
 }  // namespace Qel

@@ -42,9 +42,6 @@ public:
     };
     using DungeonList = API::Response::Dungeon::DungeonListApiResponse;
     static constexpr const char* kHeroItemTemplate = "Prefab/UI/WorldMap/HeroItem";
-    static constexpr float kFirstItemY = 362.f;
-    static constexpr float kItemStep = 105.f;
-    static constexpr int kMaxUnscrolledItems = 8;
 
     DungeonManager();
     ~DungeonManager() override;

@@ -4,12 +4,10 @@
 #include <utility>
 
 #include "core/ConvertClass.h"
-#include "core/libdef.h"
 #include "core/savedata/GlobalVariable.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/images/HeroLoadTexture.h"
-#include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -43,21 +41,8 @@ constexpr float kFlashScale = 1.25f;
 constexpr float kFlashAlpha = 0.5f;
 constexpr int kFlashFrames = 5;
 
-template <class T>
-T* At(eng::GameObject& parent, const std::string& path) {
-    eng::GameObject* obj = parent.Find(path);
-    return obj ? obj->GetComponent<T>() : nullptr;
-}
-
 void Show(eng::Component* c, bool on) {
     if (c) c->Owner().SetActive(on);
-}
-
-void Arm(AnimationProc& anim, float from, float to, int frames) {
-    anim.Reset();
-    anim.SetFrame(0, from, frames);
-    anim.SetFrame(1, to, 0);
-    anim.SetForward();
 }
 
 }  // namespace
@@ -78,24 +63,22 @@ std::string StageItem::RankSprite(const std::string& rank) {
 void StageItem::Initialize() {
     eng::GameObject& self = Owner();
     if (InputManager* input = InputManager::Instance()) input->Initialize();
-    m_pFlash = At<eng::ui::Sprite>(self, "Flash");
+    m_pFlash = StageSelect::ComponentAt<eng::ui::Sprite>(&self, "Flash");
     m_pNewIcon = self.Find("NewIcon");
-    m_pNameLabel = At<eng::ui::Label>(self, "NameLabel");
-    m_pPickSprite = At<eng::ui::Sprite>(self, "PickSprite");
-    m_pPickLabel = At<eng::ui::Label>(self, "PickLabel");
-    m_pQuestionSprite = At<eng::ui::Sprite>(self, "QuestionSprite");
-    m_pQuestionTexture = At<eng::ui::TextureWidget>(self, "QuestionTexture");
-    m_pQuestionLabel = At<eng::ui::Label>(self, "QuestionLabel");
-    m_pClearSprite = At<eng::ui::Sprite>(self, "ClearSprite");
+    m_pNameLabel = StageSelect::ComponentAt<eng::ui::Label>(&self, "NameLabel");
+    m_pPickSprite = StageSelect::ComponentAt<eng::ui::Sprite>(&self, "PickSprite");
+    m_pPickLabel = StageSelect::ComponentAt<eng::ui::Label>(&self, "PickLabel");
+    m_pQuestionSprite = StageSelect::ComponentAt<eng::ui::Sprite>(&self, "QuestionSprite");
+    m_pQuestionTexture = StageSelect::ComponentAt<eng::ui::TextureWidget>(&self, "QuestionTexture");
+    m_pQuestionLabel = StageSelect::ComponentAt<eng::ui::Label>(&self, "QuestionLabel");
+    m_pClearSprite = StageSelect::ComponentAt<eng::ui::Sprite>(&self, "ClearSprite");
     for (int i = 0; i < kWindows; ++i)
-        m_pWindowList[i] = At<eng::ui::Sprite>(self, "Window" + std::to_string(i));
-    m_pCollider = self.GetComponent<eng::BoxCollider2D>();
-    m_pIntervalAnim = std::make_unique<AnimationProc>(2, false, false, 0);
-    m_pMoveAnim = std::make_unique<AnimationProc>(2, true, false, 0);
+        m_pWindowList[i] =
+            StageSelect::ComponentAt<eng::ui::Sprite>(&self, "Window" + std::to_string(i));
     m_pScaleAnim = std::make_unique<AnimationProc>(2, true, false, 0);
     m_pAlphaAnim = std::make_unique<AnimationProc>(2, true, false, 0);
-    Arm(*m_pScaleAnim, 1.f, kFlashScale, kFlashFrames);
-    Arm(*m_pAlphaAnim, kFlashAlpha, 0.f, kFlashFrames);
+    StageSelect::ArmAnimation(*m_pScaleAnim, 1.f, kFlashScale, kFlashFrames);
+    StageSelect::ArmAnimation(*m_pAlphaAnim, kFlashAlpha, 0.f, kFlashFrames);
     m_pScaleAnim->Suspend();
     m_pAlphaAnim->Suspend();
     Show(m_pFlash.Get(), false);
@@ -169,12 +152,7 @@ void StageItem::SetBoss(int landId, int dungeonId, DailyType dailyType, int even
 
 void StageItem::SetMove(int intervalFrame) {
     if (!m_bInitialize) return;
-    Arm(*m_pIntervalAnim, 0.f, 0.f, intervalFrame);
-    Arm(*m_pMoveAnim, 1280.f, 0.f, libdef::SECOND / 3);
-    eng::Vec3 pos = Owner().LocalPosition();
-    pos.x = 1280.f;
-    Owner().SetLocalPosition(pos);
-    if (eng::BoxCollider2D* collider = m_pCollider.Get()) collider->SetEnabled(false);
+    slide_.Start(Owner(), intervalFrame);
     m_eState = State::IntervalAnim;
 }
 
@@ -229,21 +207,11 @@ void StageItem::ProcessFlash() {
 void StageItem::Update() {
     if (!m_bInitialize) return;
     switch (m_eState) {
-        case State::MoveAnim: {
-            m_pMoveAnim->Process();
-            eng::Vec3 pos = Owner().LocalPosition();
-            pos.x = m_pMoveAnim->GetNowValue();
-            if (m_pMoveAnim->IsEndAnimation()) {
-                pos.x = 0.f;
-                if (eng::BoxCollider2D* collider = m_pCollider.Get()) collider->SetEnabled(true);
-                m_eState = State::Wait;
-            }
-            Owner().SetLocalPosition(pos);
+        case State::MoveAnim:
+            if (slide_.StepMove(Owner())) m_eState = State::Wait;
             break;
-        }
         case State::IntervalAnim:
-            m_pIntervalAnim->Process();
-            if (m_pIntervalAnim->IsEndAnimation()) m_eState = State::MoveAnim;
+            if (slide_.StepInterval()) m_eState = State::MoveAnim;
             break;
         case State::Wait:
             StageSelect::StepPress(m_eButtonState, m_bDown);

@@ -9,12 +9,10 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/UICamera.h"
+#include "stage_select/StageSelectList.h"
 #include "stage_select/StageSelectPanels.h"
 #include "ui/ButtonState.h"
 
-namespace eng {
-class BoxCollider2D;
-}
 namespace eng::ui {
 class Label;
 class Sprite;
@@ -83,9 +81,7 @@ private:
     eng::Ref<eng::ui::Label> m_pQuestionLabel;
     eng::Ref<eng::ui::Sprite> m_pClearSprite;
     eng::Ref<eng::ui::Sprite> m_pWindowList[kWindows];
-    eng::Ref<eng::BoxCollider2D> m_pCollider;
-    std::unique_ptr<AnimationProc> m_pIntervalAnim;
-    std::unique_ptr<AnimationProc> m_pMoveAnim;
+    StageSelect::EntrySlide slide_;
     std::unique_ptr<AnimationProc> m_pScaleAnim;
     std::unique_ptr<AnimationProc> m_pAlphaAnim;
 };

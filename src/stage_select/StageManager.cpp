@@ -10,6 +10,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "stage_select/StageItem.h"
+#include "stage_select/StageSelectList.h"
 #include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
 #include "ui/TutorialManager.h"
@@ -59,14 +60,8 @@ void StageManager::Initalize(eng::ui::Label* dungeonNameLabel) {
     }
     m_pGrid = self.Find("Scroll/Grid");
     m_pDungeonNameLabel = dungeonNameLabel;
-    if (eng::GameObject* base = eng::Instantiate(StageItem::kTemplate, m_pGrid.Get())) {
-        base->SetName("BaseItem");
-        base->SetLocalPosition({0.f, 0.f, 0.f});
-        base->SetActive(false);
-        m_pBaseStageItemObj = base;
-    } else {
-        eng::Log::Error(std::string("StageManager: no template ") + StageItem::kTemplate);
-    }
+    m_pBaseStageItemObj =
+        StageSelect::MakeBaseEntry(StageItem::kTemplate, m_pGrid.Get(), "StageManager");
     m_pStageList.clear();
     m_pFadeAnim = std::make_unique<AnimationProc>(2, true, false, 0);
     m_bFooterBtnOn = false;
@@ -77,9 +72,7 @@ void StageManager::SetWorldMapItem(WorldMapItem* tile) {
 }
 
 void StageManager::SetDungeonItem(const ServerDungeonItem* dungeon, bool hardMode) {
-    for (auto& item : m_pStageList)
-        if (StageItem* entry = item.Get()) eng::Destroy(&entry->Owner());
-    m_pStageList.clear();
+    StageSelect::DestroyEntries(m_pStageList);
     m_pSelectStageItem = nullptr;
     if (eng::ui::Label* label = m_pDungeonNameLabel.Get())
         label->SetText(dungeon ? GlobalVariable::ConvertBase64ToString(dungeon->dungeonname)
@@ -93,32 +86,17 @@ void StageManager::SetDungeonItem(const ServerDungeonItem* dungeon, bool hardMod
         const auto& stages = *dungeon->stagelist;
         for (size_t i = stages.size(); i-- > 0;) {
             if (!stages[i].IsOpenFlag()) continue;
-            eng::GameObject* obj = eng::Instantiate(*base, m_pGrid.Get());
-            if (!obj) continue;
-            obj->SetActive(true);
-            obj->SetName("item" + StageSelect::TwoDigits(static_cast<int>(i)));
-            obj->SetLocalPosition({0.f, 0.f, 0.f});
-            obj->SetLocalScale({1.f, 1.f, 1.f});
-            StageItem* entry = obj->GetComponent<StageItem>();
+            eng::GameObject* obj =
+                StageSelect::CloneEntry(*base, m_pGrid.Get(), static_cast<int>(i));
+            StageItem* entry = obj ? obj->GetComponent<StageItem>() : nullptr;
             if (!entry) continue;
             entry->Initialize();
             entry->SetData(landId, dungeonId, stages[i], hardMode, day, dungeon->GetEventID());
             m_pStageList.emplace_back(entry);
         }
     }
-    for (size_t i = 0; i < m_pStageList.size(); ++i)
-        if (StageItem* entry = m_pStageList[i].Get())
-            entry->Owner().SetLocalPosition(
-                {0.f, kFirstItemY - kItemStep * static_cast<float>(i), 0.f});
-    if (eng::ui::ScrollView* scroll = m_pScroll.Get()) {
-        scroll->ResetPosition();
-        scroll->SetDragEnabled(m_pStageList.size() > kMaxUnscrolledItems);
-    }
-    if (eng::ui::Panel* clip = m_pScrollPanel.Get()) {
-        clip->Owner().SetLocalPosition({0.f, 1.f, 0.f});
-        clip->SetClipOffset({0.f, -7.f});
-        clip->SetClipRegion({0.f, -38.f}, {800.f, 958.f});
-    }
+    StageSelect::PlaceEntries(StageSelect::ObjectsOf(m_pStageList), m_pScroll.Get(),
+                              m_pScrollPanel.Get());
 }
 
 void StageManager::SetDisp(bool disp) {
@@ -128,10 +106,7 @@ void StageManager::SetDisp(bool disp) {
 }
 
 void StageManager::SetEntriesTouchable(bool on) {
-    for (auto& item : m_pStageList)
-        if (StageItem* entry = item.Get())
-            if (auto* collider = entry->GetComponent<eng::BoxCollider2D>())
-                collider->SetEnabled(on);
+    StageSelect::SetTouchable(StageSelect::ObjectsOf(m_pStageList), on);
 }
 
 void StageManager::StartMoveAnimation() {
@@ -142,11 +117,7 @@ void StageManager::StartMoveAnimation() {
 }
 
 void StageManager::FadeOut() {
-    m_pFadeAnim->Reset();
-    m_pFadeAnim->SetFrame(0, 1.f, libdef::FADE_TIME);
-    m_pFadeAnim->SetFrame(1, 0.f, 0);
-    m_pFadeAnim->SetForward();
-    m_pFadeAnim->Resume();
+    StageSelect::ArmAnimation(*m_pFadeAnim, 1.f, 0.f, libdef::FADE_TIME);
     m_eState = State::ExitAnim;
 }
 
@@ -235,61 +206,35 @@ void StageManager::UpdateWait() {
 
 namespace {
 
-class StageListPanelImpl final : public StageListPanel {
+class StageListPanelImpl final : public StageSelect::ListPanelView<StageListPanel, StageManager> {
 public:
-    explicit StageListPanelImpl(StageManager* list) : list_(list) {}
-    void SetDisp(bool disp) override {
-        if (StageManager* l = list_.Get()) l->SetDisp(disp);
-    }
-    void StartMoveAnimation() override {
-        if (StageManager* l = list_.Get()) l->StartMoveAnimation();
-    }
-    void FadeOut() override {
-        if (StageManager* l = list_.Get()) l->FadeOut();
-    }
-    void Reset() override {
-        if (StageManager* l = list_.Get()) l->Reset();
-    }
-    bool IsEnd() const override {
-        const StageManager* l = list_.Get();
-        return l && l->IsEnd();
-    }
-    void SetWorldMapItem(WorldMapItem* tile) override {
-        if (StageManager* l = list_.Get()) l->SetWorldMapItem(tile);
-    }
+    using ListPanelView::ListPanelView;
     void SetDungeonItem(const ServerDungeonItem* entry, bool dark) override {
-        if (StageManager* l = list_.Get()) l->SetDungeonItem(entry, dark);
+        if (StageManager* l = Get()) l->SetDungeonItem(entry, dark);
     }
     bool IsAnimeEnd() const override {
-        const StageManager* l = list_.Get();
+        const StageManager* l = Get();
         return l && l->IsAnimeEnd();
     }
     bool IsFooterBtnOn() const override {
-        const StageManager* l = list_.Get();
+        const StageManager* l = Get();
         return l && l->IsFooterBtnOn();
     }
     void ResetFooterBtnOn() override {
-        if (StageManager* l = list_.Get()) l->ResetFooterBtnOn();
+        if (StageManager* l = Get()) l->ResetFooterBtnOn();
     }
     const ServerStageItem* GetSelectStageItem() const override {
-        const StageManager* l = list_.Get();
+        const StageManager* l = Get();
         const StageItem* entry = l ? l->GetSelectStageItem() : nullptr;
         return entry ? &entry->GetServerStageItem() : nullptr;
     }
     void HideTutorialGuide() override {}
-
-private:
-    eng::Ref<StageManager> list_;
 };
 
 }  // namespace
 
 std::unique_ptr<StageListPanel> MakeStageListPanel(const StageSelectPanelContext& context) {
-    if (!context.host) return nullptr;
-    StageManager* list = context.host->GetComponent<StageManager>();
-    if (!list) list = context.host->AddComponent<StageManager>();
-    list->Initalize(context.nameLabel);
-    return std::make_unique<StageListPanelImpl>(list);
+    return StageSelect::MakeListView<StageListPanelImpl, StageManager>(context);
 }
 
 }  // namespace Qel

@@ -26,9 +26,6 @@ enum class MainTutorialState : int;
 class StageManager final : public eng::Component {
 public:
     enum class State : int { None = 0, MoveAnim = 1, Wait = 2, ExitAnim = 3, End = 4 };
-    static constexpr float kFirstItemY = 362.f;
-    static constexpr float kItemStep = 105.f;
-    static constexpr int kMaxUnscrolledItems = 8;
 
     StageManager();
     ~StageManager() override;

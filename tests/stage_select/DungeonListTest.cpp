@@ -22,6 +22,7 @@
 #include "stage_select/DungeonManager.h"
 #include "stage_select/DungeonSelection.h"
 #include "stage_select/StageSelectComponents.h"
+#include "stage_select/StageSelectList.h"
 #include "stage_select/WorldMapItem.h"
 #include "ui/Color32.h"
 #include "ui/SharedUiFixture.h"
@@ -250,7 +251,7 @@ TEST_F(DungeonListTest, OpenDungeonsNewestFirstNamedByTheirServerIndex) {
 TEST_F(DungeonListTest, EntriesSlideInFromTheRightThenTakeTaps) {
     list->SetServerData(Answer({{1}, {2}}), false);
     list->StartMoveAnimation();
-    EXPECT_FLOAT_EQ(Item(0)->Owner().LocalPosition().x, DungeonItem::kSlideFromX);
+    EXPECT_FLOAT_EQ(Item(0)->Owner().LocalPosition().x, Qel::StageSelect::kSlideFromX);
     EXPECT_FALSE(Item(0)->GetComponent<eng::BoxCollider2D>()->Enabled());
     h.Step(2);
     EXPECT_GT(Item(0)->Owner().LocalPosition().x, 0.f);
