@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/ClientOptions.h"
+#include "app/ClientReplay.h"
 #include "app/ClientServices.h"
 #include "app/SceneCatalog.h"
 #include "app/StandaloneStartupChain.h"
@@ -38,14 +39,6 @@
 namespace Qel::App {
 
 namespace {
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Window events that pause or resume the game, and quitting.
 bool HandleWindowEvent(const SDL_Event& ev, eng::Engine& engine) {
@@ -227,16 +220,10 @@ int RunClient(int argc, char** argv) {
             eng::Display::SetWindowSize({static_cast<float>(w), static_cast<float>(h)});
     }
 
-    if (!options.inputTape.empty()) {
-        std::string error;
-        const auto text = ReadFile(options.inputTape);
-        auto tape = text ? eng::InputTape::Parse(*text, &error) : std::nullopt;
-        if (!tape) {
-            std::cerr << "qel-client: the input tape " << options.inputTape.string()
-                      << " cannot be played: " << (text ? error : "not readable") << '\n';
-            return 2;
-        }
-        eng::Input::Play(std::make_shared<eng::InputTape>(std::move(*tape)));
+    ClientReplay replay;
+    if (std::string error; !replay.Install(options, error)) {
+        std::cerr << "qel-client: " << error << '\n';
+        return 2;
     }
 
     int code = 0;
@@ -256,6 +243,10 @@ int RunClient(int argc, char** argv) {
                 code = 1;
             }
         }
+    }
+    if (std::string error; !replay.Finish(error)) {
+        eng::Log::Error("qel-client: " + error);
+        code = 1;
     }
     // Objects go first (their OnDestroy may still use the renderer's services), then video.
     eng::Engine::Reset();

@@ -43,7 +43,10 @@ std::string ClientUsage() {
            "  --api-url URL         API base address\n"
            "  --asset-url URL       asset base address\n"
            "  --ca-file PATH        certificate authority for HTTPS\n"
-           "  --input-tape PATH     play the input reports of this tape by frame\n"
+           "  --tape FILE           play this input tape in place of the device, its frames\n"
+           "                        counted from the battle's start\n"
+           "  --record-tape FILE    record the input from the battle's start (written at the end)\n"
+           "  --digest FILE         write the board's digest, one JSON line a frame\n"
            "  --object-report PATH  keep writing object rectangles here (GUI tests)\n"
            "  --list-exposed        print what this build exposes, one 'kind name' a line\n"
            "  --help                this text\n";
@@ -119,8 +122,12 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args) {
             if ((ok = value(v))) o.assetUrl = v;
         } else if (flag == "--ca-file") {
             if ((ok = value(v))) o.caFile = v;
-        } else if (flag == "--input-tape") {
-            if ((ok = value(v))) o.inputTape = v;
+        } else if (flag == "--tape") {
+            if ((ok = value(v))) o.tape = v;
+        } else if (flag == "--record-tape") {
+            if ((ok = value(v))) o.recordTape = v;
+        } else if (flag == "--digest") {
+            if ((ok = value(v))) o.digest = v;
         } else if (flag == "--object-report") {
             if ((ok = value(v))) o.objectReport = v;
         } else {

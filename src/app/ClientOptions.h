@@ -25,7 +25,11 @@ struct ClientOptions {
     std::string assetUrl;
     std::filesystem::path caFile;
     std::filesystem::path objectReport;  // window rectangles of objects, for GUI tests
-    std::filesystem::path inputTape;  // input reports played by frame (replays, end-to-end tests)
+    // Replays, counted from the battle's start: a tape played in place of the device, a
+    // tape recorded (written when the run ends), the board's digest line of every frame.
+    std::filesystem::path tape;
+    std::filesystem::path recordTape;
+    std::filesystem::path digest;
     bool listExposed = false;
     bool help = false;
 

@@ -39,6 +39,8 @@ struct InputState {
     bool held[3] = {}, down[3] = {}, up[3] = {}, swallowed[3] = {};
     std::shared_ptr<InputTape> tape;
     std::shared_ptr<InputTape> recording;
+    int tapeStart = 0;       // the engine frame that delivers the tape's frame 0
+    int recordingStart = 0;  // the engine frame recorded as frame 0
     std::shared_ptr<SoftwareKeyboard> keyboard;
     // SDL mouse state
     bool mouseDown = false;

@@ -10,9 +10,13 @@
 namespace eng {
 
 namespace {
-InputState& In() { return internal::State().input; }
+InputState& In() {
+    return internal::State().input;
+}
 
-int KeyIndex(Key k) { return static_cast<int>(k); }
+int KeyIndex(Key k) {
+    return static_cast<int>(k);
+}
 
 Touch* FindTouch(InputState& in, int id) {
     for (auto& t : in.touches)
@@ -112,11 +116,13 @@ void BeginInputFrame(int frame) {
     std::vector<InputEvent> events = std::move(in.queue);
     in.queue.clear();
     if (in.tape) {
-        auto due = in.tape->TakeDue(frame);
-        events.insert(events.end(), std::make_move_iterator(due.begin()), std::make_move_iterator(due.end()));
+        auto due = in.tape->TakeDue(frame - in.tapeStart);
+        events.insert(events.end(), std::make_move_iterator(due.begin()),
+                      std::make_move_iterator(due.end()));
     }
     for (const InputEvent& e : events) {
-        if (in.recording) in.recording->Add(frame, e);
+        if (in.recording && frame >= in.recordingStart)
+            in.recording->Add(frame - in.recordingStart, e);
         Deliver(in, e);
     }
     for (size_t i = 0; i < in.touches.size(); ++i)
@@ -126,7 +132,9 @@ void BeginInputFrame(int frame) {
 }
 }  // namespace internal
 
-int Input::TouchCount() { return static_cast<int>(In().touches.size()); }
+int Input::TouchCount() {
+    return static_cast<int>(In().touches.size());
+}
 
 const Touch& Input::GetTouch(int index) {
     static const Touch none{};
@@ -135,16 +143,32 @@ const Touch& Input::GetTouch(int index) {
     return touches[static_cast<size_t>(index)];
 }
 
-const std::vector<Touch>& Input::Touches() { return In().touches; }
+const std::vector<Touch>& Input::Touches() {
+    return In().touches;
+}
 
-bool Input::GetKey(Key key) { return In().held[KeyIndex(key)]; }
-bool Input::GetKeyDown(Key key) { return In().down[KeyIndex(key)]; }
-bool Input::GetKeyUp(Key key) { return In().up[KeyIndex(key)]; }
+bool Input::GetKey(Key key) {
+    return In().held[KeyIndex(key)];
+}
+bool Input::GetKeyDown(Key key) {
+    return In().down[KeyIndex(key)];
+}
+bool Input::GetKeyUp(Key key) {
+    return In().up[KeyIndex(key)];
+}
 
-void Input::Push(InputEvent event) { In().queue.push_back(std::move(event)); }
+void Input::Push(InputEvent event) {
+    In().queue.push_back(std::move(event));
+}
 
-void Input::Play(std::shared_ptr<InputTape> tape) { In().tape = std::move(tape); }
-void Input::Record(std::shared_ptr<InputTape> tape) { In().recording = std::move(tape); }
+void Input::Play(std::shared_ptr<InputTape> tape, int startFrame) {
+    In().tape = std::move(tape);
+    In().tapeStart = startFrame;
+}
+void Input::Record(std::shared_ptr<InputTape> tape, int startFrame) {
+    In().recording = std::move(tape);
+    In().recordingStart = startFrame;
+}
 
 bool Input::HandleSdlEvent(const SDL_Event& ev) {
     InputState& in = In();
@@ -154,8 +178,10 @@ bool Input::HandleSdlEvent(const SDL_Event& ev) {
     };
     switch (ev.type) {
         case SDL_MOUSEBUTTONDOWN: {
-            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) return true;
-            Vec2 p = Display::WindowToScreen({static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
+            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT)
+                return true;
+            Vec2 p = Display::WindowToScreen(
+                {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
             in.mouseDown = true;
             in.mouseSecondFinger = (SDL_GetModState() & (KMOD_CTRL | KMOD_ALT)) != 0;
             Push(InputEvent::Down(0, p));
@@ -164,15 +190,18 @@ bool Input::HandleSdlEvent(const SDL_Event& ev) {
         }
         case SDL_MOUSEMOTION: {
             if (ev.motion.which == SDL_TOUCH_MOUSEID || !in.mouseDown) return true;
-            Vec2 p = Display::WindowToScreen({static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)});
+            Vec2 p = Display::WindowToScreen(
+                {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)});
             Push(InputEvent::Move(0, p));
             if (in.mouseSecondFinger) Push(InputEvent::Move(1, mirrored(p)));
             return true;
         }
         case SDL_MOUSEBUTTONUP: {
-            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT || !in.mouseDown)
+            if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT ||
+                !in.mouseDown)
                 return true;
-            Vec2 p = Display::WindowToScreen({static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
+            Vec2 p = Display::WindowToScreen(
+                {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
             Push(InputEvent::Up(0, p));
             if (in.mouseSecondFinger) Push(InputEvent::Up(1, mirrored(p)));
             in.mouseDown = in.mouseSecondFinger = false;
@@ -238,6 +267,8 @@ bool Input::HandleSdlEvent(const SDL_Event& ev) {
     }
 }
 
-void internal::ResetInput() { In() = InputState{}; }
+void internal::ResetInput() {
+    In() = InputState{};
+}
 
 }  // namespace eng

@@ -65,10 +65,12 @@ public:
     // Translates an SDL input event (mouse, finger, key, text) and queues it. Returns
     // whether it was an input event.
     static bool HandleSdlEvent(const SDL_Event& event);
-    // Replays a tape: its entries are delivered at the frames they name. Null stops.
-    static void Play(std::shared_ptr<InputTape> tape);
-    // Records every report delivered from now on into a tape (null stops recording).
-    static void Record(std::shared_ptr<InputTape> tape);
+    // Replays a tape: an entry of frame f is delivered in engine frame startFrame + f, so
+    // a tape can count from a moment of the run rather than from its start. Null stops.
+    static void Play(std::shared_ptr<InputTape> tape, int startFrame = 0);
+    // Records every report delivered from engine frame startFrame on into a tape, as
+    // frames counted from there (null stops recording).
+    static void Record(std::shared_ptr<InputTape> tape, int startFrame = 0);
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -131,29 +132,42 @@ TEST_F(StandaloneBootTest, WorldMapBootsThroughTheStandaloneStartAndShowsTheMap)
     EXPECT_EQ(picture->PixelAt(30, 160), eng::Color::FromBytes(255, 255, 255));
 }
 
-TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattle) {
-    // A touch now and then pages the demon lord's lines, as a player would.
+TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBattlesStart) {
+    // The tape counts from the battle's start: whatever the server's pace before it, its
+    // taps dig column 3 of the board, and the digest's frames count from the same moment.
     const auto tape = root / "taps.tape";
     {
         std::ofstream out(tape);
-        for (int frame = 60; frame < 880; frame += 12) {
+        for (int frame = 60; frame < 300; frame += 60)
             out << frame << " down 0 360 200\n" << frame + 1 << " up 0 360 200\n";
-        }
     }
     const auto shot = root / "puzzle.png";
-    ClientResult run = Boot("--frames 900 --scene Puzzle --input-tape '" + tape.string() +
-                            "' --screenshot '" + shot.string() + "'");
+    const auto digest = root / "digest.jsonl";
+    ClientResult run =
+        Boot("--frames 1200 --scene Puzzle --tape '" + tape.string() + "' --digest '" +
+             digest.string() + "' --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Puzzle", "ApiUsecase.SendApi() : stage_start",
                                   "Scene loaded: Introduction", "Scene loaded: Puzzle",
                                   "EndlessMain: game state, hero 1 / 3"}));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data",
                                                          "party_list", "stage_start"}));
+    std::ifstream lines(digest);
+    std::vector<nlohmann::json> frames;
+    for (std::string line; std::getline(lines, line);)
+        frames.push_back(nlohmann::json::parse(line));
+    ASSERT_GT(frames.size(), 300u);
+    EXPECT_EQ(frames.front()["frame"], 0);
+    EXPECT_EQ(frames[300]["frame"], 300);
+    EXPECT_EQ(frames[60]["touch"], 0) << "the first tap's release comes in frame 61";
+    EXPECT_EQ(frames[61]["touch"], 1);
+    EXPECT_EQ(frames.back()["touch"], 4);
     auto picture = eng::Texture::FromFile(shot);
     ASSERT_TRUE(picture);
-    // The corridor above, the board below, uncovered by the fade.
+    // The corridor above, the landed board below, uncovered by the fade: a Level1 block at
+    // the centre of cell (0, 1).
     EXPECT_EQ(picture->PixelAt(100, 400), eng::Color::FromBytes(0x3c, 0x5a, 0x3c));
-    EXPECT_EQ(picture->PixelAt(100, 932), eng::Color::FromBytes(0x1e, 0x3a, 0x5a));
+    EXPECT_EQ(picture->PixelAt(60, 1082), eng::Color::FromBytes(40, 170, 60));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Touches, keys, the software keyboard, input tapes and hit tests through a camera.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -11,6 +10,7 @@
 #include "engine/InputTape.h"
 #include "engine/Physics2D.h"
 #include "engine/SoftwareKeyboard.h"
+#include "engine/Time.h"
 #include "support/EngineHarness.h"
 
 namespace {
@@ -40,9 +40,11 @@ TEST_F(InputTests, ScriptedTouchesGiveThePhases) {
         std::vector<TouchPhase> phases;
     };
     const Case cases[] = {
-        {"held then lifted", "1 down 0 10 10\n4 up 0 10 10\n",
+        {"held then lifted",
+         "1 down 0 10 10\n4 up 0 10 10\n",
          {TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Stationary, TouchPhase::Ended}},
-        {"moved", "1 down 0 10 10\n2 move 0 20 10\n3 move 0 20 10\n4 up 0 25 10\n",
+        {"moved",
+         "1 down 0 10 10\n2 move 0 20 10\n3 move 0 20 10\n4 up 0 25 10\n",
          {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary, TouchPhase::Ended}},
         {"tap within one frame", "2 down 0 5 5\n2 up 0 5 5\n", {TouchPhase::Ended}},
         {"cancelled", "1 down 0 1 1\n2 cancel 0\n", {TouchPhase::Began, TouchPhase::Canceled}},
@@ -68,7 +70,8 @@ TEST_F(InputTests, DeltaAndSecondFinger) {
     EXPECT_EQ(eng::Input::GetTouch(0).deltaPosition, (eng::Vec2{30, -10}));
     EXPECT_EQ(eng::Input::GetTouch(1).fingerId, 1);
     EXPECT_EQ(eng::Input::GetTouch(1).phase, TouchPhase::Began);
-    EXPECT_EQ(eng::Input::GetTouch(5).phase, TouchPhase::Began) << "out of range gives a default touch";
+    EXPECT_EQ(eng::Input::GetTouch(5).phase, TouchPhase::Began)
+        << "out of range gives a default touch";
 }
 
 TEST_F(InputTests, MouseMapsThroughTheLetterboxWithBottomLeftOrigin) {
@@ -117,8 +120,10 @@ TEST_F(InputTests, SoftwareKeyboardTypingAndFilters) {
     h.Type("zzz");
     EXPECT_EQ(kb->Text(), "abc") << "a finished keyboard takes no more text";
 
-    auto pad = eng::SoftwareKeyboard::Open("", {.type = eng::KeyboardType::NumberPad, .characterLimit = 4});
-    EXPECT_EQ(kb->GetStatus(), eng::SoftwareKeyboard::Status::Done) << "an old finished keyboard stays finished";
+    auto pad = eng::SoftwareKeyboard::Open(
+        "", {.type = eng::KeyboardType::NumberPad, .characterLimit = 4});
+    EXPECT_EQ(kb->GetStatus(), eng::SoftwareKeyboard::Status::Done)
+        << "an old finished keyboard stays finished";
     h.Type("1a2-3４56");
     EXPECT_EQ(pad->Text(), "1235") << "ASCII digits only, up to the limit";
     auto secure = eng::SoftwareKeyboard::Open("", {.secure = true});
@@ -141,8 +146,9 @@ TEST_F(InputTests, TapeRoundTripsAndRejectsBadLines) {
         const char* text;
         const char* fragment;
     };
-    for (const Bad& b : {Bad{"1 down 0 1\n", "line 1"}, Bad{"# c\nx down\n", "line 2"},
-                         Bad{"1 keydown home\n", "unknown key"}, Bad{"1 hover 0 1 1\n", "unknown kind"}}) {
+    for (const Bad& b :
+         {Bad{"1 down 0 1\n", "line 1"}, Bad{"# c\nx down\n", "line 2"},
+          Bad{"1 keydown home\n", "unknown key"}, Bad{"1 hover 0 1 1\n", "unknown kind"}}) {
         EXPECT_FALSE(eng::InputTape::Parse(b.text, &error)) << b.text;
         EXPECT_NE(error.find(b.fragment), std::string::npos) << error;
     }
@@ -164,6 +170,32 @@ TEST_F(InputTests, RecordedRunReplaysTheSameTouches) {
     ASSERT_EQ(positions.size(), 6u);
     EXPECT_EQ(positions.front(), (eng::Vec2{10, 10}));
     EXPECT_EQ(positions.back(), (eng::Vec2{50, 90}));
+}
+
+TEST_F(InputTests, ATapeCountsFromItsStartFrameWhenRecordedAndWhenPlayed) {
+    // Recorded from frame 20 of one run, played from frame 7 of another: the same touches
+    // with the same spacing, shifted by the difference of the two starts.
+    h.Step(15);
+    auto recording = std::make_shared<eng::InputTape>();
+    eng::Input::Record(recording, 20);
+    eng::Input::Push(eng::InputEvent::Down(0, {5, 5}));  // before the start: not recorded
+    h.Step(1);
+    eng::Input::Push(eng::InputEvent::Up(0, {5, 5}));
+    h.Step(6);  // the engine is at frame 22 now
+    h.TapAt({30, 40});
+    eng::Input::Record(nullptr);
+    ASSERT_EQ(recording->Entries().size(), 2u);
+    EXPECT_EQ(recording->Entries().front().frame, 3);
+
+    eng::Engine::Reset();
+    eng::Input::Play(recording, 7);
+    std::vector<int> downFrames;
+    for (int i = 0; i < 14; ++i) {
+        h.Step(1);
+        if (eng::Input::TouchCount() && eng::Input::GetTouch(0).phase == eng::TouchPhase::Began)
+            downFrames.push_back(eng::Time::FrameCount());
+    }
+    EXPECT_EQ(downFrames, std::vector<int>{10});
 }
 
 TEST_F(InputTests, PickThroughCameraHonoursColliderChangesAndRotation) {
@@ -194,7 +226,8 @@ TEST_F(InputTests, PickThroughCameraHonoursColliderChangesAndRotation) {
 
 TEST_F(InputTests, HarnessTapsAnObjectFoundByPath) {
     auto* root = eng::GameObject::Create("UI Root");
-    eng::GameObject::Create("Camera", root)->AddComponent<eng::Camera>()->orthographicSize = 310;  // 2 px per unit
+    eng::GameObject::Create("Camera", root)->AddComponent<eng::Camera>()->orthographicSize =
+        310;  // 2 px per unit
     auto* ok = eng::GameObject::Create("OK", root);
     ok->SetLocalPosition({50, -40, 0});
     ok->AddComponent<eng::BoxCollider2D>();
@@ -204,7 +237,8 @@ TEST_F(InputTests, HarnessTapsAnObjectFoundByPath) {
     EXPECT_FALSE(h.Tap("UI Root/Missing"));
     eng::Input::Push(eng::InputEvent::Down(0, *point));
     h.Step(1);
-    EXPECT_EQ(eng::Physics2D::PickObject(*eng::Camera::Main(), eng::Input::GetTouch(0).position), ok);
+    EXPECT_EQ(eng::Physics2D::PickObject(*eng::Camera::Main(), eng::Input::GetTouch(0).position),
+              ok);
 }
 
 }  // namespace

@@ -29,12 +29,15 @@ def _free_display() -> int:
 
 
 class GuiSession:
-    def __init__(self, client, scene=None, extra_args=(), width=720, height=1240, timeout=60.0):
+    def __init__(self, client, scene=None, extra_args=(), width=720, height=1240, timeout=60.0,
+                 screen="1280x1400x24"):
         self.client = str(client)
         self.scene = scene
         self.extra_args = list(extra_args)
         self.width, self.height = width, height
         self.timeout = timeout
+        # The X screen; the client sizes its window to fit its height.
+        self.screen = screen
         self.tmp = pathlib.Path(tempfile.mkdtemp(prefix="qel_gui_"))
         self.report_path = self.tmp / "objects.json"
         self.log_path = self.tmp / "client.log"
@@ -54,7 +57,7 @@ class GuiSession:
 
     def start(self):
         display = _free_display()
-        self.xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x1400x24", "-nolisten", "tcp"],
+        self.xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", self.screen, "-nolisten", "tcp"],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env["DISPLAY"] = f":{display}"
         self.env.pop("SDL_VIDEODRIVER", None)

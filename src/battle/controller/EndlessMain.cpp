@@ -365,6 +365,7 @@ void EndlessMain::StateStart2() {
     if (!_isStart) return;
     ChangeState(PuzzleStateGame);
     eng::Log::Info(fmt::format("EndlessMain: game state, hero {} / {}", _heroIndex + 1, GAME_NUM));
+    NotifyGameStart();
     if (_puzzleBase) {
         _puzzleBase->SetEnable(true);
         _puzzleBase->DropBlockAll();

@@ -6,6 +6,7 @@
 #include "core/notifications/AppLogManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
+#include "engine/ProcessState.h"
 #include "engine/ui/Assets.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
@@ -16,6 +17,26 @@ namespace Qel::Puzzle {
 namespace {
 constexpr const char* kAdviceWindowTemplate = "Prefab/UI/AdviceWindow";
 }  // namespace
+
+namespace {
+std::function<void()>& GameStartListener() {
+    static std::function<void()> listener;
+    return listener;
+}
+// Part of eng::ResetProcessState: the game-start listener.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("PuzzleMain game start", [] { GameStartListener() = nullptr; });
+}  // namespace
+
+void PuzzleMain::SetGameStartListener(std::function<void()> listener) {
+    GameStartListener() = std::move(listener);
+}
+
+void PuzzleMain::NotifyGameStart() {
+    if (_gameStarted) return;
+    _gameStarted = true;
+    if (GameStartListener()) GameStartListener()();
+}
 
 PuzzleMain::PuzzleMain() {
     isMirror = false;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -84,7 +85,7 @@ public:
     // Nothing.
     virtual void InitZ() {}
     // Nothing: once per deleted group, with its surviving block and its size.
-    virtual void HandleDeleteBlock(void* /*block*/, int /*blockNum*/) {}
+    virtual void HandleDeleteBlock(PuzzleBlock* /*block*/, int /*blockNum*/) {}
     // Nothing: when no block moves any more.
     virtual void HandleStopBlockAll() {}
     // Nothing: when blocks start shaking, with the shake length in frames.
@@ -92,7 +93,7 @@ public:
     // Nothing: a block entering its wait state.
     virtual void HandleWaitBlock() {}
     // Nothing: a dug block.
-    virtual void HandleTouchBlock(void* /*block*/) {}
+    virtual void HandleTouchBlock(PuzzleBlock* /*block*/) {}
     // Nothing: a hero's special attack lands.
     virtual void ProcSpecialAttack() {}
     // Each ends the battle (the scene root removes the task).
@@ -113,6 +114,11 @@ public:
     // Nothing: a dug skill block, or a pressed skill button.
     virtual void StartSkill(int /*skillNo*/, int /*block*/, int /*blockPos*/) {}
     virtual void StartSkill(int /*skillNo*/) {}
+
+    // Process-wide: called once per battle, in the frame in which it first enters its game
+    // state. Replays count their frames from there, since the waits before a battle (the
+    // server, downloads) differ from run to run.
+    static void SetGameStartListener(std::function<void()> listener);
 
     // --- State ---
     PuzzleState State() const { return _state; }
@@ -159,6 +165,8 @@ public:
 protected:
     // The base loading the subclass's Loading calls first.
     void _Loading();
+    // Tells the game-start listener, the first time only.
+    void NotifyGameStart();
     // The board's combo label edges, the logo and label steps, shared with the subclass.
     void ProcessEffects();
     void DrawEffects(bool logos);
@@ -199,6 +207,7 @@ protected:
     PuzzleSerializeFieldManager* _puzzleSerializeFieldManager = nullptr;
     eng::Ref<PuzzleFeverManager> _feverManager;
     float _tutorialElapsedTime = 0;
+    bool _gameStarted = false;
 };
 
 }  // namespace Qel::Puzzle

@@ -6,6 +6,7 @@
 #include "core/scenes/TaskManager.h"
 #include "engine/ComponentRegistry.h"
 #include "events/special/EventSpecialComponents.h"
+#include "puzzle/board/PuzzleBlock.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "ui/anim/AnimationInfo.h"
@@ -20,6 +21,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<AnimTextureInfo>("AnimTextureInfo");
 
     ComponentRegistry::Register<PuzzleTask>("PuzzleTask");
+    ComponentRegistry::Register<PuzzleBlock>("PuzzleBlock");
     ComponentRegistry::Register<PuzzleSerializeFieldManager>("PuzzleSerializeFieldManager");
     ComponentRegistry::Register<PuzzleSkillCutIn>("PuzzleSkillCutIn");
     ComponentRegistry::Register<PuzzleIntroduction>("PuzzleIntroduction");

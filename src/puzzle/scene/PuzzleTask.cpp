@@ -20,6 +20,7 @@
 #include "puzzle/board/PuzzleMain.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleStartTask.h"
+#include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/TutorialManager.h"
 
@@ -38,6 +39,26 @@ PuzzleTask::~PuzzleTask() = default;
 
 PuzzleTask* PuzzleTask::Instance() {
     return FindInstance(Slot(), "PuzzleTask");
+}
+
+bool PuzzleTask::IsTouchScreen(TouchState state) {
+    const InputManager* input = InputManager::Instance();
+    return input && input->IsTouch(state);
+}
+
+bool PuzzleTask::IsTouchScreen(TouchState state, float& x, float& y) {
+    const InputManager* input = InputManager::Instance();
+    if (!input) return false;
+    x = input->GetTouchPos().x;
+    y = input->GetTouchPos().y;
+    return input->IsTouch(state);
+}
+
+bool PuzzleTask::IsDrag(eng::Vec3& slidePos) {
+    const InputManager* input = InputManager::Instance();
+    if (!input || !input->IsEnable()) return false;
+    slidePos = input->GetDragPos();
+    return input->GetDragState() == DragState::Drag;
 }
 
 void PuzzleTask::InstallBattleStartInfo() {
@@ -99,6 +120,10 @@ void PuzzleTask::Initialize() {
     if (MenuInfoManager* menu = registry ? registry->GetMenuInfoManager() : nullptr)
         menu->Initialize(MenuButtonType::Dungeon, nullptr, false);
     if (PuzzleTextResource* texts = PuzzleTextResource::Instance()) texts->Read();
+    // The scene's dialog box starts hidden with its buttons off: left as laid out, their
+    // invisible touch boxes would take the touches over the board's upper rows.
+    if (eng::GameObject* box = eng::GameObject::FindByPath("UI Root/Camera/Panel/DialogBox"))
+        if (auto* dialog = box->GetComponent<DialogBoxManager>()) dialog->Initialize();
     eng::Log::Info("PuzzleTask: the scene's services are prepared");
 }
 

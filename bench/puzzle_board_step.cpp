@@ -1,0 +1,116 @@
+// The board's frame step with all 42 blocks in motion, either every block shaking (held by
+// the drop lock) or every block falling (the board dropped in again from 700 pixels above
+// whenever it lands), and the draw that pushes positions and colours to the widgets: time
+// per frame and heap allocations per frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/ClientServices.h"
+#include "core/scenes/InputManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "puzzle/board/PuzzleBase.h"
+#include "puzzle/board/PuzzleMain.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+using Qel::Puzzle::PuzzleBase;
+using Qel::Puzzle::PuzzleMain;
+
+constexpr float kFrameMs = 1000.f / 30.f;
+
+struct Board {
+    Board() {
+        eng::Engine::Reset();
+        eng::Resources::SetContentRoot(QEL_SOURCE_CONTENT_DIR);
+        eng::Resources::SetGeneratedRoot(QEL_GENERATED_CONTENT_DIR);
+        Qel::App::RegisterClientComponents();
+        eng::GameObject::Create("Input")->AddComponent<Qel::InputManager>();
+        panel = eng::GameObject::Create("BlockPanel");
+        board = std::make_unique<PuzzleBase>(&battle, PuzzleMain::kBoardX, PuzzleMain::kBoardY,
+                                             nullptr, false);
+        board->Initialize();
+        board->InitPuzzle(panel);
+        board->SetEnable(true);
+    }
+    ~Board() {
+        board.reset();
+        eng::Engine::Reset();
+    }
+    // Every block 700 above its cell, falling.
+    void DropIn() {
+        for (const auto& column : board->GetBlockColumnList())
+            for (int r = 0; r < column->Count(); ++r)
+                column->Get(r)->setY(board->GetBlockPosY(r) + 700.f);
+        board->DropBlockAll();
+    }
+    // Every block one row above its cell, shaking for as long as the drop lock holds.
+    void ShakeAll() {
+        board->SetBlockDropAllLock(true);
+        for (const auto& column : board->GetBlockColumnList())
+            for (int r = 0; r < column->Count(); ++r) {
+                column->Get(r)->setY(board->GetBlockPosY(r) + 100.f);
+                column->Get(r)->BeginShake(board->GetBlockPosY(r));
+            }
+    }
+
+    PuzzleMain battle;
+    eng::GameObject* panel = nullptr;
+    std::unique_ptr<PuzzleBase> board;
+};
+
+void Report(benchmark::State& state, long frames, long before) {
+    state.counters["allocations_per_frame"] = benchmark::Counter(
+        frames ? static_cast<double>(qelbench::Allocations() - before) / frames : 0.0);
+}
+
+void BM_BoardStepAllShaking(benchmark::State& state) {
+    Board b;
+    b.ShakeAll();
+    b.board->Update(kFrameMs, false);  // first-frame set-up outside the figures
+    long frames = 0;
+    const long before = qelbench::Allocations();
+    for (auto _ : state) {
+        b.board->Update(kFrameMs, false);
+        ++frames;
+    }
+    Report(state, frames, before);
+    state.counters["shaking"] = b.board->ShakingCount();
+}
+BENCHMARK(BM_BoardStepAllShaking);
+
+void BM_BoardStepAllFalling(benchmark::State& state) {
+    Board b;
+    b.DropIn();
+    b.board->Update(kFrameMs, false);
+    long frames = 0;
+    const long before = qelbench::Allocations();
+    for (auto _ : state) {
+        if (b.board->MovingCount() == 0) b.DropIn();
+        b.board->Update(kFrameMs, false);
+        ++frames;
+    }
+    Report(state, frames, before);
+}
+BENCHMARK(BM_BoardStepAllFalling);
+
+void BM_BoardDraw(benchmark::State& state) {
+    Board b;
+    b.ShakeAll();
+    b.board->Update(kFrameMs, false);
+    b.board->Draw();
+    long frames = 0;
+    const long before = qelbench::Allocations();
+    for (auto _ : state) {
+        b.board->Update(kFrameMs, false);
+        b.board->Draw();
+        ++frames;
+    }
+    Report(state, frames, before);
+}
+BENCHMARK(BM_BoardDraw);
+
+}  // namespace

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""GUI test: the battle's board in a real window under Xvfb, against the local server. A click
+on a block at its layout path digs it: the digest shows the cell dug and its column fallen.
+The clicks are recorded as a tape counted from the battle's start; played headless against
+another server, and in a window of another size, the tape gives the same digests frame by
+frame, whatever the waits before the battle."""
+import argparse
+import json
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "guitest"))
+from guirun import GuiSession  # noqa: E402
+
+CLIENT = None
+BUNDLES = None
+SEED = "5"
+BLOCK = "UI Root/Camera/Panel/Puzzle/BlockPanel/3/1"
+# Frames compared after the dig: its shake, the fall and the landing.
+AFTER_DIG = 60
+
+
+class LocalServer:
+    def __init__(self):
+        self.data = tempfile.TemporaryDirectory(prefix="qel_gui_server_")
+        args = [sys.executable, str(ROOT / "tools" / "localserver" / "run"), "--http",
+                "--data-dir", self.data.name]
+        if BUNDLES:
+            args += ["--bundles", BUNDLES]
+        self.proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        first = self.proc.stdout.readline()
+        self.info = dict(part.split("=", 1) for part in first.split() if "=" in part)
+
+    def args(self):
+        return ["--api-url", self.info["api"], "--asset-url", self.info["asset"]]
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+        self.proc.stdout.close()
+        self.data.cleanup()
+
+
+def read_digest(path):
+    try:
+        return [json.loads(line) for line in pathlib.Path(path).read_text().splitlines() if line.strip()]
+    except (OSError, ValueError):
+        return []
+
+
+def column(line, c):
+    return line["blocks"][c * 6:(c + 1) * 6]
+
+
+class PuzzleBoardGui(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory(prefix="qel_gui_board_")
+        self.dir = pathlib.Path(self.tmp.name)
+        self.servers = []
+
+    def tearDown(self):
+        for s in self.servers:
+            s.close()
+        self.tmp.cleanup()
+
+    def server(self):
+        s = LocalServer()
+        self.servers.append(s)
+        self.assertIn("api", s.info, "the local server did not start")
+        return s
+
+    def window_run(self, digest, extra, frames, screen="1280x1400x24", act=None):
+        """A window run until its digest holds frames lines (after act, when given)."""
+        args = [*self.server().args(), "--scene", "Puzzle", "--seed", SEED, "--digest", str(digest), *extra]
+        with GuiSession(CLIENT, extra_args=args, timeout=120, screen=screen) as gui:
+            gui.wait(lambda: len(read_digest(digest)) > 60, "the board landed")
+            if act:
+                frames = act(gui)
+            gui.wait(lambda: len(read_digest(digest)) > frames, f"{frames} frames of the battle")
+        return read_digest(digest)
+
+    def test_a_click_digs_and_its_tape_replays_in_step(self):
+        tape = self.dir / "clicks.tape"
+        digest = self.dir / "window.jsonl"
+
+        def click(gui):
+            gui.wait_still(BLOCK)
+            gui.click(BLOCK)
+            gui.wait(lambda: any(line["touch"] == 1 for line in read_digest(digest)), "the dig in the digest")
+            return len(read_digest(digest)) + AFTER_DIG
+
+        window = self.window_run(digest, ["--record-tape", str(tape)], 0, act=click)
+        self.assertTrue(tape.exists(), "the recorded tape")
+        self.assertIn(" down ", tape.read_text())
+        at = next(i for i, line in enumerate(window) if line["touch"] == 1)
+        frames = at + AFTER_DIG
+        self.assertEqual([line["frame"] for line in window[:frames]], list(range(frames)))
+        before, after = column(window[at - 1], 3), column(window[at], 3)
+        # The dug block became the column's next block, the blocks above the hole shake.
+        self.assertEqual(after[5][5] & 1, 1)
+        self.assertEqual([b[2] for b in after[1:]], [4, 4, 4, 4, 4])
+        self.assertEqual(before[1][2], 0)
+        landed = window[frames - 1]
+        self.assertEqual([b[2] for b in column(landed, 3)], [0] * 6, "the column fell and landed")
+        self.assertEqual(column(landed, 3)[1][0], before[2][0], "the block above took the cell")
+
+        headless = self.dir / "headless.jsonl"
+        replay = self.server()
+        subprocess.run([CLIENT, "--headless", "--frames", "4000", "--scene", "Puzzle", "--seed", SEED,
+                        "--data-dir", str(self.dir / "headless-data"), "--tape", str(tape),
+                        "--digest", str(headless), *replay.args()],
+                       check=True, timeout=600, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        replayed = read_digest(headless)
+        self.assertGreater(len(replayed), frames)
+        for i in range(frames):
+            self.assertEqual(replayed[i], window[i], f"headless replay, frame {i}")
+
+        small = self.window_run(self.dir / "small.jsonl", ["--tape", str(tape)], frames, screen="1280x1000x24")
+        for i in range(frames):
+            self.assertEqual(small[i], window[i], f"replay in a smaller window, frame {i}")
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--client", required=True)
+    parser.add_argument("--bundles", default=None)
+    args, rest = parser.parse_known_args()
+    CLIENT, BUNDLES = args.client, args.bundles
+    unittest.main(argv=[sys.argv[0], *rest])
