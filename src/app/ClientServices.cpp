@@ -79,6 +79,7 @@ void InstallLayerHooks() {
     API::View::ApiView::InstallHooks();
     InstallSharedUiHooks();
     TutorialManager::InstallHooks();
+    InstallStageSelectPanels();
 #ifdef QEL_DEBUG_TOOLS
     Debug::InstallBattleDebugMenu();
 #endif

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "api/ApiController.h"
+#include "api/StoredResultReport.h"
 #include "api/messages/MessageGetters.h"
 #include "core/ConvertClass.h"
 #include "core/assets/AssetBundleManager.h"
@@ -93,16 +94,21 @@ void Dungeon::_SendDungeonStart() {
     body.partyno = std::to_string(partyNo);
     const int send = ++startSends_;
     auto ref = eng::Ref<Dungeon>(this);
-    ApiController::Send<ApiKind::No::StageStart>(
-        body,
-        [ref, send](StageStart& answer) {
-            Dungeon* self = ref.Get();
-            if (self && send == self->startSends_) self->EndStageStartApiCallback(&answer);
-        },
-        [ref, send] {
-            Dungeon* self = ref.Get();
-            if (self && send == self->startSends_) self->EndStageStartApiCallback(nullptr);
-        });
+    // A new start replaces the battle a stored result belongs to: that result goes first.
+    API::Controller::StoredResultReport::ResendStored([ref, send, body] {
+        Dungeon* owner = ref.Get();
+        if (!owner || send != owner->startSends_) return;
+        ApiController::Send<ApiKind::No::StageStart>(
+            body,
+            [ref, send](StageStart& answer) {
+                Dungeon* self = ref.Get();
+                if (self && send == self->startSends_) self->EndStageStartApiCallback(&answer);
+            },
+            [ref, send] {
+                Dungeon* self = ref.Get();
+                if (self && send == self->startSends_) self->EndStageStartApiCallback(nullptr);
+            });
+    });
     if (FadeTask* fade = m_pFadeTask.Get()) fade->ShowWaitSprite(WaitSpriteType::Connecting);
     m_eState = State::SendDungeonStart;
 }

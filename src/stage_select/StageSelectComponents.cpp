@@ -2,6 +2,11 @@
 
 #include "engine/ComponentRegistry.h"
 #include "stage_select/Dungeon.h"
+#include "stage_select/DungeonItem.h"
+#include "stage_select/DungeonManager.h"
+#include "stage_select/StageItem.h"
+#include "stage_select/StageManager.h"
+#include "stage_select/StageSelectPanels.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
 
@@ -11,6 +16,16 @@ void RegisterStageSelectComponents() {
     eng::ComponentRegistry::Register<Dungeon>("Dungeon");
     eng::ComponentRegistry::Register<WorldMapManager>("WorldMapManager");
     eng::ComponentRegistry::Register<WorldMapItem>("WorldMapItem");
+    eng::ComponentRegistry::Register<DungeonManager>("DungeonManager");
+    eng::ComponentRegistry::Register<DungeonItem>("DungeonItem");
+    eng::ComponentRegistry::Register<StageManager>("StageManager");
+    eng::ComponentRegistry::Register<StageItem>("StageItem");
+}
+
+void InstallStageSelectPanels() {
+    StageSelectPanelMakers& makers = StageSelectPanelMakers::Get();
+    makers.dungeon = MakeDungeonListPanel;
+    makers.stage = MakeStageListPanel;
 }
 
 }  // namespace Qel

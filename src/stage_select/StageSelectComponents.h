@@ -1,8 +1,8 @@
-// The component types of the stage selection's layouts, registered by name.
+// Registers the stage selection's component types by name for layouts, and installs the
+// makers of the lists the scene root reaches through interfaces.
 #pragma once
 
 namespace Qel {
-
 void RegisterStageSelectComponents();
-
+void InstallStageSelectPanels();
 }  // namespace Qel

@@ -10,10 +10,12 @@
 #include "core/ConvertClass.h"
 #include "core/libdef.h"
 #include "core/savedata/GlobalVariable.h"
+#include "core/scenes/InputManager.h"
 #include "core/sound/SoundManager.h"
 #include "puzzle/PuzzleStartData.h"
 #include "title_home/HomePanels.h"
 #include "ui/BlurManager.h"
+#include "ui/ButtonState.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel::StageSelect {
@@ -61,6 +63,21 @@ inline DispDungeonMenuMode EntryMode() {
 
 inline void SetEntryMode(DispDungeonMenuMode mode) {
     if (GlobalVariable* global = GlobalVariable::Instance()) global->SetDispDungeonMenuMode(mode);
+}
+
+// The press rule of the map's tiles and the stage entries, once a frame: a click stays until
+// read; a press lasts while the screen is touched, so a touch moved off and released
+// elsewhere chooses nothing.
+inline void StepPress(ButtonState& state, bool& down) {
+    if (state == ButtonState::ButtonStateDown) {
+        InputManager* input = InputManager::Instance();
+        if (!down)
+            down = true;
+        else if (!input || !input->IsTouch())
+            state = ButtonState::ButtonStateFree;
+    } else if (state != ButtonState::ButtonStateOK) {
+        down = false;
+    }
 }
 
 // A text of the server's read as a decimal integer, 0 when it is none or no number.

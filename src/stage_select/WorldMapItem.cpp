@@ -416,15 +416,8 @@ void WorldMapItem::Update() {
     } else if (m_bRotation) {
         ProcessRotation(ms);
         m_eButtonState = ButtonState::ButtonStateFree;
-    } else if (m_eButtonState == ButtonState::ButtonStateDown) {
-        InputManager* input = InputManager::Instance();
-        if (!m_bDown) {
-            m_bDown = true;
-        } else if (!input || !input->IsTouch()) {
-            m_eButtonState = ButtonState::ButtonStateFree;
-        }
-    } else if (m_eButtonState != ButtonState::ButtonStateOK) {
-        m_bDown = false;
+    } else {
+        StageSelect::StepPress(m_eButtonState, m_bDown);
     }
 }
 

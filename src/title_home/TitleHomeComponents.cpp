@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "puzzle/BlockClashEffect.h"
+#include "title_home/DecoSkillStatus.h"
 #include "title_home/ItemDateManager.h"
 #include "title_home/LoginBonusManager.h"
 #include "title_home/MainMenu.h"
@@ -20,6 +21,9 @@ void RegisterTitleHomeComponents() {
     eng::ComponentRegistry::Register<Title>("Title");
     eng::ComponentRegistry::Register<MainMenu>("MainMenu");
     eng::ComponentRegistry::Register<MinePanelManager>("MinePanelManager");
+    eng::ComponentRegistry::Register<DecoSkillStatus>("DecoSkillStatus");
+    eng::ComponentRegistry::Register<DecoSkillStatusDialog>("DecoSkillStatusDialog");
+    eng::ComponentRegistry::Register<DecoSkillStatusButton>("DecoSkillStatusButton");
     eng::ComponentRegistry::Register<LoginBonusManager>("LoginBonusManager");
     eng::ComponentRegistry::Register<SpecialLoginBonusManager>("SpecialLoginBonusManager");
     eng::ComponentRegistry::Register<MineBannerManager>("MineBannerManager");

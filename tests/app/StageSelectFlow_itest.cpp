@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "api/StoredResultReport.h"
 #include "api/view/ApiView.h"
 #include "api/view/ApiViewDialog.h"
 #include "app/ClientFlowFixture.h"
@@ -27,6 +28,11 @@
 #include "engine/ui/Texture.h"
 #include "puzzle/PuzzleStartData.h"
 #include "stage_select/Dungeon.h"
+#include "stage_select/DungeonItem.h"
+#include "stage_select/DungeonManager.h"
+#include "stage_select/StageItem.h"
+#include "stage_select/StageManager.h"
+#include "stage_select/StageSelectComponents.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
 #include "support/FrameCapture.h"
@@ -303,6 +309,55 @@ TEST_F(StageSelectFlowTest, FromTheMapThroughTheListsToTheStageStartAndTheWipe) 
     EXPECT_FALSE(Qel::SoundManager::Instance()->HasBgmInstance());
     EXPECT_EQ(server->Paths(),
               (std::vector<std::string>{"dungeon_list", "party_list", "stage_start"}));
+}
+
+TEST_F(StageSelectFlowTest, AKeptBattleResultGoesBeforeTheStageStartThatReplacesItsBattle) {
+    ASSERT_TRUE(ReachMap());
+    ASSERT_TRUE(ReachStages());
+    script.stageEnd = true;
+    ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties"));
+    Qel::API::Controller::StoredResultReport::Store(
+        Qel::API::Controller::ApiKind::No::StageResultReflect, R"({"stageseq":"1"})");
+    server->Control("POST", "requests/clear");
+    script.partyEnd = true;
+    ASSERT_TRUE(Leaves("Introduction"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"stage_result_reflect", "stage_start"}));
+}
+
+TEST_F(StageSelectFlowTest, TheRealListsLeadFromALandThroughItsHeroesToThePartyRequest) {
+    Qel::InstallStageSelectPanels();  // the shipped dungeon and stage lists; the party is faked
+    ASSERT_TRUE(ReachMap());
+    server->Control("POST", "requests/clear");
+    TapTile(0);
+    auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
+    ASSERT_TRUE(Await([&] { return dungeons && dungeons->IsAnimeEnd(); }, "dungeon list"));
+    ASSERT_FALSE(dungeons->Items().empty());
+    Qel::DungeonItem* top = dungeons->Items().front().Get();
+    EXPECT_EQ(top->GetDungeonID(), std::to_string(dungeons->Items().size()));
+
+    h.TapAt(h.ScreenPointOf(top->HeroButton()->Owner()));
+    ASSERT_TRUE(
+        Await([&] { return dungeons->GetState() == Qel::DungeonManager::State::HeroListWindow; },
+              "hero window"));
+    EXPECT_EQ(dungeons->HeroNum()->Text(), top->GetServerDungeonItem()->GetHeroNumString());
+    Select(MenuButtonType::Back);
+    ASSERT_TRUE(Await([&] { return dungeons->IsAnimeEnd(); }, "hero window closed"));
+    EXPECT_EQ(StateNow(), State::DungeonSelect);
+
+    // The oldest dungeon, at the bottom.
+    Qel::DungeonItem* first = dungeons->Items().back().Get();
+    h.TapAt(h.ScreenPointOf(first->Owner()));
+    auto* stages = eng::FindObjectOfType<Qel::StageManager>();
+    ASSERT_TRUE(
+        Await([&] { return StateNow() == State::StageSelect && stages && stages->IsAnimeEnd(); },
+              "stage list"));
+    ASSERT_FALSE(stages->Items().empty());
+    Qel::StageItem* stage1 = stages->Items().back().Get();
+    EXPECT_EQ(stage1->GetStageID(), "1");
+    h.TapAt(h.ScreenPointOf(stage1->Owner()));
+    ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_list", "party_list"}));
+    EXPECT_EQ(script.stageEntry, nullptr);  // the fake stage list was never made
 }
 
 TEST_F(StageSelectFlowTest, EntryModesOpenTheStageListOrTheMapAndAreResetOnceActedOn) {

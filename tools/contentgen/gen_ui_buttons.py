@@ -21,6 +21,7 @@ FRAMES = [
     ("icon_back", 144, 64, 48, 48, None),
     ("mask", 192, 64, 16, 16, None),
     ("snackbar", 208, 64, 48, 32, [10, 10, 10, 10]),
+    ("question", 64, 96, 32, 32, None),
 ]
 
 FACES = {
@@ -59,6 +60,15 @@ def frame_pixel(name, index, x, y, w, h):
         head = x >= 6 and abs(y - 23.5) <= (x - 6) * 0.9 and x < 24
         bar = 22 <= x < 42 and abs(y - 23.5) <= 5
         return WHITE if head or bar else CLEAR
+    if name == "question":
+        # An unknown face: a grey disc with a light mark of a hook and a dot.
+        d = math.hypot(x - 15.5, y - 15.5)
+        if d >= 15.5:
+            return CLEAR
+        hook = abs(math.hypot(x - 15.5, y - 11.5) - 5) < 1.6 and not (y > 11.5 and x < 15.5)
+        stem = 14 <= x < 18 and 16 <= y < 21
+        dot = 14 <= x < 18 and 23 <= y < 27
+        return (235, 235, 240, 255) if hook or stem or dot else (90, 90, 110, 255)
     if name == "snackbar":
         return (40, 40, 48, 235) if rounded_inside(x, y, w, h, 10) else CLEAR
     return WHITE

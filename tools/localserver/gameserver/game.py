@@ -422,6 +422,26 @@ class Game:
                  "discovery": "1" if h in captured else "0",
                  "bossflg": "1" if h == stage["boss"] else "0"} for h in ids]
 
+    def _mark_opened(self, state, stage, dark, daily):
+        """A first clear opens the next stage (and with a stage 1 its dungeon): both are
+        listed as new until that land's list has been answered once."""
+        if daily:
+            return
+        i = self.master.stage_index(stage)
+        if i + 1 >= len(self.master.stages):
+            state.pop("opened", None)
+            return
+        nxt = self.master.stages[i + 1]
+        state["opened"] = {"land": nxt["land"], "dungeon": nxt["dungeon"], "stage": nxt["stage"],
+                           "dark": bool(dark)}
+
+    @staticmethod
+    def _is_opened(account, land, dark, dungeon, stage=None):
+        o = account["state"].get("opened")
+        if not o or (o["land"], o["dark"], o["dungeon"]) != (land, dark, dungeon):
+            return False
+        return o["stage"] == stage if stage is not None else o["stage"] == 1
+
     def _stage_entry(self, account, s, dark=False, always_open=False):
         c = self._clear(account, s, dark)
         return {
@@ -429,7 +449,9 @@ class Game:
             "clearrank": c["rank"] if c else "",
             "hiscore": str(c["hiscore"] if c else 0), "cost": str(s["cost"]),
             "openflg": "1" if always_open or self._is_open(account, s, dark) else "0",
-            "newflg": "0", "herolist": self._stage_heroes(account, s),
+            "newflg": "1" if not always_open and self._is_opened(
+                account, s["land"], dark, s["dungeon"], s["stage"]) else "0",
+            "herolist": self._stage_heroes(account, s),
             "itemlist": [{"itemid": str(i), "itemkind": str(k), "itemnum": str(n)}
                          for k, i, n in _rewards(s["firstReward"])]}
 
@@ -444,7 +466,8 @@ class Game:
             "eventid": str(event), "dungeonid": str(d), "dungeonname": st.b64(name),
             "percent": str(cleared * 100 // max(1, len(stages))),
             "openflg": "1" if items and items[0]["openflg"] == "1" else "0",
-            "newflg": "0", "stagelist": items, "herolist": list(heroes.values())}
+            "newflg": "1" if not daily and self._is_opened(account, land, dark, d) else "0",
+            "stagelist": items, "herolist": list(heroes.values())}
 
     def dungeon_list(self, account, req, form):
         land = to_int(_field(req, "landid"))
@@ -463,6 +486,10 @@ class Game:
                 stages = [s for s in self.master.stages if s["land"] == land and s["dungeon"] == d]
                 dungeons.append(self._dungeon_entry(account, land, d, stages,
                                                     self.master.dungeon_name(land, d), 0, dark))
+            opened = account["state"].get("opened")
+            if opened and (opened["land"], opened["dark"]) == (land, dark):
+                account["state"].pop("opened")  # new once: the list has shown it
+                self.save(account)
         return {"boxfull": account["state"]["status"]["boxfull"], "dungeonlist": dungeons,
                 "playerinfo": self.status(account)}
 
@@ -603,6 +630,7 @@ class Game:
         old_clear = s["clears"].get(key)
         first_rewards = []
         if cleared and (old_clear is None or old_clear["rank"] == "Z"):
+            self._mark_opened(s, stage, battle.get("dark", False), daily)
             for kind, item_id, count in _rewards(stage["firstReward"]):
                 self._give(account, kind, item_id, count)
                 first_rewards.append({"itemKind": kind, "itemId": item_id, "itemNum": count,

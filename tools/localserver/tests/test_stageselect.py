@@ -6,6 +6,7 @@ import time
 import unittest
 
 from tests.client import GameClient, ServerProcess
+from tests.test_mainroad import result_for
 
 DAY = 24 * 3600
 
@@ -106,6 +107,40 @@ class StageSelectTest(unittest.TestCase):
         code, _ = self.call("stage_start", {"landid": "1", "dungeonid": "1", "eventid": "0",
                                             "stageid": "2", "darkstageflg": "1", "partyno": "1"})
         self.assertEqual(code, "2002")
+
+    def news(self):
+        """(dungeon, newflg, [stage newflg ...]) of land 1's open dungeons."""
+        data = self.call("dungeon_list", {"landid": "1", "darkstageflg": "0", "datakind": "0"})[1]
+        return [(d["dungeonid"], d["newflg"], [s["newflg"] for s in d["stagelist"]])
+                for d in data["dungeonlist"] if d["openflg"] == "1"]
+
+    def clear(self, dungeon, stage, rank="ResultRank_S"):
+        code, start = self.call("stage_start", {"landid": "1", "dungeonid": str(dungeon),
+                                                "eventid": "0", "stageid": str(stage),
+                                                "darkstageflg": "0", "partyno": "1"})
+        self.assertEqual(code, "0000")
+        code, _ = self.call("stage_result_reflect",
+                            result_for(start["stageseq"], start["herolist"], rank))
+        self.assertEqual(code, "0000")
+
+    def test_a_first_clear_marks_what_it_opened_new_for_one_list(self):
+        last = len(self.news()[0][2])
+        self.clear(1, 1, "Z")  # a lost battle opens nothing
+        self.assertEqual(self.news(), [("1", "0", ["0"] * last)])
+        self.clear(1, 1)
+        self.assertEqual(self.news()[0][2][:2], ["0", "1"])
+        self.assertEqual(self.news()[0][:2], ("1", "0"))
+        self.assertEqual(self.news()[0][2][:2], ["0", "0"])  # once answered, no longer new
+        self.clear(1, 1)  # a second clear opens nothing new
+        self.assertEqual(self.news()[0][2][:2], ["0", "0"])
+
+        clears = {f"1_1_{i}": {"rank": "A", "hiscore": 10} for i in range(1, last)}
+        self.server.control("account", {"user_id": self.reg["uid"], "clears": clears})
+        self.clear(1, last)
+        news = self.news()
+        self.assertEqual([(d, flag, stages[:1]) for d, flag, stages in news],
+                         [("1", "0", ["0"]), ("2", "1", ["1"])])
+        self.assertEqual([flag for _, flag, _ in self.news()], ["0", "0"])
 
     def test_the_land_list_names_the_events_open_at_the_server_clock(self):
         self.assertEqual([e["eventId"] for e in self.lands()["openEventInfos"]],

@@ -1,0 +1,132 @@
+// What the dungeon list and the stage list share: entries cloned from a base entry, placed
+// top down and slid in from the right, the clipped scroll that only moves past eight entries,
+// and the scene root's view of a list component that may already be gone.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "stage_select/StageSelectPanels.h"
+
+namespace eng {
+class BoxCollider2D;
+}
+namespace eng::ui {
+class Panel;
+class ScrollView;
+}  // namespace eng::ui
+
+namespace Qel {
+
+class AnimationProc;
+
+namespace StageSelect {
+
+inline constexpr float kFirstEntryY = 362.f;
+inline constexpr float kEntryStep = 105.f;
+inline constexpr int kMaxUnscrolledEntries = 8;
+inline constexpr float kSlideFromX = 1280.f;
+
+template <class T>
+T* ComponentAt(eng::GameObject* parent, const std::string& path) {
+    eng::GameObject* obj = parent ? parent->Find(path) : nullptr;
+    return obj ? obj->GetComponent<T>() : nullptr;
+}
+
+// The inactive base entry "BaseItem" made from the template under the grid; null (and a
+// logged error naming the list) without the template.
+eng::GameObject* MakeBaseEntry(const char* templatePath, eng::GameObject* grid, const char* list);
+
+// A copy of the base entry under the grid, active, named "item" + the server index.
+eng::GameObject* CloneEntry(eng::GameObject& base, eng::GameObject* grid, int serverIndex);
+
+// Entry i at (0, 362 - 105 i); the scroll back at its start, its clip region set, dragging
+// only with more than eight entries.
+void PlaceEntries(const std::vector<eng::GameObject*>& entries, eng::ui::ScrollView* scroll,
+                  eng::ui::Panel* clip);
+
+template <class T>
+std::vector<eng::GameObject*> ObjectsOf(const std::vector<eng::Ref<T>>& items) {
+    std::vector<eng::GameObject*> objects;
+    for (const auto& item : items)
+        if (T* t = item.Get()) objects.push_back(&t->Owner());
+    return objects;
+}
+
+template <class T>
+void DestroyEntries(std::vector<eng::Ref<T>>& items) {
+    for (eng::GameObject* obj : ObjectsOf(items)) eng::Destroy(obj);
+    items.clear();
+}
+
+// A two-keyframe animation from one value to another over a number of frames, forward.
+void ArmAnimation(AnimationProc& anim, float from, float to, int frames);
+
+// A hidden or finished list lies over the world map: it must not take the map's taps.
+void SetTouchable(const std::vector<eng::GameObject*>& entries, bool on);
+
+// The slide of one entry: a wait, then from x 1280 to 0 over ten frames, its collider off
+// meanwhile.
+class EntrySlide {
+public:
+    EntrySlide();
+    ~EntrySlide();
+    void Start(eng::GameObject& entry, int intervalFrame);
+    // One frame of the wait; true when it has ended.
+    bool StepInterval();
+    // One frame of the slide; true once the entry stands at x 0 with its collider on.
+    bool StepMove(eng::GameObject& entry);
+
+private:
+    std::unique_ptr<AnimationProc> interval_;
+    std::unique_ptr<AnimationProc> move_;
+};
+
+// The scene root's view of a list component: every call is dropped once it is gone.
+template <class Interface, class List>
+class ListPanelView : public Interface {
+public:
+    explicit ListPanelView(List* list) : list_(list) {}
+    void SetDisp(bool disp) override {
+        if (List* l = list_.Get()) l->SetDisp(disp);
+    }
+    void StartMoveAnimation() override {
+        if (List* l = list_.Get()) l->StartMoveAnimation();
+    }
+    void FadeOut() override {
+        if (List* l = list_.Get()) l->FadeOut();
+    }
+    void Reset() override {
+        if (List* l = list_.Get()) l->Reset();
+    }
+    bool IsEnd() const override {
+        const List* l = list_.Get();
+        return l && l->IsEnd();
+    }
+    void SetWorldMapItem(WorldMapItem* tile) override {
+        if (List* l = list_.Get()) l->SetWorldMapItem(tile);
+    }
+
+protected:
+    List* Get() const { return list_.Get(); }
+
+private:
+    eng::Ref<List> list_;
+};
+
+// The list component on the maker's host (added when the layout has none), set up, behind
+// its view.
+template <class View, class List>
+std::unique_ptr<View> MakeListView(const StageSelectPanelContext& context) {
+    if (!context.host) return nullptr;
+    List* list = context.host->GetComponent<List>();
+    if (!list) list = context.host->AddComponent<List>();
+    list->Initalize(context.nameLabel);
+    return std::make_unique<View>(list);
+}
+
+}  // namespace StageSelect
+}  // namespace Qel
