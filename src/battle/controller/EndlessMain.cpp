@@ -114,6 +114,10 @@ void EndlessMain::Loading() {
     }
 }
 
+void EndlessMain::HandleChangeBlock(const std::vector<Puzzle::PuzzleBlock*>& changeList) {
+    PromoteSurvivors(changeList);
+}
+
 void EndlessMain::InitStage(float x, float y) {
     const bool tutorialEnded = !_tutorialManager || _tutorialManager->IsEndMainTutorial();
     _puzzleBase =

@@ -57,6 +57,7 @@ public:
     void UpdateBase(float elapsed) override;
     void InitStage(float x, float y) override;
     void InitZ() override;
+    void HandleChangeBlock(const std::vector<Puzzle::PuzzleBlock*>& changeList) override;
 
     // --- The hero clock ---
     int GetHeroTime() const;
