@@ -23,6 +23,7 @@
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
 #include "domain/MonsterSkillEntity.h"
+#include "domain/MonsterUtility.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/ui/Assets.h"
@@ -116,6 +117,45 @@ void EndlessMain::Loading() {
 
 void EndlessMain::HandleChangeBlock(const std::vector<Puzzle::PuzzleBlock*>& changeList) {
     PromoteSurvivors(changeList);
+}
+
+void EndlessMain::HandleTouchBlock(Puzzle::PuzzleBlock* /*block*/) {
+    AddScore(1);
+}
+
+void EndlessMain::HandleDeleteBlock(Puzzle::PuzzleBlock* block, int blockNum) {
+    if (!block) return;
+    AddScore(static_cast<uint32_t>(std::max(blockNum, 0)));
+    if (!block->IsMonster()) {
+        if (block->getIsNutrient()) ++_deleteNutrientBlockCount;
+        return;
+    }
+    // The board reports a group before it counts it into the combo: c is the groups
+    // already united in this chain.
+    const int c = _puzzleBase ? _puzzleBase->GetComboCount() : 0;
+    const int level = block->getType();
+    if (blockNum + c >= Puzzle::PuzzleBase::blockUnionMin) {
+        if (_feverManager) _feverManager->AddGaugeValue(c);
+        const int monsterId = _puzzleBase ? _puzzleBase->GetMonsterId(level) : 0;
+        BornMonster(monsterId, level, blockNum + c - Puzzle::PuzzleBase::blockUnionMin + 1,
+                    block->getPos(), -1);
+    }
+    const bool level5 =
+        block->getType() == BlockTypeLevel5 || block->getNextType() == BlockTypeLevel5;
+    if (blockNum >= Puzzle::PuzzleBase::blockUnionMin && level5 && _dungeon)
+        _dungeon->m_bProcDragon = true;
+}
+
+void EndlessMain::BornMonster(int monsterId, int /*blockType*/, int monsterCount, eng::Vec2 srcPos,
+                              int playerIndex) {
+    const int attack = Domain::Monster::MonsterUtility::GetPuzzleAttack(monsterId, -1);
+    if (_dungeon)
+        _dungeon->BeginBornAndAttack(monsterCount, monsterId, attack, srcPos.x, srcPos.y,
+                                     IsFever());
+    if (playerIndex != -1) return;
+    const int combo = _puzzleBase ? _puzzleBase->GetComboCount() : 0;
+    if (combo > 1) AddScoreComboBonus(combo, monsterCount);
+    _monsterNum += static_cast<uint32_t>(std::max(monsterCount, 0));
 }
 
 void EndlessMain::InitStage(float x, float y) {

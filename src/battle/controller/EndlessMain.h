@@ -58,6 +58,14 @@ public:
     void InitStage(float x, float y) override;
     void InitZ() override;
     void HandleChangeBlock(const std::vector<Puzzle::PuzzleBlock*>& changeList) override;
+    // A dig scores 1; a deleted group scores its size and, for monster blocks, gives birth
+    // to monsters, fills the fever gauge and may call the dragon.
+    void HandleTouchBlock(Puzzle::PuzzleBlock* block) override;
+    void HandleDeleteBlock(Puzzle::PuzzleBlock* block, int blockNum) override;
+    void BornMonster(int monsterId, int blockType, int monsterCount, eng::Vec2 srcPos,
+                     int playerIndex);
+    int DeleteNutrientBlockCount() const { return _deleteNutrientBlockCount; }
+    uint32_t MonsterNum() const { return _monsterNum; }
 
     // --- The hero clock ---
     int GetHeroTime() const;

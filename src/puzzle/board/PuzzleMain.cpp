@@ -203,6 +203,10 @@ void PuzzleMain::AddScoreComboBonus(int comboCount, int monsterCount) {
     AddScore(static_cast<uint32_t>(monsterCount * ComboBonusFactor(comboCount, IsFever())));
 }
 
+PuzzleFeverManager* PuzzleMain::FeverManager() const {
+    return _feverManager.Get();
+}
+
 bool PuzzleMain::IsFever() const {
     return _feverManager && _feverManager->IsFever();
 }

@@ -142,6 +142,7 @@ public:
     int GetMaxCombo() const { return _maxcombo; }
     // Whether a fever runs (the board's supply and the score read it).
     bool IsFever() const;
+    PuzzleFeverManager* FeverManager() const;
     // The board raises it when a chain reaches a new highest combo.
     void SetMaxCombo(int combo) { _maxcombo = combo; }
     // Promotes each survivor of a union one level; one that rose is at rest again and loses
