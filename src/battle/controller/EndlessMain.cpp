@@ -158,6 +158,79 @@ void EndlessMain::BornMonster(int monsterId, int /*blockType*/, int monsterCount
     _monsterNum += static_cast<uint32_t>(std::max(monsterCount, 0));
 }
 
+void EndlessMain::HandleStopBlockAll() {
+    CountOjamaBlock();
+    if (!_isGameOver) _isGameOver = IsGameOverByPuzzleBlock();
+}
+
+void EndlessMain::HandleSlideStop() {
+    if (!_isGameOver) _isGameOver = IsGameOverByPuzzleBlock();
+}
+
+void EndlessMain::CountOjamaBlock() {
+    _ojamaNum = 0;
+    if (!_puzzleBase) return;
+    for (const auto& column : _puzzleBase->GetBlockColumnList())
+        for (const Puzzle::PuzzleBlock* block : column->Blocks()) {
+            const auto stat = block->getStat();
+            if (!block->getIsNext() && stat != Puzzle::BlockStatDelete &&
+                stat != Puzzle::BlockStatWait && block->IsGameOver())
+                ++_ojamaNum;
+        }
+}
+
+bool EndlessMain::IsGameOverByPuzzleBlock() const {
+    if (!_puzzleBase) return false;
+    const Puzzle::PuzzleBase& board = *_puzzleBase;
+    if (_ojamaNum <= (board.VertCount - 1) * board.HorzCount - 3) return false;
+    auto free = [&](int i, int j) {
+        const Puzzle::PuzzleBlock* block = board.GetBlock(i, j);
+        return block && !block->IsGameOver();
+    };
+    const auto& columns = board.GetBlockColumnList();
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        for (int j = 0; j < columns[static_cast<size_t>(i)]->Count(); ++j) {
+            const Puzzle::PuzzleBlock* b = board.GetBlock(i, j);
+            if (b->IsGameOver() || b->getIsNext()) continue;
+            // A free block with two free blocks to its left or below can still form a run.
+            if (i >= 2 && free(i - 1, j) && free(i - 2, j)) return false;
+            if (j >= 2 && free(i, j - 1) && free(i, j - 2)) return false;
+        }
+    }
+    return true;
+}
+
+Domain::Hero::TypeSpecialAttack EndlessMain::GetTargetingSpecialAttack() const {
+    using namespace Domain::Hero;
+    if (_attackType != TypeSpAtk_Cross) return _attackType;
+    const int index = _dungeon ? _dungeon->ojamaIndex : 0;
+    return index % 2 != 0 ? TypeSpAtk_Horz7_D : TypeSpAtk_Vert6_L;
+}
+
+bool EndlessMain::IsTargetBlock(int blockType) const {
+    using namespace Domain::Hero;
+    if (_attackType < TypeSpAtk_BlockLv1 || _attackType > TypeSpAtk_BlockLv5) return false;
+    return blockType == BlockTypeLevel1 + (_attackType - TypeSpAtk_BlockLv1);
+}
+
+void EndlessMain::SetAbnormalTime(float time) {
+    _pauseTime = static_cast<int>(time * 1000.f);
+}
+
+bool EndlessMain::HeroUpdateSleep(float elapsed) {
+    _pauseTime -= static_cast<int>(elapsed);
+    return _pauseTime < 1;
+}
+
+bool EndlessMain::HeroUpdatePalsy(float elapsed) {
+    return HeroUpdateSleep(elapsed);
+}
+
+int EndlessMain::HeroUpdatePoison(float elapsed) {
+    _pauseTime -= static_cast<int>(elapsed);
+    return std::max(_pauseTime, 0);
+}
+
 void EndlessMain::InitStage(float x, float y) {
     const bool tutorialEnded = !_tutorialManager || _tutorialManager->IsEndMainTutorial();
     _puzzleBase =

@@ -64,6 +64,22 @@ public:
     void HandleDeleteBlock(Puzzle::PuzzleBlock* block, int blockNum) override;
     void BornMonster(int monsterId, int blockType, int monsterCount, eng::Vec2 srcPos,
                      int playerIndex);
+    // The board full of obstacles: counted after every stop, slide and special attack.
+    void HandleStopBlockAll() override;
+    void HandleSlideStop() override;
+    void CountOjamaBlock();
+    int OjamaNum() const { return _ojamaNum; }
+    bool IsGameOverByPuzzleBlock() const;
+    // Targeting of the hero's special attack.
+    void SetAttackType(Domain::Hero::TypeSpecialAttack type) { _attackType = type; }
+    Domain::Hero::TypeSpecialAttack GetTargetingSpecialAttack() const override;
+    bool IsTargetBlock(int blockType) const override;
+    // The hero's status timer, in ms.
+    void SetAbnormalTime(float time);
+    bool HeroUpdateSleep(float elapsed);
+    bool HeroUpdatePalsy(float elapsed);
+    int HeroUpdatePoison(float elapsed);
+    int PauseTime() const { return _pauseTime; }
     int DeleteNutrientBlockCount() const { return _deleteNutrientBlockCount; }
     uint32_t MonsterNum() const { return _monsterNum; }
 
@@ -190,6 +206,8 @@ private:
     int _heroWait;
     std::unique_ptr<AnimationProc> _heroWaitAnimationProc;
     bool _isGameOver = false;
+    int _ojamaNum = 0;
+    Domain::Hero::TypeSpecialAttack _attackType = Domain::Hero::TypeSpAtk_Max;
     bool _isDefeatBoss = false;
     bool _isCaution = false;
     bool _isSkipBoss = false;

@@ -96,6 +96,8 @@ public:
     const std::vector<Birth>& Births() const { return births_; }
     // A level-5 group was deleted: the field plays the dragon at its next frame.
     bool m_bProcDragon = false;
+    // Special attacks carried out; the Cross attack alternates its pattern with it.
+    int ojamaIndex = 0;
 
     // --- The game over: the victorious hero walks out ---
     virtual void BeginWin() { phaseWin_ = 1; }

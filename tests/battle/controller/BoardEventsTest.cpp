@@ -3,6 +3,8 @@
 // nutrient count of other blocks and the dragon of a level-5 group.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "puzzle/board/PuzzleBlock.h"
 #include "puzzle/ui/PuzzleFeverManager.h"
 #include "support/battle/BattleHarness.h"
@@ -90,6 +92,105 @@ TEST_F(BoardEvents, AGroupOfThreeLevel5ByTypeOrNextTypeCallsTheDragon) {
         Main().HandleDeleteBlock(&Survivor(c.type, c.next), c.size);
         EXPECT_EQ(h.Field()->m_bProcDragon, c.dragon) << c.type << "->" << c.next << " x" << c.size;
     }
+}
+
+// Types the battle's board from a picture, the next row first (O Ojama, H Hard, 1 Level1).
+void TypeBoard(Puzzle::PuzzleBase& board, const std::vector<std::string>& rows) {
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 7; ++c) {
+            const char ch = rows[static_cast<size_t>(5 - r)][static_cast<size_t>(c)];
+            board.GetBlock(c, r)->setType(ch == 'O'   ? BlockTypeOjama
+                                          : ch == 'H' ? BlockTypeHard
+                                                      : BlockTypeLevel1);
+        }
+}
+
+TEST_F(BoardEvents, TheBoardIsFullWhenNoFreeBlockHasTwoFreeToItsLeftOrBelow) {
+    const std::vector<std::string> obstacles(4, "OOOOOOO");
+    auto picture = [&](const char* next, const char* row0) {
+        std::vector<std::string> rows{next};
+        rows.insert(rows.end(), obstacles.begin(), obstacles.end());
+        rows.push_back(row0);
+        return rows;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::function<void(Puzzle::PuzzleBase&)> then;
+        int count;
+        bool lost;
+    };
+    const Case cases[] = {
+        {"32 never", picture("1111111", "OOOO111"), nullptr, 32, false},
+        {"33, two free apart", picture("1111111", "O1O1OOO"), nullptr, 33, true},
+        {"Hard counts", picture("1111111", "O1H1OOO"), nullptr, 33, true},
+        {"next blocks do not count", picture("OOOOOOO", "O1O1O11"), nullptr, 31, false},
+        {"a blinking obstacle does not count", picture("1111111", "O1O1OOO"),
+         [](Puzzle::PuzzleBase& b) { b.GetBlock(2, 0)->setStat(Puzzle::BlockStatWait); }, 32,
+         false},
+        {"a deleted obstacle does not count", picture("1111111", "O1O1OOO"),
+         [](Puzzle::PuzzleBase& b) { b.GetBlock(4, 0)->setStat(Puzzle::BlockStatDelete); }, 32,
+         false},
+    };
+    for (const Case& c : cases) {
+        TypeBoard(*board, c.rows);
+        if (c.then) c.then(*board);
+        Main().CountOjamaBlock();
+        EXPECT_EQ(Main().OjamaNum(), c.count) << c.name;
+        EXPECT_EQ(Main().IsGameOverByPuzzleBlock(), c.lost) << c.name;
+        for (int x = 0; x < 7; ++x) board->GetBlock(x, 0)->setStat(Puzzle::BlockStatNone);
+    }
+    // With the count above 32, one free line of three is enough to play on.
+    TypeBoard(*board, picture("1111111", "O1O1OOO"));
+    Main().CountOjamaBlock();
+    board->GetBlock(2, 0)->setType(BlockTypeLevel1);
+    EXPECT_EQ(Main().OjamaNum(), 33);
+    EXPECT_FALSE(Main().IsGameOverByPuzzleBlock());
+}
+
+TEST_F(BoardEvents, AFullBoardLosesAfterTheBoardStopsOrASlideEnds) {
+    TypeBoard(*board, {"1111111", "OOOOOOO", "OOOOOOO", "OOOOOOO", "OOOOOOO", "OOOO111"});
+    Main().HandleStopBlockAll();
+    EXPECT_FALSE(Main().IsGameOver());
+    TypeBoard(*board, {"1111111", "OOOOOOO", "OOOOOOO", "OOOOOOO", "OOOOOOO", "O1O1OOO"});
+    Main().HandleSlideStop();
+    EXPECT_FALSE(Main().IsGameOver()) << "a slide's end tests the last count (32)";
+    Main().HandleStopBlockAll();
+    EXPECT_TRUE(Main().IsGameOver());
+    // The state machine acts on it in the game state.
+    h.StepReading(3);
+    EXPECT_NE(Main().State(), Puzzle::PuzzleMain::PuzzleStateGame);
+}
+
+TEST_F(BoardEvents, TheCrossAlternatesWithTheCounterAndBlockAttacksTargetTheirLevel) {
+    using namespace Domain::Hero;
+    Main().SetAttackType(TypeSpAtk_Cross);
+    h.Field()->ojamaIndex = 1;
+    EXPECT_EQ(Main().GetTargetingSpecialAttack(), TypeSpAtk_Horz7_D);
+    h.Field()->ojamaIndex = 2;
+    EXPECT_EQ(Main().GetTargetingSpecialAttack(), TypeSpAtk_Vert6_L);
+    EXPECT_FALSE(Main().IsTargetBlock(BlockTypeLevel1));
+    for (int level = 0; level < 5; ++level) {
+        Main().SetAttackType(static_cast<TypeSpecialAttack>(TypeSpAtk_BlockLv1 + level));
+        for (int type = 0; type < BlockTypeMax; ++type)
+            EXPECT_EQ(Main().IsTargetBlock(type), type == level) << level << " " << type;
+    }
+    Main().SetAttackType(TypeSpAtk_Vert6_L);
+    EXPECT_EQ(Main().GetTargetingSpecialAttack(), TypeSpAtk_Vert6_L);
+    EXPECT_FALSE(Main().IsTargetBlock(BlockTypeLevel1));
+}
+
+TEST_F(BoardEvents, StatusTimersCountMillisecondsDown) {
+    Main().SetAbnormalTime(1.5f);
+    EXPECT_EQ(Main().PauseTime(), 1500);
+    EXPECT_FALSE(Main().HeroUpdateSleep(1498.9f));
+    EXPECT_TRUE(Main().HeroUpdateSleep(2.f)) << "below 1 ms left";
+    Main().SetAbnormalTime(1.f);
+    EXPECT_FALSE(Main().HeroUpdatePalsy(999.f)) << "1 ms left";
+    EXPECT_TRUE(Main().HeroUpdatePalsy(1.f));
+    Main().SetAbnormalTime(0.1f);
+    EXPECT_EQ(Main().HeroUpdatePoison(33.3f), 67);
+    EXPECT_EQ(Main().HeroUpdatePoison(100.f), 0);
 }
 
 }  // namespace
