@@ -52,6 +52,15 @@ void Prepare(BoardFixture& f, const char* picture) {
     f.Board().match = true;
 }
 
+// Column 0 holds 1 2 1 1 from the bottom: digging the 2 lands two Level1 on the third.
+constexpr const char* kLandOnRun =
+    "CCCCCCC\n"
+    "CCCCCCC\n"
+    "1CCCCCC\n"
+    "1CCCCCC\n"
+    "2CCCCCC\n"
+    "1CCCCCC\n";
+
 struct MatchCase {
     const char* name;
     const char* picture;
@@ -82,12 +91,7 @@ const MatchCase kCases[] = {
      {"0,0=2"},
      2},
     {"the middle block just landed: it survives",
-     "CCCCCCC\n"
-     "CCCCCCC\n"
-     "1CCCCCC\n"
-     "1CCCCCC\n"
-     "2CCCCCC\n"
-     "1CCCCCC\n",
+     kLandOnRun,
      nullptr,
      {0, 1},
      {"DeleteBlock 0,1 3", "ChangeBlock 0,1"},
@@ -96,12 +100,7 @@ const MatchCase kCases[] = {
      {"0,1=2"},
      2},
     {"a slid block survives before a just-landed one",
-     "CCCCCCC\n"
-     "CCCCCCC\n"
-     "1CCCCCC\n"
-     "1CCCCCC\n"
-     "2CCCCCC\n"
-     "1CCCCCC\n",
+     kLandOnRun,
      [](BoardFixture& f) { f.At(0, 3).bSlide = true; },
      {0, 1},
      {"DeleteBlock 0,2 3", "ChangeBlock 0,2"},
