@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/messages/ShopMessages.h"
 #include "battle/controller/BattleDebugMenu.h"
 #include "battle/controller/BattleParts.h"
 #include "core/assets/AssetBundleManager.h"
@@ -19,6 +20,8 @@
 #include "core/scenes/SceneManager.h"
 #include "core/sound/SoundManager.h"
 #include "domain/DecoEntity.h"
+#include "domain/EventEntity.h"
+#include "domain/EventKind.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
@@ -156,6 +159,68 @@ void EndlessMain::BornMonster(int monsterId, int /*blockType*/, int monsterCount
     const int combo = _puzzleBase ? _puzzleBase->GetComboCount() : 0;
     if (combo > 1) AddScoreComboBonus(combo, monsterCount);
     _monsterNum += static_cast<uint32_t>(std::max(monsterCount, 0));
+}
+
+EndlessMain::BattleExit EndlessMain::ChooseExit(ExitKind kind, const ExitFlags& f) {
+    const int boxSizeUp = static_cast<int>(ShopMenuType::BoxSizeUp);
+    if (kind == ExitKind::Clear) {
+        if (f.gotoMaouRoom) return {"MainMenu", DispMenuMode::MaouRoomBox, 0, {}, false};
+        if (f.gotoShop) return {"MainMenu", DispMenuMode::Shop, boxSizeUp, {}, false};
+    } else if (kind == ExitKind::GameOver) {
+        if (f.gotoShop) return {"MainMenu", DispMenuMode::Shop, f.gotoShopMenuType, {}, false};
+        if (f.gotoMaouRoom) return {"MainMenu", DispMenuMode::MaouRoom, 0, {}, false};
+        if (f.retry) return {"Introduction", {}, 0, {}, false};
+    }
+    if (f.event) return {"Event", {}, 0, {}, true};
+    return {
+        "WorldMapNew",
+        {},
+        0,
+        kind == ExitKind::Clear ? DispDungeonMenuMode::NextStage : DispDungeonMenuMode::LastStage,
+        false};
+}
+
+void EndlessMain::LeaveBattle(ExitKind kind) {
+    _AllRelease();
+    _isFinish = true;
+    ExitFlags flags;
+    if (const EndlessResult* result = _endlessResult.get()) {
+        flags.gotoMaouRoom = result->IsGotoMaouRoom();
+        flags.gotoShop = result->IsGotoShop();
+        flags.gotoShopMenuType = static_cast<int>(result->GetGotoShopMenuType());
+        flags.retry = result->IsRetryMode();
+    }
+    GlobalVariable* global = GlobalVariable::Instance();
+    const int eventKind = global ? global->GetEventKind() : 0;
+    flags.event = eventKind == static_cast<int>(Domain::Event::EventKind::Guerrilla) ||
+                  eventKind == static_cast<int>(Domain::Event::EventKind::Hierarchy);
+    const BattleExit exit = ChooseExit(kind, flags);
+    if (global && exit.menuMode) global->SetDispMenuMode(*exit.menuMode, exit.shopType);
+    if (global && exit.dungeonMode) global->SetDispDungeonMenuMode(*exit.dungeonMode);
+    if (exit.eventSelection) {
+        if (auto* events = Globals().EventEntity())
+            events->SetEventSelectData(PuzzleStartData::EventId, PuzzleStartData::LandNo + 1,
+                                       PuzzleStartData::DungeonNo + 1);
+    }
+    SceneManager::LoadScene(exit.scene);
+}
+
+void EndlessMain::_AllRelease() {
+    GlobalVariable::SetMobileSleepMode(true);
+    CollectGarbage();
+    CollectGarbage();
+}
+
+void EndlessMain::ProcClear() {
+    LeaveBattle(ExitKind::Clear);
+}
+
+void EndlessMain::ProcGameOver() {
+    LeaveBattle(ExitKind::GameOver);
+}
+
+void EndlessMain::ProcExitGame() {
+    LeaveBattle(ExitKind::Exit);
 }
 
 void EndlessMain::HandleStopBlockAll() {

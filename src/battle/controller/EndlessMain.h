@@ -8,11 +8,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/heroes/DungeonMeter.h"
 #include "battle/heroes/EndlessDungeon.h"
 #include "battle/result/EndlessResult.h"
+#include "core/savedata/GlobalVariable.h"
 #include "puzzle/board/PuzzleMain.h"
 #include "puzzle/effects/CautionMask.h"
 
@@ -82,6 +84,28 @@ public:
     int PauseTime() const { return _pauseTime; }
     int DeleteNutrientBlockCount() const { return _deleteNutrientBlockCount; }
     uint32_t MonsterNum() const { return _monsterNum; }
+
+    // --- Leaving the battle ---
+    // Each releases the battle's resources, sets the next screen's mode and loads it.
+    void ProcClear() override;
+    void ProcGameOver() override;
+    void ProcExitGame() override;
+    enum class ExitKind { Clear, GameOver, Exit };
+    struct ExitFlags {
+        bool gotoMaouRoom = false;
+        bool gotoShop = false;
+        int gotoShopMenuType = 0;
+        bool retry = false;
+        bool event = false;  // a guerrilla or hierarchy event battle
+    };
+    struct BattleExit {
+        std::string scene;
+        std::optional<DispMenuMode> menuMode;
+        int shopType = 0;
+        std::optional<DispDungeonMenuMode> dungeonMode;
+        bool eventSelection = false;
+    };
+    static BattleExit ChooseExit(ExitKind kind, const ExitFlags& flags);
 
     // --- The hero clock ---
     int GetHeroTime() const;
@@ -205,6 +229,8 @@ private:
     Domain::Hero::HeroList* _heroList = nullptr;
     int _heroWait;
     std::unique_ptr<AnimationProc> _heroWaitAnimationProc;
+    void LeaveBattle(ExitKind kind);
+    void _AllRelease();
     bool _isGameOver = false;
     int _ojamaNum = 0;
     Domain::Hero::TypeSpecialAttack _attackType = Domain::Hero::TypeSpAtk_Max;

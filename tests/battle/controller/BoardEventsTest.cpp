@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "core/savedata/GlobalVariable.h"
+#include "engine/Scenes.h"
 #include "puzzle/board/PuzzleBlock.h"
 #include "puzzle/ui/PuzzleFeverManager.h"
 #include "support/battle/BattleHarness.h"
@@ -191,6 +193,108 @@ TEST_F(BoardEvents, StatusTimersCountMillisecondsDown) {
     Main().SetAbnormalTime(0.1f);
     EXPECT_EQ(Main().HeroUpdatePoison(33.3f), 67);
     EXPECT_EQ(Main().HeroUpdatePoison(100.f), 0);
+}
+
+}  // namespace
+}  // namespace Qel::Battle
+
+namespace Qel::Battle {
+namespace {
+
+TEST(BattleExitTable, EachEndLeadsToItsSceneAndScreenMode) {
+    using K = EndlessMain::ExitKind;
+    using F = EndlessMain::ExitFlags;
+    struct Case {
+        const char* name;
+        K kind;
+        F flags;
+        const char* scene;
+        std::optional<DispMenuMode> menu;
+        int shop;
+        std::optional<DispDungeonMenuMode> dungeon;
+        bool event;
+    };
+    const int boxSizeUp = static_cast<int>(ShopMenuType::BoxSizeUp);
+    const int recovery = static_cast<int>(ShopMenuType::Recovery);
+    const Case cases[] = {
+        {"clear, monster room first",
+         K::Clear,
+         {.gotoMaouRoom = true, .gotoShop = true},
+         "MainMenu",
+         DispMenuMode::MaouRoomBox,
+         0,
+         {},
+         false},
+        {"clear, shop",
+         K::Clear,
+         {.gotoShop = true, .gotoShopMenuType = recovery},
+         "MainMenu",
+         DispMenuMode::Shop,
+         boxSizeUp,
+         {},
+         false},
+        {"clear, event", K::Clear, {.retry = true, .event = true}, "Event", {}, 0, {}, true},
+        {"clear",
+         K::Clear,
+         {.retry = true},
+         "WorldMapNew",
+         {},
+         0,
+         DispDungeonMenuMode::NextStage,
+         false},
+        {"lost, shop first",
+         K::GameOver,
+         {.gotoMaouRoom = true, .gotoShop = true, .gotoShopMenuType = recovery},
+         "MainMenu",
+         DispMenuMode::Shop,
+         recovery,
+         {},
+         false},
+        {"lost, monster room",
+         K::GameOver,
+         {.gotoMaouRoom = true, .retry = true},
+         "MainMenu",
+         DispMenuMode::MaouRoom,
+         0,
+         {},
+         false},
+        {"lost, retry before the event",
+         K::GameOver,
+         {.retry = true, .event = true},
+         "Introduction",
+         {},
+         0,
+         {},
+         false},
+        {"lost, event", K::GameOver, {.event = true}, "Event", {}, 0, {}, true},
+        {"lost", K::GameOver, {}, "WorldMapNew", {}, 0, DispDungeonMenuMode::LastStage, false},
+        {"left, the result's choices do not matter",
+         K::Exit,
+         {.gotoMaouRoom = true, .gotoShop = true, .retry = true},
+         "WorldMapNew",
+         {},
+         0,
+         DispDungeonMenuMode::LastStage,
+         false},
+        {"left an event", K::Exit, {.event = true}, "Event", {}, 0, {}, true},
+    };
+    for (const Case& c : cases) {
+        const auto exit = EndlessMain::ChooseExit(c.kind, c.flags);
+        EXPECT_EQ(exit.scene, c.scene) << c.name;
+        EXPECT_EQ(exit.menuMode, c.menu) << c.name;
+        EXPECT_EQ(exit.shopType, c.shop) << c.name;
+        EXPECT_EQ(exit.dungeonMode, c.dungeon) << c.name;
+        EXPECT_EQ(exit.eventSelection, c.event) << c.name;
+    }
+}
+
+TEST_F(BoardEvents, LeavingANormalStageFromThePauseLeadsToTheWorldMapAtTheLastStage) {
+    GlobalVariable::Instance()->SetDispDungeonMenuMode(DispDungeonMenuMode::Top);
+    Main().ProcExitGame();
+    EXPECT_TRUE(Main().IsFinish());
+    EXPECT_EQ(GlobalVariable::Instance()->GetDispDungeonMenuMode(), DispDungeonMenuMode::LastStage);
+    h.Step(2);
+    EXPECT_EQ(eng::Scenes::ActiveName(), "WorldMapNew");
 }
 
 }  // namespace
