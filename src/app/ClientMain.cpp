@@ -35,6 +35,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRuntime.h"
 #include "platform/HttpClient.h"
+#include "title_home/TitleHomeComponents.h"
 
 namespace Qel::App {
 
@@ -164,6 +165,7 @@ int RunClient(int argc, char** argv) {
 
     RegisterClientScenes();
     RegisterClientComponents();
+    Qel::InstallHomePanels();
     if (options.listExposed) {
         PrintExposed(std::cout);
         return 0;

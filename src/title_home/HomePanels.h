@@ -55,6 +55,13 @@ public:
     virtual bool IsDownloadError() const = 0;
     virtual void InitializeDownload() = 0;
     virtual void ClearErrorDialog() = 0;
+    // m_bErrorDialog: its own error dialog is up.
+    virtual bool IsErrorDialog() const { return false; }
+    // Its own fade runs.
+    virtual bool CheckFadeAnime() const { return false; }
+    // m_bMain: the top screen is shown (its inner screens handle Back themselves).
+    virtual bool IsMain() const { return true; }
+    virtual void CloseMaouRoom() {}
 };
 
 class ShopPanel : public HomePanel {
@@ -64,6 +71,9 @@ public:
     // True when the download queue is empty.
     virtual bool DownloadProc(float elapsedMs) = 0;
     virtual bool IsDownloadError() const = 0;
+    virtual bool IsWaiting() const { return true; }
+    // The main page is shown (Back on an inner page is the shop's own).
+    virtual bool IsMain() const { return true; }
 };
 
 class MenuPanel : public HomePanel {
@@ -76,22 +86,39 @@ class BadgePanel : public HomePanel {
 public:
     virtual int GetBadgeNum() const = 0;
     virtual void SetBadgeNum(int num) = 0;
+    // The home handles the footer only while the panel waits for the player.
+    virtual bool IsWaiting() const { return true; }
+    // The panel has closed itself; the home returns to the mine.
+    virtual bool IsEnd() const { return false; }
 };
 
 class NewsPanel : public BadgePanel {
 public:
     virtual void GetURL() = 0;
+    virtual void Reset() {}
 };
 
 class PresentPanel : public BadgePanel {
 public:
     virtual void ShowPresentBox() = 0;
+    virtual bool IsShowDialog() const { return false; }
+    virtual void CloseDialog() {}
 };
 
 class DecoPanel : public BadgePanel {
 public:
     virtual void ShowDecoBox() = 0;
     virtual void SetOpenDetailDisplayDecoId(int decoId) = 0;
+    virtual bool IsShowDialog() const { return false; }
+    virtual void EscapeDialog() {}
+};
+
+// The notice of first-clear rewards that a battle left pending; it clears them when it shows.
+class FirstRewardNotice {
+public:
+    virtual ~FirstRewardNotice() = default;
+    // endAction (may be empty) runs when the player has closed it.
+    virtual void ShowDialog(std::function<void()> endAction) = 0;
 };
 
 class EventInfoView {
@@ -111,6 +138,7 @@ struct HomePanelMakers {
     Maker<PresentPanel> present;
     Maker<DecoPanel> deco;
     Maker<EventInfoView> eventInfo;
+    Maker<FirstRewardNotice> firstReward;
 
     static HomePanelMakers& Get() {
         static HomePanelMakers makers;

@@ -15,6 +15,7 @@
 #include "core/notifications/AppLogManager.h"
 #include "core/savedata/GameSaveData.h"
 #include "core/savedata/GlobalVariable.h"
+#include "core/savedata/PlayerSystemData.h"
 #include "core/scenes/EscapeButtonManager.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
@@ -31,6 +32,9 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "masterdata/EventCsvLoad.h"
+#include "title_home/LoginBonusManager.h"
+#include "title_home/MineBannerManager.h"
+#include "title_home/SpecialLoginBonusManager.h"
 #include "title_home/TitleScene.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
@@ -208,6 +212,17 @@ void MainMenu::_InitMenu() {
         blur->SetCameraBlur("UI Root/Camera");
         blur->SetMaskPanel("UI Root/Camera/MinePanel/MaskPanel");
     }
+    InitInfoButtons();
+    InitLoginBonuses();
+    m_pBannerManager = TitleScene::ComponentAt<MineBannerManager>(over, "MineBanner");
+    if (MineBannerManager* banners = m_pBannerManager.Get()) {
+        banners->Initialize(this);
+        banners->SetDisp(false);
+    }
+    if (GlobalVariable* global = GlobalVariable::Instance();
+        global && global->GetSystemData() && global->GetSystemData()->IsExistFirstRewards() &&
+        makers.firstReward)
+        _firstRewardDialog = makers.firstReward(over, *this);
     // A footer button leads only where its panel or scene is there to be opened.
     if (MenuInfoManager* info = _menuInfoManager.Get()) {
         if (!m_pMaouRoomPanelManager) info->ChangeMenuButtonOff(MenuButtonType::MaouRoom);
@@ -292,6 +307,9 @@ void MainMenu::ApplyHomeData(const HomeDataResponse& r) {
     if (_presentManager) _presentManager->SetBadgeNum(presentBadge_);
     if (_newsManager) _newsManager->SetBadgeNum(newsBadge_);
     UpdateHomeBadge();
+    if (r.bannerlist)
+        if (MineBannerManager* banners = m_pBannerManager.Get())
+            banners->SetBannerData(r.bannerlist->bannerlist ? &*r.bannerlist->bannerlist : nullptr);
     if (TouchIconManager* icon = TouchIconManager::Instance()) icon->ChangeIcon();
     if (TutorialManager* tutorial = TutorialManager::Instance(); tutorial && r.playerinfo) {
         tutorial->SetMainState(
@@ -316,6 +334,7 @@ void MainMenu::ApplyHomeData(const HomeDataResponse& r) {
     if (auto* decos = data.DecoEntity())
         decos->SetVisibleFlag(r.decovisibleflg.value_or("") == "1");
     decoBadge_ = r.decoUnreadCount;
+    ApplyInfoButtons(r);
     if (_decoPanelManager) _decoPanelManager->SetBadgeNum(decoBadge_);
     if (m_pMaouRoomPanelManager) m_pMaouRoomPanelManager->Reposition();
     UpdateHomeBadge();
@@ -395,6 +414,8 @@ void MainMenu::UpdateLoading() {
 
 void MainMenu::UpdateFadeIn() {
     if (FadeTask* fade = m_pFadeTask.Get(); fade && fade->isFade()) return;
+    if (m_eMenuType == MenuType::Mine)
+        if (MineBannerManager* banners = m_pBannerManager.Get()) banners->SetDisp(true);
     if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
     if (TutorialEnded()) {
         GlobalVariable* global = GlobalVariable::Instance();
@@ -409,23 +430,6 @@ void MainMenu::UpdateFadeIn() {
     }
     _state = Status::Waiting;
     eng::Log::Info("MainMenu: home screen reached");
-}
-
-void MainMenu::UpdateMainmenu(float ms) {
-    if (PuzzleMessage* advice = m_pAdviceWindow.Get()) advice->Process(ms);
-    if (HomePanel* panel = m_pMaouRoomPanelManager.get()) panel->Process(ms);
-    if (HomePanel* panel = m_pShopPanelManager.get()) panel->Process(ms);
-    if (HomePanel* panel = m_pMenuPanelManager.get()) panel->Process(ms);
-    if (m_eMenuType == MenuType::Mine)
-        if (MinePanelManager* mine = m_pMinePanelManager.Get()) mine->Process(ms);
-    if (m_eMenuType == MenuType::Menu && m_pMenuPanelManager) {
-        if (m_pMenuPanelManager->GoToMine()) {
-            _ChangeMenu(MenuType::Mine);
-            _state = Status::MenuFadeOut;
-        } else if (m_pMenuPanelManager->GoToTitle()) {
-            LeaveScene(EndType::GotoTitle, true);
-        }
-    }
 }
 
 // --- Panel switching ---
@@ -480,7 +484,7 @@ void MainMenu::SetPanelAlpha(MenuType type, float alpha) {
 
 void MainMenu::HideHomeButtons(bool hidden) {
     m_bButtonDispOff = false;
-    (void)hidden;  // the info column, banners, item dates and rental time come later
+    SetHomeButtonsDisp(!hidden);
 }
 
 void MainMenu::StopMusic(float seconds) {
@@ -765,6 +769,9 @@ void MainMenu::UpdateHomeBadge() {
     const int news = _newsManager ? _newsManager->GetBadgeNum() : newsBadge_;
     const int present = _presentManager ? _presentManager->GetBadgeNum() : presentBadge_;
     const int deco = _decoPanelManager ? _decoPanelManager->GetBadgeNum() : decoBadge_;
+    m_pInfoButtonManager.SetBadgeNum(MainMenuItemButton::News, news);
+    m_pInfoButtonManager.SetBadgeNum(MainMenuItemButton::Present, present);
+    m_pInfoButtonManager.SetBadgeNum(MainMenuItemButton::Deco, deco);
     if (MenuInfoManager* info = _menuInfoManager.Get())
         info->SetBadgeNum(MenuButtonType::Home, news + present + deco);
 }
@@ -955,18 +962,6 @@ bool MainMenu::IsExistSpecialLoginBonus() const {
     for (const auto& bonus : *specialBonuses_)
         if (bonus.isClose == 1) return true;
     return false;
-}
-
-void MainMenu::LoginBonusStartAnimation(int x, int y, eng::Vec3, eng::Vec3) {
-    // The presentation comes with the login bonus screens; the box opens meanwhile.
-    eng::Log::Info("MainMenu: daily bonus box opened at " + std::to_string(x) + "," +
-                   std::to_string(y));
-}
-
-void MainMenu::SpecialLoginBonusStartAnimation(int x, int y, eng::Vec3, eng::Vec3,
-                                               int responseIndex) {
-    eng::Log::Info("MainMenu: special bonus " + std::to_string(responseIndex) + " box opened at " +
-                   std::to_string(x) + "," + std::to_string(y));
 }
 
 }  // namespace Qel

@@ -4,6 +4,7 @@
 // after the screen is covered. It also chooses the demon lord's talk and sums the badges.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "title_home/HomePanels.h"
+#include "title_home/InfoButtonManager.h"
 #include "title_home/MinePanelManager.h"
 
 namespace Qel {
@@ -23,6 +25,11 @@ class FadeTask;
 class MenuInfoManager;
 class PuzzleMessage;
 class DialogBoxManager;
+class LoginBonusBase;
+class LoginBonusManager;
+class SpecialLoginBonusManager;
+class MineBannerManager;
+enum class MenuButtonType;
 
 class MainMenu final : public eng::Component, public MineHost {
 public:
@@ -103,6 +110,14 @@ public:
     int GetLastMaouTextId() const { return m_eMaouTextID; }
     int HomeDataSendCount() const { return homeDataSends_; }
     MinePanelManager* Mine() const { return m_pMinePanelManager.Get(); }
+    InfoButtonManager& InfoButtons() { return m_pInfoButtonManager; }
+    bool IsButtonDispOff() const { return m_bButtonDispOff; }
+    LoginBonusManager* LoginBonus() const;
+    SpecialLoginBonusManager* SpecialLoginBonus() const;
+    MineBannerManager* Banners() const;
+    DialogBoxManager* DialogBox() const;
+    PuzzleMessage* AdviceWindow() const;
+    NewsPanel* News() const { return _newsManager.get(); }
     MaouRoomPanel* Room() const { return m_pMaouRoomPanelManager.get(); }
     ShopPanel* Shop() const { return m_pShopPanelManager.get(); }
     float FadeValue() const;
@@ -129,19 +144,23 @@ public:
     void _ChangeMenu(MenuType eMenuType);
 
     // --- MineHost ---
-    bool IsLoginBonusActive() const override { return false; }
-    bool IsSpecialLoginBonusActive() const override { return false; }
+    bool IsLoginBonusActive() const override;
+    bool IsSpecialLoginBonusActive() const override;
     bool IsMenuInfoTouch() override;
     bool UpdateDecoStatus(int decoId) override;
     void ShowMaouSadTalk() override;
     const LoginBonusInfo* GetLoginBonusInfo() const override;
     bool IsExistLoginBonus() const override { return isExistLoginBonus_; }
-    void SetLoginBonusImteData(const LoginBonusItem& item) override { todayBonus_ = item; }
+    void SetLoginBonusImteData(const LoginBonusItem& item) override;
     const std::vector<SpecialLoginBonusResponse>* GetSpecialLoginBonusInfo() const override;
     bool IsExistSpecialLoginBonus() const;
     void LoginBonusStartAnimation(int x, int y, eng::Vec3 pos, eng::Vec3 size) override;
     void SpecialLoginBonusStartAnimation(int x, int y, eng::Vec3 pos, eng::Vec3 size,
                                          int responseIndex) override;
+
+    // A received bonus is no longer due (the talk stops naming it).
+    void ClearLoginBonusFlag() { isExistLoginBonus_ = false; }
+    void CloseSpecialLoginBonus(int responseIndex);
 
     // Applies an answer as the home data routine does once the mine is ready (tests).
     void ApplyHomeData(const HomeDataResponse& response);
@@ -156,6 +175,22 @@ private:
     void UpdateLoading();
     void UpdateFadeIn();
     void UpdateMainmenu(float ms);
+    void UpdateMainmenuMine(float ms);
+    void UpdateMainmenuMaouRoom();
+    void UpdateMainmenuShop();
+    void UpdateRoomOrShopFooter(MenuType current, bool isMain, const std::function<void()>& leave);
+    void UpdateMainmenuNewsOrPresentOrDeco();
+    void UpdateMainmenuMenu();
+    // The footer's selection, reset once read; None when there is none.
+    MenuButtonType TakeFooterButton();
+    void LeaveForDigOrGacha(MenuButtonType footer);
+    void ShowFirstReward(bool blurOffAtEnd);
+    void EndAdviceMessage();
+    void UpdateBonus(LoginBonusBase& bonus, float ms);
+    void SetHomeButtonsDisp(bool disp);
+    void InitInfoButtons();
+    void InitLoginBonuses();
+    void ApplyInfoButtons(const HomeDataResponse& r);
     void UpdateMenuFade(float ms);
     void UpdateError();
     void UpdateEnd();
@@ -188,6 +223,11 @@ private:
     std::unique_ptr<PresentPanel> _presentManager;
     std::unique_ptr<DecoPanel> _decoPanelManager;
     std::unique_ptr<EventInfoView> _eventInfoView;
+    std::unique_ptr<FirstRewardNotice> _firstRewardDialog;
+    InfoButtonManager m_pInfoButtonManager;
+    eng::Ref<LoginBonusManager> _loginBonusManager;
+    eng::Ref<SpecialLoginBonusManager> _specialLoginBonusManager;
+    eng::Ref<MineBannerManager> m_pBannerManager;
     std::unique_ptr<AnimationProc> _fadeAnim;
     int m_eMaouTextID = kMaouTalkStart;
     bool m_bButtonDispOff = false;

@@ -5,14 +5,14 @@
 #include <algorithm>
 
 #include "core/CRandom.h"
-#include "core/scenes/InputManager.h"
-#include "core/sound/SoundManager.h"
-#include "core/scenes/TouchIconManager.h"
 #include "core/libdef.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/TouchIconManager.h"
+#include "core/sound/SoundManager.h"
 #include "domain/DecoEntity.h"
 #include "domain/DecoImageUtility.h"
-#include "domain/images/DecoLoadTexture.h"
 #include "domain/GlobalData.h"
+#include "domain/images/DecoLoadTexture.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"

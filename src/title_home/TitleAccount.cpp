@@ -113,7 +113,8 @@ std::string RegistrationRefused(const std::string* appliedGuid) {
 void AskRetryRegistration(const std::string& problem, std::function<void()> retry) {
     eng::Log::Error("registration refused: " + problem);
     if (auto* view = API::View::ApiView::Instance())
-        view->DisplayLocalErrorDialog("9900", "設定を保存できません。\n" + problem, std::move(retry));
+        view->DisplayLocalErrorDialog("9900", "設定を保存できません。\n" + problem,
+                                      std::move(retry));
 }
 
 bool ApplyLoginOrAskRetry(const API::Response::LoginResponse& response,

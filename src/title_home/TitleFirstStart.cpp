@@ -322,12 +322,11 @@ void Title::_InitServerRegist() {
     const auto request = API::Request::Regist::RegistApiRequest::Make(
         API::Request::Regist::RegistApiRequest::kPlatformDesktop,
         API::Get::Base64Of(m_strNameBuffer));
-    ApiController::Send<ApiKind::No::Regist>(
-        request,
-        [self](API::Response::RegistResponse& response) {
-            if (self) self->EndRegistApiCallback(&response);
-        },
-        nullptr, {.uId = _guid});
+    ApiController::Send<ApiKind::No::Regist>(request,
+                                             [self](API::Response::RegistResponse& response) {
+                                                 if (self) self->EndRegistApiCallback(&response);
+                                             },
+                                             nullptr, {.uId = _guid});
     m_eState = State::Regist;
 }
 

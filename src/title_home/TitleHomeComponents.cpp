@@ -2,8 +2,13 @@
 
 #include "engine/ComponentRegistry.h"
 #include "puzzle/BlockClashEffect.h"
+#include "title_home/LoginBonusManager.h"
 #include "title_home/MainMenu.h"
+#include "title_home/MenuWebView.h"
+#include "title_home/MineBannerManager.h"
 #include "title_home/MinePanelManager.h"
+#include "title_home/NewsManager.h"
+#include "title_home/SpecialLoginBonusManager.h"
 #include "title_home/Title.h"
 
 namespace Qel {
@@ -12,8 +17,19 @@ void RegisterTitleHomeComponents() {
     eng::ComponentRegistry::Register<Title>("Title");
     eng::ComponentRegistry::Register<MainMenu>("MainMenu");
     eng::ComponentRegistry::Register<MinePanelManager>("MinePanelManager");
+    eng::ComponentRegistry::Register<LoginBonusManager>("LoginBonusManager");
+    eng::ComponentRegistry::Register<SpecialLoginBonusManager>("SpecialLoginBonusManager");
+    eng::ComponentRegistry::Register<MineBannerManager>("MineBannerManager");
+    eng::ComponentRegistry::Register<MineBannerItem>("MineBannerItem");
+    eng::ComponentRegistry::Register<MenuWebView>("MenuWebView");
+    eng::ComponentRegistry::Register<NewsManager>("NewsManager");
     // The mine's scrap burst; the battle's own registrations come with the battle.
     eng::ComponentRegistry::Register<BlockClashEffect>("BlockClashEffect");
+}
+
+void InstallHomePanels() {
+    HomePanelMakers& makers = HomePanelMakers::Get();
+    if (!makers.news) makers.news = &NewsManager::MakePanel;
 }
 
 }  // namespace Qel

@@ -4,5 +4,7 @@
 namespace Qel {
 
 void RegisterTitleHomeComponents();
+// The home's own panels (the news), for the client; tests install theirs or these.
+void InstallHomePanels();
 
 }  // namespace Qel

@@ -154,6 +154,8 @@ void BlurManager::BlurModeChange() {
 }
 
 bool BlurManager::IsBlurAnimEnd() const {
+    // Before the first fade of a scene nothing runs: a panel fade waiting on it must not hang.
+    if (m_eState == State::None) return true;
     return m_pBlurAnim->IsEndAnimation() && m_pMaskAnim->IsEndAnimation();
 }
 

@@ -48,11 +48,15 @@ void WebPageView::SetMarginsFrom(const eng::Camera& camera, const eng::ui::Widge
     if (corners.size() < 4) return;
     const eng::Vec2 bottomLeft = camera.WorldToScreenPoint(corners[0]);
     const eng::Vec2 topRight = camera.WorldToScreenPoint(corners[2]);
-    const eng::Vec2 screen = eng::Display::WindowSize();
-    SetMargins({.left = static_cast<int>(bottomLeft.x),
-                .top = static_cast<int>(screen.y - topRight.y),
-                .right = static_cast<int>(screen.x - topRight.x),
-                .bottom = static_cast<int>(bottomLeft.y)});
+    SetMargins(MarginsOf(bottomLeft, topRight, eng::Display::WindowSize()));
+}
+
+platform::WebView::Margins WebPageView::MarginsOf(eng::Vec2 bottomLeft, eng::Vec2 topRight,
+                                                  eng::Vec2 screen) {
+    return {.left = static_cast<int>(bottomLeft.x),
+            .top = static_cast<int>(screen.y - topRight.y),
+            .right = static_cast<int>(screen.x - topRight.x),
+            .bottom = static_cast<int>(bottomLeft.y)};
 }
 
 void WebPageView::Update() {

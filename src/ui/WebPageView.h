@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
 #include "platform/WebView.h"
@@ -34,6 +35,10 @@ public:
     void SetBackgroundTransparent(bool) {}
     // Margins in screen pixels from the corners of frame, measured through camera.
     void SetMarginsFrom(const eng::Camera& camera, const eng::ui::Widget& frame);
+    // Margins that make the view cover the screen rectangle from bottomLeft to topRight
+    // (screen pixels, y up), each cut to a whole number.
+    static platform::WebView::Margins MarginsOf(eng::Vec2 bottomLeft, eng::Vec2 topRight,
+                                                eng::Vec2 screen);
     void SetMargins(platform::WebView::Margins margins);
 
     platform::WebView* View() const { return view_.get(); }

@@ -96,6 +96,12 @@ protected:
                 result.rank = Req::Stage::ResultSendInfo::RankText(6);
                 return ApiController::Body<No::StageResultReflect>(result);
             }
+            case No::SpecialLoginbonusGet: {
+                // A bonus the sample home data lists; the server refuses unknown ones.
+                Req::Home::SpecialLoginBonusGetRequestParam bonus;
+                bonus.loginBonusSeq = 1;
+                return ApiController::Body<No::SpecialLoginbonusGet>(bonus);
+            }
             case No::TutorialUpdate:
                 return ApiController::Body<No::TutorialUpdate>(
                     Req::Account::TutorialUpdateRequestParam::Sub(1));

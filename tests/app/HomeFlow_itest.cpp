@@ -201,6 +201,12 @@ protected:
         };
     }
     LoggedShop* shop_ = nullptr;
+    void HideHomeButtons() {
+        eng::GameObject* bar = h.Find("OverUIRoot/Camera/MenuInfomation");
+        bar->GetComponent<Qel::MenuInfoManager>()->SetSelectButton(Qel::MenuButtonType::Home);
+        h.Step(1);
+        ASSERT_TRUE(Root()->IsButtonDispOff());
+    }
     MainMenu* Root() { return eng::Scenes::ActiveRoot<MainMenu>(); }
     template <class T>
     T* ComponentAt(std::string_view path) {
@@ -488,6 +494,8 @@ TEST_F(HomeFlowTest, TouchesDigBlocksInsideTheAreaAndTheDecorationOpensOnALongPr
         return std::make_unique<FakeDeco>(&opened);
     };
     ASSERT_TRUE(ReachHome(true));
+    // The footer's Home hides the home buttons, so none stands over a block tapped here.
+    HideHomeButtons();
     Qel::MinePanelManager* mine = Root()->Mine();
     const Qel::MineMap& map = mine->GetMineMap();
     auto findBlock = [&](bool inside) -> std::optional<Qel::BlockPos> {
@@ -724,6 +732,8 @@ TEST_F(HomeFlowTest, TheSadLineComesWithTheLastDiggableBlockTheBoxCellsLeftOverI
                     {{"status", {{"maintutorial", "19"}}},
                      {"state", {{"home", {{"specialloginbonuses", nlohmann::json::array()}}}}}});
     ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
+    // The footer's Home hides the home buttons, so none stands over a block tapped here.
+    HideHomeButtons();
     Qel::MinePanelManager* mine = Root()->Mine();
     const Qel::MineMap& map = mine->GetMineMap();
     auto diggable = [&](Qel::BlockPos p) {

@@ -33,6 +33,13 @@ SAMPLE_SPECIAL_BONUSES = [
      "itemID": 2, "itemKind": 7, "itemName": "ゴールド", "itemNum": 300, "treasureType": 2,
      "animationType": 2, "isClose": 0},
 ]
+# Banners of the sample home data: pictures of the generated bundles named like their files,
+# leading to the shop (2), the lottery (1) and the stage selection (7).
+SAMPLE_BANNERS = [
+    {"bannerfilename": "banner_shop", "bannerversion": "1", "transitionid": "2"},
+    {"bannerfilename": "banner_gacha", "bannerversion": "1", "transitionid": "1"},
+    {"bannerfilename": "banner_dungeon", "bannerversion": "1", "transitionid": "7"},
+]
 # Owned decorations of a new account: the first one set (status 1) on the mine.
 SAMPLE_DECOS = [{"decoId": 1, "status": 1, "createdAt": "2026/04/01 12:00:00"},
                 {"decoId": 2, "status": 0, "createdAt": "2026/04/02 12:00:00"}]
@@ -121,6 +128,7 @@ class Game:
             "check_version": self.check_version, "regist": self.regist, "login": self.login,
             "home_data": self.home_data, "user_info": self.user_info,
             "loginbonus_get": self.loginbonus_get,
+            "special_loginbonus_get": self.special_loginbonus_get,
             "box_data": self.box_data, "party_list": self.party_list,
             "party_member_change": self.party_member_change,
             "party_name_set": self.party_name_set, "box_favorite_set": self.box_favorite_set,
@@ -193,8 +201,8 @@ class Game:
         bonus_days = [{"day": str(d), "itemid": "1", "itemkind": "7", "num": "10",
                        "specialflg": "0"} for d in range(1, 8)]
         bonus = home.get("loginbonus", {"days": "1", "list": bonus_days})
-        received = home.get("loginBonusReceived", False)
-        specials = home.get("specialloginbonuses", SAMPLE_SPECIAL_BONUSES)
+        received = home.get("loginBonusDay") == self.game_day()
+        specials = self.special_bonuses(account)
         decos = home.get("decos", SAMPLE_DECOS)
         return {
             "playerinfo": self.status(account),
@@ -206,7 +214,7 @@ class Game:
             "bingocnt": str(home.get("bingocnt", "0")),
             "decoUnreadCount": int(home.get("decoUnreadCount", 0)), "skinid": "0",
             "monsterlist": {"monsterlist": st.party_monsters(s, s["parties"][0])},
-            "bannerlist": {"bannerlist": home.get("banners", [])},
+            "bannerlist": {"bannerlist": home.get("banners", SAMPLE_BANNERS)},
             "itemlist": {"digimmediatecompletiondate": "0", "digrewardplusdate": "0"},
             "decos": decos, "rankingclass": str(home.get("rankingclass", "0")),
             "decovisibleflg": str(home.get("decovisibleflg", "1" if decos else "0")),
@@ -222,10 +230,65 @@ class Game:
         return [{"eventId": eid, "isClear": 0} for eid, start, end in self.master.events
                 if start <= now <= end]
 
+    def game_day(self):
+        """The day number of the server clock in Japan time: the daily bonus resets with it."""
+        seconds = (self.now() - clk.EPOCH_TICKS) // clk.TICKS_PER_SECOND + 9 * 3600
+        return int(seconds // 86400)
+
+    def special_bonuses(self, account):
+        return account["state"].get("home", {}).get("specialloginbonuses", SAMPLE_SPECIAL_BONUSES)
+
+    @staticmethod
+    def give_present(account, kind, item_id, num, source):
+        s = account["state"]
+        s.setdefault("presents", []).append(
+            {"itemkind": to_int(kind), "itemid": to_int(item_id), "num": to_int(num), "source": source})
+        s["status"]["presentcnt"] = str(to_int(s["status"].get("presentcnt", "0")) + 1)
+
     def loginbonus_get(self, account, req, form):
-        account["state"].setdefault("home", {})["loginBonusReceived"] = True
-        self.save(account)
+        """Today's daily bonus goes into the present list once per game day."""
+        home = account["state"].setdefault("home", {})
+        today = self.game_day()
+        if home.get("loginBonusDay") != today:
+            bonus = home.get("loginbonus")
+            items = (bonus or {}).get("list") or []
+            day = to_int((bonus or {}).get("days", "1"))
+            item = items[day - 1] if 1 <= day <= len(items) else {"itemkind": "7", "itemid": "1", "num": "10"}
+            home["loginBonusDay"] = today
+            self.give_present(account, item.get("itemkind"), item.get("itemid"), item.get("num"), "loginbonus")
+            self.save(account)
         return {"playerinfo": self.status(account)}
+
+    def special_loginbonus_get(self, account, req, form):
+        """The special bonus of loginBonusSeq (a JSON number) is received once: its box opens."""
+        seq = _field(req, "loginBonusSeq", None)
+        if not isinstance(seq, int) or isinstance(seq, bool):
+            raise ApiError(BAD_REQUEST)
+        specials = [dict(b) for b in self.special_bonuses(account)]
+        entry = next((b for b in specials if b.get("loginBonusSeq") == seq), None)
+        if entry is None:
+            raise ApiError(BAD_REQUEST)
+        if entry.get("isClose") == 1:
+            entry["isClose"] = 0
+            account["state"].setdefault("home", {})["specialloginbonuses"] = specials
+            self.give_present(account, entry.get("itemKind"), entry.get("itemID"), entry.get("itemNum"),
+                              "special%d" % seq)
+            self.save(account)
+        return {"playerinfo": self.status(account)}
+
+    def notice_page(self, uid, sid):
+        """The notice page for a live session of user uid: (found, html). Opening it reads the
+        notices, so the account's unread count goes to 0."""
+        user = self.store.session_user(sid or "", self.now()) if sid else None
+        if user is None or str(user) != str(uid):
+            return False, "<html><body><h1>Error</h1><p>This page is not available.</p></body></html>"
+        account = self.store.account_by_user_id(user)
+        if account is None:
+            return False, "<html><body><h1>Error</h1><p>This page is not available.</p></body></html>"
+        account["state"]["status"]["noticecnt"] = "0"
+        self.save(account)
+        return True, ("<html><head><title>お知らせ</title></head><body><h1>お知らせ</h1>"
+                      "<p>ローカルサーバーからのお知らせです。</p></body></html>")
 
     def user_info(self, account, req, form):
         s = account["state"]

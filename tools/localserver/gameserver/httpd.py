@@ -16,6 +16,7 @@ ASSET_PREFIX = "/asset/"
 CONTROL_PREFIX = "/control/"
 # Small HTML pages under the API base (the terms page, the store page): page/<name>.
 PAGE_PREFIX = API_PREFIX + "page/"
+NOTICE_PAGE = API_PREFIX + "noticeview_show"
 PAGES_DIR = pathlib.Path(__file__).resolve().parent.parent / "pages"
 MAX_BODY = 32 * 1024 * 1024
 CONNECTION_TIMEOUT = 120
@@ -131,6 +132,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self._asset(path[len(ASSET_PREFIX):], query, head)
         elif path.startswith(PAGE_PREFIX):
             self._page(path[len(PAGE_PREFIX):], head)
+        elif path == NOTICE_PAGE:
+            self._notice(query, head)
         elif path.startswith(CONTROL_PREFIX) and not head:
             self._control("GET", path[len(CONTROL_PREFIX):], b"", query)
         else:
@@ -176,6 +179,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if not file.is_file():
             return self._send(404, b"", "text/plain", head)
         self._send(200, file.read_bytes(), "text/html; charset=utf-8", head)
+
+    def _notice(self, query, head):
+        uid = query.get("uid", [""])[0]
+        sid = query.get("sid", [""])[0]
+        with self.server.api.lock:
+            found, page = self.server.api.game.notice_page(uid, sid)
+        self._send(200 if found else 403, page.encode("utf-8"), "text/html; charset=utf-8", head)
 
     def _control(self, method, name, body, query):
         if self.server.control is None or self.client_address[0] != "127.0.0.1":

@@ -57,6 +57,59 @@ class HomeDataTest(unittest.TestCase):
         self.assertEqual(home["bannerlist"]["bannerlist"], [banner])
         self.assertEqual((home["presentcnt"], home["noticecnt"]), ("5", "x"))
 
+    def test_daily_bonus_goes_to_the_presents_once_a_game_day(self):
+        # 23:30 in Japan: the bonus is received, still received at 23:59, due again at 00:00.
+        clock = self.server.control("clock")
+        now = (clock["now_ticks"] - 621355968000000000) / 10_000_000
+        day_start = (now + 9 * 3600) // 86400 * 86400 - 9 * 3600
+        self.server.control("clock", {"advance_seconds": day_start + 23.5 * 3600 - now})
+        self.client.register_and_login()
+        env, _ = self.client.post("loginbonus_get", {})
+        self.assertEqual(env["code"], "0000")
+        home = self.home()
+        self.assertEqual((home["loginbonusflg"], home["presentcnt"]), ("0", "1"))
+        # A second receive on the same day gives nothing more.
+        self.client.post("loginbonus_get", {})
+        self.assertEqual(self.home()["presentcnt"], "1")
+        self.server.control("clock", {"advance_seconds": 29 * 60})
+        self.assertEqual(self.home()["loginbonusflg"], "0")
+        self.server.control("clock", {"advance_seconds": 60})
+        self.assertEqual(self.home()["loginbonusflg"], "1")
+        self.client.post("loginbonus_get", {})
+        self.assertEqual(self.home()["presentcnt"], "2")
+
+    def test_special_bonus_opens_its_box_once(self):
+        env, answer = self.client.post("special_loginbonus_get", {"loginBonusSeq": 1})
+        self.assertEqual(env["code"], "0000")
+        self.assertIn("playerinfo", answer)
+        home = self.home()
+        self.assertEqual([b["isClose"] for b in home["specialloginbonuses"]], [0, 0])
+        self.assertEqual(home["presentcnt"], "1")
+        self.client.post("special_loginbonus_get", {"loginBonusSeq": 1})
+        self.assertEqual(self.home()["presentcnt"], "1", "an open box gives nothing")
+        # The sequence is a JSON number of a listed bonus; anything else is refused.
+        for bad in ({"loginBonusSeq": "1"}, {"loginBonusSeq": 99}, {}, {"loginBonusSeq": True}):
+            env, _ = self.client.post("special_loginbonus_get", bad)
+            self.assertEqual(env["code"], "9999", bad)
+
+    def test_notice_page_needs_the_live_session_and_reads_the_notices(self):
+        self.server.control("account", {"user_id": self.reg["uid"], "status": {"noticecnt": "3"}})
+        path = "/api/noticeview_show?uid=%s&sid=%s"
+        for uid, sid in ((self.reg["uid"], "wrong"), ("999", self.client.sid), ("", "")):
+            status, body = self.server.raw("GET", path % (uid, sid))
+            self.assertEqual(status, 403)
+            self.assertIn(b"Error", body)
+        self.assertEqual(self.home()["noticecnt"], "3")
+        status, body = self.server.raw("GET", path % (self.reg["uid"], self.client.sid))
+        self.assertEqual(status, 200)
+        self.assertIn("お知らせ", body.decode("utf-8"))
+        self.assertEqual(self.home()["noticecnt"], "0")
+
+    def test_sample_banners_name_generated_bundles(self):
+        banners = self.home()["bannerlist"]["bannerlist"]
+        self.assertEqual([(b["bannerfilename"], b["transitionid"]) for b in banners],
+                         [("banner_shop", "2"), ("banner_gacha", "1"), ("banner_dungeon", "7")])
+
     def test_open_events_follow_the_server_clock(self):
         self.assertEqual([e["eventId"] for e in self.home()["openEventInfos"]],
                          [101, 102, 103, 104, 201], "the public events of the sample tables")

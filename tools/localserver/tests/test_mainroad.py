@@ -153,7 +153,8 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "party_member_change": {"partyno": "1", "orderno": "1", "boxseq": "1"},
             "party_name_set": {"partyno": "1", "partyname": ""},
             "transfer_code_issue": {"uid": "1", "passward": "pw"},
-            "dungeon_list": {"landid": "1", "darkstageflg": "0", "datakind": "0"}}
+            "dungeon_list": {"landid": "1", "darkstageflg": "0", "datakind": "0"},
+            "special_loginbonus_get": {"loginBonusSeq": 1}}
 
 
 class EveryPath(ServerTest):

@@ -1,0 +1,29 @@
+"""The home's banner pictures: one bundle per picture, named like its file ("banner_shop",
+"banner_gacha", "banner_dungeon"), which the local server's sample home data lists with the
+transition ids that lead to the shop, the lottery and the stage selection. Flat colour
+panels with a border and a short word, drawn here."""
+import pathlib
+
+from pngkit import edge, text_on, write_png
+
+WIDTH, HEIGHT = 480, 120
+# name: (fill, word)
+BANNERS = {
+    "banner_shop": ((40, 140, 220), "01"),
+    "banner_gacha": ((220, 90, 160), "02"),
+    "banner_dungeon": ((60, 170, 90), "03"),
+}
+
+
+def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
+    for name, (fill, word) in BANNERS.items():
+        folder = pathlib.Path(out_dir) / "BundleSource" / name
+        folder.mkdir(parents=True, exist_ok=True)
+        dark = tuple(c // 2 for c in fill)
+
+        def pixel(x, y, fill=fill, dark=dark, word=word):
+            if edge(x, y, WIDTH, HEIGHT) < 6 or text_on(word, x, y, 40, 40, 8):
+                return dark + (255,)
+            return fill + (255,)
+
+        write_png(folder / (name + ".png"), WIDTH, HEIGHT, pixel, level=6)
