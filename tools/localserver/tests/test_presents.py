@@ -3,28 +3,24 @@ or all but the held ones, refusal when the monster box is full, expiry, and the 
 import base64
 import unittest
 
-from tests.client import GameClient, ServerProcess
+from tests.client import GameClient
+from tests.test_session import ServerTest
 
 TICKS = 10_000_000
 EPOCH = 621355968000000000
 KIND_MASK = (1 << 62) - 1
 
 
-class PresentBoxTest(unittest.TestCase):
-    server = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = ServerProcess()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
-
+class AccountTest(ServerTest):
     def setUp(self):
-        self.server.control("clock", {"offset_seconds": 0})
+        super().setUp()
         self.client = GameClient(self.server)
         self.reg, _ = self.client.register_and_login()
+
+
+class PresentBoxTest(AccountTest):
+    def setUp(self):
+        super().setUp()
         self.now = self.server.control("clock")["now_ticks"]
 
     def seed(self, **state):
@@ -110,21 +106,7 @@ class PresentBoxTest(unittest.TestCase):
         self.assertEqual(rows[0]["itemkind"], "7")
 
 
-class DecorationTest(unittest.TestCase):
-    server = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = ServerProcess()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
-
-    def setUp(self):
-        self.client = GameClient(self.server)
-        self.reg, _ = self.client.register_and_login()
-
+class DecorationTest(AccountTest):
     def post(self, path, payload=None):
         env, answer = self.client.post(path, payload or {})
         return env["code"], answer
