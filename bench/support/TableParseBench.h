@@ -42,15 +42,25 @@ inline size_t MemchrSplit(std::string_view text) {
     return fields;
 }
 
-// Seconds of one memchr split of all the texts, the best of a few runs.
-inline double MemchrSplitSeconds(const std::vector<std::string_view>& texts) {
+// How many copies of a small text one clock reading covers: reading the thread's CPU clock
+// is a system call of about a microsecond, as long as parsing a whole small sample table.
+inline constexpr size_t kBatchBytes = 1u << 20;
+inline size_t BatchFor(size_t bytes) {
+    return bytes >= kBatchBytes ? 1 : kBatchBytes / std::max<size_t>(bytes, 1);
+}
+
+// Seconds of one memchr split of all the texts, the best of a few runs (each run splits
+// them batch times under one clock reading).
+inline double MemchrSplitSeconds(const std::vector<std::string_view>& texts, size_t batch = 1) {
     double best = 1e9;
     for (int run = 0; run < 5; ++run) {
         const double start = CpuSeconds();
         size_t fields = 0;
-        for (std::string_view t : texts) fields += MemchrSplit(t);
-        benchmark::DoNotOptimize(fields);
-        best = std::min(best, CpuSeconds() - start);
+        for (size_t b = 0; b < batch; ++b) {
+            for (std::string_view t : texts) fields += MemchrSplit(t);
+            benchmark::DoNotOptimize(fields);
+        }
+        best = std::min(best, (CpuSeconds() - start) / static_cast<double>(batch));
     }
     return best;
 }
@@ -59,35 +69,40 @@ inline double MemchrSplitSeconds(const std::vector<std::string_view>& texts) {
 // (parseSeconds: the CPU time of one parse of the same bytes).
 inline void ReportBound(benchmark::State& state, const std::vector<std::string_view>& texts,
                         size_t bytes, double parseSeconds) {
-    const double bound = MemchrSplitSeconds(texts);
+    const double bound = MemchrSplitSeconds(texts, BatchFor(bytes));
     state.counters["bound_MB/s"] = static_cast<double>(bytes) / bound / 1e6;
     if (parseSeconds > 0) state.counters["of_bound"] = bound / parseSeconds;
 }
 
 // `touch(table)` reads something back so the parse cannot be optimised away, and returns
 // the record count to report (or -1 for a table without a count).
+// A small text is parsed into a batch of fresh tables per clock reading, as the start-up
+// download builds one table after another.
 template <class Table, class Touch>
 void ParseTable(benchmark::State& state, const std::string& text, Touch touch) {
     long records = -1;
     double parsing = 0;
+    const size_t batch = BatchFor(text.size());
+    std::vector<std::unique_ptr<Table>> tables(batch);
     for (auto _ : state) {
         const double start = CpuSeconds();
-        auto table = std::make_unique<Table>();
-        if (!table->Parse(text)) {
-            state.SkipWithError("parse failed");
-            return;
+        for (auto& table : tables) {
+            table = std::make_unique<Table>();
+            if (!table->Parse(text)) {
+                state.SkipWithError("parse failed");
+                return;
+            }
+            records = touch(*table);
+            benchmark::DoNotOptimize(table.get());
         }
-        records = touch(*table);
-        benchmark::DoNotOptimize(table.get());
         parsing += CpuSeconds() - start;
         state.PauseTiming();
-        table.reset();
+        for (auto& table : tables) table.reset();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                            static_cast<int64_t>(text.size()));
-    ReportBound(state, {text}, text.size(),
-                state.iterations() ? parsing / static_cast<double>(state.iterations()) : 0);
+    const double parses = static_cast<double>(state.iterations()) * static_cast<double>(batch);
+    state.SetBytesProcessed(static_cast<int64_t>(parses) * static_cast<int64_t>(text.size()));
+    ReportBound(state, {text}, text.size(), parses > 0 ? parsing / parses : 0);
     if (records >= 0) state.counters["records"] = static_cast<double>(records);
 }
 

@@ -67,6 +67,13 @@ bool ApiController::SendApi(ApiKind::No apiKindNo, std::optional<std::string> da
                  SceneGuard());
 }
 
+bool ApiController::SendApi(ApiKind::No apiKindNo, std::optional<std::string> data,
+                            ApiCallback callback, bool isEntryRetry, SendOptions options) {
+    return Enter(apiKindNo, std::move(options.uId), std::move(data), std::move(callback),
+                 isEntryRetry, options.guard ? std::move(options.guard) : SceneGuard(),
+                 std::move(options.onRefused));
+}
+
 bool ApiController::SendApi(ApiKind::No apiKindNo, std::optional<std::string> uId,
                             std::optional<std::string> data, ApiCallback callback,
                             bool isEntryRetry) {
@@ -76,7 +83,7 @@ bool ApiController::SendApi(ApiKind::No apiKindNo, std::optional<std::string> uI
 
 bool ApiController::Enter(ApiKind::No kind, std::optional<std::string> uId,
                           std::optional<std::string> data, ApiCallback callback, bool isEntryRetry,
-                          CallbackGuard guard) {
+                          CallbackGuard guard, std::function<bool(const std::string&)> onRefused) {
     eng::Log::Info("ApiController.SendApi()");
     // Refused kinds are checked first so that no Retry can ever meet them.
     if (!ApiName::GetName(kind) || ApiName::IsRefusedByEntry(kind)) {
@@ -87,6 +94,7 @@ bool ApiController::Enter(ApiKind::No kind, std::optional<std::string> uId,
     auto entry = std::make_shared<ApiRetryInfo>(kind, std::move(data), std::move(callback));
     entry->Guard = guard ? std::move(guard) : AlwaysGuard();
     entry->UId = std::move(uId);
+    entry->OnRefused = std::move(onRefused);
     if (isEntryRetry) {
         History().push_back(entry);
         if (static_cast<int>(History().size()) >= RETRY_INFO_ENTRY_MAX) History().pop_front();

@@ -41,6 +41,8 @@ struct ApiSendOptions {
     CallbackGuard guard = nullptr;
     // The registration's fresh GUID; empty: the stored GUID.
     std::optional<std::string> uId = std::nullopt;
+    // Takes over a refusal by result code (ApiRetryInfo::OnRefused).
+    std::function<bool(const std::string& code)> onRefused = nullptr;
 };
 
 class ApiController {
@@ -97,6 +99,9 @@ public:
     // nothing sent, no callback) for a kind this entry refuses or this build does not know.
     static bool SendApi(ApiKind::No apiKindNo, std::optional<std::string> data,
                         ApiCallback callback, bool isEntryRetry);
+    // With the options of a typed send.
+    static bool SendApi(ApiKind::No apiKindNo, std::optional<std::string> data,
+                        ApiCallback callback, bool isEntryRetry, SendOptions options);
     // The registration's form: uId is the fresh GUID it registers.
     static bool SendApi(ApiKind::No apiKindNo, std::optional<std::string> uId,
                         std::optional<std::string> data, ApiCallback callback, bool isEntryRetry);
@@ -134,12 +139,14 @@ private:
                       "debug tools post themselves)");
         return Enter(K, std::move(options.uId), std::move(data),
                      CallbackOf<K>(std::move(onAnswer), std::move(onFailure)), true,
-                     options.guard ? std::move(options.guard) : SceneGuard());
+                     options.guard ? std::move(options.guard) : SceneGuard(),
+                     std::move(options.onRefused));
     }
     // Where every send starts: the refusal, the history entry, then the transport.
     static bool Enter(ApiKind::No kind, std::optional<std::string> uId,
                       std::optional<std::string> data, ApiCallback callback, bool isEntryRetry,
-                      CallbackGuard guard);
+                      CallbackGuard guard,
+                      std::function<bool(const std::string&)> onRefused = nullptr);
     static bool Transmit(const std::shared_ptr<ApiRetryInfo>& entry, bool reloginAllowed,
                          std::shared_ptr<void> heldInFlight);
     // The login of a silent re-login has answered.

@@ -53,7 +53,10 @@ bool ApiPresenter::ParseBaseResponse(ConnectionInfo& info) {
     }
     if (info.IsError() || envelope.CodeText() != "0000") {
         eng::Log::Info("ApiPresenter: " + info.apiName + " answered code " + envelope.CodeText());
-        DisplayDialog(&envelope, EntryOf(info));
+        const auto entry = EntryOf(info);
+        if (!info.IsError() && entry && entry->OnRefused && entry->OnRefused(envelope.CodeText()))
+            return false;
+        DisplayDialog(&envelope, entry);
         return false;
     }
     return true;

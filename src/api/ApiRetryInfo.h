@@ -32,6 +32,10 @@ struct ApiRetryInfo {
     // Only a registration keeps its uid: the fresh GUID it registers, which is not stored yet
     // when the registration is resent.
     std::optional<std::string> UId;
+    // Asked when the server answers with a result code other than "0000": true when the
+    // sender deals with that refusal itself, so no error dialog is shown (the callback still
+    // gets nothing). Transport failures never reach it.
+    std::function<bool(const std::string& code)> OnRefused;
 };
 
 }  // namespace Qel::API::Controller

@@ -8,6 +8,7 @@
 #include "api/ApiHooks.h"
 #include "api/view/ApiView.h"
 #include "api/view/ApiViewComponents.h"
+#include "battle/result/EndlessResult.h"
 #include "core/CoreComponents.h"
 #include "core/CoreHooks.h"
 #include "core/assets/AssetBundleManager.h"
@@ -123,6 +124,8 @@ bool InstallClientServices(const ClientOptions& options) {
     platform::InstallReachability(std::make_shared<platform::DesktopReachability>());
 
     InstallLayerHooks();
+    // Every battle's result goes to the server (screen tests stand in for it themselves).
+    Battle::EndlessResult::SetDefaultResultSender(Battle::EndlessResult::ServerReport());
 
     // Analytics records go to a JSON-lines file in the data folder.
     AppLogManager::SetSink(std::make_shared<platform::FileAnalyticsSink>(options.dataDir));

@@ -11,6 +11,7 @@
 #include "api/ApiResponse.h"
 #include "api/view/ApiView.h"
 #include "api/SessionResponses.h"
+#include "api/StoredResultReport.h"
 #include "api/messages/AccountMessages.h"
 #include "api/messages/BoxMessages.h"
 #include "api/messages/DungeonMessages.h"
@@ -113,7 +114,8 @@ void SendLogin(std::function<void()> done);
 void OnLogin(const LoginResponse& response, const std::function<void()>& done) {
     if (!TitleAccount::ApplyLoginOrAskRetry(response, [done] { SendLogin(done); })) return;
     eng::Log::Info("StandaloneSceneStartup: logged in");
-    SendHomeData(done);
+    // A result the last run could not report goes first, so the home data includes it.
+    API::Controller::StoredResultReport::ResendStored([done] { SendHomeData(done); });
 }
 
 void SendLogin(std::function<void()> done) {
@@ -204,7 +206,10 @@ void SendStageStart(const StandaloneBattleStart& start,
 
 void PrepareBattle(const StandaloneBattleStart& start) {
     ApiController::Send<ApiKind::No::PartyList>([start](const PartyListResponse& response) {
-        SendStageStart(start, std::make_shared<const PartyListResponse>(response));
+        auto parties = std::make_shared<const PartyListResponse>(response);
+        // A new start replaces the battle a stored result belongs to: that result goes first.
+        API::Controller::StoredResultReport::ResendStored(
+            [start, parties] { SendStageStart(start, parties); });
     });
 }
 

@@ -27,7 +27,7 @@ public:
     std::string_view View(int column) const {
         return column >= 0 && column < count_ ? fields_[column] : std::string_view{};
     }
-    int32_t Int(int column) const {
+    [[gnu::always_inline]] int32_t Int(int column) const {
         // Short plain digit runs are nearly every int field: read them here, inline, and
         // leave signs, spaces and the range checks to the shared lenient rule.
         const std::string_view v = View(column);
@@ -43,7 +43,7 @@ public:
         }
         return ConvertClass::TryParseInt(v);
     }
-    float Float(int column) const { return ConvertClass::TryParseFloat(View(column)); }
+    float Float(int column) const;
     std::string Text(int column) const { return std::string(View(column)); }
     // For the text columns that a table marks for it: each backslash + 'n' becomes a line feed.
     std::string TextNl(int column) const;
@@ -55,18 +55,52 @@ private:
     int dataIndex_;
 };
 
+inline float MasterCsvRow::Float(int column) const {
+    // The tables' fractions are short ("1.25", "0.8"): up to seven digits make an exact float
+    // and a power of ten up to 10^6 is exact too, so one IEEE division gives the correctly
+    // rounded value, the same float the lenient rule's full conversion returns.
+    const std::string_view v = View(column);
+    if (!v.empty() && v.size() <= 8) {
+        uint32_t m = 0;
+        uint32_t scale = 1;
+        int digits = 0;
+        bool point = false;
+        size_t i = 0;
+        for (; i < v.size(); ++i) {
+            const unsigned d = static_cast<unsigned char>(v[i]) - '0';
+            if (d <= 9) {
+                m = m * 10 + d;
+                ++digits;
+                if (point) scale *= 10;
+            } else if (v[i] == '.' && !point && digits > 0) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (i == v.size() && digits <= 7 && !(point && scale == 1))
+            return static_cast<float>(m) / static_cast<float>(scale);
+    }
+    return ConvertClass::TryParseFloat(v);
+}
+
 inline std::string MasterCsvRow::TextNl(int column) const {
-    std::string_view v = View(column);
+    const std::string_view v = View(column);
+    size_t at = v.find('\\');
+    if (at == std::string_view::npos) return std::string(v);  // most texts hold no escape
     std::string out;
     out.reserve(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-        if (v[i] == '\\' && i + 1 < v.size() && v[i + 1] == 'n') {
-            out.push_back('\n');
-            ++i;
+    size_t from = 0;
+    for (; at != std::string_view::npos; at = v.find('\\', at)) {
+        if (at + 1 < v.size() && v[at + 1] == 'n') {
+            out.append(v.substr(from, at - from)).push_back('\n');
+            from = at + 2;
+            at += 2;
         } else {
-            out.push_back(v[i]);
+            ++at;
         }
     }
+    out.append(v.substr(from));
     return out;
 }
 

@@ -32,8 +32,10 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "masterdata/EventCsvLoad.h"
+#include "title_home/ItemDateManager.h"
 #include "title_home/LoginBonusManager.h"
 #include "title_home/MineBannerManager.h"
+#include "title_home/RemainingTimeLimit.h"
 #include "title_home/SpecialLoginBonusManager.h"
 #include "title_home/TitleScene.h"
 #include "ui/BlurManager.h"
@@ -239,6 +241,9 @@ void MainMenu::_InitMenu() {
             mask->SetLocalPosition({456, -1228, 0});
     }
     _eventInfoGroup = TitleScene::FindPath("OverUIRoot/Camera/EventInfoGroup");
+    _itemDateManager = TitleScene::ComponentAt<ItemDateManager>(over, "ItemDate");
+    if (ItemDateManager* dates = _itemDateManager.Get()) dates->Initialize();
+    _remainingTimeLimit = TitleScene::ComponentAt<RemainingTimeLimit>(over, "RemainingTimeLimit");
 }
 
 void MainMenu::_InitDownload() {
@@ -285,6 +290,10 @@ void MainMenu::ApplyHomeData(const HomeDataResponse& r) {
     loginBonus_ = r.loginbonus;
     isExistLoginBonus_ = r.loginbonus && r.loginbonusflg.value_or("") == "1";
     specialBonuses_ = r.specialloginbonuses;
+    if (ItemDateManager* dates = _itemDateManager.Get())
+        dates->SetItemDate(r.itemlist ? &*r.itemlist : nullptr);
+    if (RemainingTimeLimit* rental = _remainingTimeLimit.Get())
+        rental->CreateRentalMiningRemainingTime(r.digexpandlist ? &*r.digexpandlist : nullptr);
     auto& data = Domain::Core::GlobalData::Instance();
     if (auto* monsters = data.MonsterEntity()) {
         if (r.monsters)
@@ -345,6 +354,7 @@ void MainMenu::ApplyHomeData(const HomeDataResponse& r) {
         if (_eventInfoView) {
             _eventInfoView->SetData();
             _eventInfoGroup->SetActive(true);
+            if (RemainingTimeLimit* rental = _remainingTimeLimit.Get()) rental->Reposition();
         }
     }
     if (info) info->SettingEscapeButton();
@@ -845,6 +855,15 @@ void MainMenu::BannerTapCallback(BannerTransitionID transition) {
         default:
             break;
     }
+}
+
+void MainMenu::LockItemDate(int type, const std::string& timeSpan) {
+    if (ItemDateManager* dates = _itemDateManager.Get())
+        dates->LockItemDate(static_cast<ItemDateManager::ItemDateType>(type), timeSpan);
+}
+
+void MainMenu::UpdateItemDate() {
+    if (ItemDateManager* dates = _itemDateManager.Get()) dates->UpdateItemDate();
 }
 
 bool MainMenu::IsAdviceWindow() const {

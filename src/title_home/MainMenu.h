@@ -30,6 +30,8 @@ class LoginBonusManager;
 class SpecialLoginBonusManager;
 class MineBannerManager;
 enum class MenuButtonType;
+class ItemDateManager;
+class RemainingTimeLimit;
 
 class MainMenu final : public eng::Component, public MineHost {
 public:
@@ -131,13 +133,18 @@ public:
     void ChangeMenu(MenuType eMenuType, ShopMenuType eShopMenuType);
     void ChangeMenuShopToGacha();
     void BannerTapCallback(BannerTransitionID transition);
-    bool IsAdviceWindow() const;
-    void ShowAdviceWindow();
+    bool IsAdviceWindow() const override;
+    void ShowAdviceWindow() override;
     void FadeOutDungeon();
     void FadeOutMaouroom();
     void FadeOutShop(ShopMenuType eType);
     void FadeOutPresent();
     void FadeOutDeco();
+    // The shop's pick of a timed item (its effect time in minutes) and its purchase.
+    void LockItemDate(int type, const std::string& timeSpan);
+    void UpdateItemDate();
+    ItemDateManager* ItemDates() const { return _itemDateManager.Get(); }
+    RemainingTimeLimit* RentalTime() const { return _remainingTimeLimit.Get(); }
     bool IsChangeMenu();
     // The text of the demon lord's next talk; bFix false for the rank talk.
     std::string _GetMaouText(bool& bFix);
@@ -216,6 +223,8 @@ private:
     eng::Ref<DialogBoxManager> _dialogBoxManager;
     eng::Ref<MinePanelManager> m_pMinePanelManager;
     eng::Ref<eng::GameObject> _eventInfoGroup;
+    eng::Ref<ItemDateManager> _itemDateManager;
+    eng::Ref<RemainingTimeLimit> _remainingTimeLimit;
     std::unique_ptr<MaouRoomPanel> m_pMaouRoomPanelManager;
     std::unique_ptr<ShopPanel> m_pShopPanelManager;
     std::unique_ptr<MenuPanel> m_pMenuPanelManager;

@@ -12,9 +12,11 @@
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "title_home/ItemDateManager.h"
 #include "title_home/LoginBonusManager.h"
 #include "title_home/MainMenu.h"
 #include "title_home/MineBannerManager.h"
+#include "title_home/RemainingTimeLimit.h"
 #include "title_home/SpecialLoginBonusManager.h"
 #include "title_home/TitleScene.h"
 #include "ui/DialogBoxManager.h"
@@ -59,6 +61,7 @@ void MainMenu::UpdateMainmenu(float ms) {
     if (PuzzleMessage* advice = m_pAdviceWindow.Get()) advice->Process(ms);
     if (MinePanelManager* mine = m_pMinePanelManager.Get()) mine->Process(ms);
     if (HomePanel* panel = m_pMaouRoomPanelManager.get()) panel->Process(ms);
+    if (RemainingTimeLimit* rental = _remainingTimeLimit.Get()) rental->UpdateRemainingTime();
     if (HomePanel* panel = m_pShopPanelManager.get()) panel->Process(ms);
     if (HomePanel* panel = m_pMenuPanelManager.get()) panel->Process(ms);
     m_pInfoButtonManager.Process();
@@ -467,8 +470,8 @@ void MainMenu::ApplyInfoButtons(const HomeDataResponse& r) {
 void MainMenu::SetHomeButtonsDisp(bool disp) {
     m_pInfoButtonManager.SetActive(disp);
     if (MineBannerManager* banners = m_pBannerManager.Get()) banners->SetDisp(disp);
-    for (const char* path : {"OverUIRoot/Camera/ItemDate", "OverUIRoot/Camera/RemainingTimeLimit"})
-        (void)path;  // the item dates and the rental time come with their own screens
+    if (ItemDateManager* dates = _itemDateManager.Get()) dates->SetDisp(disp);
+    if (RemainingTimeLimit* rental = _remainingTimeLimit.Get()) rental->SetActive(disp);
 }
 
 }  // namespace Qel

@@ -22,6 +22,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "puzzle/BlockClashEffect.h"
+#include "title_home/MineMonsterList.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel {
@@ -86,7 +87,8 @@ void MinePanelManager::Initialize(MineHost* pMainMenu) {
 bool MinePanelManager::ReadMap() {
     mapNumber_ = forcedMap_ ? *forcedMap_ : libdef::g_random.GetRandomRange(0, kMapCount) + 1;
     const std::string path = "data/Mine/Map" + std::to_string(mapNumber_);
-    const std::optional<std::string> text = eng::Resources::ReadText(path);
+    const std::optional<std::string> text =
+        forcedMapText_ ? forcedMapText_ : eng::Resources::ReadText(path);
     std::string error = "missing";
     std::optional<MineMap> map = text ? ParseMineMap(*text, &error) : std::nullopt;
     if (!map) {
@@ -177,11 +179,38 @@ eng::GameObject* MinePanelManager::BlockObject(int x, int y) const {
 }
 
 void MinePanelManager::MonsterMake() {
-    // The walkers come with the mine monsters; until then the map shows no figures.
+    eng::GameObject* holder = Owner().Find("MineMonsterList");
+    MineMonsterList* list = holder ? holder->GetComponent<MineMonsterList>() : nullptr;
+    if (holder && !list) list = holder->AddComponent<MineMonsterList>();
+    if (!list) {
+        eng::Log::Error("MinePanelManager: no MineMonsterList under the mine view");
+        return;
+    }
+    m_pMonsterList = list;
+    list->Init(m_pMainMenu, this);
+    list->SetGachaScene(isGachaScene_);
+    list->SetDisp(m_bDisp);
+    list->SetBlur(m_bBlur);
+    list->CreateList();
+}
+
+bool MinePanelManager::IsMonsterLoadEnd() const {
+    return m_pMonsterList && m_pMonsterList->IsLoadEnd();
+}
+
+void MinePanelManager::SetGachaScene(bool isGachaScene) {
+    isGachaScene_ = isGachaScene;
+    if (MineMonsterList* list = m_pMonsterList.Get()) list->SetGachaScene(isGachaScene);
+}
+
+void MinePanelManager::SetBlur(bool bVal) {
+    m_bBlur = bVal;
+    if (MineMonsterList* list = m_pMonsterList.Get()) list->SetBlur(bVal);
 }
 
 void MinePanelManager::SetDisp(bool bVal) {
     m_bDisp = bVal;
+    if (MineMonsterList* list = m_pMonsterList.Get()) list->SetDisp(bVal);
     if (auto* panel = Owner().GetComponent<eng::ui::Panel>()) panel->SetEnabled(bVal);
     if (eng::GameObject* block = m_pMineBlockPanel.Get()) block->SetActive(bVal);
 }
@@ -351,6 +380,10 @@ void MinePanelManager::SetDecoItem() {
 
 void MinePanelManager::Process(float elapsedTime) {
     if (!m_bInitialize) return;
+    if (MineMonsterList* list = m_pMonsterList.Get()) {
+        list->Process(elapsedTime);
+        list->Draw();
+    }
     if (!IsEndMainTutorial() || !m_pMainMenu || m_pMainMenu->IsLoginBonusActive() ||
         m_pMainMenu->IsSpecialLoginBonusActive())
         return;

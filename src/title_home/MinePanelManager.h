@@ -29,6 +29,7 @@ class Sprite;
 namespace Qel {
 
 class BlockClashEffect;
+class MineMonsterList;
 
 // What the view asks of the scene that owns it.
 class MineHost {
@@ -50,6 +51,9 @@ public:
     virtual void LoginBonusStartAnimation(int x, int y, eng::Vec3 pos, eng::Vec3 size) = 0;
     virtual void SpecialLoginBonusStartAnimation(int x, int y, eng::Vec3 pos, eng::Vec3 size,
                                                  int responseIndex) = 0;
+    // The demon lord's advice window: showing a message, and opening his advice.
+    virtual bool IsAdviceWindow() const = 0;
+    virtual void ShowAdviceWindow() = 0;
 };
 
 struct SpecialLoginBonusTreasure {
@@ -88,16 +92,20 @@ public:
     void MonsterMake();
     void Process(float elapsedTime);
     void SetDisp(bool bVal);
-    void SetBlur(bool bVal) { m_bBlur = bVal; }
+    void SetBlur(bool bVal);
     bool IsDisp() const { return m_bDisp; }
     bool IsBlur() const { return m_bBlur; }
     void SetDecoItem();
     void SetLoginBonusTreasureBox();
     void SetSpecialLoginBonusTreasureBox();
-    void SetGachaScene(bool isGachaScene) { isGachaScene_ = isGachaScene; }
+    void SetGachaScene(bool isGachaScene);
+    MineMonsterList* MonsterList() const { return m_pMonsterList.Get(); }
+    bool IsMonsterLoadEnd() const;
 
     // Map number 1 to 5 read by the next Initialize; nothing picks one at random.
     void SetMapNumberForTests(std::optional<int> n) { forcedMap_ = n; }
+    // A map read from this text instead of a built-in file by the next Initialize.
+    void SetMapTextForTests(std::optional<std::string> text) { forcedMapText_ = std::move(text); }
 
     static eng::Vec3 GetMinePos(BlockPos pos);
     std::vector<BlockPos> GetMineWalkDir(int x, int y, bool bHorizontalOnly) const;
@@ -147,6 +155,7 @@ private:
     bool isGachaScene_ = false;
     MineHost* m_pMainMenu = nullptr;
     eng::Ref<eng::GameObject> m_pMineBlockPanel;
+    eng::Ref<MineMonsterList> m_pMonsterList;
     MineMap map_;
     std::vector<eng::Ref<eng::GameObject>> m_pMineBlockObject;
     std::vector<eng::Ref<eng::GameObject>> m_pDecoList;
@@ -163,6 +172,7 @@ private:
     int _treasureTableIndex = 0;
     int mapNumber_ = 0;
     std::optional<int> forcedMap_;
+    std::optional<std::string> forcedMapText_;
 };
 
 }  // namespace Qel

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "api/ApiController.h"
+#include "api/StoredResultReport.h"
 #include "api/messages/AccountMessages.h"
 #include "api/messages/MessageGetters.h"
 #include "api/packing/JsonMapper.h"
@@ -367,7 +368,10 @@ void Title::EndLoginApiCallback(API::Response::LoginResponse* response) {
         }))
         return;
     _mainTutorialState = static_cast<MainTutorialState>(response->tutorialMainProgress);
-    _InitTitleWait();
+    // A result the last run could not report goes before the home asks for its data.
+    API::Controller::StoredResultReport::ResendStored([self] {
+        if (self) self->_InitTitleWait();
+    });
 }
 
 // --- Tutorial skip ---

@@ -2,12 +2,15 @@
 
 #include "engine/ComponentRegistry.h"
 #include "puzzle/BlockClashEffect.h"
+#include "title_home/ItemDateManager.h"
 #include "title_home/LoginBonusManager.h"
 #include "title_home/MainMenu.h"
 #include "title_home/MenuWebView.h"
 #include "title_home/MineBannerManager.h"
+#include "title_home/MineMonsterList.h"
 #include "title_home/MinePanelManager.h"
 #include "title_home/NewsManager.h"
+#include "title_home/RemainingTimeLimit.h"
 #include "title_home/SpecialLoginBonusManager.h"
 #include "title_home/Title.h"
 
@@ -23,6 +26,10 @@ void RegisterTitleHomeComponents() {
     eng::ComponentRegistry::Register<MineBannerItem>("MineBannerItem");
     eng::ComponentRegistry::Register<MenuWebView>("MenuWebView");
     eng::ComponentRegistry::Register<NewsManager>("NewsManager");
+    eng::ComponentRegistry::Register<MineMonsterList>("MineMonsterList");
+    eng::ComponentRegistry::Register<ItemDateManager>("ItemDateManager");
+    eng::ComponentRegistry::Register<RemainingTimeLimit>("RemainingTimeLimit");
+    eng::ComponentRegistry::Register<RemainingTimeLimitObject>("RemainingTimeLimitObject");
     // The mine's scrap burst; the battle's own registrations come with the battle.
     eng::ComponentRegistry::Register<BlockClashEffect>("BlockClashEffect");
 }

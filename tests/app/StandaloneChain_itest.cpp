@@ -1,6 +1,7 @@
 // The standalone start's request chain in process, against the local game server: a failed
-// home-data request halts the start behind its error dialog and Retry carries it on, and the
-// battle and event scenes are entered only after their start data has been fetched.
+// home-data request halts the start behind its error dialog and Retry carries it on, the
+// battle and event scenes are entered only after their start data has been fetched, and a
+// kept battle result goes out before the home data and before the next stage start.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +15,8 @@
 
 #include "api/ApiController.h"
 #include "api/LocalGameServer.h"
+#include "api/StoredResultReport.h"
+#include "api/messages/StageMessages.h"
 #include "api/view/ApiView.h"
 #include "app/ClientFlowFixture.h"
 #include "app/ClientOptions.h"
@@ -22,6 +25,7 @@
 #include "app/StandaloneStartupChain.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
 #include "core/savedata/ServerClass.h"
 #include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
@@ -213,6 +217,60 @@ TEST_F(StandaloneChainTest, BattleAndEventScenesFetchTheirStartDataFirst) {
     Manager()->LoadScene("Event");
     ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Event"; }, "Event"));
     EXPECT_EQ(server->Paths(), std::vector<std::string>{"dungeon_land_list"});
+}
+
+// The result of the battle just started, kept as the result screen keeps it before sending.
+std::string KeepResultOfCurrentBattle() {
+    using Qel::API::Request::Stage::ResultSendInfo;
+    ResultSendInfo info;
+    info.stageseq = Qel::GlobalVariable::Instance()->GetPuzzleSEQ().value_or("");
+    info.score = 2222;
+    info.rank = ResultSendInfo::RankText(4);
+    info.time = 42;
+    info.herolist = "[]";
+    const std::string body = Qel::JsonMapper::ToJson(info);
+    Qel::API::Controller::StoredResultReport::Store(
+        Qel::API::Controller::ApiKind::No::StageResultReflect, body);
+    return body;
+}
+
+TEST_F(StandaloneChainTest, AKeptResultGoesBeforeTheHomeDataAndBeforeTheNextStageStart) {
+    auto enterBattle = [&] {
+        if (auto r = h.LoadScene(StandaloneSceneStartupManager::kSceneName); !r) return r;
+        if (!Manager()) return ::testing::AssertionFailure() << "no start scene";
+        Manager()->LoadScene("Puzzle");
+        return Await([] { return eng::Scenes::ActiveName() == "Introduction"; }, "Introduction");
+    };
+    auto kept = [] {
+        return Qel::LocalStorage::HasKeyPlayerPrefs(Qel::LocalStorageKeys::GetPuzzleGameEnd());
+    };
+    ASSERT_TRUE(StartToSceneList());
+    ASSERT_TRUE(enterBattle());
+
+    // The next login sends it first, so the home data already holds its grant.
+    std::string body = KeepResultOfCurrentBattle();
+    server->ClearLog();
+    bool homeLoaded = false;
+    Qel::StandaloneStartupHooks::Get().loginAndLoadHomeData([&] { homeLoaded = true; });
+    ASSERT_TRUE(Await([&] { return homeLoaded; }, "home data"));
+    auto requests = server->Requests();
+    ASSERT_EQ(server->Paths(),
+              (std::vector<std::string>{"login", "stage_result_reflect", "home_data"}));
+    EXPECT_EQ(requests[1]["json"].get<std::string>(), body);
+    EXPECT_EQ(requests[1]["code"], "0000");
+    EXPECT_FALSE(kept());
+
+    // A battle start sends it before its stage start.
+    ASSERT_TRUE(enterBattle());
+    body = KeepResultOfCurrentBattle();
+    server->ClearLog();
+    ASSERT_TRUE(enterBattle());
+    requests = server->Requests();
+    ASSERT_EQ(server->Paths(),
+              (std::vector<std::string>{"party_list", "stage_result_reflect", "stage_start"}));
+    EXPECT_EQ(requests[1]["json"].get<std::string>(), body);
+    EXPECT_EQ(requests[1]["code"], "0000");
+    EXPECT_FALSE(kept());
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // test's own with one column of each kind, and the lookups of the base.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <clocale>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/ConvertClass.h"
 #include "engine/Device.h"
 #include "masterdata/MasterCsvTable.h"
 
@@ -124,6 +128,93 @@ TEST(MasterCsvParseRules, FloatsIgnoreTheDeviceLocale) {
     EXPECT_FLOAT_EQ(t.Find(1)->ratio, 0.5f) << "german locale active: " << german;
     EXPECT_FLOAT_EQ(t.Find(2)->ratio, 1.25f);
     std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+// Lines long enough to be scanned in wide steps: every field width from 0 to 40 puts the
+// commas, the CRs and the LFs at every offset of a step, and each line must split exactly as
+// a plain byte-by-byte reading of the same text does.
+TEST(MasterCsvParseRules, LongLinesSplitAsByteByByte) {
+    for (const char* lineEnd : {"\n", "\r\n"}) {
+        std::string text = "h\n";
+        std::vector<std::vector<std::string>> expected;
+        for (int width = 0; width <= 40; ++width) {
+            std::vector<std::string> fields{std::to_string(width + 1), "0", "0"};
+            for (int f = 0; f < 3; ++f) fields.push_back(std::string(width + f, 'a' + f));
+            std::string line;
+            for (size_t f = 0; f < fields.size(); ++f) line += (f ? "," : "") + fields[f];
+            text += line + lineEnd;
+            expected.push_back(fields);
+        }
+        std::vector<std::vector<std::string>> seen;
+        std::string error;
+        ASSERT_TRUE(ParseMasterCsvLines(
+            text, true, 5,
+            [&](const MasterCsvRow& row, std::string&) {
+                std::vector<std::string> fields;
+                for (int i = 0; i < row.Size(); ++i) fields.emplace_back(row.View(i));
+                seen.push_back(fields);
+                return row.LineNumber() == row.DataIndex() + 2;
+            },
+            &error))
+            << error;
+        EXPECT_EQ(seen, expected) << "line end " << (lineEnd[0] == '\r' ? "CR LF" : "LF");
+    }
+    // A short line after a long one still fails with its own line number.
+    std::string error;
+    ProbeTable t;
+    EXPECT_FALSE(t.Parse(
+        "h\n1,2,0.5," + std::string(37, 'x') + ",y\n2,3," + std::string(30, 'z') + "\n3,0,0,a,b",
+        &error));
+    EXPECT_NE(error.find("line 3 has 3 fields, needs 5"), std::string::npos) << error;
+}
+
+// The line count sizes the key index; a count short of the real one would overfill it. Runs of
+// LFs longer than a byte counter holds, and texts of every length around the wide steps.
+TEST(MasterCsvParseRules, LineFeedCountMatchesTheText) {
+    for (const size_t size : std::vector<size_t>{0, 1, 15, 16, 17, 31, 4079, 4080, 4081, 9000}) {
+        for (const size_t every : std::vector<size_t>{1, 2, 7, 64}) {
+            std::string text(size, 'x');
+            for (size_t i = 0; i < size; i += every) text[i] = '\n';
+            EXPECT_EQ(CountLineFeeds(text),
+                      static_cast<size_t>(std::count(text.begin(), text.end(), '\n')))
+                << size << " bytes, LF every " << every;
+        }
+    }
+}
+
+// Short fractions take a quicker road than the lenient rule's full conversion; both must give
+// the very same float, and anything unusual must still fall to the lenient rule.
+TEST(MasterCsvParseRules, FloatsMatchTheLenientRuleBitForBit) {
+    std::vector<std::string> texts{
+        "0",       "1",       "0.0",      "1.0",      "0.1",       "0.8",      "1.25",
+        "3.14159", "1234567", "12345678", "123456.7", "1234567.8", "0.000001", "0.0000001",
+        "9999999", "00.50",   "1.",       ".5",       "1.2.3",     "-0.5",     "+1.5",
+        " 2.5",    "2.5 ",    "1e2",      "0x10",     "",          "16777217", "0.3333333"};
+    for (int i = 0; i < 2000; ++i) {
+        texts.push_back(std::to_string(i / 100) + "." + std::to_string(i % 100));
+        texts.push_back(std::to_string(i * 7919 % 100000) + "." + std::to_string(i % 7));
+    }
+    for (const std::string& text : texts) {
+        const std::string_view field(text);
+        const MasterCsvRow row(&field, 1, 2, 0);
+        EXPECT_EQ(std::bit_cast<uint32_t>(row.Float(0)),
+                  std::bit_cast<uint32_t>(ConvertClass::TryParseFloat(text)))
+            << '"' << text << '"';
+    }
+}
+
+TEST(MasterCsvParseRules, EscapesOnlyBackslashN) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", ""},          {"plain", "plain"},   {"a\\nb", "a\nb"},  {"\\n\\n", "\n\n"},
+        {"\\\\n", "\\\n"}, {"tab\\t", "tab\\t"}, {"end\\", "end\\"}, {"日本\\n語", "日本\n語"},
+    };
+    for (const auto& c : cases) {
+        const std::string_view field(c.in);
+        EXPECT_EQ(MasterCsvRow(&field, 1, 2, 0).TextNl(0), c.out) << c.in;
+    }
 }
 
 TEST(MasterCsvLookups, FindFindByIndexAndCount) {

@@ -11,6 +11,7 @@ the client's log, and takes screenshots of the window. Standard library only.
 import json
 import os
 import pathlib
+import select
 import shutil
 import subprocess
 import tempfile
@@ -19,13 +20,6 @@ import time
 
 class GuiError(AssertionError):
     pass
-
-
-def _free_display() -> int:
-    for n in range(90, 190):
-        if not pathlib.Path(f"/tmp/.X11-unix/X{n}").exists() and not pathlib.Path(f"/tmp/.X{n}-lock").exists():
-            return n
-    raise GuiError("no free X display number")
 
 
 class GuiSession:
@@ -56,17 +50,30 @@ class GuiSession:
         return False
 
     def start(self):
-        display = _free_display()
-        self.xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", self.screen, "-nolisten", "tcp"],
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.env["DISPLAY"] = f":{display}"
+        # Xvfb picks a free display number itself and tells it through a pipe: choosing one
+        # here by looking for lock files races with other sessions starting at the same time.
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
+                                      "-nolisten", "tcp"],
+                                     pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        display = ""
+        deadline = time.time() + 30
+        try:
+            while not display.endswith("\n"):
+                if time.time() > deadline or self.xvfb.poll() is not None:
+                    raise GuiError("Xvfb did not start")
+                ready, _, _ = select.select([read_end], [], [], 0.1)
+                if ready:
+                    chunk = os.read(read_end, 16).decode()
+                    if not chunk:
+                        raise GuiError("Xvfb did not start")
+                    display += chunk
+        finally:
+            os.close(read_end)
+        self.env["DISPLAY"] = f":{display.strip()}"
         self.env.pop("SDL_VIDEODRIVER", None)
         self.env["SDL_AUDIODRIVER"] = "dummy"
-        deadline = time.time() + 10
-        while not pathlib.Path(f"/tmp/.X11-unix/X{display}").exists():
-            if time.time() > deadline or self.xvfb.poll() is not None:
-                raise GuiError("Xvfb did not start")
-            time.sleep(0.05)
         args = [self.client, "--object-report", str(self.report_path), "--data-dir", str(self.tmp / "data"),
                 "--frames", "100000"]
         if self.scene:

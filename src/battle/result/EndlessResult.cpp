@@ -1,18 +1,32 @@
 #include "battle/result/EndlessResult.h"
 
+#include "api/ApiController.h"
+#include "api/ResultBase.h"
+#include "api/StoredResultReport.h"
+#include "api/messages/MessageGetters.h"
+#include "api/messages/StageMessages.h"
 #include "battle/controller/EndlessMain.h"
 #include "battle/result/PuzzleResultBase.h"
+#include "core/ConvertClass.h"
+#include "core/FoodItemClass.h"
+#include "core/notifications/AppLogManager.h"
+#include "core/notifications/AttributionManager.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/EscapeButtonManager.h"
 #include "core/scenes/FadeTask.h"
+#include "core/scenes/InputManager.h"
 #include "core/sound/SoundManager.h"
+#include "domain/EventKind.h"
 #include "domain/EventSpecialUtility.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
+#include "domain/ItemKindUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "events/special/PuzzleResultEventSpecialView.h"
+#include "masterdata/MasterCsvDigSkill.h"
+#include "masterdata/MasterCsvManager.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
@@ -20,9 +34,14 @@
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/SpriteClass.h"
+#include "ui/TutorialManager.h"
 
 namespace Qel::Battle {
 
+using API::Controller::ApiController;
+using API::Controller::ApiKind;
+using API::Request::Stage::CatchHeroInfo;
+using API::Request::Stage::ResultSendInfo;
 using Domain::Hero::ResultRank;
 
 // A count from 0 to a target over a fixed number of frames; it has ended on the frame the
@@ -76,6 +95,43 @@ void ArmProc(AnimationProc& anim, float from, float to, int frames) {
     anim.Reset();
 }
 
+void SetTouchEnable(bool enable) {
+    if (InputManager* input = InputManager::Instance()) input->SetTouchEnable(enable);
+}
+
+Domain::Hero::HeroList* Roster() {
+    const auto* heroes = Globals().HeroEntity();
+    return heroes ? heroes->GetHeroList() : nullptr;
+}
+
+std::string DigSkillName(int heroId) {
+    const auto* heroes = Globals().HeroEntity();
+    const int skillId = heroes ? heroes->GetDigSkillID(heroId) : 0;
+    auto table = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvDigSkill();
+    const auto* record = table && skillId != 0 ? table->Find(skillId) : nullptr;
+    return record ? record->skillName : std::string();
+}
+
+EndlessResult::ResultSender& DefaultSender() {
+    static EndlessResult::ResultSender sender;
+    return sender;
+}
+
+std::string ResultHeroListText() {
+    std::vector<CatchHeroInfo> heroes;
+    if (const Domain::Hero::HeroList* roster = Roster()) {
+        for (int i = 0; i < roster->GetNum(); ++i)
+            heroes.push_back(
+                {roster->GetId(i), roster->GetHeroCatchRatio(i), roster->GetTreasureCatchRatio(i)});
+    }
+    return ResultSendInfo::HeroListText(heroes);
+}
+
+std::string StageSeq() {
+    const GlobalVariable* global = GlobalVariable::Instance();
+    return global && global->GetPuzzleSEQ() ? *global->GetPuzzleSEQ() : std::string();
+}
+
 }  // namespace
 
 EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWindow,
@@ -86,6 +142,8 @@ EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWin
     alphaAnim = std::make_unique<AnimationProc>(2, true, false, 0);
     alphaAnim->Suspend();
     maskAnim = std::make_unique<AnimationProc>(2, true, false, 0);
+    _self = std::make_shared<EndlessResult*>(this);
+    _resultSender = DefaultSender();
     if (_registry) {
         _base = _registry->GetPuzzleResultBase();
         m_pMenuInfoMng = _registry->GetMenuInfoManager();
@@ -220,11 +278,225 @@ void EndlessResult::SetEventSpecialScoreUp() {
     }
 }
 
+ApiKind::No EndlessResult::ReportKindOf(int eventKind) {
+    switch (static_cast<Domain::Event::EventKind>(eventKind)) {
+        case Domain::Event::EventKind::Hierarchy:
+            return ApiKind::No::HierarchyResultReflect;
+        case Domain::Event::EventKind::Guerrilla:
+            return ApiKind::No::GuerrillaResultReflect;
+        default:
+            return ApiKind::No::StageResultReflect;
+    }
+}
+
+ResultSendInfo EndlessResult::MakeResultSendInfo() const {
+    ResultSendInfo info;
+    info.stageseq = StageSeq();
+    info.score = m_pScoreMax[Index(ResultItem::Score)];
+    info.combo = m_pScoreMax[Index(ResultItem::Combo)];
+    info.rank = ResultSendInfo::RankText(resultRank);
+    info.time = ResultSendInfo::TimeSeconds(static_cast<int64_t>(timeMax));
+    info.herolist = ResultHeroListText();
+    info.spawnmonsternum = _spawnMonsterNum;
+    info.skillusenum = _skillUseNum;
+    info.nutrientBreakNum = _deleteNutrientBlockNum;
+    return info;
+}
+
+void EndlessResult::SetDefaultResultSender(ResultSender sender) {
+    DefaultSender() = std::move(sender);
+}
+
 void EndlessResult::SendResult(bool retry) {
+    // Without a sender there is no report to keep: nothing would ever settle it.
     if (!_resultSender) return;
+    const GlobalVariable* global = GlobalVariable::Instance();
+    _reportKind = ReportKindOf(global ? global->GetEventKind() : 0);
+    _reportBody = JsonMapper::ToJson(MakeResultSendInfo());
+    API::Controller::StoredResultReport::Store(_reportKind, _reportBody);
+    m_bConnecting = true;
     SetPhase(ResultPhaseConnecting);
     _resultSender(*this, retry);
 }
+
+EndlessResult::ResultSender EndlessResult::ServerReport() {
+    return [](EndlessResult& result, bool /*retry*/) {
+        using Callback = void (EndlessResult::*)(API::Response::ResultBase*);
+        Callback callback = &EndlessResult::EndStageResultReflectApiCallback;
+        if (result._reportKind == ApiKind::No::GuerrillaResultReflect)
+            callback = &EndlessResult::EndGuerrillaResultReflectApiCallback;
+        else if (result._reportKind == ApiKind::No::HierarchyResultReflect)
+            callback = &EndlessResult::EndHierarchyResultReflectApiCallback;
+        std::weak_ptr<EndlessResult*> self = result._self;
+        // No touch from the send until the callback.
+        SetTouchEnable(false);
+        ApiController::SendApi(
+            result._reportKind, result._reportBody,
+            [self, callback](API::Response::ResultBase* answer) {
+                if (auto screen = self.lock()) ((**screen).*callback)(answer);
+            },
+            true);
+    };
+}
+
+void EndlessResult::EndStageResultReflectApiCallback(API::Response::ResultBase* answer) {
+    EndResultReflectApiCallback(answer);
+}
+void EndlessResult::EndGuerrillaResultReflectApiCallback(API::Response::ResultBase* answer) {
+    EndResultReflectApiCallback(answer);
+}
+void EndlessResult::EndHierarchyResultReflectApiCallback(API::Response::ResultBase* answer) {
+    EndResultReflectApiCallback(answer);
+}
+
+void EndlessResult::EndResultReflectApiCallback(API::Response::ResultBase* answer) {
+    SetTouchEnable(true);
+    // Nothing: the error dialog is up, and its Retry brings the answer here again.
+    if (!answer) return;
+    const auto* typed = dynamic_cast<const ResultAnswer*>(answer);
+    if (!typed) return;
+    // The server has the result: nothing is left to send again.
+    API::Controller::StoredResultReport::Clear();
+    ApplyResultAnswer(*typed);
+}
+
+void EndlessResult::ApplyResultAnswer(const ResultAnswer& answer) {
+    _resultReflectApiResponse = std::make_unique<ResultAnswer>(answer);
+    ResultReflectApiCallback();
+}
+
+void EndlessResult::ResultReflectApiCallback() {
+    m_bConnecting = false;
+    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    const ResultAnswer& answer = *_resultReflectApiResponse;
+    if (answer.finalScore >= 0) SetScore(answer.finalScore);
+    if (answer.finalRank != resultRank)
+        SetRank(answer.finalRank, Puzzle::PuzzleMain::GetPowerBonus(
+                                      answer.finalRank, PuzzleStartData::DungeonNo, false));
+    // The experience page's rows are set up from monsterlist and player with that page.
+    UpdateHeroCatch(answer);
+
+    // Missing entries count as nothing gained rather than reading past the answer.
+    const auto* firstMonster = API::ResponseParam::ListAt(answer.monsterlist, 0);
+    const int monsterExp = firstMonster ? API::Get::Int(firstMonster->getexp) : 0;
+    const int exp = answer.player ? API::Get::Int(answer.player->getexp) : 0;
+    const int powerGained = answer.player ? API::Get::Int(answer.player->getpower) : 0;
+    // Without the player's row the power stays as the rank gave it.
+    const int rankPower = power;
+    SetEtcExp(monsterExp, exp, powerGained);
+    if (!answer.player) power = rankPower;
+
+    API::Controller::StoredResultReport::KeepFirstClearRewards(answer);
+    const int land = PuzzleStartData::LandNo + 1;
+    const int dungeon = PuzzleStartData::DungeonNo + 1;
+    const int stage = PuzzleStartData::StageNo + 1;
+    if (GlobalVariable* global = GlobalVariable::Instance()) {
+        global->SetLastClearStageInfos(land, dungeon, stage);
+        global->SetLoginUserInfo(answer.playerinfo);
+    }
+    if (m_pMenuInfoMng && answer.playerinfo) m_pMenuInfoMng->InitPlayerInfo(*answer.playerinfo);
+    SendPuzzleResultLog(answer);
+    Library::AttributionManager::Instance().EventChapter1(land, dungeon, stage);
+
+    TutorialManager* tutorial = TutorialManager::Instance();
+    if (tutorial && !tutorial->IsEndMainTutorial()) {
+        std::weak_ptr<EndlessResult*> self = _self;
+        tutorial->SendTutorialUpdate(TutorialType::MainTutorial, [self] {
+            if (auto screen = self.lock()) (**screen).OnResultAnswered();
+        });
+        return;
+    }
+    OnResultAnswered();
+}
+
+void EndlessResult::UpdateHeroCatch(const ResultAnswer& answer) {
+    Domain::Hero::HeroList* roster = Roster();
+    if (!roster) return;
+    if (!answer.herolist) {
+        for (int i = 0; i < roster->GetNum(); ++i) roster->UpdateHeroCatch(i, false);
+        return;
+    }
+    for (const auto& entry : *answer.herolist) {
+        for (int i = 0; i < roster->GetNum(); ++i) {
+            if (roster->GetId(i) != entry.heroId) continue;
+            roster->UpdateHeroCatch(i, entry.captureFlag != 0);
+            roster->UpdateHeroSkillData(i, DigSkillName(entry.heroId), 1);
+            break;
+        }
+    }
+}
+
+void EndlessResult::SendPuzzleResultLog(const ResultAnswer& answer) {
+    AppLogManager* log = AppLogManager::Instance();
+    if (!log) return;
+    const std::string battle = std::to_string(ConvertClass::TryParseInt(StageSeq()));
+    std::array<std::string, kItemSlots> items;
+    for (int i = 0; i < kItemSlots; ++i)
+        if (const auto* item = answer.GetTreasureItem(i))
+            items[static_cast<size_t>(i)] =
+                FoodItemClass::GetItemLogString(item->GetItemKind(), item->GetItemID());
+    const bool won = resultRank != ResultRank::ResultRank_Z;
+    log->SendGameEnd(
+        AppLogGameID::Puzzle,
+        PuzzleStartData::s_difficulty != 0 ? AppLogModeType::Hard : AppLogModeType::Normal,
+        won ? AppLogGameReasonID::GameClear : AppLogGameReasonID::GameOver,
+        static_cast<int>(timeMax / 1000), won, battle);
+
+    AppPuzzleEnd end;
+    end.gameSessionId = battle;
+    end.rank = ResultSendInfo::RankText(resultRank);
+    end.score = m_pScoreMax[Index(ResultItem::Score)];
+    end.clearNum = parent ? parent->HeroIndex() : 0;
+    const Domain::Hero::HeroList* roster = Roster();
+    const int heroes = roster ? std::min(roster->GetNum(), 3) : 0;
+    for (int i = 0; i < heroes; ++i) {
+        end.heroIds[i] = roster->GetId(i);
+        const auto* caught = answer.GetHeroItem(i);
+        if (caught && caught->captureFlag != 0)
+            end.getHeroIds[i] = caught->newFlag == 1 ? roster->GetId(i) : -1;
+    }
+    if (m_pMenuInfoMng) {
+        end.pickNum = static_cast<int>(m_pMenuInfoMng->GetPickNum());
+        end.pickMax = static_cast<int>(m_pMenuInfoMng->GetPickMax());
+        end.level = static_cast<int>(m_pMenuInfoMng->GetUserRank());
+    }
+    end.power = answer.player ? static_cast<int>(answer.player->GetPower()) : 0;
+    for (int i = 0; i < 3; ++i) end.getItems[i] = items[static_cast<size_t>(i)];
+    log->SendPuzzleEnd(end);
+
+    const auto acquire = [&](const std::string& item, int amount) {
+        log->SendItemAcquire(item, AppLogGameID::Puzzle, AppLogScreenType::Puzzle, amount,
+                             AppLogItemReasonID::Game, battle);
+    };
+    if (answer.herolist) {
+        for (const auto& hero : *answer.herolist) {
+            const bool caught = hero.captureFlag != 0;
+            acquire(FoodItemClass::GetItemLogString(static_cast<int>(ItemKindID::Hero),
+                                                    caught ? hero.heroId : 0),
+                    1);
+        }
+    }
+    for (int i = 0; i < answer.GetTreasureNum(); ++i)
+        if (const auto* item = answer.GetTreasureItem(i))
+            acquire(items[static_cast<size_t>(i)], item->GetItemNum());
+}
+
+#if defined(QEL_DEBUG_TOOLS)
+std::string EndlessResult::DebugNormalResultBody() {
+    ResultSendInfo info;
+    info.stageseq = StageSeq();
+    // The battle's own encoding: the server reads one form of the rank.
+    info.rank = ResultSendInfo::RankText(ResultRank::ResultRank_SS);
+    info.time = 1;
+    info.herolist = ResultSendInfo::HeroListText({});
+    return JsonMapper::ToJson(info);
+}
+
+bool EndlessResult::DebugNormalSendResult(API::Controller::ApiCallback callback) {
+    return ApiController::SendApi(ApiKind::No::StageResultReflect, DebugNormalResultBody(),
+                                  std::move(callback), true);
+}
+#endif
 
 void EndlessResult::OnResultAnswered() {
     if (Phase != ResultPhaseConnecting) return;

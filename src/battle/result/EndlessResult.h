@@ -1,9 +1,10 @@
 // The result screen after the boss or a loss: a plain object the battle controller fills
-// with the battle's figures, fades in and steps once a frame. It waits for the server's
-// answer to the report, then walks the score page (count-ups, rank, experience and power)
-// and leaves it once the advice has been read and the page button pressed. The experience
-// page's bars, the captured heroes, the retry and the report itself join with later work;
-// until then the experience page only waits for its button and the walk ends after it.
+// with the battle's figures, fades in and steps once a frame. It reports the battle (the
+// report kept beside the unsent-result marker until the server has it) and applies the
+// answer, then walks the score page (count-ups, rank, experience and power) and leaves it
+// once the advice has been read and the page button pressed. The experience page's bars,
+// the captured heroes and the retry join with later work; until then the experience page
+// only waits for its button and the walk ends after it.
 #pragma once
 
 #include <array>
@@ -12,6 +13,8 @@
 #include <optional>
 #include <string>
 
+#include "api/ApiKind.h"
+#include "api/ApiRetryInfo.h"
 #include "api/messages/ShopMessages.h"
 #include "core/sound/SePuzzle.h"
 #include "domain/HeroList.h"
@@ -30,6 +33,12 @@ class MenuInfoManager;
 }  // namespace Qel
 namespace Qel::Event {
 class PuzzleResultEventSpecialView;
+}
+namespace Qel::API::Response::Common {
+struct CommonResultReflectBaseApiResponse;
+}
+namespace Qel::API::Request::Stage {
+struct ResultSendInfo;
 }
 namespace Qel::Puzzle {
 class PuzzleBase;
@@ -102,11 +111,13 @@ public:
     static constexpr float kFadeInAlpha = 0.9995f;
     static constexpr float kTitleScale = 1.125f;
     static constexpr float kAdviceDepth = 700.f;
+    static constexpr int kItemSlots = 5;
 
     using SePlayer = std::function<void(SE_PUZZLE)>;
     // Sends the report; the answer comes back through OnResultAnswered. Until the report
     // is installed there is no answer to wait for, and the screen goes straight to its end.
     using ResultSender = std::function<void(EndlessResult& result, bool retry)>;
+    using ResultAnswer = API::Response::Common::CommonResultReflectBaseApiResponse;
 
     EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWindow,
                   Puzzle::PuzzleSerializeFieldManager* registry);
@@ -127,9 +138,26 @@ public:
     void SetDeleteNutrientBlockNum(int n) { _deleteNutrientBlockNum = n; }
     // The answer's monster experience, player experience and power gained.
     void SetEtcExp(int monsterExp, int exp, int power);
+    // Keeps the report beside the unsent-result marker and hands it to the sender.
     void SendResult(bool retry);
     void SetResultSender(ResultSender sender) { _resultSender = std::move(sender); }
-    // The answer has arrived (or, after its error dialog, the report was given up).
+    // The sender a new screen starts with; the client installs ServerReport at start-up.
+    static void SetDefaultResultSender(ResultSender sender);
+    // Posts the report to the server; the kind's callback applies the answer.
+    static ResultSender ServerReport();
+    // The report of the last SendResult: its kind (by the battle's event kind) and body.
+    API::Controller::ApiKind::No ReportKind() const { return _reportKind; }
+    const std::string& ReportBody() const { return _reportBody; }
+    static API::Controller::ApiKind::No ReportKindOf(int eventKind);
+    // The request's callbacks, one per kind: touch comes back; an answer is applied.
+    void EndStageResultReflectApiCallback(API::Response::ResultBase* answer);
+    void EndGuerrillaResultReflectApiCallback(API::Response::ResultBase* answer);
+    void EndHierarchyResultReflectApiCallback(API::Response::ResultBase* answer);
+    // Keeps the answer and applies it (ResultReflectApiCallback).
+    void ApplyResultAnswer(const ResultAnswer& answer);
+    bool IsConnecting() const { return m_bConnecting; }
+    const ResultAnswer* GetResultAnswer() const { return _resultReflectApiResponse.get(); }
+    // The answer has been applied (or, after its error dialog, the report was given up).
     void OnResultAnswered();
     void FadeIn(EndlessMain* endlessMain);
 
@@ -195,6 +223,11 @@ private:
     void ProcPage2Wait();
     void ProcScoreFadeOut();
     void ShowEventSpecialLine();
+    API::Request::Stage::ResultSendInfo MakeResultSendInfo() const;
+    void EndResultReflectApiCallback(API::Response::ResultBase* answer);
+    void ResultReflectApiCallback();
+    void UpdateHeroCatch(const ResultAnswer& answer);
+    void SendPuzzleResultLog(const ResultAnswer& answer);
 
     Puzzle::PuzzleBase* m_pPuzzleBase;
     PuzzleMessage* wnd;
@@ -231,6 +264,19 @@ private:
     std::unique_ptr<PickBuyDialogHandle> _pickBuyDialog;
     ResultSender _resultSender;
     SePlayer _sePlayer;
+    bool m_bConnecting = false;
+    API::Controller::ApiKind::No _reportKind = API::Controller::ApiKind::No::None;
+    std::string _reportBody;
+    std::unique_ptr<ResultAnswer> _resultReflectApiResponse;
+    // What a request's callback holds: it reads null once the screen has gone.
+    std::shared_ptr<EndlessResult*> _self;
+
+#ifdef QEL_DEBUG_TOOLS
+public:
+    // The debug stage clear: the same report without a battle, no marker, no screen.
+    static std::string DebugNormalResultBody();
+    static bool DebugNormalSendResult(API::Controller::ApiCallback callback);
+#endif
 };
 
 }  // namespace Qel::Battle

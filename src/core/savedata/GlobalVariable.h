@@ -200,6 +200,7 @@ public:
         return _rentalMiningExpandIndex < 0 ? 0 : _rentalMiningExpandIndex;
     }
     void ClearRentalMiningItemIdList() { _rentalMiningItemIdList.clear(); }
+    const std::vector<int>& RentalMiningItemIdList() const { return _rentalMiningItemIdList; }
     void AddRentalMiningItemId(int id);
     bool IsRentedItemId(int id) const;
 

@@ -68,6 +68,10 @@ std::string LocalStorageKeys::GetPuzzleGameEndBody() {
     return GetPuzzleGameEnd() + "_body";
 }
 
+std::string LocalStorageKeys::GetPuzzleGameEndKind() {
+    return GetPuzzleGameEnd() + "_kind";
+}
+
 std::string LocalStorageKeys::GetDaruzuveStageClear() {
     return fmt::format("daruzuveStageClear_{}_{}", PlayerId(), Type());
 }

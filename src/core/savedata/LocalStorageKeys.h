@@ -36,6 +36,8 @@ public:
     // Beside the unsent-result marker: the request body of that result, so a report whose
     // send failed can be sent again instead of being lost with the bare marker.
     static std::string GetPuzzleGameEndBody();
+    // And the request kind that body goes with.
+    static std::string GetPuzzleGameEndKind();
     static std::string GetDaruzuveStageClear();
 };
 

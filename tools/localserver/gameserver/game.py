@@ -227,13 +227,24 @@ class Game:
             "decoUnreadCount": int(home.get("decoUnreadCount", 0)), "skinid": "0",
             "monsterlist": {"monsterlist": st.party_monsters(s, s["parties"][0])},
             "bannerlist": {"bannerlist": home.get("banners", SAMPLE_BANNERS)},
-            "itemlist": {"digimmediatecompletiondate": "0", "digrewardplusdate": "0"},
+            "itemlist": self.item_dates(home),
             "decos": decos, "rankingclass": str(home.get("rankingclass", "0")),
             "decovisibleflg": str(home.get("decovisibleflg", "1" if decos else "0")),
-            "digexpandlist": [],
+            "digexpandlist": [{"itemid": str(e.get("itemid", "")),
+                               "rentaltime": str(e.get("rentaltime", "0"))}
+                              for e in home.get("digexpandlist", [])],
             "monsters": st.monster_responses(s, self.master),
             "missioncnt": int(home.get("missioncnt", 0)),
             "plusIncreasePercent": 0, "openEventInfos": self.open_events()}
+
+    @staticmethod
+    def item_dates(home):
+        """The end dates of the two timed dig items, as clock.utc_text writes them; "0" for an
+        item not running. Set through the control endpoint until the shop sells them (its
+        purchase must then end a running item at now + its effect time, as the client does)."""
+        dates = home.get("itemdates", {})
+        return {key: str(dates.get(key, "0"))
+                for key in ("digimmediatecompletiondate", "digrewardplusdate")}
 
     def open_events(self):
         """The public sample events whose period holds the server clock (Japan time)."""

@@ -3,6 +3,7 @@ special bonuses capped by the mine's boxes, decorations, counts, banners and ope
 import pathlib
 import unittest
 
+from gameserver import clock as clk
 from tests.client import GameClient, ServerProcess
 
 
@@ -109,6 +110,22 @@ class HomeDataTest(unittest.TestCase):
         banners = self.home()["bannerlist"]["bannerlist"]
         self.assertEqual([(b["bannerfilename"], b["transitionid"]) for b in banners],
                          [("banner_shop", "2"), ("banner_gacha", "1"), ("banner_dungeon", "7")])
+
+    def test_timed_items_and_rentals_come_from_the_state_in_the_binary_form(self):
+        home = self.home()
+        self.assertEqual(home["itemlist"], {"digimmediatecompletiondate": "0",
+                                            "digrewardplusdate": "0"})
+        self.assertEqual(home["digexpandlist"], [])
+        end = clk.utc_text(clk.EPOCH_TICKS + 1_800_000_000 * clk.TICKS_PER_SECOND)
+        self.server.control("account", {"user_id": self.reg["uid"], "state": {"home": {
+            "itemdates": {"digrewardplusdate": end},
+            "digexpandlist": [{"itemid": 11, "rentaltime": end}, {"itemid": "12"}]}}})
+        home = self.home()
+        self.assertEqual(home["itemlist"], {"digimmediatecompletiondate": "0",
+                                            "digrewardplusdate": end})
+        self.assertEqual(int(end) >> 62, 1, "marked as universal time")
+        self.assertEqual(home["digexpandlist"], [{"itemid": "11", "rentaltime": end},
+                                                 {"itemid": "12", "rentaltime": "0"}])
 
     def test_open_events_follow_the_server_clock(self):
         self.assertEqual([e["eventId"] for e in self.home()["openEventInfos"]],

@@ -103,6 +103,26 @@ class MainRoad(ServerTest):
                 env, data = c.post(path, payload)
                 self.assertEqual((env["code"], data), (code, None))
 
+    def test_a_newer_start_replaces_the_open_battle(self):
+        c = self.logged_in()
+        _, settled = c.post("stage_start", START)
+        env, first = c.post("stage_result_reflect",
+                            result_for(settled["stageseq"], settled["herolist"]))
+        self.assertEqual(env["code"], "0000")
+        _, replaced = c.post("stage_start", START)
+        _, newer = c.post("stage_start", START)
+        # The report of the battle a newer start replaced can never be accepted.
+        env, data = c.post("stage_result_reflect",
+                           result_for(replaced["stageseq"], replaced["herolist"]))
+        self.assertEqual((env["code"], data), ("2003", None))
+        # A settled report sent again after a newer start still gets its first answer.
+        env, again = c.post("stage_result_reflect",
+                            result_for(settled["stageseq"], settled["herolist"]))
+        self.assertEqual((env["code"], again), ("0000", first))
+        # And the newer battle is still open.
+        env, _ = c.post("stage_result_reflect", result_for(newer["stageseq"], newer["herolist"]))
+        self.assertEqual(env["code"], "0000")
+
     def test_seed_repeats_the_stage_heroes(self):
         c = self.logged_in()
         self.server.control("account", {"uid": c.guid, "status": {"axe": "50"}})
