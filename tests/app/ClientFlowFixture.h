@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "api/ApiController.h"
 #include "api/LocalGameServer.h"
@@ -23,6 +25,8 @@
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/ServerClass.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
+#include "engine/GameObject.h"
+#include "engine/Scenes.h"
 #include "platform/Reachability.h"
 #include "puzzle/PuzzleStartData.h"
 #include "support/EngineHarness.h"
@@ -58,7 +62,19 @@ protected:
         Qel::StandaloneSceneStartupManager::ResetForTests();
         Qel::PuzzleStartData::ResetForTests();
     }
-    void TearDown() override { ResetClient(); }
+    void TearDown() override {
+        for (const std::string& name : stubbedScenes_) eng::Scenes::Unregister(name);
+        stubbedScenes_.clear();
+        ResetClient();
+    }
+    // Scenes a flow leaves for, each an empty root, so a test can see it arrive there.
+    void StubScenes(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            eng::Scenes::Register(name,
+                                  {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
+            stubbedScenes_.emplace_back(name);
+        }
+    }
     // Everything a process end forgets; the data folder stays.
     void ResetClient() {
         Qel::StandaloneSceneStartupManager::ResetForTests();
@@ -93,6 +109,9 @@ protected:
     qeltest::TempDir temp;
     std::filesystem::path root;
     std::unique_ptr<apitest::LocalGameServer> server;
+
+private:
+    std::vector<std::string> stubbedScenes_;
 };
 
 }  // namespace apptest

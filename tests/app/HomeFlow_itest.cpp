@@ -164,17 +164,12 @@ protected:
         apptest::ClientFlowFixture::SetUp();
         if (HasFatalFailure()) return;
         qeltest::UiProbe::Install();
-        for (const char* name : kStubScenes)
-            eng::Scenes::Register(name,
-                                  {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
+        StubScenes({"WorldMapNew", "Dig", "Gacha", "Mission", "Bingo"});
     }
     void TearDown() override {
-        for (const char* name : kStubScenes) eng::Scenes::Unregister(name);
         Qel::HomePanelMakers::Get() = {};
         apptest::ClientFlowFixture::TearDown();
     }
-    static constexpr const char* kStubScenes[] = {"WorldMapNew", "Dig", "Gacha", "Mission",
-                                                  "Bingo"};
 
     // Every panel a logged fake; the shop is kept in shop_ for the download cases.
     void InstallLoggedPanels(PanelLog& log) {

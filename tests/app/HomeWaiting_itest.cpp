@@ -134,9 +134,7 @@ protected:
     void SetUp() override {
         apptest::ClientFlowFixture::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* name : kStubScenes)
-            eng::Scenes::Register(name,
-                                  {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
+        StubScenes({"WorldMapNew", "Dig", "Gacha", "Mission", "Bingo"});
         auto& makers = Qel::HomePanelMakers::Get();
         auto* w = &world;
         makers.maouRoom = [w](eng::GameObject*, MainMenu&) { return std::make_unique<Room>(w); };
@@ -150,12 +148,9 @@ protected:
         };
     }
     void TearDown() override {
-        for (const char* name : kStubScenes) eng::Scenes::Unregister(name);
         Qel::HomePanelMakers::Get() = {};
         apptest::ClientFlowFixture::TearDown();
     }
-    static constexpr const char* kStubScenes[] = {"WorldMapNew", "Dig", "Gacha", "Mission",
-                                                  "Bingo"};
 
     MainMenu* Root() { return eng::Scenes::ActiveRoot<MainMenu>(); }
     Status State() { return Root() ? Root()->GetState() : Status::None; }

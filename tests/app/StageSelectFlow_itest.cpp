@@ -179,9 +179,7 @@ protected:
         apptest::ClientFlowFixture::SetUp();
         if (HasFatalFailure()) return;
         qeltest::UiProbe::Install();
-        for (const char* name : kStubScenes)
-            eng::Scenes::Register(name,
-                                  {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
+        StubScenes({"MainMenu", "Introduction", "Dig", "Gacha"});
         auto& makers = Qel::StageSelectPanelMakers::Get();
         makers.dungeon = [this](const Qel::StageSelectPanelContext&) {
             return std::make_unique<FakeDungeonList>(&script);
@@ -194,11 +192,9 @@ protected:
         };
     }
     void TearDown() override {
-        for (const char* name : kStubScenes) eng::Scenes::Unregister(name);
         Qel::StageSelectPanelMakers::Get() = {};
         apptest::ClientFlowFixture::TearDown();
     }
-    static constexpr const char* kStubScenes[] = {"MainMenu", "Introduction", "Dig", "Gacha"};
 
     Dungeon* Root() { return eng::Scenes::ActiveRoot<Dungeon>(); }
     State StateNow() { return Root() ? Root()->GetState() : State::None; }
@@ -250,7 +246,15 @@ protected:
             return r;
         script.entry = script.Find(1);
         script.dungeonEnd = true;
-        return Await([&] { return StateNow() == State::StageSelect; }, "stages");
+        if (auto r = Await([&] { return StateNow() == State::StageSelect; }, "stages"); !r)
+            return r;
+        // The chosen tile zooms over frames of its own, however soon the lists came.
+        return Await(
+            [&] {
+                return std::abs(Tile(0)->Owner().LocalScale().x -
+                                Qel::WorldMapItem::kLargeBackdropScale) < 1e-4f;
+            },
+            "the tile's zoom");
     }
     ::testing::AssertionResult ReachParties() {
         if (auto r = ReachStages(); !r) return r;
@@ -289,13 +293,7 @@ TEST_F(StageSelectFlowTest, FromTheMapThroughTheListsToTheStageStartAndTheWipe) 
     ASSERT_TRUE(ReachStages());
     EXPECT_EQ(Bodies("dungeon_list"),
               (std::vector<std::string>{R"({"landid":"1","darkstageflg":"0","datakind":"0"})"}));
-    // The chosen tile zooms to its backdrop over frames of its own, however soon the list came.
-    EXPECT_TRUE(Await(
-        [&] {
-            return std::abs(Tile(0)->Owner().LocalScale().x -
-                            Qel::WorldMapItem::kLargeBackdropScale) < 1e-4f;
-        },
-        "the tile's zoom"));
+    EXPECT_FLOAT_EQ(Tile(0)->Owner().LocalScale().x, Qel::WorldMapItem::kLargeBackdropScale);
 
     script.stageEnd = true;
     ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties"));
@@ -526,8 +524,8 @@ TEST_F(StageSelectFlowTest, FooterAndBackLeaveByStateAndAreInertDuringTheTutoria
     h.Step();
     EXPECT_EQ(StateNow(), State::WorldMap);
     EXPECT_EQ(script.calls, (std::vector<std::string>{"stages out"}));
-    h.Step(12);
-    EXPECT_FLOAT_EQ(Tile(0)->Owner().LocalScale().x, 1.f);
+    EXPECT_TRUE(Await([&] { return std::abs(Tile(0)->Owner().LocalScale().x - 1.f) < 1e-4f; },
+                      "the tile's zoom back"));
 
     // Back waits while the list fades its hero window, then returns to the map; held while
     // the list leaves after a choice, it is dropped and the stage list opens.

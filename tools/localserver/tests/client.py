@@ -13,10 +13,13 @@ import tempfile
 import urllib.parse
 import uuid
 
+import unittest
+
 from gameserver import packing
 from gameserver.config import load_cipher
 
 RUN = pathlib.Path(__file__).resolve().parents[1] / "run"
+SAMPLE_MASTERDATA = pathlib.Path(__file__).resolve().parents[3] / "content" / "masterdata"
 # The pair the server reads from the shipped settings file, as the client does.
 KEY, IV = load_cipher()
 VERSION = "1000004"
@@ -144,3 +147,23 @@ class GameClient:
 
 def b64(text):
     return base64.b64encode(text.encode("utf-8")).decode("ascii")
+
+
+class SampleTablesTest(unittest.TestCase):
+    """One server on the sample tables (their events, lands and stages) per test class, and a
+    fresh account at the server's own clock for every test."""
+
+    server = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = ServerProcess(masterdata=SAMPLE_MASTERDATA)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def setUp(self):
+        self.server.control("clock", {"offset_seconds": 0})
+        self.client = GameClient(self.server)
+        self.reg, _ = self.client.register_and_login()

@@ -1,29 +1,12 @@
 """The home data answered from the account state: the daily bonus due until received, the
 special bonuses capped by the mine's boxes, decorations, counts, banners and open events."""
-import pathlib
 import unittest
 
 from gameserver import clock as clk
-from tests.client import GameClient, ServerProcess
+from tests.client import SampleTablesTest
 
 
-class HomeDataTest(unittest.TestCase):
-    server = None
-
-    @classmethod
-    def setUpClass(cls):
-        # The sample tables, for their events.
-        cls.server = ServerProcess(masterdata=pathlib.Path(__file__).resolve().parents[3] / "content" / "masterdata")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
-
-    def setUp(self):
-        self.server.control("clock", {"offset_seconds": 0})
-        self.client = GameClient(self.server)
-        self.reg, _ = self.client.register_and_login()
-
+class HomeDataTest(SampleTablesTest):
     def home(self):
         env, home = self.client.post("home_data", {"zublogin": "0"})
         self.assertEqual(env["code"], "0000")

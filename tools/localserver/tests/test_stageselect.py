@@ -1,11 +1,10 @@
 """The stage selection's lists: the daily land on the days its dungeons open, the dark
 dungeons behind the account's flags with clears of their own, the open events of the land
 list, and the stage start of a daily and of a dark stage."""
-import pathlib
 import time
 import unittest
 
-from tests.client import GameClient, ServerProcess
+from tests.client import SampleTablesTest
 from tests.test_mainroad import result_for
 
 DAY = 24 * 3600
@@ -16,22 +15,7 @@ def weekday_now():
     return time.gmtime(time.time() + 9 * 3600).tm_wday + 1
 
 
-class StageSelectTest(unittest.TestCase):
-    server = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = ServerProcess(masterdata=pathlib.Path(__file__).resolve().parents[3] / "content" / "masterdata")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
-
-    def setUp(self):
-        self.server.control("clock", {"offset_seconds": 0})
-        self.client = GameClient(self.server)
-        self.reg, _ = self.client.register_and_login()
-
+class StageSelectTest(SampleTablesTest):
     def on_day(self, day):
         """Moves the server clock to the next day of that kind, a little after noon."""
         # Noon keeps the test clear of midnight while it runs.
