@@ -102,6 +102,14 @@ protected:
                 bonus.loginBonusSeq = 1;
                 return ApiController::Body<No::SpecialLoginbonusGet>(bonus);
             }
+            case No::PresentGet: {
+                // The first waiting present (the bonuses received above put some there).
+                const auto& list = payloads_[No::PresentData]["presentdata"];
+                Req::Home::PresentGetApiRequest present;
+                if (list.is_array() && !list.empty() && list[0].contains("presentseq"))
+                    present.presentseq = list[0]["presentseq"].get<std::string>();
+                return ApiController::Body<No::PresentGet>(present);
+            }
             case No::TutorialUpdate:
                 return ApiController::Body<No::TutorialUpdate>(
                     Req::Account::TutorialUpdateRequestParam::Sub(1));

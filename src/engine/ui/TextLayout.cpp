@@ -57,6 +57,11 @@ std::vector<TextRun> ParseColorCodes(std::string_view utf8, Color tint) {
         current.clear();
     };
     for (size_t i = 0; i < text.size();) {
+        if (text[i] == U'[' && i + 1 < text.size() && text[i + 1] == U'[') {
+            current.push_back(U'[');  // "[[": a literal bracket that opens no code
+            i += 2;
+            continue;
+        }
         size_t len = CodeLength(text, i);
         if (len == 3 && stack.size() == 1) len = 0;  // nothing to close: shown as written
         if (len == 0) {
@@ -74,6 +79,16 @@ std::vector<TextRun> ParseColorCodes(std::string_view utf8, Color tint) {
     }
     flush();
     return runs;
+}
+
+std::string EscapeColorCodes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out.push_back(c);
+        if (c == '[') out.push_back('[');
+    }
+    return out;
 }
 
 std::string StripColorCodes(std::string_view utf8) {

@@ -26,7 +26,10 @@ struct TextRun {
 // Splits text into colour runs. A code is "[" + 6 or 8 hex digits + "]" (either case);
 // "[-]" returns to the colour before the innermost open code. Anything else in brackets,
 // and a "[-]" with no open code, stays in the text as written. Codes multiply the tint.
+// "[[" prints one "[" and opens nothing.
 std::vector<TextRun> ParseColorCodes(std::string_view utf8, Color tint);
+// Text from outside (a server's names and lines) made to print as typed inside coded text.
+std::string EscapeColorCodes(std::string_view text);
 // The text with valid codes removed (what the label would print).
 std::string StripColorCodes(std::string_view utf8);
 

@@ -53,6 +53,9 @@ TEST(ColorCodes, ParsesRunsNestingAndBadCodes) {
         {"a[-]b", {{"a[-]b", Color::White()}}},
         {"[ff0000", {{"[ff0000", Color::White()}}},
         {"[ff0000]赤[-]い", {{"赤", kRed}, {"い", Color::White()}}},
+        // "[[" is a literal bracket, so an escaped code prints as typed.
+        {"[ff0000]a[[00ff00]b[[-]", {{"a[00ff00]b[-]", kRed}}},
+        {"[[[ff0000]x", {{"[", Color::White()}, {"x", kRed}}},
     };
     for (const auto& c : cases) {
         auto runs = ParseColorCodes(c.input, Color::White());
@@ -69,6 +72,14 @@ TEST(ColorCodes, CodesMultiplyTheTint) {
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].color, (Color{0.5f, 0.f, 0.f, 0.5f}));
     EXPECT_EQ(StripColorCodes("x[00ff00]y[-]z[q]"), "xyz[q]");
+}
+
+TEST(ColorCodes, EscapedOutsideTextPrintsAsTyped) {
+    for (const char* typed : {"[ff0000]名前[-]", "[[", "a[b]c[", "", "[-]"}) {
+        const std::string coded = "[00ff00]" + EscapeColorCodes(typed) + "[-]";
+        EXPECT_EQ(StripColorCodes(coded), typed) << typed;
+        EXPECT_EQ(ParseColorCodes(coded, Color::White()).size(), *typed ? 1u : 0u) << typed;
+    }
 }
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {

@@ -98,6 +98,14 @@ def _special_box_limit():
     return max(0, min(counts) - 1) if counts else 0
 
 
+def _ticks(value):
+    """Plain ticks of a stored limit (a number or its decimal text); 0 when it is neither."""
+    try:
+        return int(str(value).strip()) & (clk.KIND_UTC - 1)
+    except (TypeError, ValueError):
+        return 0
+
+
 def _rank_text(rank):
     text = str(rank or "Z")
     text = text[len("ResultRank_"):] if text.startswith("ResultRank_") else text
@@ -141,7 +149,11 @@ class Game:
             "transfer_code_verify": self.transfer_verify,
             "debug_set_axe": self.debug_set_axe, "debug_set_power": self.debug_set_power,
             "debug_set_offset_sec": self.debug_set_offset,
-            "debug_set_freeze_time": self.debug_freeze}
+            "debug_set_freeze_time": self.debug_freeze,
+            "present_data": self.present_data, "present_get": self.present_get,
+            "present_get_all": self.present_get_all,
+            "present_get_elseall": self.present_get_elseall,
+            "deco_data": self.deco_data, "deco_set": self.deco_set}
 
     def now(self):
         return self.clock.now_ticks()
@@ -250,11 +262,124 @@ class Game:
         return account["state"].get("home", {}).get("specialloginbonuses", SAMPLE_SPECIAL_BONUSES)
 
     @staticmethod
-    def give_present(account, kind, item_id, num, source):
+    def give_present(account, kind, item_id, num, source, headline="", limit=None, hold=0):
+        """A present waits in the box until received; limit is plain ticks (None: no limit)."""
         s = account["state"]
-        s.setdefault("presents", []).append(
-            {"itemkind": to_int(kind), "itemid": to_int(item_id), "num": to_int(num), "source": source})
-        s["status"]["presentcnt"] = str(to_int(s["status"].get("presentcnt", "0")) + 1)
+        presents = s.setdefault("presents", [])
+        seq = max([to_int(p.get("seq")) for p in presents + s.get("present_history", [])] + [0]) + 1
+        presents.append({"seq": seq, "itemkind": to_int(kind), "itemid": to_int(item_id),
+                         "num": to_int(num), "source": source, "headline": headline or source,
+                         "limit": limit, "hold": hold})
+        s["status"]["presentcnt"] = str(len(presents))
+
+    # -- presents -----------------------------------------------------------------------------
+
+    def _live_presents(self, account):
+        """The waiting presents; those past their limit leave the box for good."""
+        s, now = account["state"], self.now()
+        presents = s.setdefault("presents", [])
+        kept = [p for p in presents if p.get("limit") is None or _ticks(p.get("limit")) >= now]
+        for n, p in enumerate(kept):
+            p.setdefault("seq", n + 1)
+        s["presents"] = kept
+        s["status"]["presentcnt"] = str(len(kept))
+        return kept
+
+    @staticmethod
+    def _present_record(p):
+        limit = p.get("limit")
+        return {"presentseq": str(p.get("seq")),
+                "receivelimit": "" if limit is None else clk.utc_text(_ticks(limit)),
+                "headline": st.b64(str(p.get("headline", ""))),
+                "itemid": str(to_int(p.get("itemid"))), "itemkind": str(to_int(p.get("itemkind"))),
+                "itemnum": str(to_int(p.get("num", 1))), "isTemporaryHold": to_int(p.get("hold"))}
+
+    def present_data(self, account, req, form):
+        """The waiting presents and the received history. Tests seed "presents" (and
+        "present_history") through `POST account` `state`: itemkind, itemid, num, headline,
+        limit (plain ticks, or null), hold (1: temporarily held)."""
+        s = account["state"]
+        presents = self._live_presents(account)
+        self.save(account)
+        return {"presentcnt": str(len(presents)),
+                "presentdata": [self._present_record(p) for p in presents],
+                "receivedata": [self._present_record(p) for p in s.get("present_history", [])],
+                "presentBoxMax": to_int(s.get("presentBoxMax", 100)),
+                "receivecnt": str(len(s.get("present_history", [])))}
+
+    def _receive(self, account, chosen):
+        """Receives the chosen presents in order; a monster or hero the box cannot hold stays."""
+        s = account["state"]
+        got, refused = [], 0
+        for p in chosen:
+            kind, item_id, num = to_int(p.get("itemkind")), to_int(p.get("itemid")), to_int(p.get("num", 1))
+            if kind in (1, 2, 3) and len(s["box"]) + max(1, num) > to_int(s["maxbox"]):
+                refused += 1
+                continue
+            if kind == 9:
+                decos = s.setdefault("home", {}).setdefault("decos", [dict(d) for d in SAMPLE_DECOS])
+                if not any(d.get("decoId") == item_id for d in decos):
+                    decos.append({"decoId": item_id, "status": 0,
+                                  "createdAt": self._deco_time(self.now())})
+                    s["home"]["decoUnreadCount"] = int(s["home"].get("decoUnreadCount", 0)) + 1
+            else:
+                self._give(account, kind, item_id, num)
+            s["presents"].remove(p)
+            s.setdefault("present_history", []).insert(0, dict(p, limit=None))
+            got.append({"itemid": str(item_id), "itemkind": str(kind), "itemnum": str(num),
+                        "newcollection": "0", "plus": "0"})
+        st.refresh_party_flags(s)
+        s["status"]["presentcnt"] = str(len(s["presents"]))
+        return {"receivecnt": str(len(got)), "unreceivecnt": str(refused), "itemlist": got,
+                "playerinfo": self.status(account),
+                "recipeReleaseResponseParams": list(s.get("recipeReleases", []))}
+
+    def present_get(self, account, req, form):
+        seq = str(_field(req, "presentseq"))
+        chosen = [p for p in self._live_presents(account) if str(p.get("seq")) == seq]
+        if not chosen:
+            raise ApiError(BAD_REQUEST)
+        return self._receive(account, chosen)
+
+    def present_get_all(self, account, req, form):
+        return self._receive(account, list(self._live_presents(account)))
+
+    def present_get_elseall(self, account, req, form):
+        return self._receive(account, [p for p in self._live_presents(account)
+                                       if to_int(p.get("hold")) != 1])
+
+    # -- decorations --------------------------------------------------------------------------
+
+    @staticmethod
+    def _deco_time(ticks):
+        seconds = (ticks - clk.EPOCH_TICKS) // clk.TICKS_PER_SECOND
+        return time.strftime("%Y/%m/%d %H:%M:%S", time.gmtime(seconds))
+
+    @staticmethod
+    def _decos(account):
+        home = account["state"].setdefault("home", {})
+        return home.setdefault("decos", [dict(d) for d in SAMPLE_DECOS])
+
+    def deco_data(self, account, req, form):
+        """The owned decorations; the list counts as read."""
+        decos = self._decos(account)
+        account["state"]["home"]["decoUnreadCount"] = 0
+        self.save(account)
+        return {"decoDetails": [{"decoId": to_int(d.get("decoId")), "status": to_int(d.get("status")),
+                                 "createdAt": str(d.get("createdAt", ""))} for d in decos]}
+
+    def deco_set(self, account, req, form):
+        """decoId (a JSON number) of an owned decoration is set; 0 takes the set one off."""
+        deco_id = _field(req, "decoId", None)
+        if not isinstance(deco_id, int) or isinstance(deco_id, bool):
+            raise ApiError(BAD_REQUEST)
+        decos = self._decos(account)
+        if deco_id != 0 and not any(to_int(d.get("decoId")) == deco_id for d in decos):
+            raise ApiError(BAD_REQUEST)
+        for d in decos:
+            d["status"] = 1 if deco_id != 0 and to_int(d.get("decoId")) == deco_id else 0
+        self.save(account)
+        return {}
 
     def loginbonus_get(self, account, req, form):
         """Today's daily bonus goes into the present list once per game day."""

@@ -174,7 +174,9 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "party_name_set": {"partyno": "1", "partyname": ""},
             "transfer_code_issue": {"uid": "1", "passward": "pw"},
             "dungeon_list": {"landid": "1", "darkstageflg": "0", "datakind": "0"},
-            "special_loginbonus_get": {"loginBonusSeq": 1}}
+            "special_loginbonus_get": {"loginBonusSeq": 1},
+            # The daily bonus received before it is present 1.
+            "present_get": {"presentseq": "1"}, "deco_set": {"decoId": 0}}
 
 
 class EveryPath(ServerTest):
