@@ -16,6 +16,7 @@
 #include "masterdata/MasterCsvPuzzleStage.h"
 #include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
+#include "title_home/FirstReward.h"
 #include "ui/Color32.h"
 #include "ui/anim/AnimationProc.h"
 
@@ -65,6 +66,7 @@ void StageItem::Initialize() {
     if (InputManager* input = InputManager::Instance()) input->Initialize();
     m_pFlash = StageSelect::ComponentAt<eng::ui::Sprite>(&self, "Flash");
     m_pNewIcon = self.Find("NewIcon");
+    m_pFirstReward = StageSelect::ComponentAt<FirstReward>(&self, "FirstReward");
     m_pNameLabel = StageSelect::ComponentAt<eng::ui::Label>(&self, "NameLabel");
     m_pPickSprite = StageSelect::ComponentAt<eng::ui::Sprite>(&self, "PickSprite");
     m_pPickLabel = StageSelect::ComponentAt<eng::ui::Label>(&self, "PickLabel");
@@ -104,6 +106,9 @@ void StageItem::SetData(int landId, int dungeonId, const ServerStageItem& stage,
         rank->MakePixelPerfect();
     }
     if (eng::GameObject* icon = m_pNewIcon.Get()) icon->SetActive(stage.IsNewFlag());
+    if (FirstReward* reward = m_pFirstReward.Get())
+        reward->SetFirstReward(eventId, landId, dungeonId, StageSelect::IdOf(stage.stageid),
+                               stage.IsClear(), static_cast<int>(dailyType));
 
     Pair colours = hardMode ? kDark : kNormal;
     const int day = static_cast<int>(dailyType);

@@ -22,6 +22,7 @@ class TextureWidget;
 namespace Qel {
 
 class AnimationProc;
+class FirstReward;
 enum class DailyType : int;
 
 class StageItem final : public eng::Component, public eng::ui::EventHandler {
@@ -53,6 +54,7 @@ public:
     bool IsBossKnown() const { return m_bBossKnown; }
     eng::ui::Sprite* Window(int i) const;
     eng::ui::Sprite* FlashSprite() const { return m_pFlash.Get(); }
+    FirstReward* GetFirstReward() const { return m_pFirstReward.Get(); }
 
     // eng::ui::EventHandler
     void OnPress(bool pressed) override;
@@ -73,6 +75,7 @@ private:
     bool m_bBossKnown = false;
     eng::Ref<eng::ui::Sprite> m_pFlash;
     eng::Ref<eng::GameObject> m_pNewIcon;
+    eng::Ref<FirstReward> m_pFirstReward;
     eng::Ref<eng::ui::Label> m_pNameLabel;
     eng::Ref<eng::ui::Sprite> m_pPickSprite;
     eng::Ref<eng::ui::Label> m_pPickLabel;

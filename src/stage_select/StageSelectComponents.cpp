@@ -9,11 +9,14 @@
 #include "stage_select/StageSelectPanels.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
+#include "title_home/FirstReward.h"
 
 namespace Qel {
 
 void RegisterStageSelectComponents() {
     eng::ComponentRegistry::Register<Dungeon>("Dungeon");
+    // The stage entries carry the first-clear reward icon.
+    eng::ComponentRegistry::Register<FirstReward>("FirstReward");
     eng::ComponentRegistry::Register<WorldMapManager>("WorldMapManager");
     eng::ComponentRegistry::Register<WorldMapItem>("WorldMapItem");
     eng::ComponentRegistry::Register<DungeonManager>("DungeonManager");

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "puzzle/BlockClashEffect.h"
 #include "title_home/DecoSkillStatus.h"
+#include "title_home/FirstReward.h"
 #include "title_home/ItemDateManager.h"
 #include "title_home/LoginBonusManager.h"
 #include "title_home/MainMenu.h"
@@ -24,6 +25,8 @@ void RegisterTitleHomeComponents() {
     eng::ComponentRegistry::Register<DecoSkillStatus>("DecoSkillStatus");
     eng::ComponentRegistry::Register<DecoSkillStatusDialog>("DecoSkillStatusDialog");
     eng::ComponentRegistry::Register<DecoSkillStatusButton>("DecoSkillStatusButton");
+    eng::ComponentRegistry::Register<FirstReward>("FirstReward");
+    eng::ComponentRegistry::Register<FirstRewardDialog>("FirstRewardDialog");
     eng::ComponentRegistry::Register<LoginBonusManager>("LoginBonusManager");
     eng::ComponentRegistry::Register<SpecialLoginBonusManager>("SpecialLoginBonusManager");
     eng::ComponentRegistry::Register<MineBannerManager>("MineBannerManager");
@@ -41,6 +44,7 @@ void RegisterTitleHomeComponents() {
 void InstallHomePanels() {
     HomePanelMakers& makers = HomePanelMakers::Get();
     if (!makers.news) makers.news = &NewsManager::MakePanel;
+    if (!makers.firstReward) makers.firstReward = &FirstRewardDialog::MakeNotice;
 }
 
 }  // namespace Qel

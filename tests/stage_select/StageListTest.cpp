@@ -19,6 +19,7 @@
 #include "stage_select/StageManager.h"
 #include "stage_select/StageSelectComponents.h"
 #include "stage_select/WorldMapItem.h"
+#include "title_home/FirstReward.h"
 #include "ui/Color32.h"
 #include "ui/SharedUiFixture.h"
 #include "ui/TutorialManager.h"
@@ -172,6 +173,27 @@ TEST_F(StageListTest, OpenStagesNewestFirstWithNameCostRankAndBoss) {
         EXPECT_TRUE(other->Owner().Find("QuestionSprite")->ActiveSelf());
         EXPECT_EQ(other->Owner().Find("QuestionLabel")->GetComponent<eng::ui::Label>()->Text(),
                   "Lv.??");
+    }
+}
+
+TEST_F(StageListTest, TheRewardIconShowsOnlyOnAnUnclearedStageWithAReward) {
+    // Stage 1 pays 5_1_1 (a pick: an atlas sprite); stage 2 is in no table.
+    struct Case {
+        const char* rank;
+        int stage;
+        bool icon;
+    };
+    for (const Case& c :
+         {Case{"", 1, true}, Case{"Z", 1, true}, Case{"A", 1, false}, Case{"", 2, false}}) {
+        Open({{c.stage, true, c.rank}});
+        ASSERT_EQ(list->Items().size(), 1u);
+        Qel::FirstReward* reward = Item(0)->GetFirstReward();
+        ASSERT_NE(reward, nullptr);
+        EXPECT_EQ(reward->Owner().ActiveSelf(), c.icon) << c.rank << " stage " << c.stage;
+        if (!c.icon) continue;
+        EXPECT_TRUE(reward->Sprite()->Owner().ActiveSelf());
+        EXPECT_FALSE(reward->Texture()->Owner().ActiveSelf());
+        EXPECT_FALSE(reward->Sprite()->SpriteName().empty());
     }
 }
 
