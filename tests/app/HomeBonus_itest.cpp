@@ -192,8 +192,9 @@ TEST_F(HomeBonusTest, TheDailyBoxGivesItsBonusAndHomeFadesItBackToTheMine) {
     const int daily = home.Mine()->LoginBonusTreasureIndex();
     h.TapAt(BoxPoint(daily));
     ASSERT_TRUE(bonus->IsActive());
-    if (bonus->GetState() == BonusState::Start)
+    if (bonus->GetState() == BonusState::Start) {
         EXPECT_FALSE(Qel::InputManager::Instance()->IsTouchEnableSwitch()) << "touch off in flight";
+    }
     ASSERT_TRUE(Await([&] { return bonus->GetState() == BonusState::BoxEvent; }, "answer"));
     EXPECT_TRUE(Qel::InputManager::Instance()->IsTouchEnableSwitch());
     // The box flies for five frames and ends at (0, -50) at five times its size.

@@ -425,9 +425,12 @@ TEST_F(HomeWaitingTest, TheFooterOnEachPanelLeadsWhereItsTableSays) {
         const std::string what = std::to_string(static_cast<int>(c.panel)) + " x " +
                                  std::to_string(static_cast<int>(c.footer));
         world = {};
-        if (State() != Status::Waiting || Root()->GetMenuType() != MenuType::Mine)
+        if (State() != Status::Waiting || Root()->GetMenuType() != MenuType::Mine) {
             ASSERT_TRUE(Reload()) << what;
-        if (c.panel != MenuType::Mine) ASSERT_TRUE(Open(c.panel)) << what;
+        }
+        if (c.panel != MenuType::Mine) {
+            ASSERT_TRUE(Open(c.panel)) << what;
+        }
         world.calls.clear();
         if (c.arrange) c.arrange(world);
         ASSERT_TRUE(Qel::SoundManager::Instance()->HasBgmInstance()) << what;
@@ -439,14 +442,21 @@ TEST_F(HomeWaitingTest, TheFooterOnEachPanelLeadsWhereItsTableSays) {
             EXPECT_EQ(home.GetEndType(), c.end) << what;
         } else {
             EXPECT_EQ(home.GetEndType(), EndType::None) << what;
-            if (c.state != Status::Waiting) EXPECT_EQ(home.GetNextMenuType(), c.next) << what;
-            if (c.state == Status::Waiting) EXPECT_EQ(home.GetMenuType(), c.next) << what;
+            if (c.state != Status::Waiting) {
+                EXPECT_EQ(home.GetNextMenuType(), c.next) << what;
+            }
+            if (c.state == Status::Waiting) {
+                EXPECT_EQ(home.GetMenuType(), c.next) << what;
+            }
         }
         EXPECT_EQ(Qel::SoundManager::Instance()->HasBgmInstance(), c.musicKept) << what;
-        if (c.call) EXPECT_TRUE(world.Called(c.call)) << what << ": " << c.call;
+        if (c.call) {
+            EXPECT_TRUE(world.Called(c.call)) << what << ": " << c.call;
+        }
         // Back and away from a panel or a dialog: settle back on the mine for the next case.
-        if (c.state == Status::MenuFadeOut || c.state == Status::MenuFadeIn)
+        if (c.state == Status::MenuFadeOut || c.state == Status::MenuFadeIn) {
             ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "settled", 240)) << what;
+        }
     }
 }
 
@@ -512,7 +522,9 @@ TEST_F(HomeWaitingTest, AFirstClearNoticeWaitsForThePanelsOwnTutorial) {
     // The home being left must not take the notice in its last frame: it waits in the room
     // with the room's tutorial not done.
     auto leaveFromTheRoom = [&] {
-        if (Root()->GetMenuType() != MenuType::MaouRoom) ASSERT_TRUE(Open(MenuType::MaouRoom));
+        if (Root()->GetMenuType() != MenuType::MaouRoom) {
+            ASSERT_TRUE(Open(MenuType::MaouRoom));
+        }
         Qel::TutorialManager::Instance()->SetSubState(Qel::TutorialType::SubBox, false);
         world = {};
         pend();

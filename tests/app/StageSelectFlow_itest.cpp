@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -288,7 +289,13 @@ TEST_F(StageSelectFlowTest, FromTheMapThroughTheListsToTheStageStartAndTheWipe) 
     ASSERT_TRUE(ReachStages());
     EXPECT_EQ(Bodies("dungeon_list"),
               (std::vector<std::string>{R"({"landid":"1","darkstageflg":"0","datakind":"0"})"}));
-    EXPECT_FLOAT_EQ(Tile(0)->Owner().LocalScale().x, Qel::WorldMapItem::kLargeBackdropScale);
+    // The chosen tile zooms to its backdrop over frames of its own, however soon the list came.
+    EXPECT_TRUE(Await(
+        [&] {
+            return std::abs(Tile(0)->Owner().LocalScale().x -
+                            Qel::WorldMapItem::kLargeBackdropScale) < 1e-4f;
+        },
+        "the tile's zoom"));
 
     script.stageEnd = true;
     ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties"));

@@ -107,7 +107,9 @@ class PuzzleBoardGui(unittest.TestCase):
         self.assertEqual(before[1][2], 0)
         landed = window[frames - 1]
         self.assertEqual([b[2] for b in column(landed, 3)], [0] * 6, "the column fell and landed")
-        self.assertEqual(column(landed, 3)[1][0], before[2][0], "the block above took the cell")
+        # Read where the column first lands: a union may promote the block later on.
+        first = next(line for line in window[at:frames] if all(b[2] == 0 for b in column(line, 3)))
+        self.assertEqual(column(first, 3)[1][0], before[2][0], "the block above took the cell")
 
         headless = self.dir / "headless.jsonl"
         replay = self.server()

@@ -195,8 +195,9 @@ TEST_F(MineMonsterTest, FiveDistinctMonstersMakeFifteenWalkersAndEachFamilyLoads
         EXPECT_EQ(w->LongFlame() != nullptr, w->GetId() == longDragon);
     }
     for (int voice = 0; voice < 4; ++voice)
-        if (auto name = MonsterUtility::GetSoundName(a, voice))
+        if (auto name = MonsterUtility::GetSoundName(a, voice)) {
             EXPECT_GE(Qel::SoundManager::Instance()->MonsterSEIndex(*name), 0) << voice;
+        }
 
     h.Step();
     for (const auto& w : List().Walkers()) EXPECT_TRUE(w->IsEnable());

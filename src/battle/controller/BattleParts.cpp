@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ProcessState.h"
+#include "puzzle/board/Stage1.h"
 
 namespace Qel::Battle {
 
@@ -23,7 +24,9 @@ BattleParts BattleParts::Current() {
     if (!parts.board)
         parts.board = [](Puzzle::PuzzleMain* main, float x, float y,
                          Puzzle::PuzzleSerializeFieldManager* registry, bool tutorial) {
-            return std::make_unique<Puzzle::PuzzleBase>(main, x, y, registry, tutorial);
+            // The tutorial's scripted board joins later; until then it plays a stage's.
+            return std::unique_ptr<Puzzle::PuzzleBase>(
+                std::make_unique<Puzzle::Stage1>(main, x, y, registry, tutorial));
         };
     return parts;
 }

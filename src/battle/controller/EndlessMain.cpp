@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "api/messages/ShopMessages.h"
 #include "battle/controller/BattleDebugMenu.h"
 #include "battle/controller/BattleParts.h"
 #include "core/assets/AssetBundleManager.h"
@@ -19,10 +20,13 @@
 #include "core/scenes/SceneManager.h"
 #include "core/sound/SoundManager.h"
 #include "domain/DecoEntity.h"
+#include "domain/EventEntity.h"
+#include "domain/EventKind.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
 #include "domain/MonsterSkillEntity.h"
+#include "domain/MonsterUtility.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/ui/Assets.h"
@@ -112,6 +116,184 @@ void EndlessMain::Loading() {
         if (auto* cutIn = _puzzleSerializeFieldManager->GetHeroCutInEffect())
             cutIn->CreateHeroTexture();
     }
+}
+
+void EndlessMain::HandleChangeBlock(const std::vector<Puzzle::PuzzleBlock*>& changeList) {
+    PromoteSurvivors(changeList);
+}
+
+void EndlessMain::HandleTouchBlock(Puzzle::PuzzleBlock* /*block*/) {
+    AddScore(1);
+}
+
+void EndlessMain::HandleDeleteBlock(Puzzle::PuzzleBlock* block, int blockNum) {
+    if (!block) return;
+    AddScore(static_cast<uint32_t>(std::max(blockNum, 0)));
+    if (!block->IsMonster()) {
+        if (block->getIsNutrient()) ++_deleteNutrientBlockCount;
+        return;
+    }
+    // The board reports a group before it counts it into the combo: c is the groups
+    // already united in this chain.
+    const int c = _puzzleBase ? _puzzleBase->GetComboCount() : 0;
+    const int level = block->getType();
+    if (blockNum + c >= Puzzle::PuzzleBase::blockUnionMin) {
+        if (_feverManager) _feverManager->AddGaugeValue(c);
+        const int monsterId = _puzzleBase ? _puzzleBase->GetMonsterId(level) : 0;
+        BornMonster(monsterId, level, blockNum + c - Puzzle::PuzzleBase::blockUnionMin + 1,
+                    block->getPos(), -1);
+    }
+    const bool level5 =
+        block->getType() == BlockTypeLevel5 || block->getNextType() == BlockTypeLevel5;
+    if (blockNum >= Puzzle::PuzzleBase::blockUnionMin && level5 && _dungeon)
+        _dungeon->m_bProcDragon = true;
+}
+
+void EndlessMain::BornMonster(int monsterId, int /*blockType*/, int monsterCount, eng::Vec2 srcPos,
+                              int playerIndex) {
+    const int attack = Domain::Monster::MonsterUtility::GetPuzzleAttack(monsterId, -1);
+    if (_dungeon)
+        _dungeon->BeginBornAndAttack(monsterCount, monsterId, attack, srcPos.x, srcPos.y,
+                                     IsFever());
+    if (playerIndex != -1) return;
+    const int combo = _puzzleBase ? _puzzleBase->GetComboCount() : 0;
+    if (combo > 1) AddScoreComboBonus(combo, monsterCount);
+    _monsterNum += static_cast<uint32_t>(std::max(monsterCount, 0));
+}
+
+EndlessMain::BattleExit EndlessMain::ChooseExit(ExitKind kind, const ExitFlags& f) {
+    const int boxSizeUp = static_cast<int>(ShopMenuType::BoxSizeUp);
+    if (kind == ExitKind::Clear) {
+        if (f.gotoMaouRoom) return {"MainMenu", DispMenuMode::MaouRoomBox, 0, {}, false};
+        if (f.gotoShop) return {"MainMenu", DispMenuMode::Shop, boxSizeUp, {}, false};
+    } else if (kind == ExitKind::GameOver) {
+        if (f.gotoShop) return {"MainMenu", DispMenuMode::Shop, f.gotoShopMenuType, {}, false};
+        if (f.gotoMaouRoom) return {"MainMenu", DispMenuMode::MaouRoom, 0, {}, false};
+        if (f.retry) return {"Introduction", {}, 0, {}, false};
+    }
+    if (f.event) return {"Event", {}, 0, {}, true};
+    return {
+        "WorldMapNew",
+        {},
+        0,
+        kind == ExitKind::Clear ? DispDungeonMenuMode::NextStage : DispDungeonMenuMode::LastStage,
+        false};
+}
+
+void EndlessMain::LeaveBattle(ExitKind kind) {
+    _AllRelease();
+    _isFinish = true;
+    ExitFlags flags;
+    if (const EndlessResult* result = _endlessResult.get()) {
+        flags.gotoMaouRoom = result->IsGotoMaouRoom();
+        flags.gotoShop = result->IsGotoShop();
+        flags.gotoShopMenuType = static_cast<int>(result->GetGotoShopMenuType());
+        flags.retry = result->IsRetryMode();
+    }
+    GlobalVariable* global = GlobalVariable::Instance();
+    const int eventKind = global ? global->GetEventKind() : 0;
+    flags.event = eventKind == static_cast<int>(Domain::Event::EventKind::Guerrilla) ||
+                  eventKind == static_cast<int>(Domain::Event::EventKind::Hierarchy);
+    const BattleExit exit = ChooseExit(kind, flags);
+    if (global && exit.menuMode) global->SetDispMenuMode(*exit.menuMode, exit.shopType);
+    if (global && exit.dungeonMode) global->SetDispDungeonMenuMode(*exit.dungeonMode);
+    if (exit.eventSelection) {
+        if (auto* events = Globals().EventEntity())
+            events->SetEventSelectData(PuzzleStartData::EventId, PuzzleStartData::LandNo + 1,
+                                       PuzzleStartData::DungeonNo + 1);
+    }
+    SceneManager::LoadScene(exit.scene);
+}
+
+void EndlessMain::_AllRelease() {
+    GlobalVariable::SetMobileSleepMode(true);
+    CollectGarbage();
+    CollectGarbage();
+}
+
+void EndlessMain::ProcClear() {
+    LeaveBattle(ExitKind::Clear);
+}
+
+void EndlessMain::ProcGameOver() {
+    LeaveBattle(ExitKind::GameOver);
+}
+
+void EndlessMain::ProcExitGame() {
+    LeaveBattle(ExitKind::Exit);
+}
+
+void EndlessMain::HandleStopBlockAll() {
+    CountOjamaBlock();
+    if (!_isGameOver) _isGameOver = IsGameOverByPuzzleBlock();
+}
+
+void EndlessMain::HandleSlideStop() {
+    if (!_isGameOver) _isGameOver = IsGameOverByPuzzleBlock();
+}
+
+void EndlessMain::CountOjamaBlock() {
+    _ojamaNum = 0;
+    if (!_puzzleBase) return;
+    for (const auto& column : _puzzleBase->GetBlockColumnList())
+        for (const Puzzle::PuzzleBlock* block : column->Blocks()) {
+            const auto stat = block->getStat();
+            if (!block->getIsNext() && stat != Puzzle::BlockStatDelete &&
+                stat != Puzzle::BlockStatWait && block->IsGameOver())
+                ++_ojamaNum;
+        }
+}
+
+bool EndlessMain::IsGameOverByPuzzleBlock() const {
+    if (!_puzzleBase) return false;
+    const Puzzle::PuzzleBase& board = *_puzzleBase;
+    if (_ojamaNum <= (board.VertCount - 1) * board.HorzCount - 3) return false;
+    auto free = [&](int i, int j) {
+        const Puzzle::PuzzleBlock* block = board.GetBlock(i, j);
+        return block && !block->IsGameOver();
+    };
+    const auto& columns = board.GetBlockColumnList();
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        for (int j = 0; j < columns[static_cast<size_t>(i)]->Count(); ++j) {
+            const Puzzle::PuzzleBlock* b = board.GetBlock(i, j);
+            if (b->IsGameOver() || b->getIsNext()) continue;
+            // A free block with two free blocks to its left or below can still form a run.
+            if (i >= 2 && free(i - 1, j) && free(i - 2, j)) return false;
+            if (j >= 2 && free(i, j - 1) && free(i, j - 2)) return false;
+        }
+    }
+    return true;
+}
+
+Domain::Hero::TypeSpecialAttack EndlessMain::GetTargetingSpecialAttack() const {
+    using namespace Domain::Hero;
+    if (_attackType != TypeSpAtk_Cross) return _attackType;
+    const int index = _dungeon ? _dungeon->ojamaIndex : 0;
+    return index % 2 != 0 ? TypeSpAtk_Horz7_D : TypeSpAtk_Vert6_L;
+}
+
+bool EndlessMain::IsTargetBlock(int blockType) const {
+    using namespace Domain::Hero;
+    if (_attackType < TypeSpAtk_BlockLv1 || _attackType > TypeSpAtk_BlockLv5) return false;
+    return blockType == BlockTypeLevel1 + (_attackType - TypeSpAtk_BlockLv1);
+}
+
+void EndlessMain::SetAbnormalTime(float time) {
+    _pauseTime = static_cast<int>(time * 1000.f);
+}
+
+bool EndlessMain::HeroUpdateSleep(float elapsed) {
+    _pauseTime -= static_cast<int>(elapsed);
+    return _pauseTime < 1;
+}
+
+bool EndlessMain::HeroUpdatePalsy(float elapsed) {
+    return HeroUpdateSleep(elapsed);
+}
+
+int EndlessMain::HeroUpdatePoison(float elapsed) {
+    _pauseTime -= static_cast<int>(elapsed);
+    return std::max(_pauseTime, 0);
 }
 
 void EndlessMain::InitStage(float x, float y) {

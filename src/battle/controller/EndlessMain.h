@@ -8,11 +8,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "battle/heroes/DungeonMeter.h"
 #include "battle/heroes/EndlessDungeon.h"
 #include "battle/result/EndlessResult.h"
+#include "core/savedata/GlobalVariable.h"
 #include "puzzle/board/PuzzleMain.h"
 #include "puzzle/effects/CautionMask.h"
 
@@ -57,6 +59,53 @@ public:
     void UpdateBase(float elapsed) override;
     void InitStage(float x, float y) override;
     void InitZ() override;
+    void HandleChangeBlock(const std::vector<Puzzle::PuzzleBlock*>& changeList) override;
+    // A dig scores 1; a deleted group scores its size and, for monster blocks, gives birth
+    // to monsters, fills the fever gauge and may call the dragon.
+    void HandleTouchBlock(Puzzle::PuzzleBlock* block) override;
+    void HandleDeleteBlock(Puzzle::PuzzleBlock* block, int blockNum) override;
+    void BornMonster(int monsterId, int blockType, int monsterCount, eng::Vec2 srcPos,
+                     int playerIndex);
+    // The board full of obstacles: counted after every stop, slide and special attack.
+    void HandleStopBlockAll() override;
+    void HandleSlideStop() override;
+    void CountOjamaBlock();
+    int OjamaNum() const { return _ojamaNum; }
+    bool IsGameOverByPuzzleBlock() const;
+    // Targeting of the hero's special attack.
+    void SetAttackType(Domain::Hero::TypeSpecialAttack type) { _attackType = type; }
+    Domain::Hero::TypeSpecialAttack GetTargetingSpecialAttack() const override;
+    bool IsTargetBlock(int blockType) const override;
+    // The hero's status timer, in ms.
+    void SetAbnormalTime(float time);
+    bool HeroUpdateSleep(float elapsed);
+    bool HeroUpdatePalsy(float elapsed);
+    int HeroUpdatePoison(float elapsed);
+    int PauseTime() const { return _pauseTime; }
+    int DeleteNutrientBlockCount() const { return _deleteNutrientBlockCount; }
+    uint32_t MonsterNum() const { return _monsterNum; }
+
+    // --- Leaving the battle ---
+    // Each releases the battle's resources, sets the next screen's mode and loads it.
+    void ProcClear() override;
+    void ProcGameOver() override;
+    void ProcExitGame() override;
+    enum class ExitKind { Clear, GameOver, Exit };
+    struct ExitFlags {
+        bool gotoMaouRoom = false;
+        bool gotoShop = false;
+        int gotoShopMenuType = 0;
+        bool retry = false;
+        bool event = false;  // a guerrilla or hierarchy event battle
+    };
+    struct BattleExit {
+        std::string scene;
+        std::optional<DispMenuMode> menuMode;
+        int shopType = 0;
+        std::optional<DispDungeonMenuMode> dungeonMode;
+        bool eventSelection = false;
+    };
+    static BattleExit ChooseExit(ExitKind kind, const ExitFlags& flags);
 
     // --- The hero clock ---
     int GetHeroTime() const;
@@ -180,7 +229,11 @@ private:
     Domain::Hero::HeroList* _heroList = nullptr;
     int _heroWait;
     std::unique_ptr<AnimationProc> _heroWaitAnimationProc;
+    void LeaveBattle(ExitKind kind);
+    void _AllRelease();
     bool _isGameOver = false;
+    int _ojamaNum = 0;
+    Domain::Hero::TypeSpecialAttack _attackType = Domain::Hero::TypeSpAtk_Max;
     bool _isDefeatBoss = false;
     bool _isCaution = false;
     bool _isSkipBoss = false;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "battle/heroes/DungeonHero.h"
 #include "domain/HeroKinds.h"
@@ -82,6 +83,21 @@ public:
     virtual void SetIsMonsterAttack(bool /*a*/, bool /*b*/, bool /*c*/) {}
     virtual void SetMonsterListAttack(bool /*attack*/) {}
     virtual int GetFeverTotalDamage() const { return 0; }
+    // Monsters fly out of a cell and attack the hero; kept until the monsters join.
+    struct Birth {
+        int count, monsterId, attack;
+        float srcX, srcY;
+        bool fever;
+    };
+    virtual void BeginBornAndAttack(int count, int monsterId, int attack, float srcX, float srcY,
+                                    bool fever) {
+        births_.push_back({count, monsterId, attack, srcX, srcY, fever});
+    }
+    const std::vector<Birth>& Births() const { return births_; }
+    // A level-5 group was deleted: the field plays the dragon at its next frame.
+    bool m_bProcDragon = false;
+    // Special attacks carried out; the Cross attack alternates its pattern with it.
+    int ojamaIndex = 0;
 
     // --- The game over: the victorious hero walks out ---
     virtual void BeginWin() { phaseWin_ = 1; }
@@ -112,6 +128,7 @@ protected:
     bool scroll_ = false;
     std::string heroName_;
     std::string message_;
+    std::vector<Birth> births_;
 };
 
 }  // namespace Qel::Battle

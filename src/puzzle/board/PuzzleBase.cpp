@@ -36,8 +36,11 @@ PuzzleBase::PuzzleBase(PuzzleMain* main, float x, float y, PuzzleSerializeFieldM
       shakeAnim(std::make_unique<AnimationProc>(kBoardShakeKeys, true, false, 0)) {
     shakeAnim->Suspend();
     stopList.Parent = deleteList.Parent = this;
-    stopList.blocks.reserve(blockCountH * (blockCountV + 1));
-    deleteList.blocks.reserve(blockCountH * (blockCountV + 1));
+    constexpr size_t kAll = blockCountH * (blockCountV + 1);
+    for (PuzzleBlockStopList* list : {&stopList, &deleteList})
+        for (PuzzleBlockList* l : {&list->blocks, &list->vertList, &list->horzList, &list->delList,
+                                   &list->changeList, &list->unionList})
+            l->reserve(kAll);
 }
 
 PuzzleBase::~PuzzleBase() = default;
@@ -218,7 +221,7 @@ void PuzzleBase::SetDisp(bool on) {
 
 void PuzzleBase::Reset() {
     TouchCount = 0;
-    comboCount = 0;
+    ResetComboCount();
     comboMaxCount = 0;
     stopList.Clear();
     for (auto& list : dropList) list.blocks.clear();
@@ -350,11 +353,12 @@ void PuzzleBase::Step(bool clear) {
                     block->setStat(BlockStatNone);
             }
         }
-        DeleteBlock();
+        DeleteBlock(moving);
         for (const auto& column : columnList)
             for (PuzzleBlock* block : column->Blocks()) block->bSlide = false;
         stopList.Clear();
     }
+    if (moving == 0 && comboCount >= 1) ResetComboCount();
     if (moving == 0 && nDropOld > 0 && Parent) Parent->HandleStopBlockAll();
     nDropOld = moving;
     if (enable_) UpdateTouch();
@@ -420,6 +424,70 @@ void PuzzleBase::UpdateDropBlock(int& moving, int& stopNum) {
         }
         moving += static_cast<int>(drop.blocks.size());
     }
+}
+
+// --- Matching ---
+
+void PuzzleBase::DeleteBlock(int& nDrop) {
+    deleteList.blocks.clear();
+    for (const auto& column : columnList)
+        for (PuzzleBlock* block : column->Blocks()) {
+            block->bSearch = false;
+            deleteList.blocks.push_back(block);
+        }
+    if (!deleteList.DeleteBlock(columnList, stopList)) return;
+    nDrop = BeginErase();
+}
+
+int PuzzleBase::BeginErase() {
+    int erasing = 0;
+    for (size_t c = 0; c < columnList.size() && c < eraseList.size(); ++c) {
+        columnList[c]->CreateEraseList(eraseList[c].blocks, true);
+        erasing += static_cast<int>(eraseList[c].blocks.size());
+    }
+    return erasing;
+}
+
+void PuzzleBase::AddComboCount(int n) {
+    comboCount += n;
+    if (comboCount < 2) return;
+    if (Parent) Parent->HandleStartCombo(comboCount, 1200, 60);
+    if (comboCount > comboMaxCount) {
+        comboMaxCount = comboCount;
+        if (Parent) Parent->SetMaxCombo(comboCount);
+    }
+}
+
+void PuzzleBase::ResetComboCount() {
+    if (comboCount >= 1 && Parent) Parent->HandleStopCombo(comboCount);
+    comboCount = 0;
+}
+
+int PuzzleBase::ForceClash(const std::vector<BlockType>& types) {
+    deleteList.blocks.clear();
+    for (const auto& column : columnList)
+        for (PuzzleBlock* block : column->Blocks())
+            if (std::find(types.begin(), types.end(), block->getType()) != types.end())
+                deleteList.blocks.push_back(block);
+    return ForceClash(deleteList.blocks);
+}
+
+int PuzzleBase::ForceClash(const std::vector<PuzzleBlock*>& blocks) {
+    int count = 0;
+    for (PuzzleBlock* block : blocks) {
+        // A blinking block is already in its erase list: listing it again would recycle
+        // it twice.
+        if (!block || block->getStat() == BlockStatWait) continue;
+        block->setStat(BlockStatDelete);
+        ForceClashEffect(block);
+        ++count;
+    }
+    BeginErase();
+    return count;
+}
+
+void PuzzleBase::ForceClashEffect(PuzzleBlock* block) {
+    if (block) block->BeginClashEffect();
 }
 
 // --- Touch ---

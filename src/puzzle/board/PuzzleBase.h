@@ -77,8 +77,19 @@ public:
     virtual void InitBlock() { InitBlockRandom(); }
     // Nothing.
     virtual void InitBlockRandom() {}
-    // The match pass: nothing until matching joins; the battle calls it at play start.
-    virtual void DeleteBlock() {}
+    // The match pass over the whole board; nDrop becomes the count of blocks now erasing
+    // when something united. The battle calls it at play start, the frame step after a
+    // landing.
+    virtual void DeleteBlock(int& nDrop);
+    void DeleteBlock() {
+        int nDrop = 0;
+        DeleteBlock(nDrop);
+    }
+    // Forced deletion (skills): every block of the listed types, next blocks included, or
+    // the given blocks, erases without a group, a union or a combo. Answers the count.
+    int ForceClash(const std::vector<BlockType>& types);
+    int ForceClash(const std::vector<PuzzleBlock*>& blocks);
+    void ForceClashEffect(PuzzleBlock* block);
     virtual void ClearBlockTarget();
 
     // --- Per frame ---
@@ -102,6 +113,10 @@ public:
     int GetMonsterId(int level) const;
     std::shared_ptr<eng::Texture> GetMonsterTexture(int level) const;
     int GetComboCount() const { return comboCount; }
+    // Raises the combo; from 2 on the battle hears of it and the highest combo follows.
+    void AddComboCount(int n);
+    // Ends the chain, reporting it when a combo ran.
+    void ResetComboCount();
     int GetComboMaxCount() const { return comboMaxCount; }
     int GetTouchCount() const { return TouchCount; }
     const std::vector<BlockType>& GetPreview() const { return blockTypePreview; }
@@ -194,6 +209,8 @@ private:
     void ReleaseTouchBlock();
     int ColumnOf(const PuzzleBlock& block) const;
     bool AnyShaking(bool droppableOnly) const;
+    // Every deleted block joins its column's erase list and blinks; answers how many erase.
+    int BeginErase();
 
     PuzzleMain* Parent;
     PuzzleSerializeFieldManager* registry_;

@@ -97,7 +97,9 @@ PuzzleBase* PuzzleBlock::Board() const {
 void PuzzleBlock::Initialize(PuzzleColumn* parent, BlockType type, bool /*bSkill*/, float x,
                              float y, eng::GameObject* parentObj) {
     srcPos = dstPos = ofs = {};
-    bSearch = bSlide = enable = isNutrient = IsTarget = false;
+    bSearch = bSlide = bUnion = enable = isNutrient = IsTarget = false;
+    unionTarget_ = nullptr;
+    unionFrames_ = 0;
     rouletteCount = 0;
     ResetRoulette();
 
@@ -379,10 +381,17 @@ void PuzzleBlock::StopTouchAnim() {
 
 // --- Frame ---
 
+void PuzzleBlock::BeginUnionEffect(const PuzzleBlock& dst, int interval) {
+    unionTarget_ = &dst;
+    unionFrames_ = 2 * interval;
+    bUnion = unionFrames_ > 0;
+}
+
 void PuzzleBlock::Process(float /*elapsedTime*/, bool clear) {
     if (info.type == BlockTypeRoulette)
         for (auto& reel : roulettePos) reel->Process();
     if (!clear) {
+        if (unionFrames_ > 0 && --unionFrames_ == 0) bUnion = false;
         shakeAnim->Process();
         scaleAnim->Process();
         if (wobbleStartsNextFrame_) {

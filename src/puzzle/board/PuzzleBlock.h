@@ -114,6 +114,13 @@ public:
     // --- Marks ---
     void BeginTargetEffect() { IsTarget = true; }
     void StopTargetEffect() { IsTarget = false; }
+    // A half-transparent copy of this block flies to dst for 2 x interval frames; bUnion
+    // holds while it shows. The copy's art joins with the block effects.
+    void BeginUnionEffect(const PuzzleBlock& dst, int interval);
+    const PuzzleBlock* UnionTarget() const { return bUnion ? unionTarget_ : nullptr; }
+    // The clash burst of a forced deletion; counted until its art joins with the effects.
+    void BeginClashEffect() { ++clashEffects_; }
+    int ClashEffectCount() const { return clashEffects_; }
     bool getIsNutrient() const { return isNutrient; }
     void setIsNutrient(bool on) { isNutrient = on; }
 
@@ -160,6 +167,7 @@ public:
     std::array<BlockType, s_rouletteNum> rouletteType{};
     bool bSearch = false;
     bool bSlide = false;
+    bool bUnion = false;
     bool IsChange = false;
     bool Touchable = true;
     bool Slidable = true;
@@ -192,6 +200,9 @@ private:
     int _monsterId = -1;
     // The stagger delay ended: the wobble runs from the next frame.
     bool wobbleStartsNextFrame_ = false;
+    const PuzzleBlock* unionTarget_ = nullptr;
+    int unionFrames_ = 0;
+    int clashEffects_ = 0;
     float drawnBrightness_ = 1.f;
     float drawnAlpha_ = 1.f;
 

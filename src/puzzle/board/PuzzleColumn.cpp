@@ -33,9 +33,27 @@ void PuzzleBlockStopList::Clear() {
     horzList.clear();
     delList.clear();
     changeList.clear();
+    unionList.clear();
+}
+
+bool PuzzleBlockStopList::Contains(const PuzzleBlock* block) const {
+    return std::find(blocks.begin(), blocks.end(), block) != blocks.end();
 }
 
 // --- Column ---
+
+bool PuzzleColumn::CanSearchBlock(const PuzzleBlock& block) {
+    return !block.getIsNext() && block.IsConnect(true) && !block.IsChange;
+}
+
+bool PuzzleColumn::SearchBlock(int i, const PuzzleBlock& base) const {
+    if (i < 0 || i >= Count()) return false;
+    const PuzzleBlock& block = *Get(i);
+    const BlockStat stat = block.getStat();
+    return !block.getIsNext() && stat != BlockStatWait && stat != BlockStatDrop &&
+           block.IsConnect(true) && !block.bUnion && !block.IsChange && block.InPlace(CellY(i)) &&
+           block.CompareTypeTo(base);
+}
 
 PuzzleColumn::PuzzleColumn(PuzzleBase* parent, int index, int maxCount)
     : name(std::to_string(index)), MaxCount(maxCount), Parent(parent), index_(index) {

@@ -5,6 +5,7 @@
 // and keep their capacity, so a frame allocates nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,43 @@ public:
     bool DoWait(float elapsedTime);
 };
 
+class PuzzleColumn;
+using PuzzleColumnList = std::vector<std::unique_ptr<PuzzleColumn>>;
+
+// The blocks that landed since the last match pass, or (the board's deleteList) every block
+// of the board for the pass itself, which it runs over its own blocks.
 class PuzzleBlockStopList {
 public:
     PuzzleBase* Parent = nullptr;
     PuzzleBlockList blocks;
-    // Working lists of the match pass.
-    PuzzleBlockList vertList, horzList, delList, changeList;
+    // Working lists of the match pass, kept between passes so a pass allocates nothing.
+    PuzzleBlockList vertList, horzList, delList, changeList, unionList;
     void Clear();
+    bool Contains(const PuzzleBlock* block) const;
+
+    // One match pass: every straight run of three or more equal levels unites; stopList
+    // holds the blocks that landed since the last pass. True when something united.
+    bool DeleteBlock(const PuzzleColumnList& columns, const PuzzleBlockStopList& stopList);
+
+private:
+    struct Rect {
+        eng::Vec2 min, max;
+        void Widen(eng::Vec2 p);
+    };
+    // Fills horzList (left, then right) or vertList (up, then down) from b; answers how many
+    // of the found blocks an earlier run of this pass already took.
+    int SearchHorz(const PuzzleColumnList& columns, const PuzzleBlock& b);
+    int SearchVert(const PuzzleColumn& column, const PuzzleBlock& b);
+    // Takes a found line into the run being processed.
+    void TakeRun(const PuzzleBlockList& line, Rect& rect);
+    void DeleteOjamaBlockVert(const PuzzleColumn& column, const PuzzleBlock& b, bool bUp,
+                              Rect& rect);
+    void DeleteOjamaBlockHorz(const PuzzleColumnList& columns, const PuzzleColumn& column,
+                              const PuzzleBlock& b, bool bRight, Rect& rect);
+    // Chooses the survivors, reports the group and raises the combo.
+    void ListUpChangeBlock(int changeBlockNum, PuzzleBlock& b, int count, int dupH, int dupV,
+                           const Rect& rect, const PuzzleBlockStopList& stopList);
+    PuzzleBlock* ChooseSurvivor(PuzzleBlock& b, const PuzzleBlockStopList& stopList) const;
 };
 
 class PuzzleColumn {
@@ -76,6 +107,10 @@ public:
     void CreateDropList(PuzzleBlockDropList& dropList, bool restart);
     // Takes the deleted blocks out into list; beginWait starts their blink.
     void CreateEraseList(PuzzleBlockList& list, bool beginWait);
+    // A block the match pass may walk on and through (not next, may unite, not changing).
+    static bool CanSearchBlock(const PuzzleBlock& block);
+    // Whether the block at list index i continues a line of base's type.
+    bool SearchBlock(int i, const PuzzleBlock& base) const;
     // The landed blocks of the drop list that are in place and not the top one.
     void GetBlockStopList(const PuzzleBlockDropList& dropList, PuzzleBlockStopList& stopList);
 

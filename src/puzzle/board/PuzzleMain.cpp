@@ -147,6 +147,14 @@ void PuzzleMain::ProcessEffects() {
 
 void PuzzleMain::DrawEffects(bool /*logos*/) {}
 
+void PuzzleMain::PromoteSurvivors(const std::vector<PuzzleBlock*>& changeList) {
+    for (PuzzleBlock* block : changeList) {
+        if (!block || !block->ChangeHigherType(0)) continue;
+        block->setStat(BlockStatNone);
+        block->setIsNutrient(false);
+    }
+}
+
 void PuzzleMain::BeginComboEffect(int num, float /*minX*/, float /*maxX*/, int delay) {
     // All 20 showing: this combo number is not shown.
     auto free = std::find_if(_comboEffects.begin(), _comboEffects.end(),
@@ -193,6 +201,10 @@ int PuzzleMain::ComboBonusFactor(int comboCount, bool fever) {
 void PuzzleMain::AddScoreComboBonus(int comboCount, int monsterCount) {
     if (monsterCount <= 0) return;
     AddScore(static_cast<uint32_t>(monsterCount * ComboBonusFactor(comboCount, IsFever())));
+}
+
+PuzzleFeverManager* PuzzleMain::FeverManager() const {
+    return _feverManager.Get();
 }
 
 bool PuzzleMain::IsFever() const {

@@ -86,6 +86,9 @@ public:
     virtual void InitZ() {}
     // Nothing: once per deleted group, with its surviving block and its size.
     virtual void HandleDeleteBlock(PuzzleBlock* /*block*/, int /*blockNum*/) {}
+    // Nothing: once at the end of a match pass that united something, with the survivors
+    // to promote (PromoteSurvivors).
+    virtual void HandleChangeBlock(const std::vector<PuzzleBlock*>& /*changeList*/) {}
     // Nothing: when no block moves any more.
     virtual void HandleStopBlockAll() {}
     // Nothing: when blocks start shaking, with the shake length in frames.
@@ -137,6 +140,14 @@ public:
     PuzzleSkill* GetPuzzleSkill() const { return _puzzleSkill.get(); }
     float GetTotalTime() const { return _totaltime; }
     int GetMaxCombo() const { return _maxcombo; }
+    // Whether a fever runs (the board's supply and the score read it).
+    bool IsFever() const;
+    PuzzleFeverManager* FeverManager() const;
+    // The board raises it when a chain reaches a new highest combo.
+    void SetMaxCombo(int combo) { _maxcombo = combo; }
+    // Promotes each survivor of a union one level; one that rose is at rest again and loses
+    // its nutrient mark, one that cannot rise (Level5) stays deleted and leaves with its run.
+    static void PromoteSurvivors(const std::vector<PuzzleBlock*>& changeList);
     PuzzleMessage* GetMessageWindow() const { return _messageWindow.Get(); }
 
     // --- Effects ---
@@ -170,7 +181,6 @@ protected:
     // The board's combo label edges, the logo and label steps, shared with the subclass.
     void ProcessEffects();
     void DrawEffects(bool logos);
-    bool IsFever() const;
     eng::ui::Label* TimeLabel() const { return _timeLabel.Get(); }
     static void SetLabel(const eng::Ref<eng::ui::Label>& label, const std::string& text);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -37,6 +38,9 @@ public:
         fever_ = false;
         if (callbacks_.feverEnd) callbacks_.feverEnd();
     }
+    // A chain's combo fills the gauge; kept until the gauge joins with the fever issue.
+    void AddGaugeValue(int combo) { gaugeValues_.push_back(combo); }
+    const std::vector<int>& GaugeValues() const { return gaugeValues_; }
     void HoldGame(bool hold) {
         if (callbacks_.gamePause) callbacks_.gamePause(hold);
     }
@@ -46,6 +50,7 @@ private:
     bool fever_ = false;
     bool timeStop_ = false;
     int count_ = 0;
+    std::vector<int> gaugeValues_;
 };
 
 }  // namespace Qel::Puzzle

@@ -5,10 +5,12 @@
 #include "core/CRandom.h"
 #include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"
+#include "core/savedata/GlobalVariable.h"
 #include "core/scenes/EscapeButtonManager.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
+#include "engine/Scenes.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "support/battle/BattleHarness.h"
 
@@ -71,9 +73,10 @@ TEST_F(BattleTest, ThreeHeroesFallInTurnAndTheBossEndsInTheResult) {
     EXPECT_EQ(h.LabelText("Hero"), "勇者 3 / 3");
     // A touch on the result's last phase closes the battle behind the fade.
     h.TapAt({360, 300});
-    ASSERT_TRUE(
-        h.StepUntil([&] { return h.Task()->MainTask() == nullptr; }, 120, "the battle ends"));
-    EXPECT_TRUE(h.Task()->IsCatch());
+    // A clear leads on to the next stage on the world map.
+    ASSERT_TRUE(h.StepUntil([&] { return eng::Scenes::ActiveName() == "WorldMapNew"; }, 120,
+                            "the battle ends"));
+    EXPECT_EQ(GlobalVariable::Instance()->GetDispDungeonMenuMode(), DispDungeonMenuMode::NextStage);
 }
 
 TEST_F(BattleTest, ATouchSkipsTheBossCautionForGood) {

@@ -10,6 +10,7 @@
 #include "battle/result/EndlessResult.h"
 #include "battle/result/PuzzleResultBase.h"
 #include "core/assets/PuzzleTextResource.h"
+#include "engine/Scenes.h"
 #include "events/special/PuzzleResultEventSpecialView.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
@@ -172,8 +173,8 @@ TEST_F(ResultTest, AWonBattleLeavesTheScorePageOnlyAfterItsAdvice) {
     h.Step(2);
     ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/Button"));
     ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 60));
-    ASSERT_TRUE(
-        h.StepUntil([&] { return h.Task()->MainTask() == nullptr; }, 120, "the battle ends"));
+    ASSERT_TRUE(h.StepUntil([&] { return eng::Scenes::ActiveName() == "WorldMapNew"; }, 120,
+                            "the battle ends"));
 }
 
 TEST_F(ResultTest, ALostBattleShowsNoRankAndTheLoseAdviceBeforeTheButton) {

@@ -70,27 +70,29 @@ TEST(BoardReplay, ABuiltTapeDigsExactlyItsCellsAtItsFrames) {
         int frame;
         BlockPos cell;
     };
-    const Dig digs[] = {{60, {1, 0}}, {140, {3, 2}}, {220, {5, 4}}};
+    // Far enough apart for the chain a dig sets off to come to rest first.
+    const Dig digs[] = {{60, {1, 0}}, {300, {3, 2}}, {420, {5, 4}}};
     TapeBuilder tape(r.h);
-    std::vector<const PuzzleBlock*> blocks;
-    for (const Dig& d : digs) {
-        tape.Dig(d.frame, d.cell);
-        blocks.push_back(board->GetBlock(d.cell.x, d.cell.y));
-    }
+    for (const Dig& d : digs) tape.Dig(d.frame, d.cell);
     ASSERT_TRUE(tape.Errors().empty()) << tape.Errors().front();
     tape.Play(r.run.anchor);
 
-    // The frame in which each block became its column's next block: the frame of its dig.
+    // The frame in which the block under each finger became its column's next block: the
+    // frame of its dig. Unions move blocks, so the block is the one there when the finger
+    // comes down.
+    std::vector<const PuzzleBlock*> blocks(std::size(digs), nullptr);
     std::vector<int> dugAt(blocks.size(), -1);
-    for (int frame = static_cast<int>(r.run.digests.size()); frame <= 260; ++frame) {
+    for (int frame = static_cast<int>(r.run.digests.size()); frame <= 460; ++frame) {
         r.StepTo(frame);
         for (size_t i = 0; i < blocks.size(); ++i) {
             const PuzzleColumn* column = board->GetBlockColumn(digs[i].cell.x);
-            if (dugAt[i] < 0 && column->IndexOf(blocks[i]) == column->Count() - 1) dugAt[i] = frame;
+            if (frame == digs[i].frame) blocks[i] = board->GetBlock(digs[i].cell.x, digs[i].cell.y);
+            if (blocks[i] && dugAt[i] < 0 && column->IndexOf(blocks[i]) == column->Count() - 1)
+                dugAt[i] = frame;
         }
     }
     // Down at the frame, up (the dig) the frame after.
-    EXPECT_EQ(dugAt, (std::vector<int>{61, 141, 221}));
+    EXPECT_EQ(dugAt, (std::vector<int>{61, 301, 421}));
     EXPECT_EQ(board->GetTouchCount(), 3);
 }
 

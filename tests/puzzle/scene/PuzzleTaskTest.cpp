@@ -93,7 +93,9 @@ TEST(PuzzleScene, EndPhasesFollowTheStageAndTheEvent) {
         ASSERT_TRUE(h.StepUntilState(PuzzleMain::PuzzleStateGame));
         h.Step();
         if (c.paused) h.Main()->SetGamePause(true);
-        h.Main()->ProcClear();
+        // The task's finish alone: the controller's own ProcClear also loads the next
+        // scene, which would take the root away before its end phases could be read.
+        h.Main()->PuzzleMain::ProcClear();
         h.Step(6);
         EXPECT_EQ(h.Task()->MainTask(), nullptr);
         EXPECT_EQ(h.Task()->IsCatch(), c.catchSet)

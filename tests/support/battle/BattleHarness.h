@@ -52,7 +52,7 @@ public:
         // Hero ids of the sample hero table, in roster order (the third is the boss).
         std::vector<int> heroIds{1, 2, 3};
         // Runs on the fake hero field as the battle makes it (before its first frame).
-        std::function<void(FakeHeroField&)> fieldSetup;
+        std::function<void(FakeHeroField&)> fieldSetup{};
     };
 
     BattleHarness();

@@ -32,10 +32,30 @@ constexpr float kFrameMs = 1000.f / 30.f;
 
 }  // namespace
 
-void RecordingBattle::HandleTouchBlock(PuzzleBlock* block) {
+std::string RecordingBattle::CellOf(const PuzzleBlock* block) {
     const auto* column = block ? block->Parent : nullptr;
-    hooks.push_back("TouchBlock " + std::to_string(column ? column->Index() : -1) + "," +
-                    std::to_string(column ? column->IndexOf(block) : -1));
+    return std::to_string(column ? column->Index() : -1) + "," +
+           std::to_string(column ? column->IndexOf(block) : -1);
+}
+
+void RecordingBattle::HandleTouchBlock(PuzzleBlock* block) {
+    hooks.push_back("TouchBlock " + CellOf(block));
+}
+
+void RecordingBattle::HandleDeleteBlock(PuzzleBlock* block, int blockNum) {
+    hooks.push_back("DeleteBlock " + CellOf(block) + " " + std::to_string(blockNum));
+}
+
+void RecordingBattle::HandleStartCombo(int num, float x, float y) {
+    hooks.push_back("StartCombo " + std::to_string(num) + " " + std::to_string(int(x)) + " " +
+                    std::to_string(int(y)));
+}
+
+void RecordingBattle::HandleChangeBlock(const std::vector<PuzzleBlock*>& changeList) {
+    std::string line = "ChangeBlock";
+    for (const PuzzleBlock* block : changeList) line += " " + CellOf(block);
+    hooks.push_back(line);
+    PromoteSurvivors(changeList);
 }
 
 BoardFixture::BoardFixture(ScreenHarness& harness) : harness_(harness) {

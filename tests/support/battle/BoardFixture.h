@@ -27,8 +27,18 @@ public:
     void HandleSlideStop() override { hooks.push_back("SlideStop"); }
     void HandleWaitBlock() override { hooks.push_back("WaitBlock"); }
     void HandleStopBlockAll() override { hooks.push_back("StopBlockAll"); }
+    // The match pass's reports; the survivors are promoted as the battle promotes them.
+    void HandleDeleteBlock(Qel::Puzzle::PuzzleBlock* block, int blockNum) override;
+    void HandleStartCombo(int num, float x, float y) override;
+    void HandleChangeBlock(const std::vector<Qel::Puzzle::PuzzleBlock*>& changeList) override;
+    void HandleStopCombo(int comboCount) override {
+        hooks.push_back("StopCombo " + std::to_string(comboCount));
+    }
     bool IsHeroTargeting() const override { return heroTargeting; }
     bool IsTargetBlock(int type) const override { return type == targetType; }
+
+    // "column,index" of a block.
+    static std::string CellOf(const Qel::Puzzle::PuzzleBlock* block);
 
     std::vector<std::string> hooks;
     int shakes = 0;
@@ -38,10 +48,16 @@ public:
 
 class RecordingBoard : public Qel::Puzzle::PuzzleBase {
 public:
+    using PuzzleBase::DeleteBlock;
     using PuzzleBase::PuzzleBase;
-    void DeleteBlock() override { ++matchPasses; }
+    // Counted; the pass itself runs only where a test asks for it.
+    void DeleteBlock(int& nDrop) override {
+        ++matchPasses;
+        if (match) PuzzleBase::DeleteBlock(nDrop);
+    }
     std::vector<Qel::SE_PUZZLE> sounds;
     int matchPasses = 0;
+    bool match = false;
 
 protected:
     void PlaySe(Qel::SE_PUZZLE se) override { sounds.push_back(se); }
