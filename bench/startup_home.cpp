@@ -38,6 +38,7 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "support/LocalServer.h"
 #include "title_home/MainMenu.h"
 #include "title_home/Title.h"
 
@@ -48,84 +49,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// The local server for the whole run: plain HTTP on a free port, this build's bundles.
-class Server {
-public:
-    Server() {
-        dir_ = fs::temp_directory_path() / ("qel_bench_startup_" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        int out[2];
-        if (pipe(out) != 0) return;
-        const std::string run = std::string(QEL_SOURCE_DIR) + "/tools/localserver/run";
-        const std::string data = (dir_ / "server").string();
-        const std::string bundles = std::string(QEL_GENERATED_CONTENT_DIR) + "/bundles";
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            const int null = ::open("/dev/null", O_WRONLY);
-            if (null >= 0) dup2(null, STDERR_FILENO);
-            close(out[0]);
-            close(out[1]);
-            execl("/usr/bin/python3", "python3", run.c_str(), "--http", "--control", "--data-dir",
-                  data.c_str(), "--bundles", bundles.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
-        FILE* f = fdopen(out[0], "r");
-        char line[2048] = {};
-        if (f && fgets(line, sizeof line, f)) {
-            std::istringstream in(line);
-            std::string pair;
-            while (in >> pair) {
-                const auto eq = pair.find('=');
-                if (eq != std::string::npos) info_[pair.substr(0, eq)] = pair.substr(eq + 1);
-            }
-        }
-        if (f) fclose(f);
-    }
-    ~Server() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    bool Ok() const { return info_.count("api") && info_.count("asset") && info_.count("control"); }
-    // Marks the newest account as past the main tutorial; false when the call failed.
-    bool FinishNewestTutorial() const {
-        // The control endpoint takes plain JSON posts; Python's own client keeps the
-        // benchmark free of an HTTP library.
-        const std::string script =
-            "import json,sys,urllib.request as u\n"
-            "base=sys.argv[1]\n"
-            "accounts=json.load(u.urlopen(base+'accounts'))['accounts']\n"
-            "uid=max(int(a['user_id']) for a in accounts)\n"
-            "body=json.dumps({'user_id':uid,'status':{'maintutorial':'19'}}).encode()\n"
-            "u.urlopen(u.Request(base+'account',body,{'Content-Type':'application/json'}))\n";
-        const std::string control = info_.at("control");
-        const char* argv[] = {"python3", "-c", script.c_str(), control.c_str(), nullptr};
-        pid_t pid = -1;
-        if (posix_spawn(&pid, "/usr/bin/python3", nullptr, nullptr, const_cast<char**>(argv),
-                        environ) != 0)
-            return false;
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
-    std::string Api() const { return info_.at("api"); }
-    std::string Asset() const { return info_.at("asset"); }
-    fs::path Dir() const { return dir_; }
-
-private:
-    pid_t pid_ = -1;
-    fs::path dir_;
-    std::map<std::string, std::string> info_;
-};
+using Server = qelbench::LocalServer;
 
 Server& TheServer() {
-    static Server server;
+    static Server server("qel_bench_startup");
     return server;
 }
 
@@ -377,7 +304,8 @@ void BM_TitleToHomeWaiting(benchmark::State& state) {
     }
     // The player: registered by a first start, then past the tutorial on the server.
     const fs::path data = TheServer().Dir() / "title-returning";
-    if (RunInChild(data).frames < 0 || !TheServer().FinishNewestTutorial()) {
+    if (RunInChild(data).frames < 0 ||
+        !TheServer().PostToNewestAccount("status={'maintutorial': '19'}")) {
         state.SkipWithError("the returning player could not be prepared");
         return;
     }
