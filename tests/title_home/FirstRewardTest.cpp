@@ -8,6 +8,8 @@
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/scenes/SceneManager.h"
+#include "engine/GameObject.h"
+#include "engine/Scenes.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -121,11 +123,17 @@ TEST_F(FirstRewardTest, ThePresentPagesCheckLeadsToTheHomesPresentBox) {
     escape->ExecutionOnceCallback();  // the back key on the get page acts as its OK
     h.Step(20);
     ASSERT_EQ(d->GetPage(), Page::Present);
+    // The home stands in as an empty scene: loading it ends this one, dialog and all.
+    eng::Scenes::Register("MainMenu",
+                          {.layout = {}, .build = [] { eng::GameObject::Create("Root"); }});
     Click(ButtonAt(d, "PresentDialog/CheckButton"));
-    h.Step(10);
-    EXPECT_FLOAT_EQ(d->EndMaskPanel()->Alpha(), 1.f);
+    h.Step(3);
+    EXPECT_GT(d->EndMaskPanel()->Alpha(), 0.f) << "the end mask fades in first";
+    for (int i = 0; i < 60 && eng::Scenes::ActiveName() != "MainMenu"; ++i) h.Step(1);
+    EXPECT_EQ(eng::Scenes::ActiveName(), "MainMenu");
     EXPECT_EQ(Qel::SceneManager::BackSceneName(), "MainMenu");
     EXPECT_EQ(global->GetDispMenuMode(), Qel::DispMenuMode::Present);
+    eng::Scenes::Unregister("MainMenu");
 }
 
 TEST_F(FirstRewardTest, StoredTextsWithoutARewardShowNothing) {
