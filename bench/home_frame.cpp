@@ -23,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "support/ChildClient.h"
 #include "support/CpuClock.h"
 #include "support/LocalServer.h"
 #include "title_home/ItemDateManager.h"
@@ -106,36 +107,13 @@ private:
     double last_ = 0;
 };
 
-// The client from the home scene in a child (it owns process-wide state); watch runs in
-// the child before the client starts and fills in the run.
+// The client from the home scene in a child; watch fills in the run.
 FrameRun RunHomeInChild(const fs::path& data, void (*watch)(FrameRun&)) {
-    int out[2];
-    if (pipe(out) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(out[0]);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (null >= 0) dup2(null, STDERR_FILENO);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        FrameRun run;
-        watch(run);
-        const qelbench::LocalServer& s = TheServer();
-        std::vector<std::string> args = {"qel-client",  "--headless",  "--frames",  "6000",
-                                         "--seed",      "1",           "--scene",   "MainMenu",
-                                         "--data-dir",  data.string(), "--api-url", s.Api(),
-                                         "--asset-url", s.Asset()};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        Qel::App::RunClient(static_cast<int>(argv.size()), argv.data());
-        if (write(out[1], &run, sizeof run) != sizeof run) _exit(1);
-        _exit(0);
-    }
-    close(out[1]);
-    FrameRun run;
-    if (read(out[0], &run, sizeof run) != sizeof run) run = {};
-    close(out[0]);
-    waitpid(pid, nullptr, 0);
-    return run;
+    const qelbench::LocalServer& s = TheServer();
+    return qelbench::RunClientInChild<FrameRun>(
+        {"--headless", "--frames", "6000", "--seed", "1", "--scene", "MainMenu", "--data-dir",
+         data.string(), "--api-url", s.Api(), "--asset-url", s.Asset()},
+        watch);
 }
 
 // The first start registers the account; it ends on the home screen's first frame.

@@ -38,6 +38,7 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "support/ChildClient.h"
 #include "support/LocalServer.h"
 #include "title_home/MainMenu.h"
 #include "title_home/Title.h"
@@ -69,15 +70,6 @@ struct HomeReached {
     int frames = -1;
     double cpuSeconds = 0;  // the child's user and system time, to its exit
 };
-
-// Waits for a child and gives the CPU time it used: on a loaded machine the wall time says
-// little alone.
-double WaitForCpu(pid_t pid) {
-    rusage usage{};
-    if (wait4(pid, nullptr, 0, &usage) != pid) return 0;
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // A player's taps on the title, injected as the test harness injects them: down at the
 // start of one frame, up at the start of the next, on the centre of the object's collider.
@@ -144,33 +136,12 @@ private:
     Clock::time_point titleStart_;
 };
 
-// Runs the client from scene in a child (it owns process-wide state); watch, called in the
-// child before the client starts, fills in when the goal was reached and quits the loop.
+// Runs the client from scene in a child; watch fills in when the goal was reached.
 HomeReached RunInChild(const fs::path& data, const std::string& scene,
                        const std::function<void(HomeReached&)>& watch) {
-    int out[2];
-    if (pipe(out) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(out[0]);
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (null >= 0) dup2(null, STDERR_FILENO);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        HomeReached reached;
-        watch(reached);
-        std::vector<std::string> args = ClientArgs(data, 6000, scene);
-        args.insert(args.begin(), "qel-client");
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        Qel::App::RunClient(static_cast<int>(argv.size()), argv.data());
-        if (write(out[1], &reached, sizeof reached) != sizeof reached) _exit(1);
-        _exit(0);
-    }
-    close(out[1]);
-    HomeReached reached;
-    if (read(out[0], &reached, sizeof reached) != sizeof reached) reached = {};
-    close(out[0]);
-    reached.cpuSeconds = WaitForCpu(pid);
+    double cpu = 0;
+    HomeReached reached = qelbench::RunClientInChild(ClientArgs(data, 6000, scene), watch, &cpu);
+    reached.cpuSeconds = cpu;
     return reached;
 }
 
@@ -213,7 +184,7 @@ HomeReached RunExecutable(const fs::path& data, int frames) {
     pid_t pid = -1;
     if (posix_spawn(&pid, QEL_CLIENT_PATH, &actions, nullptr, argv.data(), environ) != 0) return {};
     HomeReached run;
-    run.cpuSeconds = WaitForCpu(pid);
+    run.cpuSeconds = qelbench::WaitForCpu(pid);
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
     run.frames = frames;
     posix_spawn_file_actions_destroy(&actions);
