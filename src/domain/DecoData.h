@@ -49,7 +49,7 @@ public:
     void CreateDecoData(int decoId, int status, std::string_view createdAt);
 
     int DecoId() const { return _master ? _master->decoId : _decoId; }
-    std::string DecoName() const { return _master ? _master->decoName : std::string(); }
+    std::string DecoName() const { return _master ? _master->decoName.str() : std::string(); }
     int EffectId1() const { return _skillObject1.EffectId(); }
     int EffectId2() const { return _skillObject2.EffectId(); }
     int EffectId3() const { return _skillObject3.EffectId(); }
@@ -59,10 +59,10 @@ public:
     int EffectObject1() const { return _skillObject1.EffectObject(); }
     int EffectObject2() const { return _skillObject2.EffectObject(); }
     int EffectObject3() const { return _skillObject3.EffectObject(); }
-    std::string Detail() const { return _master ? _master->detail : std::string(); }
-    std::string PublishedAt() const { return _master ? _master->publishedAt : std::string(); }
-    std::string created() const { return _master ? _master->created : std::string(); }
-    std::string updated() const { return _master ? _master->updated : std::string(); }
+    std::string Detail() const { return _master ? _master->detail.str() : std::string(); }
+    std::string PublishedAt() const { return _master ? _master->publishedAt.str() : std::string(); }
+    std::string created() const { return _master ? _master->created.str() : std::string(); }
+    std::string updated() const { return _master ? _master->updated.str() : std::string(); }
     int Status() const { return _status; }
     int64_t GetCreatedAtBinary() const { return _createdAt.ToBinary(); }
 

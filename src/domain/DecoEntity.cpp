@@ -9,12 +9,12 @@ const Data::Master::Csv::MasterCsvDecoRecord* DecoEntity::FindFromMaster(int id)
 
 std::string DecoEntity::GetName(int id) const {
     const auto* r = FindFromMaster(id);
-    return r ? r->decoName : std::string();
+    return r ? r->decoName.str() : std::string();
 }
 
 std::string DecoEntity::GetDetail(int id) const {
     const auto* r = FindFromMaster(id);
-    return r ? r->detail : std::string();
+    return r ? r->detail.str() : std::string();
 }
 
 float DecoEntity::GetSettingDecoSkillValue(int skillType, float originValue) const {

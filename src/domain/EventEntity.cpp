@@ -51,7 +51,7 @@ EventKind EventEntity::GetEventKind(int eventId) const {
 
 std::string EventEntity::GetEventUrl(int eventId) const {
     const auto& manager = Data::Master::Csv::MasterCsvManager::Instance();
-    const std::string* url = nullptr;
+    const Data::Master::Csv::MasterText* url = nullptr;
     switch (GetEventKind(eventId)) {
         case EventKind::Hierarchy:
             if (auto table = manager.MasterCsvEventHierarchyText())

@@ -75,7 +75,7 @@ float HeroEntity::GetMonsterResist(int id, int type) const {
 #define QEL_HERO_TEXT(Getter, Field)               \
     std::string HeroEntity::Getter(int id) const { \
         const auto* r = FindTextFromMaster(id);    \
-        return r ? r->Field : std::string{};       \
+        return r ? r->Field.str() : std::string{}; \
     }
 QEL_HERO_TEXT(GetJobText, jobText)
 QEL_HERO_TEXT(GetMessageAppearance, messageAppearance)

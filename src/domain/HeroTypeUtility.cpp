@@ -44,7 +44,7 @@ std::string HeroTypeUtility::GetHeroTypeName(int heroID) {
 
 std::string HeroTypeUtility::GetHeroTypeStr(int type) {
     const auto* r = TypeRecord(type);
-    return r ? r->heroType : std::string{};
+    return r ? r->heroType.str() : std::string{};
 }
 
 int HeroTypeUtility::GetHeroId(std::string_view heroTypeStr) {

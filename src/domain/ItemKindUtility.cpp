@@ -29,7 +29,7 @@ template <class F>
 std::string ReadItem(ItemKindID kind, int id, F read) {
     auto table = MasterCsvManager::Instance().MasterCsvItem();
     const auto* r = table ? table->Find(id, static_cast<int>(kind)) : nullptr;
-    return r ? read(*r) : std::string();
+    return r ? std::string(read(*r)) : std::string();
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ public:
     int MissionId() const { return _masterMission->missionId; }
     int MissionType() const { return _masterMission->missionType; }
     int EventId() const { return _masterMission->eventId; }
-    const std::string& MissionText() const { return _masterMission->missionText; }
+    const Data::Master::Csv::MasterText& MissionText() const { return _masterMission->missionText; }
     int ConditionId() const { return _masterMission->conditionId; }
     int ConditionValue() const { return _masterMission->conditionValue1; }
     int ConditionValue2() const { return _masterMission->conditionValue2; }
@@ -33,7 +33,7 @@ public:
     int ItemId() const { return _masterMission->itemId; }
     int ItemNum() const { return _masterMission->itemNum; }
     bool EffectFlg() const { return _masterMission->effectFlag > 0; }
-    const std::string& EffectImage() const { return _masterMission->effectImage; }
+    const Data::Master::Csv::MasterText& EffectImage() const { return _masterMission->effectImage; }
 
 private:
     const Record* _masterMission;

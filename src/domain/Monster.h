@@ -56,8 +56,8 @@ private:
     int Int(int MasterRecord::*field) const {
         return _masterMonster ? (*_masterMonster).*field : 0;
     }
-    std::string Text(std::string MasterRecord::*field) const {
-        return _masterMonster ? (*_masterMonster).*field : std::string();
+    std::string Text(Data::Master::Csv::MasterText MasterRecord::*field) const {
+        return _masterMonster ? ((*_masterMonster).*field).str() : std::string();
     }
 
     MonsterResponse _monster;

@@ -25,15 +25,15 @@ int MonsterSkillEntity::GetSkillType(int id) const {
 }
 std::string MonsterSkillEntity::GetSkillName(int id) const {
     const Record* r = Find(id);
-    return r ? r->skillName : std::string();
+    return r ? r->skillName.str() : std::string();
 }
 std::string MonsterSkillEntity::GetSkillText(int id) const {
     const Record* r = Find(id);
-    return r ? r->skillText : std::string();
+    return r ? r->skillText.str() : std::string();
 }
 std::string MonsterSkillEntity::GetClient(int id) const {
     const Record* r = Find(id);
-    return r ? r->client : std::string();
+    return r ? r->client.str() : std::string();
 }
 
 int MonsterSkillEntity::GetEffectID(int id, int num) const {
@@ -63,7 +63,7 @@ float MonsterSkillEntity::GetEffectRate(int id, int num) const {
 std::string MonsterSkillEntity::GetTarget(int id, int num) const {
     const Record* r = IsEffectNum(num) ? Find(id) : nullptr;
     if (!r) return std::string();
-    const std::string* targets[] = {&r->target1, &r->target2, &r->target3};
+    const Data::Master::Csv::MasterText* targets[] = {&r->target1, &r->target2, &r->target3};
     return *targets[num];
 }
 

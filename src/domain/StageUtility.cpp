@@ -132,7 +132,7 @@ int StageUtility::GetBgId(EventKind, const StageRecordBase* stageRecord) {
 std::string StageUtility::GetEncounterHeroIdText(EventKind eventKind, int eventId, int landId,
                                                  int dungeonId, int stageId) {
     const auto* row = EventStageRow(eventKind, eventId, landId, dungeonId, stageId);
-    return row ? row->encounterHeroIdText : std::string{};
+    return row ? row->encounterHeroIdText.str() : std::string{};
 }
 
 int StageUtility::GetStageNum(EventKind eventKind, int eventId, int landId, int dungeonId) {
@@ -153,12 +153,12 @@ std::string StageUtility::GetEventDungeonName(EventKind eventKind, int eventId) 
     if (eventKind == EventKind::Guerrilla) {
         auto t = m.MasterCsvEventGuerrillaText();
         const auto* r = t ? t->Find(eventId) : nullptr;
-        return r ? r->dungeonName : std::string{};
+        return r ? r->dungeonName.str() : std::string{};
     }
     if (eventKind == EventKind::Hierarchy) {
         auto t = m.MasterCsvEventHierarchyText();
         const auto* r = t ? t->Find(eventId) : nullptr;
-        return r ? r->dungeonName : std::string{};
+        return r ? r->dungeonName.str() : std::string{};
     }
     return {};
 }
@@ -168,7 +168,7 @@ std::string StageUtility::GetEventDungeonName(int eventId, int landId, int dunge
     if (kind == EventKind::Hierarchy) {
         auto t = MasterCsvManager::Instance().MasterCsvDungeon();
         const auto* r = t ? t->Find(landId, eventId, dungeonId) : nullptr;
-        return r ? r->name : std::string{};
+        return r ? r->name.str() : std::string{};
     }
     if (kind == EventKind::Guerrilla) return GetEventDungeonName(kind, eventId);
     return {};

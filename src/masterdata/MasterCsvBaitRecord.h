@@ -35,16 +35,16 @@ struct MasterCsvBaitRecord {
 
     int baitID;
     int baitKind;  // ItemType: Evolve 1, Compose 2, SkillCompose 3
-    std::string baitName;
+    MasterText baitName;
     int exp;  // carried only
     int changePower;
-    int rank;               // stars; also the item's cost in the box
-    int typeName;           // carried only
-    int blockLv;            // 1 to 5
-    std::string text;       // "\n" in the file is a line break
-    std::string textureId;  // decimal text
-    std::string created;    // carried only
-    std::string updated;    // carried only
+    int rank;              // stars; also the item's cost in the box
+    int typeName;          // carried only
+    int blockLv;           // 1 to 5
+    MasterText text;       // "\n" in the file is a line break
+    MasterText textureId;  // decimal text
+    MasterText created;    // carried only
+    MasterText updated;    // carried only
 };
 
 }  // namespace Qel::Data::Master::Csv

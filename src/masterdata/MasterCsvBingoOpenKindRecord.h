@@ -20,8 +20,8 @@ struct MasterCsvBingoOpenKindRecord {
     int panelKind;  // 1 the named hero's picture, 2 the named monster's, 3 and 4 fixed ones
     // Templates: "\n" and "|" break lines, "$1$".."$3$" take the parameters, "#KEY#" names;
     // the open-kind text utility fills them, so they are kept here as written.
-    std::string squareText;
-    std::string infoText;
+    MasterText squareText;
+    MasterText infoText;
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -22,13 +22,13 @@ struct MasterCsvBingoRecord {
 
     int cardId;  // unique within its event only
     int eventId;
-    std::string name;
-    int massNum;            // squares on the card, drawn as a grid of sqrt(massNum) lines
-    std::string startTime;  // not read
-    std::string endTime;
-    int dataId;              // not read: the server's square answers name the square set
-    std::string createTime;  // not read
-    std::string updateTime;  // not read
+    MasterText name;
+    int massNum;           // squares on the card, drawn as a grid of sqrt(massNum) lines
+    MasterText startTime;  // not read
+    MasterText endTime;
+    int dataId;             // not read: the server's square answers name the square set
+    MasterText createTime;  // not read
+    MasterText updateTime;  // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -18,11 +18,11 @@ struct MasterCsvBingoRewardRecord {
           updateTime(row.Text(5)) {}
 
     int cardId;
-    int rewardNo;            // 1 to N
-    int bingoNum;            // completed lines that earn it
-    std::string rewardText;  // "kind_id_count|..."
-    std::string createTime;  // not read
-    std::string updateTime;  // not read
+    int rewardNo;           // 1 to N
+    int bingoNum;           // completed lines that earn it
+    MasterText rewardText;  // "kind_id_count|..."
+    MasterText createTime;  // not read
+    MasterText updateTime;  // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -25,12 +25,12 @@ struct MasterCsvBingoSquareRecord {
     int squareNo;
     int no;
     int openKind;  // 0: a free square
-    std::string param1;
-    std::string param2;
-    std::string param3;
-    int rate;                // not read
-    std::string createTime;  // not read
-    std::string updateTime;  // not read
+    MasterText param1;
+    MasterText param2;
+    MasterText param3;
+    int rate;               // not read
+    MasterText createTime;  // not read
+    MasterText updateTime;  // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -27,23 +27,23 @@ struct MasterCsvDecoRecord {
           updated(row.Text(14)) {}
 
     int decoId;
-    std::string decoName;
+    MasterText decoName;
     // Each effect: a decoration skill type (below 1: none), its amount as "_"-joined parts
     // of which the last is the amount, and the monster code it is limited to (fewer than
     // six digits: no limit). The decoration skill rules of the domain decode them.
     int effectId1;
-    std::string effectValue1;
+    MasterText effectValue1;
     int effectObject1;
     int effectId2;
-    std::string effectValue2;
+    MasterText effectValue2;
     int effectObject2;
     int effectId3;
-    std::string effectValue3;
+    MasterText effectValue3;
     int effectObject3;
-    std::string detail;
-    std::string publishedAt;  // not read
-    std::string created;      // not read
-    std::string updated;      // not read
+    MasterText detail;
+    MasterText publishedAt;  // not read
+    MasterText created;      // not read
+    MasterText updated;      // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

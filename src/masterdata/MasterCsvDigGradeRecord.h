@@ -19,8 +19,8 @@ struct MasterCsvDigGradeRecord {
     int digGrade;
     int minGrade;  // both ends belong to the grade
     int maxGrade;
-    std::string created;  // not read
-    std::string updated;  // not read
+    MasterText created;  // not read
+    MasterText updated;  // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

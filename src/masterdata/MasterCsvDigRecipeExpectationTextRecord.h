@@ -14,7 +14,7 @@ struct MasterCsvDigRecipeExpectationTextRecord {
         : textId(row.Int(0)), expectationText(row.Text(1)) {}
 
     int textId;
-    std::string expectationText;
+    MasterText expectationText;
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -20,8 +20,8 @@ struct MasterCsvDigShorteningStoneRecord {
     int sec;
     int gold;
     int silver;
-    std::string created;  // not read
-    std::string updated;  // not read
+    MasterText created;  // not read
+    MasterText updated;  // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

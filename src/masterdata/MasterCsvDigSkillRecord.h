@@ -19,10 +19,10 @@ struct MasterCsvDigSkillRecord {
 
     int digSkillID;
     int digRank;  // of a team whose heroes all carry this skill
-    std::string skillName;
-    std::string skillText;
-    std::string created;  // not read
-    std::string updated;  // not read
+    MasterText skillName;
+    MasterText skillText;
+    MasterText created;  // not read
+    MasterText updated;  // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -21,9 +21,9 @@ struct MasterCsvDungeonRecord {
     int landId;
     int eventId;  // 0: a dungeon of the world map
     int dungeonId;
-    std::string name;
-    std::string created;  // not read
-    std::string updated;  // not read
+    MasterText name;
+    MasterText created;  // not read
+    MasterText updated;  // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

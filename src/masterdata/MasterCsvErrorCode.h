@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "masterdata/MasterCsvTable.h"
+#include "masterdata/MasterText.h"
 
 namespace Qel::Data::Master::Csv {
 
@@ -15,11 +16,11 @@ struct MasterCsvErrorCodeRecord {
     explicit MasterCsvErrorCodeRecord(const MasterCsvRow& row)
         : errorCode(row.Text(0)), dialogMessage(row.TextNl(1)), buttonType(row.Text(2)) {}
 
-    std::string errorCode;      // four digits as text, "0001"
-    std::string dialogMessage;  // "\n" in the file is a line break
+    MasterText errorCode;      // four digits as text, "0001"
+    MasterText dialogMessage;  // "\n" in the file is a line break
     // Button flags separated by "|", in the order Title, Retry, Close, Store, Support,
     // HomePage, AppEnd; the error dialog reads them.
-    std::string buttonType;
+    MasterText buttonType;
 };
 
 class MasterCsvErrorCode final

@@ -19,10 +19,10 @@ struct MasterCsvEventGuerrillaRecord {
 
     int eventId;
     int no;
-    std::string startTime;   // empty: open since always
-    std::string endTime;     // empty: open for ever
-    std::string createTime;  // not read
-    std::string updateTime;  // not read
+    MasterText startTime;   // empty: open since always
+    MasterText endTime;     // empty: open for ever
+    MasterText createTime;  // not read
+    MasterText updateTime;  // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -33,22 +33,22 @@ struct MasterCsvEventRecord {
     int eventId;
     int eventKind;  // EventKind: 5 bingo, 7 guerrilla and 8 hierarchy bring files of their own
     int dayType;    // not read
-    std::string startTime;  // not read: the server's open-event list decides what is open
-    std::string endTime;
-    std::string eventName;
-    std::string eventText;  // not read
+    MasterText startTime;  // not read: the server's open-event list decides what is open
+    MasterText endTime;
+    MasterText eventName;
+    MasterText eventText;  // not read
     int publicFlag;
-    std::string bannerFileName;  // empty: no banner
-    std::string thumbnailFileName;
-    std::string iconFileName;            // empty: no reward icon
-    int transitionId;                    // not read
-    int rewardId;                        // not read
-    std::string rule;                    // not read
-    std::string rewardCompensationText;  // not read
-    std::string rewardCompensationTime;  // not read
-    std::string closeTime;               // after it the client drops the event; empty: never
-    std::string created;                 // not read
-    std::string updated;                 // not read
+    MasterText bannerFileName;  // empty: no banner
+    MasterText thumbnailFileName;
+    MasterText iconFileName;            // empty: no reward icon
+    int transitionId;                   // not read
+    int rewardId;                       // not read
+    MasterText rule;                    // not read
+    MasterText rewardCompensationText;  // not read
+    MasterText rewardCompensationTime;  // not read
+    MasterText closeTime;               // after it the client drops the event; empty: never
+    MasterText created;                 // not read
+    MasterText updated;                 // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -30,8 +30,8 @@ struct MasterCsvEventSpecialRecordBase {
     int effectValue1;
     int effectType2;
     int effectValue2;
-    std::string createTime;  // not read
-    std::string updateTime;  // not read
+    MasterText createTime;  // not read
+    MasterText updateTime;  // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -18,10 +18,10 @@ struct MasterCsvEventTextRecordBase {
           updateTime(row.Text(4)) {}
 
     int eventId;
-    std::string dungeonName;
-    std::string ruleUrl;     // downloaded data: to be opened only as an https address
-    std::string createTime;  // not read
-    std::string updateTime;  // not read
+    MasterText dungeonName;
+    MasterText ruleUrl;     // downloaded data: to be opened only as an https address
+    MasterText createTime;  // not read
+    MasterText updateTime;  // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

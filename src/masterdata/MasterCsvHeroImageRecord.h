@@ -14,8 +14,8 @@ struct MasterCsvHeroImageRecord : MasterCsvHeroAnimationSet {
     explicit MasterCsvHeroImageRecord(const MasterCsvRow& row)
         : MasterCsvHeroAnimationSet(row, 2), textureId(row.Int(0)), effFileName(row.Text(1)) {}
 
-    int textureId;            // a hero's textureId read as a number
-    std::string effFileName;  // attack-effect base name; "none" for no effect
+    int textureId;           // a hero's textureId read as a number
+    MasterText effFileName;  // attack-effect base name; "none" for no effect
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -30,8 +30,8 @@ struct MasterCsvHeroRecord {
     std::optional<float> GetResist(int monsterClass) const;
 
     int heroID;
-    std::string heroName;
-    std::string rarity;  // rarity code, kept as written
+    MasterText heroName;
+    MasterText rarity;  // rarity code, kept as written
     int lv;
     int attribute;  // 2 and 3 are attributes 1 and 2, anything else 0
     int defense;
@@ -40,15 +40,15 @@ struct MasterCsvHeroRecord {
     int darkHp;       // carried only
     int time;         // seconds
     int attackTurn;
-    std::string attackPattern;  // "_H" inside marks the hard variant
+    MasterText attackPattern;  // "_H" inside marks the hard variant
     int digSkillID;
     int changePower;
-    int number;        // carried only
-    std::string type;  // matched against heroType of the hero-type table
-    std::string soundType;
-    std::string paralysisResist;  // "OFF" tested by the stage roster
-    std::string sleepResist;
-    std::string poisonResist;
+    int number;       // carried only
+    MasterText type;  // matched against heroType of the hero-type table
+    MasterText soundType;
+    MasterText paralysisResist;  // "OFF" tested by the stage roster
+    MasterText sleepResist;
+    MasterText poisonResist;
     float nijiriResist;
     float gajiResist;
     float lizardResist;
@@ -68,11 +68,11 @@ struct MasterCsvHeroRecord {
     float mimicResist;
     float mandraResist;
     float makkoResist;
-    int isEnable;           // 1: in use (listed in the hero book)
-    std::string textureId;  // decimal text, leading zeros kept; the hero image table's key
-    std::string preflag;    // carried only
-    std::string created;    // carried only
-    std::string updated;    // carried only
+    int isEnable;          // 1: in use (listed in the hero book)
+    MasterText textureId;  // decimal text, leading zeros kept; the hero image table's key
+    MasterText preflag;    // carried only
+    MasterText created;    // carried only
+    MasterText updated;    // carried only
 };
 
 }  // namespace Qel::Data::Master::Csv

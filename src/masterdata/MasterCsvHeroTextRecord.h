@@ -28,20 +28,20 @@ struct MasterCsvHeroTextRecord {
           updated(row.Text(14)) {}
 
     int heroID;
-    std::string jobText;
-    std::string messageAppearance;
-    std::string messageDead;
-    std::string messageMaouFind;
-    std::string messageSkill1;
-    std::string messageSkill2;
-    std::string messageSkill3;
-    std::string messageWait;
-    std::string messageParalysis;
-    std::string messageSleep;
-    std::string messagePoison;
-    std::string encounterPlaceName;
-    std::string created;  // carried only
-    std::string updated;  // carried only
+    MasterText jobText;
+    MasterText messageAppearance;
+    MasterText messageDead;
+    MasterText messageMaouFind;
+    MasterText messageSkill1;
+    MasterText messageSkill2;
+    MasterText messageSkill3;
+    MasterText messageWait;
+    MasterText messageParalysis;
+    MasterText messageSleep;
+    MasterText messagePoison;
+    MasterText encounterPlaceName;
+    MasterText created;  // carried only
+    MasterText updated;  // carried only
 };
 
 }  // namespace Qel::Data::Master::Csv

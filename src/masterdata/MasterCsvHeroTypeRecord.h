@@ -18,10 +18,10 @@ struct MasterCsvHeroTypeRecord : MasterCsvHeroAnimationSet {
           fileName(row.Text(2)),
           effFileName(row.Text(3)) {}
 
-    int heroTypeID;           // HeroType: HeroTypeHero 0 .. HeroTypeMaou 10
-    std::string heroType;     // the name in the hero records' type column
-    std::string fileName;     // picture folder and file stem
-    std::string effFileName;  // attack-effect base name; "none" for no effect
+    int heroTypeID;          // HeroType: HeroTypeHero 0 .. HeroTypeMaou 10
+    MasterText heroType;     // the name in the hero records' type column
+    MasterText fileName;     // picture folder and file stem
+    MasterText effFileName;  // attack-effect base name; "none" for no effect
 };
 
 }  // namespace Qel::Data::Master::Csv

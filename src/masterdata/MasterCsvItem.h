@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "masterdata/MasterCsvTable.h"
+#include "masterdata/MasterText.h"
 
 namespace Qel::Data::Master::Csv {
 
@@ -19,8 +20,8 @@ struct MasterCsvItemRecord {
 
     int itemId;    // the id within its kind
     int itemKind;  // an ItemKindID value; this table serves Pick, Power and Stone
-    std::string itemName;
-    std::string itemDetail;
+    MasterText itemName;
+    MasterText itemDetail;
 };
 
 class MasterCsvItem final

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "masterdata/MasterCsvTable.h"
+#include "masterdata/MasterText.h"
 
 namespace Qel::Data::Master::Csv {
 
@@ -18,8 +19,8 @@ struct MasterCsvLandRecord {
           darkFlg(row.Int(4)) {}
 
     int landId;
-    std::string updateTime;  // server-side bookkeeping; not read by the client
-    std::string landName;
+    MasterText updateTime;  // server-side bookkeeping; not read by the client
+    MasterText landName;
     int publicFlg;  // not read by the client
     int darkFlg;    // not read by the client
 };

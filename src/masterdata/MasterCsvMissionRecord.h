@@ -27,9 +27,9 @@ struct MasterCsvMissionRecord {
           updatedAt(row.Text(14)) {}
 
     int missionId;
-    int missionType;          // tab: 1 daily, 2 monthly, 3 constancy (no time limit)
-    int eventId;              // not read
-    std::string missionText;  // "%...%" parts are placeholders the missions screen fills
+    int missionType;         // tab: 1 daily, 2 monthly, 3 constancy (no time limit)
+    int eventId;             // not read
+    MasterText missionText;  // "%...%" parts are placeholders the missions screen fills
     int conditionId;
     int conditionValue1;  // the target; for recipe missions (13) the recipe id
     int conditionValue2;  // not read
@@ -37,10 +37,10 @@ struct MasterCsvMissionRecord {
     int itemKind;
     int itemId;
     int itemNum;
-    int effectFlag;           // 1: clearing plays the special clear dialog
-    std::string effectImage;  // picture under "UI/Mission/" for that dialog
-    std::string createdAt;    // not read
-    std::string updatedAt;    // not read
+    int effectFlag;          // 1: clearing plays the special clear dialog
+    MasterText effectImage;  // picture under "UI/Mission/" for that dialog
+    MasterText createdAt;    // not read
+    MasterText updatedAt;    // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -25,7 +25,7 @@ struct MasterCsvMonsterEvolutionRoute {
     std::array<int, kMaterialSlots> baitId;  // baitId1_N .. baitId5_N; -1 for an empty slot
     std::array<int, kMaterialSlots> heroId;  // heroId1_N .. heroId5_N; -1 for an empty slot
     int evoId;                               // evoIdN; -1 when the route does not exist
-    std::string evoName;                     // carried only
+    MasterText evoName;                      // carried only
 };
 
 struct MasterCsvMonsterEvolutionRecord {
@@ -44,15 +44,15 @@ struct MasterCsvMonsterEvolutionRecord {
     bool HasEvolutionDiagram() const { return !(evoFlag < 1 && prevId1 < 1 && prevId2 < 1); }
 
     int baseId;
-    std::string baseName;  // carried only
-    int rootId1;           // first monster of the line: the diagram's base
-    int rootId2;           // carried only
-    int prevId1;           // the monster this one evolves from; 0 or less when none
-    int prevId2;           // a second one; 0 or less when none
-    int evoFlag;           // 1 or more: can evolve further
+    MasterText baseName;  // carried only
+    int rootId1;          // first monster of the line: the diagram's base
+    int rootId2;          // carried only
+    int prevId1;          // the monster this one evolves from; 0 or less when none
+    int prevId2;          // a second one; 0 or less when none
+    int evoFlag;          // 1 or more: can evolve further
     std::array<MasterCsvMonsterEvolutionRoute, kRouteCount> routes;  // routes[0] is route 1
-    std::string created;                                             // carried only
-    std::string updated;                                             // carried only
+    MasterText created;                                              // carried only
+    MasterText updated;                                              // carried only
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -36,8 +36,8 @@ struct MasterCsvMonsterLevelRecord {
     float rareBlockPercent;  // nutrient chance added by Rare monsters; blockType 1 rows only
     int expFrom;             // total experience at which the level begins
     int expTo;               // carried only
-    std::string created;     // carried only
-    std::string updated;     // carried only
+    MasterText created;      // carried only
+    MasterText updated;      // carried only
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -19,9 +19,9 @@ struct MasterCsvMonsterRecord {
     static int32_t TryParse(std::string_view text) { return ConvertClass::TryParseInt(text); }
 
     int monsterID;
-    std::string className;  // family name, one of the 20 MonsterClass names
-    std::string typeName;   // "Normal", "Mutant", "Large", "Rare" or "Pure"
-    std::string monsterName;
+    MasterText className;  // family name, one of the 20 MonsterClass names
+    MasterText typeName;   // "Normal", "Mutant", "Large", "Rare" or "Pure"
+    MasterText monsterName;
     int blockLv;  // 1 to 5; the board's block level is blockLv - 1
     int rarity;   // stars
     int evolutionMax;
@@ -31,20 +31,20 @@ struct MasterCsvMonsterRecord {
     int activeSkillID;
     int passiveSkillID;
     int cost;
-    int plusExp;                // carried only
-    int changePower;            // conversion power per level
-    std::string fileName;       // a MonsterFileType name; folder and stem of built-in animations
-    std::string voiceNameBorn;  // "None": no sound
-    std::string voiceNameAttack;
-    std::string voiceNameDamage;
-    std::string voiceNameDead;
-    std::string text;       // book text; "\n" in the file is a line break
-    int isEnable;           // exactly 1 lists the monster in the book
-    std::string textureId;  // decimal text, leading zeros kept; the image table's key as a number
-    int effectId;           // MonsterEffectId: NONE 0 .. MANDRA 4
-    int no;                 // number in the monster book
-    std::string created;    // carried only
-    std::string updated;    // carried only
+    int plusExp;               // carried only
+    int changePower;           // conversion power per level
+    MasterText fileName;       // a MonsterFileType name; folder and stem of built-in animations
+    MasterText voiceNameBorn;  // "None": no sound
+    MasterText voiceNameAttack;
+    MasterText voiceNameDamage;
+    MasterText voiceNameDead;
+    MasterText text;       // book text; "\n" in the file is a line break
+    int isEnable;          // exactly 1 lists the monster in the book
+    MasterText textureId;  // decimal text, leading zeros kept; the image table's key as a number
+    int effectId;          // MonsterEffectId: NONE 0 .. MANDRA 4
+    int no;                // number in the monster book
+    MasterText created;    // carried only
+    MasterText updated;    // carried only
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -35,30 +35,30 @@ struct MasterCsvMonsterSkillRecord {
 
     int skillID;
     int skillType;  // 1 active, 2 passive
-    std::string skillName;
-    std::string skillText;  // "\n" in the file is a line break
+    MasterText skillName;
+    MasterText skillText;  // "\n" in the file is a line break
     int effectID1;
     float effectValue1;
-    std::string target1;
+    MasterText target1;
     int effectID2;
     float effectValue2;
-    std::string target2;
+    MasterText target2;
     int effectID3;
     float effectValue3;
-    std::string target3;
+    MasterText target3;
     int effectTime;     // shared by the three effects
     int rangeVertical;  // board extent of the block effects
     int rangeHorizontal;
     int group;
     std::array<int, MAX_SKILL_LV> turnLv;  // turnLv[0] is turnLv1
-    std::string client;                    // cut-in key of an active skill
+    MasterText client;                     // cut-in key of an active skill
     int patternID;                         // carried only
     int materialExp;                       // carried only
     float effectRate1;                     // percent
     float effectRate2;
     float effectRate3;
-    std::string created;  // carried only
-    std::string updated;  // carried only
+    MasterText created;  // carried only
+    MasterText updated;  // carried only
 };
 
 }  // namespace Qel::Data::Master::Csv

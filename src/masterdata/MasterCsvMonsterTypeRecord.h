@@ -16,8 +16,8 @@ struct MasterCsvMonsterTypeRecord : MasterCsvMonsterAnimationLayout {
           monsterTypeID(row.Int(0)),
           fileName(row.Text(1)) {}
 
-    int monsterTypeID;     // a MonsterFileType value; a monster's fileName leads here
-    std::string fileName;  // carried only
+    int monsterTypeID;    // a MonsterFileType value; a monster's fileName leads here
+    MasterText fileName;  // carried only
 };
 
 }  // namespace Qel::Data::Master::Csv

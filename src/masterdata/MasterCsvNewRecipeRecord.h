@@ -36,8 +36,8 @@ struct MasterCsvNewRecipeRecord {
     float rate2;
     float rate3;
     float rate4;
-    std::string created;  // not read
-    std::string updated;  // not read
+    MasterText created;  // not read
+    MasterText updated;  // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

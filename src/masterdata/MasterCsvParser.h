@@ -77,14 +77,15 @@ inline const char* SplitLine(const char* begin, const char* end,
 }
 
 // Hands each data line to onLine(const MasterCsvRow&, std::string& why) -> bool, in file
-// order. Stops at the first malformed line or refused line and returns false with a
-// message naming the line; true when every line was taken.
+// order; the rows keep long texts in arena when one is given (see MasterCsvRow). Stops at the first
+// malformed line or refused line and returns false with a message naming the line; true when every
+// line was taken.
 //
 // A CR that ends a line is dropped with its LF, so a CR LF file reads exactly like the
 // same file with LF ends; CRs and LFs at the very end of the text are trimmed together.
 template <class OnLine>
 bool ParseMasterCsvLines(std::string_view text, bool hasHeader, int minFields, OnLine&& onLine,
-                         std::string* error) {
+                         std::string* error, MasterTextArena* arena = nullptr) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
 
     std::vector<std::string_view> fields;
@@ -115,7 +116,7 @@ bool ParseMasterCsvLines(std::string_view text, bool hasHeader, int minFields, O
             }
             return false;
         }
-        MasterCsvRow row(fields.data(), count, lineNumber, dataIndex);
+        MasterCsvRow row(fields.data(), count, lineNumber, dataIndex, arena);
         std::string why;
         if (!onLine(row, why)) {
             if (error) *error = "line " + std::to_string(lineNumber) + ": " + why;

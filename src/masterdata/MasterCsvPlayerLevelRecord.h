@@ -27,8 +27,8 @@ struct MasterCsvPlayerLevelRecord {
     int cost;     // not read
     int expFrom;  // both ends belong to the level
     int expTo;
-    std::string created;  // not read
-    std::string updated;  // not read
+    MasterText created;  // not read
+    MasterText updated;  // not read
 };
 
 }  // namespace Qel::Data::Master::Csv

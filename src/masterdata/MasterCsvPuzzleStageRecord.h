@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "masterdata/MasterText.h"
 #include "masterdata/StageRecordBase.h"
 
 namespace Qel::Data::Master::Csv {
@@ -20,11 +21,11 @@ struct MasterCsvPuzzleStageRecord : StageRecordBase {
           heroGetRate(row.Text(7)),
           bossHeroGetRate(row.Float(8)) {}
 
-    int axeLevel;                     // carried, not read
-    std::string encounterHeroIdText;  // carried, not read
-    int heroEncounterRate;            // carried, not read
-    std::string heroGetRate;          // carried, not read
-    float bossHeroGetRate;            // carried, not read
+    int axeLevel;                    // carried, not read
+    MasterText encounterHeroIdText;  // carried, not read
+    int heroEncounterRate;           // carried, not read
+    MasterText heroGetRate;          // carried, not read
+    float bossHeroGetRate;           // carried, not read
 };
 
 }  // namespace Qel::Data::Master::Csv

@@ -13,8 +13,8 @@ struct MasterCsvRecipeHintRecord {
         : recipeId(row.Int(0)), hintIndex(row.Int(1)), hintText(row.Text(2)) {}
 
     int recipeId;
-    int hintIndex;         // not read
-    std::string hintText;  // quotes and "\n" kept: the advice window cleans them when shown
+    int hintIndex;        // not read
+    MasterText hintText;  // quotes and "\n" kept: the advice window cleans them when shown
 };
 
 }  // namespace Qel::Data::Master::Csv

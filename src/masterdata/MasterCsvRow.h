@@ -4,17 +4,26 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "core/ConvertClass.h"
+#include "masterdata/MasterText.h"
 
 namespace Qel::Data::Master::Csv {
 
 class MasterCsvRow {
 public:
-    MasterCsvRow(const std::string_view* fields, int count, int lineNumber, int dataIndex)
-        : fields_(fields), count_(count), lineNumber_(lineNumber), dataIndex_(dataIndex) {}
+    // Long texts are kept in arena when one is given (a table's own records), else each in
+    // a heap block.
+    MasterCsvRow(const std::string_view* fields, int count, int lineNumber, int dataIndex,
+                 MasterTextArena* arena = nullptr)
+        : fields_(fields),
+          count_(count),
+          lineNumber_(lineNumber),
+          dataIndex_(dataIndex),
+          arena_(arena) {}
 
     int Size() const { return count_; }
     // The line's number in the file, counting from 1 with the header line included.
@@ -44,15 +53,18 @@ public:
         return ConvertClass::TryParseInt(v);
     }
     float Float(int column) const;
-    std::string Text(int column) const { return std::string(View(column)); }
+    MasterText Text(int column) const {
+        return arena_ ? arena_->Make(View(column)) : MasterText(View(column));
+    }
     // For the text columns that a table marks for it: each backslash + 'n' becomes a line feed.
-    std::string TextNl(int column) const;
+    MasterText TextNl(int column) const;
 
 private:
     const std::string_view* fields_;
     int count_;
     int lineNumber_;
     int dataIndex_;
+    MasterTextArena* arena_;
 };
 
 inline float MasterCsvRow::Float(int column) const {
@@ -84,24 +96,33 @@ inline float MasterCsvRow::Float(int column) const {
     return ConvertClass::TryParseFloat(v);
 }
 
-inline std::string MasterCsvRow::TextNl(int column) const {
+inline MasterText MasterCsvRow::TextNl(int column) const {
     const std::string_view v = View(column);
     size_t at = v.find('\\');
-    if (at == std::string_view::npos) return std::string(v);  // most texts hold no escape
-    std::string out;
-    out.reserve(v.size());
+    if (at == std::string_view::npos) return Text(column);  // most texts hold no escape
+    // The text only shrinks: write it unescaped into room for the escaped length.
+    std::string heap;
+    char local[MasterText::kInlineCapacity + 1];
+    char* out = v.size() <= MasterText::kInlineCapacity ? local
+                : arena_                                ? arena_->Begin(v.size())
+                                                        : (heap.resize(v.size()), heap.data());
+    size_t n = 0;
     size_t from = 0;
     for (; at != std::string_view::npos; at = v.find('\\', at)) {
         if (at + 1 < v.size() && v[at + 1] == 'n') {
-            out.append(v.substr(from, at - from)).push_back('\n');
+            std::memcpy(out + n, v.data() + from, at - from);
+            n += at - from;
+            out[n++] = '\n';
             from = at + 2;
             at += 2;
         } else {
             ++at;
         }
     }
-    out.append(v.substr(from));
-    return out;
+    std::memcpy(out + n, v.data() + from, v.size() - from);
+    n += v.size() - from;
+    if (out == local || out == heap.data()) return MasterText(std::string_view(out, n));
+    return arena_->Finish(out, n);
 }
 
 }  // namespace Qel::Data::Master::Csv

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "masterdata/MasterCsvTable.h"
+#include "masterdata/MasterText.h"
 
 namespace Qel::Data::Master::Csv {
 
@@ -17,8 +18,8 @@ struct MasterCsvSnackBarRecord {
           buttonType(row.Int(3)) {}
 
     int snackBarId;  // SnackBarId: None 0, CanNotBack 1
-    std::string snackBarText;
-    std::string buttonText;
+    MasterText snackBarText;
+    MasterText buttonText;
     int buttonType;  // not read by the client
 };
 

@@ -7,7 +7,8 @@
 //   1. The record: a struct named after the table plus Record, with
 //        static constexpr int kFieldCount = <highest column it reads + 1>;
 //        explicit MasterCsvLandRecord(const MasterCsvRow& row);
-//      and one field per column, named as the column (`landId`, `landName`). The
+//      and one field per column, named as the column (`landId`, `landName`; text columns
+//      are `MasterText`, which keeps short texts in place and long ones in the table). The
 //      constructor reads columns by index: row.Int(i), row.Float(i), row.Text(i), and
 //      row.TextNl(i) for the text columns that take the "\n" escape. Nothing else.
 //   2. The table: `class MasterCsvLand final : public MasterCsvTable<MasterCsvLand,
@@ -140,6 +141,7 @@ public:
     bool Parse(std::string_view text, std::string* error = nullptr) {
         records_.clear();
         keys_.clear();
+        texts_.Reset();
         // One pass to size everything, so the records never move while the index is built.
         const size_t lines = CountLineFeeds(text) + 1;
         records_.reserve(lines);
@@ -160,11 +162,12 @@ public:
                 }
                 return true;
             },
-            error);
+            error, &texts_);
         if (!ok) {
             records_.clear();
             keys_.clear();
             slots_.clear();
+            texts_.Reset();
         }
         return ok;
     }
@@ -217,6 +220,7 @@ private:
         return true;
     }
 
+    MasterTextArena texts_;  // the records' long texts: declared first, so freed after them
     Records records_;
     std::vector<Key, MasterCsvAllocator<Key>> keys_;           // keys_[i] belongs to records_[i]
     std::vector<int32_t, MasterCsvAllocator<int32_t>> slots_;  // position + 1, 0 when free

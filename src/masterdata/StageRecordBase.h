@@ -46,7 +46,7 @@ struct StageRecordBase {
     int landId;
     int dungeonId;
     int stageId;
-    std::string name;
+    MasterText name;
     int bossHeroId;
     int cost;        // picks that entering the stage costs
     int monsterExp;  // carried, not read
@@ -57,15 +57,15 @@ struct StageRecordBase {
     int rankScoreA;
     int rankScoreS;
     int rankScoreSS;
-    std::string blockType;  // hard-block layout code: "H1".."HB", "O1".."OB", "C1".."C3"
+    MasterText blockType;  // hard-block layout code: "H1".."HB", "O1".."OB", "C1".."C3"
     int bgId;
-    std::string heroStartTextId;
-    std::string gameoverTextId;
-    std::string bossHeroStartTextId;
-    std::string bossHeroDeadTextId;
-    std::string firstReward;  // "kind_id_count|..."; empty in "stage.csv"
-    std::string createTime;   // carried, not read
-    std::string updateTime;   // carried, not read
+    MasterText heroStartTextId;
+    MasterText gameoverTextId;
+    MasterText bossHeroStartTextId;
+    MasterText bossHeroDeadTextId;
+    MasterText firstReward;  // "kind_id_count|..."; empty in "stage.csv"
+    MasterText createTime;   // carried, not read
+    MasterText updateTime;   // carried, not read
 };
 
 // The layout shared by the daily, guerrilla and hierarchy stage files.
@@ -82,10 +82,10 @@ struct PuzzleEventStageRecordBase : StageRecordBase {
           heroGetRate(row.Text(8)),
           bossHeroGetRate(row.Float(9)) {}
 
-    std::string encounterHeroIdText;  // hero ids joined with "|"; the last is the secret hero
-    int heroEncounterRate;            // carried, not read
-    std::string heroGetRate;          // carried, not read
-    float bossHeroGetRate;            // carried, not read
+    MasterText encounterHeroIdText;  // hero ids joined with "|"; the last is the secret hero
+    int heroEncounterRate;           // carried, not read
+    MasterText heroGetRate;          // carried, not read
+    float bossHeroGetRate;           // carried, not read
 };
 
 }  // namespace Qel::Data::Master::Csv

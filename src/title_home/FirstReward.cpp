@@ -132,7 +132,7 @@ void FirstReward::Bind() {
 std::optional<RewardObject> FirstReward::GetRewardObject(int dailyType, int eventId, int landId,
                                                          int dungeonId, int stageId) {
     auto& tables = Data::Master::Csv::MasterCsvManager::Instance();
-    const std::string* text = nullptr;
+    const Data::Master::Csv::MasterText* text = nullptr;
     if (dailyType != 0) {
         if (auto daily = tables.MasterCsvPuzzleDailyStage())
             if (const auto* row = daily->Find(eventId, landId, dungeonId, stageId))
@@ -141,7 +141,7 @@ std::optional<RewardObject> FirstReward::GetRewardObject(int dailyType, int even
         if (const auto* row = campaign->Find(landId, dungeonId, stageId)) text = &row->firstReward;
     }
     if (!text) return std::nullopt;
-    const RewardObjects rewards(*text);
+    const RewardObjects rewards(text->view());
     const RewardObject* first = rewards.GetRewardObjectByIndex(0);
     return first ? std::optional<RewardObject>(*first) : std::nullopt;
 }

@@ -27,8 +27,8 @@ struct ProbeRecord {
     int id;
     int num;
     float ratio;
-    std::string text;
-    std::string esc;  // marked for the "\n" escape
+    MasterText text;
+    MasterText esc;  // marked for the "\n" escape
 };
 
 class ProbeTable final : public MasterCsvTable<ProbeTable, ProbeRecord, int> {
@@ -211,9 +211,19 @@ TEST(MasterCsvParseRules, EscapesOnlyBackslashN) {
         {"", ""},          {"plain", "plain"},   {"a\\nb", "a\nb"},  {"\\n\\n", "\n\n"},
         {"\\\\n", "\\\n"}, {"tab\\t", "tab\\t"}, {"end\\", "end\\"}, {"日本\\n語", "日本\n語"},
     };
+    // Each case also past the in-place size, where the text is written into the arena or
+    // a heap block of its own.
+    const std::string pad(40, 'x');
+    MasterTextArena arena;
     for (const auto& c : cases) {
-        const std::string_view field(c.in);
-        EXPECT_EQ(MasterCsvRow(&field, 1, 2, 0).TextNl(0), c.out) << c.in;
+        for (const std::string& in : {std::string(c.in), c.in + pad, pad + c.in}) {
+            const std::string out = in == c.in          ? c.out
+                                    : in.front() == 'x' ? pad + c.out
+                                                        : c.out + pad;
+            const std::string_view field(in);
+            EXPECT_EQ(MasterCsvRow(&field, 1, 2, 0).TextNl(0), out) << in;
+            EXPECT_EQ(MasterCsvRow(&field, 1, 2, 0, &arena).TextNl(0), out) << in;
+        }
     }
 }
 

@@ -41,7 +41,7 @@ const ServerLandItem* DungeonLandListApiResponse::GetLandDailyItem() const {
 
 std::string GetRarityTypeStr(const StageHeroInfo& hero) {
     const auto* r = HeroMaster(hero.GetHeroId());
-    return r ? r->rarity : std::string();
+    return r ? r->rarity.str() : std::string();
 }
 
 int GetRarityType(const StageHeroInfo& hero) {

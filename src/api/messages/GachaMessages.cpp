@@ -11,7 +11,7 @@ const std::string kNoSkill = "なし";
 std::string DigSkillName(int skillId) {
     auto table = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvDigSkill();
     const auto* r = table ? table->Find(skillId) : nullptr;
-    return r ? r->skillName : kNoSkill;
+    return r ? r->skillName.str() : kNoSkill;
 }
 
 }  // namespace

@@ -34,13 +34,13 @@ auto FromMonster(const MonsterListClass& m, F read,
 std::string SkillName(int skillId) {
     if (skillId < 1) return kNoSkillName;
     const auto* s = SkillMaster(skillId);
-    return s ? s->skillName : std::string();
+    return s ? s->skillName.str() : std::string();
 }
 
 std::string SkillText(int skillId) {
     if (skillId < 1) return {};
     const auto* s = SkillMaster(skillId);
-    return s ? s->skillText : std::string();
+    return s ? s->skillText.str() : std::string();
 }
 
 }  // namespace

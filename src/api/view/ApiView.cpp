@@ -69,11 +69,11 @@ ApiViewDialog* ApiView::Dialog() {
 }
 
 std::string ApiView::GetRecordMessage(const Record* record) {
-    return record ? record->dialogMessage : std::string();
+    return record ? record->dialogMessage.str() : std::string();
 }
 
 std::string ApiView::GetRecordButtonType(const Record* record) {
-    return record ? record->buttonType : std::string();
+    return record ? record->buttonType.str() : std::string();
 }
 
 void ApiView::Open(const Response::ResultBase* resultBase, const std::string* ownMessage) {

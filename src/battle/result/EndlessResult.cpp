@@ -109,7 +109,7 @@ std::string DigSkillName(int heroId) {
     const int skillId = heroes ? heroes->GetDigSkillID(heroId) : 0;
     auto table = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvDigSkill();
     const auto* record = table && skillId != 0 ? table->Find(skillId) : nullptr;
-    return record ? record->skillName : std::string();
+    return record ? record->skillName.str() : std::string();
 }
 
 EndlessResult::ResultSender& DefaultSender() {

@@ -39,7 +39,7 @@ std::string DigSkillText(int heroId) {
     const int skillId = heroes ? heroes->GetDigSkillID(heroId) : 0;
     auto table = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvDigSkill();
     const auto* record = table && skillId != 0 ? table->Find(skillId) : nullptr;
-    return record ? record->skillText : std::string();
+    return record ? record->skillText.str() : std::string();
 }
 
 }  // namespace
