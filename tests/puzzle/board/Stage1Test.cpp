@@ -52,12 +52,14 @@ TEST(Stage1Board, TheRedrawLeavesNoThreeInALineOverManySeeds) {
         for (int x = 0; x < 7; ++x) {
             for (int y = 0; y < 6; ++y) {
                 EXPECT_EQ(s.stage->GetBlock(x, y)->getIsNext(), y == 5);
-                if (x >= 2)
+                if (x >= 2) {
                     ASSERT_FALSE(s.At(x, y) == s.At(x - 1, y) && s.At(x, y) == s.At(x - 2, y))
                         << "seed " << seed << " row " << y << " at column " << x;
-                if (y >= 2)
+                }
+                if (y >= 2) {
                     ASSERT_FALSE(s.At(x, y) == s.At(x, y - 1) && s.At(x, y) == s.At(x, y - 2))
                         << "seed " << seed << " column " << x << " at row " << y;
+                }
             }
         }
     }
