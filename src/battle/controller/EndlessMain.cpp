@@ -74,6 +74,8 @@ EndlessMain::EndlessMain(PuzzleSerializeFieldManager* serializeFieldManager)
 
 EndlessMain::~EndlessMain() {
     if (_blockDeleteAnimObject) eng::Destroy(_blockDeleteAnimObject.Get());
+    // The cut-in may outlive the battle; its hiding must not release a hold on a battle gone.
+    if (_holdingCutIn) _holdingCutIn->SetHideAction(nullptr);
 }
 
 // --- Set-up ---
@@ -178,6 +180,7 @@ void EndlessMain::ShowFirstCreateCutIn(int monsterId, int blockType) {
     if (cutIn->IsGameTimeStop()) {
         _isGamePause = true;
         cutIn->SetHideAction([this] { _isGamePause = false; });
+        _holdingCutIn = cutIn;
     }
     cutIn->Display(monsterId, blockType);
     cutIn->Hide(2, true);
@@ -357,11 +360,6 @@ void EndlessMain::MonsterDivision() {
         BornMonster(_puzzleBase->GetMonsterId(level), level, _puzzleBase->GetComboCount() + 1,
                     {0, 0}, -1);
     }
-}
-
-bool EndlessMain::IsHeroAttackHard() const {
-    return _heroList && _heroIndex >= 0 && _heroIndex < _heroList->GetNum() &&
-           _heroList->IsSlillHard(_heroIndex);
 }
 
 void EndlessMain::ExecuteProcDragon() {
@@ -1042,6 +1040,10 @@ int EndlessMain::GetHeroTurn() const {
 
 int EndlessMain::GetHeroTurn(int index) const {
     return HasHero(_heroList, index) ? _heroList->GetTurn(index) : 0;
+}
+
+bool EndlessMain::IsHeroAttackHard() const {
+    return HasHero(_heroList, _heroIndex) && _heroList->IsSlillHard(_heroIndex);
 }
 
 int EndlessMain::GetHeroLevel() const {

@@ -18,6 +18,7 @@
 #include "puzzle/board/PuzzleMain.h"
 #include "puzzle/effects/BlockLevel5DeleteAnim.h"
 #include "puzzle/effects/CautionMask.h"
+#include "puzzle/ui/PuzzleMonsterFirstCreateEffect.h"
 
 namespace Qel {
 class TutorialManager;
@@ -276,6 +277,7 @@ private:
     std::unique_ptr<Puzzle::CautionMask> _cautionMask;
     eng::Ref<eng::GameObject> _blockDeleteAnimObject;
     eng::Ref<Puzzle::BlockLevel5DeleteAnim> _blockDeleteManager;
+    eng::Ref<Puzzle::PuzzleMonsterFirstCreateEffect> _holdingCutIn;
     PauseStat _updatePauseStat = PauseStat::None;
     TutorialManager* _tutorialManager = nullptr;
     int _tutorialBoardNo = 0;
