@@ -35,6 +35,8 @@ struct Board {
                                              nullptr, false);
         board->Initialize();
         board->InitPuzzle(panel);
+        // Nutrient rolls need the monster tables; these figures are the board's alone.
+        board->SetNutrient(false);
         board->SetEnable(true);
     }
     ~Board() {
@@ -128,7 +130,6 @@ BENCHMARK(BM_BoardStepAllFalling);
 // One iteration: a board of runs, the match pass, and every frame until the board rests.
 void BM_BoardMatchPassUntilRest(benchmark::State& state) {
     Board b;
-    b.board->SetNutrient(false);
     b.board->DropBlockAll();
     for (int i = 0; i < 600 && (i == 0 || !b.Resting()); ++i) b.board->Update(kFrameMs, false);
     long frames = 0, passes = 0;
