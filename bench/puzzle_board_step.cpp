@@ -1,7 +1,8 @@
 // The board's frame step with all 42 blocks in motion, either every block shaking (held by
 // the drop lock) or every block falling (the board dropped in again from 700 pixels above
-// whenever it lands), and the draw that pushes positions and colours to the widgets: time
-// per frame and heap allocations per frame.
+// whenever it lands); a match pass over a board of runs with the frames that erase, promote
+// and refill until it rests; and the draw that pushes positions and colours to the widgets:
+// time per frame and heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -34,6 +35,8 @@ struct Board {
                                              nullptr, false);
         board->Initialize();
         board->InitPuzzle(panel);
+        // Nutrient rolls need the monster tables; these figures are the board's alone.
+        board->SetNutrient(false);
         board->SetEnable(true);
     }
     ~Board() {
@@ -57,7 +60,34 @@ struct Board {
             }
     }
 
-    PuzzleMain battle;
+    // Survivors of a union rise one level, as the battle promotes them.
+    struct Battle : PuzzleMain {
+        void HandleChangeBlock(const std::vector<Qel::Puzzle::PuzzleBlock*>& list) override {
+            PromoteSurvivors(list);
+        }
+    };
+    // Column by column from the bottom: three Level1 under two Level3 in every column but
+    // the last, so each row of three runs too and unions meet across columns.
+    void TypeRuns() {
+        for (size_t c = 0; c < board->GetBlockColumnList().size(); ++c) {
+            const auto& column = board->GetBlockColumnList()[c];
+            for (int r = 0; r < column->Count(); ++r) {
+                const bool low = r < 3 && c % 3 != 2;
+                column->Get(r)->setType(low ? Qel::BlockTypeLevel1 : Qel::BlockTypeLevel3);
+            }
+        }
+    }
+    bool Resting() const {
+        if (board->MovingCount() != 0 || board->ShakingCount() != 0) return false;
+        for (const auto& column : board->GetBlockColumnList())
+            for (const auto* block : column->Blocks())
+                if (block->getStat() != Qel::Puzzle::BlockStatNone ||
+                    block->getType() != block->getNextType())
+                    return false;
+        return true;
+    }
+
+    Battle battle;
     eng::GameObject* panel = nullptr;
     std::unique_ptr<PuzzleBase> board;
 };
@@ -96,6 +126,29 @@ void BM_BoardStepAllFalling(benchmark::State& state) {
     Report(state, frames, before);
 }
 BENCHMARK(BM_BoardStepAllFalling);
+
+// One iteration: a board of runs, the match pass, and every frame until the board rests.
+void BM_BoardMatchPassUntilRest(benchmark::State& state) {
+    Board b;
+    b.board->DropBlockAll();
+    for (int i = 0; i < 600 && (i == 0 || !b.Resting()); ++i) b.board->Update(kFrameMs, false);
+    long frames = 0, passes = 0;
+    const long before = qelbench::Allocations();
+    for (auto _ : state) {
+        b.TypeRuns();
+        b.board->DeleteBlock();
+        ++passes;
+        for (int i = 0; i < 600 && (i == 0 || !b.Resting()); ++i) {
+            b.board->Update(kFrameMs, false);
+            ++frames;
+        }
+    }
+    Report(state, frames, before);
+    state.counters["frames_per_pass"] =
+        benchmark::Counter(passes ? static_cast<double>(frames) / passes : 0.0);
+    state.counters["combo_max"] = b.board->GetComboMaxCount();
+}
+BENCHMARK(BM_BoardMatchPassUntilRest);
 
 void BM_BoardDraw(benchmark::State& state) {
     Board b;

@@ -25,6 +25,7 @@
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
+#include "domain/MonsterEntity.h"
 #include "domain/MonsterSkillEntity.h"
 #include "domain/MonsterUtility.h"
 #include "engine/Layout.h"
@@ -73,6 +74,8 @@ EndlessMain::EndlessMain(PuzzleSerializeFieldManager* serializeFieldManager)
 
 EndlessMain::~EndlessMain() {
     if (_blockDeleteAnimObject) eng::Destroy(_blockDeleteAnimObject.Get());
+    // The cut-in may outlive the battle; its hiding must not release a hold on a battle gone.
+    if (_holdingCutIn) _holdingCutIn->SetHideAction(nullptr);
 }
 
 // --- Set-up ---
@@ -142,6 +145,11 @@ void EndlessMain::HandleDeleteBlock(Puzzle::PuzzleBlock* block, int blockNum) {
         const int monsterId = _puzzleBase ? _puzzleBase->GetMonsterId(level) : 0;
         BornMonster(monsterId, level, blockNum + c - Puzzle::PuzzleBase::blockUnionMin + 1,
                     block->getPos(), -1);
+        if (level == BlockTypeLevel5 && !_blockDeleteManager && _blockDeleteAnimObject) {
+            _blockDeleteManager =
+                _blockDeleteAnimObject->GetComponent<Puzzle::BlockLevel5DeleteAnim>();
+            if (_blockDeleteManager) _blockDeleteManager->Initialize(monsterId);
+        }
     }
     const bool level5 =
         block->getType() == BlockTypeLevel5 || block->getNextType() == BlockTypeLevel5;
@@ -149,7 +157,7 @@ void EndlessMain::HandleDeleteBlock(Puzzle::PuzzleBlock* block, int blockNum) {
         _dungeon->m_bProcDragon = true;
 }
 
-void EndlessMain::BornMonster(int monsterId, int /*blockType*/, int monsterCount, eng::Vec2 srcPos,
+void EndlessMain::BornMonster(int monsterId, int blockType, int monsterCount, eng::Vec2 srcPos,
                               int playerIndex) {
     const int attack = Domain::Monster::MonsterUtility::GetPuzzleAttack(monsterId, -1);
     if (_dungeon)
@@ -159,6 +167,23 @@ void EndlessMain::BornMonster(int monsterId, int /*blockType*/, int monsterCount
     const int combo = _puzzleBase ? _puzzleBase->GetComboCount() : 0;
     if (combo > 1) AddScoreComboBonus(combo, monsterCount);
     _monsterNum += static_cast<uint32_t>(std::max(monsterCount, 0));
+    ShowFirstCreateCutIn(monsterId, blockType);
+}
+
+void EndlessMain::ShowFirstCreateCutIn(int monsterId, int blockType) {
+    Puzzle::PuzzleMonsterFirstCreateEffect* cutIn =
+        _puzzleSerializeFieldManager ? _puzzleSerializeFieldManager->GetMonsterFirstCreateEffect()
+                                     : nullptr;
+    const auto* monsters = Globals().MonsterEntity();
+    if (!cutIn || !cutIn->IsDisplayable(monsterId, monsters ? monsters->GetRarity(monsterId) : 0))
+        return;
+    if (cutIn->IsGameTimeStop()) {
+        _isGamePause = true;
+        cutIn->SetHideAction([this] { _isGamePause = false; });
+        _holdingCutIn = cutIn;
+    }
+    cutIn->Display(monsterId, blockType);
+    cutIn->Hide(2, true);
 }
 
 EndlessMain::BattleExit EndlessMain::ChooseExit(ExitKind kind, const ExitFlags& f) {
@@ -207,6 +232,21 @@ void EndlessMain::LeaveBattle(ExitKind kind) {
 
 void EndlessMain::_AllRelease() {
     GlobalVariable::SetMobileSleepMode(true);
+    if (SoundManager* sound = SoundManager::Instance()) {
+        sound->ReleaseBGM();
+        sound->ReleaseHeroVoice();
+    }
+    if (TextureLoadManager* textures = TextureLoadManager::Instance()) {
+        for (TextureType type : {TextureType::TextureTypeMonster, TextureType::TextureTypeEffect,
+                                 TextureType::TextureTypeHero, TextureType::TextureTypeSkill})
+            textures->ReleaseTexture(type);
+        textures->ReleaseEffectTexture();
+    }
+    if (AssetBundleManager* bundles = AssetBundleManager::Instance()) {
+        bundles->UnloadAllAsset();
+        // Kept bundles survive the sweep; the monsters' goes with the battle all the same.
+        bundles->UnloadAsset("monster", true);
+    }
     CollectGarbage();
     CollectGarbage();
 }
@@ -294,6 +334,45 @@ bool EndlessMain::HeroUpdatePalsy(float elapsed) {
 int EndlessMain::HeroUpdatePoison(float elapsed) {
     _pauseTime -= static_cast<int>(elapsed);
     return std::max(_pauseTime, 0);
+}
+
+void EndlessMain::HeroFinishSpecialAttack() {
+    PlaySe(static_cast<int>(SE_PUZZLE::SE_PUZZLE_HERO_OJAMA));
+    ProcSpecialAttack();
+    if (_puzzleBase) _puzzleBase->BeginShake();
+    CountOjamaBlock();
+    if (!_isGameOver) _isGameOver = IsGameOverByPuzzleBlock();
+    if (!_isGameOver) MonsterDivision();
+}
+
+void EndlessMain::ProcSpecialAttack() {
+    if (!_dungeon || _dungeon->getHitPoint() <= 0) return;
+    _dungeon->ProcSpecialAttack(_attackType, IsHeroAttackHard());
+    _dungeon->BeginMonsterDead(false);
+    _dungeon->ResetAttackGauge(GetHeroTurn());
+}
+
+void EndlessMain::MonsterDivision() {
+    const auto* skills = Globals().MonsterSkillEntity();
+    if (!skills || !_puzzleBase) return;
+    for (int level = 0; level < Puzzle::PuzzleBase::kBlockLevels; ++level) {
+        if (!skills->PassiveSkill().GetMonsterDivision(level)) continue;
+        BornMonster(_puzzleBase->GetMonsterId(level), level, _puzzleBase->GetComboCount() + 1,
+                    {0, 0}, -1);
+    }
+}
+
+void EndlessMain::ExecuteProcDragon() {
+    if (_blockDeleteManager) _blockDeleteManager->StartAnimation();
+    ExecuteSkillEraseOjyamaBlock(true);
+}
+
+void EndlessMain::ExecuteSkillEraseOjyamaBlock(bool bSelf) {
+    if (!_puzzleBase) return;
+    // Clay shares its value with BlockTypeLevelMax.
+    const int erased =
+        _puzzleBase->ForceClash(std::vector<BlockType>{BlockTypeClay, BlockTypeOjama});
+    if (bSelf) AddScore(static_cast<uint32_t>(erased));
 }
 
 void EndlessMain::InitStage(float x, float y) {
@@ -961,6 +1040,10 @@ int EndlessMain::GetHeroTurn() const {
 
 int EndlessMain::GetHeroTurn(int index) const {
     return HasHero(_heroList, index) ? _heroList->GetTurn(index) : 0;
+}
+
+bool EndlessMain::IsHeroAttackHard() const {
+    return HasHero(_heroList, _heroIndex) && _heroList->IsSlillHard(_heroIndex);
 }
 
 int EndlessMain::GetHeroLevel() const {

@@ -16,7 +16,9 @@
 #include "battle/result/EndlessResult.h"
 #include "core/savedata/GlobalVariable.h"
 #include "puzzle/board/PuzzleMain.h"
+#include "puzzle/effects/BlockLevel5DeleteAnim.h"
 #include "puzzle/effects/CautionMask.h"
+#include "puzzle/ui/PuzzleMonsterFirstCreateEffect.h"
 
 namespace Qel {
 class TutorialManager;
@@ -76,6 +78,22 @@ public:
     void SetAttackType(Domain::Hero::TypeSpecialAttack type) { _attackType = type; }
     Domain::Hero::TypeSpecialAttack GetTargetingSpecialAttack() const override;
     bool IsTargetBlock(int blockType) const override;
+    // A hero's special attack from its landing: the board turns, the monsters die, the board
+    // shakes and is counted, and a battle still going divides its monsters. The attack does
+    // nothing once the hero has no hit points left.
+    void HeroFinishSpecialAttack();
+    void ProcSpecialAttack() override;
+    void MonsterDivision();
+    // The roster's flag: the hero's attack makes Hard blocks instead of Ojama blocks.
+    bool IsHeroAttackHard() const;
+    // The dragon of a level-5 group (the hero field calls it): its animation, then every
+    // Clay and Ojama block of the board erased and scored.
+    void ExecuteProcDragon();
+    // The skill runner's board-wide obstacle clear; bSelf scores the blocks erased.
+    void ExecuteSkillEraseOjyamaBlock(bool bSelf);
+    Puzzle::BlockLevel5DeleteAnim* GetBlockDeleteManager() const {
+        return _blockDeleteManager.Get();
+    }
     // The hero's status timer, in ms.
     void SetAbnormalTime(float time);
     bool HeroUpdateSleep(float elapsed);
@@ -172,6 +190,10 @@ public:
 private:
     enum class PauseStat { None, Close, Exit };
 
+    // The first-creation cut-in of a newly born monster, holding the game while it shows
+    // when it stops the game time.
+    void ShowFirstCreateCutIn(int monsterId, int blockType);
+
     // Set-up steps.
     void InitDungeon();
     void InitTime();
@@ -254,6 +276,8 @@ private:
     eng::Ref<DungeonMeter> _dungeonMeter;
     std::unique_ptr<Puzzle::CautionMask> _cautionMask;
     eng::Ref<eng::GameObject> _blockDeleteAnimObject;
+    eng::Ref<Puzzle::BlockLevel5DeleteAnim> _blockDeleteManager;
+    eng::Ref<Puzzle::PuzzleMonsterFirstCreateEffect> _holdingCutIn;
     PauseStat _updatePauseStat = PauseStat::None;
     TutorialManager* _tutorialManager = nullptr;
     int _tutorialBoardNo = 0;

@@ -80,6 +80,10 @@ public:
     virtual void StopEntering() {}
     virtual void BeginAttack(bool /*all*/, int /*delay*/) {}
     virtual void BeginMonsterDead(bool /*all*/) {}
+    // A hero's special attack lands: the targets become Hard blocks (hard) or Ojama blocks.
+    virtual void ProcSpecialAttack(Domain::Hero::TypeSpecialAttack /*type*/, bool /*hard*/) {}
+    // The hero's attack counter starts again from his turn count.
+    virtual void ResetAttackGauge(int turn) { turn_ = turn; }
     virtual void SetIsMonsterAttack(bool /*a*/, bool /*b*/, bool /*c*/) {}
     virtual void SetMonsterListAttack(bool /*attack*/) {}
     virtual int GetFeverTotalDamage() const { return 0; }

@@ -58,6 +58,11 @@ void StandaloneSceneStartupPuzzleData::ResetEntity() {
     PuzzleData().entity.reset();
 }
 
+void StandaloneSceneStartupPuzzleData::SetEntityForTests(
+    const StandaloneSceneStartupPuzzleData& data) {
+    PuzzleData().entity = std::make_unique<StandaloneSceneStartupPuzzleData>(data);
+}
+
 namespace Qel {
 
 StandaloneBattleStart StandaloneBattleStart::From(const StandaloneSceneStartupPuzzleData* data) {

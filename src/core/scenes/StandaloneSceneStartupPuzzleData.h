@@ -37,4 +37,6 @@ public:
     // later call tries again.
     static const StandaloneSceneStartupPuzzleData* Entity();
     static void ResetEntity();  // tests
+    // Tests: the asset as if read, so a run opens the stage a development start would.
+    static void SetEntityForTests(const StandaloneSceneStartupPuzzleData& data);
 };

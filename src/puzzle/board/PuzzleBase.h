@@ -157,6 +157,10 @@ public:
     bool IsHeroTargeting() const;
     bool IsTargetBlock(BlockType type) const;
     void SetSkillEnd() { m_bSkillEnd = true; }
+    // The board shake after a hero's special attack. Counted only until the shake's
+    // animation joins the board; nothing moves yet.
+    void BeginShake() { ++shakeRequests_; }
+    int ShakeRequests() const { return shakeRequests_; }
     // The blocks shaking and moving as the last frame step counted them.
     int ShakingCount() const { return nDrowWait_; }
     int MovingCount() const { return nDropOld; }
@@ -235,6 +239,7 @@ private:
     std::unique_ptr<AnimationProc> shakeAnim;
     std::array<int, kBlockLevels> monsterIDs{-1, -1, -1, -1, -1};
     std::array<std::shared_ptr<eng::Texture>, kBlockLevels> _monsterTextures;
+    int shakeRequests_ = 0;
 };
 
 template <class Visitor>

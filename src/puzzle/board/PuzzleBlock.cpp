@@ -2,6 +2,12 @@
 
 #include <cmath>
 
+#include "core/libdef.h"
+#include "core/savedata/GameSaveData.h"
+#include "domain/GlobalData.h"
+#include "domain/MonsterDef.h"
+#include "domain/MonsterEntity.h"
+#include "domain/MonsterUtility.h"
 #include "engine/GameObject.h"
 #include "engine/PropertyTable.h"
 #include "engine/ui/Label.h"
@@ -494,6 +500,23 @@ bool PuzzleBlock::IsDelete() const {
 
 bool PuzzleBlock::HitTest(const eng::GameObject* obj, bool touchInState) const {
     return !info.isNext && info.stat == BlockStatNone && touchInState && obj == gameObject();
+}
+
+void PuzzleBlock::CalcNutrient() {
+    const int level = getNextType();
+    if (!IsMonsterBlockLevel(level) || !useNutrient) return;
+    const PuzzleBase* board = Board();
+    const MonsterDef* def = MonsterDef::Instance();
+    if (!board || !def) return;
+    const int monsterId = board->GetMonsterId(level);
+    const GameSaveData* save = GameSaveData::Instance();
+    const int monsterLevel = save ? save->GetMonsterIDFromEquippedMonsterLevel(level) : 0;
+    const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
+    const int rarity = monsters ? monsters->GetRarity(monsterId) : 0;
+    if (def->CalcNutrientRate(libdef::g_random, level,
+                              Domain::Monster::MonsterUtility::GetType(monsterId), rarity,
+                              monsterLevel))
+        setIsNutrient(true);
 }
 
 }  // namespace Qel::Puzzle

@@ -123,6 +123,10 @@ public:
     int ClashEffectCount() const { return clashEffects_; }
     bool getIsNutrient() const { return isNutrient; }
     void setIsNutrient(bool on) { isNutrient = on; }
+    // The nutrient roll of a block of a monster level (its pending type): the chance of the
+    // monster equipped for that level, drawn from the global generator. It only ever adds
+    // the mark; other kinds and a board without nutrient rolls draw nothing.
+    void CalcNutrient();
 
     // --- Predicates ---
     bool IsClash() const;

@@ -152,6 +152,7 @@ void PuzzleMain::PromoteSurvivors(const std::vector<PuzzleBlock*>& changeList) {
         if (!block || !block->ChangeHigherType(0)) continue;
         block->setStat(BlockStatNone);
         block->setIsNutrient(false);
+        block->CalcNutrient();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ComponentRegistry.h"
 #include "events/special/EventSpecialComponents.h"
 #include "puzzle/board/PuzzleBlock.h"
+#include "puzzle/effects/BlockLevel5DeleteAnim.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "ui/anim/AnimationInfo.h"
@@ -22,6 +23,7 @@ void RegisterBattleComponents() {
 
     ComponentRegistry::Register<PuzzleTask>("PuzzleTask");
     ComponentRegistry::Register<PuzzleBlock>("PuzzleBlock");
+    ComponentRegistry::Register<BlockLevel5DeleteAnim>("BlockLevel5DeleteAnim");
     ComponentRegistry::Register<PuzzleSerializeFieldManager>("PuzzleSerializeFieldManager");
     ComponentRegistry::Register<PuzzleSkillCutIn>("PuzzleSkillCutIn");
     ComponentRegistry::Register<PuzzleIntroduction>("PuzzleIntroduction");

@@ -5,10 +5,16 @@
 
 #include <functional>
 
+#include "core/libdef.h"
 #include "core/savedata/GlobalVariable.h"
+#include "domain/GlobalData.h"
+#include "domain/MonsterDef.h"
+#include "domain/MonsterSkillEntity.h"
+#include "engine/GameObject.h"
 #include "engine/Scenes.h"
 #include "puzzle/board/PuzzleBlock.h"
 #include "puzzle/ui/PuzzleFeverManager.h"
+#include "puzzle/ui/PuzzleMonsterFirstCreateEffect.h"
 #include "support/battle/BattleHarness.h"
 
 namespace Qel::Battle {
@@ -96,13 +102,15 @@ TEST_F(BoardEvents, AGroupOfThreeLevel5ByTypeOrNextTypeCallsTheDragon) {
     }
 }
 
-// Types the battle's board from a picture, the next row first (O Ojama, H Hard, 1 Level1).
+// Types the battle's board from a picture, the next row first (O Ojama, H Hard, C Clay,
+// 1 Level1).
 void TypeBoard(Puzzle::PuzzleBase& board, const std::vector<std::string>& rows) {
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 7; ++c) {
             const char ch = rows[static_cast<size_t>(5 - r)][static_cast<size_t>(c)];
             board.GetBlock(c, r)->setType(ch == 'O'   ? BlockTypeOjama
                                           : ch == 'H' ? BlockTypeHard
+                                          : ch == 'C' ? BlockTypeClay
                                                       : BlockTypeLevel1);
         }
 }
@@ -162,6 +170,136 @@ TEST_F(BoardEvents, AFullBoardLosesAfterTheBoardStopsOrASlideEnds) {
     // The state machine acts on it in the game state.
     h.StepReading(3);
     EXPECT_NE(Main().State(), Puzzle::PuzzleMain::PuzzleStateGame);
+}
+
+TEST_F(BoardEvents, ALandedAttackTurnsTheBoardThenShakesCountsAndDividesWhileNotLost) {
+    using namespace Domain::Hero;
+    auto& passive = Domain::Core::GlobalData::Instance().MonsterSkillEntity()->PassiveSkill();
+    passive.SetMonsterDivision(1);
+    passive.SetMonsterDivision(3);
+    Main().SetAttackType(TypeSpAtk_Vert6_L);
+    const std::string attack = "attack " + std::to_string(TypeSpAtk_Vert6_L) +
+                               (Main().IsHeroAttackHard() ? " hard" : " ojama");
+    const std::string gauge = "gauge " + std::to_string(Main().GetHeroTurn());
+    struct Case {
+        const char* name;
+        bool heroFallen;
+        bool attackFillsBoard;
+        std::vector<std::string> calls;
+        bool lost;
+    };
+    // The loss comes last: a battle never takes it back.
+    const Case cases[] = {
+        {"a standing hero's attack", false, false, {attack, "monsters dead", gauge}, false},
+        {"a fallen hero's attack does nothing", true, false, {}, false},
+        {"an attack that fills the board", false, true, {attack, "monsters dead", gauge}, true},
+    };
+    board->AddComboCount(2);
+    for (const Case& c : cases) {
+        qeltest::FakeHeroField& field = *h.Field();
+        field.ResetHero(HeroTypeHero, 0, c.heroFallen ? 0 : 100, 10);
+        field.calls.clear();
+        field.onAttack = [&] {
+            if (c.attackFillsBoard)
+                TypeBoard(*board,
+                          {"1111111", "OOOOOOO", "OOOOOOO", "OOOOOOO", "OOOOOOO", "OOOOO11"});
+        };
+        const size_t births = field.Births().size();
+        const int shakes = board->ShakeRequests();
+        Main().HeroFinishSpecialAttack();
+        EXPECT_EQ(field.calls, c.calls) << c.name;
+        EXPECT_EQ(board->ShakeRequests(), shakes + 1) << c.name;
+        EXPECT_EQ(Main().IsGameOver(), c.lost) << c.name;
+        if (c.attackFillsBoard) {
+            EXPECT_EQ(Main().OjamaNum(), 33) << "counted after the attack";
+        }
+        // Each dividing level gives birth to the combo + 1 monsters at the board's origin.
+        std::vector<std::pair<int, int>> born;
+        for (size_t i = births; i < field.Births().size(); ++i) {
+            const auto& birth = field.Births()[i];
+            born.emplace_back(birth.monsterId, birth.count);
+            EXPECT_FLOAT_EQ(birth.srcX, 0.f);
+            EXPECT_FLOAT_EQ(birth.srcY, 0.f);
+        }
+        using Born = std::vector<std::pair<int, int>>;
+        const Born dividing{{board->GetMonsterId(1), 3}, {board->GetMonsterId(3), 3}};
+        EXPECT_EQ(born, c.lost ? Born{} : dividing) << c.name;
+    }
+    passive.Initialize();
+}
+
+TEST_F(BoardEvents, TheFirstLevel5GroupReadiesTheDragonThatClearsEveryObstacle) {
+    Main().HandleDeleteBlock(&Survivor(BlockTypeLevel4, BlockTypeLevel4), 3);
+    EXPECT_EQ(Main().GetBlockDeleteManager(), nullptr);
+    Main().HandleDeleteBlock(&Survivor(BlockTypeLevel5, BlockTypeLevel5), 3);
+    Puzzle::BlockLevel5DeleteAnim* anim = Main().GetBlockDeleteManager();
+    ASSERT_NE(anim, nullptr) << "taken from the battle's delete animation object";
+    EXPECT_EQ(anim->MonsterId(), board->GetMonsterId(BlockTypeLevel5));
+    Main().HandleDeleteBlock(&Survivor(BlockTypeLevel5, BlockTypeLevel5), 4);
+    EXPECT_EQ(anim->Initializations(), 1) << "once per battle";
+
+    TypeBoard(*board, {"1111O11", "1C11111", "11111H1", "1111111", "111O111", "C1111H1"});
+    const uint32_t score = Main().GetScore();
+    Main().ExecuteProcDragon();
+    EXPECT_EQ(anim->Starts(), 1);
+    EXPECT_EQ(Main().GetScore() - score, 4u) << "Clay and Ojama, the next row's included";
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{3, 1}, std::pair{1, 4}, std::pair{4, 5}})
+        EXPECT_EQ(board->GetBlock(x, y)->getStat(), Puzzle::BlockStatWait) << x << "," << y;
+    EXPECT_NE(board->GetBlock(5, 0)->getStat(), Puzzle::BlockStatWait) << "Hard stays";
+}
+
+TEST_F(BoardEvents, AFirstBirthsCutInShowsForTwoSecondsAndHoldsTheGameOnlyIfItStopsTime) {
+    auto* cutIn = eng::FindObjectOfType<Puzzle::PuzzleMonsterFirstCreateEffect>();
+    ASSERT_NE(cutIn, nullptr);
+    Main().HandleDeleteBlock(&Survivor(BlockTypeLevel2, BlockTypeLevel2), 3);
+    EXPECT_TRUE(cutIn->displayed.empty()) << "not displayable";
+
+    cutIn->displayable = true;
+    Main().HandleDeleteBlock(&Survivor(BlockTypeLevel2, BlockTypeLevel2), 3);
+    using Shown = Puzzle::PuzzleMonsterFirstCreateEffect::Shown;
+    const int monster = board->GetMonsterId(BlockTypeLevel2);
+    EXPECT_EQ(cutIn->displayed, (std::vector<Shown>{{monster, BlockTypeLevel2}}));
+    EXPECT_EQ(cutIn->hideDelays, (std::vector<float>{2.f}));
+    EXPECT_FALSE(Main().IsGamePause());
+
+    cutIn->gameTimeStop = true;
+    Main().HandleDeleteBlock(&Survivor(BlockTypeLevel3, BlockTypeLevel3), 3);
+    EXPECT_TRUE(Main().IsGamePause());
+    cutIn->Hide(0, true);
+    EXPECT_FALSE(Main().IsGamePause()) << "its hiding releases the hold";
+}
+
+TEST_F(BoardEvents, APromotedSurvivorLosesItsMarkAndRollsAgainForItsNewLevel) {
+    if (!MonsterDef::Instance()) {
+        eng::GameObject* manager = eng::GameObject::Create("MonsterManager");
+        manager->SetTag(MonsterDef::kTag);
+        manager->AddComponent<MonsterDef>()->Initialize();
+    }
+    libdef::SeedRandom(1);
+    Puzzle::PuzzleBlock& block = *board->GetBlock(3, 1);
+    int marked = 0;
+    constexpr int kRolls = 2000;
+    for (int i = 0; i < kRolls; ++i) {
+        block.setType(BlockTypeLevel1);
+        block.setIsNutrient(true);
+        block.setStat(Puzzle::BlockStatDelete);
+        Main().HandleChangeBlock({&block});
+        ASSERT_EQ(block.getNextType(), BlockTypeLevel2);
+        marked += block.getIsNutrient() ? 1 : 0;
+    }
+    // Level2's chance (1.65 %), far from Level1's (7.5 %) or a kept mark.
+    EXPECT_GT(marked, kRolls / 200);
+    EXPECT_LT(marked, kRolls / 25);
+
+    // Clay has no chance to roll: the mark goes and the generator is left alone.
+    block.setType(BlockTypeOjama);
+    block.setIsNutrient(true);
+    block.setStat(Puzzle::BlockStatDelete);
+    CRandom before = libdef::g_random;
+    Main().HandleChangeBlock({&block});
+    EXPECT_EQ(block.getNextType(), BlockTypeClay);
+    EXPECT_FALSE(block.getIsNutrient());
+    EXPECT_EQ(libdef::g_random.GetI(), before.GetI());
 }
 
 TEST_F(BoardEvents, TheCrossAlternatesWithTheCounterAndBlockAttacksTargetTheirLevel) {

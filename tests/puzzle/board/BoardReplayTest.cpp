@@ -130,5 +130,34 @@ TEST(BoardReplay, TheSameSeedAndTapeGiveTheSameDigestsAndAnotherSeedAnother) {
               nlohmann::json::parse(first.digests.front())["preview"]);
 }
 
+// Stage 1-1 from seed 1 with a tape of digs, played to a fixed frame. Pinned: a change
+// that draws from the generator in a new place records these again (and says so).
+TEST(BoardReplay, StageOneOneFromSeedOneEndsOnItsPinnedBoardAndScore) {
+    ReplayRun r(1);
+    ASSERT_TRUE(r.Start());
+    ASSERT_TRUE(r.Landed());
+    TapeBuilder tape(r.h);
+    // The first dig drops a Level1 between two others of its row: a union at once.
+    tape.Dig(60, {1, 1}).Dig(240, {6, 2}).Dig(420, {3, 0}).Dig(540, {5, 1});
+    ASSERT_TRUE(tape.Errors().empty()) << tape.Errors().front();
+    tape.Play(r.run.anchor);
+    constexpr int kLastFrame = 660;
+    r.StepTo(kLastFrame + 1);
+    ASSERT_GT(r.run.digests.size(), static_cast<size_t>(kLastFrame));
+    const std::string& last = r.run.digests[kLastFrame];
+    const auto digest = nlohmann::json::parse(last);
+    EXPECT_EQ(digest["frame"].get<int>(), kLastFrame);
+    // The types column by column, bottom up, then the whole line's FNV-1a.
+    std::string types;
+    for (const auto& block : digest["blocks"])
+        types += static_cast<char>('0' + block[0].get<int>());
+    uint64_t hash = 1469598103934665603ull;
+    for (unsigned char ch : last) hash = (hash ^ ch) * 1099511628211ull;
+    EXPECT_EQ(types, "152000110110202100155205221520021005115150");
+    EXPECT_EQ(hash, 16827531608841336351ull) << last;
+    // Four digs at 1 point each and the size of every group they set off.
+    EXPECT_EQ(r.h.Main()->GetScore(), 8u);
+}
+
 }  // namespace
 }  // namespace Qel::Puzzle

@@ -3,6 +3,8 @@
 #include "battle/controller/BattleParts.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
+#include "core/scenes/StandaloneSceneStartupPuzzleData.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
@@ -33,13 +35,18 @@ BattleHarness::BattleHarness(BattleOptions options) : options_(std::move(options
 }
 
 void BattleHarness::PrepareBattle() {
-    Qel::PuzzleStartData::SetPuzzleStartData(1, 1, 1, 0, "1", "0", "WORLD : 1", "1-1", 1, 1234);
-    Qel::PuzzleStartData::s_difficulty = 0;
+    // The stage a development start opens: 1-1 unless a test set the start-data asset.
+    const auto start = Qel::StandaloneBattleStart::From(StandaloneSceneStartupPuzzleData::Entity());
+    Qel::PuzzleStartData::SetPuzzleStartData(start.landId, start.dungeonId, start.stageId,
+                                             start.eventId, "1", "0", start.dungeonName,
+                                             start.stageName, 1, 1234);
+    Qel::PuzzleStartData::s_difficulty = start.Difficulty();
     if (auto* heroes = Qel::Domain::Core::GlobalData::Instance().HeroEntity()) {
         if (auto* roster = heroes->GetHeroList()) {
             std::vector<Qel::API::Response::Stage::ServerHeroData> list;
             for (int id : options_.heroIds) list.push_back({std::to_string(id)});
-            roster->CreateHeroList(0, 0, 0, 0, list, false);
+            roster->CreateHeroList(start.landId - 1, start.dungeonId - 1, start.stageId - 1,
+                                   start.eventId, list, false);
         }
     }
     if (auto* global = Qel::GlobalVariable::Instance()) {

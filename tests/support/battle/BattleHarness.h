@@ -37,9 +37,25 @@ public:
         loading_ = Qel::Battle::HeroLoadingNone;  // the next hero loads his own sheets
     }
 
+    // The special attack's calls on the field, in order; onAttack stands in for the
+    // targets turning into obstacles.
+    void ProcSpecialAttack(Qel::Domain::Hero::TypeSpecialAttack type, bool hard) override {
+        calls.push_back("attack " + std::to_string(type) + (hard ? " hard" : " ojama"));
+        if (onAttack) onAttack();
+    }
+    void BeginMonsterDead(bool all) override {
+        calls.push_back(all ? "monsters dead all" : "monsters dead");
+    }
+    void ResetAttackGauge(int turn) override {
+        calls.push_back("gauge " + std::to_string(turn));
+        EndlessDungeon::ResetAttackGauge(turn);
+    }
+
     bool holdLoading = false;
     bool loadFailed = false;
     std::vector<int> loadsStarted;
+    std::vector<std::string> calls;
+    std::function<void()> onAttack;
 };
 
 class BattleHarness : public ScreenHarness {

@@ -1,5 +1,6 @@
 #include "support/battle/BoardFixture.h"
 
+#include <cmath>
 #include <functional>
 #include <sstream>
 
@@ -7,11 +8,32 @@
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/UICamera.h"
 #include "puzzle/board/PuzzleBlock.h"
 
 namespace qeltest {
+
+eng::Color DrawnColour(const Qel::Puzzle::PuzzleBlock& block, Qel::BlockType type) {
+    const eng::Atlas* atlas = block.SpriteWidget() ? block.SpriteWidget()->GetAtlas() : nullptr;
+    const eng::AtlasFrame* art =
+        atlas ? atlas->Find(Qel::Puzzle::PuzzleBlock::GetBlockSpriteName(type)) : nullptr;
+    if (!art) return eng::Color(0, 0, 0, 0);
+    const eng::Color flat =
+        atlas->GetTexture()->PixelAt(static_cast<int>(art->rect.x + art->rect.w / 2),
+                                     static_cast<int>(art->rect.y + art->rect.h / 2));
+    const float k = block.getIsNext() ? 80.f / 255.f : 1.f;
+    return eng::Color(flat.r * k, flat.g * k, flat.b * k, flat.a);
+}
+
+bool NearColour(eng::Color a, eng::Color b) {
+    constexpr float tolerance = 2.5f / 255.f;
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+           std::fabs(a.b - b.b) <= tolerance;
+}
 
 using Qel::BlockType;
 using Qel::Puzzle::BlockStat;

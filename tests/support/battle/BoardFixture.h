@@ -63,6 +63,12 @@ protected:
     void PlaySe(Qel::SE_PUZZLE se) override { sounds.push_back(se); }
 };
 
+// The colour a block of that type shows at its centre: its art's in the block's own atlas
+// (transparent when the atlas lacks it), at 80/255 for a next block. And whether two drawn
+// colours agree within rounding.
+eng::Color DrawnColour(const Qel::Puzzle::PuzzleBlock& block, Qel::BlockType type);
+bool NearColour(eng::Color a, eng::Color b);
+
 class BoardFixture {
 public:
     static constexpr const char* kBlockPanelPath = "UI Root/Camera/Panel/Puzzle/BlockPanel";
