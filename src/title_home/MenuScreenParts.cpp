@@ -2,7 +2,9 @@
 
 #include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"
+#include "engine/GameObject.h"
 #include "engine/ProcessState.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/anim/AnimationProc.h"
@@ -46,6 +48,11 @@ void SetSePlayer(SePlayer player) {
 std::string Text(int id) {
     PuzzleTextResource* texts = PuzzleTextResource::Instance();
     return texts ? texts->Get(id) : std::string();
+}
+
+eng::ui::Label* LabelAt(eng::GameObject& owner, const char* path) {
+    eng::GameObject* obj = owner.Find(path);
+    return obj ? obj->GetComponent<eng::ui::Label>() : nullptr;
 }
 
 bool TakeBack(MenuInfoManager* info) {

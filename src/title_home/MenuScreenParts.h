@@ -8,9 +8,13 @@
 
 #include "ui/UiSound.h"
 
-namespace eng::ui {
+namespace eng {
+class GameObject;
+namespace ui {
+class Label;
 class Panel;
-}
+}  // namespace ui
+}  // namespace eng
 
 namespace Qel {
 
@@ -38,6 +42,9 @@ void SetSePlayer(SePlayer player);
 
 // The text of the text table by id ("" without the table).
 std::string Text(int id);
+
+// The label at path below owner, or null.
+eng::ui::Label* LabelAt(eng::GameObject& owner, const char* path);
 
 // True when the header's selection is Back, which is then cleared.
 bool TakeBack(MenuInfoManager* info);

@@ -11,20 +11,13 @@
 
 namespace Qel {
 
-namespace {
-eng::ui::Label* LabelAt(eng::GameObject& owner, const char* path) {
-    eng::GameObject* obj = owner.Find(path);
-    return obj ? obj->GetComponent<eng::ui::Label>() : nullptr;
-}
-}  // namespace
-
 void OptionItem::Initialize(const std::string& strName, const std::string& strTitle) {
     eng::GameObject& self = Owner();
     self.SetActive(true);
     self.SetLocalPosition({0, 0, 0});
     self.SetLocalScale({1, 1, 1});
-    m_pTitle = LabelAt(self, "Title");
-    m_pDescLabel = LabelAt(self, "Desc");
+    m_pTitle = MenuScreen::LabelAt(self, "Title");
+    m_pDescLabel = MenuScreen::LabelAt(self, "Desc");
     eng::GameObject* button = self.Find("Button");
     m_pButton = button ? button->GetComponent<MenuButton>() : nullptr;
     if (MenuButton* b = m_pButton.Get()) b->Init();

@@ -11,18 +11,11 @@
 
 namespace Qel {
 
-namespace {
-eng::ui::Label* LabelAt(eng::GameObject& owner, const char* path) {
-    eng::GameObject* obj = owner.Find(path);
-    return obj ? obj->GetComponent<eng::ui::Label>() : nullptr;
-}
-}  // namespace
-
 void MenuTextPage::Bind(MenuInfoManager* pMenu, const char* textPath) {
     m_pMenuInfoManager = pMenu;
     m_pViewPanel = GetComponent<eng::ui::Panel>();
-    m_pTitle = LabelAt(Owner(), "TitleLabel");
-    m_pText = LabelAt(Owner(), textPath);
+    m_pTitle = MenuScreen::LabelAt(Owner(), "TitleLabel");
+    m_pText = MenuScreen::LabelAt(Owner(), textPath);
 }
 
 void MenuTextPage::SetAlpha(float fVal) {

@@ -19,11 +19,13 @@
 #include "core/savedata/LocalStorage.h"
 #include "core/sound/SoundManager.h"
 #include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
 #include "engine/SoftwareKeyboard.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "support/FrameCapture.h"
 #include "title_home/CopyrightPanelManager.h"
 #include "title_home/HelpManager.h"
 #include "title_home/MainMenu.h"
@@ -278,7 +280,7 @@ TEST_F(HomeMenuTest, CopyrightTextIsTouchableOverItsWholeHeight) {
     ASSERT_TRUE(Choose(Menu::Copyright));
     eng::ui::Label* text = copyright->Text();
     ASSERT_NE(text, nullptr);
-    EXPECT_NE(text->Text().find("権利表記"), std::string::npos);
+    EXPECT_NE(text->Text().find("IPAex"), std::string::npos);
     EXPECT_EQ(copyright->Title()->Text(), Qel::PuzzleTextResource::Instance()->Get(847));
     auto* area = text->GetComponent<eng::BoxCollider2D>();
     ASSERT_NE(area, nullptr);
@@ -580,6 +582,58 @@ TEST_F(HomeHelpTest, AFailedRequestWaitsBehindTheDialogAndRetryCompletesIt) {
     ASSERT_TRUE(HelpWaits());
     EXPECT_EQ(Help()->Rows().size(), 4u);
     EXPECT_EQ(Sent("help_data"), 2);
+}
+
+// --- Drawn ---
+
+TEST_F(HomeHelpTest, MenuOptionsHelpPicturesAndCopyrightAsDrawn) {
+    const auto folder = std::filesystem::path(QEL_TEST_BINARY_DIR) / "home-menu-shots";
+    std::filesystem::create_directories(folder);
+    // A capture lives only for its shot: a drawer that stays would draw every later frame.
+    std::unique_ptr<qeltest::FrameCapture> capture;
+    auto shot = [&](const char* name) -> qeltest::FrameCapture& {
+        capture.reset();
+        h.Step(12);  // fades done
+        capture = std::make_unique<qeltest::FrameCapture>(h);
+        EXPECT_TRUE(capture->Capture()) << name;
+        capture->Save(folder / (std::string(name) + ".png"));
+        return *capture;
+    };
+    auto brightness = [](eng::Color c) { return (c.r + c.g + c.b) / 3.f; };
+    ASSERT_TRUE(ReachMenu());
+    qeltest::FrameCapture* frame = &shot("menu");
+    // The first row's face stands out of the shade over the mine.
+    const auto firstRow = frame->AtObject("OverUIRoot/Camera/MenuPanel/MenuScroll/Grid/000/Window");
+    ASSERT_TRUE(firstRow);
+    EXPECT_GT(brightness(*firstRow), brightness(frame->At({12, 620})) + 0.2f);
+
+    ASSERT_TRUE(Choose(Menu::Options));
+    frame = &shot("options");
+    const auto button = frame->AtObject(
+        "OverUIRoot/Camera/MenuPanel/OptionPanel/ScrollPanel/Grid/Voice/Button/Window");
+    ASSERT_TRUE(button);
+    // The on/off rows paint their button with the value's colour: "on" is (20, 100, 110).
+    EXPECT_GT(button->g, button->r * 2.f);
+    EXPECT_GT(button->b, button->r * 2.f);
+    Back();
+    ASSERT_TRUE(ListWaits("list back"));
+
+    ASSERT_TRUE(Choose(Menu::Help));
+    ASSERT_TRUE(HelpWaits());
+    Tap(2);
+    ASSERT_TRUE(Content());
+    frame = &shot("help-pictures");
+    // The first help picture is the blue card of its lesson.
+    const auto picture = frame->At({360, 680});
+    EXPECT_GT(picture.b, picture.r + 0.2f);
+    Help()->PicturePanel()->_closeButton->OnClick();
+    ASSERT_TRUE(HelpWaits());
+    Back();
+    ASSERT_TRUE(ListWaits("list back"));
+
+    ASSERT_TRUE(Choose(Menu::Copyright));
+    shot("copyright");
+    EXPECT_EQ(Panel()->Copyright()->GetState(), Qel::MenuTextPage::State::Wait);
 }
 
 }  // namespace
