@@ -359,6 +359,8 @@ TEST_F(HomeMenuTest, OptionTapsStepApplyAndSaveInTheirFrame) {
     EXPECT_FALSE(sound->HasBgmInstance());
     tap(Item::BGM);
     EXPECT_EQ(options->Row(Item::BGM)->ButtonText(), "10%");
+    // One description serves every value.
+    EXPECT_EQ(options->Row(Item::BGM)->DescText(), Qel::PuzzleTextResource::Instance()->Get(1340));
     EXPECT_NE(saved().find("\"bgmVolume\":10"), std::string::npos);
     EXPECT_EQ(sound->NowBgm(), Qel::BGM_LIST::WORLDMAP);
     EXPECT_EQ(sound->NowBgmName(), "26_MaouRoom");
