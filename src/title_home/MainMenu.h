@@ -118,6 +118,7 @@ public:
     SpecialLoginBonusManager* SpecialLoginBonus() const;
     MineBannerManager* Banners() const;
     DialogBoxManager* DialogBox() const;
+    MenuInfoManager* MenuInfo() const;
     PuzzleMessage* AdviceWindow() const;
     NewsPanel* News() const { return _newsManager.get(); }
     MaouRoomPanel* Room() const { return m_pMaouRoomPanelManager.get(); }

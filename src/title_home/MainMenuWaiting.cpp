@@ -355,6 +355,9 @@ MineBannerManager* MainMenu::Banners() const {
 DialogBoxManager* MainMenu::DialogBox() const {
     return _dialogBoxManager.Get();
 }
+MenuInfoManager* MainMenu::MenuInfo() const {
+    return _menuInfoManager.Get();
+}
 PuzzleMessage* MainMenu::AdviceWindow() const {
     return m_pAdviceWindow.Get();
 }

@@ -2,18 +2,24 @@
 
 #include "engine/ComponentRegistry.h"
 #include "puzzle/BlockClashEffect.h"
+#include "title_home/CopyrightPanelManager.h"
 #include "title_home/DecoSkillStatus.h"
 #include "title_home/FirstReward.h"
+#include "title_home/HelpManager.h"
 #include "title_home/ItemDateManager.h"
 #include "title_home/LoginBonusManager.h"
 #include "title_home/MainMenu.h"
+#include "title_home/MenuPanelManager.h"
 #include "title_home/MenuWebView.h"
 #include "title_home/MineBannerManager.h"
 #include "title_home/MineMonsterList.h"
 #include "title_home/MinePanelManager.h"
 #include "title_home/NewsManager.h"
+#include "title_home/OptionItem.h"
+#include "title_home/OptionManager.h"
 #include "title_home/RemainingTimeLimit.h"
 #include "title_home/SpecialLoginBonusManager.h"
+#include "title_home/TextPanelManager.h"
 #include "title_home/Title.h"
 
 namespace Qel {
@@ -33,6 +39,12 @@ void RegisterTitleHomeComponents() {
     eng::ComponentRegistry::Register<MineBannerItem>("MineBannerItem");
     eng::ComponentRegistry::Register<MenuWebView>("MenuWebView");
     eng::ComponentRegistry::Register<NewsManager>("NewsManager");
+    eng::ComponentRegistry::Register<MenuPanelManager>("MenuPanelManager");
+    eng::ComponentRegistry::Register<OptionManager>("OptionManager");
+    eng::ComponentRegistry::Register<OptionItem>("OptionItem");
+    eng::ComponentRegistry::Register<HelpManager>("HelpManager");
+    eng::ComponentRegistry::Register<TextPanelManager>("TextPanelManager");
+    eng::ComponentRegistry::Register<CopyrightPanelManager>("CopyrightPanelManager");
     eng::ComponentRegistry::Register<MineMonsterList>("MineMonsterList");
     eng::ComponentRegistry::Register<ItemDateManager>("ItemDateManager");
     eng::ComponentRegistry::Register<RemainingTimeLimit>("RemainingTimeLimit");
@@ -44,6 +56,7 @@ void RegisterTitleHomeComponents() {
 void InstallHomePanels() {
     HomePanelMakers& makers = HomePanelMakers::Get();
     if (!makers.news) makers.news = &NewsManager::MakePanel;
+    if (!makers.menu) makers.menu = &MenuPanelManager::MakePanel;
     if (!makers.firstReward) makers.firstReward = &FirstRewardDialog::MakeNotice;
 }
 

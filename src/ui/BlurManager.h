@@ -67,6 +67,8 @@ public:
     void BlurModeChange();
     bool IsBlurAnimEnd() const;
     bool IsBlurAvailable() const { return m_bBlurUse; }
+    // What the frame-rate check would find (tests, and a run that skips the check).
+    void SetBlurAvailable(bool use) { m_bBlurUse = use; }
 
     // One step by elapsed milliseconds; the per-frame update passes the frame time.
     void Step(float elapsedMs);

@@ -320,6 +320,11 @@ void TutorialPanelManager::ProcessWait() {
     }
 }
 
+void TutorialPanelManager::SetMovieURL(const std::string& url) {
+    m_sURL = url;
+    SetActive(m_pMovieBtnObj, IsOpenableUrl(url));
+}
+
 void TutorialPanelManager::OpenMovieLink() {
     const bool mainTips = m_ePanelType == TutorialPanelType::MainPuzzle01 ||
                           m_ePanelType == TutorialPanelType::MainPuzzle02;

@@ -81,7 +81,8 @@ public:
     void Process(float elapsedTime);
     bool IsStateNone() const { return m_eState == State::None; }
     State GetState() const { return m_eState; }
-    void SetMovieURL(const std::string& url) { m_sURL = url; }
+    // The movie button shows only for a link the browser may open.
+    void SetMovieURL(const std::string& url);
     void SetPageNum(int pageNum);
     void ChangeActiveArrows(int pageMax, int pageIndex);
 

@@ -25,6 +25,9 @@ LESSONS = [
     ((80, 160, 90), ["tutorial_sub_014", "tutorial_sub_015"]),
     ((120, 100, 80), ["tutorial_sub_016"]),
     ((210, 170, 60), ["tutorial_complete"]),
+    # the pictures the local server's help entries name
+    ((60, 120, 200), ["help_block_001", "help_block_002", "help_block_003", "help_block_004"]),
+    ((200, 60, 60), ["help_movie_001", "help_movie_002"]),
 ]
 
 

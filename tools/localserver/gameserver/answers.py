@@ -38,6 +38,17 @@ class Answers:
         self.overrides.clear()
 
 
+def fill_page_links(payload, api_url):
+    """Help entries name the server's own pages as "page/<name>": the address in force is
+    only known at run time, so it is put in front here."""
+    if isinstance(payload, dict) and isinstance(payload.get("helpdata"), list):
+        for entry in payload["helpdata"]:
+            url = entry.get("url") if isinstance(entry, dict) else None
+            if isinstance(url, str) and url.startswith("page/"):
+                entry["url"] = api_url + url
+    return payload
+
+
 def fill_playerinfo(payload, status):
     if isinstance(payload, dict) and "playerinfo" in payload:
         payload["playerinfo"] = dict(status)

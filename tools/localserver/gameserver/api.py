@@ -12,7 +12,7 @@ import urllib.parse
 from . import faults as flt
 from . import game as gm
 from . import packing
-from .answers import fill_playerinfo
+from .answers import fill_page_links, fill_playerinfo
 
 
 # A device id: a GUID as the client makes it, or another short id of letters and digits.
@@ -197,7 +197,7 @@ class Api:
             if handler is not None and path not in self.answers.overrides:
                 payload = handler(account, req, form)
             else:
-                payload = self.answers.get(path)
+                payload = fill_page_links(self.answers.get(path), self.game.api_url)
                 if account is not None:
                     payload = fill_playerinfo(payload, self.game.status(account))
         except gm.ApiError as e:

@@ -89,6 +89,20 @@ class HomeDataTest(SampleTablesTest):
         self.assertIn("お知らせ", body.decode("utf-8"))
         self.assertEqual(self.home()["noticecnt"], "0")
 
+    def test_help_movie_link_is_a_served_page_and_the_menu_pages_exist(self):
+        env, help_data = self.client.post("help_data", None)
+        self.assertEqual(env["code"], "0000")
+        entries = help_data["helpdata"]
+        self.assertEqual(sorted({e["category"] for e in entries}), ["1", "2", "3"])
+        movie = next(e["url"] for e in entries if e["category"] == "3")
+        self.assertTrue(movie.startswith("http://127.0.0.1:"), movie)
+        pages = [movie[movie.index("/api/"):]] + [
+            "/api/page/" + name for name in ("terms", "privacy", "trade", "settlement")]
+        for page in pages:
+            status, body = self.server.raw("GET", page)
+            self.assertEqual(status, 200, page)
+            self.assertIn("<h1>", body.decode("utf-8"), page)
+
     def test_sample_banners_name_generated_bundles(self):
         banners = self.home()["bannerlist"]["bannerlist"]
         self.assertEqual([(b["bannerfilename"], b["transitionid"]) for b in banners],

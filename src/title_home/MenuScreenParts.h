@@ -1,0 +1,53 @@
+// What the menu panel's screens share: the two-key panel fade stepped by elapsed
+// milliseconds, the header's Back taken once, and their effect sounds, which a test may
+// listen to instead of the sound manager.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ui/UiSound.h"
+
+namespace eng {
+class GameObject;
+namespace ui {
+class Label;
+class Panel;
+}  // namespace ui
+}  // namespace eng
+
+namespace Qel {
+
+class AnimationProc;
+class MenuInfoManager;
+
+namespace MenuScreen {
+
+class PanelFade {
+public:
+    PanelFade();
+    ~PanelFade();
+    // Restarts: from is held for the fade time, then to.
+    void Start(float from, float to);
+    // One step; the value goes to panel (when there is one). True once the fade has ended.
+    bool Step(float elapsedMs, eng::ui::Panel* panel);
+
+private:
+    std::unique_ptr<AnimationProc> anim_;
+};
+
+void PlaySe(SE_PUZZLE se);
+// Tests: every menu-screen sound goes to player (empty: the sound manager again).
+void SetSePlayer(SePlayer player);
+
+// The text of the text table by id ("" without the table).
+std::string Text(int id);
+
+// The label at path below owner, or null.
+eng::ui::Label* LabelAt(eng::GameObject& owner, const char* path);
+
+// True when the header's selection is Back, which is then cleared.
+bool TakeBack(MenuInfoManager* info);
+
+}  // namespace MenuScreen
+}  // namespace Qel
