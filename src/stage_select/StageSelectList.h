@@ -85,36 +85,43 @@ private:
     std::unique_ptr<AnimationProc> move_;
 };
 
-// The scene root's view of a list component: every call is dropped once it is gone.
-template <class Interface, class List>
-class ListPanelView : public Interface {
+// The scene root's view of a panel component: every call is dropped once it is gone.
+template <class Interface, class Panel>
+class PanelView : public Interface {
 public:
-    explicit ListPanelView(List* list) : list_(list) {}
+    explicit PanelView(Panel* panel) : panel_(panel) {}
     void SetDisp(bool disp) override {
-        if (List* l = list_.Get()) l->SetDisp(disp);
+        if (Panel* p = panel_.Get()) p->SetDisp(disp);
     }
     void StartMoveAnimation() override {
-        if (List* l = list_.Get()) l->StartMoveAnimation();
+        if (Panel* p = panel_.Get()) p->StartMoveAnimation();
     }
     void FadeOut() override {
-        if (List* l = list_.Get()) l->FadeOut();
+        if (Panel* p = panel_.Get()) p->FadeOut();
     }
     void Reset() override {
-        if (List* l = list_.Get()) l->Reset();
+        if (Panel* p = panel_.Get()) p->Reset();
     }
     bool IsEnd() const override {
-        const List* l = list_.Get();
-        return l && l->IsEnd();
-    }
-    void SetWorldMapItem(WorldMapItem* tile) override {
-        if (List* l = list_.Get()) l->SetWorldMapItem(tile);
+        const Panel* p = panel_.Get();
+        return p && p->IsEnd();
     }
 
 protected:
-    List* Get() const { return list_.Get(); }
+    Panel* Get() const { return panel_.Get(); }
 
 private:
-    eng::Ref<List> list_;
+    eng::Ref<Panel> panel_;
+};
+
+// A list also keeps the chosen tile.
+template <class Interface, class List>
+class ListPanelView : public PanelView<Interface, List> {
+public:
+    using PanelView<Interface, List>::PanelView;
+    void SetWorldMapItem(WorldMapItem* tile) override {
+        if (List* l = this->Get()) l->SetWorldMapItem(tile);
+    }
 };
 
 // The list component on the maker's host (added when the layout has none), set up, behind
