@@ -31,6 +31,7 @@
 #include "stage_select/Dungeon.h"
 #include "stage_select/DungeonItem.h"
 #include "stage_select/DungeonManager.h"
+#include "stage_select/PartyManager.h"
 #include "stage_select/StageItem.h"
 #include "stage_select/StageManager.h"
 #include "stage_select/StageSelectComponents.h"
@@ -329,8 +330,9 @@ TEST_F(StageSelectFlowTest, AKeptBattleResultGoesBeforeTheStageStartThatReplaces
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"stage_result_reflect", "stage_start"}));
 }
 
-TEST_F(StageSelectFlowTest, TheRealListsLeadFromALandThroughItsHeroesToThePartyRequest) {
-    Qel::InstallStageSelectPanels();  // the shipped dungeon and stage lists; the party is faked
+TEST_F(StageSelectFlowTest,
+       TheRealListsLeadFromALandThroughItsHeroesAndThePartyChoiceToTheStageStart) {
+    Qel::InstallStageSelectPanels();  // the shipped dungeon and stage lists and party choice
     ASSERT_TRUE(ReachMap());
     server->Control("POST", "requests/clear");
     TapTile(0);
@@ -363,6 +365,20 @@ TEST_F(StageSelectFlowTest, TheRealListsLeadFromALandThroughItsHeroesToThePartyR
     ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_list", "party_list"}));
     EXPECT_EQ(script.stageEntry, nullptr);  // the fake stage list was never made
+
+    // The shipped party choice: the stored party's card, then Go into the battle.
+    auto* parties = eng::FindObjectOfType<Qel::PartyManager>();
+    ASSERT_TRUE(
+        Await([&] { return parties && parties->GetState() == Qel::PartyManager::State::Wait; },
+              "party choice"));
+    ASSERT_FALSE(parties->Parties().empty());
+    EXPECT_EQ(parties->GetSelectPartyItem(), parties->Parties().front().Get());
+    h.TapAt(h.ScreenPointOf(parties->GoButton()->Owner()));
+    ASSERT_TRUE(Leaves("Introduction"));
+    EXPECT_EQ(
+        Bodies("stage_start"),
+        (std::vector<std::string>{
+            R"({"landid":"1","dungeonid":"1","eventid":"0","stageid":"1","darkstageflg":"0","partyno":"1"})"}));
 }
 
 TEST_F(StageSelectFlowTest, EntryModesOpenTheStageListOrTheMapAndAreResetOnceActedOn) {
