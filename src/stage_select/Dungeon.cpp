@@ -156,9 +156,22 @@ void Dungeon::Update() {
         case State::End:
             UpdateEnd();
             break;
+        case State::TutorialWait:
+            UpdateTutorialWait(ms);
+            break;
+        case State::TutorialMaouAdvice:
+            UpdateTutorialMaouAdvice();
+            break;
+        case State::TutorialPushFooterMenuButton:
+            UpdateTutorialPushFooterMenuButton();
+            break;
+        case State::TutorialWaitSendTutorialProgress:
+            UpdateTutorialWaitSendTutorialProgress();
+            break;
         default:
             break;
     }
+    UpdateTutorialProgress();
     const bool footerState = m_eState == State::WorldMap || m_eState == State::DungeonSelect ||
                              m_eState == State::StageSelect || m_eState == State::PartySelect ||
                              (m_eState == State::Error && m_eStateBack == State::WorldMap);
@@ -354,6 +367,7 @@ void Dungeon::UpdateFadeIn() {
         }
     }
     ResetSelection();
+    ChooseTutorialOnFadeIn();
 }
 
 void Dungeon::ShowBoxFullQuestion(State back) {
@@ -490,6 +504,7 @@ void Dungeon::EndApiDungeonList(const DungeonList& answer) {
             return;
         }
         OpenStageList();
+        ChooseTutorialOnEntryPath();
         if (IsDailyTile()) {
             m_pBgAnim->Reset();
             m_pBgAnim->SetFrame(0, 1.f, 0);

@@ -5,9 +5,11 @@
 // the other scenes after the screen is covered.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "api/messages/BoxMessages.h"
 #include "api/messages/DungeonMessages.h"
@@ -16,6 +18,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "stage_select/StageSelectPanels.h"
+#include "ui/TutorialProgressManager.h"
 
 namespace eng {
 class GameObject;
@@ -36,6 +39,7 @@ class MenuInfoManager;
 class PuzzleMessage;
 class WorldMapManager;
 class WorldMapItem;
+enum class MainTutorialState : int;
 enum class MenuButtonType;
 
 class Dungeon final : public eng::Component {
@@ -147,6 +151,19 @@ private:
     void ResetSelection();
     MenuButtonType SelectedButton() const;
 
+    // --- The main tutorial's scripted steps (DungeonTutorial.cpp) ---
+    bool NextTutorialProgress();
+    void StartTutorialTable(MainTutorialState table);
+    void ChooseTutorialOnFadeIn();
+    void ChooseTutorialOnEntryPath();
+    void UpdateTutorialProgress();
+    bool RunTutorialOperation(const TutorialProgressData& operation);
+    void UpdateTutorialWait(float ms);
+    void UpdateTutorialMaouAdvice();
+    void UpdateTutorialPushFooterMenuButton();
+    void UpdateTutorialWaitSendTutorialProgress();
+    std::function<void()> TutorialStepAction();
+
     State m_eState = State::None;
     State m_eStateBack = State::None;
     State beforeState_ = State::None;
@@ -172,6 +189,11 @@ private:
     bool started_ = false;
     int landListSends_ = 0;
     bool detoured_ = false;
+    std::optional<std::vector<TutorialProgressData>> _tutorialProgressDatas;
+    State _tutorialBackupStat = State::None;
+    float _tutorialElapsedTime = 0.f;
+    bool _tutorialMessageEndDelete = false;
+    MenuButtonType _footerMenuButtonType{};
 };
 
 }  // namespace Qel

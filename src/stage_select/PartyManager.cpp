@@ -478,6 +478,12 @@ void PartyManager::UpdateWait() {
     }
 }
 
+void PartyManager::DisplayTutorialGuide(std::function<void()> action) {
+    // The pointer keeps its action; hiding it is never asked for.
+    MenuButton* go = m_pDecideBtn.Get();
+    guide_.Display(go ? &go->Owner() : nullptr, std::move(action));
+}
+
 // --- The scene root's view of it ---
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "stage_select/StageSelectList.h"
 #include "stage_select/StageSelectPanels.h"
 
 namespace eng::ui {
@@ -90,8 +91,12 @@ public:
     eng::ui::CenterOnChild* Centre() const { return m_pCenterChild.Get(); }
 
     void Update() override;
+    // Under "Go"; the action is kept, not run: the tutorial goes on in the battle.
+    void DisplayTutorialGuide(std::function<void()> action);
+    eng::GameObject* TutorialGuideObject() const { return guide_.Object(); }
 
 private:
+    StageSelect::TutorialGuide guide_;
     void UpdateWait();
     bool _CheckCenterOn();
     void SetCenterObject();

@@ -3,6 +3,7 @@
 // and the scene root's view of a list component that may already be gone.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,23 @@ private:
     std::unique_ptr<AnimationProc> move_;
 };
 
+// A tutorial pointer over one object of a panel: made from its template the first time it
+// shows (under the target, at its centre, scale 1) and kept until the scene ends. The action
+// the scene root hands over runs once, when the panel hides the pointer.
+class TutorialGuide {
+public:
+    inline static constexpr const char* kTemplate = "Prefab/UI/WorldMap/TutorialGuide";
+    // Only while the main tutorial runs.
+    void Display(eng::GameObject* target, std::function<void()> action);
+    // Hides the pointer and runs the remembered action.
+    void Hide();
+    eng::GameObject* Object() const { return guide_.Get(); }
+
+private:
+    eng::Ref<eng::GameObject> guide_;
+    std::function<void()> action_;
+};
+
 // The scene root's view of a panel component: every call is dropped once it is gone.
 template <class Interface, class Panel>
 class PanelView : public Interface {
@@ -105,6 +123,9 @@ public:
     bool IsEnd() const override {
         const Panel* p = panel_.Get();
         return p && p->IsEnd();
+    }
+    void DisplayTutorialGuide(std::function<void()> action) override {
+        if (Panel* p = panel_.Get()) p->DisplayTutorialGuide(std::move(action));
     }
 
 protected:

@@ -36,6 +36,9 @@ public:
     virtual void Reset() = 0;
     // True once an entry was chosen (and while the panel leaves after it).
     virtual bool IsEnd() const = 0;
+    // The main tutorial's pointer over what the player must choose next; the panel runs the
+    // action once that choice is made (the party choice keeps it: the battle goes on).
+    virtual void DisplayTutorialGuide(std::function<void()> action) { (void)action; }
 };
 
 class DungeonListPanel : public StageSelectPanel {
