@@ -71,8 +71,8 @@ bool Dungeon::NextTutorialProgress() {
     if (!steps.IsExistData()) return false;
     TutorialManager* tutorial = TutorialManager::Instance();
     const int main = tutorial ? static_cast<int>(tutorial->GetMainState()) : 0;
-    eng::Log::Info(fmt::format("===== Dungeon チュートリアル進行度：{} state = {} =====",
-                               steps.Progress(), main + 1));
+    eng::Log::Info(fmt::format(
+        "===== Dungeon チュートリアル進行度：{} state = {} =====", steps.Progress(), main + 1));
     _tutorialProgressDatas = steps.GetProgressDatas();
     steps.NextProgress();
     return true;
@@ -127,15 +127,13 @@ void Dungeon::UpdateTutorialProgress() {
 }
 
 bool Dungeon::RunTutorialOperation(const TutorialProgressData& operation) {
-    auto param = [&](size_t i) {
-        return i < operation.Params.size() ? operation.Params[i] : 0;
-    };
+    auto param = [&](size_t i) { return i < operation.Params.size() ? operation.Params[i] : 0; };
     using Op = TutorialOperationType;
     switch (operation.OperationType) {
         case Op::DungeonMaouAdvice: {
             _tutorialMessageEndDelete = param(2) != 0;
-            eng::Log::Info(fmt::format("===== 魔王様のアドバイス(textId：{}-faceType：{}) =====",
-                                       param(0), param(1)));
+            eng::Log::Info(fmt::format(
+                "===== 魔王様のアドバイス(textId：{}-faceType：{}) =====", param(0), param(1)));
             if (PuzzleMessage* advice = m_pAdviceWindow.Get()) {
                 advice->BeginMessage(TextOf(param(0)), param(1), true, kAdviceInterval, false);
                 advice->Fixed = false;
@@ -166,8 +164,8 @@ bool Dungeon::RunTutorialOperation(const TutorialProgressData& operation) {
             if (!tutorial || TutorialEnded()) return true;
             using S = MainTutorialState;
             const S next = tutorial->GetMainStateNext();
-            for (S heading : {S::SelectDungeon01, S::SelectDungeon02, S::SelectDungeon03,
-                              S::SelectDungeon04})
+            for (S heading :
+                 {S::SelectDungeon01, S::SelectDungeon02, S::SelectDungeon03, S::SelectDungeon04})
                 if (next == heading) {
                     tutorial->SetMainState(heading);
                     break;

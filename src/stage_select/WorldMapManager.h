@@ -4,8 +4,6 @@
 // tile when the switch changes the shared dark mode.
 #pragma once
 
-#include "stage_select/StageSelectList.h"
-
 #include <array>
 #include <functional>
 #include <optional>
@@ -15,6 +13,7 @@
 #include "api/messages/DungeonMessages.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "stage_select/StageSelectList.h"
 
 namespace eng {
 class GameObject;

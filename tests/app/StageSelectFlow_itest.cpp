@@ -214,10 +214,12 @@ protected:
     // The player info every later visit starts from: past the tutorial unless told.
     void SetPlayer(bool tutorialDone, bool boxFull) {
         auto info = Global().GetLoginUserInfo().value_or(Qel::API::ResponseParam::LoginUserInfo{});
-        info.maintutorial = tutorialDone ? "19" : "0";
+        info.maintutorial = !mainTutorial.empty() ? mainTutorial : tutorialDone ? "19" : "0";
         info.boxfull = boxFull ? "1" : "0";
         Global().SetLoginUserInfo(info);
     }
+    // The main tutorial's state the next visit starts from, when not the usual.
+    std::string mainTutorial;
     // First visit: through the standalone start, which registers and logs in.
     ::testing::AssertionResult ReachMap(bool tutorialDone = true, bool boxFull = false) {
         if (!started_) {
@@ -379,6 +381,54 @@ TEST_F(StageSelectFlowTest,
         Bodies("stage_start"),
         (std::vector<std::string>{
             R"({"landid":"1","dungeonid":"1","eventid":"0","stageid":"1","darkstageflg":"0","partyno":"1"})"}));
+}
+
+TEST_F(StageSelectFlowTest, TheFirstVisitsScriptPointsTheWayFromTheMapToGo) {
+    Qel::InstallStageSelectPanels();
+    ASSERT_TRUE(ReachMap());
+    mainTutorial = "1";  // the demon lord has talked: the first stage selection is next
+    SetPlayer(false, false);
+    ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
+    server->Control("POST", "requests/clear");
+    auto* advice = h.Find("OverUIRoot/Camera/AdviceWindow");
+    ASSERT_NE(advice, nullptr);
+    // The advice closes on a touch once it has been read to its end.
+    ASSERT_TRUE(Await([&] { return StateNow() == State::TutorialMaouAdvice; }, "advice"));
+    h.Step(90);
+    EXPECT_EQ(StateNow(), State::TutorialMaouAdvice);
+    h.TapAt(h.ScreenPointOf(*advice));
+    Qel::WorldMapManager* map = Root()->WorldMap();
+    ASSERT_TRUE(Await(
+        [&] {
+            return map->TutorialGuideObject() && map->TutorialGuideObject()->ActiveInHierarchy();
+        },
+        "the pointer over land 1"));
+    EXPECT_EQ(StateNow(), State::WorldMap);
+
+    TapTile(0);
+    auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
+    ASSERT_TRUE(
+        Await([&] { return dungeons && dungeons->IsAnimeEnd() && dungeons->TutorialGuideObject(); },
+              "the pointer over the dungeon"));
+    EXPECT_FALSE(map->TutorialGuideObject()->ActiveSelf());
+    h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
+    auto* stages = eng::FindObjectOfType<Qel::StageManager>();
+    ASSERT_TRUE(
+        Await([&] { return stages && stages->IsAnimeEnd() && stages->TutorialGuideObject(); },
+              "the pointer over the stage"));
+    h.TapAt(h.ScreenPointOf(stages->Items().back()->Owner()));
+    auto* parties = eng::FindObjectOfType<Qel::PartyManager>();
+    ASSERT_TRUE(
+        Await([&] { return parties && parties->TutorialGuideObject(); }, "the pointer over Go"));
+    EXPECT_FALSE(stages->TutorialGuideObject()->ActiveSelf());
+    EXPECT_EQ(Qel::TutorialManager::Instance()->GetMainState(),
+              Qel::MainTutorialState::SelectDungeon01);
+    ASSERT_TRUE(Await([&] { return parties->GetState() == Qel::PartyManager::State::Wait; },
+                      "party choice"));
+    h.TapAt(h.ScreenPointOf(parties->GoButton()->Owner()));
+    ASSERT_TRUE(Leaves("Introduction"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_land_list", "dungeon_list",
+                                                         "party_list", "stage_start"}));
 }
 
 TEST_F(StageSelectFlowTest, EntryModesOpenTheStageListOrTheMapAndAreResetOnceActedOn) {
