@@ -43,7 +43,9 @@
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
 #include "ui/TutorialManager.h"
+#include "ui/TutorialProgressManager.h"
 
 namespace {
 
@@ -429,6 +431,41 @@ TEST_F(StageSelectFlowTest, TheFirstVisitsScriptPointsTheWayFromTheMapToGo) {
     ASSERT_TRUE(Leaves("Introduction"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_land_list", "dungeon_list",
                                                          "party_list", "stage_start"}));
+}
+
+TEST_F(StageSelectFlowTest, AfterTheSecondBattleTheLitFooterButtonAloneLeadsHomeOnceReported) {
+    auto& steps = Qel::TutorialProgressManager::Instance();
+    // A fixed advice, a timed pause, then the lit button of the demon lord's room.
+    steps.SetTableTextForTests(
+        "state,progress,operationParam,nextProgressWait\n6,1,201_67_0_0,300\n6,2,206_5,0\n");
+    ASSERT_TRUE(ReachMap());
+    mainTutorial = "5";  // the second battle is behind: next SelectDungeon02after
+    SetPlayer(false, false);
+    ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
+    ASSERT_TRUE(Await([&] { return StateNow() == State::TutorialWait; }, "the advice read"));
+    auto* advice = h.Find("OverUIRoot/Camera/AdviceWindow")->GetComponent<Qel::PuzzleMessage>();
+    EXPECT_TRUE(advice->Fixed);
+    h.Step(3);
+    EXPECT_EQ(StateNow(), State::TutorialWait);  // 300 ms are nine frames
+    ASSERT_TRUE(Await([&] { return StateNow() == State::TutorialPushFooterMenuButton; }, "206"));
+
+    // Another button does nothing; a failed report keeps the state behind the dialog.
+    server->Control("POST", "requests/clear");
+    Select(MenuButtonType::Home);
+    h.Step(3);
+    EXPECT_EQ(StateNow(), State::TutorialPushFooterMenuButton);
+    EXPECT_EQ(Count("tutorial_update"), 0);
+    ArmFault("tutorial_update");
+    Select(MenuButtonType::MaouRoom);
+    ASSERT_TRUE(Await([&] { return DialogShown(); }, "the error dialog"));
+    h.Step(5);
+    EXPECT_EQ(StateNow(), State::TutorialPushFooterMenuButton);
+    EXPECT_FALSE(Qel::SoundManager::Instance()->HasBgmInstance());
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(Leaves("MainMenu"));
+    EXPECT_EQ(Bodies("tutorial_update").back(), R"({"tutorialkind":"0","progress":"6"})");
+    EXPECT_EQ(Global().GetDispMenuMode(), Qel::DispMenuMode::Mine);
+    steps.SetTableTextForTests(std::nullopt);
 }
 
 TEST_F(StageSelectFlowTest, EntryModesOpenTheStageListOrTheMapAndAreResetOnceActedOn) {
