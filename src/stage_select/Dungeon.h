@@ -78,6 +78,17 @@ public:
         GotoEvent = 8,
         End = 9,
     };
+    enum class DarkStageState : int {
+        None = 0,
+        Init = 1,
+        First = 2,
+        FadeOut = 3,
+        Second = 4,
+        ClickFadeIn = 5,
+        Third = 6,
+        ClickFadeOut = 7,
+        End = 8,
+    };
     using LandList = API::Response::Dungeon::DungeonLandListApiResponse;
     using DungeonList = API::Response::Dungeon::DungeonListApiResponse;
     using PartyList = API::Response::Box::PartyListApiResponse;
@@ -100,6 +111,7 @@ public:
     // --- Read by tests and tools ---
     State GetState() const { return m_eState; }
     State GetStateBack() const { return m_eStateBack; }
+    DarkStageState GetDarkStage() const { return m_eDarkStage; }
     EndType GetEndType() const { return m_eEndType; }
     static std::string_view StateName(State s);
     static std::string_view SceneOf(EndType type);
@@ -163,6 +175,13 @@ private:
     void UpdateTutorialPushFooterMenuButton();
     void UpdateTutorialWaitSendTutorialProgress();
     std::function<void()> TutorialStepAction();
+    // The dark-stage tutorial: due once the dark dungeons show, run once.
+    bool IsDarkStageTutorialDue() const;
+    void SetTutorialDarkStage();
+    bool CheckTutorialDarkStage(bool isAnimCheck);
+    void MoveTutorialDarkStage();
+    void UpdateTutorialDarkStage();
+    void BeginDarkStageMessage(int textId);
 
     State m_eState = State::None;
     State m_eStateBack = State::None;
@@ -194,6 +213,8 @@ private:
     float _tutorialElapsedTime = 0.f;
     bool _tutorialMessageEndDelete = false;
     MenuButtonType _footerMenuButtonType{};
+    DarkStageState m_eDarkStage = DarkStageState::None;
+    bool m_bTutorialDarkStage = false;
 };
 
 }  // namespace Qel

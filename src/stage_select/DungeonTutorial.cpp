@@ -4,12 +4,17 @@
 #include <fmt/format.h>
 
 #include "core/assets/PuzzleTextResource.h"
+#include "core/libdef.h"
+#include "core/scenes/EscapeButtonManager.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
 #include "engine/Log.h"
+#include "engine/ui/Label.h"
 #include "stage_select/Dungeon.h"
 #include "stage_select/StageSelectShared.h"
+#include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
+#include "ui/BlurManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/TutorialManager.h"
@@ -22,6 +27,7 @@ namespace {
 
 constexpr float kAdviceInterval = 30.f;
 constexpr int kComposeAdvice = 1308;
+constexpr int kDarkStageTexts[] = {1195, 1196, 1197};
 
 std::string TextOf(int id) {
     PuzzleTextResource* texts = PuzzleTextResource::Instance();
@@ -233,6 +239,122 @@ void Dungeon::UpdateTutorialWaitSendTutorialProgress() {
     if (tutorial && !tutorial->IsEndApiTutorialUpdate()) return;
     // The tutorial goes on in the home's mine.
     Leave(EndType::GotoMainMenu, false);
+}
+
+// --- The dark-stage tutorial ---
+
+bool Dungeon::IsDarkStageTutorialDue() const {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    const auto& lands = _dungeonLandListApiResponse;
+    return tutorial && lands && lands->subtutorialinfo && lands->IsDarkStageVisible() &&
+           lands->subtutorialinfo->IsSubTutorialFlag() &&
+           !tutorial->IsSubState(TutorialType::SubDarkStageEnd);
+}
+
+void Dungeon::SetTutorialDarkStage() {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    const auto& lands = _dungeonLandListApiResponse;
+    m_bTutorialDarkStage = tutorial && lands && lands->IsDarkStageVisible() &&
+                           tutorial->IsSubState(TutorialType::SubDarkStageStart) &&
+                           !tutorial->IsSubState(TutorialType::SubDarkStageEnd);
+}
+
+bool Dungeon::CheckTutorialDarkStage(bool isAnimCheck) {
+    if (!m_bTutorialDarkStage) return false;
+    ResetSelection();
+    return !isAnimCheck || (m_pStageMng && m_pStageMng->IsAnimeEnd());
+}
+
+void Dungeon::MoveTutorialDarkStage() {
+    if (m_pStageMng) m_pStageMng->Reset();
+    m_eStateBack = m_eState;
+    m_eState = State::TutorialDarkStage;
+    m_eDarkStage = DarkStageState::Init;
+}
+
+void Dungeon::BeginDarkStageMessage(int textId) {
+    if (PuzzleMessage* advice = m_pAdviceWindow.Get())
+        advice->BeginMessage(TextOf(textId), PuzzleMessage::FaceTypeMaou1, false, kAdviceInterval,
+                             false);
+}
+
+void Dungeon::UpdateTutorialDarkStage() {
+    ResetSelection();
+    PuzzleMessage* advice = m_pAdviceWindow.Get();
+    WorldMapManager* map = m_pWorldMapMng.Get();
+    const bool messageEnded = !advice || advice->IsEndMessageWindow();
+    const bool flipping = map && map->IsRotation();
+    using D = DarkStageState;
+    switch (m_eDarkStage) {
+        case D::Init:
+            if (advice) {
+                advice->Initialize(PuzzleMessage::WindowTypeGame);
+                BeginDarkStageMessage(kDarkStageTexts[0]);
+                advice->SetContinual(true);
+            }
+            if (m_pStageMng) m_pStageMng->StopUpdate();
+            if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
+                escape->SetEnableEscape(false);
+            m_eDarkStage = D::First;
+            break;
+        case D::First:
+            if (!messageEnded) break;
+            if (m_pStageMng) m_pStageMng->FadeOut();
+            if (BlurManager* blur = BlurManager::Instance()) blur->BlurFadeOut(libdef::FADE_TIME);
+            if (map) {
+                if (WorldMapItem* tile = map->GetSelectWorldMapItem()) tile->StartNotSelectAnim();
+                map->Reset();
+                map->SetTutorialDarkDungeon(true);
+            }
+            if (eng::ui::Label* name = m_pStageNameLabel.Get()) name->SetAlpha(0.f);
+            m_eDarkStage = D::FadeOut;
+            break;
+        case D::FadeOut: {
+            BlurManager* blur = BlurManager::Instance();
+            if ((m_pStageMng && !m_pStageMng->IsFadeEnd()) || (blur && !blur->IsBlurAnimEnd()))
+                break;
+            BeginDarkStageMessage(kDarkStageTexts[1]);
+            m_eDarkStage = D::Second;
+            break;
+        }
+        case D::Second:
+            if (!messageEnded) break;
+            if (map) map->TutorialDarkStageClick();
+            m_eDarkStage = D::ClickFadeIn;
+            break;
+        case D::ClickFadeIn:
+            if (flipping) break;
+            BeginDarkStageMessage(kDarkStageTexts[2]);
+            m_eDarkStage = D::Third;
+            break;
+        case D::Third:
+            if (!messageEnded) break;
+            if (map) map->TutorialDarkStageClick();
+            m_eDarkStage = D::ClickFadeOut;
+            break;
+        case D::ClickFadeOut: {
+            if (flipping) break;
+            // The end is reported after the start, from the start's answer, so the server
+            // never holds the end without the start.
+            if (TutorialManager* tutorial = TutorialManager::Instance()) {
+                tutorial->SendTutorialUpdate(TutorialType::SubDarkStageStart, [] {
+                    if (TutorialManager* t = TutorialManager::Instance())
+                        t->SendTutorialUpdate(TutorialType::SubDarkStageEnd, nullptr);
+                });
+                tutorial->SetSubState(TutorialType::SubDarkStageEnd, true);
+            }
+            if (map) map->SetTutorialDarkDungeon(false);
+            m_eState = State::WorldMap;
+            m_bTutorialDarkStage = false;
+            if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
+                escape->SetEnableEscape(true);
+            m_eDarkStage = D::End;
+            break;
+        }
+        case D::None:
+        case D::End:
+            break;
+    }
 }
 
 }  // namespace Qel

@@ -241,6 +241,13 @@ public:
     void HideTutorialGuide() override {
         if (StageManager* l = Get()) l->HideTutorialGuide();
     }
+    void StopUpdate() override {
+        if (StageManager* l = Get()) l->StopUpdate();
+    }
+    bool IsFadeEnd() const override {
+        const StageManager* l = Get();
+        return !l || l->GetState() == StageManager::State::End;
+    }
 };
 
 }  // namespace

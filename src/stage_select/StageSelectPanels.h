@@ -70,6 +70,9 @@ public:
     virtual void ResetFooterBtnOn() = 0;
     virtual const ServerStageItem* GetSelectStageItem() const = 0;
     virtual void HideTutorialGuide() = 0;
+    // The dark-stage tutorial holds the list still behind its messages, then fades it out.
+    virtual void StopUpdate() {}
+    virtual bool IsFadeEnd() const { return true; }
 };
 
 class PartyChoicePanel : public StageSelectPanel {

@@ -35,6 +35,7 @@
 #include "stage_select/StageItem.h"
 #include "stage_select/StageManager.h"
 #include "stage_select/StageSelectComponents.h"
+#include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
 #include "support/FrameCapture.h"
@@ -468,6 +469,50 @@ TEST_F(StageSelectFlowTest, AfterTheSecondBattleTheLitFooterButtonAloneLeadsHome
     steps.SetTableTextForTests(std::nullopt);
 }
 
+TEST_F(StageSelectFlowTest, TheDarkStageTutorialPlaysOnceOverTheStageListAndEndsOnTheMap) {
+    Qel::InstallStageSelectPanels();
+    ASSERT_TRUE(ReachMap());
+    server->Control("POST", "account",
+                    {{"flags", {{"darkstagevisibleflg", "1"}, {"darkstageopenflg", "1"}}}});
+    ASSERT_TRUE(ReachMap());
+    server->Control("POST", "requests/clear");
+    TapTile(0);
+    using D = Dungeon::DarkStageState;
+    ASSERT_TRUE(Await([&] { return StateNow() == State::TutorialDarkStage; }, "the dark tutorial"));
+    auto* stages = eng::FindObjectOfType<Qel::StageManager>();
+    ASSERT_NE(stages, nullptr);
+    EXPECT_FALSE(stages->Items().empty());  // the stage list stands behind the messages
+    auto* advice = h.Find("OverUIRoot/Camera/AdviceWindow");
+    // Each message is read by touches until it has ended.
+    auto readTo = [&](D step) {
+        for (int i = 0; i < 120 && Root()->GetDarkStage() != step; ++i) {
+            h.TapAt(h.ScreenPointOf(*advice));
+            h.Step(4);
+        }
+        return Root()->GetDarkStage() == step;
+    };
+    h.PressBack();
+    h.Step();
+    EXPECT_EQ(StateNow(), State::TutorialDarkStage);  // the back key is off meanwhile
+    ASSERT_TRUE(readTo(D::Second));
+    EXPECT_EQ(stages->GetState(), Qel::StageManager::State::End);
+    ASSERT_TRUE(readTo(D::Third));
+    EXPECT_TRUE(Qel::StageSelect::DarkMode());  // the map flipped to the dark dungeons
+    ASSERT_TRUE(readTo(D::End));
+    EXPECT_EQ(StateNow(), State::WorldMap);
+    EXPECT_FALSE(Qel::StageSelect::DarkMode());
+    ASSERT_TRUE(Await([&] { return Count("tutorial_update") == 2; }, "both reports"));
+    EXPECT_EQ(Bodies("tutorial_update"),
+              (std::vector<std::string>{R"({"tutorialkind":"11","progress":""})",
+                                        R"({"tutorialkind":"12","progress":""})"}));
+    EXPECT_TRUE(Qel::TutorialManager::Instance()->IsSubState(Qel::TutorialType::SubDarkStageEnd));
+
+    // Once reported, the land list no longer flags it and the next visit lists as usual.
+    ASSERT_TRUE(ReachMap());
+    TapTile(0);
+    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons"));
+}
+
 TEST_F(StageSelectFlowTest, EntryModesOpenTheStageListOrTheMapAndAreResetOnceActedOn) {
     ASSERT_TRUE(ReachMap());
     using Mode = Qel::DispDungeonMenuMode;
@@ -737,8 +782,10 @@ TEST_F(StageSelectFlowTest, IdsThatAreNoNumbersSendNoStageStart) {
 
 TEST_F(StageSelectFlowTest, TheMapFlipsToTheDarkDungeonsAsDrawn) {
     ASSERT_TRUE(ReachMap());
+    // The dark-stage tutorial (sub-tutorials 11 and 12) is behind this player.
     server->Control("POST", "account",
-                    {{"flags", {{"darkstagevisibleflg", "1"}, {"darkstageopenflg", "1"}}}});
+                    {{"flags", {{"darkstagevisibleflg", "1"}, {"darkstageopenflg", "1"}}},
+                     {"status", {{"subtutorial", "11" + std::string(11, '0')}}}});
     ASSERT_TRUE(ReachMap());
     qeltest::FrameCapture frame(h);
     // The switch's tint over the backdrop: red towards the dark dungeons, blue back.
