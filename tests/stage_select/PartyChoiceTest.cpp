@@ -23,6 +23,7 @@
 #include "stage_select/PartyManager.h"
 #include "stage_select/StageItemListInfo.h"
 #include "stage_select/StageSelectComponents.h"
+#include "stage_select/StageTableFixture.h"
 #include "stage_select/WorldMapItem.h"
 #include "ui/Color32.h"
 #include "ui/DialogBoxManager.h"
@@ -41,16 +42,6 @@ using Qel::PartyItem;
 using Qel::PartyManager;
 using State = PartyManager::State;
 using Qel::Data::Master::Csv::MasterCsvManager;
-
-constexpr const char* kStageHeader =
-    "landId,dungeonId,stageId,name,encounterHeroIdText,bossHeroId,heroEncounterRate,heroGetRate,"
-    "bossHeroGetRate,cost,monsterExp,godExp,powerBase,axeLevel,firstReward,rankScoreC,rankScoreB,"
-    "rankScoreA,rankScoreS,rankScoreSS,blockType,bgId,heroStartTextId,gameoverTextId,"
-    "bossHeroStartTextId,bossHeroDeadTextId,createTime,updateTime";
-// Stage 1-1-1, whose boss is hero 19.
-constexpr const char* kStageRow =
-    "1,1,1,s1,1|2|19,19,30,10|10|5,0.05,2,50,10,20,1,5_1_1,1000,2000,3000,4000,6000,,1,A,B,C,D,"
-    "2026/04/01 12:00:00,2026/04/01 12:00:00";
 
 // id, rarity, attribute as stored (1 to 3), attack.
 Cells MonsterRow(int id, int rarity, int attribute, int attack) {
