@@ -156,9 +156,25 @@ void Dungeon::Update() {
         case State::End:
             UpdateEnd();
             break;
+        case State::TutorialDarkStage:
+            UpdateTutorialDarkStage();
+            break;
+        case State::TutorialWait:
+            UpdateTutorialWait(ms);
+            break;
+        case State::TutorialMaouAdvice:
+            UpdateTutorialMaouAdvice();
+            break;
+        case State::TutorialPushFooterMenuButton:
+            UpdateTutorialPushFooterMenuButton();
+            break;
+        case State::TutorialWaitSendTutorialProgress:
+            UpdateTutorialWaitSendTutorialProgress();
+            break;
         default:
             break;
     }
+    UpdateTutorialProgress();
     const bool footerState = m_eState == State::WorldMap || m_eState == State::DungeonSelect ||
                              m_eState == State::StageSelect || m_eState == State::PartySelect ||
                              (m_eState == State::Error && m_eStateBack == State::WorldMap);
@@ -295,6 +311,14 @@ eng::Routine Dungeon::WaitDungeonLandListApiC() {
     StartRoutine(Domain::Core::EventCsvLoad::LoadCsv());
     while (!Domain::Core::EventCsvLoad::IsLoadEnd()) co_await eng::NextFrame{};
     if (FadeTask* fade = m_pFadeTask.Get()) fade->DisableWaitSprite(0);
+    // The server's word that the dark-stage tutorial is due is kept here; only its end is
+    // reported.
+    if (TutorialManager* tutorial = TutorialManager::Instance()) {
+        const auto& lands = *_dungeonLandListApiResponse;
+        if (lands.subtutorialinfo && lands.subtutorialinfo->IsSubTutorialFlag() &&
+            lands.IsDarkStageVisible() && !tutorial->IsSubState(TutorialType::SubDarkStageStart))
+            tutorial->SetSubState(TutorialType::SubDarkStageStart, true);
+    }
     WorldMapManager* map = m_pWorldMapMng.Get();
     if (map) map->SetServerData(*_dungeonLandListApiResponse, DarkMode());
     GlobalVariable* global = GlobalVariable::Instance();
@@ -354,6 +378,7 @@ void Dungeon::UpdateFadeIn() {
         }
     }
     ResetSelection();
+    ChooseTutorialOnFadeIn();
 }
 
 void Dungeon::ShowBoxFullQuestion(State back) {
@@ -443,11 +468,16 @@ void Dungeon::EndApiDungeonList(const DungeonList& answer) {
                 TwoDigits(static_cast<int>(tile->GetDailyType()))));
     ResetSelection();
 
+    SetTutorialDarkStage();
+    const bool darkTutorial = IsDarkStageTutorialDue();
     const DispDungeonMenuMode mode = EntryMode();
     bool selected = false;
     bool isNextDungeon = false;
     DungeonListPanel* list = m_pDungeonMng.get();
-    if (mode != DispDungeonMenuMode::Top && list) {
+    if (darkTutorial && list) {
+        const auto& info = *_dungeonLandListApiResponse->subtutorialinfo;
+        selected = list->SetNewDungeonSelect(info.DungeonID(), info.StageID());
+    } else if (mode != DispDungeonMenuMode::Top && list) {
         const int land = PuzzleStartData::LandNo + 1, dungeon = PuzzleStartData::DungeonNo + 1,
                   stage = PuzzleStartData::StageNo + 1;
         const std::string& dataKind = PuzzleStartData::s_dataKind;
@@ -490,6 +520,9 @@ void Dungeon::EndApiDungeonList(const DungeonList& answer) {
             return;
         }
         OpenStageList();
+        // The dark-stage tutorial's messages play over the stage list it opened.
+        if (darkTutorial) MoveTutorialDarkStage();
+        ChooseTutorialOnEntryPath();
         if (IsDailyTile()) {
             m_pBgAnim->Reset();
             m_pBgAnim->SetFrame(0, 1.f, 0);
@@ -576,6 +609,10 @@ void Dungeon::UpdateDungeonSelect(float ms) {
 // --- The stage list ---
 
 bool Dungeon::UpdateStageSelect() {
+    if (m_bTutorialDarkStage) {
+        if (CheckTutorialDarkStage(true)) MoveTutorialDarkStage();
+        return false;
+    }
     StageListPanel* stages = m_pStageMng.get();
     MenuInfoManager* info = m_pMenuInfoManager.Get();
     if (stages && stages->IsFooterBtnOn()) {

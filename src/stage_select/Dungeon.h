@@ -5,9 +5,11 @@
 // the other scenes after the screen is covered.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "api/messages/BoxMessages.h"
 #include "api/messages/DungeonMessages.h"
@@ -16,6 +18,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "stage_select/StageSelectPanels.h"
+#include "ui/TutorialProgressManager.h"
 
 namespace eng {
 class GameObject;
@@ -36,6 +39,7 @@ class MenuInfoManager;
 class PuzzleMessage;
 class WorldMapManager;
 class WorldMapItem;
+enum class MainTutorialState : int;
 enum class MenuButtonType;
 
 class Dungeon final : public eng::Component {
@@ -74,6 +78,17 @@ public:
         GotoEvent = 8,
         End = 9,
     };
+    enum class DarkStageState : int {
+        None = 0,
+        Init = 1,
+        First = 2,
+        FadeOut = 3,
+        Second = 4,
+        ClickFadeIn = 5,
+        Third = 6,
+        ClickFadeOut = 7,
+        End = 8,
+    };
     using LandList = API::Response::Dungeon::DungeonLandListApiResponse;
     using DungeonList = API::Response::Dungeon::DungeonListApiResponse;
     using PartyList = API::Response::Box::PartyListApiResponse;
@@ -96,6 +111,7 @@ public:
     // --- Read by tests and tools ---
     State GetState() const { return m_eState; }
     State GetStateBack() const { return m_eStateBack; }
+    DarkStageState GetDarkStage() const { return m_eDarkStage; }
     EndType GetEndType() const { return m_eEndType; }
     static std::string_view StateName(State s);
     static std::string_view SceneOf(EndType type);
@@ -147,6 +163,26 @@ private:
     void ResetSelection();
     MenuButtonType SelectedButton() const;
 
+    // --- The main tutorial's scripted steps (DungeonTutorial.cpp) ---
+    bool NextTutorialProgress();
+    void StartTutorialTable(MainTutorialState table);
+    void ChooseTutorialOnFadeIn();
+    void ChooseTutorialOnEntryPath();
+    void UpdateTutorialProgress();
+    bool RunTutorialOperation(const TutorialProgressData& operation);
+    void UpdateTutorialWait(float ms);
+    void UpdateTutorialMaouAdvice();
+    void UpdateTutorialPushFooterMenuButton();
+    void UpdateTutorialWaitSendTutorialProgress();
+    std::function<void()> TutorialStepAction();
+    // The dark-stage tutorial: due once the dark dungeons show, run once.
+    bool IsDarkStageTutorialDue() const;
+    void SetTutorialDarkStage();
+    bool CheckTutorialDarkStage(bool isAnimCheck);
+    void MoveTutorialDarkStage();
+    void UpdateTutorialDarkStage();
+    void BeginDarkStageMessage(int textId);
+
     State m_eState = State::None;
     State m_eStateBack = State::None;
     State beforeState_ = State::None;
@@ -172,6 +208,13 @@ private:
     bool started_ = false;
     int landListSends_ = 0;
     bool detoured_ = false;
+    std::optional<std::vector<TutorialProgressData>> _tutorialProgressDatas;
+    State _tutorialBackupStat = State::None;
+    float _tutorialElapsedTime = 0.f;
+    bool _tutorialMessageEndDelete = false;
+    MenuButtonType _footerMenuButtonType{};
+    DarkStageState m_eDarkStage = DarkStageState::None;
+    bool m_bTutorialDarkStage = false;
 };
 
 }  // namespace Qel

@@ -338,6 +338,7 @@ void DungeonManager::UpdateWait() {
             continue;
         }
         m_pSelectDungeonItem = m_pDungeonList[i];
+        if (!tutorialEnded) guide_.Hide();
         ResetAllButtons();
         StageSelect::PlaySe(SE_PUZZLE::SE_MENU_OK);
         SetNameAlpha(0.f);
@@ -394,6 +395,11 @@ void DungeonManager::_SetHeroList(const ServerDungeonItem& item) {
     }
     SetHeroWindowAlpha(0.f);
     if (eng::GameObject* heroes = m_pHeroListPanelObj.Get()) heroes->SetActive(false);
+}
+
+void DungeonManager::DisplayTutorialGuide(std::function<void()> action) {
+    DungeonItem* last = m_pDungeonList.empty() ? nullptr : m_pDungeonList.back().Get();
+    guide_.Display(last ? &last->Owner() : nullptr, std::move(action));
 }
 
 // --- The scene root's view of it ---

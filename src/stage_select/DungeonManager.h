@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "stage_select/StageSelectList.h"
 #include "stage_select/StageSelectPanels.h"
 
 namespace eng::ui {
@@ -81,8 +82,12 @@ public:
     float ListAlpha() const;
 
     void Update() override;
+    // Over the last entry, the only one the tutorial lets the player choose.
+    void DisplayTutorialGuide(std::function<void()> action);
+    eng::GameObject* TutorialGuideObject() const { return guide_.Object(); }
 
 private:
+    StageSelect::TutorialGuide guide_;
     void _SetHeroList(const ServerDungeonItem& item);
     void SetListAlpha(float alpha);
     void SetHeroWindowAlpha(float alpha);

@@ -121,23 +121,24 @@ void StageItem::SetData(int landId, int dungeonId, const ServerStageItem& stage,
             window->SetColor((i % 2 == 0 ? colours.first : colours.second).ToColor());
 }
 
-void StageItem::SetBoss(int landId, int dungeonId, DailyType dailyType, int eventId) {
-    const int stageId = StageSelect::IdOf(m_pServerStageItem.stageid);
+std::optional<int> StageItem::GetBossHeroId(DailyType dailyType, int eventId, int landId,
+                                            int dungeonId, int stageId) {
     auto& tables = Data::Master::Csv::MasterCsvManager::Instance();
-    int bossId = 0;
-    bool found = false;
     if (dailyType != DailyType::None) {
         if (auto daily = tables.MasterCsvPuzzleDailyStage())
-            if (const auto* row = daily->Find(eventId, landId, dungeonId, stageId)) {
-                bossId = row->bossHeroId;
-                found = true;
-            }
+            if (const auto* row = daily->Find(eventId, landId, dungeonId, stageId))
+                return row->bossHeroId;
     } else if (auto campaign = tables.MasterCsvPuzzleStage()) {
-        if (const auto* row = campaign->Find(landId, dungeonId, stageId)) {
-            bossId = row->bossHeroId;
-            found = true;
-        }
+        if (const auto* row = campaign->Find(landId, dungeonId, stageId)) return row->bossHeroId;
     }
+    return std::nullopt;
+}
+
+void StageItem::SetBoss(int landId, int dungeonId, DailyType dailyType, int eventId) {
+    const std::optional<int> boss = GetBossHeroId(dailyType, eventId, landId, dungeonId,
+                                                  StageSelect::IdOf(m_pServerStageItem.stageid));
+    const int bossId = boss.value_or(0);
+    const bool found = boss.has_value();
     // A stage the tables lack has no known boss.
     m_bBossKnown = false;
     if (found && m_pServerStageItem.herolist)

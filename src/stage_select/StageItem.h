@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Component.h"
@@ -36,6 +37,10 @@ public:
 
     // The clear rank's sprite: "clearrank_ss" to "clearrank_d", "clearrank_none" otherwise.
     static std::string RankSprite(const std::string& rank);
+    // The boss of a stage from the daily table (a non-zero day kind) or the campaign table;
+    // nothing for a stage the table lacks.
+    static std::optional<int> GetBossHeroId(DailyType dailyType, int eventId, int landId,
+                                            int dungeonId, int stageId);
 
     void Initialize();
     void SetData(int landId, int dungeonId, const ServerStageItem& stage, bool hardMode,

@@ -202,6 +202,16 @@ void StageManager::UpdateWait() {
     }
 }
 
+void StageManager::DisplayTutorialGuide(std::function<void()> action) {
+    TutorialManager* tutorial = TutorialManager::Instance();
+    const int count = static_cast<int>(m_pStageList.size());
+    StageItem* target = nullptr;
+    for (int i = 0; i < count && tutorial && !target; ++i)
+        if (TutorialChoiceStands(tutorial->GetMainStateNext(), i, count))
+            target = m_pStageList[static_cast<size_t>(i)].Get();
+    guide_.Display(target ? &target->Owner() : nullptr, std::move(action));
+}
+
 // --- The scene root's view of it ---
 
 namespace {
@@ -228,7 +238,16 @@ public:
         const StageItem* entry = l ? l->GetSelectStageItem() : nullptr;
         return entry ? &entry->GetServerStageItem() : nullptr;
     }
-    void HideTutorialGuide() override {}
+    void HideTutorialGuide() override {
+        if (StageManager* l = Get()) l->HideTutorialGuide();
+    }
+    void StopUpdate() override {
+        if (StageManager* l = Get()) l->StopUpdate();
+    }
+    bool IsFadeEnd() const override {
+        const StageManager* l = Get();
+        return !l || l->GetState() == StageManager::State::End;
+    }
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "stage_select/StageSelectList.h"
 #include "stage_select/StageSelectPanels.h"
 
 namespace eng::ui {
@@ -55,8 +56,14 @@ public:
     int TutorialUpdateSends() const { return tutorialSends_; }
 
     void Update() override;
+    // Over the entry the tutorial's next state allows; hidden, running the action, when the
+    // party list has come.
+    void DisplayTutorialGuide(std::function<void()> action);
+    void HideTutorialGuide() { guide_.Hide(); }
+    eng::GameObject* TutorialGuideObject() const { return guide_.Object(); }
 
 private:
+    StageSelect::TutorialGuide guide_;
     void UpdateWait();
     void ResetAll();
     void SetEntriesTouchable(bool on);

@@ -92,4 +92,26 @@ bool EntrySlide::StepMove(eng::GameObject& entry) {
     return done;
 }
 
+void TutorialGuide::Display(eng::GameObject* target, std::function<void()> action) {
+    if (TutorialEnded()) return;
+    action_ = std::move(action);
+    if (!guide_ && target) {
+        guide_ = eng::Instantiate(kTemplate, target);
+        if (!guide_) eng::Log::Error(std::string("TutorialGuide: no template ") + kTemplate);
+    }
+    if (eng::GameObject* guide = guide_.Get()) {
+        guide->SetLocalPosition({0.f, 0.f, 0.f});
+        guide->SetLocalScale({1.f, 1.f, 1.f});
+        guide->SetActive(true);
+    }
+}
+
+void TutorialGuide::Hide() {
+    if (eng::GameObject* guide = guide_.Get()) guide->SetActive(false);
+    if (!action_) return;
+    auto action = std::move(action_);
+    action_ = nullptr;
+    action();
+}
+
 }  // namespace Qel::StageSelect

@@ -3,6 +3,7 @@
 // and the scene root's view of a list component that may already be gone.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,36 +86,63 @@ private:
     std::unique_ptr<AnimationProc> move_;
 };
 
-// The scene root's view of a list component: every call is dropped once it is gone.
-template <class Interface, class List>
-class ListPanelView : public Interface {
+// A tutorial pointer over one object of a panel: made from its template the first time it
+// shows (under the target, at its centre, scale 1) and kept until the scene ends. The action
+// the scene root hands over runs once, when the panel hides the pointer.
+class TutorialGuide {
 public:
-    explicit ListPanelView(List* list) : list_(list) {}
+    inline static constexpr const char* kTemplate = "Prefab/UI/WorldMap/TutorialGuide";
+    // Only while the main tutorial runs.
+    void Display(eng::GameObject* target, std::function<void()> action);
+    // Hides the pointer and runs the remembered action.
+    void Hide();
+    eng::GameObject* Object() const { return guide_.Get(); }
+
+private:
+    eng::Ref<eng::GameObject> guide_;
+    std::function<void()> action_;
+};
+
+// The scene root's view of a panel component: every call is dropped once it is gone.
+template <class Interface, class Panel>
+class PanelView : public Interface {
+public:
+    explicit PanelView(Panel* panel) : panel_(panel) {}
     void SetDisp(bool disp) override {
-        if (List* l = list_.Get()) l->SetDisp(disp);
+        if (Panel* p = panel_.Get()) p->SetDisp(disp);
     }
     void StartMoveAnimation() override {
-        if (List* l = list_.Get()) l->StartMoveAnimation();
+        if (Panel* p = panel_.Get()) p->StartMoveAnimation();
     }
     void FadeOut() override {
-        if (List* l = list_.Get()) l->FadeOut();
+        if (Panel* p = panel_.Get()) p->FadeOut();
     }
     void Reset() override {
-        if (List* l = list_.Get()) l->Reset();
+        if (Panel* p = panel_.Get()) p->Reset();
     }
     bool IsEnd() const override {
-        const List* l = list_.Get();
-        return l && l->IsEnd();
+        const Panel* p = panel_.Get();
+        return p && p->IsEnd();
     }
-    void SetWorldMapItem(WorldMapItem* tile) override {
-        if (List* l = list_.Get()) l->SetWorldMapItem(tile);
+    void DisplayTutorialGuide(std::function<void()> action) override {
+        if (Panel* p = panel_.Get()) p->DisplayTutorialGuide(std::move(action));
     }
 
 protected:
-    List* Get() const { return list_.Get(); }
+    Panel* Get() const { return panel_.Get(); }
 
 private:
-    eng::Ref<List> list_;
+    eng::Ref<Panel> panel_;
+};
+
+// A list also keeps the chosen tile.
+template <class Interface, class List>
+class ListPanelView : public PanelView<Interface, List> {
+public:
+    using PanelView<Interface, List>::PanelView;
+    void SetWorldMapItem(WorldMapItem* tile) override {
+        if (List* l = this->Get()) l->SetWorldMapItem(tile);
+    }
 };
 
 // The list component on the maker's host (added when the layout has none), set up, behind

@@ -36,6 +36,9 @@ public:
     virtual void Reset() = 0;
     // True once an entry was chosen (and while the panel leaves after it).
     virtual bool IsEnd() const = 0;
+    // The main tutorial's pointer over what the player must choose next; the panel runs the
+    // action once that choice is made (the party choice keeps it: the battle goes on).
+    virtual void DisplayTutorialGuide(std::function<void()> action) { (void)action; }
 };
 
 class DungeonListPanel : public StageSelectPanel {
@@ -67,6 +70,9 @@ public:
     virtual void ResetFooterBtnOn() = 0;
     virtual const ServerStageItem* GetSelectStageItem() const = 0;
     virtual void HideTutorialGuide() = 0;
+    // The dark-stage tutorial holds the list still behind its messages, then fades it out.
+    virtual void StopUpdate() {}
+    virtual bool IsFadeEnd() const { return true; }
 };
 
 class PartyChoicePanel : public StageSelectPanel {

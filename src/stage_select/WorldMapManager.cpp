@@ -287,12 +287,13 @@ void WorldMapManager::TutorialDarkStageClick() {
     ToggleMode(false);
 }
 
+void WorldMapManager::DisplayTutorialGuide(std::function<void()> action) {
+    WorldMapItem* tile = Tile(m_iTutorialSelectIndex);
+    guide_.Display(tile ? &tile->Owner() : nullptr, std::move(action));
+}
+
 void WorldMapManager::HideTutorialGuide() {
-    if (_tutorialSelectAction) {
-        auto action = std::move(_tutorialSelectAction);
-        _tutorialSelectAction = nullptr;
-        action();
-    }
+    guide_.Hide();
 }
 
 void WorldMapManager::Update() {

@@ -13,6 +13,7 @@
 #include "api/messages/DungeonMessages.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "stage_select/StageSelectList.h"
 
 namespace eng {
 class GameObject;
@@ -52,7 +53,10 @@ public:
     void TutorialDarkStageClick();
     bool TutorialDarkDungeon() const { return m_bTutorialDarkDungeon; }
     void SetTutorialDarkDungeon(bool on) { m_bTutorialDarkDungeon = on; }
+    // The pointer over land 1's tile; hidden, running the action, once that land's list came.
+    void DisplayTutorialGuide(std::function<void()> action);
     void HideTutorialGuide();
+    eng::GameObject* TutorialGuideObject() const { return guide_.Object(); }
     void Release() {}
 
     // The tile at index 0 to 8 ("Item000" to "Item008"); null before the first build.
@@ -74,7 +78,7 @@ private:
     eng::Ref<WorldMapItem> m_pSelectMapItem;
     std::optional<LandList> _dungeonLandListApiResponse;
     int m_iTutorialSelectIndex = -1;
-    std::function<void()> _tutorialSelectAction;
+    StageSelect::TutorialGuide guide_;
 };
 
 }  // namespace Qel

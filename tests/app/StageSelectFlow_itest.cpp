@@ -31,9 +31,11 @@
 #include "stage_select/Dungeon.h"
 #include "stage_select/DungeonItem.h"
 #include "stage_select/DungeonManager.h"
+#include "stage_select/PartyManager.h"
 #include "stage_select/StageItem.h"
 #include "stage_select/StageManager.h"
 #include "stage_select/StageSelectComponents.h"
+#include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
 #include "support/FrameCapture.h"
@@ -42,7 +44,9 @@
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
 #include "ui/TutorialManager.h"
+#include "ui/TutorialProgressManager.h"
 
 namespace {
 
@@ -213,10 +217,12 @@ protected:
     // The player info every later visit starts from: past the tutorial unless told.
     void SetPlayer(bool tutorialDone, bool boxFull) {
         auto info = Global().GetLoginUserInfo().value_or(Qel::API::ResponseParam::LoginUserInfo{});
-        info.maintutorial = tutorialDone ? "19" : "0";
+        info.maintutorial = !mainTutorial.empty() ? mainTutorial : tutorialDone ? "19" : "0";
         info.boxfull = boxFull ? "1" : "0";
         Global().SetLoginUserInfo(info);
     }
+    // The main tutorial's state the next visit starts from, when not the usual.
+    std::string mainTutorial;
     // First visit: through the standalone start, which registers and logs in.
     ::testing::AssertionResult ReachMap(bool tutorialDone = true, bool boxFull = false) {
         if (!started_) {
@@ -329,8 +335,9 @@ TEST_F(StageSelectFlowTest, AKeptBattleResultGoesBeforeTheStageStartThatReplaces
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"stage_result_reflect", "stage_start"}));
 }
 
-TEST_F(StageSelectFlowTest, TheRealListsLeadFromALandThroughItsHeroesToThePartyRequest) {
-    Qel::InstallStageSelectPanels();  // the shipped dungeon and stage lists; the party is faked
+TEST_F(StageSelectFlowTest,
+       TheRealListsLeadFromALandThroughItsHeroesAndThePartyChoiceToTheStageStart) {
+    Qel::InstallStageSelectPanels();  // the shipped dungeon and stage lists and party choice
     ASSERT_TRUE(ReachMap());
     server->Control("POST", "requests/clear");
     TapTile(0);
@@ -363,6 +370,147 @@ TEST_F(StageSelectFlowTest, TheRealListsLeadFromALandThroughItsHeroesToThePartyR
     ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_list", "party_list"}));
     EXPECT_EQ(script.stageEntry, nullptr);  // the fake stage list was never made
+
+    // The shipped party choice: the stored party's card, then Go into the battle.
+    auto* parties = eng::FindObjectOfType<Qel::PartyManager>();
+    ASSERT_TRUE(
+        Await([&] { return parties && parties->GetState() == Qel::PartyManager::State::Wait; },
+              "party choice"));
+    ASSERT_FALSE(parties->Parties().empty());
+    EXPECT_EQ(parties->GetSelectPartyItem(), parties->Parties().front().Get());
+    h.TapAt(h.ScreenPointOf(parties->GoButton()->Owner()));
+    ASSERT_TRUE(Leaves("Introduction"));
+    EXPECT_EQ(
+        Bodies("stage_start"),
+        (std::vector<std::string>{
+            R"({"landid":"1","dungeonid":"1","eventid":"0","stageid":"1","darkstageflg":"0","partyno":"1"})"}));
+}
+
+TEST_F(StageSelectFlowTest, TheFirstVisitsScriptPointsTheWayFromTheMapToGo) {
+    Qel::InstallStageSelectPanels();
+    ASSERT_TRUE(ReachMap());
+    mainTutorial = "1";  // the demon lord has talked: the first stage selection is next
+    SetPlayer(false, false);
+    ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
+    server->Control("POST", "requests/clear");
+    auto* advice = h.Find("OverUIRoot/Camera/AdviceWindow");
+    ASSERT_NE(advice, nullptr);
+    // The advice closes on a touch once it has been read to its end.
+    ASSERT_TRUE(Await([&] { return StateNow() == State::TutorialMaouAdvice; }, "advice"));
+    h.Step(90);
+    EXPECT_EQ(StateNow(), State::TutorialMaouAdvice);
+    h.TapAt(h.ScreenPointOf(*advice));
+    Qel::WorldMapManager* map = Root()->WorldMap();
+    ASSERT_TRUE(Await(
+        [&] {
+            return map->TutorialGuideObject() && map->TutorialGuideObject()->ActiveInHierarchy();
+        },
+        "the pointer over land 1"));
+    EXPECT_EQ(StateNow(), State::WorldMap);
+
+    TapTile(0);
+    auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
+    ASSERT_TRUE(
+        Await([&] { return dungeons && dungeons->IsAnimeEnd() && dungeons->TutorialGuideObject(); },
+              "the pointer over the dungeon"));
+    EXPECT_FALSE(map->TutorialGuideObject()->ActiveSelf());
+    h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
+    auto* stages = eng::FindObjectOfType<Qel::StageManager>();
+    ASSERT_TRUE(
+        Await([&] { return stages && stages->IsAnimeEnd() && stages->TutorialGuideObject(); },
+              "the pointer over the stage"));
+    h.TapAt(h.ScreenPointOf(stages->Items().back()->Owner()));
+    auto* parties = eng::FindObjectOfType<Qel::PartyManager>();
+    ASSERT_TRUE(
+        Await([&] { return parties && parties->TutorialGuideObject(); }, "the pointer over Go"));
+    EXPECT_FALSE(stages->TutorialGuideObject()->ActiveSelf());
+    EXPECT_EQ(Qel::TutorialManager::Instance()->GetMainState(),
+              Qel::MainTutorialState::SelectDungeon01);
+    ASSERT_TRUE(Await([&] { return parties->GetState() == Qel::PartyManager::State::Wait; },
+                      "party choice"));
+    h.TapAt(h.ScreenPointOf(parties->GoButton()->Owner()));
+    ASSERT_TRUE(Leaves("Introduction"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_land_list", "dungeon_list",
+                                                         "party_list", "stage_start"}));
+}
+
+TEST_F(StageSelectFlowTest, AfterTheSecondBattleTheLitFooterButtonAloneLeadsHomeOnceReported) {
+    auto& steps = Qel::TutorialProgressManager::Instance();
+    // A fixed advice, a timed pause, then the lit button of the demon lord's room.
+    steps.SetTableTextForTests(
+        "state,progress,operationParam,nextProgressWait\n6,1,201_67_0_0,300\n6,2,206_5,0\n");
+    ASSERT_TRUE(ReachMap());
+    mainTutorial = "5";  // the second battle is behind: next SelectDungeon02after
+    SetPlayer(false, false);
+    ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
+    ASSERT_TRUE(Await([&] { return StateNow() == State::TutorialWait; }, "the advice read"));
+    auto* advice = h.Find("OverUIRoot/Camera/AdviceWindow")->GetComponent<Qel::PuzzleMessage>();
+    EXPECT_TRUE(advice->Fixed);
+    h.Step(3);
+    EXPECT_EQ(StateNow(), State::TutorialWait);  // 300 ms are nine frames
+    ASSERT_TRUE(Await([&] { return StateNow() == State::TutorialPushFooterMenuButton; }, "206"));
+
+    // Another button does nothing; a failed report keeps the state behind the dialog.
+    server->Control("POST", "requests/clear");
+    Select(MenuButtonType::Home);
+    h.Step(3);
+    EXPECT_EQ(StateNow(), State::TutorialPushFooterMenuButton);
+    EXPECT_EQ(Count("tutorial_update"), 0);
+    ArmFault("tutorial_update");
+    Select(MenuButtonType::MaouRoom);
+    ASSERT_TRUE(Await([&] { return DialogShown(); }, "the error dialog"));
+    h.Step(5);
+    EXPECT_EQ(StateNow(), State::TutorialPushFooterMenuButton);
+    EXPECT_FALSE(Qel::SoundManager::Instance()->HasBgmInstance());
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(Leaves("MainMenu"));
+    EXPECT_EQ(Bodies("tutorial_update").back(), R"({"tutorialkind":"0","progress":"6"})");
+    EXPECT_EQ(Global().GetDispMenuMode(), Qel::DispMenuMode::Mine);
+    steps.SetTableTextForTests(std::nullopt);
+}
+
+TEST_F(StageSelectFlowTest, TheDarkStageTutorialPlaysOnceOverTheStageListAndEndsOnTheMap) {
+    Qel::InstallStageSelectPanels();
+    ASSERT_TRUE(ReachMap());
+    server->Control("POST", "account",
+                    {{"flags", {{"darkstagevisibleflg", "1"}, {"darkstageopenflg", "1"}}}});
+    ASSERT_TRUE(ReachMap());
+    server->Control("POST", "requests/clear");
+    TapTile(0);
+    using D = Dungeon::DarkStageState;
+    ASSERT_TRUE(Await([&] { return StateNow() == State::TutorialDarkStage; }, "the dark tutorial"));
+    auto* stages = eng::FindObjectOfType<Qel::StageManager>();
+    ASSERT_NE(stages, nullptr);
+    EXPECT_FALSE(stages->Items().empty());  // the stage list stands behind the messages
+    auto* advice = h.Find("OverUIRoot/Camera/AdviceWindow");
+    // Each message is read by touches until it has ended.
+    auto readTo = [&](D step) {
+        for (int i = 0; i < 120 && Root()->GetDarkStage() != step; ++i) {
+            h.TapAt(h.ScreenPointOf(*advice));
+            h.Step(4);
+        }
+        return Root()->GetDarkStage() == step;
+    };
+    h.PressBack();
+    h.Step();
+    EXPECT_EQ(StateNow(), State::TutorialDarkStage);  // the back key is off meanwhile
+    ASSERT_TRUE(readTo(D::Second));
+    EXPECT_EQ(stages->GetState(), Qel::StageManager::State::End);
+    ASSERT_TRUE(readTo(D::Third));
+    EXPECT_TRUE(Qel::StageSelect::DarkMode());  // the map flipped to the dark dungeons
+    ASSERT_TRUE(readTo(D::End));
+    EXPECT_EQ(StateNow(), State::WorldMap);
+    EXPECT_FALSE(Qel::StageSelect::DarkMode());
+    ASSERT_TRUE(Await([&] { return Count("tutorial_update") == 2; }, "both reports"));
+    EXPECT_EQ(Bodies("tutorial_update"),
+              (std::vector<std::string>{R"({"tutorialkind":"11","progress":""})",
+                                        R"({"tutorialkind":"12","progress":""})"}));
+    EXPECT_TRUE(Qel::TutorialManager::Instance()->IsSubState(Qel::TutorialType::SubDarkStageEnd));
+
+    // Once reported, the land list no longer flags it and the next visit lists as usual.
+    ASSERT_TRUE(ReachMap());
+    TapTile(0);
+    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons"));
 }
 
 TEST_F(StageSelectFlowTest, EntryModesOpenTheStageListOrTheMapAndAreResetOnceActedOn) {
@@ -634,8 +782,10 @@ TEST_F(StageSelectFlowTest, IdsThatAreNoNumbersSendNoStageStart) {
 
 TEST_F(StageSelectFlowTest, TheMapFlipsToTheDarkDungeonsAsDrawn) {
     ASSERT_TRUE(ReachMap());
+    // The dark-stage tutorial (sub-tutorials 11 and 12) is behind this player.
     server->Control("POST", "account",
-                    {{"flags", {{"darkstagevisibleflg", "1"}, {"darkstageopenflg", "1"}}}});
+                    {{"flags", {{"darkstagevisibleflg", "1"}, {"darkstageopenflg", "1"}}},
+                     {"status", {{"subtutorial", "11" + std::string(11, '0')}}}});
     ASSERT_TRUE(ReachMap());
     qeltest::FrameCapture frame(h);
     // The switch's tint over the backdrop: red towards the dark dungeons, blue back.

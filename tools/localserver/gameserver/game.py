@@ -22,6 +22,7 @@ STAGE_CLOSED = "2002"      # unknown stage, closed stage or unknown party
 UNKNOWN_BATTLE = "2003"    # a result for a stage sequence this account did not start
 CODE_UNKNOWN = "3001"      # transfer code unknown or already used
 CODE_EXPIRED = "3002"
+SUB_TUTORIAL_DARK_START = 11  # the sub-tutorial the dark-stage tutorial reports first
 CODE_PASSWORD = "3003"     # kept for the table; a wrong password answers CODE_UNKNOWN
 
 # Campaign bonuses of the sample data, one treasure look each.
@@ -536,9 +537,24 @@ class Game:
                           "openflg": "1", "datakind": "1", "dailykind": str(day),
                           "darkstageflg": "0", "publicflg": "1"})
         return {"landlist": lands,
+                "subtutorialinfo": self._sub_tutorial_info(account, visible),
                 "darkstageopenflg": flags.get("darkstageopenflg", "0"),
                 "darkstagevisibleflg": flags.get("darkstagevisibleflg", "0"),
                 "openEventInfos": events}
+
+    @staticmethod
+    def _sub_tutorial_done(account, kind):
+        digits = account["state"]["status"]["subtutorial"]
+        return len(digits) > kind and digits[len(digits) - 1 - kind] == "1"
+
+    def _sub_tutorial_info(self, account, dark_visible):
+        """Where the dark-stage tutorial opens (the first stage, in the dark dungeons), flagged
+        while the dark dungeons are visible and sub-tutorial 11 has not been reported."""
+        first = self.master.stages[0]
+        pending = dark_visible and not self._sub_tutorial_done(account, SUB_TUTORIAL_DARK_START)
+        return {"landid": str(first["land"]), "dungeonid": str(first["dungeon"]),
+                "stageid": str(first["stage"]), "datakind": "0",
+                "subtutorial11flg": "1" if pending else "0"}
 
     def _stage_heroes(self, account, stage):
         captured = set(account["state"]["heroes"])

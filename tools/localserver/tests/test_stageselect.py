@@ -107,6 +107,19 @@ class StageSelectTest(SampleTablesTest):
                             result_for(start["stageseq"], start["herolist"], rank))
         self.assertEqual(code, "0000")
 
+    def test_the_dark_stage_tutorial_is_flagged_while_the_dark_dungeons_show_until_reported(self):
+        info = self.lands()["subtutorialinfo"]
+        self.assertEqual(info, {"landid": "1", "dungeonid": "1", "stageid": "1", "datakind": "0",
+                                "subtutorial11flg": "0"})
+        self.server.control("account", {"user_id": self.reg["uid"], "flags": {
+            "darkstagevisibleflg": "1", "darkstageopenflg": "1"}})
+        self.assertEqual(self.lands()["subtutorialinfo"]["subtutorial11flg"], "1")
+        # Another sub-tutorial's report leaves it; its own ends it.
+        self.call("tutorial_update", {"tutorialkind": 12, "progress": 1})
+        self.assertEqual(self.lands()["subtutorialinfo"]["subtutorial11flg"], "1")
+        self.call("tutorial_update", {"tutorialkind": 11, "progress": 1})
+        self.assertEqual(self.lands()["subtutorialinfo"]["subtutorial11flg"], "0")
+
     def test_a_first_clear_marks_what_it_opened_new_for_one_list(self):
         last = len(self.news()[0][2])
         self.clear(1, 1, "Z")  # a lost battle opens nothing
