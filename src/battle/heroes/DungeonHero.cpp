@@ -538,7 +538,10 @@ void DungeonHero::ProcessState(float elapsedTime) {
         case HeroStateAttackHorz:
             if (!ended) break;
             if (_dungeon && _dungeon->HeroFinishAttack()) {
-                if (auto* a = _targetHeroAnime.Get()) a->Restart();
+                if (auto* a = _targetHeroAnime.Get()) {
+                    a->Restart();
+                    a->SetAnimationFlag(true);
+                }
                 RemainingAttackEffectAnimation();
             } else {
                 BeginWait(kAfterAttackWait, false);

@@ -159,6 +159,48 @@ DungeonHero* EndlessDungeon::HeroAt(int index) const {
 
 // --- The current hero ---
 
+void EndlessDungeon::BindHeroObject(DungeonHero& hero, eng::GameObject* object, int index,
+                                    float panelDepth) {
+    if (!object) return;
+    const float sx = index == 0 ? -kHeroScale : kHeroScale;
+    hero.SetTargetHeroObject(object, {sx, kHeroScale, 1.f},
+                             object->GetComponent<eng::ui::TextureWidget>(),
+                             panelDepth + static_cast<float>(DungeonScroll::BeginHero),
+                             object->GetComponent<AnimationInfo>());
+    // The children in their order; the heart gets its four copies once.
+    const std::vector<eng::GameObject*> children = object->Children();
+    for (eng::GameObject* child : children) {
+        auto* tex = child->GetComponent<eng::ui::TextureWidget>();
+        auto* anim = child->GetComponent<AnimationInfo>();
+        if (tex) tex->SetDepth(panelDepth + static_cast<float>(DungeonScroll::BeginHeroEffect));
+        const std::string& name = child->Name();
+        if (name == "AttackEffect") {
+            hero.SetHeroAttackObject(child, anim, tex);
+        } else if (name == "RareEffect") {
+            hero.SetRarityAnime(anim);
+        } else if (name.rfind("HeartEffect", 0) == 0 && name != "HeartEffect") {
+            continue;  // a copy made by an earlier binding
+        } else {
+            hero.AddStateEffect(child, tex, anim);
+        }
+    }
+    eng::GameObject* heart = object->Find("HeartEffect");
+    if (!heart) return;
+    for (int i = 0; i < DungeonHero::kHearts; ++i) {
+        const std::string name = "HeartEffect" + std::to_string(i);
+        eng::GameObject* copy = object->Find(name);
+        if (!copy) {
+            copy = eng::Instantiate(*heart, object);
+            if (!copy) continue;
+            copy->SetName(name);
+            copy->SetLocalScale({1, 1, 1});
+        }
+        hero.AddStateEffect(copy, copy->GetComponent<eng::ui::TextureWidget>(),
+                            copy->GetComponent<AnimationInfo>());
+        hero.AddStateEffectHeart(copy);
+    }
+}
+
 void EndlessDungeon::SetHeroData(int index, int hp, int turn, bool /*training*/) {
     DungeonHero* hero = HeroAt(index);
     eng::GameObject* holder = heroMainObj_.Get();
@@ -166,45 +208,7 @@ void EndlessDungeon::SetHeroData(int index, int hp, int turn, bool /*training*/)
     heroIndex_ = index;
     hero_ = hero;
     if (main_) hero->SetRarityType(main_->GetHeroRarityType());
-    eng::GameObject* object = holder->Find("Hero" + std::to_string(index));
-    if (object) {
-        const float sx = index == 0 ? -kHeroScale : kHeroScale;
-        hero->SetTargetHeroObject(
-            object, {sx, kHeroScale, 1.f}, object->GetComponent<eng::ui::TextureWidget>(),
-            PanelDepth(DungeonScroll::BeginHero), object->GetComponent<AnimationInfo>());
-        // The children in their order; the heart gets its four copies once.
-        const std::vector<eng::GameObject*> children = object->Children();
-        for (eng::GameObject* child : children) {
-            auto* tex = child->GetComponent<eng::ui::TextureWidget>();
-            auto* anim = child->GetComponent<AnimationInfo>();
-            if (tex) tex->SetDepth(PanelDepth(DungeonScroll::BeginHeroEffect));
-            const std::string& name = child->Name();
-            if (name == "AttackEffect") {
-                hero->SetHeroAttackObject(child, anim, tex);
-            } else if (name == "RareEffect") {
-                hero->SetRarityAnime(anim);
-            } else if (name.rfind("HeartEffect", 0) == 0 && name != "HeartEffect") {
-                continue;  // a copy made by an earlier binding
-            } else {
-                hero->AddStateEffect(child, tex, anim);
-            }
-        }
-        if (eng::GameObject* heart = object->Find("HeartEffect")) {
-            for (int i = 0; i < DungeonHero::kHearts; ++i) {
-                const std::string name = "HeartEffect" + std::to_string(i);
-                eng::GameObject* copy = object->Find(name);
-                if (!copy) {
-                    copy = eng::Instantiate(*heart, object);
-                    if (!copy) continue;
-                    copy->SetName(name);
-                    copy->SetLocalScale({1, 1, 1});
-                }
-                hero->AddStateEffect(copy, copy->GetComponent<eng::ui::TextureWidget>(),
-                                     copy->GetComponent<AnimationInfo>());
-                hero->AddStateEffectHeart(copy);
-            }
-        }
-    }
+    BindHeroObject(*hero, holder->Find("Hero" + std::to_string(index)), index, heroPanelDepth_);
     if (eng::GameObject* effects = heroEffectsObj_.Get())
         hero->SetHeroEffect(effects->GetComponent<HeroEffect>());
     hero->Parent = nullptr;

@@ -75,6 +75,10 @@ public:
     // --- The current hero ---
     virtual void InitializeHero(bool bVert, bool bTraining);
     void SetHeroData(int index, int hp, int turn, bool training);
+    // Binds a hero to his figure "Hero<index>": the first faces the other way; the figure's
+    // children become his status effects, attack effect and rarity glow.
+    static void BindHeroObject(DungeonHero& hero, eng::GameObject* object, int index,
+                               float panelDepth);
     virtual void ResetHero(HeroType type, int index, int hitPoint, int turn);
     // Steps the walk-in or drop-in; true when both are at rest.
     bool MoveHero(float elapsed, DungeonParent* endlessMain);
