@@ -1012,7 +1012,7 @@ int EndlessMain::GetHeroRarityType() const {
 }
 
 void EndlessMain::HeroFinishMove() {
-    if (_heroIndex > 0) _dungeon->BeginHeroMessage(GetHeroComment(), kSpeechWhite, 1, true);
+    if (_heroIndex > 0) _dungeon->SetMessage(GetHeroComment(), kSpeechWhite, 1, true);
     _dungeon->BeginWait(-1, false);
 }
 
@@ -1020,7 +1020,7 @@ void EndlessMain::HeroWaitToWalk() {
     if (_dungeon->IsMonster() || _state != PuzzleStateGame) return;
     const std::string line =
         HasHero(_heroList, _heroIndex) ? _heroList->GetMsgWait(_heroIndex) : std::string();
-    _dungeon->BeginHeroMessage(line, kSpeechWhite, -1, true);
+    _dungeon->SetMessage(line, kSpeechWhite, -1, true);
 }
 
 void EndlessMain::HeroFinishSleep() {

@@ -23,6 +23,7 @@
 #include "engine/ui/Texture.h"
 #include "masterdata/MasterCsvHeroAnimation.h"
 #include "support/ScreenHarness.h"
+#include "support/battle/HeroFakes.h"
 
 namespace {
 
@@ -33,37 +34,8 @@ using Qel::Domain::Hero::HeroTypeHero;
 using Qel::Domain::Hero::HeroTypeMaou;
 
 constexpr float kFrameMs = 1000.f / 30.f;
-constexpr int kRosterHp = 100;
 
-struct FakeController : DungeonParent {
-    int GetHeroIndex() const override { return 0; }
-    int GetHeroID(int) const override { return 1; }
-    int GetHeroRarityType() const override { return 0; }
-    int GetHeroHitPoint() const override { return kRosterHp; }
-    int GetHeroTurn() const override { return 10; }
-    std::string GetHeroLevelName() const override { return "Hero"; }
-    void HeroFinishMove() override { ++finishMove; }
-    void HeroWaitToWalk() override { ++waitToWalk; }
-    void HeroFinishSleep() override { ++finishSleep; }
-    void HeroFinishPalsy() override { ++finishPalsy; }
-    void BeginHeroBonus() override { ++bonus; }
-    void HeroIsDead() override { ++dead; }
-    void HeroFinishSpecialAttack() override { ++finishSpecial; }
-    int PauseTime() const override { return pauseTime; }
-    void SetPauseTimeMs(int ms) override { pauseTime = ms; }
-    void SetPauseTime(bool pause) override { pauseHeld = pause; }
-    bool IsInitHero() const override { return initHero; }
-    bool IsGameOver() const override { return false; }
-    bool IsGameRunning() const override { return true; }
-    bool IsFieldPaused() const override { return false; }
-    bool IsBoardMirror() const override { return false; }
-
-    int finishMove = 0, waitToWalk = 0, finishSleep = 0, finishPalsy = 0, bonus = 0, dead = 0,
-        finishSpecial = 0;
-    int pauseTime = 0;
-    bool pauseHeld = false;
-    bool initHero = false;
-};
+using FakeController = qeltest::FakeDungeonParent;
 
 // The hero's field as far as the hero asks it: voices, poison slices, the blow's answer.
 struct RecordingField : EndlessDungeon {
