@@ -557,6 +557,7 @@ void EndlessMain::StateStart2() {
         _dungeon->SetMessage(GetHeroComment(), kSpeechWhite, 1, true);
         PlaySe(static_cast<int>(SE_PUZZLE::SE_PUZZLE_OPEN_DOOR));
     }
+    _dungeon->SetHeroWaitMessage(this);
     _dungeon->BeginWalkDown();
     _dungeon->SetScroll(true);
     _dungeon->Open();

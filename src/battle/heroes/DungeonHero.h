@@ -148,6 +148,7 @@ public:
     float WaitCount() const { return _waitCount; }
     bool IsFrozen() const { return _hasStartEffects; }
     int PoisonDamageLeft() const { return _poisonDamage; }
+    int StateEffectCount() const { return static_cast<int>(_stateEffects.size()); }
 
     // The battle controller told of the wait, the defeat and the special attack's end.
     DungeonParent* Parent = nullptr;

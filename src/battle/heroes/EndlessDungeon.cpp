@@ -162,6 +162,9 @@ DungeonHero* EndlessDungeon::HeroAt(int index) const {
 void EndlessDungeon::BindHeroObject(DungeonHero& hero, eng::GameObject* object, int index,
                                     float panelDepth) {
     if (!object) return;
+    // Bound again (the controller places its hero every frame until its line is read): the
+    // effects are his already.
+    const bool bound = hero.TargetHeroObject() == object;
     const float sx = index == 0 ? -kHeroScale : kHeroScale;
     hero.SetTargetHeroObject(object, {sx, kHeroScale, 1.f},
                              object->GetComponent<eng::ui::TextureWidget>(),
@@ -180,12 +183,12 @@ void EndlessDungeon::BindHeroObject(DungeonHero& hero, eng::GameObject* object, 
             hero.SetRarityAnime(anim);
         } else if (name.rfind("HeartEffect", 0) == 0 && name != "HeartEffect") {
             continue;  // a copy made by an earlier binding
-        } else {
+        } else if (!bound) {
             hero.AddStateEffect(child, tex, anim);
         }
     }
     eng::GameObject* heart = object->Find("HeartEffect");
-    if (!heart) return;
+    if (!heart || bound) return;
     for (int i = 0; i < DungeonHero::kHearts; ++i) {
         const std::string name = "HeartEffect" + std::to_string(i);
         eng::GameObject* copy = object->Find(name);

@@ -80,8 +80,11 @@ TEST_F(HeroFieldTest, TheFirstHeroFacesTheOtherWayAndWalksInFromTheSide) {
 
     auto walker = std::make_unique<TestField>(&main, HeroTypeHero, 100, h.Task()->Registry());
     walker->SetUp();
-    walker->InitializeHero(false, false);
+    // Placed again each frame while the stage's first line shows: bound once.
+    for (int i = 0; i < 3; ++i) walker->InitializeHero(false, false);
+    EXPECT_EQ(walker->Hero()->StateEffectCount(), 12);
     eng::GameObject* figure = Figure(0);
+    EXPECT_EQ(figure->ChildCount(), 14);
     EXPECT_TRUE(figure->ActiveSelf());
     EXPECT_EQ(walker->GetHeroState(), HeroStateWalkHorz);
     EXPECT_FLOAT_EQ(figure->LocalPosition().x, -720.f);
