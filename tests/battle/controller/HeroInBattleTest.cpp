@@ -50,8 +50,8 @@ TEST(HeroInBattle, TheHeroWalksInStandsThenPausesOnTheWayDownWithHisWaitingLine)
     ASSERT_TRUE(h.StepUntil([&] { return field->IsHeroMessage(); }, 160, "the waiting line"));
     const auto* roster = Domain::Core::GlobalData::Instance().HeroEntity()->GetHeroList();
     EXPECT_EQ(field->Message(), roster->GetMsgWait(0));
-    ASSERT_TRUE(h.StepUntil([&] { return field->GetHeroState() == HeroStateWalkDown; }, 120,
-                            "walking on"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return field->GetHeroState() == HeroStateWalkDown; }, 120, "walking on"));
 
     // Drawn: his figure at its place shows a cell of his sheet, not the corridor's floor.
     qeltest::FrameCapture frame(h);
