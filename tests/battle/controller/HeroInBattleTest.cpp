@@ -11,6 +11,7 @@
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Sprite.h"
 #include "support/FrameCapture.h"
 #include "support/battle/BattleHarness.h"
 
@@ -52,6 +53,13 @@ TEST(HeroInBattle, TheHeroWalksInStandsThenPausesOnTheWayDownWithHisWaitingLine)
     EXPECT_EQ(field->Message(), roster->GetMsgWait(0));
     ASSERT_TRUE(
         h.StepUntil([&] { return field->GetHeroState() == HeroStateWalkDown; }, 120, "walking on"));
+
+    // His widget shows a cell of the walk-down area of his type's first sheet (512 by 128 at
+    // x 512, four cells across, of a sheet 1024 wide).
+    const auto* widget = h.Find(kHero0)->GetComponent<eng::ui::TextureWidget>();
+    EXPECT_FLOAT_EQ(widget->uvRect.w, 128.f / 1024.f);
+    EXPECT_GE(widget->uvRect.x, 0.5f);
+    EXPECT_FLOAT_EQ(widget->Width(), 128.f);
 
     // Drawn: his figure at its place shows a cell of his sheet, not the corridor's floor.
     qeltest::FrameCapture frame(h);
