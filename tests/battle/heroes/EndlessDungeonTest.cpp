@@ -92,7 +92,9 @@ TEST_F(HeroFieldTest, TheFirstHeroFacesTheOtherWayAndWalksInFromTheSide) {
     while (!walker->MoveHero(kFrameMs, &main) && frames < 60) {
         h.Step(1);
         ++frames;
-        if (frames < 30) EXPECT_EQ(main.finishMove, 0) << frames;
+        if (frames < 30) {
+            EXPECT_EQ(main.finishMove, 0) << frames;
+        }
     }
     EXPECT_EQ(frames + 1, 30);
     EXPECT_EQ(main.finishMove, 1);
@@ -100,7 +102,7 @@ TEST_F(HeroFieldTest, TheFirstHeroFacesTheOtherWayAndWalksInFromTheSide) {
     EXPECT_FLOAT_EQ(figure->LocalPosition().y, 120.f);
     EXPECT_EQ(walker->GetHeroState(), HeroStateStop);
     EXPECT_FLOAT_EQ(walker->Hero()->TargetHeroTexture()->Depth(),
-                    walker->HeroPanelDepth() + DungeonScroll::GoingHero);
+                    walker->HeroPanelDepth() + static_cast<float>(DungeonScroll::GoingHero));
     EXPECT_FLOAT_EQ(walker->Hero()->Correction(), 0.96875f);
 }
 
@@ -219,7 +221,9 @@ TEST_F(HeroFieldTest, AnArrivingMonsterIsStruckOnlyByAHeroWhoCan) {
         const HeroState before = hero.State();
         field->BeginHeroAttack(&main);
         EXPECT_EQ(hero.State() == HeroStateAttackDown, c.strikes);
-        if (!c.strikes) EXPECT_EQ(hero.State(), before);
+        if (!c.strikes) {
+            EXPECT_EQ(hero.State(), before);
+        }
     }
 }
 
