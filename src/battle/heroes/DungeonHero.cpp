@@ -492,7 +492,8 @@ void DungeonHero::ProcessPoison(float elapsedTime) {
     if (effect) effect->SetActive(true);
     DungeonParent* p = OwnerParent();
     if (!p) return;
-    if (LowerPauseTime(elapsedTime)) {
+    // A poison of no duration (or a clock that has run out) deals what is left at once.
+    if (LowerPauseTime(elapsedTime) || _abnormalTime <= 0) {
         const int rest = _poisonDamage;
         _poisonDamage = _poisonDamageMax = _abnormalTime = 0;
         _owner->PoisonDamage(rest);
@@ -567,7 +568,8 @@ void DungeonHero::ProcessState(float elapsedTime) {
             if (DungeonParent* p = OwnerParent()) p->SetPauseTime(true);
             break;
         case HeroStateSleeping:
-            if (LowerPauseTime(elapsedTime)) {
+            // A poison of no duration (or a clock that has run out) deals what is left at once.
+            if (LowerPauseTime(elapsedTime) || _abnormalTime <= 0) {
                 BeginWake();
                 EffectAnimationSet(HeroEffectSleep, 1, false);
             }

@@ -308,7 +308,7 @@ TEST_F(HeroTest, PoisonIsSpreadOverItsTimeAndNeverTakesTheLastHitPoint) {
     EXPECT_EQ(main.pauseTime, 1000);
     hero->SetPoison(false);
     hero->SetHeroState(HeroStateWait);
-    main.pauseTime = 0;
+    main.pauseTime = 500;  // the clock of another status: no duration still means at once
     hero->SetPoison(true, 0.5f, 0.f);
     Tick();
     EXPECT_EQ(field.slices, std::vector<int>{50});
