@@ -169,8 +169,8 @@ def builtin_pictures(content_dir, out_dir):
         type_id = as_int(r.get("heroTypeID"))
         layouts = hero_layouts(r)
         sheets = draw_sheets(layouts, type_id, f"H{type_id}", type_id * 3 + 700)
-        if 1 in sheets:
-            write_builtin(out_dir, f"Hero/{f}/puz_{f}_01", sheets[1])
+        for no, sheet in sorted(sheets.items()):
+            write_builtin(out_dir, f"Hero/{f}/puz_{f}_{no:02d}", sheet)
         for anim, suffix in enumerate(HERO_SUFFIXES):
             no, x, y, w, h, total, nh, nv = layouts[anim]
             if w <= 0 or h <= 0:
@@ -193,6 +193,9 @@ def builtin_pictures(content_dir, out_dir):
         bone.disc(bx, 26, 6, WHITE)
         bone.disc(bx, 38, 6, WHITE)
     write_builtin(out_dir, "Hero/puz_hero_bone", bone)
+    # The demon lord of a lost battle: four cells in a row, facing down (u) and sideways (h).
+    write_builtin(out_dir, "Maou/puz_maou_01_sumaki_u", strip(4, 96, 128, 120, "MU"))
+    write_builtin(out_dir, "Maou/puz_maou_01_sumaki_h", strip(4, 96, 128, 130, "MH"))
     for i, name in enumerate(MONSTER_EFFECTS):
         write_builtin(out_dir, f"Monster/{name}", strip(4, 128, 128, 90 + i * 5, "E"))
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/controller/EndlessMain.h"
 #include "engine/ProcessState.h"
 #include "puzzle/board/Stage1.h"
 
@@ -19,7 +20,9 @@ BattleParts BattleParts::Current() {
     if (!parts.heroField)
         parts.heroField = [](EndlessMain* main, EndlessDungeon::HeroType type, int hitPoint,
                              Puzzle::PuzzleSerializeFieldManager* registry) {
-            return std::make_unique<EndlessDungeon>(main, type, hitPoint, registry);
+            auto field = std::make_unique<EndlessDungeon>(main, type, hitPoint, registry);
+            field->SetUp();
+            return field;
         };
     if (!parts.board)
         parts.board = [](Puzzle::PuzzleMain* main, float x, float y,

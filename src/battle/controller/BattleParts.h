@@ -11,6 +11,8 @@
 
 namespace Qel::Battle {
 
+class EndlessMain;
+
 struct BattleParts {
     std::function<std::unique_ptr<EndlessDungeon>(
         EndlessMain*, EndlessDungeon::HeroType, int hitPoint, Puzzle::PuzzleSerializeFieldManager*)>

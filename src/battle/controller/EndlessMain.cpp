@@ -636,6 +636,7 @@ void EndlessMain::StateStart2() {
         _dungeon->SetMessage(GetHeroComment(), kSpeechWhite, 1, true);
         PlaySe(static_cast<int>(SE_PUZZLE::SE_PUZZLE_OPEN_DOOR));
     }
+    _dungeon->SetHeroWaitMessage(this);
     _dungeon->BeginWalkDown();
     _dungeon->SetScroll(true);
     _dungeon->Open();
@@ -1081,6 +1082,49 @@ std::string EndlessMain::GetMaouMsgBossDead() const {
 
 int EndlessMain::GetHiscore() {
     return PuzzleStartData::s_HiScore;
+}
+
+}  // namespace Qel::Battle
+
+// --- What the hero field and its hero report ---
+
+namespace Qel::Battle {
+
+int EndlessMain::GetHeroRarityType() const {
+    return HasHero(_heroList, _heroIndex) ? static_cast<int>(_heroList->GetRarityType(_heroIndex))
+                                          : 0;
+}
+
+void EndlessMain::HeroFinishMove() {
+    if (_heroIndex > 0) _dungeon->SetMessage(GetHeroComment(), kSpeechWhite, 1, true);
+    _dungeon->BeginWait(-1, false);
+}
+
+void EndlessMain::HeroWaitToWalk() {
+    if (_dungeon->IsMonster() || _state != PuzzleStateGame) return;
+    const std::string line =
+        HasHero(_heroList, _heroIndex) ? _heroList->GetMsgWait(_heroIndex) : std::string();
+    _dungeon->SetMessage(line, kSpeechWhite, -1, true);
+}
+
+void EndlessMain::HeroFinishSleep() {
+    if (!_isTutorialPauseTime) _isPauseTime = false;
+    _dungeon->BeginHeroAttack(this);
+}
+
+void EndlessMain::HeroFinishPalsy() {
+    HeroFinishSleep();
+}
+
+void EndlessMain::BeginHeroBonus() {
+    _dungeon->SetBonus(GetHeroScore(), GetTimeScore(_time));
+}
+
+void EndlessMain::HeroIsDead() {
+    AddScore(static_cast<uint32_t>(GetHeroScore() + GetTimeScore(std::trunc(_time))));
+    if (_messageWindow) _messageWindow->Fixed = false;
+    if (_dungeonMeter) _dungeonMeter->ReleaseDefeatedHero();
+    _dungeon->SetHeroLoading(HeroLoadingNone);
 }
 
 }  // namespace Qel::Battle

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "battle/heroes/DungeonMeter.h"
+#include "battle/heroes/DungeonParent.h"
 #include "battle/heroes/EndlessDungeon.h"
 #include "battle/result/EndlessResult.h"
 #include "core/savedata/GlobalVariable.h"
@@ -29,7 +30,7 @@ class HeroList;
 
 namespace Qel::Battle {
 
-class EndlessMain : public Puzzle::PuzzleMain {
+class EndlessMain : public Puzzle::PuzzleMain, public DungeonParent {
 public:
     static constexpr int GAME_NUM = 3;
     static constexpr int HERO_MAX_NUM = 2;
@@ -99,7 +100,7 @@ public:
     bool HeroUpdateSleep(float elapsed);
     bool HeroUpdatePalsy(float elapsed);
     int HeroUpdatePoison(float elapsed);
-    int PauseTime() const { return _pauseTime; }
+    int PauseTime() const override { return _pauseTime; }
     int DeleteNutrientBlockCount() const { return _deleteNutrientBlockCount; }
     uint32_t MonsterNum() const { return _monsterNum; }
 
@@ -141,16 +142,16 @@ public:
     Puzzle::CautionMask* GetCaution() const { return _cautionMask.get(); }
 
     // --- The roster at the current hero (or the given index) ---
-    int GetHeroIndex() const { return _heroIndex; }
+    int GetHeroIndex() const override { return _heroIndex; }
     Domain::Hero::HeroList* HeroList() const { return _heroList; }
-    int GetHeroID(int index) const;
+    int GetHeroID(int index) const override;
     std::string GetHeroName() const;
-    int GetHeroHitPoint() const;
+    int GetHeroHitPoint() const override;
     int GetHeroHitPoint(int index) const;
-    int GetHeroTurn() const;
+    int GetHeroTurn() const override;
     int GetHeroTurn(int index) const;
     int GetHeroLevel() const;
-    std::string GetHeroLevelName() const;
+    std::string GetHeroLevelName() const override;
     bool IsBoss() const { return _heroIndex == HERO_MAX_NUM; }
     std::string GetHeroComment() const;
     std::string GetHeroMsgDead() const;
@@ -160,8 +161,26 @@ public:
     std::string GetMaouMsgBossDead() const;
     static int GetHiscore();
 
+    // --- What the hero field and its hero report ---
+    int GetHeroRarityType() const override;
+    // Every hero but the stage's first speaks his comment, then waits.
+    void HeroFinishMove() override;
+    // The wait animation starts: the hero's waiting line.
+    void HeroWaitToWalk() override;
+    void HeroFinishSleep() override;
+    void HeroFinishPalsy() override;
+    void BeginHeroBonus() override;
+    // The bones are shown: 500 and the time score of the whole seconds taken; the meter
+    // lets the hero go and the next hero's sheets may load.
+    void HeroIsDead() override;
+    void SetPauseTimeMs(int ms) override { _pauseTime = ms; }
+    bool IsInitHero() const override { return _isInitHero; }
+    bool IsGameRunning() const override { return _state == PuzzleStateGame; }
+    bool IsFieldPaused() const override { return _isPause || _isGamePause; }
+    bool IsBoardMirror() const override { return isMirror; }
+
     // --- Flags the board, the tests and later parts read ---
-    bool IsGameOver() const { return _isGameOver; }
+    bool IsGameOver() const override { return _isGameOver; }
     // A loss from outside the game state (a full board, a special attack): acted on at the
     // next game-state frame.
     void SetGameOver() { _isGameOver = true; }
@@ -171,7 +190,7 @@ public:
     bool IsCautionRunning() const { return _isCaution; }
     bool IsDefeatBoss() const { return _isDefeatBoss; }
     bool IsPauseTime() const { return _isPauseTime; }
-    void SetPauseTime(bool pause) { _isPauseTime = pause; }
+    void SetPauseTime(bool pause) override { _isPauseTime = pause; }
     bool IsFeverPauseTime() const { return _isFeverPauseTime; }
     bool IsItemEffect() const { return _isItemEffect; }
     void SetItemEffectForTests(bool running) { _isItemEffect = running; }

@@ -22,6 +22,8 @@ public:
 
     int HeroId() const { return heroId_; }
     float Time() const { return time_; }
+    // The defeated hero's death has played: the meter lets him go.
+    void ReleaseDefeatedHero() { showingDefeated_ = false; }
     void SetShowingDefeatedForTests(bool showing) { showingDefeated_ = showing; }
 
 private:

@@ -1,85 +1,154 @@
-// The hero field: the corridor beside the board, the current hero, his gauge, attack
-// counter, speech bubble and the monster list; the battle's single entry point for what
-// happens to the hero. The battle controller steps it and asks it; every operation is
-// virtual so the corridor, the hero and the monsters can join behind it one by one and tests
-// can stand in for it. As it stands the field keeps the hero's numbers and states only: a
-// hero loads at once, walks in and waits, and nothing but a test lowers his hit points.
+// The hero field: the corridor beside the board, the current hero, his hit points, attack
+// counter, speech and the monsters that fly at him; the battle's single entry point for what
+// happens to the hero. The battle controller steps it and asks it; its operations are
+// virtual so tests can stand in for it. SetUp binds it to the scene's hero panel: without
+// that the field keeps only the hero's numbers and states (the stand-in the controller's
+// tests steer).
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/heroes/DungeonHero.h"
+#include "battle/heroes/DungeonScroll.h"
+#include "battle/heroes/MonsterField.h"
 #include "domain/HeroKinds.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/ui/Color.h"
+#include "ui/anim/AnimationProc.h"
 
+namespace eng {
+class GameObject;
+namespace ui {
+class Panel;
+}
+}  // namespace eng
 namespace Qel::Puzzle {
 class PuzzleSerializeFieldManager;
 }
 
 namespace Qel::Battle {
 
-class EndlessMain;
+class DungeonParent;
 
 class EndlessDungeon {
 public:
     using HeroType = Domain::Hero::HeroType;
 
-    EndlessDungeon(EndlessMain* main, HeroType type, int hitPoint,
-                   Puzzle::PuzzleSerializeFieldManager* registry)
-        : main_(main), registry_(registry), heroType_(type), hitPoint_(hitPoint) {}
-    virtual ~EndlessDungeon() = default;
+    static constexpr int s_monsterNum = 30;
+    static constexpr int kHeroNum = 3;
+    static constexpr int kTargetMarks = 35;
+    static constexpr float kHeroScale = 1.333333f;
+    static constexpr int kWalkInFrames = 30;
+    static constexpr int kDropInFrames = 15;
+    static constexpr int kVoiceAttack = 3;
+    static constexpr const char* kHeroTemplate = "Prefab/Hero/Hero";
+    static constexpr const char* kBoneImage = "Hero/puz_hero_bone";
+
+    EndlessDungeon(DungeonParent* main, HeroType type, int hitPoint,
+                   Puzzle::PuzzleSerializeFieldManager* registry);
+    virtual ~EndlessDungeon();
+
+    // Binds the field to the scene's hero panel, its hero objects and the demon lord.
+    void SetUp();
+    bool IsSetUp() const { return heroMainObj_ != nullptr; }
 
     // --- The frame ---
-    virtual void Process(float /*elapsed*/, bool /*isSpecialAttack*/) {}
-    virtual void Draw() {}
+    virtual void Process(float elapsed, bool isSpecialAttack);
+    virtual void Draw();
+    // Whether the corridor scrolls (the game runs and the hero walks down unparalysed).
+    void UpdateDungeon(float elapsed);
 
     // --- Loading (the hero sheets and the monster grid) ---
     virtual int HeroLoading() const { return loading_; }
-    // Starts the current hero's sheets (the roster component's resumable loading).
-    virtual void CreateTexture(int /*heroIndex*/) { loading_ = HeroLoadingEnd; }
+    void SetHeroLoading(int loading) { loading_ = loading; }
+    // Loads the hero's sheets (at once, until the hero loader joins).
+    virtual void CreateTexture(int heroIndex);
     virtual bool IsMonsterListLoaded() const { return true; }
     // A load that gave up (its own clock ran out): the battle leaves with an error.
     virtual bool IsLoadFailed() const { return false; }
 
-    // --- The hero ---
-    virtual void InitializeHero(bool /*bVert*/, bool /*bTraining*/) {
-        heroState_ = HeroStateWalkHorz;
-    }
-    virtual void ResetHero(HeroType type, int index, int hitPoint, int turn) {
-        heroType_ = type;
-        heroIndex_ = index;
-        hitPoint_ = hitPoint;
-        turn_ = turn;
-        heroState_ = HeroStateWalkHorz;
-    }
-    virtual void AnimationChangeWalkHorz(bool /*mirror*/) { heroState_ = HeroStateWalkHorz; }
-    virtual void MoveHero() {
-        if (heroState_ == HeroStateWalkHorz) heroState_ = HeroStateWait;
-    }
-    virtual void BeginWalkDown() { heroState_ = HeroStateWalkDown; }
-    // A pause on the way down; count -1: a random wait, then walking on.
-    virtual void BeginWait(int /*count*/, bool /*walkOn*/) {}
-    virtual HeroState GetHeroState() const { return heroState_; }
+    // --- The current hero ---
+    virtual void InitializeHero(bool bVert, bool bTraining);
+    void SetHeroData(int index, int hp, int turn, bool training);
+    // Binds a hero to his figure "Hero<index>": the first faces the other way; the figure's
+    // children become his status effects, attack effect and rarity glow.
+    static void BindHeroObject(DungeonHero& hero, eng::GameObject* object, int index,
+                               float panelDepth);
+    virtual void ResetHero(HeroType type, int index, int hitPoint, int turn);
+    // Steps the walk-in or drop-in; true when both are at rest.
+    bool MoveHero(float elapsed, DungeonParent* endlessMain);
+    virtual void MoveHero() { MoveHero(0.f, main_); }
+    virtual void AnimationChangeWalkHorz(bool mirror);
+    virtual void BeginWalkDown();
+    void BeginWalkHorz(bool isLeft);
+    // A pause on the way down; count -1: a random wait, walkOn: then walking on.
+    virtual void BeginWait(int count, bool walkOn);
+    void BeginSpecialAttack(DungeonParent* endlessMain);
+    void BeginHeroDead();
+    void SetHeroWaitMessage(DungeonParent* endlessMain);
+    void SetHeroWakeWalk(bool value);
+    void BeginCatchEffect();
+    void StopCatchEffect() {}
+    void AnimationStart();
+    void AnimationStop();
+    void HeroAnimationStart();
+    void HeroAnimationStop();
+    virtual HeroState GetHeroState() const { return hero_ ? hero_->State() : heroState_; }
+    DungeonHero* Hero() const { return hero_; }
+    DungeonHero* HeroAt(int index) const;
+
+    // --- Numbers and queries ---
     virtual int getHitPoint() const { return hitPoint_; }
+    int getHitPointMax() const { return hitPointMax_; }
     virtual bool IsGaugeHpZero() const { return hitPoint_ <= 0; }
+    bool IsHeroDead() const { return hitPoint_ < 1; }
+    bool IsHeroSleep() const { return hero_ && hero_->IsSleep(); }
+    bool IsHeroPalsy() const { return hero_ && hero_->IsParalyze(); }
+    bool IsHeroBone() const { return hero_ && hero_->State() == HeroStateBone; }
+    bool IsHeroWait() const { return hero_ && hero_->State() == HeroStateWait; }
+    bool IsHeroWalkDown() const { return hero_ && hero_->State() == HeroStateWalkDown; }
+    bool IsHeroSpecialAttack() const { return hero_ && hero_->State() == HeroStateSpecialAttack; }
+    int GetHeroType() const { return hero_ ? hero_->Type() : 0; }
+    eng::Vec2 getHeroPos() const;
+    float getHeroPosX() const { return heroPos_.x; }
+    float getHeroPosY() const { return heroPos_.y; }
+    eng::Vec2 HeroStartPos() const { return heroStartPos_; }
+    bool ProcDragon() const { return m_bProcDragon; }
+    void SetProcDragon(bool value) { m_bProcDragon = value; }
     virtual void SetHeroName(const std::string& name) { heroName_ = name; }
     virtual void SetAttackCount(int count) { turn_ = count; }
+    void SetHeroAttackTurnNum(int num) { SetAttackCount(num); }
     virtual void SetAttackGuageAdd(int add) { attackGuageAdd_ = add; }
     virtual void DispHeroGauge(bool show) { gaugeShown_ = show; }
-    virtual void StopTargetEffect() {}
-    // The speech bubble: slot orders the lines, replace drops the one shown.
-    virtual void SetMessage(const std::string& text, eng::Color /*color*/, int /*slot*/,
-                            bool /*replace*/) {
-        message_ = text;
-    }
+    virtual void StopTargetEffect();
+    // A mark on a cell for the coming special attack; false when all 35 show.
+    bool ShowTargetMark(int column, int row);
+    int TargetMarksShown() const;
+
+    // --- Speech ---
+    // Shown only with a current hero who is not the demon lord, and a text; a running line
+    // gives way only to replace. slot -1: a random line, -2: the line kept.
+    void BeginHeroMessage(const std::string& text, eng::Color color, int slot, bool replace);
+    void StopHeroMessage() { messageRunning_ = false; }
+    bool IsHeroMessage() const { return messageRunning_; }
+    // The controller's speech: the hero's bubble once the field is bound.
+    virtual void SetMessage(const std::string& text, eng::Color color, int slot, bool replace);
 
     // --- The corridor and the monsters ---
-    virtual void SetScroll(bool scroll) { scroll_ = scroll; }
-    virtual void Open() {}
-    virtual void StopEntering() {}
+    virtual void SetScroll(bool scroll);
+    virtual void Open();
+    void Close();
+    void BeginScroll() { SetScroll(true); }
+    bool IsExitInScreen() const { return dungeonSp_ && dungeonSp_->IsExit(); }
+    const DungeonScroll* Corridor() const { return dungeonSp_.get(); }
+    virtual void StopEntering() { Close(); }
     virtual void BeginAttack(bool /*all*/, int /*delay*/) {}
-    virtual void BeginMonsterDead(bool /*all*/) {}
+    virtual void BeginMonsterDead(bool containMove);
     // A hero's special attack lands: the targets become Hard blocks (hard) or Ojama blocks.
     virtual void ProcSpecialAttack(Domain::Hero::TypeSpecialAttack /*type*/, bool /*hard*/) {}
     // The hero's attack counter starts again from his turn count.
@@ -87,6 +156,13 @@ public:
     virtual void SetIsMonsterAttack(bool /*a*/, bool /*b*/, bool /*c*/) {}
     virtual void SetMonsterListAttack(bool /*attack*/) {}
     virtual int GetFeverTotalDamage() const { return 0; }
+    void SetMonsterList(MonsterField* monsters) { monsterList_ = monsters; }
+    bool IsMonster() const { return monsterList_ && monsterList_->IsMonster(); }
+    // A monster has reached the hero: he strikes back unless he cannot.
+    void BeginHeroAttack(DungeonParent* endlessMain);
+    void MonsterAttack() { BeginHeroAttack(main_); }
+    void BeginHeroAttack();
+    bool HeroAttack();
     // Monsters fly out of a cell and attack the hero; kept until the monsters join.
     struct Birth {
         int count, monsterId, attack;
@@ -103,11 +179,26 @@ public:
     // Special attacks carried out; the Cross attack alternates its pattern with it.
     int ojamaIndex = 0;
 
-    // --- The game over: the victorious hero walks out ---
+    // --- The game over and the bonus ---
     virtual void BeginWin() { phaseWin_ = 1; }
     virtual void UpdateWin() {}
     virtual int PhaseWin() const { return phaseWin_; }
     virtual void PartialClear() {}
+    // The hero bonus and the time bonus to show as the hero falls.
+    void SetBonus(int heroBonus, int timeBonus) {
+        heroBonus_ = heroBonus;
+        m_iTimeBonus = timeBonus;
+    }
+    int m_iTimeBonus = 0;
+
+    // --- What the current hero asks of his field ---
+    DungeonParent* GetParent() const { return main_; }
+    // A slice of poison: the hero keeps at least 1 hit point.
+    virtual void PoisonDamage(int damage) { hitPoint_ = std::max(1, hitPoint_ - damage); }
+    // The hero's blow has landed on every monster; true when he strikes again.
+    virtual bool HeroFinishAttack();
+    // A voice of the current hero's list (the sound manager's hero voices).
+    virtual void PlayHeroVoice(int index);
 
     // Read-outs for the battle's views and tests.
     const std::string& HeroName() const { return heroName_; }
@@ -116,23 +207,55 @@ public:
     bool IsScroll() const { return scroll_; }
     int HeroIndex() const { return heroIndex_; }
     int Turn() const { return turn_; }
+    float HeroPanelDepth() const { return heroPanelDepth_; }
+    eng::GameObject* MaouObject() const { return maouObj_.Get(); }
 
 protected:
-    EndlessMain* main_;
+    struct TargetMark {
+        bool showing = false;
+        int column = 0, row = 0;
+    };
+
+    void MoveHeroObject();
+    // Depths of the hero panel count from the panel's own.
+    float PanelDepth(DungeonScroll::ScrollDepth d) const {
+        return heroPanelDepth_ + static_cast<float>(d);
+    }
+    bool HeroAttackFirst();
+
+    DungeonParent* main_;
     Puzzle::PuzzleSerializeFieldManager* registry_;
     HeroType heroType_;
     int hitPoint_;
+    int hitPointMax_;
     int heroIndex_ = 0;
     int turn_ = 0;
     int attackGuageAdd_ = 1;
     int loading_ = HeroLoadingEnd;  // the first hero's sheets load with the field
     int phaseWin_ = 0;
+    int heroBonus_ = 0;
     HeroState heroState_ = HeroStateStop;
     bool gaugeShown_ = false;
     bool scroll_ = false;
+    bool messageRunning_ = false;
     std::string heroName_;
     std::string message_;
     std::vector<Birth> births_;
+
+    float heroPanelDepth_ = 0.f;
+    eng::Ref<eng::GameObject> heroMainObj_;
+    eng::Ref<eng::GameObject> heroEffectsObj_;
+    eng::Vec2 heroPos_;
+    eng::Vec2 heroStartPos_;
+    std::array<std::unique_ptr<DungeonHero>, kHeroNum> heroes_;
+    DungeonHero* hero_ = nullptr;
+    AnimationProc heroAnimX_{2, true, false, 0};
+    AnimationProc heroAnimY_{2, true, false, 0};
+    std::unique_ptr<DungeonScroll> dungeonSp_;
+    MonsterField* monsterList_ = nullptr;
+    std::array<TargetMark, kTargetMarks> targetEffect_{};
+    eng::Ref<eng::GameObject> maouObj_;
+    std::unique_ptr<HeroAnimTexture> maouTexture_;
 };
 
 }  // namespace Qel::Battle

@@ -1,6 +1,7 @@
 // The hero panel's effect set: the sprite sheets of the heroes' effects. The rarity glows
-// (entry 0 for SuperRare, 1 for UltraRare) are what the battle start uses; the attack and
-// status effects join with the hero sheets.
+// (entry 0 for SuperRare, 1 for UltraRare) and the status effects drawn over the hero
+// (HeroEffectState order: sleep, poison, paralysis, damage, critical hit, barrier, flame,
+// hearts).
 #pragma once
 
 #include <vector>
@@ -8,16 +9,35 @@
 #include "core/assets/AnimTextureInfo.h"
 #include "engine/Component.h"
 #include "engine/PropertyTable.h"
-#include "engine/PropertyTable.h"
 #include "engine/Ref.h"
 
 namespace Qel::Battle {
+
+enum HeroEffectState : int {
+    HeroEffectSleep = 0,
+    HeroEffectPoison = 1,
+    HeroEffectParalyze = 2,
+    HeroEffectDamage = 3,
+    HeroEffectCrit = 4,
+    HeroEffectBarrier = 5,
+    HeroEffectFlame = 6,
+    HeroEffectHeart = 7,
+    HeroEffectStateMax = 8,
+};
 
 class HeroEffect : public eng::Component {
 public:
     void Initialize() {
         for (auto& sheet : rareEffects)
             if (sheet) sheet->Initialize();
+        for (auto& sheet : stateEffects)
+            if (sheet) sheet->Initialize();
+    }
+    // Null for a state without a sheet.
+    AnimTextureInfo* GetStateEffect(int state) const {
+        return state >= 0 && state < static_cast<int>(stateEffects.size())
+                   ? stateEffects[static_cast<size_t>(state)].Get()
+                   : nullptr;
     }
     // Null for an index without a sheet.
     AnimTextureInfo* GetRareEffect(int index) const {
@@ -28,9 +48,11 @@ public:
 
     static void DescribeProperties(eng::PropertyTable& t) {
         t.Ref("rareEffects", &HeroEffect::rareEffects);
+        t.Ref("stateEffects", &HeroEffect::stateEffects);
     }
 
     std::vector<eng::Ref<AnimTextureInfo>> rareEffects;
+    std::vector<eng::Ref<AnimTextureInfo>> stateEffects;
 };
 
 }  // namespace Qel::Battle

@@ -1,0 +1,500 @@
+#include "battle/heroes/EndlessDungeon.h"
+
+#include <fmt/format.h>
+
+#include "battle/heroes/DungeonParent.h"
+#include "battle/heroes/HeroEffect.h"
+#include "core/assets/ResourcesLoadManager.h"
+#include "core/libdef.h"
+#include "core/sound/SoundManager.h"
+#include "domain/GlobalData.h"
+#include "domain/HeroEntity.h"
+#include "domain/HeroList.h"
+#include "domain/HeroTypeUtility.h"
+#include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "masterdata/MasterCsvHeroAnimation.h"
+#include "puzzle/PuzzleStartData.h"
+#include "puzzle/scene/PuzzleSerializeFieldManager.h"
+#include "puzzle/ui/PuzzleIntroduction.h"
+#include "ui/anim/AnimationInfo.h"
+
+namespace Qel::Battle {
+
+namespace {
+using namespace Data::Master::Csv;
+using Domain::Hero::HeroTypeMaou;
+
+constexpr const char* kMaouSheets[2] = {"Maou/puz_maou_01_sumaki_u", "Maou/puz_maou_01_sumaki_h"};
+constexpr int kMaouCells = 4;
+constexpr int kMaouInterval = 3;
+// The door sits this far above the hero's standing place.
+constexpr float kDoorAbove = 160.f;
+
+Domain::Hero::HeroList* Roster() {
+    auto* heroes = Domain::Core::GlobalData::Instance().HeroEntity();
+    return heroes ? heroes->GetHeroList() : nullptr;
+}
+
+void SetKeys(AnimationProc& anim, float from, float to, int frames) {
+    anim.SetFrame(0, from, frames);
+    anim.SetFrame(1, to, 0);
+    anim.Reset();
+    anim.Resume();
+}
+}  // namespace
+
+EndlessDungeon::EndlessDungeon(DungeonParent* main, HeroType type, int hitPoint,
+                               Puzzle::PuzzleSerializeFieldManager* registry)
+    : main_(main),
+      registry_(registry),
+      heroType_(type),
+      hitPoint_(hitPoint),
+      hitPointMax_(hitPoint) {
+    heroAnimX_.Suspend();
+    heroAnimY_.Suspend();
+}
+
+EndlessDungeon::~EndlessDungeon() = default;
+
+void EndlessDungeon::PlayHeroVoice(int index) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayVoice(index);
+}
+
+// --- Set-up ---
+
+void EndlessDungeon::SetUp() {
+    Puzzle::PuzzleIntroduction* intro = registry_ ? registry_->GetIntroduction() : nullptr;
+    eng::GameObject* panelObj = intro ? intro->heroPanel.Get() : nullptr;
+    eng::GameObject* holder = intro ? intro->scrollObjHeroMain.Get() : nullptr;
+    if (!panelObj || !holder) {
+        eng::Log::Error("EndlessDungeon: the scene has no hero panel");
+        return;
+    }
+    if (auto* panel = intro->gameObject()->GetComponent<eng::ui::Panel>())
+        heroPanelDepth_ = panel->Depth();
+    eng::GameObject* mask = panelObj->Find("MaskObj");
+    if (auto* clip = mask ? mask->GetComponent<eng::ui::Panel>() : nullptr) {
+        heroStartPos_ = {-clip->clipSize.x, clip->clipCenter.y * 2.f};
+        heroPos_ = {0.f, clip->clipCenter.y};
+    }
+    heroMainObj_ = holder;
+    holder->SetLocalPosition({0, 0, 0});
+    eng::GameObject* effects = holder->Find("HeroEffects");
+    if (!effects && intro->heroEffects) effects = intro->heroEffects->gameObject();
+    heroEffectsObj_ = effects;
+
+    dungeonSp_ = std::make_unique<DungeonScroll>(PuzzleStartData::DungeonNo, heroPos_.x);
+    dungeonSp_->SetDoorPosition(heroPos_.y + kDoorAbove);
+
+    // The stage's three heroes, until the hero loader makes them.
+    Domain::Hero::HeroList* roster = Roster();
+    for (int i = 0; i < kHeroNum; ++i) {
+        const HeroType type =
+            roster && i < roster->GetNum() ? roster->GetType(i) : Domain::Hero::HeroTypeHero;
+        heroes_[static_cast<size_t>(i)] = std::make_unique<DungeonHero>(this, type);
+    }
+
+    if (main_) CreateTexture(main_->GetHeroIndex());
+
+    // The demon lord, shown when the battle is lost.
+    eng::GameObject* maou = eng::Instantiate(kHeroTemplate, holder);
+    if (!maou) return;
+    maou->SetName("Maou");
+    maou->SetLocalPosition({heroPos_.x, 0.f, 0.f});
+    maou->SetLocalScale({kHeroScale, kHeroScale, 1.f});
+    maou->SetActive(false);
+    maouObj_ = maou;
+    HeroAnimTexture::TextureList vertical{ResourcesLoadManager::Load(kMaouSheets[0], 0)};
+    if (!vertical.front()) {
+        eng::Log::Warning(std::string("EndlessDungeon: no picture ") + kMaouSheets[0]);
+        return;
+    }
+    maouTexture_ = std::make_unique<HeroTexture>(0, vertical, HeroTypeMaou, HeroAnimationMax,
+                                                 kMaouCells, kMaouCells, 1, kMaouInterval);
+    auto* tex = maou->GetComponent<eng::ui::TextureWidget>();
+    auto* anim = maou->GetComponent<AnimationInfo>();
+    if (!tex || !anim) return;
+    tex->SetTexture(maouTexture_->AnimeTex());
+    tex->SetDepth(PanelDepth(DungeonScroll::Maou));
+    anim->ChangeTexture(true, true, 1, maouTexture_->GetTexCount(), maouTexture_->GetAnimSpeed(),
+                        maouTexture_->GetTerritorySize(), maouTexture_->GetHVNum(), true, tex, 0.f,
+                        0.f);
+}
+
+void EndlessDungeon::CreateTexture(int heroIndex) {
+    DungeonHero* hero = HeroAt(heroIndex);
+    if (hero && !hero->GetHeroTexture(0)) {
+        // The hero-type sheets out of the built-in pictures, then the bone.
+        const int type = hero->Type();
+        HeroAnimTexture::TextureList sheets;
+        if (auto file = Domain::Hero::HeroTypeUtility::GetFileName(type)) {
+            int count = 1;
+            for (int a = 0; a < HeroAnimationMax; ++a)
+                count = std::max(count, Domain::Hero::HeroTypeUtility::GetAnimInfo(
+                                            type, a, HeroAnimationInfoNum));
+            for (int n = 1; n <= count; ++n)
+                if (auto t = ResourcesLoadManager::Load(
+                        fmt::format("Hero/{0}/puz_{0}_{1:02d}", *file, n), 0))
+                    sheets.push_back(std::move(t));
+        }
+        if (!sheets.empty()) {
+            if (auto bone = ResourcesLoadManager::Load(kBoneImage, 0))
+                sheets.push_back(std::move(bone));
+            hero->AddHeroTexture(std::make_unique<HeroTexture>(1, std::move(sheets), type,
+                                                               HeroAnimationMax, 0, 0, 0, 0));
+        } else {
+            eng::Log::Warning(fmt::format("EndlessDungeon: no sheets for hero type {}", type));
+        }
+    }
+    loading_ = HeroLoadingEnd;
+}
+
+DungeonHero* EndlessDungeon::HeroAt(int index) const {
+    return index >= 0 && index < kHeroNum ? heroes_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+// --- The current hero ---
+
+void EndlessDungeon::BindHeroObject(DungeonHero& hero, eng::GameObject* object, int index,
+                                    float panelDepth) {
+    if (!object) return;
+    // Bound again (the controller places its hero every frame until its line is read): the
+    // effects are his already.
+    const bool bound = hero.TargetHeroObject() == object;
+    const float sx = index == 0 ? -kHeroScale : kHeroScale;
+    hero.SetTargetHeroObject(object, {sx, kHeroScale, 1.f},
+                             object->GetComponent<eng::ui::TextureWidget>(),
+                             panelDepth + static_cast<float>(DungeonScroll::BeginHero),
+                             object->GetComponent<AnimationInfo>());
+    // The children in their order; the heart gets its four copies once.
+    const std::vector<eng::GameObject*> children = object->Children();
+    for (eng::GameObject* child : children) {
+        auto* tex = child->GetComponent<eng::ui::TextureWidget>();
+        auto* anim = child->GetComponent<AnimationInfo>();
+        if (tex) tex->SetDepth(panelDepth + static_cast<float>(DungeonScroll::BeginHeroEffect));
+        const std::string& name = child->Name();
+        if (name == "AttackEffect") {
+            hero.SetHeroAttackObject(child, anim, tex);
+        } else if (name == "RareEffect") {
+            hero.SetRarityAnime(anim);
+        } else if (name.rfind("HeartEffect", 0) == 0 && name != "HeartEffect") {
+            continue;  // a copy made by an earlier binding
+        } else if (!bound) {
+            hero.AddStateEffect(child, tex, anim);
+        }
+    }
+    eng::GameObject* heart = object->Find("HeartEffect");
+    if (!heart || bound) return;
+    for (int i = 0; i < DungeonHero::kHearts; ++i) {
+        const std::string name = "HeartEffect" + std::to_string(i);
+        eng::GameObject* copy = object->Find(name);
+        if (!copy) {
+            copy = eng::Instantiate(*heart, object);
+            if (!copy) continue;
+            copy->SetName(name);
+            copy->SetLocalScale({1, 1, 1});
+        }
+        hero.AddStateEffect(copy, copy->GetComponent<eng::ui::TextureWidget>(),
+                            copy->GetComponent<AnimationInfo>());
+        hero.AddStateEffectHeart(copy);
+    }
+}
+
+void EndlessDungeon::SetHeroData(int index, int hp, int turn, bool /*training*/) {
+    DungeonHero* hero = HeroAt(index);
+    eng::GameObject* holder = heroMainObj_.Get();
+    if (!hero || !holder) return;
+    heroIndex_ = index;
+    hero_ = hero;
+    if (main_) hero->SetRarityType(main_->GetHeroRarityType());
+    BindHeroObject(*hero, holder->Find("Hero" + std::to_string(index)), index, heroPanelDepth_);
+    if (eng::GameObject* effects = heroEffectsObj_.Get())
+        hero->SetHeroEffect(effects->GetComponent<HeroEffect>());
+    hero->Parent = nullptr;
+    turn_ = turn;
+    hitPoint_ = hitPointMax_ = hp;
+    hero->ResetDamage();
+    ojamaIndex = 0;
+    StopHeroMessage();
+}
+
+void EndlessDungeon::InitializeHero(bool bVert, bool /*bTraining*/) {
+    if (!main_ || !IsSetUp()) {
+        heroState_ = HeroStateWalkHorz;
+        return;
+    }
+    SetHeroData(main_->GetHeroIndex(), main_->GetHeroHitPoint(), main_->GetHeroTurn(), false);
+    if (!hero_) return;
+    eng::GameObject* object = hero_->TargetHeroObject();
+    if (bVert) {
+        hero_->SetPosX(0.f);
+        return;
+    }
+    hero_->SetPosX(heroPos_.x);
+    hero_->SetPosY(heroPos_.y);
+    if (object) object->SetActive(true);
+    hero_->AnimationChange(true, true, main_->IsBoardMirror() ? 1 : 0, 1, HeroAnimationWalkHorz,
+                           HeroStateWalkHorz, true);
+    SetKeys(heroAnimX_, heroPos_.x + heroStartPos_.x, heroPos_.x, kWalkInFrames);
+    hero_->SetPosX(heroAnimX_.GetNowValue());
+    MoveHeroObject();
+}
+
+void EndlessDungeon::ResetHero(HeroType type, int index, int hitPoint, int turn) {
+    heroType_ = type;
+    if (!IsSetUp()) {
+        heroIndex_ = index;
+        hitPoint_ = hitPoint;
+        turn_ = turn;
+        heroState_ = HeroStateWalkHorz;
+        return;
+    }
+    if (hero_)
+        if (eng::GameObject* old = hero_->TargetHeroObject()) old->SetActive(false);
+    if (DungeonHero* next = HeroAt(index); next && !next->GetHeroTexture(0)) CreateTexture(index);
+    SetHeroData(index, hitPoint, turn, false);
+    if (!hero_) return;
+    eng::GameObject* object = hero_->TargetHeroObject();
+    const auto* tex = hero_->TargetHeroTexture();
+    hero_->SetPosX(heroPos_.x);
+    hero_->SetPosY(heroStartPos_.y + (tex ? tex->Height() : 0.f));
+    if (object) object->SetActive(true);
+    SetKeys(heroAnimY_, dungeonSp_ ? dungeonSp_->DoorPosition() : heroPos_.y, heroPos_.y,
+            kDropInFrames);
+    hero_->SetPosY(heroAnimY_.GetNowValue());
+    MoveHeroObject();
+}
+
+void EndlessDungeon::MoveHeroObject() {
+    if (!hero_) return;
+    if (eng::GameObject* object = hero_->TargetHeroObject())
+        object->SetLocalPosition({hero_->X(), hero_->Y(), object->LocalPosition().z});
+}
+
+bool EndlessDungeon::MoveHero(float /*elapsed*/, DungeonParent* endlessMain) {
+    if (!hero_) {
+        // Unbound: the hero stands as soon as he is moved.
+        if (heroState_ == HeroStateWalkHorz) heroState_ = HeroStateWait;
+        return true;
+    }
+    if (!heroAnimX_.IsSuspend()) {
+        heroAnimX_.Process();
+        hero_->SetPosX(heroAnimX_.GetNowValue());
+        if (heroAnimX_.IsEndAnimation()) {
+            heroAnimX_.Suspend();
+            hero_->AnimationChange(true, false, 1, 1, HeroAnimationMax, HeroStateStop, true);
+            hero_->SetTargetHeroTextureDepth(PanelDepth(DungeonScroll::GoingHero));
+            if (eng::GameObject* object = hero_->TargetHeroObject())
+                for (eng::GameObject* child : object->Children())
+                    if (auto* tex = child->GetComponent<eng::ui::TextureWidget>())
+                        tex->SetDepth(PanelDepth(DungeonScroll::GoingHeroEffect));
+            if (endlessMain) endlessMain->HeroFinishMove();
+        }
+    } else if (!heroAnimY_.IsSuspend()) {
+        heroAnimY_.Process();
+        hero_->SetPosY(heroAnimY_.GetNowValue());
+        if (heroAnimY_.IsEndAnimation()) {
+            heroAnimY_.Suspend();
+            if (endlessMain) endlessMain->HeroFinishMove();
+        }
+    }
+    MoveHeroObject();
+    return heroAnimX_.IsSuspend() && heroAnimY_.IsSuspend();
+}
+
+void EndlessDungeon::AnimationChangeWalkHorz(bool mirror) {
+    if (hero_)
+        hero_->BeginWalkHorz(mirror);
+    else
+        heroState_ = HeroStateWalkHorz;
+}
+
+void EndlessDungeon::BeginWalkDown() {
+    if (hero_)
+        hero_->BeginWalkDown();
+    else
+        heroState_ = HeroStateWalkDown;
+}
+
+void EndlessDungeon::BeginWalkHorz(bool isLeft) {
+    if (hero_) hero_->BeginWalkHorz(isLeft);
+}
+
+void EndlessDungeon::BeginWait(int count, bool walkOn) {
+    if (hero_) hero_->BeginWait(count, walkOn);
+}
+
+void EndlessDungeon::BeginSpecialAttack(DungeonParent* endlessMain) {
+    if (hero_) hero_->BeginSpecialAttack(endlessMain);
+}
+
+void EndlessDungeon::BeginHeroDead() {
+    if (hero_) hero_->BeginDead(main_);
+}
+
+void EndlessDungeon::SetHeroWaitMessage(DungeonParent* endlessMain) {
+    if (hero_) hero_->Parent = endlessMain;
+}
+
+void EndlessDungeon::SetHeroWakeWalk(bool value) {
+    if (hero_) hero_->SetWakeWalk(value);
+}
+
+void EndlessDungeon::BeginCatchEffect() {
+    if (hero_) hero_->SetHeart(true);
+}
+
+void EndlessDungeon::AnimationStart() {
+    HeroAnimationStart();
+    if (monsterList_) monsterList_->AllAnimationStart();
+}
+
+void EndlessDungeon::AnimationStop() {
+    HeroAnimationStop();
+    if (monsterList_) monsterList_->AllAnimationStop();
+}
+
+void EndlessDungeon::HeroAnimationStart() {
+    if (!hero_) return;
+    hero_->UpdateAnimationFlag(true);
+    hero_->ClearStartEffectRecord();
+}
+
+void EndlessDungeon::HeroAnimationStop() {
+    if (hero_) hero_->AllAnimationStop();
+}
+
+eng::Vec2 EndlessDungeon::getHeroPos() const {
+    return hero_ ? eng::Vec2{hero_->X(), hero_->Y()} : heroPos_;
+}
+
+// --- The frame ---
+
+void EndlessDungeon::Process(float elapsed, bool /*isSpecialAttack*/) {
+    if (hero_) hero_->Process(elapsed);
+    UpdateDungeon(elapsed);
+    if (monsterList_) monsterList_->Process();
+    if (m_bProcDragon) {
+        m_bProcDragon = false;
+        if (main_) main_->ExecuteProcDragon();
+    }
+}
+
+void EndlessDungeon::UpdateDungeon(float /*elapsed*/) {
+    if (!dungeonSp_) return;
+    dungeonSp_->IsScroll = main_ && main_->IsGameRunning() && hero_ &&
+                           hero_->State() == HeroStateWalkDown && !hero_->IsParalyze();
+    scroll_ = dungeonSp_->IsScroll;
+    dungeonSp_->Update();
+}
+
+void EndlessDungeon::Draw() {
+    if (monsterList_) monsterList_->Draw();
+}
+
+// --- Target marks ---
+
+bool EndlessDungeon::ShowTargetMark(int column, int row) {
+    for (TargetMark& mark : targetEffect_) {
+        if (mark.showing) continue;
+        mark = {true, column, row};
+        return true;
+    }
+    return false;
+}
+
+int EndlessDungeon::TargetMarksShown() const {
+    return static_cast<int>(std::count_if(targetEffect_.begin(), targetEffect_.end(),
+                                          [](const TargetMark& m) { return m.showing; }));
+}
+
+void EndlessDungeon::StopTargetEffect() {
+    for (TargetMark& mark : targetEffect_) mark.showing = false;
+}
+
+// --- Speech ---
+
+void EndlessDungeon::BeginHeroMessage(const std::string& text, eng::Color /*color*/, int /*slot*/,
+                                      bool replace) {
+    if (!hero_ || text.empty() || hero_->Type() == HeroTypeMaou) return;
+    if (messageRunning_ && !replace) return;
+    message_ = text;
+    messageRunning_ = true;
+}
+
+void EndlessDungeon::SetMessage(const std::string& text, eng::Color color, int slot, bool replace) {
+    if (IsSetUp())
+        BeginHeroMessage(text, color, slot, replace);
+    else
+        message_ = text;
+}
+
+// --- The corridor ---
+
+void EndlessDungeon::SetScroll(bool scroll) {
+    scroll_ = scroll;
+    if (dungeonSp_) dungeonSp_->IsScroll = scroll;
+}
+
+void EndlessDungeon::Open() {
+    if (!dungeonSp_) return;
+    dungeonSp_->IsEnter = true;
+    dungeonSp_->IsOpen = true;
+}
+
+void EndlessDungeon::Close() {
+    if (dungeonSp_) dungeonSp_->IsEnter = false;
+}
+
+// --- The hero's counter-attack ---
+
+void EndlessDungeon::BeginMonsterDead(bool containMove) {
+    if (monsterList_) monsterList_->BeginDead(true, containMove);
+}
+
+void EndlessDungeon::BeginHeroAttack(DungeonParent* endlessMain) {
+    if ((endlessMain && endlessMain->IsInitHero()) || hitPoint_ < 1) return;
+    if (!hero_ || hero_->IsSleep() || hero_->IsParalyze() ||
+        hero_->State() == HeroStateSpecialAttack)
+        return;
+    if (!monsterList_ || monsterList_->IsAllDisable()) return;
+    BeginHeroAttack();
+}
+
+bool EndlessDungeon::HeroAttackFirst() {
+    const int side = monsterList_->FirstMonsterDirection();
+    const HeroAttackDir dir = side == 1   ? HeroAttackLeft
+                              : side == 2 ? HeroAttackRight
+                                          : HeroAttackDown;
+    return hero_->BeginAttack(dir, this);
+}
+
+void EndlessDungeon::BeginHeroAttack() {
+    if (!hero_) return;
+    if (!monsterList_ || monsterList_->FirstMonsterDirection() < 0) {
+        hero_->BeginWalkDown();
+        return;
+    }
+    if (HeroAttackFirst() && !hero_->IsDead() && hitPoint_ > 0)
+        PlayHeroVoice(kVoiceAttack + libdef::g_random.GetI() % 3);
+}
+
+bool EndlessDungeon::HeroFinishAttack() {
+    if (monsterList_) monsterList_->BeginDead(false, false);
+    return HeroAttack();
+}
+
+bool EndlessDungeon::HeroAttack() {
+    if (!monsterList_ || monsterList_->IsAllDisable() || !hero_ ||
+        hero_->State() == HeroStateSpecialAttack)
+        return false;
+    if (monsterList_->FirstMonsterDirection() < 0) return false;
+    if (HeroAttackFirst()) PlayHeroVoice(kVoiceAttack);
+    return true;
+}
+
+}  // namespace Qel::Battle
