@@ -119,6 +119,7 @@ public:
     MineBannerManager* Banners() const;
     DialogBoxManager* DialogBox() const;
     PuzzleMessage* AdviceWindow() const;
+    MenuInfoManager* MenuInfo() const { return _menuInfoManager.Get(); }
     NewsPanel* News() const { return _newsManager.get(); }
     MaouRoomPanel* Room() const { return m_pMaouRoomPanelManager.get(); }
     ShopPanel* Shop() const { return m_pShopPanelManager.get(); }

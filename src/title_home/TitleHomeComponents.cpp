@@ -12,6 +12,9 @@
 #include "title_home/MineMonsterList.h"
 #include "title_home/MinePanelManager.h"
 #include "title_home/NewsManager.h"
+#include "title_home/PresentDialogs.h"
+#include "title_home/PresentItem.h"
+#include "title_home/PresentManager.h"
 #include "title_home/RemainingTimeLimit.h"
 #include "title_home/SpecialLoginBonusManager.h"
 #include "title_home/Title.h"
@@ -33,6 +36,10 @@ void RegisterTitleHomeComponents() {
     eng::ComponentRegistry::Register<MineBannerItem>("MineBannerItem");
     eng::ComponentRegistry::Register<MenuWebView>("MenuWebView");
     eng::ComponentRegistry::Register<NewsManager>("NewsManager");
+    eng::ComponentRegistry::Register<PresentManager>("PresentManager");
+    eng::ComponentRegistry::Register<PresentItem>("PresentItem");
+    eng::ComponentRegistry::Register<PresentCheckDlg>("PresentCheckDlg");
+    eng::ComponentRegistry::Register<PresentGetDlg>("PresentGetDlg");
     eng::ComponentRegistry::Register<MineMonsterList>("MineMonsterList");
     eng::ComponentRegistry::Register<ItemDateManager>("ItemDateManager");
     eng::ComponentRegistry::Register<RemainingTimeLimit>("RemainingTimeLimit");
@@ -44,6 +51,7 @@ void RegisterTitleHomeComponents() {
 void InstallHomePanels() {
     HomePanelMakers& makers = HomePanelMakers::Get();
     if (!makers.news) makers.news = &NewsManager::MakePanel;
+    if (!makers.present) makers.present = &PresentManager::MakePanel;
     if (!makers.firstReward) makers.firstReward = &FirstRewardDialog::MakeNotice;
 }
 

@@ -1,0 +1,74 @@
+#include "title_home/FadeDialog.h"
+
+#include "core/libdef.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Panel.h"
+#include "ui/anim/AnimationProc.h"
+
+namespace Qel {
+
+std::unique_ptr<AnimationProc> MakePanelFade() {
+    return std::make_unique<AnimationProc>(2, true, false, 0);
+}
+
+void StartPanelFade(AnimationProc& fade, float from, float to) {
+    fade.SetFrame(0, from, libdef::FADE_TIME);
+    fade.SetFrame(1, to, 0);
+    fade.SetForward();
+    fade.Resume();
+}
+
+FadeDialog::FadeDialog() = default;
+FadeDialog::~FadeDialog() = default;
+
+void FadeDialog::InitFade() {
+    _panel = Owner().GetComponent<eng::ui::Panel>();
+    _fadeAnim = MakePanelFade();
+    _state = State::None;
+}
+
+void FadeDialog::FadeIn() {
+    if (!_fadeAnim) return;
+    SetAlpha(0.f);
+    StartPanelFade(*_fadeAnim, 0.f, 1.f);
+    _state = State::FadeIn;
+}
+
+void FadeDialog::FadeOut() {
+    if (!_fadeAnim) return;
+    StartPanelFade(*_fadeAnim, 1.f, 0.f);
+    _state = State::FadeOut;
+}
+
+void FadeDialog::SetDisp(bool disp) {
+    SetAlpha(disp ? 1.f : 0.f);
+}
+
+void FadeDialog::SetAlpha(float alpha) {
+    if (eng::ui::Panel* panel = _panel.Get()) panel->SetAlpha(alpha);
+}
+
+void FadeDialog::Update() {
+    if (!_fadeAnim) return;
+    switch (_state) {
+        case State::FadeIn:
+        case State::FadeOut:
+            _fadeAnim->Process(eng::Time::DeltaTime() * 1000.f);
+            SetAlpha(_fadeAnim->GetNowValue());
+            if (!_fadeAnim->IsEndAnimation()) break;
+            if (_state == State::FadeOut)
+                _state = State::None;
+            else if (CanEnterWait())
+                _state = State::Wait;
+            break;
+        case State::Wait:
+            OnWait();
+            break;
+        case State::None:
+        case State::Max:
+            break;
+    }
+}
+
+}  // namespace Qel

@@ -1,0 +1,54 @@
+// The small dialogs of the home's panels: a UI panel whose alpha runs from 0 to 1 when it
+// opens and back when it closes, over the panels' fade time, stepped with the frame's
+// milliseconds; its buttons live only in Wait. Also the one fade the panels themselves arm.
+#pragma once
+
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace eng::ui {
+class Panel;
+}
+
+namespace Qel {
+
+class AnimationProc;
+
+// A fresh two-keyframe fade (interpolating, not looping).
+std::unique_ptr<AnimationProc> MakePanelFade();
+// Arms fade to run from `from` to `to` over libdef::FADE_TIME animation frames.
+void StartPanelFade(AnimationProc& fade, float from, float to);
+
+class FadeDialog : public eng::Component {
+public:
+    enum class State : int { None = 0, FadeIn = 1, Wait = 2, FadeOut = 3, Max = 4 };
+
+    FadeDialog();
+    ~FadeDialog() override;
+
+    void FadeIn();
+    void FadeOut();
+    void SetDisp(bool disp);
+    void SetAlpha(float alpha);
+    State GetState() const { return _state; }
+    eng::ui::Panel* Panel() const { return _panel.Get(); }
+
+    void Update() override;
+
+protected:
+    // The panel of this object, state None, a fresh fade.
+    void InitFade();
+    // Once per frame in Wait.
+    virtual void OnWait() {}
+    // A fade-in may end only when this allows (the detail view waits for a touch to end).
+    virtual bool CanEnterWait() const { return true; }
+
+private:
+    eng::Ref<eng::ui::Panel> _panel;
+    std::unique_ptr<AnimationProc> _fadeAnim;
+    State _state = State::None;
+};
+
+}  // namespace Qel
