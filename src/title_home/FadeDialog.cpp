@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Panel.h"
+#include "ui/MenuButton.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel {
@@ -17,6 +18,19 @@ void StartPanelFade(AnimationProc& fade, float from, float to) {
     fade.SetFrame(1, to, 0);
     fade.SetForward();
     fade.Resume();
+}
+
+void InitPanelButton(MenuButton* button, const std::string& caption) {
+    if (!button) return;
+    button->Init();
+    button->SetDispIcon(false);
+    button->SetText(caption);
+}
+
+void EnablePanelButton(MenuButton* button, bool on) {
+    if (!button) return;
+    button->setEnable(on);
+    button->SetDispIcon(false);
 }
 
 FadeDialog::FadeDialog() = default;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -15,11 +16,17 @@ class Panel;
 namespace Qel {
 
 class AnimationProc;
+class MenuButton;
 
 // A fresh two-keyframe fade (interpolating, not looping).
 std::unique_ptr<AnimationProc> MakePanelFade();
 // Arms fade to run from `from` to `to` over libdef::FADE_TIME animation frames.
 void StartPanelFade(AnimationProc& fade, float from, float to);
+
+// A plain text button of these panels: initialised, its icon hidden, its caption set.
+void InitPanelButton(MenuButton* button, const std::string& caption);
+// Shows or hides such a button (the toolkit's setEnable would show its icon again).
+void EnablePanelButton(MenuButton* button, bool on);
 
 class FadeDialog : public eng::Component {
 public:

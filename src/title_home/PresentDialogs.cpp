@@ -59,10 +59,8 @@ void PresentCheckDlg::Initialize() {
     _titleLabel = At<eng::ui::Label>(self, "Title");
     _decideButton = At<MenuButton>(self, "GetButton");
     _cancelButton = At<MenuButton>(self, "Button");
-    for (MenuButton* b : {_decideButton.Get(), _cancelButton.Get()})
-        if (b) b->Init();
-    if (MenuButton* b = _decideButton.Get()) b->SetText("受け取る");
-    if (MenuButton* b = _cancelButton.Get()) b->SetText("キャンセル");
+    InitPanelButton(_decideButton.Get(), "受け取る");
+    InitPanelButton(_cancelButton.Get(), "キャンセル");
     InitFade();
 }
 
@@ -122,10 +120,7 @@ void PresentGetDlg::Initialize() {
         }
     _rows.clear();
     _closeButton = At<MenuButton>(self, "Button");
-    if (MenuButton* b = _closeButton.Get()) {
-        b->Init();
-        b->SetText("閉じる");
-    }
+    InitPanelButton(_closeButton.Get(), "閉じる");
     InitFade();
 }
 

@@ -149,10 +149,9 @@ void PresentManager::Initialize(DialogBoxManager* pDialog, MenuInfoManager* pMen
             row->SetActive(false);
             _baseItem = row;
         }
-    for (MenuButton* b : {_historyButton.Get(), _allGetButton.Get(), _etcGetButton.Get()})
-        if (b) b->Init();
-    if (MenuButton* b = _allGetButton.Get()) b->SetText(_allGetCaption);
-    if (MenuButton* b = _etcGetButton.Get()) b->SetText(_etcGetCaption);
+    InitPanelButton(_historyButton.Get(), "履歴");
+    InitPanelButton(_allGetButton.Get(), _allGetCaption);
+    InitPanelButton(_etcGetButton.Get(), _etcGetCaption);
     if (PresentCheckDlg* check = _checkPanelPresentCheckDialog.Get()) {
         check->Owner().SetActive(true);
         check->Initialize();
@@ -319,7 +318,7 @@ void PresentManager::_CreatePresentItem(bool bHistory) {
     }
     // The history has no receive buttons; an empty box none either.
     for (MenuButton* b : {_allGetButton.Get(), _etcGetButton.Get()})
-        if (b) b->setEnable(!empty && !bHistory);
+        EnablePanelButton(b, !empty && !bHistory);
     if (!empty && !bHistory) SetPresentNumLabel();
     if (eng::ui::ScrollView* view = _scrollView.Get()) view->SetDragEnabled(_items.size() > 5);
     if (bHistory) return;
@@ -349,7 +348,7 @@ void PresentManager::SetListMode(bool bHistory) {
         title->SetText(
             TextOf(bHistory ? TextID::ID_MENU_PRESENT_HISTORY : TextID::ID_MENU_PRESENT_PRESENT));
     for (MenuButton* b : {_allGetButton.Get(), _etcGetButton.Get()})
-        if (b) b->setEnable(!bHistory);
+        EnablePanelButton(b, !bHistory);
 }
 
 // --- The shared fade ---

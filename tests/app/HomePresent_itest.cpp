@@ -22,8 +22,10 @@
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "support/FrameCapture.h"
 #include "support/UiProbe.h"
 #include "title_home/MainMenu.h"
 #include "title_home/PresentDialogs.h"
@@ -113,6 +115,12 @@ protected:
         auto p = server->Paths();
         return static_cast<int>(std::count(p.begin(), p.end(), path));
     }
+    static bool Purple(eng::Color c) {  // Red and blue well above green, whatever the dimming.
+        return c.R8() > c.G8() && c.B8() > c.G8() && (c.R8() + c.B8()) > 2.8 * c.G8();
+    }
+    static std::string Rgb(eng::Color c) {
+        return std::to_string(c.R8()) + "," + std::to_string(c.G8()) + "," + std::to_string(c.B8());
+    }
     static std::string TextOf(TextID id) { return Qel::PuzzleTextResource::Instance()->Get(id); }
     // Taps row i once the mask has gone and waits for the confirmation.
     ::testing::AssertionResult Choose(int row) {
@@ -143,10 +151,10 @@ protected:
 TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToTheHistory) {
     ASSERT_TRUE(ReachHome([&] {
         nlohmann::json presents = nlohmann::json::array();
-        presents.push_back(Present(7, 1, 10, "[ff0000]石", In(29 * 3600)));
+        presents.push_back(Present(7, 7003, 10, "[ff0000]石", In(29 * 3600)));
         presents.push_back(Present(5, 1, 2, "つるはし", In(59 * 60 + 59), 1));
         presents.push_back(Present(6, 1, 3, "パワー", In(30)));
-        for (int i = 3; i < 12; ++i) presents.push_back(Present(7, 1, i, "石", nullptr, i == 5));
+        for (int i = 3; i < 12; ++i) presents.push_back(Present(7, 7003, i, "石", nullptr, i == 5));
         return nlohmann::json{{"presents", presents}, {"presentBoxMax", 10}};
     }));
     ASSERT_TRUE(OpenBox());
@@ -178,6 +186,15 @@ TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToThe
               fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", local.year, local.month, local.day,
                           local.hour, local.minute));
 
+    // Drawn: the row frames purple over the panel, the list clipped above the buttons.
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(root / "present-list.png");
+    const auto frame = shot.AtObject(std::string(kPanel) + "ScrollView/00/Window");
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(Purple(*frame)) << Rgb(*frame);
+    const auto clipped = shot.AtObject(std::string(kPanel) + "ScrollView/05/Window");
+    EXPECT_FALSE(clipped && Purple(*clipped)) << "row 5 lies below the clip";
     // Past its limit the row reads 920 and no longer takes taps.
     h.Device().Advance(31'000);
     h.Step(2);
@@ -210,7 +227,7 @@ TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToThe
 TEST_F(HomePresentTest, ReceivingOnePresentConfirmsSendsItsSequenceAndAsksTheListAgain) {
     ASSERT_TRUE(ReachHome([&] {
         nlohmann::json presents = nlohmann::json::array();
-        for (int i = 0; i < 5; ++i) presents.push_back(Present(7, 1, 10 + i, "石"));
+        for (int i = 0; i < 5; ++i) presents.push_back(Present(7, 7003, 10 + i, "石"));
         return nlohmann::json{{"presents", presents}};
     }));
     ASSERT_TRUE(OpenBox());
@@ -255,7 +272,7 @@ TEST_F(HomePresentTest, ReceivingOnePresentConfirmsSendsItsSequenceAndAsksTheLis
 TEST_F(HomePresentTest, ReceivingAllShowsTheItemsAndTheNotesOfRefusedAndOfNothing) {
     ASSERT_TRUE(ReachHome([&] {
         nlohmann::json presents = nlohmann::json::array();
-        presents.push_back(Present(7, 1, 3, "石"));
+        presents.push_back(Present(7, 7003, 3, "石"));
         presents.push_back(Present(5, 1, 2, "つるはし"));
         presents.push_back(Present(6, 1, 4, "パワー", nullptr, 1));
         // The box is full: a monster is refused and stays.
@@ -274,6 +291,19 @@ TEST_F(HomePresentTest, ReceivingAllShowsTheItemsAndTheNotesOfRefusedAndOfNothin
     EXPECT_TRUE(Active("GetDialog/NotGet")) << "the refused monster";
     EXPECT_EQ(box.GetDialog()->NotGetItemNum(), 1);
     EXPECT_TRUE(Active("GetDialog/Title"));
+    // Drawn over the dimmed list: the result's title band, and the list behind at 0.4.
+    h.Step(2);
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(root / "present-result.png");
+    const auto band =
+        qeltest::UiProbe::ScreenRect(*h.Find(std::string(kPanel) + "GetDialog/WindowTitle"));
+    ASSERT_TRUE(band);
+    const eng::Color title = shot.At({band->x + 20, band->y + band->h / 2});
+    EXPECT_TRUE(Purple(title)) << Rgb(title);
+    EXPECT_FLOAT_EQ(
+        h.Find(std::string(kPanel) + "ScrollView")->GetComponent<eng::ui::Panel>()->Alpha(),
+        1.f - PresentManager::kMaskAlpha);
     box.GetDialog()->CloseButton()->OnClick();
     ASSERT_TRUE(AwaitBox(State::Wait, "list again"));
     ASSERT_EQ(box.Items().size(), 1u);
@@ -295,7 +325,7 @@ TEST_F(HomePresentTest, ReceivingAllShowsTheItemsAndTheNotesOfRefusedAndOfNothin
 
 TEST_F(HomePresentTest, TheRecipeNoticeStandsOverTheResultUntilClosed) {
     ASSERT_TRUE(ReachHome([&] {
-        return nlohmann::json{{"presents", nlohmann::json::array({Present(7, 1, 3, "石")})},
+        return nlohmann::json{{"presents", nlohmann::json::array({Present(7, 7003, 3, "石")})},
                               {"recipeReleases", nlohmann::json::array({{{"recipeId", 4}}})}};
     }));
     ASSERT_TRUE(OpenBox());
@@ -324,7 +354,7 @@ TEST_F(HomePresentTest, TheRecipeNoticeStandsOverTheResultUntilClosed) {
 
 TEST_F(HomePresentTest, AFailedReceiveWaitsBehindTheErrorDialogWithTouchBack) {
     ASSERT_TRUE(ReachHome([&] {
-        return nlohmann::json{{"presents", nlohmann::json::array({Present(7, 1, 3, "石")})}};
+        return nlohmann::json{{"presents", nlohmann::json::array({Present(7, 7003, 3, "石")})}};
     }));
     ASSERT_TRUE(OpenBox());
     PresentManager& box = *Box();
