@@ -18,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "title_home/FadeDialog.h"
 #include "title_home/MainMenu.h"
+#include "title_home/PanelOf.h"
 #include "title_home/PresentDialogs.h"
 #include "title_home/PresentItem.h"
 #include "title_home/PresentTexts.h"
@@ -63,45 +64,19 @@ bool Selected(const eng::Ref<MenuButton>& button) {
     return b->IsSelect();
 }
 
-// The home holds its panels by interface; the present box itself is a scene component.
-class PresentPanelOf final : public PresentPanel {
+class PresentPanelOf final : public PanelOf<PresentManager, PresentPanel> {
 public:
-    explicit PresentPanelOf(PresentManager* present) : present_(present) {}
-    void SetDisp(bool disp) override {
-        if (PresentManager* p = present_.Get()) p->SetDisp(disp);
-    }
-    void SetAlpha(float alpha) override {
-        if (PresentManager* p = present_.Get()) p->SetAlpha(alpha);
-    }
-    void Process(float) override {}
-    int GetBadgeNum() const override {
-        PresentManager* p = present_.Get();
-        return p ? p->GetBadgeNum() : 0;
-    }
-    void SetBadgeNum(int num) override {
-        if (PresentManager* p = present_.Get()) p->SetBadgeNum(num);
-    }
-    bool IsWaiting() const override {
-        const PresentManager* p = present_.Get();
-        return !p || p->IsWaiting();
-    }
-    bool IsEnd() const override {
-        const PresentManager* p = present_.Get();
-        return p && p->IsEnd();
-    }
+    using PanelOf::PanelOf;
     void ShowPresentBox() override {
-        if (PresentManager* p = present_.Get()) p->ShowPresentBox();
+        if (PresentManager* p = Get()) p->ShowPresentBox();
     }
     bool IsShowDialog() const override {
-        const PresentManager* p = present_.Get();
+        const PresentManager* p = Get();
         return p && p->IsShowDialog();
     }
     void CloseDialog() override {
-        if (PresentManager* p = present_.Get()) p->CloseDialog();
+        if (PresentManager* p = Get()) p->CloseDialog();
     }
-
-private:
-    eng::Ref<PresentManager> present_;
 };
 
 }  // namespace
