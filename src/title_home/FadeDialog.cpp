@@ -33,6 +33,19 @@ void EnablePanelButton(MenuButton* button, bool on) {
     button->SetDispIcon(false);
 }
 
+bool IsButtonSelected(const eng::Ref<MenuButton>& button) {
+    MenuButton* b = button.Get();
+    return b && b->IsSelect();
+}
+
+void ResetButton(const eng::Ref<MenuButton>& button) {
+    if (MenuButton* b = button.Get()) b->Reset();
+}
+
+void StepButton(const eng::Ref<MenuButton>& button) {
+    if (MenuButton* b = button.Get()) b->Process();
+}
+
 FadeDialog::FadeDialog() = default;
 FadeDialog::~FadeDialog() = default;
 

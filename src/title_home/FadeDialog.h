@@ -27,6 +27,10 @@ void StartPanelFade(AnimationProc& fade, float from, float to);
 void InitPanelButton(MenuButton* button, const std::string& caption);
 // Shows or hides such a button (the toolkit's setEnable would show its icon again).
 void EnablePanelButton(MenuButton* button, bool on);
+// A dialog's button, missing or not: clicked, reset, stepped once.
+bool IsButtonSelected(const eng::Ref<MenuButton>& button);
+void ResetButton(const eng::Ref<MenuButton>& button);
+void StepButton(const eng::Ref<MenuButton>& button);
 
 class FadeDialog : public eng::Component {
 public:

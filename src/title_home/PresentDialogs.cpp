@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "title_home/PresentItem.h"
 #include "title_home/PresentTexts.h"
+#include "title_home/TitleScene.h"
 #include "ui/ItemImageView.h"
 #include "ui/MenuButton.h"
 
@@ -20,8 +21,7 @@ namespace {
 
 template <class T>
 eng::Ref<T> At(eng::GameObject& root, const char* path) {
-    eng::GameObject* obj = root.Find(path);
-    return obj ? eng::Ref<T>(obj->GetComponent<T>()) : eng::Ref<T>();
+    return TitleScene::ComponentAt<T>(&root, path);
 }
 
 void SetText(eng::ui::Label* label, const std::string& text) {
@@ -30,19 +30,6 @@ void SetText(eng::ui::Label* label, const std::string& text) {
 
 void SetActive(const eng::Ref<eng::GameObject>& obj, bool on) {
     if (eng::GameObject* o = obj.Get()) o->SetActive(on);
-}
-
-bool Selected(const eng::Ref<MenuButton>& button) {
-    MenuButton* b = button.Get();
-    return b && b->IsSelect();
-}
-
-void Reset(const eng::Ref<MenuButton>& button) {
-    if (MenuButton* b = button.Get()) b->Reset();
-}
-
-void Step(const eng::Ref<MenuButton>& button) {
-    if (MenuButton* b = button.Get()) b->Process();
 }
 
 }  // namespace
@@ -72,21 +59,21 @@ void PresentCheckDlg::SetData(const PresentItem& item) {
 }
 
 void PresentCheckDlg::ResetBtn() {
-    Reset(_decideButton);
-    Reset(_cancelButton);
+    ResetButton(_decideButton);
+    ResetButton(_cancelButton);
 }
 
 bool PresentCheckDlg::IsDecideBtn() {
-    return Selected(_decideButton);
+    return IsButtonSelected(_decideButton);
 }
 
 bool PresentCheckDlg::IsCanselBtn() {
-    return Selected(_cancelButton);
+    return IsButtonSelected(_cancelButton);
 }
 
 void PresentCheckDlg::OnWait() {
-    Step(_decideButton);
-    Step(_cancelButton);
+    StepButton(_decideButton);
+    StepButton(_cancelButton);
 }
 
 // --- The result ---
@@ -154,15 +141,15 @@ void PresentGetDlg::SetData(const Answer& answer, bool single) {
 }
 
 void PresentGetDlg::ResetBtn() {
-    Reset(_closeButton);
+    ResetButton(_closeButton);
 }
 
 bool PresentGetDlg::IsCloseBtn() {
-    return Selected(_closeButton);
+    return IsButtonSelected(_closeButton);
 }
 
 void PresentGetDlg::OnWait() {
-    Step(_closeButton);
+    StepButton(_closeButton);
 }
 
 }  // namespace Qel

@@ -13,6 +13,7 @@
 #include "engine/ui/TextLayout.h"
 #include "title_home/PresentManager.h"
 #include "title_home/PresentTexts.h"
+#include "title_home/TitleScene.h"
 #include "ui/MenuButton.h"
 
 namespace Qel {
@@ -26,8 +27,7 @@ std::string TextOf(TextID id) {
 
 template <class T>
 eng::Ref<T> At(eng::GameObject& row, const char* path) {
-    eng::GameObject* obj = row.Find(path);
-    return obj ? eng::Ref<T>(obj->GetComponent<T>()) : eng::Ref<T>();
+    return TitleScene::ComponentAt<T>(&row, path);
 }
 
 void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {

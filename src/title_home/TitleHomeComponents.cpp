@@ -2,6 +2,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "puzzle/BlockClashEffect.h"
+#include "title_home/DecoPanelManager.h"
+#include "title_home/DecoPanelParts.h"
 #include "title_home/DecoSkillStatus.h"
 #include "title_home/FirstReward.h"
 #include "title_home/ItemDateManager.h"
@@ -37,6 +39,12 @@ void RegisterTitleHomeComponents() {
     eng::ComponentRegistry::Register<MenuWebView>("MenuWebView");
     eng::ComponentRegistry::Register<NewsManager>("NewsManager");
     eng::ComponentRegistry::Register<PresentManager>("PresentManager");
+    eng::ComponentRegistry::Register<DecoPanelManager>("DecoPanelManager");
+    eng::ComponentRegistry::Register<DecoItemData>("DecoItemData");
+    eng::ComponentRegistry::Register<DecoCheckObject>("DecoCheckObject");
+    eng::ComponentRegistry::Register<DecoCheckDialog>("DecoCheckDialog");
+    eng::ComponentRegistry::Register<DecoDetail>("DecoDetail");
+    eng::ComponentRegistry::Register<DecoSettingDialog>("DecoSettingDialog");
     eng::ComponentRegistry::Register<PresentItem>("PresentItem");
     eng::ComponentRegistry::Register<PresentCheckDlg>("PresentCheckDlg");
     eng::ComponentRegistry::Register<PresentGetDlg>("PresentGetDlg");
@@ -52,6 +60,7 @@ void InstallHomePanels() {
     HomePanelMakers& makers = HomePanelMakers::Get();
     if (!makers.news) makers.news = &NewsManager::MakePanel;
     if (!makers.present) makers.present = &PresentManager::MakePanel;
+    if (!makers.deco) makers.deco = &DecoPanelManager::MakePanel;
     if (!makers.firstReward) makers.firstReward = &FirstRewardDialog::MakeNotice;
 }
 

@@ -12,7 +12,7 @@
 
 #include "api/view/ApiView.h"
 #include "api/view/ApiViewDialog.h"
-#include "app/ClientFlowFixture.h"
+#include "app/HomePanelFixture.h"
 #include "core/DateTime.h"
 #include "core/TextID.h"
 #include "core/assets/PuzzleTextResource.h"
@@ -45,27 +45,11 @@ using State = PresentManager::State;
 constexpr const char* kPanel = "OverUIRoot/Camera/PresentPanel/";
 constexpr int64_t kTicksPerSecond = 10'000'000;
 
-class HomePresentTest : public apptest::ClientFlowFixture {
+class HomePresentTest : public apptest::HomePanelFixture {
 protected:
-    void SetUp() override {
-        apptest::ClientFlowFixture::SetUp();
-        if (HasFatalFailure()) return;
-        qeltest::UiProbe::Install();
-        Qel::HomePanelMakers::Get() = {};
-        Qel::InstallHomePanels();
-    }
-    void TearDown() override {
-        Qel::HomePanelMakers::Get() = {};
-        apptest::ClientFlowFixture::TearDown();
-    }
-    MainMenu* Root() { return eng::Scenes::ActiveRoot<MainMenu>(); }
     PresentManager* Box() {
         eng::GameObject* host = h.Find("OverUIRoot/Camera/PresentPanel");
         return host ? host->GetComponent<PresentManager>() : nullptr;
-    }
-    bool OnMine() {
-        return Root() && Root()->GetState() == MainMenu::Status::Waiting &&
-               Root()->GetMenuType() == MainMenu::MenuType::Mine;
     }
     // Seconds from the game's now as plain ticks: the device clock of the harness stands
     // still, so the client sees exactly this span.
@@ -76,19 +60,6 @@ protected:
                                   nlohmann::json limit = nullptr, int hold = 0) {
         return {{"itemkind", kind},     {"itemid", id},   {"num", num},
                 {"headline", headline}, {"limit", limit}, {"hold", hold}};
-    }
-    // A player past the tutorial whose account holds state, on the mine.
-    ::testing::AssertionResult ReachHome(const std::function<nlohmann::json()>& state) {
-        (void)h.LoadScene(MainMenu::kSceneName);
-        auto sent = [&] {
-            auto p = server->Paths();
-            return std::count(p.begin(), p.end(), "home_data") >= 1;
-        };
-        if (auto r = Await(sent, "registered"); !r) return r;
-        server->Control("POST", "account",
-                        {{"status", {{"maintutorial", "19"}}}, {"state", state()}});
-        Qel::GlobalVariable::Instance()->IsShowInfoView() = true;
-        return Await([&] { return OnMine(); }, "home waiting");
     }
     ::testing::AssertionResult OpenBox() {
         Root()->InfoButtons().Button(Qel::MainMenuItemButton::Present)->OnClick();
@@ -110,10 +81,6 @@ protected:
     bool Active(const std::string& path) {
         eng::GameObject* obj = h.Find(kPanel + path);
         return obj && obj->ActiveInHierarchy();
-    }
-    int Sent(const std::string& path) {
-        auto p = server->Paths();
-        return static_cast<int>(std::count(p.begin(), p.end(), path));
     }
     static bool Purple(eng::Color c) {  // Red and blue well above green, whatever the dimming.
         return c.R8() > c.G8() && c.B8() > c.G8() && (c.R8() + c.B8()) > 2.8 * c.G8();
