@@ -30,6 +30,8 @@ void InitPanelButton(MenuButton* button, const std::string& caption) {
 void EnablePanelButton(MenuButton* button, bool on) {
     if (!button) return;
     button->setEnable(on);
+    // Also the touch setting a held menu-button switch gives back when it lets go.
+    button->SetEnableTouch(on);
     button->SetDispIcon(false);
 }
 
@@ -57,9 +59,10 @@ void FadeDialog::InitFade() {
 
 void FadeDialog::FadeIn() {
     if (!_fadeAnim) return;
+    _state = State::FadeIn;
+    Owner().SetActive(true);
     SetAlpha(0.f);
     StartPanelFade(*_fadeAnim, 0.f, 1.f);
-    _state = State::FadeIn;
 }
 
 void FadeDialog::FadeOut() {
@@ -74,6 +77,8 @@ void FadeDialog::SetDisp(bool disp) {
 
 void FadeDialog::SetAlpha(float alpha) {
     if (eng::ui::Panel* panel = _panel.Get()) panel->SetAlpha(alpha);
+    // A closed dialog is not drawn, and its buttons take no taps meant for what lies below.
+    if (alpha <= 0.f && _state == State::None && Owner().ActiveSelf()) Owner().SetActive(false);
 }
 
 void FadeDialog::Update() {
@@ -84,10 +89,12 @@ void FadeDialog::Update() {
             _fadeAnim->Process(eng::Time::DeltaTime() * 1000.f);
             SetAlpha(_fadeAnim->GetNowValue());
             if (!_fadeAnim->IsEndAnimation()) break;
-            if (_state == State::FadeOut)
+            if (_state == State::FadeOut) {
                 _state = State::None;
-            else if (CanEnterWait())
+                SetAlpha(0.f);
+            } else if (CanEnterWait()) {
                 _state = State::Wait;
+            }
             break;
         case State::Wait:
             OnWait();

@@ -16,6 +16,8 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/ScrollView.h"
+#include "support/FrameCapture.h"
+#include "support/UiProbe.h"
 #include "title_home/DecoPanelManager.h"
 #include "title_home/DecoPanelParts.h"
 #include "title_home/DecoSkillStatus.h"
@@ -99,6 +101,18 @@ TEST_F(HomeDecoTest, TheListSortsSelectsAndTakesTheSetDecorationOffWithAReload) 
     EXPECT_EQ(panel.GetBadgeNum(), 0);
     EXPECT_EQ(h.Text("OverUIRoot/Camera/Button/Deco/Badge/Label").value_or(""), "0");
 
+    // Drawn: the chosen cell's gold selection ring shows beside its frame.
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(root / "deco-panel.png");
+    const auto ring = qeltest::UiProbe::ScreenRect(*h.Find(CellPath(0) + "/Check"));
+    ASSERT_TRUE(ring);
+    const eng::Color gold = shot.At({ring->x + 3, ring->y + ring->h / 2});
+    EXPECT_GT(gold.R8(), 180) << "selection ring";
+    EXPECT_LT(gold.B8(), 120);
+    const auto other = qeltest::UiProbe::ScreenRect(*h.Find(CellPath(1) + "/Check"));
+    EXPECT_LT(shot.At({other->x + 3, other->y + other->h / 2}).R8(), 180) << "not chosen";
+
     // Oldest first; the index stays and now names decoration 1, the set one.
     panel.SortButton()->OnClick();
     h.Step();
@@ -118,6 +132,14 @@ TEST_F(HomeDecoTest, TheListSortsSelectsAndTakesTheSetDecorationOffWithAReload) 
     EXPECT_TRUE(Active("CheckDialog/Select/NonDeco"));
     EXPECT_FALSE(Active("CheckDialog/Select/Name"));
     EXPECT_EQ(check->NowPane()->Deco()->DecoId(), 1);
+    h.Step(2);
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(root / "deco-check.png");
+    const auto window =
+        qeltest::UiProbe::ScreenRect(*h.Find(std::string(kPanel) + "CheckDialog/Window"));
+    ASSERT_TRUE(window);
+    const eng::Color face = shot.At({window->x + 30, window->y + 30});
+    EXPECT_GT(face.B8(), face.R8()) << "the dialog's blue face over the dimmed panel";
     server->ClearLog();
     check->DecideButton()->OnClick();
     ASSERT_TRUE(AwaitDialog(State::ResultDialog, panel.SettingDialog()));
@@ -147,7 +169,7 @@ TEST_F(HomeDecoTest, SettingAnotherFillsBothPanesAndAHoldOpensTheDetailUnlessADr
     ASSERT_EQ(Order().front(), 6);
 
     // Another decoration while one is set: question 1365, both panes, Back cancels.
-    panel.SettingButton()->OnClick();
+    ASSERT_TRUE(h.Tap(std::string(kPanel) + "SetButton"));
     ASSERT_TRUE(AwaitDialog(State::CheckDialog, panel.CheckDialog()));
     EXPECT_EQ(Text("CheckDialog/Question"), TextOf(TextID::DECO_TEXT_03));
     EXPECT_EQ(panel.CheckDialog()->DecideButton()->GetText(), TextOf(TextID::DECO_TEXT_04));
