@@ -108,7 +108,6 @@ private:
     void CloseResult();
     eng::Routine ReloadHome();
     void StartFade(float from, float to);
-    // Steps the dimming while it runs; true while it still runs after this step.
     bool StepFade(float elapsedMs);
     void ShowMask(bool on);
     const Domain::Deco::DecoData* SelectedDeco() const;

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "ui/MenuButton.h"
 #include "ui/anim/AnimationProc.h"
 
@@ -18,6 +19,17 @@ void StartPanelFade(AnimationProc& fade, float from, float to) {
     fade.SetFrame(1, to, 0);
     fade.SetForward();
     fade.Resume();
+}
+
+bool StepDimming(AnimationProc& fade, bool& running, float elapsedMs, eng::ui::Sprite* mask,
+                 eng::ui::Panel* list) {
+    if (!running) return false;
+    fade.Process(elapsedMs);
+    const float value = fade.GetNowValue();
+    if (mask) mask->SetAlpha(value);
+    if (list) list->SetAlpha(1.f - value);
+    if (fade.IsEndAnimation()) running = false;
+    return running;
 }
 
 void InitPanelButton(MenuButton* button, const std::string& caption) {

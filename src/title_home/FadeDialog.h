@@ -11,7 +11,8 @@
 
 namespace eng::ui {
 class Panel;
-}
+class Sprite;
+}  // namespace eng::ui
 
 namespace Qel {
 
@@ -22,6 +23,12 @@ class MenuButton;
 std::unique_ptr<AnimationProc> MakePanelFade();
 // Arms fade to run from `from` to `to` over libdef::FADE_TIME animation frames.
 void StartPanelFade(AnimationProc& fade, float from, float to);
+
+// One step of a panel's dimming behind its dialogs, while running: the mask takes the fade's
+// value and the list the rest. The frame the fade ends already counts as ended, since the
+// dialogs are live by then; true while it still runs after this step.
+bool StepDimming(AnimationProc& fade, bool& running, float elapsedMs, eng::ui::Sprite* mask,
+                 eng::ui::Panel* list);
 
 // A plain text button of these panels: initialised, its icon hidden, its caption set.
 void InitPanelButton(MenuButton* button, const std::string& caption);

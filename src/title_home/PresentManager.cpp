@@ -334,14 +334,8 @@ void PresentManager::StartMaskFade(float from, float to) {
 }
 
 bool PresentManager::StepMaskFade(float elapsedMs) {
-    if (!_fadeRunning) return false;
-    _fadeAnim->Process(elapsedMs);
-    const float value = _fadeAnim->GetNowValue();
-    if (eng::ui::Sprite* mask = _maskSprite.Get()) mask->SetAlpha(value);
-    SetListAlpha(1.f - value);
-    // The frame the fade ends already takes input: the dialogs are live by then.
-    if (_fadeAnim->IsEndAnimation()) _fadeRunning = false;
-    return _fadeRunning;
+    return StepDimming(*_fadeAnim, _fadeRunning, elapsedMs, _maskSprite.Get(),
+                       _scrollViewPanel.Get());
 }
 
 // --- The state machine ---

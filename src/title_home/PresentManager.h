@@ -112,7 +112,6 @@ private:
     void SetListMode(bool bHistory);
     void StartMaouMessage();
     void StartMaskFade(float from, float to);
-    // Steps the shared fade while it runs; true while it still runs after this step.
     bool StepMaskFade(float elapsedMs);
     void UpdateWait(float elapsedMs);
     void StartHistorySwitch();
