@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "api/ApiController.h"
+#include "core/FoodItemClass.h"
 #include "core/TextID.h"
 #include "core/assets/PuzzleTextResource.h"
+#include "core/notifications/AppLogManager.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
@@ -517,6 +519,7 @@ void PresentManager::EndGet(const PresentGetBaseApiResponse& response, bool sing
             info->InitPlayerInfo(*response.playerinfo);
     }
     if (PresentGetDlg* get = _getPanelPresentGetDialog.Get()) get->SetData(response, single);
+    ReportReceived(response);
     if (response.IsExistRecipeRelease()) {
         if (!_recipeReleaseDialog)
             if (eng::GameObject* templ = _recipeReleaseDialogTemplate.Get())
@@ -528,6 +531,21 @@ void PresentManager::EndGet(const PresentGetBaseApiResponse& response, bool sing
             dialog->Setup(*response.recipeReleaseResponseParams);
     }
     _state = State::SendAchievement;
+}
+
+void PresentManager::ReportReceived(const PresentGetBaseApiResponse& response) {
+    AppLogManager* log = AppLogManager::Instance();
+    if (!log || !response.itemlist) return;
+    for (int i = 0; i < static_cast<int>(response.itemlist->size()); ++i) {
+        const int kind = response.GetItemKind(i);
+        // A monster counts its plus value, as the result dialog does.
+        const int amount = kind == static_cast<int>(ItemKindID::Monster)
+                               ? response.GetMonsterPlusValue(i)
+                               : response.GetItemNum(i);
+        log->SendItemAcquire(FoodItemClass::GetItemLogString(kind, response.GetItemID(i)),
+                             AppLogGameID::None, AppLogScreenType::Present, amount,
+                             AppLogItemReasonID::Present, "");
+    }
 }
 
 void PresentManager::UpdateResultDialog(float elapsedMs) {

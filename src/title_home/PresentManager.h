@@ -121,6 +121,8 @@ private:
     void SendGetAll(bool elseAll);
     void EndGet(const PresentGetBaseApiResponse& response, bool single);
     void EndGetFailed();
+    // Each received item to the analytics of obtained items.
+    void ReportReceived(const PresentGetBaseApiResponse& response);
     void UpdateResultDialog(float elapsedMs);
     void CloseGetDialog();
     void SetListAlpha(float alpha);

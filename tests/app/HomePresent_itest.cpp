@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -256,6 +258,16 @@ TEST_F(HomePresentTest, ReceivingAllShowsTheItemsAndTheNotesOfRefusedAndOfNothin
     EXPECT_EQ(Text("GetDialog/Panel/002/Label"), "×4");
     EXPECT_FLOAT_EQ(h.Find(std::string(kPanel) + "GetDialog/Panel/001")->LocalPosition().y, 228.f);
     EXPECT_TRUE(Active("GetDialog/NotGet")) << "the refused monster";
+    // Each received item is reported as obtained through the box, with its count.
+    std::ifstream analytics(root / "client" / "analytics.jsonl");
+    const std::string amount = "\"item_amount\":";
+    std::vector<int> amounts;
+    for (std::string line; std::getline(analytics, line);) {
+        const size_t at = line.find(amount);
+        if (line.find("\"Present\"") != std::string::npos && at != std::string::npos)
+            amounts.push_back(std::atoi(line.c_str() + at + amount.size()));
+    }
+    EXPECT_EQ(amounts, (std::vector<int>{3, 2, 4}));
     EXPECT_EQ(box.GetDialog()->NotGetItemNum(), 1);
     EXPECT_TRUE(Active("GetDialog/Title"));
     // Drawn over the dimmed list: the result's title band, and the list behind at 0.4.
