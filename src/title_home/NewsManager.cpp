@@ -11,6 +11,7 @@
 #include "platform/Url.h"
 #include "title_home/MainMenu.h"
 #include "title_home/MenuWebView.h"
+#include "title_home/PanelOf.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/PuzzleMessage.h"
 
@@ -18,41 +19,15 @@ namespace Qel {
 
 namespace {
 
-// The home holds its panels by interface; the news panel itself is a scene component.
-class NewsPanelOf final : public NewsPanel {
+class NewsPanelOf final : public PanelOf<NewsManager, NewsPanel> {
 public:
-    explicit NewsPanelOf(NewsManager* news) : news_(news) {}
-    void SetDisp(bool disp) override {
-        if (NewsManager* n = news_.Get()) n->SetDisp(disp);
-    }
-    void SetAlpha(float alpha) override {
-        if (NewsManager* n = news_.Get()) n->SetAlpha(alpha);
-    }
-    void Process(float) override {}
-    int GetBadgeNum() const override {
-        NewsManager* n = news_.Get();
-        return n ? n->GetBadgeNum() : 0;
-    }
-    void SetBadgeNum(int num) override {
-        if (NewsManager* n = news_.Get()) n->SetBadgeNum(num);
-    }
-    bool IsWaiting() const override {
-        const NewsManager* n = news_.Get();
-        return !n || n->IsWaiting();
-    }
-    bool IsEnd() const override {
-        const NewsManager* n = news_.Get();
-        return n && n->IsEnd();
-    }
+    using PanelOf::PanelOf;
     void GetURL() override {
-        if (NewsManager* n = news_.Get()) n->GetURL();
+        if (NewsManager* n = Get()) n->GetURL();
     }
     void Reset() override {
-        if (NewsManager* n = news_.Get()) n->Reset();
+        if (NewsManager* n = Get()) n->Reset();
     }
-
-private:
-    eng::Ref<NewsManager> news_;
 };
 
 }  // namespace

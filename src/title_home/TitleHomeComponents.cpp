@@ -3,6 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "puzzle/BlockClashEffect.h"
 #include "title_home/CopyrightPanelManager.h"
+#include "title_home/DecoPanelManager.h"
+#include "title_home/DecoPanelParts.h"
 #include "title_home/DecoSkillStatus.h"
 #include "title_home/FirstReward.h"
 #include "title_home/HelpManager.h"
@@ -17,6 +19,9 @@
 #include "title_home/NewsManager.h"
 #include "title_home/OptionItem.h"
 #include "title_home/OptionManager.h"
+#include "title_home/PresentDialogs.h"
+#include "title_home/PresentItem.h"
+#include "title_home/PresentManager.h"
 #include "title_home/RemainingTimeLimit.h"
 #include "title_home/SpecialLoginBonusManager.h"
 #include "title_home/TextPanelManager.h"
@@ -45,6 +50,16 @@ void RegisterTitleHomeComponents() {
     eng::ComponentRegistry::Register<HelpManager>("HelpManager");
     eng::ComponentRegistry::Register<TextPanelManager>("TextPanelManager");
     eng::ComponentRegistry::Register<CopyrightPanelManager>("CopyrightPanelManager");
+    eng::ComponentRegistry::Register<PresentManager>("PresentManager");
+    eng::ComponentRegistry::Register<DecoPanelManager>("DecoPanelManager");
+    eng::ComponentRegistry::Register<DecoItemData>("DecoItemData");
+    eng::ComponentRegistry::Register<DecoCheckObject>("DecoCheckObject");
+    eng::ComponentRegistry::Register<DecoCheckDialog>("DecoCheckDialog");
+    eng::ComponentRegistry::Register<DecoDetail>("DecoDetail");
+    eng::ComponentRegistry::Register<DecoSettingDialog>("DecoSettingDialog");
+    eng::ComponentRegistry::Register<PresentItem>("PresentItem");
+    eng::ComponentRegistry::Register<PresentCheckDlg>("PresentCheckDlg");
+    eng::ComponentRegistry::Register<PresentGetDlg>("PresentGetDlg");
     eng::ComponentRegistry::Register<MineMonsterList>("MineMonsterList");
     eng::ComponentRegistry::Register<ItemDateManager>("ItemDateManager");
     eng::ComponentRegistry::Register<RemainingTimeLimit>("RemainingTimeLimit");
@@ -57,6 +72,8 @@ void InstallHomePanels() {
     HomePanelMakers& makers = HomePanelMakers::Get();
     if (!makers.news) makers.news = &NewsManager::MakePanel;
     if (!makers.menu) makers.menu = &MenuPanelManager::MakePanel;
+    if (!makers.present) makers.present = &PresentManager::MakePanel;
+    if (!makers.deco) makers.deco = &DecoPanelManager::MakePanel;
     if (!makers.firstReward) makers.firstReward = &FirstRewardDialog::MakeNotice;
 }
 

@@ -1,7 +1,7 @@
 """Placeholder art of the shared buttons and bars: button faces (normal, held, disabled),
-the click flash, the number badge and "new" mark, a back-arrow icon, a plain mask square and
-the snack bar's strip, as one atlas "Atlas/UIButtons" with its frame list. Drawn here from
-primitives."""
+the click flash, the number badge and "new" mark, a back-arrow icon, a plain mask square, the
+panels' tintable frame and the snack bar's strip, as one atlas "Atlas/UIButtons" with its
+frame list. Drawn here from primitives."""
 import math
 import pathlib
 
@@ -22,6 +22,7 @@ FRAMES = [
     ("mask", 192, 64, 16, 16, None),
     ("snackbar", 208, 64, 48, 32, [10, 10, 10, 10]),
     ("question", 64, 96, 32, 32, None),
+    ("window", 192, 96, 32, 32, [10, 10, 10, 10]),
 ]
 
 FACES = {
@@ -69,6 +70,11 @@ def frame_pixel(name, index, x, y, w, h):
         stem = 14 <= x < 18 and 16 <= y < 21
         dot = 14 <= x < 18 and 23 <= y < 27
         return (235, 235, 240, 255) if hook or stem or dot else (90, 90, 110, 255)
+    if name == "window":
+        # The panels' frames: a white rounded box with a lighter rim, tinted per use.
+        if not rounded_inside(x, y, w, h, 8):
+            return CLEAR
+        return WHITE if edge(x, y, w, h) < 2 else (200, 200, 200, 255)
     if name == "snackbar":
         return (40, 40, 48, 235) if rounded_inside(x, y, w, h, 10) else CLEAR
     return WHITE

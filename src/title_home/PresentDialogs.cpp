@@ -1,0 +1,155 @@
+#include "title_home/PresentDialogs.h"
+
+#include <fmt/format.h>
+
+#include "api/messages/HomeMessages.h"
+#include "core/TextID.h"
+#include "core/assets/PuzzleTextResource.h"
+#include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/PropertyTable.h"
+#include "engine/ui/Label.h"
+#include "title_home/PresentItem.h"
+#include "title_home/PresentTexts.h"
+#include "title_home/TitleScene.h"
+#include "ui/ItemImageView.h"
+#include "ui/MenuButton.h"
+
+namespace Qel {
+
+namespace {
+
+template <class T>
+eng::Ref<T> At(eng::GameObject& root, const char* path) {
+    return TitleScene::ComponentAt<T>(&root, path);
+}
+
+void SetText(eng::ui::Label* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void SetActive(const eng::Ref<eng::GameObject>& obj, bool on) {
+    if (eng::GameObject* o = obj.Get()) o->SetActive(on);
+}
+
+}  // namespace
+
+// --- The confirmation ---
+
+void PresentCheckDlg::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("itemImageView", &PresentCheckDlg::_itemImageView);
+}
+
+void PresentCheckDlg::Initialize() {
+    eng::GameObject& self = Owner();
+    _numLabel = At<eng::ui::Label>(self, "Num");
+    _titleLabel = At<eng::ui::Label>(self, "Title");
+    _decideButton = At<MenuButton>(self, "GetButton");
+    _cancelButton = At<MenuButton>(self, "Button");
+    InitPanelButton(_decideButton.Get(), "受け取る");
+    InitPanelButton(_cancelButton.Get(), "キャンセル");
+    InitFade();
+}
+
+void PresentCheckDlg::SetData(const PresentItem& item) {
+    if (ItemImageView* view = _itemImageView.Get())
+        view->LoadImage(static_cast<int>(item.GetItemKindId()), item.GetItemId());
+    SetText(_numLabel.Get(), item.GetTitleText());
+    SetText(_titleLabel.Get(), item.GetDescText());
+}
+
+void PresentCheckDlg::ResetBtn() {
+    ResetButton(_decideButton);
+    ResetButton(_cancelButton);
+}
+
+bool PresentCheckDlg::IsDecideBtn() {
+    return IsButtonSelected(_decideButton);
+}
+
+bool PresentCheckDlg::IsCanselBtn() {
+    return IsButtonSelected(_cancelButton);
+}
+
+void PresentCheckDlg::OnWait() {
+    StepButton(_decideButton);
+    StepButton(_cancelButton);
+}
+
+// --- The result ---
+
+void PresentGetDlg::Initialize() {
+    eng::GameObject& self = Owner();
+    _itemPanel = self.Find("Panel");
+    _windowTitle = self.Find("WindowTitle");
+    _title = At<eng::ui::Label>(self, "Title");
+    _notGet = self.Find("NotGet");
+    _noItem = self.Find("NoItem");
+    PuzzleTextResource* texts = PuzzleTextResource::Instance();
+    if (eng::GameObject* note = _notGet.Get()) {
+        if (texts)
+            SetText(note->GetComponent<eng::ui::Label>(),
+                    texts->Get(TextID::ID_MENU_PRESENT_BOX_FULL));
+        note->SetActive(false);
+    }
+    if (eng::GameObject* note = _noItem.Get()) {
+        if (texts)
+            SetText(note->GetComponent<eng::ui::Label>(),
+                    texts->Get(TextID::ID_MENU_PRESENT_NO_GET_ITEM));
+        note->SetActive(false);
+    }
+    if (!_itemTemplate)
+        if (eng::GameObject* row = eng::Instantiate(kItemTemplate, _itemPanel.Get())) {
+            row->SetLocalPosition({0.f, 0.f, 0.f});
+            row->SetLocalScale({1.f, 1.f, 1.f});
+            row->SetActive(false);
+            _itemTemplate = row;
+        }
+    _rows.clear();
+    _closeButton = At<MenuButton>(self, "Button");
+    InitPanelButton(_closeButton.Get(), "閉じる");
+    InitFade();
+}
+
+void PresentGetDlg::ReleaseRows() {
+    for (const eng::Ref<eng::GameObject>& row : _rows)
+        if (eng::GameObject* r = row.Get()) eng::Destroy(r);
+    _rows.clear();
+    _getItemNum = _notGetItemNum = 0;
+}
+
+void PresentGetDlg::SetData(const Answer& answer, bool single) {
+    ReleaseRows();
+    const PresentTexts::Result result = PresentTexts::ResultOf(answer, single);
+    const eng::GameObject* templ = _itemTemplate.Get();
+    for (size_t i = 0; templ && i < result.rows.size(); ++i) {
+        eng::GameObject* row = eng::Instantiate(*templ, _itemPanel.Get());
+        row->SetName(fmt::format("{:03}", i));
+        row->SetLocalPosition({0.f, 262.f - 34.f * static_cast<float>(i), 0.f});
+        row->SetLocalScale({1.f, 1.f, 1.f});
+        row->SetActive(true);
+        SetText(At<eng::ui::Label>(*row, "Title").Get(), result.rows[i].title);
+        SetText(At<eng::ui::Label>(*row, "Label").Get(), result.rows[i].label);
+        _rows.emplace_back(row);
+    }
+    SetActive(_windowTitle, result.showTitle);
+    if (eng::ui::Label* title = _title.Get()) title->Owner().SetActive(result.showTitle);
+    SetActive(_notGet, result.boxFullNote);
+    SetActive(_noItem, result.noItemNote);
+    _getItemNum = result.received;
+    _notGetItemNum = result.notReceived;
+}
+
+void PresentGetDlg::ResetBtn() {
+    ResetButton(_closeButton);
+}
+
+bool PresentGetDlg::IsCloseBtn() {
+    return IsButtonSelected(_closeButton);
+}
+
+void PresentGetDlg::OnWait() {
+    StepButton(_closeButton);
+}
+
+}  // namespace Qel
