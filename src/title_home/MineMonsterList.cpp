@@ -156,8 +156,9 @@ eng::Routine MineMonsterList::CreateMonsterList() {
     if (spawn.empty()) eng::Log::Warning("MineMonsterList: the map has no spawn cell");
     for (int level = 0; level < 5; ++level) {
         const int monsterId = save ? save->GetMonsterIDFromEquippedMonsterBlockLevel(level) : -1;
-        // A short party reports -1 for its empty levels: nothing walks for them.
-        if (monsterId <= 0) continue;
+        // A short party reports -1 for its empty levels: nothing walks for them. The id 0 is
+        // a monster of its own (the first of the sample table).
+        if (monsterId == SaveDataMonster::kNoMonster) continue;
         id = monsterId;
         if (idMap.count(monsterId)) continue;
         const int index = static_cast<int>(idMap.size());

@@ -221,6 +221,17 @@ TEST_F(MineMonsterTest, RepeatedAndMissingLevelsAndAMapWithoutSpawnCells) {
     EXPECT_EQ(List().MonsterTextures().size(), 3u);
 }
 
+TEST_F(MineMonsterTest, AFullPartyLedByMonsterZeroMakesFifteenWalkers) {
+    // Only -1 marks an empty level: the sample table's first monster has the id 0.
+    const int a = FirstWhere(Plain), b = FirstWhere(Plain, {a}), c = FirstWhere(Plain, {a, b});
+    SetParty({0, a, b, c, FirstWhere(MonsterUtility::IsDragonEffect)});
+    ASSERT_TRUE(Build(kMap));
+    std::map<int, int> perLevel;
+    for (const auto& w : List().Walkers()) ++perLevel[w->GetBlockLevel()];
+    EXPECT_EQ(perLevel, (std::map<int, int>{{0, 5}, {1, 4}, {2, 3}, {3, 2}, {4, 1}}));
+    EXPECT_EQ(List().Walkers().size(), 15u);
+}
+
 TEST_F(MineMonsterTest, AMapWithoutSpawnCellsOrStandsMakesNoWalkerButLoadsTheSheets) {
     const int dragon = FirstWhere(MonsterUtility::IsDragonEffect);
     SetParty({dragon});

@@ -9,9 +9,22 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/ui/BoxBlur.h"
 #include "engine/ui/Texture.h"
 
 namespace eng {
+
+struct Renderer::TintedRegion {
+    std::vector<uint32_t> texels;
+    pixman_image_t* image = nullptr;
+    uint64_t lastUse = 0;
+    TintedRegion() = default;
+    TintedRegion(const TintedRegion&) = delete;
+    TintedRegion& operator=(const TintedRegion&) = delete;
+    ~TintedRegion() {
+        if (image) pixman_image_unref(image);
+    }
+};
 
 RectF RectF::Intersect(const RectF& o) const {
     float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
@@ -133,6 +146,7 @@ Letterbox Renderer::Mapping() const {
 
 void Renderer::Clear(Color c) {
     clip_.reset();
+    AgeTintedRegions();
     if (target_) {
         SDL_RenderFlush(renderer_);
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -269,66 +283,135 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
                 th = static_cast<float>(texture->Height());
     const float du = uv.w * tw / dst.w, dv = uv.h * th / dst.h;
     const float tu = uv.x * tw - dst.x * du, tv = uv.y * th - dst.y * dv;
-    // Where the picture's pixels start for pixman: a texel-for-pixel draw goes untransformed
-    // at a whole offset (the nearest texel of every pixel centre, as the transform picks it),
-    // which takes pixman's plain SIMD loops and spares it the transformed-extent work per
-    // call; anything scaled or mirrored goes through a nearest-sampling transform.
-    const auto place = [&](pixman_image_t* image, int& sx, int& sy) {
+    // Where the picture's pixels start for pixman, for an image holding the texels from
+    // (ox, oy) on: a texel-for-pixel draw goes untransformed at a whole offset (the nearest
+    // texel of every pixel centre, as the transform picks it), which takes pixman's plain
+    // SIMD loops and spares it the transformed-extent work per call; anything scaled or
+    // mirrored goes through a nearest-sampling transform.
+    const auto place = [&](pixman_image_t* image, int ox, int oy, int& sx, int& sy) {
         if (std::fabs(du - 1.f) < 1e-5f && std::fabs(dv - 1.f) < 1e-5f) {
             pixman_image_set_transform(image, nullptr);
             const auto texel = [](float offset) {
                 return pixman_fixed_to_int(pixman_double_to_fixed(offset) + pixman_fixed_1 / 2 -
                                            pixman_fixed_e);
             };
-            sx = x0 + texel(tu);
-            sy = y0 + texel(tv);
+            sx = x0 + texel(tu) - ox;
+            sy = y0 + texel(tv) - oy;
             return;
         }
         pixman_transform_t t;
         pixman_transform_init_identity(&t);
         t.matrix[0][0] = pixman_double_to_fixed(du);
-        t.matrix[0][2] = pixman_double_to_fixed(tu);
+        t.matrix[0][2] = pixman_double_to_fixed(static_cast<double>(tu) - ox);
         t.matrix[1][1] = pixman_double_to_fixed(dv);
-        t.matrix[1][2] = pixman_double_to_fixed(tv);
+        t.matrix[1][2] = pixman_double_to_fixed(static_cast<double>(tv) - oy);
         pixman_image_set_transform(image, &t);
         sx = x0;
         sy = y0;
     };
-    // Colour channels carry the alpha too: pixman takes premultiplied colours.
-    const auto channel = [ma](uint8_t v) { return static_cast<uint16_t>(v * 257u * ma / 65535u); };
-    const pixman_color_t tint{channel(c.R8()), channel(c.G8()), channel(c.B8()), ma};
     int sx = 0, sy = 0;
     if (pixman_image_t* coverage = texture->CoverageMask()) {
         // White and alpha only (glyph pages): the tint is a solid colour laid through the
-        // picture's coverage, one pass and no tinted copy.
-        place(coverage, sx, sy);
+        // picture's coverage, one pass and no tinted copy. Its channels carry the alpha too:
+        // pixman takes premultiplied colours.
+        const auto channel = [ma](uint8_t v) {
+            return static_cast<uint16_t>(v * 257u * ma / 65535u);
+        };
+        const pixman_color_t tint{channel(c.R8()), channel(c.G8()), channel(c.B8()), ma};
+        place(coverage, 0, 0, sx, sy);
         pixman_image_t* colour = pixman_image_create_solid_fill(&tint);
         pixman_image_composite32(PIXMAN_OP_OVER, colour, coverage, targetImage_, 0, 0, sx, sy, x0,
                                  y0, w, h);
         pixman_image_unref(colour);
         return;
     }
-    pixman_image_t* src = texture->SoftwareImage();
-    if (!src) return;
-    place(src, sx, sy);
-    const bool plain = c.R8() == 255 && c.G8() == 255 && c.B8() == 255;
-    if (plain) {
-        pixman_image_composite32(PIXMAN_OP_OVER, src, ma == 0xFFFF ? nullptr : AlphaMask(c.A8()),
-                                 targetImage_, sx, sy, 0, 0, x0, y0, w, h);
-        return;
+    pixman_image_t* src = nullptr;
+    int ox = 0, oy = 0;
+    if (c.R8() == 255 && c.G8() == 255 && c.B8() == 255) {
+        src = texture->SoftwareImage();
+    } else {
+        // A tint multiplies each colour channel. pixman has no fast path for that (a
+        // component-alpha mask over a scaled picture), so the texels this rectangle reads
+        // are tinted once into a copy kept while it is drawn, and blended as a plain picture.
+        const auto span = [](float a, float b, float size, int& lo, int& hi) {
+            // One texel of margin: nearest sampling at the rectangle's edge may round out.
+            lo = std::max(0, static_cast<int>(std::floor(std::min(a, b) * size)) - 1);
+            hi = std::min(static_cast<int>(size),
+                          static_cast<int>(std::ceil(std::max(a, b) * size)) + 1);
+        };
+        int rx1 = 0, ry1 = 0;
+        span(uv.x, uv.x + uv.w, tw, ox, rx1);
+        span(uv.y, uv.y + uv.h, th, oy, ry1);
+        if (ox >= rx1 || oy >= ry1) return;
+        if (TintedRegion* region = Tinted(*texture, ox, oy, rx1, ry1, c)) src = region->image;
     }
-    // A tint multiplies each channel: a component-alpha mask does that in a copy, which is
-    // then blended as it stands.
-    scratch_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    pixman_image_t* tinted =
-        pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, scratch_.data(), w * 4);
-    pixman_image_t* mask = pixman_image_create_solid_fill(&tint);
-    pixman_image_set_component_alpha(mask, 1);
-    pixman_image_composite32(PIXMAN_OP_SRC, src, mask, tinted, sx, sy, 0, 0, 0, 0, w, h);
-    pixman_image_composite32(PIXMAN_OP_OVER, tinted, nullptr, targetImage_, 0, 0, 0, 0, x0, y0, w,
-                             h);
-    pixman_image_unref(mask);
-    pixman_image_unref(tinted);
+    if (!src) return;
+    place(src, ox, oy, sx, sy);
+    pixman_image_composite32(PIXMAN_OP_OVER, src, ma == 0xFFFF ? nullptr : AlphaMask(c.A8()),
+                             targetImage_, sx, sy, 0, 0, x0, y0, w, h);
+}
+
+size_t Renderer::TintKeyHash::operator()(const TintKey& k) const {
+    uint64_t h = k.version * 0x9E3779B97F4A7C15ull;
+    for (uint64_t v : {uint64_t(uint32_t(k.x)), uint64_t(uint32_t(k.y)), uint64_t(uint32_t(k.w)),
+                       uint64_t(uint32_t(k.h)), uint64_t(k.rgb)})
+        h = (h ^ v) * 0x100000001B3ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
+Renderer::TintedRegion* Renderer::Tinted(Texture& texture, int x0, int y0, int x1, int y1,
+                                         Color tint) {
+    const uint32_t rgb = tint.R8() | tint.G8() << 8 | static_cast<uint32_t>(tint.B8()) << 16;
+    const TintKey key{texture.Version(), x0, y0, x1 - x0, y1 - y0, rgb};
+    if (auto it = tinted_.find(key); it != tinted_.end()) {
+        it->second->lastUse = frame_;
+        return it->second.get();
+    }
+    pixman_image_t* soft = texture.SoftwareImage();
+    if (!soft) return nullptr;
+    const uint32_t* texels = pixman_image_get_data(soft);
+    const int stride = pixman_image_get_stride(soft) / 4;
+    auto region = std::make_unique<TintedRegion>();
+    const int w = x1 - x0, h = y1 - y0;
+    region->texels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const uint32_t r = tint.R8(), g = tint.G8(), b = tint.B8();
+    // Premultiplied texels stay premultiplied: each colour channel only shrinks.
+    const auto mul = [](uint32_t v, uint32_t by) {
+        const uint32_t t = v * by + 128;
+        return (t + (t >> 8)) >> 8;
+    };
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* in = texels + static_cast<size_t>(y0 + y) * stride + x0;
+        uint32_t* out = region->texels.data() + static_cast<size_t>(y) * w;
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = in[x];
+            out[x] = mul(p & 0xFF, r) | mul(p >> 8 & 0xFF, g) << 8 | mul(p >> 16 & 0xFF, b) << 16 |
+                     (p & 0xFF000000u);
+        }
+    }
+    region->image = pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, region->texels.data(), w * 4);
+    if (!region->image) return nullptr;
+    pixman_image_set_filter(region->image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+    pixman_image_set_repeat(region->image, PIXMAN_REPEAT_PAD);
+    region->lastUse = frame_;
+    tintedBytes_ += region->texels.size() * 4;
+    return tinted_.emplace(key, std::move(region)).first->second.get();
+}
+
+void Renderer::AgeTintedRegions() {
+    // A tint that changes every frame (a colour fade) leaves one copy a frame behind it: they
+    // go after a few seconds, or at once when the copies grow past a few full screens.
+    constexpr uint64_t kKeepFrames = 120;
+    constexpr size_t kBudgetBytes = size_t{32} << 20;
+    ++frame_;
+    const bool overBudget = tintedBytes_ > kBudgetBytes;
+    std::erase_if(tinted_, [&](const auto& entry) {
+        const TintedRegion& region = *entry.second;
+        const bool drop =
+            region.lastUse + kKeepFrames < frame_ || (overBudget && region.lastUse + 1 < frame_);
+        if (drop) tintedBytes_ -= region.texels.size() * 4;
+        return drop;
+    });
 }
 
 pixman_image* Renderer::AlphaMask(uint8_t alpha) {
@@ -338,6 +421,40 @@ pixman_image* Renderer::AlphaMask(uint8_t alpha) {
         mask = pixman_image_create_solid_fill(&a);
     }
     return mask;
+}
+
+bool Renderer::BoxBlur(const RectF& area, int radius) {
+    if (target_) {
+        // Headless, the frame is the target surface itself: blurred where it lies, with no
+        // copy out and no full-screen picture drawn back.
+        SDL_RenderFlush(renderer_);
+        RectF a =
+            area.Intersect({0, 0, static_cast<float>(target_->w), static_cast<float>(target_->h)});
+        const int x = static_cast<int>(a.x), y = static_cast<int>(a.y);
+        const int w = static_cast<int>(a.w), h = static_cast<int>(a.h);
+        if (w <= 0 || h <= 0) return false;
+        auto* px = static_cast<uint8_t*>(target_->pixels) +
+                   static_cast<size_t>(y) * target_->pitch + static_cast<size_t>(x) * 4;
+        BoxBlurOpaque(px, target_->pitch, w, h, radius, blurScratch_);
+        return true;
+    }
+    auto frame = ReadPixels(area);
+    if (!frame) return false;
+    BoxBlurOpaque(static_cast<uint8_t*>(frame->Surface()->pixels), frame->Surface()->pitch,
+                  frame->Width(), frame->Height(), radius, blurScratch_);
+    frame->MarkDirty();
+    const RectF& r = area;
+    const std::vector<Vertex> quad = {
+        {{r.x, r.y}, {0, 0}, Color::White()},
+        {{r.x + r.w, r.y}, {1, 0}, Color::White()},
+        {{r.x + r.w, r.y + r.h}, {1, 1}, Color::White()},
+        {{r.x, r.y}, {0, 0}, Color::White()},
+        {{r.x + r.w, r.y + r.h}, {1, 1}, Color::White()},
+        {{r.x, r.y + r.h}, {0, 1}, Color::White()},
+    };
+    SetClip(std::nullopt);
+    DrawTriangles(frame.get(), quad);
+    return true;
 }
 
 void Renderer::DrawLetterboxBars(Color c) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/Color.h"
@@ -91,6 +92,9 @@ public:
     // An axis-aligned textured rectangle: uv in 0..1 (a negative width or height mirrors),
     // destination in output pixels. Much faster than triangles on the software renderer.
     void DrawRect(Texture* texture, const RectF& uv, const RectF& dst, Color color);
+    // Blurs what is drawn inside area (output pixels) with a box of 2 * radius + 1 pixels
+    // and leaves it opaque; false when the frame could not be read back.
+    bool BoxBlur(const RectF& area, int radius);
     // Bars outside the letterbox viewport.
     void DrawLetterboxBars(Color color);
     void Present();
@@ -107,13 +111,32 @@ private:
     void ApplySdlClip();
     // A solid alpha for fading whole pictures, one per alpha value, kept for reuse.
     pixman_image* AlphaMask(uint8_t alpha);
+    // A tinted copy of the texels of a texture inside a rectangle, kept while it is drawn.
+    struct TintedRegion;
+    struct TintKey {
+        uint64_t version;
+        int x, y, w, h;
+        uint32_t rgb;
+        bool operator==(const TintKey&) const = default;
+    };
+    struct TintKeyHash {
+        size_t operator()(const TintKey& k) const;
+    };
+    // The copy of texels [x0, x1) x [y0, y1) of texture multiplied by the tint's colour
+    // channels; null when the texture has no software picture.
+    TintedRegion* Tinted(Texture& texture, int x0, int y0, int x1, int y1, Color tint);
+    // Drops copies not drawn for a while, and the oldest when they hold too much memory.
+    void AgeTintedRegions();
     std::optional<RectF> clip_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;        // headless only
     pixman_image* targetImage_ = nullptr;  // the same pixels, for pixman (Composited only)
     std::array<pixman_image*, 256> alphaMasks_{};
-    std::vector<uint32_t> scratch_;  // tinted texels before they are blended
+    std::vector<uint32_t> blurScratch_;
+    std::unordered_map<TintKey, std::unique_ptr<TintedRegion>, TintKeyHash> tinted_;
+    size_t tintedBytes_ = 0;
+    uint64_t frame_ = 0;  // counts clears, for the age of tinted copies
     std::vector<float> xy_, uv_;
     std::vector<int> colors_;
 };

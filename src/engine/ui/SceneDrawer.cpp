@@ -372,50 +372,8 @@ void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& ro
 }
 
 void SceneDrawer::BlurViewport(const RectF& viewport, int radius) {
-    auto frame = renderer_->ReadPixels(viewport);
-    if (!frame || radius <= 0) {
+    if (radius <= 0 || !renderer_->BoxBlur(viewport, radius))
         renderer_->FillRect(viewport, Color{0, 0, 0, 0.6f});
-        return;
-    }
-    // Two passes of a separable box blur on the CPU copy, then drawn back in place.
-    int w = frame->Width(), h = frame->Height();
-    auto* px = static_cast<uint8_t*>(frame->Surface()->pixels);
-    int pitch = frame->Surface()->pitch;
-    std::vector<uint8_t> tmp(static_cast<size_t>(pitch) * h);
-    auto pass = [&](const uint8_t* src, uint8_t* dst, bool horizontal) {
-        int n = horizontal ? w : h, lines = horizontal ? h : w;
-        for (int line = 0; line < lines; ++line) {
-            for (int ch = 0; ch < 4; ++ch) {
-                int sum = 0;
-                auto at = [&](int i) {
-                    i = std::clamp(i, 0, n - 1);
-                    int x = horizontal ? i : line, y = horizontal ? line : i;
-                    return static_cast<int>(src[y * pitch + x * 4 + ch]);
-                };
-                for (int i = -radius; i <= radius; ++i) sum += at(i);
-                for (int i = 0; i < n; ++i) {
-                    int x = horizontal ? i : line, y = horizontal ? line : i;
-                    dst[y * pitch + x * 4 + ch] = static_cast<uint8_t>(sum / (2 * radius + 1));
-                    sum += at(i + radius + 1) - at(i - radius);
-                }
-            }
-        }
-    };
-    pass(px, tmp.data(), true);
-    pass(tmp.data(), px, false);
-    for (int i = 3; i < pitch * h; i += 4) px[i] = 255;
-    frame->MarkDirty();
-    RectF r = viewport;
-    std::vector<Vertex> quad = {
-        {{r.x, r.y}, {0, 0}, Color::White()},
-        {{r.x + r.w, r.y}, {1, 0}, Color::White()},
-        {{r.x + r.w, r.y + r.h}, {1, 1}, Color::White()},
-        {{r.x, r.y}, {0, 0}, Color::White()},
-        {{r.x + r.w, r.y + r.h}, {1, 1}, Color::White()},
-        {{r.x, r.y + r.h}, {0, 1}, Color::White()},
-    };
-    renderer_->SetClip(std::nullopt);
-    renderer_->DrawTriangles(frame.get(), quad);
 }
 
 bool SceneDrawer::Screenshot(const std::filesystem::path& path) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <pixman.h>
 
+#include <atomic>
 #include <cstring>
 #include <unordered_set>
 
@@ -34,6 +35,12 @@ Texture::~Texture() {
     if (softwareImage_) pixman_image_unref(softwareImage_);
     if (coverageImage_) pixman_image_unref(coverageImage_);
     LiveTextures().erase(this);
+}
+
+uint64_t Texture::NextVersion() {
+    // Pictures may be decoded off the frame thread.
+    static std::atomic<uint64_t> next{0};
+    return ++next;
 }
 
 void Texture::ForgetRenderer(SDL_Renderer* renderer) {

@@ -61,11 +61,17 @@ public:
     // For a picture of white and alpha only (glyph pages), its alpha as an 8-bit mask the
     // compositor lays a solid colour through; null when the picture has any other colour.
     pixman_image* CoverageMask();
+    // Different for every texture and after every change of its pixels, so a copy made from
+    // them can tell it is stale (and a new texture at a freed one's address is never taken
+    // for it).
+    uint64_t Version() const { return version_; }
 
 private:
     Texture(SurfacePtr surface, std::string name);
     void ReleaseGpu();
+    static uint64_t NextVersion();
     void Changed() {
+        version_ = NextVersion();
         dirty_ = true;
         softwareStale_ = true;
         coverageStale_ = true;
@@ -73,6 +79,7 @@ private:
 
     SurfacePtr surface_;
     std::string name_;
+    uint64_t version_ = NextVersion();
     SDL_Renderer* gpuOwner_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
     bool dirty_ = true;

@@ -216,8 +216,8 @@ TEST_P(Rendering, LabelInAClipHandsOverOnlyTheGlyphsInside) {
 }
 
 // A white picture is tinted as a colour through its coverage; once painted in colour it is
-// tinted texel by texel, with no stale coverage left from before.
-TEST_P(Rendering, TintFollowsAPictureRepaintedFromWhiteToColour) {
+// tinted texel by texel, with no stale coverage or tinted texels left from before.
+TEST_P(Rendering, TintFollowsAPictureRepaintedFromWhiteToColours) {
     std::shared_ptr<Texture> picture = Texture::Solid(8, 8, Color::White());
     GameObject* go = GameObject::Create("Picture", root);
     auto* widget = go->AddComponent<TextureWidget>();
@@ -229,6 +229,10 @@ TEST_P(Rendering, TintFollowsAPictureRepaintedFromWhiteToColour) {
         for (int x = 0; x < 8; ++x) picture->SetPixel(x, y, kGreen);
     picture->MarkDirty();
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620), Color::FromBytes(0, 128, 0), 4));
+    // Repainted again in another colour: the tinted texels kept from the last frame are stale.
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) picture->SetPixel(x, y, kRed);
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), Color::FromBytes(255, 0, 0), 4));
 }
 
 // The whole frame of a busy screen (pictures scaled, sliced, mirrored, tinted and faded, a
