@@ -14,15 +14,28 @@
 
 namespace eng {
 
-struct Renderer::TintedRegion {
+struct Renderer::KeptCopy {
     std::vector<uint32_t> texels;
-    pixman_image_t* image = nullptr;
+    pixman_image_t* image = nullptr;  // null while a scaled draw has been seen only once
     uint64_t lastUse = 0;
-    TintedRegion() = default;
-    TintedRegion(const TintedRegion&) = delete;
-    TintedRegion& operator=(const TintedRegion&) = delete;
-    ~TintedRegion() {
+    KeptCopy() = default;
+    KeptCopy(const KeptCopy&) = delete;
+    KeptCopy& operator=(const KeptCopy&) = delete;
+    ~KeptCopy() {
         if (image) pixman_image_unref(image);
+    }
+    size_t Bytes() const { return texels.size() * 4; }
+    // The texels as a w x h picture, nearest sampled and padded at its edges.
+    bool MakeImage(int w, int h) {
+        texels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        image = pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, texels.data(), w * 4);
+        if (!image) {
+            texels = {};  // counted nowhere, so held nowhere
+            return false;
+        }
+        pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
+        return true;
     }
 };
 
@@ -56,6 +69,40 @@ Vec2f Letterbox::VirtualToOutput(Vec2f p) const {
 }
 
 namespace {
+// Kept copies go after a few seconds undrawn, or at once past a few full screens of them.
+constexpr uint64_t kCopyKeepFrames = 120;
+constexpr size_t kCopyBudgetBytes = size_t{32} << 20;
+
+uint32_t TintRgb(Color tint) {
+    return tint.R8() | tint.G8() << 8 | static_cast<uint32_t>(tint.B8()) << 16;
+}
+
+uint32_t FloatBits(float f) {
+    uint32_t b = 0;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+}
+
+// Multiplies each colour channel of w x h texels by the tint's; in may be out. Premultiplied
+// texels stay premultiplied: each colour channel only shrinks.
+void TintTexels(const uint32_t* in, int inStride, uint32_t* out, int outStride, int w, int h,
+                Color tint) {
+    const uint32_t r = tint.R8(), g = tint.G8(), b = tint.B8();
+    const auto mul = [](uint32_t v, uint32_t by) {
+        const uint32_t t = v * by + 128;
+        return (t + (t >> 8)) >> 8;
+    };
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* from = in + static_cast<size_t>(y) * inStride;
+        uint32_t* to = out + static_cast<size_t>(y) * outStride;
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = from[x];
+            to[x] = mul(p & 0xFF, r) | mul(p >> 8 & 0xFF, g) << 8 | mul(p >> 16 & 0xFF, b) << 16 |
+                    (p & 0xFF000000u);
+        }
+    }
+}
+
 bool InitVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -146,7 +193,7 @@ Letterbox Renderer::Mapping() const {
 
 void Renderer::Clear(Color c) {
     clip_.reset();
-    AgeTintedRegions();
+    AgeCopies();
     if (target_) {
         SDL_RenderFlush(renderer_);
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -283,13 +330,14 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
                 th = static_cast<float>(texture->Height());
     const float du = uv.w * tw / dst.w, dv = uv.h * th / dst.h;
     const float tu = uv.x * tw - dst.x * du, tv = uv.y * th - dst.y * dv;
+    const bool unscaled = std::fabs(du - 1.f) < 1e-5f && std::fabs(dv - 1.f) < 1e-5f;
     // Where the picture's pixels start for pixman, for an image holding the texels from
     // (ox, oy) on: a texel-for-pixel draw goes untransformed at a whole offset (the nearest
     // texel of every pixel centre, as the transform picks it), which takes pixman's plain
     // SIMD loops and spares it the transformed-extent work per call; anything scaled or
     // mirrored goes through a nearest-sampling transform.
     const auto place = [&](pixman_image_t* image, int ox, int oy, int& sx, int& sy) {
-        if (std::fabs(du - 1.f) < 1e-5f && std::fabs(dv - 1.f) < 1e-5f) {
+        if (unscaled) {
             pixman_image_set_transform(image, nullptr);
             const auto texel = [](float offset) {
                 return pixman_fixed_to_int(pixman_double_to_fixed(offset) + pixman_fixed_1 / 2 -
@@ -325,6 +373,17 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
         pixman_image_unref(colour);
         return;
     }
+    pixman_image_t* mask = ma == 0xFFFF ? nullptr : AlphaMask(c.A8());
+    if (!unscaled) {
+        // A still picture drawn scaled is composited from its kept copy at that size: an
+        // untransformed blend costs pixman a fraction of a transformed one per call and pixel.
+        int cx = 0, cy = 0;
+        if (KeptCopy* copy = Scaled(*texture, uv, dst, c, cx, cy)) {
+            pixman_image_composite32(PIXMAN_OP_OVER, copy->image, mask, targetImage_, x0 - cx,
+                                     y0 - cy, 0, 0, x0, y0, w, h);
+            return;
+        }
+    }
     pixman_image_t* src = nullptr;
     int ox = 0, oy = 0;
     if (c.R8() == 255 && c.G8() == 255 && c.B8() == 255) {
@@ -343,73 +402,104 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
         span(uv.x, uv.x + uv.w, tw, ox, rx1);
         span(uv.y, uv.y + uv.h, th, oy, ry1);
         if (ox >= rx1 || oy >= ry1) return;
-        if (TintedRegion* region = Tinted(*texture, ox, oy, rx1, ry1, c)) src = region->image;
+        if (KeptCopy* region = Tinted(*texture, ox, oy, rx1, ry1, c)) src = region->image;
     }
     if (!src) return;
     place(src, ox, oy, sx, sy);
-    pixman_image_composite32(PIXMAN_OP_OVER, src, ma == 0xFFFF ? nullptr : AlphaMask(c.A8()),
-                             targetImage_, sx, sy, 0, 0, x0, y0, w, h);
+    pixman_image_composite32(PIXMAN_OP_OVER, src, mask, targetImage_, sx, sy, 0, 0, x0, y0, w, h);
 }
 
-size_t Renderer::TintKeyHash::operator()(const TintKey& k) const {
+size_t Renderer::CopyKeyHash::operator()(const CopyKey& k) const {
     uint64_t h = k.version * 0x9E3779B97F4A7C15ull;
-    for (uint64_t v : {uint64_t(uint32_t(k.x)), uint64_t(uint32_t(k.y)), uint64_t(uint32_t(k.w)),
-                       uint64_t(uint32_t(k.h)), uint64_t(k.rgb)})
-        h = (h ^ v) * 0x100000001B3ull;
+    h = (h ^ (uint64_t{k.rgb} << 1 | uint64_t{k.scaled})) * 0x100000001B3ull;
+    for (uint32_t v : k.shape) h = (h ^ v) * 0x100000001B3ull;
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
-Renderer::TintedRegion* Renderer::Tinted(Texture& texture, int x0, int y0, int x1, int y1,
-                                         Color tint) {
-    const uint32_t rgb = tint.R8() | tint.G8() << 8 | static_cast<uint32_t>(tint.B8()) << 16;
-    const TintKey key{texture.Version(), x0, y0, x1 - x0, y1 - y0, rgb};
-    if (auto it = tinted_.find(key); it != tinted_.end()) {
+Renderer::KeptCopy* Renderer::Tinted(Texture& texture, int x0, int y0, int x1, int y1, Color tint) {
+    const CopyKey key{texture.Version(),
+                      TintRgb(tint),
+                      false,
+                      {uint32_t(x0), uint32_t(y0), uint32_t(x1 - x0), uint32_t(y1 - y0)}};
+    if (auto it = copies_.find(key); it != copies_.end()) {
         it->second->lastUse = frame_;
         return it->second.get();
     }
     pixman_image_t* soft = texture.SoftwareImage();
     if (!soft) return nullptr;
-    const uint32_t* texels = pixman_image_get_data(soft);
     const int stride = pixman_image_get_stride(soft) / 4;
-    auto region = std::make_unique<TintedRegion>();
+    const uint32_t* texels = pixman_image_get_data(soft) + static_cast<size_t>(y0) * stride + x0;
+    auto region = std::make_unique<KeptCopy>();
     const int w = x1 - x0, h = y1 - y0;
-    region->texels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const uint32_t r = tint.R8(), g = tint.G8(), b = tint.B8();
-    // Premultiplied texels stay premultiplied: each colour channel only shrinks.
-    const auto mul = [](uint32_t v, uint32_t by) {
-        const uint32_t t = v * by + 128;
-        return (t + (t >> 8)) >> 8;
-    };
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* in = texels + static_cast<size_t>(y0 + y) * stride + x0;
-        uint32_t* out = region->texels.data() + static_cast<size_t>(y) * w;
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = in[x];
-            out[x] = mul(p & 0xFF, r) | mul(p >> 8 & 0xFF, g) << 8 | mul(p >> 16 & 0xFF, b) << 16 |
-                     (p & 0xFF000000u);
-        }
-    }
-    region->image = pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, region->texels.data(), w * 4);
-    if (!region->image) return nullptr;
-    pixman_image_set_filter(region->image, PIXMAN_FILTER_NEAREST, nullptr, 0);
-    pixman_image_set_repeat(region->image, PIXMAN_REPEAT_PAD);
+    if (!region->MakeImage(w, h)) return nullptr;
+    TintTexels(texels, stride, region->texels.data(), w, w, h, tint);
     region->lastUse = frame_;
-    tintedBytes_ += region->texels.size() * 4;
-    return tinted_.emplace(key, std::move(region)).first->second.get();
+    copyBytes_ += region->Bytes();
+    return copies_.emplace(key, std::move(region)).first->second.get();
 }
 
-void Renderer::AgeTintedRegions() {
-    // A tint that changes every frame (a colour fade) leaves one copy a frame behind it: they
-    // go after a few seconds, or at once when the copies grow past a few full screens.
-    constexpr uint64_t kKeepFrames = 120;
-    constexpr size_t kBudgetBytes = size_t{32} << 20;
+Renderer::KeptCopy* Renderer::Scaled(Texture& texture, const RectF& uv, const RectF& dst,
+                                     Color tint, int& ox, int& oy) {
+    // Which texels land on which pixels depends on the destination's place only through its
+    // fraction of a pixel; a copy drawn whole pixels away is the same picture.
+    const float fx = dst.x - std::floor(dst.x), fy = dst.y - std::floor(dst.y);
+    const CopyKey key{texture.Version(),
+                      TintRgb(tint),
+                      true,
+                      {FloatBits(uv.x), FloatBits(uv.y), FloatBits(uv.w), FloatBits(uv.h),
+                       FloatBits(dst.w), FloatBits(dst.h), FloatBits(fx), FloatBits(fy)}};
+    // The pixels the copy covers, by the draw's coverage rule, as if dst began at (fx, fy).
+    const int cx0 = static_cast<int>(std::ceil(fx - 0.5f)),
+              cx1 = static_cast<int>(std::ceil(fx + dst.w - 0.5f));
+    const int cy0 = static_cast<int>(std::ceil(fy - 0.5f)),
+              cy1 = static_cast<int>(std::ceil(fy + dst.h - 0.5f));
+    ox = static_cast<int>(std::floor(dst.x)) + cx0;
+    oy = static_cast<int>(std::floor(dst.y)) + cy0;
+    auto [it, fresh] = copies_.try_emplace(key);
+    if (fresh) it->second = std::make_unique<KeptCopy>();
+    KeptCopy& copy = *it->second;
+    const bool drawnLastFrame = !fresh && copy.lastUse + 1 == frame_;
+    if (!fresh && copy.image) {
+        copy.lastUse = frame_;
+        return &copy;
+    }
+    copy.lastUse = frame_;
+    if (!drawnLastFrame) return nullptr;
+    const int w = cx1 - cx0, h = cy1 - cy0;
+    // A picture filling much of the budget alone is drawn transformed instead.
+    if (w <= 0 || h <= 0 || size_t(w) * size_t(h) * 4 > kCopyBudgetBytes / 4) return nullptr;
+    pixman_image_t* soft = texture.SoftwareImage();
+    if (!soft || !copy.MakeImage(w, h)) return nullptr;
+    // Pixel i of the copy samples where the draw's pixel floor(dst.x) + cx0 + i would.
+    const double tw = texture.Width(), th = texture.Height();
+    const double du = uv.w * tw / dst.w, dv = uv.h * th / dst.h;
+    pixman_transform_t t;
+    pixman_transform_init_identity(&t);
+    t.matrix[0][0] = pixman_double_to_fixed(du);
+    t.matrix[0][2] = pixman_double_to_fixed(uv.x * tw + du * (cx0 - fx));
+    t.matrix[1][1] = pixman_double_to_fixed(dv);
+    t.matrix[1][2] = pixman_double_to_fixed(uv.y * th + dv * (cy0 - fy));
+    pixman_image_set_transform(soft, &t);
+    pixman_image_composite32(PIXMAN_OP_SRC, soft, nullptr, copy.image, 0, 0, 0, 0, 0, 0, w, h);
+    pixman_image_set_transform(soft, nullptr);
+    if (TintRgb(tint) != 0xFFFFFF)
+        TintTexels(copy.texels.data(), w, copy.texels.data(), w, w, h, tint);
+    copyBytes_ += copy.Bytes();
+    return &copy;
+}
+
+void Renderer::AgeCopies() {
+    // A tint that changes every frame (a colour fade) leaves one copy a frame behind it. A
+    // scaled draw seen once and not again last frame is forgotten at once: moving pictures
+    // leave one such key a frame each.
     ++frame_;
-    const bool overBudget = tintedBytes_ > kBudgetBytes;
-    std::erase_if(tinted_, [&](const auto& entry) {
-        const TintedRegion& region = *entry.second;
-        const bool drop =
-            region.lastUse + kKeepFrames < frame_ || (overBudget && region.lastUse + 1 < frame_);
-        if (drop) tintedBytes_ -= region.texels.size() * 4;
+    const bool overBudget = copyBytes_ > kCopyBudgetBytes;
+    std::erase_if(copies_, [&](const auto& entry) {
+        const KeptCopy& copy = *entry.second;
+        const bool stale = copy.lastUse + 1 < frame_;
+        const bool drop = (!copy.image && stale) || copy.lastUse + kCopyKeepFrames < frame_ ||
+                          (overBudget && stale);
+        if (drop) copyBytes_ -= copy.Bytes();
         return drop;
     });
 }

@@ -111,22 +111,31 @@ private:
     void ApplySdlClip();
     // A solid alpha for fading whole pictures, one per alpha value, kept for reuse.
     pixman_image* AlphaMask(uint8_t alpha);
-    // A tinted copy of the texels of a texture inside a rectangle, kept while it is drawn.
-    struct TintedRegion;
-    struct TintKey {
+    // Copies made from a texture's texels, kept while they are drawn: the texels of a
+    // rectangle tinted, or a rectangle scaled (and tinted) to the size it is drawn at.
+    struct KeptCopy;
+    struct CopyKey {
         uint64_t version;
-        int x, y, w, h;
         uint32_t rgb;
-        bool operator==(const TintKey&) const = default;
+        bool scaled;
+        // Tinted: the texel rectangle. Scaled: the uv rectangle, the destination size and
+        // its fraction of a pixel, as float bits, since the sampled texels follow from them.
+        std::array<uint32_t, 8> shape;
+        bool operator==(const CopyKey&) const = default;
     };
-    struct TintKeyHash {
-        size_t operator()(const TintKey& k) const;
+    struct CopyKeyHash {
+        size_t operator()(const CopyKey& k) const;
     };
     // The copy of texels [x0, x1) x [y0, y1) of texture multiplied by the tint's colour
     // channels; null when the texture has no software picture.
-    TintedRegion* Tinted(Texture& texture, int x0, int y0, int x1, int y1, Color tint);
+    KeptCopy* Tinted(Texture& texture, int x0, int y0, int x1, int y1, Color tint);
+    // The picture of uv drawn scaled into dst with the tint's colours, covering every pixel
+    // of dst from (ox, oy) on; made only once the same draw is seen two frames running (a
+    // picture moving or animating never repeats its key), null until then.
+    KeptCopy* Scaled(Texture& texture, const RectF& uv, const RectF& dst, Color tint, int& ox,
+                     int& oy);
     // Drops copies not drawn for a while, and the oldest when they hold too much memory.
-    void AgeTintedRegions();
+    void AgeCopies();
     std::optional<RectF> clip_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -134,9 +143,9 @@ private:
     pixman_image* targetImage_ = nullptr;  // the same pixels, for pixman (Composited only)
     std::array<pixman_image*, 256> alphaMasks_{};
     std::vector<uint32_t> blurScratch_;
-    std::unordered_map<TintKey, std::unique_ptr<TintedRegion>, TintKeyHash> tinted_;
-    size_t tintedBytes_ = 0;
-    uint64_t frame_ = 0;  // counts clears, for the age of tinted copies
+    std::unordered_map<CopyKey, std::unique_ptr<KeptCopy>, CopyKeyHash> copies_;
+    size_t copyBytes_ = 0;
+    uint64_t frame_ = 0;  // counts clears, for the age of kept copies
     std::vector<float> xy_, uv_;
     std::vector<int> colors_;
 };

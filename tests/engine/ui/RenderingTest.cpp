@@ -283,24 +283,75 @@ TEST_F(RenderingPaths, CompositedFrameMatchesTheSdlDrawnOne) {
     label->depth = 3;
     label->color = Color{1, 1, 1, 0.8f};
 
+    // The first frame composites every scaled picture through a transform; by the third, a
+    // still one is blended from the copy kept at its drawn size.
     Engine::Get().Draw();
-    auto composited = drawer->GetRenderer().ReadPixels();
+    auto first = drawer->GetRenderer().ReadPixels();
+    Engine::Get().Draw();
+    Engine::Get().Draw();
+    auto kept = drawer->GetRenderer().ReadPixels();
     headlessDraw = HeadlessDraw::SdlReference;
     MakeDrawer(720, 1240);
     Engine::Get().Draw();
     auto reference = drawer->GetRenderer().ReadPixels();
-    ASSERT_TRUE(composited && reference);
-    int differing = 0, worst = 0;
-    for (int y = 0; y < 1240; ++y) {
-        for (int x = 0; x < 720; ++x) {
-            const Color a = composited->PixelAt(x, y), b = reference->PixelAt(x, y);
-            const int d = std::max(
-                {std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()), std::abs(a.B8() - b.B8())});
-            worst = std::max(worst, d);
-            differing += d > 12;
+    ASSERT_TRUE(first && kept && reference);
+    for (const Texture* composited : {first.get(), kept.get()}) {
+        int differing = 0, worst = 0;
+        for (int y = 0; y < 1240; ++y) {
+            for (int x = 0; x < 720; ++x) {
+                const Color a = composited->PixelAt(x, y), b = reference->PixelAt(x, y);
+                const int d = std::max({std::abs(a.R8() - b.R8()), std::abs(a.G8() - b.G8()),
+                                        std::abs(a.B8() - b.B8())});
+                worst = std::max(worst, d);
+                differing += d > 12;
+            }
         }
+        EXPECT_EQ(differing, 0) << (composited == first.get() ? "first" : "third")
+                                << " frame, largest channel difference " << worst;
     }
-    EXPECT_EQ(differing, 0) << "largest channel difference " << worst;
+}
+
+// A picture drawn scaled, still for frames and then repainted, shows its new texels: what
+// was kept of it at its drawn size belongs to the old picture. Moved whole pixels, it keeps
+// its place and size on screen.
+TEST_P(Rendering, ScaledPictureFollowsRepaintsAndMoves) {
+    std::shared_ptr<Texture> picture = Texture::Solid(8, 8, kRed);
+    GameObject* go = GameObject::Create("Picture", root);
+    auto* widget = go->AddComponent<TextureWidget>();
+    widget->SetTexture(picture);
+    widget->SetSize(100, 60);
+    for (const Color tint : {Color::White(), Color{1, 1, 0.5f, 1}}) {
+        SCOPED_TRACE(tint.B8());
+        widget->color = tint;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) picture->SetPixel(x, y, x < 4 ? kRed : kBlue);
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_TRUE(Near(PixelAfterDraw(360 - 25, 620), kRed, 4));
+            EXPECT_TRUE(Near(PixelAfterDraw(360 + 25, 620), kBlue * tint, 4));
+        }
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) picture->SetPixel(x, y, kGreen);
+        EXPECT_TRUE(Near(PixelAfterDraw(360 - 25, 620), kGreen, 4));
+        EXPECT_TRUE(Near(PixelAfterDraw(360 + 25, 620), kGreen, 4));
+        go->SetLocalPosition({7, -3, 0});
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) picture->SetPixel(x, y, x < 4 ? kRed : kBlue);
+        for (int frame = 0; frame < 3; ++frame) PixelAfterDraw(0, 0);
+        go->SetLocalPosition({12, 5, 0});
+        Engine::Get().Draw();
+        auto frame = drawer->GetRenderer().ReadPixels();
+        ASSERT_TRUE(frame);
+        // Edges of the 100 x 60 box centred at (372, 615), and the colours either side.
+        EXPECT_TRUE(Near(frame->PixelAt(322, 615), kRed, 4));
+        EXPECT_TRUE(Near(frame->PixelAt(321, 615), Color::Black(), 4));
+        EXPECT_TRUE(Near(frame->PixelAt(421, 615), kBlue * tint, 4));
+        EXPECT_TRUE(Near(frame->PixelAt(422, 615), Color::Black(), 4));
+        EXPECT_TRUE(Near(frame->PixelAt(372, 585), kBlue * tint, 4));
+        EXPECT_TRUE(Near(frame->PixelAt(372, 584), Color::Black(), 4));
+        EXPECT_TRUE(Near(frame->PixelAt(372, 644), kBlue * tint, 4));
+        EXPECT_TRUE(Near(frame->PixelAt(372, 645), Color::Black(), 4));
+        go->SetLocalPosition({0, 0, 0});
+    }
 }
 
 }  // namespace
