@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "masterdata/MasterCsvHeroAnimation.h"
@@ -87,6 +88,15 @@ void EndlessDungeon::SetUp() {
     if (!effects && intro->heroEffects) effects = intro->heroEffects->gameObject();
     heroEffectsObj_ = effects;
 
+    attackLabelObj_ = intro->attackLabel.Get();
+    MoveChangeEffectsAboveBoard();
+    // The bonus rises from where the hero stands; the mask waits unseen for the game over.
+    if (eng::GameObject* bonus = intro->bonusPanel.Get())
+        bonus->SetLocalPosition({heroPos_.x, heroPos_.y, bonus->LocalPosition().z});
+    if (eng::ui::Label* label = intro->bonusLabel.Get()) label->SetText("");
+    m_iTimeBonus = 0;
+    if (eng::ui::Sprite* fade = intro->fadeMask.Get()) fade->SetAlpha(0.f);
+
     dungeonSp_ = std::make_unique<DungeonScroll>(PuzzleStartData::DungeonNo, heroPos_.x);
     dungeonSp_->SetDoorPosition(heroPos_.y + kDoorAbove);
 
@@ -123,6 +133,33 @@ void EndlessDungeon::SetUp() {
     anim->ChangeTexture(true, true, 1, maouTexture_->GetTexCount(), maouTexture_->GetAnimSpeed(),
                         maouTexture_->GetTerritorySize(), maouTexture_->GetHVNum(), true, tex, 0.f,
                         0.f);
+}
+
+void EndlessDungeon::MoveChangeEffectsAboveBoard() {
+    // The blocks a special attack changes must show over the board, outside its clip.
+    eng::GameObject* base = registry_ ? registry_->GetUiBasePanelObj() : nullptr;
+    eng::GameObject* change = base ? base->Find(kChangeEffects) : nullptr;
+    eng::GameObject* panel = base ? base->Find(kSpecialAttackPanel) : nullptr;
+    if (!change || !panel) {
+        eng::Log::Warning("EndlessDungeon: no special-attack panel for the change effects");
+        return;
+    }
+    change->SetParent(panel);
+    change->SetLocalPosition({0, 0, 0});
+}
+
+void EndlessDungeon::SetDisplayGuide(bool display, const eng::GameObject* guideTemplate) {
+    eng::GameObject* caption = attackLabelObj_.Get();
+    if (!caption) return;
+    if (!tutorialGuide_) {
+        if (!guideTemplate) return;
+        eng::GameObject* guide = eng::Instantiate(*guideTemplate, caption);
+        if (!guide) return;
+        guide->SetLocalPosition({0, 0, 0});
+        guide->SetLocalScale({1, 1, 1});
+        tutorialGuide_ = guide;
+    }
+    tutorialGuide_->SetActive(display);
 }
 
 void EndlessDungeon::CreateTexture(int heroIndex) {
