@@ -21,6 +21,7 @@
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/ui/PuzzleIntroduction.h"
+#include "ui/TutorialManager.h"
 #include "ui/anim/AnimationInfo.h"
 
 namespace Qel::Battle {
@@ -430,6 +431,14 @@ void EndlessDungeon::UpdateDungeon(float /*elapsed*/) {
 }
 
 void EndlessDungeon::Draw() {
+    if (eng::GameObject* caption = attackLabelObj_.Get()) {
+        bool show = gaugeShown_;
+        // The first tutorial battle keeps the counter out of the player's sight.
+        if (show)
+            if (const TutorialManager* tutorial = TutorialManager::Instance())
+                show = !tutorial->IsMainStateCheck(MainTutorialState::Puzzle01);
+        if (caption->ActiveSelf() != show) caption->SetActive(show);
+    }
     if (monsterList_) monsterList_->Draw();
 }
 

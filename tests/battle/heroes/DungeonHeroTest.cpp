@@ -335,7 +335,8 @@ TEST_F(HeroTest, SleepLastsItsClockAndTheWakingIsReportedOnceAsHeWalksOn) {
     hero->BeginSleep();
     ASSERT_GT(TicksUntil([&] { return hero->State() == HeroStateSleeping; }), 0);
     EXPECT_TRUE(main.pauseHeld);
-    EXPECT_EQ(TicksUntil([&] { return hero->State() == HeroStateWake; }), 30);  // 1000 / 33.3
+    // 1000 ms in frames of 33 whole milliseconds.
+    EXPECT_EQ(TicksUntil([&] { return hero->State() == HeroStateWake; }), 31);
     ASSERT_GT(TicksUntil([&] { return main.finishSleep > 0; }), 0);
     EXPECT_EQ(hero->State(), HeroStateWalkDown);
     EXPECT_FALSE(hero->IsSleep());

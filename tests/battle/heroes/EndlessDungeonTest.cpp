@@ -191,6 +191,14 @@ TEST_F(HeroFieldTest, SetUpLiftsTheChangeEffectsAboveTheBoardAndReadiesTheBonusA
     EXPECT_EQ(mask->color.a, 0.f);
     EXPECT_EQ(mask->Width(), 720.f);
     EXPECT_EQ(mask->Height(), 1240.f);
+
+    // The counter's caption shows with the gauge only.
+    eng::GameObject* caption = h.Find(std::string(kIntro) + "/AttackLabel");
+    for (bool shown : {false, true, false}) {
+        field->DispHeroGauge(shown);
+        field->Draw();
+        EXPECT_EQ(caption->ActiveSelf(), shown);
+    }
 }
 
 TEST_F(HeroFieldTest, TheTutorialGuideIsMadeOnceUnderTheCounterCaptionAndToggled) {
