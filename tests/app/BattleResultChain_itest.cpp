@@ -1,12 +1,14 @@
 // A battle played through the standalone start in process, against the local game server:
 // stage 1-1 from seed 1 with a built tape of digs, lost on time, reports its result to the
-// server, and the score page shows what the server answered.
+// server, and the score page shows what the server answered; a report whose answer could
+// not be read is kept through the error dialog's Close and sent before the next stage start.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "api/view/ApiView.h"
 #include "app/ClientFlowFixture.h"
 #include "battle/controller/EndlessMain.h"
 #include "battle/result/EndlessResult.h"
@@ -77,14 +79,12 @@ protected:
             120, "the board landed");
     }
 
-    // Plays on until the result is sent and answered and the score page waits for a touch.
-    ::testing::AssertionResult PlayToScorePage(int maxFrames) {
+    // Plays on, touching past the end of the battle, until the result is being sent.
+    ::testing::AssertionResult PlayToResult(int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             EndlessResult* result = Main() ? Main()->GetResult() : nullptr;
             if (result && result->GetPhase() != EndlessResult::ResultPhaseNone)
-                return Await(
-                    [&] { return result->GetPhase() == EndlessResult::ResultPhasePage1Wait; },
-                    "the score page");
+                return ::testing::AssertionSuccess();
             if (Main() && Main()->State() == S::PuzzleStateGameOverInit2)
                 h.TapAt({360, 900});
             else
@@ -92,6 +92,16 @@ protected:
         }
         return ::testing::AssertionFailure() << "no result after " << maxFrames << " frames, state "
                                              << (Main() ? static_cast<int>(Main()->State()) : -1);
+    }
+    // On to the score page waiting for a touch, the server's answer applied.
+    ::testing::AssertionResult PlayToScorePage(int maxFrames) {
+        if (auto r = PlayToResult(maxFrames); !r) return r;
+        EndlessResult* result = Main()->GetResult();
+        return Await([&] { return result->GetPhase() == EndlessResult::ResultPhasePage1Wait; },
+                     "the score page");
+    }
+    bool ReportKept() {
+        return Qel::LocalStorage::HasKeyPlayerPrefs(Qel::LocalStorageKeys::GetPuzzleGameEnd());
     }
 
     std::string ScoreText(const char* child) {
@@ -126,8 +136,7 @@ TEST_F(BattleResultChainTest, ABattleLostOnTimeReportsZAndShowsTheServersAnswer)
                     R"({\"heroid\":19,\"getratio\":0.0,\"gettreasureratio\":0.0},)"
                     R"({\"heroid\":19,\"getratio\":0.0,\"gettreasureratio\":0.0}]",)"
                     R"("spawnmonsternum":0,"skillusenum":0,"nutrientBreakNum":0})");
-    EXPECT_FALSE(Qel::LocalStorage::HasKeyPlayerPrefs(Qel::LocalStorageKeys::GetPuzzleGameEnd()))
-        << "an answered report is kept no longer";
+    EXPECT_FALSE(ReportKept()) << "an answered report is kept no longer";
 
     // The page as the server answered: its final score and no experience or power for a loss.
     const std::vector<std::pair<const char*, const char*>> shown = {
@@ -145,6 +154,40 @@ TEST_F(BattleResultChainTest, ABattleLostOnTimeReportsZAndShowsTheServersAnswer)
     EXPECT_NEAR(plate.r, 70 / 255.f, 0.03f);
     EXPECT_NEAR(plate.g, 70 / 255.f, 0.03f);
     EXPECT_NEAR(plate.b, 80 / 255.f, 0.03f);
+}
+
+// An unreadable answer leaves the report kept behind the error dialog: its Close reloads the
+// battle, which goes to the world map, and the next battle's start sends the report first.
+TEST_F(BattleResultChainTest, CloseOnAnUnreadableAnswerGoesToTheMapAndTheNextStartSendsFirst) {
+    StubScenes({"WorldMapNew"});
+    ASSERT_TRUE(
+        server->Control("POST", "faults", {{"path", "stage_result_reflect"}, {"kind", "wrong_key"}})
+            .is_object());
+    ASSERT_TRUE(EnterBattle());
+    ASSERT_TRUE(PlayToResult(20000));
+    auto view = [] { return Qel::API::View::ApiView::Instance(); };
+    ASSERT_TRUE(Await(
+        [&] { return view() && view()->Dialog()->IsShown() && !view()->Dialog()->IsFading(); },
+        "error dialog"));
+    const std::string kept = Main()->GetResult()->ReportBody();
+    ASSERT_TRUE(ReportKept());
+
+    view()->Dialog()->OnButtonClose();
+    ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "WorldMapNew"; }, "the map"));
+    EXPECT_TRUE(ReportKept());
+
+    server->ClearLog();
+    ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
+    ASSERT_TRUE(
+        Await([] { return eng::Scenes::ActiveRoot<StandaloneSceneStartupManager>(); }, "start"));
+    eng::Scenes::ActiveRoot<StandaloneSceneStartupManager>()->LoadScene("Puzzle");
+    ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Puzzle"; }, "Puzzle"));
+    auto requests = server->Requests();
+    ASSERT_EQ(server->Paths(),
+              (std::vector<std::string>{"party_list", "stage_result_reflect", "stage_start"}));
+    EXPECT_EQ(requests[1]["json"].get<std::string>(), kept);
+    EXPECT_EQ(requests[1]["code"], "0000") << "the report was granted before its answer was spoilt";
+    EXPECT_FALSE(ReportKept());
 }
 
 }  // namespace
