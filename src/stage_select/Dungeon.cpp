@@ -29,9 +29,11 @@
 #include "engine/ui/Sprite.h"
 #include "masterdata/EventCsvLoad.h"
 #include "puzzle/PuzzleStartData.h"
+#include "stage_select/ReviewDialog.h"
 #include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
+#include "title_home/FirstReward.h"
 #include "title_home/HomePanels.h"
 #include "title_home/TitleScene.h"
 #include "ui/BlurManager.h"
@@ -234,13 +236,23 @@ void Dungeon::_Initialize() {
     else
         eng::Log::Error("Dungeon: no world map at UI Root/Camera/WorldPanel/WorldMap");
 
+    // The notice and the review question exist only in a visit that began with a first-clear
+    // reward waiting.
+    FirstRewardDialog* firstReward = nullptr;
+    ReviewDialog* review = nullptr;
+    if (const PlayerSystemData* data = global ? global->GetSystemData() : nullptr;
+        over && data && data->IsExistFirstRewards()) {
+        firstReward = FirstRewardDialog::Create(over);
+        review = ReviewDialog::Create(over);
+    }
     StageSelectPanelMakers& makers = StageSelectPanelMakers::Get();
     auto make = [&](const auto& maker, const char* host) {
         eng::GameObject* obj = over ? over->Find(host) : nullptr;
         if (!maker || !obj) return decltype(maker(StageSelectPanelContext{})){};
         obj->SetActive(true);
         return maker(StageSelectPanelContext{obj, this, m_pStageNameLabel.Get(),
-                                             m_pMenuInfoManager.Get(), m_pDialogBoxMng.Get()});
+                                             m_pMenuInfoManager.Get(), m_pDialogBoxMng.Get(),
+                                             firstReward, review});
     };
     m_pDungeonMng = make(makers.dungeon, "DungeonPanel");
     m_pStageMng = make(makers.stage, "StagePanel");

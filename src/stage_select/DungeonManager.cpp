@@ -19,9 +19,11 @@
 #include "engine/ui/Texture.h"
 #include "stage_select/DungeonItem.h"
 #include "stage_select/DungeonSelection.h"
+#include "stage_select/ReviewDialog.h"
 #include "stage_select/StageSelectList.h"
 #include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
+#include "title_home/FirstReward.h"
 #include "ui/Color32.h"
 #include "ui/TutorialManager.h"
 #include "ui/anim/AnimationProc.h"
@@ -40,7 +42,8 @@ constexpr Color32 kWindowDark{65, 40, 90, 153};
 DungeonManager::DungeonManager() = default;
 DungeonManager::~DungeonManager() = default;
 
-void DungeonManager::Initalize(eng::ui::Label* nameLabel) {
+void DungeonManager::Initalize(eng::ui::Label* nameLabel, FirstRewardDialog* firstRewardDialog,
+                               ReviewDialog* reviewDialog) {
     eng::GameObject& self = Owner();
     m_pPanel = self.GetComponent<eng::ui::Panel>();
     m_pScrollPanel = StageSelect::ComponentAt<eng::ui::Panel>(&self, "Scroll");
@@ -66,6 +69,8 @@ void DungeonManager::Initalize(eng::ui::Label* nameLabel) {
     SetHeroWindowAlpha(0.f);
     if (heroes) heroes->SetActive(false);
     m_pFadeAnim = std::make_unique<AnimationProc>(2, true, false, 0);
+    _firstRewardDialog = firstRewardDialog;
+    _reviewDialog = reviewDialog;
 }
 
 void DungeonManager::SetDisp(bool disp) {
@@ -229,11 +234,19 @@ void DungeonManager::Update() {
             for (auto& item : m_pDungeonList)
                 if (DungeonItem* entry = item.Get(); entry && !entry->IsWait()) return;
             SetNameAlpha(1.f);
-            // The first-clear notice and the review prompt are not part of this list yet.
+            if (ReviewDialog* review = _reviewDialog.Get(); review && ReviewDialog::IsDue()) {
+                review->Show();
+                m_eState = State::StoreReview;
+                break;
+            }
+            StageSelect::ShowPendingFirstReward(_firstRewardDialog.Get());
             m_eState = State::Wait;
             break;
         }
         case State::StoreReview:
+            // A dialog lost with its scene counts as closed.
+            if (ReviewDialog* review = _reviewDialog.Get(); review && !review->IsEnd()) break;
+            StageSelect::ShowPendingFirstReward(_firstRewardDialog.Get());
             m_eState = State::Wait;
             break;
         case State::Wait:
@@ -450,7 +463,8 @@ public:
 }  // namespace
 
 std::unique_ptr<DungeonListPanel> MakeDungeonListPanel(const StageSelectPanelContext& context) {
-    return StageSelect::MakeListView<DungeonListPanelImpl, DungeonManager>(context);
+    return StageSelect::MakeListView<DungeonListPanelImpl, DungeonManager>(
+        context, context.firstReward, context.review);
 }
 
 }  // namespace Qel

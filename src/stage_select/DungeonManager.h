@@ -25,6 +25,8 @@ namespace Qel {
 
 class AnimationProc;
 class DungeonItem;
+class FirstRewardDialog;
+class ReviewDialog;
 
 class DungeonManager final : public eng::Component {
 public:
@@ -47,7 +49,8 @@ public:
     DungeonManager();
     ~DungeonManager() override;
 
-    void Initalize(eng::ui::Label* nameLabel);
+    void Initalize(eng::ui::Label* nameLabel, FirstRewardDialog* firstRewardDialog = nullptr,
+                   ReviewDialog* reviewDialog = nullptr);
     void SetDisp(bool disp);
     void SetWorldMapItem(WorldMapItem* tile);
     void SetServerData(const DungeonList& answer, bool hardMode);
@@ -117,6 +120,8 @@ private:
     std::vector<eng::Ref<eng::GameObject>> m_pHeroItemList;
     eng::Ref<eng::ui::Sprite> m_pHeroTitleWindow;
     eng::Ref<eng::ui::Sprite> m_pHeroWindow;
+    eng::Ref<FirstRewardDialog> _firstRewardDialog;
+    eng::Ref<ReviewDialog> _reviewDialog;
     std::unique_ptr<AnimationProc> m_pFadeAnim;
 };
 

@@ -13,6 +13,7 @@
 #include "stage_select/StageSelectList.h"
 #include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
+#include "title_home/FirstReward.h"
 #include "ui/TutorialManager.h"
 #include "ui/anim/AnimationProc.h"
 
@@ -51,7 +52,8 @@ bool StageManager::TutorialChoiceStands(MainTutorialState next, int index, int c
     return index == count - fromBottom;
 }
 
-void StageManager::Initalize(eng::ui::Label* dungeonNameLabel) {
+void StageManager::Initalize(eng::ui::Label* dungeonNameLabel,
+                             FirstRewardDialog* firstRewardDialog) {
     eng::GameObject& self = Owner();
     m_pPanel = self.GetComponent<eng::ui::Panel>();
     if (eng::GameObject* scroll = self.Find("Scroll")) {
@@ -65,6 +67,7 @@ void StageManager::Initalize(eng::ui::Label* dungeonNameLabel) {
     m_pStageList.clear();
     m_pFadeAnim = std::make_unique<AnimationProc>(2, true, false, 0);
     m_bFooterBtnOn = false;
+    _firstRewardDialog = firstRewardDialog;
 }
 
 void StageManager::SetWorldMapItem(WorldMapItem* tile) {
@@ -140,7 +143,7 @@ void StageManager::Update() {
                 if (StageItem* entry = item.Get(); entry && !entry->IsWait()) return;
             if (eng::ui::Label* label = m_pDungeonNameLabel.Get()) label->SetAlpha(1.f);
             m_eState = State::Wait;
-            // The first-clear notice is not part of this list yet.
+            StageSelect::ShowPendingFirstReward(_firstRewardDialog.Get());
             break;
         case State::Wait:
             UpdateWait();
@@ -253,7 +256,8 @@ public:
 }  // namespace
 
 std::unique_ptr<StageListPanel> MakeStageListPanel(const StageSelectPanelContext& context) {
-    return StageSelect::MakeListView<StageListPanelImpl, StageManager>(context);
+    return StageSelect::MakeListView<StageListPanelImpl, StageManager>(context,
+                                                                       context.firstReward);
 }
 
 }  // namespace Qel

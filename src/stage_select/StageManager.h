@@ -21,6 +21,7 @@ class ScrollView;
 namespace Qel {
 
 class AnimationProc;
+class FirstRewardDialog;
 class StageItem;
 enum class MainTutorialState : int;
 
@@ -35,7 +36,8 @@ public:
     // tutorial's next state is next.
     static bool TutorialChoiceStands(MainTutorialState next, int index, int count);
 
-    void Initalize(eng::ui::Label* dungeonNameLabel);
+    void Initalize(eng::ui::Label* dungeonNameLabel,
+                   FirstRewardDialog* firstRewardDialog = nullptr);
     void SetWorldMapItem(WorldMapItem* tile);
     void SetDungeonItem(const ServerDungeonItem* dungeon, bool hardMode);
     void SetDisp(bool disp);
@@ -78,6 +80,7 @@ private:
     eng::Ref<WorldMapItem> m_pSelectWorldMapItem;
     std::vector<eng::Ref<StageItem>> m_pStageList;
     eng::Ref<StageItem> m_pSelectStageItem;
+    eng::Ref<FirstRewardDialog> _firstRewardDialog;
     std::unique_ptr<AnimationProc> m_pFadeAnim;
     bool m_bFooterBtnOn = false;
     bool tutorialSent_ = false;

@@ -8,6 +8,7 @@
 #include "stage_select/PartyHeroItem.h"
 #include "stage_select/PartyItem.h"
 #include "stage_select/PartyManager.h"
+#include "stage_select/ReviewDialog.h"
 #include "stage_select/StageItem.h"
 #include "stage_select/StageItemListInfo.h"
 #include "stage_select/StageManager.h"
@@ -38,6 +39,7 @@ void RegisterStageSelectComponents() {
     eng::ComponentRegistry::Register<PartyItem>("PartyItem");
     eng::ComponentRegistry::Register<PartyHeroItem>("PartyHeroItem");
     eng::ComponentRegistry::Register<StageItemListInfo>("StageItemListInfo");
+    eng::ComponentRegistry::Register<ReviewDialog>("ReviewDialog");
 }
 
 void InstallStageSelectPanels() {

@@ -1,12 +1,15 @@
 #include "stage_select/StageSelectList.h"
 
 #include "core/libdef.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/savedata/PlayerSystemData.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "stage_select/StageSelectShared.h"
+#include "title_home/FirstReward.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel::StageSelect {
@@ -112,6 +115,12 @@ void TutorialGuide::Hide() {
     auto action = std::move(action_);
     action_ = nullptr;
     action();
+}
+
+void ShowPendingFirstReward(FirstRewardDialog* dialog) {
+    GlobalVariable* global = GlobalVariable::Instance();
+    const PlayerSystemData* data = global ? global->GetSystemData() : nullptr;
+    if (dialog && data && data->IsExistFirstRewards()) dialog->ShowDialog(nullptr);
 }
 
 }  // namespace Qel::StageSelect

@@ -145,14 +145,18 @@ public:
     }
 };
 
+// Shows the first-clear notice once a list has slid in, while a reward still waits (the
+// notice clears it as it shows, so the next list finds none).
+void ShowPendingFirstReward(FirstRewardDialog* dialog);
+
 // The list component on the maker's host (added when the layout has none), set up, behind
 // its view.
-template <class View, class List>
-std::unique_ptr<View> MakeListView(const StageSelectPanelContext& context) {
+template <class View, class List, class... Dialogs>
+std::unique_ptr<View> MakeListView(const StageSelectPanelContext& context, Dialogs... dialogs) {
     if (!context.host) return nullptr;
     List* list = context.host->GetComponent<List>();
     if (!list) list = context.host->AddComponent<List>();
-    list->Initalize(context.nameLabel);
+    list->Initalize(context.nameLabel, dialogs...);
     return std::make_unique<View>(list);
 }
 

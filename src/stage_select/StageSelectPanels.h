@@ -21,7 +21,9 @@ namespace Qel {
 
 class DialogBoxManager;
 class Dungeon;
+class FirstRewardDialog;
 class MenuInfoManager;
+class ReviewDialog;
 class WorldMapItem;
 
 using ServerDungeonItem = API::Response::Dungeon::ServerDungeonItem;
@@ -95,6 +97,10 @@ struct StageSelectPanelContext {
     eng::ui::Label* nameLabel = nullptr;
     MenuInfoManager* header = nullptr;
     DialogBoxManager* messageBox = nullptr;
+    // Made by the root only while a first-clear reward waits; the lists show them once their
+    // entries have slid in.
+    FirstRewardDialog* firstReward = nullptr;
+    ReviewDialog* review = nullptr;
 };
 
 struct StageSelectPanelMakers {

@@ -2,8 +2,8 @@
 // panel (options, help, profile, coins, transfer code, copyright), a page in the web page
 // panel, a link in the browser, or the way back to the title. The list fades out while a
 // sub-screen runs and back in when it ends; the header and footer move the home to its other
-// panels. The profile, coin and transfer screens come from makers that later work installs;
-// without one, its row stays off.
+// panels. The profile, coin and transfer screens come from makers installed with the home's
+// panels (InstallHomePanels); without one, its row stays off.
 #pragma once
 
 #include <functional>

@@ -123,7 +123,7 @@ void OptionItem::ProcessEx() {
             TakeKeyboardText();
             if (m_pLabelList.empty() || m_pLabelList.front().empty()) {
                 if (m_pLabelList.empty()) m_pLabelList.emplace_back();
-                m_pLabelList.front() = "0";
+                m_pLabelList.front().assign(1, '0');
                 SetLabel(m_pLabelList.front());
             }
             m_eExState = ExState::Wait;

@@ -11,6 +11,7 @@
 #include "title_home/ItemDateManager.h"
 #include "title_home/LoginBonusManager.h"
 #include "title_home/MainMenu.h"
+#include "title_home/MaouCoinManager.h"
 #include "title_home/MenuPanelManager.h"
 #include "title_home/MenuWebView.h"
 #include "title_home/MineBannerManager.h"
@@ -50,6 +51,7 @@ void RegisterTitleHomeComponents() {
     eng::ComponentRegistry::Register<HelpManager>("HelpManager");
     eng::ComponentRegistry::Register<TextPanelManager>("TextPanelManager");
     eng::ComponentRegistry::Register<CopyrightPanelManager>("CopyrightPanelManager");
+    eng::ComponentRegistry::Register<MaouCoinManager>("MaouCoinManager");
     eng::ComponentRegistry::Register<PresentManager>("PresentManager");
     eng::ComponentRegistry::Register<DecoPanelManager>("DecoPanelManager");
     eng::ComponentRegistry::Register<DecoItemData>("DecoItemData");
@@ -75,6 +77,8 @@ void InstallHomePanels() {
     if (!makers.present) makers.present = &PresentManager::MakePanel;
     if (!makers.deco) makers.deco = &DecoPanelManager::MakePanel;
     if (!makers.firstReward) makers.firstReward = &FirstRewardDialog::MakeNotice;
+    MenuSubScreenMakers& screens = MenuSubScreenMakers::Get();
+    if (!screens.coin) screens.coin = &MaouCoinManager::MakeScreen;
 }
 
 }  // namespace Qel

@@ -1,7 +1,8 @@
 // The home's menu panel against the local game server: the entry table with its links and
 // web pages, one row per frame, Back and the header while the list waits and while a
 // sub-screen runs, the options with their saved settings and sounds, the free-number row,
-// the help list with its text and picture pages, and the copyright page's touch area.
+// the help list with its text and picture pages, the copyright page's touch area, and the
+// coin window.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "api/ApiHooks.h"
 #include "api/view/ApiView.h"
 #include "app/ClientFlowFixture.h"
+#include "core/TextID.h"
 #include "core/assets/PuzzleTextResource.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
@@ -29,6 +31,7 @@
 #include "title_home/CopyrightPanelManager.h"
 #include "title_home/HelpManager.h"
 #include "title_home/MainMenu.h"
+#include "title_home/MaouCoinManager.h"
 #include "title_home/MenuPanelManager.h"
 #include "title_home/MenuScreenParts.h"
 #include "title_home/MenuWebView.h"
@@ -152,7 +155,7 @@ TEST_F(HomeMenuTest, RowsFollowTheEntryTableAndLinksLeaveTheListWaiting) {
         EXPECT_EQ(row->Owner().Name(), fmt::format("{:03d}", i));
         EXPECT_FLOAT_EQ(row->Owner().LocalPosition().y, -125.f * static_cast<float>(i));
     }
-    // The profile, coin and transfer screens are not there: their rows stay off.
+    // No profile, coin or transfer screen is installed here: their rows stay off.
     for (Menu off : {Menu::UserInfo, Menu::CoinInfo, Menu::UserTakeOver})
         EXPECT_FALSE(Row(off)->IsEnableTouch());
 
@@ -299,6 +302,62 @@ TEST_F(HomeMenuTest, CopyrightTextIsTouchableOverItsWholeHeight) {
 }
 
 // --- Options ---
+
+TEST_F(HomeMenuTest, CoinWindowShowsTheBalancesHeldWhenItOpens) {
+    Qel::MenuSubScreenMakers::Get().coin = &Qel::MaouCoinManager::MakeScreen;
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(Row(Menu::CoinInfo)->IsEnableTouch());
+    auto* coin =
+        h.Find("OverUIRoot/Camera/MenuPanel/MaouCoinPanel")->GetComponent<Qel::MaouCoinManager>();
+    ASSERT_NE(coin, nullptr);
+    auto* global = Qel::GlobalVariable::Instance();
+    auto* texts = Qel::PuzzleTextResource::Instance();
+    auto label = [&](const char* path) {
+        eng::GameObject* obj = coin->Owner().Find(path);
+        auto* l = obj ? obj->GetComponent<eng::ui::Label>() : nullptr;
+        return l ? l->Text() : std::string("<none>");
+    };
+    auto balances = [&](const char* pay, const char* free, const char* silver) {
+        auto info = global->GetLoginUserInfo().value_or(Qel::GlobalVariable::LoginUserInfo{});
+        info.paygold = pay;
+        info.freegold = free;
+        info.silver = silver;
+        global->SetLoginUserInfo(info);
+    };
+    auto shown = [&](const char* number) {
+        return texts->GetText(TextID::ID_MENU_COIN_VALUE, number);
+    };
+    struct Case {
+        const char *pay, *free, *silver;
+        const char *payShown, *freeShown, *silverShown;
+    };
+    // Gold is unsigned and silver signed; what does not parse is 0.
+    for (const Case& c : {Case{"4294967295", "abc", "-5", "4294967295", "0", "-5"},
+                          Case{"12", "0", "x", "12", "0", "0"}}) {
+        SCOPED_TRACE(c.pay);
+        balances(c.pay, c.free, c.silver);
+        ASSERT_TRUE(Choose(Menu::CoinInfo));
+        balances("1", "1", "1");  // a later change is not shown until the window opens again
+        ASSERT_TRUE(Await([&] { return coin->GetState() == Qel::MaouCoinManager::State::Wait; },
+                          "coin window waits"));
+        EXPECT_EQ(label("Title"), texts->Get(TextID::ID_MENU_COIN_TITLE));
+        EXPECT_EQ(label("SilverItem/Title"), texts->Get(TextID::ID_MENU_COIN_SILVER));
+        EXPECT_EQ(label("PayGoldItem/Label"), shown(c.payShown));
+        EXPECT_EQ(label("FreeGoldItem/Label"), shown(c.freeShown));
+        EXPECT_EQ(label("SilverItem/Label"), shown(c.silverShown));
+        EXPECT_EQ(Panel()->GetState(), MenuState::Menu);
+
+        const int cancels = Count(SE_PUZZLE::SE_MENU_CANCEL);
+        Back();
+        h.Step();
+        EXPECT_EQ(coin->GetState(), Qel::MaouCoinManager::State::FadeOut);
+        EXPECT_TRUE(coin->IsEnd()) << "the list fades in while the window fades out";
+        EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_CANCEL), cancels + 1);
+        ASSERT_TRUE(ListWaits("list back"));
+        EXPECT_FALSE(Panel()->GoToMine());
+    }
+    EXPECT_EQ(Sent("user_info"), 0) << "the window sends nothing";
+}
 
 struct SavedSettings {
     int bgm, se, lowPower;
@@ -588,7 +647,8 @@ TEST_F(HomeHelpTest, AFailedRequestWaitsBehindTheDialogAndRetryCompletesIt) {
 
 // --- Drawn ---
 
-TEST_F(HomeHelpTest, MenuOptionsHelpPicturesAndCopyrightAsDrawn) {
+TEST_F(HomeHelpTest, MenuOptionsHelpPicturesCopyrightAndCoinsAsDrawn) {
+    Qel::MenuSubScreenMakers::Get().coin = &Qel::MaouCoinManager::MakeScreen;
     const auto folder = std::filesystem::path(QEL_TEST_BINARY_DIR) / "home-menu-shots";
     std::filesystem::create_directories(folder);
     // A capture lives only for its shot: a drawer that stays would draw every later frame.
@@ -636,6 +696,17 @@ TEST_F(HomeHelpTest, MenuOptionsHelpPicturesAndCopyrightAsDrawn) {
     ASSERT_TRUE(Choose(Menu::Copyright));
     shot("copyright");
     EXPECT_EQ(Panel()->Copyright()->GetState(), Qel::MenuTextPage::State::Wait);
+    Back();
+    ASSERT_TRUE(ListWaits("list back"));
+
+    ASSERT_TRUE(Choose(Menu::CoinInfo));
+    frame = &shot("coins");
+    const std::string coin = "OverUIRoot/Camera/MenuPanel/MaouCoinPanel/";
+    const auto row = frame->AtObject(coin + "SilverItem/Frame");
+    ASSERT_TRUE(row);
+    // The balance rows are blue boxes standing out of the window's dark ground below them.
+    EXPECT_GT(row->b, row->r + 0.1f);
+    EXPECT_GT(brightness(*row), brightness(frame->At({40, 870})) + 0.02f);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "api/ApiHooks.h"
 #include "api/StoredResultReport.h"
 #include "api/view/ApiView.h"
 #include "api/view/ApiViewDialog.h"
@@ -32,6 +33,7 @@
 #include "stage_select/DungeonItem.h"
 #include "stage_select/DungeonManager.h"
 #include "stage_select/PartyManager.h"
+#include "stage_select/ReviewDialog.h"
 #include "stage_select/StageItem.h"
 #include "stage_select/StageManager.h"
 #include "stage_select/StageSelectComponents.h"
@@ -40,11 +42,13 @@
 #include "stage_select/WorldMapManager.h"
 #include "support/FrameCapture.h"
 #include "support/UiProbe.h"
+#include "title_home/FirstReward.h"
 #include "title_home/MainMenu.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/QelButton.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialProgressManager.h"
 
@@ -384,6 +388,73 @@ TEST_F(StageSelectFlowTest,
         Bodies("stage_start"),
         (std::vector<std::string>{
             R"({"landid":"1","dungeonid":"1","eventid":"0","stageid":"1","darkstageflg":"0","partyno":"1"})"}));
+}
+
+TEST_F(StageSelectFlowTest, APendingFirstClearIsShownOnceTheDungeonsHaveSlidInAfterTheReview) {
+    Qel::InstallStageSelectPanels();
+    ASSERT_TRUE(ReachMap());
+    std::vector<std::string> opened;
+    auto savedOpen = Qel::API::ApiHooks::Get().openUrl;
+    Qel::API::ApiHooks::Get().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    // What a first clear of the first dungeon's last stage leaves behind.
+    auto pend = [&](int reviewFlag) {
+        Qel::PlayerSystemData* data = Global().GetSystemData();
+        data->SetFirstRewards("|3_10_2_0|");
+        data->SetShowStoreReview(reviewFlag);
+        data->SetAndroidStoreUrl("https://store.example/app/qel");
+        Global().SaveSystemData();
+        Global().SetLastClearStageInfos(1, 1, 8);
+    };
+    pend(1);
+    ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
+    ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, "map"));
+    auto* notice = eng::FindObjectOfType<Qel::FirstRewardDialog>();
+    ASSERT_NE(notice, nullptr);
+    TapTile(0);
+    auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
+    ASSERT_TRUE(Await(
+        [&] { return dungeons && dungeons->GetState() == Qel::DungeonManager::State::StoreReview; },
+        "the review question"));
+    auto* review = eng::FindObjectOfType<Qel::ReviewDialog>();
+    ASSERT_NE(review, nullptr);
+    EXPECT_EQ(notice->GetPage(), Qel::FirstRewardDialog::Page::Hidden) << "the question first";
+    EXPECT_EQ(Global().GetSystemData()->GetFirstRewards(), "|3_10_2_0|");
+    // No, then Yes on the second ask: the store page once, and the notice after it.
+    h.TapAt(h.ScreenPointOf(review->NoButton(Qel::ReviewDialog::PageNo1)->Owner()));
+    ASSERT_TRUE(
+        Await([&] { return review->GetPageCount() == Qel::ReviewDialog::PageNo2; }, "second page"));
+    h.Step(2);
+    h.TapAt(h.ScreenPointOf(review->YesButton(Qel::ReviewDialog::PageNo2)->Owner()));
+    ASSERT_TRUE(Await([&] { return review->IsEnd(); }, "question closed"));
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/app/qel"}));
+    ASSERT_TRUE(Await([&] { return dungeons->IsAnimeEnd(); }, "list waits"));
+    EXPECT_EQ(notice->GetPage(), Qel::FirstRewardDialog::Page::Get);
+    Global().LoadSystemData();
+    EXPECT_EQ(Global().GetSystemData()->GetFirstRewards(), "") << "cleared as it showed";
+    notice->OnClickGetDialogClose();
+    ASSERT_TRUE(Await([&] { return !notice->IsBusy(); }, "first notice closed"));
+
+    // Without the server's flag the notice shows at once; the stage list shows none again.
+    pend(0);
+    ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
+    ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, "map again"));
+    notice = eng::FindObjectOfType<Qel::FirstRewardDialog>();
+    ASSERT_NE(notice, nullptr);
+    TapTile(0);
+    dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
+    ASSERT_TRUE(Await([&] { return dungeons && dungeons->IsAnimeEnd(); }, "dungeon list"));
+    EXPECT_EQ(notice->GetPage(), Qel::FirstRewardDialog::Page::Get);
+    notice->OnClickGetDialogClose();
+    ASSERT_TRUE(Await([&] { return !notice->IsBusy(); }, "notice closed"));
+    h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
+    auto* stages = eng::FindObjectOfType<Qel::StageManager>();
+    ASSERT_TRUE(
+        Await([&] { return StateNow() == State::StageSelect && stages && stages->IsAnimeEnd(); },
+              "stage list"));
+    h.Step(3);
+    EXPECT_FALSE(notice->IsBusy());
+    EXPECT_EQ(opened.size(), 1u);
+    Qel::API::ApiHooks::Get().openUrl = savedOpen;
 }
 
 TEST_F(StageSelectFlowTest, TheFirstVisitsScriptPointsTheWayFromTheMapToGo) {

@@ -2,7 +2,9 @@
 // through the standalone start against the local game server (registration on a fresh
 // device, login, home data), returns to the home scene and ends cleanly after its frames;
 // a second run on the same data folder logs in with the account it kept. The battle scene
-// opened directly goes the same way, with the party and the stage start, and plays.
+// opened directly goes the same way, with the party and the stage start, and plays; a
+// battle's report left unanswered at the end goes out after the next login, and one the
+// server refuses is dropped.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -65,6 +67,8 @@ protected:
             std::filesystem::path(QEL_TEST_BINARY_DIR) / "generated-content/bundles");
         ASSERT_TRUE(server->Ok()) << "the local server did not start";
     }
+
+    std::string EndWithAnUnansweredReport(const std::string& fault = "no_answer");
 
     ClientResult Boot(const std::string& args = "--frames 300 --scene MainMenu") {
         const std::string asset = server->Api().substr(0, server->Api().rfind("/api/")) + "/asset/";
@@ -168,6 +172,84 @@ TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBatt
     // the centre of cell (0, 1).
     EXPECT_EQ(picture->PixelAt(100, 400), eng::Color::FromBytes(0x3c, 0x5a, 0x3c));
     EXPECT_EQ(picture->PixelAt(60, 1082), eng::Color::FromBytes(40, 170, 60));
+}
+
+// Plays stage 1-1 to its loss on time with the report's answer spoilt by the fault (held
+// back, or granted but unreadable), so the client ends with the report kept; returns the
+// kept body.
+std::string StandaloneBootTest::EndWithAnUnansweredReport(const std::string& fault) {
+    // A touch a second pages the demon lord's lines on; the hero clock runs out by itself.
+    const auto tape = root / "pages.tape";
+    {
+        std::ofstream out(tape);
+        for (int frame = 10; frame < 3300; frame += 30)
+            out << frame << " down 0 360 900\n" << frame + 1 << " up 0 360 900\n";
+    }
+    EXPECT_TRUE(
+        server
+            ->Control("POST", "faults",
+                      {{"path", "stage_result_reflect"}, {"kind", fault}, {"hold_seconds", 60}})
+            .is_object());
+    ClientResult run = Boot("--frames 3300 --scene Puzzle --tape '" + tape.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    const std::string keptAt = "_body value(string) = ";
+    const size_t at = run.out.find(keptAt);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no report was kept\n" << run.out;
+        return {};
+    }
+    return run.out.substr(at + keptAt.size(), run.out.find('\n', at) - at - keptAt.size());
+}
+
+class KeptReportBootTest : public StandaloneBootTest,
+                           public ::testing::WithParamInterface<const char*> {};
+
+// The battle's report kept unanswered when the client ends goes out after the next start's
+// login and before its home data, exactly as kept, and the server settles it once: a report
+// granted before its answer was spoilt gets that first answer again.
+TEST_P(KeptReportBootTest, AReportLeftUnansweredAtTheEndIsSentAfterTheNextLogin) {
+    const std::string kept = EndWithAnUnansweredReport(GetParam());
+    ASSERT_EQ(nlohmann::json::parse(kept, nullptr, false).value("rank", ""), "Z") << kept;
+
+    server->ClearLog();
+    ClientResult second = Boot("--frames 300 --scene Puzzle");
+    EXPECT_EQ(second.code, 0) << second.out;
+    auto requests = server->Requests();
+    ASSERT_EQ(server->Paths(),
+              (std::vector<std::string>{"login", "stage_result_reflect", "home_data", "party_list",
+                                        "stage_start"}));
+    EXPECT_EQ(requests[1]["json"].get<std::string>(), kept);
+    EXPECT_EQ(requests[1]["code"], "0000");
+    // Settled once: the stage's clear record of the loss, and only the newer battle open.
+    const auto account = server->Control("GET", "account")["state"];
+    EXPECT_EQ(account["clears"], (nlohmann::json{{"1_1_1", {{"hiscore", 0}, {"rank", "Z"}}}}));
+    EXPECT_EQ(account["battles"].size(), 1u);
+    EXPECT_FALSE(account["battles"].contains(
+        nlohmann::json::parse(kept, nullptr, false).value("stageseq", "")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, KeptReportBootTest, ::testing::Values("no_answer", "wrong_key"));
+
+// A kept report the server refuses with a result code can never be taken: it is dropped with
+// a log line, and the start after that sends it no more.
+TEST_F(StandaloneBootTest, AKeptReportTheServerRefusesIsDroppedAndNotSentAgain) {
+    ASSERT_FALSE(EndWithAnUnansweredReport().empty());
+    ASSERT_TRUE(
+        server
+            ->Control("POST", "faults",
+                      {{"path", "stage_result_reflect"}, {"kind", "code"}, {"code", "2003"}})
+            .is_object());
+    ClientResult refused = Boot("--frames 200 --scene MainMenu");
+    EXPECT_EQ(refused.code, 0) << refused.out;
+    EXPECT_TRUE(InOrder(refused.out, {"ApiUsecase.SendApi() : stage_result_reflect",
+                                      "refused the stored result report (2003); dropped",
+                                      "ApiUsecase.SendApi() : home_data"}));
+
+    server->ClearLog();
+    ClientResult next = Boot("--frames 200 --scene MainMenu");
+    EXPECT_EQ(next.code, 0) << next.out;
+    // The home scene asks for its own home data after the start's.
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"login", "home_data", "home_data"}));
 }
 
 }  // namespace

@@ -267,11 +267,17 @@ GAMEOVER_KEYS = ["ID_MAOU_GAMEOVER_%02d" % i for i in range(1, 11)]
 
 
 def stage_plan():
-    """Campaign stages in world order: (land, dungeon, stage, dungeon index from 0)."""
-    plan = []
+    """Campaign stages in world order: (step, land, dungeon, stage, dungeon index from 0). The
+    step is the world progress that sets a stage's numbers; a long dungeon's stages past its
+    land's usual count keep the step of its usual last stage, so every other stage keeps its
+    numbers."""
+    plan, step = [], 0
     for d_index, (land, dungeon) in enumerate(sorted(W.DUNGEONS)):
-        for stage in range(1, W.STAGES_PER_DUNGEON[land] + 1):
-            plan.append((land, dungeon, stage, d_index))
+        for stage in range(1, W.stage_count(land, dungeon) + 1):
+            plan.append((step, land, dungeon, stage, d_index))
+            if stage < W.STAGES_PER_DUNGEON[land]:
+                step += 1
+        step += 1
     return plan
 
 
@@ -282,13 +288,14 @@ def stage_common(land, dungeon, stage, d_index, step):
     ranks = [base, base * 2, base * 3, base * 4, base * 6]
     block = ["", "", "H1", "O2", "C1", "H5", "OA", "C3"][(step + stage) % 8] if step else ""
     dead_key = "ID_MAOU_BOSS_DEAD_%02d_%d" % (d_index + 1, stage)
-    if stage == W.STAGES_PER_DUNGEON[land]:
+    last = W.stage_count(land, dungeon)
+    if stage == last:
         dead_key = "ID_MAOU_BOSS_DEAD_%02d_1-ID_MAOU_BOSS_DEAD_%02d_3" % (d_index + 1, d_index + 1)
     texts = ["ID_MAOU_HERO_START_%02d" % (step % 8 + 1), GAMEOVER_KEYS[step % 10],
              "ID_MAOU_BOSS_START_%02d%s" % (d_index + 1, "b" if stage % 2 == 0 else ""), dead_key]
     return {
         "name": "%s %d" % (name, stage), "boss": boss, "normals": normals, "sr": sr,
-        "cost": 1 + land + (1 if stage == W.STAGES_PER_DUNGEON[land] else 0),
+        "cost": 1 + land + (1 if stage == last else 0),
         "mexp": 50 + 25 * step, "gexp": 10 + 5 * step, "power": 20 + 10 * step,
         "ranks": ranks, "block": block, "bg": land, "texts": texts,
         "reward": "5_1_1" if stage == 1 else "3_%d_1" % (11 if land == 1 else 12) if stage < 4 else "7_7002_5|3_%d_1" % land,
@@ -298,7 +305,7 @@ def stage_common(land, dungeon, stage, d_index, step):
 
 def puzzle_stage_rows():
     rows = []
-    for step, (land, dungeon, stage, d_index) in enumerate(stage_plan()):
+    for step, land, dungeon, stage, d_index in stage_plan():
         c = stage_common(land, dungeon, stage, d_index, step)
         rows.append([land, dungeon, stage, c["name"], c["encounter"], c["boss"], 30, "10|10|5",
                      "0.05", c["cost"], c["mexp"], c["gexp"], c["power"], land, c["reward"]] +
@@ -347,7 +354,7 @@ def event_stage(d, land, dungeon, stage):
 
 def stage_rows():
     rows = []
-    for step, (land, dungeon, stage, d_index) in enumerate(stage_plan()):
+    for step, land, dungeon, stage, d_index in stage_plan():
         c = stage_common(land, dungeon, stage, d_index, step)
         rows.append(stage_csv_row(land, 0, dungeon, stage, c, 20, 5))
     for (land, event, dungeon), d in sorted(EVENT_DUNGEONS.items()):

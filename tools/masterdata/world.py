@@ -275,3 +275,10 @@ DUNGEONS = {
     (3, 2): ("灼熱の大火口", [16, 17, 18], 26, 28),
 }
 STAGES_PER_DUNGEON = {1: 4, 2: 4, 3: 5}
+# The first dungeon runs to eight stages: the store rating question follows its last clear and
+# the stage-clear mark starts at stage 8.
+LONG_DUNGEONS = {(1, 1): 8}
+
+
+def stage_count(land, dungeon):
+    return LONG_DUNGEONS.get((land, dungeon), STAGES_PER_DUNGEON[land])

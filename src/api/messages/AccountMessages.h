@@ -152,7 +152,8 @@ struct TransferCodeConfirmApiResponse {
 };
 
 struct TransferCodeIssueApiResponse {
-    int32_t transfercode = 0;
+    // 64 bits: a server may hand out codes past 2^31, and a code cut short cannot be taken over.
+    int64_t transfercode = 0;
     static constexpr auto Fields =
         std::tuple{Field("transfercode", &TransferCodeIssueApiResponse::transfercode)};
     std::string GetTransferCodeText() const { return std::to_string(transfercode); }

@@ -568,14 +568,17 @@ void DungeonHero::ProcessState(float elapsedTime) {
             if (DungeonParent* p = OwnerParent()) p->SetPauseTime(true);
             break;
         case HeroStateSleeping:
-            // A poison of no duration (or a clock that has run out) deals what is left at once.
-            if (LowerPauseTime(elapsedTime) || _abnormalTime <= 0) {
+            // The sleep's own clock: the poison's duration has no say in it.
+            if (LowerPauseTime(elapsedTime)) {
                 BeginWake();
                 EffectAnimationSet(HeroEffectSleep, 1, false);
             }
             break;
         case HeroStateWake:
             if (!ended) break;
+            // Awake, he leaves the sleep before the report: the controller's answer is a
+            // counter-attack that a sleeping hero refuses, and the report comes only once.
+            BeginWalkDown();
             if (DungeonParent* p = OwnerParent()) p->HeroFinishSleep();
             break;
         case HeroStateBone:

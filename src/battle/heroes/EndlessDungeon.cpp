@@ -14,12 +14,14 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "masterdata/MasterCsvHeroAnimation.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/ui/PuzzleIntroduction.h"
+#include "ui/TutorialManager.h"
 #include "ui/anim/AnimationInfo.h"
 
 namespace Qel::Battle {
@@ -87,6 +89,15 @@ void EndlessDungeon::SetUp() {
     if (!effects && intro->heroEffects) effects = intro->heroEffects->gameObject();
     heroEffectsObj_ = effects;
 
+    attackLabelObj_ = intro->attackLabel.Get();
+    MoveChangeEffectsAboveBoard();
+    // The bonus rises from where the hero stands; the mask waits unseen for the game over.
+    if (eng::GameObject* bonus = intro->bonusPanel.Get())
+        bonus->SetLocalPosition({heroPos_.x, heroPos_.y, bonus->LocalPosition().z});
+    if (eng::ui::Label* label = intro->bonusLabel.Get()) label->SetText("");
+    m_iTimeBonus = 0;
+    if (eng::ui::Sprite* fade = intro->fadeMask.Get()) fade->SetAlpha(0.f);
+
     dungeonSp_ = std::make_unique<DungeonScroll>(PuzzleStartData::DungeonNo, heroPos_.x);
     dungeonSp_->SetDoorPosition(heroPos_.y + kDoorAbove);
 
@@ -123,6 +134,33 @@ void EndlessDungeon::SetUp() {
     anim->ChangeTexture(true, true, 1, maouTexture_->GetTexCount(), maouTexture_->GetAnimSpeed(),
                         maouTexture_->GetTerritorySize(), maouTexture_->GetHVNum(), true, tex, 0.f,
                         0.f);
+}
+
+void EndlessDungeon::MoveChangeEffectsAboveBoard() {
+    // The blocks a special attack changes must show over the board, outside its clip.
+    eng::GameObject* base = registry_ ? registry_->GetUiBasePanelObj() : nullptr;
+    eng::GameObject* change = base ? base->Find(kChangeEffects) : nullptr;
+    eng::GameObject* panel = base ? base->Find(kSpecialAttackPanel) : nullptr;
+    if (!change || !panel) {
+        eng::Log::Warning("EndlessDungeon: no special-attack panel for the change effects");
+        return;
+    }
+    change->SetParent(panel);
+    change->SetLocalPosition({0, 0, 0});
+}
+
+void EndlessDungeon::SetDisplayGuide(bool display, const eng::GameObject* guideTemplate) {
+    eng::GameObject* caption = attackLabelObj_.Get();
+    if (!caption) return;
+    if (!tutorialGuide_) {
+        if (!guideTemplate) return;
+        eng::GameObject* guide = eng::Instantiate(*guideTemplate, caption);
+        if (!guide) return;
+        guide->SetLocalPosition({0, 0, 0});
+        guide->SetLocalScale({1, 1, 1});
+        tutorialGuide_ = guide;
+    }
+    tutorialGuide_->SetActive(display);
 }
 
 void EndlessDungeon::CreateTexture(int heroIndex) {
@@ -393,6 +431,14 @@ void EndlessDungeon::UpdateDungeon(float /*elapsed*/) {
 }
 
 void EndlessDungeon::Draw() {
+    if (eng::GameObject* caption = attackLabelObj_.Get()) {
+        bool show = gaugeShown_;
+        // The first tutorial battle keeps the counter out of the player's sight.
+        if (show)
+            if (const TutorialManager* tutorial = TutorialManager::Instance())
+                show = !tutorial->IsMainStateCheck(MainTutorialState::Puzzle01);
+        if (caption->ActiveSelf() != show) caption->SetActive(show);
+    }
     if (monsterList_) monsterList_->Draw();
 }
 

@@ -48,6 +48,8 @@ public:
     static constexpr int kVoiceAttack = 3;
     static constexpr const char* kHeroTemplate = "Prefab/Hero/Hero";
     static constexpr const char* kBoneImage = "Hero/puz_hero_bone";
+    static constexpr const char* kChangeEffects = "Puzzle/BlockPanel/effect/Change";
+    static constexpr const char* kSpecialAttackPanel = "SpecialAttackPanel";
 
     EndlessDungeon(DungeonParent* main, HeroType type, int hitPoint,
                    Puzzle::PuzzleSerializeFieldManager* registry);
@@ -125,6 +127,9 @@ public:
     void SetHeroAttackTurnNum(int num) { SetAttackCount(num); }
     virtual void SetAttackGuageAdd(int add) { attackGuageAdd_ = add; }
     virtual void DispHeroGauge(bool show) { gaugeShown_ = show; }
+    // The tutorial's pointer at the attack counter, made from the template on first use.
+    void SetDisplayGuide(bool display, const eng::GameObject* guideTemplate);
+    eng::GameObject* TutorialGuide() const { return tutorialGuide_.Get(); }
     virtual void StopTargetEffect();
     // A mark on a cell for the coming special attack; false when all 35 show.
     bool ShowTargetMark(int column, int row);
@@ -217,6 +222,7 @@ protected:
     };
 
     void MoveHeroObject();
+    void MoveChangeEffectsAboveBoard();
     // Depths of the hero panel count from the panel's own.
     float PanelDepth(DungeonScroll::ScrollDepth d) const {
         return heroPanelDepth_ + static_cast<float>(d);
@@ -254,6 +260,8 @@ protected:
     std::unique_ptr<DungeonScroll> dungeonSp_;
     MonsterField* monsterList_ = nullptr;
     std::array<TargetMark, kTargetMarks> targetEffect_{};
+    eng::Ref<eng::GameObject> attackLabelObj_;
+    eng::Ref<eng::GameObject> tutorialGuide_;
     eng::Ref<eng::GameObject> maouObj_;
     std::unique_ptr<HeroAnimTexture> maouTexture_;
 };

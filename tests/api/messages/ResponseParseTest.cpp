@@ -190,10 +190,14 @@ TEST(ResponseParse, AccountAnswers) {
     ASSERT_TRUE(bad);
     EXPECT_EQ(As<Resp::Account::NoticeGetUrlApiResponse>(bad).GetURL(), std::nullopt);
 
-    auto issue = Parse("TransferCodeIssueApiResponse", R"({"transfercode":123456789})");
-    ASSERT_TRUE(issue);
-    EXPECT_EQ(As<Resp::Account::TransferCodeIssueApiResponse>(issue).GetTransferCodeText(),
-              "123456789");
+    for (const char* code : {"123456789", "2147483648", "9007199254740993"}) {
+        SCOPED_TRACE(code);
+        auto issue = Parse("TransferCodeIssueApiResponse",
+                           std::string(R"({"transfercode":)") + code + "}");
+        ASSERT_TRUE(issue);
+        EXPECT_EQ(As<Resp::Account::TransferCodeIssueApiResponse>(issue).GetTransferCodeText(),
+                  code);
+    }
 }
 
 }  // namespace

@@ -329,6 +329,21 @@ TEST_F(HeroTest, ParalysisHoldsTheClockAndClearingItAlwaysReports) {
     EXPECT_FALSE(Child("ParalyzeEffect")->ActiveSelf());
 }
 
+TEST_F(HeroTest, SleepLastsItsClockAndTheWakingIsReportedOnceAsHeWalksOn) {
+    Make(HeroTypeHero);
+    main.pauseTime = 1000;  // no poison: the sleep's clock alone decides
+    hero->BeginSleep();
+    ASSERT_GT(TicksUntil([&] { return hero->State() == HeroStateSleeping; }), 0);
+    EXPECT_TRUE(main.pauseHeld);
+    // 1000 ms in frames of 33 whole milliseconds.
+    EXPECT_EQ(TicksUntil([&] { return hero->State() == HeroStateWake; }), 31);
+    ASSERT_GT(TicksUntil([&] { return main.finishSleep > 0; }), 0);
+    EXPECT_EQ(hero->State(), HeroStateWalkDown);
+    EXPECT_FALSE(hero->IsSleep());
+    Tick(10);
+    EXPECT_EQ(main.finishSleep, 1);
+}
+
 TEST_F(HeroTest, HeartsStartOnceAndComeUpFourFramesApart) {
     Make(HeroTypeHero);
     hero->SetHeroState(HeroStateWalkDown);

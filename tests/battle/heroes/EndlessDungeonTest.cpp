@@ -1,7 +1,8 @@
 // The hero field on the battle scene's hero panel, beside a controller and a monster list
 // that stand in: the heroes' facing, the walk-in and the drop through the door, speech,
 // what a field without a hero does, the target marks, the counter-attack, the corridor's
-// scroll and the dragon flag.
+// scroll, the dragon flag, and what set-up readies on the panel (the change effects above
+// the board, the bonus, the fade mask, the tutorial's guide at the counter).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "core/CRandom.h"
 #include "core/libdef.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "support/battle/BattleHarness.h"
@@ -25,6 +27,8 @@ using Qel::Domain::Hero::HeroTypeHero;
 using Qel::Domain::Hero::HeroTypeMaou;
 
 constexpr float kFrameMs = 1000.f / 30.f;
+constexpr const char* kPanel = "UI Root/Camera/Panel";
+constexpr const char* kIntro = "UI Root/Camera/Panel/Introduction";
 constexpr const char* kHolder = "UI Root/Camera/Panel/Introduction/HeroPanel/ScrollObjHeroMain";
 
 struct TestField : EndlessDungeon {
@@ -167,6 +171,55 @@ TEST_F(HeroFieldTest, WithoutAHeroForwardersDoNothingAndQueriesAnswerFalse) {
     EXPECT_EQ(field->GetHeroType(), 0);
     EXPECT_EQ(field->getHeroPos(), (eng::Vec2{0.f, 120.f}));
     EXPECT_TRUE(field->voices.empty());
+}
+
+TEST_F(HeroFieldTest, SetUpLiftsTheChangeEffectsAboveTheBoardAndReadiesTheBonusAndMask) {
+    // The change effects keep their place on screen but leave the board's clipped panel.
+    eng::GameObject* change = h.Find(std::string(kPanel) + "/SpecialAttackPanel/Change");
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(h.Find(std::string(kPanel) + "/Puzzle/BlockPanel/effect/Change"), nullptr);
+    EXPECT_EQ(change->LocalPosition(), (eng::Vec3{0, 0, 0}));
+    const eng::GameObject* board = h.Find(std::string(kPanel) + "/Puzzle/BlockPanel");
+    EXPECT_EQ(change->TransformPoint({0, 0, 0}), board->TransformPoint({0, 0, 0}));
+
+    const eng::GameObject* bonus = h.Find(std::string(kIntro) + "/BonusPanel");
+    EXPECT_EQ(bonus->LocalPosition().x, field->getHeroPosX());
+    EXPECT_EQ(bonus->LocalPosition().y, field->getHeroPosY());
+    EXPECT_EQ(bonus->Find("BonusLabel")->GetComponent<eng::ui::Label>()->Text(), "");
+    const auto* mask =
+        h.Find(std::string(kIntro) + "/FadePanel/FadeMask")->GetComponent<eng::ui::Sprite>();
+    EXPECT_EQ(mask->color.a, 0.f);
+    EXPECT_EQ(mask->Width(), 720.f);
+    EXPECT_EQ(mask->Height(), 1240.f);
+
+    // The counter's caption shows with the gauge only.
+    eng::GameObject* caption = h.Find(std::string(kIntro) + "/AttackLabel");
+    for (bool shown : {false, true, false}) {
+        field->DispHeroGauge(shown);
+        field->Draw();
+        EXPECT_EQ(caption->ActiveSelf(), shown);
+    }
+}
+
+TEST_F(HeroFieldTest, TheTutorialGuideIsMadeOnceUnderTheCounterCaptionAndToggled) {
+    const eng::GameObject* guide = h.Find(std::string(kPanel) + "/Templates/HeroAttackGuide");
+    ASSERT_NE(guide, nullptr);
+    field->SetDisplayGuide(true, nullptr);  // nothing to copy yet: nothing shown
+    EXPECT_EQ(field->TutorialGuide(), nullptr);
+
+    const eng::GameObject* caption = h.Find(std::string(kIntro) + "/AttackLabel");
+    const size_t children = caption->Children().size();
+    field->SetDisplayGuide(true, guide);
+    eng::GameObject* made = field->TutorialGuide();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Parent(), caption);
+    EXPECT_EQ(made->LocalPosition(), (eng::Vec3{0, 0, 0}));
+    EXPECT_TRUE(made->ActiveSelf());
+    field->SetDisplayGuide(false, guide);
+    field->SetDisplayGuide(false, nullptr);
+    EXPECT_EQ(field->TutorialGuide(), made);
+    EXPECT_FALSE(made->ActiveSelf());
+    EXPECT_EQ(caption->Children().size(), children + 1);
 }
 
 TEST_F(HeroFieldTest, ThirtyFiveTargetMarksAtMost) {

@@ -2,10 +2,12 @@
 box and parties, lands, dungeons, stage start and result, tutorial, names and account
 transfer. Each handler takes the account (None before login) and the decoded request
 object and returns the payload, or raises ApiError with a result code."""
+import base64
 import json
 import pathlib
 import random
 import time
+import unicodedata
 
 from . import clock as clk
 from . import state as st
@@ -24,6 +26,11 @@ CODE_UNKNOWN = "3001"      # transfer code unknown or already used
 CODE_EXPIRED = "3002"
 SUB_TUTORIAL_DARK_START = 11  # the sub-tutorial the dark-stage tutorial reports first
 CODE_PASSWORD = "3003"     # kept for the table; a wrong password answers CODE_UNKNOWN
+REFUSED_WORD = "4001"      # a name holding one of REFUSED_WORDS
+
+# Words no name may hold, matched after width folding and in any case. The word check of the
+# name keyboard and the name change read this one list, so a name one accepts the other does.
+REFUSED_WORDS = ("ばか", "バカ", "あほ", "アホ", "ngword")
 
 # Campaign bonuses of the sample data, one treasure look each.
 SAMPLE_SPECIAL_BONUSES = [
@@ -86,6 +93,19 @@ def _name(req, key):
     return value
 
 
+def _checked_name(req, key):
+    """A name field (Base64 of UTF-8 text) that holds none of the refused words."""
+    value = _name(req, key)
+    try:
+        text = base64.b64decode(value, validate=True).decode("utf-8")
+    except ValueError:  # not Base64, or not UTF-8 beneath it
+        raise ApiError(BAD_REQUEST) from None
+    folded = unicodedata.normalize("NFKC", text).casefold()
+    if any(word in folded for word in REFUSED_WORDS):
+        raise ApiError(REFUSED_WORD)
+    return value
+
+
 def _special_box_limit():
     """Treasure cells beside the daily box on the map that has the fewest."""
     counts = []
@@ -144,7 +164,7 @@ class Game:
             "dungeon_land_list": self.dungeon_land_list, "dungeon_list": self.dungeon_list,
             "stage_start": self.stage_start, "stage_result_reflect": self.stage_result,
             "tutorial_update": self.tutorial_update, "tutorial_skip": self.tutorial_skip,
-            "user_name_change": self.user_name_change,
+            "user_name_change": self.user_name_change, "ngword_check": self.ngword_check,
             "transfer_code_confirm": self.transfer_confirm,
             "transfer_code_issue": self.transfer_issue,
             "transfer_code_verify": self.transfer_verify,
@@ -439,8 +459,12 @@ class Game:
                 "nextexp": status["exp_next"], "axelv": status["axelv"]}
 
     def user_name_change(self, account, req, form):
-        account["state"]["status"]["name"] = _name(req, "sName")
+        account["state"]["status"]["name"] = _checked_name(req, "sName")
         self.save(account)
+
+    def ngword_check(self, account, req, form):
+        # A check posted without a body asks about the empty word, which holds nothing refused.
+        _checked_name({} if req is None else req, "word")
 
     def tutorial_update(self, account, req, form):
         status = account["state"]["status"]
@@ -815,7 +839,8 @@ class Game:
         return {"transfercode": code}
 
     def transfer_verify(self, account, req, form):
-        """Moves the account behind the code to the GUID of the posting device."""
+        """Moves the account behind the code to the GUID of the posting device, whose own
+        account (if it registered one) is left behind unreachable."""
         password = _field(req, "passward") or ""
         if not isinstance(password, str):
             raise ApiError(BAD_REQUEST)

@@ -9,12 +9,15 @@ import sqlite3
 # Wrong passwords a transfer code takes before it is locked for good.
 MAX_CODE_FAILURES = 5
 
-SCHEMA = """
+# guid is NULL for an account whose device took over another one.
+ACCOUNTS_TABLE = """
 CREATE TABLE IF NOT EXISTS accounts (
   user_id INTEGER PRIMARY KEY AUTOINCREMENT,
-  guid TEXT UNIQUE NOT NULL,
+  guid TEXT UNIQUE,
   pid TEXT NOT NULL,
   state TEXT NOT NULL);
+"""
+SCHEMA = ACCOUNTS_TABLE + """
 CREATE TABLE IF NOT EXISTS sessions (
   sid TEXT PRIMARY KEY,
   user_id INTEGER NOT NULL,
@@ -43,7 +46,19 @@ class Store:
     def __init__(self, path):
         self.db = sqlite3.connect(str(path), check_same_thread=False, isolation_level=None)
         self.db.executescript(SCHEMA)
+        self._allow_accounts_without_guid()
         self.code_failures = {}  # code -> wrong passwords so far (a restart forgives them)
+
+    def _allow_accounts_without_guid(self):
+        # Folders written before takeovers could leave an account behind keep guid NOT NULL;
+        # copy their accounts into the current table once so the folder stays usable.
+        columns = self.db.execute("PRAGMA table_info(accounts)").fetchall()
+        if not any(c[1] == "guid" and c[3] for c in columns):
+            return
+        self.db.executescript(
+            "BEGIN; ALTER TABLE accounts RENAME TO accounts_old;" + ACCOUNTS_TABLE +
+            "INSERT INTO accounts SELECT user_id, guid, pid, state FROM accounts_old;"
+            "DROP TABLE accounts_old; COMMIT;")
 
     def close(self):
         self.db.close()
@@ -79,13 +94,21 @@ class Store:
                         (json.dumps(state), user_id))
 
     def rebind_guid(self, user_id, guid):
-        """Moves an account to another device's GUID; a GUID already registered elsewhere is
-        refused so that no account is silently overwritten."""
-        other = self.account_by_guid(guid)
-        if other and other["user_id"] != user_id:
+        """Moves an account to another device's GUID. A device registers its own account
+        before its title screen offers the takeover, so an account already on that GUID is
+        kept but left without any GUID: nothing logs in to it any more. The device that had
+        the moved account no longer reaches it either."""
+        if not guid:
             return False
+        other = self.account_by_guid(guid)
+        self.db.execute("BEGIN")
+        if other is not None and other["user_id"] != user_id:
+            self.db.execute("UPDATE accounts SET guid = NULL WHERE user_id = ?",
+                            (other["user_id"],))
+            self.db.execute("DELETE FROM sessions WHERE user_id = ?", (other["user_id"],))
         self.db.execute("UPDATE accounts SET guid = ? WHERE user_id = ?", (guid, user_id))
         self.db.execute("DELETE FROM sessions WHERE user_id = ?", (user_id,))
+        self.db.execute("COMMIT")
         return True
 
     # -- sessions ---------------------------------------------------------------------------
@@ -114,7 +137,7 @@ class Store:
     def issue_code(self, user_id, password, expires_ticks):
         self.db.execute("DELETE FROM transfer_codes WHERE user_id = ?", (user_id,))
         while True:
-            code = 10000000 + secrets.randbelow(90000000)  # 8 digits: fits the int field
+            code = 10000000 + secrets.randbelow(90000000)  # 8 digits, none with a leading zero
             if not self.db.execute("SELECT 1 FROM transfer_codes WHERE code = ?",
                                    (code,)).fetchone():
                 break

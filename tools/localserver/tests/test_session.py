@@ -5,7 +5,7 @@ import unittest
 import urllib.parse
 
 from gameserver import clock as clk
-from tests.client import GameClient, ServerProcess
+from tests.client import GameClient, ServerProcess, b64
 
 LOGIN_USER_INFO = ["name", "lv", "exp", "exp_prev", "exp_next", "power", "axe", "axe_plus",
                    "maxaxe", "axerecoverydate", "maxaxerecoverydate", "axerecoverynum",
@@ -124,8 +124,27 @@ class Session(ServerTest):
 
     def test_a_first_start_checks_its_name_before_it_has_an_account(self):
         # A fresh client: its GUID has no account and it holds no session id.
-        env, _ = GameClient(self.server).post("ngword_check", {"sName": "44G+44GK"})
+        env, _ = GameClient(self.server).post("ngword_check", {"word": "44G+44GK"})
         self.assertEqual(env["code"], "0000")
+
+
+class Names(ServerTest):
+    def test_the_word_check_and_the_name_change_refuse_by_one_list(self):
+        c = self.logged_in()
+        c.post("user_name_change", {"sName": b64("勇者")})
+        cases = [("まおう", "0000"), ("おおばかもの", "4001"), ("ｱﾎ", "4001"), ("NGWORD", "4001"),
+                 ("ngwor", "0000")]
+        held = "勇者"
+        for name, code in cases:
+            with self.subTest(name=name):
+                self.assertEqual(c.post("ngword_check", {"word": b64(name)})[0]["code"], code)
+                self.assertEqual(c.post("user_name_change", {"sName": b64(name)})[0]["code"],
+                                 code)
+                held = name if code == "0000" else held  # a refused name leaves the held one
+                self.assertEqual(c.post("user_info")[1]["name"], b64(held))
+        for bad in ("%%%", b64("x")[:-1], "gA=="):  # not Base64, cut short, not UTF-8
+            with self.subTest(bad=bad):
+                self.assertEqual(c.post("ngword_check", {"word": bad})[0]["code"], "9999")
 
 
 class Pages(ServerTest):
@@ -160,6 +179,28 @@ class Transfer(ServerTest):
         _, login = new.register_and_login()
         self.assertEqual(login["uid"], uid)
         self.assertEqual(old.post("login", {})[0]["code"], "1001")
+
+    def test_a_device_with_its_own_account_takes_another_over(self):
+        issuer = GameClient(self.server)
+        taken = issuer.register_and_login()[1]["uid"]
+        issued = issuer.post("transfer_code_issue", {"uid": taken, "passward": "secret1"})[1]
+        code = issued["transfercode"]
+        self.assertTrue(10000000 <= code <= 99999999, code)
+        again = issuer.post("transfer_code_issue", {"uid": taken, "passward": "secret1"})[1]
+        # The title screen shows after the device registered, so it has an account already.
+        device = GameClient(self.server)
+        own = device.register_and_login()[1]["uid"]
+        verify = {"passward": "secret1", "transfercode": str(code)}
+        self.assertEqual(device.post("transfer_code_verify", verify)[0]["code"], "3001",
+                         "a new code replaces the older")
+        verify["transfercode"] = str(again["transfercode"])
+        self.assertEqual(device.post("transfer_code_verify", verify)[0]["code"], "0000")
+
+        self.assertEqual(device.post("login", {})[1]["uid"], taken)
+        self.assertEqual(issuer.post("login", {})[0]["code"], "1001")
+        accounts = {a["user_id"]: a["uid"] for a in self.server.control("accounts")["accounts"]}
+        self.assertEqual(accounts[int(taken)], device.guid)
+        self.assertIsNone(accounts[int(own)], "the device's own account is kept, unreachable")
 
 
 class RequestLog(ServerTest):

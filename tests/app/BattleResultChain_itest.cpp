@@ -1,0 +1,193 @@
+// A battle played through the standalone start in process, against the local game server:
+// stage 1-1 from seed 1 with a built tape of digs, lost on time, reports its result to the
+// server, and the score page shows what the server answered; a report whose answer could
+// not be read is kept through the error dialog's Close and sent before the next stage start.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "api/view/ApiView.h"
+#include "app/ClientFlowFixture.h"
+#include "battle/controller/EndlessMain.h"
+#include "battle/result/EndlessResult.h"
+#include "core/libdef.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
+#include "domain/HeroKinds.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "puzzle/board/PuzzleBase.h"
+#include "puzzle/scene/PuzzleTask.h"
+#include "support/FrameCapture.h"
+#include "support/UiProbe.h"
+#include "support/battle/TapeBuilder.h"
+#include "ui/MessageWindow.h"
+
+namespace {
+
+using Qel::StandaloneSceneStartupManager;
+using Qel::Battle::EndlessResult;
+using S = Qel::Puzzle::PuzzleMain::PuzzleState;
+constexpr const char* kScore = "UI Root/Camera/Panel/Result/Score";
+
+class BattleResultChainTest : public apptest::ClientFlowFixture {
+protected:
+    void TearDown() override {
+        Qel::Puzzle::PuzzleMain::SetGameStartListener({});
+        apptest::ClientFlowFixture::TearDown();
+    }
+
+    Qel::Battle::EndlessMain* Main() const {
+        auto* task = eng::FindObjectOfType<Qel::Puzzle::PuzzleTask>();
+        return task ? task->MainTask() : nullptr;
+    }
+    // A player reading along: a line of the demon lord that waits is paged on.
+    void StepReading() {
+        if (auto* main = Main(); main && !main->IsAdviceClosed())
+            if (auto* window = main->GetMessageWindow()) window->ForceMessageFinish();
+        h.Step();
+    }
+
+    // Through the start-up to the battle's first frame of play, from seed 1.
+    ::testing::AssertionResult EnterBattle() {
+        Qel::Puzzle::PuzzleMain::SetGameStartListener(
+            [this] { anchor = eng::Time::FrameCount() + 1; });
+        if (auto r = h.LoadScene(StandaloneSceneStartupManager::kSceneName); !r) return r;
+        if (auto r = Await([] { return eng::Scenes::ActiveRoot<StandaloneSceneStartupManager>(); },
+                           "start scene");
+            !r)
+            return r;
+        if (auto r = Await([&] { return h.IsActive("UI Root/SceneButtonCanvas/MainMenu"); },
+                           "scene list");
+            !r)
+            return r;
+        // Seeded once the start has drawn what it draws, so the battle alone reads from here.
+        eng::Random::Seed(1);
+        Qel::libdef::SeedRandom(1);
+        eng::Scenes::ActiveRoot<StandaloneSceneStartupManager>()->LoadScene("Puzzle");
+        if (auto r = Await([] { return eng::Scenes::ActiveName() == "Puzzle"; }, "Puzzle"); !r)
+            return r;
+        for (int i = 0; i < 900 && anchor < 0; ++i) StepReading();
+        if (anchor < 0) return ::testing::AssertionFailure() << "the battle did not start";
+        return h.StepUntil(
+            [&] {
+                const auto* board = Main()->GetPuzzleBase();
+                return board->MovingCount() == 0 && board->ShakingCount() == 0;
+            },
+            120, "the board landed");
+    }
+
+    // Plays on, touching past the end of the battle, until the result is being sent.
+    ::testing::AssertionResult PlayToResult(int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            EndlessResult* result = Main() ? Main()->GetResult() : nullptr;
+            if (result && result->GetPhase() != EndlessResult::ResultPhaseNone)
+                return ::testing::AssertionSuccess();
+            if (Main() && Main()->State() == S::PuzzleStateGameOverInit2)
+                h.TapAt({360, 900});
+            else
+                StepReading();
+        }
+        return ::testing::AssertionFailure() << "no result after " << maxFrames << " frames, state "
+                                             << (Main() ? static_cast<int>(Main()->State()) : -1);
+    }
+    // On to the score page waiting for a touch, the server's answer applied.
+    ::testing::AssertionResult PlayToScorePage(int maxFrames) {
+        if (auto r = PlayToResult(maxFrames); !r) return r;
+        EndlessResult* result = Main()->GetResult();
+        return Await([&] { return result->GetPhase() == EndlessResult::ResultPhasePage1Wait; },
+                     "the score page");
+    }
+    bool ReportKept() {
+        return Qel::LocalStorage::HasKeyPlayerPrefs(Qel::LocalStorageKeys::GetPuzzleGameEnd());
+    }
+
+    std::string ScoreText(const char* child) {
+        return h.Text(std::string(kScore) + "/" + child).value_or("?");
+    }
+
+    int anchor = -1;
+};
+
+TEST_F(BattleResultChainTest, ABattleLostOnTimeReportsZAndShowsTheServersAnswer) {
+    ASSERT_TRUE(EnterBattle());
+    qeltest::TapeBuilder tape(h);
+    // The first dig drops a Level1 between two others of its row: a union at once.
+    tape.Dig(60, {1, 1}).Dig(240, {6, 2}).Dig(420, {3, 0}).Dig(540, {5, 1});
+    ASSERT_TRUE(tape.Errors().empty()) << tape.Errors().front();
+    tape.Play(anchor);
+    server->ClearLog();
+    ASSERT_TRUE(PlayToScorePage(20000));
+
+    EndlessResult& result = *Main()->GetResult();
+    EXPECT_EQ(result.GetRank(), Qel::Domain::Hero::ResultRank_Z);
+    auto requests = server->Requests();
+    // A fresh account is still in the main tutorial: the result page reports its step after.
+    ASSERT_EQ(server->Paths(),
+              (std::vector<std::string>{"stage_result_reflect", "tutorial_update"}));
+    EXPECT_EQ(requests[0]["code"], "0000");
+    const std::string body = requests[0]["json"].get<std::string>();
+    EXPECT_EQ(body, result.ReportBody());
+    // Roster order (the stage's heroes 1, 19, 19), a loss's zero counts, 92 s of hero time.
+    EXPECT_EQ(body, R"({"stageseq":"1000001","score":8,"combo":0,"rank":"Z","time":92,"herolist":")"
+                    R"([{\"heroid\":1,\"getratio\":0.0,\"gettreasureratio\":0.0},)"
+                    R"({\"heroid\":19,\"getratio\":0.0,\"gettreasureratio\":0.0},)"
+                    R"({\"heroid\":19,\"getratio\":0.0,\"gettreasureratio\":0.0}]",)"
+                    R"("spawnmonsternum":0,"skillusenum":0,"nutrientBreakNum":0})");
+    EXPECT_FALSE(ReportKept()) << "an answered report is kept no longer";
+
+    // The page as the server answered: its final score and no experience or power for a loss.
+    const std::vector<std::pair<const char*, const char*>> shown = {
+        {"ScoreLabel", "8"}, {"TimeLabel", "01:32"}, {"ComboLabel", "0"},     {"MonsterLabel", "2"},
+        {"ExpLabel", "0"},   {"PowerLabel", "0"},    {"MonsterExpLabel", "0"}};
+    for (const auto& [label, text] : shown)
+        EXPECT_EQ(ScoreText((std::string("Values/") + label).c_str()), text) << label;
+    EXPECT_EQ(*h.SpriteName(std::string(kScore) + "/RankSprite"), "clearrank_none");
+    qeltest::FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    const auto rank = qeltest::UiProbe::ScreenRect(*h.Find(std::string(kScore) + "/RankSprite"));
+    ASSERT_TRUE(rank);
+    // The plate of "clearrank_none" as drawn.
+    const eng::Color plate = frame.At({rank->x + 10, rank->y + 10});
+    EXPECT_NEAR(plate.r, 70 / 255.f, 0.03f);
+    EXPECT_NEAR(plate.g, 70 / 255.f, 0.03f);
+    EXPECT_NEAR(plate.b, 80 / 255.f, 0.03f);
+}
+
+// An unreadable answer leaves the report kept behind the error dialog: its Close reloads the
+// battle, which goes to the world map, and the next battle's start sends the report first.
+TEST_F(BattleResultChainTest, CloseOnAnUnreadableAnswerGoesToTheMapAndTheNextStartSendsFirst) {
+    StubScenes({"WorldMapNew"});
+    ASSERT_TRUE(
+        server->Control("POST", "faults", {{"path", "stage_result_reflect"}, {"kind", "wrong_key"}})
+            .is_object());
+    ASSERT_TRUE(EnterBattle());
+    ASSERT_TRUE(PlayToResult(20000));
+    auto view = [] { return Qel::API::View::ApiView::Instance(); };
+    ASSERT_TRUE(Await(
+        [&] { return view() && view()->Dialog()->IsShown() && !view()->Dialog()->IsFading(); },
+        "error dialog"));
+    const std::string kept = Main()->GetResult()->ReportBody();
+    ASSERT_TRUE(ReportKept());
+
+    view()->Dialog()->OnButtonClose();
+    ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "WorldMapNew"; }, "the map"));
+    EXPECT_TRUE(ReportKept());
+
+    server->ClearLog();
+    ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
+    ASSERT_TRUE(
+        Await([] { return eng::Scenes::ActiveRoot<StandaloneSceneStartupManager>(); }, "start"));
+    eng::Scenes::ActiveRoot<StandaloneSceneStartupManager>()->LoadScene("Puzzle");
+    ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Puzzle"; }, "Puzzle"));
+    auto requests = server->Requests();
+    ASSERT_EQ(server->Paths(),
+              (std::vector<std::string>{"party_list", "stage_result_reflect", "stage_start"}));
+    EXPECT_EQ(requests[1]["json"].get<std::string>(), kept);
+    EXPECT_EQ(requests[1]["code"], "0000") << "the report was granted before its answer was spoilt";
+    EXPECT_FALSE(ReportKept());
+}
+
+}  // namespace
