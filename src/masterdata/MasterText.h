@@ -29,7 +29,9 @@ public:
     MasterText(const char* s) { Assign(s, std::strlen(s)); }
     MasterText(const std::string& s) { Assign(s.data(), s.size()); }
     MasterText(const MasterText& o) { Assign(o.data(), o.size()); }
-    MasterText(MasterText&& o) {
+    // Noexcept, so vectors of records move them when they grow instead of copying every
+    // text; only an arena text is copied here, and a table's own records never move.
+    MasterText(MasterText&& o) noexcept {
         if (o.IsBorrowed()) {
             Assign(o.data(), o.size());
             return;
@@ -44,7 +46,7 @@ public:
         }
         return *this;
     }
-    MasterText& operator=(MasterText&& o) {
+    MasterText& operator=(MasterText&& o) noexcept {
         if (o.IsBorrowed()) return *this = static_cast<const MasterText&>(o);
         if (this != &o) {
             Release();
