@@ -229,7 +229,7 @@ public:
         int shown = 0;
         int frames = 0;
         void Begin(int damage, int over) {
-            value -= damage;
+            value = std::max(value - damage, 0);
             frames = over;
         }
         void Step();
