@@ -256,7 +256,7 @@ void EndlessDungeon::SetHeroData(int index, int hp, int turn, bool /*training*/)
     if (eng::GameObject* effects = heroEffectsObj_.Get())
         hero->SetHeroEffect(effects->GetComponent<HeroEffect>());
     hero->Parent = nullptr;
-    turn_ = turn;
+    ResetAttackGauge(turn);
     hitPoint_ = hitPointMax_ = hp;
     gaugeHp_ = {hp, hp, 0};
     hero->ResetDamage();

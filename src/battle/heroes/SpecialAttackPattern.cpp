@@ -28,86 +28,29 @@ enum class Group {
     All,
 };
 
-Group GroupOf(TypeSpecialAttack type) {
-    switch (type) {
-        case TypeSpAtk_Random1:
-        case TypeSpAtk_Random2:
-        case TypeSpAtk_Random3:
-        case TypeSpAtk_Random6:
-        case TypeSpAtk_Random10:
-            return Group::Random;
-        case TypeSpAtk_Vert1_L:
-        case TypeSpAtk_Vert2_L:
-        case TypeSpAtk_Vert3_L:
-            return Group::ColumnRunL;
-        case TypeSpAtk_Vert6_L:
-            return Group::ColumnL;
-        case TypeSpAtk_Vert6X2_L:
-            return Group::TwoColumnsL;
-        case TypeSpAtk_Vert1_R:
-        case TypeSpAtk_Vert2_R:
-        case TypeSpAtk_Vert3_R:
-            return Group::ColumnRunR;
-        case TypeSpAtk_Vert6_R:
-            return Group::ColumnR;
-        case TypeSpAtk_Vert6X2_R:
-            return Group::TwoColumnsR;
-        case TypeSpAtk_Horz1_D:
-        case TypeSpAtk_Horz2_D:
-        case TypeSpAtk_Horz4_D:
-            return Group::RowRunD;
-        case TypeSpAtk_Horz7_D:
-            return Group::RowD;
-        case TypeSpAtk_Horz1_T:
-        case TypeSpAtk_Horz2_T:
-        case TypeSpAtk_Horz4_T:
-            return Group::RowRunT;
-        case TypeSpAtk_Horz7_T:
-            return Group::RowT;
-        case TypeSpAtk_Cross:
-            return Group::Cross;
-        case TypeSpAtk_Cross2:
-            return Group::Cross2;
-        case TypeSpAtk_Half:
-            return Group::Half;
-        case TypeSpAtk_Tilt:
-            return Group::Tilt;
-        case TypeSpAtk_All:
-            return Group::All;
-        default:
-            return Group::BlockLevel;
-    }
-}
+// One row per attack type, in the order of the type's values: its shape, how many cells a
+// random or run attack takes, and how far the cursor moves after it.
+struct Entry {
+    Group group;
+    int count;
+    int step;
+};
+constexpr Entry kTable[TypeSpAtk_Max] = {
+    {Group::Random, 1, 1},      {Group::Random, 2, 1},     {Group::Random, 3, 1},
+    {Group::Random, 6, 1},      {Group::Random, 10, 1},    {Group::ColumnRunL, 1, 1},
+    {Group::ColumnRunL, 2, 2},  {Group::ColumnRunL, 3, 3}, {Group::ColumnL, 0, 1},
+    {Group::TwoColumnsL, 0, 2}, {Group::ColumnRunR, 1, 1}, {Group::ColumnRunR, 2, 2},
+    {Group::ColumnRunR, 3, 3},  {Group::ColumnR, 0, 1},    {Group::TwoColumnsR, 0, 2},
+    {Group::RowRunD, 1, 1},     {Group::RowRunD, 2, 2},    {Group::RowRunD, 4, 4},
+    {Group::RowD, 0, 1},        {Group::RowRunT, 1, 1},    {Group::RowRunT, 2, 2},
+    {Group::RowRunT, 4, 4},     {Group::RowT, 0, 1},       {Group::Cross, 0, 1},
+    {Group::Cross2, 0, 1},      {Group::Half, 0, 1},       {Group::Tilt, 0, 1},
+    {Group::BlockLevel, 0, 1},  {Group::BlockLevel, 0, 1}, {Group::BlockLevel, 0, 1},
+    {Group::BlockLevel, 0, 1},  {Group::BlockLevel, 0, 1}, {Group::All, 0, 1},
+};
 
-// How many cells a random or run attack takes.
-int CountOf(TypeSpecialAttack type) {
-    switch (type) {
-        case TypeSpAtk_Random1:
-        case TypeSpAtk_Vert1_L:
-        case TypeSpAtk_Vert1_R:
-        case TypeSpAtk_Horz1_D:
-        case TypeSpAtk_Horz1_T:
-            return 1;
-        case TypeSpAtk_Random2:
-        case TypeSpAtk_Vert2_L:
-        case TypeSpAtk_Vert2_R:
-        case TypeSpAtk_Horz2_D:
-        case TypeSpAtk_Horz2_T:
-            return 2;
-        case TypeSpAtk_Random3:
-        case TypeSpAtk_Vert3_L:
-        case TypeSpAtk_Vert3_R:
-            return 3;
-        case TypeSpAtk_Horz4_D:
-        case TypeSpAtk_Horz4_T:
-            return 4;
-        case TypeSpAtk_Random6:
-            return 6;
-        case TypeSpAtk_Random10:
-            return 10;
-        default:
-            return 0;
-    }
+const Entry& EntryOf(TypeSpecialAttack type) {
+    return kTable[static_cast<size_t>(type)];
 }
 
 int Mod(int a, int n) {
@@ -290,23 +233,7 @@ SpecialAttackPattern::Type SpecialAttackPattern::Resolve(Type type, int cursor) 
 }
 
 int SpecialAttackPattern::CursorStep(Type type) {
-    switch (type) {
-        case TypeSpAtk_Vert2_L:
-        case TypeSpAtk_Vert6X2_L:
-        case TypeSpAtk_Vert2_R:
-        case TypeSpAtk_Vert6X2_R:
-        case TypeSpAtk_Horz2_D:
-        case TypeSpAtk_Horz2_T:
-            return 2;
-        case TypeSpAtk_Vert3_L:
-        case TypeSpAtk_Vert3_R:
-            return 3;
-        case TypeSpAtk_Horz4_D:
-        case TypeSpAtk_Horz4_T:
-            return 4;
-        default:
-            return 1;
-    }
+    return type >= 0 && type < TypeSpAtk_Max ? EntryOf(type).step : 1;
 }
 
 SpecialAttackPattern::Targets SpecialAttackPattern::Choose(Type type, int& cursor, int hardBlock,
@@ -320,16 +247,16 @@ SpecialAttackPattern::Targets SpecialAttackPattern::Choose(Type type, int& curso
         p = cursor / 2;
     }
     const Area a = UsableArea(hardBlock);
-    const Group g = GroupOf(type);
+    const Group g = EntryOf(type).group;
     switch (g) {
         case Group::Random:
-            t.chosen = ChooseRandom(CountOf(type), a, grid, draw);
+            t.chosen = ChooseRandom(EntryOf(type).count, a, grid, draw);
             break;
         case Group::ColumnRunL:
         case Group::ColumnRunR:
         case Group::RowRunD:
         case Group::RowRunT:
-            t.chosen = ChooseRun(g, CountOf(type), cursor, a, grid);
+            t.chosen = ChooseRun(g, EntryOf(type).count, cursor, a, grid);
             break;
         case Group::BlockLevel:
             return t;
@@ -349,7 +276,7 @@ std::vector<BoardCell> SpecialAttackPattern::Strike(Type type, int cursor, int h
         type = Resolve(type, cursor);
         p = cursor / 2;
     }
-    const Group g = GroupOf(type);
+    const Group g = EntryOf(type).group;
     switch (g) {
         case Group::Random:
         case Group::ColumnRunL:
