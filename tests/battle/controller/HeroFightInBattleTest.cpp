@@ -43,6 +43,12 @@ TEST_F(HeroFightInBattle, DigsCountDownChooseTargetsAtThreeAndStartTheAttackAtZe
     EXPECT_EQ(field->TargetIndex().size(), 1u);
     EXPECT_EQ(field->ShownMarks().size(), 1u);
     EXPECT_TRUE(h.Main()->IsHeroTargeting());
+    // The marks spin faster as the count runs down: 30 frames a turn, then 20, then 10.
+    EXPECT_EQ(field->ShownMarks().front().interval, 30);
+    h.Main()->SetTouchCount(1);
+    EXPECT_EQ(field->ShownMarks().front().interval, 20);
+    h.Main()->SetTouchCount(1);
+    EXPECT_EQ(field->ShownMarks().front().interval, 10);
     field->SetAttackCount(1);
     field->StopHeroMessage();
     h.Main()->SetTouchCount(1);

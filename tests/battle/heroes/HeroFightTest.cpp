@@ -172,6 +172,13 @@ TEST_F(HeroFightTest, TheCounterChoosesItsTargetsOnceAndFiresAtZero) {
     EXPECT_EQ(pops, (std::vector<int>{3, 2, 3, 2, 1, 0}));
     field->SetAttackGauge(200);
     EXPECT_EQ(field->Turn(), 99);
+
+    // A level attack's marks are the controller's, on the blocks themselves.
+    main.skill = TypeSpAtk_BlockLv3;
+    field->ResetAttackGauge(3);
+    field->UpdateAttackGauge();
+    field->UpdateAttackGauge();
+    EXPECT_EQ(main.blockIntervals, std::vector<int>{10});
 }
 
 TEST_F(HeroFightTest, TheCounterHoldsWhileTheHeroSleepsAndTheTutorialRaisesIt) {
