@@ -56,6 +56,7 @@ struct FakeRoom final : Qel::MaouRoomPanel, Qel::MaouRoomTutorialHooks {
     bool IsDownloadError() const override { return false; }
     void InitializeDownload() override {}
     void ClearErrorDialog() override {}
+    void CloseMaouRoom() override { calls.push_back("close"); }
     MaouRoomTutorialHooks* Tutorial() override { return this; }
 
     RoomPhase Phase() const override { return phase; }
@@ -292,6 +293,29 @@ TEST_F(HomeTutorialTest, FooterAndRoomLessonsWaitForTheirButtonPhaseAndHooksThen
     ASSERT_TRUE(Await([&] { return Loaded() == "131_81"; }, "the evolution's steps"));
     EXPECT_FALSE(Root()->IsSendingTutorialProgress());
     EXPECT_EQ(Bodies("tutorial_update").back(), R"({"tutorialkind":"0","progress":"7"})");
+}
+
+TEST_F(HomeTutorialTest, TheLitHomeButtonClosesTheRoomAndReportsOnceThenTheNextStateBegins) {
+    Qel::TutorialProgressManager::Instance().SetTableTextForTests(
+        "state,progress,operationParam,nextProgressWait\n"
+        "7,1,130_3,0\n7,2,131_3,0\n7,3,132_3,0\n7,4,131_74,0\n8,1,131_81,0\n");
+    FakeRoom* room = nullptr;
+    Qel::HomePanelMakers::Get().maouRoom = [&room](eng::GameObject*, MainMenu&) {
+        auto made = std::make_unique<FakeRoom>();
+        room = made.get();
+        return made;
+    };
+    ASSERT_TRUE(Visit("6"));
+    ASSERT_TRUE(Await([&] { return Loaded() == "131_3"; }, "the lit Home button"));
+    Info()->SetSelectButton(MenuButtonType::Home);
+    ASSERT_TRUE(Await([&] { return Loaded() == "131_81"; }, "the evolution's steps"));
+    h.Step(30);
+    // The push acted once: one close of the room, one report of the advanced state.
+    EXPECT_EQ(std::count(room->calls.begin(), room->calls.end(), "close"), 1);
+    EXPECT_EQ(Bodies("tutorial_update"),
+              std::vector<std::string>{R"({"tutorialkind":"0","progress":"7"})"});
+    EXPECT_EQ(State(), Status::Waiting);
+    EXPECT_EQ(Root()->GetMenuType(), MainMenu::MenuType::Mine);
 }
 
 TEST_F(HomeTutorialTest, WithoutARoomItsLessonsArePassedOverAndOtherScenesOperationsWait) {
