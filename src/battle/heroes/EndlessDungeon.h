@@ -211,6 +211,13 @@ public:
     // A voice of the current hero's list (the sound manager's hero voices).
     virtual void PlayHeroVoice(int index);
 
+    // --- What the monsters ask of the field (stand-ins until the hero's damage joins) ---
+    // A monster's hit on the hero.
+    virtual void DamageHero(int /*monsterId*/, int /*damage*/, bool /*bDead*/, int /*block*/,
+                            bool /*bStatus*/, int /*status*/) {}
+    // A monster's damage after the battle's attack formula.
+    virtual int GetDamage(int /*monsterId*/, int damage, int /*block*/) { return damage; }
+
     // Read-outs for the battle's views and tests.
     const std::string& HeroName() const { return heroName_; }
     const std::string& Message() const { return message_; }
