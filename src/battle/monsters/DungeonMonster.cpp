@@ -58,7 +58,8 @@ void DungeonMonster::BeginAttackAnim(MonsterAnimation type, int damage, eng::Vec
     _attackDamage = GetCaluculateAttackDamage(damage);
     const bool dragon =
         _parent && _parent->GetSources().isDragon && _parent->GetSources().isDragon(_id);
-    _animType = MonsterAnimationMax;  // a reborn slot changes even to its last animation
+    _animType =
+        MonsterAnimationAll;  // none a slot plays: a reborn slot changes even to its last one
     ChangeAnim(type, dungeon, false, dragon, reverse, true);
     const eng::Vec2 adjust = _parent ? _parent->AdjustPos() : eng::Vec2{};
     const eng::Vec2 from{srcPos.x + adjust.x, srcPos.y + adjust.y};

@@ -9,6 +9,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "masterdata/MasterCsvMonsterAnimation.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace eng {
@@ -26,16 +27,9 @@ namespace Qel::Battle {
 class DungeonMonsterList;
 class EndlessDungeon;
 
-enum MonsterAnimation : int {
-    MonsterAnimationAttackUp = 0,
-    MonsterAnimationAttackLR = 1,
-    MonsterAnimationDead = 2,
-    MonsterAnimationWalkUp = 3,
-    MonsterAnimationWalkLR = 4,
-    MonsterAnimationWalkDown = 5,
-    MonsterAnimationAll = 6,
-    MonsterAnimationMax = 6,
-};
+// The sheet table's animations (MonsterAnimationAttackUp .. MonsterAnimationAll).
+using Data::Master::Csv::MonsterAnimation;
+using enum Data::Master::Csv::MonsterAnimation;
 
 enum MonsterVoice : int {
     MonsterVoiceBorn = 0,
