@@ -37,6 +37,34 @@ bool PanelFade::Step(float elapsedMs, eng::ui::Panel* panel) {
     return anim_->IsEndAnimation();
 }
 
+void PageFader::Change(eng::ui::Panel* from, eng::ui::Panel* to) {
+    if (from) {
+        fadeOut_ = from;
+        out_.Start(1.f, 0.f);
+    }
+    if (to) {
+        fadeIn_ = to;
+        in_.Start(0.f, 1.f);
+    }
+}
+
+bool PageFader::Step(float elapsedMs) {
+    if (eng::ui::Panel* panel = fadeOut_.Get()) {
+        if (out_.Step(elapsedMs, panel)) fadeOut_ = nullptr;
+        return true;
+    }
+    if (eng::ui::Panel* panel = fadeIn_.Get()) {
+        if (in_.Step(elapsedMs, panel)) fadeIn_ = nullptr;
+        return true;
+    }
+    return false;
+}
+
+void PageFader::Clear() {
+    fadeIn_ = nullptr;
+    fadeOut_ = nullptr;
+}
+
 void PlaySe(SE_PUZZLE se) {
     PlayUiSe(Player(), se);
 }

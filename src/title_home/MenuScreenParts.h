@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Ref.h"
 #include "ui/UiSound.h"
 
 namespace eng {
@@ -34,6 +35,23 @@ public:
 
 private:
     std::unique_ptr<AnimationProc> anim_;
+};
+
+// Pages of one screen shown one at a time: a change fades the old page out completely, then
+// the new one in; while either runs the screen reads no button.
+class PageFader {
+public:
+    void Change(eng::ui::Panel* from, eng::ui::Panel* to);
+    // One step of the running fade; false when none runs.
+    bool Step(float elapsedMs);
+    bool IsFading() const { return fadeIn_ || fadeOut_; }
+    void Clear();
+
+private:
+    PanelFade in_;
+    PanelFade out_;
+    eng::Ref<eng::ui::Panel> fadeIn_;
+    eng::Ref<eng::ui::Panel> fadeOut_;
 };
 
 void PlaySe(SE_PUZZLE se);
