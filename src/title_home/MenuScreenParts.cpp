@@ -6,6 +6,7 @@
 #include "engine/ProcessState.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/anim/AnimationProc.h"
 
@@ -81,6 +82,12 @@ std::string Text(int id) {
 eng::ui::Label* LabelAt(eng::GameObject& owner, const char* path) {
     eng::GameObject* obj = owner.Find(path);
     return obj ? obj->GetComponent<eng::ui::Label>() : nullptr;
+}
+
+bool TakeSelect(MenuButton* button) {
+    if (!button || !button->IsSelect()) return false;
+    button->Reset();
+    return true;
 }
 
 bool TakeBack(MenuInfoManager* info) {

@@ -20,6 +20,7 @@ class Panel;
 namespace Qel {
 
 class AnimationProc;
+class MenuButton;
 class MenuInfoManager;
 
 namespace MenuScreen {
@@ -63,6 +64,9 @@ std::string Text(int id);
 
 // The label at path below owner, or null.
 eng::ui::Label* LabelAt(eng::GameObject& owner, const char* path);
+
+// True once per selection (tap or back key) of button, which is then reset.
+bool TakeSelect(MenuButton* button);
 
 // True when the header's selection is Back, which is then cleared.
 bool TakeBack(MenuInfoManager* info);

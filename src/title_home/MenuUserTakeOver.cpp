@@ -169,6 +169,9 @@ void MenuUserTakeOver::Initialize(MenuInfoManager* pMenu, DialogBoxManager* pDia
     m_pPassReCheckBuffer.clear();
     m_eState = State::None;
     m_bInitialize = true;
+    // Widgets at alpha 0 still take touches: shut, the screen is put away so the menu's
+    // rows under it get theirs.
+    self.SetActive(false);
 }
 
 void MenuUserTakeOver::SetAlpha(float fVal) {
@@ -176,6 +179,7 @@ void MenuUserTakeOver::SetAlpha(float fVal) {
 }
 
 void MenuUserTakeOver::StartProc() {
+    Owner().SetActive(true);
     m_pMaskFadeAnim.Start(0.f, 1.f);
     SetAlpha(0.f);
     for (eng::ui::Panel* sub :
@@ -267,12 +271,6 @@ void MenuUserTakeOver::CloseScreen() {
     m_eState = State::FadeOut;
 }
 
-bool MenuUserTakeOver::Selected(MenuButton* button) {
-    if (!button || !button->IsSelect()) return false;
-    button->Reset();
-    return true;
-}
-
 void MenuUserTakeOver::Update() {
     if (!m_bInitialize) return;
     const float elapsedMs = eng::Time::DeltaTime() * 1000.f;
@@ -288,7 +286,7 @@ void MenuUserTakeOver::Update() {
             UpdatePassword();
             break;
         case State::PasswordError:
-            if (!Selected(m_pPasswordErrorBtn.Get())) break;
+            if (!MenuScreen::TakeSelect(m_pPasswordErrorBtn.Get())) break;
             MenuScreen::PlaySe(SE_PUZZLE::SE_MENU_OK);
             m_pPages.Change(m_pPasswordErrorPanel.Get(), m_pPasswordPanel.Get());
             SetFieldTexts(kRetypeText);
@@ -304,10 +302,10 @@ void MenuUserTakeOver::Update() {
             }
             break;
         case State::CodeGet:
-            if (Selected(m_pCodeCopyBtn.Get())) {
+            if (MenuScreen::TakeSelect(m_pCodeCopyBtn.Get())) {
                 MenuScreen::PlaySe(SE_PUZZLE::SE_MENU_OK);
                 _CodeCopyClipboard();
-            } else if (Selected(m_pCodeGetYesBtn.Get())) {
+            } else if (MenuScreen::TakeSelect(m_pCodeGetYesBtn.Get())) {
                 MenuScreen::PlaySe(SE_PUZZLE::SE_MENU_OK);
                 m_pPages.Change(m_pCodeGetPanel.Get(), m_pStoneCheckPanel.Get());
                 m_eState = State::Stone;
@@ -325,7 +323,7 @@ void MenuUserTakeOver::Update() {
                       m_pCodeExpirationPanel.Get());
             break;
         case State::Stone:
-            if (Selected(m_pStoneCheckBtn.Get())) {
+            if (MenuScreen::TakeSelect(m_pStoneCheckBtn.Get())) {
                 MenuScreen::PlaySe(SE_PUZZLE::SE_MENU_OK);
                 CloseScreen();
             } else if (MenuScreen::TakeBack(m_pMenuInfoManager.Get())) {
@@ -334,7 +332,10 @@ void MenuUserTakeOver::Update() {
             }
             break;
         case State::FadeOut:
-            if (m_pMaskFadeAnim.Step(elapsedMs, m_pBasePanel.Get())) m_eState = State::End;
+            if (m_pMaskFadeAnim.Step(elapsedMs, m_pBasePanel.Get())) {
+                m_eState = State::End;
+                Owner().SetActive(false);
+            }
             break;
         case State::None:
         case State::CodeCheck:
@@ -346,11 +347,11 @@ void MenuUserTakeOver::Update() {
 }
 
 void MenuUserTakeOver::UpdateAsk(MenuButton* yes, MenuButton* no, eng::ui::Panel* panel) {
-    if (Selected(no) || MenuScreen::TakeBack(m_pMenuInfoManager.Get())) {
+    if (MenuScreen::TakeSelect(no) || MenuScreen::TakeBack(m_pMenuInfoManager.Get())) {
         MenuScreen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
         if (MenuInfoManager* info = m_pMenuInfoManager.Get()) info->ResetSelectButton();
         CloseScreen();
-    } else if (Selected(yes)) {
+    } else if (MenuScreen::TakeSelect(yes)) {
         MenuScreen::PlaySe(SE_PUZZLE::SE_MENU_OK);
         m_pPages.Change(panel, m_pPasswordPanel.Get());
         m_eState = State::Password;
@@ -383,8 +384,8 @@ void MenuUserTakeOver::UpdatePassword() {
         if (m_eKeyboardState != KeyboardState::None || m_eState != State::Password) return;
     }
     InputManager* input = InputManager::Instance();
-    const bool first = Selected(m_pPasswordBtn.Get());
-    if (first || Selected(m_pPasswordReCheckBtn.Get())) {
+    const bool first = MenuScreen::TakeSelect(m_pPasswordBtn.Get());
+    if (first || MenuScreen::TakeSelect(m_pPasswordReCheckBtn.Get())) {
         MenuScreen::PlaySe(SE_PUZZLE::SE_MENU_OK);
         if (input)
             input->ShowKeyboard(first ? m_pPasswordBuffer : m_pPassReCheckBuffer,
@@ -392,7 +393,7 @@ void MenuUserTakeOver::UpdatePassword() {
         m_eKeyboardState = first ? KeyboardState::PassInput : KeyboardState::RePassInput;
         return;
     }
-    if (Selected(m_pPasswordYesBtn.Get())) {
+    if (MenuScreen::TakeSelect(m_pPasswordYesBtn.Get())) {
         MenuScreen::PlaySe(SE_PUZZLE::SE_MENU_OK);
         if (m_pPasswordBuffer.empty() || m_pPassReCheckBuffer.empty()) return;
         int problem = 0;

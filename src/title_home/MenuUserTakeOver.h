@@ -88,7 +88,6 @@ private:
     void SetFieldTexts(const std::string& text);
     void AskPassword(eng::ui::Panel* from);
     void UpdateAsk(MenuButton* yes, MenuButton* no, eng::ui::Panel* panel);
-    static bool Selected(MenuButton* button);
 
     State m_eState = State::None;
     KeyboardState m_eKeyboardState = KeyboardState::None;

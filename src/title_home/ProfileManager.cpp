@@ -148,10 +148,12 @@ void ProfileManager::Initialize(MenuInfoManager* pMenu, DialogBoxManager* pDialo
             eng::Log::Error(std::string("ProfileManager: no row template ") + kItemTemplate);
         }
     }
-    self.SetActive(true);
     SetAlpha(0.f);
     m_bInitialize = true;
     m_eState = State::None;
+    // Widgets at alpha 0 still take touches: shut, the screen is put away so the menu's rows
+    // under it get theirs.
+    self.SetActive(false);
 }
 
 void ProfileManager::StartProc() {
@@ -234,7 +236,10 @@ void ProfileManager::Update() {
             break;
         }
         case State::FadeOut:
-            if (m_pFadeAnim.Step(elapsedMs, m_pPanel.Get())) m_eState = State::None;
+            if (m_pFadeAnim.Step(elapsedMs, m_pPanel.Get())) {
+                m_eState = State::None;
+                Owner().SetActive(false);
+            }
             break;
     }
 }

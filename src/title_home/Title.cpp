@@ -525,8 +525,6 @@ eng::Routine Title::ShowTitleObject() {
     co_await eng::WaitSeconds{kTitlePieceSeconds};
     if (auto* label = m_pVersionLabel.Get()) show(&label->Owner());
     co_await eng::WaitSeconds{kTitlePieceSeconds};
-    if (auto* button = m_pTakeOverBtn.Get())
-        button->SetEnableTouch(m_pTakeOverPanel.Get() != nullptr);
     co_await eng::WaitSeconds{kTitlePieceSeconds};
     if (auto* button = m_pFullSizeButton.Get()) button->Owner().SetActive(false);
     co_await eng::WaitSeconds{kTitlePieceSeconds};
@@ -540,6 +538,9 @@ eng::Routine Title::ShowTitleObject() {
             if (self) self->DisplayAppEndDialog();
         });
     }
+    // Last: opening the panel clears the back key's registrations, which must be made by then.
+    if (auto* button = m_pTakeOverBtn.Get())
+        button->SetEnableTouch(m_pTakeOverPanel.Get() != nullptr);
     if (m_pFadeTask) m_pFadeTask->fadein(kSceneFadeMs, nullptr);
 }
 

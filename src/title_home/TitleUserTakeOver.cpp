@@ -73,16 +73,23 @@ void TitleUserTakeOver::Initialize() {
     m_pCompletePanel = page("CompletePanel");
     m_pErrorPanel = page("ErrorPanel");
     m_pPages.Clear();
-    m_pStoneCheckBtn = TitleScene::InitButton(&self, "StoneCheckPanel/Button");
-    m_pPasswordCodeBtn = TitleScene::InitButton(&self, "PasswordPanel/CodeBtn");
-    m_pPasswordBtn = TitleScene::InitButton(&self, "PasswordPanel/PasswordBtn");
-    m_pPasswordYesBtn = TitleScene::InitButton(&self, "PasswordPanel/YesBtn");
-    m_pPasswordNoBtn = TitleScene::InitButton(&self, "PasswordPanel/NoBtn", true);
-    m_pExpirationBtn = TitleScene::InitButton(&self, "ExpirationPanel/Button");
-    m_pFailedYesBtn = TitleScene::InitButton(&self, "FailedPanel/YesBtn");
-    m_pFailedSupportBtn = TitleScene::InitButton(&self, "FailedPanel/NoBtn");
-    m_pCompleteBtn = TitleScene::InitButton(&self, "CompletePanel/Button");
-    m_pErrorBtn = TitleScene::InitButton(&self, "ErrorPanel/Button");
+    // The title's own button selections are dropped at the end of its update; this panel
+    // reads its buttons' state itself.
+    auto button = [&](const char* path, bool escape = false) {
+        MenuButton* b = TitleScene::ComponentAt<MenuButton>(&self, path);
+        if (b) b->Init(escape);
+        return b;
+    };
+    m_pStoneCheckBtn = button("StoneCheckPanel/Button");
+    m_pPasswordCodeBtn = button("PasswordPanel/CodeBtn");
+    m_pPasswordBtn = button("PasswordPanel/PasswordBtn");
+    m_pPasswordYesBtn = button("PasswordPanel/YesBtn");
+    m_pPasswordNoBtn = button("PasswordPanel/NoBtn", true);
+    m_pExpirationBtn = button("ExpirationPanel/Button");
+    m_pFailedYesBtn = button("FailedPanel/YesBtn");
+    m_pFailedSupportBtn = button("FailedPanel/NoBtn");
+    m_pCompleteBtn = button("CompletePanel/Button");
+    m_pErrorBtn = button("ErrorPanel/Button");
     for (const auto& [button, caption] : std::initializer_list<std::pair<MenuButton*, const char*>>{
              {m_pStoneCheckBtn.Get(), "OK"},
              {m_pPasswordYesBtn.Get(), "はい"},
@@ -107,6 +114,9 @@ void TitleUserTakeOver::Initialize() {
     if (eng::ui::Panel* panel = m_pStoneCheckPanel.Get()) panel->SetAlpha(0.f);
     m_eState = State::None;
     m_bInitialize = true;
+    // Widgets at alpha 0 still take touches: shut, the panel is put away so the title's own
+    // buttons under it get theirs.
+    self.SetActive(false);
 }
 
 void TitleUserTakeOver::ResetButtons() {
@@ -116,7 +126,6 @@ void TitleUserTakeOver::ResetButtons() {
           m_pFailedYesBtn.Get(), m_pFailedSupportBtn.Get(), m_pCompleteBtn.Get(),
           m_pErrorBtn.Get()})
         if (button) button->Reset();
-    TitleScene::ClearSelections();
 }
 
 void TitleUserTakeOver::ResetLook() {
@@ -165,7 +174,7 @@ void TitleUserTakeOver::Update() {
             RegisterBackButton(m_pStoneCheckBtn.Get());
             break;
         case State::StoneCheck:
-            if (!TitleScene::TakeSelected(m_pStoneCheckBtn)) break;
+            if (!MenuScreen::TakeSelect(m_pStoneCheckBtn.Get())) break;
             m_pPages.Change(m_pStoneCheckPanel.Get(), m_pPasswordPanel.Get());
             ResetButtons();
             m_eState = State::Password;
@@ -177,7 +186,7 @@ void TitleUserTakeOver::Update() {
             UpdatePassword();
             break;
         case State::Complete:
-            if (!TitleScene::TakeSelected(m_pCompleteBtn)) break;
+            if (!MenuScreen::TakeSelect(m_pCompleteBtn.Get())) break;
             CloseFade(State::End);
             TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
             break;
@@ -185,6 +194,7 @@ void TitleUserTakeOver::Update() {
             if (!m_pMaskFadeAnim.Step(elapsedMs, m_pBasePanel.Get())) break;
             ResetLook();
             m_eState = m_eNextState;
+            Owner().SetActive(false);
             break;
         case State::None:
         case State::Connecting:
@@ -222,20 +232,20 @@ void TitleUserTakeOver::UpdatePassword() {
         if (m_eKeyboardState != KeyboardState::None) return;
     }
     InputManager* input = InputManager::Instance();
-    if (TitleScene::TakeSelected(m_pPasswordCodeBtn)) {
+    if (MenuScreen::TakeSelect(m_pPasswordCodeBtn.Get())) {
         TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
         if (input) input->ShowKeyboard(m_pPassCodeBuffer, eng::KeyboardType::ASCIICapable, false);
         m_eKeyboardState = KeyboardState::CodeInput;
-    } else if (TitleScene::TakeSelected(m_pPasswordBtn)) {
+    } else if (MenuScreen::TakeSelect(m_pPasswordBtn.Get())) {
         TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
         if (input) input->ShowKeyboard(m_pPasswordBuffer, eng::KeyboardType::ASCIICapable, true);
         m_eKeyboardState = KeyboardState::PassInput;
-    } else if (TitleScene::TakeSelected(m_pPasswordNoBtn)) {
+    } else if (MenuScreen::TakeSelect(m_pPasswordNoBtn.Get())) {
         if (MenuButton* stone = m_pStoneCheckBtn.Get()) stone->Reset();
         TitleScene::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
         CloseFade(State::ErrorEnd);
         m_eKeyboardState = KeyboardState::None;
-    } else if (TitleScene::TakeSelected(m_pPasswordYesBtn)) {
+    } else if (MenuScreen::TakeSelect(m_pPasswordYesBtn.Get())) {
         TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
         if (m_pPassCodeBuffer.empty() || m_pPasswordBuffer.empty()) return;
         _InitTransferCodeVerify();
