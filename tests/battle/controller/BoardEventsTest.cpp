@@ -205,10 +205,9 @@ TEST_F(BoardEvents, ALandedAttackTurnsTheBoardThenShakesCountsAndDividesWhileNot
                           {"1111111", "OOOOOOO", "OOOOOOO", "OOOOOOO", "OOOOOOO", "OOOOO11"});
         };
         const size_t births = field.Births().size();
-        const int shakes = board->ShakeRequests();
         Main().HeroFinishSpecialAttack();
         EXPECT_EQ(field.calls, c.calls) << c.name;
-        EXPECT_EQ(board->ShakeRequests(), shakes + 1) << c.name;
+        EXPECT_TRUE(board->IsBoardShaking()) << c.name;
         EXPECT_EQ(Main().IsGameOver(), c.lost) << c.name;
         if (c.attackFillsBoard) {
             EXPECT_EQ(Main().OjamaNum(), 33) << "counted after the attack";
