@@ -122,8 +122,8 @@ void PuzzleBase::BeginNutrientBursts(PuzzleBlock& nutrient, int column, int inde
     for (size_t slot = 0; slot < areas.size(); ++slot) {
         const auto& [h, v] = areas[slot];
         const eng::Vec2 to{x_ + blockSizeH * h.centre, y_ + blockSizeV * v.centre};
-        nutrient.BeginNutrientBurst(static_cast<int>(slot), from, to, {1.f, 1.f},
-                                    {h.size, v.size}, kBurstFrames);
+        nutrient.BeginNutrientBurst(static_cast<int>(slot), from, to, {1.f, 1.f}, {h.size, v.size},
+                                    kBurstFrames);
     }
 }
 
@@ -139,9 +139,11 @@ void PuzzleBase::ProcNutrient(PuzzleBlock* nutrientBlock) {
         // promoted all the same, so the order only matters to what else draws afterwards.
         std::vector<CandidateDraw> draws;
         draws.reserve(nutrientWork_.size());
-        for (PuzzleBlock* block : nutrientWork_) draws.push_back({block, libdef::g_random.GetI() % 100});
-        std::stable_sort(draws.begin(), draws.end(),
-                         [](const CandidateDraw& a, const CandidateDraw& b) { return a.val < b.val; });
+        for (PuzzleBlock* block : nutrientWork_)
+            draws.push_back({block, libdef::g_random.GetI() % 100});
+        std::stable_sort(
+            draws.begin(), draws.end(),
+            [](const CandidateDraw& a, const CandidateDraw& b) { return a.val < b.val; });
         for (size_t i = 0; i < draws.size(); ++i) nutrientWork_[i] = draws[i].block;
     }
     for (PuzzleBlock* block : nutrientWork_) block->ChangeHigherType(kNutrientWait);

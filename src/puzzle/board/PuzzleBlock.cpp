@@ -175,8 +175,8 @@ void PuzzleBlock::setIsNutrient(bool on) {
     isNutrient = on;
 }
 
-void PuzzleBlock::BeginNutrientBurst(int slot, eng::Vec2 from, eng::Vec2 to,
-                                     eng::Vec2 scaleFrom, eng::Vec2 scaleTo, int frames) {
+void PuzzleBlock::BeginNutrientBurst(int slot, eng::Vec2 from, eng::Vec2 to, eng::Vec2 scaleFrom,
+                                     eng::Vec2 scaleTo, int frames) {
     if (slot < 0 || slot >= static_cast<int>(nutrientScaleEffect.size())) return;
     nutrientScaleEffect[static_cast<size_t>(slot)].Begin(from, to, scaleFrom, scaleTo, frames);
     m_bNutrientSet[static_cast<size_t>(slot)] = true;
