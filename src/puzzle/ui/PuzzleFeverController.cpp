@@ -71,8 +71,7 @@ void PuzzleFeverController::AddGaugeValue(int comboCount) {
 void PuzzleFeverController::SetGaugeMax() {
     PuzzleFeverGauge* gauge = Gauge();
     if (!gauge) return;
-    gauge->SetGaugeValue(static_cast<int>(std::floor(
-        _feverGaugeAddRate * static_cast<float>(_feverCount + 1) * FEVER_GAUGE_MAX_BASE)));
+    gauge->SetGaugeValue(GaugeMaxFor(_feverCount));
     gauge->UpdateGauge();
 }
 
