@@ -60,25 +60,20 @@ void PuzzleBase::NutrientTargets(const PuzzleBlock& nutrient, int column, int in
         if (const PuzzleColumn* col = GetBlockColumn(c))
             for (int i = 0; i < col->Count(); ++i) add(c, i);
     };
-    switch (nutrient.getType()) {
-        case BlockTypeLevel1:
-            add(column, index - 1);
-            add(column, index + 1);
-            return;
-        case BlockTypeLevel2:
-            add(column, index - 1);
-            add(column, index + 1);
-            add(column - 1, index);
-            add(column + 1, index);
-            return;
-        case BlockTypeLevel3:
-            add(column, index - 1);
-            add(column, index + 1);
-            add(column - 1, index);
-            add(column + 1, index);
-            for (int dc : {-1, 1})
-                for (int di : {-1, 1}) add(column + dc, index + di);
-            return;
+    const int level = nutrient.getType();
+    if (level >= BlockTypeLevel1 && level <= BlockTypeLevel3) {
+        // Below and above, then left and right, then the corners.
+        add(column, index - 1);
+        add(column, index + 1);
+        if (level == BlockTypeLevel1) return;
+        add(column - 1, index);
+        add(column + 1, index);
+        if (level == BlockTypeLevel2) return;
+        for (int dc : {-1, 1})
+            for (int di : {-1, 1}) add(column + dc, index + di);
+        return;
+    }
+    switch (level) {
         case BlockTypeLevel4:
             addColumn(column);
             addColumn(column - 1);
