@@ -169,7 +169,9 @@ public:
     virtual void ResetAttackGauge(int turnMax);
     virtual void SetIsMonsterAttack(bool /*a*/, bool /*b*/, bool /*c*/) {}
     virtual void SetMonsterListAttack(bool /*attack*/) {}
-    virtual int GetFeverTotalDamage() const { return 0; }
+    virtual int GetFeverTotalDamage() const {
+        return monsterList_ ? monsterList_->GetFeverTotalDamage() : 0;
+    }
     void SetMonsterList(MonsterField* monsters) { monsterList_ = monsters; }
     bool IsMonster() const { return monsterList_ && monsterList_->IsMonster(); }
     // A monster has reached the hero: he strikes back unless he cannot.
