@@ -29,7 +29,8 @@ class Panel;
 }  // namespace eng
 namespace Qel::Puzzle {
 class PuzzleSerializeFieldManager;
-}
+class BlockBrightEffect;
+}  // namespace Qel::Puzzle
 
 namespace Qel::Battle {
 
@@ -134,6 +135,11 @@ public:
     // A mark on a cell for the coming special attack; false when all 35 show.
     bool ShowTargetMark(int column, int row);
     int TargetMarksShown() const;
+    // The turn time of the marks now showing, in frames.
+    void ChangeTargetEffect(int frames);
+    Puzzle::BlockBrightEffect* TargetMarkEffect(int i) const {
+        return targetEffect_[static_cast<size_t>(i)].effect.Get();
+    }
 
     // --- Speech ---
     // Shown only with a current hero who is not the demon lord, and a text; a running line
@@ -219,7 +225,10 @@ protected:
     struct TargetMark {
         bool showing = false;
         int column = 0, row = 0;
+        eng::Ref<Puzzle::BlockBrightEffect> effect;
     };
+    // The 35 marks, made once from the scene's effect templates.
+    void MakeTargetMarks();
 
     void MoveHeroObject();
     void MoveChangeEffectsAboveBoard();
