@@ -60,8 +60,9 @@ TEST(BoardEffects, EachDigBurstsWithTheBlocksOwnBurstAndNoNewObject) {
     f.Step(10);
     EXPECT_FALSE(burst->IsUse());
     ASSERT_TRUE(f.Settle());
+    PuzzleBlock& next = f.At(2, 0);
     f.Tap(2, 0);
-    EXPECT_TRUE(f.At(2, 0).ClashEffect()->IsUse());
+    EXPECT_TRUE(next.ClashEffect()->IsUse());
     EXPECT_EQ(scraps->ChildCount(), 42);
 }
 
