@@ -180,17 +180,11 @@ void BlockUnionEffect::Process(float /*elapsedTime*/) {
 
 void BlockUnionEffect::Draw() {
     if (!IsDraw) return;
-    if (eng::ui::Sprite* ghost = m_pBlockSprite.Get()) {
-        eng::Color c = color;
-        c.a = ghost->Alpha();
-        ghost->SetColor(c);
-        ghost->SetDepth(Z);
-    }
-    if (eng::ui::Sprite* mask = m_pMaskSprite.Get()) {
-        eng::Color c = color;
-        c.a = mask->Alpha();
-        mask->SetColor(c);
-        mask->SetDepth(Z);
+    // Both keep their own alpha.
+    for (eng::ui::Sprite* s : {m_pBlockSprite.Get(), m_pMaskSprite.Get()}) {
+        if (!s) continue;
+        s->SetColor(eng::Color(color.r, color.g, color.b, s->Alpha()));
+        s->SetDepth(Z);
     }
 }
 

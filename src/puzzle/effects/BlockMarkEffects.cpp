@@ -1,5 +1,7 @@
 #include "puzzle/effects/BlockMarkEffects.h"
 
+#include <array>
+
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 
@@ -32,6 +34,30 @@ void Show(eng::Component& effect, float x, float y, float alpha) {
     if (auto* sprite = effect.GetComponent<eng::ui::Sprite>()) sprite->SetAlpha(alpha);
     obj.SetActive(true);
 }
+
+// The twinkle's eight phases: which of alpha, width and height advance, and once those
+// have ended, the animations restarted for the next phase (frames 0: none).
+struct TwinkleKey {
+    int anim;  // 0 alpha, 1 width, 2 height
+    float start;
+    int frames;
+    float end;
+};
+struct TwinklePhase {
+    std::array<bool, 3> advances;
+    std::array<TwinkleKey, 3> sets;
+};
+constexpr std::array<TwinklePhase, 8> kTwinklePhases{{
+    {{true, true, true}, {{{1, 1.59f, 2, 1.f}, {2, 1.59f, 2, 1.f}, {}}}},
+    {{false, true, true}, {{{2, 1.f, 4, 1.86f}, {}, {}}}},
+    {{false, false, true}, {{{2, 1.86f, 4, 1.21f}, {}, {}}}},
+    {{false, false, true}, {{{1, 1.f, 4, 1.64f}, {2, 1.21f, 4, 1.f}, {}}}},
+    {{false, true, true}, {{{1, 1.64f, 4, 1.31f}, {}, {}}}},
+    {{false, true, false}, {{{1, 1.31f, 4, 1.f}, {}, {}}}},
+    {{false, true, false}, {{{1, 1.f, 6, 0.09f}, {2, 1.f, 6, 0.09f}, {}}}},
+    // The star pops in again, now to full alpha.
+    {{false, true, true}, {{{0, 0.f, 4, 1.f}, {1, 0.01f, 4, 1.59f}, {2, 0.01f, 4, 1.59f}}}},
+}};
 
 }  // namespace
 
@@ -205,76 +231,18 @@ void BlockTwinkleEffect::Process(float /*elapsedTime*/) {
         waitAnim.Process();
         return;
     }
-    AnimationProc& x = scaleAnimX;
-    AnimationProc& y = scaleAnimY;
-    switch (phase) {
-        case 0:
-            alphaAnim.Process();
-            x.Process();
-            y.Process();
-            if (alphaAnim.IsEndAnimation() && x.IsEndAnimation() && y.IsEndAnimation()) {
-                Set(x, 1.59f, 2, 1.f);
-                Set(y, 1.59f, 2, 1.f);
-                phase = 1;
-            }
-            break;
-        case 1:
-            x.Process();
-            y.Process();
-            if (x.IsEndAnimation() && y.IsEndAnimation()) {
-                Set(y, 1.f, 4, 1.86f);
-                phase = 2;
-            }
-            break;
-        case 2:
-            y.Process();
-            if (y.IsEndAnimation()) {
-                Set(y, 1.86f, 4, 1.21f);
-                phase = 3;
-            }
-            break;
-        case 3:
-            y.Process();
-            if (y.IsEndAnimation()) {
-                Set(x, 1.f, 4, 1.64f);
-                Set(y, 1.21f, 4, 1.f);
-                phase = 4;
-            }
-            break;
-        case 4:
-            x.Process();
-            y.Process();
-            if (x.IsEndAnimation() && y.IsEndAnimation()) {
-                Set(x, 1.64f, 4, 1.31f);
-                phase = 5;
-            }
-            break;
-        case 5:
-            x.Process();
-            if (x.IsEndAnimation()) {
-                Set(x, 1.31f, 4, 1.f);
-                phase = 6;
-            }
-            break;
-        case 6:
-            x.Process();
-            if (x.IsEndAnimation()) {
-                Set(x, 1.f, 6, 0.09f);
-                Set(y, 1.f, 6, 0.09f);
-                phase = 7;
-            }
-            break;
-        default:
-            x.Process();
-            y.Process();
-            if (x.IsEndAnimation() && y.IsEndAnimation()) {
-                Set(alphaAnim, 0.f, 4, 1.f);
-                Set(x, 0.01f, 4, 1.59f);
-                Set(y, 0.01f, 4, 1.59f);
-                phase = 0;
-            }
-            break;
+    const TwinklePhase& step = kTwinklePhases[static_cast<size_t>(phase)];
+    AnimationProc* anims[] = {&alphaAnim, &scaleAnimX, &scaleAnimY};
+    bool ended = true;
+    for (int i = 0; i < 3; ++i) {
+        if (!step.advances[i]) continue;
+        anims[i]->Process();
+        ended = ended && anims[i]->IsEndAnimation();
     }
+    if (!ended) return;
+    for (const TwinkleKey& key : step.sets)
+        if (key.frames > 0) Set(*anims[key.anim], key.start, key.frames, key.end);
+    phase = (phase + 1) % static_cast<int>(kTwinklePhases.size());
 }
 
 void BlockTwinkleEffect::Draw() {

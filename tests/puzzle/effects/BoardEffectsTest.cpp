@@ -66,19 +66,27 @@ TEST(BoardEffects, EachDigBurstsWithTheBlocksOwnBurstAndNoNewObject) {
     EXPECT_EQ(scraps->ChildCount(), 42);
 }
 
-TEST(BoardEffects, AUnionSendsHalfTransparentGhostsForEighteenFrames) {
+// Three Level2 on the bottom row among Clay, which never unites, nor does its supply.
+struct UnionBoard {
     qeltest::ScreenHarness h;
-    BoardFixture f(h);
-    f.Type(
-        "CCCCCCC\n"
-        "CCCCCCC\n"
-        "CCCCCCC\n"
-        "CCCCCCC\n"
-        "CCCCCCC\n"
-        "222CCCC\n");
-    f.Board().SetUseBlock({{BlockTypeClay, 100}});
-    f.Board().SetupBlockRate();
-    ASSERT_TRUE(f.Land());
+    BoardFixture f{h};
+    UnionBoard() {
+        f.Type(
+            "CCCCCCC\n"
+            "CCCCCCC\n"
+            "CCCCCCC\n"
+            "CCCCCCC\n"
+            "CCCCCCC\n"
+            "222CCCC\n");
+        f.Board().SetUseBlock({{BlockTypeClay, 100}});
+        f.Board().SetupBlockRate();
+        EXPECT_TRUE(f.Land());
+    }
+};
+
+TEST(BoardEffects, AUnionSendsHalfTransparentGhostsForEighteenFrames) {
+    UnionBoard b;
+    BoardFixture& f = b.f;
     f.Board().match = true;
     f.Board().DeleteBlock();
     int ghosts = 0;
@@ -99,24 +107,14 @@ TEST(BoardEffects, AUnionSendsHalfTransparentGhostsForEighteenFrames) {
 
 // Drawn, a mark blends over its block and a ghost over the emptied cell it leaves.
 TEST(BoardEffects, CapturedMidUnionTheGhostAndANutrientMarkBlendOverTheBoard) {
-    qeltest::ScreenHarness h;
-    BoardFixture f(h);
-    f.Type(
-        "CCCCCCC\n"
-        "CCCCCCC\n"
-        "CCCCCCC\n"
-        "CCCCCCC\n"
-        "CCCCCCC\n"
-        "222CCCC\n");
-    f.Board().SetUseBlock({{BlockTypeClay, 100}});
-    f.Board().SetupBlockRate();
-    ASSERT_TRUE(f.Land());
+    UnionBoard b;
+    BoardFixture& f = b.f;
     PuzzleBlock& marked = f.At(5, 2);
     marked.setIsNutrient(true);
     f.Board().match = true;
     f.Board().DeleteBlock();
     f.Step(1);
-    qeltest::FrameCapture frame(h);
+    qeltest::FrameCapture frame(b.h);
     ASSERT_TRUE(frame.Capture());
     auto blend = [](eng::Color top, float a, eng::Color under) {
         return eng::Color(top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a),
