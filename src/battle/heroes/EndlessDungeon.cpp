@@ -457,6 +457,7 @@ void EndlessDungeon::MakeTargetMarks() {
     Puzzle::PuzzleEffectManager* effects = Puzzle::PuzzleEffectManager::Instance();
     if (!effects) return;
     for (TargetMark& mark : targetEffect_) {
+        if (mark.effect) continue;
         eng::GameObject* obj = effects->GetEffect(Puzzle::EffectType::BlockBright);
         mark.effect = obj ? obj->GetComponent<Puzzle::BlockBrightEffect>() : nullptr;
         if (Puzzle::BlockBrightEffect* effect = mark.effect.Get())

@@ -232,6 +232,24 @@ TEST(BoardEffects, ANutrientBlockBlinksWithTwoTwinklesDrawnFromTheGenerator) {
     EXPECT_FALSE(Shown(second));
 }
 
+TEST(BoardEffects, ASecondNutrientBurstTakesTheOtherInstance) {
+    LevelBoard b;
+    PuzzleBlock& block = b.f.At(3, 2);
+    const eng::Vec2 at = block.getPos();
+    ASSERT_TRUE(block.BeginNutrientScaleEffect(at, at + eng::Vec2(0, 100), {1, 3}));
+    b.f.Step(4);
+    ASSERT_TRUE(block.BeginNutrientScaleEffect(at, at, {3, 3}));
+    EXPECT_TRUE(block.NutrientScaleEffect(0)->IsDraw);
+    EXPECT_TRUE(block.NutrientScaleEffect(1)->IsDraw);
+    EXPECT_FLOAT_EQ(block.NutrientScaleEffect(0)->Min, 128.f / 255.f);
+    EXPECT_FLOAT_EQ(block.NutrientScaleEffect(0)->Max, 128.f / 255.f);
+    b.f.Step(6);
+    EXPECT_FALSE(block.NutrientScaleEffect(0)->IsDraw) << "10 frames";
+    EXPECT_FLOAT_EQ(block.NutrientScaleEffect(0)->Y, at.y + 100.f);
+    b.f.Step(4);
+    EXPECT_FALSE(block.NutrientScaleEffect(1)->IsDraw);
+}
+
 TEST(BoardEffects, TheTwinklesWaitTheirDrawnDelays) {
     LevelBoard b;
     BoardFixture& f = b.f;
