@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <span>
 
 #include "api/ApiController.h"
@@ -544,6 +545,14 @@ void Dungeon::EndApiDungeonList(const DungeonList& answer) {
         }
         return;
     }
+    if (!HasOpenDungeon(answer)) {
+        // Nothing to choose: the list would wait with no entry, so the map takes over again.
+        eng::Log::Warning(fmt::format(
+            "dungeon_list: land {} has no open dungeon",
+            map && map->GetSelectWorldMapItem() ? map->GetSelectWorldMapItem()->GetWorldID() : 0));
+        MoveWorldMapSelect();
+        return;
+    }
     if (mode != DispDungeonMenuMode::Top) {
         // An entry mode that found nothing to open still needs the screen shown.
         if (FadeTask* fade = m_pFadeTask.Get()) fade->fadein(kSceneFadeMs, nullptr);
@@ -557,6 +566,12 @@ void Dungeon::EndApiDungeonList(const DungeonList& answer) {
     m_eState = State::DungeonSelect;
     if (IsDailyTile()) WallpaperFade(0.f, 1.f);
     if (!TutorialEnded() && map) map->HideTutorialGuide();
+}
+
+bool Dungeon::HasOpenDungeon(const DungeonList& answer) {
+    if (!answer.dungeonlist) return false;
+    return std::any_of(answer.dungeonlist->begin(), answer.dungeonlist->end(),
+                       [](const auto& d) { return d.IsOpenFlag(); });
 }
 
 void Dungeon::OpenStageList() {

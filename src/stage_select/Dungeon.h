@@ -153,6 +153,7 @@ private:
     void UpdateMenuFotter();
     void UpdateEnd();
     void OpenStageList();
+    static bool HasOpenDungeon(const DungeonList& answer);
     void ShowBoxFullQuestion(State back);
     void BackToWorldMap(StageSelectPanel* front);
     void Leave(EndType type, bool stopMusic);

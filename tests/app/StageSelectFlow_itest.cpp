@@ -457,6 +457,96 @@ TEST_F(StageSelectFlowTest, APendingFirstClearIsShownOnceTheDungeonsHaveSlidInAf
     Qel::API::ApiHooks::Get().openUrl = savedOpen;
 }
 
+// The real lists drawn headless: each capture compares a point of a panel with the same
+// point before the panel came, and checks the panel's widgets where a person looks.
+TEST_F(StageSelectFlowTest, TheListsTheHeroWindowAndTheNoticeAreDrawnWhereTheyStand) {
+    Qel::InstallStageSelectPanels();
+    ASSERT_TRUE(ReachMap());
+    Qel::PlayerSystemData* data = Global().GetSystemData();
+    data->SetFirstRewards("|3_2_2_0|");
+    data->SetShowStoreReview(0);
+    Global().SaveSystemData();
+    Global().SetLastClearStageInfos(1, 1, 1);
+    ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
+    ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, "map"));
+    qeltest::FrameCapture frame(h);
+    const auto rgb = [](eng::Color c) {
+        return std::to_string(c.R8()) + "," + std::to_string(c.G8()) + "," + std::to_string(c.B8());
+    };
+    const auto differs = [](eng::Color a, eng::Color b) {
+        return std::abs(a.R8() - b.R8()) + std::abs(a.G8() - b.G8()) + std::abs(a.B8() - b.B8()) >
+               24;
+    };
+    const eng::Vec2 listPoint{560, 700};
+    const eng::Vec2 noticePoint{360, 620};
+    ASSERT_TRUE(frame.Capture());
+    const eng::Color mapAtList = frame.At(listPoint);
+    const eng::Color mapAtNotice = frame.At(noticePoint);
+
+    TapTile(0);
+    auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
+    auto* notice = eng::FindObjectOfType<Qel::FirstRewardDialog>();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(Await([&] { return dungeons && dungeons->IsAnimeEnd(); }, "dungeon list"));
+    ASSERT_TRUE(Await([&] { return notice->GetPage() == Qel::FirstRewardDialog::Page::Get; },
+                      "the notice"));
+    // The bait's picture arrives from its bundle.
+    ASSERT_TRUE(Await([&] { return notice->GetTexture()->GetTexture() != nullptr; }, "picture"));
+    h.Step(20);
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(temp.path() / "first-clear-notice.png"));
+    EXPECT_TRUE(differs(frame.At(noticePoint), mapAtNotice))
+        << "the notice over the map: " << rgb(frame.At(noticePoint));
+    const eng::Vec2 picturePoint = h.ScreenPointOf(notice->GetTexture()->Owner());
+    EXPECT_TRUE(differs(frame.At(picturePoint), frame.At(picturePoint + eng::Vec2{200, 0})))
+        << "the picture on the notice's face: " << rgb(frame.At(picturePoint));
+    notice->OnClickGetDialogClose();
+    ASSERT_TRUE(Await([&] { return !notice->IsBusy(); }, "notice closed"));
+    h.Step(20);
+
+    ASSERT_FALSE(dungeons->Items().empty());
+    Qel::DungeonItem* entry = dungeons->Items().back().Get();
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(temp.path() / "dungeon-list.png"));
+    const eng::Vec2 entryPoint = h.ScreenPointOf(entry->Owner());
+    EXPECT_TRUE(differs(frame.At(entryPoint), mapAtList) || differs(frame.At(listPoint), mapAtList))
+        << "the newest entry over the map: " << rgb(frame.At(entryPoint));
+    EXPECT_TRUE(frame.At(entryPoint).a > 0.99f);
+    const eng::Color listAtNotice = frame.At(noticePoint);
+
+    // The hero window over the list, then gone again with Back.
+    h.TapAt(h.ScreenPointOf(entry->HeroButton()->Owner()));
+    ASSERT_TRUE(Await([&] { return dungeons->IsHeroListWindow() && !dungeons->IsHeroListFade(); },
+                      "hero window"));
+    h.Step(5);
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(temp.path() / "hero-window.png"));
+    ASSERT_NE(dungeons->HeroListPanel(), nullptr);
+    EXPECT_TRUE(dungeons->HeroListPanel()->ActiveInHierarchy());
+    const eng::Vec2 windowPoint = h.ScreenPointOf(*dungeons->HeroListPanel());
+    EXPECT_TRUE(differs(frame.At(windowPoint), listAtNotice) ||
+                differs(frame.At(noticePoint), listAtNotice))
+        << "the window over the list: " << rgb(frame.At(windowPoint));
+    Select(MenuButtonType::Back);
+    ASSERT_TRUE(Await([&] { return !dungeons->IsHeroListWindow() && dungeons->IsAnimeEnd(); },
+                      "hero window closed"));
+
+    // The stage list, its newest stage where the dungeon entries stood.
+    h.TapAt(entryPoint);
+    auto* stages = eng::FindObjectOfType<Qel::StageManager>();
+    ASSERT_TRUE(
+        Await([&] { return StateNow() == State::StageSelect && stages && stages->IsAnimeEnd(); },
+              "stage list"));
+    h.Step(20);
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(temp.path() / "stage-list.png"));
+    ASSERT_FALSE(stages->Items().empty());
+    const eng::Vec2 stagePoint = h.ScreenPointOf(stages->Items().back()->Owner());
+    EXPECT_TRUE(frame.At(stagePoint).a > 0.99f);
+    EXPECT_TRUE(differs(frame.At(stagePoint), mapAtList) || differs(frame.At(listPoint), mapAtList))
+        << "the stage entry: " << rgb(frame.At(stagePoint));
+}
+
 TEST_F(StageSelectFlowTest, TheFirstVisitsScriptPointsTheWayFromTheMapToGo) {
     Qel::InstallStageSelectPanels();
     ASSERT_TRUE(ReachMap());
@@ -943,6 +1033,40 @@ TEST_F(StageSelectFlowTest, ADailyLandFadesItsWallpaperInWithTheListAndOutOnTheW
     h.Step(12);
     EXPECT_FLOAT_EQ(Root()->Wallpaper()->Alpha(), 0.f);
     EXPECT_FLOAT_EQ(Root()->WallpaperMask()->Alpha(), 0.f);
+}
+
+TEST_F(StageSelectFlowTest, ALandWithoutAnOpenDungeonLeadsBackToTheMap) {
+    ASSERT_TRUE(ReachMap());
+    const struct {
+        const char* name;
+        nlohmann::json dungeons;
+    } cases[] = {
+        {"no list", nlohmann::json::object()},
+        {"empty list", {{"dungeonlist", nlohmann::json::array()}}},
+        {"only closed",
+         {{"dungeonlist",
+           {{{"dungeonid", "1"}, {"openflg", "0"}}, {{"dungeonid", "2"}, {"openflg", "0"}}}}}},
+    };
+    for (const auto& c : cases) {
+        script = {};
+        server->Control("POST", "answers", {{"path", "dungeon_list"}, {"data", c.dungeons}});
+        server->Control("POST", "requests/clear");
+        TapTile(0);
+        ASSERT_TRUE(Await([&] { return Count("dungeon_list") == 1 && script.dungeons; }, c.name));
+        h.Step(5);
+        EXPECT_EQ(StateNow(), State::WorldMap) << c.name;
+        EXPECT_EQ(std::count(script.calls.begin(), script.calls.end(), "dungeons shown"), 0)
+            << c.name;
+        // The map takes the next tap: the land is asked for again.
+        TapTile(0);
+        EXPECT_TRUE(Await([&] { return Count("dungeon_list") == 2; }, c.name)) << c.name;
+        ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, c.name));
+        h.Step(5);
+    }
+    server->Control("POST", "answers/clear", {{"path", "dungeon_list"}});
+    script = {};
+    TapTile(0);
+    EXPECT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "an open land"));
 }
 
 TEST_F(StageSelectFlowTest, TheHomesDungeonExitLeadsToTheMap) {
