@@ -31,7 +31,8 @@ void FrameAnimation::Initialize(const std::string& filename, int num, int horzNu
     } else {
         m_pTexture = nullptr;
     }
-    if (!m_pTexture) eng::Log::Warning("FrameAnimation: no sheet \"" + filename + "\"");
+    if (!m_pTexture)
+        eng::Log::Warning(std::string("FrameAnimation: no sheet \"") + filename + "\"");
     m_vTextureSize = m_pTexture ? eng::Vec2(static_cast<float>(m_pTexture->Width()),
                                             static_cast<float>(m_pTexture->Height()))
                                 : eng::Vec2();
