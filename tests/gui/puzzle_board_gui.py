@@ -3,7 +3,8 @@
 on a block at its layout path digs it: the digest shows the cell dug and its column fallen.
 The clicks are recorded as a tape counted from the battle's start; played headless against
 another server, and in a window of another size, the tape gives the same digests frame by
-frame, whatever the waits before the battle."""
+frame, whatever the waits before the battle. The window's battle is played to its end, and
+the replay sends the server the same result report, byte for byte."""
 import argparse
 import json
 import pathlib
@@ -12,6 +13,7 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.request
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
@@ -21,6 +23,7 @@ CLIENT = None
 BUNDLES = None
 SEED = "5"
 BLOCK = "UI Root/Camera/Panel/Puzzle/BlockPanel/3/1"
+CORRIDOR = "UI Root/Camera/Panel/Infomation/DungeonName"
 # Frames compared after the dig: its shake, the fall and the landing.
 AFTER_DIG = 60
 
@@ -28,7 +31,7 @@ AFTER_DIG = 60
 class LocalServer:
     def __init__(self):
         self.data = tempfile.TemporaryDirectory(prefix="qel_gui_server_")
-        args = [sys.executable, str(ROOT / "tools" / "localserver" / "run"), "--http",
+        args = [sys.executable, str(ROOT / "tools" / "localserver" / "run"), "--http", "--control",
                 "--data-dir", self.data.name]
         if BUNDLES:
             args += ["--bundles", BUNDLES]
@@ -38,6 +41,12 @@ class LocalServer:
 
     def args(self):
         return ["--api-url", self.info["api"], "--asset-url", self.info["asset"]]
+
+    def result_bodies(self):
+        """The result reports the server received, as their decoded payload texts."""
+        with urllib.request.urlopen(self.info["control"] + "requests", timeout=10) as answer:
+            log = json.load(answer)["requests"]
+        return [r["json"] for r in log if r["path"] == "stage_result_reflect"]
 
     def close(self):
         self.proc.terminate()
@@ -92,7 +101,17 @@ class PuzzleBoardGui(unittest.TestCase):
             gui.wait_still(BLOCK)
             gui.click(BLOCK)
             gui.wait(lambda: any(line["touch"] == 1 for line in read_digest(digest)), "the dig in the digest")
-            return len(read_digest(digest)) + AFTER_DIG
+            frames = len(read_digest(digest)) + AFTER_DIG
+            gui.wait(lambda: len(read_digest(digest)) > frames, f"{frames} frames of the battle")
+            # Touches on the corridor page the demon lord's lines on; the hero clock runs out
+            # and the battle reports its result.
+            corridor = gui.center_of(CORRIDOR)
+            deadline = time.time() + 600
+            while not self.servers[0].result_bodies():
+                self.assertLess(time.time(), deadline, "the window's result report")
+                gui.click_at(*corridor)
+                time.sleep(0.7)
+            return frames
 
         window = self.window_run(digest, ["--record-tape", str(tape)], 0, act=click)
         self.assertTrue(tape.exists(), "the recorded tape")
@@ -113,7 +132,7 @@ class PuzzleBoardGui(unittest.TestCase):
 
         headless = self.dir / "headless.jsonl"
         replay = self.server()
-        subprocess.run([CLIENT, "--headless", "--frames", "4000", "--scene", "Puzzle", "--seed", SEED,
+        subprocess.run([CLIENT, "--headless", "--frames", "4500", "--scene", "Puzzle", "--seed", SEED,
                         "--data-dir", str(self.dir / "headless-data"), "--tape", str(tape),
                         "--digest", str(headless), *replay.args()],
                        check=True, timeout=600, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -121,6 +140,10 @@ class PuzzleBoardGui(unittest.TestCase):
         self.assertGreater(len(replayed), frames)
         for i in range(frames):
             self.assertEqual(replayed[i], window[i], f"headless replay, frame {i}")
+        played = self.servers[0].result_bodies()
+        self.assertEqual(len(played), 1, "one result report from the window")
+        self.assertIn('"rank":"Z"', played[0])
+        self.assertEqual(replay.result_bodies(), played, "the replay's result report")
 
         small = self.window_run(self.dir / "small.jsonl", ["--tape", str(tape)], frames, screen="1280x1000x24")
         for i in range(frames):
