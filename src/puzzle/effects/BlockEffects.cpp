@@ -49,10 +49,13 @@ void BlockChangeEffect::Initialize() {
     Hide();
 }
 
+// An idle effect's object is inactive too, so a board of idle beams and ghosts costs the
+// drawing nothing.
 void BlockChangeEffect::Hide() {
     Enable(m_pSprite.Get(), false);
     Enable(m_pBlockSp.Get(), false);
     Enable(m_pBlockMask.Get(), false);
+    Owner().SetActive(false);
 }
 
 void BlockChangeEffect::Begin(float srcX, float srcY, float dstX, float dstY) {
@@ -71,6 +74,7 @@ void BlockChangeEffect::Begin(float srcX, float srcY, float dstX, float dstY) {
     Keys(blockMoveY, srcY, fly, 0.f);
     Keys(blockScale, 0.f, fly, 1.f);
     Keys(blockRot, 0.f, fade, 359.f);
+    Owner().SetActive(true);
     Enable(m_pSprite.Get(), true);
     Enable(m_pBlockSp.Get(), true);
     Enable(m_pBlockMask.Get(), true);
@@ -136,6 +140,7 @@ void BlockUnionEffect::Initialize() {
 void BlockUnionEffect::Hide() {
     Enable(m_pBlockSprite.Get(), false);
     Enable(m_pMaskSprite.Get(), false);
+    Owner().SetActive(false);
 }
 
 void BlockUnionEffect::Begin(const PuzzleBlock& src, const PuzzleBlock& dst, int interval) {
@@ -149,6 +154,7 @@ void BlockUnionEffect::Begin(const PuzzleBlock& src, const PuzzleBlock& dst, int
     effectAnimY.SetForward();
     Keys(alphaAnim, 0.f, interval, kUnionMaskAlpha);
     alphaAnim.Resume();
+    Owner().SetActive(true);
     Owner().SetLocalPosition({src.getX(), src.getY(), 0});
     if (eng::ui::Sprite* ghost = m_pBlockSprite.Get()) {
         ghost->SetAlpha(kGhostAlpha);
