@@ -33,13 +33,15 @@ void RegisterClientScenes() {
     (void)kindsListed;
 #ifdef QEL_DEBUG_TOOLS
     // The battle's debug list and the pause panel's debug button (the debug tools install
-    // them at start-up), and the stage clear without a battle.
+    // them at start-up), the stage clear without a battle, and the party choice's button
+    // that clears the stage as Go does.
     static const bool debugListed = [] {
         AddExposedLister([] {
             return std::vector<std::pair<std::string, std::string>>{
                 {"option", "debug.battle-menu"},
                 {"option", "debug.pause-button"},
-                {"option", "debug.stage-clear"}};
+                {"option", "debug.stage-clear"},
+                {"option", "debug-stage-clear"}};
         });
         return true;
     }();

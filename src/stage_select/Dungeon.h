@@ -19,6 +19,7 @@
 #include "engine/Routine.h"
 #include "stage_select/StageSelectPanels.h"
 #include "ui/TutorialProgressManager.h"
+#include "ui/TutorialStepRunner.h"
 
 namespace eng {
 class GameObject;
@@ -209,7 +210,7 @@ private:
     bool started_ = false;
     int landListSends_ = 0;
     bool detoured_ = false;
-    std::optional<std::vector<TutorialProgressData>> _tutorialProgressDatas;
+    TutorialStepRunner _tutorialProgressDatas;
     State _tutorialBackupStat = State::None;
     float _tutorialElapsedTime = 0.f;
     bool _tutorialMessageEndDelete = false;

@@ -73,15 +73,7 @@ void Dungeon::StartTutorialTable(MainTutorialState table) {
 }
 
 bool Dungeon::NextTutorialProgress() {
-    TutorialProgressManager& steps = TutorialProgressManager::Instance();
-    if (!steps.IsExistData()) return false;
-    TutorialManager* tutorial = TutorialManager::Instance();
-    const int main = tutorial ? static_cast<int>(tutorial->GetMainState()) : 0;
-    eng::Log::Info(fmt::format(
-        "===== Dungeon チュートリアル進行度：{} state = {} =====", steps.Progress(), main + 1));
-    _tutorialProgressDatas = steps.GetProgressDatas();
-    steps.NextProgress();
-    return true;
+    return _tutorialProgressDatas.Next("Dungeon");
 }
 
 void Dungeon::ChooseTutorialOnFadeIn() {
@@ -117,13 +109,12 @@ std::function<void()> Dungeon::TutorialStepAction() {
 }
 
 void Dungeon::UpdateTutorialProgress() {
-    if (!_tutorialProgressDatas) return;
+    // Taken before it runs: an operation may load the next step.
+    const auto operations = _tutorialProgressDatas.Take();
+    if (!operations) return;
     const State before = m_eState;
     bool acted = false;
-    // Read afresh each time: an operation may start the next step.
-    const auto operations = std::move(*_tutorialProgressDatas);
-    _tutorialProgressDatas.reset();
-    for (const TutorialProgressData& operation : operations)
+    for (const TutorialProgressData& operation : *operations)
         acted = RunTutorialOperation(operation) || acted;
     if (m_eState == before && !acted) {
         // A step of another scene's operations only waits.

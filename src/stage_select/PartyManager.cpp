@@ -37,6 +37,11 @@ constexpr Color32 kGreySprite{35, 35, 35, 255};
 constexpr Color32 kGreyText{90, 90, 90, 255};
 constexpr float kPageSize = 64.f;
 constexpr const char* kGoText = "出発";
+#ifdef QEL_DEBUG_TOOLS
+constexpr const char* kDebugStageClearName = "DebugStageClearButton";
+constexpr const char* kDebugStageClearText = "クリア";
+constexpr float kDebugStageClearDy = -110.f;
+#endif
 constexpr const char* kItemListText = "アイテム";
 
 void SetAlpha(const eng::Ref<eng::ui::Panel>& panel, float alpha) {
@@ -133,6 +138,21 @@ void PartyManager::Initalize(MenuInfoManager* menuInfoManager, DialogBoxManager*
         if (button) button->Init();
     if (MenuButton* button = m_pItemListBtn.Get()) button->SetText(kItemListText);
     if (MenuButton* button = m_pDecideBtn.Get()) button->SetText(kGoText);
+#ifdef QEL_DEBUG_TOOLS
+    // A copy of Go below it that clears the stage the same way: testers reach later stages
+    // without playing each battle. Release builds have none.
+    if (MenuButton* go = m_pDecideBtn.Get())
+        if (eng::GameObject* copy = eng::Instantiate(go->Owner(), go->Owner().Parent())) {
+            copy->SetName(kDebugStageClearName);
+            const eng::Vec3 at = go->Owner().LocalPosition();
+            copy->SetLocalPosition({at.x, at.y + kDebugStageClearDy, at.z});
+            _debugStageClearButton = copy->GetComponent<MenuButton>();
+            if (MenuButton* button = _debugStageClearButton.Get()) {
+                button->Init();
+                button->SetText(kDebugStageClearText);
+            }
+        }
+#endif
     for (int i = 0; i < PartyItemNum; ++i)
         if (MenuButton* button = m_pSelectPartyBtn[i].Get()) {
             button->Init();
@@ -457,7 +477,9 @@ void PartyManager::UpdateWait() {
         }
     }
     MenuButton* go = m_pDecideBtn.Get();
-    if (go && go->IsSelect()) {
+    MenuButton* debugClear = _debugStageClearButton.Get();
+    if ((go && go->IsSelect()) || (debugClear && debugClear->IsSelect())) {
+        if (debugClear) debugClear->Reset();
         OnButtonGoPuzzle();
         return;
     }

@@ -87,6 +87,7 @@ public:
     const std::vector<eng::Ref<StageItemListInfo>>& Items() const { return m_pItemList; }
     MenuButton* PageButton(int i) const;
     MenuButton* GoButton() const { return m_pDecideBtn.Get(); }
+    MenuButton* DebugStageClearButton() const { return _debugStageClearButton.Get(); }
     MenuButton* ItemListButton() const { return m_pItemListBtn.Get(); }
     eng::ui::CenterOnChild* Centre() const { return m_pCenterChild.Get(); }
 
@@ -127,6 +128,8 @@ private:
     eng::Ref<MenuButton> m_pItemListBtn;
     eng::Ref<MenuButton> m_pSelectPartyBtn[PartyItemNum];
     eng::Ref<MenuButton> m_pDecideBtn;
+    // Only in builds with the debug tools: acts as Go.
+    eng::Ref<MenuButton> _debugStageClearButton;
     std::vector<eng::Ref<PartyItem>> m_pPartyList;
     eng::Ref<PartyItem> m_pSelectPartyItem;
     int m_iSelectPartyIndex = 0;

@@ -16,8 +16,20 @@ namespace Qel {
 
 class MainMenu;
 
-// The monster room's phase kept for its next opening; None (0) is none.
-enum class MaouRoomPhase : int { None = 0 };
+// The monster room's phases: the one kept for its next opening (None is none) and those the
+// home's tutorial waits for.
+enum class MaouRoomPhase : int {
+    None = 0,
+    MaouRoomPhaseComposeMonster = 23,
+    MaouRoomPhaseComposeItem = 24,
+    MaouRoomPhaseCompose = 26,
+    MaouRoomPhaseComposeDirectResult = 32,
+    MaouRoomPhaseEvolveBox = 35,
+    MaouRoomPhaseEvolve = 37,
+    MaouRoomPhaseEvolveCheck = 39,
+    MaouRoomPhaseEvolveDirectResult = 46,
+    MaouRoomPhaseRecipe = 76,
+};
 
 struct MaouRoom {
     // Kept across scenes: the home plays its music only while it is None.
@@ -42,6 +54,29 @@ public:
     virtual void Process(float elapsedMs) = 0;
 };
 
+// What the home's scripted lessons ask of the monster room: its phase, and the guides that
+// light one button or cell while the others stay off.
+class MaouRoomTutorialHooks {
+public:
+    virtual ~MaouRoomTutorialHooks() = default;
+    virtual MaouRoomPhase Phase() const = 0;
+    virtual void SetMenuButtonEnabled(int menuType, bool enabled) = 0;
+    virtual void SetAllBoxDataListDisabled() = 0;
+    virtual void GuideBoxDataList(int itemKind, int objectId) = 0;
+    virtual void SetAllComposeSelectBaseDisabled() = 0;
+    virtual void GuideComposeSelectBulkAddEnabled(bool enabled) = 0;
+    virtual void GuideComposeStartEnabled(bool enabled) = 0;
+    virtual void SetAllComposeSelectBaitButtonDisabled() = 0;
+    // The number of box cells whose check mark is on.
+    virtual int GetBoxDataCheckCount() const = 0;
+    virtual void GuideComposeSelectBaitDecisionButton() = 0;
+    virtual void EvolveSelectSetActiveDecisionButton(bool active) = 0;
+    virtual void EvolveCheckSetActiveDecisionButton(bool active) = 0;
+    virtual bool IsEndEvolutionExec() const = 0;
+    virtual bool IsEndComposeExec() const = 0;
+    virtual bool IsShowRecipeNotCapturedHeroDetail() const = 0;
+};
+
 class MaouRoomPanel : public HomePanel {
 public:
     enum class DestinationType : int { Top = 0, Box = 1, PartyEdit = 2 };
@@ -62,6 +97,8 @@ public:
     // m_bMain: the top screen is shown (its inner screens handle Back themselves).
     virtual bool IsMain() const { return true; }
     virtual void CloseMaouRoom() {}
+    // Null for a room without its lessons: the home then passes their steps over.
+    virtual MaouRoomTutorialHooks* Tutorial() { return nullptr; }
 };
 
 class ShopPanel : public HomePanel {

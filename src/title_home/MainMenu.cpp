@@ -437,6 +437,8 @@ void MainMenu::UpdateFadeIn() {
         }
         ReportScreen(static_cast<int>(AppLogScreenType::TopMenu));
         TalkMaou();
+    } else if (m_eMenuType == MenuType::Mine && TutorialStateCheckAndInitialize()) {
+        return;  // a saved lesson goes on in its own scene
     }
     _state = Status::Waiting;
     eng::Log::Info("MainMenu: home screen reached");

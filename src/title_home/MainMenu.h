@@ -17,6 +17,7 @@
 #include "title_home/HomePanels.h"
 #include "title_home/InfoButtonManager.h"
 #include "title_home/MinePanelManager.h"
+#include "ui/TutorialStepRunner.h"
 
 namespace Qel {
 
@@ -30,6 +31,7 @@ class LoginBonusManager;
 class SpecialLoginBonusManager;
 class MineBannerManager;
 enum class MenuButtonType;
+enum class MainTutorialState : int;
 class ItemDateManager;
 class RemainingTimeLimit;
 
@@ -125,6 +127,13 @@ public:
     ShopPanel* Shop() const { return m_pShopPanelManager.get(); }
     float FadeValue() const;
     static std::string_view StatusName(Status s);
+    // The main tutorial's script in the home.
+    bool IsSendingTutorialProgress() const { return _isSendingTutorialProgress; }
+    MainTutorialState RestartMainTutorialState() const { return _restartMainTutorialState; }
+    float TutorialWaitMs() const { return _isTutorialWaitMillisecond; }
+    const TutorialStepRunner::Operations* TutorialOperations() const {
+        return _tutorialProgressDatas.Current();
+    }
     static std::string_view SceneOf(EndType type);
 
     // --- Called by the panels and views ---
@@ -211,6 +220,16 @@ private:
     void StopMusic(float seconds);
     void ReportScreen(int screen);
     void TalkMaou();
+    // --- The main tutorial's script (MainMenuTutorial.cpp) ---
+    void NextTutorialProgress();
+    void TutorialNextProgressInit();
+    bool TutorialChangeMenu(MainTutorialState nextMainState);
+    bool TutorialStateCheckAndInitialize();
+    void UpdateTutorialProgress(float ms);
+    // False ends the frame's run of the step's operations.
+    bool RunTutorialOperation(const TutorialProgressData& operation);
+    bool RunRoomTutorialOperation(const TutorialProgressData& operation);
+    void PushedFooterMenuButton(MenuButtonType button);
 
     Status _state = Status::None;
     Status beforeState = Status::None;
@@ -249,6 +268,12 @@ private:
     bool isExistLoginBonus_ = false;
     std::optional<LoginBonusItem> todayBonus_;
     std::optional<std::vector<SpecialLoginBonusResponse>> specialBonuses_;
+    TutorialStepRunner _tutorialProgressDatas;
+    bool _isSendingTutorialProgress = false;
+    bool _isPushedMenuFooterButton = false;
+    MainTutorialState _restartMainTutorialState{};
+    float _isTutorialWaitMillisecond = 0.f;
+    bool _tutorialMessageEndDelete = false;
     int homeDataSends_ = 0;
     bool detoured_ = false;
 };

@@ -65,7 +65,10 @@ void MainMenu::UpdateMainmenu(float ms) {
     if (HomePanel* panel = m_pShopPanelManager.get()) panel->Process(ms);
     if (HomePanel* panel = m_pMenuPanelManager.get()) panel->Process(ms);
     m_pInfoButtonManager.Process();
-    if (!TutorialEnded()) return;  // the tutorial's steps drive the home until it ends
+    if (!TutorialEnded()) {
+        UpdateTutorialProgress(ms);  // the tutorial's steps drive the home until it ends
+        return;
+    }
     switch (m_eMenuType) {
         case MenuType::Mine:
             UpdateMainmenuMine(ms);

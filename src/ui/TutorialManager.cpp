@@ -8,6 +8,7 @@
 #include "core/CoreHooks.h"
 #include "core/SingletonComponent.h"
 #include "core/notifications/AppLogManager.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -94,6 +95,7 @@ void TutorialManager::ApplyForward(MainTutorialState eState) {
     // A value past the end is no stage of the tutorial: taking it would lock free play out.
     if (eState < m_eMainState || eState > MainTutorialState::MainTutorialEnd) return;
     m_eMainState = eState;
+    CarryToPlayerInfo(eState);
     if (eState == MainTutorialState::MainTutorialEnd) return;
     const int step = static_cast<int>(eState) + 1;
     if (stepSink_) {
@@ -102,6 +104,18 @@ void TutorialManager::ApplyForward(MainTutorialState eState) {
         log->SendTutorialStep(
             step, std::string(MainTutorialStateName(static_cast<MainTutorialState>(step))));
     }
+}
+
+void TutorialManager::CarryToPlayerInfo(MainTutorialState eState) {
+    // Each scene starts its own manager from the player status the client holds, and a state
+    // reached on the way (the home's Dungeon lesson, the stage selection's Go) is ahead of
+    // what the server was told: without it the next scene would play the lesson before.
+    GlobalVariable* global = GlobalVariable::Instance();
+    if (!global || !global->GetLoginUserInfo()) return;
+    API::ResponseParam::LoginUserInfo info = *global->GetLoginUserInfo();
+    if (info.GetMainTutorialState().value_or(-1) >= static_cast<int>(eState)) return;
+    info.maintutorial = std::to_string(static_cast<int>(eState));
+    global->SetLoginUserInfo(std::move(info));
 }
 
 void TutorialManager::SetSubState(TutorialType eType, bool bFlag) {

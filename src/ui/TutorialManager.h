@@ -152,6 +152,7 @@ public:
 
 private:
     void ApplyForward(MainTutorialState eState);
+    void CarryToPlayerInfo(MainTutorialState eState);
     TutorialPanelManager* PanelManager() const;
 
     eng::Ref<eng::GameObject> m_pPanelObj;

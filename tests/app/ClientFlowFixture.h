@@ -17,6 +17,7 @@
 
 #include "api/ApiController.h"
 #include "api/LocalGameServer.h"
+#include "api/NetworkManager.h"
 #include "app/ClientOptions.h"
 #include "app/ClientServices.h"
 #include "app/SceneCatalog.h"
@@ -97,9 +98,13 @@ protected:
     // milliseconds per frame.
     ::testing::AssertionResult Await(const std::function<bool()>& pred, std::string_view what,
                                      int frames = 1500) {
+        // The client gives a request up after a count of frames, not of seconds: while one
+        // is out, frames pass at about the game's own pace, so a server slowed by a loaded
+        // machine is not taken for one that never answers.
         return h.StepUntil(
             [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+                const bool waiting = Qel::API::NetworkManager::InFlightCount() > 0;
+                std::this_thread::sleep_for(std::chrono::milliseconds(waiting ? 30 : 3));
                 return pred();
             },
             frames, what);

@@ -19,6 +19,7 @@
 #include "api/view/ApiView.h"
 #include "api/view/ApiViewDialog.h"
 #include "app/ClientFlowFixture.h"
+#include "app/FirstVisitWalk.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
@@ -554,41 +555,16 @@ TEST_F(StageSelectFlowTest, TheFirstVisitsScriptPointsTheWayFromTheMapToGo) {
     SetPlayer(false, false);
     ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
     server->Control("POST", "requests/clear");
-    auto* advice = h.Find("OverUIRoot/Camera/AdviceWindow");
-    ASSERT_NE(advice, nullptr);
-    // The advice closes on a touch once it has been read to its end.
-    ASSERT_TRUE(Await([&] { return StateNow() == State::TutorialMaouAdvice; }, "advice"));
-    h.Step(90);
-    EXPECT_EQ(StateNow(), State::TutorialMaouAdvice);
-    h.TapAt(h.ScreenPointOf(*advice));
-    Qel::WorldMapManager* map = Root()->WorldMap();
-    ASSERT_TRUE(Await(
-        [&] {
-            return map->TutorialGuideObject() && map->TutorialGuideObject()->ActiveInHierarchy();
-        },
-        "the pointer over land 1"));
-    EXPECT_EQ(StateNow(), State::WorldMap);
-
-    TapTile(0);
-    auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
     ASSERT_TRUE(
-        Await([&] { return dungeons && dungeons->IsAnimeEnd() && dungeons->TutorialGuideObject(); },
-              "the pointer over the dungeon"));
-    EXPECT_FALSE(map->TutorialGuideObject()->ActiveSelf());
-    h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
+        apptest::WalkFirstVisitToGo(h, [&](const std::function<bool()>& pred,
+                                           std::string_view what) { return Await(pred, what); }));
+    // Each pointer went with its step.
+    EXPECT_FALSE(Root()->WorldMap()->TutorialGuideObject()->ActiveSelf());
     auto* stages = eng::FindObjectOfType<Qel::StageManager>();
-    ASSERT_TRUE(
-        Await([&] { return stages && stages->IsAnimeEnd() && stages->TutorialGuideObject(); },
-              "the pointer over the stage"));
-    h.TapAt(h.ScreenPointOf(stages->Items().back()->Owner()));
     auto* parties = eng::FindObjectOfType<Qel::PartyManager>();
-    ASSERT_TRUE(
-        Await([&] { return parties && parties->TutorialGuideObject(); }, "the pointer over Go"));
     EXPECT_FALSE(stages->TutorialGuideObject()->ActiveSelf());
     EXPECT_EQ(Qel::TutorialManager::Instance()->GetMainState(),
               Qel::MainTutorialState::SelectDungeon01);
-    ASSERT_TRUE(Await([&] { return parties->GetState() == Qel::PartyManager::State::Wait; },
-                      "party choice"));
     h.TapAt(h.ScreenPointOf(parties->GoButton()->Owner()));
     ASSERT_TRUE(Leaves("Introduction"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_land_list", "dungeon_list",

@@ -309,6 +309,19 @@ TEST_F(PartyChoiceTest, GoTakesTheStoredCardUntilAnotherIsCentred) {
     EXPECT_EQ(panel->GetSelectPartyItem(), panel->Parties()[0].Get());
 }
 
+#ifdef QEL_DEBUG_TOOLS
+TEST_F(PartyChoiceTest, TheDebugStageClearButtonActsAsGo) {
+    Picks(5, 0, 10);
+    Open(2);
+    QEL_STEP_UNTIL(h, panel->GetState() == State::Wait, 30);
+    ASSERT_NE(panel->DebugStageClearButton(), nullptr);
+    h.Tap("UI Root/PartyPanel/Party/DebugStageClearButton");
+    h.Step(2);
+    EXPECT_EQ(panel->GetState(), State::ExitAnim);
+    EXPECT_EQ(global->GetPartyIndex(), 2);
+}
+#endif
+
 TEST_F(PartyChoiceTest, APageButtonCentresItsCard) {
     Open(0);
     ASSERT_TRUE(h.Tap("UI Root/PartyPanel/Party/ScrollIndex/2"));

@@ -199,6 +199,38 @@ public:
     // The advice window has no message (idle).
     bool IsAdviceClosed() const;
 
+    // --- The hero's fight: damage, statuses, the attack counter and its targets ---
+    // A monster's damage per hit against the current hero, fixed at its birth.
+    void CaluculateAttackDamage(int& damage, float& resist, int monsterId, int block) override;
+    int GetHeroDefense() const;
+    int GetHeroAttribute() const;
+    float GetHeroResistFromType(int monsterClass) const;
+    bool IsHeroSleepAllowed() const override;
+    bool IsHeroPalsyAllowed() const override;
+    bool IsHeroPoisonAllowed() const override;
+    std::string GetHeroMsgSleep() const override;
+    std::string GetHeroMsgPalsy() const override;
+    std::string GetHeroMsgPoison() const override;
+    std::string GetHeroMsgSkill() const;
+    Puzzle::PuzzleBase* GetBoard() const override { return _puzzleBase.get(); }
+    int GetHeroSkill() const override;
+    int GetHardBlockPattern() const override;
+    int CountBlockingBlocks() override {
+        CountOjamaBlock();
+        return _ojamaNum;
+    }
+    bool IsMainTutorialRunning() const override;
+    bool IsFirstTutorialBattle() const override;
+    // A dig outside fever counts the hero's attack counter down; at 0 he attacks.
+    void SetTouchCount(int num) override;
+    bool IsHeroTargeting() const override { return _dungeon && _dungeon->IsHeroTargeting(); }
+    void BeginTargetingSpecialAttack() override;
+    void ChangeTargetingSpecialAttack(int interval) override;
+    void StopTargetingSpecialAttack() override;
+    void SetPreventAttackLabel(int count) override;
+    // The level attack's marks on the blocks, with their rotation interval.
+    int BlockTargetInterval() const { return _blockTargetInterval; }
+
     // --- Called by the result screen when its score count-up has ended ---
     // The advice window moves in front of the result and shows the demon lord's word on a
     // clear (text 143 - rank) or on a loss (the time line 456 or 457, then the stage's
@@ -302,6 +334,7 @@ private:
     int _tutorialBoardNo = 0;
     std::array<int, kItemKinds> _useItemCount{};
     std::array<int, kItemKinds> _itemEffectCount{};
+    int _blockTargetInterval = 30;
 };
 
 }  // namespace Qel::Battle

@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace Qel::Puzzle {
+class PuzzleBase;
+}
+
 namespace Qel::Battle {
 
 class DungeonParent {
@@ -35,6 +39,36 @@ public:
     virtual void HeroFinishSpecialAttack() {}
     // A group of level-5 blocks was deleted: the dragon plays.
     virtual void ExecuteProcDragon() {}
+
+    // --- The hero's fight (defaults: a controller without a board or roster) ---
+    // A monster's damage per hit against the current hero, and the resist it met.
+    virtual void CaluculateAttackDamage(int& /*damage*/, float& /*resist*/, int /*monsterId*/,
+                                        int /*block*/) {}
+    // The roster lets the status take the current hero.
+    virtual bool IsHeroSleepAllowed() const { return true; }
+    virtual bool IsHeroPalsyAllowed() const { return true; }
+    virtual bool IsHeroPoisonAllowed() const { return true; }
+    // The speech for a status taking hold, and for the special attack.
+    virtual std::string GetHeroMsgSleep() const { return {}; }
+    virtual std::string GetHeroMsgPalsy() const { return {}; }
+    virtual std::string GetHeroMsgPoison() const { return {}; }
+    // The board as the attack counter reads and strikes it; null without one.
+    virtual Puzzle::PuzzleBase* GetBoard() const { return nullptr; }
+    // The current hero's special-attack type (33: none).
+    virtual int GetHeroSkill() const { return 33; }
+    // The stage roster's hard-block pattern (0 to 4).
+    virtual int GetHardBlockPattern() const { return 0; }
+    // Blocking blocks on the board, counted now.
+    virtual int CountBlockingBlocks() { return 0; }
+    // The main tutorial runs and its next step is the first tutorial battle.
+    virtual bool IsMainTutorialRunning() const { return false; }
+    virtual bool IsFirstTutorialBattle() const { return false; }
+    // Marks on the blocks of one level (the level attacks), their speed and their end.
+    virtual void BeginTargetingSpecialAttack() {}
+    virtual void ChangeTargetingSpecialAttack(int /*interval*/) {}
+    virtual void StopTargetingSpecialAttack() {}
+    // The prevent-attack label: "防御×" and the count, hidden at 0.
+    virtual void SetPreventAttackLabel(int /*count*/) {}
 
     // --- The status clock (ms) and the hero time's hold ---
     virtual int PauseTime() const = 0;

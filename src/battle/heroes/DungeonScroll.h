@@ -32,6 +32,12 @@ public:
         if (IsScroll) ++scrolledFrames_;
     }
 
+    // The lost battle: the corridor back at its start, then its entrance's front art shown.
+    void Reset() { ++resets_; }
+    void SetGameOver() { gameOver_ = true; }
+    bool IsGameOver() const { return gameOver_; }
+    int Resets() const { return resets_; }
+
     int StageNo() const { return stageNo_; }
     float HeroX() const { return heroX_; }
     int Updates() const { return updates_; }
@@ -43,6 +49,8 @@ private:
     float doorPosition_ = 0.f;
     int updates_ = 0;
     int scrolledFrames_ = 0;
+    int resets_ = 0;
+    bool gameOver_ = false;
 };
 
 }  // namespace Qel::Battle

@@ -4,6 +4,7 @@
 
 #include "battle/heroes/DungeonParent.h"
 #include "battle/heroes/HeroEffect.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "core/assets/ResourcesLoadManager.h"
 #include "core/libdef.h"
 #include "core/sound/SoundManager.h"
@@ -60,8 +61,10 @@ EndlessDungeon::EndlessDungeon(DungeonParent* main, HeroType type, int hitPoint,
       heroType_(type),
       hitPoint_(hitPoint),
       hitPointMax_(hitPoint) {
-    heroAnimX_.Suspend();
-    heroAnimY_.Suspend();
+    gaugeHp_.value = gaugeHp_.shown = hitPoint;
+    for (AnimationProc* anim : {&heroAnimX_, &heroAnimY_, &maouAnimX_, &maouAnimY_, &maskAnim_,
+                                &capBonusY_, &capBonusAlpha_})
+        anim->Suspend();
 }
 
 EndlessDungeon::~EndlessDungeon() = default;
@@ -258,8 +261,9 @@ void EndlessDungeon::SetHeroData(int index, int hp, int turn, bool /*training*/)
     if (eng::GameObject* effects = heroEffectsObj_.Get())
         hero->SetHeroEffect(effects->GetComponent<HeroEffect>());
     hero->Parent = nullptr;
-    turn_ = turn;
+    ResetAttackGauge(turn);
     hitPoint_ = hitPointMax_ = hp;
+    gaugeHp_ = {hp, hp, 0};
     hero->ResetDamage();
     ojamaIndex = 0;
     StopHeroMessage();
@@ -291,7 +295,8 @@ void EndlessDungeon::ResetHero(HeroType type, int index, int hitPoint, int turn)
     heroType_ = type;
     if (!IsSetUp()) {
         heroIndex_ = index;
-        hitPoint_ = hitPoint;
+        hitPoint_ = hitPointMax_ = hitPoint;
+        gaugeHp_ = {hitPoint, hitPoint, 0};
         turn_ = turn;
         heroState_ = HeroStateWalkHorz;
         return;
@@ -419,6 +424,8 @@ eng::Vec2 EndlessDungeon::getHeroPos() const {
 
 void EndlessDungeon::Process(float elapsed, bool /*isSpecialAttack*/) {
     if (hero_) hero_->Process(elapsed);
+    gaugeHp_.Step();
+    ProcessBonusAnime(elapsed);
     UpdateDungeon(elapsed);
     if (monsterList_) monsterList_->Process();
     for (TargetMark& mark : targetEffect_)
@@ -471,6 +478,7 @@ bool EndlessDungeon::ShowTargetMark(int column, int row) {
         mark.showing = true;
         mark.column = column;
         mark.row = row;
+        mark.interval = Puzzle::BlockBrightEffect::kTurnFrames;
         if (Puzzle::BlockBrightEffect* effect = mark.effect.Get())
             effect->Begin(Puzzle::PuzzleMain::kBoardX +
                               Puzzle::PuzzleBase::blockSizeH * static_cast<float>(column),
@@ -480,12 +488,6 @@ bool EndlessDungeon::ShowTargetMark(int column, int row) {
         return true;
     }
     return false;
-}
-
-void EndlessDungeon::ChangeTargetEffect(int frames) {
-    for (TargetMark& mark : targetEffect_)
-        if (Puzzle::BlockBrightEffect* effect = mark.effect.Get(); effect && mark.showing)
-            effect->ChangeRotInterval(frames);
 }
 
 int EndlessDungeon::TargetMarksShown() const {
@@ -579,6 +581,225 @@ bool EndlessDungeon::HeroAttack() {
     if (monsterList_->FirstMonsterDirection() < 0) return false;
     if (HeroAttackFirst()) PlayHeroVoice(kVoiceAttack);
     return true;
+}
+
+// --- The game over ---
+
+namespace {
+constexpr int kWinDownFrames = 60;
+constexpr int kWinUpFrames = 120;
+constexpr int kWinLeaveFrames = 150;
+constexpr int kMaouHold = 5;
+constexpr float kMaouBehind = 50.f;
+}  // namespace
+
+void EndlessDungeon::BeginWin() {
+    phaseWin_ = Down;
+    if (!hero_ || !hero_->TargetHeroObject()) {
+        // Unbound (the controller's stand-in): nothing to walk; the sequence counts as begun.
+        phaseWin_ = Up;
+        return;
+    }
+    SetKeys(heroAnimY_, heroPos_.y, 0.f, kWinDownFrames);
+    hero_->WinInit();
+}
+
+bool EndlessDungeon::UpdateWin() {
+    if (!hero_ || !hero_->TargetHeroObject()) return false;
+    eng::GameObject* maou = maouObj_.Get();
+    const float door = dungeonSp_ ? dungeonSp_->DoorPosition() : 0.f;
+    float x = hero_->X(), y = hero_->Y();
+    bool left = false;
+    auto stepY = [&] {
+        heroAnimY_.Process();
+        y = heroAnimY_.GetNowValue();
+        return heroAnimY_.IsEndAnimation();
+    };
+    switch (phaseWin_) {
+        case Down:
+            if (!stepY()) break;
+            SetKeys(heroAnimY_, y, y + door, kWinUpFrames);
+            hero_->BeginWalkUp();
+            hero_->AnimationChange(true, true, 1, 1, HeroAnimationWalkUp, HeroStateWalkUp, true);
+            phaseWin_ = Up;
+            phaseMaou_ = 1;
+            if (maou) maou->SetActive(true);
+            SetKeys(maouAnimY_, 0.f, 0.f, kMaouHold);
+            maskAnim_.SetFrame(0, 0.f, 90);
+            maskAnim_.SetFrame(1, 0.f, 30);
+            maskAnim_.SetFrame(2, 1.f, 30);
+            maskAnim_.SetFrame(3, 0.f, 0);
+            maskAnim_.Reset();
+            maskAnim_.Resume();
+            break;
+        case Up:
+            if (!stepY()) break;
+            if (dungeonSp_) dungeonSp_->Reset();
+            SetKeys(heroAnimY_, y, heroPos_.y, 0);
+            phaseWin_ = Gate;
+            break;
+        case Gate:
+            if (!stepY()) break;
+            if (dungeonSp_) dungeonSp_->SetGameOver();
+            SetKeys(heroAnimX_, heroPos_.x, heroStartPos_.x, kWinLeaveFrames);
+            // He leaves facing the other way than he came in.
+            hero_->BeginWalkHorz(!(main_ && main_->IsBoardMirror()));
+            phaseWin_ = Return;
+            break;
+        case Return:
+            heroAnimX_.Process();
+            x = heroAnimX_.GetNowValue();
+            if (!heroAnimX_.IsEndAnimation()) break;
+            if (eng::GameObject* object = hero_->TargetHeroObject()) object->SetActive(false);
+            if (maou) maou->SetActive(false);
+            phaseWin_ = End;
+            left = true;
+            break;
+        default:
+            break;
+    }
+    StepMaou();
+    if (!maskAnim_.IsSuspend()) {
+        maskAnim_.Process();
+        if (registry_)
+            if (auto* intro = registry_->GetIntroduction())
+                if (eng::ui::Sprite* fade = intro->fadeMask.Get())
+                    fade->SetAlpha(maskAnim_.GetNowValue());
+        if (maskAnim_.IsEndAnimation()) maskAnim_.Suspend();
+    }
+    hero_->SetPosX(x);
+    hero_->SetPosY(y);
+    MoveHeroObject();
+    return left;
+}
+
+void EndlessDungeon::StepMaou() {
+    eng::GameObject* maou = maouObj_.Get();
+    if (!maou || phaseMaou_ == 0) return;
+    eng::Vec3 pos = maou->LocalPosition();
+    const float door = dungeonSp_ ? dungeonSp_->DoorPosition() : 0.f;
+    auto stepY = [&] {
+        maouAnimY_.Process();
+        pos.y = maouAnimY_.GetNowValue();
+        return maouAnimY_.IsEndAnimation();
+    };
+    switch (phaseMaou_) {
+        case 1:
+            if (!stepY()) break;
+            SetKeys(maouAnimY_, -kMaouBehind, door - kMaouBehind, kWinUpFrames);
+            phaseMaou_ = 2;
+            break;
+        case 2: {
+            const bool ended = stepY();
+            maouY_ = pos.y;
+            if (!ended) break;
+            SetKeys(maouAnimY_, maouY_, heroPos_.y, 0);
+            phaseMaou_ = 3;
+            break;
+        }
+        case 3:
+            if (!stepY()) break;
+            SetKeys(maouAnimX_, heroPos_.x + kMaouBehind, heroStartPos_.x + kMaouBehind,
+                    kWinLeaveFrames);
+            ShowMaouHorizon(*maou);
+            phaseMaou_ = 4;
+            break;
+        case 4:
+            maouAnimX_.Process();
+            pos.x = maouAnimX_.GetNowValue();
+            break;
+        default:
+            break;
+    }
+    maou->SetLocalPosition(pos);
+}
+
+void EndlessDungeon::ShowMaouHorizon(eng::GameObject& maou) {
+    if (!maouHorizon_) {
+        HeroAnimTexture::TextureList sheets{ResourcesLoadManager::Load(kMaouSheets[1], 0)};
+        if (!sheets.front()) {
+            eng::Log::Warning(std::string("EndlessDungeon: no picture ") + kMaouSheets[1]);
+            return;
+        }
+        maouHorizon_ = std::make_unique<HeroTexture>(0, sheets, HeroTypeMaou, HeroAnimationMax,
+                                                     kMaouCells, kMaouCells, 1, kMaouInterval);
+    }
+    auto* tex = maou.GetComponent<eng::ui::TextureWidget>();
+    auto* anim = maou.GetComponent<AnimationInfo>();
+    if (!tex || !anim) return;
+    tex->SetTexture(maouHorizon_->AnimeTex());
+    anim->ChangeTexture(true, true, 0, maouHorizon_->GetTexCount(), maouHorizon_->GetAnimSpeed(),
+                        maouHorizon_->GetTerritorySize(), maouHorizon_->GetHVNum(), true, tex, 0.f,
+                        0.f);
+}
+
+// --- The bonus label ---
+
+namespace {
+constexpr int kBonusRiseFrames = 30;
+constexpr int kBonusHoldFrames = 15;
+constexpr float kBonusRise = 100.f;
+constexpr int kBonusTextId = 832;
+}  // namespace
+
+eng::ui::Label* EndlessDungeon::BonusLabel() const {
+    Puzzle::PuzzleIntroduction* intro = registry_ ? registry_->GetIntroduction() : nullptr;
+    return intro ? intro->bonusLabel.Get() : nullptr;
+}
+
+void EndlessDungeon::SetBonus(int heroBonus, int timeBonus) {
+    bonusShown_ = false;
+    if (eng::ui::Label* label = BonusLabel()) label->gameObject()->SetActive(false);
+    m_iTimeBonus = 0;
+    capBonusY_.Suspend();
+    if (heroBonus == 0) return;
+    SetBonusText(heroBonus, BonusHero);
+    if (timeBonus > 0) m_iTimeBonus = timeBonus;
+}
+
+void EndlessDungeon::SetBonusText(int value, int index) {
+    SetKeys(capBonusY_, 0.f, kBonusRise, kBonusRiseFrames);
+    capBonusAlpha_.SetFrame(0, 1.f, kBonusHoldFrames);
+    capBonusAlpha_.SetFrame(1, 1.f, kBonusHoldFrames);
+    capBonusAlpha_.SetFrame(2, 0.f, 0);
+    capBonusAlpha_.Reset();
+    capBonusAlpha_.Resume();
+    const PuzzleTextResource* texts = PuzzleTextResource::Instance();
+    std::string text = texts ? texts->Get(kBonusTextId + index) : std::string("%d");
+    if (const size_t at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(value));
+    bonusText_ = text;
+    bonusShown_ = true;
+    if (eng::ui::Label* label = BonusLabel()) {
+        label->SetText(text);
+        label->SetColor({1, 1, 1, 1});
+        label->gameObject()->SetLocalPosition({0, 0, label->gameObject()->LocalPosition().z});
+        label->gameObject()->SetActive(true);
+    }
+}
+
+void EndlessDungeon::ProcessBonusAnime(float /*elapsedTime*/) {
+    if (!capBonusY_.IsSuspend()) {
+        capBonusY_.Process();
+        capBonusAlpha_.Process();
+        eng::ui::Label* label = BonusLabel();
+        if (label) {
+            eng::GameObject* o = label->gameObject();
+            o->SetLocalPosition({0, capBonusY_.GetNowValue(), o->LocalPosition().z});
+            label->SetAlpha(capBonusAlpha_.GetNowValue());
+        }
+        if (capBonusY_.IsEndAnimation()) {
+            bonusShown_ = false;
+            if (label) label->gameObject()->SetActive(false);
+            capBonusY_.Suspend();
+            capBonusAlpha_.Suspend();
+        }
+        return;
+    }
+    if (m_iTimeBonus >= 1) {
+        SetBonusText(m_iTimeBonus, BonusTime);
+        m_iTimeBonus = 0;
+    }
 }
 
 }  // namespace Qel::Battle

@@ -24,8 +24,9 @@
 namespace eng {
 class GameObject;
 namespace ui {
+class Label;
 class Panel;
-}
+}  // namespace ui
 }  // namespace eng
 namespace Qel::Puzzle {
 class PuzzleSerializeFieldManager;
@@ -124,7 +125,8 @@ public:
     bool ProcDragon() const { return m_bProcDragon; }
     void SetProcDragon(bool value) { m_bProcDragon = value; }
     virtual void SetHeroName(const std::string& name) { heroName_ = name; }
-    virtual void SetAttackCount(int count) { turn_ = count; }
+    // The counter never holds less than 0.
+    virtual void SetAttackCount(int count) { turn_ = std::max(count, 0); }
     void SetHeroAttackTurnNum(int num) { SetAttackCount(num); }
     virtual void SetAttackGuageAdd(int add) { attackGuageAdd_ = add; }
     virtual void DispHeroGauge(bool show) { gaugeShown_ = show; }
@@ -135,8 +137,6 @@ public:
     // A mark on a cell for the coming special attack; false when all 35 show.
     bool ShowTargetMark(int column, int row);
     int TargetMarksShown() const;
-    // The turn time of the marks now showing, in frames.
-    void ChangeTargetEffect(int frames);
     Puzzle::BlockBrightEffect* TargetMarkEffect(int i) const {
         return targetEffect_[static_cast<size_t>(i)].effect.Get();
     }
@@ -160,10 +160,12 @@ public:
     virtual void StopEntering() { Close(); }
     virtual void BeginAttack(bool /*all*/, int /*delay*/) {}
     virtual void BeginMonsterDead(bool containMove);
-    // A hero's special attack lands: the targets become Hard blocks (hard) or Ojama blocks.
-    virtual void ProcSpecialAttack(Domain::Hero::TypeSpecialAttack /*type*/, bool /*hard*/) {}
-    // The hero's attack counter starts again from his turn count.
-    virtual void ResetAttackGauge(int turn) { turn_ = turn; }
+    // A hero's special attack lands: the targets become Hard blocks (hard) or Ojama blocks;
+    // answers how many changed.
+    virtual int ProcSpecialAttack(Domain::Hero::TypeSpecialAttack type, bool isHard);
+    // The hero's attack counter starts again from his turn count, with the decoration's and
+    // the passive skills' additions.
+    virtual void ResetAttackGauge(int turnMax);
     virtual void SetIsMonsterAttack(bool /*a*/, bool /*b*/, bool /*c*/) {}
     virtual void SetMonsterListAttack(bool /*attack*/) {}
     virtual int GetFeverTotalDamage() const { return 0; }
@@ -191,21 +193,97 @@ public:
     int ojamaIndex = 0;
 
     // --- The game over and the bonus ---
-    virtual void BeginWin() { phaseWin_ = 1; }
-    virtual void UpdateWin() {}
+    enum HeroWinAnime { Down = 0, Up = 1, Gate = 2, Return = 3, End = 4 };
+    // The lost battle's walk-out: the hero climbs back to the door, the demon lord follows
+    // him 50 behind, and both leave sideways. Unbound, the field skips to its second phase.
+    virtual void BeginWin();
+    // True once, on the frame the hero has left; the figure keeps moving afterwards.
+    virtual bool UpdateWin();
     virtual int PhaseWin() const { return phaseWin_; }
+    bool IsWinPerformance() const { return phaseWin_ == Down; }
+    int PhaseMaou() const { return phaseMaou_; }
+    float MaskAlpha() const { return maskAnim_.GetNowValue(); }
     virtual void PartialClear() {}
-    // The hero bonus and the time bonus to show as the hero falls.
-    void SetBonus(int heroBonus, int timeBonus) {
-        heroBonus_ = heroBonus;
-        m_iTimeBonus = timeBonus;
-    }
+    // The hero bonus and the time bonus to show as the hero falls: the hero's first, then
+    // the time's; nothing at all for a hero bonus of 0.
+    enum BonusIndex { BonusHero = 0, BonusTime = 1 };
+    void SetBonus(int heroBonus, int timeBonus);
+    void SetBonusText(int value, int index);
+    void ProcessBonusAnime(float elapsedTime);
+    const std::string& BonusText() const { return bonusText_; }
+    bool IsBonusShown() const { return bonusShown_; }
     int m_iTimeBonus = 0;
+
+    // --- Damage and statuses ---
+    // The hero's damage per hit from a monster born now; -1 (no monster) keeps it.
+    virtual int GetDamage(int monsterId, int damage, int block);
+    // bDead deals it in full; bStatus keeps 1 hit point; an ordinary hit stops at half.
+    // Nothing of 0 or less, and nothing once the game is over.
+    virtual void DamageHero(int monsterId, int damage, bool bDead, int block, bool bStatus,
+                            int status);
+    // status: Domain's MonsterStatus; percent: share of hit points; time in seconds.
+    void UpdateHeroStatus(int status, float percent, float time);
+    bool BeginHeroSleep();
+    bool BeginHeroPalsy();
+    bool BeginHeroPoison(float percent, float time);
+    void ResetHeroStatus();
+    // The HP gauge as it counts a hit down (a stand-in until the gauge's own art joins).
+    struct GaugeHp {
+        int value = 0;  // the target
+        int shown = 0;
+        int frames = 0;
+        void Begin(int damage, int over) {
+            value = std::max(value - damage, 0);
+            frames = over;
+        }
+        void Step();
+    };
+    const GaugeHp& Gauge() const { return gaugeHp_; }
+
+    // --- The attack counter and the special attack ---
+    static constexpr int kTargetDue = 3;
+    static constexpr int kPopFrames = 15;
+    // The counter's number and how it last popped (a stand-in until the labels join).
+    struct CountEffect {
+        struct Pop {
+            int value, frames;
+        };
+        std::vector<Pop> pops;
+        int stops = 0;
+        void Start(int value, int frames) { pops.push_back({value, frames}); }
+        void Stop() { ++stops; }
+    };
+    const CountEffect& AttackEffect() const { return attackEffect_; }
+    // Drawn red at 3 and below.
+    bool IsCounterRed() const { return turn_ <= kTargetDue; }
+    // One dig: true when the special attack is due.
+    bool UpdateAttackGauge();
+    void SetAttackGauge(int addTurn);
+    void SetPreventAttackCount(int count);
+    int PreventAttackCount() const { return m_iPreventAttackCount; }
+    bool IsHeroTargeting() const { return isTarget_ || turn_ < kTargetDue; }
+    bool IsTargetShown() const { return isTarget_; }
+    Domain::Hero::TypeSpecialAttack GetTargetingSpecialAttack(
+        Domain::Hero::TypeSpecialAttack type) const;
+    void TargetingSpecialAttack(Domain::Hero::TypeSpecialAttack type);
+    void AddTargetingReserve(float x, float y);
+    void TargetingSpecialAttackOfReserve(Domain::Hero::TypeSpecialAttack type);
+    void ChangeTargetEffect(int interval);
+    struct Cell {
+        int x, y;
+        bool operator==(const Cell&) const = default;
+    };
+    const std::vector<Cell>& TargetIndex() const { return targetIndex_; }
+    // The marks showing, with their rotation interval (frames a turn).
+    struct ShownMark {
+        int column, row, interval;
+    };
+    std::vector<ShownMark> ShownMarks() const;
 
     // --- What the current hero asks of his field ---
     DungeonParent* GetParent() const { return main_; }
-    // A slice of poison: the hero keeps at least 1 hit point.
-    virtual void PoisonDamage(int damage) { hitPoint_ = std::max(1, hitPoint_ - damage); }
+    // A slice of poison: the hero keeps at least 1 hit point; nothing after the game over.
+    virtual void PoisonDamage(int damage);
     // The hero's blow has landed on every monster; true when he strikes again.
     virtual bool HeroFinishAttack();
     // A voice of the current hero's list (the sound manager's hero voices).
@@ -225,10 +303,15 @@ protected:
     struct TargetMark {
         bool showing = false;
         int column = 0, row = 0;
+        int interval = 30;
         eng::Ref<Puzzle::BlockBrightEffect> effect;
     };
     // The 35 marks, made once from the scene's effect templates.
     void MakeTargetMarks();
+    virtual void PlaySe(int se);
+    void StepMaou();
+    void ShowMaouHorizon(eng::GameObject& maou);
+    eng::ui::Label* BonusLabel() const;
 
     void MoveHeroObject();
     void MoveChangeEffectsAboveBoard();
@@ -247,8 +330,23 @@ protected:
     int turn_ = 0;
     int attackGuageAdd_ = 1;
     int loading_ = HeroLoadingEnd;  // the first hero's sheets load with the field
-    int phaseWin_ = 0;
-    int heroBonus_ = 0;
+    int phaseWin_ = Down;
+    int phaseMaou_ = 0;
+    float maouY_ = 0.f;
+    AnimationProc maouAnimX_{2, true, false, 0};
+    AnimationProc maouAnimY_{2, true, false, 0};
+    AnimationProc maskAnim_{4, true, false, 0};
+    AnimationProc capBonusY_{2, true, false, 0};
+    AnimationProc capBonusAlpha_{3, true, false, 0};
+    std::unique_ptr<HeroAnimTexture> maouHorizon_;
+    std::string bonusText_;
+    bool bonusShown_ = false;
+    GaugeHp gaugeHp_;
+    CountEffect attackEffect_;
+    bool isTarget_ = false;
+    int m_iPreventAttackCount = 0;
+    std::vector<Cell> targetIndex_;
+    std::vector<Cell> targetIndexReserve_;
     HeroState heroState_ = HeroStateStop;
     bool gaugeShown_ = false;
     bool scroll_ = false;

@@ -39,9 +39,10 @@ public:
 
     // The special attack's calls on the field, in order; onAttack stands in for the
     // targets turning into obstacles.
-    void ProcSpecialAttack(Qel::Domain::Hero::TypeSpecialAttack type, bool hard) override {
+    int ProcSpecialAttack(Qel::Domain::Hero::TypeSpecialAttack type, bool hard) override {
         calls.push_back("attack " + std::to_string(type) + (hard ? " hard" : " ojama"));
         if (onAttack) onAttack();
+        return 0;
     }
     void BeginMonsterDead(bool all) override {
         calls.push_back(all ? "monsters dead all" : "monsters dead");

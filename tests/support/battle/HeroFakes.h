@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,40 @@ struct FakeDungeonParent : Qel::Battle::DungeonParent {
     void SetPauseTimeMs(int ms) override { pauseTime = ms; }
     void SetPauseTime(bool pause) override { pauseHeld = pause; }
     bool IsInitHero() const override { return initHero; }
-    bool IsGameOver() const override { return false; }
+    bool IsGameOver() const override { return gameOver; }
     bool IsGameRunning() const override { return gameRunning; }
     bool IsFieldPaused() const override { return false; }
     bool IsBoardMirror() const override { return false; }
+
+    // The fight's questions: the roster's statuses, the board, the tutorial, the targeting.
+    bool IsHeroSleepAllowed() const override { return sleepAllowed; }
+    bool IsHeroPalsyAllowed() const override { return palsyAllowed; }
+    bool IsHeroPoisonAllowed() const override { return poisonAllowed; }
+    std::string GetHeroMsgSleep() const override { return "zzz"; }
+    std::string GetHeroMsgPalsy() const override { return "shock"; }
+    std::string GetHeroMsgPoison() const override { return "ugh"; }
+    Qel::Puzzle::PuzzleBase* GetBoard() const override { return board; }
+    int GetHeroSkill() const override { return skill; }
+    int GetHardBlockPattern() const override { return hardBlock; }
+    int CountBlockingBlocks() override { return blocking; }
+    bool IsMainTutorialRunning() const override { return tutorial; }
+    bool IsFirstTutorialBattle() const override { return firstTutorialBattle; }
+    void BeginTargetingSpecialAttack() override {
+        ++targetings;
+        if (onTargeting) onTargeting();
+    }
+    void ChangeTargetingSpecialAttack(int interval) override { blockIntervals.push_back(interval); }
+    void StopTargetingSpecialAttack() override { ++stopTargetings; }
+    void SetPreventAttackLabel(int count) override { preventLabels.push_back(count); }
+
+    bool gameOver = false;
+    bool sleepAllowed = true, palsyAllowed = true, poisonAllowed = true;
+    Qel::Puzzle::PuzzleBase* board = nullptr;
+    int skill = 0, hardBlock = 0, blocking = 0;
+    bool tutorial = false, firstTutorialBattle = false;
+    int targetings = 0, stopTargetings = 0;
+    std::function<void()> onTargeting;
+    std::vector<int> blockIntervals, preventLabels;
 
     int heroIndex = 0;
     int rosterHp = 100;

@@ -1,0 +1,100 @@
+// The hero's fight as the battle controller runs it on the scene's own hero field: a dig
+// counts the counter down and at 0 the hero begins his special attack; the targets chosen
+// at 3; the prevent label; and the damage of a monster born now, from the battle's skills.
+#include <gtest/gtest.h>
+
+#include "battle/controller/EndlessMain.h"
+#include "core/libdef.h"
+#include "domain/GlobalData.h"
+#include "domain/MonsterCoefficient.h"
+#include "domain/MonsterKinds.h"
+#include "domain/MonsterSkillEntity.h"
+#include "engine/GameObject.h"
+#include "support/battle/BattleHarness.h"
+
+namespace Qel::Battle {
+namespace {
+
+using qeltest::BattleHarness;
+
+BattleHarness::BattleOptions RealField() {
+    BattleHarness::BattleOptions options;
+    options.fakeHeroField = false;
+    return options;
+}
+
+class HeroFightInBattle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        libdef::SeedRandom(3);
+        ASSERT_TRUE(h.StartGame());
+        field = h.Main()->GetDungeon();
+        ASSERT_TRUE(field && field->IsSetUp());
+    }
+    BattleHarness h{RealField()};
+    EndlessDungeon* field = nullptr;
+};
+
+TEST_F(HeroFightInBattle, DigsCountDownChooseTargetsAtThreeAndStartTheAttackAtZero) {
+    field->SetAttackCount(4);
+    h.Main()->SetTouchCount(1);
+    EXPECT_EQ(field->Turn(), 3);
+    // The first hero's attack strikes one random cell.
+    EXPECT_EQ(field->TargetIndex().size(), 1u);
+    EXPECT_EQ(field->ShownMarks().size(), 1u);
+    EXPECT_TRUE(h.Main()->IsHeroTargeting());
+    // The marks spin faster as the count runs down: 30 frames a turn, then 20, then 10.
+    EXPECT_EQ(field->ShownMarks().front().interval, 30);
+    h.Main()->SetTouchCount(1);
+    EXPECT_EQ(field->ShownMarks().front().interval, 20);
+    h.Main()->SetTouchCount(1);
+    EXPECT_EQ(field->ShownMarks().front().interval, 10);
+    field->SetAttackCount(1);
+    field->StopHeroMessage();
+    h.Main()->SetTouchCount(1);
+    EXPECT_EQ(field->GetHeroState(), HeroStateSpecialAttack);
+    EXPECT_TRUE(field->IsHeroMessage());
+}
+
+TEST_F(HeroFightInBattle, ThePreventLabelCountsTheBlockedAttacksDown) {
+    field->SetPreventAttackCount(2);
+    EXPECT_EQ(h.LabelText("Prevent"), "防御×2");
+    field->ProcSpecialAttack(Domain::Hero::TypeSpAtk_All, false);
+    EXPECT_EQ(h.LabelText("Prevent"), "防御×1");
+    EXPECT_TRUE(h.Find(std::string(BattleHarness::kInfoPath) + "/Prevent")->ActiveSelf());
+    field->ProcSpecialAttack(Domain::Hero::TypeSpAtk_All, false);
+    EXPECT_FALSE(h.Find(std::string(BattleHarness::kInfoPath) + "/Prevent")->ActiveSelf());
+}
+
+TEST_F(HeroFightInBattle, AMonstersDamageFollowsTheComboFeverSkillsButNeverDrops) {
+    auto& globals = Domain::Core::GlobalData::Instance();
+    ASSERT_NE(globals.MonsterSkillEntity(), nullptr);
+    ASSERT_NE(globals.MonsterCoefficient(), nullptr);
+    for (int level = 0; level < 5; ++level)
+        globals.MonsterCoefficient()->SetBlocktypeFactor(level, "1.0");
+    constexpr int kDragon = 147;
+    EXPECT_EQ(field->GetDamage(-1, 77, 0), 77);
+    const int plain = field->GetDamage(kDragon, 720, 4);
+    EXPECT_GE(plain, 1);
+
+    // The sample's combo-fever skills as the table writes them: rates.
+    auto& passive = globals.MonsterSkillEntity()->PassiveSkill();
+    passive.SetComboFever(1.2f, 5, 4, true);                    // 208
+    passive.SetComboFever(1.1f, 10, 0, false);                  // 209
+    passive.SetMonsterAttackPowerUp(1.1f, MonsterType_Normal);  // 215
+    passive.SetComboFever(1.1f, 8, 0, false);
+    Puzzle::PuzzleBase* board = h.Main()->GetPuzzleBase();
+    int last = field->GetDamage(kDragon, 720, 4);
+    EXPECT_GT(last, plain);
+    for (int combo = 1; combo <= 12; ++combo) {
+        board->AddComboCount(1);
+        const int now = field->GetDamage(kDragon, 720, 4);
+        EXPECT_GE(now, last) << "combo " << board->GetComboCount();
+        last = now;
+    }
+    EXPECT_GT(last, plain);
+    passive.Initialize();
+}
+
+}  // namespace
+}  // namespace Qel::Battle
