@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ui/Sprite.h"
 #include "puzzle/PuzzleStartData.h"
 
 namespace Qel::Battle {
@@ -87,11 +88,18 @@ eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
         const bool sideOnly = sources_.isSideOnly && sources_.isSideOnly(id);
         const int perSide = sideOnly ? _monsterMaxNum / 2 : _monsterMaxNum / 3;
         const int bonus = sources_.bonusDamage ? sources_.bonusDamage(id) : 0;
+        const std::shared_ptr<eng::Texture> picture =
+            sources_.picture ? sources_.picture(level) : nullptr;
         for (int side = sideOnly ? DungeonMonster::MonsterDirLeft : DungeonMonster::MonsterDirVert;
              side <= DungeonMonster::MonsterDirRight; ++side) {
-            for (int num = 0; num < perSide; ++num)
-                row.push_back(std::make_unique<DungeonMonster>(this, level, side, num, id, bonus,
-                                                               CopyTemplate(level, side, num)));
+            for (int num = 0; num < perSide; ++num) {
+                eng::GameObject* object = CopyTemplate(level, side, num);
+                if (auto* tex = object && picture ? object->GetComponent<eng::ui::TextureWidget>()
+                                                  : nullptr)
+                    tex->SetTexture(picture);
+                row.push_back(
+                    std::make_unique<DungeonMonster>(this, level, side, num, id, bonus, object));
+            }
         }
         // One level a frame: the sheets and voices of each (joining later) load one a frame.
         co_await eng::NextFrame{};

@@ -17,6 +17,10 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
+namespace eng {
+class Texture;
+}
+
 namespace Qel::Battle {
 
 class EndlessDungeon;
@@ -37,6 +41,9 @@ public:
         // The event attack bonus of the running battle, fixed per slot.
         std::function<int(int id)> bonusDamage;
         std::function<void(int id, MonsterVoice voice)> playVoice;
+        // The picture a level's slots show until its sprite sheets join; none keeps the
+        // template's.
+        std::function<std::shared_ptr<eng::Texture>(int level)> picture;
     };
     static Sources DefaultSources(std::function<int(int level)> monsterId);
 
