@@ -77,6 +77,7 @@ bool EndlessDungeon::IsLoadFailed() const {
 
 void EndlessDungeon::PartialClear() {
     if (DungeonHeroList* loader = heroLoader_.Get()) loader->PartialClear();
+    if (DungeonMonsterList* grid = monsterGrid_.Get()) grid->PartialClear();
 }
 
 // --- The monster grid ---

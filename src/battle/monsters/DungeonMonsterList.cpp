@@ -57,6 +57,16 @@ DungeonMonsterList::Sources DungeonMonsterList::DefaultSources(
                                                      PuzzleStartData::DungeonNo + 1, id),
             base);
     };
+    s.loadVoices = [](int id) {
+        SoundManager* sound = SoundManager::Instance();
+        if (!sound) return;
+        for (MonsterVoice voice :
+             {MonsterVoiceBorn, MonsterVoiceAttack, MonsterVoiceDamage, MonsterVoiceDead})
+            if (auto name = MonsterUtility::GetSoundName(id, voice)) sound->LoadMonsterSE(*name);
+    };
+    s.releaseVoices = [] {
+        if (SoundManager* sound = SoundManager::Instance()) sound->CleanMonsterSE();
+    };
     s.playVoice = [](int id, MonsterVoice voice) {
         SoundManager* sound = SoundManager::Instance();
         auto name = MonsterUtility::GetSoundName(id, voice);
@@ -85,6 +95,10 @@ eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
         // A level the party leaves empty keeps an empty row and loads nothing.
         _levelIds[static_cast<size_t>(level)] = id;
         if (id < 0) continue;
+        // A monster on two levels registers its voices once.
+        const bool voicesLoaded = std::find(_levelIds.begin(), _levelIds.begin() + level, id) !=
+                                  _levelIds.begin() + level;
+        if (sources_.loadVoices && !voicesLoaded) sources_.loadVoices(id);
         const bool sideOnly = sources_.isSideOnly && sources_.isSideOnly(id);
         const int perSide = sideOnly ? _monsterMaxNum / 2 : _monsterMaxNum / 3;
         const int bonus = sources_.bonusDamage ? sources_.bonusDamage(id) : 0;
@@ -105,6 +119,17 @@ eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
         co_await eng::NextFrame{};
     }
     _isLoadEnd = true;
+}
+
+void DungeonMonsterList::PartialClear() {
+    for (auto& row : _monsterList) {
+        for (auto& m : row)
+            if (eng::GameObject* o = m->Object()) o->SetActive(false);
+        row.clear();
+    }
+    _levelIds.fill(-1);
+    _isLoadEnd = false;
+    if (sources_.releaseVoices) sources_.releaseVoices();
 }
 
 const std::vector<std::unique_ptr<DungeonMonster>>& DungeonMonsterList::Row(int level) const {
