@@ -133,8 +133,7 @@ void EndlessDungeon::SetMonsterListAttack(bool attack) {
 }
 
 int EndlessDungeon::GetFeverTotalDamage() const {
-    const DungeonMonsterList* grid = monsterGrid_.Get();
-    return grid ? grid->GetFeverTotalDamage() : 0;
+    return monsterList_ ? monsterList_->GetFeverTotalDamage() : 0;
 }
 
 void EndlessDungeon::PlayHeroVoice(int index) {

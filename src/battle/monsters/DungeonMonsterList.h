@@ -70,7 +70,7 @@ public:
     void SetAttck(bool attack) { _isAttack = attack; }
     bool IsAttack() const { return _isAttack; }
     // The damage the gathered monsters will deal when they next strike.
-    int GetFeverTotalDamage() const;
+    int GetFeverTotalDamage() const override;
 
     // The formation place of a monster around pos (the hero's position).
     eng::Vec2 GetMovePos(const DungeonMonster& monster, eng::Vec2 pos) const;
