@@ -14,6 +14,7 @@
 #include "domain/GlobalData.h"
 #include "domain/MonsterSkillEntity.h"
 #include "puzzle/board/PuzzleBase.h"
+#include "puzzle/effects/BlockMarkEffects.h"
 
 namespace Qel::Battle {
 
@@ -249,8 +250,12 @@ void EndlessDungeon::TargetingSpecialAttackOfReserve(TypeSpecialAttack type) {
 }
 
 void EndlessDungeon::ChangeTargetEffect(int interval) {
-    for (TargetMark& mark : targetEffect_)
-        if (mark.showing) mark.interval = interval;
+    for (TargetMark& mark : targetEffect_) {
+        if (!mark.showing) continue;
+        mark.interval = interval;
+        if (Puzzle::BlockBrightEffect* effect = mark.effect.Get())
+            effect->ChangeRotInterval(interval);
+    }
 }
 
 // --- The strike ---
