@@ -22,12 +22,6 @@ namespace {
 
 using qeltest::BattleHarness;
 
-BattleHarness::BattleOptions RealField() {
-    BattleHarness::BattleOptions options;
-    options.fakeHeroField = false;
-    return options;
-}
-
 class ActiveSkill : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -59,7 +53,12 @@ protected:
             for (int y = 0; y < Puzzle::PuzzleBase::kHeight; ++y)
                 board->GetBlock(x, y)->setType(type);
     }
-    BattleHarness h{RealField()};
+    // The battle's own hero field, so the effects reach a real hero.
+    BattleHarness h{[] {
+        BattleHarness::BattleOptions options;
+        options.fakeHeroField = false;
+        return options;
+    }()};
     EndlessMain* main = nullptr;
     EndlessDungeon* field = nullptr;
     Puzzle::PuzzleBase* board = nullptr;
