@@ -1,5 +1,7 @@
 #include "battle/result/EndlessResult.h"
 
+#include <cmath>
+
 #include "api/ApiController.h"
 #include "api/ResultBase.h"
 #include "api/StoredResultReport.h"
@@ -31,6 +33,7 @@
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
+#include "ui/LevelUpDialog.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/SpriteClass.h"
@@ -206,6 +209,22 @@ EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWin
             button->setEnable(false);
         }
         if (LevelUpDialog* dialog = exp->UpDialog.Get()) dialog->Initialize();
+        for (const auto& ref : exp->MonsterListLevelArray) {
+            PuzzleResultExpMonsterLevel* row = ref.Get();
+            if (!row) continue;
+            SetText(row->LevelMaxLabel.Get(), "");
+            SetText(row->ExpObjExpLabel.Get(), "0");
+            if (row->ExpObj) row->ExpObj->SetValue(0.f);
+            SetAlpha(row->ExpObjUpIcon.Get(), 0.f);
+            if (row->PowerNextArrow) row->PowerNextArrow->Owner().SetActive(false);
+            SetText(row->PowerLabel.Get(), "");
+            SetText(row->PowerNextLabel.Get(), "");
+        }
+        if (PuzzleResultExpGetPower* player = exp->GetPower.Get()) {
+            SetText(player->ExpObjExpLabel.Get(), "0/2000");
+            if (player->ExpObj) player->ExpObj->SetValue(0.f);
+            SetAlpha(player->ExpObjUpIcon.Get(), 0.f);
+        }
     }
     if (DialogBoxManager* dialog = _base->DialogBox.Get()) {
         dialog->Owner().SetActive(true);
@@ -254,6 +273,210 @@ void EndlessResult::SetRank(int rank, int powerBonus) {
         if (eng::ui::Sprite* sprite = _base->ResultScore->RankSprite.Get())
             SpriteClass::SetPixelPerfect(sprite, std::string(RankSpriteName(rank)));
     power = powerBonus;
+    powerPlan.reset();
+    powerExpMaxValue = ResultExpRow::kPrimeMax;
+    powerExpAnim.Arm(ResultExpRow::PrimePlayer(powerBonus));
+}
+
+void EndlessResult::SetExp(int /*unused*/) {
+    for (size_t i = 0; i < expAnim.size(); ++i) {
+        expPlan[i].reset();
+        expAnim[i].Arm({});
+        ShowExpRow(static_cast<int>(i));
+    }
+}
+
+void EndlessResult::SetExp(
+    const std::optional<std::vector<API::Response::Common::ResultMonsterInfo>>& monsterlist) {
+    using API::Get::Long;
+    for (size_t i = 0; i < expAnim.size(); ++i) {
+        const auto* m = API::ResponseParam::ListAt(monsterlist, static_cast<int>(i));
+        // A row the answer does not name keeps what it showed.
+        if (!m) continue;
+        const API::Response::Common::ResultCharaInfo none;
+        const auto& before = m->before ? *m->before : none;
+        const auto& after = m->after ? *m->after : none;
+        MonsterExpFigures f;
+        f.beforeLevel = Long(before.level);
+        f.afterLevel = Long(after.level);
+        f.maxLevel = Long(m->maxlevel);
+        f.beforeExp = Long(before.exp);
+        f.afterExp = Long(after.exp);
+        f.beforeMin = Long(before.minexp);
+        f.afterMin = Long(after.minexp);
+        f.beforeMax = Long(before.maxexp);
+        f.afterMax = Long(after.maxexp);
+        m_pMonsterMaxLevel[i] = static_cast<int>(f.maxLevel);
+        expPlan[i] = ResultExpRow::PlanMonster(f);
+        expAnim[i].Arm(expPlan[i]->first);
+        expNextPower[i] =
+            std::to_string(static_cast<int64_t>(std::ceil(API::Get::Float(after.attack))));
+        PuzzleResultExpMonsterLevel* row = nullptr;
+        if (_base && _base->ResultExp && i < _base->ResultExp->MonsterListLevelArray.size())
+            row = _base->ResultExp->MonsterListLevelArray[i].Get();
+        if (row) {
+            SetText(row->LevelLabel.Get(), std::to_string(f.beforeLevel));
+            SetText(row->LevelMaxLabel.Get(), "/" + std::to_string(f.maxLevel));
+            SetText(
+                row->PowerLabel.Get(),
+                std::to_string(static_cast<int64_t>(std::ceil(API::Get::Float(before.attack)))));
+            SetText(row->PowerNextLabel.Get(), expNextPower[i]);
+            SetActive(row->PowerNextLabel.Get(), false);
+        }
+        ShowExpRow(static_cast<int>(i));
+    }
+}
+
+void EndlessResult::SetRank(const API::ResponseParam::ResultPlayerInfo& player) {
+    using API::Get::Long;
+    const API::ResponseParam::ResultPlayerExpInfo none;
+    const auto& before = player.before ? *player.before : none;
+    const auto& after = player.after ? *player.after : none;
+    PlayerExpFigures f;
+    f.beforeLevel = Long(before.level);
+    f.afterLevel = Long(after.level);
+    f.beforeExp = Long(before.exp);
+    f.beforePrev = Long(before.exp_prev);
+    f.beforeNext = Long(before.exp_next);
+    f.afterExp = Long(after.exp);
+    f.afterPrev = Long(after.exp_prev);
+    f.afterNext = Long(after.exp_next);
+    powerPlan = ResultExpRow::PlanPlayer(f);
+    powerExpAnim.Arm(powerPlan->first);
+    powerExpMaxValue = f.afterExp;
+    if (_base && _base->ResultExp && _base->ResultExp->GetPower)
+        SetText(_base->ResultExp->GetPower->LevelLabel.Get(), std::to_string(f.beforeLevel));
+    if (powerPlan->second && _base && _base->ResultExp)
+        if (LevelUpDialog* dialog = _base->ResultExp->UpDialog.Get())
+            dialog->SetData(static_cast<int>(f.beforeLevel), API::Get::Int(before.axe),
+                            API::Get::Int(before.cost), static_cast<int>(f.afterLevel),
+                            API::Get::Int(after.axe), API::Get::Int(after.cost));
+    ShowPlayerRow();
+}
+
+void EndlessResult::ShowExpRow(int i) {
+    if (!_base || !_base->ResultExp) return;
+    const auto& rows = _base->ResultExp->MonsterListLevelArray;
+    PuzzleResultExpMonsterLevel* row =
+        static_cast<size_t>(i) < rows.size() ? rows[static_cast<size_t>(i)].Get() : nullptr;
+    if (!row) return;
+    const ResultExpRow& anim = expAnim[static_cast<size_t>(i)];
+    SetText(row->ExpObjExpLabel.Get(), std::to_string(anim.Count()));
+    if (row->ExpObj) row->ExpObj->SetValue(anim.Bar());
+}
+
+void EndlessResult::ShowPlayerRow() {
+    PuzzleResultExpGetPower* player =
+        _base && _base->ResultExp ? _base->ResultExp->GetPower.Get() : nullptr;
+    if (!player) return;
+    SetText(player->ExpObjExpLabel.Get(), std::to_string(powerExpAnim.Count()));
+    if (player->ExpObj) player->ExpObj->SetValue(powerExpAnim.Bar());
+}
+
+namespace {
+std::string Highlighted(int level) {
+    return "[28E664FF]" + std::to_string(level) + "[-]";
+}
+}  // namespace
+
+void EndlessResult::BeginMonsterSecondStage(int i) {
+    const size_t at = static_cast<size_t>(i);
+    ExpRowPlan& plan = *expPlan[at];
+    expAnim[at].Arm(*plan.second);
+    plan.second.reset();
+    upIconAnim.Arm({0, 0, 1.f, 0.f, ResultExpRow::kFrames});
+    PuzzleResultExpMonsterLevel* row = nullptr;
+    if (_base && _base->ResultExp && at < _base->ResultExp->MonsterListLevelArray.size())
+        row = _base->ResultExp->MonsterListLevelArray[at].Get();
+    if (!row) return;
+    SetText(row->LevelLabel.Get(), Highlighted(plan.levelAfter));
+    SetText(row->LevelMaxLabel.Get(), "/" + std::to_string(m_pMonsterMaxLevel[at]));
+    if (row->PowerNextArrow) row->PowerNextArrow->Owner().SetActive(true);
+    SetActive(row->PowerNextLabel.Get(), true);
+    SetAlpha(row->ExpObjUpIcon.Get(), 1.f);
+}
+
+void EndlessResult::BeginPlayerSecondStage() {
+    ExpRowPlan& plan = *powerPlan;
+    powerExpAnim.Arm(*plan.second);
+    plan.second.reset();
+    upIconAnim.Arm({0, 0, 1.f, 0.f, ResultExpRow::kFrames});
+    m_bShowLevelUpDlg = true;
+    PuzzleResultExpGetPower* player =
+        _base && _base->ResultExp ? _base->ResultExp->GetPower.Get() : nullptr;
+    if (!player) return;
+    SetText(player->LevelLabel.Get(), Highlighted(plan.levelAfter));
+    SetAlpha(player->ExpObjUpIcon.Get(), 1.f);
+}
+
+void EndlessResult::DisplayLevelUpDialog() {
+    if (_base && _base->ResultExp)
+        if (LevelUpDialog* dialog = _base->ResultExp->UpDialog.Get()) dialog->Show();
+    m_bShowLevelUpDlg = false;
+}
+
+void EndlessResult::ProcExp() {
+    bool started = false;
+    bool finished = true;
+    for (size_t i = 0; i < expAnim.size(); ++i) {
+        expAnim[i].Process();
+        ShowExpRow(static_cast<int>(i));
+        if (!expAnim[i].IsEnd()) {
+            finished = false;
+            continue;
+        }
+        if (expPlan[i] && expPlan[i]->second) {
+            BeginMonsterSecondStage(static_cast<int>(i));
+            started = true;
+        }
+    }
+    if (started) PlaySe(SE_PUZZLE::SE_PUZZLE_ITEM);
+    powerExpAnim.Process();
+    ShowPlayerRow();
+    if (!powerExpAnim.IsEnd()) {
+        finished = false;
+    } else if (powerPlan && powerPlan->second) {
+        BeginPlayerSecondStage();
+        started = true;
+    }
+    if (!finished || started) {
+        PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_COUNT);
+        return;
+    }
+    PuzzleResultExp* page = _base ? _base->ResultExp.Get() : nullptr;
+    if (resultRank != ResultRank::ResultRank_Z) {
+        if (page && page->Button) page->Button->Owner().SetActive(true);
+        if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) {
+            if (m_bShowLevelUpDlg) {
+                std::weak_ptr<EndlessResult*> self = _self;
+                escape->EntryClickOnceCallback([self] {
+                    if (auto screen = self.lock()) (**screen).DisplayLevelUpDialog();
+                });
+            }
+            if (page && page->Button) escape->EntryMenuButton(page->Button.Get());
+        }
+    } else if (page && page->Button) {
+        page->Button->Owner().SetActive(false);
+    }
+    SetPhase(ResultPhasePage2Wait);
+    PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_STOP);
+}
+
+void EndlessResult::FadeUpIcons() {
+    PuzzleResultExp* page = _base ? _base->ResultExp.Get() : nullptr;
+    if (!page) return;
+    std::vector<eng::ui::Panel*> icons;
+    for (const auto& row : page->MonsterListLevelArray)
+        if (row) icons.push_back(row->ExpObjUpIcon.Get());
+    if (page->GetPower) icons.push_back(page->GetPower->ExpObjUpIcon.Get());
+    upIconAnim.Process();
+    for (eng::ui::Panel* icon : icons) {
+        if (!icon) continue;
+        if (upIconAnim.IsEnd())
+            icon->SetAlpha(0.f);
+        else if (icon->Alpha() > 0.f)
+            icon->SetAlpha(upIconAnim.Bar());
+    }
 }
 
 void EndlessResult::SetEtcExp(int monsterExp, int exp, int powerGained) {
@@ -373,7 +596,8 @@ void EndlessResult::ResultReflectApiCallback() {
     if (answer.finalRank != resultRank)
         SetRank(answer.finalRank, Puzzle::PuzzleMain::GetPowerBonus(
                                       answer.finalRank, PuzzleStartData::DungeonNo, false));
-    // The experience page's rows are set up from monsterlist and player with that page.
+    SetExp(answer.monsterlist);
+    if (answer.player) SetRank(*answer.player);
     UpdateHeroCatch(answer);
 
     // Missing entries count as nothing gained rather than reading past the answer.
@@ -620,8 +844,7 @@ void EndlessResult::Process(float /*elapsedTime*/) {
             ProcExpFadeIn();
             break;
         case ResultPhaseExp:
-            // The experience bars join with the experience page; the page waits at once.
-            SetPhase(ResultPhasePage2Wait);
+            ProcExp();
             break;
         case ResultPhasePage2Wait:
             ProcPage2Wait();
@@ -740,8 +963,22 @@ void EndlessResult::ProcExpFadeIn() {
 }
 
 void EndlessResult::ProcPage2Wait() {
-    if (!PageButtonSelected(_base && _base->ResultExp ? _base->ResultExp->Button.Get() : nullptr))
+    PuzzleResultExp* page = _base ? _base->ResultExp.Get() : nullptr;
+    LevelUpDialog* dialog = page ? page->UpDialog.Get() : nullptr;
+    if (dialog && dialog->IsDisp()) return;
+    if (m_bShowLevelUpDlg) {
+        const InputManager* input = InputManager::Instance();
+        if (input && input->IsTouch()) DisplayLevelUpDialog();
         return;
+    }
+    FadeUpIcons();
+    // Nothing is chosen while the advice still runs.
+    if (wnd && !wnd->IsEndMessageWindow()) return;
+    // After a loss the page has no button: the retry window leads on instead.
+    MenuButton* button =
+        resultRank != ResultRank::ResultRank_Z && page ? page->Button.Get() : nullptr;
+    if (!PageButtonSelected(button)) return;
+    if (page && page->Button) page->Button->Owner().SetActive(false);
     ArmFade(1.f, 0.f, kPageFadeFrames);
     SetPhase(ResultPhaseScoreFadeOut);
 }

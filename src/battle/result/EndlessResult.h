@@ -12,10 +12,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "api/ApiKind.h"
 #include "api/ApiRetryInfo.h"
 #include "api/messages/ShopMessages.h"
+#include "battle/result/ResultExpRow.h"
 #include "core/sound/SePuzzle.h"
 #include "domain/HeroList.h"
 #include "engine/Ref.h"
@@ -36,6 +38,10 @@ class PuzzleResultEventSpecialView;
 }
 namespace Qel::API::Response::Common {
 struct CommonResultReflectBaseApiResponse;
+struct ResultMonsterInfo;
+}  // namespace Qel::API::Response::Common
+namespace Qel::API::ResponseParam {
+struct ResultPlayerInfo;
 }
 namespace Qel::API::Request::Stage {
 struct ResultSendInfo;
@@ -132,7 +138,13 @@ public:
     void SetMonsterNum(int n) { SetCountUp(ResultItem::Monster, n); }
     void SetMaxCombo(int n) { SetCountUp(ResultItem::Combo, n); }
     void SetScore(int n);
-    void SetExp(int /*unused*/) {}
+    // Clears the experience rows before the answer.
+    void SetExp(int /*unused*/);
+    // The rows from the answer: one per block level; a missing entry leaves its row as it is.
+    void SetExp(
+        const std::optional<std::vector<API::Response::Common::ResultMonsterInfo>>& monsterlist);
+    // The player's row from the answer (a rank rise also fills the rank-up dialog).
+    void SetRank(const API::ResponseParam::ResultPlayerInfo& player);
     void SetItem(int use) { _skillUseNum += use; }
     void SetSpawnMonsterNum(int n) { _spawnMonsterNum = n; }
     void SetDeleteNutrientBlockNum(int n) { _deleteNutrientBlockNum = n; }
@@ -186,6 +198,9 @@ public:
     }
     Event::PuzzleResultEventSpecialView* EventSpecialView() const;
     const std::string& StageText() const { return stageText; }
+    // The rank-up dialog is due (a rise whose row has finished and was not shown yet).
+    bool IsShowLevelUpDialog() const { return m_bShowLevelUpDlg; }
+    void DisplayLevelUpDialog();
     // A dialog button of the result was chosen.
     bool IsDialogSelected() const { return false; }
     void SetSePlayer(SePlayer player) { _sePlayer = std::move(player); }
@@ -220,7 +235,14 @@ private:
     void ProcPage1Wait();
     void ProcPage1FadeOut();
     void ProcExpFadeIn();
+    void ProcExp();
     void ProcPage2Wait();
+    // A row's second stage begins: the new level highlighted and its up icon shown.
+    void BeginMonsterSecondStage(int row);
+    void BeginPlayerSecondStage();
+    void ShowExpRow(int row);
+    void ShowPlayerRow();
+    void FadeUpIcons();
     void ProcScoreFadeOut();
     void ShowEventSpecialLine();
     API::Request::Stage::ResultSendInfo MakeResultSendInfo() const;
@@ -268,6 +290,16 @@ private:
     API::Controller::ApiKind::No _reportKind = API::Controller::ApiKind::No::None;
     std::string _reportBody;
     std::unique_ptr<ResultAnswer> _resultReflectApiResponse;
+    // The experience page's rows, their plans and the up icons' shared fade.
+    std::array<ResultExpRow, 5> expAnim;
+    std::array<std::optional<ExpRowPlan>, 5> expPlan;
+    std::array<int, 5> m_pMonsterMaxLevel{};
+    std::array<std::string, 5> expNextPower;
+    ResultExpRow powerExpAnim;
+    std::optional<ExpRowPlan> powerPlan;
+    int64_t powerExpMaxValue = ResultExpRow::kPrimeMax;
+    ResultExpRow upIconAnim;
+    bool m_bShowLevelUpDlg = false;
     // What a request's callback holds: it reads null once the screen has gone.
     std::shared_ptr<EndlessResult*> _self;
 
