@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "api/messages/StageMessages.h"
 #include "battle/result/EndlessResult.h"
 #include "battle/result/PuzzleResultBase.h"
 #include "core/assets/PuzzleTextResource.h"
@@ -175,6 +176,80 @@ TEST_F(ResultTest, AWonBattleLeavesTheScorePageOnlyAfterItsAdvice) {
     ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 60));
     ASSERT_TRUE(h.StepUntil([&] { return eng::Scenes::ActiveName() == "WorldMapNew"; }, 120,
                             "the battle ends"));
+}
+
+// The answer of a won battle where the first monster (level 10 of 50 at 950, bounds 900
+// and 999) gains 100 and the player rises from rank 3 (200 to 300) at 250 to 350.
+EndlessResult::ResultAnswer RisingAnswer(int rank) {
+    using API::Response::Common::ResultCharaInfo;
+    using API::Response::Common::ResultMonsterInfo;
+    EndlessResult::ResultAnswer a;
+    a.finalScore = -1;
+    a.finalRank = rank;
+    ResultMonsterInfo m;
+    m.getexp = "100";
+    m.maxlevel = "50";
+    m.before = ResultCharaInfo{"10", "950", "900", "999", "12.2"};
+    m.after = ResultCharaInfo{"11", "1050", "1000", "1199", "13.1"};
+    a.monsterlist = std::vector<ResultMonsterInfo>{m};
+    a.player.emplace();
+    a.player->getexp = "100";
+    a.player->before =
+        API::ResponseParam::ResultPlayerExpInfo{"3", "0", "250", "200", "300", "10", "20"};
+    a.player->after =
+        API::ResponseParam::ResultPlayerExpInfo{"4", "0", "350", "300", "500", "11", "22"};
+    return a;
+}
+
+TEST_F(ResultTest, TheExperiencePageRaisesALevelInTwoStagesAndOffersTheRankUpFirst) {
+    ASSERT_TRUE(Win());
+    Result().ApplyResultAnswer(RisingAnswer(Result().GetRank()));
+    ASSERT_TRUE(StepToPhase(R::ResultPhasePage1Wait));
+    h.StepReading(5);
+    ASSERT_TRUE(h.Tap(kScore + "/Button"));
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseExp, 60));
+    const std::string row = std::string(kResult) + "/Exp/MonsterList/Level1";
+    const std::string player = std::string(kResult) + "/Exp/Player";
+    auto* exp = Registry().GetPuzzleResultBase()->ResultExp.Get();
+    auto* level1 = exp->MonsterListLevelArray[0].Get();
+    // A row the answer does not name keeps its start.
+    EXPECT_EQ(*h.Text(std::string(kResult) + "/Exp/MonsterList/Level2/ExpObj/ExpLabel"), "0");
+    EXPECT_EQ(*h.Text(row + "/ExpObj/ExpLabel"), "50");
+    EXPECT_EQ(*h.Text(row + "/LevelLabel"), "10");
+    EXPECT_EQ(*h.Text(row + "/Power/PowerLabel"), "13");  // rounded up
+
+    sounds.clear();
+    h.Step(14);
+    EXPECT_EQ(Count(SE_PUZZLE::SE_PUZZLE_ITEM), 0);
+    h.Step();  // the old level full: the new level's stage begins in the same frame
+    EXPECT_EQ(*h.Text(row + "/ExpObj/ExpLabel"), "0");
+    EXPECT_FLOAT_EQ(level1->ExpObj->Value(), 1.f);
+    EXPECT_EQ(Count(SE_PUZZLE::SE_PUZZLE_ITEM), 1);
+    EXPECT_EQ(*h.Text(row + "/LevelLabel"), "[28E664FF]11[-]");
+    EXPECT_EQ(*h.Text(row + "/LevelMaxLabel"), "/50");
+    EXPECT_FLOAT_EQ(level1->ExpObjUpIcon->Alpha(), 1.f);
+    EXPECT_TRUE(level1->PowerNextLabel->Owner().ActiveSelf());
+    EXPECT_EQ(*h.Text(row + "/Power/PowerNextLabel"), "14");
+    EXPECT_EQ(*h.Text(player + "/LevelLabel"), "[28E664FF]4[-]");
+    h.Step();
+    EXPECT_EQ(*h.Text(row + "/ExpObj/ExpLabel"), "197");  // 200 down from the level's start
+    h.Step(13);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseExp);
+    h.Step();
+    EXPECT_EQ(*h.Text(row + "/ExpObj/ExpLabel"), "150");
+    EXPECT_NEAR(level1->ExpObj->Value(), 0.25f, 1e-5);
+    EXPECT_EQ(*h.Text(player + "/ExpObj/ExpLabel"), "150");
+    // The phase ends with the player's second stage.
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage2Wait);
+    EXPECT_EQ(sounds.back(), SE_PUZZLE::SE_PUZZLE_RESULT_STOP);
+    EXPECT_TRUE(Result().IsShowLevelUpDialog());
+
+    // The back key opens the rank-up dialog first; nothing is chosen meanwhile.
+    h.PressBack();
+    EXPECT_FALSE(Result().IsShowLevelUpDialog());
+    EXPECT_TRUE(exp->UpDialog->IsDisp());
+    h.Step(10);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage2Wait);
 }
 
 TEST_F(ResultTest, ALostBattleShowsNoRankAndTheLoseAdviceBeforeTheButton) {
