@@ -58,6 +58,9 @@ public:
         anim_.Reset();
     }
     void Process() { anim_.Process(); }
+    void Finish() {
+        while (!IsEnd()) anim_.Process();
+    }
     bool IsEnd() const { return anim_.IsEndAnimation() || anim_.GetFrameIndex() >= 1; }
     int Value() const { return anim_.GetNowValue(); }
 
@@ -789,6 +792,7 @@ void EndlessResult::Process(float /*elapsedTime*/) {
         if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
         return;
     }
+    ProcessSkip();
     PuzzleResultScore* score = _base ? _base->ResultScore.Get() : nullptr;
     const auto label = [score](LabelRef PuzzleResultScore::*field) {
         return score ? (score->*field).Get() : nullptr;
@@ -863,6 +867,31 @@ void EndlessResult::Process(float /*elapsedTime*/) {
         default:
             break;
     }
+}
+
+void EndlessResult::ProcessSkip() {
+    if (mSkip || !Puzzle::PuzzleTask::IsTouchScreen(TouchState::Begin)) return;
+    if (Phase != ResultPhaseMonsterNum && Phase != ResultPhaseCombo && Phase != ResultPhaseScore &&
+        Phase != ResultPhaseTime)
+        return;
+    PuzzleResultScore* score = _base ? _base->ResultScore.Get() : nullptr;
+    if (score)
+        SetText(score->TimeLabel.Get(), GlobalVariable::GetTimeMilliSeconds(timeMax, 4, false));
+    timeAnim->Finish();
+    const std::array<eng::ui::Label*, kItemNum> labels{
+        score ? score->MonsterLabel.Get() : nullptr, score ? score->ComboLabel.Get() : nullptr,
+        score ? score->ScoreLabel.Get() : nullptr,   score ? score->MonsterExpLabel.Get() : nullptr,
+        score ? score->ExpLabel.Get() : nullptr,     score ? score->PowerLabel.Get() : nullptr};
+    for (size_t i = 0; i < m_pScoreAnim.size(); ++i) {
+        SetText(labels[i], std::to_string(m_pScoreMax[i]));
+        m_pScoreAnim[i]->Finish();
+    }
+    if (IsExistEventSpecialScore()) ShowEventSpecialLine();
+    mSkip = true;
+    // The rank's pause is set only when the time count ends, so the rank passes at once.
+    wait = 0;
+    SetPhase(ResultPhaseRank);
+    PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_STOP);
 }
 
 void EndlessResult::ProcFadeIn() {

@@ -231,6 +231,8 @@ private:
     // The page fade steps and the page's panel follows; true at its end.
     bool StepPageFade(PuzzleResultPage page);
     void ProcFadeIn();
+    // A touch during the score page's first count-ups shows every final figure at once.
+    void ProcessSkip();
     void ProcEtcExp();
     void ProcPage1Wait();
     void ProcPage1FadeOut();
@@ -300,6 +302,7 @@ private:
     int64_t powerExpMaxValue = ResultExpRow::kPrimeMax;
     ResultExpRow upIconAnim;
     bool m_bShowLevelUpDlg = false;
+    bool mSkip = false;
     // What a request's callback holds: it reads null once the screen has gone.
     std::shared_ptr<EndlessResult*> _self;
 

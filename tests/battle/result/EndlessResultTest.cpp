@@ -252,6 +252,42 @@ TEST_F(ResultTest, TheExperiencePageRaisesALevelInTwoStagesAndOffersTheRankUpFir
     EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage2Wait);
 }
 
+TEST_F(ResultTest, ATouchDuringTheFirstCountUpsShowsEveryFinalFigureOnce) {
+    ASSERT_TRUE(Win());
+    Result().SetRank(Domain::Hero::ResultRank_A, 0);
+    Answer();
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseMonsterNum));
+    sounds.clear();
+    h.PressAt({360, 300});
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseEtcExp);
+    EXPECT_EQ(ScoreText("Values/MonsterExpLabel"), "120");
+    EXPECT_EQ(ScoreText("Values/ExpLabel"), "45");
+    EXPECT_EQ(ScoreText("Values/PowerLabel"), "30");
+    EXPECT_EQ(ScoreText("Values/MonsterLabel"),
+              std::to_string(Result().GetScoreMax(R::ResultItem::Monster)));
+    EXPECT_EQ(ScoreText("Values/ScoreLabel"),
+              std::to_string(Result().GetScoreMax(R::ResultItem::Score)));
+    EXPECT_EQ(ScoreText("Values/TimeLabel").size(), 5u);
+    EXPECT_FLOAT_EQ(Score().RankSprite->Alpha(), 1.f);
+    EXPECT_EQ(Count(SE_PUZZLE::SE_PUZZLE_RESULT_STOP), 1);
+    h.Release();
+    h.Step();
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage1Wait);
+}
+
+TEST_F(ResultTest, NoSkipOnceTheRankShows) {
+    ASSERT_TRUE(Win());
+    Answer();
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseRank, 200));
+    h.PressAt({360, 300});
+    h.Release();
+    // The rank's pause runs on as without the touch: eleven frames in all.
+    h.Step(8);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseRank);
+    h.Step();
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseEtcExp);
+}
+
 TEST_F(ResultTest, ALostBattleShowsNoRankAndTheLoseAdviceBeforeTheButton) {
     ASSERT_TRUE(Lose());
     ASSERT_TRUE(h.StepUntil([&] { return Result().GetPhase() == R::ResultPhaseConnecting; }, 600,
