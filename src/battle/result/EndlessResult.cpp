@@ -1,5 +1,7 @@
 #include "battle/result/EndlessResult.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "api/ApiController.h"
@@ -11,8 +13,10 @@
 #include "battle/result/PuzzleResultBase.h"
 #include "core/ConvertClass.h"
 #include "core/FoodItemClass.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "core/notifications/AppLogManager.h"
 #include "core/notifications/AttributionManager.h"
+#include "core/savedata/GameSaveData.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/EscapeButtonManager.h"
 #include "core/scenes/FadeTask.h"
@@ -23,6 +27,8 @@
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/ItemKindUtility.h"
+#include "domain/MonsterEntity.h"
+#include "domain/StageUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -458,8 +464,9 @@ void EndlessResult::ProcExp() {
             }
             if (page && page->Button) escape->EntryMenuButton(page->Button.Get());
         }
-    } else if (page && page->Button) {
-        page->Button->Owner().SetActive(false);
+    } else {
+        if (page && page->Button) page->Button->Owner().SetActive(false);
+        OfferRetry();
     }
     SetPhase(ResultPhasePage2Wait);
     PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_STOP);
@@ -853,6 +860,14 @@ void EndlessResult::Process(float /*elapsedTime*/) {
         case ResultPhasePage2Wait:
             ProcPage2Wait();
             break;
+        case ResultRetryPickErrorDialog:
+            if (_pickBuyDialog && !_pickBuyDialog->IsEnd()) break;
+            if (_pickBuyDialog) _pickBuyDialog->DispOff();
+            SetPhase(ResultPhasePage2Wait);
+            break;
+        case ResultRetrySend:
+            if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+            break;
         case ResultPhaseScoreFadeOut:
             ProcScoreFadeOut();
             break;
@@ -1001,15 +1016,150 @@ void EndlessResult::ProcPage2Wait() {
         return;
     }
     FadeUpIcons();
+    UpdateRetryPickText();
     // Nothing is chosen while the advice still runs.
     if (wnd && !wnd->IsEndMessageWindow()) return;
-    // After a loss the page has no button: the retry window leads on instead.
-    MenuButton* button =
-        resultRank != ResultRank::ResultRank_Z && page ? page->Button.Get() : nullptr;
+    const bool lost = resultRank == ResultRank::ResultRank_Z;
+    MenuButton* retry = lost && page ? page->RetryDecideBtn.Get() : nullptr;
+    if (retry && PageButtonSelected(retry)) {
+        if (CanRetry()) {
+            SendDungeonStart();
+        } else {
+            SetPhase(ResultRetryPickErrorDialog);
+            OpenPickBuyDialog([this] { UpdateRetryPickText(); });
+        }
+        return;
+    }
+    // After a loss the page has no button: the retry window's decline leads on instead.
+    MenuButton* button = page ? (lost ? page->RetryCanselBtn.Get() : page->Button.Get()) : nullptr;
     if (!PageButtonSelected(button)) return;
+    if (page && page->RetryObj) page->RetryObj->SetActive(false);
     if (page && page->Button) page->Button->Owner().SetActive(false);
     ArmFade(1.f, 0.f, kPageFadeFrames);
     SetPhase(ResultPhaseScoreFadeOut);
+}
+
+void EndlessResult::OfferRetry() {
+    PuzzleResultExp* page = _base ? _base->ResultExp.Get() : nullptr;
+    if (!page || !page->RetryObj) return;
+    eng::GameObject& window = *page->RetryObj;
+    window.SetActive(true);
+    PuzzleTextResource* texts = PuzzleTextResource::Instance();
+    if (eng::GameObject* label = window.Find("Label"))
+        if (auto* text = label->GetComponent<eng::ui::Label>(); text && texts)
+            text->SetText(texts->Get(1198));
+    if (eng::GameObject* icon = window.Find("PickIcon"))
+        if (auto* sprite = icon->GetComponent<eng::ui::Sprite>()) {
+            const GlobalVariable* global = GlobalVariable::Instance();
+            sprite->SetSpriteName(
+                fmt::format("pickel_{:02d}", global ? global->GetPickLevel() : 0));
+        }
+    const std::array<std::pair<MenuButton*, int>, 2> buttons{
+        {{page->RetryDecideBtn.Get(), 1199}, {page->RetryCanselBtn.Get(), 1200}}};
+    for (const auto& [button, textId] : buttons) {
+        if (!button) continue;
+        button->Owner().SetActive(true);
+        if (texts) button->SetText(texts->Get(textId));
+    }
+    UpdateRetryPickText();
+    if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
+        escape->EntryMenuButton(page->RetryCanselBtn.Get());
+}
+
+std::string EndlessResult::RetryPickLeftText(int now, int cost) {
+    const int left = now - cost;
+    return std::string(left < 0 ? "[ff0000]" : "[00ffff]") + std::to_string(left);
+}
+
+void EndlessResult::UpdateRetryPickText() {
+    PuzzleResultExp* page = _base ? _base->ResultExp.Get() : nullptr;
+    if (!page || !m_pMenuInfoMng) return;
+    const int now = RetryPickNow(m_pMenuInfoMng->GetPickNum(), m_pMenuInfoMng->GetPickPlusNum());
+    SetText(page->RetryPickNowNum.Get(), std::to_string(now));
+    SetText(page->RetryPickUsedNum.Get(), RetryPickLeftText(now, PuzzleStartData::s_iUsePickNum));
+}
+
+// The labels' rule, which is the server's: picks and bonus picks together pay the start.
+bool EndlessResult::CanRetry() const {
+    if (PuzzleStartData::s_iUsePickNum < 0) return true;
+    if (!m_pMenuInfoMng) return false;
+    return RetryPickNow(m_pMenuInfoMng->GetPickNum(), m_pMenuInfoMng->GetPickPlusNum()) >=
+           PuzzleStartData::s_iUsePickNum;
+}
+
+API::Request::Stage::stage_start_info EndlessResult::RetryStartInfo() {
+    const GlobalVariable* global = GlobalVariable::Instance();
+    return API::Request::Stage::stage_start_info::Make(
+        PuzzleStartData::LandNo + 1, PuzzleStartData::DungeonNo + 1, PuzzleStartData::EventId,
+        PuzzleStartData::StageNo + 1, PuzzleStartData::s_difficulty,
+        (global ? global->GetPartyIndex() : 0) + 1);
+}
+
+ApiKind::No EndlessResult::RetryKindOf(int eventKind) {
+    switch (static_cast<Domain::Event::EventKind>(eventKind)) {
+        case Domain::Event::EventKind::Hierarchy:
+            return ApiKind::No::HierarchyStart;
+        case Domain::Event::EventKind::Guerrilla:
+            return ApiKind::No::GuerrillaStart;
+        default:
+            return ApiKind::No::StageStart;
+    }
+}
+
+void EndlessResult::SendDungeonStart() {
+    const GlobalVariable* global = GlobalVariable::Instance();
+    const ApiKind::No kind = RetryKindOf(global ? global->GetEventKind() : 0);
+    const std::string body = JsonMapper::ToJson(RetryStartInfo());
+    std::weak_ptr<EndlessResult*> self = _self;
+    PrevPhase = Phase;
+    SetPhase(ResultRetrySend);
+    if (FadeTask* fade = FadeTask::Instance()) fade->ShowWaitSprite(WaitSpriteType::Connecting);
+    // A new start replaces the battle a kept result belongs to: that result goes first.
+    API::Controller::StoredResultReport::ResendStored([self, kind, body] {
+        ApiController::SendApi(
+            kind, body,
+            [self](API::Response::ResultBase* answer) {
+                auto screen = self.lock();
+                const auto* typed =
+                    dynamic_cast<const API::Response::Stage::StageStartApiResponse*>(answer);
+                if (screen && typed) (**screen).StartApiCallback(*typed);
+            },
+            true);
+    });
+}
+
+void EndlessResult::StartApiCallback(const API::Response::Stage::StageStartApiResponse& answer) {
+    if (Phase != ResultRetrySend) return;
+    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    m_bRetryMode = true;
+    const int eventId = PuzzleStartData::EventId;
+    const int bgId = Domain::Stage::StageUtility::GetBgId(eventId, PuzzleStartData::LandNo + 1,
+                                                          PuzzleStartData::DungeonNo + 1,
+                                                          PuzzleStartData::StageNo + 1);
+    auto* monsters = Globals().MonsterEntity();
+    if (_resultReflectApiResponse && _resultReflectApiResponse->monsterlist && monsters) {
+        if (GameSaveData* save = GameSaveData::Instance()) {
+            for (const auto& m : *_resultReflectApiResponse->monsterlist) {
+                const int blockLevel = monsters->GetBlockLv(API::Get::Int(m.monsterid));
+                if (blockLevel >= 0 && m.after)
+                    save->ChangeMonsterLevelSaveData(blockLevel, API::Get::Int(m.after->level));
+            }
+        }
+    }
+    if (GlobalVariable* global = GlobalVariable::Instance()) {
+        global->SetPuzzleSEQ(answer.stageseq);
+        global->SetPuzzleBgID(bgId);
+    }
+    // The roster keeps the battle's own event flag: a retried event stage stays one.
+    if (Domain::Hero::HeroList* roster = Roster())
+        roster->CreateHeroList(PuzzleStartData::LandNo, PuzzleStartData::DungeonNo,
+                               PuzzleStartData::StageNo, eventId, answer.herolist,
+                               Puzzle::PuzzleTask::IsEvent());
+    if (monsters && answer.monsters && !answer.monsters->empty())
+        monsters->UpdateMonsters(*answer.monsters);
+    ArmFade(1.f, 0.f, kPageFadeFrames);
+    SetPhase(ResultPhaseScoreFadeOut);
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(1.f);
 }
 
 void EndlessResult::ProcScoreFadeOut() {

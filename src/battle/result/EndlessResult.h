@@ -45,6 +45,10 @@ struct ResultPlayerInfo;
 }
 namespace Qel::API::Request::Stage {
 struct ResultSendInfo;
+struct stage_start_info;
+}  // namespace Qel::API::Request::Stage
+namespace Qel::API::Response::Stage {
+struct StageStartApiResponse;
 }
 namespace Qel::Puzzle {
 class PuzzleBase;
@@ -176,6 +180,18 @@ public:
     void Process(float elapsedTime);
     void Draw();
 
+    // --- Retry after a loss ---
+    // The picks now (picks and bonus picks, the server's rule) and after the stage's cost.
+    static int RetryPickNow(uint32_t picks, uint32_t bonusPicks) {
+        return static_cast<int>(picks) + static_cast<int>(bonusPicks);
+    }
+    static std::string RetryPickLeftText(int now, int cost);
+    // The restart body of the battle just played.
+    static API::Request::Stage::stage_start_info RetryStartInfo();
+    static API::Controller::ApiKind::No RetryKindOf(int eventKind);
+    // The restart's answer: the next battle prepared, then the page fades out.
+    void StartApiCallback(const API::Response::Stage::StageStartApiResponse& answer);
+
     // --- The pick purchase, opened through the shop's installed dialog ---
     void OpenPickBuyDialog(std::function<void()> onQuote = nullptr);
     PickBuyDialogHandle* GetPickBuyDialog() const { return _pickBuyDialog.get(); }
@@ -239,6 +255,10 @@ private:
     void ProcExpFadeIn();
     void ProcExp();
     void ProcPage2Wait();
+    void OfferRetry();
+    void UpdateRetryPickText();
+    bool CanRetry() const;
+    void SendDungeonStart();
     // A row's second stage begins: the new level highlighted and its up icon shown.
     void BeginMonsterSecondStage(int row);
     void BeginPlayerSecondStage();

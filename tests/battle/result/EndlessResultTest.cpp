@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "api/messages/StageMessages.h"
+#include "api/packing/JsonMapper.h"
+#include "api/records/LoginUserInfo.h"
 #include "battle/result/EndlessResult.h"
 #include "battle/result/PuzzleResultBase.h"
 #include "core/assets/PuzzleTextResource.h"
+#include "core/savedata/GlobalVariable.h"
+#include "domain/GlobalData.h"
+#include "domain/HeroEntity.h"
+#include "domain/HeroList.h"
 #include "engine/Scenes.h"
 #include "events/special/PuzzleResultEventSpecialView.h"
 #include "puzzle/PuzzleStartData.h"
@@ -18,6 +24,7 @@
 #include "support/FrameCapture.h"
 #include "support/UiProbe.h"
 #include "support/battle/BattleHarness.h"
+#include "ui/MenuInfoManager.h"
 #include "ui/MessageWindow.h"
 #include "ui/PuzzleMessage.h"
 
@@ -88,6 +95,27 @@ protected:
         int n = 0;
         for (SE_PUZZLE s : sounds) n += s == se ? 1 : 0;
         return n;
+    }
+
+    // A lost battle's experience page, reached with the picks given.
+    ::testing::AssertionResult LostExpPage(int picks, int bonusPicks, int cost) {
+        PuzzleStartData::s_iUsePickNum = cost;
+        API::ResponseParam::LoginUserInfo info;
+        info.axe = std::to_string(picks);
+        info.axe_plus = std::to_string(bonusPicks);
+        Registry().GetMenuInfoManager()->InitPlayerInfo(info);
+        if (auto r = Lose(); !r) return r;
+        if (auto r = h.StepUntil([&] { return Result().GetPhase() == R::ResultPhaseConnecting; },
+                                 600, "the result sent");
+            !r)
+            return r;
+        Answer();
+        if (auto r = StepToPhase(R::ResultPhasePage1Wait); !r) return r;
+        h.StepReading(5);
+        if (auto r = h.Tap(kScore + "/Button"); !r) return r;
+        if (auto r = StepToPhase(R::ResultPhasePage2Wait, 120); !r) return r;
+        h.StepReading(3);  // the buttons count once the advice has been read
+        return ::testing::AssertionSuccess();
     }
 
     BattleHarness h;
@@ -286,6 +314,81 @@ TEST_F(ResultTest, NoSkipOnceTheRankShows) {
     EXPECT_EQ(Result().GetPhase(), R::ResultPhaseRank);
     h.Step();
     EXPECT_EQ(Result().GetPhase(), R::ResultPhaseEtcExp);
+}
+
+struct RetryCase {
+    int picks, bonus, cost;
+    const char* now;
+    const char* left;
+    R::ResultPhase after;
+};
+class RetryPicksTest : public ResultTest, public ::testing::WithParamInterface<RetryCase> {
+protected:
+    void TearDown() override { PuzzleStartData::s_iUsePickNum = usual_; }
+    int usual_ = PuzzleStartData::s_iUsePickNum;
+};
+
+TEST_P(RetryPicksTest, ALostBattleOffersTheRetryByPicksAndBonusPicksTogether) {
+    const RetryCase& c = GetParam();
+    const std::string retry = std::string(kResult) + "/Exp/RetryObj";
+    ASSERT_TRUE(LostExpPage(c.picks, c.bonus, c.cost));
+    EXPECT_TRUE(h.IsActive(retry));
+    EXPECT_FALSE(h.IsActive(std::string(kResult) + "/Exp/Button"));
+    EXPECT_EQ(*h.Text(retry + "/RetryPickNowNum"), c.now);
+    EXPECT_EQ(*h.Text(retry + "/RetryPickUsedNum"), c.left);
+    ASSERT_TRUE(h.Tap(retry + "/RetryDecideBtn"));
+    EXPECT_TRUE(StepToPhase(c.after, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, RetryPicksTest,
+    ::testing::Values(RetryCase{5, 2, 10, "7", "[ff0000]-3", R::ResultRetryPickErrorDialog},
+                      RetryCase{5, 2, 5, "7", "[00ffff]2", R::ResultRetrySend},
+                      // The server takes the bonus picks too, so a start the labels show as
+                      // paid is one it grants.
+                      RetryCase{3, 4, 5, "7", "[00ffff]2", R::ResultRetrySend}));
+
+TEST_F(ResultTest, TheRetryBodyNamesTheBattleJustPlayed) {
+    const auto land = PuzzleStartData::LandNo, dungeon = PuzzleStartData::DungeonNo,
+               stage = PuzzleStartData::StageNo, event = PuzzleStartData::EventId,
+               difficulty = PuzzleStartData::s_difficulty;
+    PuzzleStartData::LandNo = 0;
+    PuzzleStartData::DungeonNo = 1;
+    PuzzleStartData::StageNo = 2;
+    PuzzleStartData::EventId = 0;
+    PuzzleStartData::s_difficulty = 1;
+    GlobalVariable::Instance()->SetPartyIndex(2);
+    EXPECT_EQ(JsonMapper::ToJson(R::RetryStartInfo()),
+              R"({"landid":"1","dungeonid":"2","eventid":"0","stageid":"3",)"
+              R"("darkstageflg":"1","partyno":"3"})");
+    EXPECT_EQ(R::RetryKindOf(0), API::Controller::ApiKind::No::StageStart);
+    EXPECT_EQ(R::RetryKindOf(7), API::Controller::ApiKind::No::GuerrillaStart);
+    EXPECT_EQ(R::RetryKindOf(8), API::Controller::ApiKind::No::HierarchyStart);
+    PuzzleStartData::LandNo = land;
+    PuzzleStartData::DungeonNo = dungeon;
+    PuzzleStartData::StageNo = stage;
+    PuzzleStartData::EventId = event;
+    PuzzleStartData::s_difficulty = difficulty;
+}
+
+TEST_F(ResultTest, AGrantedRetryPreparesTheNextBattleAndLoadsTheIntroduction) {
+    ASSERT_TRUE(LostExpPage(9, 0, 1));
+    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/RetryObj/RetryDecideBtn"));
+    ASSERT_TRUE(StepToPhase(R::ResultRetrySend, 3));
+    API::Response::Stage::StageStartApiResponse answer;
+    answer.stageseq = "1000042";
+    answer.herolist = std::vector<API::Response::Stage::ServerHeroData>(3);
+    for (int i = 0; i < 3; ++i) (*answer.herolist)[static_cast<size_t>(i)].heroid = "2";
+    Result().StartApiCallback(answer);
+    EXPECT_TRUE(Result().IsRetryMode());
+    EXPECT_EQ(*GlobalVariable::Instance()->GetPuzzleSEQ(), "1000042");
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseScoreFadeOut);
+    const auto* roster = Domain::Core::GlobalData::Instance().HeroEntity()->GetHeroList();
+    ASSERT_GE(roster->GetNum(), 1);
+    EXPECT_EQ(roster->GetId(0), 2);
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 60));
+    ASSERT_TRUE(h.StepUntil([&] { return eng::Scenes::ActiveName() == "Introduction"; }, 120,
+                            "the retry's introduction"));
 }
 
 TEST_F(ResultTest, ALostBattleShowsNoRankAndTheLoseAdviceBeforeTheButton) {
