@@ -875,9 +875,20 @@ void EndlessResult::Process(float /*elapsedTime*/) {
             SetPhase(ResultPhaseAchievementSendWait);
             break;
         case ResultPhaseAchievementSendWait:
-            // The box-full warning joins with the captured-hero page.
-            SetPhase(ResultPhaseWait);
-            m_bEnd = true;
+            ProcAchievementSendWait();
+            break;
+        case ResultBoxFullMessage:
+            if (wnd && !wnd->IsEndMessageWindow()) break;
+            if (DialogBoxManager* dialog = _base ? _base->DialogBox.Get() : nullptr) {
+                dialog->InitErrorMessage(std::string(kBoxFullCode), 0, "");
+                dialog->SetMaskFullSize();
+                SetPhase(ResultBoxFullDialog);
+            } else {
+                EndResult();
+            }
+            break;
+        case ResultBoxFullDialog:
+            ProcBoxFullDialog();
             break;
         default:
             break;
@@ -907,6 +918,39 @@ void EndlessResult::ProcessSkip() {
     wait = 0;
     SetPhase(ResultPhaseRank);
     PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_STOP);
+}
+
+void EndlessResult::EndResult() {
+    SetPhase(ResultPhaseWait);
+    m_bEnd = true;
+}
+
+void EndlessResult::ProcAchievementSendWait() {
+    const GlobalVariable* global = GlobalVariable::Instance();
+    if (!global || !global->GetLoginUserInfo() || !global->GetLoginUserInfo()->IsBoxFull()) {
+        EndResult();
+        return;
+    }
+    if (wnd) {
+        PuzzleTextResource* texts = PuzzleTextResource::Instance();
+        wnd->BeginMessage(texts ? texts->Get(kBoxFullTextId) : std::string(),
+                          PuzzleMessage::FaceTypeMaou1, false, kAdviceInterval, false);
+    }
+    SetPhase(ResultBoxFullMessage);
+}
+
+void EndlessResult::ProcBoxFullDialog() {
+    DialogBoxManager* dialog = _base ? _base->DialogBox.Get() : nullptr;
+    if (dialog && !dialog->IsEnd()) return;
+    const bool yes = dialog && dialog->GetSelectButton() == DialogBoxManager::SelectBtn::Yes;
+    if (dialog) dialog->DispOff();
+    if (yes) {
+        m_bGotoShop = true;
+        m_eGotoShopMenuType = ShopMenuType::BoxSizeUp;
+    } else {
+        m_bGotoMaouRoom = true;
+    }
+    EndResult();
 }
 
 void EndlessResult::ProcFadeIn() {

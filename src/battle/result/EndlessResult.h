@@ -122,6 +122,9 @@ public:
     static constexpr float kTitleScale = 1.125f;
     static constexpr float kAdviceDepth = 700.f;
     static constexpr int kItemSlots = 5;
+    static constexpr int kBoxFullTextId = 1237;
+    static constexpr const char* kBoxFullCode = "8001";
+    static constexpr float kAdviceInterval = 30.f;
 
     using SePlayer = std::function<void(SE_PUZZLE)>;
     // Sends the report; the answer comes back through OnResultAnswered. Until the report
@@ -247,6 +250,10 @@ private:
     // The page fade steps and the page's panel follows; true at its end.
     bool StepPageFade(PuzzleResultPage page);
     void ProcFadeIn();
+    // The end: a full box first asks whether to enlarge it or make room.
+    void ProcAchievementSendWait();
+    void ProcBoxFullDialog();
+    void EndResult();
     // A touch during the score page's first count-ups shows every final figure at once.
     void ProcessSkip();
     void ProcEtcExp();

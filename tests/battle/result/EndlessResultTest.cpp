@@ -391,6 +391,33 @@ TEST_F(ResultTest, AGrantedRetryPreparesTheNextBattleAndLoadsTheIntroduction) {
                             "the retry's introduction"));
 }
 
+class BoxFullTest : public ResultTest, public ::testing::WithParamInterface<bool> {};
+
+// A lost battle never shows the captured page but still asks about a full box; the answer
+// chooses where the battle leads.
+TEST_P(BoxFullTest, AFullBoxAsksAfterTheAdviceAndTheAnswerChoosesTheWay) {
+    const bool yes = GetParam();
+    ASSERT_TRUE(LostExpPage(9, 0, 1));
+    API::ResponseParam::LoginUserInfo status;
+    status.boxfull = "1";
+    GlobalVariable::Instance()->SetLoginUserInfo(status);
+    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/RetryObj/RetryCanselBtn"));
+    ASSERT_TRUE(StepToPhase(R::ResultBoxFullMessage, 60));
+    PuzzleTextResource* texts = PuzzleTextResource::Instance();
+    EXPECT_EQ(Main().GetMessageWindow()->GetText(), texts->Get(R::kBoxFullTextId));
+    h.StepReading(5);
+    ASSERT_TRUE(StepToPhase(R::ResultBoxFullDialog, 30));
+    h.Step(20);
+    ASSERT_TRUE(
+        h.Tap(std::string(kResult) + (yes ? "/DialogBox/Panel/YesBtn" : "/DialogBox/Panel/NoBtn")));
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 60));
+    EXPECT_EQ(Result().IsGotoShop(), yes);
+    EXPECT_EQ(Result().IsGotoMaouRoom(), !yes);
+    if (yes) EXPECT_EQ(Result().GetGotoShopMenuType(), ShopMenuType::BoxSizeUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BoxFullTest, ::testing::Bool());
+
 TEST_F(ResultTest, ALostBattleShowsNoRankAndTheLoseAdviceBeforeTheButton) {
     ASSERT_TRUE(Lose());
     ASSERT_TRUE(h.StepUntil([&] { return Result().GetPhase() == R::ResultPhaseConnecting; }, 600,
