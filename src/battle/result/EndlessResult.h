@@ -1,10 +1,10 @@
 // The result screen after the boss or a loss: a plain object the battle controller fills
 // with the battle's figures, fades in and steps once a frame. It reports the battle (the
 // report kept beside the unsent-result marker until the server has it) and applies the
-// answer, then walks the score page (count-ups, rank, experience and power) and leaves it
-// once the advice has been read and the page button pressed. The experience page's bars,
-// the captured heroes and the retry join with later work; until then the experience page
-// only waits for its button and the walk ends after it.
+// answer, then walks the score page (count-ups, rank, experience and power; a touch skips the
+// count-ups) and the experience page (the rows' bars, the rank-up dialog; after a loss the
+// retry), and ends with the full-box question. The captured-hero page and the pick-axe
+// dialog join with later work; until then a won battle ends after the experience page.
 #pragma once
 
 #include <array>
