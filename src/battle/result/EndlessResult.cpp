@@ -511,15 +511,24 @@ void EndlessResult::SetEventSpecialScoreUp() {
     }
 }
 
-ApiKind::No EndlessResult::ReportKindOf(int eventKind) {
+namespace {
+// The request of a battle's event kind: the hierarchy's, the guerrilla's or the stage's.
+ApiKind::No ByEventKind(int eventKind, ApiKind::No hierarchy, ApiKind::No guerrilla,
+                        ApiKind::No stage) {
     switch (static_cast<Domain::Event::EventKind>(eventKind)) {
         case Domain::Event::EventKind::Hierarchy:
-            return ApiKind::No::HierarchyResultReflect;
+            return hierarchy;
         case Domain::Event::EventKind::Guerrilla:
-            return ApiKind::No::GuerrillaResultReflect;
+            return guerrilla;
         default:
-            return ApiKind::No::StageResultReflect;
+            return stage;
     }
+}
+}  // namespace
+
+ApiKind::No EndlessResult::ReportKindOf(int eventKind) {
+    return ByEventKind(eventKind, ApiKind::No::HierarchyResultReflect,
+                       ApiKind::No::GuerrillaResultReflect, ApiKind::No::StageResultReflect);
 }
 
 ResultSendInfo EndlessResult::MakeResultSendInfo() const {
@@ -1140,14 +1149,8 @@ API::Request::Stage::stage_start_info EndlessResult::RetryStartInfo() {
 }
 
 ApiKind::No EndlessResult::RetryKindOf(int eventKind) {
-    switch (static_cast<Domain::Event::EventKind>(eventKind)) {
-        case Domain::Event::EventKind::Hierarchy:
-            return ApiKind::No::HierarchyStart;
-        case Domain::Event::EventKind::Guerrilla:
-            return ApiKind::No::GuerrillaStart;
-        default:
-            return ApiKind::No::StageStart;
-    }
+    return ByEventKind(eventKind, ApiKind::No::HierarchyStart, ApiKind::No::GuerrillaStart,
+                       ApiKind::No::StageStart);
 }
 
 void EndlessResult::SendDungeonStart() {

@@ -413,7 +413,9 @@ TEST_P(BoxFullTest, AFullBoxAsksAfterTheAdviceAndTheAnswerChoosesTheWay) {
     ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 60));
     EXPECT_EQ(Result().IsGotoShop(), yes);
     EXPECT_EQ(Result().IsGotoMaouRoom(), !yes);
-    if (yes) EXPECT_EQ(Result().GetGotoShopMenuType(), ShopMenuType::BoxSizeUp);
+    if (yes) {
+        EXPECT_EQ(Result().GetGotoShopMenuType(), ShopMenuType::BoxSizeUp);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, BoxFullTest, ::testing::Bool());
