@@ -9,6 +9,7 @@
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/ProcessState.h"
+#include "platform/Clipboard.h"
 #include "platform/LinkOpener.h"
 
 namespace Qel::API {
@@ -45,6 +46,13 @@ ApiHooks Defaults() {
 ApiHooks& ApiHooks::Get() {
     static ApiHooks hooks = Defaults();
     return hooks;
+}
+
+platform::Clipboard& ApiHooks::Clipboard() {
+    static platform::SdlClipboard desktop;
+    static platform::MemoryClipboard own;
+    if (eng::Display::Headless()) return own;
+    return desktop;
 }
 
 ErrorDialogHooks& ApiHooks::ErrorDialog() {

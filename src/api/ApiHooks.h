@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class Clipboard;
+}
+
 namespace Qel::API {
 
 namespace Controller {
@@ -59,6 +63,9 @@ struct ApiHooks {
     std::function<void()> quitApplication;
 
     static ApiHooks& Get();
+    // The system clipboard: the desktop's in a window, a private one headless, which tests
+    // read back.
+    static platform::Clipboard& Clipboard();
     // Kept apart from the rest: Reset leaves it, since the dialog installs it only once.
     static ErrorDialogHooks& ErrorDialog();
     // Back to the defaults (tests).

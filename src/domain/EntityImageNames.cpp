@@ -2,8 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cctype>
+#include "engine/Resources.h"
 
 namespace Qel::Domain::Core {
 
@@ -26,9 +25,7 @@ std::string EntityImageNames::BundleName(std::string_view path, std::string_view
 }
 
 bool EntityImageNames::IsSafeName(std::string_view name) {
-    return !name.empty() && name.size() <= 96 &&
-           std::all_of(name.begin(), name.end(),
-                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+    return eng::Resources::IsSafeName(name);
 }
 
 std::string EntityImageNames::StorageName(std::string_view bundleName) {

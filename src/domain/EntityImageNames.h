@@ -32,8 +32,8 @@ public:
     // be letters, digits, "_", "-" and, in the last part only, the extension's dot.
     static std::string StorageName(std::string_view bundleName);
 
-    // A picture name taken from downloaded data (event banners and icons): letters, digits,
-    // "_" and "-" only, at most 96 characters. Anything else never reaches a path or URL.
+    // A picture name taken from downloaded data (event banners and icons): the engine's rule
+    // for names that become path parts (eng::Resources::IsSafeName).
     static bool IsSafeName(std::string_view name);
 };
 

@@ -1,5 +1,7 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 
@@ -36,8 +38,8 @@ std::filesystem::path& GenRoot() {
     return root;
 }
 
-constexpr const char* kExtensions[] = {"", ".csv", ".txt", ".json", ".bytes", ".png", ".jpg",
-                                       ".wav", ".ogg", ".ttf", ".otf"};
+constexpr const char* kExtensions[] = {"",     ".csv", ".txt", ".json", ".bytes", ".png",
+                                       ".jpg", ".wav", ".ogg", ".ttf",  ".otf"};
 
 bool IsSafeRelative(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
@@ -50,13 +52,39 @@ bool IsSafeRelative(std::string_view path) {
 
 }  // namespace
 
-void Resources::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
+void Resources::SetContentRoot(std::filesystem::path root) {
+    Root() = std::move(root);
+}
 
-const std::filesystem::path& Resources::ContentRoot() { return Root(); }
+const std::filesystem::path& Resources::ContentRoot() {
+    return Root();
+}
 
-void Resources::SetGeneratedRoot(std::filesystem::path root) { GenRoot() = std::move(root); }
+void Resources::SetGeneratedRoot(std::filesystem::path root) {
+    GenRoot() = std::move(root);
+}
 
-const std::filesystem::path& Resources::GeneratedRoot() { return GenRoot(); }
+const std::filesystem::path& Resources::GeneratedRoot() {
+    return GenRoot();
+}
+
+bool Resources::IsSafeName(std::string_view name) {
+    return !name.empty() && name.size() <= 96 &&
+           std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
+bool Resources::AcceptName(std::string_view name, std::string_view caller, int maxParts) {
+    std::string_view rest = name;
+    for (int part = 0; part < maxParts; ++part) {
+        const size_t slash = rest.find('/');
+        if (!IsSafeName(rest.substr(0, slash))) break;
+        if (slash == std::string_view::npos) return true;
+        rest.remove_prefix(slash + 1);
+    }
+    Log::Warning(std::string(caller) + ": refused name \"" + std::string(name) + "\"");
+    return false;
+}
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view resourcePath) {
     if (!IsSafeRelative(resourcePath)) {

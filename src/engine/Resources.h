@@ -27,6 +27,14 @@ public:
     static std::optional<std::filesystem::path> Locate(std::string_view resourcePath);
     static std::optional<std::vector<uint8_t>> ReadBytes(std::string_view resourcePath);
     static std::optional<std::string> ReadText(std::string_view resourcePath);
+
+    // A name out of downloaded data about to become one part of a resource path or bundle
+    // name (a voice, an effect sheet, a banner): letters, digits, "_" and "-" only, at most
+    // 96 characters, so it can neither change folder nor add an extension.
+    static bool IsSafeName(std::string_view name);
+    // A name of up to maxParts such names joined by "/" ("male01/male01_start"), each
+    // checked; with one warning naming the caller when the name is refused.
+    static bool AcceptName(std::string_view name, std::string_view caller, int maxParts = 1);
 };
 
 }  // namespace eng

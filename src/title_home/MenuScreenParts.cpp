@@ -6,6 +6,7 @@
 #include "engine/ProcessState.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/anim/AnimationProc.h"
 
@@ -37,6 +38,34 @@ bool PanelFade::Step(float elapsedMs, eng::ui::Panel* panel) {
     return anim_->IsEndAnimation();
 }
 
+void PageFader::Change(eng::ui::Panel* from, eng::ui::Panel* to) {
+    if (from) {
+        fadeOut_ = from;
+        out_.Start(1.f, 0.f);
+    }
+    if (to) {
+        fadeIn_ = to;
+        in_.Start(0.f, 1.f);
+    }
+}
+
+bool PageFader::Step(float elapsedMs) {
+    if (eng::ui::Panel* panel = fadeOut_.Get()) {
+        if (out_.Step(elapsedMs, panel)) fadeOut_ = nullptr;
+        return true;
+    }
+    if (eng::ui::Panel* panel = fadeIn_.Get()) {
+        if (in_.Step(elapsedMs, panel)) fadeIn_ = nullptr;
+        return true;
+    }
+    return false;
+}
+
+void PageFader::Clear() {
+    fadeIn_ = nullptr;
+    fadeOut_ = nullptr;
+}
+
 void PlaySe(SE_PUZZLE se) {
     PlayUiSe(Player(), se);
 }
@@ -53,6 +82,12 @@ std::string Text(int id) {
 eng::ui::Label* LabelAt(eng::GameObject& owner, const char* path) {
     eng::GameObject* obj = owner.Find(path);
     return obj ? obj->GetComponent<eng::ui::Label>() : nullptr;
+}
+
+bool TakeSelect(MenuButton* button) {
+    if (!button || !button->IsSelect()) return false;
+    button->Reset();
+    return true;
 }
 
 bool TakeBack(MenuInfoManager* info) {

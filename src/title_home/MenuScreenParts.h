@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Ref.h"
 #include "ui/UiSound.h"
 
 namespace eng {
@@ -19,6 +20,7 @@ class Panel;
 namespace Qel {
 
 class AnimationProc;
+class MenuButton;
 class MenuInfoManager;
 
 namespace MenuScreen {
@@ -36,6 +38,23 @@ private:
     std::unique_ptr<AnimationProc> anim_;
 };
 
+// Pages of one screen shown one at a time: a change fades the old page out completely, then
+// the new one in; while either runs the screen reads no button.
+class PageFader {
+public:
+    void Change(eng::ui::Panel* from, eng::ui::Panel* to);
+    // One step of the running fade; false when none runs.
+    bool Step(float elapsedMs);
+    bool IsFading() const { return fadeIn_ || fadeOut_; }
+    void Clear();
+
+private:
+    PanelFade in_;
+    PanelFade out_;
+    eng::Ref<eng::ui::Panel> fadeIn_;
+    eng::Ref<eng::ui::Panel> fadeOut_;
+};
+
 void PlaySe(SE_PUZZLE se);
 // Tests: every menu-screen sound goes to player (empty: the sound manager again).
 void SetSePlayer(SePlayer player);
@@ -45,6 +64,9 @@ std::string Text(int id);
 
 // The label at path below owner, or null.
 eng::ui::Label* LabelAt(eng::GameObject& owner, const char* path);
+
+// True once per selection (tap or back key) of button, which is then reset.
+bool TakeSelect(MenuButton* button);
 
 // True when the header's selection is Back, which is then cleared.
 bool TakeBack(MenuInfoManager* info);

@@ -41,6 +41,7 @@
 #include "masterdata/AssetBundleLoad.h"
 #include "title_home/TitleAccount.h"
 #include "title_home/TitleScene.h"
+#include "title_home/TitleUserTakeOver.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/KeyboardManager.h"
@@ -123,6 +124,9 @@ void Title::Update() {
             break;
         case State::AppEnd:
             _UpdateAppEndWait(ms);
+            break;
+        case State::TakeOverWait:
+            _UpdateTakeOverWait();
             break;
         case State::FadeOut:
             if (m_pFadeTask && m_pFadeTask->isHide()) {
@@ -261,10 +265,10 @@ void Title::_Initialize() {
     m_pSkipYes = TitleScene::InitButton(over, "TutorialSkipDialog/YesBtn");
     m_pSkipNo = TitleScene::InitButton(over, "TutorialSkipDialog/NoBtn");
     if (auto* obj = m_pTutorialSkipDialog.Get()) obj->SetActive(false);
-    // The takeover panel arrives with the account transfer; its button is shown but stays
-    // disabled until then.
     m_pTakeOver = child("TitleUserTakeOver");
-    if (auto* obj = m_pTakeOver.Get()) obj->SetActive(false);
+    m_pTakeOverPanel = TitleScene::ComponentAt<TitleUserTakeOver>(over, "TitleUserTakeOver");
+    if (TitleUserTakeOver* takeOver = m_pTakeOverPanel.Get()) takeOver->Initialize();
+    // Shown at once, but touchable only once the title screen has come up.
     m_pTakeOverBtn = TitleScene::InitButton(over, "TitleSprite/TakeOverBtn");
     if (auto* button = m_pTakeOverBtn.Get()) {
         button->Owner().SetActive(true);
@@ -521,7 +525,6 @@ eng::Routine Title::ShowTitleObject() {
     co_await eng::WaitSeconds{kTitlePieceSeconds};
     if (auto* label = m_pVersionLabel.Get()) show(&label->Owner());
     co_await eng::WaitSeconds{kTitlePieceSeconds};
-    // The takeover panel is not built yet: its button stays untouchable.
     co_await eng::WaitSeconds{kTitlePieceSeconds};
     if (auto* button = m_pFullSizeButton.Get()) button->Owner().SetActive(false);
     co_await eng::WaitSeconds{kTitlePieceSeconds};
@@ -535,6 +538,9 @@ eng::Routine Title::ShowTitleObject() {
             if (self) self->DisplayAppEndDialog();
         });
     }
+    // Last: opening the panel clears the back key's registrations, which must be made by then.
+    if (auto* button = m_pTakeOverBtn.Get())
+        button->SetEnableTouch(m_pTakeOverPanel.Get() != nullptr);
     if (m_pFadeTask) m_pFadeTask->fadein(kSceneFadeMs, nullptr);
 }
 
@@ -547,6 +553,14 @@ void Title::_ResetTitleButtons() {
 void Title::_UpdateTitleWait(float ms) {
     if (!m_pFadeTask || !m_pFadeTask->isShow()) return;
     if (_StepAppEndFade(ms)) return;
+    if (TitleScene::TakeSelected(m_pTakeOverBtn) && m_pTakeOverPanel) {
+        TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) escape->ResetAll();
+        _ResetTitleButtons();
+        m_pTakeOverPanel->StartProc();
+        m_eState = State::TakeOverWait;
+        return;
+    }
     const bool start = TitleScene::TakeSelected(m_pButton1) ||
                        TitleScene::TakeSelected(m_pButton2) || TitleScene::TakeSelected(m_pButton3);
     if (!start) return;
@@ -556,6 +570,35 @@ void Title::_UpdateTitleWait(float ms) {
     _ResetTitleButtons();
     m_eState = State::FadeOut;
     m_pFadeTask->fadeout(kSceneFadeMs, nullptr);
+}
+
+// --- Account takeover ---
+
+void Title::_UpdateTakeOverWait() {
+    TitleUserTakeOver* takeOver = m_pTakeOverPanel.Get();
+    if (!takeOver) return;
+    if (takeOver->IsFailedEnd()) {
+        m_eState = State::TitleWait;
+        if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) {
+            eng::Ref<Title> self(this);
+            escape->EntryClickCallback([self] {
+                if (self) self->DisplayAppEndDialog();
+            });
+        }
+        return;
+    }
+    if (!takeOver->IsEnd()) return;
+    _ClearTextures();
+    for (eng::GameObject* obj :
+         {m_pWindowObj.Get(), m_pTouchScreenObj.Get(), m_pCompanyObj.Get(), m_pHidePanel.Get()})
+        if (obj) obj->SetActive(false);
+    for (auto* label : {m_pVersionLabel.Get(), m_pUserIdLabel.Get(), m_pConnectingLabel.Get()})
+        if (label) label->Owner().SetActive(false);
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(0.5f);
+    if (auto* button = m_pTakeOverBtn.Get()) button->SetEnableTouch(false);
+    // The login after the version check binds this device to the account taken over.
+    _takenOver = true;
+    _InitiVerDownload();
 }
 
 // --- App end ---

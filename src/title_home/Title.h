@@ -35,6 +35,7 @@ class MenuButton;
 class PuzzleButton;
 class PuzzleMessage;
 class SpriteAnimationClass;
+class TitleUserTakeOver;
 class WebPageView;
 namespace Domain::Core {
 class AssetBundleLoad;
@@ -113,6 +114,7 @@ public:
     NameEntryState GetNameEntryState() const { return m_eNameEntryState; }
     TeamsOfServiceType GetTermsType() const { return m_eTeamsOfServiceType; }
     const std::string& NameBuffer() const { return m_strNameBuffer; }
+    TitleUserTakeOver* TakeOverPanel() const { return m_pTakeOverPanel.Get(); }
     bool CreatedGlobalInstance() const { return _isGlobalInstanceCreate; }
     bool IsAppEndFading() const { return _isAppEndFading; }
     const Domain::Core::AssetBundleLoad* Download() const { return _assetBundleLoad.get(); }
@@ -151,6 +153,7 @@ private:
     bool _StepAppEndFade(float ms);
     void _UpdateEnd();
     void _ClearTextures();
+    void _UpdateTakeOverWait();
     void _ResetTitleButtons();
 
     // --- First start, registration, login (TitleFirstStart.cpp) ---
@@ -211,6 +214,9 @@ private:
     eng::Ref<KeyboardManager> m_pKeyboard;
     // Loading, dialogs.
     eng::Ref<eng::GameObject> m_pLoadingPanel, m_pAppEnd, m_pTutorialSkipDialog, m_pTakeOver;
+    eng::Ref<TitleUserTakeOver> m_pTakeOverPanel;
+    // A takeover succeeded: the next login's user id replaces the stored one.
+    bool _takenOver = false;
     eng::Ref<eng::ui::ProgressBar> m_pLoadingBar;
     eng::Ref<eng::ui::Label> m_pLoadingLabel;
     eng::Ref<eng::ui::Panel> m_pAppEndWidget;

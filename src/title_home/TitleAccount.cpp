@@ -15,6 +15,7 @@
 #include "masterdata/MasterCsvEvent.h"
 #include "masterdata/MasterCsvManager.h"
 #include "ui/KeyboardManager.h"
+#include "ui/PuzzleMessage.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel::TitleAccount {
@@ -23,6 +24,26 @@ NameJudge JudgeName(std::string_view name) {
     const int length = KeyboardManager::Utf16Length(name);
     if (length == 0) return NameJudge::Empty;
     return length <= kNameMaxLength ? NameJudge::Accepted : NameJudge::TooLong;
+}
+
+NameJudge AdviseOnName(PuzzleMessage& advice, std::string_view name) {
+    constexpr float kInterval = 30.f;
+    const NameJudge judge = JudgeName(name);
+    switch (judge) {
+        case NameJudge::Empty:
+            advice.BeginMessage("お名前が入力されていませんぞ", PuzzleMessage::FaceTypeMaou1, false,
+                                kInterval, false);
+            break;
+        case NameJudge::Accepted:
+            advice.BeginConfirm("この名前にするのですな？", PuzzleMessage::FaceTypeMaou2, false,
+                                kInterval, false);
+            break;
+        case NameJudge::TooLong:
+            advice.BeginMessage("名前が長すぎますぞ", PuzzleMessage::FaceTypeMaou1, false,
+                                kInterval, false);
+            break;
+    }
+    return judge;
 }
 
 bool IsFirstStart(PlayerSystemData::GuidState guid, std::string_view settingsUserId,
@@ -53,18 +74,22 @@ CivilTime LocalNow() {
         .WallClock();
 }
 
-void ApplyRegist(const std::string& guid, const API::Response::RegistResponse& response) {
-    GlobalVariable* global = GlobalVariable::Instance();
-    if (!global) return;
-    const std::string uid = response.uid.value_or("");
-    global->SetPlayerGUID(guid);
-    global->SetPlayerUID(uid);
+void StoreUserIdKey(const std::string& uid) {
     // Its only reader asks whether it is empty, so the id is kept enciphered, like the one
     // in the settings, rather than in clear.
     if (auto enciphered = PayloadCipher::EncryptEncode(Plugins::ServerClass::GetCipherKey(), uid))
         LocalStorage::SetPlayerPrefs(LocalStorageKeys::GetUIDKey(), *enciphered);
     else
         eng::Log::Error("the user id could not be enciphered; it is not stored");
+}
+
+void ApplyRegist(const std::string& guid, const API::Response::RegistResponse& response) {
+    GlobalVariable* global = GlobalVariable::Instance();
+    if (!global) return;
+    const std::string uid = response.uid.value_or("");
+    global->SetPlayerGUID(guid);
+    global->SetPlayerUID(uid);
+    StoreUserIdKey(uid);
     // Saved now: a client ended before its first login would otherwise register again and
     // lose this account.
     global->SaveSystemData();

@@ -11,6 +11,10 @@
 #include "core/DateTime.h"
 #include "core/savedata/PlayerSystemData.h"
 
+namespace Qel {
+class PuzzleMessage;
+}
+
 namespace Qel::TitleAccount {
 
 // The longest name the title accepts, in UTF-16 units (on top of the keyboard's own limit).
@@ -18,6 +22,9 @@ inline constexpr int kNameMaxLength = 10;
 
 enum class NameJudge { Empty, Accepted, TooLong };
 NameJudge JudgeName(std::string_view name);
+// The demon lord's word on a name in the advice window: a refusal (empty, too long) or the
+// question whether to take it. Returns the judgement, so the caller knows which one waits.
+NameJudge AdviseOnName(PuzzleMessage& advice, std::string_view name);
 
 // A first start lacks the GUID, the settings' user id or the stored user id. A GUID that is
 // stored but cannot be deciphered is an account this build cannot read, not a missing one:
@@ -37,6 +44,8 @@ CivilTime LocalNow();
 // under the user-id key; the settings are saved at once so a client ended before its first
 // login keeps its account.
 void ApplyRegist(const std::string& guid, const API::Response::RegistResponse& response);
+// Writes the user-id key, enciphered (a takeover's login writes the new id there again).
+void StoreUserIdKey(const std::string& uid);
 
 // A registration needs a store that keeps what it is given, or the next start registers a
 // new account. RegistrationRefused gives the store's problem before a registration, or, with

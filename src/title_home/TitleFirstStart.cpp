@@ -36,11 +36,7 @@ namespace {
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
 
-constexpr const char* kNameEmpty = "お名前が入力されていませんぞ";
-constexpr const char* kNameAsk = "この名前にするのですな？";
-constexpr const char* kNameTooLong = "名前が長すぎますぞ";
 constexpr const char* kNamePrompt = "名前を入力してください";
-constexpr float kMessageInterval = 30.f;
 
 bool IsOnline() {
     return platform::ProcessReachability().Current() != platform::NetworkReachability::NotReachable;
@@ -224,11 +220,7 @@ void Title::_UpdateNameEntry(float ms) {
         advice->Process(ms);
         advice->Draw();
     }
-    // A closed keyboard keeps its keys live at alpha 0: hidden, they take no touches.
-    if (KeyboardManager* keyboard = m_pKeyboard.Get();
-        keyboard && keyboard->GetState() == KeyboardManager::State::End &&
-        keyboard->Owner().ActiveSelf())
-        keyboard->Owner().SetActive(false);
+    if (KeyboardManager* keyboard = m_pKeyboard.Get()) keyboard->PutAwayWhenClosed();
     PuzzleButton* decide = m_pNameDecideBtn.Get();
     auto backToEntry = [&] {
         m_eNameEntryState = NameEntryState::None;
@@ -243,23 +235,10 @@ void Title::_UpdateNameEntry(float ms) {
             decide->Reset();
             decide->setEnable(false);
             if (!advice) break;
-            switch (TitleAccount::JudgeName(m_strNameBuffer)) {
-                case TitleAccount::NameJudge::Empty:
-                    advice->BeginMessage(kNameEmpty, PuzzleMessage::FaceTypeMaou1, false,
-                                         kMessageInterval, false);
-                    m_eNameEntryState = NameEntryState::MaouAngry;
-                    break;
-                case TitleAccount::NameJudge::Accepted:
-                    advice->BeginConfirm(kNameAsk, PuzzleMessage::FaceTypeMaou2, false,
-                                         kMessageInterval, false);
-                    m_eNameEntryState = NameEntryState::MaouTalk;
-                    break;
-                case TitleAccount::NameJudge::TooLong:
-                    advice->BeginMessage(kNameTooLong, PuzzleMessage::FaceTypeMaou1, false,
-                                         kMessageInterval, false);
-                    m_eNameEntryState = NameEntryState::MaouAngry;
-                    break;
-            }
+            m_eNameEntryState = TitleAccount::AdviseOnName(*advice, m_strNameBuffer) ==
+                                        TitleAccount::NameJudge::Accepted
+                                    ? NameEntryState::MaouTalk
+                                    : NameEntryState::MaouAngry;
             break;
         }
         case NameEntryState::ShowKeyboard: {
@@ -367,6 +346,12 @@ void Title::EndLoginApiCallback(API::Response::LoginResponse* response) {
             if (self) self->_InitServerLogin();
         }))
         return;
+    if (_takenOver) {
+        // The key still held the device's own account; the takeover's one replaces it.
+        if (const GlobalVariable* global = GlobalVariable::Instance())
+            TitleAccount::StoreUserIdKey(global->GetPlayerUID());
+        _takenOver = false;
+    }
     _mainTutorialState = static_cast<MainTutorialState>(response->tutorialMainProgress);
     // A result the last run could not report goes before the home asks for its data.
     API::Controller::StoredResultReport::ResendStored([self] {

@@ -13,20 +13,24 @@
 #include "title_home/MainMenu.h"
 #include "title_home/MaouCoinManager.h"
 #include "title_home/MenuPanelManager.h"
+#include "title_home/MenuUserTakeOver.h"
 #include "title_home/MenuWebView.h"
 #include "title_home/MineBannerManager.h"
 #include "title_home/MineMonsterList.h"
 #include "title_home/MinePanelManager.h"
+#include "title_home/NameChangeManager.h"
 #include "title_home/NewsManager.h"
 #include "title_home/OptionItem.h"
 #include "title_home/OptionManager.h"
 #include "title_home/PresentDialogs.h"
 #include "title_home/PresentItem.h"
 #include "title_home/PresentManager.h"
+#include "title_home/ProfileManager.h"
 #include "title_home/RemainingTimeLimit.h"
 #include "title_home/SpecialLoginBonusManager.h"
 #include "title_home/TextPanelManager.h"
 #include "title_home/Title.h"
+#include "title_home/TitleUserTakeOver.h"
 
 namespace Qel {
 
@@ -52,6 +56,11 @@ void RegisterTitleHomeComponents() {
     eng::ComponentRegistry::Register<TextPanelManager>("TextPanelManager");
     eng::ComponentRegistry::Register<CopyrightPanelManager>("CopyrightPanelManager");
     eng::ComponentRegistry::Register<MaouCoinManager>("MaouCoinManager");
+    eng::ComponentRegistry::Register<ProfileManager>("ProfileManager");
+    eng::ComponentRegistry::Register<ProfileItem>("ProfileItem");
+    eng::ComponentRegistry::Register<NameChangeManager>("NameChangeManager");
+    eng::ComponentRegistry::Register<MenuUserTakeOver>("MenuUserTakeOver");
+    eng::ComponentRegistry::Register<TitleUserTakeOver>("TitleUserTakeOver");
     eng::ComponentRegistry::Register<PresentManager>("PresentManager");
     eng::ComponentRegistry::Register<DecoPanelManager>("DecoPanelManager");
     eng::ComponentRegistry::Register<DecoItemData>("DecoItemData");
@@ -79,6 +88,8 @@ void InstallHomePanels() {
     if (!makers.firstReward) makers.firstReward = &FirstRewardDialog::MakeNotice;
     MenuSubScreenMakers& screens = MenuSubScreenMakers::Get();
     if (!screens.coin) screens.coin = &MaouCoinManager::MakeScreen;
+    if (!screens.profile) screens.profile = &ProfileManager::MakeScreen;
+    if (!screens.takeOver) screens.takeOver = &MenuUserTakeOver::MakeScreen;
 }
 
 }  // namespace Qel

@@ -173,6 +173,10 @@ KeyboardButtonItem* KeyboardManager::MakeKey(const std::string& name, float x, f
     return item;
 }
 
+void KeyboardManager::PutAwayWhenClosed() {
+    if (m_eState == State::End && Owner().ActiveSelf()) Owner().SetActive(false);
+}
+
 void KeyboardManager::Initialize(MenuInfoManager* pMenu, DialogBoxManager* pDialog) {
     m_pMenuInfoManager = pMenu;
     m_pDialogBoxMng = pDialog;

@@ -65,6 +65,9 @@ public:
     void ShowKeyboard(KeyboardMode eMode, const std::string& text);
     bool IsDisp() const { return m_eState != State::None && m_eState != State::End; }
     bool IsEnd() const { return m_eState == State::FadeOut || m_eState == State::End; }
+    // A closed keyboard keeps its keys live at alpha 0: its owner puts it away each frame,
+    // so hidden keys take no touches.
+    void PutAwayWhenClosed();
     std::string GetText() const;
     State GetState() const { return m_eState; }
     StringMode GetStringMode() const { return m_eStringMode; }

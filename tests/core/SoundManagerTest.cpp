@@ -58,6 +58,9 @@ protected:
         WriteFile(dir / "Sound/Aulo/Hero/hero01/v1.bytes", Bank(100, false));
         WriteFile(dir / "Sound/Aulo/Hero/hero01/v3.bytes", Bank(1000, false));
         WriteFile(dir / "Sound/Aulo/Hero/hero01/broken.bytes", {'n', 'o', 'p', 'e'});
+        // Reachable by path, but only through a name the tables may not give.
+        WriteFile(dir / "Sound/Aulo/Monster/sub/mon_c.bytes", Bank(100, false));
+        WriteFile(dir / "Sound/Aulo/Hero/hero01/sub/v1.bytes", Bank(100, false));
     }
     static void TearDownTestSuite() { temp.reset(); }
 
@@ -303,6 +306,16 @@ TEST_F(SoundManagerTest, HeroVoicesPlayByPositionEvenAfterAFailedOne) {
     sm->ReleaseHeroVoice();
     sm->PlayVoice(0);
     EXPECT_EQ(Playing(kVoice), 0);
+}
+
+TEST_F(SoundManagerTest, NamesThatCouldLeaveTheirFolderLoadNothingAndSayWhy) {
+    eng::LogCapture log;
+    sm->LoadMonsterSE("sub/mon_c");
+    EXPECT_EQ(sm->MonsterSEIndex("sub/mon_c"), -1);
+    for (const char* name : {"hero01/sub/v1", "../x", ""})
+        EXPECT_FALSE(sm->LoadHeroVoice(0, name)->asset()) << name;
+    EXPECT_EQ(log.Count("LoadMonsterSE: refused name"), 1);
+    EXPECT_EQ(log.Count("LoadHeroVoice: refused name"), 3);
 }
 
 TEST_F(SoundManagerTest, ASecondManagerRemovesItselfAndLeavesTheFirstPlaying) {

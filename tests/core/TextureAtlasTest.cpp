@@ -12,6 +12,7 @@
 #include "core/scenes/InputManager.h"
 #include "core/scenes/TouchIconManager.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Sprite.h"
@@ -114,6 +115,13 @@ TEST_F(EffectTextureTest, EffectPathsComeOncePerFileAndFamily) {
               (std::vector<std::string>{"Hero/fire_d", "Hero/fire_h", "Hero/puz_hero_bone"}));
     EXPECT_EQ(TextureLoadManager::HeroEffectPaths(0),
               (std::vector<std::string>{"Hero/puz_hero_bone"}));
+    // A downloaded effect name that could change folder is dropped with one line.
+    effectFiles[1] = "../fire";
+    effectFiles[2] = "a/b";
+    eng::LogCapture log;
+    EXPECT_EQ(TextureLoadManager::HeroEffectPaths(3),
+              (std::vector<std::string>{"Hero/puz_hero_bone"}));
+    EXPECT_EQ(log.Count("TextureLoadManager: refused name"), 2);
     const auto monsters = TextureLoadManager::MonsterEffectPaths({10, 5, 11, 12, 12});
     EXPECT_EQ(monsters.size(), 8u);  // seven dragon paths once, and the water one
     EXPECT_EQ(monsters.front(), "Monster/dragonflame_a_first");

@@ -1,5 +1,6 @@
-"""Placeholder art of the mine's two figures: the laughing demon lord (5 by 2 cells) and his
-laughing daughter (7 by 2 cells) under Maou/, each cell a figure that bobs with the cell."""
+"""Placeholder art of the demon lord (5 by 2 cells) and his daughter (7 by 2 cells) under Maou/:
+both laughing on the mine, and the daughter at work on the title's connecting page; each cell
+a figure that bobs with the cell."""
 import math
 import pathlib
 
@@ -29,3 +30,5 @@ def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
               figure(5, 10, (90, 40, 120, 255), (230, 200, 170, 255), 14))
     write_png(out_dir / "Maou/mgirl_laugh.png", CELL * 7, CELL * 2,
               figure(7, 14, (220, 90, 150, 255), (250, 215, 190, 255), 11))
+    write_png(out_dir / "Maou/mgirl_maintenance.png", CELL * 7, CELL * 2,
+              figure(7, 14, (60, 130, 200, 255), (250, 215, 190, 255), 11))

@@ -407,7 +407,12 @@ void EndlessMain::InitStage(float x, float y) {
                     if (_dungeon) _dungeon->SetMonsterListAttack(false);
                     PlayFeverMusic();
                 },
-            .feverEndBegin = [this] { (void)(_dungeon ? _dungeon->GetFeverTotalDamage() : 0); },
+            .feverEndBegin =
+                [this] {
+                    if (_feverManager)
+                        _feverManager->SetTotalDamage(_dungeon ? _dungeon->GetFeverTotalDamage()
+                                                               : 0);
+                },
             .feverEnd =
                 [this] {
                     eng::Log::Info("###### Fever End ######");

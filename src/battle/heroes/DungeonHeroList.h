@@ -1,12 +1,75 @@
-// The hero loader of the scene: the three heroes' sheets, bones, effects and voices, loaded
-// by a resumable routine. A holder for now: the hero-loading issue fills it, the hero field
-// reports its progress to the battle.
+// The hero loader of the scene: one hero at a time, his animation sheets out of the image
+// loader, the bone image, his attack effect sheets and his voices, each in a routine that
+// advances once per frame. The hero field reads its progress through its loading flag and
+// asks it whether a load was given up.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/heroes/HeroAnimTexture.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
 
 namespace Qel::Battle {
 
-class DungeonHeroList : public eng::Component {};
+class EndlessDungeon;
+
+class DungeonHeroList : public eng::Component {
+public:
+    using TexturePtr = HeroAnimTexture::TexturePtr;
+    using SheetCallback = std::function<void(TexturePtr)>;
+
+    // Downloads have their own clock and dialogs and answer a given-up load with nothing;
+    // this wait is only for an answer that never comes at all (a request dropped by a scene
+    // change, a loader whose owner went away). Frames, counted while no dialog shows.
+    static constexpr int kNoAnswerFrames = 900;
+    static constexpr const char* kBoneImage = "Hero/puz_hero_bone";
+    static constexpr const char* kEffectFolder = "Hero/";
+
+    // Where sheets, pictures and voices come from: the image loader, the built-in pictures
+    // and the roster by default; tests hand in their own.
+    struct Sources {
+        std::function<int(int heroId)> textureId;
+        std::function<void(int heroId, int sheetNo, SheetCallback done)> sheet;
+        std::function<TexturePtr(const std::string& path)> picture;
+        // The voice names of the hero current when the voice routine starts.
+        std::function<std::vector<std::string>()> voiceNames;
+        // Whether a dialog shows (the no-answer wait stands still meanwhile).
+        std::function<bool()> dialogShowing;
+    };
+    static Sources DefaultSources(EndlessDungeon* parent);
+
+    // Battle start: binds the hero field and starts loading hero index.
+    void CreateHeroList(EndlessDungeon* parent, int index);
+    void SetSources(Sources sources) { sources_ = std::move(sources); }
+    // Starts the sheet routine of hero index; the field's flag goes Run, then End.
+    void LoadTexture(int index);
+    // The field goes away: every routine stops and nothing points at it any more.
+    void Detach(const EndlessDungeon* parent);
+    // A load that never answered within kNoAnswerFrames.
+    bool IsLoadFailed() const { return loadFailed_; }
+    // Releases what the heroes hold and the voices before the result screen.
+    void PartialClear();
+
+    // The routines, each started by the one before it.
+    eng::Routine CreateTexture(int index);
+    eng::Routine CreateEffectTexture(int index);
+    eng::Routine LoadVoice();
+
+    void OnDestroy() override;
+
+private:
+    // Waits a frame at a time until done(); gaveUp once kNoAnswerFrames passed without it.
+    eng::Routine AwaitAnswer(std::function<bool()> done, bool& gaveUp);
+    TexturePtr PictureOrPlaceholder(const std::string& path);
+    int HeroIdAt(int index) const;
+
+    EndlessDungeon* parent_ = nullptr;
+    Sources sources_;
+    bool loadFailed_ = false;
+};
 
 }  // namespace Qel::Battle

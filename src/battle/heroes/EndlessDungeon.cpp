@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/heroes/DungeonHeroList.h"
 #include "battle/heroes/DungeonParent.h"
 #include "battle/heroes/HeroEffect.h"
 #include "core/assets/PuzzleTextResource.h"
@@ -63,7 +64,18 @@ EndlessDungeon::EndlessDungeon(DungeonParent* main, HeroType type, int hitPoint,
         anim->Suspend();
 }
 
-EndlessDungeon::~EndlessDungeon() = default;
+EndlessDungeon::~EndlessDungeon() {
+    if (DungeonHeroList* loader = heroLoader_.Get()) loader->Detach(this);
+}
+
+bool EndlessDungeon::IsLoadFailed() const {
+    const DungeonHeroList* loader = heroLoader_.Get();
+    return loader && loader->IsLoadFailed();
+}
+
+void EndlessDungeon::PartialClear() {
+    if (DungeonHeroList* loader = heroLoader_.Get()) loader->PartialClear();
+}
 
 void EndlessDungeon::PlayHeroVoice(int index) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayVoice(index);
@@ -112,7 +124,13 @@ void EndlessDungeon::SetUp() {
         heroes_[static_cast<size_t>(i)] = std::make_unique<DungeonHero>(this, type);
     }
 
-    if (main_) CreateTexture(main_->GetHeroIndex());
+    if (main_) {
+        heroLoader_ = registry_->GetDungeonHeroList();
+        if (DungeonHeroList* loader = heroLoader_.Get())
+            loader->CreateHeroList(this, main_->GetHeroIndex());
+        else
+            CreateTexture(main_->GetHeroIndex());
+    }
 
     // The demon lord, shown when the battle is lost.
     eng::GameObject* maou = eng::Instantiate(kHeroTemplate, holder);
@@ -168,30 +186,35 @@ void EndlessDungeon::SetDisplayGuide(bool display, const eng::GameObject* guideT
 
 void EndlessDungeon::CreateTexture(int heroIndex) {
     DungeonHero* hero = HeroAt(heroIndex);
+    if (DungeonHeroList* loader = heroLoader_.Get()) {
+        if (hero && !hero->GetHeroTexture(0)) return loader->LoadTexture(heroIndex);
+        loading_ = HeroLoadingEnd;
+        return;
+    }
     if (hero && !hero->GetHeroTexture(0)) {
-        // The hero-type sheets out of the built-in pictures, then the bone.
-        const int type = hero->Type();
-        HeroAnimTexture::TextureList sheets;
-        if (auto file = Domain::Hero::HeroTypeUtility::GetFileName(type)) {
-            int count = 1;
-            for (int a = 0; a < HeroAnimationMax; ++a)
-                count = std::max(count, Domain::Hero::HeroTypeUtility::GetAnimInfo(
-                                            type, a, HeroAnimationInfoNum));
-            for (int n = 1; n <= count; ++n)
-                if (auto t = ResourcesLoadManager::Load(
-                        fmt::format("Hero/{0}/puz_{0}_{1:02d}", *file, n), 0))
-                    sheets.push_back(std::move(t));
-        }
-        if (!sheets.empty()) {
-            if (auto bone = ResourcesLoadManager::Load(kBoneImage, 0))
-                sheets.push_back(std::move(bone));
-            hero->AddHeroTexture(std::make_unique<HeroTexture>(1, std::move(sheets), type,
-                                                               HeroAnimationMax, 0, 0, 0, 0));
-        } else {
-            eng::Log::Warning(fmt::format("EndlessDungeon: no sheets for hero type {}", type));
-        }
+        if (auto sheets = BuiltInTypeSheets(hero->Type())) hero->AddHeroTexture(std::move(sheets));
     }
     loading_ = HeroLoadingEnd;
+}
+
+std::unique_ptr<HeroAnimTexture> EndlessDungeon::BuiltInTypeSheets(int type) {
+    // The hero-type sheets out of the built-in pictures, then the bone.
+    HeroAnimTexture::TextureList sheets;
+    int found = 0;
+    if (auto file = Domain::Hero::HeroTypeUtility::GetFileName(type)) {
+        for (int n : HeroTexture::SheetNumbers(type)) {
+            auto t =
+                ResourcesLoadManager::Load(fmt::format("Hero/{0}/puz_{0}_{1:02d}", *file, n), 0);
+            found += t ? 1 : 0;
+            sheets.push_back(t ? std::move(t) : HeroAnimTexture::Placeholder());
+        }
+    }
+    if (found == 0) {
+        eng::Log::Warning(fmt::format("EndlessDungeon: no sheets for hero type {}", type));
+        return nullptr;
+    }
+    if (auto bone = ResourcesLoadManager::Load(kBoneImage, 0)) sheets.push_back(std::move(bone));
+    return std::make_unique<HeroTexture>(1, std::move(sheets), type, HeroAnimationMax, 0, 0, 0, 0);
 }
 
 DungeonHero* EndlessDungeon::HeroAt(int index) const {

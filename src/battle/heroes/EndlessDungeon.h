@@ -35,6 +35,7 @@ class PuzzleSerializeFieldManager;
 namespace Qel::Battle {
 
 class DungeonParent;
+class DungeonHeroList;
 
 class EndlessDungeon {
 public:
@@ -69,11 +70,15 @@ public:
     // --- Loading (the hero sheets and the monster grid) ---
     virtual int HeroLoading() const { return loading_; }
     void SetHeroLoading(int loading) { loading_ = loading; }
-    // Loads the hero's sheets (at once, until the hero loader joins).
+    // Loads the hero's sheets: through the scene's hero loader over frames, or at once from
+    // the built-in hero-type pictures in a scene without one.
     virtual void CreateTexture(int heroIndex);
+    // The built-in sheets of a hero job: what shows when a hero's own sheets cannot be had
+    // (no downloads, as offline). Null without any.
+    static std::unique_ptr<HeroAnimTexture> BuiltInTypeSheets(int type);
     virtual bool IsMonsterListLoaded() const { return true; }
     // A load that gave up (its own clock ran out): the battle leaves with an error.
-    virtual bool IsLoadFailed() const { return false; }
+    virtual bool IsLoadFailed() const;
 
     // --- The current hero ---
     virtual void InitializeHero(bool bVert, bool bTraining);
@@ -164,7 +169,9 @@ public:
     virtual void ResetAttackGauge(int turnMax);
     virtual void SetIsMonsterAttack(bool /*a*/, bool /*b*/, bool /*c*/) {}
     virtual void SetMonsterListAttack(bool /*attack*/) {}
-    virtual int GetFeverTotalDamage() const { return 0; }
+    virtual int GetFeverTotalDamage() const {
+        return monsterList_ ? monsterList_->GetFeverTotalDamage() : 0;
+    }
     void SetMonsterList(MonsterField* monsters) { monsterList_ = monsters; }
     bool IsMonster() const { return monsterList_ && monsterList_->IsMonster(); }
     // A monster has reached the hero: he strikes back unless he cannot.
@@ -199,7 +206,8 @@ public:
     bool IsWinPerformance() const { return phaseWin_ == Down; }
     int PhaseMaou() const { return phaseMaou_; }
     float MaskAlpha() const { return maskAnim_.GetNowValue(); }
-    virtual void PartialClear() {}
+    // Releases the heroes' sheets and voices before the result screen.
+    virtual void PartialClear();
     // The hero bonus and the time bonus to show as the hero falls: the hero's first, then
     // the time's; nothing at all for a hero bonus of 0.
     enum BonusIndex { BonusHero = 0, BonusTime = 1 };
@@ -359,6 +367,7 @@ protected:
     AnimationProc heroAnimY_{2, true, false, 0};
     std::unique_ptr<DungeonScroll> dungeonSp_;
     MonsterField* monsterList_ = nullptr;
+    eng::Ref<DungeonHeroList> heroLoader_;
     std::array<TargetMark, kTargetMarks> targetEffect_{};
     eng::Ref<eng::GameObject> attackLabelObj_;
     eng::Ref<eng::GameObject> tutorialGuide_;

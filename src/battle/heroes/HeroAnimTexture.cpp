@@ -66,14 +66,12 @@ void HeroAnimTexture::Build(const Layouts& layouts, int heroFlag, int id, int an
         return;
     }
     hasRows_ = true;
-    std::vector<int> sheets;
     for (int a = 0; a < kAnimations; ++a) {
         for (int o = 0; o < 5; ++o) m_iAnimeInfo[a][o] = layouts.info(id, a, o);
         for (int o = 0; o < 4; ++o) m_iAnimeNum[a][o] = layouts.num(id, a, o);
-        const int no = m_iAnimeInfo[a][HeroAnimationInfoNum];
-        if (std::find(sheets.begin(), sheets.end(), no) == sheets.end()) sheets.push_back(no);
     }
-    if (AnimeTexList.size() > sheets.size()) bone = static_cast<int>(sheets.size());
+    sheetNos_ = CollectSheets(layouts, id);
+    if (AnimeTexList.size() > sheetNos_.size()) bone = static_cast<int>(sheetNos_.size());
     ChangeData(animType == HeroAnimationMax ? HeroAnimationWait : animType, HeroStateMax);
 }
 
@@ -91,10 +89,11 @@ void HeroAnimTexture::ChangeData(int animType, int state) {
     if (!hasRows_ || animType < 0 || animType >= kAnimations) return;
     const auto& info = m_iAnimeInfo[static_cast<size_t>(animType)];
     const auto& cells = m_iAnimeNum[static_cast<size_t>(animType)];
-    const int no = info[HeroAnimationInfoNum];
-    // A sheet number the list lacks keeps the sheet shown (a table row ahead of its pictures).
-    if (no >= 1 && static_cast<size_t>(no) <= AnimeTexList.size())
-        AnimeTex_ = AnimeTexList[static_cast<size_t>(no - 1)];
+    // The sheet by its number, not by number - 1: the list holds the sheets in order of first
+    // use. A number the list lacks keeps the sheet shown (a table row ahead of its pictures).
+    const auto at = std::find(sheetNos_.begin(), sheetNos_.end(), info[HeroAnimationInfoNum]);
+    const auto pos = static_cast<size_t>(at - sheetNos_.begin());
+    if (at != sheetNos_.end() && pos < AnimeTexList.size()) AnimeTex_ = AnimeTexList[pos];
     startPos = {static_cast<float>(info[HeroAnimationInfoX]),
                 static_cast<float>(info[HeroAnimationInfoY])};
     m_vTerritory = {static_cast<float>(info[HeroAnimationInfoWidth]),
@@ -111,6 +110,28 @@ void HeroAnimTexture::ChangeData(int animType, int state) {
     }
     texSize = {hvNum.x > 0 ? m_vTerritory.x / hvNum.x : 0.f,
                hvNum.y > 0 ? m_vTerritory.y / hvNum.y : 0.f};
+}
+
+std::vector<int> HeroAnimTexture::CollectSheets(const Layouts& layouts, int id) {
+    std::vector<int> sheets;
+    for (int a = 0; a < kAnimations; ++a) {
+        const int no = layouts.info(id, a, HeroAnimationInfoNum);
+        if (std::find(sheets.begin(), sheets.end(), no) == sheets.end()) sheets.push_back(no);
+    }
+    return sheets;
+}
+
+std::vector<int> HeroAnimTexture::SheetNumbers(int textureId) {
+    return CollectSheets(Layouts{&ImageInfo, &ImageNum}, textureId);
+}
+
+std::vector<int> HeroTexture::SheetNumbers(int heroType) {
+    return CollectSheets(Layouts{&TypeInfo, &TypeNum}, heroType);
+}
+
+HeroAnimTexture::TexturePtr HeroAnimTexture::Placeholder() {
+    static const TexturePtr clear = eng::Texture::Solid(1, 1, eng::Color::Clear());
+    return clear;
 }
 
 eng::Vec2 HeroAnimTexture::GetStopTexSize() const {

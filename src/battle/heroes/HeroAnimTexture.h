@@ -43,6 +43,13 @@ public:
     // The still cell's area, whatever animation is current.
     eng::Vec2 GetStopTexSize() const;
 
+    // The distinct sheet numbers of a texture id's fourteen animations in order of first use:
+    // the order in which a loader hands in the sheets, the bone image after them.
+    static std::vector<int> SheetNumbers(int textureId);
+    // A clear one-pixel picture standing in for one that could not be loaded, so the
+    // holder can still measure it and the sheets after it keep their places.
+    static TexturePtr Placeholder();
+
 protected:
     // Where an animation's numbers come from: (animation, column) of the area row (0 to 4)
     // and of the cell row (0 to 3).
@@ -52,6 +59,7 @@ protected:
     };
     HeroAnimTexture(const Layouts& layouts, int heroFlag, TextureList animeList, int id,
                     int animType, int num, int horzNum, int vertNum, int interval);
+    static std::vector<int> CollectSheets(const Layouts& layouts, int id);
 
 private:
     void Build(const Layouts& layouts, int heroFlag, int id, int animType, int num, int horzNum,
@@ -67,6 +75,8 @@ private:
     std::array<std::array<int, 5>, 14> m_iAnimeInfo{};
     std::array<std::array<int, 4>, 14> m_iAnimeNum{};
     bool hasRows_ = false;
+    // Sheet number of each list position: a table may start on sheet 2 or skip numbers.
+    std::vector<int> sheetNos_;
     TexturePtr AnimeTex_;
     TextureList AnimeTexList;
 };
@@ -76,6 +86,7 @@ public:
     // heroType: the hero's job (the hero-type table's key).
     HeroTexture(int heroFlag, TextureList animeList, int heroType, int animType, int num,
                 int horzNum, int vertNum, int interval);
+    static std::vector<int> SheetNumbers(int heroType);
 };
 
 }  // namespace Qel::Battle

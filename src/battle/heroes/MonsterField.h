@@ -22,6 +22,8 @@ public:
     virtual void Draw() {}
     virtual void AllAnimationStart() {}
     virtual void AllAnimationStop() {}
+    // The attack damage of every monster now on the field, which a fever's end deals at once.
+    virtual int GetFeverTotalDamage() const { return 0; }
 };
 
 }  // namespace Qel::Battle

@@ -1,11 +1,108 @@
-// The monster grid of the scene (five block levels, thirty slots each). A holder for now:
-// the monsters' issue fills it.
+// The monster grid of the battle: five block levels of thirty slots, made once per battle
+// and reused. Births take free slots of the level's row and send them flying to formation
+// places around the hero; the hero's blows take their hit points; orders make every standing
+// monster strike. The hero field steps it and talks to it as its MonsterField.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/heroes/MonsterField.h"
+#include "battle/monsters/DungeonMonster.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
 
 namespace Qel::Battle {
 
-class DungeonMonsterList : public eng::Component {};
+class EndlessDungeon;
+
+class DungeonMonsterList : public eng::Component, public MonsterField {
+public:
+    static constexpr int kLevels = 5;
+    static constexpr int kBulk = 10;
+    static constexpr int kInterval = 2;
+    static constexpr const char* kTemplateTag = "Monster";
+
+    // What a slot needs to know of its monster; the domain's tables by default, tests hand
+    // in their own.
+    struct Sources {
+        // The party's monster of a block level; -1 for an empty level.
+        std::function<int(int level)> monsterId;
+        std::function<bool(int id)> isSideOnly, isDemon, isDragon;
+        // The event attack bonus of the running battle, fixed per slot.
+        std::function<int(int id)> bonusDamage;
+        std::function<void(int id, MonsterVoice voice)> playVoice;
+    };
+    static Sources DefaultSources(std::function<int(int level)> monsterId);
+
+    void Init(EndlessDungeon* parent);
+    void SetSources(Sources sources) { sources_ = std::move(sources); }
+    // Builds the grid over frames (levels one a frame); IsLoadEnd after.
+    eng::Routine CreateMonsterList(int monsterMaxNum);
+    void StartCreate(int monsterMaxNum);
+    bool IsLoadEnd() const { return _isLoadEnd; }
+
+    // A united group asks for count monsters of monsterID, born at srcPos (board coordinates)
+    // flying to the hero at dstPos.
+    eng::Routine BornAndAttack(int count, int monsterID, int damage, eng::Vec2 srcPos,
+                               eng::Vec2 dstPos, EndlessDungeon* dungeon);
+    void BeginBornAndAttack(int count, int monsterID, int damage, eng::Vec2 srcPos,
+                            eng::Vec2 dstPos, EndlessDungeon* dungeon);
+    // Every standing monster strikes at once.
+    int BeginAttack(EndlessDungeon* dungeon, bool dead, bool stat);
+    void SetAttck(bool attack) { _isAttack = attack; }
+    bool IsAttack() const { return _isAttack; }
+    // The damage the gathered monsters will deal when they next strike.
+    int GetFeverTotalDamage() const override;
+
+    // The formation place of a monster around pos (the hero's position).
+    eng::Vec2 GetMovePos(const DungeonMonster& monster, eng::Vec2 pos) const;
+    // Where a monster walks back to: a lower free formation place if there is one.
+    eng::Vec2 CalcMovePos(DungeonMonster& monster);
+    DungeonMonster* GetMonsterAtFirst() const;
+    bool IsDisableAll() const;
+    int AliveCount() const;
+
+    // MonsterField.
+    bool IsMonster() const override;
+    bool IsAllDisable() const override { return IsDisableAll(); }
+    int FirstMonsterDirection() const override;
+    void BeginDead(bool bCritical, bool bContainMove) override;
+    void Process() override { Process(0.f); }
+    void Process(float elapsedTime);
+    void Draw() override;
+    void AllAnimationStart() override;
+    void AllAnimationStop() override;
+
+    EndlessDungeon* Parent() const { return _parent; }
+    eng::Vec2 AdjustPos() const { return _adjustPos; }
+    void SetAdjustPos(eng::Vec2 pos) { _adjustPos = pos; }
+    eng::Vec2 ViewPos() const { return _viewPos; }
+    eng::Vec2 HeroPos() const;
+    int MonsterMaxNum() const { return _monsterMaxNum; }
+    const std::vector<std::unique_ptr<DungeonMonster>>& Row(int level) const;
+    // The row of a monster id; -1 when none of the party's levels has it.
+    int LevelOf(int monsterId) const;
+    const Sources& GetSources() const { return sources_; }
+
+private:
+    std::array<std::vector<std::unique_ptr<DungeonMonster>>, kLevels> _monsterList;
+    // Keyed by block level, not by monster id: an empty level or a monster on two levels
+    // keeps every other row where it belongs.
+    std::array<int, kLevels> _levelIds{-1, -1, -1, -1, -1};
+    bool _isAnimeStop = false;
+    int _monsterMaxNum = 0;
+    eng::Vec2 _adjustPos;
+    EndlessDungeon* _parent = nullptr;
+    bool _isLoadEnd = false;
+    bool _isAttack = true;
+    eng::Vec2 _viewPos;
+    Sources sources_;
+};
 
 }  // namespace Qel::Battle

@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/ui/Texture.h"
 
 namespace Qel {
@@ -117,6 +118,7 @@ std::vector<std::string> TextureLoadManager::HeroEffectPaths(int heroNum) {
         const std::string name = hooks.effectFileName(type);
         if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
         seen.push_back(name);
+        if (!eng::Resources::AcceptName(name, "TextureLoadManager")) continue;
         paths.push_back("Hero/" + name + "_d");
         paths.push_back("Hero/" + name + "_h");
     }

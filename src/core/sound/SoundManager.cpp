@@ -7,6 +7,7 @@
 #include "core/assets/ResourcesLoadManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 
 namespace Qel {
@@ -119,7 +120,9 @@ void SoundManager::SetVolumeSE(float fValue) {
 // ---- Monster effects ------------------------------------------------------------------
 
 void SoundManager::LoadMonsterSE(const std::string& fileName) {
+    // No name: a monster without a voice. A name that could leave the folder loads nothing.
     if (fileName.empty() || idMap.count(fileName)) return;
+    if (!eng::Resources::AcceptName(fileName, "SoundManager::LoadMonsterSE")) return;
     auto bytes = ResourcesLoadManager::FileLoad(kMonsterPath + fileName);
     if (!bytes) return;
     int index = m_cAuloRegister->AddRegist(*bytes, kMonsterSE);
@@ -152,6 +155,9 @@ int SoundManager::MonsterSEIndex(const std::string& fileName) const {
 
 std::shared_ptr<SoundResourceRequest> SoundManager::LoadHeroVoice(int /*index*/,
                                                                   const std::string& fileName) {
+    // Voices are named "folder/file" by the voice table.
+    if (!eng::Resources::AcceptName(fileName, "SoundManager::LoadHeroVoice", 2))
+        return std::make_shared<SoundResourceRequest>(std::nullopt);
     return std::make_shared<SoundResourceRequest>(
         ResourcesLoadManager::FileLoad(kHeroPath + fileName));
 }

@@ -132,6 +132,8 @@ public:
     void StopVoice();
     void ReleaseHeroVoice();
     void CleanHeroVoice() { ReleaseHeroVoice(); }
+    // Voices registered since the last release, failed ones included (they keep a place).
+    size_t HeroVoiceCount() const { return voiceRegistIndex_.size(); }
 
     // Music.
     void PlayBGM(BGM_LIST eIndex, const std::string& fileName, bool bLoop = true,

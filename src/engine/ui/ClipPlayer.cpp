@@ -262,6 +262,14 @@ void ClipPlayer::Start() {
     if (!playOnStart.empty()) Play(playOnStart);
 }
 
+void ClipPlayer::OnEnable() {
+    if (!playOnEnable.empty()) Play(playOnEnable);
+}
+
+void ClipPlayer::OnDisable() {
+    if (!playOnEnable.empty()) Stop();
+}
+
 void ClipPlayer::Update() {
     Advance(Time::DeltaTime());
 }
@@ -269,6 +277,7 @@ void ClipPlayer::Update() {
 void ClipPlayer::DescribeProperties(PropertyTable& t) {
     t.Value("clips", &ClipPlayer::clipsPath);
     t.Value("playOnStart", &ClipPlayer::playOnStart);
+    t.Value("playOnEnable", &ClipPlayer::playOnEnable);
     t.Value("speed", &ClipPlayer::speed);
 }
 

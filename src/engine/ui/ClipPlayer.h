@@ -62,6 +62,9 @@ public:
     float speed = 1.f;      // 0 pauses
     std::string clipsPath;  // resource path of a clip list, loaded at Awake
     std::string playOnStart;
+    // Played from its start each time the object becomes shown (banners that play when
+    // they appear); stopped when it is hidden.
+    std::string playOnEnable;
     // Methods by name, for events; receivers on the object are called as well.
     std::map<std::string, std::function<void()>, std::less<>> methods;
     HandlerList<const std::string&> onEvent;
@@ -86,6 +89,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     static void DescribeProperties(PropertyTable& t);
 

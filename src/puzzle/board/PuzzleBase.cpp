@@ -361,6 +361,8 @@ void PuzzleBase::Step(bool clear) {
     if (moving == 0 && comboCount >= 1) ResetComboCount();
     if (moving == 0 && nDropOld > 0 && Parent) Parent->HandleStopBlockAll();
     nDropOld = moving;
+    CheckNutrientEnd();
+    CheckSkillEnd();
     if (enable_) UpdateTouch();
 }
 
@@ -546,9 +548,11 @@ void PuzzleBase::UpdateTouchBlockEnd() {
         DropBlock();
         if (Parent) Parent->HandleTouchBlock(&block);
         if (block.getIsNutrient()) {
+            ProcNutrient(&block);
             m_bNutrientTouch = true;
             PlaySe(SE_PUZZLE::SE_PUZZLE_BLOCK_NUTRIENT);
         }
+        AdvanceSkillCounters();
         block.setStat(BlockStatDelete);
         if (c >= 0)
             columnList[static_cast<size_t>(c)]->CreateDropListAtTouch(
@@ -558,7 +562,7 @@ void PuzzleBase::UpdateTouchBlockEnd() {
         PlaySe(SE_PUZZLE::SE_PUZZLE_DIG);
     } else if (block.getType() == BlockTypeRoulette) {
         block.BeginTouchAnim(true);
-        block.setType(block.RouletteCentreType());
+        block.ChangeRoulette();
         DeleteBlock();
         PlaySe(SE_PUZZLE::SE_PUZZLE_ROULETTE);
     } else if (block.Touchable && !block.IsTouchLock() && !block.IsSlideLock()) {

@@ -90,7 +90,26 @@ public:
     int ForceClash(const std::vector<BlockType>& types);
     int ForceClash(const std::vector<PuzzleBlock*>& blocks);
     void ForceClashEffect(PuzzleBlock* block);
+
+    // --- Nutrients, skill counters, target marks, shake ---
+    // The burst of a dug nutrient block: the blocks around it rise one level, more of them
+    // the higher its level; next blocks never do.
+    void ProcNutrient(PuzzleBlock* nutrientBlock);
+    // The nutrient skill: count blocks (all when 0 or more than there are), neither next
+    // nor Hard, picked at random, rise one level.
+    void ProcRandomNutrient(int count);
+    bool NutrientTouch() const { return m_bNutrientTouch; }
+    void SetNutrientTouch(bool on) { m_bNutrientTouch = on; }
+    // Digs counted towards each level's monster skill (0 to 4), capped by the skill's turn.
+    virtual void SetSkillBlockAppearCount(int level);
+    void SetSkillBlockAppearCount(int level, int n);
+    virtual int GetSkillBlockAppearCount(int level) const;
+    // The counter at rate (at most 1) of the turn, plus the set decoration's boosts, rounded
+    // up.
+    void UpdateSkillBlockAppearCount(int level, float rate);
     virtual void ClearBlockTarget();
+    // The blocks a hero's special attack may convert (neither Ojama nor Hard).
+    int CountTargetBlock(bool containNext) const;
 
     // --- Per frame ---
     // clear: a defeated hero is being cleared away; only reels and enable fades advance.
@@ -157,10 +176,10 @@ public:
     bool IsHeroTargeting() const;
     bool IsTargetBlock(BlockType type) const;
     void SetSkillEnd() { m_bSkillEnd = true; }
-    // The board shake after a hero's special attack. Counted only until the shake's
-    // animation joins the board; nothing moves yet.
-    void BeginShake() { ++shakeRequests_; }
-    int ShakeRequests() const { return shakeRequests_; }
+    // The board shake after a hero's special attack: 36 frames swinging 10 pixels each side.
+    void BeginShake();
+    float ShakeOffsetX() const { return offsetX; }
+    bool IsBoardShaking() const { return !shakeAnim->IsSuspend(); }
     // The blocks shaking and moving as the last frame step counted them.
     int ShakingCount() const { return nDrowWait_; }
     int MovingCount() const { return nDropOld; }
@@ -185,6 +204,8 @@ public:
 protected:
     // The battle's sounds go through here so a test board can listen.
     virtual void PlaySe(SE_PUZZLE se);
+    // The turn count of the active skill of the monster equipped for a level, 0 without one.
+    virtual int GetSkillTurnCount(int level) const;
     // Walks every block column by column, each from the bottom; a visitor answering false
     // ends its column when next is set, else the whole walk.
     template <class Visitor>
@@ -213,6 +234,17 @@ private:
     void ReleaseTouchBlock();
     int ColumnOf(const PuzzleBlock& block) const;
     bool AnyShaking(bool droppableOnly) const;
+    bool AnyFalling() const;
+    // Every dig moves each level's skill counter one towards its turn count.
+    void AdvanceSkillCounters();
+    void RefreshSkillButtons();
+    // Frame step 9: a match pass once the nutrient bursts or skill changes are over.
+    void CheckNutrientEnd();
+    void CheckSkillEnd();
+    // The blocks a nutrient of this level promotes, in promotion order, next blocks left out.
+    void NutrientTargets(const PuzzleBlock& nutrient, int column, int index,
+                         std::vector<PuzzleBlock*>& out);
+    void BeginNutrientBursts(PuzzleBlock& nutrient, int column, int index);
     // Every deleted block joins its column's erase list and blinks; answers how many erase.
     int BeginErase();
 
@@ -228,7 +260,8 @@ private:
     std::vector<PuzzleBlockDropList> dropList;
     std::vector<PuzzleBlockEraseList> eraseList;
     PuzzleBlockStopList stopList, deleteList;
-    std::array<int, 9> skillBlockAppearCount{};
+    std::array<int, kBlockLevels> skillBlockAppearCount{};
+    std::vector<PuzzleBlock*> nutrientWork_;
     PuzzleBlock* touchBlock = nullptr;
     eng::Vec2 touchStartPos_;
     int nDropOld = 0;
@@ -239,7 +272,6 @@ private:
     std::unique_ptr<AnimationProc> shakeAnim;
     std::array<int, kBlockLevels> monsterIDs{-1, -1, -1, -1, -1};
     std::array<std::shared_ptr<eng::Texture>, kBlockLevels> _monsterTextures;
-    int shakeRequests_ = 0;
 };
 
 template <class Visitor>

@@ -1,5 +1,6 @@
 #include "puzzle/board/PuzzleBlock.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/libdef.h"
@@ -106,6 +107,8 @@ void PuzzleBlock::Initialize(PuzzleColumn* parent, BlockType type, bool /*bSkill
     bSearch = bSlide = bUnion = enable = isNutrient = IsTarget = false;
     unionTarget_ = nullptr;
     unionFrames_ = 0;
+    m_bNutrientSet = {};
+    for (auto& burst : nutrientScaleEffect) burst.Stop();
     rouletteCount = 0;
     ResetRoulette();
 
@@ -130,6 +133,55 @@ void PuzzleBlock::Initialize(PuzzleColumn* parent, BlockType type, bool /*bSkill
     setEnable(true);
 }
 
+// --- Nutrient ---
+
+void NutrientScaleEffect::Begin(eng::Vec2 from, eng::Vec2 to, eng::Vec2 scaleFrom,
+                                eng::Vec2 scaleTo, int frames) {
+    from_ = from;
+    to_ = to;
+    scaleFrom_ = scaleFrom;
+    scaleTo_ = scaleTo;
+    frames_ = std::max(frames, 1);
+    frame_ = 0;
+    drawing_ = true;
+}
+
+void NutrientScaleEffect::Process() {
+    if (!drawing_) return;
+    // One frame at full size after the growth, so the last step is seen.
+    if (frame_ >= frames_)
+        drawing_ = false;
+    else
+        ++frame_;
+}
+
+float NutrientScaleEffect::Progress() const {
+    return frames_ > 0 ? static_cast<float>(frame_) / static_cast<float>(frames_) : 1.f;
+}
+
+eng::Vec2 NutrientScaleEffect::Position() const {
+    const float t = Progress();
+    return {from_.x + (to_.x - from_.x) * t, from_.y + (to_.y - from_.y) * t};
+}
+
+eng::Vec2 NutrientScaleEffect::Scale() const {
+    const float t = Progress();
+    return {scaleFrom_.x + (scaleTo_.x - scaleFrom_.x) * t,
+            scaleFrom_.y + (scaleTo_.y - scaleFrom_.y) * t};
+}
+
+void PuzzleBlock::setIsNutrient(bool on) {
+    if (on && !isNutrient) ++nutrientMarkStarts_;
+    isNutrient = on;
+}
+
+void PuzzleBlock::BeginNutrientBurst(int slot, eng::Vec2 from, eng::Vec2 to, eng::Vec2 scaleFrom,
+                                     eng::Vec2 scaleTo, int frames) {
+    if (slot < 0 || slot >= static_cast<int>(nutrientScaleEffect.size())) return;
+    nutrientScaleEffect[static_cast<size_t>(slot)].Begin(from, to, scaleFrom, scaleTo, frames);
+    m_bNutrientSet[static_cast<size_t>(slot)] = true;
+}
+
 // --- Type ---
 
 void PuzzleBlock::ResetRoulette() {
@@ -147,7 +199,9 @@ void PuzzleBlock::setType(BlockType type) {
             reel.SetFrame(0, kReelStart, kReelFrames);
             reel.SetFrame(1, kReelEnd, 0);
             reel.SetForward();
-            reel.SetFrameCount(static_cast<int32_t>(i) * kReelStagger);
+            // Reel k starts (4 - k) x 6 frames in: reel 0 at the centre, the others 100
+            // pixels apart below it.
+            reel.SetFrameCount(static_cast<int32_t>(s_rouletteNum - 1 - i) * kReelStagger);
             reel.Resume();
         }
     }
@@ -238,16 +292,20 @@ void PuzzleBlock::SetMonsterTexture(BlockType type) {
 }
 
 BlockType PuzzleBlock::RouletteCentreType() const {
-    size_t best = 0;
-    float bestDistance = 1e9f;
+    BlockType best = BlockTypeLevel1;
+    float bestDistance = kReelEnd;
     for (size_t i = 0; i < roulettePos.size(); ++i) {
         const float d = std::fabs(roulettePos[i]->GetNowValue());
         if (d < bestDistance) {
             bestDistance = d;
-            best = i;
+            best = rouletteType[i];
         }
     }
-    return rouletteType[best];
+    return best;
+}
+
+void PuzzleBlock::ChangeRoulette() {
+    setType(RouletteCentreType());
 }
 
 // --- State ---
@@ -398,6 +456,7 @@ void PuzzleBlock::Process(float /*elapsedTime*/, bool clear) {
         for (auto& reel : roulettePos) reel->Process();
     if (!clear) {
         if (unionFrames_ > 0 && --unionFrames_ == 0) bUnion = false;
+        for (auto& burst : nutrientScaleEffect) burst.Process();
         shakeAnim->Process();
         scaleAnim->Process();
         if (wobbleStartsNextFrame_) {

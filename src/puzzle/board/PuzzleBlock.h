@@ -31,6 +31,29 @@ namespace Qel::Puzzle {
 class PuzzleColumn;
 class PuzzleBase;
 
+// One nutrient burst: it leaves a place and reaches another within its frames while its
+// scale (cells wide, cells high) grows. The block marks draw it; the board only asks
+// whether it still draws, to know when a burst is over.
+class NutrientScaleEffect {
+public:
+    void Begin(eng::Vec2 from, eng::Vec2 to, eng::Vec2 scaleFrom, eng::Vec2 scaleTo, int frames);
+    void Process();
+    void Stop() { drawing_ = false; }
+    bool IsDrawing() const { return drawing_; }
+    eng::Vec2 Position() const;
+    eng::Vec2 Scale() const;
+    eng::Vec2 TargetPosition() const { return to_; }
+    eng::Vec2 TargetScale() const { return scaleTo_; }
+
+private:
+    float Progress() const;
+
+    eng::Vec2 from_, to_, scaleFrom_, scaleTo_;
+    int frames_ = 0;
+    int frame_ = 0;
+    bool drawing_ = false;
+};
+
 class PuzzleBlock : public eng::Component {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/BlockSprite";
@@ -122,7 +145,14 @@ public:
     void BeginClashEffect() { ++clashEffects_; }
     int ClashEffectCount() const { return clashEffects_; }
     bool getIsNutrient() const { return isNutrient; }
-    void setIsNutrient(bool on) { isNutrient = on; }
+    // Setting the mark starts the nutrient blink and twinkles, clearing it stops them.
+    void setIsNutrient(bool on);
+    // Nutrient blink and twinkles as the block marks draw them: a count of starts and stops
+    // until their art joins with the marks.
+    int NutrientMarkStarts() const { return nutrientMarkStarts_; }
+    // Starts burst slot (0 or 1) and flags it, so the board hears when it stopped drawing.
+    void BeginNutrientBurst(int slot, eng::Vec2 from, eng::Vec2 to, eng::Vec2 scaleFrom,
+                            eng::Vec2 scaleTo, int frames);
     // The nutrient roll of a block of a monster level (its pending type): the chance of the
     // monster equipped for that level, drawn from the global generator. It only ever adds
     // the mark; other kinds and a board without nutrient rolls draw nothing.
@@ -152,8 +182,11 @@ public:
     bool InPlace(float cellY) const { return info.pos.y == cellY; }
 
     // --- Roulette ---
-    // The reel nearest the centre of the block.
+    // The type of the reel nearest the centre and strictly nearer than a block's height,
+    // the lower reel on a tie; Level1 when no reel is that near.
     BlockType RouletteCentreType() const;
+    // The tap: the block becomes the centre reel's type, with its monster picture.
+    void ChangeRoulette();
 
     // --- Read-outs for the board, its digest and tests ---
     const BlockInfo& Info() const { return info; }
@@ -180,6 +213,8 @@ public:
     bool IsTarget = false;
     bool IsEndTypeChangeAnim = false;
     bool useNutrient = true;
+    std::array<NutrientScaleEffect, 2> nutrientScaleEffect;
+    std::array<bool, 2> m_bNutrientSet{};
 
 private:
     PuzzleBase* Board() const;
@@ -207,6 +242,7 @@ private:
     const PuzzleBlock* unionTarget_ = nullptr;
     int unionFrames_ = 0;
     int clashEffects_ = 0;
+    int nutrientMarkStarts_ = 0;
     float drawnBrightness_ = 1.f;
     float drawnAlpha_ = 1.f;
 

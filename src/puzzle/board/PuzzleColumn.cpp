@@ -114,6 +114,7 @@ void PuzzleColumn::StackBlock(const PuzzleBlockList& list) {
         block->setIsNext(true);
         block->setType(type);
         block->setIsNutrient(false);
+        block->CalcNutrient();
         if (Parent->IsHeroTargeting() && Parent->IsTargetBlock(type)) block->BeginTargetEffect();
     }
 }

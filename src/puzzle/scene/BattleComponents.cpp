@@ -10,6 +10,8 @@
 #include "puzzle/effects/BlockLevel5DeleteAnim.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
+#include "puzzle/ui/PuzzleFeverController.h"
+#include "puzzle/ui/PuzzleFeverViews.h"
 #include "ui/anim/AnimationInfo.h"
 
 namespace Qel::Puzzle {
@@ -37,6 +39,11 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<PuzzleMonsterFirstCreateEffect>("PuzzleMonsterFirstCreateEffect");
     ComponentRegistry::Register<PuzzleHeroCutInEffect>("PuzzleHeroCutInEffect");
     ComponentRegistry::Register<PuzzleFeverManager>("PuzzleFeverManager");
+    ComponentRegistry::Register<PuzzleFeverController>("PuzzleFeverController");
+    ComponentRegistry::Register<PuzzleFeverGauge>("PuzzleFeverGauge");
+    ComponentRegistry::Register<PuzzleFeverInfoView>("PuzzleFeverInfoView");
+    ComponentRegistry::Register<PuzzleFeverAnimationView>("PuzzleFeverAnimationView");
+    ComponentRegistry::Register<PuzzleFeverDamageValue>("PuzzleFeverDamageValue");
     ComponentRegistry::Register<Battle::DungeonMeter>("DungeonMeter");
     ComponentRegistry::Register<Battle::DungeonHeroList>("DungeonHeroList");
     ComponentRegistry::Register<Battle::DungeonMonsterList>("DungeonMonsterList");

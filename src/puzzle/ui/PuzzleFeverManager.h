@@ -1,14 +1,21 @@
-// The fever: combos fill its gauge, a full gauge runs fifteen seconds of fever. The battle
-// installs four callbacks (start, end begins, end, game hold) and asks IsFever. The gauge
-// and its animations join with the fever issue; until then fever starts only when told.
+// The fever as the battle and the board see it: a facade over the fever controller on the
+// scene. The battle installs four callbacks (start, end begins, end, game hold), feeds the
+// gauge with each birth-giving group's combo, holds the clock while a hero is down or the
+// pause panel is open, and asks IsFever.
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace eng {
+class PropertyTable;
+}
 
 namespace Qel::Puzzle {
+
+class PuzzleFeverController;
 
 class PuzzleFeverManager : public eng::Component {
 public:
@@ -18,39 +25,32 @@ public:
         std::function<void()> feverEnd;
         std::function<void(bool)> gamePause;
     };
+    static void DescribeProperties(eng::PropertyTable& t);
 
-    void Initialize(Callbacks callbacks) {
-        callbacks_ = std::move(callbacks);
-        fever_ = false;
-    }
-    bool IsFever() const { return fever_; }
-    void SetFeverTimeStop(bool stop) { timeStop_ = stop; }
-    bool IsFeverTimeStop() const { return timeStop_; }
-    void ResetFeverCount() { count_ = 0; }
+    void Initialize(Callbacks callbacks);
+    bool IsFever() const;
+    void AddGaugeValue(int comboCount);
+    static int GetAddGaugeValue(int comboCount);
+    void SetGaugeMax();
+    void SetFeverTimeStop(bool isStop);
+    bool IsFeverTimeStop() const;
+    void SetFeverLock(bool isLock);
+    void SetTotalDamage(int damage);
+    void ResetFeverCount();
+    void SetDisplayGaugeGuide(bool isDisplay);
 
-    // Starts or ends a fever through the installed callbacks (the gauge's job later).
-    void BeginFever() {
-        fever_ = true;
-        if (callbacks_.feverStart) callbacks_.feverStart();
-    }
-    void EndFever() {
-        if (callbacks_.feverEndBegin) callbacks_.feverEndBegin();
-        fever_ = false;
-        if (callbacks_.feverEnd) callbacks_.feverEnd();
-    }
-    // A chain's combo fills the gauge; kept until the gauge joins with the fever issue.
-    void AddGaugeValue(int combo) { gaugeValues_.push_back(combo); }
-    const std::vector<int>& GaugeValues() const { return gaugeValues_; }
+    // A full gauge at once (the debug menu's fever), and a fever ended at once.
+    void BeginFever() { SetGaugeMax(); }
+    void EndFever();
+    // The battle's hold, as the fever's animations set it.
     void HoldGame(bool hold) {
         if (callbacks_.gamePause) callbacks_.gamePause(hold);
     }
+    PuzzleFeverController* Controller() const;
 
 private:
+    eng::Ref<PuzzleFeverController> _feverController;
     Callbacks callbacks_;
-    bool fever_ = false;
-    bool timeStop_ = false;
-    int count_ = 0;
-    std::vector<int> gaugeValues_;
 };
 
 }  // namespace Qel::Puzzle

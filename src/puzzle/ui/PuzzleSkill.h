@@ -15,6 +15,10 @@ public:
         registry_ = registry;
     }
     void Update(float /*elapsed*/, bool /*isFever*/) {}
+    // The board moved a skill counter: the buttons' counts, gauges and readiness follow.
+    void RefleshSkillCount() {}
+    void RefleshSkillGuage() {}
+    void RefleshSkillBtnActive() {}
     bool IsPlayAnim() const { return playAnim_; }
     void SetPlayAnimForTests(bool play) { playAnim_ = play; }
 

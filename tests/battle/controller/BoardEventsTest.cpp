@@ -13,7 +13,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
 #include "puzzle/board/PuzzleBlock.h"
+#include "puzzle/ui/PuzzleFeverController.h"
 #include "puzzle/ui/PuzzleFeverManager.h"
+#include "puzzle/ui/PuzzleFeverViews.h"
 #include "puzzle/ui/PuzzleMonsterFirstCreateEffect.h"
 #include "support/battle/BattleHarness.h"
 
@@ -62,9 +64,10 @@ TEST_F(BoardEvents, AChainOfThreeFourThreeGivesOneThreeThreeMonstersAndOneBonus)
     // Sizes 3 + 4 + 3, and only the third group's combo of 2 adds a bonus: 3 monsters x 2.
     EXPECT_EQ(Main().GetScore() - score0, 10u + 6u);
     EXPECT_EQ(Main().MonsterNum(), 7u);
-    // The gauge hears each group's combo before it: 0, 1, 2.
+    // The gauge hears each group's combo before it: 0, 1, 2 gain 0, 1 and 1.
     ASSERT_NE(Main().FeverManager(), nullptr);
-    EXPECT_EQ(Main().FeverManager()->GaugeValues(), (std::vector<int>{0, 1, 2}));
+    ASSERT_NE(Main().FeverManager()->Controller(), nullptr);
+    EXPECT_EQ(Main().FeverManager()->Controller()->Gauge()->GetGaugeValue(), 2);
     EXPECT_FALSE(h.Field()->m_bProcDragon);
 }
 
@@ -205,10 +208,9 @@ TEST_F(BoardEvents, ALandedAttackTurnsTheBoardThenShakesCountsAndDividesWhileNot
                           {"1111111", "OOOOOOO", "OOOOOOO", "OOOOOOO", "OOOOOOO", "OOOOO11"});
         };
         const size_t births = field.Births().size();
-        const int shakes = board->ShakeRequests();
         Main().HeroFinishSpecialAttack();
         EXPECT_EQ(field.calls, c.calls) << c.name;
-        EXPECT_EQ(board->ShakeRequests(), shakes + 1) << c.name;
+        EXPECT_TRUE(board->IsBoardShaking()) << c.name;
         EXPECT_EQ(Main().IsGameOver(), c.lost) << c.name;
         if (c.attackFillsBoard) {
             EXPECT_EQ(Main().OjamaNum(), 33) << "counted after the attack";

@@ -86,6 +86,30 @@ TEST_F(Animation, ClipEventsFireOnceAtTheirTime) {
                    bad));
 }
 
+TEST_F(Animation, AClipPlayedWhenEnabledRestartsEachTimeItsObjectIsShown) {
+    GameObject* go = GameObject::Create("Banner", root);
+    auto* player = go->AddComponent<ClipPlayer>();
+    AnimationClip clip;
+    clip.name = "Show";
+    clip.length = 2.f;
+    clip.tracks.push_back({"", "alpha", {{0.f, {0.f}}, {2.f, {1.f}}}});
+    player->AddClip(clip);
+    player->playOnEnable = "Show";
+    EXPECT_FALSE(player->IsPlaying()) << "set after the object was shown";
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_TRUE(player->IsPlaying("Show"));
+    Engine::Get().Step(15);
+    EXPECT_NEAR(player->Time(), 0.5f, 0.01f);
+    go->SetActive(false);
+    EXPECT_FALSE(player->IsPlaying());
+    Engine::Get().Step(15);
+    EXPECT_NEAR(player->Time(), 0.5f, 0.01f) << "nothing plays while hidden";
+    go->SetActive(true);
+    EXPECT_TRUE(player->IsPlaying("Show"));
+    EXPECT_FLOAT_EQ(player->Time(), 0.f) << "from its start again";
+}
+
 TEST_F(Animation, StateGraphFollowsTriggersBoolAndClipEnds) {
     GameObject* go = GameObject::Create("Hero", root);
     auto* player = go->AddComponent<ClipPlayer>();

@@ -6,6 +6,7 @@
 // The board steps once a frame after every component, as the battle's task runner steps it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,9 +59,14 @@ public:
     std::vector<Qel::SE_PUZZLE> sounds;
     int matchPasses = 0;
     bool match = false;
+    // The skill turn count of each level's monster (none by default).
+    std::array<int, kBlockLevels> turnCounts{};
 
 protected:
     void PlaySe(Qel::SE_PUZZLE se) override { sounds.push_back(se); }
+    int GetSkillTurnCount(int level) const override {
+        return level >= 0 && level < kBlockLevels ? turnCounts[static_cast<size_t>(level)] : 0;
+    }
 };
 
 // The colour a block of that type shows at its centre: its art's in the block's own atlas

@@ -1,0 +1,304 @@
+#include "battle/monsters/DungeonMonsterList.h"
+
+#include <algorithm>
+
+#include "battle/heroes/EndlessDungeon.h"
+#include "core/sound/SoundManager.h"
+#include "domain/EventSpecialUtility.h"
+#include "domain/GlobalData.h"
+#include "domain/MonsterEntity.h"
+#include "domain/MonsterUtility.h"
+#include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/Log.h"
+#include "puzzle/PuzzleStartData.h"
+
+namespace Qel::Battle {
+
+namespace {
+using Domain::Monster::MonsterUtility;
+
+const std::vector<std::unique_ptr<DungeonMonster>> kNoRow;
+constexpr const char* kSides[3] = {"Vert", "Left", "Right"};
+
+// The slot's copy of the scene's monster template under its level's side, inactive; null
+// when the scene has no template (the rules run without art).
+eng::GameObject* CopyTemplate(int level, int side, int num) {
+    eng::GameObject* tmpl = eng::GameObject::FindWithTag(DungeonMonsterList::kTemplateTag);
+    eng::GameObject* holder = eng::GameObject::FindWithTag(
+        std::string(DungeonMonsterList::kTemplateTag) + std::to_string(level));
+    eng::GameObject* sideObj = holder ? holder->Find(kSides[side]) : nullptr;
+    if (!tmpl || !sideObj) return nullptr;
+    eng::GameObject* copy = eng::Instantiate(*tmpl, sideObj);
+    if (!copy) return nullptr;
+    copy->SetTag("");
+    copy->SetName(std::to_string(num));
+    copy->SetLocalPosition({0, 0, 0});
+    copy->SetLocalScale({DungeonMonster::OBJECT_SCALE, DungeonMonster::OBJECT_SCALE, 1.f});
+    copy->SetActive(false);
+    return copy;
+}
+}  // namespace
+
+DungeonMonsterList::Sources DungeonMonsterList::DefaultSources(
+    std::function<int(int level)> monsterId) {
+    Sources s;
+    s.monsterId = std::move(monsterId);
+    s.isSideOnly = [](int id) { return MonsterUtility::IsSideOnly(id); };
+    s.isDemon = [](int id) { return MonsterUtility::IsDemon(id); };
+    s.isDragon = [](int id) { return MonsterUtility::IsDragon(id); };
+    s.bonusDamage = [](int id) {
+        auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
+        const int lv = monsters ? monsters->GetLv(id) : 1;
+        const int base = MonsterUtility::GetAttack(id, lv - 1, -1);
+        return Domain::Event::EventSpecialUtility::GetAttackBonus(
+            Domain::Event::EventSpecialUtility::Find(PuzzleStartData::EventId,
+                                                     PuzzleStartData::DungeonNo + 1, id),
+            base);
+    };
+    s.playVoice = [](int id, MonsterVoice voice) {
+        SoundManager* sound = SoundManager::Instance();
+        auto name = MonsterUtility::GetSoundName(id, voice);
+        if (sound && name) sound->PlayMonsterSE(*name);
+    };
+    return s;
+}
+
+void DungeonMonsterList::Init(EndlessDungeon* parent) {
+    _monsterMaxNum = 0;
+    _parent = parent;
+    _isAttack = true;
+}
+
+void DungeonMonsterList::StartCreate(int monsterMaxNum) {
+    _isLoadEnd = false;
+    StartRoutine(CreateMonsterList(monsterMaxNum));
+}
+
+eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
+    _monsterMaxNum = monsterMaxNum;
+    for (int level = 0; level < kLevels; ++level) {
+        auto& row = _monsterList[static_cast<size_t>(level)];
+        row.clear();
+        const int id = sources_.monsterId ? sources_.monsterId(level) : -1;
+        // A level the party leaves empty keeps an empty row and loads nothing.
+        _levelIds[static_cast<size_t>(level)] = id;
+        if (id < 0) continue;
+        const bool sideOnly = sources_.isSideOnly && sources_.isSideOnly(id);
+        const int perSide = sideOnly ? _monsterMaxNum / 2 : _monsterMaxNum / 3;
+        const int bonus = sources_.bonusDamage ? sources_.bonusDamage(id) : 0;
+        for (int side = sideOnly ? DungeonMonster::MonsterDirLeft : DungeonMonster::MonsterDirVert;
+             side <= DungeonMonster::MonsterDirRight; ++side) {
+            for (int num = 0; num < perSide; ++num)
+                row.push_back(std::make_unique<DungeonMonster>(this, level, side, num, id, bonus,
+                                                               CopyTemplate(level, side, num)));
+        }
+        // One level a frame: the sheets and voices of each (joining later) load one a frame.
+        co_await eng::NextFrame{};
+    }
+    _isLoadEnd = true;
+}
+
+const std::vector<std::unique_ptr<DungeonMonster>>& DungeonMonsterList::Row(int level) const {
+    return level >= 0 && level < kLevels ? _monsterList[static_cast<size_t>(level)] : kNoRow;
+}
+
+int DungeonMonsterList::LevelOf(int monsterId) const {
+    if (monsterId < 0) return -1;
+    for (int level = 0; level < kLevels; ++level)
+        if (_levelIds[static_cast<size_t>(level)] == monsterId) return level;
+    return -1;
+}
+
+int DungeonMonsterList::AliveCount() const {
+    int alive = 0;
+    for (const auto& row : _monsterList)
+        for (const auto& m : row) alive += m->IsEnable() && m->AnimType() != MonsterAnimationDead;
+    return alive;
+}
+
+eng::Vec2 DungeonMonsterList::HeroPos() const {
+    return _parent ? _parent->getHeroPos() : eng::Vec2{};
+}
+
+void DungeonMonsterList::BeginBornAndAttack(int count, int monsterID, int damage, eng::Vec2 srcPos,
+                                            eng::Vec2 dstPos, EndlessDungeon* dungeon) {
+    StartRoutine(BornAndAttack(count, monsterID, damage, srcPos, dstPos, dungeon));
+}
+
+eng::Routine DungeonMonsterList::BornAndAttack(int count, int monsterID, int damage,
+                                               eng::Vec2 srcPos, eng::Vec2 dstPos,
+                                               EndlessDungeon* dungeon) {
+    const int level = LevelOf(monsterID);
+    if (level < 0) co_return;
+    count = std::min(count, kBulk);
+    const bool sideOnly = sources_.isSideOnly && sources_.isSideOnly(monsterID);
+    int delay = 0;
+    for (int i = 0; i < count && i < _monsterMaxNum; ++i) {
+        int index = AliveCount();
+        if (index == _monsterMaxNum * kLevels) co_await eng::NextFrame{};
+        MonsterAnimation animation = MonsterAnimationAttackLR;
+        bool reverse = true;
+        int side = index % 3;
+        if (sideOnly && side == DungeonMonster::MonsterDirVert) {
+            index += 4;
+            side = index % 3;
+        }
+        auto& row = _monsterList[static_cast<size_t>(level)];
+        auto slot = std::find_if(row.begin(), row.end(), [&](const auto& m) {
+            return !m->IsEnable() && m->Dir() == side && m->Id() == monsterID;
+        });
+        if (slot != row.end()) {
+            DungeonMonster& m = **slot;
+            m.SetPosIndex(index / 3);
+            if (side == DungeonMonster::MonsterDirLeft) reverse = false;
+            if (side == DungeonMonster::MonsterDirVert) animation = MonsterAnimationAttackUp;
+            const eng::Vec2 destination = GetMovePos(m, dstPos);
+            m.SetHP(sources_.isDemon && sources_.isDemon(monsterID)     ? 3
+                    : sources_.isDragon && sources_.isDragon(monsterID) ? 6
+                                                                        : 1);
+            m.BeginAttackAnim(animation, damage, srcPos, destination, reverse, delay, dungeon);
+            if (sources_.playVoice) sources_.playVoice(monsterID, MonsterVoiceBorn);
+        }
+        if (i % std::max(1, _monsterMaxNum / 2) == 0) co_await eng::NextFrame{};
+        delay += kInterval;
+    }
+}
+
+eng::Vec2 DungeonMonsterList::GetMovePos(const DungeonMonster& monster, eng::Vec2 pos) const {
+    const int k = monster.PosIndex() % (EndlessDungeon::s_monsterNum / 3);
+    const int a = k % 5;
+    const bool vert = monster.Dir() == DungeonMonster::MonsterDirVert;
+    float distance = 100.f + 80.f * static_cast<float>(vert ? k / 10 : k / 5);
+    if (a != 0) distance += 60.f;
+    if (a >= 3) distance += 60.f;
+    static constexpr float kAcross[5] = {0.f, 60.f, -60.f, 100.f, -100.f};
+    const float offset = kAcross[a];
+    switch (monster.Dir()) {
+        case DungeonMonster::MonsterDirVert:
+            return {pos.x + offset, std::max(40.f, pos.y - distance)};
+        case DungeonMonster::MonsterDirLeft:
+            return {std::max(-210.f, pos.x - distance), pos.y + offset};
+        default:
+            return {std::min(390.f, pos.x + distance), pos.y + offset};
+    }
+}
+
+eng::Vec2 DungeonMonsterList::CalcMovePos(DungeonMonster& monster) {
+    const eng::Vec3 here = monster.Position();
+    if (monster.PosIndex() <= 0) return {here.x, here.y};
+    const auto& row = Row(monster.BlockLevel());
+    for (int c = 0; c < monster.PosIndex(); ++c) {
+        const bool taken = std::any_of(row.begin(), row.end(), [&](const auto& other) {
+            return other.get() != &monster && other->IsEnable() && other->Dir() == monster.Dir() &&
+                   other->PosIndex() == c;
+        });
+        if (taken) continue;
+        monster.SetPosIndex(c);
+        return GetMovePos(monster, HeroPos());
+    }
+    return {here.x, here.y};
+}
+
+int DungeonMonsterList::BeginAttack(EndlessDungeon* dungeon, bool dead, bool stat) {
+    for (auto& row : _monsterList) {
+        for (auto& m : row) {
+            if (!m->IsEnable() || m->AnimType() == MonsterAnimationDead) continue;
+            MonsterAnimation attack = m->AnimType();
+            if (attack == MonsterAnimationWalkLR) attack = MonsterAnimationAttackLR;
+            if (attack == MonsterAnimationWalkUp) attack = MonsterAnimationAttackUp;
+            m->SetAnimType(MonsterAnimationDead);  // so that the change happens
+            m->ChangeAnim(attack, dungeon, true, false, m->IsReverse(), true);
+            m->AttackTo(dead, stat);
+        }
+    }
+    return 0;
+}
+
+int DungeonMonsterList::GetFeverTotalDamage() const {
+    // Only those that will strike: dying ones and those still on their way deal nothing.
+    int total = 0;
+    for (const auto& row : _monsterList)
+        for (const auto& m : row)
+            if (m->WillStrike()) total += m->AttackDamage();
+    return total;
+}
+
+DungeonMonster* DungeonMonsterList::GetMonsterAtFirst() const {
+    for (const auto& row : _monsterList)
+        for (const auto& m : row)
+            if (m->IsEnable() && m->AnimType() != MonsterAnimationDead) return m.get();
+    return nullptr;
+}
+
+bool DungeonMonsterList::IsDisableAll() const {
+    for (const auto& row : _monsterList)
+        for (const auto& m : row)
+            if (m->IsEnable() && m->IsAttackAnim()) return false;
+    return true;
+}
+
+bool DungeonMonsterList::IsMonster() const {
+    for (const auto& row : _monsterList)
+        for (const auto& m : row)
+            if (m->IsEnable()) return true;
+    return false;
+}
+
+int DungeonMonsterList::FirstMonsterDirection() const {
+    const DungeonMonster* first = GetMonsterAtFirst();
+    return first ? first->Dir() : -1;
+}
+
+void DungeonMonsterList::BeginDead(bool bCritical, bool bContainMove) {
+    for (auto& row : _monsterList) {
+        for (auto& m : row) {
+            if (m->IsBorn() && !bContainMove) continue;
+            if (m->AnimType() == MonsterAnimationDead) continue;
+            const bool hit = m->IsEnable() ? (m->IsAttackAnim() || bCritical) : bCritical;
+            if (!hit) continue;
+            m->SubHP();
+            const bool dies = m->Hp() < 1 || bCritical;
+            if (sources_.playVoice)
+                sources_.playVoice(m->Id(), dies ? MonsterVoiceDead : MonsterVoiceDamage);
+            if (dies) {
+                m->_waitAnim.Suspend();
+                m->_bornXAnim.Suspend();
+                m->_bornYAnim.Suspend();
+                m->ChangeAnim(MonsterAnimationDead, nullptr, true, false, m->IsReverse(), false);
+            }
+            m->BeginDamage();
+        }
+    }
+}
+
+void DungeonMonsterList::Process(float elapsedTime) {
+    if (!_isLoadEnd) return;
+    for (auto& row : _monsterList)
+        for (auto& m : row)
+            if (m->IsEnable()) m->Update(elapsedTime);
+}
+
+void DungeonMonsterList::Draw() {
+    if (!_isLoadEnd) return;
+    for (auto& row : _monsterList)
+        for (auto& m : row)
+            if (m->IsEnable()) m->Draw(false);
+}
+
+void DungeonMonsterList::AllAnimationStop() {
+    if (_isAnimeStop) return;
+    _isAnimeStop = true;
+    for (auto& row : _monsterList)
+        for (auto& m : row)
+            if (m->IsEnable()) m->_frozen = true;
+}
+
+void DungeonMonsterList::AllAnimationStart() {
+    if (!_isAnimeStop) return;
+    _isAnimeStop = false;
+    for (auto& row : _monsterList)
+        for (auto& m : row) m->_frozen = false;
+}
+
+}  // namespace Qel::Battle

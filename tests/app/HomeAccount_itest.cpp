@@ -1,0 +1,552 @@
+// The menu's account screens against the local game server: the profile's ten rows from a
+// user_info answer, the card and pick icon by pick level, and the name change with its length
+// rule, question, cancel paths, the accepted name shown without asking again and a refused
+// name leaving the held one; the transfer code's panels, password rules, issue and copy.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "api/ApiController.h"
+#include "api/ApiHooks.h"
+#include "api/messages/MessageGetters.h"
+#include "api/view/ApiView.h"
+#include "app/HomePanelFixture.h"
+#include "core/TextID.h"
+#include "core/assets/PuzzleTextResource.h"
+#include "core/savedata/GlobalVariable.h"
+#include "engine/GameObject.h"
+#include "engine/SoftwareKeyboard.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Texture.h"
+#include "platform/Clipboard.h"
+#include "title_home/MenuPanelManager.h"
+#include "title_home/MenuScreenParts.h"
+#include "title_home/MenuUserTakeOver.h"
+#include "title_home/NameChangeManager.h"
+#include "title_home/ProfileManager.h"
+#include "ui/DialogBoxManager.h"
+#include "ui/KeyboardManager.h"
+#include "ui/MenuButton.h"
+#include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
+
+namespace {
+
+using Qel::MenuPanelManager;
+using Qel::NameChangeManager;
+using Qel::ProfileManager;
+using Qel::SE_PUZZLE;
+using Item = ProfileManager::Item;
+using NameState = NameChangeManager::State;
+
+constexpr const char* kPanel = "OverUIRoot/Camera/MenuPanel";
+
+class HomeProfileTest : public apptest::HomePanelFixture {
+protected:
+    void SetUp() override {
+        apptest::HomePanelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        StubScenes({"WorldMapNew", "Dig", "Gacha"});
+        Qel::MenuScreen::SetSePlayer([this](SE_PUZZLE se) { sounds.push_back(se); });
+    }
+    void TearDown() override {
+        Qel::MenuSubScreenMakers::Get() = {};
+        apptest::HomePanelFixture::TearDown();
+    }
+    MenuPanelManager* Menu() {
+        eng::GameObject* obj = h.Find(kPanel);
+        return obj ? obj->GetComponent<MenuPanelManager>() : nullptr;
+    }
+    ProfileManager* Profile() {
+        eng::GameObject* obj = h.Find(std::string(kPanel) + "/ProfilePanel");
+        return obj ? obj->GetComponent<ProfileManager>() : nullptr;
+    }
+    NameChangeManager* Window() { return Profile()->NameChange(); }
+    Qel::PuzzleMessage* Advice() {
+        eng::GameObject* obj = h.Find("OverUIRoot/Camera/AdviceWindow");
+        return obj ? obj->GetComponent<Qel::PuzzleMessage>() : nullptr;
+    }
+    int Count(SE_PUZZLE se) {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), se));
+    }
+    std::vector<std::string> Bodies(const std::string& path) {
+        std::vector<std::string> out;
+        for (auto& r : server->Requests())
+            if (r["path"] == path) out.push_back(r["json"].get<std::string>());
+        return out;
+    }
+    std::string ServerName() {
+        auto account = server->Control("GET", "account");
+        return Qel::API::Get::Base64Text(account["state"]["status"]["name"].get<std::string>());
+    }
+    std::string HeldName() {
+        const auto& info = Qel::GlobalVariable::Instance()->GetLoginUserInfo();
+        return info ? info->GetPlayerName() : "<none>";
+    }
+    ::testing::AssertionResult ReachMenu() {
+        if (auto r = ReachHome([] { return nlohmann::json::object(); }); !r) return r;
+        Root()->InfoButtons().Button(Qel::MainMenuItemButton::Menu)->OnClick();
+        return Await(
+            [&] {
+                return Root()->GetState() == Qel::MainMenu::Status::Waiting &&
+                       Root()->GetMenuType() == Qel::MainMenu::MenuType::Menu && Menu() &&
+                       Menu()->GetState() == MenuPanelManager::State::Wait;
+            },
+            "menu waiting");
+    }
+    ::testing::AssertionResult OpenProfile() {
+        Menu()->Rows()[static_cast<size_t>(MenuPanelManager::MenuType::UserInfo)]->OnClick();
+        return Await([&] { return Profile()->GetState() == ProfileManager::State::Wait; },
+                     "profile waits")
+               << " profile " << static_cast<int>(Profile()->GetState()) << " menu "
+               << static_cast<int>(Menu()->GetState()) << " asked " << Sent("user_info");
+    }
+    ::testing::AssertionResult OpenWindow() {
+        Profile()->NameChangeBtn()->OnClick();
+        return Await([&] { return Window()->GetState() == NameState::Wait; }, "window waits");
+    }
+    // Decides on name; the advice window then says text.
+    ::testing::AssertionResult Decide(const std::string& name, NameState next, const char* text) {
+        Window()->SetPlayerName(name);
+        Window()->DecideBtn()->OnClick();
+        if (auto r = Await([&] { return Window()->GetState() == next; }, "judged"); !r) return r;
+        if (Advice()->GetText() != text)
+            return ::testing::AssertionFailure() << "advice says " << Advice()->GetText();
+        return ::testing::AssertionSuccess();
+    }
+    void Back() { Root()->MenuInfo()->SetSelectButton(Qel::MenuButtonType::Back); }
+    // Answers the question once its buttons have come.
+    ::testing::AssertionResult Answer(bool yes) {
+        return h.StepUntil(
+            [&] {
+                if (yes)
+                    Advice()->OnSelectYesButton();
+                else
+                    Advice()->OnSelectNoButton();
+                return Window()->GetState() != NameState::MaouTalk;
+            },
+            300, "answered");
+    }
+
+    std::vector<SE_PUZZLE> sounds;
+};
+
+TEST(ProfileCard, FollowsThePickLevelInBands) {
+    struct Case {
+        int pick;
+        const char* card;
+    };
+    for (const Case& c : {Case{-1, "1"},
+                          {0, "1"},
+                          {1, "1"},
+                          {2, "2"},
+                          {3, "2"},
+                          {4, "3"},
+                          {6, "3"},
+                          {7, "4"},
+                          {9, "4"},
+                          {10, "1"}})
+        EXPECT_EQ(ProfileManager::BackgroundOf(c.pick),
+                  std::string("UI/Menu/Profile_card_bg") + c.card)
+            << c.pick;
+}
+
+TEST_F(HomeProfileTest, RowsCardAndIconFollowTheAnswer) {
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(
+        Menu()->Rows()[static_cast<size_t>(MenuPanelManager::MenuType::UserInfo)]->IsEnableTouch());
+    Qel::GlobalVariable::Instance()->SetServerPID("123456789");
+    const std::string name = "[ff0000]まお";
+    struct Case {
+        const char* axelv;
+        const char* pick;
+        const char* icon;
+        const char* card;
+    };
+    for (const Case& c : {Case{"0", "1", "pickel_00", "UI/Menu/Profile_card_bg1"},
+                          {"7", "8", "pickel_07", "UI/Menu/Profile_card_bg4"},
+                          {"x", "1", "pickel_00", "UI/Menu/Profile_card_bg1"}}) {
+        SCOPED_TRACE(c.axelv);
+        server->Control("POST", "answers",
+                        {{"path", "user_info"},
+                         {"data",
+                          {{"name", Qel::API::Get::Base64Of(name)},
+                           {"lv", "12"},
+                           {"exp", "345"},
+                           {"nextexp", "55"},
+                           {"maxcombo", "17"},
+                           {"clearrate", "40"},
+                           {"herorate", "25"},
+                           {"monsterrate", "5"},
+                           {"axelv", c.axelv}}}});
+        const int asked = Sent("user_info");
+        ASSERT_TRUE(OpenProfile());
+        EXPECT_EQ(Sent("user_info"), asked + 1);
+        auto* texts = Qel::PuzzleTextResource::Instance();
+        struct Row {
+            Item item;
+            const char* object;
+            TextID title;
+            std::string value;
+            float y;
+        };
+        for (const Row& r :
+             {Row{Item::Name, "Name", TextID::ID_MENU_PROF_NAME, name, 158},
+              {Item::UserID, "UserID", TextID::ID_MENU_PROF_ID, "123 456 789", 96},
+              {Item::Rank, "Level", TextID::ID_MENU_PROF_RANK, "12", 50},
+              {Item::Pick, "Pick", TextID::ID_MENU_PROF_PICK, c.pick, 4},
+              {Item::Combo, "Combo", TextID::ID_MENU_PROF_COMBO, "17", -42},
+              {Item::Exp, "Exp", TextID::ID_MENU_PROF_EXP, "345", -88},
+              {Item::NextExp, "NextExp", TextID::ID_MENU_PROF_NEXT_EXP, "55", -134},
+              {Item::Clear, "Clear", TextID::ID_MENU_PROF_CLEAR, "40", -180},
+              {Item::HeroBook, "HeroBook", TextID::ID_MENU_PROF_HERO_BOOK, "25", -226},
+              {Item::MonsterBook, "MonsterBook", TextID::ID_MENU_PROF_MONSTER_BOOK, "5", -272}}) {
+            Qel::ProfileItem* row = Profile()->Row(r.item);
+            ASSERT_NE(row, nullptr) << r.object;
+            EXPECT_EQ(row->Owner().Name(), r.object);
+            EXPECT_EQ(row->GetTitle(), texts->Get(r.title)) << r.object;
+            EXPECT_FALSE(row->GetTitle().empty()) << r.object;
+            EXPECT_EQ(row->GetLabel(), r.value) << r.object;
+            EXPECT_FLOAT_EQ(row->Owner().LocalPosition().y, r.y) << r.object;
+        }
+        // The server's name prints as typed: its colour code is not obeyed.
+        EXPECT_EQ(Profile()->Row(Item::Name)->ValueLabel()->Text(), eng::EscapeColorCodes(name));
+        EXPECT_EQ(Profile()->PickIcon()->SpriteName(), c.icon);
+        ASSERT_NE(Profile()->Background()->GetTexture(), nullptr);
+        EXPECT_EQ(Profile()->Background()->GetTexture()->Name(), c.card);
+
+        const int cancels = Count(SE_PUZZLE::SE_MENU_CANCEL);
+        Back();
+        h.Step();
+        EXPECT_EQ(Profile()->GetState(), ProfileManager::State::FadeOut);
+        EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_CANCEL), cancels + 1);
+        ASSERT_TRUE(Await([&] { return Menu()->GetState() == MenuPanelManager::State::Wait; },
+                          "list back"));
+    }
+    server->Control("POST", "answers/clear", {{"path", "user_info"}});
+}
+
+TEST_F(HomeProfileTest, NameLengthsNoCancelAndBackSendNothing) {
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(OpenProfile());
+    const std::string held = Profile()->Row(Item::Name)->GetLabel();
+    ASSERT_TRUE(OpenWindow());
+    EXPECT_EQ(Window()->GetPlayerName(), held);
+
+    // Refusals wait until read, then the window waits with both buttons.
+    struct Refused {
+        std::string name;
+        const char* text;
+    };
+    for (const Refused& c : {Refused{"", "お名前が入力されていませんぞ"},
+                             {"あいうえおかきくけこさ", "名前が長すぎますぞ"}}) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(Decide(c.name, NameState::MaouAngry, c.text));
+        EXPECT_FALSE(Window()->DecideBtn()->IsEnable());
+        ASSERT_TRUE(h.StepUntil(
+            [&] {
+                Advice()->NextMessage();
+                return Window()->GetState() == NameState::Wait;
+            },
+            300, "read"));
+        EXPECT_TRUE(Window()->DecideBtn()->IsEnable());
+        EXPECT_TRUE(Window()->CancelBtn()->IsEnable());
+        EXPECT_EQ(Window()->GetPlayerName(), c.name) << "the name stays for editing";
+    }
+
+    // Ten characters are asked about; No returns to editing with the cancel sound.
+    ASSERT_TRUE(Decide("あいうえおかきくけこ", NameState::MaouTalk, "この名前にするのですな？"));
+    int cancels = Count(SE_PUZZLE::SE_MENU_CANCEL);
+    ASSERT_TRUE(Answer(false));
+    EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_CANCEL), cancels + 1);
+    EXPECT_TRUE(Window()->DecideBtn()->IsEnable());
+
+    // Cancel closes the window; the profile keeps its name and waits again.
+    Window()->CancelBtn()->OnClick();
+    ASSERT_TRUE(
+        Await([&] { return Profile()->GetState() == ProfileManager::State::Wait; }, "cancelled"));
+    EXPECT_FALSE(Window()->IsChange());
+    EXPECT_EQ(Profile()->Row(Item::Name)->GetLabel(), held);
+
+    // The header's Back closes only the window while it is open.
+    ASSERT_TRUE(OpenWindow());
+    cancels = Count(SE_PUZZLE::SE_MENU_CANCEL);
+    Back();
+    ASSERT_TRUE(Await([&] { return Window()->IsEnd(); }, "window shut by back"));
+    EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_CANCEL), cancels + 1);
+    h.Step(3);
+    EXPECT_EQ(Profile()->GetState(), ProfileManager::State::Wait);
+    EXPECT_EQ(Menu()->GetState(), MenuPanelManager::State::Menu);
+    EXPECT_EQ(Sent("user_name_change"), 0);
+    EXPECT_EQ(Sent("user_info"), 1);
+}
+
+TEST_F(HomeProfileTest, TypedNameIsSentAndShownWithoutAskingAgain) {
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(OpenProfile());
+    ASSERT_TRUE(OpenWindow());
+    Window()->NameWindow()->OnClick();
+    ASSERT_TRUE(Await([&] { return Window()->GetState() == NameState::ShowKeyboard; }, "keys"));
+    Qel::KeyboardManager* keyboard = Window()->Keyboard();
+    ASSERT_TRUE(Await([&] { return keyboard->GetState() == Qel::KeyboardManager::State::Wait; },
+                      "keyboard waits"));
+    // A second tap on the name opens no second keyboard.
+    Window()->NameWindow()->OnClick();
+    h.Step(2);
+    EXPECT_EQ(Window()->GetState(), NameState::ShowKeyboard);
+    EXPECT_EQ(keyboard->GetState(), Qel::KeyboardManager::State::Wait);
+    while (!keyboard->GetText().empty()) {
+        h.TapAt(h.ScreenPointOf(keyboard->BackKey()->Owner()));
+        h.Step();
+    }
+    for (const char* key : {"ま", "お"}) {
+        ASSERT_NE(keyboard->FindKey(key), nullptr) << key;
+        h.TapAt(h.ScreenPointOf(keyboard->FindKey(key)->Owner()));
+        h.Step();
+    }
+    h.TapAt(h.ScreenPointOf(keyboard->EndKey()->Owner()));
+    ASSERT_TRUE(Await([&] { return Window()->GetState() == NameState::Wait; }, "typed"));
+    EXPECT_EQ(Window()->GetPlayerName(), "まお");
+
+    ASSERT_TRUE(Decide("まお", NameState::MaouTalk, "この名前にするのですな？"));
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(
+        Await([&] { return Profile()->GetState() == ProfileManager::State::Wait; }, "changed"));
+    EXPECT_TRUE(Window()->IsChange());
+    const std::vector<std::string> sent{R"({"sName":")" + Qel::API::Get::Base64Of("まお") +
+                                        R"("})"};
+    EXPECT_EQ(Bodies("user_name_change"), sent);
+    EXPECT_EQ(Profile()->Row(Item::Name)->GetLabel(), "まお");
+    EXPECT_EQ(HeldName(), "まお");
+    EXPECT_EQ(ServerName(), "まお");
+    EXPECT_EQ(Sent("user_info"), 1) << "the new name shows without asking again";
+    EXPECT_TRUE(Advice()->Fixed);
+}
+
+TEST_F(HomeProfileTest, RefusedNameWaitsBehindTheDialogWithTheHeldNameKept) {
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(OpenProfile());
+    const std::string held = HeldName();
+    ASSERT_TRUE(OpenWindow());
+    ASSERT_TRUE(Decide("まおばか", NameState::MaouTalk, "この名前にするのですな？"));
+    ASSERT_TRUE(Answer(true));
+    auto* view = Qel::API::View::ApiView::Instance();
+    ASSERT_TRUE(Await([&] { return view->Dialog() && view->Dialog()->IsShown(); }, "dialog"));
+    h.Step(10);
+    EXPECT_EQ(Window()->GetState(), NameState::Download);
+    EXPECT_FALSE(Window()->IsChange());
+    EXPECT_FALSE(Profile()->IsWaiting()) << "the header waits while the name is sent";
+    EXPECT_EQ(HeldName(), held);
+    EXPECT_EQ(ServerName(), held);
+    EXPECT_EQ(Profile()->Row(Item::Name)->GetLabel(), held);
+}
+
+// --- Transfer code ---
+
+using TakeOver = Qel::MenuUserTakeOver;
+using TakeState = TakeOver::State;
+
+class HomeTakeOverTest : public HomeProfileTest {
+protected:
+    TakeOver* Screen() {
+        eng::GameObject* obj = h.Find(std::string(kPanel) + "/MenuUserTakeOver");
+        return obj ? obj->GetComponent<TakeOver>() : nullptr;
+    }
+    ::testing::AssertionResult Open(TakeState first) {
+        Menu()->Rows()[static_cast<size_t>(MenuPanelManager::MenuType::UserTakeOver)]->OnClick();
+        return Settled(first);
+    }
+    // The state reached with no panel fading.
+    ::testing::AssertionResult Settled(TakeState state) {
+        return Await([&] { return Screen()->GetState() == state && !Screen()->IsFading(); },
+                     "takeover state " + std::to_string(static_cast<int>(state)));
+    }
+    void Press(const char* path) { Screen()->Button(path)->OnClick(); }
+    std::string Field(const char* path) { return Screen()->Button(path)->GetText(); }
+    // Types text into a field through the software keyboard.
+    ::testing::AssertionResult Type(const char* field, const std::string& text) {
+        Press(field);
+        h.Step();
+        eng::SoftwareKeyboard* keyboard = eng::SoftwareKeyboard::Current();
+        if (!keyboard) return ::testing::AssertionFailure() << "no keyboard";
+        if (!keyboard->GetOptions().secure ||
+            keyboard->GetOptions().type != eng::KeyboardType::ASCIICapable)
+            return ::testing::AssertionFailure() << "not a secure ASCII keyboard";
+        keyboard->SetText("");
+        keyboard->Type(text);
+        keyboard->Submit();
+        h.Step(2);
+        return ::testing::AssertionSuccess();
+    }
+    Qel::DialogBoxManager* Box() { return Root()->DialogBox(); }
+    std::string Text(TextID id) {
+        return Qel::PuzzleTextResource::Instance()->Get(static_cast<int>(id));
+    }
+    std::string Uid() { return Qel::GlobalVariable::Instance()->GetPlayerUID(); }
+};
+
+TEST(TransferPassword, RulesInTheirOrder) {
+    struct Case {
+        const char* text;
+        TextID problem;  // ID_NONE when it passes
+    };
+    const auto none = static_cast<TextID>(0);
+    for (const Case& c : {Case{"abc", TextID::PASSWORD_ERROR_SHORT},
+                          {"", TextID::PASSWORD_ERROR_SHORT},
+                          {"abcdefghijklmnopq", TextID::PASSWORD_ERROR_LONG},
+                          {"abcdefgh!x", TextID::PASSWORD_ERROR_NOT_STRING},
+                          {"あいうえおかきく", TextID::PASSWORD_ERROR_NOT_STRING},
+                          {"abc!", TextID::PASSWORD_ERROR_SHORT},
+                          {"aZ09_-aZ", none},
+                          {"abcdefghijklmnop", none}})
+        EXPECT_EQ(TakeOver::PasswordProblem(c.text), static_cast<int>(c.problem)) << c.text;
+    EXPECT_TRUE(TakeOver::_CheckString(""));
+}
+
+TEST_F(HomeTakeOverTest, AnExistingOrExpiredCodeAsksFirstAndNoSendsNothing) {
+    ASSERT_TRUE(ReachMenu());
+    server->Control("POST", "codes/issue", {{"password", "abcdefgh"}, {"valid_seconds", 600}});
+    struct Case {
+        const char* call;  // how the server's code is left
+        TakeState asked;
+        const char* yes;
+        const char* no;
+        bool byBack;
+    };
+    for (const Case& c : {Case{nullptr, TakeState::CodeReGet, "CodeReGetPanel/YesBtn",
+                               "CodeReGetPanel/NoBtn", false},
+                          {"codes/expire", TakeState::CodeExpiration, "CodeExpirationPanel/YesBtn",
+                           "CodeExpirationPanel/NoBtn", true}}) {
+        SCOPED_TRACE(static_cast<int>(c.asked));
+        if (c.call) server->Control("POST", c.call);
+        ASSERT_TRUE(Open(c.asked));
+        EXPECT_LT(Screen()->PanelAlpha("PasswordPanel"), 0.01f);
+        const int cancels = Count(SE_PUZZLE::SE_MENU_CANCEL);
+        if (c.byBack)
+            Back();
+        else
+            Press(c.no);
+        ASSERT_TRUE(Await([&] { return Menu()->GetState() == MenuPanelManager::State::Wait; },
+                          "list back"));
+        EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_CANCEL), cancels + 1);
+        // Yes leads on to the password.
+        ASSERT_TRUE(Open(c.asked));
+        Press(c.yes);
+        ASSERT_TRUE(Settled(TakeState::Password));
+        EXPECT_GT(Screen()->PanelAlpha("PasswordPanel"), 0.99f);
+        Back();
+        ASSERT_TRUE(Await([&] { return Menu()->GetState() == MenuPanelManager::State::Wait; },
+                          "list back"));
+    }
+    EXPECT_EQ(Sent("transfer_code_confirm"), 4);
+    EXPECT_EQ(Sent("transfer_code_issue"), 0);
+}
+
+TEST_F(HomeTakeOverTest, PasswordRulesIssueShowCopyAndNotice) {
+    ASSERT_TRUE(ReachMenu());
+    h.Log().Clear();
+    ASSERT_TRUE(Open(TakeState::Password));
+    const std::vector<std::string> asked{R"({"uid":")" + Uid() + R"("})"};
+    EXPECT_EQ(Bodies("transfer_code_confirm"), asked);
+    EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), Text(TextID::PASSWORD_INPUT_2));
+
+    // A typed entry that breaks a rule is told in the message box; the field keeps its entry.
+    struct Bad {
+        std::string text;
+        TextID problem;
+    };
+    for (const Bad& c : {Bad{"abc", TextID::PASSWORD_ERROR_SHORT},
+                         {"abcdefghijklmnopq", TextID::PASSWORD_ERROR_LONG},
+                         {"abcdefgh!x", TextID::PASSWORD_ERROR_NOT_STRING}}) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(Type("PasswordPanel/PasswordBtn", c.text));
+        ASSERT_TRUE(Settled(TakeState::KeyboardError));
+        EXPECT_EQ(Box()->TextLabel()->Text(), Text(c.problem));
+        // The box takes its button once it has faded in.
+        ASSERT_TRUE(h.StepUntil(
+            [&] {
+                Box()->EtcButton()->OnClick();
+                return Screen()->GetState() == TakeState::Password;
+            },
+            300, "message read"));
+        EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), Text(TextID::PASSWORD_INPUT_2));
+    }
+
+    // Decide with a field empty only sounds.
+    ASSERT_TRUE(Type("PasswordPanel/RePasswordBtn", "abcdefghijklmnop"));
+    EXPECT_EQ(Field("PasswordPanel/RePasswordBtn"), std::string(16, '*'));
+    int oks = Count(SE_PUZZLE::SE_MENU_OK);
+    Press("PasswordPanel/YesBtn");
+    h.Step(3);
+    EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_OK), oks + 1);
+    EXPECT_EQ(Screen()->GetState(), TakeState::Password);
+
+    // Two valid entries that differ are refused only at decide; both fields are then cleared.
+    ASSERT_TRUE(Type("PasswordPanel/PasswordBtn", "abcdefgh"));
+    EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), std::string(8, '*'));
+    Press("PasswordPanel/YesBtn");
+    ASSERT_TRUE(Settled(TakeState::PasswordError));
+    EXPECT_EQ(Screen()->ErrorText(), Text(TextID::PASSWORD_ERROR_DIFFERENT));
+    Press("PasswordErrorPanel/Button");
+    ASSERT_TRUE(Settled(TakeState::Password));
+    EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), TakeOver::kRetypeText);
+    EXPECT_EQ(Field("PasswordPanel/RePasswordBtn"), TakeOver::kRetypeText);
+    Press("PasswordPanel/YesBtn");
+    h.Step(3);
+    EXPECT_EQ(Screen()->GetState(), TakeState::Password) << "the entries were emptied";
+
+    const std::string password = "Qel_pass-0809";
+    ASSERT_TRUE(Type("PasswordPanel/PasswordBtn", password));
+    ASSERT_TRUE(Type("PasswordPanel/RePasswordBtn", password));
+    Press("PasswordPanel/YesBtn");
+    ASSERT_TRUE(Settled(TakeState::CodeGet));
+    const std::vector<std::string> issued{R"({"uid":")" + Uid() + R"(","passward":")" + password +
+                                          R"("})"};
+    EXPECT_EQ(Bodies("transfer_code_issue"), issued);
+    const std::string code = Screen()->CodeText();
+    ASSERT_EQ(code.size(), 8u) << code;
+    EXPECT_EQ(code.find_first_not_of("0123456789"), std::string::npos) << code;
+
+    // The code reaches the clipboard on the tap only.
+    auto& clipboard = Qel::API::ApiHooks::Clipboard();
+    clipboard.SetText("");
+    h.Step(5);
+    EXPECT_EQ(clipboard.GetText(), "");
+    Press("CodeGetPanel/CopyBtn");
+    h.Step(2);
+    EXPECT_EQ(clipboard.GetText(), code);
+
+    // Back while the code shows leads to the notice, whose button closes the screen.
+    Back();
+    ASSERT_TRUE(Settled(TakeState::Stone));
+    EXPECT_GT(Screen()->PanelAlpha("StonePanel"), 0.99f);
+    Press("StonePanel/YesBtn");
+    ASSERT_TRUE(
+        Await([&] { return Menu()->GetState() == MenuPanelManager::State::Wait; }, "list back"));
+    EXPECT_EQ(Screen()->GetState(), TakeState::End);
+
+    // Neither the code nor the password is written to the log or kept for a retry.
+    EXPECT_FALSE(h.Log().Contains(code)) << h.Log().Joined();
+    EXPECT_FALSE(h.Log().Contains(password)) << h.Log().Joined();
+    for (const auto& entry : Qel::API::Controller::ApiController::RetryHistory())
+        EXPECT_EQ(entry->Data.value_or("").find(password), std::string::npos);
+}
+
+TEST_F(HomeTakeOverTest, ACodeAboveThirtyTwoBitsShowsInFull) {
+    ASSERT_TRUE(ReachMenu());
+    server->Control(
+        "POST", "answers",
+        {{"path", "transfer_code_issue"}, {"data", {{"transfercode", 9007199254740993LL}}}});
+    ASSERT_TRUE(Open(TakeState::Password));
+    ASSERT_TRUE(Type("PasswordPanel/PasswordBtn", "abcdefgh"));
+    ASSERT_TRUE(Type("PasswordPanel/RePasswordBtn", "abcdefgh"));
+    Press("PasswordPanel/YesBtn");
+    ASSERT_TRUE(Settled(TakeState::CodeGet));
+    EXPECT_EQ(Screen()->CodeText(), "9007199254740993");
+    server->Control("POST", "answers/clear", {{"path", "transfer_code_issue"}});
+}
+
+}  // namespace

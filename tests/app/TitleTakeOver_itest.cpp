@@ -1,0 +1,198 @@
+// The title's account takeover against the local game server: its pages with their back key,
+// the fields' cuts and masks, a refused code and a lost answer behind the error dialog, and
+// the restart at the version check that follows a success.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "api/view/ApiView.h"
+#include "app/HomePanelFixture.h"
+#include "core/TextID.h"
+#include "core/assets/PuzzleTextResource.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/FadeTask.h"
+#include "engine/GameObject.h"
+#include "engine/Scenes.h"
+#include "engine/SoftwareKeyboard.h"
+#include "title_home/Title.h"
+#include "title_home/TitleUserTakeOver.h"
+#include "ui/MenuButton.h"
+
+namespace {
+
+using Qel::Title;
+using Qel::TitleUserTakeOver;
+using Page = TitleUserTakeOver::State;
+constexpr const char* kOver = "OverUIRoot/Camera/";
+
+class TitleTakeOverTest : public apptest::HomePanelFixture {
+protected:
+    Title* TitleRoot() { return eng::Scenes::ActiveRoot<Title>(); }
+    TitleUserTakeOver* Panel() { return TitleRoot() ? TitleRoot()->TakeOverPanel() : nullptr; }
+    static bool DialogShown() {
+        auto* view = Qel::API::View::ApiView::Instance();
+        return view && view->Dialog() && view->Dialog()->IsShown();
+    }
+    // A device with an account of its own, on its title screen.
+    ::testing::AssertionResult ReachTitle() {
+        (void)h.LoadScene(Qel::MainMenu::kSceneName);
+        if (auto r = Await([&] { return Sent("home_data") >= 1; }, "registered"); !r) return r;
+        // Past the tutorial, so the title asks no tutorial question.
+        server->Control("POST", "account",
+                        {{"uid", Qel::GlobalVariable::Instance()->GetPlayerGUID()},
+                         {"status", {{"maintutorial", "19"}}}});
+        return TitleAgain();
+    }
+    ::testing::AssertionResult TitleAgain() {
+        (void)h.LoadScene(Title::kSceneName);
+        return Await(
+                   [&] {
+                       auto* button = h.Find(std::string(kOver) + "TitleSprite/TakeOverBtn");
+                       auto* menu = button ? button->GetComponent<Qel::MenuButton>() : nullptr;
+                       // A folder whose account came from the home's own start has not seen the
+                       // terms.
+                       if (TitleRoot() && TitleRoot()->GetState() == Title::State::TermsOfService &&
+                           TitleRoot()->GetTermsType() == Title::TeamsOfServiceType::Wait)
+                           (void)h.Tap(std::string(kOver) + "TermsOfService/DecideBtn");
+                       return TitleRoot() && TitleRoot()->GetState() == Title::State::TitleWait &&
+                              Qel::FadeTask::Instance()->isShow() && menu && menu->IsEnableTouch();
+                   },
+                   "title screen")
+               << " title " << (TitleRoot() ? static_cast<int>(TitleRoot()->GetState()) : -1)
+               << " dialog " << DialogShown() << " last "
+               << (server->Paths().empty() ? "" : server->Paths().back());
+    }
+    // Retry on the error dialog once it has come up.
+    ::testing::AssertionResult Retry() {
+        auto* view = Qel::API::View::ApiView::Instance();
+        if (auto r =
+                Await([&] { return DialogShown() && !view->Dialog()->IsFading(); }, "dialog up");
+            !r)
+            return r;
+        view->Dialog()->OnButtonRetry();
+        h.Step(2);
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult Settled(Page page) {
+        return Await([&] { return Panel()->GetState() == page && !Panel()->IsFading(); },
+                     "page " + std::to_string(static_cast<int>(page)));
+    }
+    ::testing::AssertionResult OpenPanel() {
+        if (auto r = h.Tap(std::string(kOver) + "TitleSprite/TakeOverBtn"); !r) return r;
+        if (auto r = Settled(Page::StoneCheck); !r) return r;
+        Panel()->Button("StoneCheckPanel/Button")->OnClick();
+        return Settled(Page::Password);
+    }
+    void Type(const char* field, const std::string& text) {
+        Panel()->Button(field)->OnClick();
+        h.Step();
+        eng::SoftwareKeyboard* keyboard = eng::SoftwareKeyboard::Current();
+        ASSERT_NE(keyboard, nullptr);
+        EXPECT_EQ(keyboard->GetOptions().type, eng::KeyboardType::ASCIICapable);
+        EXPECT_EQ(keyboard->GetOptions().secure, std::string(field) == "PasswordPanel/PasswordBtn");
+        keyboard->SetText(text);
+        keyboard->Submit();
+        h.Step(2);
+    }
+    std::string Field(const char* field) { return Panel()->Button(field)->GetText(); }
+    std::string Text(TextID id) {
+        return Qel::PuzzleTextResource::Instance()->Get(static_cast<int>(id));
+    }
+    std::vector<std::string> Bodies(const std::string& path) {
+        std::vector<std::string> out;
+        for (auto& r : server->Requests())
+            if (r["path"] == path) out.push_back(r["json"].get<std::string>());
+        return out;
+    }
+};
+
+TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
+    ASSERT_TRUE(ReachTitle());
+    ASSERT_TRUE(h.Tap(std::string(kOver) + "TitleSprite/TakeOverBtn"));
+    ASSERT_TRUE(Settled(Page::StoneCheck));
+    EXPECT_EQ(TitleRoot()->GetState(), Title::State::TakeOverWait);
+    // The back key on the first page moves on to the entry page.
+    h.PressBack();
+    ASSERT_TRUE(Settled(Page::Password));
+    EXPECT_EQ(Field("PasswordPanel/CodeBtn"), Text(TextID::PASS_CODE_INPUT));
+    EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), Text(TextID::PASSWORD_INPUT));
+    EXPECT_FALSE(h.IsActive(std::string(kOver) + "TitleUserTakeOver/PasswordPanel/DownSubLabel"));
+
+    // Yes with a field empty only sounds.
+    Panel()->Button("PasswordPanel/YesBtn")->OnClick();
+    h.Step(3);
+    EXPECT_EQ(Panel()->GetState(), Page::Password);
+
+    // Both fields keep 16 of 20 characters; the password shows one "*" per character.
+    ASSERT_NO_FATAL_FAILURE(Type("PasswordPanel/CodeBtn", "12345678901234567890"));
+    EXPECT_EQ(Field("PasswordPanel/CodeBtn"), "1234567890123456");
+    ASSERT_NO_FATAL_FAILURE(Type("PasswordPanel/PasswordBtn", "abcde"));
+    EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), "*****");
+    ASSERT_NO_FATAL_FAILURE(Type("PasswordPanel/PasswordBtn", ""));
+    EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), Text(TextID::PASSWORD_INPUT));
+    ASSERT_NO_FATAL_FAILURE(Type("PasswordPanel/PasswordBtn", "abcdefghijklmnopqrst"));
+    EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), std::string(16, '*'));
+
+    // The back key on the entry page cancels: the title screen again, its back key the
+    // app-end dialog.
+    h.PressBack();
+    ASSERT_TRUE(Await([&] { return TitleRoot()->GetState() == Title::State::TitleWait; },
+                      "title screen back"));
+    EXPECT_EQ(Panel()->GetState(), Page::ErrorEnd);
+    h.PressBack();
+    ASSERT_TRUE(Await([&] { return TitleRoot()->GetState() == Title::State::AppEnd; }, "app end"));
+    h.PressBack();
+    ASSERT_TRUE(Await([&] { return TitleRoot()->GetState() == Title::State::TitleWait; },
+                      "app end closed"));
+    ASSERT_TRUE(Await([&] { return !TitleRoot()->IsAppEndFading(); }, "app end faded"));
+
+    // A second opening starts on the first page with empty fields.
+    ASSERT_TRUE(h.Tap(std::string(kOver) + "TitleSprite/TakeOverBtn"));
+    ASSERT_TRUE(Settled(Page::StoneCheck));
+    EXPECT_GT(Panel()->PageAlpha("StoneCheckPanel"), 0.99f);
+    EXPECT_LT(Panel()->PageAlpha("PasswordPanel"), 0.01f);
+    EXPECT_EQ(Field("PasswordPanel/CodeBtn"), Text(TextID::PASS_CODE_INPUT));
+    EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), Text(TextID::PASSWORD_INPUT));
+    Panel()->Button("StoneCheckPanel/Button")->OnClick();
+    ASSERT_TRUE(Settled(Page::Password));
+
+    // A code the server does not know: the connecting page stays behind the error dialog.
+    ASSERT_NO_FATAL_FAILURE(Type("PasswordPanel/CodeBtn", "12345678"));
+    ASSERT_NO_FATAL_FAILURE(Type("PasswordPanel/PasswordBtn", "abcdefgh"));
+    Panel()->Button("PasswordPanel/YesBtn")->OnClick();
+    ASSERT_TRUE(Await([&] { return DialogShown(); }, "refused"));
+    const std::string uid = Qel::GlobalVariable::Instance()->GetPlayerUID();
+    EXPECT_EQ(Bodies("transfer_code_verify").back(),
+              R"({"uid":")" + uid + R"(","passward":"abcdefgh","transfercode":"12345678"})");
+    ASSERT_TRUE(Await([&] { return !Panel()->IsFading(); }, "connecting page"));
+    h.Step(10);
+    EXPECT_EQ(Panel()->GetState(), Page::Connecting);
+    EXPECT_GT(Panel()->PageAlpha("ConnectingPanel"), 0.99f);
+    ASSERT_NE(Panel()->Musume(), nullptr);
+    EXPECT_TRUE(h.IsActive(std::string(kOver) + "TitleUserTakeOver/ConnectingPanel/Musume"));
+
+    // Accepted, but the answer is lost once: Retry reaches the complete page, whose button
+    // starts the title again at the version check.
+    server->Control("POST", "answers", {{"path", "transfer_code_verify"}, {"data", nullptr}});
+    server->Control("POST", "faults", {{"path", "transfer_code_verify"}, {"kind", "drop"}});
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(Await([&] { return Sent("transfer_code_verify") >= 2; }, "dropped"));
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(Settled(Page::Complete));
+    server->ClearLog();
+    h.PressBack();
+    ASSERT_TRUE(Await(
+        [&] {
+            return TitleRoot()->GetState() == Title::State::VersionDownload ||
+                   TitleRoot()->GetState() == Title::State::Download;
+        },
+        "version check again"));
+    ASSERT_TRUE(Await([&] { return TitleRoot()->GetState() == Title::State::TitleWait; },
+                      "title screen after the takeover"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"check_version", "login"}));
+    server->Control("POST", "answers/clear", {{"path", "transfer_code_verify"}});
+}
+
+}  // namespace
