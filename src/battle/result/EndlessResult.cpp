@@ -10,6 +10,7 @@
 #include "api/messages/MessageGetters.h"
 #include "api/messages/StageMessages.h"
 #include "battle/controller/EndlessMain.h"
+#include "battle/result/AxeLevelUpDialog.h"
 #include "battle/result/PuzzleResultBase.h"
 #include "core/ConvertClass.h"
 #include "core/FoodItemClass.h"
@@ -218,6 +219,10 @@ EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWin
             button->setEnable(false);
         }
         if (LevelUpDialog* dialog = exp->UpDialog.Get()) dialog->Initialize();
+        if (AxeLevelUpDialog* axe = GetAxeLevelUpDialog()) {
+            axe->Initialize();
+            axe->Hide();
+        }
         for (const auto& ref : exp->MonsterListLevelArray) {
             PuzzleResultExpMonsterLevel* row = ref.Get();
             if (!row) continue;
@@ -424,6 +429,24 @@ void EndlessResult::DisplayLevelUpDialog() {
     m_bShowLevelUpDlg = false;
 }
 
+AxeLevelUpDialog* EndlessResult::GetAxeLevelUpDialog() const {
+    eng::GameObject* holder =
+        _base && _base->ResultExp ? _base->ResultExp->axeLevelUpDialog.Get() : nullptr;
+    return holder ? holder->GetComponent<AxeLevelUpDialog>() : nullptr;
+}
+
+void EndlessResult::DisplayAxeLevelUpDialog() {
+    AxeLevelUpDialog* axe = GetAxeLevelUpDialog();
+    if (!axe) return;
+    axe->Display();
+    // The player's row shows the new pick-axe from the status the answer stored.
+    const GlobalVariable* global = GlobalVariable::Instance();
+    PuzzleResultExpGetPower* player =
+        _base && _base->ResultExp ? _base->ResultExp->GetPower.Get() : nullptr;
+    if (global && global->GetLoginUserInfo() && player && player->AxeIcon)
+        player->AxeIcon->SetSpriteName(global->GetLoginUserInfo()->GetPickIcon());
+}
+
 void EndlessResult::ProcExp() {
     bool started = false;
     bool finished = true;
@@ -456,10 +479,14 @@ void EndlessResult::ProcExp() {
     if (resultRank != ResultRank::ResultRank_Z) {
         if (page && page->Button) page->Button->Owner().SetActive(true);
         if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) {
+            std::weak_ptr<EndlessResult*> self = _self;
             if (m_bShowLevelUpDlg) {
-                std::weak_ptr<EndlessResult*> self = _self;
                 escape->EntryClickOnceCallback([self] {
                     if (auto screen = self.lock()) (**screen).DisplayLevelUpDialog();
+                });
+            } else if (AxeLevelUpDialog* axe = GetAxeLevelUpDialog(); axe && axe->IsLevelUp) {
+                escape->EntryClickOnceCallback([self] {
+                    if (auto screen = self.lock()) (**screen).DisplayAxeLevelUpDialog();
                 });
             }
             if (page && page->Button) escape->EntryMenuButton(page->Button.Get());
@@ -617,6 +644,8 @@ void EndlessResult::ResultReflectApiCallback() {
                                       answer.finalRank, PuzzleStartData::DungeonNo, false));
     SetExp(answer.monsterlist);
     if (answer.player) SetRank(*answer.player);
+    if (AxeLevelUpDialog* axe = GetAxeLevelUpDialog(); axe && answer.axelevelinfo)
+        axe->SetData(*answer.axelevelinfo);
     UpdateHeroCatch(answer);
 
     // Missing entries count as nothing gained rather than reading past the answer.
@@ -1063,9 +1092,17 @@ void EndlessResult::ProcPage2Wait() {
     PuzzleResultExp* page = _base ? _base->ResultExp.Get() : nullptr;
     LevelUpDialog* dialog = page ? page->UpDialog.Get() : nullptr;
     if (dialog && dialog->IsDisp()) return;
+    AxeLevelUpDialog* axe = GetAxeLevelUpDialog();
+    if (axe && axe->IsDisplay()) return;
+    const InputManager* input = InputManager::Instance();
+    const bool touched = input && input->IsTouch();
+    // Nothing is chosen while a dialog is due: the next touch opens it.
     if (m_bShowLevelUpDlg) {
-        const InputManager* input = InputManager::Instance();
-        if (input && input->IsTouch()) DisplayLevelUpDialog();
+        if (touched) DisplayLevelUpDialog();
+        return;
+    }
+    if (axe && axe->IsLevelUp) {
+        if (touched) DisplayAxeLevelUpDialog();
         return;
     }
     FadeUpIcons();

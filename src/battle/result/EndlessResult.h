@@ -57,6 +57,7 @@ class PuzzleSerializeFieldManager;
 
 namespace Qel::Battle {
 
+class AxeLevelUpDialog;
 class EndlessMain;
 class PuzzleResultBase;
 
@@ -220,6 +221,9 @@ public:
     // The rank-up dialog is due (a rise whose row has finished and was not shown yet).
     bool IsShowLevelUpDialog() const { return m_bShowLevelUpDlg; }
     void DisplayLevelUpDialog();
+    // The pick-axe dialog of the experience page (null without one in the scene).
+    AxeLevelUpDialog* GetAxeLevelUpDialog() const;
+    void DisplayAxeLevelUpDialog();
     // A dialog button of the result was chosen.
     bool IsDialogSelected() const { return false; }
     void SetSePlayer(SePlayer player) { _sePlayer = std::move(player); }

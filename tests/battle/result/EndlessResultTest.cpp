@@ -10,6 +10,7 @@
 #include "api/messages/StageMessages.h"
 #include "api/packing/JsonMapper.h"
 #include "api/records/LoginUserInfo.h"
+#include "battle/result/AxeLevelUpDialog.h"
 #include "battle/result/EndlessResult.h"
 #include "battle/result/PuzzleResultBase.h"
 #include "core/assets/PuzzleTextResource.h"
@@ -18,6 +19,9 @@
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextLayout.h"
 #include "events/special/PuzzleResultEventSpecialView.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
@@ -419,6 +423,120 @@ TEST_P(BoxFullTest, AFullBoxAsksAfterTheAdviceAndTheAnswerChoosesTheWay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, BoxFullTest, ::testing::Bool());
+
+using API::Response::Common::AxeLevelBeforeAfterInfo;
+using API::Response::Common::AxeLevelInfoData;
+
+std::string B64(const std::string& text) {
+    return text.empty() ? std::string() : GlobalVariable::ConvertStringToBase64(text);
+}
+
+TEST_F(ResultTest, ThePickAxeDialogShowsBothHalvesAndHighlightsWhatWentUp) {
+    AxeLevelUpDialog* dialog = Result().GetAxeLevelUpDialog();
+    ASSERT_TRUE(dialog);
+    const eng::Color up{20 / 255.f, 200 / 255.f, 20 / 255.f, 1.f}, plain{1, 1, 1, 1};
+    struct Side {
+        const char* sprite;
+        const char* name;
+        const char* level;
+    };
+    struct Case {
+        const char* what;
+        AxeLevelInfoData before, after;
+        Side shownBefore, shownAfter;
+        bool nameUp, levelUp, maxUp, recoveryUp;
+    };
+    const Case cases[] = {
+        {"levels 2 and 3",
+         {"2", B64("鉄"), "10", "1"},
+         {"3", B64("鉄"), "10", "1"},
+         {"pickel_02", "鉄", "3"},
+         {"pickel_03", "鉄", "4"},
+         false,
+         true,
+         false,
+         false},
+        {"texts compared as they came",
+         {"3", "", "10", "2"},
+         {"3", "", "010", "3"},
+         {"pickel_03", "ツルハシ+3", "4"},
+         {"pickel_03", "ツルハシ+3", "4"},
+         false,
+         false,
+         true,
+         true},
+        {"empty names by level",
+         {"0", "", "5", "1"},
+         {"2", "", "5", "1"},
+         {"pickel_00", "ツルハシ", "1"},
+         {"pickel_02", "ツルハシ+2", "3"},
+         true,
+         true,
+         false,
+         false},
+        {"a level that is no number",
+         {"x", "", "5", "1"},
+         {"x", "", "5", "1"},
+         {"pickel_00", "ツルハシ", "1"},
+         {"pickel_00", "ツルハシ", "1"},
+         false,
+         false,
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog->SetData(AxeLevelBeforeAfterInfo{"9", c.before, c.after});
+        EXPECT_TRUE(dialog->IsLevelUp);
+        for (const auto& [half, side] : {std::pair{dialog->_before.Get(), c.shownBefore},
+                                         {dialog->_after.Get(), c.shownAfter}}) {
+            EXPECT_EQ(half->_axeSprite->SpriteName(), side.sprite);
+            EXPECT_EQ(half->_axeName->Text(), side.name);
+            EXPECT_EQ(half->_lvValueLabel->Text(), side.level);
+        }
+        const auto* after = dialog->_after.Get();
+        EXPECT_EQ(after->_axeName->GetColor(), c.nameUp ? up : plain);
+        EXPECT_EQ(after->_lvValueLabel->GetColor(), c.levelUp ? up : plain);
+        EXPECT_EQ(after->_maxNumValueLabel->GetColor(), c.maxUp ? up : plain);
+        EXPECT_EQ(after->_recoveryValueLabel->GetColor(), c.recoveryUp ? up : plain);
+    }
+    // A server's name is text: a colour code in it is shown as typed.
+    dialog->SetData(AxeLevelBeforeAfterInfo{"9", AxeLevelInfoData{"1", B64("[ff0000]赤"), "5", "1"},
+                                            AxeLevelInfoData{"1", "", "5", "1"}});
+    EXPECT_EQ(eng::StripColorCodes(dialog->_before->_axeName->Text()), "[ff0000]赤");
+}
+
+TEST_F(ResultTest, ThePickAxeDialogOpensOnATouchAndASecondCloseRestartsItsFade) {
+    ASSERT_TRUE(Win());
+    EndlessResult::ResultAnswer answer = RisingAnswer(Result().GetRank());
+    answer.player.reset();  // no rank-up dialog first
+    answer.axelevelinfo = AxeLevelBeforeAfterInfo{"9", AxeLevelInfoData{"2", "", "10", "1"},
+                                                  AxeLevelInfoData{"3", "", "12", "1"}};
+    Result().ApplyResultAnswer(answer);
+    ASSERT_TRUE(StepToPhase(R::ResultPhasePage1Wait));
+    h.StepReading(5);
+    ASSERT_TRUE(h.Tap(kScore + "/Button"));
+    ASSERT_TRUE(StepToPhase(R::ResultPhasePage2Wait, 120));
+    AxeLevelUpDialog* dialog = Result().GetAxeLevelUpDialog();
+    EXPECT_FALSE(dialog->IsDisplay());
+    // The page button is not chosen while the dialog is due.
+    h.StepReading(3);
+    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/Button"));
+    EXPECT_TRUE(dialog->IsDisplay());
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage2Wait);
+
+    const std::string button = std::string(kResult) + "/Exp/AxeLevelUpDialog/Button";
+    h.Step(2);
+    ASSERT_TRUE(h.Tap(button));
+    EXPECT_TRUE(dialog->IsClosing());
+    h.Step(3);
+    ASSERT_TRUE(h.Tap(button));  // the fade starts again from the full dialog
+    h.Step(AxeLevelUpDialog::kFadeFrames - 3);
+    EXPECT_TRUE(dialog->IsDisplay());
+    ASSERT_TRUE(h.StepUntil([&] { return !dialog->IsDisplay(); }, 10, "the dialog closed"));
+    EXPECT_FALSE(dialog->IsLevelUp);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage2Wait);
+}
 
 TEST_F(ResultTest, ALostBattleShowsNoRankAndTheLoseAdviceBeforeTheButton) {
     ASSERT_TRUE(Lose());
