@@ -3,8 +3,9 @@
 // report kept beside the unsent-result marker until the server has it) and applies the
 // answer, then walks the score page (count-ups, rank, experience and power; a touch skips the
 // count-ups) and the experience page (the rows' bars, the rank-up dialog; after a loss the
-// retry), and ends with the full-box question. The captured-hero page and the pick-axe
-// dialog join with later work; until then a won battle ends after the experience page.
+// retry; the rank-up and pick-axe dialogs), and ends with the full-box question. The
+// captured-hero page joins with later work; until then a won battle ends after the
+// experience page.
 #pragma once
 
 #include <array>
