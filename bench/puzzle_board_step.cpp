@@ -1,8 +1,9 @@
 // The board's frame step with all 42 blocks in motion, either every block shaking (held by
 // the drop lock) or every block falling (the board dropped in again from 700 pixels above
 // whenever it lands); a match pass over a board of runs with the frames that erase, promote
-// and refill until it rests; and the draw that pushes positions and colours to the widgets:
-// time per frame and heap allocations per frame.
+// and refill until it rests; the draw that pushes positions and colours to the widgets; and
+// a frame with every block's effects and marks running (bursts, ghosts, blinks, twinkles,
+// target marks, beams, barriers): time per frame and heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,7 +14,9 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "puzzle/board/PuzzleBase.h"
+#include "puzzle/board/PuzzleBlock.h"
 #include "puzzle/board/PuzzleMain.h"
+#include "puzzle/effects/PuzzleEffectManager.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -31,6 +34,9 @@ struct Board {
         Qel::App::RegisterClientComponents();
         eng::GameObject::Create("Input")->AddComponent<Qel::InputManager>();
         panel = eng::GameObject::Create("BlockPanel");
+        auto* effects =
+            eng::GameObject::Create("Effects")->AddComponent<Qel::Puzzle::PuzzleEffectManager>();
+        effects->Initialize(eng::GameObject::Create("effect", panel));
         board = std::make_unique<PuzzleBase>(&battle, PuzzleMain::kBoardX, PuzzleMain::kBoardY,
                                              nullptr, false);
         board->Initialize();
@@ -165,5 +171,41 @@ void BM_BoardDraw(benchmark::State& state) {
     Report(state, frames, before);
 }
 BENCHMARK(BM_BoardDraw);
+
+// Every block shaking with its nutrient blink, twinkles, target mark, barrier and a turning
+// beam; bursts, union ghosts and slide ghosts begun again as they end.
+void BM_BoardEffects(benchmark::State& state) {
+    Board b;
+    b.ShakeAll();
+    Qel::Puzzle::PuzzleBlock* previous = nullptr;
+    for (const auto& column : b.board->GetBlockColumnList())
+        for (auto* block : column->Blocks()) {
+            block->setIsNutrient(true);
+            block->BeginTargetEffect();
+            block->SetBarrier(true);
+            previous = block;
+        }
+    auto restart = [&](int frame) {
+        for (const auto& column : b.board->GetBlockColumnList())
+            for (auto* block : column->Blocks()) {
+                if (frame % 10 == 0) block->BeginClashEffect();
+                if (frame % 16 == 0) block->BeginChangeEffect(0.f, 0.f);
+                if (!block->bUnion) block->BeginUnionEffect(*previous, 9);
+                b.board->BeginSlideEffect(*block, *previous);
+            }
+    };
+    restart(0);
+    b.board->Update(kFrameMs, false);
+    b.board->Draw();
+    long frames = 0;
+    const long before = qelbench::Allocations();
+    for (auto _ : state) {
+        restart(static_cast<int>(++frames));
+        b.board->Update(kFrameMs, false);
+        b.board->Draw();
+    }
+    Report(state, frames, before);
+}
+BENCHMARK(BM_BoardEffects);
 
 }  // namespace

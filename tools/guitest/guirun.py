@@ -15,7 +15,9 @@ import select
 import shutil
 import subprocess
 import tempfile
+import struct
 import time
+import zlib
 
 
 class GuiError(AssertionError):
@@ -189,11 +191,26 @@ class GuiSession:
         x, y = self.center_of(path)
         self.click_at(x, y)
 
+    def _frames_pass(self, count, timeout=10.0):
+        """Waits until the client has drawn count more frames (by its report), so that an
+        action on a slow machine is not over within one frame."""
+        start = (self._report() or {}).get("frame")
+        if start is None:
+            time.sleep(0.15)
+            return
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            now = (self._report() or {}).get("frame")
+            if now is not None and now - start >= count:
+                return
+            time.sleep(0.02)
+
     def click_at(self, x, y):
         self._move(x, y)
-        time.sleep(0.1)
+        self._frames_pass(2)
         self._xdotool("mousedown", "1")
         time.sleep(0.15)  # a few frames held, as a finger would
+        self._frames_pass(3)
         self._xdotool("mouseup", "1")
 
     def drag(self, path, dx, dy, steps=12):
@@ -223,3 +240,48 @@ class GuiSession:
             return False
         r = subprocess.run([tool, "-window", self.window, str(path)], env=self.env, capture_output=True, timeout=30)
         return r.returncode == 0 and pathlib.Path(path).exists()
+
+
+def read_png(path):
+    """Width, height and rows of (r, g, b) of an 8-bit RGB or RGBA PNG without interlace,
+    as the client writes its screenshots."""
+    data = pathlib.Path(path).read_bytes()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise GuiError(f"{path} is no PNG")
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise GuiError(f"{path}: only 8-bit RGB or RGBA without interlace is read here")
+    channels = 3 if colour == 2 else 4
+    stride = width * channels
+    raw = zlib.decompress(idat)
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = prev[i]
+            corner = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                pred = left if pa <= pb and pa <= pc else up if pb <= pc else corner
+                line[i] = (line[i] + pred) & 0xFF
+        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+        prev = line
+    return width, height, rows

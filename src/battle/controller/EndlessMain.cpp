@@ -148,7 +148,10 @@ void EndlessMain::HandleDeleteBlock(Puzzle::PuzzleBlock* block, int blockNum) {
         if (level == BlockTypeLevel5 && !_blockDeleteManager && _blockDeleteAnimObject) {
             _blockDeleteManager =
                 _blockDeleteAnimObject->GetComponent<Puzzle::BlockLevel5DeleteAnim>();
-            if (_blockDeleteManager) _blockDeleteManager->Initialize(monsterId);
+            if (_blockDeleteManager)
+                _blockDeleteManager->Initialize(
+                    monsterId,
+                    _puzzleBase ? _puzzleBase->GetMonsterTexture(BlockTypeLevel5) : nullptr);
         }
     }
     const bool level5 =

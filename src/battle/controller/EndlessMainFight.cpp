@@ -152,8 +152,8 @@ void EndlessMain::BeginTargetingSpecialAttack() {
 }
 
 void EndlessMain::ChangeTargetingSpecialAttack(int interval) {
-    // The blocks' own marks spin at the board's interval until the marks' look joins.
     _blockTargetInterval = interval;
+    if (_puzzleBase) _puzzleBase->ChangeTargetEffect(interval);
 }
 
 void EndlessMain::StopTargetingSpecialAttack() {

@@ -21,6 +21,10 @@
 #include "engine/ui/Sprite.h"
 #include "masterdata/MasterCsvHeroAnimation.h"
 #include "puzzle/PuzzleStartData.h"
+#include "puzzle/board/PuzzleBase.h"
+#include "puzzle/board/PuzzleMain.h"
+#include "puzzle/effects/BlockMarkEffects.h"
+#include "puzzle/effects/PuzzleEffectManager.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/ui/PuzzleIntroduction.h"
 #include "ui/TutorialManager.h"
@@ -106,6 +110,7 @@ void EndlessDungeon::SetUp() {
 
     attackLabelObj_ = intro->attackLabel.Get();
     MoveChangeEffectsAboveBoard();
+    MakeTargetMarks();
     // The bonus rises from where the hero stands; the mask waits unseen for the game over.
     if (eng::GameObject* bonus = intro->bonusPanel.Get())
         bonus->SetLocalPosition({heroPos_.x, heroPos_.y, bonus->LocalPosition().z});
@@ -446,6 +451,8 @@ void EndlessDungeon::Process(float elapsed, bool /*isSpecialAttack*/) {
     ProcessBonusAnime(elapsed);
     UpdateDungeon(elapsed);
     if (monsterList_) monsterList_->Process();
+    for (TargetMark& mark : targetEffect_)
+        if (Puzzle::BlockBrightEffect* effect = mark.effect.Get()) effect->Process(elapsed);
     if (m_bProcDragon) {
         m_bProcDragon = false;
         if (main_) main_->ExecuteProcDragon();
@@ -470,14 +477,37 @@ void EndlessDungeon::Draw() {
         if (caption->ActiveSelf() != show) caption->SetActive(show);
     }
     if (monsterList_) monsterList_->Draw();
+    for (TargetMark& mark : targetEffect_)
+        if (Puzzle::BlockBrightEffect* effect = mark.effect.Get()) effect->Draw();
 }
 
 // --- Target marks ---
 
+void EndlessDungeon::MakeTargetMarks() {
+    Puzzle::PuzzleEffectManager* effects = Puzzle::PuzzleEffectManager::Instance();
+    if (!effects) return;
+    for (TargetMark& mark : targetEffect_) {
+        if (mark.effect) continue;
+        eng::GameObject* obj = effects->GetEffect(Puzzle::EffectType::BlockBright);
+        mark.effect = obj ? obj->GetComponent<Puzzle::BlockBrightEffect>() : nullptr;
+        if (Puzzle::BlockBrightEffect* effect = mark.effect.Get())
+            effect->Initialize("puz_block_target");
+    }
+}
+
 bool EndlessDungeon::ShowTargetMark(int column, int row) {
     for (TargetMark& mark : targetEffect_) {
         if (mark.showing) continue;
-        mark = {true, column, row};
+        mark.showing = true;
+        mark.column = column;
+        mark.row = row;
+        mark.interval = Puzzle::BlockBrightEffect::kTurnFrames;
+        if (Puzzle::BlockBrightEffect* effect = mark.effect.Get())
+            effect->Begin(Puzzle::PuzzleMain::kBoardX +
+                              Puzzle::PuzzleBase::blockSizeH * static_cast<float>(column),
+                          Puzzle::PuzzleMain::kBoardY +
+                              Puzzle::PuzzleBase::blockSizeV * static_cast<float>(row),
+                          true);
         return true;
     }
     return false;
@@ -489,7 +519,10 @@ int EndlessDungeon::TargetMarksShown() const {
 }
 
 void EndlessDungeon::StopTargetEffect() {
-    for (TargetMark& mark : targetEffect_) mark.showing = false;
+    for (TargetMark& mark : targetEffect_) {
+        mark.showing = false;
+        if (Puzzle::BlockBrightEffect* effect = mark.effect.Get()) effect->Stop();
+    }
 }
 
 // --- Speech ---

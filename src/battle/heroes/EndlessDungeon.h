@@ -30,7 +30,8 @@ class Panel;
 }  // namespace eng
 namespace Qel::Puzzle {
 class PuzzleSerializeFieldManager;
-}
+class BlockBrightEffect;
+}  // namespace Qel::Puzzle
 
 namespace Qel::Battle {
 
@@ -141,6 +142,9 @@ public:
     // A mark on a cell for the coming special attack; false when all 35 show.
     bool ShowTargetMark(int column, int row);
     int TargetMarksShown() const;
+    Puzzle::BlockBrightEffect* TargetMarkEffect(int i) const {
+        return targetEffect_[static_cast<size_t>(i)].effect.Get();
+    }
 
     // --- Speech ---
     // Shown only with a current hero who is not the demon lord, and a text; a running line
@@ -308,7 +312,10 @@ protected:
         bool showing = false;
         int column = 0, row = 0;
         int interval = 30;
+        eng::Ref<Puzzle::BlockBrightEffect> effect;
     };
+    // The 35 marks, made once from the scene's effect templates.
+    void MakeTargetMarks();
     virtual void PlaySe(int se);
     void StepMaou();
     void ShowMaouHorizon(eng::GameObject& maou);

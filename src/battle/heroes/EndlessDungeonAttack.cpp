@@ -13,6 +13,7 @@
 #include "domain/GlobalData.h"
 #include "domain/MonsterSkillEntity.h"
 #include "puzzle/board/PuzzleBase.h"
+#include "puzzle/effects/BlockMarkEffects.h"
 
 namespace Qel::Battle {
 
@@ -254,8 +255,12 @@ void EndlessDungeon::TargetingSpecialAttackOfReserve(TypeSpecialAttack type) {
 }
 
 void EndlessDungeon::ChangeTargetEffect(int interval) {
-    for (TargetMark& mark : targetEffect_)
-        if (mark.showing) mark.interval = interval;
+    for (TargetMark& mark : targetEffect_) {
+        if (!mark.showing) continue;
+        mark.interval = interval;
+        if (Puzzle::BlockBrightEffect* effect = mark.effect.Get())
+            effect->ChangeRotInterval(interval);
+    }
 }
 
 // --- The strike ---

@@ -1,5 +1,7 @@
 #include "puzzle/board/PuzzleBase.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,8 @@
 #include "engine/ui/Panel.h"
 #include "puzzle/board/BoardDigest.h"
 #include "puzzle/board/PuzzleMain.h"
+#include "puzzle/effects/BlockEffects.h"
+#include "puzzle/effects/PuzzleEffectManager.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
 
@@ -81,6 +85,8 @@ void PuzzleBase::InitPuzzle(eng::GameObject* blockPanel) {
         return;
     }
     columnList.clear();
+    // Asked once per board: a scene without the manager says so once and plays on plain.
+    PuzzleEffectManager* effects = PuzzleEffectManager::Instance();
     dropList.assign(static_cast<size_t>(HorzCount), PuzzleBlockDropList{});
     eraseList.assign(static_cast<size_t>(HorzCount), PuzzleBlockEraseList{});
     for (int c = 0; c < HorzCount; ++c) {
@@ -103,12 +109,14 @@ void PuzzleBase::InitPuzzle(eng::GameObject* blockPanel) {
             obj->SetName(std::to_string(r));
             block->Initialize(column.get(), BlockTypeLevel1, false, GetBlockPosX(c),
                               GetBlockPosY(r), columnObj);
+            block->MakeEffects(effects);
             column->AddBlock(block, false);
             block->setY(GetBlockPosY(r) + blockSizeV * static_cast<float>(VertCount + 1));
             block->setIsNext(r == VertCount - 1);
         }
         columnList.push_back(std::move(column));
     }
+    MakeSlideEffects(effects);
     offsetX = 0;
     shakeAnim->Suspend();
     InitBlock();
@@ -340,6 +348,8 @@ void PuzzleBase::Step(bool clear) {
     }
     shakeDelay_ = 0;
     UpdateBlocks(false);
+    for (auto& ghost : slideEffect)
+        if (PuzzleSlideEffect* g = ghost.Get()) g->Process(0.f);
     int moving = 0;
     UpdateErasePend(moving);
     int stopNum = 0;
@@ -554,6 +564,7 @@ void PuzzleBase::UpdateTouchBlockEnd() {
         }
         AdvanceSkillCounters();
         block.setStat(BlockStatDelete);
+        block.BeginClashEffect();
         if (c >= 0)
             columnList[static_cast<size_t>(c)]->CreateDropListAtTouch(
                 dropList[static_cast<size_t>(c)]);
@@ -624,6 +635,7 @@ void PuzzleBase::SlideBlock(PuzzleBlock& block, int c, bool bLeft) {
     filler->bSlide = true;
     filler->StopShake();
     filler->setStat(BlockStatNone);
+    BeginSlideEffect(block, *filler);
     block.StopTargetEffect();
     filler->StopTargetEffect();
     if (IsHeroTargeting() && IsTargetBlock(filler->getType())) filler->BeginTargetEffect();
@@ -636,6 +648,38 @@ void PuzzleBase::SlideBlock(PuzzleBlock& block, int c, bool bLeft) {
     ReleaseTouchBlock();
 }
 
+// --- Slide ghosts ---
+
+void PuzzleBase::MakeSlideEffects(PuzzleEffectManager* effects) {
+    if (!effects) return;
+    eng::GameObject* group = effects->GetEffectGroup("Slide");
+    for (int i = 0; i < SLIDEEFFECT_NUM; ++i) {
+        eng::GameObject* obj = effects->GetEffectObject(EffectType::Slide, true);
+        if (!obj) return;
+        if (group) obj->SetParent(group);
+        obj->SetName(fmt::format("SlideEffect_{:02d}", i));
+        obj->SetLocalPosition({0, 0, 0});
+        obj->SetLocalScale({1, 1, 1});
+        PuzzleSlideEffect* ghost = obj->GetComponent<PuzzleSlideEffect>();
+        slideEffect[static_cast<size_t>(i)] = ghost;
+        if (ghost) ghost->Initialize();
+    }
+}
+
+void PuzzleBase::ChangeTargetEffect(int frames) {
+    for (const auto& column : columnList)
+        for (PuzzleBlock* block : column->Blocks()) block->ChangeTargetEffect(frames);
+}
+
+void PuzzleBase::BeginSlideEffect(const PuzzleBlock& src, const PuzzleBlock& dst) {
+    for (auto& ref : slideEffect) {
+        PuzzleSlideEffect* ghost = ref.Get();
+        if (!ghost || ghost->IsDraw) continue;
+        ghost->Begin(src, dst);
+        return;
+    }
+}
+
 // --- Drawing ---
 
 void PuzzleBase::Draw() {
@@ -646,6 +690,8 @@ void PuzzleBase::Draw() {
             block->Draw(offsetX);
         }
     }
+    for (auto& ghost : slideEffect)
+        if (PuzzleSlideEffect* g = ghost.Get()) g->Draw();
 }
 
 }  // namespace Qel::Puzzle

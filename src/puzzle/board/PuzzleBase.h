@@ -27,6 +27,8 @@ namespace Qel::Puzzle {
 
 class PuzzleMain;
 class PuzzleSerializeFieldManager;
+class PuzzleSlideEffect;
+class PuzzleEffectManager;
 
 class PuzzleBase {
 public:
@@ -45,6 +47,7 @@ public:
     static constexpr int heroTurn = 10;
     static constexpr int kPreviewCount = blockCountH * 5;
     static constexpr int kShakeDelayStep = 3;
+    static constexpr int SLIDEEFFECT_NUM = 15;
 
     // tutorial: the main tutorial's scripted board (StageTutorial) instead of a stage's
     // (Stage1).
@@ -184,6 +187,15 @@ public:
     int ShakingCount() const { return nDrowWait_; }
     int MovingCount() const { return nDropOld; }
 
+    // The turn time, in frames, of every block's target mark.
+    void ChangeTargetEffect(int frames);
+    // The first idle slide ghost of the board's 15 flies from src to dst; with all busy
+    // the slide shows none.
+    void BeginSlideEffect(const PuzzleBlock& src, const PuzzleBlock& dst);
+    PuzzleSlideEffect* SlideEffect(int i) const {
+        return slideEffect[static_cast<size_t>(i)].Get();
+    }
+
     // The origin and edges, in panel units.
     float ColumnX(int column) const { return GetBlockPosX(column); }
     float OriginX() const { return x_; }
@@ -245,6 +257,7 @@ private:
     void NutrientTargets(const PuzzleBlock& nutrient, int column, int index,
                          std::vector<PuzzleBlock*>& out);
     void BeginNutrientBursts(PuzzleBlock& nutrient, int column, int index);
+    void MakeSlideEffects(PuzzleEffectManager* effects);
     // Every deleted block joins its column's erase list and blinks; answers how many erase.
     int BeginErase();
 
@@ -272,6 +285,7 @@ private:
     std::unique_ptr<AnimationProc> shakeAnim;
     std::array<int, kBlockLevels> monsterIDs{-1, -1, -1, -1, -1};
     std::array<std::shared_ptr<eng::Texture>, kBlockLevels> _monsterTextures;
+    std::array<eng::Ref<PuzzleSlideEffect>, SLIDEEFFECT_NUM> slideEffect;
 };
 
 template <class Visitor>

@@ -13,8 +13,13 @@
 #include "engine/PropertyTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "puzzle/BlockClashEffect.h"
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/board/PuzzleColumn.h"
+#include "puzzle/effects/BlockEffects.h"
+#include "puzzle/effects/BlockMarkEffects.h"
+#include "puzzle/effects/FrameAnimation.h"
+#include "puzzle/effects/PuzzleEffectManager.h"
 
 namespace Qel::Puzzle {
 
@@ -29,6 +34,22 @@ constexpr int kReelFrames = 30;
 constexpr int kReelStagger = 6;
 // A curve steep enough that the change's first key holds the full size until it snaps.
 constexpr int32_t kHoldCurve = 50;
+
+// The marks draw over the block's own widgets (z + 10 to z + 12), the nearer the later
+// they were added: nutrient and roulette blinks, then the change beam, then the ghost.
+constexpr float kMarkDepth = 12.4f;
+constexpr float kChangeDepth = 12.6f;
+constexpr float kUnionDepth = 12.9f;
+constexpr int kBarrierDepth = 20;
+constexpr float kNutrientMin = 64.f / 255.f;
+constexpr int kNutrientInterval = 30;
+constexpr float kBurstAlpha = 128.f / 255.f;
+constexpr int kBurstFrames = 10;
+constexpr float kRouletteMin = 0.5f;
+constexpr int kRouletteInterval = 6;
+// A quarter of a block: how far a twinkle sits from the centre.
+constexpr float kTwinkleOffset = PuzzleBase::blockSizeH / 4.f;
+constexpr int kTwinkleDelays = 30;
 
 std::unique_ptr<AnimationProc> MakeAnim(uint32_t keys, bool loop, bool suspended) {
     auto anim = std::make_unique<AnimationProc>(keys, true, loop, 0);
@@ -170,16 +191,13 @@ eng::Vec2 NutrientScaleEffect::Scale() const {
             scaleFrom_.y + (scaleTo_.y - scaleFrom_.y) * t};
 }
 
-void PuzzleBlock::setIsNutrient(bool on) {
-    if (on && !isNutrient) ++nutrientMarkStarts_;
-    isNutrient = on;
-}
-
 void PuzzleBlock::BeginNutrientBurst(int slot, eng::Vec2 from, eng::Vec2 to, eng::Vec2 scaleFrom,
                                      eng::Vec2 scaleTo, int frames) {
     if (slot < 0 || slot >= static_cast<int>(nutrientScaleEffect.size())) return;
     nutrientScaleEffect[static_cast<size_t>(slot)].Begin(from, to, scaleFrom, scaleTo, frames);
     m_bNutrientSet[static_cast<size_t>(slot)] = true;
+    if (BlockBlinkEffect* burst = nutrientBurstEffect[static_cast<size_t>(slot)].Get())
+        StartBurst(*burst, from, to, scaleFrom, scaleTo, frames);
 }
 
 // --- Type ---
@@ -192,6 +210,11 @@ void PuzzleBlock::ResetRoulette() {
 
 void PuzzleBlock::setType(BlockType type) {
     info.type = type;
+    // The blink follows the type: a block that becomes a roulette later blinks too.
+    if (BlockBlinkEffect* blink = ruletteEffect.Get()) {
+        blink->Stop();
+        if (type == BlockTypeRoulette) blink->Begin(0.f, 0.f, kRouletteInterval, true);
+    }
     if (type == BlockTypeRoulette) ResetRoulette();
     if (type == BlockTypeRoulette) {
         for (size_t i = 0; i < roulettePos.size(); ++i) {
@@ -446,6 +469,14 @@ void PuzzleBlock::StopTouchAnim() {
 // --- Frame ---
 
 void PuzzleBlock::BeginUnionEffect(const PuzzleBlock& dst, int interval) {
+    if (BlockUnionEffect* ghost = unionEffect.Get()) {
+        if (ghost->IsDraw) return;
+        ghost->Begin(*this, dst, interval);
+        unionTarget_ = &dst;
+        bUnion = ghost->IsDraw;
+        return;
+    }
+    // Without the effect templates the block keeps the ghost's time alone.
     unionTarget_ = &dst;
     unionFrames_ = 2 * interval;
     bUnion = unionFrames_ > 0;
@@ -457,6 +488,10 @@ void PuzzleBlock::Process(float /*elapsedTime*/, bool clear) {
     if (!clear) {
         if (unionFrames_ > 0 && --unionFrames_ == 0) bUnion = false;
         for (auto& burst : nutrientScaleEffect) burst.Process();
+        if (BlockUnionEffect* ghost = unionEffect.Get()) {
+            ghost->Process(0.f);
+            bUnion = ghost->IsDraw;
+        }
         shakeAnim->Process();
         scaleAnim->Process();
         if (wobbleStartsNextFrame_) {
@@ -500,6 +535,7 @@ void PuzzleBlock::Process(float /*elapsedTime*/, bool clear) {
             shakeWaitAnim->Suspend();
             shakeAnim2->Suspend();
         }
+        ProcessEffects();
     }
     if (!enableAnim->IsSuspend()) {
         enableAnim->Process();
@@ -519,7 +555,9 @@ void PuzzleBlock::Draw(float shakeOffsetX) {
     const float alpha = info.stat == BlockStatWait && info.type != BlockTypeLevel5 ? 0.f : 1.f;
     drawnBrightness_ = brightness;
     drawnAlpha_ = alpha;
-    PlaceWidgets(shakeOffsetX, eng::Color(brightness, brightness, brightness, alpha));
+    const eng::Color colour(brightness, brightness, brightness, alpha);
+    PlaceWidgets(shakeOffsetX, colour);
+    DrawEffects(colour, shakeOffsetX);
 }
 
 void PuzzleBlock::PlaceWidgets(float shakeOffsetX, eng::Color colour) {
@@ -576,6 +614,267 @@ void PuzzleBlock::CalcNutrient() {
                               Domain::Monster::MonsterUtility::GetType(monsterId), rarity,
                               monsterLevel))
         setIsNutrient(true);
+}
+
+// --- Marks and effects ---
+
+namespace {
+
+template <class T>
+T* Make(PuzzleEffectManager& effects, EffectType type) {
+    eng::GameObject* obj = effects.GetEffect(type);
+    return obj ? obj->GetComponent<T>() : nullptr;
+}
+
+BlockBlinkEffect* MakeBlink(PuzzleEffectManager& effects, const char* sprite, float min,
+                            float max = BlockBlinkEffect::kDefaultMax) {
+    BlockBlinkEffect* blink = Make<BlockBlinkEffect>(effects, EffectType::BlockBlink);
+    if (!blink) return nullptr;
+    blink->Initialize(sprite);
+    blink->Min = min;
+    blink->Max = max;
+    return blink;
+}
+
+// Shows a mark while it should and while it plays, at depth and with the block's colour;
+// its own alpha stays.
+template <class Mark>
+bool ShowMark(Mark* mark, bool shown, float depth, eng::Color colour) {
+    if (!mark) return false;
+    const bool on = shown && mark->IsDraw;
+    mark->Owner().SetActive(on);
+    if (!on) return false;
+    mark->color = eng::Color(colour.r, colour.g, colour.b, mark->color.a);
+    if (eng::ui::Sprite* sprite = mark->Sprite()) sprite->SetDepth(depth);
+    return true;
+}
+
+}  // namespace
+
+void PuzzleBlock::MakeEffects(PuzzleEffectManager* effects) {
+    if (!effects) return;
+    nutrientEffect = MakeBlink(*effects, "puz_block_nutrient", kNutrientMin);
+    for (auto& twinkle : twinkleEffect) {
+        twinkle = Make<BlockTwinkleEffect>(*effects, EffectType::Twinkle);
+        if (twinkle) twinkle->Initialize();
+    }
+    for (auto& burst : nutrientBurstEffect) {
+        burst = MakeBlink(*effects, "puz_block_nutrient", kBurstAlpha, kBurstAlpha);
+        if (burst) burst->IsScale = true;
+    }
+    targetEffect = Make<BlockBrightEffect>(*effects, EffectType::BlockBright);
+    if (targetEffect) targetEffect->Initialize("puz_block_target_b");
+    ruletteEffect = MakeBlink(*effects, "puz_block_roulette_effect", kRouletteMin, 1.f);
+    if (ruletteEffect) ruletteEffect->Begin(0.f, 0.f, kRouletteInterval, true);
+
+    // One burst per block, reused dig after dig.
+    if (eng::GameObject* scrap = effects->GetEffectObject(EffectType::Scrap, true)) {
+        if (eng::GameObject* group = effects->GetEffectGroup("ScrapList")) scrap->SetParent(group);
+        scrap->SetName("Scrap");
+        scrap->SetLocalPosition({0, 0, 0});
+        scrap->SetLocalScale({1, 1, 1});
+        scrap->SetActive(true);
+        clashEffect = scrap->GetComponent<BlockClashEffect>();
+        if (BlockClashEffect* clash = clashEffect.Get()) clash->Initialize();
+    }
+
+    changeEffect = Make<BlockChangeEffect>(*effects, EffectType::BlockChange);
+    if (BlockChangeEffect* change = changeEffect.Get()) change->Initialize();
+    unionEffect = Make<BlockUnionEffect>(*effects, EffectType::Union);
+    if (BlockUnionEffect* ghost = unionEffect.Get()) ghost->Initialize();
+
+    if (eng::GameObject* obj = effects->GetEffectObject(EffectType::BlockBarrier, true)) {
+        obj->SetParent(gameObject());
+        obj->SetLocalPosition({0, 0, 0});
+        obj->SetLocalScale({1, 1, 1});
+        obj->SetActive(true);
+        barrierEffect = obj->GetComponent<FrameAnimation>();
+        if (FrameAnimation* barrier = barrierEffect.Get()) {
+            barrier->Initialize({}, 20, 5, 4, 2, true, kBLENDTYPE_ALPHA);
+            barrier->Setup(2, true, false);
+            barrier->SetDisp(false);
+        }
+    }
+}
+
+eng::Vec2 PuzzleBlock::EffectPos() const {
+    return {info.pos.x + ofs.x + basePos.x, info.pos.y + ofs.y + basePos.y};
+}
+
+void PuzzleBlock::BeginTargetEffect() {
+    IsTarget = true;
+    if (BlockBrightEffect* mark = targetEffect.Get()) {
+        const eng::Vec2 at = EffectPos();
+        mark->Begin(at.x, at.y, true);
+    }
+}
+
+void PuzzleBlock::StopTargetEffect() {
+    IsTarget = false;
+    if (BlockBrightEffect* mark = targetEffect.Get()) mark->Stop();
+}
+
+void PuzzleBlock::ChangeTargetEffect(int frames) {
+    if (BlockBrightEffect* mark = targetEffect.Get()) mark->ChangeRotInterval(frames);
+}
+
+void PuzzleBlock::setIsNutrient(bool on) {
+    if (on && !isNutrient) ++nutrientMarkStarts_;
+    isNutrient = on;
+    BlockBlinkEffect* blink = nutrientEffect.Get();
+    if (!on) {
+        if (blink) blink->Stop();
+        for (auto& twinkle : twinkleEffect)
+            if (twinkle) twinkle->Stop();
+        return;
+    }
+    const eng::Vec2 at = EffectPos();
+    if (blink) blink->Begin(at.x, at.y, kNutrientInterval, true);
+    // The star pair sits on one diagonal, which and how late each starts drawn here, in
+    // this order, so that a seeded battle replays the same.
+    auto& random = libdef::g_random;
+    const float ox = random.GetI() % 2 == 0 ? kTwinkleOffset : -kTwinkleOffset;
+    const float oy = random.GetI() % 2 == 0 ? kTwinkleOffset : -kTwinkleOffset;
+    const int delay1 = random.GetI() % kTwinkleDelays;
+    const int delay2 = random.GetI() % kTwinkleDelays;
+    if (BlockTwinkleEffect* t = twinkleEffect[0].Get())
+        t->Begin(at.x, at.y, ox, -oy, TwinkleType::Type1, delay1);
+    if (BlockTwinkleEffect* t = twinkleEffect[1].Get())
+        t->Begin(at.x, at.y, -ox, oy, TwinkleType::Type2, delay2);
+}
+
+bool PuzzleBlock::BeginNutrientScaleEffect(eng::Vec2 src, eng::Vec2 dst, eng::Vec2 scale) {
+    BlockBlinkEffect* burst = nutrientBurstEffect[0].Get();
+    if (!burst || burst->IsDraw) burst = nutrientBurstEffect[1].Get();
+    if (!burst) return false;
+    StartBurst(*burst, src, dst, {1.f, 1.f}, scale, kBurstFrames);
+    return true;
+}
+
+void PuzzleBlock::StartBurst(BlockBlinkEffect& burst, eng::Vec2 src, eng::Vec2 dst,
+                             eng::Vec2 scaleFrom, eng::Vec2 scaleTo, int frames) {
+    burst.ScaleBegin = scaleFrom;
+    burst.ScaleFinish = scaleTo;
+    if (src.x == dst.x && src.y == dst.y)
+        burst.Begin(src.x, src.y, frames, false);
+    else
+        burst.Begin(src.x, src.y, dst.x, dst.y, frames);
+}
+
+void PuzzleBlock::BeginClashEffect() {
+    ++clashEffects_;
+    BlockClashEffect* clash = clashEffect.Get();
+    if (!clash) return;
+    const eng::Vec2 at = EffectPos();
+    clash->FourceEffectEnd();
+    clash->Begin(at.x, at.y);
+}
+
+void PuzzleBlock::BeginChangeEffect(float srcX, float srcY) {
+    BlockChangeEffect* change = changeEffect.Get();
+    if (!change) return;
+    const eng::Vec2 dst = EffectPos();
+    change->Begin(srcX - dst.x, srcY - dst.y, dst.x, dst.y);
+}
+
+void PuzzleBlock::SetBarrier(bool on) {
+    if (on == barrier_) return;
+    barrier_ = on;
+    if (FrameAnimation* barrier = barrierEffect.Get()) barrier->SetDisp(on);
+}
+
+void PuzzleBlock::ProcessEffects() {
+    const bool deleting = info.stat == BlockStatDelete;
+    if (isNutrient && !deleting) {
+        if (BlockBlinkEffect* blink = nutrientEffect.Get()) blink->Process(0.f);
+        for (auto& twinkle : twinkleEffect)
+            if (twinkle) twinkle->Process(0.f);
+    }
+    for (auto& burst : nutrientBurstEffect)
+        if (burst && burst->IsDraw) burst->Process(0.f);
+    if (IsTarget && !deleting)
+        if (BlockBrightEffect* mark = targetEffect.Get()) mark->Process(0.f);
+    if (info.type == BlockTypeRoulette)
+        if (BlockBlinkEffect* blink = ruletteEffect.Get()) blink->Process(0.f);
+    if (BlockClashEffect* clash = clashEffect.Get()) clash->Process(0.f);
+    if (FrameAnimation* barrier = barrierEffect.Get()) barrier->Process();
+    if (BlockChangeEffect* change = changeEffect.Get()) change->Process(0.f);
+}
+
+void PuzzleBlock::DrawEffects(eng::Color colour, float shakeOffsetX) {
+    const eng::Vec2 at{EffectPos().x + shakeOffsetX, EffectPos().y};
+    const float base = scaleAnim->IsEndAnimation() ? info.z : 0.f;
+    const bool settled = info.stat != BlockStatDelete && info.stat != BlockStatWait;
+    const float scale = 1.f + scaleAnim->GetNowValue();
+    if (BlockBlinkEffect* blink = nutrientEffect.Get();
+        ShowMark(blink, isNutrient && settled, base + kMarkDepth, colour)) {
+        blink->X = at.x;
+        blink->Y = at.y;
+        blink->Draw();
+        blink->Owner().SetLocalScale({scale, scale, 1.f});
+    }
+    for (auto& ref : twinkleEffect) {
+        BlockTwinkleEffect* twinkle = ref.Get();
+        if (!ShowMark(twinkle, isNutrient && settled, base + kMarkDepth, colour)) continue;
+        twinkle->X = at.x;
+        twinkle->Y = at.y;
+        twinkle->Draw();
+    }
+    for (auto& ref : nutrientBurstEffect)
+        if (BlockBlinkEffect* burst = ref.Get(); ShowMark(burst, true, base + kMarkDepth, colour))
+            burst->Draw();
+    if (BlockBrightEffect* mark = targetEffect.Get();
+        ShowMark(mark, IsTarget && IsHeroTarget() && settled, base + kMarkDepth, colour)) {
+        mark->X = at.x;
+        mark->Y = at.y;
+        mark->Draw();
+    }
+    if (BlockBlinkEffect* blink = ruletteEffect.Get();
+        ShowMark(blink, info.type == BlockTypeRoulette, base + kMarkDepth, colour)) {
+        blink->X = at.x;
+        blink->Y = at.y;
+        blink->Draw();
+    }
+    if (BlockClashEffect* clash = clashEffect.Get(); clash && clash->IsUse()) {
+        clash->color = colour;
+        clash->Draw();
+    }
+    if (FrameAnimation* barrier = barrierEffect.Get(); barrier && barrier_) {
+        barrier->Z = info.z + static_cast<float>(kBarrierDepth);
+        barrier->Draw();
+    }
+    if (BlockChangeEffect* change = changeEffect.Get(); change && change->IsDraw) {
+        change->color = colour;
+        change->Z = base + kChangeDepth;
+        change->Draw();
+    }
+    if (BlockUnionEffect* ghost = unionEffect.Get(); ghost && ghost->IsDraw) {
+        ghost->color = colour;
+        ghost->Z = base + kUnionDepth;
+        ghost->Draw();
+    }
+}
+
+BlockClashEffect* PuzzleBlock::ClashEffect() const {
+    return clashEffect.Get();
+}
+BlockBlinkEffect* PuzzleBlock::NutrientEffect() const {
+    return nutrientEffect.Get();
+}
+BlockTwinkleEffect* PuzzleBlock::TwinkleEffect(int i) const {
+    return twinkleEffect[static_cast<size_t>(i)].Get();
+}
+BlockBlinkEffect* PuzzleBlock::NutrientBurstEffect(int i) const {
+    return nutrientBurstEffect[static_cast<size_t>(i)].Get();
+}
+BlockBrightEffect* PuzzleBlock::TargetEffect() const {
+    return targetEffect.Get();
+}
+BlockBlinkEffect* PuzzleBlock::RuletteEffect() const {
+    return ruletteEffect.Get();
+}
+FrameAnimation* PuzzleBlock::BarrierEffect() const {
+    return barrierEffect.Get();
 }
 
 }  // namespace Qel::Puzzle

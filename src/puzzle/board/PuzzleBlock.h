@@ -26,10 +26,21 @@ class TextureWidget;
 class Label;
 }  // namespace eng::ui
 
+namespace Qel {
+class BlockClashEffect;
+}
+
 namespace Qel::Puzzle {
 
 class PuzzleColumn;
 class PuzzleBase;
+class PuzzleEffectManager;
+class BlockBlinkEffect;
+class BlockBrightEffect;
+class BlockTwinkleEffect;
+class FrameAnimation;
+class BlockChangeEffect;
+class BlockUnionEffect;
 
 // One nutrient burst: it leaves a place and reaches another within its frames while its
 // scale (cells wide, cells high) grows. The block marks draw it; the board only asks
@@ -135,28 +146,51 @@ public:
     void Draw(float shakeOffsetX);
 
     // --- Marks ---
-    void BeginTargetEffect() { IsTarget = true; }
-    void StopTargetEffect() { IsTarget = false; }
+    void BeginTargetEffect();
+    void StopTargetEffect();
+    // The target mark's turn time in frames, from its next turn.
+    void ChangeTargetEffect(int frames);
     // A half-transparent copy of this block flies to dst for 2 x interval frames; bUnion
-    // holds while it shows. The copy's art joins with the block effects.
+    // holds while it shows. Ignored while a copy still flies.
     void BeginUnionEffect(const PuzzleBlock& dst, int interval);
+    // The type-change beam from (srcX, srcY) of the effect layer to this block.
+    void BeginChangeEffect(float srcX, float srcY);
     const PuzzleBlock* UnionTarget() const { return bUnion ? unionTarget_ : nullptr; }
-    // The clash burst of a forced deletion; counted until its art joins with the effects.
-    void BeginClashEffect() { ++clashEffects_; }
+    // The scrap burst at the block; a burst still playing gives way at once. Counted for
+    // whoever checks that a deletion burst.
+    void BeginClashEffect();
     int ClashEffectCount() const { return clashEffects_; }
     bool getIsNutrient() const { return isNutrient; }
-    // Setting the mark starts the nutrient blink and twinkles, clearing it stops them.
+    // Begins or stops the nutrient blink and its two twinkles.
     void setIsNutrient(bool on);
-    // Nutrient blink and twinkles as the block marks draw them: a count of starts and stops
-    // until their art joins with the marks.
+    // How often the mark has been set on a block that lacked it.
     int NutrientMarkStarts() const { return nutrientMarkStarts_; }
-    // Starts burst slot (0 or 1) and flags it, so the board hears when it stopped drawing.
+    // Starts burst slot (0 or 1), drawn and flagged, so the board hears when it stopped.
     void BeginNutrientBurst(int slot, eng::Vec2 from, eng::Vec2 to, eng::Vec2 scaleFrom,
                             eng::Vec2 scaleTo, int frames);
     // The nutrient roll of a block of a monster level (its pending type): the chance of the
     // monster equipped for that level, drawn from the global generator. It only ever adds
     // the mark; other kinds and a board without nutrient rolls draw nothing.
     void CalcNutrient();
+
+    // --- Effects (made at set-up from the scene's effect templates) ---
+    // Makes the block's marks and effects; without a manager the block plays without them.
+    void MakeEffects(PuzzleEffectManager* effects);
+    // A nutrient burst over 10 frames from src to dst, growing to scale: the first burst
+    // unless it is drawing, else the second. False when neither exists.
+    bool BeginNutrientScaleEffect(eng::Vec2 src, eng::Vec2 dst, eng::Vec2 scale);
+    // The barrier over a protected block, its sheet playing while set.
+    void SetBarrier(bool on);
+    bool HasBarrier() const { return barrier_; }
+    BlockClashEffect* ClashEffect() const;
+    BlockBlinkEffect* NutrientEffect() const;
+    BlockTwinkleEffect* TwinkleEffect(int i) const;
+    BlockBlinkEffect* NutrientBurstEffect(int i) const;
+    BlockBrightEffect* TargetEffect() const;
+    BlockBlinkEffect* RuletteEffect() const;
+    FrameAnimation* BarrierEffect() const;
+    BlockChangeEffect* ChangeEffect() const { return changeEffect.Get(); }
+    BlockUnionEffect* UnionEffect() const { return unionEffect.Get(); }
 
     // --- Predicates ---
     bool IsClash() const;
@@ -221,6 +255,9 @@ private:
     void ResetRoulette();
     void StartChange(int wait);
     void PlaceWidgets(float shakeOffsetX, eng::Color colour);
+    void ProcessEffects();
+    void DrawEffects(eng::Color colour, float shakeOffsetX);
+    eng::Vec2 EffectPos() const;
 
     eng::Ref<eng::ui::Sprite> _window;
     eng::Ref<eng::ui::TextureWidget> _monster;
@@ -242,7 +279,20 @@ private:
     const PuzzleBlock* unionTarget_ = nullptr;
     int unionFrames_ = 0;
     int clashEffects_ = 0;
+    static void StartBurst(BlockBlinkEffect& burst, eng::Vec2 src, eng::Vec2 dst,
+                           eng::Vec2 scaleFrom, eng::Vec2 scaleTo, int frames);
     int nutrientMarkStarts_ = 0;
+    bool barrier_ = false;
+
+    eng::Ref<BlockBlinkEffect> nutrientEffect;
+    std::array<eng::Ref<BlockTwinkleEffect>, 2> twinkleEffect;
+    std::array<eng::Ref<BlockBlinkEffect>, 2> nutrientBurstEffect;
+    eng::Ref<BlockBrightEffect> targetEffect;
+    eng::Ref<BlockBlinkEffect> ruletteEffect;
+    eng::Ref<BlockClashEffect> clashEffect;
+    eng::Ref<FrameAnimation> barrierEffect;
+    eng::Ref<BlockChangeEffect> changeEffect;
+    eng::Ref<BlockUnionEffect> unionEffect;
     float drawnBrightness_ = 1.f;
     float drawnAlpha_ = 1.f;
 

@@ -6,8 +6,13 @@
 #include "core/scenes/TaskManager.h"
 #include "engine/ComponentRegistry.h"
 #include "events/special/EventSpecialComponents.h"
+#include "puzzle/BlockClashEffect.h"
 #include "puzzle/board/PuzzleBlock.h"
+#include "puzzle/effects/BlockEffects.h"
 #include "puzzle/effects/BlockLevel5DeleteAnim.h"
+#include "puzzle/effects/BlockMarkEffects.h"
+#include "puzzle/effects/FrameAnimation.h"
+#include "puzzle/effects/PuzzleEffectManager.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "puzzle/ui/PuzzleFeverController.h"
@@ -26,6 +31,16 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<PuzzleTask>("PuzzleTask");
     ComponentRegistry::Register<PuzzleBlock>("PuzzleBlock");
     ComponentRegistry::Register<BlockLevel5DeleteAnim>("BlockLevel5DeleteAnim");
+    // The effect templates' components.
+    ComponentRegistry::Register<PuzzleEffectManager>("PuzzleEffectManager");
+    ComponentRegistry::Register<BlockClashEffect>("BlockClashEffect");
+    ComponentRegistry::Register<BlockBlinkEffect>("BlockBlinkEffect");
+    ComponentRegistry::Register<BlockBrightEffect>("BlockBrightEffect");
+    ComponentRegistry::Register<BlockTwinkleEffect>("BlockTwinkleEffect");
+    ComponentRegistry::Register<FrameAnimation>("FrameAnimation");
+    ComponentRegistry::Register<BlockChangeEffect>("BlockChangeEffect");
+    ComponentRegistry::Register<BlockUnionEffect>("BlockUnionEffect");
+    ComponentRegistry::Register<PuzzleSlideEffect>("PuzzleSlideEffect");
     ComponentRegistry::Register<PuzzleSerializeFieldManager>("PuzzleSerializeFieldManager");
     ComponentRegistry::Register<PuzzleSkillCutIn>("PuzzleSkillCutIn");
     ComponentRegistry::Register<PuzzleIntroduction>("PuzzleIntroduction");

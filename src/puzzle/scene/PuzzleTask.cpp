@@ -18,6 +18,7 @@
 #include "engine/PropertyTable.h"
 #include "puzzle/PuzzleUnsentResult.h"
 #include "puzzle/board/PuzzleMain.h"
+#include "puzzle/effects/PuzzleEffectManager.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleStartTask.h"
 #include "ui/DialogBoxManager.h"
@@ -116,7 +117,7 @@ void PuzzleTask::Initialize() {
     }
     bCatch = false;
     if (TextureLoadManager* textures = TextureLoadManager::Instance()) textures->Init();
-    // The effect templates are set up here once they join.
+    if (PuzzleEffectManager* effects = PuzzleEffectManager::Instance()) effects->Initialize();
     if (MenuInfoManager* menu = registry ? registry->GetMenuInfoManager() : nullptr)
         menu->Initialize(MenuButtonType::Dungeon, nullptr, false);
     if (PuzzleTextResource* texts = PuzzleTextResource::Instance()) texts->Read();

@@ -147,6 +147,9 @@ public:
     int32_t GetFrameCount() const { return mFrameCount; }
     void SetFrameCount(int32_t frame) { mFrameCount = frame; }
     uint32_t GetKeyframeCount() const { return FRAME_COUNT; }
+    bool IsLoop() const { return IS_LOOP; }
+    // Effects reused for one-shot and looping plays switch here instead of being remade.
+    void SetLoop(bool loop) { IS_LOOP = loop; }
     int32_t GetParam() const { return PARAM; }
 
     // Whole exponents by repeated multiplication; a fractional one rounds up.
@@ -164,7 +167,7 @@ protected:
     virtual void GetEaseOutInterpolate(float /*rate*/, T& /*value*/) {}
 
     const uint32_t FRAME_COUNT;
-    const bool IS_LOOP;
+    bool IS_LOOP;
     int32_t PARAM;
     const bool IS_LERP;
     std::vector<AnimFrame> mFrames;

@@ -16,6 +16,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "puzzle/board/PuzzleMain.h"
+#include "puzzle/effects/BlockMarkEffects.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "support/battle/BattleHarness.h"
 #include "support/battle/HeroFakes.h"
@@ -229,6 +231,27 @@ TEST_F(HeroFieldTest, ThirtyFiveTargetMarksAtMost) {
     EXPECT_EQ(field->TargetMarksShown(), 35);
     field->StopTargetEffect();
     EXPECT_TRUE(field->ShowTargetMark(3, 3));
+}
+
+TEST_F(HeroFieldTest, ATargetMarkTurnsOverItsCellAndTakesANewTurnTimeOnlyWhileShowing) {
+    ASSERT_TRUE(field->ShowTargetMark(2, 1));
+    Qel::Puzzle::BlockBrightEffect* shown = field->TargetMarkEffect(0);
+    Qel::Puzzle::BlockBrightEffect* idle = field->TargetMarkEffect(1);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Sprite()->SpriteName(), "puz_block_target");
+    // Counts 3, 2 and 1 give 30, 20 and 10 frames a turn.
+    field->ChangeTargetEffect(30 * 2 / 3);
+    EXPECT_EQ(idle->interval, 30);
+    Tick(30);
+    field->Draw();
+    EXPECT_TRUE(shown->Owner().ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(shown->X, Qel::Puzzle::PuzzleMain::kBoardX + 200.f);
+    EXPECT_FLOAT_EQ(shown->Y, Qel::Puzzle::PuzzleMain::kBoardY + 100.f);
+    Tick(10);
+    field->Draw();
+    EXPECT_NEAR(shown->Owner().LocalRotation(), 359.f / 2.f, 1e-3f) << "20 frames a turn";
+    field->StopTargetEffect();
+    EXPECT_FALSE(shown->Owner().ActiveInHierarchy());
 }
 
 TEST_F(HeroFieldTest, AnArrivingMonsterIsStruckOnlyByAHeroWhoCan) {

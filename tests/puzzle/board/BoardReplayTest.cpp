@@ -154,7 +154,7 @@ TEST(BoardReplay, StageOneOneFromSeedOneEndsOnItsPinnedBoardAndScore) {
     uint64_t hash = 1469598103934665603ull;
     for (unsigned char ch : last) hash = (hash ^ ch) * 1099511628211ull;
     EXPECT_EQ(types, "152000110110202100155205221520021005115150");
-    EXPECT_EQ(hash, 7427239718453776312ull) << last;
+    EXPECT_EQ(hash, 11162572826848342071ull) << last;
     // Four digs at 1 point each and the size of every group they set off.
     EXPECT_EQ(r.h.Main()->GetScore(), 8u);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Texture.h"
 #include "engine/ui/UICamera.h"
 #include "puzzle/board/PuzzleBlock.h"
+#include "puzzle/effects/PuzzleEffectManager.h"
 
 namespace qeltest {
 
@@ -80,8 +81,10 @@ void RecordingBattle::HandleChangeBlock(const std::vector<PuzzleBlock*>& changeL
     PromoteSurvivors(changeList);
 }
 
-BoardFixture::BoardFixture(ScreenHarness& harness) : harness_(harness) {
+BoardFixture::BoardFixture(ScreenHarness& harness, bool withEffects) : harness_(harness) {
     eng::GameObject* blockPanel = nullptr;
+    eng::GameObject* effectLayer = nullptr;
+    Qel::Puzzle::PuzzleEffectManager* effects = nullptr;
     const auto built = harness_.BuildScene(
         [&] {
             auto* root = eng::GameObject::Create("UI Root");
@@ -94,6 +97,8 @@ BoardFixture::BoardFixture(ScreenHarness& harness) : harness_(harness) {
             puzzle->AddComponent<eng::ui::Panel>()->SetDepth(4);
             blockPanel = eng::GameObject::Create("BlockPanel", puzzle);
             blockPanel->SetLocalPosition({-647, -620, 0});
+            effectLayer = eng::GameObject::Create("effect", blockPanel);
+            if (withEffects) effects = root->AddComponent<Qel::Puzzle::PuzzleEffectManager>();
             root->AddComponent<BoardDriver>()->step = [this] {
                 if (!board_) return;
                 board_->Update(kFrameMs, clear_);
@@ -103,6 +108,7 @@ BoardFixture::BoardFixture(ScreenHarness& harness) : harness_(harness) {
         "BoardTest");
     EXPECT_TRUE(built);
     if (auto* input = Qel::InputManager::Instance()) input->Initialize();
+    if (effects) effects->Initialize(effectLayer);
     board_ = std::make_unique<RecordingBoard>(&battle_, Qel::Puzzle::PuzzleMain::kBoardX,
                                               Qel::Puzzle::PuzzleMain::kBoardY, nullptr, false);
     board_->Initialize();

@@ -79,8 +79,9 @@ class BoardFixture {
 public:
     static constexpr const char* kBlockPanelPath = "UI Root/Camera/Panel/Puzzle/BlockPanel";
 
-    // Builds the scene and the board (disabled, blocks 700 above their cells).
-    explicit BoardFixture(ScreenHarness& harness);
+    // Builds the scene and the board (disabled, blocks 700 above their cells); with
+    // effects, the scene's effect templates under the block panel's effect layer.
+    explicit BoardFixture(ScreenHarness& harness, bool effects = true);
     ~BoardFixture();
 
     RecordingBoard& Board() { return *board_; }

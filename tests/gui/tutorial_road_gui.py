@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""GUI test: a new player's road in a real window under Xvfb, against the local server, from a
+fresh data folder: the title's caution and terms, the name typed on the kana keyboard, Yes to
+the tutorial skip, the title screen, the home (its news closed first), the Dungeon button, land
+1, its first dungeon and stage, the party's Go, the battle's introduction and the battle. The
+client's last frame, written as it quits, shows the battle's board."""
+import argparse
+import json
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import urllib.request
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "guitest"))
+from guirun import GuiSession, read_png  # noqa: E402
+
+CLIENT = None
+BUNDLES = None
+OUT_DIR = None
+OVER = "OverUIRoot/Camera/"
+BLOCK = "UI Root/Camera/Panel/Puzzle/BlockPanel/3/1"
+
+
+class TutorialRoadGui(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory(prefix="qel_gui_road_")
+        self.dir = pathlib.Path(self.tmp.name)
+        args = [sys.executable, str(ROOT / "tools" / "localserver" / "run"), "--http", "--control",
+                "--data-dir", str(self.dir / "server")]
+        if BUNDLES:
+            args += ["--bundles", BUNDLES]
+        self.server = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        first = self.server.stdout.readline()
+        self.info = dict(part.split("=", 1) for part in first.split() if "=" in part)
+        self.assertIn("api", self.info, "the local server did not start")
+
+    def tearDown(self):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+        self.server.stdout.close()
+        self.tmp.cleanup()
+
+    def paths(self):
+        with urllib.request.urlopen(self.info["control"] + "requests", timeout=10) as answer:
+            return [r["path"] for r in json.load(answer)["requests"]]
+
+    def tap(self, gui, path):
+        gui.wait_still(path)
+        gui.click(path)
+
+    @staticmethod
+    def shown(gui, path):
+        o = gui.object(path)
+        return bool(o and o.get("center") and o.get("visible", True))
+
+    def tap_until(self, gui, path, then, what):
+        """Taps path until the next screen shows (an object's path, or a line of the client's
+        log): a button whose question is still being written out, or one under a panel
+        still fading away, takes no touch yet."""
+        done = (lambda: then in gui.log()) if then.startswith("Scene loaded") else (lambda: self.shown(gui, then))
+        gui.wait_still(path)
+        deadline = time.time() + 60
+        while not done():
+            self.assertLess(time.time(), deadline, what)
+            if self.shown(gui, path):
+                gui.click(path)
+            gui.wait(lambda: True, what)
+            time.sleep(1.0)
+
+    def test_a_new_player_reaches_the_first_battle(self):
+        shot = self.dir / "last.png"
+        extra = ["--api-url", self.info["api"], "--asset-url", self.info["asset"], "--scene", "Title",
+                 "--seed", "1", "--screenshot", str(shot)]
+        with GuiSession(CLIENT, extra_args=extra, timeout=120) as gui:
+            # The caution passes by itself; the terms wait for their decide button.
+            self.tap(gui, OVER + "TermsOfService/DecideBtn")
+            gui.wait(lambda: gui.text_of(OVER + "NameEntryPanel/NameWindow/Label") == "名前を入力してください",
+                     "the name prompt")
+            self.tap(gui, OVER + "NameEntryPanel/NameWindow")
+            for key in ("ま", "お"):
+                self.tap(gui, OVER + f"KeyboardPanel/StringList/Key_{key}/Button")
+            self.tap(gui, OVER + "KeyboardPanel/StringList/End/Button")
+            gui.wait(lambda: not (gui.object(OVER + "KeyboardPanel/StringList/End/Button") or {}).get("center"),
+                     "the keyboard put away")
+            self.tap(gui, OVER + "NameEntryPanel/DecideBtn")
+            self.tap_until(gui, OVER + "NameEntryPanel/AdviceWindow/Button1", OVER + "TutorialSkipDialog/YesBtn",
+                           "the skip question")
+            self.tap(gui, OVER + "TutorialSkipDialog/YesBtn")
+            self.tap_until(gui, OVER + "TitleSprite/Button1", OVER + "MenuInfomation/Btn/Button/Dungeon", "the home")
+            # The news opens first on the home.
+            self.tap(gui, OVER + "NewsPanel/MenuWebView/TitleBar/Close")
+            self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/Dungeon", "Scene loaded: WorldMapNew",
+                           "the stage selection")
+            self.tap(gui, "UI Root/Camera/WorldPanel/WorldMap/Item000")
+            self.tap(gui, OVER + "DungeonPanel/Scroll/Grid/item00")
+            self.tap(gui, OVER + "StagePanel/Scroll/Grid/item00")
+            self.tap(gui, OVER + "PartyPanel/Party/Button")
+            gui.wait_log("Scene loaded: Introduction")
+            gui.wait_log("Scene loaded: Puzzle")
+            gui.wait_still(BLOCK, frames=30)
+            block = gui.center_of(BLOCK)
+            window = gui._report()["window"]
+        paths = self.paths()
+        self.assertEqual(paths[:5], ["check_version", "ngword_check", "regist", "login", "tutorial_skip"])
+        self.assertIn("home_data", paths)
+        self.assertEqual(paths[-3:], ["dungeon_list", "party_list", "stage_start"])
+        if OUT_DIR:
+            (pathlib.Path(OUT_DIR) / "gui_tutorial_road.png").write_bytes(shot.read_bytes())
+        width, height, rows = read_png(shot)
+        self.assertEqual([width, height], window, "the last frame at the window's size")
+        # A block of the board at its place, lighter than the dark frame around the board.
+        x, y = block
+        colour = rows[y][x]
+        frame = rows[y][4]
+        self.assertGreater(sum(colour), sum(frame) + 60, f"block {colour} against the edge {frame}")
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--client", required=True)
+    parser.add_argument("--bundles", default=None)
+    parser.add_argument("--out", default=None)
+    args, rest = parser.parse_known_args()
+    CLIENT, BUNDLES, OUT_DIR = args.client, args.bundles, args.out
+    unittest.main(argv=[sys.argv[0], *rest])
