@@ -101,6 +101,14 @@ class TutorialRoadGui(unittest.TestCase):
             self.tap(gui, OVER + "PartyPanel/Party/Button")
             gui.wait_log("Scene loaded: Introduction")
             gui.wait_log("Scene loaded: Puzzle")
+            # The demon lord's opening lines hold the board back; touches on the corridor
+            # page them on.
+            deadline = time.time() + 120
+            while not self.shown(gui, BLOCK):
+                self.assertLess(time.time(), deadline, "the board")
+                w, h = gui._report()["window"]
+                gui.click_at(w // 2, h // 3)
+                time.sleep(1.0)
             gui.wait_still(BLOCK, frames=30)
             block = gui.center_of(BLOCK)
             window = gui._report()["window"]
@@ -112,12 +120,13 @@ class TutorialRoadGui(unittest.TestCase):
             (pathlib.Path(OUT_DIR) / "gui_tutorial_road.png").write_bytes(shot.read_bytes())
         width, height, rows = read_png(shot)
         self.assertEqual([width, height], window, "the last frame at the window's size")
-        # A block of the board at its place, lighter than the dark frame around the board.
+        # The board's cell holds a block's bright colour or face where the report puts it,
+        # and the corridor above the board is its green.
         x, y = block
-        colour = rows[y][x]
-        frame = rows[y][4]
-        self.assertGreater(sum(colour), sum(frame) + 60, f"block {colour} against the edge {frame}")
-
+        cell = [rows[j][i] for j in range(y - 12, y + 13, 4) for i in range(x - 12, x + 13, 4)]
+        self.assertTrue(any(max(c) > 150 for c in cell), f"the block at {block}: {cell}")
+        r, g, b = rows[height // 3][width // 2]
+        self.assertTrue(g > r and g > b, f"the corridor's colour {(r, g, b)}")
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()

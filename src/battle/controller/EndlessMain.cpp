@@ -624,7 +624,7 @@ void EndlessMain::StateStart() {
     if (!IsBoss()) PlayStageMusic();
     if (_infomationObject) _infomationObject->SetActive(true);
     if (passiveSkillUI) passiveSkillUI->gameObject()->SetActive(true);
-    _dungeon->BeginAttack(false, 0);
+    _dungeon->BeginAttack(false, false);
     _dungeon->DispHeroGauge(true);
     _isStart = true;
     if (_cautionMask) _cautionMask->Stop();

@@ -213,6 +213,7 @@ public:
     std::string GetHeroMsgPoison() const override;
     std::string GetHeroMsgSkill() const;
     Puzzle::PuzzleBase* GetBoard() const override { return _puzzleBase.get(); }
+    int GetMonsterId(int level) const override;
     int GetHeroSkill() const override;
     int GetHardBlockPattern() const override;
     int CountBlockingBlocks() override {

@@ -109,6 +109,15 @@ int EndlessMain::GetHeroSkill() const {
                                       : static_cast<int>(Domain::Hero::TypeSpAtk_Max);
 }
 
+int EndlessMain::GetMonsterId(int level) const {
+    // The board answers 0 (also a monster's id) until it knows the whole party: the grid
+    // then has no monster rather than five rows of the first one.
+    if (!_puzzleBase || level < 0 || level >= Puzzle::PuzzleBase::kBlockLevels) return -1;
+    for (int l = 0; l < Puzzle::PuzzleBase::kBlockLevels; ++l)
+        if (_puzzleBase->Monster(l) < 0) return -1;
+    return _puzzleBase->GetMonsterId(level);
+}
+
 int EndlessMain::GetHardBlockPattern() const {
     return _heroList ? _heroList->GetHardBlock() : 0;
 }

@@ -54,6 +54,8 @@ public:
     virtual std::string GetHeroMsgPoison() const { return {}; }
     // The board as the attack counter reads and strikes it; null without one.
     virtual Puzzle::PuzzleBase* GetBoard() const { return nullptr; }
+    // The party's monster of a block level (0 to 4); -1 while the board does not know all five.
+    virtual int GetMonsterId(int /*level*/) const { return -1; }
     // The current hero's special-attack type (33: none).
     virtual int GetHeroSkill() const { return 33; }
     // The stage roster's hard-block pattern (0 to 4).

@@ -5,6 +5,7 @@
 #include "battle/heroes/DungeonHeroList.h"
 #include "battle/heroes/DungeonParent.h"
 #include "battle/heroes/HeroEffect.h"
+#include "battle/monsters/DungeonMonsterList.h"
 #include "core/assets/PuzzleTextResource.h"
 #include "core/assets/ResourcesLoadManager.h"
 #include "core/libdef.h"
@@ -79,6 +80,63 @@ bool EndlessDungeon::IsLoadFailed() const {
 
 void EndlessDungeon::PartialClear() {
     if (DungeonHeroList* loader = heroLoader_.Get()) loader->PartialClear();
+    if (DungeonMonsterList* grid = monsterGrid_.Get()) grid->PartialClear();
+}
+
+// --- The monster grid ---
+
+void EndlessDungeon::InitializeMonster() {
+    DungeonMonsterList* grid = registry_ ? registry_->GetDungeonMonsterList() : nullptr;
+    if (!grid) return;
+    monsterGrid_ = grid;
+    grid->Init(this);
+    DungeonParent* main = main_;
+    DungeonMonsterList::Sources sources = DungeonMonsterList::DefaultSources(
+        [main](int level) { return main ? main->GetMonsterId(level) : -1; });
+    sources.picture = [main](int level) -> std::shared_ptr<eng::Texture> {
+        const Puzzle::PuzzleBase* board = main ? main->GetBoard() : nullptr;
+        return board ? board->GetMonsterTexture(level) : nullptr;
+    };
+    grid->SetSources(std::move(sources));
+    // Births come in board coordinates: the block panel's offset from the grid's frame.
+    eng::GameObject* boardPanel = registry_->GetBlockPanelObj();
+    eng::GameObject* level0 =
+        eng::GameObject::FindWithTag(std::string(DungeonMonsterList::kTemplateTag) + "0");
+    if (boardPanel && level0) {
+        const eng::Vec3 offset = boardPanel->Position() - level0->Position();
+        grid->SetAdjustPos({offset.x, offset.y});
+    }
+    grid->StartCreate(s_monsterNum);
+    SetMonsterList(grid);
+}
+
+bool EndlessDungeon::IsMonsterListLoaded() const {
+    const DungeonMonsterList* grid = monsterGrid_.Get();
+    return !grid || grid->IsLoadEnd();
+}
+
+void EndlessDungeon::BeginBornAndAttack(int count, int monsterId, int attack, float srcX,
+                                        float srcY, bool fever) {
+    births_.push_back({count, monsterId, attack, srcX, srcY, fever});
+    if (DungeonMonsterList* grid = monsterGrid_.Get())
+        grid->BeginBornAndAttack(count, monsterId, attack, {srcX, srcY}, getHeroPos(), this);
+}
+
+void EndlessDungeon::BeginAttack(bool dead, bool stat) {
+    if (DungeonMonsterList* grid = monsterGrid_.Get()) grid->BeginAttack(this, dead, stat);
+}
+
+void EndlessDungeon::SetIsMonsterAttack(bool isAttack, bool dead, bool stat) {
+    SetMonsterListAttack(isAttack);
+    if (isAttack) BeginAttack(dead, stat);
+}
+
+void EndlessDungeon::SetMonsterListAttack(bool attack) {
+    if (DungeonMonsterList* grid = monsterGrid_.Get()) grid->SetAttck(attack);
+}
+
+int EndlessDungeon::GetFeverTotalDamage() const {
+    return monsterList_ ? monsterList_->GetFeverTotalDamage() : 0;
 }
 
 void EndlessDungeon::PlayHeroVoice(int index) {
@@ -129,6 +187,7 @@ void EndlessDungeon::SetUp() {
         heroes_[static_cast<size_t>(i)] = std::make_unique<DungeonHero>(this, type);
     }
 
+    InitializeMonster();
     if (main_) {
         heroLoader_ = registry_->GetDungeonHeroList();
         if (DungeonHeroList* loader = heroLoader_.Get())

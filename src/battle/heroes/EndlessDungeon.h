@@ -37,6 +37,7 @@ namespace Qel::Battle {
 
 class DungeonParent;
 class DungeonHeroList;
+class DungeonMonsterList;
 
 class EndlessDungeon {
 public:
@@ -58,8 +59,11 @@ public:
                    Puzzle::PuzzleSerializeFieldManager* registry);
     virtual ~EndlessDungeon();
 
-    // Binds the field to the scene's hero panel, its hero objects and the demon lord.
+    // Binds the field to the scene's hero panel, its hero objects, the monster grid and the
+    // demon lord.
     void SetUp();
+    // Starts building the scene's monster grid for the party's five monsters.
+    void InitializeMonster();
     bool IsSetUp() const { return heroMainObj_ != nullptr; }
 
     // --- The frame ---
@@ -77,7 +81,8 @@ public:
     // The built-in sheets of a hero job: what shows when a hero's own sheets cannot be had
     // (no downloads, as offline). Null without any.
     static std::unique_ptr<HeroAnimTexture> BuiltInTypeSheets(int type);
-    virtual bool IsMonsterListLoaded() const { return true; }
+    // The scene's monster grid is built (at once true in a scene without one).
+    virtual bool IsMonsterListLoaded() const;
     // A load that gave up (its own clock ran out): the battle leaves with an error.
     virtual bool IsLoadFailed() const;
 
@@ -163,7 +168,8 @@ public:
     bool IsExitInScreen() const { return dungeonSp_ && dungeonSp_->IsExit(); }
     const DungeonScroll* Corridor() const { return dungeonSp_.get(); }
     virtual void StopEntering() { Close(); }
-    virtual void BeginAttack(bool /*all*/, int /*delay*/) {}
+    // Every monster standing on the field strikes, with the hit flags of DamageHero.
+    virtual void BeginAttack(bool dead, bool stat);
     virtual void BeginMonsterDead(bool containMove);
     // A hero's special attack lands: the targets become Hard blocks (hard) or Ojama blocks;
     // answers how many changed.
@@ -171,11 +177,12 @@ public:
     // The hero's attack counter starts again from his turn count, with the decoration's and
     // the passive skills' additions.
     virtual void ResetAttackGauge(int turnMax);
-    virtual void SetIsMonsterAttack(bool /*a*/, bool /*b*/, bool /*c*/) {}
-    virtual void SetMonsterListAttack(bool /*attack*/) {}
-    virtual int GetFeverTotalDamage() const {
-        return monsterList_ ? monsterList_->GetFeverTotalDamage() : 0;
-    }
+    // Whether the monsters may hit the hero; allowing it sends those standing to strike.
+    virtual void SetIsMonsterAttack(bool isAttack, bool dead, bool stat);
+    virtual void SetMonsterListAttack(bool attack);
+    virtual int GetFeverTotalDamage() const;
+    // The scene's monster grid the field drives; null in a scene without one.
+    DungeonMonsterList* MonsterGrid() const { return monsterGrid_.Get(); }
     void SetMonsterList(MonsterField* monsters) { monsterList_ = monsters; }
     bool IsMonster() const { return monsterList_ && monsterList_->IsMonster(); }
     // A monster has reached the hero: he strikes back unless he cannot.
@@ -190,9 +197,7 @@ public:
         bool fever;
     };
     virtual void BeginBornAndAttack(int count, int monsterId, int attack, float srcX, float srcY,
-                                    bool fever) {
-        births_.push_back({count, monsterId, attack, srcX, srcY, fever});
-    }
+                                    bool fever);
     const std::vector<Birth>& Births() const { return births_; }
     // A level-5 group was deleted: the field plays the dragon at its next frame.
     bool m_bProcDragon = false;
@@ -375,6 +380,7 @@ protected:
     std::unique_ptr<DungeonScroll> dungeonSp_;
     MonsterField* monsterList_ = nullptr;
     eng::Ref<DungeonHeroList> heroLoader_;
+    eng::Ref<DungeonMonsterList> monsterGrid_;
     std::array<TargetMark, kTargetMarks> targetEffect_{};
     eng::Ref<eng::GameObject> attackLabelObj_;
     eng::Ref<eng::GameObject> tutorialGuide_;

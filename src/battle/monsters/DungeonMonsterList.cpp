@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ui/Sprite.h"
 #include "puzzle/PuzzleStartData.h"
 
 namespace Qel::Battle {
@@ -56,6 +57,16 @@ DungeonMonsterList::Sources DungeonMonsterList::DefaultSources(
                                                      PuzzleStartData::DungeonNo + 1, id),
             base);
     };
+    s.loadVoices = [](int id) {
+        SoundManager* sound = SoundManager::Instance();
+        if (!sound) return;
+        for (MonsterVoice voice :
+             {MonsterVoiceBorn, MonsterVoiceAttack, MonsterVoiceDamage, MonsterVoiceDead})
+            if (auto name = MonsterUtility::GetSoundName(id, voice)) sound->LoadMonsterSE(*name);
+    };
+    s.releaseVoices = [] {
+        if (SoundManager* sound = SoundManager::Instance()) sound->CleanMonsterSE();
+    };
     s.playVoice = [](int id, MonsterVoice voice) {
         SoundManager* sound = SoundManager::Instance();
         auto name = MonsterUtility::GetSoundName(id, voice);
@@ -84,19 +95,41 @@ eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
         // A level the party leaves empty keeps an empty row and loads nothing.
         _levelIds[static_cast<size_t>(level)] = id;
         if (id < 0) continue;
+        // A monster on two levels registers its voices once.
+        const bool voicesLoaded = std::find(_levelIds.begin(), _levelIds.begin() + level, id) !=
+                                  _levelIds.begin() + level;
+        if (sources_.loadVoices && !voicesLoaded) sources_.loadVoices(id);
         const bool sideOnly = sources_.isSideOnly && sources_.isSideOnly(id);
         const int perSide = sideOnly ? _monsterMaxNum / 2 : _monsterMaxNum / 3;
         const int bonus = sources_.bonusDamage ? sources_.bonusDamage(id) : 0;
+        const std::shared_ptr<eng::Texture> picture =
+            sources_.picture ? sources_.picture(level) : nullptr;
         for (int side = sideOnly ? DungeonMonster::MonsterDirLeft : DungeonMonster::MonsterDirVert;
              side <= DungeonMonster::MonsterDirRight; ++side) {
-            for (int num = 0; num < perSide; ++num)
-                row.push_back(std::make_unique<DungeonMonster>(this, level, side, num, id, bonus,
-                                                               CopyTemplate(level, side, num)));
+            for (int num = 0; num < perSide; ++num) {
+                eng::GameObject* object = CopyTemplate(level, side, num);
+                if (auto* tex = object && picture ? object->GetComponent<eng::ui::TextureWidget>()
+                                                  : nullptr)
+                    tex->SetTexture(picture);
+                row.push_back(
+                    std::make_unique<DungeonMonster>(this, level, side, num, id, bonus, object));
+            }
         }
         // One level a frame: the sheets and voices of each (joining later) load one a frame.
         co_await eng::NextFrame{};
     }
     _isLoadEnd = true;
+}
+
+void DungeonMonsterList::PartialClear() {
+    for (auto& row : _monsterList) {
+        for (auto& m : row)
+            if (eng::GameObject* o = m->Object()) o->SetActive(false);
+        row.clear();
+    }
+    _levelIds.fill(-1);
+    _isLoadEnd = false;
+    if (sources_.releaseVoices) sources_.releaseVoices();
 }
 
 const std::vector<std::unique_ptr<DungeonMonster>>& DungeonMonsterList::Row(int level) const {

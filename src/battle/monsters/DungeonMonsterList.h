@@ -17,6 +17,10 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
+namespace eng {
+class Texture;
+}
+
 namespace Qel::Battle {
 
 class EndlessDungeon;
@@ -37,6 +41,12 @@ public:
         // The event attack bonus of the running battle, fixed per slot.
         std::function<int(int id)> bonusDamage;
         std::function<void(int id, MonsterVoice voice)> playVoice;
+        // The picture a level's slots show until its sprite sheets join; none keeps the
+        // template's.
+        std::function<std::shared_ptr<eng::Texture>(int level)> picture;
+        // Registers a monster's voices with the sound manager, and drops them all again.
+        std::function<void(int id)> loadVoices;
+        std::function<void()> releaseVoices;
     };
     static Sources DefaultSources(std::function<int(int level)> monsterId);
 
@@ -46,6 +56,8 @@ public:
     eng::Routine CreateMonsterList(int monsterMaxNum);
     void StartCreate(int monsterMaxNum);
     bool IsLoadEnd() const { return _isLoadEnd; }
+    // The battle is over: the slots and the monsters' voices go.
+    void PartialClear();
 
     // A united group asks for count monsters of monsterID, born at srcPos (board coordinates)
     // flying to the hero at dstPos.

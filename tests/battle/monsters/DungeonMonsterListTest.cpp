@@ -63,6 +63,8 @@ protected:
             return 5;
         };
         s.playVoice = [this](int id, MonsterVoice v) { voices.push_back({id, v}); };
+        s.loadVoices = [this](int id) { voicesLoaded.push_back(id); };
+        s.releaseVoices = [this] { ++voicesReleased; };
         list->SetSources(std::move(s));
         list->StartCreate(slots);
         ASSERT_TRUE(h.StepUntil([&] { return list->IsLoadEnd(); }, 10, "the grid"));
@@ -95,6 +97,8 @@ protected:
     std::array<int, 5> levelIds{kPlain, kDemon, kDragon, kSideOnly, kOther};
     std::vector<int> bonusAsked;
     std::vector<std::pair<int, MonsterVoice>> voices;
+    std::vector<int> voicesLoaded;
+    int voicesReleased = 0;
 };
 
 TEST_F(MonsterListTest, ARequestOfTwelveBirthsTenStaggeredTwoFramesApart) {
@@ -296,6 +300,12 @@ TEST_F(MonsterListTest, RowsAreKeptByLevelWithEmptyAndRepeatedMonsters) {
     Born(1, kDragon);
     EXPECT_EQ(Enabled(2), 1);
     EXPECT_EQ(list->LevelOf(kOther), 4);
+    // Voices once per monster, none for the empty level; all dropped with the grid.
+    EXPECT_EQ(voicesLoaded, (std::vector<int>{kPlain, kDragon, kOther}));
+    list->PartialClear();
+    EXPECT_EQ(voicesReleased, 1);
+    EXPECT_EQ(list->LevelOf(kOther), -1);
+    EXPECT_FALSE(list->IsMonster());
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+// The monster grid in the running battle: the field builds it for the board's party, a
+// united group's monsters take slots of their level's row under the scene's level holders,
+// show the board's picture of that level, fly at the hero and strike him, and the fever's
+// hold keeps their blows back until it lets them all strike at once.
+#include <gtest/gtest.h>
+
+#include "battle/monsters/DungeonMonsterList.h"
+#include "core/libdef.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "puzzle/board/PuzzleBlock.h"
+#include "support/FrameCapture.h"
+#include "support/battle/BattleHarness.h"
+
+namespace Qel::Battle {
+namespace {
+
+using qeltest::BattleHarness;
+
+constexpr const char* kLevel1 = "UI Root/Camera/Panel/Introduction/HeroPanel/MonsterView/Monster1";
+
+BattleHarness::BattleOptions RealField() {
+    BattleHarness::BattleOptions options;
+    options.fakeHeroField = false;
+    return options;
+}
+
+class MonstersInBattle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        libdef::SeedRandom(7);
+        ASSERT_TRUE(h.StartGame());
+        field = h.Main()->GetDungeon();
+        ASSERT_NE(field, nullptr);
+        grid = field->MonsterGrid();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(h.StepUntil([&] { return field->IsMonsterListLoaded(); }, 10, "the grid"));
+        board = h.Main()->GetPuzzleBase();
+        ASSERT_NE(board, nullptr);
+    }
+    // The slot objects of level 1 that show.
+    std::vector<eng::GameObject*> ActiveSlots() {
+        std::vector<eng::GameObject*> shown;
+        eng::GameObject* holder = h.Find(kLevel1);
+        if (!holder) return shown;
+        for (const char* side : {"Vert", "Left", "Right"}) {
+            eng::GameObject* sideObj = holder->Find(side);
+            if (!sideObj) continue;
+            for (eng::GameObject* slot : sideObj->Children())
+                if (slot->ActiveSelf()) shown.push_back(slot);
+        }
+        return shown;
+    }
+    // A group of size blocks of level 2 united at a board cell.
+    void Unite(int size) {
+        Puzzle::PuzzleBlock& block = *board->GetBlock(3, 1);
+        block.setType(BlockTypeLevel2);
+        h.Main()->HandleDeleteBlock(&block, size);
+    }
+
+    BattleHarness h{RealField()};
+    EndlessDungeon* field = nullptr;
+    DungeonMonsterList* grid = nullptr;
+    Puzzle::PuzzleBase* board = nullptr;
+};
+
+TEST_F(MonstersInBattle, TheGridHoldsThePartysRowsOfTheBoardsMonsters) {
+    for (int level = 0; level < DungeonMonsterList::kLevels; ++level) {
+        ASSERT_GE(board->Monster(level), 0);
+        EXPECT_EQ(grid->LevelOf(board->GetMonsterId(level)), level);
+        EXPECT_EQ(grid->Row(level).size(), static_cast<size_t>(EndlessDungeon::s_monsterNum));
+    }
+    EXPECT_TRUE(ActiveSlots().empty());
+}
+
+TEST_F(MonstersInBattle, AUnitedGroupsMonstersShowWithTheirLevelsPictureAndStrikeTheHero) {
+    const int hp0 = field->getHitPoint();
+    Unite(5);  // a first group of five: three monsters
+    ASSERT_TRUE(h.StepUntil([&] { return ActiveSlots().size() == 3; }, 10, "three births"));
+    for (eng::GameObject* slot : ActiveSlots()) {
+        auto* tex = slot->GetComponent<eng::ui::TextureWidget>();
+        ASSERT_NE(tex, nullptr);
+        EXPECT_EQ(tex->SharedTexture(), board->GetMonsterTexture(BlockTypeLevel2));
+    }
+    ASSERT_TRUE(
+        h.StepUntil([&] { return field->getHitPoint() < hp0; }, 60, "the monsters' first hit"));
+
+    // Standing beside the hero, a monster is drawn where its slot stands, above the corridor
+    // and the hero. Without downloads the level has no picture: a plain one stands in.
+    ASSERT_EQ(board->GetMonsterTexture(BlockTypeLevel2), nullptr);
+    const eng::Color magenta = eng::Color::FromBytes(0xff, 0x00, 0xff);
+    std::shared_ptr<eng::Texture> picture(eng::Texture::Solid(16, 16, magenta));
+    for (eng::GameObject* slot : ActiveSlots())
+        slot->GetComponent<eng::ui::TextureWidget>()->SetTexture(picture);
+    const DungeonMonster* first = grid->GetMonsterAtFirst();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->Object(), nullptr);
+    h.Step();
+    qeltest::FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    const auto seen = frame.AtObject(first->Object()->HierarchyPath());
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(*seen, magenta);
+}
+
+TEST_F(MonstersInBattle, HeldMonstersDealNothingUntilReleasedThenStrikeAtOnce) {
+    field->SetMonsterListAttack(false);
+    const int hp0 = field->getHitPoint();
+    Unite(3);
+    h.Step(40);
+    EXPECT_EQ(field->getHitPoint(), hp0);
+    // Arrived and gathered: the blow the fever's end will let loose.
+    EXPECT_GT(field->GetFeverTotalDamage(), 0);
+
+    field->SetIsMonsterAttack(true, false, false);
+    EXPECT_LT(field->getHitPoint(), hp0);
+}
+
+}  // namespace
+}  // namespace Qel::Battle
