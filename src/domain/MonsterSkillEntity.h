@@ -40,6 +40,10 @@ public:
     const Skill::PassiveSkill& PassiveSkill() const { return *_passiveSkill; }
 
     void InitializeBlockType() { _blockTypeMonsterSkill->Initialize(); }
+    // The same from the equipped monsters' skill texts ("lv,active,passive" per level).
+    void InitializeBlockType(const std::array<std::string, kMonsterBlockLevels>& skillTexts) {
+        _blockTypeMonsterSkill->Initialize(skillTexts);
+    }
     void SetBlockTypeSkillLevel(int blockType, int lv) {
         _blockTypeMonsterSkill->SetSkillLevel(blockType, lv);
     }

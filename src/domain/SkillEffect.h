@@ -18,6 +18,8 @@ public:
     SkillEffect(const Monster::MonsterSkillEntity& entity, int skillID, int num);
 
     const std::string& GetEffectID() const { return _effectID; }
+    // A slot the master leaves blank reads as effect 0 (or -1 for a skill it lacks).
+    bool IsEmpty() const { return _effectID.empty() || _effectID == "0" || _effectID == "-1"; }
     float GetEffectValue() const { return _effectValue; }
     float GetEffectRate() const { return _effectRate; }
     float GetEffectTime() const { return _effectTime; }

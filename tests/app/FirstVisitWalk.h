@@ -25,8 +25,9 @@ namespace apptest {
 using AwaitFn =
     std::function<::testing::AssertionResult(const std::function<bool()>&, std::string_view)>;
 
-inline ::testing::AssertionResult WalkFirstVisitToGo(qeltest::EngineHarness& h,
-                                                     const AwaitFn& await) {
+// Up to the pointer over land 1, the advice read and touched away.
+inline ::testing::AssertionResult WalkFirstVisitToLandPointer(qeltest::EngineHarness& h,
+                                                              const AwaitFn& await) {
     using State = Qel::Dungeon::State;
     auto root = [] { return eng::Scenes::ActiveRoot<Qel::Dungeon>(); };
     eng::GameObject* advice = h.Find("OverUIRoot/Camera/AdviceWindow");
@@ -49,6 +50,13 @@ inline ::testing::AssertionResult WalkFirstVisitToGo(qeltest::EngineHarness& h,
             "the pointer over land 1");
         !r)
         return r;
+    return ::testing::AssertionSuccess();
+}
+
+// From the pointer over land 1 to the party choice waiting for Go.
+inline ::testing::AssertionResult WalkFirstVisitFromLandPointer(qeltest::EngineHarness& h,
+                                                                const AwaitFn& await) {
+    Qel::WorldMapManager* map = eng::Scenes::ActiveRoot<Qel::Dungeon>()->WorldMap();
     h.TapAt(h.ScreenPointOf(map->Tile(0)->Owner()));
     auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
     if (auto r = await(
@@ -71,6 +79,12 @@ inline ::testing::AssertionResult WalkFirstVisitToGo(qeltest::EngineHarness& h,
         return r;
     return await([&] { return parties->GetState() == Qel::PartyManager::State::Wait; },
                  "the party choice");
+}
+
+inline ::testing::AssertionResult WalkFirstVisitToGo(qeltest::EngineHarness& h,
+                                                     const AwaitFn& await) {
+    if (auto r = WalkFirstVisitToLandPointer(h, await); !r) return r;
+    return WalkFirstVisitFromLandPointer(h, await);
 }
 
 }  // namespace apptest

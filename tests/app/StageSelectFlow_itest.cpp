@@ -571,6 +571,47 @@ TEST_F(StageSelectFlowTest, TheFirstVisitsScriptPointsTheWayFromTheMapToGo) {
                                                          "party_list", "stage_start"}));
 }
 
+// The first visit's pointers and the party choice as drawn: each is compared with the same
+// frame drawn without it, at its own place.
+TEST_F(StageSelectFlowTest, ThePointerOverLandOneAndThePartyChoiceAreDrawn) {
+    Qel::InstallStageSelectPanels();
+    ASSERT_TRUE(ReachMap());
+    mainTutorial = "1";
+    SetPlayer(false, false);
+    ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
+    qeltest::FrameCapture frame(h);
+    // What the frame shows at an object's centre, with it and with it hidden.
+    const auto withAndWithout = [&](eng::GameObject& object) {
+        const eng::Vec2 at = h.ScreenPointOf(object);
+        EXPECT_TRUE(frame.Capture());
+        const eng::Color with = frame.At(at);
+        object.SetActive(false);
+        EXPECT_TRUE(frame.Capture());
+        const eng::Color without = frame.At(at);
+        object.SetActive(true);
+        return std::abs(with.R8() - without.R8()) + std::abs(with.G8() - without.G8()) +
+               std::abs(with.B8() - without.B8());
+    };
+    const apptest::AwaitFn await = [&](const std::function<bool()>& pred, std::string_view what) {
+        return Await(pred, what);
+    };
+    ASSERT_TRUE(apptest::WalkFirstVisitToLandPointer(h, await));
+    Qel::WorldMapManager* map = Root()->WorldMap();
+    h.Step(10);
+    EXPECT_GT(withAndWithout(*map->TutorialGuideObject()), 30) << "the pointer over land 1";
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(temp.path() / "pointer-land1.png"));
+
+    // On to the party choice; its Go button over the stage list.
+    ASSERT_TRUE(apptest::WalkFirstVisitFromLandPointer(h, await));
+    auto* parties = eng::FindObjectOfType<Qel::PartyManager>();
+    h.Step(10);
+    EXPECT_GT(withAndWithout(parties->GoButton()->Owner()), 30) << "Go";
+    EXPECT_GT(withAndWithout(*parties->TutorialGuideObject()), 30) << "the pointer over Go";
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(temp.path() / "party-choice.png"));
+}
+
 TEST_F(StageSelectFlowTest, AfterTheSecondBattleTheLitFooterButtonAloneLeadsHomeOnceReported) {
     auto& steps = Qel::TutorialProgressManager::Instance();
     // A fixed advice, a timed pause, then the lit button of the demon lord's room.

@@ -13,11 +13,10 @@ import sys
 import tempfile
 import time
 import unittest
-import urllib.request
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession  # noqa: E402
+from guirun import GuiSession, LocalServer  # noqa: E402
 
 CLIENT = None
 BUNDLES = None
@@ -28,31 +27,9 @@ CORRIDOR = "UI Root/Camera/Panel/Infomation/DungeonName"
 AFTER_DIG = 60
 
 
-class LocalServer:
-    def __init__(self):
-        self.data = tempfile.TemporaryDirectory(prefix="qel_gui_server_")
-        args = [sys.executable, str(ROOT / "tools" / "localserver" / "run"), "--http", "--control",
-                "--data-dir", self.data.name]
-        if BUNDLES:
-            args += ["--bundles", BUNDLES]
-        self.proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        first = self.proc.stdout.readline()
-        self.info = dict(part.split("=", 1) for part in first.split() if "=" in part)
-
-    def args(self):
-        return ["--api-url", self.info["api"], "--asset-url", self.info["asset"]]
-
-    def result_bodies(self):
-        """The result reports the server received, as their decoded payload texts."""
-        with urllib.request.urlopen(self.info["control"] + "requests", timeout=10) as answer:
-            log = json.load(answer)["requests"]
-        return [r["json"] for r in log if r["path"] == "stage_result_reflect"]
-
-    def close(self):
-        self.proc.terminate()
-        self.proc.wait(timeout=10)
-        self.proc.stdout.close()
-        self.data.cleanup()
+def result_bodies(server):
+    """The result reports a server received, as their decoded payload texts."""
+    return [r["json"] for r in server.requests() if r["path"] == "stage_result_reflect"]
 
 
 def read_digest(path):
@@ -78,7 +55,7 @@ class PuzzleBoardGui(unittest.TestCase):
         self.tmp.cleanup()
 
     def server(self):
-        s = LocalServer()
+        s = LocalServer(BUNDLES)
         self.servers.append(s)
         self.assertIn("api", s.info, "the local server did not start")
         return s
@@ -107,7 +84,7 @@ class PuzzleBoardGui(unittest.TestCase):
             # and the battle reports its result.
             corridor = gui.center_of(CORRIDOR)
             deadline = time.time() + 600
-            while not self.servers[0].result_bodies():
+            while not result_bodies(self.servers[0]):
                 self.assertLess(time.time(), deadline, "the window's result report")
                 gui.click_at(*corridor)
                 time.sleep(0.7)
@@ -140,10 +117,10 @@ class PuzzleBoardGui(unittest.TestCase):
         self.assertGreater(len(replayed), frames)
         for i in range(frames):
             self.assertEqual(replayed[i], window[i], f"headless replay, frame {i}")
-        played = self.servers[0].result_bodies()
+        played = result_bodies(self.servers[0])
         self.assertEqual(len(played), 1, "one result report from the window")
         self.assertIn('"rank":"Z"', played[0])
-        self.assertEqual(replay.result_bodies(), played, "the replay's result report")
+        self.assertEqual(result_bodies(replay), played, "the replay's result report")
 
         small = self.window_run(self.dir / "small.jsonl", ["--tape", str(tape)], frames, screen="1280x1000x24")
         for i in range(frames):

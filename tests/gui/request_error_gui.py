@@ -4,14 +4,12 @@ login; the error dialog, kept under the persistent services with no camera of it
 drawn over the start scene, and a click on its Retry logs in again and reaches the home."""
 import argparse
 import pathlib
-import subprocess
 import sys
-import tempfile
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession  # noqa: E402
+from guirun import GuiSession, LocalServer  # noqa: E402
 
 CLIENT = None
 BUNDLES = None
@@ -21,26 +19,15 @@ DIALOG = "GlobalInstance/ApiView/Dialog/Body"
 
 class RequestErrorGui(unittest.TestCase):
     def setUp(self):
-        self.data = tempfile.TemporaryDirectory(prefix="qel_gui_server_")
-        args = [sys.executable, str(ROOT / "tools" / "localserver" / "run"), "--http",
-                "--data-dir", self.data.name, "--fault", "login:drop:1"]
-        if BUNDLES:
-            args += ["--bundles", BUNDLES]
-        self.server = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        first = self.server.stdout.readline()
-        self.info = dict(part.split("=", 1) for part in first.split() if "=" in part)
-        self.assertIn("api", self.info, "the local server did not start")
+        self.server = LocalServer(BUNDLES, faults=["login:drop:1"])
+        self.assertIn("api", self.server.info, "the local server did not start")
 
     def tearDown(self):
-        self.server.terminate()
-        self.server.wait(timeout=10)
-        self.server.stdout.close()
-        self.data.cleanup()
+        self.server.close()
 
     def test_retry_in_the_error_dialog_reaches_the_home(self):
         # The development start: it logs in and loads the home data, so the home follows Retry.
-        extra = ["--api-url", self.info["api"], "--asset-url", self.info["asset"],
-                 "--scene", "MainMenu"]
+        extra = [*self.server.args(), "--scene", "MainMenu"]
         with GuiSession(CLIENT, extra_args=extra, timeout=90) as gui:
             gui.wait_log("Scene loaded: StandaloneSceneStartup")
             retry = {}

@@ -5,18 +5,15 @@ the tutorial skip, the title screen, the home (its news closed first), the Dunge
 1, its first dungeon and stage, the party's Go, the battle's introduction and the battle. The
 client's last frame, written as it quits, shows the battle's board."""
 import argparse
-import json
 import pathlib
-import subprocess
 import sys
 import tempfile
 import time
 import unittest
-import urllib.request
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession, read_png  # noqa: E402
+from guirun import GuiSession, LocalServer, read_png  # noqa: E402
 
 CLIENT = None
 BUNDLES = None
@@ -29,24 +26,12 @@ class TutorialRoadGui(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory(prefix="qel_gui_road_")
         self.dir = pathlib.Path(self.tmp.name)
-        args = [sys.executable, str(ROOT / "tools" / "localserver" / "run"), "--http", "--control",
-                "--data-dir", str(self.dir / "server")]
-        if BUNDLES:
-            args += ["--bundles", BUNDLES]
-        self.server = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        first = self.server.stdout.readline()
-        self.info = dict(part.split("=", 1) for part in first.split() if "=" in part)
-        self.assertIn("api", self.info, "the local server did not start")
+        self.server = LocalServer(BUNDLES)
+        self.assertIn("api", self.server.info, "the local server did not start")
 
     def tearDown(self):
-        self.server.terminate()
-        self.server.wait(timeout=10)
-        self.server.stdout.close()
+        self.server.close()
         self.tmp.cleanup()
-
-    def paths(self):
-        with urllib.request.urlopen(self.info["control"] + "requests", timeout=10) as answer:
-            return [r["path"] for r in json.load(answer)["requests"]]
 
     def tap(self, gui, path):
         gui.wait_still(path)
@@ -73,7 +58,7 @@ class TutorialRoadGui(unittest.TestCase):
 
     def test_a_new_player_reaches_the_first_battle(self):
         shot = self.dir / "last.png"
-        extra = ["--api-url", self.info["api"], "--asset-url", self.info["asset"], "--scene", "Title",
+        extra = [*self.server.args(), "--scene", "Title",
                  "--seed", "1", "--screenshot", str(shot)]
         with GuiSession(CLIENT, extra_args=extra, timeout=120) as gui:
             # The caution passes by itself; the terms wait for their decide button.
@@ -112,7 +97,7 @@ class TutorialRoadGui(unittest.TestCase):
             gui.wait_still(BLOCK, frames=30)
             block = gui.center_of(BLOCK)
             window = gui._report()["window"]
-        paths = self.paths()
+        paths = [r["path"] for r in self.server.requests()]
         self.assertEqual(paths[:5], ["check_version", "ngword_check", "regist", "login", "tutorial_skip"])
         self.assertIn("home_data", paths)
         self.assertEqual(paths[-3:], ["dungeon_list", "party_list", "stage_start"])

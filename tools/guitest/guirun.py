@@ -16,12 +16,48 @@ import shutil
 import subprocess
 import tempfile
 import struct
+import sys
+import urllib.request
 import time
 import zlib
 
 
 class GuiError(AssertionError):
     pass
+
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+
+class LocalServer:
+    """The local game server on a fresh data folder, with its control endpoint; faults as
+    the server's own --fault arguments ("login:drop:1")."""
+
+    def __init__(self, bundles=None, faults=()):
+        self.data = tempfile.TemporaryDirectory(prefix="qel_gui_server_")
+        args = [sys.executable, str(ROOT / "tools" / "localserver" / "run"), "--http", "--control",
+                "--data-dir", self.data.name]
+        if bundles:
+            args += ["--bundles", bundles]
+        for fault in faults:
+            args += ["--fault", fault]
+        self.proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        first = self.proc.stdout.readline()
+        self.info = dict(part.split("=", 1) for part in first.split() if "=" in part)
+
+    def args(self):
+        return ["--api-url", self.info["api"], "--asset-url", self.info["asset"]]
+
+    def requests(self):
+        """The requests the server received, oldest first (the control endpoint's log)."""
+        with urllib.request.urlopen(self.info["control"] + "requests", timeout=10) as answer:
+            return json.load(answer)["requests"]
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+        self.proc.stdout.close()
+        self.data.cleanup()
 
 
 class GuiSession:

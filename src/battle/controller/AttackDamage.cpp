@@ -6,11 +6,17 @@
 
 namespace Qel::Battle {
 
+namespace {
+template <class Inputs>
+Decimal HeroDefence(const Inputs& in) {
+    return Decimal::FromFloat(in.defenseDown) * Decimal::FromFloat(in.stageDefenseFactor) *
+               Decimal::FromInt(in.heroDefense) +
+           Decimal::FromFloat(in.decoDefensePlus) + Decimal::FromFloat(in.decoDefensePercent);
+}
+}  // namespace
+
 AttackDamageResult ComputeAttackDamage(const AttackDamageInputs& in) {
-    const Decimal def =
-        Decimal::FromFloat(in.defenseDown) * Decimal::FromFloat(in.stageDefenseFactor) *
-            Decimal::FromInt(in.heroDefense) +
-        Decimal::FromFloat(in.decoDefensePlus) + Decimal::FromFloat(in.decoDefensePercent);
+    const Decimal def = HeroDefence(in);
     const float resist =
         (Decimal::FromFloat(in.attributeRate) * Decimal::FromFloat(in.classResist)).ToFloat();
     const float attack = (Decimal::FromInt(in.damage) * Decimal::FromFloat(in.attackUpRate) *
@@ -25,6 +31,16 @@ AttackDamageResult ComputeAttackDamage(const AttackDamageInputs& in) {
     // Every hit of a monster the hero is not immune to deals at least 1.
     if (damage < 1 && resist > 0.f) damage = 1;
     return {damage, resist};
+}
+
+int ComputeSkillDamage(const SkillDamageInputs& in) {
+    const Decimal raw = (Decimal::FromInt(in.attack) * Decimal::FromFloat(in.skillRate) *
+                             Decimal::FromFloat(in.blockFactor) -
+                         HeroDefence(in)) *
+                        Decimal::FromFloat(in.attributeRate);
+    const int damage = static_cast<int>(std::ceil(raw.ToFloat()));
+    if (damage >= 1) return damage;
+    return in.classResist > 0.f ? 1 : 0;
 }
 
 }  // namespace Qel::Battle

@@ -30,4 +30,23 @@ struct AttackDamageResult {
 
 AttackDamageResult ComputeAttackDamage(const AttackDamageInputs& in);
 
+// The damage of a monster skill's attribute strike: the equipped monster's attack scaled by
+// the skill's rate and the block level's factor, less the same hero defence, times the
+// attribute rate, all in decimal and rounded up. The class resist only decides whether a
+// blow that does nothing still deals 1; a negative figure is never dealt.
+struct SkillDamageInputs {
+    int attack = 0;
+    float skillRate = 0.f;
+    float blockFactor = 1.f;
+    float defenseDown = 1.f;
+    float stageDefenseFactor = 1.f;
+    int heroDefense = 0;
+    float decoDefensePlus = 0.f;
+    float decoDefensePercent = 0.f;
+    float attributeRate = 1.f;
+    float classResist = 1.f;
+};
+
+int ComputeSkillDamage(const SkillDamageInputs& in);
+
 }  // namespace Qel::Battle

@@ -434,10 +434,11 @@ void EndlessMain::InitDungeon() {
     _dungeon = BattleParts::Current().heroField(this, Domain::Hero::HeroTypeHero, _heroHP,
                                                 _puzzleSerializeFieldManager);
     _dungeon->DispHeroGauge(false);
+    // Before the counter's first reset, which adds the passive attack frequency.
+    StartPassiveSkill();
     // The counter starts from the board's turn until the first hero brings his own.
     _dungeon->ResetAttackGauge(Puzzle::PuzzleBase::heroTurn);
     _dungeon->AnimationChangeWalkHorz(isMirror);
-    // The passive skills start here once they join.
 }
 
 void EndlessMain::InitTime() {

@@ -10,7 +10,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "battle/controller/EndlessSkill.h"
 #include "battle/heroes/DungeonMeter.h"
 #include "battle/heroes/DungeonParent.h"
 #include "battle/heroes/EndlessDungeon.h"
@@ -36,7 +38,7 @@ public:
     static constexpr int HERO_MAX_NUM = 2;
     static constexpr int TUTORIAL_HERO_ATTACK_COUNT = 4;
     static constexpr int MESSAGE_CLEAR_NUM = 10;
-    static constexpr int kItemKinds = 21;
+    static constexpr int kItemKinds = PuzzleItem_Max;
     // The advice after a hero who is not the boss falls: one of ten texts from this id.
     static constexpr int kHeroDefeatTextId = 114;
     // The result's advice: a clear takes this id minus the rank; a loss opens with the first
@@ -95,6 +97,41 @@ public:
     Puzzle::BlockLevel5DeleteAnim* GetBlockDeleteManager() const {
         return _blockDeleteManager.Get();
     }
+    // --- Monster skills ---
+    // A pressed skill button (or a dug skill block) starts the active skill of its level:
+    // its effects are counted now and run on the second battle frame after the cut-in.
+    void StartSkill(int skillNo) override;
+    void StartSkill(int skillNo, int block, int blockPos) override;
+    void SelectItem(int blockLevel) { StartSkill(blockLevel); }
+    void BeginItemEffect(int level);
+    int SkillBlockType() const { return _skillBlockType; }
+    // The damage of the running skill's effect "7" against the current hero.
+    void CaluculateSkillDamage(int& damage) const;
+    void AddCountUseItem(int itemType);
+    int UseItemCount(int itemType) const;
+    EndlessSkill* GetEndlessSkill() const { return _endlessSkill.get(); }
+
+    // The passive skills of the five levels, registered as the battle begins; the skill
+    // counters start from the registered first-turn rates.
+    void StartPassiveSkill();
+    void BeginPassiveSkill(int level);
+    void BeginPassiveBlockFallExtension(int blockLevel);
+    void BeginPassiveMonsterAttackPowerUp(int blockLevel);
+    void BeginPassiveHeroDefenseDown(int blockLevel);
+    void BeginPassiveMonsterDivision(int blockLevel);
+    void BeginPassiveComboFever(int blockLevel);
+    void BeginPassiveHeroWalkTime(int blockLevel);
+    void BeginPassiveSkillTurn(int blockLevel);
+    void BeginPassiveSkillLowerAttackFrequency(int blockLevel);
+    // One icon for every passive effect of the party, in level and slot order, for the
+    // passive-skill bar.
+    struct PassiveIcon {
+        std::string effectId;
+        int level = 0;
+        std::string icon;
+    };
+    const std::vector<PassiveIcon>& PassiveIcons() const { return _passiveIcons; }
+
     // The hero's status timer, in ms.
     void SetAbnormalTime(float time);
     bool HeroUpdateSleep(float elapsed);
@@ -242,6 +279,9 @@ public:
 private:
     enum class PauseStat { None, Close, Exit };
 
+    template <class Inputs>
+    void GatherHeroDefence(Inputs& in) const;
+
     // The first-creation cut-in of a newly born monster, holding the game while it shows
     // when it stops the game time.
     void ShowFirstCreateCutIn(int monsterId, int blockType);
@@ -250,7 +290,7 @@ private:
     void InitDungeon();
     void InitTime();
     void InitResult();
-    void InitItem() { _useItemCount.fill(0); }
+    void InitItem();
     void LoadingItem() {}
     bool IsLoading() const;
     bool InitializeHero();
@@ -273,7 +313,7 @@ private:
     void ProcPause();
     void OnPauseButton();
     void UpdatePause(float elapsed);
-    void UpdateItemEffect(float /*elapsed*/) {}
+    void UpdateItemEffect(float elapsed);
 
     // Music and sound of the battle: their table joins with the pause and music issue.
     void PlayStageMusic() {}
@@ -333,6 +373,12 @@ private:
     PauseStat _updatePauseStat = PauseStat::None;
     TutorialManager* _tutorialManager = nullptr;
     int _tutorialBoardNo = 0;
+    friend class EndlessSkill;
+    std::unique_ptr<EndlessSkill> _endlessSkill;
+    int _skillBlockType = 0;
+    int _itemNo = -1;
+    int _itemPhaseFrames = 0;
+    std::vector<PassiveIcon> _passiveIcons;
     std::array<int, kItemKinds> _useItemCount{};
     std::array<int, kItemKinds> _itemEffectCount{};
     int _blockTargetInterval = 30;

@@ -2,6 +2,7 @@
 // roster's statuses and speech, and the attack counter's calls from the dig hook.
 #include "battle/controller/AttackDamage.h"
 #include "battle/controller/EndlessMain.h"
+#include "core/savedata/GameSaveData.h"
 #include "domain/DecoEntity.h"
 #include "domain/DecoSkill.h"
 #include "domain/GlobalData.h"
@@ -9,7 +10,9 @@
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
 #include "domain/MonsterCoefficient.h"
+#include "domain/MonsterSkillData.h"
 #include "domain/MonsterSkillEntity.h"
+#include "domain/MonsterSkillUtility.h"
 #include "domain/MonsterUtility.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/ui/PuzzleHeroCutInEffect.h"
@@ -38,18 +41,13 @@ float EndlessMain::GetHeroResistFromType(int monsterClass) const {
     return Has(_heroList, _heroIndex) ? _heroList->GetResist(_heroIndex, monsterClass) : 1.f;
 }
 
-void EndlessMain::CaluculateAttackDamage(int& damage, float& resist, int monsterId, int block) {
-    using Domain::Monster::MonsterUtility;
+template <class Inputs>
+void EndlessMain::GatherHeroDefence(Inputs& in) const {
     auto& globals = Domain::Core::GlobalData::Instance();
-    AttackDamageInputs in;
-    in.damage = damage;
     if (auto* skills = globals.MonsterSkillEntity()) {
         auto& passive = skills->PassiveSkill();
         passive.UpdateHeroDefenseDown();
         in.defenseDown = passive.GetHeroDefenseDown();
-        const int combo = _puzzleBase ? _puzzleBase->GetComboCount() : 0;
-        in.attackUpRate =
-            passive.GetTotalAttackUpRate(combo, block, MonsterUtility::GetType(monsterId));
     }
     if (const auto* factor = globals.HeroDefenseFactor())
         in.stageDefenseFactor = factor->GetDefenseFactor();
@@ -61,6 +59,39 @@ void EndlessMain::CaluculateAttackDamage(int& damage, float& resist, int monster
         in.decoDefensePercent =
             deco->GetSettingDecoSkillValue(static_cast<int>(DecoSkillType::HeroDefensePercent),
                                            static_cast<float>(in.heroDefense));
+    }
+}
+
+void EndlessMain::CaluculateSkillDamage(int& damage) const {
+    using Domain::Monster::MonsterUtility;
+    auto& globals = Domain::Core::GlobalData::Instance();
+    const GameSaveData* save = GameSaveData::Instance();
+    const int monsterId =
+        save ? save->GetMonsterIDFromEquippedMonsterBlockLevel(_skillBlockType) : 0;
+    SkillDamageInputs in;
+    in.attack = MonsterUtility::GetPuzzleAttack(monsterId, -1);
+    GatherHeroDefence(in);
+    in.attributeRate = MonsterUtility::GetAttributeRate(monsterId, GetHeroAttribute());
+    if (const auto* coefficient = globals.MonsterCoefficient())
+        in.blockFactor = coefficient->GetBlocktypeFactor(_skillBlockType);
+    in.skillRate = Domain::Monster::MonsterSkillUtility::GetEffectValue(
+        _skillBlockType, "7", Domain::Monster::MonsterSkillData::Active);
+    in.classResist = GetHeroResistFromType(MonsterUtility::GetClass(monsterId));
+    damage = ComputeSkillDamage(in);
+}
+
+void EndlessMain::CaluculateAttackDamage(int& damage, float& resist, int monsterId, int block) {
+    using Domain::Monster::MonsterUtility;
+    auto& globals = Domain::Core::GlobalData::Instance();
+    AttackDamageInputs in;
+    in.damage = damage;
+    GatherHeroDefence(in);
+    if (auto* skills = globals.MonsterSkillEntity()) {
+        const int combo = _puzzleBase ? _puzzleBase->GetComboCount() : 0;
+        in.attackUpRate = skills->PassiveSkill().GetTotalAttackUpRate(
+            combo, block, MonsterUtility::GetType(monsterId));
+    }
+    if (const auto* deco = globals.DecoEntity()) {
         const int combo = _puzzleBase ? _puzzleBase->GetComboCount() : 0;
         in.decoComboBonus =
             deco->GetSettingDecoComboAttackSkillValue(combo, static_cast<float>(damage));

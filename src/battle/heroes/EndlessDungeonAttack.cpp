@@ -5,6 +5,7 @@
 
 #include "battle/heroes/DungeonParent.h"
 #include "battle/heroes/EndlessDungeon.h"
+#include "battle/heroes/MonsterStatus.h"
 #include "battle/heroes/SpecialAttackPattern.h"
 #include "core/libdef.h"
 #include "core/sound/SePuzzle.h"
@@ -29,12 +30,6 @@ const eng::Color kSleepColour{1, 0.6f, 0.6f, 1};
 const eng::Color kPalsyColour{1, 1, 0, 1};
 const eng::Color kPoisonColour{0.6f, 0.3f, 0.6f, 1};
 
-enum MonsterStatus {
-    MonsterStatusNone,
-    MonsterStatusPoison,
-    MonsterStatusPalsy,
-    MonsterStatusSleep
-};
 }  // namespace
 
 void EndlessDungeon::PlaySe(int se) {

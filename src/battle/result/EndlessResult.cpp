@@ -1,16 +1,23 @@
 #include "battle/result/EndlessResult.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "api/ApiController.h"
 #include "api/ResultBase.h"
 #include "api/StoredResultReport.h"
 #include "api/messages/MessageGetters.h"
 #include "api/messages/StageMessages.h"
 #include "battle/controller/EndlessMain.h"
+#include "battle/result/AxeLevelUpDialog.h"
 #include "battle/result/PuzzleResultBase.h"
 #include "core/ConvertClass.h"
 #include "core/FoodItemClass.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "core/notifications/AppLogManager.h"
 #include "core/notifications/AttributionManager.h"
+#include "core/savedata/GameSaveData.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/EscapeButtonManager.h"
 #include "core/scenes/FadeTask.h"
@@ -21,6 +28,8 @@
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/ItemKindUtility.h"
+#include "domain/MonsterEntity.h"
+#include "domain/StageUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -31,6 +40,7 @@
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
+#include "ui/LevelUpDialog.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/SpriteClass.h"
@@ -55,6 +65,9 @@ public:
         anim_.Reset();
     }
     void Process() { anim_.Process(); }
+    void Finish() {
+        while (!IsEnd()) anim_.Process();
+    }
     bool IsEnd() const { return anim_.IsEndAnimation() || anim_.GetFrameIndex() >= 1; }
     int Value() const { return anim_.GetNowValue(); }
 
@@ -206,6 +219,26 @@ EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWin
             button->setEnable(false);
         }
         if (LevelUpDialog* dialog = exp->UpDialog.Get()) dialog->Initialize();
+        if (AxeLevelUpDialog* axe = GetAxeLevelUpDialog()) {
+            axe->Initialize();
+            axe->Hide();
+        }
+        for (const auto& ref : exp->MonsterListLevelArray) {
+            PuzzleResultExpMonsterLevel* row = ref.Get();
+            if (!row) continue;
+            SetText(row->LevelMaxLabel.Get(), "");
+            SetText(row->ExpObjExpLabel.Get(), "0");
+            if (row->ExpObj) row->ExpObj->SetValue(0.f);
+            SetAlpha(row->ExpObjUpIcon.Get(), 0.f);
+            if (row->PowerNextArrow) row->PowerNextArrow->Owner().SetActive(false);
+            SetText(row->PowerLabel.Get(), "");
+            SetText(row->PowerNextLabel.Get(), "");
+        }
+        if (PuzzleResultExpGetPower* player = exp->GetPower.Get()) {
+            SetText(player->ExpObjExpLabel.Get(), "0/2000");
+            if (player->ExpObj) player->ExpObj->SetValue(0.f);
+            SetAlpha(player->ExpObjUpIcon.Get(), 0.f);
+        }
     }
     if (DialogBoxManager* dialog = _base->DialogBox.Get()) {
         dialog->Owner().SetActive(true);
@@ -254,6 +287,233 @@ void EndlessResult::SetRank(int rank, int powerBonus) {
         if (eng::ui::Sprite* sprite = _base->ResultScore->RankSprite.Get())
             SpriteClass::SetPixelPerfect(sprite, std::string(RankSpriteName(rank)));
     power = powerBonus;
+    powerPlan.reset();
+    powerExpMaxValue = ResultExpRow::kPrimeMax;
+    powerExpAnim.Arm(ResultExpRow::PrimePlayer(powerBonus));
+}
+
+void EndlessResult::SetExp(int /*unused*/) {
+    for (size_t i = 0; i < expAnim.size(); ++i) {
+        expPlan[i].reset();
+        expAnim[i].Arm({});
+        ShowExpRow(static_cast<int>(i));
+    }
+}
+
+void EndlessResult::SetExp(
+    const std::optional<std::vector<API::Response::Common::ResultMonsterInfo>>& monsterlist) {
+    using API::Get::Long;
+    for (size_t i = 0; i < expAnim.size(); ++i) {
+        const auto* m = API::ResponseParam::ListAt(monsterlist, static_cast<int>(i));
+        // A row the answer does not name keeps what it showed.
+        if (!m) continue;
+        const API::Response::Common::ResultCharaInfo none;
+        const auto& before = m->before ? *m->before : none;
+        const auto& after = m->after ? *m->after : none;
+        MonsterExpFigures f;
+        f.beforeLevel = Long(before.level);
+        f.afterLevel = Long(after.level);
+        f.maxLevel = Long(m->maxlevel);
+        f.beforeExp = Long(before.exp);
+        f.afterExp = Long(after.exp);
+        f.beforeMin = Long(before.minexp);
+        f.afterMin = Long(after.minexp);
+        f.beforeMax = Long(before.maxexp);
+        f.afterMax = Long(after.maxexp);
+        m_pMonsterMaxLevel[i] = static_cast<int>(f.maxLevel);
+        expPlan[i] = ResultExpRow::PlanMonster(f);
+        expAnim[i].Arm(expPlan[i]->first);
+        expNextPower[i] =
+            std::to_string(static_cast<int64_t>(std::ceil(API::Get::Float(after.attack))));
+        PuzzleResultExpMonsterLevel* row = nullptr;
+        if (_base && _base->ResultExp && i < _base->ResultExp->MonsterListLevelArray.size())
+            row = _base->ResultExp->MonsterListLevelArray[i].Get();
+        if (row) {
+            SetText(row->LevelLabel.Get(), std::to_string(f.beforeLevel));
+            SetText(row->LevelMaxLabel.Get(), "/" + std::to_string(f.maxLevel));
+            SetText(
+                row->PowerLabel.Get(),
+                std::to_string(static_cast<int64_t>(std::ceil(API::Get::Float(before.attack)))));
+            SetText(row->PowerNextLabel.Get(), expNextPower[i]);
+            SetActive(row->PowerNextLabel.Get(), false);
+        }
+        ShowExpRow(static_cast<int>(i));
+    }
+}
+
+void EndlessResult::SetRank(const API::ResponseParam::ResultPlayerInfo& player) {
+    using API::Get::Long;
+    const API::ResponseParam::ResultPlayerExpInfo none;
+    const auto& before = player.before ? *player.before : none;
+    const auto& after = player.after ? *player.after : none;
+    PlayerExpFigures f;
+    f.beforeLevel = Long(before.level);
+    f.afterLevel = Long(after.level);
+    f.beforeExp = Long(before.exp);
+    f.beforePrev = Long(before.exp_prev);
+    f.beforeNext = Long(before.exp_next);
+    f.afterExp = Long(after.exp);
+    f.afterPrev = Long(after.exp_prev);
+    f.afterNext = Long(after.exp_next);
+    powerPlan = ResultExpRow::PlanPlayer(f);
+    powerExpAnim.Arm(powerPlan->first);
+    powerExpMaxValue = f.afterExp;
+    if (_base && _base->ResultExp && _base->ResultExp->GetPower)
+        SetText(_base->ResultExp->GetPower->LevelLabel.Get(), std::to_string(f.beforeLevel));
+    if (powerPlan->second && _base && _base->ResultExp)
+        if (LevelUpDialog* dialog = _base->ResultExp->UpDialog.Get())
+            dialog->SetData(static_cast<int>(f.beforeLevel), API::Get::Int(before.axe),
+                            API::Get::Int(before.cost), static_cast<int>(f.afterLevel),
+                            API::Get::Int(after.axe), API::Get::Int(after.cost));
+    ShowPlayerRow();
+}
+
+void EndlessResult::ShowExpRow(int i) {
+    if (!_base || !_base->ResultExp) return;
+    const auto& rows = _base->ResultExp->MonsterListLevelArray;
+    PuzzleResultExpMonsterLevel* row =
+        static_cast<size_t>(i) < rows.size() ? rows[static_cast<size_t>(i)].Get() : nullptr;
+    if (!row) return;
+    const ResultExpRow& anim = expAnim[static_cast<size_t>(i)];
+    SetText(row->ExpObjExpLabel.Get(), std::to_string(anim.Count()));
+    if (row->ExpObj) row->ExpObj->SetValue(anim.Bar());
+}
+
+void EndlessResult::ShowPlayerRow() {
+    PuzzleResultExpGetPower* player =
+        _base && _base->ResultExp ? _base->ResultExp->GetPower.Get() : nullptr;
+    if (!player) return;
+    SetText(player->ExpObjExpLabel.Get(), std::to_string(powerExpAnim.Count()));
+    if (player->ExpObj) player->ExpObj->SetValue(powerExpAnim.Bar());
+}
+
+namespace {
+std::string Highlighted(int level) {
+    return "[28E664FF]" + std::to_string(level) + "[-]";
+}
+}  // namespace
+
+void EndlessResult::BeginMonsterSecondStage(int i) {
+    const size_t at = static_cast<size_t>(i);
+    ExpRowPlan& plan = *expPlan[at];
+    expAnim[at].Arm(*plan.second);
+    plan.second.reset();
+    upIconAnim.Arm({0, 0, 1.f, 0.f, ResultExpRow::kFrames});
+    PuzzleResultExpMonsterLevel* row = nullptr;
+    if (_base && _base->ResultExp && at < _base->ResultExp->MonsterListLevelArray.size())
+        row = _base->ResultExp->MonsterListLevelArray[at].Get();
+    if (!row) return;
+    SetText(row->LevelLabel.Get(), Highlighted(plan.levelAfter));
+    SetText(row->LevelMaxLabel.Get(), "/" + std::to_string(m_pMonsterMaxLevel[at]));
+    if (row->PowerNextArrow) row->PowerNextArrow->Owner().SetActive(true);
+    SetActive(row->PowerNextLabel.Get(), true);
+    SetAlpha(row->ExpObjUpIcon.Get(), 1.f);
+}
+
+void EndlessResult::BeginPlayerSecondStage() {
+    ExpRowPlan& plan = *powerPlan;
+    powerExpAnim.Arm(*plan.second);
+    plan.second.reset();
+    upIconAnim.Arm({0, 0, 1.f, 0.f, ResultExpRow::kFrames});
+    m_bShowLevelUpDlg = true;
+    PuzzleResultExpGetPower* player =
+        _base && _base->ResultExp ? _base->ResultExp->GetPower.Get() : nullptr;
+    if (!player) return;
+    SetText(player->LevelLabel.Get(), Highlighted(plan.levelAfter));
+    SetAlpha(player->ExpObjUpIcon.Get(), 1.f);
+}
+
+void EndlessResult::DisplayLevelUpDialog() {
+    if (_base && _base->ResultExp)
+        if (LevelUpDialog* dialog = _base->ResultExp->UpDialog.Get()) dialog->Show();
+    m_bShowLevelUpDlg = false;
+}
+
+AxeLevelUpDialog* EndlessResult::GetAxeLevelUpDialog() const {
+    eng::GameObject* holder =
+        _base && _base->ResultExp ? _base->ResultExp->axeLevelUpDialog.Get() : nullptr;
+    return holder ? holder->GetComponent<AxeLevelUpDialog>() : nullptr;
+}
+
+void EndlessResult::DisplayAxeLevelUpDialog() {
+    AxeLevelUpDialog* axe = GetAxeLevelUpDialog();
+    if (!axe) return;
+    axe->Display();
+    // The player's row shows the new pick-axe from the status the answer stored.
+    const GlobalVariable* global = GlobalVariable::Instance();
+    PuzzleResultExpGetPower* player =
+        _base && _base->ResultExp ? _base->ResultExp->GetPower.Get() : nullptr;
+    if (global && global->GetLoginUserInfo() && player && player->AxeIcon)
+        player->AxeIcon->SetSpriteName(global->GetLoginUserInfo()->GetPickIcon());
+}
+
+void EndlessResult::ProcExp() {
+    bool started = false;
+    bool finished = true;
+    for (size_t i = 0; i < expAnim.size(); ++i) {
+        expAnim[i].Process();
+        ShowExpRow(static_cast<int>(i));
+        if (!expAnim[i].IsEnd()) {
+            finished = false;
+            continue;
+        }
+        if (expPlan[i] && expPlan[i]->second) {
+            BeginMonsterSecondStage(static_cast<int>(i));
+            started = true;
+        }
+    }
+    if (started) PlaySe(SE_PUZZLE::SE_PUZZLE_ITEM);
+    powerExpAnim.Process();
+    ShowPlayerRow();
+    if (!powerExpAnim.IsEnd()) {
+        finished = false;
+    } else if (powerPlan && powerPlan->second) {
+        BeginPlayerSecondStage();
+        started = true;
+    }
+    if (!finished || started) {
+        PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_COUNT);
+        return;
+    }
+    PuzzleResultExp* page = _base ? _base->ResultExp.Get() : nullptr;
+    if (resultRank != ResultRank::ResultRank_Z) {
+        if (page && page->Button) page->Button->Owner().SetActive(true);
+        if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) {
+            std::weak_ptr<EndlessResult*> self = _self;
+            if (m_bShowLevelUpDlg) {
+                escape->EntryClickOnceCallback([self] {
+                    if (auto screen = self.lock()) (**screen).DisplayLevelUpDialog();
+                });
+            } else if (AxeLevelUpDialog* axe = GetAxeLevelUpDialog(); axe && axe->IsLevelUp) {
+                escape->EntryClickOnceCallback([self] {
+                    if (auto screen = self.lock()) (**screen).DisplayAxeLevelUpDialog();
+                });
+            }
+            if (page && page->Button) escape->EntryMenuButton(page->Button.Get());
+        }
+    } else {
+        if (page && page->Button) page->Button->Owner().SetActive(false);
+        OfferRetry();
+    }
+    SetPhase(ResultPhasePage2Wait);
+    PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_STOP);
+}
+
+void EndlessResult::FadeUpIcons() {
+    PuzzleResultExp* page = _base ? _base->ResultExp.Get() : nullptr;
+    if (!page) return;
+    std::vector<eng::ui::Panel*> icons;
+    for (const auto& row : page->MonsterListLevelArray)
+        if (row) icons.push_back(row->ExpObjUpIcon.Get());
+    if (page->GetPower) icons.push_back(page->GetPower->ExpObjUpIcon.Get());
+    upIconAnim.Process();
+    for (eng::ui::Panel* icon : icons) {
+        if (!icon) continue;
+        if (upIconAnim.IsEnd())
+            icon->SetAlpha(0.f);
+        else if (icon->Alpha() > 0.f)
+            icon->SetAlpha(upIconAnim.Bar());
+    }
 }
 
 void EndlessResult::SetEtcExp(int monsterExp, int exp, int powerGained) {
@@ -278,15 +538,24 @@ void EndlessResult::SetEventSpecialScoreUp() {
     }
 }
 
-ApiKind::No EndlessResult::ReportKindOf(int eventKind) {
+namespace {
+// The request of a battle's event kind: the hierarchy's, the guerrilla's or the stage's.
+ApiKind::No ByEventKind(int eventKind, ApiKind::No hierarchy, ApiKind::No guerrilla,
+                        ApiKind::No stage) {
     switch (static_cast<Domain::Event::EventKind>(eventKind)) {
         case Domain::Event::EventKind::Hierarchy:
-            return ApiKind::No::HierarchyResultReflect;
+            return hierarchy;
         case Domain::Event::EventKind::Guerrilla:
-            return ApiKind::No::GuerrillaResultReflect;
+            return guerrilla;
         default:
-            return ApiKind::No::StageResultReflect;
+            return stage;
     }
+}
+}  // namespace
+
+ApiKind::No EndlessResult::ReportKindOf(int eventKind) {
+    return ByEventKind(eventKind, ApiKind::No::HierarchyResultReflect,
+                       ApiKind::No::GuerrillaResultReflect, ApiKind::No::StageResultReflect);
 }
 
 ResultSendInfo EndlessResult::MakeResultSendInfo() const {
@@ -373,7 +642,10 @@ void EndlessResult::ResultReflectApiCallback() {
     if (answer.finalRank != resultRank)
         SetRank(answer.finalRank, Puzzle::PuzzleMain::GetPowerBonus(
                                       answer.finalRank, PuzzleStartData::DungeonNo, false));
-    // The experience page's rows are set up from monsterlist and player with that page.
+    SetExp(answer.monsterlist);
+    if (answer.player) SetRank(*answer.player);
+    if (AxeLevelUpDialog* axe = GetAxeLevelUpDialog(); axe && answer.axelevelinfo)
+        axe->SetData(*answer.axelevelinfo);
     UpdateHeroCatch(answer);
 
     // Missing entries count as nothing gained rather than reading past the answer.
@@ -565,6 +837,7 @@ void EndlessResult::Process(float /*elapsedTime*/) {
         if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
         return;
     }
+    ProcessSkip();
     PuzzleResultScore* score = _base ? _base->ResultScore.Get() : nullptr;
     const auto label = [score](LabelRef PuzzleResultScore::*field) {
         return score ? (score->*field).Get() : nullptr;
@@ -620,11 +893,18 @@ void EndlessResult::Process(float /*elapsedTime*/) {
             ProcExpFadeIn();
             break;
         case ResultPhaseExp:
-            // The experience bars join with the experience page; the page waits at once.
-            SetPhase(ResultPhasePage2Wait);
+            ProcExp();
             break;
         case ResultPhasePage2Wait:
             ProcPage2Wait();
+            break;
+        case ResultRetryPickErrorDialog:
+            if (_pickBuyDialog && !_pickBuyDialog->IsEnd()) break;
+            if (_pickBuyDialog) _pickBuyDialog->DispOff();
+            SetPhase(ResultPhasePage2Wait);
+            break;
+        case ResultRetrySend:
+            if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
             break;
         case ResultPhaseScoreFadeOut:
             ProcScoreFadeOut();
@@ -633,13 +913,82 @@ void EndlessResult::Process(float /*elapsedTime*/) {
             SetPhase(ResultPhaseAchievementSendWait);
             break;
         case ResultPhaseAchievementSendWait:
-            // The box-full warning joins with the captured-hero page.
-            SetPhase(ResultPhaseWait);
-            m_bEnd = true;
+            ProcAchievementSendWait();
+            break;
+        case ResultBoxFullMessage:
+            if (wnd && !wnd->IsEndMessageWindow()) break;
+            if (DialogBoxManager* dialog = _base ? _base->DialogBox.Get() : nullptr) {
+                dialog->InitErrorMessage(std::string(kBoxFullCode), 0, "");
+                dialog->SetMaskFullSize();
+                SetPhase(ResultBoxFullDialog);
+            } else {
+                EndResult();
+            }
+            break;
+        case ResultBoxFullDialog:
+            ProcBoxFullDialog();
             break;
         default:
             break;
     }
+}
+
+void EndlessResult::ProcessSkip() {
+    if (mSkip || !Puzzle::PuzzleTask::IsTouchScreen(TouchState::Begin)) return;
+    if (Phase != ResultPhaseMonsterNum && Phase != ResultPhaseCombo && Phase != ResultPhaseScore &&
+        Phase != ResultPhaseTime)
+        return;
+    PuzzleResultScore* score = _base ? _base->ResultScore.Get() : nullptr;
+    if (score)
+        SetText(score->TimeLabel.Get(), GlobalVariable::GetTimeMilliSeconds(timeMax, 4, false));
+    timeAnim->Finish();
+    const std::array<eng::ui::Label*, kItemNum> labels{
+        score ? score->MonsterLabel.Get() : nullptr, score ? score->ComboLabel.Get() : nullptr,
+        score ? score->ScoreLabel.Get() : nullptr,   score ? score->MonsterExpLabel.Get() : nullptr,
+        score ? score->ExpLabel.Get() : nullptr,     score ? score->PowerLabel.Get() : nullptr};
+    for (size_t i = 0; i < m_pScoreAnim.size(); ++i) {
+        SetText(labels[i], std::to_string(m_pScoreMax[i]));
+        m_pScoreAnim[i]->Finish();
+    }
+    if (IsExistEventSpecialScore()) ShowEventSpecialLine();
+    mSkip = true;
+    // The rank's pause is set only when the time count ends, so the rank passes at once.
+    wait = 0;
+    SetPhase(ResultPhaseRank);
+    PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_STOP);
+}
+
+void EndlessResult::EndResult() {
+    SetPhase(ResultPhaseWait);
+    m_bEnd = true;
+}
+
+void EndlessResult::ProcAchievementSendWait() {
+    const GlobalVariable* global = GlobalVariable::Instance();
+    if (!global || !global->GetLoginUserInfo() || !global->GetLoginUserInfo()->IsBoxFull()) {
+        EndResult();
+        return;
+    }
+    if (wnd) {
+        PuzzleTextResource* texts = PuzzleTextResource::Instance();
+        wnd->BeginMessage(texts ? texts->Get(kBoxFullTextId) : std::string(),
+                          PuzzleMessage::FaceTypeMaou1, false, kAdviceInterval, false);
+    }
+    SetPhase(ResultBoxFullMessage);
+}
+
+void EndlessResult::ProcBoxFullDialog() {
+    DialogBoxManager* dialog = _base ? _base->DialogBox.Get() : nullptr;
+    if (dialog && !dialog->IsEnd()) return;
+    const bool yes = dialog && dialog->GetSelectButton() == DialogBoxManager::SelectBtn::Yes;
+    if (dialog) dialog->DispOff();
+    if (yes) {
+        m_bGotoShop = true;
+        m_eGotoShopMenuType = ShopMenuType::BoxSizeUp;
+    } else {
+        m_bGotoMaouRoom = true;
+    }
+    EndResult();
 }
 
 void EndlessResult::ProcFadeIn() {
@@ -740,10 +1089,161 @@ void EndlessResult::ProcExpFadeIn() {
 }
 
 void EndlessResult::ProcPage2Wait() {
-    if (!PageButtonSelected(_base && _base->ResultExp ? _base->ResultExp->Button.Get() : nullptr))
+    PuzzleResultExp* page = _base ? _base->ResultExp.Get() : nullptr;
+    LevelUpDialog* dialog = page ? page->UpDialog.Get() : nullptr;
+    if (dialog && dialog->IsDisp()) return;
+    AxeLevelUpDialog* axe = GetAxeLevelUpDialog();
+    if (axe && axe->IsDisplay()) return;
+    const InputManager* input = InputManager::Instance();
+    const bool touched = input && input->IsTouch();
+    // Nothing is chosen while a dialog is due: the next touch opens it.
+    if (m_bShowLevelUpDlg) {
+        if (touched) DisplayLevelUpDialog();
         return;
+    }
+    if (axe && axe->IsLevelUp) {
+        if (touched) DisplayAxeLevelUpDialog();
+        return;
+    }
+    FadeUpIcons();
+    UpdateRetryPickText();
+    // Nothing is chosen while the advice still runs.
+    if (wnd && !wnd->IsEndMessageWindow()) return;
+    const bool lost = resultRank == ResultRank::ResultRank_Z;
+    MenuButton* retry = lost && page ? page->RetryDecideBtn.Get() : nullptr;
+    if (retry && PageButtonSelected(retry)) {
+        if (CanRetry()) {
+            SendDungeonStart();
+        } else {
+            SetPhase(ResultRetryPickErrorDialog);
+            OpenPickBuyDialog([this] { UpdateRetryPickText(); });
+        }
+        return;
+    }
+    // After a loss the page has no button: the retry window's decline leads on instead.
+    MenuButton* button = page ? (lost ? page->RetryCanselBtn.Get() : page->Button.Get()) : nullptr;
+    if (!PageButtonSelected(button)) return;
+    if (page && page->RetryObj) page->RetryObj->SetActive(false);
+    if (page && page->Button) page->Button->Owner().SetActive(false);
     ArmFade(1.f, 0.f, kPageFadeFrames);
     SetPhase(ResultPhaseScoreFadeOut);
+}
+
+void EndlessResult::OfferRetry() {
+    PuzzleResultExp* page = _base ? _base->ResultExp.Get() : nullptr;
+    if (!page || !page->RetryObj) return;
+    eng::GameObject& window = *page->RetryObj;
+    window.SetActive(true);
+    PuzzleTextResource* texts = PuzzleTextResource::Instance();
+    if (eng::GameObject* label = window.Find("Label"))
+        if (auto* text = label->GetComponent<eng::ui::Label>(); text && texts)
+            text->SetText(texts->Get(1198));
+    if (eng::GameObject* icon = window.Find("PickIcon"))
+        if (auto* sprite = icon->GetComponent<eng::ui::Sprite>()) {
+            const GlobalVariable* global = GlobalVariable::Instance();
+            sprite->SetSpriteName(
+                fmt::format("pickel_{:02d}", global ? global->GetPickLevel() : 0));
+        }
+    const std::array<std::pair<MenuButton*, int>, 2> buttons{
+        {{page->RetryDecideBtn.Get(), 1199}, {page->RetryCanselBtn.Get(), 1200}}};
+    for (const auto& [button, textId] : buttons) {
+        if (!button) continue;
+        button->Owner().SetActive(true);
+        if (texts) button->SetText(texts->Get(textId));
+    }
+    UpdateRetryPickText();
+    if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
+        escape->EntryMenuButton(page->RetryCanselBtn.Get());
+}
+
+std::string EndlessResult::RetryPickLeftText(int now, int cost) {
+    const int left = now - cost;
+    return std::string(left < 0 ? "[ff0000]" : "[00ffff]") + std::to_string(left);
+}
+
+void EndlessResult::UpdateRetryPickText() {
+    PuzzleResultExp* page = _base ? _base->ResultExp.Get() : nullptr;
+    if (!page || !m_pMenuInfoMng) return;
+    const int now = RetryPickNow(m_pMenuInfoMng->GetPickNum(), m_pMenuInfoMng->GetPickPlusNum());
+    SetText(page->RetryPickNowNum.Get(), std::to_string(now));
+    SetText(page->RetryPickUsedNum.Get(), RetryPickLeftText(now, PuzzleStartData::s_iUsePickNum));
+}
+
+// The labels' rule, which is the server's: picks and bonus picks together pay the start.
+bool EndlessResult::CanRetry() const {
+    if (PuzzleStartData::s_iUsePickNum < 0) return true;
+    if (!m_pMenuInfoMng) return false;
+    return RetryPickNow(m_pMenuInfoMng->GetPickNum(), m_pMenuInfoMng->GetPickPlusNum()) >=
+           PuzzleStartData::s_iUsePickNum;
+}
+
+API::Request::Stage::stage_start_info EndlessResult::RetryStartInfo() {
+    const GlobalVariable* global = GlobalVariable::Instance();
+    return API::Request::Stage::stage_start_info::Make(
+        PuzzleStartData::LandNo + 1, PuzzleStartData::DungeonNo + 1, PuzzleStartData::EventId,
+        PuzzleStartData::StageNo + 1, PuzzleStartData::s_difficulty,
+        (global ? global->GetPartyIndex() : 0) + 1);
+}
+
+ApiKind::No EndlessResult::RetryKindOf(int eventKind) {
+    return ByEventKind(eventKind, ApiKind::No::HierarchyStart, ApiKind::No::GuerrillaStart,
+                       ApiKind::No::StageStart);
+}
+
+void EndlessResult::SendDungeonStart() {
+    const GlobalVariable* global = GlobalVariable::Instance();
+    const ApiKind::No kind = RetryKindOf(global ? global->GetEventKind() : 0);
+    const std::string body = JsonMapper::ToJson(RetryStartInfo());
+    std::weak_ptr<EndlessResult*> self = _self;
+    PrevPhase = Phase;
+    SetPhase(ResultRetrySend);
+    if (FadeTask* fade = FadeTask::Instance()) fade->ShowWaitSprite(WaitSpriteType::Connecting);
+    // A new start replaces the battle a kept result belongs to: that result goes first.
+    API::Controller::StoredResultReport::ResendStored([self, kind, body] {
+        ApiController::SendApi(
+            kind, body,
+            [self](API::Response::ResultBase* answer) {
+                auto screen = self.lock();
+                const auto* typed =
+                    dynamic_cast<const API::Response::Stage::StageStartApiResponse*>(answer);
+                if (screen && typed) (**screen).StartApiCallback(*typed);
+            },
+            true);
+    });
+}
+
+void EndlessResult::StartApiCallback(const API::Response::Stage::StageStartApiResponse& answer) {
+    if (Phase != ResultRetrySend) return;
+    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    m_bRetryMode = true;
+    const int eventId = PuzzleStartData::EventId;
+    const int bgId = Domain::Stage::StageUtility::GetBgId(eventId, PuzzleStartData::LandNo + 1,
+                                                          PuzzleStartData::DungeonNo + 1,
+                                                          PuzzleStartData::StageNo + 1);
+    auto* monsters = Globals().MonsterEntity();
+    if (_resultReflectApiResponse && _resultReflectApiResponse->monsterlist && monsters) {
+        if (GameSaveData* save = GameSaveData::Instance()) {
+            for (const auto& m : *_resultReflectApiResponse->monsterlist) {
+                const int blockLevel = monsters->GetBlockLv(API::Get::Int(m.monsterid));
+                if (blockLevel >= 0 && m.after)
+                    save->ChangeMonsterLevelSaveData(blockLevel, API::Get::Int(m.after->level));
+            }
+        }
+    }
+    if (GlobalVariable* global = GlobalVariable::Instance()) {
+        global->SetPuzzleSEQ(answer.stageseq);
+        global->SetPuzzleBgID(bgId);
+    }
+    // The roster keeps the battle's own event flag: a retried event stage stays one.
+    if (Domain::Hero::HeroList* roster = Roster())
+        roster->CreateHeroList(PuzzleStartData::LandNo, PuzzleStartData::DungeonNo,
+                               PuzzleStartData::StageNo, eventId, answer.herolist,
+                               Puzzle::PuzzleTask::IsEvent());
+    if (monsters && answer.monsters && !answer.monsters->empty())
+        monsters->UpdateMonsters(*answer.monsters);
+    ArmFade(1.f, 0.f, kPageFadeFrames);
+    SetPhase(ResultPhaseScoreFadeOut);
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(1.f);
 }
 
 void EndlessResult::ProcScoreFadeOut() {

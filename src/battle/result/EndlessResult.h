@@ -1,10 +1,11 @@
 // The result screen after the boss or a loss: a plain object the battle controller fills
 // with the battle's figures, fades in and steps once a frame. It reports the battle (the
 // report kept beside the unsent-result marker until the server has it) and applies the
-// answer, then walks the score page (count-ups, rank, experience and power) and leaves it
-// once the advice has been read and the page button pressed. The experience page's bars,
-// the captured heroes and the retry join with later work; until then the experience page
-// only waits for its button and the walk ends after it.
+// answer, then walks the score page (count-ups, rank, experience and power; a touch skips the
+// count-ups) and the experience page (the rows' bars, the rank-up dialog; after a loss the
+// retry; the rank-up and pick-axe dialogs), and ends with the full-box question. The
+// captured-hero page joins with later work; until then a won battle ends after the
+// experience page.
 #pragma once
 
 #include <array>
@@ -12,10 +13,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "api/ApiKind.h"
 #include "api/ApiRetryInfo.h"
 #include "api/messages/ShopMessages.h"
+#include "battle/result/ResultExpRow.h"
 #include "core/sound/SePuzzle.h"
 #include "domain/HeroList.h"
 #include "engine/Ref.h"
@@ -36,9 +39,17 @@ class PuzzleResultEventSpecialView;
 }
 namespace Qel::API::Response::Common {
 struct CommonResultReflectBaseApiResponse;
+struct ResultMonsterInfo;
+}  // namespace Qel::API::Response::Common
+namespace Qel::API::ResponseParam {
+struct ResultPlayerInfo;
 }
 namespace Qel::API::Request::Stage {
 struct ResultSendInfo;
+struct stage_start_info;
+}  // namespace Qel::API::Request::Stage
+namespace Qel::API::Response::Stage {
+struct StageStartApiResponse;
 }
 namespace Qel::Puzzle {
 class PuzzleBase;
@@ -47,6 +58,7 @@ class PuzzleSerializeFieldManager;
 
 namespace Qel::Battle {
 
+class AxeLevelUpDialog;
 class EndlessMain;
 class PuzzleResultBase;
 
@@ -112,6 +124,9 @@ public:
     static constexpr float kTitleScale = 1.125f;
     static constexpr float kAdviceDepth = 700.f;
     static constexpr int kItemSlots = 5;
+    static constexpr int kBoxFullTextId = 1237;
+    static constexpr const char* kBoxFullCode = "8001";
+    static constexpr float kAdviceInterval = 30.f;
 
     using SePlayer = std::function<void(SE_PUZZLE)>;
     // Sends the report; the answer comes back through OnResultAnswered. Until the report
@@ -132,7 +147,13 @@ public:
     void SetMonsterNum(int n) { SetCountUp(ResultItem::Monster, n); }
     void SetMaxCombo(int n) { SetCountUp(ResultItem::Combo, n); }
     void SetScore(int n);
-    void SetExp(int /*unused*/) {}
+    // Clears the experience rows before the answer.
+    void SetExp(int /*unused*/);
+    // The rows from the answer: one per block level; a missing entry leaves its row as it is.
+    void SetExp(
+        const std::optional<std::vector<API::Response::Common::ResultMonsterInfo>>& monsterlist);
+    // The player's row from the answer (a rank rise also fills the rank-up dialog).
+    void SetRank(const API::ResponseParam::ResultPlayerInfo& player);
     void SetItem(int use) { _skillUseNum += use; }
     void SetSpawnMonsterNum(int n) { _spawnMonsterNum = n; }
     void SetDeleteNutrientBlockNum(int n) { _deleteNutrientBlockNum = n; }
@@ -164,6 +185,18 @@ public:
     void Process(float elapsedTime);
     void Draw();
 
+    // --- Retry after a loss ---
+    // The picks now (picks and bonus picks, the server's rule) and after the stage's cost.
+    static int RetryPickNow(uint32_t picks, uint32_t bonusPicks) {
+        return static_cast<int>(picks) + static_cast<int>(bonusPicks);
+    }
+    static std::string RetryPickLeftText(int now, int cost);
+    // The restart body of the battle just played.
+    static API::Request::Stage::stage_start_info RetryStartInfo();
+    static API::Controller::ApiKind::No RetryKindOf(int eventKind);
+    // The restart's answer: the next battle prepared, then the page fades out.
+    void StartApiCallback(const API::Response::Stage::StageStartApiResponse& answer);
+
     // --- The pick purchase, opened through the shop's installed dialog ---
     void OpenPickBuyDialog(std::function<void()> onQuote = nullptr);
     PickBuyDialogHandle* GetPickBuyDialog() const { return _pickBuyDialog.get(); }
@@ -186,6 +219,12 @@ public:
     }
     Event::PuzzleResultEventSpecialView* EventSpecialView() const;
     const std::string& StageText() const { return stageText; }
+    // The rank-up dialog is due (a rise whose row has finished and was not shown yet).
+    bool IsShowLevelUpDialog() const { return m_bShowLevelUpDlg; }
+    void DisplayLevelUpDialog();
+    // The pick-axe dialog of the experience page (null without one in the scene).
+    AxeLevelUpDialog* GetAxeLevelUpDialog() const;
+    void DisplayAxeLevelUpDialog();
     // A dialog button of the result was chosen.
     bool IsDialogSelected() const { return false; }
     void SetSePlayer(SePlayer player) { _sePlayer = std::move(player); }
@@ -216,11 +255,28 @@ private:
     // The page fade steps and the page's panel follows; true at its end.
     bool StepPageFade(PuzzleResultPage page);
     void ProcFadeIn();
+    // The end: a full box first asks whether to enlarge it or make room.
+    void ProcAchievementSendWait();
+    void ProcBoxFullDialog();
+    void EndResult();
+    // A touch during the score page's first count-ups shows every final figure at once.
+    void ProcessSkip();
     void ProcEtcExp();
     void ProcPage1Wait();
     void ProcPage1FadeOut();
     void ProcExpFadeIn();
+    void ProcExp();
     void ProcPage2Wait();
+    void OfferRetry();
+    void UpdateRetryPickText();
+    bool CanRetry() const;
+    void SendDungeonStart();
+    // A row's second stage begins: the new level highlighted and its up icon shown.
+    void BeginMonsterSecondStage(int row);
+    void BeginPlayerSecondStage();
+    void ShowExpRow(int row);
+    void ShowPlayerRow();
+    void FadeUpIcons();
     void ProcScoreFadeOut();
     void ShowEventSpecialLine();
     API::Request::Stage::ResultSendInfo MakeResultSendInfo() const;
@@ -268,6 +324,17 @@ private:
     API::Controller::ApiKind::No _reportKind = API::Controller::ApiKind::No::None;
     std::string _reportBody;
     std::unique_ptr<ResultAnswer> _resultReflectApiResponse;
+    // The experience page's rows, their plans and the up icons' shared fade.
+    std::array<ResultExpRow, 5> expAnim;
+    std::array<std::optional<ExpRowPlan>, 5> expPlan;
+    std::array<int, 5> m_pMonsterMaxLevel{};
+    std::array<std::string, 5> expNextPower;
+    ResultExpRow powerExpAnim;
+    std::optional<ExpRowPlan> powerPlan;
+    int64_t powerExpMaxValue = ResultExpRow::kPrimeMax;
+    ResultExpRow upIconAnim;
+    bool m_bShowLevelUpDlg = false;
+    bool mSkip = false;
     // What a request's callback holds: it reads null once the screen has gone.
     std::shared_ptr<EndlessResult*> _self;
 

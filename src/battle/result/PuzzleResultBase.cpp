@@ -1,5 +1,6 @@
 #include "battle/result/PuzzleResultBase.h"
 
+#include "battle/result/AxeLevelUpDialog.h"
 #include "engine/ComponentRegistry.h"
 
 namespace Qel::Battle {
@@ -265,6 +266,7 @@ void RegisterResultBinders() {
     ComponentRegistry::Register<PuzzleResultHeroCatchData>("PuzzleResultHeroCatchData");
     ComponentRegistry::Register<PuzzleResultEventEntry>("PuzzleResultEventEntry");
     ComponentRegistry::Register<PuzzleResultEventVersus>("PuzzleResultEventVersus");
+    RegisterAxeLevelUpDialog();
 }
 
 }  // namespace Qel::Battle

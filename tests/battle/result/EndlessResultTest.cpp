@@ -7,16 +7,28 @@
 #include <string>
 #include <vector>
 
+#include "api/messages/StageMessages.h"
+#include "api/packing/JsonMapper.h"
+#include "api/records/LoginUserInfo.h"
+#include "battle/result/AxeLevelUpDialog.h"
 #include "battle/result/EndlessResult.h"
 #include "battle/result/PuzzleResultBase.h"
 #include "core/assets/PuzzleTextResource.h"
+#include "core/savedata/GlobalVariable.h"
+#include "domain/GlobalData.h"
+#include "domain/HeroEntity.h"
+#include "domain/HeroList.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextLayout.h"
 #include "events/special/PuzzleResultEventSpecialView.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "support/FrameCapture.h"
 #include "support/UiProbe.h"
 #include "support/battle/BattleHarness.h"
+#include "ui/MenuInfoManager.h"
 #include "ui/MessageWindow.h"
 #include "ui/PuzzleMessage.h"
 
@@ -87,6 +99,27 @@ protected:
         int n = 0;
         for (SE_PUZZLE s : sounds) n += s == se ? 1 : 0;
         return n;
+    }
+
+    // A lost battle's experience page, reached with the picks given.
+    ::testing::AssertionResult LostExpPage(int picks, int bonusPicks, int cost) {
+        PuzzleStartData::s_iUsePickNum = cost;
+        API::ResponseParam::LoginUserInfo info;
+        info.axe = std::to_string(picks);
+        info.axe_plus = std::to_string(bonusPicks);
+        Registry().GetMenuInfoManager()->InitPlayerInfo(info);
+        if (auto r = Lose(); !r) return r;
+        if (auto r = h.StepUntil([&] { return Result().GetPhase() == R::ResultPhaseConnecting; },
+                                 600, "the result sent");
+            !r)
+            return r;
+        Answer();
+        if (auto r = StepToPhase(R::ResultPhasePage1Wait); !r) return r;
+        h.StepReading(5);
+        if (auto r = h.Tap(kScore + "/Button"); !r) return r;
+        if (auto r = StepToPhase(R::ResultPhasePage2Wait, 120); !r) return r;
+        h.StepReading(3);  // the buttons count once the advice has been read
+        return ::testing::AssertionSuccess();
     }
 
     BattleHarness h;
@@ -175,6 +208,334 @@ TEST_F(ResultTest, AWonBattleLeavesTheScorePageOnlyAfterItsAdvice) {
     ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 60));
     ASSERT_TRUE(h.StepUntil([&] { return eng::Scenes::ActiveName() == "WorldMapNew"; }, 120,
                             "the battle ends"));
+}
+
+// The answer of a won battle where the first monster (level 10 of 50 at 950, bounds 900
+// and 999) gains 100 and the player rises from rank 3 (200 to 300) at 250 to 350.
+EndlessResult::ResultAnswer RisingAnswer(int rank) {
+    using API::Response::Common::ResultCharaInfo;
+    using API::Response::Common::ResultMonsterInfo;
+    EndlessResult::ResultAnswer a;
+    a.finalScore = -1;
+    a.finalRank = rank;
+    ResultMonsterInfo m;
+    m.getexp = "100";
+    m.maxlevel = "50";
+    m.before = ResultCharaInfo{"10", "950", "900", "999", "12.2"};
+    m.after = ResultCharaInfo{"11", "1050", "1000", "1199", "13.1"};
+    a.monsterlist = std::vector<ResultMonsterInfo>{m};
+    a.player.emplace();
+    a.player->getexp = "100";
+    a.player->before =
+        API::ResponseParam::ResultPlayerExpInfo{"3", "0", "250", "200", "300", "10", "20"};
+    a.player->after =
+        API::ResponseParam::ResultPlayerExpInfo{"4", "0", "350", "300", "500", "11", "22"};
+    return a;
+}
+
+TEST_F(ResultTest, TheExperiencePageRaisesALevelInTwoStagesAndOffersTheRankUpFirst) {
+    ASSERT_TRUE(Win());
+    Result().ApplyResultAnswer(RisingAnswer(Result().GetRank()));
+    ASSERT_TRUE(StepToPhase(R::ResultPhasePage1Wait));
+    h.StepReading(5);
+    ASSERT_TRUE(h.Tap(kScore + "/Button"));
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseExp, 60));
+    const std::string row = std::string(kResult) + "/Exp/MonsterList/Level1";
+    const std::string player = std::string(kResult) + "/Exp/Player";
+    auto* exp = Registry().GetPuzzleResultBase()->ResultExp.Get();
+    auto* level1 = exp->MonsterListLevelArray[0].Get();
+    // A row the answer does not name keeps its start.
+    EXPECT_EQ(*h.Text(std::string(kResult) + "/Exp/MonsterList/Level2/ExpObj/ExpLabel"), "0");
+    EXPECT_EQ(*h.Text(row + "/ExpObj/ExpLabel"), "50");
+    EXPECT_EQ(*h.Text(row + "/LevelLabel"), "10");
+    EXPECT_EQ(*h.Text(row + "/Power/PowerLabel"), "13");  // rounded up
+
+    sounds.clear();
+    h.Step(14);
+    EXPECT_EQ(Count(SE_PUZZLE::SE_PUZZLE_ITEM), 0);
+    h.Step();  // the old level full: the new level's stage begins in the same frame
+    EXPECT_EQ(*h.Text(row + "/ExpObj/ExpLabel"), "0");
+    EXPECT_FLOAT_EQ(level1->ExpObj->Value(), 1.f);
+    EXPECT_EQ(Count(SE_PUZZLE::SE_PUZZLE_ITEM), 1);
+    EXPECT_EQ(*h.Text(row + "/LevelLabel"), "[28E664FF]11[-]");
+    EXPECT_EQ(*h.Text(row + "/LevelMaxLabel"), "/50");
+    EXPECT_FLOAT_EQ(level1->ExpObjUpIcon->Alpha(), 1.f);
+    EXPECT_TRUE(level1->PowerNextLabel->Owner().ActiveSelf());
+    EXPECT_EQ(*h.Text(row + "/Power/PowerNextLabel"), "14");
+    EXPECT_EQ(*h.Text(player + "/LevelLabel"), "[28E664FF]4[-]");
+    h.Step();
+    EXPECT_EQ(*h.Text(row + "/ExpObj/ExpLabel"), "197");  // 200 down from the level's start
+    h.Step(13);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseExp);
+    h.Step();
+    EXPECT_EQ(*h.Text(row + "/ExpObj/ExpLabel"), "150");
+    EXPECT_NEAR(level1->ExpObj->Value(), 0.25f, 1e-5);
+    EXPECT_EQ(*h.Text(player + "/ExpObj/ExpLabel"), "150");
+    // The phase ends with the player's second stage.
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage2Wait);
+    EXPECT_EQ(sounds.back(), SE_PUZZLE::SE_PUZZLE_RESULT_STOP);
+    EXPECT_TRUE(Result().IsShowLevelUpDialog());
+
+    // The back key opens the rank-up dialog first; nothing is chosen meanwhile.
+    h.PressBack();
+    EXPECT_FALSE(Result().IsShowLevelUpDialog());
+    EXPECT_TRUE(exp->UpDialog->IsDisp());
+    h.Step(10);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage2Wait);
+}
+
+TEST_F(ResultTest, ATouchDuringTheFirstCountUpsShowsEveryFinalFigureOnce) {
+    ASSERT_TRUE(Win());
+    Result().SetRank(Domain::Hero::ResultRank_A, 0);
+    Answer();
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseMonsterNum));
+    sounds.clear();
+    h.PressAt({360, 300});
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseEtcExp);
+    EXPECT_EQ(ScoreText("Values/MonsterExpLabel"), "120");
+    EXPECT_EQ(ScoreText("Values/ExpLabel"), "45");
+    EXPECT_EQ(ScoreText("Values/PowerLabel"), "30");
+    EXPECT_EQ(ScoreText("Values/MonsterLabel"),
+              std::to_string(Result().GetScoreMax(R::ResultItem::Monster)));
+    EXPECT_EQ(ScoreText("Values/ScoreLabel"),
+              std::to_string(Result().GetScoreMax(R::ResultItem::Score)));
+    EXPECT_EQ(ScoreText("Values/TimeLabel").size(), 5u);
+    EXPECT_FLOAT_EQ(Score().RankSprite->Alpha(), 1.f);
+    EXPECT_EQ(Count(SE_PUZZLE::SE_PUZZLE_RESULT_STOP), 1);
+    h.Release();
+    h.Step();
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage1Wait);
+}
+
+TEST_F(ResultTest, NoSkipOnceTheRankShows) {
+    ASSERT_TRUE(Win());
+    Answer();
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseRank, 200));
+    h.PressAt({360, 300});
+    h.Release();
+    // The rank's pause runs on as without the touch: eleven frames in all.
+    h.Step(8);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseRank);
+    h.Step();
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseEtcExp);
+}
+
+struct RetryCase {
+    int picks, bonus, cost;
+    const char* now;
+    const char* left;
+    R::ResultPhase after;
+};
+class RetryPicksTest : public ResultTest, public ::testing::WithParamInterface<RetryCase> {
+protected:
+    void TearDown() override { PuzzleStartData::s_iUsePickNum = usual_; }
+    int usual_ = PuzzleStartData::s_iUsePickNum;
+};
+
+TEST_P(RetryPicksTest, ALostBattleOffersTheRetryByPicksAndBonusPicksTogether) {
+    const RetryCase& c = GetParam();
+    const std::string retry = std::string(kResult) + "/Exp/RetryObj";
+    ASSERT_TRUE(LostExpPage(c.picks, c.bonus, c.cost));
+    EXPECT_TRUE(h.IsActive(retry));
+    EXPECT_FALSE(h.IsActive(std::string(kResult) + "/Exp/Button"));
+    EXPECT_EQ(*h.Text(retry + "/RetryPickNowNum"), c.now);
+    EXPECT_EQ(*h.Text(retry + "/RetryPickUsedNum"), c.left);
+    ASSERT_TRUE(h.Tap(retry + "/RetryDecideBtn"));
+    EXPECT_TRUE(StepToPhase(c.after, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, RetryPicksTest,
+    ::testing::Values(RetryCase{5, 2, 10, "7", "[ff0000]-3", R::ResultRetryPickErrorDialog},
+                      RetryCase{5, 2, 5, "7", "[00ffff]2", R::ResultRetrySend},
+                      // The server takes the bonus picks too, so a start the labels show as
+                      // paid is one it grants.
+                      RetryCase{3, 4, 5, "7", "[00ffff]2", R::ResultRetrySend}));
+
+TEST_F(ResultTest, TheRetryBodyNamesTheBattleJustPlayed) {
+    const auto land = PuzzleStartData::LandNo, dungeon = PuzzleStartData::DungeonNo,
+               stage = PuzzleStartData::StageNo, event = PuzzleStartData::EventId,
+               difficulty = PuzzleStartData::s_difficulty;
+    PuzzleStartData::LandNo = 0;
+    PuzzleStartData::DungeonNo = 1;
+    PuzzleStartData::StageNo = 2;
+    PuzzleStartData::EventId = 0;
+    PuzzleStartData::s_difficulty = 1;
+    GlobalVariable::Instance()->SetPartyIndex(2);
+    EXPECT_EQ(JsonMapper::ToJson(R::RetryStartInfo()),
+              R"({"landid":"1","dungeonid":"2","eventid":"0","stageid":"3",)"
+              R"("darkstageflg":"1","partyno":"3"})");
+    EXPECT_EQ(R::RetryKindOf(0), API::Controller::ApiKind::No::StageStart);
+    EXPECT_EQ(R::RetryKindOf(7), API::Controller::ApiKind::No::GuerrillaStart);
+    EXPECT_EQ(R::RetryKindOf(8), API::Controller::ApiKind::No::HierarchyStart);
+    PuzzleStartData::LandNo = land;
+    PuzzleStartData::DungeonNo = dungeon;
+    PuzzleStartData::StageNo = stage;
+    PuzzleStartData::EventId = event;
+    PuzzleStartData::s_difficulty = difficulty;
+}
+
+TEST_F(ResultTest, AGrantedRetryPreparesTheNextBattleAndLoadsTheIntroduction) {
+    ASSERT_TRUE(LostExpPage(9, 0, 1));
+    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/RetryObj/RetryDecideBtn"));
+    ASSERT_TRUE(StepToPhase(R::ResultRetrySend, 3));
+    API::Response::Stage::StageStartApiResponse answer;
+    answer.stageseq = "1000042";
+    answer.herolist = std::vector<API::Response::Stage::ServerHeroData>(3);
+    for (int i = 0; i < 3; ++i) (*answer.herolist)[static_cast<size_t>(i)].heroid = "2";
+    Result().StartApiCallback(answer);
+    EXPECT_TRUE(Result().IsRetryMode());
+    EXPECT_EQ(*GlobalVariable::Instance()->GetPuzzleSEQ(), "1000042");
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseScoreFadeOut);
+    const auto* roster = Domain::Core::GlobalData::Instance().HeroEntity()->GetHeroList();
+    ASSERT_GE(roster->GetNum(), 1);
+    EXPECT_EQ(roster->GetId(0), 2);
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 60));
+    ASSERT_TRUE(h.StepUntil([&] { return eng::Scenes::ActiveName() == "Introduction"; }, 120,
+                            "the retry's introduction"));
+}
+
+class BoxFullTest : public ResultTest, public ::testing::WithParamInterface<bool> {};
+
+// A lost battle never shows the captured page but still asks about a full box; the answer
+// chooses where the battle leads.
+TEST_P(BoxFullTest, AFullBoxAsksAfterTheAdviceAndTheAnswerChoosesTheWay) {
+    const bool yes = GetParam();
+    ASSERT_TRUE(LostExpPage(9, 0, 1));
+    API::ResponseParam::LoginUserInfo status;
+    status.boxfull = "1";
+    GlobalVariable::Instance()->SetLoginUserInfo(status);
+    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/RetryObj/RetryCanselBtn"));
+    ASSERT_TRUE(StepToPhase(R::ResultBoxFullMessage, 60));
+    PuzzleTextResource* texts = PuzzleTextResource::Instance();
+    EXPECT_EQ(Main().GetMessageWindow()->GetText(), texts->Get(R::kBoxFullTextId));
+    h.StepReading(5);
+    ASSERT_TRUE(StepToPhase(R::ResultBoxFullDialog, 30));
+    h.Step(20);
+    ASSERT_TRUE(
+        h.Tap(std::string(kResult) + (yes ? "/DialogBox/Panel/YesBtn" : "/DialogBox/Panel/NoBtn")));
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 60));
+    EXPECT_EQ(Result().IsGotoShop(), yes);
+    EXPECT_EQ(Result().IsGotoMaouRoom(), !yes);
+    if (yes) {
+        EXPECT_EQ(Result().GetGotoShopMenuType(), ShopMenuType::BoxSizeUp);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BoxFullTest, ::testing::Bool());
+
+using API::Response::Common::AxeLevelBeforeAfterInfo;
+using API::Response::Common::AxeLevelInfoData;
+
+std::string B64(const std::string& text) {
+    return text.empty() ? std::string() : GlobalVariable::ConvertStringToBase64(text);
+}
+
+TEST_F(ResultTest, ThePickAxeDialogShowsBothHalvesAndHighlightsWhatWentUp) {
+    AxeLevelUpDialog* dialog = Result().GetAxeLevelUpDialog();
+    ASSERT_TRUE(dialog);
+    const eng::Color up{20 / 255.f, 200 / 255.f, 20 / 255.f, 1.f}, plain{1, 1, 1, 1};
+    struct Side {
+        const char* sprite;
+        const char* name;
+        const char* level;
+    };
+    struct Case {
+        const char* what;
+        AxeLevelInfoData before, after;
+        Side shownBefore, shownAfter;
+        bool nameUp, levelUp, maxUp, recoveryUp;
+    };
+    const Case cases[] = {
+        {"levels 2 and 3",
+         {"2", B64("鉄"), "10", "1"},
+         {"3", B64("鉄"), "10", "1"},
+         {"pickel_02", "鉄", "3"},
+         {"pickel_03", "鉄", "4"},
+         false,
+         true,
+         false,
+         false},
+        {"texts compared as they came",
+         {"3", "", "10", "2"},
+         {"3", "", "010", "3"},
+         {"pickel_03", "ツルハシ+3", "4"},
+         {"pickel_03", "ツルハシ+3", "4"},
+         false,
+         false,
+         true,
+         true},
+        {"empty names by level",
+         {"0", "", "5", "1"},
+         {"2", "", "5", "1"},
+         {"pickel_00", "ツルハシ", "1"},
+         {"pickel_02", "ツルハシ+2", "3"},
+         true,
+         true,
+         false,
+         false},
+        {"a level that is no number",
+         {"x", "", "5", "1"},
+         {"x", "", "5", "1"},
+         {"pickel_00", "ツルハシ", "1"},
+         {"pickel_00", "ツルハシ", "1"},
+         false,
+         false,
+         false,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialog->SetData(AxeLevelBeforeAfterInfo{"9", c.before, c.after});
+        EXPECT_TRUE(dialog->IsLevelUp);
+        for (const auto& [half, side] : {std::pair{dialog->_before.Get(), c.shownBefore},
+                                         {dialog->_after.Get(), c.shownAfter}}) {
+            EXPECT_EQ(half->_axeSprite->SpriteName(), side.sprite);
+            EXPECT_EQ(half->_axeName->Text(), side.name);
+            EXPECT_EQ(half->_lvValueLabel->Text(), side.level);
+        }
+        const auto* after = dialog->_after.Get();
+        EXPECT_EQ(after->_axeName->GetColor(), c.nameUp ? up : plain);
+        EXPECT_EQ(after->_lvValueLabel->GetColor(), c.levelUp ? up : plain);
+        EXPECT_EQ(after->_maxNumValueLabel->GetColor(), c.maxUp ? up : plain);
+        EXPECT_EQ(after->_recoveryValueLabel->GetColor(), c.recoveryUp ? up : plain);
+    }
+    // A server's name is text: a colour code in it is shown as typed.
+    dialog->SetData(AxeLevelBeforeAfterInfo{"9", AxeLevelInfoData{"1", B64("[ff0000]赤"), "5", "1"},
+                                            AxeLevelInfoData{"1", "", "5", "1"}});
+    EXPECT_EQ(eng::StripColorCodes(dialog->_before->_axeName->Text()), "[ff0000]赤");
+}
+
+TEST_F(ResultTest, ThePickAxeDialogOpensOnATouchAndASecondCloseRestartsItsFade) {
+    ASSERT_TRUE(Win());
+    EndlessResult::ResultAnswer answer = RisingAnswer(Result().GetRank());
+    answer.player.reset();  // no rank-up dialog first
+    answer.axelevelinfo = AxeLevelBeforeAfterInfo{"9", AxeLevelInfoData{"2", "", "10", "1"},
+                                                  AxeLevelInfoData{"3", "", "12", "1"}};
+    Result().ApplyResultAnswer(answer);
+    ASSERT_TRUE(StepToPhase(R::ResultPhasePage1Wait));
+    h.StepReading(5);
+    ASSERT_TRUE(h.Tap(kScore + "/Button"));
+    ASSERT_TRUE(StepToPhase(R::ResultPhasePage2Wait, 120));
+    AxeLevelUpDialog* dialog = Result().GetAxeLevelUpDialog();
+    EXPECT_FALSE(dialog->IsDisplay());
+    // The page button is not chosen while the dialog is due.
+    h.StepReading(3);
+    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/Button"));
+    EXPECT_TRUE(dialog->IsDisplay());
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage2Wait);
+
+    const std::string button = std::string(kResult) + "/Exp/AxeLevelUpDialog/Button";
+    h.Step(2);
+    ASSERT_TRUE(h.Tap(button));
+    EXPECT_TRUE(dialog->IsClosing());
+    h.Step(3);
+    ASSERT_TRUE(h.Tap(button));  // the fade starts again from the full dialog
+    h.Step(AxeLevelUpDialog::kFadeFrames - 3);
+    EXPECT_TRUE(dialog->IsDisplay());
+    ASSERT_TRUE(h.StepUntil([&] { return !dialog->IsDisplay(); }, 10, "the dialog closed"));
+    EXPECT_FALSE(dialog->IsLevelUp);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage2Wait);
 }
 
 TEST_F(ResultTest, ALostBattleShowsNoRankAndTheLoseAdviceBeforeTheButton) {

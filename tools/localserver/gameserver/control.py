@@ -120,7 +120,7 @@ class Control:
         return {}
 
     def settings_get(self, args):
-        return dict(self.api.settings, capture=self.game.capture)
+        return dict(self.api.settings, capture=self.game.capture, treasure=self.game.treasure)
 
     def settings_set(self, args):
         if "asset_version" in args:
@@ -136,6 +136,10 @@ class Control:
             if args["capture"] not in ("random", "all", "none"):
                 raise ValueError("capture is random, all or none")
             self.game.capture = args["capture"]
+        if "treasure" in args:
+            if args["treasure"] not in ("random", "all", "none"):
+                raise ValueError("treasure is random, all or none")
+            self.game.treasure = args["treasure"]
         return self.settings_get(args)
 
     # -- faults, sessions, codes, answers ---------------------------------------------------

@@ -152,6 +152,7 @@ class Game:
         self.asset_url = asset_url
         self.rng = random.Random(0)
         self.capture = "random"  # or "all" / "none": test control pins the capture roll
+        self.treasure = "random"  # likewise for the treasure roll
         self.special_box_limit = _special_box_limit()
         self.handlers = {
             "check_version": self.check_version, "regist": self.regist, "login": self.login,
@@ -693,13 +694,37 @@ class Game:
                 "herolist": [{"heroid": str(h)} for h in heroes],
                 "monsters": st.monster_responses(s, self.master, [m for m in members if m])}
 
-    def _captured(self, ratio):
-        if self.capture == "all":
+    def _roll(self, setting, ratio):
+        if setting == "all":
             return True
-        if self.capture == "none":
+        if setting == "none":
             return False
         p = ratio if ratio <= 1 else ratio / 100.0  # a fraction or a percentage
         return self.rng.random() < p
+
+    def _captured(self, ratio):
+        return self._roll(self.capture, ratio)
+
+    def _treasures(self, account, battle, catches):
+        """One roll per roster hero against the treasure ratio the report gives for it; each
+        found treasure is an item of the item table in a chest of colour 1 to 4 (the colours
+        the client draws) with as many stars, given to the account at once."""
+        ratios = {}
+        for c in catches:
+            if isinstance(c, dict):
+                r = c.get("gettreasureratio", 0)
+                ratios.setdefault(to_int(c.get("heroid")), r if isinstance(r, (int, float)) else 0)
+        out = []
+        for hid in battle.get("heroes", []):
+            if not self.master.items or not self._roll(self.treasure, float(ratios.get(hid, 0))):
+                continue
+            item_id, kind = self.rng.choice(self.master.items)
+            color = self.rng.randint(1, 4)
+            num = self.rng.randint(1, 3)
+            self._give(account, kind, item_id, num)
+            out.append({"itemid": str(item_id), "itemkind": str(kind), "itemnum": str(num),
+                        "itemstar": str(color), "boxcolor": str(color)})
+        return out
 
     def _player_snapshot(self, account):
         status = account["state"]["status"]
@@ -765,6 +790,8 @@ class Game:
             heroes_out.append({"heroId": hid, "captureFlag": 1 if got else 0,
                                "newFlag": 1 if new else 0, "collectionNum": len(s["heroes"])})
 
+        treasures = self._treasures(account, battle, catches) if cleared else []
+
         gain_exp = stage["godExp"] if cleared else 0
         gain_power = stage["power"] if cleared else 0
         st.set_player_exp(s, self.master, to_int(s["status"]["exp"]) + gain_exp)
@@ -813,7 +840,7 @@ class Game:
             "player": {"level": s["status"]["lv"], "getpower": str(gain_power),
                        "getexp": str(gain_exp), "before": before,
                        "after": self._player_snapshot(account)},
-            "item": [], "boxlist": st.box_data_record(s), "playerinfo": self.status(account),
+            "item": treasures, "boxlist": st.box_data_record(s), "playerinfo": self.status(account),
             "recipeReleaseResponseParams": [], "finalScore": score, "finalRank": RANKS[rank],
             "firstClearRewards": first_rewards}
         self.save(account)

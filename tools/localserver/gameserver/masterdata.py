@@ -36,6 +36,7 @@ _FALLBACK_MONSTERS = [  # id, name, blockLv, rarity, evolutionCurrent, attack, a
     (3, "Lizard", 3, 2, 0, 20, 0, 1), (4, "Element", 4, 2, 0, 25, 0, 1),
     (5, "Dragon", 5, 3, 0, 30, 0, 1)]
 _FALLBACK_HEROES = [(1, "Hero A"), (2, "Hero B"), (3, "Boss C")]
+_FALLBACK_ITEMS = [(1, 5), (1, 6), (1, 7)]  # itemID, itemKind: a pick, power, free stones
 
 
 DAILY_EVENT = 201  # the event of the daily dungeons
@@ -52,6 +53,7 @@ class MasterData:
         self.player_levels = []   # [(level, expFrom, expTo)]
         self.events = []          # [(eventId, start, end)] of the public events, "Y/M/D h:m:s"
         self.monster_levels = {}  # (blockType, rarity) -> [(level, expFrom)]
+        self.items = []           # [(itemID, itemKind)] that a treasure can hold
         self._load()
 
     def _rows(self, name, min_fields):
@@ -128,6 +130,10 @@ class MasterData:
         for r in rows or []:
             if to_int(r[7]) == 1:
                 self.events.append((to_int(r[0]), r[3].strip(), r[4].strip()))
+
+        rows = read_rows(self.folder / "item.csv", 2, header=False) if self.folder else None
+        self.items = ([(to_int(r[0]), to_int(r[1])) for r in rows] if rows
+                      else list(_FALLBACK_ITEMS))
 
         rows = self._rows("player_level.csv", 5)
         if rows:

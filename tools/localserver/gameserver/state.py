@@ -98,15 +98,26 @@ def recover_picks(state, now_ticks):
     status["maxaxerecoverydate"] = clk.utc_text(base + missing_steps * step)
 
 
+def can_spend_picks(status, cost):
+    """The one pick rule of every stage start: the picks and the bonus picks together must
+    reach the cost."""
+    return to_int(status.get("axe")) + to_int(status.get("axe_plus")) >= cost
+
+
 def spend_picks(state, cost, now_ticks):
+    """Spends a start's cost, the bonus picks first (they do not recover, so they go before
+    the picks that would); False, with nothing spent, when the start is short."""
     recover_picks(state, now_ticks)
     status = state["status"]
-    axe = to_int(status["axe"])
-    if axe < cost:
+    if not can_spend_picks(status, cost):
         return False
-    if state.get("axe_base_ticks") is None and axe - cost < to_int(status["maxaxe"]):
+    bonus = to_int(status.get("axe_plus"))
+    from_bonus = min(bonus, max(0, cost))
+    axe = to_int(status["axe"]) - (cost - from_bonus)
+    status["axe_plus"] = str(bonus - from_bonus)
+    if state.get("axe_base_ticks") is None and axe < to_int(status["maxaxe"]):
         state["axe_base_ticks"] = now_ticks
-    status["axe"] = str(axe - cost)
+    status["axe"] = str(axe)
     recover_picks(state, now_ticks)
     return True
 

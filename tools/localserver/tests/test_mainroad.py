@@ -5,14 +5,15 @@ path of the protocol is answered in the shape its record needs."""
 import json
 import unittest
 
+from gameserver import state as st
 from tests.test_session import ServerTest
 
 START = {"landid": "1", "dungeonid": "1", "eventid": "0", "stageid": "1", "darkstageflg": "0",
          "partyno": "1"}
 
 
-def result_for(seq, heroes, rank="ResultRank_S", score=1234):
-    catches = [{"heroid": int(h["heroid"]), "getratio": 1.0, "gettreasureratio": 0.0}
+def result_for(seq, heroes, rank="ResultRank_S", score=1234, treasure=0.0):
+    catches = [{"heroid": int(h["heroid"]), "getratio": 1.0, "gettreasureratio": treasure}
                for h in heroes]
     return {"stageseq": seq, "score": score, "combo": 3, "rank": rank, "time": 95,
             "herolist": json.dumps(catches, separators=(",", ":")), "spawnmonsternum": 4,
@@ -122,6 +123,67 @@ class MainRoad(ServerTest):
         # And the newer battle is still open.
         env, _ = c.post("stage_result_reflect", result_for(newer["stageseq"], newer["herolist"]))
         self.assertEqual(env["code"], "0000")
+
+    def test_picks_and_bonus_picks_pay_a_start_bonus_first(self):
+        # (picks, bonus picks, cost) -> spent, picks and bonus picks left
+        cases = [((5, 2, 1), True, (5, 1)), ((3, 4, 5), True, (2, 0)),
+                 ((0, 1, 1), True, (0, 0)), ((5, 2, 10), False, (5, 2)),
+                 ((2, 2, 5), False, (2, 2)), ((0, 0, 1), False, (0, 0))]
+        for (axe, plus, cost), spent, left in cases:
+            with self.subTest(axe=axe, plus=plus, cost=cost):
+                s = {"status": {"axe": str(axe), "axe_plus": str(plus), "maxaxe": "99",
+                                "axerecoverynum": "1", "axerecoverytime": "5",
+                                "axerecoverydate": "0", "maxaxerecoverydate": "0"},
+                     "axe_base_ticks": None}
+                self.assertEqual(st.spend_picks(s, cost, 0), spent)
+                self.assertEqual((int(s["status"]["axe"]), int(s["status"]["axe_plus"])), left)
+        # Through the kind itself: the bonus pick pays the one-pick stage, and a start short
+        # of both is refused with nothing spent.
+        c = self.logged_in()
+        self.server.control("account", {"uid": c.guid, "status": {"axe": "0", "axe_plus": "1"}})
+        self.assertEqual(c.post("stage_start", START)[0]["code"], "0000")
+        self.assertEqual(c.post("stage_start", START)[0]["code"], "8002")
+        status = self.server.control("account", {"uid": c.guid})["state"]["status"]
+        self.assertEqual((status["axe"], status["axe_plus"]), ("0", "0"))
+
+    def test_treasures_follow_the_setting_and_the_seed(self):
+        c = self.logged_in()
+        self.server.control("account", {"uid": c.guid, "status": {"axe": "50", "maxaxe": "99"}})
+
+        def won(setting, ratio=0.5, seed=None, rank="ResultRank_S"):
+            self.server.control("settings", {"treasure": setting})
+            start = c.post("stage_start", START)[1]
+            if seed is not None:
+                self.server.control("seed", {"seed": seed})
+            env, res = c.post("stage_result_reflect",
+                              result_for(start["stageseq"], start["herolist"], rank=rank,
+                                         treasure=ratio))
+            self.assertEqual(env["code"], "0000")
+            return start, res
+
+        _, res = won("all")
+        self.assertEqual(len(res["item"]), 3)  # one per roster hero
+        for item in res["item"]:
+            self.assertTrue(all(isinstance(v, str) for v in item.values()))
+            self.assertIn(item["boxcolor"], ("1", "2", "3", "4"))
+            self.assertIn((int(item["itemid"]), int(item["itemkind"])), [(1, 5), (1, 6), (1, 7)])
+        self.assertEqual(won("none", ratio=1.0)[1]["item"], [])
+        self.assertEqual(won("all", rank="Z")[1]["item"], [])  # a lost battle finds nothing
+        self.assertEqual(won("random", seed=3)[1]["item"], won("random", seed=3)[1]["item"])
+
+        # What a treasure holds is given once, and a re-sent report gives the same list again.
+        self.server.control("account", {"uid": c.guid, "status": {"freegold": "0"}})
+        self.server.control("settings", {"treasure": "all"})
+        start = c.post("stage_start", START)[1]
+        body = result_for(start["stageseq"], start["herolist"], treasure=1.0)
+        first = c.post("stage_result_reflect", body)[1]
+        gold = self.server.control("account", {"uid": c.guid})["state"]["status"]["freegold"]
+        again = c.post("stage_result_reflect", body)[1]
+        self.assertEqual(again["item"], first["item"])
+        self.assertEqual(
+            self.server.control("account", {"uid": c.guid})["state"]["status"]["freegold"], gold)
+        stones = sum(int(i["itemnum"]) for i in first["item"] if i["itemkind"] == "7")
+        self.assertEqual(int(gold), stones)
 
     def test_seed_repeats_the_stage_heroes(self):
         c = self.logged_in()

@@ -29,7 +29,8 @@ class ServerTest(unittest.TestCase):
         self.server.control("faults/clear", {})
         self.server.control("answers/clear", {})
         self.server.control("settings", {"asset_version": "1", "compress": "auto",
-                                         "capture": "random", "check_asset_query": False})
+                                         "capture": "random", "treasure": "random",
+                                         "check_asset_query": False})
         self.server.control("clock", {"offset_seconds": 0})
 
     def logged_in(self):
