@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace Qel::Battle {
 
@@ -118,7 +119,11 @@ std::string Decimal::ToString() const {
     if (scale_ > 0) {
         if (static_cast<int>(digits.size()) <= scale_)
             digits.insert(0, static_cast<size_t>(scale_ + 1) - digits.size(), '0');
-        digits.insert(digits.size() - static_cast<size_t>(scale_), ".");
+        const size_t point = digits.size() - static_cast<size_t>(scale_);
+        std::string text = digits.substr(0, point);
+        text.push_back('.');
+        text.append(digits, point, std::string::npos);
+        digits = std::move(text);
     }
     return mantissa_ < 0 ? "-" + digits : digits;
 }
