@@ -14,6 +14,8 @@ import unittest
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
 from guirun import GuiSession, LocalServer, read_png  # noqa: E402
+sys.path.insert(0, str(ROOT / "tools" / "contentgen"))
+from gen_puzzle_block import COLOURS  # noqa: E402
 
 CLIENT = None
 BUNDLES = None
@@ -105,11 +107,12 @@ class TutorialRoadGui(unittest.TestCase):
             (pathlib.Path(OUT_DIR) / "gui_tutorial_road.png").write_bytes(shot.read_bytes())
         width, height, rows = read_png(shot)
         self.assertEqual([width, height], window, "the last frame at the window's size")
-        # The board's cell holds a block's bright colour or face where the report puts it,
-        # and the corridor above the board is its green.
+        # The board's cell holds one of the blocks' own colours where the report puts it (which
+        # block is there varies with how a real window's frames fall, Clay included), and the
+        # corridor above the board is its green.
         x, y = block
-        cell = [rows[j][i] for j in range(y - 12, y + 13, 4) for i in range(x - 12, x + 13, 4)]
-        self.assertTrue(any(max(c) > 150 for c in cell), f"the block at {block}: {cell}")
+        cell = {rows[j][i] for j in range(y - 12, y + 13, 4) for i in range(x - 12, x + 13, 4)}
+        self.assertTrue(cell & set(COLOURS.values()), f"the block at {block}: {sorted(cell)}")
         r, g, b = rows[height // 3][width // 2]
         self.assertTrue(g > r and g > b, f"the corridor's colour {(r, g, b)}")
 
