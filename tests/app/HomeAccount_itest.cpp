@@ -25,6 +25,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Texture.h"
 #include "platform/Clipboard.h"
+#include "support/FrameCapture.h"
 #include "title_home/MenuPanelManager.h"
 #include "title_home/MenuScreenParts.h"
 #include "title_home/MenuUserTakeOver.h"
@@ -618,4 +619,45 @@ TEST_F(HomeTakeOverTest, ACodeCarriesTheAccountToAnotherDevice) {
     for (auto& r : server->Requests())
         if (r["path"] == "login") answers.push_back(r["code"].get<std::string>());
     EXPECT_EQ(answers, std::vector<std::string>{"1001"});
+}
+
+// Headless frames of the profile with the fourth card and of a shown code over the menu.
+TEST_F(HomeTakeOverTest, TheProfileCardAndAShownCodeAreDrawn) {
+    ASSERT_TRUE(ReachMenu());
+    qeltest::FrameCapture frame(h);
+    const std::string codeLabel =
+        std::string(kPanel) + "/MenuUserTakeOver/CodeGetPanel/CodeNumLabel";
+    ASSERT_TRUE(frame.Capture());
+    const eng::Color menuAtCode = frame.At(*h.ScreenPointOf(codeLabel));
+
+    server->Control("POST", "answers", {{"path", "user_info"}, {"data", {{"axelv", "7"}}}});
+    ASSERT_TRUE(OpenProfile());
+    h.Step(10);
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(root / "profile.png"));
+    // The card's gold ground, shaded to 0.85 of its colour halfway across.
+    const eng::Color card = frame.At(h.ScreenPointOf(Profile()->Background()->Owner()));
+    EXPECT_TRUE(qeltest::Near(card, 170, 136, 42, 12)) << qeltest::Rgb(card);
+    EXPECT_EQ(Profile()->PickIcon()->SpriteName(), "pickel_07");
+    Back();
+    ASSERT_TRUE(
+        Await([&] { return Menu()->GetState() == MenuPanelManager::State::Wait; }, "list back"));
+    server->Control("POST", "answers/clear", {{"path", "user_info"}});
+
+    ASSERT_TRUE(Open(TakeState::Password));
+    ASSERT_TRUE(Type("PasswordPanel/PasswordBtn", "abcdefgh"));
+    ASSERT_TRUE(Type("PasswordPanel/RePasswordBtn", "abcdefgh"));
+    h.Step(5);
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(root / "code-password.png"));
+    EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), "********");
+    Press("PasswordPanel/YesBtn");
+    ASSERT_TRUE(Settled(TakeState::CodeGet));
+    h.Step(5);
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(root / "code-shown.png"));
+    EXPECT_GT(Screen()->PanelAlpha("CodeGetPanel"), 0.99f);
+    EXPECT_EQ(Screen()->CodeText().size(), 8u);
+    EXPECT_TRUE(qeltest::Differs(frame.At(*h.ScreenPointOf(codeLabel)), menuAtCode))
+        << "the code's page over the menu: " << qeltest::Rgb(frame.At(*h.ScreenPointOf(codeLabel)));
 }

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
 #include "engine/SoftwareKeyboard.h"
+#include "support/FrameCapture.h"
 #include "title_home/Title.h"
 #include "title_home/TitleUserTakeOver.h"
 #include "ui/MenuButton.h"
@@ -120,6 +121,31 @@ TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
                       "title screen after the takeover"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"check_version", "login"}));
     server->Control("POST", "answers/clear", {{"path", "transfer_code_verify"}});
+}
+
+}  // namespace
+
+namespace {
+
+// A headless frame of the takeover's entry page over the title, the password as stars.
+TEST_F(TitleTakeOverTest, TheEntryPageIsDrawnOverTheTitle) {
+    ASSERT_TRUE(ReachTitle());
+    qeltest::FrameCapture frame(h);
+    const std::string field = std::string(kOver) + "TitleUserTakeOver/PasswordPanel/PasswordBtn";
+    ASSERT_TRUE(frame.Capture());
+    const eng::Color titleAtField = frame.At(*h.ScreenPointOf(field));
+    ASSERT_TRUE(OpenTakeOver());
+    ASSERT_NO_FATAL_FAILURE(Type("PasswordPanel/CodeBtn", "12345678"));
+    ASSERT_NO_FATAL_FAILURE(Type("PasswordPanel/PasswordBtn", "abcdefgh"));
+    h.Step(5);
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(root / "takeover-password.png"));
+    EXPECT_GT(Panel()->PageAlpha("PasswordPanel"), 0.99f);
+    EXPECT_EQ(Field("PasswordPanel/CodeBtn"), "12345678");
+    EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), "********");
+    const eng::Color drawn = frame.At(*h.ScreenPointOf(field));
+    EXPECT_TRUE(qeltest::Differs(drawn, titleAtField))
+        << "the field over the title: " << qeltest::Rgb(drawn);
 }
 
 }  // namespace
