@@ -106,6 +106,10 @@ void PuzzleMain::_Loading() {
     for (auto* button :
          {_pauseButton.Get(), _titleButton.Get(), _backButton.Get(), _debugMenuButton.Get()})
         if (button) button->Init(true);
+    if (PuzzlePausePanel* pause = registry ? registry->GetPausePanel() : nullptr) {
+        if (_titleButton) _titleButton->SetText(pause->yesText);
+        if (_backButton) _backButton->SetText(pause->noText);
+    }
     if (_pausePanel) _pausePanel->alpha = 0.f;
     if (_debugMenuButton) _debugMenuButton->gameObject()->SetActive(false);
     TutorialManager* tutorial = TutorialManager::Instance();
