@@ -43,8 +43,11 @@ W* Child(eng::GameObject& root, const char* path) {
 void SetText(eng::ui::Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }
+// An empty icon name hides the icon: a sprite without a frame would draw a flat square.
 void SetSprite(eng::ui::Sprite* sprite, const std::string& name) {
-    if (sprite) sprite->SetSpriteName(name);
+    if (!sprite) return;
+    sprite->SetSpriteName(name);
+    sprite->SetEnabled(!name.empty());
 }
 void SetColorKeepAlpha(eng::ui::Widget* widget, eng::Color color, float alpha) {
     if (!widget) return;
@@ -211,10 +214,9 @@ void PuzzlePauseSkillListUI::Initialize(PauseSkillListHost* pParent) {
                 active ? std::to_string(SkillLevelOf(level)) : "");
         SetText(Child<eng::ui::Label>(*row, "Askill/Turn/Num"),
                 active ? std::to_string(MonsterSkillUtility::GetSkillTurnCount(level)) : "");
-        if (!active) {
-            SetText(Child<eng::ui::Label>(*row, "Askill/Level/Label"), "");
-            SetText(Child<eng::ui::Label>(*row, "Askill/Turn/Label"), "");
-        }
+        // The captions are hidden, not emptied, so a list filled again shows them.
+        for (const char* caption : {"Askill/Level/Label", "Askill/Turn/Label"})
+            if (auto* label = Child<eng::ui::Label>(*row, caption)) label->SetEnabled(active);
         SetColorKeepAlpha(Child<eng::ui::Sprite>(*row, "Askill/Window"), c.bottom,
                           kRowAlpha / 255.f);
         eng::ui::EventListener::Get(*row).onClick.Set(

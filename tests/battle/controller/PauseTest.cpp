@@ -203,13 +203,17 @@ TEST_F(PauseSkillList, RowsShowEachLevelsSkillsOrNoneInTheLevelColours) {
 
     EXPECT_EQ(RowText(2, "Pskill/Name"), "なし");
     EXPECT_EQ(RowText(2, "Askill/Name"), "なし");
-    for (const char* emptied : {"Askill/Level/Num", "Askill/Turn/Num", "Askill/Level/Label",
-                                "Askill/Turn/Label", "Pskill/Sprite0"})
-        EXPECT_EQ(h.State(std::string(kList) + "/Level2/" + emptied,
-                          std::string(emptied).ends_with("Sprite0") ? "sprite" : "text")
-                      .value_or("<missing>"),
-                  "")
-            << emptied;
+    for (const char* emptied : {"Askill/Level/Num", "Askill/Turn/Num"})
+        EXPECT_EQ(RowText(2, emptied), "") << emptied;
+    for (const char* hidden : {"Askill/Level/Label", "Askill/Turn/Label"})
+        EXPECT_FALSE(h.Find(std::string(kList) + "/Level2/" + hidden)
+                         ->GetComponent<eng::ui::Label>()
+                         ->Enabled())
+            << hidden;
+    EXPECT_FALSE(h.Find(std::string(kList) + "/Level2/Pskill/Sprite0")
+                     ->GetComponent<eng::ui::Sprite>()
+                     ->Enabled())
+        << "no icon without a passive skill";
 
     struct Case {
         int level;
