@@ -5,7 +5,7 @@ and white, so the level colours tint them), the level block "pause_block", and t
 with the effect's number) that the rows and the card show. Flat shapes drawn here."""
 import pathlib
 
-from pngkit import FONT, colour, edge, grid, write_atlas
+from pngkit import FONT, colour, edge, grid, text_on, write_atlas
 
 WIDTH, HEIGHT = 256, 256
 
@@ -15,15 +15,7 @@ TITLE = "PAUSE"
 
 
 def inked(text, x, y, ox, oy, scale):
-    gy = (y - oy) // scale
-    if not 0 <= gy < 5:
-        return False
-    for i, ch in enumerate(text):
-        gx = (x - ox - i * 4 * scale) // scale
-        glyph = GLYPHS.get(ch)
-        if glyph is not None and 0 <= gx < 3 and glyph[gy][gx] == "#":
-            return True
-    return False
+    return text_on(text, x, y, ox, oy, scale, GLYPHS)
 
 
 def frame_pixel(name, index, x, y, w, h):
