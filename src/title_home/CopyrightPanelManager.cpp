@@ -26,11 +26,11 @@ void CopyrightPanelManager::Initialize(MenuInfoManager* pMenu) {
     if (eng::ui::Label* title = Title())
         title->SetText(MenuScreen::Text(static_cast<int>(TextID::ID_MENU_COPYWRITER)));
     SetAlpha(0.f);
+    Owner().SetActive(false);
 }
 
 void CopyrightPanelManager::StartProc() {
     SetAlpha(0.f);
-    Owner().SetActive(true);
     FadeIn();
 }
 

@@ -124,7 +124,11 @@ void MenuPanelManager::Initialize(MainMenu* pMainMenu, MenuInfoManager* pMenu,
     const MenuSubScreenMakers& makers = MenuSubScreenMakers::Get();
     auto make = [&](const MenuSubScreenMakers::Maker& maker, const char* host) {
         eng::GameObject* obj = self.Find(host);
-        return maker && obj ? maker(obj, pMenu, pDialog, pAdviceWnd) : nullptr;
+        auto screen = maker && obj ? maker(obj, pMenu, pDialog, pAdviceWnd) : nullptr;
+        // A screen that is not built is never opened; its layout, left on at alpha 0, would
+        // take the touches meant for the rows under it.
+        if (!screen && obj) obj->SetActive(false);
+        return screen;
     };
     m_pProfilePanel = make(makers.profile, "ProfilePanel");
     if ((m_pOptionMng = Child<OptionManager>(self, "OptionPanel"))) m_pOptionMng->Initialize(pMenu);

@@ -23,8 +23,16 @@ void MenuTextPage::SetAlpha(float fVal) {
 }
 
 void MenuTextPage::FadeIn() {
+    Owner().SetActive(true);
     m_pFadeAnim.Start(0.f, 1.f);
     m_eState = State::FadeIn;
+}
+
+void MenuTextPage::Close() {
+    // A page at alpha 0 would still take touches over the menu's rows (its text scrolls by
+    // drags): a closed page is switched off.
+    Owner().SetActive(false);
+    m_eState = State::End;
 }
 
 void MenuTextPage::FadeOut() {
@@ -46,7 +54,7 @@ void MenuTextPage::Update() {
             }
             break;
         case State::FadeOut:
-            if (m_pFadeAnim.Step(ms, m_pViewPanel.Get())) m_eState = State::End;
+            if (m_pFadeAnim.Step(ms, m_pViewPanel.Get())) Close();
             break;
         case State::None:
         case State::End:
@@ -59,8 +67,8 @@ void TextPanelManager::Initialize(MenuInfoManager* pMenu) {
     eng::GameObject* close = Owner().Find("CloseButton");
     m_pCloseBtn = close ? close->GetComponent<MenuButton>() : nullptr;
     if (MenuButton* button = m_pCloseBtn.Get()) button->Init();
-    Owner().SetActive(true);
     SetAlpha(0.f);
+    Owner().SetActive(false);
 }
 
 void TextPanelManager::SetTitle(const std::string& title) {

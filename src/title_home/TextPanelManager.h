@@ -46,6 +46,8 @@ protected:
     eng::Ref<eng::ui::Label> m_pText;
 
 private:
+    void Close();
+
     State m_eState = State::None;
     MenuScreen::PanelFade m_pFadeAnim;
 };

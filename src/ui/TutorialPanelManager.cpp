@@ -120,6 +120,7 @@ void TutorialPanelManager::Initialize(MenuInfoManager* pMenu,
 
 void TutorialPanelManager::Initialize(MenuInfoManager* pMenu, TutorialPanelType eType,
                                       std::vector<std::string> fileNameList) {
+    Owner().SetActive(true);
     m_pInputMng = InputManager::Instance();
     m_pPanel = GetComponent<eng::ui::Panel>();
     m_pFadeAnim = std::make_unique<AnimationProc>(2, true, false, 0);
@@ -259,6 +260,8 @@ void TutorialPanelManager::Process(float elapsedTime) {
         }
         case State::Close:
             m_eState = State::None;
+            // At alpha 0 its pages would still take the touches meant for what lies under it.
+            Owner().SetActive(false);
             if (MenuInfoManager* menu = m_pMenuInfoManager.Get()) {
                 menu->TouchMenuButton(true);
                 menu->ResetSelectButton();

@@ -353,8 +353,9 @@ protected:
         eng::GameObject* obj = h.Find(std::string(kPanel) + "/MenuUserTakeOver");
         return obj ? obj->GetComponent<TakeOver>() : nullptr;
     }
+    // Opens the screen by a touch on its row, as a player does.
     ::testing::AssertionResult Open(TakeState first) {
-        Menu()->Rows()[static_cast<size_t>(MenuPanelManager::MenuType::UserTakeOver)]->OnClick();
+        if (auto r = h.Tap(std::string(kPanel) + "/MenuScroll/Grid/005"); !r) return r;
         return Settled(first);
     }
     // The state reached with no panel fading.

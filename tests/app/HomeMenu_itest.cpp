@@ -27,6 +27,7 @@
 #include "engine/SoftwareKeyboard.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UICamera.h"
 #include "support/FrameCapture.h"
 #include "title_home/CopyrightPanelManager.h"
 #include "title_home/HelpManager.h"
@@ -129,9 +130,20 @@ protected:
     ::testing::AssertionResult ListWaits(std::string_view what) {
         return Await([&] { return Panel()->GetState() == MenuState::Wait; }, what);
     }
+    // A touch on the row, as a player gives it (a closed screen over the list must not take
+    // it); a row scrolled out of the list's view is chosen directly.
     ::testing::AssertionResult Choose(Menu type) {
-        Row(type)->OnClick();
-        return Await([&] { return Panel()->GetState() == MenuState::Menu; }, "sub-screen runs");
+        const eng::Vec2 point = h.ScreenPointOf(Row(type)->Owner());
+        std::string picked;
+        if (point.y > 0 && point.y < 1240) {
+            h.TapAt(point);
+            for (eng::GameObject* o = eng::ui::UICamera::Selected(); o; o = o->Parent())
+                picked = "/" + o->Name() + picked;
+        } else {
+            Row(type)->OnClick();
+        }
+        return Await([&] { return Panel()->GetState() == MenuState::Menu; }, "sub-screen runs")
+               << " (the touch went to " << picked << ")";
     }
     void Back() { Header()->SetSelectButton(MenuButtonType::Back); }
 

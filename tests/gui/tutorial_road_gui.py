@@ -58,28 +58,45 @@ class TutorialRoadGui(unittest.TestCase):
             gui.wait(lambda: True, what)
             time.sleep(1.0)
 
+    def to_title(self, gui, name):
+        """A new device's road to the title screen: the caution passes by itself, the terms
+        wait for their decide button, the name typed on the kana keyboard, Yes to the
+        tutorial skip."""
+        self.tap(gui, OVER + "TermsOfService/DecideBtn")
+        gui.wait(lambda: gui.text_of(OVER + "NameEntryPanel/NameWindow/Label") == "名前を入力してください",
+                 "the name prompt")
+        self.tap(gui, OVER + "NameEntryPanel/NameWindow")
+        for key in name:
+            self.tap(gui, OVER + f"KeyboardPanel/StringList/Key_{key}/Button")
+        self.tap(gui, OVER + "KeyboardPanel/StringList/End/Button")
+        gui.wait(lambda: not (gui.object(OVER + "KeyboardPanel/StringList/End/Button") or {}).get("center"),
+                 "the keyboard put away")
+        self.tap(gui, OVER + "NameEntryPanel/DecideBtn")
+        self.tap_until(gui, OVER + "NameEntryPanel/AdviceWindow/Button1", OVER + "TutorialSkipDialog/YesBtn",
+                   "the skip question")
+        self.tap(gui, OVER + "TutorialSkipDialog/YesBtn")
+
+    def to_home(self, gui):
+        """From the title screen to the home, its news (which opens first) closed by its button."""
+        self.tap_until(gui, OVER + "TitleSprite/Button1", OVER + "NewsPanel/MenuWebView/TitleBar/Close", "the home")
+        self.tap_until(gui, OVER + "NewsPanel/MenuWebView/TitleBar/Close", OVER + "Button/Menu", "the news closed")
+
+    def type_into(self, gui, field, text):
+        """A field of the account screens typed through the desktop's text input."""
+        self.tap(gui, field)
+        time.sleep(0.5)
+        gui.type_text(text)
+        gui.key("Return")
+        gui.wait(lambda: (gui.text_of(field + "/Label") or "").startswith("*") or gui.text_of(field + "/Label") == text,
+                 f"{field} typed")
+
     def test_a_new_player_reaches_the_first_battle(self):
         shot = self.dir / "last.png"
         extra = [*self.server.args(), "--scene", "Title",
                  "--seed", "1", "--screenshot", str(shot)]
         with GuiSession(CLIENT, extra_args=extra, timeout=120) as gui:
-            # The caution passes by itself; the terms wait for their decide button.
-            self.tap(gui, OVER + "TermsOfService/DecideBtn")
-            gui.wait(lambda: gui.text_of(OVER + "NameEntryPanel/NameWindow/Label") == "名前を入力してください",
-                     "the name prompt")
-            self.tap(gui, OVER + "NameEntryPanel/NameWindow")
-            for key in ("ま", "お"):
-                self.tap(gui, OVER + f"KeyboardPanel/StringList/Key_{key}/Button")
-            self.tap(gui, OVER + "KeyboardPanel/StringList/End/Button")
-            gui.wait(lambda: not (gui.object(OVER + "KeyboardPanel/StringList/End/Button") or {}).get("center"),
-                     "the keyboard put away")
-            self.tap(gui, OVER + "NameEntryPanel/DecideBtn")
-            self.tap_until(gui, OVER + "NameEntryPanel/AdviceWindow/Button1", OVER + "TutorialSkipDialog/YesBtn",
-                           "the skip question")
-            self.tap(gui, OVER + "TutorialSkipDialog/YesBtn")
-            self.tap_until(gui, OVER + "TitleSprite/Button1", OVER + "MenuInfomation/Btn/Button/Dungeon", "the home")
-            # The news opens first on the home.
-            self.tap(gui, OVER + "NewsPanel/MenuWebView/TitleBar/Close")
+            self.to_title(gui, ("ま", "お"))
+            self.to_home(gui)
             self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/Dungeon", "Scene loaded: WorldMapNew",
                            "the stage selection")
             self.tap(gui, "UI Root/Camera/WorldPanel/WorldMap/Item000")
@@ -115,6 +132,53 @@ class TutorialRoadGui(unittest.TestCase):
         self.assertTrue(cell & set(COLOURS.values()), f"the block at {block}: {sorted(cell)}")
         r, g, b = rows[height // 3][width // 2]
         self.assertTrue(g > r and g > b, f"the corridor's colour {(r, g, b)}")
+
+    def test_a_transfer_code_carries_the_account_to_a_new_device(self):
+        """Player A ("まお") issues a code in the menu; a new device ("おま") takes it over on its
+        title screen and, after the version check and login, its profile is A's."""
+        menu = OVER + "MenuPanel/MenuUserTakeOver/"
+        password = "road2Take"
+        args = [*self.server.args(), "--scene", "Title", "--seed", "1"]
+        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
+            self.to_title(gui, ("ま", "お"))
+            self.to_home(gui)
+            self.tap_until(gui, OVER + "Button/Menu", OVER + "MenuPanel/MenuScroll/Grid/005", "the menu")
+            self.tap_until(gui, OVER + "MenuPanel/MenuScroll/Grid/005", menu + "PasswordPanel/PasswordBtn",
+                           "the password page")
+            self.type_into(gui, menu + "PasswordPanel/PasswordBtn", password)
+            self.type_into(gui, menu + "PasswordPanel/RePasswordBtn", password)
+            self.tap_until(gui, menu + "PasswordPanel/YesBtn", menu + "CodeGetPanel/CopyBtn", "the code")
+            gui.wait(lambda: (gui.text_of(menu + "CodeGetPanel/CodeNumLabel") or "").isdigit(), "the code's digits")
+            code = gui.text_of(menu + "CodeGetPanel/CodeNumLabel")
+        guid_a = [r for r in self.server.requests() if r["path"] == "login"][-1]["form"]["uid"]
+
+        take = OVER + "TitleUserTakeOver/"
+        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
+            self.to_title(gui, ("お", "ま"))
+            self.tap_until(gui, OVER + "TitleSprite/TakeOverBtn", take + "StoneCheckPanel/Button", "the takeover")
+            self.tap_until(gui, take + "StoneCheckPanel/Button", take + "PasswordPanel/CodeBtn", "the entry page")
+            self.type_into(gui, take + "PasswordPanel/CodeBtn", code)
+            self.type_into(gui, take + "PasswordPanel/PasswordBtn", password)
+            self.tap_until(gui, take + "PasswordPanel/YesBtn", take + "CompletePanel/Button", "the takeover's end")
+            logins = len([r for r in self.server.requests() if r["path"] == "login"])
+            self.tap_until(gui, take + "CompletePanel/Button", OVER + "TitleSprite/Button1", "the title again")
+            gui.wait(lambda: len([r for r in self.server.requests() if r["path"] == "login"]) > logins,
+                     "the login after the takeover")
+            self.to_home(gui)
+            self.tap_until(gui, OVER + "Button/Menu", OVER + "MenuPanel/MenuScroll/Grid/003", "the menu")
+            self.tap(gui, OVER + "MenuPanel/MenuScroll/Grid/003")
+            profile = OVER + "MenuPanel/ProfilePanel/"
+
+            def names():
+                objects = (gui._report() or {}).get("objects", {})
+                return [v.get("text") for k, v in objects.items() if k.startswith(profile) and v.get("text") in ("まお", "おま")]
+            gui.wait(lambda: names(), "the profile's name")
+            self.assertEqual(names(), ["まお"], "the profile on the new device is A's")
+        paths = [r["path"] for r in self.server.requests()]
+        verify = paths.index("transfer_code_verify")
+        self.assertEqual(paths[verify + 1:verify + 3], ["check_version", "login"])
+        guid_b = [r for r in self.server.requests() if r["path"] == "transfer_code_verify"][0]["form"]["uid"]
+        self.assertNotEqual(guid_a, guid_b)
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
