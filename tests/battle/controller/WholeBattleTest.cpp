@@ -1,10 +1,13 @@
-// A whole battle of stage 1-1-1 on the real hero field, from a seed and a built tape to the
-// controller's result state: the three heroes fall to the monsters the digs call up.
+// Whole battles of stage 1-1-1 on the real hero field, from a seed and a built tape: won, the
+// three heroes falling to the monsters the digs call up, to the controller's result state;
+// lost on time, through the result screen's report to the score page.
 // Pinned: a change that draws from the generator in a new place records these again.
 #include <gtest/gtest.h>
 
+#include "battle/result/EndlessResult.h"
 #include "core/libdef.h"
 #include "engine/Random.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "puzzle/board/BoardDigest.h"
 #include "puzzle/board/PuzzleBase.h"
@@ -75,11 +78,54 @@ TEST(WholeBattle, StageOneOneOneIsWonByATapeOfDigsAndReachesTheResult) {
     }
     EXPECT_TRUE(tape.Errors().empty()) << tape.Errors().front();
     ASSERT_EQ(last, PuzzleMain::PuzzleStateResult) << "heroes fallen: " << fallen.size();
-    EXPECT_EQ(fallen, (std::vector<int>{2578, 4733, 7689}));
-    EXPECT_EQ(resultFrame, 7705);
+    EXPECT_EQ(fallen, (std::vector<int>{330, 412, 477}));
+    EXPECT_EQ(resultFrame, 493) << "won well within a minute of game time";
     EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 2) << "the boss is the last";
-    EXPECT_EQ(h.Main()->GetScore(), 235614u);
-    EXPECT_EQ(Fnv1a(lastDigest), 1109168293785129169ull) << lastDigest;
+    EXPECT_EQ(h.Main()->GetScore(), 333u);
+    EXPECT_EQ(Fnv1a(lastDigest), 6452584242599099718ull) << lastDigest;
+}
+
+// Left alone, the first hero outlasts his time. The lost battle reports to the server like a
+// won one and its result screen counts up the score page before the battle may leave.
+TEST(WholeBattle, ABattleLostOnTimeReportsAndReachesTheScorePage) {
+    eng::Random::Seed(1);
+    libdef::SeedRandom(1);
+    BattleHarness h{RealField()};
+    ASSERT_TRUE(h.LoadPuzzle());
+    EndlessResult* result = h.Main()->GetResult();
+    ASSERT_NE(result, nullptr);
+    result->SetResultSender(EndlessResult::ServerReport());
+    // The server keeps the score it was sent and has nothing to give for a loss.
+    h.Answer(BattleHarness::Kind::StageResultReflect, R"({"finalScore":-1,"finalRank":0})");
+    ASSERT_TRUE(h.StepUntilState(PuzzleMain::PuzzleStateGameOverInit2, 4000));
+    EXPECT_LE(h.Main()->GetLeftTime(), 0.f);
+    EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 0);
+
+    std::vector<int> phases;
+    for (int i = 0; i < 600 && result->GetPhase() != EndlessResult::ResultPhasePage1Wait; ++i) {
+        if (h.Main()->State() == PuzzleMain::PuzzleStateGameOverInit2) {
+            h.TapAt({360, 900});  // the walk-out waits for a touch
+        } else if (result->GetPhase() == EndlessResult::ResultPhaseConnecting) {
+            ASSERT_TRUE(h.StepUntilAnswered());
+        } else {
+            h.StepReading();
+        }
+        if (result->GetPhase() != EndlessResult::ResultPhaseNone &&
+            (phases.empty() || phases.back() != result->GetPhase()))
+            phases.push_back(result->GetPhase());
+        ASSERT_EQ(eng::Scenes::ActiveName(), "Puzzle") << "left before the result was shown";
+    }
+    ASSERT_EQ(result->GetPhase(), EndlessResult::ResultPhasePage1Wait);
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.front(), EndlessResult::ResultPhaseConnecting) << "the report goes first";
+    EXPECT_EQ(h.Main()->State(), PuzzleMain::PuzzleStateGameOverWait)
+        << "the battle waits for the result's last phase";
+    EXPECT_EQ(result->GetRank(), Domain::Hero::ResultRank_Z);
+    const auto sent = h.LastSent(BattleHarness::Kind::StageResultReflect);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_NE(sent->Json().find(result->ReportBody()), std::string::npos) << sent->Json();
+    EXPECT_NE(result->ReportBody().find(R"("rank":"Z")"), std::string::npos)
+        << result->ReportBody();
 }
 
 }  // namespace
