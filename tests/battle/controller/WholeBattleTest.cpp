@@ -11,7 +11,9 @@
 #include "engine/Time.h"
 #include "puzzle/board/BoardDigest.h"
 #include "puzzle/board/PuzzleBase.h"
+#include "support/FrameCapture.h"
 #include "support/battle/BattleHarness.h"
+#include "support/battle/BoardFixture.h"
 #include "support/battle/TapeBuilder.h"
 
 namespace Qel::Battle {
@@ -85,22 +87,10 @@ TEST(WholeBattle, StageOneOneOneIsWonByATapeOfDigsAndReachesTheResult) {
     EXPECT_EQ(Fnv1a(lastDigest), 6452584242599099718ull) << lastDigest;
 }
 
-// Left alone, the first hero outlasts his time. The lost battle reports to the server like a
-// won one and its result screen counts up the score page before the battle may leave.
-TEST(WholeBattle, ABattleLostOnTimeReportsAndReachesTheScorePage) {
-    eng::Random::Seed(1);
-    libdef::SeedRandom(1);
-    BattleHarness h{RealField()};
-    ASSERT_TRUE(h.LoadPuzzle());
+// A lost battle's result as the server sees it: the report goes out like a won one's, and
+// its screen counts up the score page while the battle waits for the result's last phase.
+void ExpectALossReachesTheScorePage(BattleHarness& h) {
     EndlessResult* result = h.Main()->GetResult();
-    ASSERT_NE(result, nullptr);
-    result->SetResultSender(EndlessResult::ServerReport());
-    // The server keeps the score it was sent and has nothing to give for a loss.
-    h.Answer(BattleHarness::Kind::StageResultReflect, R"({"finalScore":-1,"finalRank":0})");
-    ASSERT_TRUE(h.StepUntilState(PuzzleMain::PuzzleStateGameOverInit2, 4000));
-    EXPECT_LE(h.Main()->GetLeftTime(), 0.f);
-    EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 0);
-
     std::vector<int> phases;
     for (int i = 0; i < 600 && result->GetPhase() != EndlessResult::ResultPhasePage1Wait; ++i) {
         if (h.Main()->State() == PuzzleMain::PuzzleStateGameOverInit2) {
@@ -126,6 +116,88 @@ TEST(WholeBattle, ABattleLostOnTimeReportsAndReachesTheScorePage) {
     EXPECT_NE(sent->Json().find(result->ReportBody()), std::string::npos) << sent->Json();
     EXPECT_NE(result->ReportBody().find(R"("rank":"Z")"), std::string::npos)
         << result->ReportBody();
+}
+
+void ReportToTheServer(BattleHarness& h) {
+    h.Main()->GetResult()->SetResultSender(EndlessResult::ServerReport());
+    // The server keeps the score it was sent and has nothing to give for a loss.
+    h.Answer(BattleHarness::Kind::StageResultReflect, R"({"finalScore":-1,"finalRank":0})");
+}
+
+// Left alone, the first hero outlasts his time.
+TEST(WholeBattle, ABattleLostOnTimeReportsAndReachesTheScorePage) {
+    eng::Random::Seed(1);
+    libdef::SeedRandom(1);
+    BattleHarness h{RealField()};
+    ASSERT_TRUE(h.LoadPuzzle());
+    ReportToTheServer(h);
+    ASSERT_TRUE(h.StepUntilState(PuzzleMain::PuzzleStateGameOverInit2, 4000));
+    EXPECT_LE(h.Main()->GetLeftTime(), 0.f);
+    EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 0);
+    ExpectALossReachesTheScorePage(h);
+}
+
+// A hero whose special attack strikes the whole board with Hard blocks ("AL_H") buries it
+// at his first attack: every cell, the next row's too, turns and shows the Hard block's
+// colour, and the full board ends the battle with time to spare.
+TEST(WholeBattle, ABattleIsLostToAFullBoardAfterTheHerosSpecialAttack) {
+    eng::Random::Seed(1);
+    libdef::SeedRandom(1);
+    BattleHarness::BattleOptions options = RealField();
+    options.heroIds = {30, 30, 30};
+    BattleHarness h{options};
+    int anchor = -1;
+    PuzzleMain::SetGameStartListener([&] { anchor = eng::Time::FrameCount() + 1; });
+    ASSERT_TRUE(h.LoadPuzzle());
+    ReportToTheServer(h);
+    for (int i = 0; i < 600 && anchor < 0; ++i) h.StepReading();
+    ASSERT_GE(anchor, 0) << "the battle did not start";
+    // Digs in one column lower the hero's counter without calling up a monster to beat him.
+    TapeBuilder tape(h);
+    for (int frame = 30; frame < 3000; frame += 20)
+        tape.DigSteered(frame, [](const nlohmann::json&) -> std::optional<BlockPos> {
+            return BlockPos{3, 0};
+        });
+    tape.Play(anchor);
+
+    Puzzle::PuzzleBase& board = *h.Main()->GetPuzzleBase();
+    auto everyCell = [&](const std::function<bool(const Puzzle::PuzzleBlock&)>& test) {
+        for (int c = 0; c < board.HorzCount; ++c)
+            for (int r = 0; r < board.VertCount; ++r)
+                if (!test(*board.GetBlock(c, r))) return false;
+        return true;
+    };
+    ASSERT_TRUE(h.StepUntil([&] { return h.Main()->OjamaNum() > 0; }, 3000, "the attack"));
+    EXPECT_TRUE(everyCell([](const Puzzle::PuzzleBlock& b) {
+        return b.getNextType() == BlockTypeHard;
+    })) << "the whole board is struck";
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            return everyCell(
+                [](const Puzzle::PuzzleBlock& b) { return b.getType() == BlockTypeHard; });
+        },
+        120, "the struck cells turned"));
+    qeltest::FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    // The board's rows; the next row, under the digging finger's icon, by type alone.
+    for (int c = 0; c < board.HorzCount; ++c) {
+        for (int r = 0; r + 1 < board.VertCount; ++r) {
+            const Puzzle::PuzzleBlock& block = *board.GetBlock(c, r);
+            const eng::Color seen = frame.At(h.ScreenPointOf(*block.gameObject()));
+            const eng::Color hard = qeltest::DrawnColour(block, BlockTypeHard);
+            // The lost battle's shade over the board darkens it by a few levels.
+            EXPECT_NEAR(seen.r, hard.r, 0.03f) << "cell " << c << "," << r;
+            EXPECT_NEAR(seen.g, hard.g, 0.03f) << "cell " << c << "," << r;
+            EXPECT_NEAR(seen.b, hard.b, 0.03f) << "cell " << c << "," << r;
+        }
+    }
+    ASSERT_TRUE(h.StepUntilState(PuzzleMain::PuzzleStateGameOverInit2, 60));
+    EXPECT_TRUE(h.Main()->IsGameOver());
+    EXPECT_TRUE(h.Main()->IsGameOverByPuzzleBlock());
+    EXPECT_EQ(h.Main()->OjamaNum(), board.HorzCount * (board.VertCount - 1));
+    EXPECT_GT(h.Main()->GetLeftTime(), 0.f) << "lost to the board, not the clock";
+    EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 0);
+    ExpectALossReachesTheScorePage(h);
 }
 
 }  // namespace
