@@ -187,6 +187,10 @@ TEST_F(BattleResultChainTest, ABattleWonByATapeReportsItsRankAndEveryHeroCapture
     EXPECT_NE(body["rank"], "Z");
     EXPECT_GT(body["spawnmonsternum"].get<int>(), 0) << "a win counts the monsters born";
     EXPECT_FALSE(ReportKept());
+    // The page as the server answered: its final score and the rank it settled.
+    EXPECT_EQ(ScoreText("Values/ScoreLabel"), std::to_string(body["score"].get<int>()));
+    EXPECT_EQ(*h.SpriteName(std::string(kScore) + "/RankSprite"),
+              EndlessResult::RankSpriteName(result.GetRank()));
     const auto* roster = Qel::Domain::Core::GlobalData::Instance().HeroEntity()->GetHeroList();
     ASSERT_EQ(roster->GetNum(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(roster->IsHeroCatch(i)) << "roster hero " << i;
