@@ -9,9 +9,11 @@
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/ui/Controls.h"
 #include "puzzle/board/BoardDigest.h"
 #include "puzzle/board/PuzzleBase.h"
 #include "support/FrameCapture.h"
+#include "support/UiProbe.h"
 #include "support/battle/BattleHarness.h"
 #include "support/battle/BoardFixture.h"
 #include "support/battle/TapeBuilder.h"
@@ -198,6 +200,80 @@ TEST(WholeBattle, ABattleIsLostToAFullBoardAfterTheHerosSpecialAttack) {
     EXPECT_GT(h.Main()->GetLeftTime(), 0.f) << "lost to the board, not the clock";
     EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 0);
     ExpectALossReachesTheScorePage(h);
+}
+
+// Digs that keep uniting fill the fever gauge; the fever lasts its 15 s of game time after
+// its start animation, and meanwhile its banner shows over the board and the gauge drains.
+TEST(WholeBattle, ATapeFillsTheFeverGaugeAndTheFeverRunsItsTime) {
+    eng::Random::Seed(1);
+    libdef::SeedRandom(1);
+    BattleHarness::BattleOptions options;  // a hero field whose special attacks strike nothing
+    options.heroIds = {30, 30, 30};        // and a hero who outlasts the tape
+    BattleHarness h{options};
+    int anchor = -1;
+    PuzzleMain::SetGameStartListener([&] { anchor = eng::Time::FrameCount() + 1; });
+    ASSERT_TRUE(h.LoadPuzzle());
+    for (int i = 0; i < 600 && anchor < 0; ++i) h.StepReading();
+    ASSERT_GE(anchor, 0) << "the battle did not start";
+    constexpr int kTapeEnd = 5400;
+    TapeBuilder tape(h);
+    for (int frame = 30; frame < kTapeEnd; frame += 5) {
+        const int n = frame / 5;
+        tape.DigSteered(frame, [n](const nlohmann::json&) -> std::optional<BlockPos> {
+            return BlockPos{n % 7, n % 3};
+        });
+    }
+    tape.Play(anchor);
+
+    const std::string fever = "UI Root/Camera/Panel/Fever";
+    const auto* bar = h.Find(fever + "/Info/Gauge/Bar")->GetComponent<eng::ui::ProgressBar>();
+    ASSERT_NE(bar, nullptr);
+    constexpr int kCaptureAfter = 200;
+    constexpr int kScreenHeight = 1240;  // past the start animation, inside the 15 s
+    int started = -1, ended = -1;
+    float gaugeAtStart = -1.f;
+    while (eng::Time::FrameCount() < anchor + kTapeEnd && ended < 0) {
+        h.StepReading();
+        const int frame = eng::Time::FrameCount() - anchor;
+        if (started < 0 && h.Log().Contains("###### Fever Start ######")) {
+            started = frame;
+            gaugeAtStart = bar->Value();
+        }
+        if (h.Log().Contains("###### Fever End ######")) ended = frame;
+        if (started < 0 || frame != started + kCaptureAfter) continue;
+
+        EXPECT_TRUE(h.Main()->IsFever());
+        ASSERT_TRUE(h.IsActive(fever + "/Animation/Banner"));
+        EXPECT_GT(bar->Value(), 0.f);
+        EXPECT_LT(bar->Value(), gaugeAtStart) << "the gauge drains while the fever runs";
+        qeltest::FrameCapture capture(h);
+        ASSERT_TRUE(capture.Capture());
+        // The banner's plate (ff40a0 at e0 over the hero field) beside its white "FEVER".
+        const auto banner = qeltest::UiProbe::ScreenRect(*h.Find(fever + "/Animation/Banner"));
+        ASSERT_TRUE(banner);
+        const eng::Color plate = capture.At({banner->x + 15, banner->y + banner->h / 2});
+        EXPECT_GT(plate.r, 0.85f);
+        EXPECT_LT(plate.g, 0.4f);
+        EXPECT_GT(plate.b, 0.5f);
+        // The gauge's fill (ff60c0) grows up from its foot to the value, its case dark above
+        // (rectangles and captures count up from the screen's foot).
+        const auto gauge = qeltest::UiProbe::ScreenRect(*h.Find(fever + "/Info/Gauge/Bar/Fore"));
+        ASSERT_TRUE(gauge);
+        const float cx = gauge->x + gauge->w / 2;
+        const eng::Color filled = capture.At({cx, gauge->y + 4});
+        EXPECT_NEAR(filled.r, 1.f, 0.03f);
+        EXPECT_NEAR(filled.g, 0x60 / 255.f, 0.03f);
+        EXPECT_NEAR(filled.b, 0xc0 / 255.f, 0.03f);
+        const eng::Color empty = capture.At({cx, gauge->y + gauge->h - 4});
+        EXPECT_LT(empty.r, 0.3f) << "above the value the gauge is empty";
+    }
+    ASSERT_GE(started, 0) << "the gauge never filled";
+    ASSERT_GE(ended, 0) << "the fever never ended";
+    EXPECT_FALSE(h.Main()->IsFever());
+    EXPECT_GE(ended - started, 450) << "15 s of game time";
+    // Pinned: the start animation's frames come on top of the 450.
+    EXPECT_EQ(started, 4501);
+    EXPECT_EQ(ended - started, 558);
 }
 
 }  // namespace
