@@ -1,9 +1,10 @@
 // A battle played through the standalone start in process, against the local game server:
-// stage 1-1 from seed 1 with a built tape of digs, lost on time, reports its result to the
-// server, and the score page shows what the server answered; a report whose answer could
+// stage 1-1 from seed 1 with a built tape of digs, lost on time or won, reports its result to
+// the server, and the score page shows what the server answered; a report whose answer could
 // not be read is kept through the error dialog's Close and sent before the next stage start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "battle/controller/EndlessMain.h"
 #include "battle/result/EndlessResult.h"
 #include "core/libdef.h"
+#include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
 #include "domain/GlobalData.h"
@@ -161,7 +163,8 @@ TEST_F(BattleResultChainTest, ABattleLostOnTimeReportsZAndShowsTheServersAnswer)
 
 // Digs walking the bottom rows call up monsters enough to defeat the stage's three heroes;
 // with captures set to "all" the server's answer brings every roster hero back captured.
-TEST_F(BattleResultChainTest, ABattleWonByATapeReportsItsRankAndEveryHeroCaptured) {
+TEST_F(BattleResultChainTest, ABattleWonByATapeCapturesEveryHeroAndWalksItsPagesToTheMap) {
+    StubScenes({"WorldMapNew"});
     ASSERT_TRUE(server->Control("POST", "settings", {{"capture", "all"}}).is_object());
     ASSERT_TRUE(EnterBattle());
     qeltest::TapeBuilder tape(h);
@@ -194,6 +197,25 @@ TEST_F(BattleResultChainTest, ABattleWonByATapeReportsItsRankAndEveryHeroCapture
     const auto* roster = Qel::Domain::Core::GlobalData::Instance().HeroEntity()->GetHeroList();
     ASSERT_EQ(roster->GetNum(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(roster->IsHeroCatch(i)) << "roster hero " << i;
+
+    // A player touching on walks every page the result has and the battle leaves for the
+    // map's next stage.
+    std::vector<int> phases;
+    for (int i = 0; i < 4000 && eng::Scenes::ActiveName() == "Puzzle"; ++i) {
+        if (Main() && Main()->GetResult() &&
+            (phases.empty() || phases.back() != Main()->GetResult()->GetPhase()))
+            phases.push_back(Main()->GetResult()->GetPhase());
+        if (i % 20 == 0)
+            h.TapAt({360, 300});
+        else
+            StepReading();
+    }
+    ASSERT_EQ(eng::Scenes::ActiveName(), "WorldMapNew");
+    for (int page : {EndlessResult::ResultPhaseExp, EndlessResult::ResultPhasePage2Wait,
+                     EndlessResult::ResultPhaseScoreFadeOut, EndlessResult::ResultPhaseWait})
+        EXPECT_NE(std::find(phases.begin(), phases.end(), page), phases.end()) << "phase " << page;
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispDungeonMenuMode(),
+              Qel::DispDungeonMenuMode::NextStage);
 }
 
 // An unreadable answer leaves the report kept behind the error dialog: its Close reloads the
