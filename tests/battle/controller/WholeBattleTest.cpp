@@ -228,8 +228,7 @@ TEST(WholeBattle, ATapeFillsTheFeverGaugeAndTheFeverRunsItsTime) {
     const std::string fever = "UI Root/Camera/Panel/Fever";
     const auto* bar = h.Find(fever + "/Info/Gauge/Bar")->GetComponent<eng::ui::ProgressBar>();
     ASSERT_NE(bar, nullptr);
-    constexpr int kCaptureAfter = 200;
-    constexpr int kScreenHeight = 1240;  // past the start animation, inside the 15 s
+    constexpr int kCaptureAfter = 200;  // past the start animation, inside the 15 s
     int started = -1, ended = -1;
     float gaugeAtStart = -1.f;
     while (eng::Time::FrameCount() < anchor + kTapeEnd && ended < 0) {
