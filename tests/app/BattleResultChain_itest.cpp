@@ -1,9 +1,10 @@
 // A battle played through the standalone start in process, against the local game server:
-// stage 1-1 from seed 1 with a built tape of digs, lost on time, reports its result to the
-// server, and the score page shows what the server answered; a report whose answer could
+// stage 1-1 from seed 1 with a built tape of digs, lost on time or won, reports its result to
+// the server, and the score page shows what the server answered; a report whose answer could
 // not be read is kept through the error dialog's Close and sent before the next stage start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,9 +14,13 @@
 #include "battle/controller/EndlessMain.h"
 #include "battle/result/EndlessResult.h"
 #include "core/libdef.h"
+#include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
+#include "domain/GlobalData.h"
+#include "domain/HeroEntity.h"
 #include "domain/HeroKinds.h"
+#include "domain/HeroList.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "puzzle/board/PuzzleBase.h"
@@ -154,6 +159,63 @@ TEST_F(BattleResultChainTest, ABattleLostOnTimeReportsZAndShowsTheServersAnswer)
     EXPECT_NEAR(plate.r, 70 / 255.f, 0.03f);
     EXPECT_NEAR(plate.g, 70 / 255.f, 0.03f);
     EXPECT_NEAR(plate.b, 80 / 255.f, 0.03f);
+}
+
+// Digs walking the bottom rows call up monsters enough to defeat the stage's three heroes;
+// with captures set to "all" the server's answer brings every roster hero back captured.
+TEST_F(BattleResultChainTest, ABattleWonByATapeCapturesEveryHeroAndWalksItsPagesToTheMap) {
+    StubScenes({"WorldMapNew"});
+    ASSERT_TRUE(server->Control("POST", "settings", {{"capture", "all"}}).is_object());
+    ASSERT_TRUE(EnterBattle());
+    qeltest::TapeBuilder tape(h);
+    for (int frame = 30; frame < 3000; frame += 5) {
+        const int n = frame / 5;
+        tape.DigSteered(frame, [n](const nlohmann::json&) -> std::optional<Qel::BlockPos> {
+            return Qel::BlockPos{n % 7, n % 3};
+        });
+    }
+    tape.Play(anchor);
+    server->ClearLog();
+    ASSERT_TRUE(PlayToScorePage(3000));
+    EXPECT_LT(eng::Time::FrameCount() - anchor, 1800) << "won within a minute of game time";
+    EXPECT_TRUE(tape.Errors().empty()) << tape.Errors().front();
+
+    EndlessResult& result = *Main()->GetResult();
+    EXPECT_NE(result.GetRank(), Qel::Domain::Hero::ResultRank_Z);
+    auto requests = server->Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(server->Paths().front(), "stage_result_reflect");
+    EXPECT_EQ(requests[0]["code"], "0000");
+    const auto body = nlohmann::json::parse(requests[0]["json"].get<std::string>());
+    EXPECT_NE(body["rank"], "Z");
+    EXPECT_GT(body["spawnmonsternum"].get<int>(), 0) << "a win counts the monsters born";
+    EXPECT_FALSE(ReportKept());
+    // The page as the server answered: its final score and the rank it settled.
+    EXPECT_EQ(ScoreText("Values/ScoreLabel"), std::to_string(body["score"].get<int>()));
+    EXPECT_EQ(*h.SpriteName(std::string(kScore) + "/RankSprite"),
+              EndlessResult::RankSpriteName(result.GetRank()));
+    const auto* roster = Qel::Domain::Core::GlobalData::Instance().HeroEntity()->GetHeroList();
+    ASSERT_EQ(roster->GetNum(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(roster->IsHeroCatch(i)) << "roster hero " << i;
+
+    // A player touching on walks every page the result has and the battle leaves for the
+    // map's next stage.
+    std::vector<int> phases;
+    for (int i = 0; i < 4000 && eng::Scenes::ActiveName() == "Puzzle"; ++i) {
+        if (Main() && Main()->GetResult() &&
+            (phases.empty() || phases.back() != Main()->GetResult()->GetPhase()))
+            phases.push_back(Main()->GetResult()->GetPhase());
+        if (i % 20 == 0)
+            h.TapAt({360, 300});
+        else
+            StepReading();
+    }
+    ASSERT_EQ(eng::Scenes::ActiveName(), "WorldMapNew");
+    for (int page : {EndlessResult::ResultPhaseExp, EndlessResult::ResultPhasePage2Wait,
+                     EndlessResult::ResultPhaseScoreFadeOut, EndlessResult::ResultPhaseWait})
+        EXPECT_NE(std::find(phases.begin(), phases.end(), page), phases.end()) << "phase " << page;
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispDungeonMenuMode(),
+              Qel::DispDungeonMenuMode::NextStage);
 }
 
 // An unreadable answer leaves the report kept behind the error dialog: its Close reloads the

@@ -688,9 +688,13 @@ void EndlessResult::UpdateHeroCatch(const ResultAnswer& answer) {
         for (int i = 0; i < roster->GetNum(); ++i) roster->UpdateHeroCatch(i, false);
         return;
     }
+    // A roster may hold one hero twice (two draws of the stage's pool): each answer entry
+    // settles the first roster place of its id not yet settled, so the second is not lost.
+    std::vector<bool> settled(static_cast<size_t>(std::max(roster->GetNum(), 0)), false);
     for (const auto& entry : *answer.herolist) {
         for (int i = 0; i < roster->GetNum(); ++i) {
-            if (roster->GetId(i) != entry.heroId) continue;
+            if (settled[static_cast<size_t>(i)] || roster->GetId(i) != entry.heroId) continue;
+            settled[static_cast<size_t>(i)] = true;
             roster->UpdateHeroCatch(i, entry.captureFlag != 0);
             roster->UpdateHeroSkillData(i, DigSkillName(entry.heroId), 1);
             break;

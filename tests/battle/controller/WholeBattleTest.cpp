@@ -1,14 +1,21 @@
-// A whole battle of stage 1-1-1 on the real hero field, from a seed and a built tape to the
-// controller's result state: the three heroes fall to the monsters the digs call up.
+// Whole battles of stage 1-1-1 on the real hero field, from a seed and a built tape: won, the
+// three heroes falling to the monsters the digs call up, to the controller's result state;
+// lost on time, through the result screen's report to the score page.
 // Pinned: a change that draws from the generator in a new place records these again.
 #include <gtest/gtest.h>
 
+#include "battle/result/EndlessResult.h"
 #include "core/libdef.h"
 #include "engine/Random.h"
+#include "engine/Scenes.h"
 #include "engine/Time.h"
+#include "engine/ui/Controls.h"
 #include "puzzle/board/BoardDigest.h"
 #include "puzzle/board/PuzzleBase.h"
+#include "support/FrameCapture.h"
+#include "support/UiProbe.h"
 #include "support/battle/BattleHarness.h"
+#include "support/battle/BoardFixture.h"
 #include "support/battle/TapeBuilder.h"
 
 namespace Qel::Battle {
@@ -75,11 +82,197 @@ TEST(WholeBattle, StageOneOneOneIsWonByATapeOfDigsAndReachesTheResult) {
     }
     EXPECT_TRUE(tape.Errors().empty()) << tape.Errors().front();
     ASSERT_EQ(last, PuzzleMain::PuzzleStateResult) << "heroes fallen: " << fallen.size();
-    EXPECT_EQ(fallen, (std::vector<int>{2578, 4733, 7689}));
-    EXPECT_EQ(resultFrame, 7705);
+    EXPECT_EQ(fallen, (std::vector<int>{330, 412, 477}));
+    EXPECT_EQ(resultFrame, 493) << "won well within a minute of game time";
     EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 2) << "the boss is the last";
-    EXPECT_EQ(h.Main()->GetScore(), 235614u);
-    EXPECT_EQ(Fnv1a(lastDigest), 1109168293785129169ull) << lastDigest;
+    EXPECT_EQ(h.Main()->GetScore(), 333u);
+    EXPECT_EQ(Fnv1a(lastDigest), 6452584242599099718ull) << lastDigest;
+}
+
+// A lost battle's result as the server sees it: the report goes out like a won one's, and
+// its screen counts up the score page while the battle waits for the result's last phase.
+void ExpectALossReachesTheScorePage(BattleHarness& h) {
+    EndlessResult* result = h.Main()->GetResult();
+    std::vector<int> phases;
+    for (int i = 0; i < 600 && result->GetPhase() != EndlessResult::ResultPhasePage1Wait; ++i) {
+        if (h.Main()->State() == PuzzleMain::PuzzleStateGameOverInit2) {
+            h.TapAt({360, 900});  // the walk-out waits for a touch
+        } else if (result->GetPhase() == EndlessResult::ResultPhaseConnecting) {
+            ASSERT_TRUE(h.StepUntilAnswered());
+        } else {
+            h.StepReading();
+        }
+        if (result->GetPhase() != EndlessResult::ResultPhaseNone &&
+            (phases.empty() || phases.back() != result->GetPhase()))
+            phases.push_back(result->GetPhase());
+        ASSERT_EQ(eng::Scenes::ActiveName(), "Puzzle") << "left before the result was shown";
+    }
+    ASSERT_EQ(result->GetPhase(), EndlessResult::ResultPhasePage1Wait);
+    ASSERT_FALSE(phases.empty());
+    EXPECT_EQ(phases.front(), EndlessResult::ResultPhaseConnecting) << "the report goes first";
+    EXPECT_EQ(h.Main()->State(), PuzzleMain::PuzzleStateGameOverWait)
+        << "the battle waits for the result's last phase";
+    EXPECT_EQ(result->GetRank(), Domain::Hero::ResultRank_Z);
+    const auto sent = h.LastSent(BattleHarness::Kind::StageResultReflect);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_NE(sent->Json().find(result->ReportBody()), std::string::npos) << sent->Json();
+    EXPECT_NE(result->ReportBody().find(R"("rank":"Z")"), std::string::npos)
+        << result->ReportBody();
+}
+
+void ReportToTheServer(BattleHarness& h) {
+    h.Main()->GetResult()->SetResultSender(EndlessResult::ServerReport());
+    // The server keeps the score it was sent and has nothing to give for a loss.
+    h.Answer(BattleHarness::Kind::StageResultReflect, R"({"finalScore":-1,"finalRank":0})");
+}
+
+// Left alone, the first hero outlasts his time.
+TEST(WholeBattle, ABattleLostOnTimeReportsAndReachesTheScorePage) {
+    eng::Random::Seed(1);
+    libdef::SeedRandom(1);
+    BattleHarness h{RealField()};
+    ASSERT_TRUE(h.LoadPuzzle());
+    ReportToTheServer(h);
+    ASSERT_TRUE(h.StepUntilState(PuzzleMain::PuzzleStateGameOverInit2, 4000));
+    EXPECT_LE(h.Main()->GetLeftTime(), 0.f);
+    EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 0);
+    ExpectALossReachesTheScorePage(h);
+}
+
+// A hero whose special attack strikes the whole board with Hard blocks ("AL_H") buries it
+// at his first attack: every cell, the next row's too, turns and shows the Hard block's
+// colour, and the full board ends the battle with time to spare.
+TEST(WholeBattle, ABattleIsLostToAFullBoardAfterTheHerosSpecialAttack) {
+    eng::Random::Seed(1);
+    libdef::SeedRandom(1);
+    BattleHarness::BattleOptions options = RealField();
+    options.heroIds = {30, 30, 30};
+    BattleHarness h{options};
+    int anchor = -1;
+    PuzzleMain::SetGameStartListener([&] { anchor = eng::Time::FrameCount() + 1; });
+    ASSERT_TRUE(h.LoadPuzzle());
+    ReportToTheServer(h);
+    for (int i = 0; i < 600 && anchor < 0; ++i) h.StepReading();
+    ASSERT_GE(anchor, 0) << "the battle did not start";
+    // Digs in one column lower the hero's counter without calling up a monster to beat him.
+    TapeBuilder tape(h);
+    for (int frame = 30; frame < 3000; frame += 20)
+        tape.DigSteered(frame, [](const nlohmann::json&) -> std::optional<BlockPos> {
+            return BlockPos{3, 0};
+        });
+    tape.Play(anchor);
+
+    Puzzle::PuzzleBase& board = *h.Main()->GetPuzzleBase();
+    auto everyCell = [&](const std::function<bool(const Puzzle::PuzzleBlock&)>& test) {
+        for (int c = 0; c < board.HorzCount; ++c)
+            for (int r = 0; r < board.VertCount; ++r)
+                if (!test(*board.GetBlock(c, r))) return false;
+        return true;
+    };
+    ASSERT_TRUE(h.StepUntil([&] { return h.Main()->OjamaNum() > 0; }, 3000, "the attack"));
+    EXPECT_TRUE(everyCell([](const Puzzle::PuzzleBlock& b) {
+        return b.getNextType() == BlockTypeHard;
+    })) << "the whole board is struck";
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            return everyCell(
+                [](const Puzzle::PuzzleBlock& b) { return b.getType() == BlockTypeHard; });
+        },
+        120, "the struck cells turned"));
+    qeltest::FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    // The board's rows; the next row, under the digging finger's icon, by type alone.
+    for (int c = 0; c < board.HorzCount; ++c) {
+        for (int r = 0; r + 1 < board.VertCount; ++r) {
+            const Puzzle::PuzzleBlock& block = *board.GetBlock(c, r);
+            const eng::Color seen = frame.At(h.ScreenPointOf(*block.gameObject()));
+            const eng::Color hard = qeltest::DrawnColour(block, BlockTypeHard);
+            // The lost battle's shade over the board darkens it by a few levels.
+            EXPECT_NEAR(seen.r, hard.r, 0.03f) << "cell " << c << "," << r;
+            EXPECT_NEAR(seen.g, hard.g, 0.03f) << "cell " << c << "," << r;
+            EXPECT_NEAR(seen.b, hard.b, 0.03f) << "cell " << c << "," << r;
+        }
+    }
+    ASSERT_TRUE(h.StepUntilState(PuzzleMain::PuzzleStateGameOverInit2, 60));
+    EXPECT_TRUE(h.Main()->IsGameOver());
+    EXPECT_TRUE(h.Main()->IsGameOverByPuzzleBlock());
+    EXPECT_EQ(h.Main()->OjamaNum(), board.HorzCount * (board.VertCount - 1));
+    EXPECT_GT(h.Main()->GetLeftTime(), 0.f) << "lost to the board, not the clock";
+    EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 0);
+    ExpectALossReachesTheScorePage(h);
+}
+
+// Digs that keep uniting fill the fever gauge; the fever lasts its 15 s of game time after
+// its start animation, and meanwhile its banner shows over the board and the gauge drains.
+TEST(WholeBattle, ATapeFillsTheFeverGaugeAndTheFeverRunsItsTime) {
+    eng::Random::Seed(1);
+    libdef::SeedRandom(1);
+    BattleHarness::BattleOptions options;  // a hero field whose special attacks strike nothing
+    options.heroIds = {30, 30, 30};        // and a hero who outlasts the tape
+    BattleHarness h{options};
+    int anchor = -1;
+    PuzzleMain::SetGameStartListener([&] { anchor = eng::Time::FrameCount() + 1; });
+    ASSERT_TRUE(h.LoadPuzzle());
+    for (int i = 0; i < 600 && anchor < 0; ++i) h.StepReading();
+    ASSERT_GE(anchor, 0) << "the battle did not start";
+    constexpr int kTapeEnd = 5400;
+    TapeBuilder tape(h);
+    for (int frame = 30; frame < kTapeEnd; frame += 5) {
+        const int n = frame / 5;
+        tape.DigSteered(frame, [n](const nlohmann::json&) -> std::optional<BlockPos> {
+            return BlockPos{n % 7, n % 3};
+        });
+    }
+    tape.Play(anchor);
+
+    const std::string fever = "UI Root/Camera/Panel/Fever";
+    const auto* bar = h.Find(fever + "/Info/Gauge/Bar")->GetComponent<eng::ui::ProgressBar>();
+    ASSERT_NE(bar, nullptr);
+    constexpr int kCaptureAfter = 200;  // past the start animation, inside the 15 s
+    int started = -1, ended = -1;
+    float gaugeAtStart = -1.f;
+    while (eng::Time::FrameCount() < anchor + kTapeEnd && ended < 0) {
+        h.StepReading();
+        const int frame = eng::Time::FrameCount() - anchor;
+        if (started < 0 && h.Log().Contains("###### Fever Start ######")) {
+            started = frame;
+            gaugeAtStart = bar->Value();
+        }
+        if (h.Log().Contains("###### Fever End ######")) ended = frame;
+        if (started < 0 || frame != started + kCaptureAfter) continue;
+
+        EXPECT_TRUE(h.Main()->IsFever());
+        ASSERT_TRUE(h.IsActive(fever + "/Animation/Banner"));
+        EXPECT_GT(bar->Value(), 0.f);
+        EXPECT_LT(bar->Value(), gaugeAtStart) << "the gauge drains while the fever runs";
+        qeltest::FrameCapture capture(h);
+        ASSERT_TRUE(capture.Capture());
+        // The banner's plate (ff40a0 at e0 over the hero field) beside its white "FEVER".
+        const auto banner = qeltest::UiProbe::ScreenRect(*h.Find(fever + "/Animation/Banner"));
+        ASSERT_TRUE(banner);
+        const eng::Color plate = capture.At({banner->x + 15, banner->y + banner->h / 2});
+        EXPECT_GT(plate.r, 0.85f);
+        EXPECT_LT(plate.g, 0.4f);
+        EXPECT_GT(plate.b, 0.5f);
+        // The gauge's fill (ff60c0) grows up from its foot to the value, its case dark above
+        // (rectangles and captures count up from the screen's foot).
+        const auto gauge = qeltest::UiProbe::ScreenRect(*h.Find(fever + "/Info/Gauge/Bar/Fore"));
+        ASSERT_TRUE(gauge);
+        const float cx = gauge->x + gauge->w / 2;
+        const eng::Color filled = capture.At({cx, gauge->y + 4});
+        EXPECT_NEAR(filled.r, 1.f, 0.03f);
+        EXPECT_NEAR(filled.g, 0x60 / 255.f, 0.03f);
+        EXPECT_NEAR(filled.b, 0xc0 / 255.f, 0.03f);
+        const eng::Color empty = capture.At({cx, gauge->y + gauge->h - 4});
+        EXPECT_LT(empty.r, 0.3f) << "above the value the gauge is empty";
+    }
+    ASSERT_GE(started, 0) << "the gauge never filled";
+    ASSERT_GE(ended, 0) << "the fever never ended";
+    EXPECT_FALSE(h.Main()->IsFever());
+    EXPECT_GE(ended - started, 450) << "15 s of game time";
+    // Pinned: the start animation's frames come on top of the 450.
+    EXPECT_EQ(started, 4501);
+    EXPECT_EQ(ended - started, 558);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
+#include "domain/MonsterDef.h"
 #include "puzzle/PuzzleStartData.h"
 
 namespace qeltest {
@@ -20,6 +21,9 @@ BattleHarness::BattleHarness() : BattleHarness(BattleOptions{}) {}
 BattleHarness::BattleHarness(BattleOptions options) : options_(std::move(options)) {
     // The entity holders a launch's start-up makes (the roster lives there).
     Qel::Domain::Core::GlobalData::Instance().Initilize();
+    // The screen harness loads the tables before the services exist, so the level table's
+    // load hook found no MonsterDef: without this every monster's attack reads as 1.
+    if (Qel::MonsterDef* def = Qel::MonsterDef::Instance()) def->LoadLevelData();
     if (options_.fakeHeroField) {
         BattleParts parts;
         parts.heroField = [setup = options_.fieldSetup](
@@ -41,6 +45,11 @@ void BattleHarness::PrepareBattle() {
                                              start.eventId, "1", "0", start.dungeonName,
                                              start.stageName, 1, 1234);
     Qel::PuzzleStartData::s_difficulty = start.Difficulty();
+    // What a stage start's answer sets (the local server sends "1.0"): until then every block
+    // level's attack factor is 0 and each monster's hit is the floor of 1.
+    if (auto* coefficient = Qel::Domain::Core::GlobalData::Instance().MonsterCoefficient())
+        for (int level = 0; level < Qel::kMonsterBlockLevels; ++level)
+            coefficient->SetBlocktypeFactor(level, "1.0");
     if (auto* heroes = Qel::Domain::Core::GlobalData::Instance().HeroEntity()) {
         if (auto* roster = heroes->GetHeroList()) {
             std::vector<Qel::API::Response::Stage::ServerHeroData> list;
