@@ -84,9 +84,10 @@ class TutorialRoadGui(unittest.TestCase):
     def type_into(self, gui, field, text):
         """A field of the account screens typed through the desktop's text input."""
         self.tap(gui, field)
-        time.sleep(0.5)
+        gui._frames_pass(10)
         gui.type_text(text)
         gui.key("Return")
+        gui._frames_pass(10)
         gui.wait(lambda: (gui.text_of(field + "/Label") or "").startswith("*") or gui.text_of(field + "/Label") == text,
                  f"{field} typed")
 
