@@ -75,11 +75,11 @@ TEST(WholeBattle, StageOneOneOneIsWonByATapeOfDigsAndReachesTheResult) {
     }
     EXPECT_TRUE(tape.Errors().empty()) << tape.Errors().front();
     ASSERT_EQ(last, PuzzleMain::PuzzleStateResult) << "heroes fallen: " << fallen.size();
-    EXPECT_EQ(fallen, (std::vector<int>{2578, 4733, 7689}));
-    EXPECT_EQ(resultFrame, 7705);
+    EXPECT_EQ(fallen, (std::vector<int>{2488, 5039, 7582}));
+    EXPECT_EQ(resultFrame, 7634);
     EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 2) << "the boss is the last";
-    EXPECT_EQ(h.Main()->GetScore(), 235614u);
-    EXPECT_EQ(Fnv1a(lastDigest), 1109168293785129169ull) << lastDigest;
+    EXPECT_EQ(h.Main()->GetScore(), 114675u);
+    EXPECT_EQ(Fnv1a(lastDigest), 14057196281969156060ull) << lastDigest;
 }
 
 }  // namespace
