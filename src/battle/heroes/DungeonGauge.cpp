@@ -58,7 +58,7 @@ float DungeonGauge::Rate() const {
 void DungeonGauge::Draw() {
     if (eng::ui::Label* label = _hpLabel.Get()) {
         const int shown = _preValue == _value ? _value : valueAnim.GetNowValue();
-        label->SetText("HP:" + std::to_string(shown));
+        label->SetText(std::string("HP:") + std::to_string(shown));
     }
     const float rate = Rate();
     if (eng::ui::ProgressBar* bar = _gaugeSlider.Get()) bar->SetValue(rate);

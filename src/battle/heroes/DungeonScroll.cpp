@@ -36,7 +36,7 @@ void LoadPicture(eng::ui::TextureWidget& tex, const std::string& name) {
 
 std::string DungeonScroll::TileName(int stageNo) {
     const int set = stageNo >= 0 && stageNo < 8 ? stageNo / 2 + 1 : 4;
-    return "puz_hangout_tile" + std::to_string(set);
+    return std::string("puz_hangout_tile") + std::to_string(set);
 }
 
 int DungeonScroll::ArtSet(int puzzleBg) {
@@ -70,21 +70,21 @@ void DungeonScroll::Build(float baseX, const eng::GameObject* near) {
     eng::GameObject* back = scrollObj->Find("HangoutBack");
     if (auto* tex = TextureOf(back)) {
         tex->SetDepth(depth(HangoutBack));
-        LoadPicture(*tex, "puz_hangout_back" + set);
+        LoadPicture(*tex, std::string("puz_hangout_back") + set);
     }
     if (back) exitPos = back->LocalPosition();
     otherObj[BackBG] = back;
     eng::GameObject* front = heroPanel->Find("MaskObj/HangoutFront");
     if (front) {
         front->SetActive(true);
-        if (auto* tex = TextureOf(front)) LoadPicture(*tex, "puz_hangout_front" + set);
+        if (auto* tex = TextureOf(front)) LoadPicture(*tex, std::string("puz_hangout_front") + set);
     }
     otherObj[FrontBG] = front;
     eng::GameObject* door = heroPanel->Find("MaskObj/HangoutDoor");
     if (door) {
         door->SetActive(true);
         doorPosY = door->LocalPosition().y - exitPos.y;
-        const std::string doorName = "puz_hangout_door" + set;
+        const std::string doorName = std::string("puz_hangout_door") + set;
         if (auto* sp = SpriteOf(door)) {
             sp->SetSpriteName(doorName);
             // An art set without a door keeps the object, unseen.
