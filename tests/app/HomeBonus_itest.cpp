@@ -441,11 +441,10 @@ TEST_F(HomeBonusTest, TheNewsOpensTheNoticePageAndClearsTheUnreadCount) {
 
 namespace {
 
-bool Near(eng::Color c, int r, int g, int b) {
-    return std::abs(c.R8() - r) <= 8 && std::abs(c.G8() - g) <= 8 && std::abs(c.B8() - b) <= 8;
-}
+using qeltest::Near;
+// Any change of colour counts here.
 bool Differs(std::optional<eng::Color> a, std::optional<eng::Color> b) {
-    return a && b && (a->R8() != b->R8() || a->G8() != b->G8() || a->B8() != b->B8());
+    return qeltest::Differs(a, b, 0);
 }
 
 TEST_F(HomeBonusTest, TheHomeDrawsItsColumnItsBannersTheBonusAndTheNews) {
@@ -506,6 +505,33 @@ TEST_F(HomeBonusTest, TheHomeDrawsItsColumnItsBannersTheBonusAndTheNews) {
     EXPECT_NE(
         h.Text("OverUIRoot/Camera/NewsPanel/MenuWebView/WebView").value_or("").find("お知らせ"),
         std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The notice page the home opens first closes by a touch on its close button.
+TEST_F(HomeBonusTest, TheNewsOpenedFirstClosesByItsButton) {
+    Qel::HomePanelMakers::Get().news = &Qel::NewsManager::MakePanel;
+    (void)h.LoadScene(MainMenu::kSceneName);
+    ASSERT_TRUE(Await(
+        [&] {
+            auto p = server->Paths();
+            return std::count(p.begin(), p.end(), "home_data") >= 1;
+        },
+        "registered"));
+    server->Control("POST", "account", {{"status", {{"maintutorial", "19"}}}});
+    ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+    auto* manager = h.Find("OverUIRoot/Camera/NewsPanel")->GetComponent<Qel::NewsManager>();
+    ASSERT_TRUE(
+        Await([&] { return manager->GetState() == Qel::NewsManager::State::Disp; }, "page"));
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "news shown", 240));
+    const std::string close = "OverUIRoot/Camera/NewsPanel/MenuWebView/TitleBar/Close";
+    h.Step(30);
+    ASSERT_TRUE(h.Tap(close));
+    ASSERT_TRUE(Await([&] { return OnMine(); }, "back on the mine", 240))
+        << "news state " << static_cast<int>(manager->GetState());
 }
 
 }  // namespace
