@@ -112,10 +112,7 @@ void EndlessMain::Loading() {
     InitDungeon();
     if (_puzzleSerializeFieldManager)
         _dungeonMeter = _puzzleSerializeFieldManager->GetGuagePanelDungeonMeter();
-    if (_dungeonMeter) {
-        _dungeonMeter->Initialize(this);
-        _dungeonMeter->onMusicReset = [this] { IsBoss() ? PlayBossMusic() : PlayStageMusic(); };
-    }
+    if (_dungeonMeter) _dungeonMeter->Initialize(this);
     InitTime();
     InitResult();
     _cautionMask = std::make_unique<Puzzle::CautionMask>(_puzzleSerializeFieldManager);

@@ -33,6 +33,14 @@ void DungeonMeter::Initialize(EndlessMain* parnt) {
     if (eng::ui::ProgressBar* dot = _guageDotSlider.Get()) dot->SetValue(0.f);
     if (eng::ui::Sprite* frame = _guageWakuSprite.Get()) frame->SetEnabled(true);
     _limitTime = _parent ? _parent->GetHeroTime() : 0;
+    if (!_parent) return;
+    onTimeLimit = [parnt] { parnt->PlayTimeLimitBGM(); };
+    onMusicReset = [parnt] {
+        if (parnt->IsBoss())
+            parnt->PlayBossBGM();
+        else
+            parnt->PlayStageBGM();
+    };
 }
 
 void DungeonMeter::Initialize(int heroID) {

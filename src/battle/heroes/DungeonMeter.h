@@ -42,9 +42,10 @@ public:
     bool isEnableHero() const { return _isEnableHero; }
     void SetShowingDefeatedForTests(bool showing) { _isEnableHero = showing; }
 
-    // Called on the first frame of the warning; the battle plays its time-limit music.
+    // Called on the first frame of the warning: the battle's time-limit music. And by Reset:
+    // the boss music for the boss, else the stage music. Initialize sets both to the
+    // controller's; a test may put its own.
     std::function<void()> onTimeLimit;
-    // Called by Reset; the battle plays the boss music for the boss, else the stage music.
     std::function<void()> onMusicReset;
 
     bool IsWarning() const { return _isWarning; }
