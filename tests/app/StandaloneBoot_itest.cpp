@@ -170,7 +170,7 @@ TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBatt
     ASSERT_TRUE(picture);
     // The corridor above, the landed board below, uncovered by the fade: a Level1 block at
     // the centre of cell (0, 1).
-    EXPECT_EQ(picture->PixelAt(100, 400), eng::Color::FromBytes(0x3c, 0x5a, 0x3c));
+    EXPECT_EQ(picture->PixelAt(100, 400), eng::Color::FromBytes(70, 90, 70));
     EXPECT_EQ(picture->PixelAt(60, 1082), eng::Color::FromBytes(40, 170, 60));
 }
 

@@ -16,6 +16,7 @@ sys.path.insert(0, str(ROOT / "tools" / "guitest"))
 from guirun import GuiSession, LocalServer, read_png  # noqa: E402
 sys.path.insert(0, str(ROOT / "tools" / "contentgen"))
 from gen_puzzle_block import COLOURS  # noqa: E402
+from pngkit import as_int, colour, read_rows  # noqa: E402
 
 CLIENT = None
 BUNDLES = None
@@ -125,12 +126,16 @@ class TutorialRoadGui(unittest.TestCase):
             (pathlib.Path(OUT_DIR) / "gui_tutorial_road.png").write_bytes(shot.read_bytes())
         width, height, rows = read_png(shot)
         self.assertEqual([width, height], window, "the last frame at the window's size")
-        # The board's cell holds one of the blocks' own colours where the report puts it (which
-        # block is there varies with how a real window's frames fall, Clay included), and the
-        # corridor above the board is its green.
+        # The board's cell holds one of the blocks' own colours where the report puts it, or a
+        # level block's monster portrait once downloaded (which block is there varies with how
+        # a real window's frames fall, Clay included), and the corridor above the board is its
+        # green.
         x, y = block
         cell = {rows[j][i] for j in range(y - 12, y + 13, 4) for i in range(x - 12, x + 13, 4)}
-        self.assertTrue(cell & set(COLOURS.values()), f"the block at {block}: {sorted(cell)}")
+        portraits = {colour(as_int(r.get("textureId"), -1))[:3]
+                     for r in read_rows(ROOT / "content", "monster.csv")}
+        self.assertTrue(cell & (set(COLOURS.values()) | portraits),
+                        f"the block at {block}: {sorted(cell)}")
         r, g, b = rows[height // 3][width // 2]
         self.assertTrue(g > r and g > b, f"the corridor's colour {(r, g, b)}")
 

@@ -446,7 +446,7 @@ void EndlessMain::InitDungeon() {
 
 void EndlessMain::InitTime() {
     _time = 0;
-    if (_dungeonMeter) _dungeonMeter->InitHero(GetHeroID(_heroIndex));
+    if (_dungeonMeter) _dungeonMeter->Initialize(GetHeroID(_heroIndex));
 }
 
 void EndlessMain::InitResult() {
@@ -551,7 +551,7 @@ void EndlessMain::process(float elapsed) {
 void EndlessMain::UpdateBase(float elapsed) {
     if (_endlessResult && _endlessResult->GetPhase() == EndlessResult::ResultPhaseNone)
         _dungeon->Process(elapsed, false);
-    if (_cautionMask) _cautionMask->Process();
+    if (_cautionMask) _cautionMask->Update(elapsed);
     if (_endlessResult) _endlessResult->Process(elapsed);
     if (_puzzleBase) _puzzleBase->Update(elapsed, _isClear);
     ProcessEffects();
@@ -565,6 +565,7 @@ void EndlessMain::Draw() {
     if (_puzzleBase) _puzzleBase->Draw();
     if (!_isPause && !_isGamePause) DrawEffects(!_isItemEffect);
     if (_endlessResult) _endlessResult->Draw();
+    if (_cautionMask) _cautionMask->Draw();
 }
 
 // --- States ---
@@ -731,10 +732,10 @@ void EndlessMain::StateGame(float elapsed) {
 
 void EndlessMain::StateClear() {
     _isStart = false;
-    Puzzle::PuzzleLogoEffect& logo = IsBoss() ? _clearEffect : _strikeEffect;
+    Puzzle::PuzzleLogoEffect* logo = IsBoss() ? _clearEffect.Get() : _strikeEffect.Get();
     if (!IsAdviceClosed()) return;
-    logo.SetAutoFadeOut();
-    if (!logo.IsEnd()) return;
+    if (logo) logo->IsAutoFadeOut = true;
+    if (logo && !logo->IsEndEffect()) return;
 
     _isDefeatBoss = IsBoss();
     if (_endlessResult) _endlessResult->SetStageText();
@@ -770,13 +771,13 @@ void EndlessMain::StateRestart() {
         if (input && input->IsTouch(TouchState::Begin)) _isSkipBoss = true;
         if (_isSkipBoss && _cautionMask) _cautionMask->Skip();
     }
-    if (_isCaution && _cautionMask && _cautionMask->IsEnd()) {
+    if (_isCaution && _cautionMask && _cautionMask->IsEndCaution()) {
         _dungeon->BeginWalkDown();
         PlayBossBGM();
         BeginAdvice(GetMaouMsgBossStart());
         ChangeState(PuzzleStateStart);
         _isCaution = false;
-    } else if (!_isDefeatBoss && !(_cautionMask && _cautionMask->IsRun())) {
+    } else if (!_isDefeatBoss && (!_cautionMask || _cautionMask->IsEndCaution())) {
         _dungeon->BeginWalkDown();
         PlayStageBGM();
         ChangeState(PuzzleStateStart);
@@ -798,7 +799,7 @@ void EndlessMain::StateGameOverInit2() {
     InputManager* input = InputManager::Instance();
     if (_dungeon->PhaseWin() <= 0 || !input || !input->IsTouch()) return;
     ChangeState(PuzzleStateGameOver);
-    _gameOverEffect.SetAutoFadeOut();
+    if (_gameOverEffect) _gameOverEffect->IsAutoFadeOut = true;
     SetupLoseResult();
     if (_endlessResult) _endlessResult->FadeIn(this);
 }
@@ -806,14 +807,14 @@ void EndlessMain::StateGameOverInit2() {
 void EndlessMain::StateGameOver() {
     _dungeon->UpdateWin();
     if (!IsAdviceClosed()) return;
-    _gameOverEffect.SetAutoFadeOut();
+    if (_gameOverEffect) _gameOverEffect->IsAutoFadeOut = true;
     _isUpdateHero = true;
     ChangeState(PuzzleStateGameOverWait);
 }
 
 void EndlessMain::StateGameOverWait() {
     if (_isUpdateHero) _dungeon->UpdateWin();
-    if (!_gameOverEffect.IsEnd() || !_endlessResult ||
+    if ((_gameOverEffect && !_gameOverEffect->IsEndEffect()) || !_endlessResult ||
         _endlessResult->GetPhase() != EndlessResult::ResultPhaseWait)
         return;
     _dungeon->PartialClear();
@@ -1098,7 +1099,7 @@ void EndlessMain::BeginHeroBonus() {
 void EndlessMain::HeroIsDead() {
     AddScore(static_cast<uint32_t>(GetHeroScore() + GetTimeScore(std::trunc(_time))));
     if (_messageWindow) _messageWindow->Fixed = false;
-    if (_dungeonMeter) _dungeonMeter->ReleaseDefeatedHero();
+    if (_dungeonMeter) _dungeonMeter->SetDisableHero();
     _dungeon->SetHeroLoading(HeroLoadingNone);
 }
 

@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "masterdata/MasterCsvHeroAnimation.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/board/PuzzleBase.h"
@@ -63,7 +64,8 @@ EndlessDungeon::EndlessDungeon(DungeonParent* main, HeroType type, int hitPoint,
       heroType_(type),
       hitPoint_(hitPoint),
       hitPointMax_(hitPoint) {
-    gaugeHp_.value = gaugeHp_.shown = hitPoint;
+    gaugeHp_ = std::make_unique<DungeonGauge>(hitPoint,
+                                              static_cast<Puzzle::PuzzleHeroGuagePanel*>(nullptr));
     for (AnimationProc* anim : {&heroAnimX_, &heroAnimY_, &maouAnimX_, &maouAnimY_, &maskAnim_,
                                 &capBonusY_, &capBonusAlpha_})
         anim->Suspend();
@@ -167,6 +169,13 @@ void EndlessDungeon::SetUp() {
     heroEffectsObj_ = effects;
 
     attackLabelObj_ = intro->attackLabel.Get();
+    gaugeHp_ = std::make_unique<DungeonGauge>(hitPointMax_, registry_);
+    gaugeHp_->Reset(hitPoint_, hitPointMax_);
+    eng::GameObject* portrait = intro->attackHero.Get();
+    attackEffect_ = std::make_unique<Puzzle::CountEffect>(
+        portrait ? portrait->GetComponent<eng::ui::TextureWidget>() : nullptr,
+        intro->attackCountLabel.Get());
+    attackEffect_->SetNum(turn_);
     MoveChangeEffectsAboveBoard();
     MakeTargetMarks();
     // The bonus rises from where the hero stands; the mask waits unseen for the game over.
@@ -176,8 +185,9 @@ void EndlessDungeon::SetUp() {
     m_iTimeBonus = 0;
     if (eng::ui::Sprite* fade = intro->fadeMask.Get()) fade->SetAlpha(0.f);
 
-    dungeonSp_ = std::make_unique<DungeonScroll>(PuzzleStartData::DungeonNo, heroPos_.x);
-    dungeonSp_->SetDoorPosition(heroPos_.y + kDoorAbove);
+    dungeonSp_ = std::make_unique<DungeonScroll>(PuzzleStartData::DungeonNo, heroPos_.x, panelObj);
+    if (!dungeonSp_->IsBuilt()) dungeonSp_->SetDoorPosition(heroPos_.y + kDoorAbove);
+    heroMessage_ = std::make_unique<DungeonMessage>(registry_->GetPuzzleMsgPanel(), false);
 
     // The stage's three heroes, until the hero loader makes them.
     Domain::Hero::HeroList* roster = Roster();
@@ -345,7 +355,7 @@ void EndlessDungeon::SetHeroData(int index, int hp, int turn, bool /*training*/)
     hero->Parent = nullptr;
     ResetAttackGauge(turn);
     hitPoint_ = hitPointMax_ = hp;
-    gaugeHp_ = {hp, hp, 0};
+    gaugeHp_->Reset(hp);
     hero->ResetDamage();
     ojamaIndex = 0;
     StopHeroMessage();
@@ -378,7 +388,7 @@ void EndlessDungeon::ResetHero(HeroType type, int index, int hitPoint, int turn)
     if (!IsSetUp()) {
         heroIndex_ = index;
         hitPoint_ = hitPointMax_ = hitPoint;
-        gaugeHp_ = {hitPoint, hitPoint, 0};
+        gaugeHp_->Reset(hitPoint);
         turn_ = turn;
         heroState_ = HeroStateWalkHorz;
         return;
@@ -506,7 +516,13 @@ eng::Vec2 EndlessDungeon::getHeroPos() const {
 
 void EndlessDungeon::Process(float elapsed, bool /*isSpecialAttack*/) {
     if (hero_) hero_->Process(elapsed);
-    gaugeHp_.Step();
+    gaugeHp_->Process(elapsed);
+    if (heroMessage_ && heroMessage_->IsProcess()) {
+        heroMessage_->Update(elapsed);
+        // The line has left the field: the next may begin without replacing it.
+        if (!heroMessage_->IsProcess()) messageRunning_ = false;
+    }
+    attackEffect_->Update(elapsed);
     ProcessBonusAnime(elapsed);
     UpdateDungeon(elapsed);
     if (monsterList_) monsterList_->Process();
@@ -535,6 +551,8 @@ void EndlessDungeon::Draw() {
                 show = !tutorial->IsMainStateCheck(MainTutorialState::Puzzle01);
         if (caption->ActiveSelf() != show) caption->SetActive(show);
     }
+    attackEffect_->SetColor(IsCounterRed() ? eng::Color{1, 0, 0, 1} : eng::Color::White());
+    attackEffect_->Draw();
     if (monsterList_) monsterList_->Draw();
     for (TargetMark& mark : targetEffect_)
         if (Puzzle::BlockBrightEffect* effect = mark.effect.Get()) effect->Draw();
@@ -586,12 +604,18 @@ void EndlessDungeon::StopTargetEffect() {
 
 // --- Speech ---
 
-void EndlessDungeon::BeginHeroMessage(const std::string& text, eng::Color /*color*/, int /*slot*/,
+void EndlessDungeon::BeginHeroMessage(const std::string& text, eng::Color color, int slot,
                                       bool replace) {
     if (!hero_ || text.empty() || hero_->Type() == HeroTypeMaou) return;
     if (messageRunning_ && !replace) return;
     message_ = text;
     messageRunning_ = true;
+    if (heroMessage_) heroMessage_->Begin(text, slot, color, true);
+}
+
+void EndlessDungeon::StopHeroMessage() {
+    messageRunning_ = false;
+    if (heroMessage_) heroMessage_->Stop();
 }
 
 void EndlessDungeon::SetMessage(const std::string& text, eng::Color color, int slot, bool replace) {

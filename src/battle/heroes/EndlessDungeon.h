@@ -12,13 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/heroes/DungeonGauge.h"
 #include "battle/heroes/DungeonHero.h"
+#include "battle/heroes/DungeonMessage.h"
 #include "battle/heroes/DungeonScroll.h"
 #include "battle/heroes/MonsterField.h"
 #include "domain/HeroKinds.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/Color.h"
+#include "puzzle/effects/CountEffect.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace eng {
@@ -134,12 +137,21 @@ public:
     eng::Vec2 HeroStartPos() const { return heroStartPos_; }
     bool ProcDragon() const { return m_bProcDragon; }
     void SetProcDragon(bool value) { m_bProcDragon = value; }
-    virtual void SetHeroName(const std::string& name) { heroName_ = name; }
+    virtual void SetHeroName(const std::string& name) {
+        heroName_ = name;
+        gaugeHp_->SetHeroName(name);
+    }
     // The counter never holds less than 0.
-    virtual void SetAttackCount(int count) { turn_ = std::max(count, 0); }
+    virtual void SetAttackCount(int count) {
+        turn_ = std::max(count, 0);
+        attackEffect_->SetNum(turn_);
+    }
     void SetHeroAttackTurnNum(int num) { SetAttackCount(num); }
     virtual void SetAttackGuageAdd(int add) { attackGuageAdd_ = add; }
-    virtual void DispHeroGauge(bool show) { gaugeShown_ = show; }
+    virtual void DispHeroGauge(bool show) {
+        gaugeShown_ = show;
+        gaugeHp_->SetDisp(show);
+    }
     // The tutorial's pointer at the attack counter, made from the template on first use.
     void SetDisplayGuide(bool display, const eng::GameObject* guideTemplate);
     eng::GameObject* TutorialGuide() const { return tutorialGuide_.Get(); }
@@ -155,7 +167,7 @@ public:
     // Shown only with a current hero who is not the demon lord, and a text; a running line
     // gives way only to replace. slot -1: a random line, -2: the line kept.
     void BeginHeroMessage(const std::string& text, eng::Color color, int slot, bool replace);
-    void StopHeroMessage() { messageRunning_ = false; }
+    void StopHeroMessage();
     bool IsHeroMessage() const { return messageRunning_; }
     // The controller's speech: the hero's bubble once the field is bound.
     virtual void SetMessage(const std::string& text, eng::Color color, int slot, bool replace);
@@ -167,6 +179,7 @@ public:
     void BeginScroll() { SetScroll(true); }
     bool IsExitInScreen() const { return dungeonSp_ && dungeonSp_->IsExit(); }
     const DungeonScroll* Corridor() const { return dungeonSp_.get(); }
+    const DungeonMessage* Bubble() const { return heroMessage_.get(); }
     virtual void StopEntering() { Close(); }
     // Every monster standing on the field strikes, with the hit flags of DamageHero.
     virtual void BeginAttack(bool dead, bool stat);
@@ -240,33 +253,12 @@ public:
     bool BeginHeroPalsy();
     bool BeginHeroPoison(float percent, float time);
     void ResetHeroStatus();
-    // The HP gauge as it counts a hit down (a stand-in until the gauge's own art joins).
-    struct GaugeHp {
-        int value = 0;  // the target
-        int shown = 0;
-        int frames = 0;
-        void Begin(int damage, int over) {
-            value = std::max(value - damage, 0);
-            frames = over;
-        }
-        void Step();
-    };
-    const GaugeHp& Gauge() const { return gaugeHp_; }
+    const DungeonGauge& Gauge() const { return *gaugeHp_; }
 
     // --- The attack counter and the special attack ---
     static constexpr int kTargetDue = 3;
     static constexpr int kPopFrames = 15;
-    // The counter's number and how it last popped (a stand-in until the labels join).
-    struct CountEffect {
-        struct Pop {
-            int value, frames;
-        };
-        std::vector<Pop> pops;
-        int stops = 0;
-        void Start(int value, int frames) { pops.push_back({value, frames}); }
-        void Stop() { ++stops; }
-    };
-    const CountEffect& AttackEffect() const { return attackEffect_; }
+    const Puzzle::CountEffect& AttackEffect() const { return *attackEffect_; }
     // Drawn red at 3 and below.
     bool IsCounterRed() const { return turn_ <= kTargetDue; }
     // One dig: true when the special attack is due.
@@ -354,8 +346,10 @@ protected:
     std::unique_ptr<HeroAnimTexture> maouHorizon_;
     std::string bonusText_;
     bool bonusShown_ = false;
-    GaugeHp gaugeHp_;
-    CountEffect attackEffect_;
+    std::unique_ptr<DungeonGauge> gaugeHp_;
+    // The counter's display; without a scene it keeps the number alone.
+    std::unique_ptr<Puzzle::CountEffect> attackEffect_ =
+        std::make_unique<Puzzle::CountEffect>(nullptr, nullptr);
     bool isTarget_ = false;
     int m_iPreventAttackCount = 0;
     std::vector<Cell> targetIndex_;
@@ -378,6 +372,7 @@ protected:
     AnimationProc heroAnimX_{2, true, false, 0};
     AnimationProc heroAnimY_{2, true, false, 0};
     std::unique_ptr<DungeonScroll> dungeonSp_;
+    std::unique_ptr<DungeonMessage> heroMessage_;
     MonsterField* monsterList_ = nullptr;
     eng::Ref<DungeonHeroList> heroLoader_;
     eng::Ref<DungeonMonsterList> monsterGrid_;

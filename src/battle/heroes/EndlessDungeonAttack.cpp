@@ -36,16 +36,6 @@ void EndlessDungeon::PlaySe(int se) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(se);
 }
 
-void EndlessDungeon::GaugeHp::Step() {
-    if (frames <= 0) {
-        shown = value;
-        return;
-    }
-    shown -= (shown - value) / frames;
-    --frames;
-    if (frames == 0) shown = value;
-}
-
 // --- Damage ---
 
 int EndlessDungeon::GetDamage(int monsterId, int damage, int block) {
@@ -70,7 +60,7 @@ void EndlessDungeon::DamageHero(int monsterId, int damage, bool bDead, int /*blo
         damage = std::max(damage, 0);
     }
     hitPoint_ -= damage;
-    gaugeHp_.Begin(damage, kGaugeFrames);
+    gaugeHp_->Begin(damage, kGaugeFrames);
     if (!hero_) return;
     if (hitPoint_ < 1) {
         hero_->BeginDead(main_);
@@ -85,7 +75,7 @@ void EndlessDungeon::PoisonDamage(int damage) {
     if ((main_ && main_->IsGameOver()) || damage <= 0) return;
     if (hitPoint_ - damage < 1) damage = std::max(hitPoint_ - 1, 0);
     hitPoint_ -= damage;
-    gaugeHp_.Begin(damage, kGaugeFrames);
+    gaugeHp_->Begin(damage, kGaugeFrames);
 }
 
 // --- Statuses ---
@@ -150,7 +140,7 @@ void EndlessDungeon::ResetAttackGauge(int turnMax) {
     if (const auto* skills = globals.MonsterSkillEntity())
         passive = skills->PassiveSkill().GetAttackFrequency();
     SetAttackCount(turnMax + deco + passive);
-    attackEffect_.Stop();
+    attackEffect_->Stop();
     isTarget_ = false;
 }
 
@@ -185,7 +175,7 @@ bool EndlessDungeon::UpdateAttackGauge() {
             isTarget_ = true;
         }
     }
-    if (now != before && now <= kTargetDue) attackEffect_.Start(now, kPopFrames);
+    if (now != before && now <= kTargetDue) attackEffect_->Start(now, kPopFrames);
     return due;
 }
 

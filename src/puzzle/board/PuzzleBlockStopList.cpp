@@ -192,7 +192,7 @@ void PuzzleBlockStopList::ListUpChangeBlock(int changeBlockNum, PuzzleBlock& b, 
             if (block == survivor) {
                 if (Parent) Parent->AddComboCount(1);
                 if (main && Parent)
-                    main->BeginComboEffect(Parent->GetComboCount(), rect.min.x, rect.max.x,
+                    main->BeginComboEffect(*survivor, Parent->GetComboCount(), rect.min, rect.max,
                                            kUnionWait);
             } else if (!level5 && !Holds(unionList, block)) {
                 block->BeginUnionEffect(*survivor, kUnionWait);

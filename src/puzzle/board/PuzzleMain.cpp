@@ -9,6 +9,7 @@
 #include "engine/ProcessState.h"
 #include "engine/ui/Assets.h"
 #include "puzzle/PuzzleStartData.h"
+#include "puzzle/effects/PuzzleEffectManager.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "ui/TutorialManager.h"
 
@@ -16,6 +17,18 @@ namespace Qel::Puzzle {
 
 namespace {
 constexpr const char* kAdviceWindowTemplate = "Prefab/UI/AdviceWindow";
+constexpr float kLogoScaleOffset = 4.f;
+
+// A clone of the scene's effect template; a bare object where the scene has none (a board
+// built in a test), so the battle's timing runs the same without the pictures.
+template <class T>
+T* MakeEffect(EffectType type) {
+    auto* manager = eng::FindObjectOfType<PuzzleEffectManager>();
+    eng::GameObject* obj = manager ? manager->GetEffect(type) : nullptr;
+    if (!obj) obj = eng::GameObject::Create(PuzzleEffectManager::GroupOf(type));
+    T* effect = obj->GetComponent<T>();
+    return effect ? effect : obj->AddComponent<T>();
+}
 }  // namespace
 
 namespace {
@@ -78,10 +91,24 @@ void PuzzleMain::_Loading() {
     InitStage(kBoardX, kBoardY);
     _pauseAnim = std::make_unique<AnimationProc>(2, true, false, 0);
     _pauseSpriteAnim = std::make_unique<AnimationProc>(3, true, true, 0);
-    _startEffect.Initialize("logo_start");
-    _strikeEffect.Initialize("logo_herodie");
-    _clearEffect.Initialize("logo_stageclear");
-    _gameOverEffect.Initialize("logo_gameover");
+    const struct {
+        eng::Ref<PuzzleLogoEffect>* logo;
+        const char* sprite;
+        float scale;
+    } logos[] = {{&_startEffect, "logo_start", 1.5f},
+                 {&_strikeEffect, "logo_herodie", 1.f},
+                 {&_clearEffect, "logo_stageclear", 1.3f},
+                 {&_gameOverEffect, "logo_gameover", 1.f}};
+    for (const auto& l : logos) {
+        PuzzleLogoEffect* logo = MakeEffect<PuzzleLogoEffect>(EffectType::LogoEffect);
+        logo->X = kLogoX;
+        logo->Y = kLogoY;
+        logo->Z = 0.f;
+        logo->Initialize(l.sprite);
+        logo->ScaleX = logo->ScaleY = l.scale;
+        logo->ScaleOffsetX = logo->ScaleOffsetY = kLogoScaleOffset;
+        *l.logo = logo;
+    }
 
     PuzzleSerializeFieldManager* registry = _puzzleSerializeFieldManager;
     if (PuzzleInfomation* info = registry ? registry->GetInfomation() : nullptr) {
@@ -134,8 +161,12 @@ void PuzzleMain::_Loading() {
     const float half = PuzzleBase::kBlockSize / 2;
     const float left = _puzzleBase ? _puzzleBase->ColumnX(0) - half : 0.f;
     const float right = _puzzleBase ? _puzzleBase->ColumnX(PuzzleBase::kWidth - 1) + half : 0.f;
-    _comboEffects.assign(kComboLabelNum, ComboLabelEffect{});
-    for (auto& label : _comboEffects) label.Initialize(left, right);
+    _comboEffects.clear();
+    for (int i = 0; i < kComboLabelNum; ++i) {
+        ComboLabelEffect* label = MakeEffect<ComboLabelEffect>(EffectType::ComboLabel);
+        label->Initialize(left, right);
+        _comboEffects.emplace_back(label);
+    }
 }
 
 void PuzzleMain::UpdateBase(float elapsed) {
@@ -152,11 +183,18 @@ void PuzzleMain::InitStage(float /*x*/, float /*y*/) {}
 
 void PuzzleMain::ProcessEffects() {
     for (auto* logo : {&_startEffect, &_clearEffect, &_gameOverEffect, &_strikeEffect})
-        logo->Process();
-    for (auto& label : _comboEffects) label.Process();
+        if (PuzzleLogoEffect* l = logo->Get()) l->Process(0.f);
+    for (auto& label : _comboEffects)
+        if (label) label->Process(0.f);
 }
 
-void PuzzleMain::DrawEffects(bool /*logos*/) {}
+void PuzzleMain::DrawEffects(bool logos) {
+    for (auto& label : _comboEffects)
+        if (label) label->Draw();
+    if (!logos) return;
+    for (auto* logo : {&_startEffect, &_clearEffect, &_gameOverEffect, &_strikeEffect})
+        if (PuzzleLogoEffect* l = logo->Get()) l->Draw();
+}
 
 void PuzzleMain::PromoteSurvivors(const std::vector<PuzzleBlock*>& changeList) {
     for (PuzzleBlock* block : changeList) {
@@ -167,34 +205,36 @@ void PuzzleMain::PromoteSurvivors(const std::vector<PuzzleBlock*>& changeList) {
     }
 }
 
-void PuzzleMain::BeginComboEffect(int num, float /*minX*/, float /*maxX*/, int delay) {
+void PuzzleMain::BeginComboEffect(const PuzzleBlock& block, int num, eng::Vec2 min, eng::Vec2 max,
+                                  int delay) {
     // All 20 showing: this combo number is not shown.
-    auto free = std::find_if(_comboEffects.begin(), _comboEffects.end(),
-                             [](const ComboLabelEffect& label) { return !label.IsShow(); });
-    if (free != _comboEffects.end()) free->Begin(num, delay);
+    auto free = std::find_if(
+        _comboEffects.begin(), _comboEffects.end(),
+        [](const eng::Ref<ComboLabelEffect>& label) { return label && !label->IsDraw; });
+    if (free != _comboEffects.end()) (*free)->Begin(block, num, min, max, delay);
 }
 
 void PuzzleMain::BeginStartLogo(int interval, bool fadeOut, bool autoFade) {
-    _startEffect.Begin(interval, fadeOut, autoFade);
+    if (_startEffect) _startEffect->Begin(interval, fadeOut, autoFade);
 }
 
 void PuzzleMain::StopStartLogo() {
-    _startEffect.Stop();
+    if (_startEffect) _startEffect->Stop();
 }
 
 void PuzzleMain::BeginClearLogo(int interval, bool fadeOut, bool autoFade) {
     StopStartLogo();
-    _clearEffect.Begin(interval, fadeOut, autoFade);
+    if (_clearEffect) _clearEffect->Begin(interval, fadeOut, autoFade);
 }
 
 void PuzzleMain::BeginGameOverLogo(int interval, bool fadeOut, bool autoFade) {
     StopStartLogo();
-    _gameOverEffect.Begin(interval, fadeOut, autoFade);
+    if (_gameOverEffect) _gameOverEffect->Begin(interval, fadeOut, autoFade);
 }
 
 void PuzzleMain::BeginStrikeLogo(int interval, bool fadeOut, bool autoFade) {
     StopStartLogo();
-    _strikeEffect.Begin(interval, fadeOut, autoFade);
+    if (_strikeEffect) _strikeEffect->Begin(interval, fadeOut, autoFade);
 }
 
 void PuzzleMain::AddScore(uint32_t points) {

@@ -151,17 +151,19 @@ public:
     PuzzleMessage* GetMessageWindow() const { return _messageWindow.Get(); }
 
     // --- Effects ---
-    void BeginComboEffect(int num, float minX, float maxX, int delay);
+    // min and max: the run's lower-left and upper-right cell centres.
+    void BeginComboEffect(const PuzzleBlock& block, int num, eng::Vec2 min, eng::Vec2 max,
+                          int delay);
     void BeginStartLogo(int interval, bool fadeOut, bool autoFade);
     void StopStartLogo();
     void BeginClearLogo(int interval, bool fadeOut, bool autoFade);
     void BeginGameOverLogo(int interval, bool fadeOut, bool autoFade);
     void BeginStrikeLogo(int interval, bool fadeOut, bool autoFade);
-    PuzzleLogoEffect& StartLogo() { return _startEffect; }
-    PuzzleLogoEffect& ClearLogo() { return _clearEffect; }
-    PuzzleLogoEffect& GameOverLogo() { return _gameOverEffect; }
-    PuzzleLogoEffect& StrikeLogo() { return _strikeEffect; }
-    const std::vector<ComboLabelEffect>& ComboLabels() const { return _comboEffects; }
+    PuzzleLogoEffect* StartLogo() const { return _startEffect.Get(); }
+    PuzzleLogoEffect* ClearLogo() const { return _clearEffect.Get(); }
+    PuzzleLogoEffect* GameOverLogo() const { return _gameOverEffect.Get(); }
+    PuzzleLogoEffect* StrikeLogo() const { return _strikeEffect.Get(); }
+    const std::vector<eng::Ref<ComboLabelEffect>>& ComboLabels() const { return _comboEffects; }
 
     // --- Score ---
     void AddScore(uint32_t points);
@@ -201,8 +203,8 @@ protected:
     eng::Ref<PuzzleButton> _pauseButton, _titleButton, _backButton, _debugMenuButton;
     eng::Ref<eng::ui::Panel> _pausePanel;
     eng::Ref<eng::ui::Sprite> _pauseSprite;
-    PuzzleLogoEffect _startEffect, _clearEffect, _gameOverEffect, _strikeEffect;
-    std::vector<ComboLabelEffect> _comboEffects;
+    eng::Ref<PuzzleLogoEffect> _startEffect, _clearEffect, _gameOverEffect, _strikeEffect;
+    std::vector<eng::Ref<ComboLabelEffect>> _comboEffects;
     std::unique_ptr<AnimationProc> _pauseAnim, _pauseSpriteAnim;
     eng::Ref<eng::GameObject> _infomationObject;
     eng::Ref<eng::ui::Label> _dungeonNameLabel, _stageNameLabel, _timeLabel, _scoreLabel,

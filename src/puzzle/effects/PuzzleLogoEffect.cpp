@@ -1,37 +1,106 @@
 #include "puzzle/effects/PuzzleLogoEffect.h"
 
-#include <utility>
+#include "engine/GameObject.h"
+#include "engine/ui/Sprite.h"
 
 namespace Qel::Puzzle {
 
-void PuzzleLogoEffect::Initialize(std::string name) {
-    name_ = std::move(name);
-    Stop();
+namespace {
+void Keys(AnimationProc& anim, float v0, int f0, float v1) {
+    anim.SetFrame(0, v0, f0);
+    anim.SetFrame(1, v1, 0);
+    anim.Resume();
+    anim.SetForward();
+}
+}  // namespace
+
+void PuzzleLogoEffect::Initialize(const std::string& fileName) {
+    stat = LogoStat::None;
+    IsDraw = false;
+    bFinish = false;
+    sprite = GetComponent<eng::ui::Sprite>();
+    ScaleX = ScaleY = ScaleOffsetX = ScaleOffsetY = 1.f;
+    if (eng::ui::Sprite* sp = sprite.Get()) {
+        sp->SetSpriteName(fileName);
+        sp->MakePixelPerfect();
+        sp->SetEnabled(false);
+    }
+    Owner().SetLocalPosition({X, Y, 0});
+    Owner().SetLocalScale({ScaleX, ScaleY, 1});
+    scaleAnim.Suspend();
+    waitAnim.Suspend();
+    IsFadeOut = IsAutoFadeOut = true;
 }
 
-void PuzzleLogoEffect::Begin(int interval, bool fadeOut, bool autoFade) {
-    showing_ = true;
-    fadeOut_ = fadeOut;
-    interval_ = interval;
-    fading_ = false;
-    if (autoFade) SetAutoFadeOut();
+void PuzzleLogoEffect::Begin(int interval, bool bFadeOut, bool bAuto) {
+    IsDraw = true;
+    stat = LogoStat::FadeIn;
+    if (eng::ui::Sprite* sp = sprite.Get()) sp->SetEnabled(true);
+    IsFadeOut = bFadeOut;
+    IsAutoFadeOut = bAuto;
+    Keys(scaleAnim, -ScaleY, interval, 0.f);
+    // A display time left over from the last showing must not end this one.
+    Keys(waitAnim, 0.f, 2 * interval, 0.f);
+    waitAnim.Suspend();
+    Interval = interval;
+    bFinish = false;
+    ApplyScale();
+}
+
+void PuzzleLogoEffect::Process(float /*elapsedTime*/) {
+    if (!IsDraw) return;
+    switch (stat) {
+        case LogoStat::FadeIn:
+            scaleAnim.Process();
+            ApplyScale();
+            if (scaleAnim.IsEndAnimation()) {
+                stat = LogoStat::Disp;
+                Keys(waitAnim, 0.f, 2 * Interval, 0.f);
+            }
+            break;
+        case LogoStat::Disp:
+            waitAnim.Process();
+            if (waitAnim.IsEndAnimation() && IsFadeOut && IsAutoFadeOut) {
+                waitAnim.Suspend();
+                stat = LogoStat::FadeOut;
+                Keys(scaleAnim, 0.f, Interval / 2, -ScaleY);
+            }
+            break;
+        case LogoStat::FadeOut:
+            scaleAnim.Process();
+            ApplyScale();
+            if (scaleAnim.IsEndAnimation()) {
+                Hide();
+                bFinish = true;
+            }
+            break;
+        case LogoStat::None:
+            break;
+    }
+}
+
+void PuzzleLogoEffect::Draw() {
+    if (IsDraw) Owner().SetLocalPosition({X, Y, 0});
 }
 
 void PuzzleLogoEffect::Stop() {
-    showing_ = fading_ = false;
-    left_ = 0;
+    Hide();
+    scaleAnim.Suspend();
 }
 
-void PuzzleLogoEffect::SetAutoFadeOut() {
-    if (!showing_ || fading_) return;
-    fading_ = true;
-    left_ = interval_;
+bool PuzzleLogoEffect::IsEndEffect() const {
+    return bFinish || (!IsFadeOut && waitAnim.IsEndAnimation());
 }
 
-void PuzzleLogoEffect::Process() {
-    if (!showing_ || !fading_) return;
-    if (left_ > 0) --left_;
-    if (left_ == 0) showing_ = false;
+void PuzzleLogoEffect::ApplyScale() {
+    Owner().SetLocalScale(
+        {ScaleOffsetX * ScaleX, (ScaleY + scaleAnim.GetNowValue()) * ScaleOffsetY, 1});
+}
+
+void PuzzleLogoEffect::Hide() {
+    IsDraw = false;
+    stat = LogoStat::None;
+    if (eng::ui::Sprite* sp = sprite.Get()) sp->SetEnabled(false);
 }
 
 }  // namespace Qel::Puzzle

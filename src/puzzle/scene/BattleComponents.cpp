@@ -11,8 +11,10 @@
 #include "puzzle/effects/BlockEffects.h"
 #include "puzzle/effects/BlockLevel5DeleteAnim.h"
 #include "puzzle/effects/BlockMarkEffects.h"
+#include "puzzle/effects/ComboLabelEffect.h"
 #include "puzzle/effects/FrameAnimation.h"
 #include "puzzle/effects/PuzzleEffectManager.h"
+#include "puzzle/effects/PuzzleLogoEffect.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "puzzle/ui/PuzzleFeverController.h"
@@ -40,6 +42,8 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<FrameAnimation>("FrameAnimation");
     ComponentRegistry::Register<BlockChangeEffect>("BlockChangeEffect");
     ComponentRegistry::Register<BlockUnionEffect>("BlockUnionEffect");
+    ComponentRegistry::Register<ComboLabelEffect>("ComboLabelEffect");
+    ComponentRegistry::Register<PuzzleLogoEffect>("PuzzleLogoEffect");
     ComponentRegistry::Register<PuzzleSlideEffect>("PuzzleSlideEffect");
     ComponentRegistry::Register<PuzzleSerializeFieldManager>("PuzzleSerializeFieldManager");
     ComponentRegistry::Register<PuzzleSkillCutIn>("PuzzleSkillCutIn");

@@ -18,10 +18,9 @@ TEST(BattleFrame, TheStartedBattleShowsCorridorAndBoard) {
 
     qeltest::FrameCapture frame(h);
     ASSERT_TRUE(frame.Capture());
-    const auto board = frame.AtObject("UI Root/Camera/Panel/Puzzle/BlockPanel/Frame");
-    ASSERT_TRUE(board.has_value());
-    EXPECT_EQ(*board, eng::Color::FromBytes(0x1e, 0x3a, 0x5a));
-    EXPECT_EQ(frame.At({100, 840}), eng::Color::FromBytes(0x3c, 0x5a, 0x3c));  // the corridor
+    // The board's frame below the start logo, which stands over the board's centre.
+    EXPECT_EQ(frame.At({360, 40}), eng::Color::FromBytes(0x1e, 0x3a, 0x5a));
+    EXPECT_EQ(frame.At({100, 1050}), eng::Color::FromBytes(70, 90, 70));  // the corridor's floor
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ TEST(BattlePlay, AnObstacleStageOpensWithItsLayoutOnTheBoard) {
     const auto cells = Puzzle::Stage1::LayoutCells(layout);
     ASSERT_FALSE(cells.empty());
 
+    // The start logo stands over the board's centre for its first 52 frames.
+    ASSERT_TRUE(h.StepUntil([&] { return h.Main()->StartLogo()->IsStop(); }, 90, "the logo"));
     qeltest::FrameCapture frame(h);
     ASSERT_TRUE(frame.Capture());
     for (const BlockPos& cell : cells) {

@@ -86,13 +86,13 @@ TEST_F(BattleTest, ATouchSkipsTheBossCautionForGood) {
     h.Step(5);  // the boss is ready; his caution runs for 7 s
     ASSERT_EQ(Main().State(), S::PuzzleStateRestart);
     ASSERT_TRUE(Main().IsCautionRunning());
-    EXPECT_TRUE(Main().GetCaution()->IsRun());
+    EXPECT_FALSE(Main().GetCaution()->IsEndCaution());
     h.PressAt({360, 300}, 1);
     EXPECT_TRUE(Main().IsSkipBoss());
     h.Release();
     EXPECT_EQ(Main().State(), S::PuzzleStateStart);
     EXPECT_FALSE(Main().IsCautionRunning());
-    EXPECT_TRUE(Main().GetCaution()->IsEnd());
+    EXPECT_TRUE(Main().GetCaution()->IsEndCaution());
 }
 
 TEST_F(BattleTest, AFallenHeroGetsOneOfTenLinesTheBossHisOwn) {

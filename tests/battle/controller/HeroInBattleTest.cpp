@@ -66,7 +66,7 @@ TEST(HeroInBattle, TheHeroWalksInStandsThenPausesOnTheWayDownWithHisWaitingLine)
     ASSERT_TRUE(frame.Capture());
     const auto at = frame.AtObject(kHero0);
     ASSERT_TRUE(at.has_value());
-    EXPECT_NE(*at, eng::Color::FromBytes(0x3c, 0x5a, 0x3c));
+    EXPECT_NE(*at, eng::Color::FromBytes(70, 90, 70));
     EXPECT_GT(h.Find(kHero0)->LocalScale().x, 0.f);
 }
 

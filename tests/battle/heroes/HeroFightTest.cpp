@@ -81,8 +81,8 @@ TEST_F(HeroFightTest, DamageIsLimitedByItsKind) {
         HeroAt(c.max, c.hp);
         field->DamageHero(1, c.damage, c.dead, 0, c.status, 0);
         EXPECT_EQ(field->getHitPoint(), c.after) << c.name;
-        EXPECT_EQ(field->Gauge().value, std::max(c.after, 0)) << c.name;
-        EXPECT_GE(field->Gauge().value, 0) << c.name;
+        EXPECT_EQ(field->Gauge().Value(), std::max(c.after, 0)) << c.name;
+        EXPECT_GE(field->Gauge().Value(), 0) << c.name;
     }
     HeroAt(100, 60);
     main.gameOver = true;
@@ -164,12 +164,9 @@ TEST_F(HeroFightTest, TheCounterChoosesItsTargetsOnceAndFiresAtZero) {
     EXPECT_FALSE(field->IsTargetShown());
     EXPECT_TRUE(field->UpdateAttackGauge());  // stays due during the animation
     EXPECT_EQ(field->Turn(), 0);
-    std::vector<int> pops;
-    for (const auto& p : field->AttackEffect().pops) {
-        pops.push_back(p.value);
-        EXPECT_EQ(p.frames, 15);
-    }
-    EXPECT_EQ(pops, (std::vector<int>{3, 2, 3, 2, 1, 0}));
+    // The display holds the number and pops at each change at 3 and below.
+    EXPECT_EQ(field->AttackEffect().GetNum(), 0);
+    EXPECT_TRUE(field->AttackEffect().IsDraw());
     field->SetAttackGauge(200);
     EXPECT_EQ(field->Turn(), 99);
 

@@ -11,8 +11,10 @@
 #include "puzzle/effects/BlockEffects.h"
 #include "puzzle/effects/BlockLevel5DeleteAnim.h"
 #include "puzzle/effects/BlockMarkEffects.h"
+#include "puzzle/effects/ComboLabelEffect.h"
 #include "puzzle/effects/FrameAnimation.h"
 #include "puzzle/effects/PuzzleEffectManager.h"
+#include "puzzle/effects/PuzzleLogoEffect.h"
 #include "support/ScreenHarness.h"
 #include "support/battle/BoardFixture.h"
 
@@ -58,8 +60,8 @@ TEST_F(PuzzleEffectManagerTest, EveryTemplateCarriesItsEffectAndTheChildrenItNee
         {EffectType::BlockChange, &Carries<BlockChangeEffect>, {"blockSp", "blockMask"}},
         {EffectType::Twinkle, &Carries<BlockTwinkleEffect>, {}},
         {EffectType::Union, &Carries<BlockUnionEffect>, {"Mask"}},
-        {EffectType::ComboLabel, &Plain, {}},
-        {EffectType::LogoEffect, &Plain, {}},
+        {EffectType::ComboLabel, &Carries<ComboLabelEffect>, {"Label", "Back"}},
+        {EffectType::LogoEffect, &Carries<PuzzleLogoEffect>, {}},
         {EffectType::ActiveSkill, &Plain, {"Monster"}},
         {EffectType::BlockBarrier, &Carries<FrameAnimation>, {}},
     };
