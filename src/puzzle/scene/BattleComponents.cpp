@@ -17,6 +17,8 @@
 #include "puzzle/scene/PuzzleTask.h"
 #include "puzzle/ui/PuzzleFeverController.h"
 #include "puzzle/ui/PuzzleFeverViews.h"
+#include "puzzle/ui/PuzzleSkillUI.h"
+#include "puzzle/ui/SkillCutInManager.h"
 #include "ui/anim/AnimationInfo.h"
 
 namespace Qel::Puzzle {
@@ -49,6 +51,8 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<PuzzleInfomation>("PuzzleInfomation");
     ComponentRegistry::Register<PuzzlePausePanel>("PuzzlePausePanel");
     ComponentRegistry::Register<PuzzleSkillIconPanel>("PuzzleSkillIconPanel");
+    ComponentRegistry::Register<PuzzleSkillUI>("PuzzleSkillUI");
+    ComponentRegistry::Register<SkillCutInManager>("SkillCutInManager");
     ComponentRegistry::Register<PuzzlePassiveSkillUI>("PuzzlePassiveSkillUI");
     ComponentRegistry::Register<PuzzleHeroGuagePanel>("PuzzleHeroGuagePanel");
     ComponentRegistry::Register<PuzzleMonsterFirstCreateEffect>("PuzzleMonsterFirstCreateEffect");
