@@ -68,29 +68,30 @@ void PuzzleSkill::Update(float elapsed, bool isUseLock) {
     UpdateIcon();
 }
 
-void PuzzleSkill::RefleshSkillCount() {
+template <class Step>
+void PuzzleSkill::ForEachButton(Step step) {
     for (int i = 0; i < kButtons; ++i)
-        if (PuzzleSkillUI* b = GetSkillUI(i)) b->RefleshSkillCount();
+        if (PuzzleSkillUI* b = GetSkillUI(i)) (b->*step)();
+}
+
+void PuzzleSkill::RefleshSkillCount() {
+    ForEachButton(&PuzzleSkillUI::RefleshSkillCount);
 }
 
 void PuzzleSkill::RefleshSkillGuage() {
-    for (int i = 0; i < kButtons; ++i)
-        if (PuzzleSkillUI* b = GetSkillUI(i)) b->RefleshSkillGuage();
+    ForEachButton(&PuzzleSkillUI::RefleshSkillGuage);
 }
 
 void PuzzleSkill::RefleshSkillBtnActive() {
-    for (int i = 0; i < kButtons; ++i)
-        if (PuzzleSkillUI* b = GetSkillUI(i)) b->RefleshSkillBtnActive();
+    ForEachButton(&PuzzleSkillUI::RefleshSkillBtnActive);
 }
 
 void PuzzleSkill::RefleshIconAnim() {
-    for (int i = 0; i < kButtons; ++i)
-        if (PuzzleSkillUI* b = GetSkillUI(i)) b->RefleshIconAnim();
+    ForEachButton(&PuzzleSkillUI::RefleshIconAnim);
 }
 
 void PuzzleSkill::UpdateIcon() {
-    for (int i = 0; i < kButtons; ++i)
-        if (PuzzleSkillUI* b = GetSkillUI(i)) b->UpdateIcon();
+    ForEachButton(&PuzzleSkillUI::UpdateIcon);
 }
 
 void PuzzleSkill::InitCutInAnim() {

@@ -41,6 +41,9 @@ public:
     void SetPlayAnimForTests(bool play) { playAnim_ = play; }
 
 private:
+    template <class Step>
+    void ForEachButton(Step step);
+
     PuzzleMain* m_pPuzzleMain = nullptr;
     bool m_bInitialize = false;
     std::array<eng::Ref<PuzzleSkillUI>, kButtons> m_pSkillUI;
