@@ -92,6 +92,7 @@ void EndlessMain::Initialize() {
     _heroWaitAnimationProc->SetFrame(1, 1.f, 0);
     if (_puzzleSerializeFieldManager) {
         _pauseSkillListUI = _puzzleSerializeFieldManager->GetPuzzlePauseSkillListUI();
+        if (_pauseSkillListUI) _pauseSkillListUI->Initialize(this);
         if (BattleDebugMenu* debug = BattleDebugMenu::Attach(*_puzzleSerializeFieldManager)) {
             if (eng::GameObject* holder = _puzzleSerializeFieldManager->DebugMenuHolder())
                 holder->SetActive(false);
@@ -106,6 +107,8 @@ void EndlessMain::Initialize() {
 
 void EndlessMain::Loading() {
     _Loading();
+    // Opened only by the pause: its buttons and rows stay out of the board's touches.
+    if (_pausePanel) _pausePanel->gameObject()->SetActive(false);
     InitDungeon();
     if (_puzzleSerializeFieldManager)
         _dungeonMeter = _puzzleSerializeFieldManager->GetGuagePanelDungeonMeter();
@@ -408,7 +411,7 @@ void EndlessMain::InitStage(float x, float y) {
                     _isFeverPauseTime = true;
                     _isGamePause = true;
                     if (_dungeon) _dungeon->SetMonsterListAttack(false);
-                    PlayFeverMusic();
+                    PlayFeverBGM();
                 },
             .feverEndBegin =
                 [this] {
@@ -419,7 +422,7 @@ void EndlessMain::InitStage(float x, float y) {
             .feverEnd =
                 [this] {
                     eng::Log::Info("###### Fever End ######");
-                    PlayAfterFeverMusic();
+                    PlayFeverEndBGM();
                     _isFeverPauseTime = false;
                     _isGamePause = false;
                     if (_dungeon) _dungeon->SetIsMonsterAttack(true, true, true);
@@ -613,7 +616,7 @@ void EndlessMain::StateInit() {
     CollectGarbage();
     CollectGarbage();
     FadeIn();
-    PlayJingle(SoundManager::JINGLE_HERO_APPEAR);
+    PlayStartBGM();
     GlobalVariable::SetMobileSleepMode(false);
     ChangeState(PuzzleStateStart);
 }
@@ -622,7 +625,7 @@ void EndlessMain::StateStart() {
     _dungeon->MoveHero();
     if (_dungeon->GetHeroState() != HeroStateWait || !IsAdviceClosed()) return;
     BeginStartLogo(libdef::SECOND / 2, true, true);
-    if (!IsBoss()) PlayStageMusic();
+    if (!IsBoss()) PlayStageBGM();
     if (_infomationObject) _infomationObject->SetActive(true);
     if (passiveSkillUI) passiveSkillUI->SetDisp(true);
     _dungeon->BeginAttack(false, false);
@@ -689,7 +692,7 @@ void EndlessMain::StateGame(float elapsed) {
             _puzzleBase->SetEnable(false);
         }
         BeginGameOverLogo(libdef::SECOND / 2, true, false);
-        PlayJingle(SoundManager::JINGLE_GAMEOVER);
+        PlayGameOverBGM();
         ChangeState(PuzzleStateGameOverInit);
         return;
     }
@@ -715,7 +718,7 @@ void EndlessMain::StateGame(float elapsed) {
     _dungeon->StopTargetEffect();
     StopStartLogo();
     if (IsBoss()) {
-        PlayJingle(SoundManager::JINGLE_STAGECLEAR);
+        PlayClearBGM();
         BeginClearLogo(libdef::SECOND / 2, true, false);
     } else {
         _isClear = true;
@@ -755,7 +758,7 @@ void EndlessMain::StateClear() {
     if (IsBoss()) {
         if (_cautionMask) _cautionMask->Start(0);
         _isCaution = true;
-        PlayJingle(SoundManager::JINGLE_HERO_CAUTION);
+        PlayCautionBGM();
     }
 }
 
@@ -769,13 +772,13 @@ void EndlessMain::StateRestart() {
     }
     if (_isCaution && _cautionMask && _cautionMask->IsEnd()) {
         _dungeon->BeginWalkDown();
-        PlayBossMusic();
+        PlayBossBGM();
         BeginAdvice(GetMaouMsgBossStart());
         ChangeState(PuzzleStateStart);
         _isCaution = false;
     } else if (!_isDefeatBoss && !(_cautionMask && _cautionMask->IsRun())) {
         _dungeon->BeginWalkDown();
-        PlayStageMusic();
+        PlayStageBGM();
         ChangeState(PuzzleStateStart);
     }
 }
@@ -842,45 +845,6 @@ void EndlessMain::StateFinish() {
         ProcGameOver();
     else
         ProcClear();
-}
-
-// --- Pause ---
-
-void EndlessMain::ProcPause() {
-    if (_pauseButton && _pauseButton->gameObject()->ActiveInHierarchy() &&
-        _pauseButton->Process() == ButtonState::ButtonStateOK) {
-        _pauseButton->Reset();
-        OnPauseButton();
-    }
-}
-
-void EndlessMain::OnPauseButton() {
-    // Only while the board is in play; the back key's callback may fire at any time.
-    if (_isPause || _state != PuzzleStateGame || _dungeon->IsGaugeHpZero() || _isGameOver) return;
-    _isPause = true;
-    _updatePauseStat = PauseStat::None;
-    if (_pausePanel) _pausePanel->alpha = 1.f;
-    if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
-        escape->EntryClickOnceCallback([this] { _updatePauseStat = PauseStat::Close; });
-}
-
-void EndlessMain::UpdatePause(float /*elapsed*/) {
-    if (_backButton && _backButton->Process() == ButtonState::ButtonStateOK) {
-        _backButton->Reset();
-        _updatePauseStat = PauseStat::Close;
-    }
-    if (_titleButton && _titleButton->Process() == ButtonState::ButtonStateOK) {
-        _titleButton->Reset();
-        _updatePauseStat = PauseStat::Exit;
-    }
-    if (_updatePauseStat == PauseStat::Close) {
-        _isPause = false;
-        if (_pausePanel) _pausePanel->alpha = 0.f;
-    } else if (_updatePauseStat == PauseStat::Exit) {
-        _isPause = false;
-        ProcExitGame();
-    }
-    _updatePauseStat = PauseStat::None;
 }
 
 // --- Helpers ---
