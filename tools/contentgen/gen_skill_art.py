@@ -1,20 +1,18 @@
 """Placeholder art of the monster skills: the cut-in's five level backgrounds (a gradient in
 the level's colour, its number in the corner), its dark common ground, one atlas
-"Atlas/SkillArt" with the twelve name plates and the nine passive-skill icons (each marked
-with its number so a screenshot shows which one is up), and the clips of the skill buttons,
-the ready effect and the cut-in for ClipPlayer. Drawn from primitives, standard library
-only."""
+"Atlas/SkillArt" with the twelve name plates (each marked with its number so a screenshot
+shows which one is up), and the clips of the skill buttons, the ready effect and the cut-in
+for ClipPlayer. The passive-skill icons are the pause screen's (gen_pause.py). Drawn from
+primitives, standard library only."""
 import json
 import pathlib
 
-from pngkit import CLEAR, WHITE, colour, edge, grid, text_on, write_atlas, write_png
+from pngkit import WHITE, colour, edge, grid, text_on, write_atlas, write_png
 
 PLATE_W, PLATE_H = 256, 48
-ICON = 64
 PLATES = ["skill_graphic_%02d" % n for n in range(1, 13)]
-ICONS = ["skill_icon_%02d" % n for n in range(1, 10)]
-FRAMES = grid(PLATES, PLATE_W, PLATE_H, 2) + grid(ICONS, ICON, ICON, 8, top=6 * PLATE_H)
-WIDTH, HEIGHT = 2 * PLATE_W, 6 * PLATE_H + 2 * ICON
+FRAMES = grid(PLATES, PLATE_W, PLATE_H, 2)
+WIDTH, HEIGHT = 2 * PLATE_W, 6 * PLATE_H
 
 # The levels' background tones, level 1 to 5.
 LEVEL_TONES = [(60, 160, 60), (70, 70, 200), (200, 70, 50), (40, 170, 170), (170, 60, 200)]
@@ -22,20 +20,10 @@ BG_W, BG_H = 180, 105
 
 
 def frame_pixel(name, index, x, y, w, h):
-    number = name[-2:]
-    if name.startswith("skill_graphic"):
-        if edge(x, y, w, h) < 3:
-            return WHITE
-        if text_on(number, x, y, 12, 14, 4):
-            return WHITE
-        r, g, b, _ = colour(index + 3, 0.4 + 0.5 * x / w)
-        return (r, g, b, 230)
-    cx, cy = x - w / 2 + 0.5, y - h / 2 + 0.5
-    if cx * cx + cy * cy > (w / 2 - 2) ** 2:
-        return CLEAR
-    if text_on(number, x, y, 20, 22, 4):
+    if edge(x, y, w, h) < 3 or text_on(name[-2:], x, y, 12, 14, 4):
         return WHITE
-    return colour(index + 20)
+    r, g, b, _ = colour(index + 3, 0.4 + 0.5 * x / w)
+    return (r, g, b, 230)
 
 
 def background_pixel(level):
