@@ -628,7 +628,7 @@ void EndlessMain::StateStart() {
     BeginStartLogo(libdef::SECOND / 2, true, true);
     if (!IsBoss()) PlayStageBGM();
     if (_infomationObject) _infomationObject->SetActive(true);
-    if (passiveSkillUI) passiveSkillUI->gameObject()->SetActive(true);
+    if (passiveSkillUI) passiveSkillUI->SetDisp(true);
     _dungeon->BeginAttack(false, false);
     _dungeon->DispHeroGauge(true);
     _isStart = true;

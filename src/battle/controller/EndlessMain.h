@@ -25,6 +25,9 @@
 #include "puzzle/ui/PuzzleMonsterFirstCreateEffect.h"
 #include "puzzle/ui/PuzzlePauseSkillListUI.h"
 
+namespace eng::ui {
+class Sprite;
+}
 namespace Qel {
 class TutorialManager;
 }
@@ -53,6 +56,7 @@ public:
     static constexpr int kFadeMs = 500;
     static constexpr const char* kBlockDeleteTemplate =
         "Prefab/Animation/BlockDelete/BlockDeleteAnim";
+    static constexpr const char* kMaskTemplate = "Prefab/UI/PuzzleMaskSprite";
 
     explicit EndlessMain(Puzzle::PuzzleSerializeFieldManager* serializeFieldManager);
     ~EndlessMain() override;
@@ -114,6 +118,7 @@ public:
     void AddCountUseItem(int itemType);
     int UseItemCount(int itemType) const;
     EndlessSkill* GetEndlessSkill() const { return _endlessSkill.get(); }
+    eng::ui::Sprite* MaskSprite() const { return _maskSprite.Get(); }
 
     // The passive skills of the five levels, registered as the battle begins; the skill
     // counters start from the registered first-turn rates.
@@ -328,7 +333,8 @@ private:
     void InitTime();
     void InitResult();
     void InitItem();
-    void LoadingItem() {}
+    // The darkening mask under the full-screen effect layer, hidden until a skill starts.
+    void LoadingItem();
     bool IsLoading() const;
     bool InitializeHero();
 
@@ -410,6 +416,8 @@ private:
     int _skillBlockType = 0;
     int _itemNo = -1;
     int _itemPhaseFrames = 0;
+    eng::Ref<eng::ui::Sprite> _maskSprite;
+    std::unique_ptr<AnimationProc> _maskAnimationProc;
     std::vector<PassiveIcon> _passiveIcons;
     std::array<int, kItemKinds> _useItemCount{};
     std::array<int, kItemKinds> _itemEffectCount{};

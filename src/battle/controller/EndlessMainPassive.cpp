@@ -13,6 +13,7 @@
 #include "domain/MonsterSkillUtility.h"
 #include "domain/SkillEffect.h"
 #include "domain/SkillInfo.h"
+#include "puzzle/ui/PuzzlePassiveSkillUI.h"
 
 namespace Qel::Battle {
 
@@ -104,6 +105,7 @@ void EndlessMain::BeginPassiveSkill(int level) {
         _passiveIcons.push_back(
             {effect->GetEffectID(), level,
              MonsterSkillUtility::GetPassiveIconName(effect->GetEffectID(), level)});
+        if (passiveSkillUI) passiveSkillUI->CreateIcon(effect->GetEffectID(), level);
     }
 }
 

@@ -6,12 +6,23 @@
 #include "domain/GlobalData.h"
 #include "domain/MonsterSkillEntity.h"
 #include "domain/SkillInfo.h"
+#include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/ui/Sprite.h"
+#include "puzzle/scene/PuzzleSerializeFieldManager.h"
+#include "ui/anim/AnimationProc.h"
 
 namespace Qel::Battle {
 
 namespace {
 // The item phase's two keys: the effects run on the frame that reaches the second.
 constexpr int kItemPhaseFrames = 2;
+// The mask darkens the screen at this alpha while the cut-in plays; its fade (0 held for
+// three frames, then the full alpha) only runs in the item phase, which hides it.
+constexpr float kMaskStartAlpha = 0.3f;
+constexpr float kMaskAlpha = 0.7f;
+constexpr int kMaskHoldFrames = 3;
+constexpr float kMaskDepth = 699;
 
 void SetEscape(bool enable) {
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
@@ -24,6 +35,23 @@ void EndlessMain::InitItem() {
     _itemNo = -1;
     _isItemEffect = false;
     if (!_endlessSkill) _endlessSkill = std::make_unique<EndlessSkill>(this);
+}
+
+void EndlessMain::LoadingItem() {
+    eng::GameObject* layer =
+        _puzzleSerializeFieldManager ? _puzzleSerializeFieldManager->GetFullEffectObj() : nullptr;
+    eng::GameObject* mask = eng::Instantiate(kMaskTemplate, layer);
+    if (!mask) return;
+    mask->SetName("PuzzleMaskSprite");
+    mask->SetLocalPosition({0, 0, 0});
+    mask->SetLocalScale(eng::Vec3::One());
+    _maskSprite = mask->GetComponent<eng::ui::Sprite>();
+    if (eng::ui::Sprite* sprite = _maskSprite.Get()) {
+        sprite->SetColor({0, 0, 0, kMaskAlpha});
+        sprite->SetDepth(kMaskDepth);
+    }
+    mask->SetActive(false);
+    _maskAnimationProc = std::make_unique<AnimationProc>(2, true, false, 0);
 }
 
 void EndlessMain::StartSkill(int skillNo) {
@@ -42,10 +70,20 @@ void EndlessMain::BeginItemEffect(int level) {
         skills ? skills->GetBlockTypeActiveSkillInfo(level) : nullptr;
     if (!skill) return;
     _itemNo = skill->GetDirectID();
+    if (_puzzleSkill) _puzzleSkill->InitCutInAnim();
     _isItemEffect = true;
     _itemPhaseFrames = 0;
     if (!_endlessSkill) _endlessSkill = std::make_unique<EndlessSkill>(this);
     _endlessSkill->BeginItemEffect(level);
+    if (_maskAnimationProc) {
+        _maskAnimationProc->SetFrame(0, 0.f, kMaskHoldFrames);
+        _maskAnimationProc->SetFrame(1, kMaskAlpha, 0);
+        _maskAnimationProc->SetForward();
+    }
+    if (eng::ui::Sprite* mask = _maskSprite.Get()) {
+        mask->gameObject()->SetActive(true);
+        mask->SetAlpha(kMaskStartAlpha);
+    }
     if (_dungeon) _dungeon->AnimationStop();
     PlaySe(static_cast<int>(SE_PUZZLE::SE_CUT_IN));
     _isSkill = true;
@@ -53,8 +91,14 @@ void EndlessMain::BeginItemEffect(int level) {
 }
 
 void EndlessMain::UpdateItemEffect(float elapsed) {
+    if (_maskAnimationProc) {
+        _maskAnimationProc->Process();
+        if (eng::ui::Sprite* mask = _maskSprite.Get())
+            mask->SetAlpha(_maskAnimationProc->GetNowValue());
+    }
     if (++_itemPhaseFrames < kItemPhaseFrames) return;
     _isItemEffect = false;
+    if (eng::ui::Sprite* mask = _maskSprite.Get()) mask->gameObject()->SetActive(false);
     if (_dungeon) _dungeon->AnimationStart();
     if (_endlessSkill) _endlessSkill->ExecuteSkill(elapsed);
     _isSkill = false;

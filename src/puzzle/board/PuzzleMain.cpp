@@ -11,6 +11,7 @@
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/effects/PuzzleEffectManager.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
+#include "puzzle/ui/PuzzlePassiveSkillUI.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel::Puzzle {
@@ -156,7 +157,11 @@ void PuzzleMain::_Loading() {
         _skillIconPanel = skills->gameObject();
     _puzzleSkill = std::make_unique<PuzzleSkill>();
     _puzzleSkill->Initialize(this, registry);
+    _puzzleSkill->RefleshSkillCount();
+    _puzzleSkill->RefleshSkillGuage();
+    _puzzleSkill->RefleshSkillBtnActive();
     if (registry) passiveSkillUI = registry->GetPuzzlePassiveSkillUI();
+    if (passiveSkillUI) passiveSkillUI->Initialize();
 
     const float half = PuzzleBase::kBlockSize / 2;
     const float left = _puzzleBase ? _puzzleBase->ColumnX(0) - half : 0.f;

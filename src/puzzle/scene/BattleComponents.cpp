@@ -19,6 +19,8 @@
 #include "puzzle/scene/PuzzleTask.h"
 #include "puzzle/ui/PuzzleFeverController.h"
 #include "puzzle/ui/PuzzleFeverViews.h"
+#include "puzzle/ui/PuzzleSkillUI.h"
+#include "puzzle/ui/SkillCutInManager.h"
 #include "ui/anim/AnimationInfo.h"
 
 namespace Qel::Puzzle {
@@ -54,6 +56,8 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<PuzzleInfomation>("PuzzleInfomation");
     ComponentRegistry::Register<PuzzlePausePanel>("PuzzlePausePanel");
     ComponentRegistry::Register<PuzzleSkillIconPanel>("PuzzleSkillIconPanel");
+    ComponentRegistry::Register<PuzzleSkillUI>("PuzzleSkillUI");
+    ComponentRegistry::Register<SkillCutInManager>("SkillCutInManager");
     ComponentRegistry::Register<PuzzlePassiveSkillUI>("PuzzlePassiveSkillUI");
     ComponentRegistry::Register<PuzzleHeroGuagePanel>("PuzzleHeroGuagePanel");
     ComponentRegistry::Register<PuzzleMonsterFirstCreateEffect>("PuzzleMonsterFirstCreateEffect");

@@ -40,13 +40,18 @@ protected:
         texts[0] = "1," + std::to_string(skillId) + ",0";
         skills->InitializeBlockType(texts);
     }
-    // Starts level 0's skill and steps until its effects have run.
+    // Starts level 0's skill and steps until its effects have run, behind its cut-in.
     void Run(int skillId) {
         Equip(skillId);
         main->StartSkill(0);
         ASSERT_TRUE(main->IsSkill());
-        h.Step(2);
+        ASSERT_TRUE(SkipCutIn());
+        h.Step();
         ASSERT_FALSE(main->IsSkill());
+    }
+    // Steps until the cut-in is over: the frame that ends it is the item phase's first.
+    ::testing::AssertionResult SkipCutIn() {
+        return h.StepUntil([&] { return !main->GetPuzzleSkill()->IsPlayAnim(); }, 90, "cut-in");
     }
     void FillBoard(BlockType type) {
         for (int x = 0; x < Puzzle::PuzzleBase::kWidth; ++x)
@@ -107,7 +112,7 @@ TEST_F(ActiveSkill, EverySampleSkillCountsOnlyTheEffectsWithARoutine) {
     EXPECT_EQ(uses, listed);
 }
 
-TEST_F(ActiveSkill, TheStartHoldsTheBackKeyAndTheEffectsWaitForTheSecondFrame) {
+TEST_F(ActiveSkill, TheStartHoldsTheBackKeyAndTheEffectsWaitForTheSecondFrameAfterTheCutIn) {
     Equip(110);  // prevent 1
     field->SetPreventAttackCount(3);
     auto* escape = EscapeButtonManager::Instance();
@@ -116,9 +121,10 @@ TEST_F(ActiveSkill, TheStartHoldsTheBackKeyAndTheEffectsWaitForTheSecondFrame) {
     EXPECT_TRUE(main->IsSkill());
     EXPECT_TRUE(main->IsItemEffect());
     EXPECT_FALSE(escape->IsEnableEscape());
-    h.Step();
+    ASSERT_TRUE(SkipCutIn());
     EXPECT_EQ(field->PreventAttackCount(), 3);
     EXPECT_TRUE(main->IsSkill());
+    EXPECT_FALSE(escape->IsEnableEscape());
     h.Step();
     // Set, not added.
     EXPECT_EQ(field->PreventAttackCount(), 1);
