@@ -139,7 +139,9 @@ private:
 using Drive = void (*)(Battle&, long frame);
 
 void DriveTarget(Battle& b, long frame) {
-    if (frame % 15 == 0 && b.Monsters() < 5) b.Unite(3, 0);
+    // A group of n + 2 blocks brings n monsters; the hero strikes them down as they come.
+    if (const int missing = 5 - b.grid_->AliveCount(); frame % 10 == 0 && missing > 0)
+        b.Unite(missing + 2, static_cast<int>(frame / 10 % 4));
 }
 
 void DriveBusy(Battle& b, long frame) {
