@@ -34,6 +34,7 @@
 #include "puzzle/board/PuzzleBlock.h"
 #include "support/AllocationCounter.h"
 #include "support/CpuClock.h"
+#include "support/FrameCopy.h"
 
 namespace {
 
@@ -43,19 +44,6 @@ using Qel::Battle::EndlessMain;
 using Qel::Puzzle::PuzzleBase;
 using Qel::Puzzle::PuzzleBlock;
 using PuzzleState = Qel::Puzzle::PuzzleMain::PuzzleState;
-
-double FrameCopyMs() {
-    auto a = eng::Texture::Solid(720, 1240, eng::Color::Black());
-    auto b = eng::Texture::Solid(720, 1240, eng::Color::White());
-    double best = 1e9;
-    for (int i = 0; i < 50; ++i) {
-        const double start = qelbench::CpuSeconds();
-        eng::Texture::CopyPixels(*b, *a);
-        benchmark::ClobberMemory();
-        best = std::min(best, (qelbench::CpuSeconds() - start) * 1e3);
-    }
-    return best;
-}
 
 // kB of a /proc/self/status line ("VmRSS", "VmHWM"), in MB.
 double StatusMb(const std::string& key) {
@@ -216,7 +204,7 @@ void RunBattle(benchmark::State& state, Drive drive, double updateGoalMs, double
     }
     if (!frames) return;
     const double update = updating * 1e3 / frames, draw = drawing * 1e3 / frames;
-    const double copy = FrameCopyMs();
+    const double copy = qelbench::FrameCopyMs();
     state.counters["update_ms"] = update;
     state.counters["draw_ms"] = draw;
     state.counters["frame_ms"] = update + draw;
