@@ -156,7 +156,7 @@ void DriveBusy(Battle& b, long frame) {
     for (const auto& label : b.main_->ComboLabels()) showing += label.IsShow() ? 1 : 0;
     for (int i = showing; i < EndlessMain::kComboLabelNum; ++i)
         b.main_->BeginComboEffect(static_cast<int>(frame % 99) + 1, 0.f, 0.f, i % 5);
-    // A small hit every ten frames keeps the gauge counting; ordinary hits never kill.
+    // A small hit every ten frames keeps the gauge counting down.
     if (frame % 10 == 0 && b.field_->getHitPoint() > 1)
         b.field_->DamageHero(b.board_->GetMonsterId(0), 1, false, 0, false, 0);
     if (auto* hero = b.field_->Hero();
