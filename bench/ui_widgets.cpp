@@ -20,6 +20,7 @@
 #include "engine/ui/Texture.h"
 #include "engine/ui/UiComponents.h"
 #include "support/CpuClock.h"
+#include "support/FrameCopy.h"
 
 namespace {
 
@@ -30,20 +31,6 @@ std::shared_ptr<eng::Atlas> MakeAtlas() {
         R"({"frames": [{"name": "a", "x": 0, "y": 0, "w": 64, "h": 64, "border": [12, 12, 12, 12]},
                                                {"name": "b", "x": 64, "y": 0, "w": 64, "h": 64}]})",
         picture, "Bench");
-}
-
-// One full-frame copy of the 720x1240 surface, the best of a few in CPU time: the anchor.
-double FrameCopyMs() {
-    auto a = eng::Texture::Solid(720, 1240, eng::Color::Black());
-    auto b = eng::Texture::Solid(720, 1240, eng::Color::White());
-    double best = 1e9;
-    for (int i = 0; i < 50; ++i) {
-        const double start = qelbench::CpuSeconds();
-        eng::Texture::CopyPixels(*b, *a);
-        benchmark::ClobberMemory();
-        best = std::min(best, (qelbench::CpuSeconds() - start) * 1e3);
-    }
-    return best;
 }
 
 void BM_DrawWidgets(benchmark::State& state) {
@@ -90,7 +77,7 @@ void BM_DrawWidgets(benchmark::State& state) {
         benchmark::ClobberMemory();
         drawing += qelbench::CpuSeconds() - start;
     }
-    const double copy = FrameCopyMs();
+    const double copy = qelbench::FrameCopyMs();
     state.counters["widgets"] = count;
     state.counters["labels"] = labels;
     state.counters["copy_ms"] = copy;

@@ -6,16 +6,10 @@
 #include <thread>
 
 #include "api/NetworkManager.h"
-#include "app/ClientServices.h"
-#include "app/SceneCatalog.h"
-#include "core/savedata/LocalStorage.h"
+#include "app/battlesetup/BattleSetup.h"
 #include "core/savedata/ServerClass.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/ProcessState.h"
-#include "engine/Resources.h"
-#include "masterdata/AssetBundleLoad.h"
-#include "masterdata/MasterCsvCatalog.h"
-#include "platform/PreferenceStore.h"
 
 namespace qeltest {
 
@@ -38,21 +32,13 @@ ScreenHarness::ScreenHarness() : ScreenHarness(Options{}) {}
 ScreenHarness::ScreenHarness(Options options) : dir_(FreshFolder()) {
     // EngineHarness has reset the process; what a launch installs comes back here.
     EXPECT_TRUE(peer_.Ok()) << "the scripted server did not start";
-    Qel::App::RegisterClientComponents();
-    Qel::App::RegisterClientScenes();
-    Qel::App::SetDataFolder(dir_);
-    Qel::App::InstallLayerHooks();
-    Qel::LocalStorage::SetStore(platform::PreferenceStore::Open(dir_ / "preferences.sqlite"));
     Qel::Plugins::ServerClass::SetServerList(apitest::TestServers(peer_.Base()));
-    if (options.masterTables) {
-        const std::string failures =
-            LoadSampleTables(Qel::Data::Master::Csv::MasterCsvManager::Instance());
-        EXPECT_EQ(failures, "") << "sample master tables";
-    }
+    const auto setup = Qel::App::SetUpClientProcess({.dataFolder = dir_,
+                                                     .masterTables = options.masterTables,
+                                                     .globalInstance = options.globalInstance});
+    EXPECT_EQ(setup.tableFailures, "") << "sample master tables";
     if (options.globalInstance) {
-        EXPECT_NE(Qel::StandaloneSceneStartupManager::MakeGlobalInstance(), nullptr);
-        Qel::App::ConfigureGlobalServices();
-        Step();  // the services start
+        EXPECT_TRUE(setup.globalInstanceMade);
     }
 }
 
@@ -64,16 +50,7 @@ ScreenHarness::~ScreenHarness() {
 }
 
 std::string ScreenHarness::LoadSampleTables(Qel::Data::Master::Csv::MasterCsvManager& manager) {
-    std::string failures;
-#define QEL_SCREEN_SAMPLE_TABLE(cls, loader, file, ...)                                  \
-    if (auto text = eng::Resources::ReadText("masterdata/" + std::string(file))) {       \
-        if (!manager.loader(*text)) failures += std::string(file) + ": does not load\n"; \
-    } else {                                                                             \
-        failures += std::string(file) + ": missing\n";                                   \
-    }
-    QEL_MASTER_CSV_TABLES(QEL_SCREEN_SAMPLE_TABLE)
-#undef QEL_SCREEN_SAMPLE_TABLE
-    return failures;
+    return Qel::App::LoadSampleTables(manager);
 }
 
 const Qel::Data::Master::Csv::MasterCsvManager& ScreenHarness::Tables() const {

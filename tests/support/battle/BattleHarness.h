@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/battlesetup/BattleSetup.h"
 #include "battle/controller/EndlessMain.h"
 #include "battle/heroes/EndlessDungeon.h"
 #include "puzzle/scene/PuzzleTask.h"
@@ -95,6 +96,8 @@ public:
     static constexpr const char* kInfoPath = "UI Root/Camera/Panel/Infomation";
 
 private:
+    Qel::App::BattleSetupOptions SetupOptions() const;
+
     BattleOptions options_;
 };
 
