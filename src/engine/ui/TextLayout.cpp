@@ -42,6 +42,45 @@ size_t CodeLength(const std::u32string& text, size_t i) {
 
 }  // namespace
 
+namespace {
+
+// One step through coded text: a printed character (`cp`), an opening code (`open`) or a
+// closing one. `end` is the index just past it.
+struct CodeToken {
+    enum Kind { Char, Open, Close } kind;
+    char32_t cp;
+    Color color;
+    size_t end;
+};
+
+// The one reading of the code rules that colouring and typing share.
+template <class Visit>
+void WalkColorCodes(const std::u32string& text, Visit&& visit) {
+    size_t open = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == U'[' && i + 1 < text.size() && text[i + 1] == U'[') {
+            i += 2;  // "[[": a literal bracket that opens no code
+            visit(CodeToken{CodeToken::Char, U'[', {}, i});
+            continue;
+        }
+        size_t len = CodeLength(text, i);
+        if (len == 3 && open == 0) len = 0;  // nothing to close: shown as written
+        if (len == 0) {
+            ++i;
+            visit(CodeToken{CodeToken::Char, text[i - 1], {}, i});
+        } else if (len == 3) {
+            --open;
+            visit(CodeToken{CodeToken::Close, 0, {}, i += len});
+        } else {
+            ++open;
+            Color c = *Color::FromHex(EncodeUtf8(text.substr(i + 1, len - 2)));
+            visit(CodeToken{CodeToken::Open, 0, c, i += len});
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<TextRun> ParseColorCodes(std::string_view utf8, Color tint) {
     std::u32string text = DecodeUtf8(utf8);
     std::vector<TextRun> runs;
@@ -56,29 +95,38 @@ std::vector<TextRun> ParseColorCodes(std::string_view utf8, Color tint) {
         }
         current.clear();
     };
-    for (size_t i = 0; i < text.size();) {
-        if (text[i] == U'[' && i + 1 < text.size() && text[i + 1] == U'[') {
-            current.push_back(U'[');  // "[[": a literal bracket that opens no code
-            i += 2;
-            continue;
-        }
-        size_t len = CodeLength(text, i);
-        if (len == 3 && stack.size() == 1) len = 0;  // nothing to close: shown as written
-        if (len == 0) {
-            current.push_back(text[i++]);
-            continue;
+    WalkColorCodes(text, [&](const CodeToken& t) {
+        if (t.kind == CodeToken::Char) {
+            current.push_back(t.cp);
+            return;
         }
         flush();
-        if (len == 3) {
+        if (t.kind == CodeToken::Close) {
             stack.pop_back();
         } else {
-            Color c = *Color::FromHex(EncodeUtf8(text.substr(i + 1, len - 2)));
-            stack.push_back(c * tint);
+            stack.push_back(t.color * tint);
         }
-        i += len;
-    }
+    });
     flush();
     return runs;
+}
+
+size_t PrintedCharCount(std::string_view utf8) {
+    size_t count = 0;
+    WalkColorCodes(DecodeUtf8(utf8), [&](const CodeToken& t) {
+        if (t.kind == CodeToken::Char) ++count;
+    });
+    return count;
+}
+
+std::string PrintedPrefix(std::string_view utf8, size_t count) {
+    std::u32string text = DecodeUtf8(utf8);
+    size_t printed = 0, end = 0;
+    WalkColorCodes(text, [&](const CodeToken& t) {
+        if (printed < count && t.kind == CodeToken::Char && ++printed == count) end = t.end;
+    });
+    if (printed < count) return std::string(utf8);
+    return EncodeUtf8(std::u32string_view(text).substr(0, end));
 }
 
 std::string EscapeColorCodes(std::string_view text) {

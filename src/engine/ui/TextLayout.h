@@ -32,6 +32,11 @@ std::vector<TextRun> ParseColorCodes(std::string_view utf8, Color tint);
 std::string EscapeColorCodes(std::string_view text);
 // The text with valid codes removed (what the label would print).
 std::string StripColorCodes(std::string_view utf8);
+// Typing coded text out: how many characters it prints, and its beginning that prints
+// `count` of them (the whole text when it has no more). A code is never cut: it comes whole
+// with the character after it.
+size_t PrintedCharCount(std::string_view utf8);
+std::string PrintedPrefix(std::string_view utf8, size_t count);
 
 class GlyphMetrics {
 public:

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Tweens.h"
+#include "engine/ui/Typewriter.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGallery.h"
@@ -29,6 +30,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<Sprite>("Sprite");
     ComponentRegistry::Register<TextureWidget>("Texture");
     ComponentRegistry::Register<Label>("Label");
+    ComponentRegistry::Register<Typewriter>("Typewriter");
     ComponentRegistry::Register<EventListener>("EventListener");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Toggle>("Toggle");
