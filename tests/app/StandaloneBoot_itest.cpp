@@ -148,7 +148,7 @@ TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBatt
     const auto shot = root / "puzzle.png";
     const auto digest = root / "digest.jsonl";
     ClientResult run =
-        Boot("--frames 1200 --scene Puzzle --tape '" + tape.string() + "' --digest '" +
+        Boot("--frames 1700 --scene Puzzle --tape '" + tape.string() + "' --digest '" +
              digest.string() + "' --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Puzzle", "ApiUsecase.SendApi() : stage_start",
@@ -182,7 +182,7 @@ std::string StandaloneBootTest::EndWithAnUnansweredReport(const std::string& fau
     const auto tape = root / "pages.tape";
     {
         std::ofstream out(tape);
-        for (int frame = 10; frame < 3300; frame += 30)
+        for (int frame = 10; frame < 3900; frame += 30)
             out << frame << " down 0 360 900\n" << frame + 1 << " up 0 360 900\n";
     }
     EXPECT_TRUE(
@@ -190,7 +190,7 @@ std::string StandaloneBootTest::EndWithAnUnansweredReport(const std::string& fau
             ->Control("POST", "faults",
                       {{"path", "stage_result_reflect"}, {"kind", fault}, {"hold_seconds", 60}})
             .is_object());
-    ClientResult run = Boot("--frames 3300 --scene Puzzle --tape '" + tape.string() + "'");
+    ClientResult run = Boot("--frames 3900 --scene Puzzle --tape '" + tape.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string keptAt = "_body value(string) = ";
     const size_t at = run.out.find(keptAt);

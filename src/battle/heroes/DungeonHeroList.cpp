@@ -203,15 +203,10 @@ eng::Routine DungeonHeroList::CreateInitializeHeroList(IntroductionAnimation* in
         bundles->UnloadAsset("hero", true);
     for (int i = 0; i < IntroductionAnimation::s_HeroNum; ++i) {
         const int heroId = sources_.rosterHeroId ? sources_.rosterHeroId(i) : 0;
-        const int textureId = sources_.textureId ? sources_.textureId(heroId) : -1;
-        HeroAnimTexture::TextureList sheets;
-        int found = 0;
-        bool failed = false;
-        eng::Routine load = LoadSheets(heroId, textureId, sheets, found, failed);
+        std::unique_ptr<HeroAnimTexture> animTex;
+        eng::Routine load = LoadHeroSheetSet(heroId, HeroAnimationWalkHorz, animTex);
         co_await std::move(load);
-        if (failed) co_return;
-        auto animTex = std::make_unique<HeroAnimTexture>(1, std::move(sheets), textureId,
-                                                         HeroAnimationWalkHorz, 0, 0, 0, 0);
+        if (!animTex) co_return;  // never answered: the failure report ends the wait
         co_await eng::NextFrame{};
         StartRoutine(CreateInitializeHeroListIntro(intro, std::move(animTex), i));
     }

@@ -23,6 +23,8 @@
 #include "engine/ui/Assets.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Typewriter.h"
 #include "masterdata/MasterCsvHeroAnimation.h"
 #include "puzzle/PuzzleStartData.h"
 #include "ui/PuzzleMessage.h"
@@ -61,20 +63,6 @@ void Advance(AnimationProc& a, int frames) {
     for (int i = 0; i < frames; ++i) a.Process();
 }
 
-size_t CodePoints(const std::string& s) {
-    return static_cast<size_t>(
-        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-// The byte length of the first n code points.
-size_t PrefixBytes(const std::string& s, size_t n) {
-    size_t i = 0;
-    for (; i < s.size() && n > 0; --n) {
-        ++i;
-        while (i < s.size() && (s[i] & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
 }  // namespace
 
 const std::array<int, 13> IntroductionAnimation::kLoadingTextIds = {
@@ -195,8 +183,8 @@ void IntroductionAnimation::SetUpStageLabel(eng::GameObject* panel) {
     eng::ui::Label* label = stageLabel.Get();
     if (!label) return;
     label->SetText(m_pHeroList ? m_pHeroList->GetStageLabel() : std::string());
-    const size_t longest = std::max(CodePoints(PuzzleStartData::s_dungeonName),
-                                    CodePoints(PuzzleStartData::s_stageName));
+    const size_t longest = std::max(eng::PrintedCharCount(PuzzleStartData::s_dungeonName),
+                                    eng::PrintedCharCount(PuzzleStartData::s_stageName));
     if (eng::GameObject* bg = obj->Find("BG"))
         if (auto* widget = bg->GetComponent<eng::ui::Widget>())
             widget->SetSize(static_cast<float>(label->FontSize()) * static_cast<float>(longest + 2),
@@ -240,6 +228,8 @@ void IntroductionAnimation::SetUpHeroes(eng::GameObject* panel) {
         heroLabel[t] = obj ? obj->GetComponent<eng::ui::Label>() : nullptr;
         if (eng::ui::Label* label = heroLabel[t].Get()) label->SetText("");
     }
+    if (eng::ui::Label* comment = HeroLabel(TextType::Comment))
+        typewriter = comment->GetComponent<eng::ui::Typewriter>();
     SetCommentShown(false);
 }
 
@@ -272,22 +262,14 @@ eng::ui::Label* IntroductionAnimation::HeroLabel(TextType type) const {
 
 void IntroductionAnimation::SetCommentShown(bool shown) {
     eng::ui::Label* comment = HeroLabel(TextType::Comment);
-    if (!comment) return;
-    comment->SetEnabled(shown);
-    // Shown: typing starts from the first character; hidden: the typing is finished.
-    typing_ = shown;
-    typedChars_ = 0.f;
-    comment->SetText(shown ? std::string() : commentText_);
-}
-
-void IntroductionAnimation::TypeComment(float elapsedTime) {
-    eng::ui::Label* comment = HeroLabel(TextType::Comment);
-    if (!typing_ || !comment) return;
-    typedChars_ += typeRate_ * elapsedTime / 1000.f;
-    const size_t total = CodePoints(commentText_);
-    const auto shown = std::min(total, static_cast<size_t>(typedChars_));
-    comment->SetText(commentText_.substr(0, PrefixBytes(commentText_, shown)));
-    if (shown >= total) typing_ = false;
+    if (comment) comment->SetEnabled(shown);
+    // Shown: typed from the first character; hidden: the typing is finished.
+    if (eng::ui::Typewriter* typing = typewriter.Get()) {
+        if (shown)
+            typing->ResetToBeginning();
+        else
+            typing->Finish();
+    }
 }
 
 void IntroductionAnimation::CheckAdviceWindow(float elapsedTime) {
@@ -311,7 +293,6 @@ void IntroductionAnimation::Process(float elapsedTime) {
     const bool held = Introduction::IsTouchScreen(TouchState::Begin) ||
                       Introduction::IsTouchScreen(TouchState::Moved);
     const int speed = held ? kFastSpeed : 1;
-    typeRate_ = held ? kFastTypeRate : kTypeRate;
     ProcessHero(speed);
     FadeTask* fade = FadeTask::Instance();
     switch (Phase) {
@@ -336,7 +317,8 @@ void IntroductionAnimation::Process(float elapsedTime) {
             break;
         case PhaseProc:
             ProcessMaskPhase(speed);
-            TypeComment(elapsedTime * static_cast<float>(speed));
+            if (eng::ui::Typewriter* typing = typewriter.Get())
+                typing->charsPerSecond = held ? kFastTypeRate : kTypeRate;
             ProcessHeroPhase(speed);
             break;
         case PhaseFadeOut:
@@ -461,14 +443,15 @@ void IntroductionAnimation::ProcessHeroPhase(int /*speed*/) {
                 name->SetText(known ? m_pHeroList->GetName(m_iIndex) + "\u3000Lv." +
                                           std::to_string(m_pHeroList->GetLevel(m_iIndex))
                                     : std::string());
-            commentText_ =
-                "\u300c" + (known ? m_pHeroList->GetMsgStart(m_iIndex) : std::string()) + "\u300d";
             if (eng::ui::Label* comment = HeroLabel(TextType::Comment)) {
-                comment->SetText(commentText_);
+                comment->SetText("\u300c" +
+                                 (known ? m_pHeroList->GetMsgStart(m_iIndex) : std::string()) +
+                                 "\u300d");
                 eng::Vec3 p = comment->Owner().LocalPosition();
                 p.x = -static_cast<float>(static_cast<int>(comment->PrintedWidth()) / 2);
                 comment->Owner().SetLocalPosition(p);
-                comment->SetText(typing_ ? std::string() : commentText_);
+                // Hidden until he stands; typed out from then on.
+                if (eng::ui::Typewriter* typing = typewriter.Get()) typing->Finish();
             }
             m_eHeroPhase = HeroPhase::Center;
             break;

@@ -7,7 +7,6 @@
 #include <array>
 #include <deque>
 #include <memory>
-#include <string>
 
 #include "battle/heroes/HeroAnimTexture.h"
 #include "engine/Ref.h"
@@ -18,6 +17,7 @@ class GameObject;
 namespace ui {
 class Label;
 class TextureWidget;
+class Typewriter;
 }  // namespace ui
 }  // namespace eng
 namespace Qel {
@@ -69,8 +69,8 @@ public:
     static constexpr float m_cfEndPositionX = 300.f;
     static constexpr int kFadeMs = 500;
     static constexpr int kFastSpeed = 5;
-    static constexpr float kTypeRate = 20.f;
-    static constexpr float kFastTypeRate = 100.f;
+    static constexpr int kTypeRate = 20;  // characters per second
+    static constexpr int kFastTypeRate = 100;
     static constexpr const char* kPanelPath = "UI Root/Camera/Introduction";
     static constexpr const char* kHeroTemplate = "Prefab/Hero/Hero";
     static constexpr const char* kBackgroundFolder = "UI/Background/";
@@ -108,7 +108,6 @@ private:
     void ProcessMaskPhase(int speed);
     void ProcessHeroPhase(int speed);
     void ApplyMask(MaskAnimation anim, int speed);
-    void TypeComment(float elapsedTime);
     void SetUpPictures(eng::GameObject* panel);
     void SetUpMasks(eng::GameObject* panel);
     void SetUpStageLabel(eng::GameObject* panel);
@@ -136,11 +135,7 @@ private:
     eng::Ref<PuzzleMessage> adviceWindow;
     eng::Ref<eng::ui::Label> stageLabel;
     std::array<eng::Ref<eng::ui::Label>, static_cast<size_t>(TextType::Max)> heroLabel;
-    // The start line typed into the comment label, and how much of it shows.
-    std::string commentText_;
-    float typedChars_ = 0.f;
-    float typeRate_ = kTypeRate;
-    bool typing_ = false;
+    eng::Ref<eng::ui::Typewriter> typewriter;
     int loadingTextId_ = 0;
     bool m_bFinish = false;
     bool m_bObjectLoading = true;
