@@ -41,6 +41,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         // CTest runs each case in its own process, in parallel: each gets its own folders.
         root = temp.path();
+        clientDir = root / "client";
         // The bundles of this build tree, so the download does not depend on another build.
         server = std::make_unique<apitest::LocalGameServer>(
             root / "server", /*https=*/false,
@@ -48,11 +49,12 @@ protected:
         ASSERT_TRUE(server->Ok()) << "the local server did not start";
         InstallClient();
     }
-    // The client's start-up on the same data folder (a second start after ResetClient).
+    // The client's start-up on clientDir: the same folder for a second start after
+    // ResetClient, another one for a second device.
     void InstallClient() {
         Qel::App::ClientOptions options;
         options.headless = true;
-        options.dataDir = root / "client";
+        options.dataDir = clientDir;
         options.apiUrl = server->Api();
         options.assetUrl = server->Api().substr(0, server->Api().rfind("/api/")) + "/asset/";
         std::filesystem::create_directories(options.dataDir);
@@ -88,6 +90,15 @@ protected:
         Qel::OverwriteSeverInfo::Reset();
         platform::InstallReachability(nullptr);
     }
+    // The client started on clientDir as a new process would: the objects a scene change
+    // keeps ("GlobalInstance" with its services) go too, so the next scene starts up again.
+    void StartAgain() {
+        ResetClient();
+        if (eng::GameObject* global = eng::GameObject::FindByName(
+                Qel::StandaloneSceneStartupManager::kGlobalInstanceName))
+            eng::DestroyImmediate(global);
+        InstallClient();
+    }
     void SetOnline(bool online) {
         platform::InstallReachability(std::make_shared<platform::FixedReachability>(
             online ? platform::NetworkReachability::ViaLocalArea
@@ -113,6 +124,7 @@ protected:
     qeltest::EngineHarness h;
     qeltest::TempDir temp;
     std::filesystem::path root;
+    std::filesystem::path clientDir;
     std::unique_ptr<apitest::LocalGameServer> server;
 
 private:

@@ -1,7 +1,8 @@
 // The menu's account screens against the local game server: the profile's ten rows from a
 // user_info answer, the card and pick icon by pick level, and the name change with its length
 // rule, question, cancel paths, the accepted name shown without asking again and a refused
-// name leaving the held one; the transfer code's panels, password rules, issue and copy.
+// name leaving the held one; the transfer code's panels, password rules, issue and copy, and
+// the whole road of an account to a second device.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,8 @@
 #include "core/TextID.h"
 #include "core/assets/PuzzleTextResource.h"
 #include "core/savedata/GlobalVariable.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
 #include "engine/GameObject.h"
 #include "engine/SoftwareKeyboard.h"
 #include "engine/ui/Label.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Texture.h"
 #include "platform/Clipboard.h"
+#include "support/FrameCapture.h"
 #include "title_home/MenuPanelManager.h"
 #include "title_home/MenuScreenParts.h"
 #include "title_home/MenuUserTakeOver.h"
@@ -71,12 +75,6 @@ protected:
     }
     int Count(SE_PUZZLE se) {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), se));
-    }
-    std::vector<std::string> Bodies(const std::string& path) {
-        std::vector<std::string> out;
-        for (auto& r : server->Requests())
-            if (r["path"] == path) out.push_back(r["json"].get<std::string>());
-        return out;
     }
     std::string ServerName() {
         auto account = server->Control("GET", "account");
@@ -382,9 +380,6 @@ protected:
         return ::testing::AssertionSuccess();
     }
     Qel::DialogBoxManager* Box() { return Root()->DialogBox(); }
-    std::string Text(TextID id) {
-        return Qel::PuzzleTextResource::Instance()->Get(static_cast<int>(id));
-    }
     std::string Uid() { return Qel::GlobalVariable::Instance()->GetPlayerUID(); }
 };
 
@@ -550,3 +545,119 @@ TEST_F(HomeTakeOverTest, ACodeAboveThirtyTwoBitsShowsInFull) {
 }
 
 }  // namespace
+
+// The whole road of a transfer: A issues a code in the menu; another device with an account of
+// its own takes it over on its title screen and is A from its next login, while A's first
+// folder no longer reaches A.
+TEST_F(HomeTakeOverTest, ACodeCarriesTheAccountToAnotherDevice) {
+    ASSERT_TRUE(ReachMenu());
+    // "ゆうしゃ", so the home on the other device shows A's name and not a default one.
+    server->Control("POST", "account", {{"status", {{"name", "44KG44GG44GX44KD"}}}});
+    const std::string uidA = Uid();
+    const std::string password = "road2Takeover";
+    ASSERT_TRUE(Open(TakeState::Password));
+    ASSERT_TRUE(Type("PasswordPanel/PasswordBtn", password));
+    ASSERT_TRUE(Type("PasswordPanel/RePasswordBtn", password));
+    Press("PasswordPanel/YesBtn");
+    ASSERT_TRUE(Settled(TakeState::CodeGet));
+    const std::string code = Screen()->CodeText();
+
+    // The second device: a fresh data folder that registers on its own.
+    clientDir = root / "second-device";
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+    // Its registration is told by its own home_data, not by A's in the log.
+    server->ClearLog();
+    ASSERT_TRUE(ReachTitle());
+    const std::string uidB = Uid();
+    ASSERT_NE(uidB, uidA);
+    const std::string keyB =
+        Qel::LocalStorage::Store().GetText(Qel::LocalStorageKeys::GetUIDKey()).value_or("");
+    h.Log().Clear();
+    ASSERT_TRUE(OpenTakeOver());
+    ASSERT_NO_FATAL_FAILURE(TypeTakeOver("PasswordPanel/CodeBtn", code));
+    ASSERT_NO_FATAL_FAILURE(TypeTakeOver("PasswordPanel/PasswordBtn", password));
+    TakeOverPanel()->Button("PasswordPanel/YesBtn")->OnClick();
+    ASSERT_TRUE(TakeOverSettled(TakeOverPage::Complete));
+    EXPECT_EQ(Bodies("transfer_code_verify").back(), R"({"uid":")" + uidB + R"(","passward":")" +
+                                                         password + R"(","transfercode":")" + code +
+                                                         R"("})");
+    server->ClearLog();
+    h.PressBack();
+    ASSERT_TRUE(Await(
+        [&] { return TitleRoot()->GetState() == Qel::Title::State::TitleWait && Sent("login"); },
+        "logged in again"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"check_version", "login"}));
+    EXPECT_EQ(Uid(), uidA) << "the login after the takeover is A's";
+    const std::string keyAfter =
+        Qel::LocalStorage::Store().GetText(Qel::LocalStorageKeys::GetUIDKey()).value_or("");
+    EXPECT_NE(keyAfter, keyB) << "the stored user id is A's now";
+    EXPECT_EQ(keyAfter.find(uidA), std::string::npos) << "and enciphered";
+    // Neither the code nor the password is written to the title's log or kept for a retry.
+    EXPECT_FALSE(h.Log().Contains(password)) << h.Log().Joined();
+    EXPECT_FALSE(h.Log().Contains(code)) << h.Log().Joined();
+    for (const auto& entry : Qel::API::Controller::ApiController::RetryHistory())
+        EXPECT_EQ(entry->Data.value_or("").find(password), std::string::npos);
+
+    // The home on the second device is A's.
+    (void)h.LoadScene(Qel::MainMenu::kSceneName);
+    ASSERT_TRUE(Await([&] { return Sent("home_data") >= 1; }, "home asked"));
+    ASSERT_TRUE(Await([&] { return Root() && HeldName() == "ゆうしゃ"; }, "A's name held"));
+
+    // A's first folder logs in to no one: the server answers its login as an unknown account.
+    clientDir = root / "client";
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+    server->ClearLog();
+    (void)h.LoadScene(Qel::Title::kSceneName);
+    ASSERT_TRUE(Await(
+        [&] {
+            PassTerms();
+            return Sent("login") >= 1;
+        },
+        "the old folder's login"));
+    ASSERT_TRUE(Await([&] { return DialogShown() || Sent("regist") >= 1; }, "answered"));
+    std::vector<std::string> answers;
+    for (auto& r : server->Requests())
+        if (r["path"] == "login") answers.push_back(r["code"].get<std::string>());
+    EXPECT_EQ(answers, std::vector<std::string>{"1001"});
+}
+
+// Headless frames of the profile with the fourth card and of a shown code over the menu.
+TEST_F(HomeTakeOverTest, TheProfileCardAndAShownCodeAreDrawn) {
+    ASSERT_TRUE(ReachMenu());
+    qeltest::FrameCapture frame(h);
+    const std::string codeLabel =
+        std::string(kPanel) + "/MenuUserTakeOver/CodeGetPanel/CodeNumLabel";
+    ASSERT_TRUE(frame.Capture());
+    const eng::Color menuAtCode = frame.At(*h.ScreenPointOf(codeLabel));
+
+    server->Control("POST", "answers", {{"path", "user_info"}, {"data", {{"axelv", "7"}}}});
+    ASSERT_TRUE(OpenProfile());
+    h.Step(10);
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(root / "profile.png"));
+    // The card's gold ground, shaded to 0.85 of its colour halfway across.
+    const eng::Color card = frame.At(h.ScreenPointOf(Profile()->Background()->Owner()));
+    EXPECT_TRUE(qeltest::Near(card, 170, 136, 42, 12)) << qeltest::Rgb(card);
+    EXPECT_EQ(Profile()->PickIcon()->SpriteName(), "pickel_07");
+    Back();
+    ASSERT_TRUE(
+        Await([&] { return Menu()->GetState() == MenuPanelManager::State::Wait; }, "list back"));
+    server->Control("POST", "answers/clear", {{"path", "user_info"}});
+
+    ASSERT_TRUE(Open(TakeState::Password));
+    ASSERT_TRUE(Type("PasswordPanel/PasswordBtn", "abcdefgh"));
+    ASSERT_TRUE(Type("PasswordPanel/RePasswordBtn", "abcdefgh"));
+    h.Step(5);
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(root / "code-password.png"));
+    EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), "********");
+    Press("PasswordPanel/YesBtn");
+    ASSERT_TRUE(Settled(TakeState::CodeGet));
+    h.Step(5);
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(root / "code-shown.png"));
+    EXPECT_GT(Screen()->PanelAlpha("CodeGetPanel"), 0.99f);
+    EXPECT_EQ(Screen()->CodeText().size(), 8u);
+    EXPECT_TRUE(qeltest::Differs(frame.At(*h.ScreenPointOf(codeLabel)), menuAtCode))
+        << "the code's page over the menu: " << qeltest::Rgb(frame.At(*h.ScreenPointOf(codeLabel)));
+}

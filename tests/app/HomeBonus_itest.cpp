@@ -441,11 +441,10 @@ TEST_F(HomeBonusTest, TheNewsOpensTheNoticePageAndClearsTheUnreadCount) {
 
 namespace {
 
-bool Near(eng::Color c, int r, int g, int b) {
-    return std::abs(c.R8() - r) <= 8 && std::abs(c.G8() - g) <= 8 && std::abs(c.B8() - b) <= 8;
-}
+using qeltest::Near;
+// Any change of colour counts here.
 bool Differs(std::optional<eng::Color> a, std::optional<eng::Color> b) {
-    return a && b && (a->R8() != b->R8() || a->G8() != b->G8() || a->B8() != b->B8());
+    return qeltest::Differs(a, b, 0);
 }
 
 TEST_F(HomeBonusTest, TheHomeDrawsItsColumnItsBannersTheBonusAndTheNews) {

@@ -327,6 +327,9 @@ TEST_F(HomeMenuTest, CoinWindowShowsTheBalancesHeldWhenItOpens) {
     auto shown = [&](const char* number) {
         return texts->GetText(TextID::ID_MENU_COIN_VALUE, number);
     };
+    qeltest::FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    const eng::Color listAtWindow = frame.At(h.ScreenPointOf(coin->Owner()));
     struct Case {
         const char *pay, *free, *silver;
         const char *payShown, *freeShown, *silverShown;
@@ -346,6 +349,11 @@ TEST_F(HomeMenuTest, CoinWindowShowsTheBalancesHeldWhenItOpens) {
         EXPECT_EQ(label("FreeGoldItem/Label"), shown(c.freeShown));
         EXPECT_EQ(label("SilverItem/Label"), shown(c.silverShown));
         EXPECT_EQ(Panel()->GetState(), MenuState::Menu);
+        // Drawn over the menu's list: the window's face where the list's rows stood.
+        ASSERT_TRUE(frame.Capture());
+        ASSERT_TRUE(frame.Save(root / "coin-window.png"));
+        const eng::Color face = frame.At(h.ScreenPointOf(coin->Owner()));
+        EXPECT_TRUE(qeltest::Differs(face, listAtWindow)) << qeltest::Rgb(face);
 
         const int cancels = Count(SE_PUZZLE::SE_MENU_CANCEL);
         Back();

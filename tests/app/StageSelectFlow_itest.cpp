@@ -471,13 +471,7 @@ TEST_F(StageSelectFlowTest, TheListsTheHeroWindowAndTheNoticeAreDrawnWhereTheySt
     ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
     ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, "map"));
     qeltest::FrameCapture frame(h);
-    const auto rgb = [](eng::Color c) {
-        return std::to_string(c.R8()) + "," + std::to_string(c.G8()) + "," + std::to_string(c.B8());
-    };
-    const auto differs = [](eng::Color a, eng::Color b) {
-        return std::abs(a.R8() - b.R8()) + std::abs(a.G8() - b.G8()) + std::abs(a.B8() - b.B8()) >
-               24;
-    };
+    using qeltest::Differs, qeltest::Rgb;
     const eng::Vec2 listPoint{560, 700};
     const eng::Vec2 noticePoint{360, 620};
     ASSERT_TRUE(frame.Capture());
@@ -496,11 +490,11 @@ TEST_F(StageSelectFlowTest, TheListsTheHeroWindowAndTheNoticeAreDrawnWhereTheySt
     h.Step(20);
     ASSERT_TRUE(frame.Capture());
     ASSERT_TRUE(frame.Save(temp.path() / "first-clear-notice.png"));
-    EXPECT_TRUE(differs(frame.At(noticePoint), mapAtNotice))
-        << "the notice over the map: " << rgb(frame.At(noticePoint));
+    EXPECT_TRUE(Differs(frame.At(noticePoint), mapAtNotice))
+        << "the notice over the map: " << Rgb(frame.At(noticePoint));
     const eng::Vec2 picturePoint = h.ScreenPointOf(notice->GetTexture()->Owner());
-    EXPECT_TRUE(differs(frame.At(picturePoint), frame.At(picturePoint + eng::Vec2{200, 0})))
-        << "the picture on the notice's face: " << rgb(frame.At(picturePoint));
+    EXPECT_TRUE(Differs(frame.At(picturePoint), frame.At(picturePoint + eng::Vec2{200, 0})))
+        << "the picture on the notice's face: " << Rgb(frame.At(picturePoint));
     notice->OnClickGetDialogClose();
     ASSERT_TRUE(Await([&] { return !notice->IsBusy(); }, "notice closed"));
     h.Step(20);
@@ -510,8 +504,8 @@ TEST_F(StageSelectFlowTest, TheListsTheHeroWindowAndTheNoticeAreDrawnWhereTheySt
     ASSERT_TRUE(frame.Capture());
     ASSERT_TRUE(frame.Save(temp.path() / "dungeon-list.png"));
     const eng::Vec2 entryPoint = h.ScreenPointOf(entry->Owner());
-    EXPECT_TRUE(differs(frame.At(entryPoint), mapAtList) || differs(frame.At(listPoint), mapAtList))
-        << "the newest entry over the map: " << rgb(frame.At(entryPoint));
+    EXPECT_TRUE(Differs(frame.At(entryPoint), mapAtList) || Differs(frame.At(listPoint), mapAtList))
+        << "the newest entry over the map: " << Rgb(frame.At(entryPoint));
     EXPECT_TRUE(frame.At(entryPoint).a > 0.99f);
     const eng::Color listAtNotice = frame.At(noticePoint);
 
@@ -525,9 +519,9 @@ TEST_F(StageSelectFlowTest, TheListsTheHeroWindowAndTheNoticeAreDrawnWhereTheySt
     ASSERT_NE(dungeons->HeroListPanel(), nullptr);
     EXPECT_TRUE(dungeons->HeroListPanel()->ActiveInHierarchy());
     const eng::Vec2 windowPoint = h.ScreenPointOf(*dungeons->HeroListPanel());
-    EXPECT_TRUE(differs(frame.At(windowPoint), listAtNotice) ||
-                differs(frame.At(noticePoint), listAtNotice))
-        << "the window over the list: " << rgb(frame.At(windowPoint));
+    EXPECT_TRUE(Differs(frame.At(windowPoint), listAtNotice) ||
+                Differs(frame.At(noticePoint), listAtNotice))
+        << "the window over the list: " << Rgb(frame.At(windowPoint));
     Select(MenuButtonType::Back);
     ASSERT_TRUE(Await([&] { return !dungeons->IsHeroListWindow() && dungeons->IsAnimeEnd(); },
                       "hero window closed"));
@@ -544,8 +538,8 @@ TEST_F(StageSelectFlowTest, TheListsTheHeroWindowAndTheNoticeAreDrawnWhereTheySt
     ASSERT_FALSE(stages->Items().empty());
     const eng::Vec2 stagePoint = h.ScreenPointOf(stages->Items().back()->Owner());
     EXPECT_TRUE(frame.At(stagePoint).a > 0.99f);
-    EXPECT_TRUE(differs(frame.At(stagePoint), mapAtList) || differs(frame.At(listPoint), mapAtList))
-        << "the stage entry: " << rgb(frame.At(stagePoint));
+    EXPECT_TRUE(Differs(frame.At(stagePoint), mapAtList) || Differs(frame.At(listPoint), mapAtList))
+        << "the stage entry: " << Rgb(frame.At(stagePoint));
 }
 
 TEST_F(StageSelectFlowTest, TheFirstVisitsScriptPointsTheWayFromTheMapToGo) {

@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
 #include "engine/SoftwareKeyboard.h"
+#include "support/FrameCapture.h"
 #include "title_home/Title.h"
 #include "title_home/TitleUserTakeOver.h"
 #include "ui/MenuButton.h"
@@ -29,83 +30,10 @@ constexpr const char* kOver = "OverUIRoot/Camera/";
 
 class TitleTakeOverTest : public apptest::HomePanelFixture {
 protected:
-    Title* TitleRoot() { return eng::Scenes::ActiveRoot<Title>(); }
-    TitleUserTakeOver* Panel() { return TitleRoot() ? TitleRoot()->TakeOverPanel() : nullptr; }
-    static bool DialogShown() {
-        auto* view = Qel::API::View::ApiView::Instance();
-        return view && view->Dialog() && view->Dialog()->IsShown();
-    }
-    // A device with an account of its own, on its title screen.
-    ::testing::AssertionResult ReachTitle() {
-        (void)h.LoadScene(Qel::MainMenu::kSceneName);
-        if (auto r = Await([&] { return Sent("home_data") >= 1; }, "registered"); !r) return r;
-        // Past the tutorial, so the title asks no tutorial question.
-        server->Control("POST", "account",
-                        {{"uid", Qel::GlobalVariable::Instance()->GetPlayerGUID()},
-                         {"status", {{"maintutorial", "19"}}}});
-        return TitleAgain();
-    }
-    ::testing::AssertionResult TitleAgain() {
-        (void)h.LoadScene(Title::kSceneName);
-        return Await(
-                   [&] {
-                       auto* button = h.Find(std::string(kOver) + "TitleSprite/TakeOverBtn");
-                       auto* menu = button ? button->GetComponent<Qel::MenuButton>() : nullptr;
-                       // A folder whose account came from the home's own start has not seen the
-                       // terms.
-                       if (TitleRoot() && TitleRoot()->GetState() == Title::State::TermsOfService &&
-                           TitleRoot()->GetTermsType() == Title::TeamsOfServiceType::Wait)
-                           (void)h.Tap(std::string(kOver) + "TermsOfService/DecideBtn");
-                       return TitleRoot() && TitleRoot()->GetState() == Title::State::TitleWait &&
-                              Qel::FadeTask::Instance()->isShow() && menu && menu->IsEnableTouch();
-                   },
-                   "title screen")
-               << " title " << (TitleRoot() ? static_cast<int>(TitleRoot()->GetState()) : -1)
-               << " dialog " << DialogShown() << " last "
-               << (server->Paths().empty() ? "" : server->Paths().back());
-    }
-    // Retry on the error dialog once it has come up.
-    ::testing::AssertionResult Retry() {
-        auto* view = Qel::API::View::ApiView::Instance();
-        if (auto r =
-                Await([&] { return DialogShown() && !view->Dialog()->IsFading(); }, "dialog up");
-            !r)
-            return r;
-        view->Dialog()->OnButtonRetry();
-        h.Step(2);
-        return ::testing::AssertionSuccess();
-    }
-    ::testing::AssertionResult Settled(Page page) {
-        return Await([&] { return Panel()->GetState() == page && !Panel()->IsFading(); },
-                     "page " + std::to_string(static_cast<int>(page)));
-    }
-    ::testing::AssertionResult OpenPanel() {
-        if (auto r = h.Tap(std::string(kOver) + "TitleSprite/TakeOverBtn"); !r) return r;
-        if (auto r = Settled(Page::StoneCheck); !r) return r;
-        Panel()->Button("StoneCheckPanel/Button")->OnClick();
-        return Settled(Page::Password);
-    }
-    void Type(const char* field, const std::string& text) {
-        Panel()->Button(field)->OnClick();
-        h.Step();
-        eng::SoftwareKeyboard* keyboard = eng::SoftwareKeyboard::Current();
-        ASSERT_NE(keyboard, nullptr);
-        EXPECT_EQ(keyboard->GetOptions().type, eng::KeyboardType::ASCIICapable);
-        EXPECT_EQ(keyboard->GetOptions().secure, std::string(field) == "PasswordPanel/PasswordBtn");
-        keyboard->SetText(text);
-        keyboard->Submit();
-        h.Step(2);
-    }
+    TitleUserTakeOver* Panel() { return TakeOverPanel(); }
+    ::testing::AssertionResult Settled(Page page) { return TakeOverSettled(page); }
+    void Type(const char* field, const std::string& text) { TypeTakeOver(field, text); }
     std::string Field(const char* field) { return Panel()->Button(field)->GetText(); }
-    std::string Text(TextID id) {
-        return Qel::PuzzleTextResource::Instance()->Get(static_cast<int>(id));
-    }
-    std::vector<std::string> Bodies(const std::string& path) {
-        std::vector<std::string> out;
-        for (auto& r : server->Requests())
-            if (r["path"] == path) out.push_back(r["json"].get<std::string>());
-        return out;
-    }
 };
 
 TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
@@ -193,6 +121,31 @@ TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
                       "title screen after the takeover"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"check_version", "login"}));
     server->Control("POST", "answers/clear", {{"path", "transfer_code_verify"}});
+}
+
+}  // namespace
+
+namespace {
+
+// A headless frame of the takeover's entry page over the title, the password as stars.
+TEST_F(TitleTakeOverTest, TheEntryPageIsDrawnOverTheTitle) {
+    ASSERT_TRUE(ReachTitle());
+    qeltest::FrameCapture frame(h);
+    const std::string field = std::string(kOver) + "TitleUserTakeOver/PasswordPanel/PasswordBtn";
+    ASSERT_TRUE(frame.Capture());
+    const eng::Color titleAtField = frame.At(*h.ScreenPointOf(field));
+    ASSERT_TRUE(OpenTakeOver());
+    ASSERT_NO_FATAL_FAILURE(Type("PasswordPanel/CodeBtn", "12345678"));
+    ASSERT_NO_FATAL_FAILURE(Type("PasswordPanel/PasswordBtn", "abcdefgh"));
+    h.Step(5);
+    ASSERT_TRUE(frame.Capture());
+    ASSERT_TRUE(frame.Save(root / "takeover-password.png"));
+    EXPECT_GT(Panel()->PageAlpha("PasswordPanel"), 0.99f);
+    EXPECT_EQ(Field("PasswordPanel/CodeBtn"), "12345678");
+    EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), "********");
+    const eng::Color drawn = frame.At(*h.ScreenPointOf(field));
+    EXPECT_TRUE(qeltest::Differs(drawn, titleAtField))
+        << "the field over the title: " << qeltest::Rgb(drawn);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/FrameCapture.h"
 
+#include <cstdlib>
+
 #include "engine/ui/Renderer.h"
 #include "engine/ui/SceneDrawer.h"
 #include "engine/ui/Texture.h"
@@ -36,6 +38,24 @@ std::optional<eng::Color> FrameCapture::AtObject(std::string_view path) const {
 
 bool FrameCapture::Save(const std::filesystem::path& png) {
     return drawer_->Screenshot(png);
+}
+
+bool Differs(eng::Color a, eng::Color b, int tolerance) {
+    return std::abs(a.R8() - b.R8()) + std::abs(a.G8() - b.G8()) + std::abs(a.B8() - b.B8()) >
+           tolerance;
+}
+
+bool Differs(std::optional<eng::Color> a, std::optional<eng::Color> b, int tolerance) {
+    return a && b && Differs(*a, *b, tolerance);
+}
+
+bool Near(eng::Color c, int r, int g, int b, int tolerance) {
+    return std::abs(c.R8() - r) <= tolerance && std::abs(c.G8() - g) <= tolerance &&
+           std::abs(c.B8() - b) <= tolerance;
+}
+
+std::string Rgb(eng::Color c) {
+    return std::to_string(c.R8()) + "," + std::to_string(c.G8()) + "," + std::to_string(c.B8());
 }
 
 }  // namespace qeltest

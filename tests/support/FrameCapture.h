@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Math.h"
@@ -38,5 +39,12 @@ private:
     std::unique_ptr<eng::SceneDrawer> drawer_;
     std::unique_ptr<eng::Texture> pixels_;
 };
+
+// Colour checks of captured pixels: apart by more than tolerance over the three channels, or
+// within tolerance of an expected colour in each; Rgb prints one for a failure message.
+bool Differs(eng::Color a, eng::Color b, int tolerance = 24);
+bool Differs(std::optional<eng::Color> a, std::optional<eng::Color> b, int tolerance = 24);
+bool Near(eng::Color c, int r, int g, int b, int tolerance = 8);
+std::string Rgb(eng::Color c);
 
 }  // namespace qeltest
