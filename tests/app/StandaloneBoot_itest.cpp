@@ -168,10 +168,12 @@ TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBatt
     EXPECT_EQ(frames.back()["touch"], 4);
     auto picture = eng::Texture::FromFile(shot);
     ASSERT_TRUE(picture);
-    // The corridor above, the landed board below, uncovered by the fade: a Level1 block at
-    // the centre of cell (0, 1).
-    EXPECT_EQ(picture->PixelAt(100, 400), eng::Color::FromBytes(0x3c, 0x5a, 0x3c));
-    EXPECT_EQ(picture->PixelAt(60, 1082), eng::Color::FromBytes(40, 170, 60));
+    // The corridor above, the landed board below, uncovered by the fade: the seed's board
+    // (after the introduction's draw of its loading line) has a monster picture's dark
+    // ground at this point of cell (0, 1).
+    EXPECT_EQ(picture->PixelAt(100, 400), eng::Color::FromBytes(0x3c, 0x5a, 0x3c))
+        << frames.size() << " battle frames";
+    EXPECT_EQ(picture->PixelAt(60, 1082), eng::Color::FromBytes(40, 40, 56));
 }
 
 // Plays stage 1-1 to its loss on time with the report's answer spoilt by the fault (held
