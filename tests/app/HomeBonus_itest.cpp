@@ -508,3 +508,30 @@ TEST_F(HomeBonusTest, TheHomeDrawsItsColumnItsBannersTheBonusAndTheNews) {
 }
 
 }  // namespace
+
+namespace {
+
+// The notice page the home opens first closes by a touch on its close button.
+TEST_F(HomeBonusTest, TheNewsOpenedFirstClosesByItsButton) {
+    Qel::HomePanelMakers::Get().news = &Qel::NewsManager::MakePanel;
+    (void)h.LoadScene(MainMenu::kSceneName);
+    ASSERT_TRUE(Await(
+        [&] {
+            auto p = server->Paths();
+            return std::count(p.begin(), p.end(), "home_data") >= 1;
+        },
+        "registered"));
+    server->Control("POST", "account", {{"status", {{"maintutorial", "19"}}}});
+    ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+    auto* manager = h.Find("OverUIRoot/Camera/NewsPanel")->GetComponent<Qel::NewsManager>();
+    ASSERT_TRUE(
+        Await([&] { return manager->GetState() == Qel::NewsManager::State::Disp; }, "page"));
+    ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "news shown", 240));
+    const std::string close = "OverUIRoot/Camera/NewsPanel/MenuWebView/TitleBar/Close";
+    h.Step(30);
+    ASSERT_TRUE(h.Tap(close));
+    ASSERT_TRUE(Await([&] { return OnMine(); }, "back on the mine", 240))
+        << "news state " << static_cast<int>(manager->GetState());
+}
+
+}  // namespace

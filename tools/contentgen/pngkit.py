@@ -61,15 +61,16 @@ FONT = {  # 3 x 5 glyphs, one string per row, "#" set
 }
 
 
-def text_on(text: str, x: int, y: int, ox: int, oy: int, scale: int) -> bool:
+def text_on(text: str, x: int, y: int, ox: int, oy: int, scale: int, font=None) -> bool:
     """Whether pixel (x, y) is inked by `text` drawn at (ox, oy), glyphs `scale` pixels a dot
-    and 4 dots apart: the colour-function counterpart of Canvas.text."""
+    and 4 dots apart: the colour-function counterpart of Canvas.text. `font` may add glyphs
+    of the same form to FONT's."""
     gy = (y - oy) // scale
     if not 0 <= gy < 5:
         return False
     for i, ch in enumerate(text):
         gx = (x - ox - i * 4 * scale) // scale
-        glyph = FONT.get(ch)
+        glyph = (font or FONT).get(ch)
         if glyph is not None and 0 <= gx < 3 and glyph[gy][gx] == "#":
             return True
     return False

@@ -94,6 +94,7 @@ void EndlessMain::Initialize() {
     _heroWaitAnimationProc->SetFrame(1, 1.f, 0);
     if (_puzzleSerializeFieldManager) {
         _pauseSkillListUI = _puzzleSerializeFieldManager->GetPuzzlePauseSkillListUI();
+        if (_pauseSkillListUI) _pauseSkillListUI->Initialize(this);
         if (BattleDebugMenu* debug = BattleDebugMenu::Attach(*_puzzleSerializeFieldManager)) {
             if (eng::GameObject* holder = _puzzleSerializeFieldManager->DebugMenuHolder())
                 holder->SetActive(false);
@@ -108,6 +109,8 @@ void EndlessMain::Initialize() {
 
 void EndlessMain::Loading() {
     _Loading();
+    // Opened only by the pause: its buttons and rows stay out of the board's touches.
+    if (_pausePanel) _pausePanel->gameObject()->SetActive(false);
     InitDungeon();
     if (_puzzleSerializeFieldManager)
         _dungeonMeter = _puzzleSerializeFieldManager->GetGuagePanelDungeonMeter();
@@ -430,7 +433,7 @@ void EndlessMain::InitStage(float x, float y) {
                     _isFeverPauseTime = true;
                     _isGamePause = true;
                     if (_dungeon) _dungeon->SetMonsterListAttack(false);
-                    PlayFeverMusic();
+                    PlayFeverBGM();
                 },
             .feverEndBegin =
                 [this] {
@@ -441,7 +444,7 @@ void EndlessMain::InitStage(float x, float y) {
             .feverEnd =
                 [this] {
                     eng::Log::Info("###### Fever End ######");
-                    PlayAfterFeverMusic();
+                    PlayFeverEndBGM();
                     _isFeverPauseTime = false;
                     _isGamePause = false;
                     if (_dungeon) _dungeon->SetIsMonsterAttack(true, true, true);
@@ -636,7 +639,7 @@ void EndlessMain::StateInit() {
     CollectGarbage();
     CollectGarbage();
     FadeIn();
-    PlayJingle(SoundManager::JINGLE_HERO_APPEAR);
+    PlayStartBGM();
     GlobalVariable::SetMobileSleepMode(false);
     ChangeState(PuzzleStateStart);
 }
@@ -645,7 +648,7 @@ void EndlessMain::StateStart() {
     _dungeon->MoveHero();
     if (_dungeon->GetHeroState() != HeroStateWait || !IsAdviceClosed()) return;
     BeginStartLogo(libdef::SECOND / 2, true, true);
-    if (!IsBoss()) PlayStageMusic();
+    if (!IsBoss()) PlayStageBGM();
     if (_infomationObject) _infomationObject->SetActive(true);
     if (passiveSkillUI) passiveSkillUI->gameObject()->SetActive(true);
     _dungeon->BeginAttack(false, false);
@@ -712,7 +715,7 @@ void EndlessMain::StateGame(float elapsed) {
             _puzzleBase->SetEnable(false);
         }
         BeginGameOverLogo(libdef::SECOND / 2, true, false);
-        PlayJingle(SoundManager::JINGLE_GAMEOVER);
+        PlayGameOverBGM();
         ChangeState(PuzzleStateGameOverInit);
         return;
     }
@@ -735,7 +738,7 @@ void EndlessMain::StateGame(float elapsed) {
     _dungeon->StopTargetEffect();
     StopStartLogo();
     if (IsBoss()) {
-        PlayJingle(SoundManager::JINGLE_STAGECLEAR);
+        PlayClearBGM();
         BeginClearLogo(libdef::SECOND / 2, true, false);
     } else {
         _isClear = true;
@@ -775,7 +778,7 @@ void EndlessMain::StateClear() {
     if (IsBoss()) {
         if (_cautionMask) _cautionMask->Start(0);
         _isCaution = true;
-        PlayJingle(SoundManager::JINGLE_HERO_CAUTION);
+        PlayCautionBGM();
     }
 }
 
@@ -789,13 +792,13 @@ void EndlessMain::StateRestart() {
     }
     if (_isCaution && _cautionMask && _cautionMask->IsEnd()) {
         _dungeon->BeginWalkDown();
-        PlayBossMusic();
+        PlayBossBGM();
         BeginAdvice(GetMaouMsgBossStart());
         ChangeState(PuzzleStateStart);
         _isCaution = false;
     } else if (!_isDefeatBoss && !(_cautionMask && _cautionMask->IsRun())) {
         _dungeon->BeginWalkDown();
-        PlayStageMusic();
+        PlayStageBGM();
         ChangeState(PuzzleStateStart);
     }
 }
@@ -862,45 +865,6 @@ void EndlessMain::StateFinish() {
         ProcGameOver();
     else
         ProcClear();
-}
-
-// --- Pause ---
-
-void EndlessMain::ProcPause() {
-    if (_pauseButton && _pauseButton->gameObject()->ActiveInHierarchy() &&
-        _pauseButton->Process() == ButtonState::ButtonStateOK) {
-        _pauseButton->Reset();
-        OnPauseButton();
-    }
-}
-
-void EndlessMain::OnPauseButton() {
-    // Only while the board is in play; the back key's callback may fire at any time.
-    if (_isPause || _state != PuzzleStateGame || _dungeon->IsGaugeHpZero() || _isGameOver) return;
-    _isPause = true;
-    _updatePauseStat = PauseStat::None;
-    if (_pausePanel) _pausePanel->alpha = 1.f;
-    if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
-        escape->EntryClickOnceCallback([this] { _updatePauseStat = PauseStat::Close; });
-}
-
-void EndlessMain::UpdatePause(float /*elapsed*/) {
-    if (_backButton && _backButton->Process() == ButtonState::ButtonStateOK) {
-        _backButton->Reset();
-        _updatePauseStat = PauseStat::Close;
-    }
-    if (_titleButton && _titleButton->Process() == ButtonState::ButtonStateOK) {
-        _titleButton->Reset();
-        _updatePauseStat = PauseStat::Exit;
-    }
-    if (_updatePauseStat == PauseStat::Close) {
-        _isPause = false;
-        if (_pausePanel) _pausePanel->alpha = 0.f;
-    } else if (_updatePauseStat == PauseStat::Exit) {
-        _isPause = false;
-        ProcExitGame();
-    }
-    _updatePauseStat = PauseStat::None;
 }
 
 // --- Helpers ---

@@ -18,11 +18,13 @@
 #include "battle/heroes/EndlessDungeon.h"
 #include "battle/result/EndlessResult.h"
 #include "core/savedata/GlobalVariable.h"
+#include "core/sound/SePuzzle.h"
 #include "puzzle/board/PuzzleMain.h"
 #include "puzzle/effects/BlockLevel5DeleteAnim.h"
 #include "puzzle/effects/CautionMask.h"
 #include "puzzle/ui/PuzzleHeroCutInEffect.h"
 #include "puzzle/ui/PuzzleMonsterFirstCreateEffect.h"
+#include "puzzle/ui/PuzzlePauseSkillListUI.h"
 
 namespace Qel {
 class TutorialManager;
@@ -33,7 +35,9 @@ class HeroList;
 
 namespace Qel::Battle {
 
-class EndlessMain : public Puzzle::PuzzleMain, public DungeonParent {
+class EndlessMain : public Puzzle::PuzzleMain,
+                    public DungeonParent,
+                    public Puzzle::PauseSkillListHost {
 public:
     static constexpr int GAME_NUM = 3;
     static constexpr int HERO_MAX_NUM = 2;
@@ -273,6 +277,39 @@ public:
     // The level attack's marks on the blocks, with their rotation interval.
     int BlockTargetInterval() const { return _blockTargetInterval; }
 
+    // --- The pause screen ---
+    // The application going to the background (the task runner): after the main tutorial
+    // it opens the pause in the game state.
+    void SetPause(bool bVal) override;
+    // The pause button and the back key: opens the pause once the hero has started, while
+    // nothing holds the game.
+    void OnPauseButton();
+    // The back button or the back key on the open pause.
+    void OnPauseCancelButton();
+    void OnPauseCancel();
+    // The panel is fully shown and no advice runs: the skill list takes taps only then.
+    bool IsPauseWait() const override;
+    // The skill list's detail card hides the pause's title, buttons and rows, and brings
+    // them back.
+    void ShowPauseButton(bool bVal) override;
+    static constexpr int kExitConfirmTextId = 444;
+    static constexpr float kExitConfirmDepth = 700;
+
+    // --- Music: the stage, boss, caution, fever, time-limit and result music ---
+    void PlayStartBGM();
+    void PlayStageBGM();
+    void PlayBossBGM();
+    void PlayCautionBGM();
+    void PlayFeverBGM();
+    void PlayFeverEndBGM();
+    void PlayTimeLimitBGM();
+    void PlayClearBGM();
+    void PlayGameOverBGM();
+    // The files by the 0-based dungeon and stage numbers.
+    static std::string StageBgmName(int dungeonNo);
+    static std::string BossBgmName(int dungeonNo, int stageNo);
+    static std::string ClearJingleName(int stageNo, int heroIndex);
+
     // --- Called by the result screen when its score count-up has ended ---
     // The advice window moves in front of the result and shows the demon lord's word on a
     // clear (text 143 - rank) or on a loss (the time line 456 or 457, then the stage's
@@ -281,7 +318,7 @@ public:
     void SetMaouLoseAdvice();
 
 private:
-    enum class PauseStat { None, Close, Exit };
+    enum class PauseStat { PauseStatNone = 0, PauseStatExitPause = 1, PauseStatExitGame = 2 };
 
     template <class Inputs>
     void GatherHeroDefence(Inputs& in) const;
@@ -313,19 +350,14 @@ private:
     void StateResult();
     void StateFinish();
 
-    // The pause (the pause button, or the back key's standing callback).
+    // The pause: the pause button in the game state, and the open pause's frame.
     void ProcPause();
-    void OnPauseButton();
     void UpdatePause(float elapsed);
+    void ExitPauseConfirm(PuzzleMsgResult answer);
     void UpdateItemEffect(float elapsed);
 
-    // Music and sound of the battle: their table joins with the pause and music issue.
-    void PlayStageMusic() {}
-    void PlayBossMusic() {}
-    void PlayJingle(const std::string& /*name*/) {}
-    void PlayFeverMusic() {}
-    void PlayAfterFeverMusic() {}
-    void StopMusic(float /*fade*/) {}
+    void PlayBgm(BGM_LIST slot, const std::string& file, bool loop);
+    void StopMusic(float fade);
     void PlaySe(int index);
     void PlayVoice(int index);
 
@@ -375,7 +407,7 @@ private:
     eng::Ref<Puzzle::BlockLevel5DeleteAnim> _blockDeleteManager;
     eng::Ref<Puzzle::PuzzleMonsterFirstCreateEffect> _holdingCutIn;
     eng::Ref<Puzzle::PuzzleHeroCutInEffect> _holdingHeroCutIn;
-    PauseStat _updatePauseStat = PauseStat::None;
+    PauseStat _updatePauseStat = PauseStat::PauseStatNone;
     TutorialManager* _tutorialManager = nullptr;
     int _tutorialBoardNo = 0;
     friend class EndlessSkill;

@@ -27,10 +27,23 @@ Ref<GameObject>& SelectedObject() {
     return selected;
 }
 
+// The widget that stands for an object when touches are picked: its own, or else (a button
+// whose face is a child) the lowest-drawn shown widget below it in the same panel, so that a
+// shade drawn under the face in that panel does not take the face's touches.
+Widget* PickWidget(GameObject& go, const Panel* panel) {
+    if (Widget* own = go.GetComponent<Widget>()) return own;
+    Widget* lowest = nullptr;
+    for (Widget* w : go.GetComponentsInChildren<Widget>()) {
+        if (!w->Enabled() || w->Owner().GetComponentInParent<Panel>() != panel) continue;
+        if (!lowest || w->depth < lowest->depth) lowest = w;
+    }
+    return lowest;
+}
+
 // Draw order of an object for picking: higher is on top.
 std::tuple<float, uint64_t, float, uint64_t, int> OrderKey(GameObject& go, int hierarchyIndex) {
-    Widget* w = go.GetComponent<Widget>();
     Panel* p = go.GetComponentInParent<Panel>();
+    Widget* w = PickWidget(go, p);
     return {p ? p->depth : -1e30f, p ? p->CreationOrder() : 0, w ? w->depth : -1e30f,
             w ? w->CreationOrder() : 0, hierarchyIndex};
 }

@@ -106,6 +106,17 @@ void PuzzleMain::_Loading() {
     for (auto* button :
          {_pauseButton.Get(), _titleButton.Get(), _backButton.Get(), _debugMenuButton.Get()})
         if (button) button->Init(true);
+    if (PuzzlePausePanel* pause = registry ? registry->GetPausePanel() : nullptr) {
+        // The pause's buttons say what they do in words; the button's arrow icon would sit
+        // on the text.
+        for (auto [button, text] : {std::pair{_titleButton.Get(), &pause->yesText},
+                                    std::pair{_backButton.Get(), &pause->noText}}) {
+            if (!button) continue;
+            button->SetText(*text);
+            if (eng::GameObject* icon = button->gameObject()->Find("Sprite"))
+                icon->SetActive(false);
+        }
+    }
     if (_pausePanel) _pausePanel->alpha = 0.f;
     if (_debugMenuButton) _debugMenuButton->gameObject()->SetActive(false);
     TutorialManager* tutorial = TutorialManager::Instance();

@@ -47,6 +47,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<PuzzleSkillCutIn>("PuzzleSkillCutIn");
     ComponentRegistry::Register<PuzzleIntroduction>("PuzzleIntroduction");
     ComponentRegistry::Register<PuzzlePauseSkillListUI>("PuzzlePauseSkillListUI");
+    ComponentRegistry::Register<PuzzlePauseSkillListDetail>("PuzzlePauseSkillListDetail");
     ComponentRegistry::Register<CautionPanel>("CautionPanel");
     ComponentRegistry::Register<PuzzleInfomation>("PuzzleInfomation");
     ComponentRegistry::Register<PuzzlePausePanel>("PuzzlePausePanel");

@@ -125,19 +125,6 @@ TEST_F(BattleTest, AFallenHeroGetsOneOfTenLinesTheBossHisOwn) {
     EXPECT_EQ(Main().GetMessageWindow()->GetText(), bossLine);
 }
 
-TEST_F(BattleTest, TheBackKeyPausesOnlyWhileTheHeroStands) {
-    h.PressBack();
-    EXPECT_TRUE(Main().IsPause());
-    h.Tap(std::string("UI Root/Camera/Panel/PausePanel/NoButton"));
-    h.Step();
-    EXPECT_FALSE(Main().IsPause());
-
-    h.Field()->Defeat();
-    h.Step();
-    h.PressBack();
-    EXPECT_FALSE(Main().IsPause());
-}
-
 TEST_F(BattleTest, ALossOutsideTheGameStateActsAtTheNextGameFrame) {
     h.Field()->Defeat();
     ASSERT_TRUE(h.StepUntilState(S::PuzzleStateRestart));

@@ -57,6 +57,27 @@ TEST_F(Events, TopmostColliderReceivesThePress) {
     EXPECT_EQ(b.Count("deselect"), 1);
 }
 
+// A button whose face is a child widget (its collider on a bare object) is picked by that face,
+// above a shade with a collider drawn under it in the same panel, and below one drawn over it.
+TEST_F(Events, AColliderWithoutItsOwnWidgetIsPickedByTheWidgetsBelowIt) {
+    root->AddComponent<Panel>();
+    Box("Shade", nullptr, 0, 0, 720, 1240, Color::Black(), 0, true);
+    GameObject* button = GameObject::Create("Button", root);
+    button->AddComponent<BoxCollider2D>()->size = {200, 80};
+    Box("Face", button, 0, 0, 200, 80, Color::White(), 1);
+    Box("Label", button, 0, 0, 200, 80, Color::White(), 2);
+    Recorder pressed;
+    pressed.Attach(*button);
+    Down(Screen(0, 0));
+    Up(Screen(0, 0));
+    EXPECT_EQ(pressed.Count("click"), 1);
+
+    Box("Cover", nullptr, 0, 0, 720, 1240, Color::Black(), 1.5f, true);
+    Down(Screen(0, 0));
+    Up(Screen(0, 0));
+    EXPECT_EQ(pressed.Count("click"), 1) << "a cover drawn over the face takes the touch";
+}
+
 // A kept root with no camera (the services' dialogs) sits above every scene's picture and
 // takes touches first, through whichever camera the loaded scene brings, blur included.
 TEST_F(Events, PersistentRootWithoutCameraIsDrawnAboveAndTouchedInEveryScene) {
