@@ -2,6 +2,7 @@
 
 #include "api/ApiKind.h"
 #include "app/StandInBattleScenes.h"
+#include "battle/introduction/Introduction.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
 #include "puzzle/scene/PuzzleTask.h"
@@ -55,6 +56,9 @@ void RegisterClientScenes() {
     // Every battle: the scene root reads its start data from the load's argument.
     eng::Scenes::Register(Puzzle::PuzzleTask::kSceneName,
                           {.layout = Puzzle::PuzzleTask::kSceneName});
+    // Between the party choice and every battle: the heroes walk in, then "Puzzle".
+    eng::Scenes::Register(Battle::Introduction::kSceneName,
+                          {.layout = Battle::Introduction::kSceneName});
     // The entry of the client.
     eng::Scenes::Register(Title::kSceneName, {.layout = Title::kSceneName});
     // The home.

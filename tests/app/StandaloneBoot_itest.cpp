@@ -148,7 +148,7 @@ TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBatt
     const auto shot = root / "puzzle.png";
     const auto digest = root / "digest.jsonl";
     ClientResult run =
-        Boot("--frames 1200 --scene Puzzle --tape '" + tape.string() + "' --digest '" +
+        Boot("--frames 1700 --scene Puzzle --tape '" + tape.string() + "' --digest '" +
              digest.string() + "' --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Puzzle", "ApiUsecase.SendApi() : stage_start",
@@ -168,10 +168,12 @@ TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBatt
     EXPECT_EQ(frames.back()["touch"], 4);
     auto picture = eng::Texture::FromFile(shot);
     ASSERT_TRUE(picture);
-    // The corridor above, the landed board below, uncovered by the fade: a Level1 block at
-    // the centre of cell (0, 1).
-    EXPECT_EQ(picture->PixelAt(100, 400), eng::Color::FromBytes(70, 90, 70));
-    EXPECT_EQ(picture->PixelAt(60, 1082), eng::Color::FromBytes(40, 170, 60));
+    // The corridor above, the landed board below, uncovered by the fade: the seed's board
+    // (after the introduction's draw of its loading line) has a monster picture's dark
+    // ground at this point of cell (0, 1).
+    EXPECT_EQ(picture->PixelAt(100, 400), eng::Color::FromBytes(0x3c, 0x5a, 0x3c))
+        << frames.size() << " battle frames";
+    EXPECT_EQ(picture->PixelAt(60, 1082), eng::Color::FromBytes(40, 40, 56));
 }
 
 // Plays stage 1-1 to its loss on time with the report's answer spoilt by the fault (held
@@ -182,7 +184,7 @@ std::string StandaloneBootTest::EndWithAnUnansweredReport(const std::string& fau
     const auto tape = root / "pages.tape";
     {
         std::ofstream out(tape);
-        for (int frame = 10; frame < 3300; frame += 30)
+        for (int frame = 10; frame < 3900; frame += 30)
             out << frame << " down 0 360 900\n" << frame + 1 << " up 0 360 900\n";
     }
     EXPECT_TRUE(
@@ -190,7 +192,7 @@ std::string StandaloneBootTest::EndWithAnUnansweredReport(const std::string& fau
             ->Control("POST", "faults",
                       {{"path", "stage_result_reflect"}, {"kind", fault}, {"hold_seconds", 60}})
             .is_object());
-    ClientResult run = Boot("--frames 3300 --scene Puzzle --tape '" + tape.string() + "'");
+    ClientResult run = Boot("--frames 3900 --scene Puzzle --tape '" + tape.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string keptAt = "_body value(string) = ";
     const size_t at = run.out.find(keptAt);

@@ -10,6 +10,7 @@
 #include "engine/ProcessState.h"
 #include "engine/Random.h"
 #include "engine/SoftwareKeyboard.h"
+#include "engine/ui/Assets.h"
 #include "engine/ui/UiComponents.h"
 #include "support/UiProbe.h"
 
@@ -46,7 +47,9 @@ EngineHarness::EngineHarness() {
     for (auto& hook : SetupHooks()) hook();
 }
 
-void EngineHarness::AddSetupHook(std::function<void()> hook) { SetupHooks().push_back(std::move(hook)); }
+void EngineHarness::AddSetupHook(std::function<void()> hook) {
+    SetupHooks().push_back(std::move(hook));
+}
 
 EngineHarness::~EngineHarness() {
     eng::ResetProcessState();
@@ -65,7 +68,8 @@ EngineHarness::~EngineHarness() {
     return loaded;
 }
 
-::testing::AssertionResult EngineHarness::LoadLayoutScene(std::string_view layoutPath, std::string sceneName) {
+::testing::AssertionResult EngineHarness::LoadLayoutScene(std::string_view layoutPath,
+                                                          std::string sceneName) {
     eng::SceneDefinition def;
     def.layout = std::string(layoutPath);
     eng::Scenes::LoadDefinition(sceneName, def);
@@ -78,7 +82,8 @@ EngineHarness::~EngineHarness() {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult EngineHarness::BuildScene(std::function<void()> build, std::string sceneName) {
+::testing::AssertionResult EngineHarness::BuildScene(std::function<void()> build,
+                                                     std::string sceneName) {
     eng::SceneDefinition def;
     def.build = std::move(build);
     eng::Scenes::LoadDefinition(sceneName, def);
@@ -87,10 +92,16 @@ EngineHarness::~EngineHarness() {
     return loaded;
 }
 
-void EngineHarness::Step(int frames) { eng::Engine::Get().Step(frames); }
+void EngineHarness::Step(int frames) {
+    // A run finishes asset loads as it draws each frame; a step that does not draw still must.
+    for (int i = 0; i < frames; ++i) {
+        eng::Engine::Get().Step(1);
+        eng::Assets::Poll();
+    }
+}
 
-::testing::AssertionResult EngineHarness::StepUntil(const std::function<bool()>& pred, int maxFrames,
-                                                    std::string_view what,
+::testing::AssertionResult EngineHarness::StepUntil(const std::function<bool()>& pred,
+                                                    int maxFrames, std::string_view what,
                                                     const std::function<std::string()>& describe) {
     const int start = eng::Time::FrameCount();
     for (int i = 0;; ++i) {
@@ -106,12 +117,16 @@ void EngineHarness::Step(int frames) { eng::Engine::Get().Step(frames); }
     return failure;
 }
 
-::testing::AssertionResult EngineHarness::StepUntilSceneLoaded(std::string_view name, int maxFrames) {
-    return StepUntil([name] { return eng::Scenes::ActiveName() == name && !eng::Scenes::IsLoadPending(); },
-                     maxFrames, fmt::format("scene '{}' loaded", name));
+::testing::AssertionResult EngineHarness::StepUntilSceneLoaded(std::string_view name,
+                                                               int maxFrames) {
+    return StepUntil(
+        [name] { return eng::Scenes::ActiveName() == name && !eng::Scenes::IsLoadPending(); },
+        maxFrames, fmt::format("scene '{}' loaded", name));
 }
 
-eng::GameObject* EngineHarness::Find(std::string_view path) const { return eng::GameObject::FindByPath(path); }
+eng::GameObject* EngineHarness::Find(std::string_view path) const {
+    return eng::GameObject::FindByPath(path);
+}
 
 eng::Vec2 EngineHarness::ScreenPointOf(const eng::GameObject& object) const {
     eng::Vec3 world = object.Position();
@@ -134,8 +149,8 @@ std::optional<eng::Vec2> EngineHarness::ScreenPointOf(std::string_view path) con
 
 namespace {
 ::testing::AssertionResult Missing(std::string_view path) {
-    return ::testing::AssertionFailure() << "no object at '" << path << "' (active scene '"
-                                         << eng::Scenes::ActiveName() << "')";
+    return ::testing::AssertionFailure()
+           << "no object at '" << path << "' (active scene '" << eng::Scenes::ActiveName() << "')";
 }
 }  // namespace
 
@@ -202,12 +217,15 @@ void EngineHarness::DragAt(eng::Vec2 from, eng::Vec2 to, int steps) {
 
 void EngineHarness::Pinch(eng::Vec2 center, float startGap, float endGap, int steps) {
     if (steps < 1) steps = 1;
-    auto at = [&](float gap, int finger) { return center + eng::Vec2{finger == 0 ? -gap / 2 : gap / 2, 0}; };
+    auto at = [&](float gap, int finger) {
+        return center + eng::Vec2{finger == 0 ? -gap / 2 : gap / 2, 0};
+    };
     eng::Input::Push(eng::InputEvent::Down(0, at(startGap, 0)));
     eng::Input::Push(eng::InputEvent::Down(1, at(startGap, 1)));
     Step(1);
     for (int i = 1; i <= steps; ++i) {
-        float gap = startGap + (endGap - startGap) * static_cast<float>(i) / static_cast<float>(steps);
+        float gap =
+            startGap + (endGap - startGap) * static_cast<float>(i) / static_cast<float>(steps);
         eng::Input::Push(eng::InputEvent::Move(0, at(gap, 0)));
         eng::Input::Push(eng::InputEvent::Move(1, at(gap, 1)));
         Step(1);
@@ -246,7 +264,8 @@ std::optional<eng::Vec3> EngineHarness::Position(std::string_view path) const {
     return o->Position();
 }
 
-std::optional<std::string> EngineHarness::State(std::string_view path, std::string_view what) const {
+std::optional<std::string> EngineHarness::State(std::string_view path,
+                                                std::string_view what) const {
     eng::GameObject* o = Find(path);
     if (!o) return std::nullopt;
     if (what == "name") return o->Name();

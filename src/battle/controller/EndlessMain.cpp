@@ -31,6 +31,7 @@
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/ui/Assets.h"
+#include "masterdata/MasterCsvHeroAnimation.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "ui/DialogBoxManager.h"
@@ -76,6 +77,7 @@ EndlessMain::~EndlessMain() {
     if (_blockDeleteAnimObject) eng::Destroy(_blockDeleteAnimObject.Get());
     // The cut-in may outlive the battle; its hiding must not release a hold on a battle gone.
     if (_holdingCutIn) _holdingCutIn->SetHideAction(nullptr);
+    if (_holdingHeroCutIn) _holdingHeroCutIn->SetHideAction(nullptr);
 }
 
 // --- Set-up ---
@@ -189,6 +191,26 @@ void EndlessMain::ShowFirstCreateCutIn(int monsterId, int blockType) {
         _holdingCutIn = cutIn;
     }
     cutIn->Display(monsterId, blockType);
+    cutIn->Hide(2, true);
+}
+
+void EndlessMain::DisplayHeroCutIn(bool isAttack) {
+    Puzzle::PuzzleHeroCutInEffect* cutIn =
+        _puzzleSerializeFieldManager ? _puzzleSerializeFieldManager->GetHeroCutInEffect() : nullptr;
+    const int index = GetHeroIndex();
+    if (!cutIn || !_heroList || index < 0 || index >= _heroList->GetNum()) return;
+    const int id = GetHeroID(index);
+    if (!cutIn->IsDisplayable(index, id, static_cast<int>(_heroList->GetRarityType(index)),
+                              isAttack))
+        return;
+    if (cutIn->IsGameTimeStop()) {
+        _isGamePause = true;
+        cutIn->SetHideAction([this] { _isGamePause = false; });
+        _holdingHeroCutIn = cutIn;
+    }
+    using namespace Data::Master::Csv;
+    cutIn->ChangeHero(index, id, isAttack ? HeroAnimationAttackSp : HeroAnimationDead, false, true);
+    cutIn->Display(isAttack, _heroList->GetName(index));
     cutIn->Hide(2, true);
 }
 
@@ -490,8 +512,9 @@ bool EndlessMain::InitializeHero() {
 void EndlessMain::process(float elapsed) {
     if (_isFinish || _leftAfterError) return;
     if (_puzzleSerializeFieldManager) {
+        // The portraits' load gives up through the hero loader, whose report StateInit acts on.
         auto* cutIn = _puzzleSerializeFieldManager->GetHeroCutInEffect();
-        if (cutIn && !cutIn->IsLoaded()) return;
+        if (cutIn && !cutIn->IsLoaded() && !(_dungeon && _dungeon->IsLoadFailed())) return;
     }
     if (_isPause) {
         UpdatePause(elapsed);
@@ -710,10 +733,7 @@ void EndlessMain::StateGame(float elapsed) {
     if (_messageWindow) _messageWindow->Fixed = true;
     ChangeState(PuzzleStateClear);
     if (_feverManager) _feverManager->SetFeverTimeStop(true);
-    if (IsBoss() && _puzzleSerializeFieldManager) {
-        if (auto* cutIn = _puzzleSerializeFieldManager->GetHeroCutInEffect())
-            cutIn->DisplayHeroCutIn(false);
-    }
+    if (IsBoss()) DisplayHeroCutIn(false);
     if (_puzzleBase) _puzzleBase->ClearBlockTarget();
     _dungeon->SetMessage(GetHeroMsgDead(), kSpeechRed, 5, true);
     _dungeon->StopTargetEffect();

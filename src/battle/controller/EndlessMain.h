@@ -22,6 +22,7 @@
 #include "puzzle/board/PuzzleMain.h"
 #include "puzzle/effects/BlockLevel5DeleteAnim.h"
 #include "puzzle/effects/CautionMask.h"
+#include "puzzle/ui/PuzzleHeroCutInEffect.h"
 #include "puzzle/ui/PuzzleMonsterFirstCreateEffect.h"
 #include "puzzle/ui/PuzzlePauseSkillListUI.h"
 
@@ -192,6 +193,9 @@ public:
     Domain::Hero::HeroList* HeroList() const { return _heroList; }
     int GetHeroID(int index) const override;
     std::string GetHeroName() const;
+    // The current hero's cut-in of that kind (his special attack or the boss's defeat),
+    // when it may show.
+    void DisplayHeroCutIn(bool isAttack);
     int GetHeroHitPoint() const override;
     int GetHeroHitPoint(int index) const;
     int GetHeroTurn() const override;
@@ -408,6 +412,7 @@ private:
     eng::Ref<eng::GameObject> _blockDeleteAnimObject;
     eng::Ref<Puzzle::BlockLevel5DeleteAnim> _blockDeleteManager;
     eng::Ref<Puzzle::PuzzleMonsterFirstCreateEffect> _holdingCutIn;
+    eng::Ref<Puzzle::PuzzleHeroCutInEffect> _holdingHeroCutIn;
     PauseStat _updatePauseStat = PauseStat::PauseStatNone;
     TutorialManager* _tutorialManager = nullptr;
     int _tutorialBoardNo = 0;

@@ -167,9 +167,7 @@ void EndlessMain::SetTouchCount(int /*num*/) {
         return;
     _dungeon->SetMessage(GetHeroMsgSkill(), kSkillSpeech, -1, true);
     _dungeon->BeginSpecialAttack(this);
-    if (_puzzleSerializeFieldManager)
-        if (auto* cutIn = _puzzleSerializeFieldManager->GetHeroCutInEffect())
-            cutIn->DisplayHeroCutIn(true);
+    DisplayHeroCutIn(true);
 }
 
 void EndlessMain::BeginTargetingSpecialAttack() {

@@ -5,7 +5,10 @@
 #include "battle/heroes/DungeonHero.h"
 #include "battle/heroes/DungeonParent.h"
 #include "battle/heroes/EndlessDungeon.h"
+#include "battle/introduction/IntroductionAnimation.h"
+#include "core/assets/AssetBundleManager.h"
 #include "core/assets/ResourcesLoadManager.h"
+#include "core/assets/TextureLoadManager.h"
 #include "core/sound/SoundManager.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
@@ -64,13 +67,28 @@ DungeonHeroList::Sources DungeonHeroList::DefaultSources(EndlessDungeon* parent)
         auto* dialog = eng::FindObjectOfType<DialogBoxManager>();
         return dialog && dialog->IsShowing();
     };
+    s.rosterHeroId = [](int index) {
+        Domain::Hero::HeroList* roster = Roster();
+        return roster && index >= 0 && index < roster->GetNum() ? roster->GetId(index) : 0;
+    };
+    s.preloadEffects = [](int num) {
+        if (TextureLoadManager* textures = TextureLoadManager::Instance())
+            textures->HeroLoadInit(num, true);
+    };
+    s.effectsPreloaded = [] {
+        TextureLoadManager* textures = TextureLoadManager::Instance();
+        return !textures || textures->IsLoadAsync(TextureType::TextureTypeHero);
+    };
     return s;
 }
 
 void DungeonHeroList::CreateHeroList(EndlessDungeon* parent, int index) {
     parent_ = parent;
     loadFailed_ = false;
-    if (!sources_.sheet) sources_ = DefaultSources(parent);
+    if (!sources_.sheet)
+        sources_ = DefaultSources(parent);
+    else if (!sources_.voiceNames)
+        sources_.voiceNames = DefaultSources(parent).voiceNames;
     LoadTexture(index);
 }
 
@@ -78,6 +96,14 @@ void DungeonHeroList::LoadTexture(int index) {
     if (!parent_) return;
     parent_->SetHeroLoading(HeroLoadingRun);
     StartRoutine(CreateTexture(index));
+}
+
+void DungeonHeroList::CreateIntroHero(IntroductionAnimation* parent, int num) {
+    intro_ = parent;
+    loadFailed_ = false;
+    if (!sources_.sheet) sources_ = DefaultSources(nullptr);
+    if (sources_.preloadEffects) sources_.preloadEffects(num);
+    StartRoutine(CreateInitializeHeroList(parent));
 }
 
 void DungeonHeroList::Detach(const EndlessDungeon* parent) {
@@ -88,6 +114,7 @@ void DungeonHeroList::Detach(const EndlessDungeon* parent) {
 
 void DungeonHeroList::OnDestroy() {
     parent_ = nullptr;
+    intro_ = nullptr;
 }
 
 int DungeonHeroList::HeroIdAt(int index) const {
@@ -114,16 +141,9 @@ eng::Routine DungeonHeroList::AwaitAnswer(std::function<bool()> done, bool& gave
     }
 }
 
-eng::Routine DungeonHeroList::CreateTexture(int index) {
-    EndlessDungeon* field = parent_;
-    DungeonHero* hero = field ? field->HeroAt(index) : nullptr;
-    if (!hero) co_return;
-    field->SetHeroLoading(HeroLoadingRun);
-    const int heroId = HeroIdAt(index);
-    const int textureId = sources_.textureId ? sources_.textureId(heroId) : -1;
-
-    HeroAnimTexture::TextureList sheets;
-    int found = 0;
+eng::Routine DungeonHeroList::LoadSheets(int heroId, int textureId,
+                                         HeroAnimTexture::TextureList& sheets, int& found,
+                                         bool& failed) {
     for (int no : HeroAnimTexture::SheetNumbers(textureId)) {
         auto answer = std::make_shared<Answer>();
         sources_.sheet(heroId, no, [answer](TexturePtr t) {
@@ -138,6 +158,7 @@ eng::Routine DungeonHeroList::CreateTexture(int index) {
             eng::Log::Error(
                 fmt::format("DungeonHeroList: sheet {} of hero {} never came", no, heroId));
             loadFailed_ = true;
+            failed = true;
             co_return;
         }
         // Answered with nothing: the download gave up and said so; the hero shows blank
@@ -148,6 +169,71 @@ eng::Routine DungeonHeroList::CreateTexture(int index) {
         sheets.push_back(answer->texture ? answer->texture : HeroAnimTexture::Placeholder());
         co_await eng::NextFrame{};
     }
+}
+
+eng::Routine DungeonHeroList::LoadHeroSheetSet(int heroId, int animType,
+                                               std::unique_ptr<HeroAnimTexture>& out) {
+    if (!sources_.sheet) {
+        sources_ = DefaultSources(parent_);
+        // The voices follow the battle's current hero, which only the hero field knows.
+        if (!parent_) sources_.voiceNames = nullptr;
+    }
+    const int textureId = sources_.textureId ? sources_.textureId(heroId) : -1;
+    HeroAnimTexture::TextureList sheets;
+    int found = 0;
+    bool failed = false;
+    eng::Routine load = LoadSheets(heroId, textureId, sheets, found, failed);
+    co_await std::move(load);
+    if (failed) co_return;
+    out = std::make_unique<HeroAnimTexture>(1, std::move(sheets), textureId, animType, 0, 0, 0, 0);
+}
+
+eng::Routine DungeonHeroList::CreateInitializeHeroList(IntroductionAnimation* intro) {
+    // No sheet is asked for before the effect preloads are in: both share the loader.
+    bool gaveUp = false;
+    eng::Routine preload = AwaitAnswer(
+        [this] { return !sources_.effectsPreloaded || sources_.effectsPreloaded(); }, gaveUp);
+    co_await std::move(preload);
+    if (gaveUp) {
+        eng::Log::Error("DungeonHeroList: the heroes' effect preloads never finished");
+        loadFailed_ = true;
+        co_return;
+    }
+    if (AssetBundleManager* bundles = AssetBundleManager::Instance())
+        bundles->UnloadAsset("hero", true);
+    for (int i = 0; i < IntroductionAnimation::s_HeroNum; ++i) {
+        const int heroId = sources_.rosterHeroId ? sources_.rosterHeroId(i) : 0;
+        std::unique_ptr<HeroAnimTexture> animTex;
+        eng::Routine load = LoadHeroSheetSet(heroId, HeroAnimationWalkHorz, animTex);
+        co_await std::move(load);
+        if (!animTex) co_return;  // never answered: the failure report ends the wait
+        co_await eng::NextFrame{};
+        StartRoutine(CreateInitializeHeroListIntro(intro, std::move(animTex), i));
+    }
+    if (intro_ == intro && intro) intro->SetHeroLoading(false);
+}
+
+eng::Routine DungeonHeroList::CreateInitializeHeroListIntro(
+    IntroductionAnimation* intro, std::unique_ptr<HeroAnimTexture> animTex, int num) {
+    if (!intro || intro_ != intro) co_return;
+    intro->AddHeroTexture(num, std::move(animTex));
+    co_await eng::NextFrame{};
+}
+
+eng::Routine DungeonHeroList::CreateTexture(int index) {
+    EndlessDungeon* field = parent_;
+    DungeonHero* hero = field ? field->HeroAt(index) : nullptr;
+    if (!hero) co_return;
+    field->SetHeroLoading(HeroLoadingRun);
+    const int heroId = HeroIdAt(index);
+    const int textureId = sources_.textureId ? sources_.textureId(heroId) : -1;
+
+    HeroAnimTexture::TextureList sheets;
+    int found = 0;
+    bool failed = false;
+    eng::Routine load = LoadSheets(heroId, textureId, sheets, found, failed);
+    co_await std::move(load);
+    if (failed) co_return;
 
     if (TexturePtr bone = sources_.picture ? sources_.picture(kBoneImage) : nullptr)
         sheets.push_back(std::move(bone));

@@ -16,6 +16,7 @@
 namespace Qel::Battle {
 
 class EndlessDungeon;
+class IntroductionAnimation;
 
 class DungeonHeroList : public eng::Component {
 public:
@@ -39,6 +40,11 @@ public:
         std::function<std::vector<std::string>()> voiceNames;
         // Whether a dialog shows (the no-answer wait stands still meanwhile).
         std::function<bool()> dialogShowing;
+        // The introduction: the roster's hero id at an index, the effect preloads of the
+        // first heroes, and whether those preloads have finished.
+        std::function<int(int index)> rosterHeroId;
+        std::function<void(int num)> preloadEffects;
+        std::function<bool()> effectsPreloaded;
     };
     static Sources DefaultSources(EndlessDungeon* parent);
 
@@ -49,6 +55,12 @@ public:
     void LoadTexture(int index);
     // The field goes away: every routine stops and nothing points at it any more.
     void Detach(const EndlessDungeon* parent);
+    // The introduction: preloads the effects of the first num heroes, then loads the sheets
+    // of all three and hands each set to the introduction in hero order.
+    void CreateIntroHero(IntroductionAnimation* parent, int num);
+    // One hero's sheets as a set of their own starting on animType (the cut-in's portraits);
+    // out stays empty when a sheet never answered.
+    eng::Routine LoadHeroSheetSet(int heroId, int animType, std::unique_ptr<HeroAnimTexture>& out);
     // A load that never answered within kNoAnswerFrames.
     bool IsLoadFailed() const { return loadFailed_; }
     // Releases what the heroes hold and the voices before the result screen.
@@ -58,16 +70,24 @@ public:
     eng::Routine CreateTexture(int index);
     eng::Routine CreateEffectTexture(int index);
     eng::Routine LoadVoice();
+    eng::Routine CreateInitializeHeroList(IntroductionAnimation* intro);
+    eng::Routine CreateInitializeHeroListIntro(IntroductionAnimation* intro,
+                                               std::unique_ptr<HeroAnimTexture> animTex, int num);
 
     void OnDestroy() override;
 
 private:
     // Waits a frame at a time until done(); gaveUp once kNoAnswerFrames passed without it.
     eng::Routine AwaitAnswer(std::function<bool()> done, bool& gaveUp);
+    // Requests the sheets of one hero one at a time into sheets; found counts those that
+    // came, failed is set when one never answered.
+    eng::Routine LoadSheets(int heroId, int textureId, HeroAnimTexture::TextureList& sheets,
+                            int& found, bool& failed);
     TexturePtr PictureOrPlaceholder(const std::string& path);
     int HeroIdAt(int index) const;
 
     EndlessDungeon* parent_ = nullptr;
+    IntroductionAnimation* intro_ = nullptr;
     Sources sources_;
     bool loadFailed_ = false;
 };

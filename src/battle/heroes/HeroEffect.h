@@ -8,8 +8,12 @@
 
 #include "core/assets/AnimTextureInfo.h"
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
+#include "engine/ui/Sprite.h"
+#include "masterdata/MasterCsvHeroRecord.h"
+#include "ui/anim/AnimationInfo.h"
 
 namespace Qel::Battle {
 
@@ -44,6 +48,24 @@ public:
         return index >= 0 && index < static_cast<int>(rareEffects.size())
                    ? rareEffects[static_cast<size_t>(index)].Get()
                    : nullptr;
+    }
+
+    // A SuperRare or UltraRare hero's glow on its figure's "RareEffect", playing; other
+    // rarities show none.
+    void ShowRareGlow(eng::GameObject& hero, Data::Master::Csv::HeroRarityType rarity) const {
+        using Data::Master::Csv::HeroRarityType;
+        const int glow = rarity == HeroRarityType::SuperRare   ? 0
+                         : rarity == HeroRarityType::UltraRare ? 1
+                                                               : -1;
+        eng::GameObject* rare = glow >= 0 ? hero.Find("RareEffect") : nullptr;
+        AnimTextureInfo* sheet = rare ? GetRareEffect(glow) : nullptr;
+        if (!sheet) return;
+        auto* texture = rare->GetComponent<eng::ui::TextureWidget>();
+        if (texture && sheet->AnimeTex) texture->SetTexture(sheet->AnimeTex);
+        if (auto* anim = rare->GetComponent<AnimationInfo>())
+            anim->ChangeTexture(true, true, 1, sheet->GetMaxIndex(), sheet->GetAnimSpeed(),
+                                sheet->GetTerritorySize(), sheet->GetHVNum(), false, texture, 0, 0);
+        rare->SetActive(true);
     }
 
     static void DescribeProperties(eng::PropertyTable& t) {

@@ -68,7 +68,12 @@ std::optional<std::string> ParseClips(const nlohmann::json& doc, std::vector<Ani
             for (const auto& e : c["events"]) {
                 if (!e.is_object() || !e.contains("method") || !e["method"].is_string())
                     return where + ": an event needs a method";
-                ClipEvent ev{e.value("time", 0.f), e["method"].get<std::string>()};
+                ClipEvent ev{e.value("time", 0.f), e["method"].get<std::string>(), {}};
+                if (e.contains("arg")) {
+                    if (!e["arg"].is_number_integer())
+                        return where + ": event '" + ev.method + "' arg must be an integer";
+                    ev.arg = e["arg"].get<int>();
+                }
                 lastKey = std::max(lastKey, ev.time);
                 clip.events.push_back(std::move(ev));
             }
@@ -149,14 +154,25 @@ void ClipPlayer::SetNormalizedTime(float t) {
     Apply(*c, c->loop && c->length > 0 ? std::fmod(time_, c->length) : std::min(time_, c->length));
 }
 
+void ClipPlayer::CallMethod(const ClipEvent& e) {
+    auto plain = methods.find(e.method);
+    auto withInt = intMethods.find(e.method);
+    bool hasPlain = plain != methods.end() && plain->second;
+    bool hasInt = withInt != intMethods.end() && withInt->second;
+    if (hasInt && (e.arg || !hasPlain))
+        withInt->second(e.arg.value_or(0));
+    else if (hasPlain)
+        plain->second();
+}
+
 void ClipPlayer::FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom) {
     for (const ClipEvent& e : clip.events) {
         bool hit = includeFrom ? (e.time >= from && e.time <= to) : (e.time > from && e.time <= to);
         if (!hit) continue;
-        if (auto it = methods.find(e.method); it != methods.end() && it->second) it->second();
+        CallMethod(e);
         for (const auto& comp : Owner().Components())
             if (auto* r = dynamic_cast<ClipEventReceiver*>(comp.get()); r && comp->IsAlive())
-                r->OnClipEvent(e.method);
+                r->OnClipEvent(e.method, e.arg);
         onEvent(e.method);
     }
 }

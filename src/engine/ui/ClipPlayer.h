@@ -1,13 +1,17 @@
 // Named animation clips per object, in our own small JSON format: keyframed properties of
-// children over time, activation of children, and events that call a named method. A
-// StateGraph runs clips as named states with triggers and one bool.
+// children over time, activation of children, and events that call a named method, with an
+// optional integer argument ("arg"). A StateGraph runs clips as named states with triggers
+// and one bool.
 //
 // {"clips": [{"name": "Open", "length": 0.5, "loop": false,
 //   "tracks": [{"path": "Window", "property": "scale", "keys": [[0, 0.8, 0.8], [0.5, 1, 1]]},
 //              {"path": "Window/Shine", "property": "active", "keys": [[0, 0], [0.25, 1]]}],
-//   "events": [{"time": 0.5, "method": "OnOpened"}]}]}
+//   "events": [{"time": 0.5, "method": "OnOpened"}, {"time": 0.5, "method": "Pose", "arg": 2}]}]}
 // Properties: position (x, y[, z]), scale (x, y), rotation (deg), alpha, color (r, g, b, a),
-// active (0/1, stepped). Values between keys are linear.
+// active (0/1, stepped). Values between keys are linear. An event with "arg" calls the
+// method registered in intMethods with it; one without calls methods. Where only the other
+// kind is registered it is called instead (a missing argument reads as 0), so a handler that
+// ignores the argument need not be registered twice.
 #pragma once
 
 #include <functional>
@@ -37,6 +41,7 @@ struct ClipTrack {
 struct ClipEvent {
     float time = 0.f;
     std::string method;
+    std::optional<int> arg = std::nullopt;
 };
 
 struct AnimationClip {
@@ -54,7 +59,7 @@ std::optional<std::string> ParseClips(const nlohmann::json& doc, std::vector<Ani
 class ClipEventReceiver {
 public:
     virtual ~ClipEventReceiver() = default;
-    virtual void OnClipEvent(const std::string& method) = 0;
+    virtual void OnClipEvent(const std::string& method, std::optional<int> arg) = 0;
 };
 
 class ClipPlayer : public Component {
@@ -67,6 +72,7 @@ public:
     std::string playOnEnable;
     // Methods by name, for events; receivers on the object are called as well.
     std::map<std::string, std::function<void()>, std::less<>> methods;
+    std::map<std::string, std::function<void(int)>, std::less<>> intMethods;
     HandlerList<const std::string&> onEvent;
     HandlerList<const std::string&> onClipEnd;
 
@@ -97,6 +103,7 @@ public:
 private:
     void Apply(const AnimationClip& clip, float t);
     void FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom);
+    void CallMethod(const ClipEvent& e);
 
     std::vector<AnimationClip> clips_;
     std::string current_;

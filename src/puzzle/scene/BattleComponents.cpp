@@ -1,6 +1,7 @@
 #include "puzzle/scene/BattleComponents.h"
 
 #include "battle/heroes/HeroEffect.h"
+#include "battle/introduction/Introduction.h"
 #include "battle/result/PuzzleResultBase.h"
 #include "core/assets/AnimTextureInfo.h"
 #include "core/scenes/TaskManager.h"
@@ -17,6 +18,7 @@
 #include "puzzle/effects/PuzzleLogoEffect.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
+#include "puzzle/ui/PuzzleCharaView.h"
 #include "puzzle/ui/PuzzleFeverController.h"
 #include "puzzle/ui/PuzzleFeverViews.h"
 #include "puzzle/ui/PuzzleSkillUI.h"
@@ -62,6 +64,8 @@ void RegisterBattleComponents() {
     ComponentRegistry::Register<PuzzleHeroGuagePanel>("PuzzleHeroGuagePanel");
     ComponentRegistry::Register<PuzzleMonsterFirstCreateEffect>("PuzzleMonsterFirstCreateEffect");
     ComponentRegistry::Register<PuzzleHeroCutInEffect>("PuzzleHeroCutInEffect");
+    ComponentRegistry::Register<PuzzleCharaView>("PuzzleCharaView");
+    ComponentRegistry::Register<PuzzleCharaViewManager>("PuzzleCharaViewManager");
     ComponentRegistry::Register<PuzzleFeverManager>("PuzzleFeverManager");
     ComponentRegistry::Register<PuzzleFeverController>("PuzzleFeverController");
     ComponentRegistry::Register<PuzzleFeverGauge>("PuzzleFeverGauge");
@@ -74,6 +78,7 @@ void RegisterBattleComponents() {
     Battle::RegisterResultBinders();
     Event::RegisterEventSpecialComponents();
     ComponentRegistry::Register<Battle::HeroEffect>("HeroEffect");
+    ComponentRegistry::Register<Battle::Introduction>("Introduction");
 }
 
 }  // namespace Qel::Puzzle

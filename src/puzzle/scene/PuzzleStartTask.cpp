@@ -17,7 +17,6 @@ void PuzzleStartTask::Initialize() {
 }
 
 void PuzzleStartTask::Loading() {
-    using Domain::Hero::HeroRarityType;
     _introduction =
         _puzzleSerializeFieldManager ? _puzzleSerializeFieldManager->GetIntroduction() : nullptr;
     eng::GameObject* holder = _introduction ? _introduction->scrollObjHeroMain.Get() : nullptr;
@@ -39,23 +38,7 @@ void PuzzleStartTask::Loading() {
         m_CAIHero[at] = hero->GetComponent<AnimationInfo>();
         m_UThero[at] = hero->GetComponent<eng::ui::TextureWidget>();
         const bool known = roster && i < roster->GetNum();
-        const HeroRarityType rarity = known ? roster->GetRarityType(i) : HeroRarityType::Normal;
-        const int glow = rarity == HeroRarityType::SuperRare   ? 0
-                         : rarity == HeroRarityType::UltraRare ? 1
-                                                               : -1;
-        if (glow >= 0) {
-            eng::GameObject* rare = hero->Find("RareEffect");
-            AnimTextureInfo* sheet = effects ? effects->GetRareEffect(glow) : nullptr;
-            if (rare && sheet) {
-                auto* texture = rare->GetComponent<eng::ui::TextureWidget>();
-                if (texture && sheet->AnimeTex) texture->SetTexture(sheet->AnimeTex);
-                if (auto* anim = rare->GetComponent<AnimationInfo>())
-                    anim->ChangeTexture(true, true, 1, sheet->GetMaxIndex(), sheet->GetAnimSpeed(),
-                                        sheet->GetTerritorySize(), sheet->GetHVNum(), false,
-                                        texture, 0, 0);
-                rare->SetActive(true);
-            }
-        }
+        if (effects && known) effects->ShowRareGlow(*hero, roster->GetRarityType(i));
         hero->SetActive(false);
         if (known) roster->SetHeroObj(i, hero);
         heroData[at] = hero;

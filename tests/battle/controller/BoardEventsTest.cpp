@@ -253,18 +253,22 @@ TEST_F(BoardEvents, TheFirstLevel5GroupReadiesTheDragonThatClearsEveryObstacle) 
 TEST_F(BoardEvents, AFirstBirthsCutInShowsForTwoSecondsAndHoldsTheGameOnlyIfItStopsTime) {
     auto* cutIn = eng::FindObjectOfType<Puzzle::PuzzleMonsterFirstCreateEffect>();
     ASSERT_NE(cutIn, nullptr);
+    // The fixture's party is of rarity 3 and below: never shown with the scene's defaults.
     Main().HandleDeleteBlock(&Survivor(BlockTypeLevel2, BlockTypeLevel2), 3);
-    EXPECT_TRUE(cutIn->displayed.empty()) << "not displayable";
+    EXPECT_FALSE(cutIn->IsShowing()) << "not displayable";
 
-    cutIn->displayable = true;
+    cutIn->_isRankCheckDisabled = true;
     Main().HandleDeleteBlock(&Survivor(BlockTypeLevel2, BlockTypeLevel2), 3);
-    using Shown = Puzzle::PuzzleMonsterFirstCreateEffect::Shown;
-    const int monster = board->GetMonsterId(BlockTypeLevel2);
-    EXPECT_EQ(cutIn->displayed, (std::vector<Shown>{{monster, BlockTypeLevel2}}));
-    EXPECT_EQ(cutIn->hideDelays, (std::vector<float>{2.f}));
+    EXPECT_TRUE(cutIn->IsShowing());
     EXPECT_FALSE(Main().IsGamePause());
+    h.Step(59);
+    EXPECT_TRUE(cutIn->IsShowing());
+    h.Step(2);
+    EXPECT_FALSE(cutIn->IsShowing()) << "hidden 2 s after it showed";
+    Main().HandleDeleteBlock(&Survivor(BlockTypeLevel2, BlockTypeLevel2), 3);
+    EXPECT_FALSE(cutIn->IsShowing()) << "once per monster";
 
-    cutIn->gameTimeStop = true;
+    cutIn->_isGameTimeStop = true;
     Main().HandleDeleteBlock(&Survivor(BlockTypeLevel3, BlockTypeLevel3), 3);
     EXPECT_TRUE(Main().IsGamePause());
     cutIn->Hide(0, true);

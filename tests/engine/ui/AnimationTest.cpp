@@ -86,6 +86,51 @@ TEST_F(Animation, ClipEventsFireOnceAtTheirTime) {
                    bad));
 }
 
+TEST_F(Animation, ClipEventsCarryTheirOptionalIntegerArgument) {
+    GameObject* go = GameObject::Create("CutIn", root);
+    auto* player = go->AddComponent<ClipPlayer>();
+    struct Receiver : Component, ClipEventReceiver {
+        std::vector<std::pair<std::string, std::optional<int>>> got;
+        void OnClipEvent(const std::string& m, std::optional<int> arg) override {
+            got.emplace_back(m, arg);
+        }
+    };
+    auto* receiver = go->AddComponent<Receiver>();
+    std::vector<AnimationClip> clips;
+    auto err = ParseClips(nlohmann::json::parse(R"({"clips": [{"name": "Attack", "length": 1,
+        "events": [{"time": 0.5, "method": "ChangeAnim", "arg": 3},
+                   {"time": 0.5, "method": "Hide"},
+                   {"time": 1.0, "method": "ChangeAnim"}]}]})"),
+                          clips);
+    ASSERT_FALSE(err) << *err;
+    player->AddClip(clips[0]);
+    std::vector<std::pair<int, int>> anims;  // argument, frames since the start
+    int hidden = 0;
+    player->intMethods["ChangeAnim"] = [&](int a) {
+        anims.emplace_back(a, eng::Time::FrameCount());
+    };
+    player->methods["Hide"] = [&] { ++hidden; };
+    player->Play("Attack");
+    int start = eng::Time::FrameCount();
+    Engine::Get().Step(14);
+    EXPECT_TRUE(anims.empty());
+    Engine::Get().Step(1);
+    ASSERT_EQ(anims.size(), 1u);
+    EXPECT_EQ(anims[0], std::make_pair(3, start + 15));
+    EXPECT_EQ(hidden, 1) << "an event without an argument still calls its method";
+    Engine::Get().Step(30);
+    ASSERT_EQ(anims.size(), 2u) << "each once";
+    EXPECT_EQ(anims[1].first, 0) << "no argument reaches an integer handler as 0";
+    ASSERT_EQ(receiver->got.size(), 3u);
+    EXPECT_EQ(receiver->got[0].second, std::optional<int>(3));
+    EXPECT_EQ(receiver->got[1].second, std::nullopt);
+
+    std::vector<AnimationClip> bad;
+    EXPECT_TRUE(ParseClips(
+        nlohmann::json::parse(R"([{"name": "X", "events": [{"method": "M", "arg": "two"}]}])"),
+        bad));
+}
+
 TEST_F(Animation, AClipPlayedWhenEnabledRestartsEachTimeItsObjectIsShown) {
     GameObject* go = GameObject::Create("Banner", root);
     auto* player = go->AddComponent<ClipPlayer>();
