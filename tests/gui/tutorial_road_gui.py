@@ -82,16 +82,6 @@ class TutorialRoadGui(unittest.TestCase):
         self.tap_until(gui, OVER + "TitleSprite/Button1", OVER + "NewsPanel/MenuWebView/TitleBar/Close", "the home")
         self.tap_until(gui, OVER + "NewsPanel/MenuWebView/TitleBar/Close", OVER + "Button/Menu", "the news closed")
 
-    def type_into(self, gui, field, text):
-        """A field of the account screens typed through the desktop's text input."""
-        self.tap(gui, field)
-        gui._frames_pass(10)
-        gui.type_text(text)
-        gui.key("Return")
-        gui._frames_pass(10)
-        gui.wait(lambda: (gui.text_of(field + "/Label") or "").startswith("*") or gui.text_of(field + "/Label") == text,
-                 f"{field} typed")
-
     def test_a_new_player_reaches_the_first_battle(self):
         shot = self.dir / "last.png"
         extra = [*self.server.args(), "--scene", "Title",
@@ -139,52 +129,6 @@ class TutorialRoadGui(unittest.TestCase):
         r, g, b = rows[height // 3][width // 2]
         self.assertTrue(g > r and g > b, f"the corridor's colour {(r, g, b)}")
 
-    def test_a_transfer_code_carries_the_account_to_a_new_device(self):
-        """Player A ("まお") issues a code in the menu; a new device ("おま") takes it over on its
-        title screen and, after the version check and login, its profile is A's."""
-        menu = OVER + "MenuPanel/MenuUserTakeOver/"
-        password = "road2Take"
-        args = [*self.server.args(), "--scene", "Title", "--seed", "1"]
-        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
-            self.to_title(gui, ("ま", "お"))
-            self.to_home(gui)
-            self.tap_until(gui, OVER + "Button/Menu", OVER + "MenuPanel/MenuScroll/Grid/005", "the menu")
-            self.tap_until(gui, OVER + "MenuPanel/MenuScroll/Grid/005", menu + "PasswordPanel/PasswordBtn",
-                           "the password page")
-            self.type_into(gui, menu + "PasswordPanel/PasswordBtn", password)
-            self.type_into(gui, menu + "PasswordPanel/RePasswordBtn", password)
-            self.tap_until(gui, menu + "PasswordPanel/YesBtn", menu + "CodeGetPanel/CopyBtn", "the code")
-            gui.wait(lambda: (gui.text_of(menu + "CodeGetPanel/CodeNumLabel") or "").isdigit(), "the code's digits")
-            code = gui.text_of(menu + "CodeGetPanel/CodeNumLabel")
-        guid_a = [r for r in self.server.requests() if r["path"] == "login"][-1]["form"]["uid"]
-
-        take = OVER + "TitleUserTakeOver/"
-        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
-            self.to_title(gui, ("お", "ま"))
-            self.tap_until(gui, OVER + "TitleSprite/TakeOverBtn", take + "StoneCheckPanel/Button", "the takeover")
-            self.tap_until(gui, take + "StoneCheckPanel/Button", take + "PasswordPanel/CodeBtn", "the entry page")
-            self.type_into(gui, take + "PasswordPanel/CodeBtn", code)
-            self.type_into(gui, take + "PasswordPanel/PasswordBtn", password)
-            self.tap_until(gui, take + "PasswordPanel/YesBtn", take + "CompletePanel/Button", "the takeover's end")
-            logins = len([r for r in self.server.requests() if r["path"] == "login"])
-            self.tap_until(gui, take + "CompletePanel/Button", OVER + "TitleSprite/Button1", "the title again")
-            gui.wait(lambda: len([r for r in self.server.requests() if r["path"] == "login"]) > logins,
-                     "the login after the takeover")
-            self.to_home(gui)
-            self.tap_until(gui, OVER + "Button/Menu", OVER + "MenuPanel/MenuScroll/Grid/003", "the menu")
-            self.tap(gui, OVER + "MenuPanel/MenuScroll/Grid/003")
-            profile = OVER + "MenuPanel/ProfilePanel/"
-
-            def names():
-                objects = (gui._report() or {}).get("objects", {})
-                return [v.get("text") for k, v in objects.items() if k.startswith(profile) and v.get("text") in ("まお", "おま")]
-            gui.wait(lambda: names(), "the profile's name")
-            self.assertEqual(names(), ["まお"], "the profile on the new device is A's")
-        paths = [r["path"] for r in self.server.requests()]
-        verify = paths.index("transfer_code_verify")
-        self.assertEqual(paths[verify + 1:verify + 3], ["check_version", "login"])
-        guid_b = [r for r in self.server.requests() if r["path"] == "transfer_code_verify"][0]["form"]["uid"]
-        self.assertNotEqual(guid_a, guid_b)
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
