@@ -153,9 +153,14 @@ void DriveBusy(Battle& b, long frame) {
             previous = block;
         }
     int showing = 0;
-    for (const auto& label : b.main_->ComboLabels()) showing += label.IsShow() ? 1 : 0;
-    for (int i = showing; i < EndlessMain::kComboLabelNum; ++i)
-        b.main_->BeginComboEffect(static_cast<int>(frame % 99) + 1, 0.f, 0.f, i % 5);
+    for (const auto& label : b.main_->ComboLabels()) showing += label && label->IsDraw ? 1 : 0;
+    if (Qel::Puzzle::PuzzleBlock* block = b.board_->GetBlock(3, 2)) {
+        const eng::Vec2 centre{block->Owner().LocalPosition().x, block->Owner().LocalPosition().y};
+        for (int i = showing; i < Qel::Puzzle::PuzzleMain::kComboLabelNum; ++i)
+            b.main_->BeginComboEffect(*block, static_cast<int>(frame % 99) + 1,
+                                      centre - eng::Vec2{100, 0}, centre + eng::Vec2{100, 0},
+                                      i % 5);
+    }
     // A small hit every ten frames keeps the gauge counting down.
     if (frame % 10 == 0 && b.field_->getHitPoint() > 1)
         b.field_->DamageHero(b.board_->GetMonsterId(0), 1, false, 0, false, 0);

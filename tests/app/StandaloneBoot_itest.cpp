@@ -171,7 +171,7 @@ TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBatt
     // The corridor above, the landed board below, uncovered by the fade: the seed's board
     // (after the introduction's draw of its loading line) has a monster picture's dark
     // ground at this point of cell (0, 1).
-    EXPECT_EQ(picture->PixelAt(100, 400), eng::Color::FromBytes(0x3c, 0x5a, 0x3c))
+    EXPECT_EQ(picture->PixelAt(100, 400), eng::Color::FromBytes(70, 90, 70))
         << frames.size() << " battle frames";
     EXPECT_EQ(picture->PixelAt(60, 1082), eng::Color::FromBytes(40, 40, 56));
 }

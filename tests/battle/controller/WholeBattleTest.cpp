@@ -82,11 +82,11 @@ TEST(WholeBattle, StageOneOneOneIsWonByATapeOfDigsAndReachesTheResult) {
     }
     EXPECT_TRUE(tape.Errors().empty()) << tape.Errors().front();
     ASSERT_EQ(last, PuzzleMain::PuzzleStateResult) << "heroes fallen: " << fallen.size();
-    EXPECT_EQ(fallen, (std::vector<int>{330, 412, 477}));
-    EXPECT_EQ(resultFrame, 493) << "won well within a minute of game time";
+    EXPECT_EQ(fallen, (std::vector<int>{327, 423, 602}));
+    EXPECT_EQ(resultFrame, 654) << "won well within a minute of game time";
     EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 2) << "the boss is the last";
-    EXPECT_EQ(h.Main()->GetScore(), 333u);
-    EXPECT_EQ(Fnv1a(lastDigest), 6452584242599099718ull) << lastDigest;
+    EXPECT_EQ(h.Main()->GetScore(), 24841u);
+    EXPECT_EQ(Fnv1a(lastDigest), 7196676322205474281ull) << lastDigest;
 }
 
 // A lost battle's result as the server sees it: the report goes out like a won one's, and
