@@ -64,6 +64,16 @@ struct ShopStub final : Qel::ShopPanel {
 
 class HomeBonusTest : public apptest::ClientFlowFixture {
 protected:
+    // The home's own start registers the device's account.
+    ::testing::AssertionResult Register() {
+        (void)h.LoadScene(MainMenu::kSceneName);
+        return Await(
+            [&] {
+                auto p = server->Paths();
+                return std::count(p.begin(), p.end(), "home_data") >= 1;
+            },
+            "registered");
+    }
     void SetUp() override {
         apptest::ClientFlowFixture::SetUp();
         if (HasFatalFailure()) return;
@@ -382,13 +392,7 @@ namespace {
 
 TEST_F(HomeBonusTest, TheNewsOpensTheNoticePageAndClearsTheUnreadCount) {
     Qel::HomePanelMakers::Get().news = &Qel::NewsManager::MakePanel;
-    (void)h.LoadScene(MainMenu::kSceneName);
-    ASSERT_TRUE(Await(
-        [&] {
-            auto p = server->Paths();
-            return std::count(p.begin(), p.end(), "home_data") >= 1;
-        },
-        "registered"));
+    ASSERT_TRUE(Register());
     server->Control("POST", "account", {{"status", {{"maintutorial", "19"}, {"noticecnt", "4"}}}});
     Qel::GlobalVariable::Instance()->IsShowInfoView() = true;
     ASSERT_TRUE(Await([&] { return OnMine(); }, "home waiting"));
@@ -514,13 +518,7 @@ namespace {
 // The notice page the home opens first closes by a touch on its close button.
 TEST_F(HomeBonusTest, TheNewsOpenedFirstClosesByItsButton) {
     Qel::HomePanelMakers::Get().news = &Qel::NewsManager::MakePanel;
-    (void)h.LoadScene(MainMenu::kSceneName);
-    ASSERT_TRUE(Await(
-        [&] {
-            auto p = server->Paths();
-            return std::count(p.begin(), p.end(), "home_data") >= 1;
-        },
-        "registered"));
+    ASSERT_TRUE(Register());
     server->Control("POST", "account", {{"status", {{"maintutorial", "19"}}}});
     ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
     auto* manager = h.Find("OverUIRoot/Camera/NewsPanel")->GetComponent<Qel::NewsManager>();

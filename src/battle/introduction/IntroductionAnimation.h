@@ -10,6 +10,7 @@
 
 #include "battle/heroes/HeroAnimTexture.h"
 #include "engine/Ref.h"
+#include "puzzle/scene/PuzzleStartTask.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace eng {
@@ -35,13 +36,9 @@ class Introduction;
 
 class IntroductionAnimation {
 public:
-    enum KorvidPhase {
-        PhaseStart = 0,
-        PhaseFadeIn = 1,
-        PhaseProc = 2,
-        PhaseFadeOut = 3,
-        PhaseFinish = 4
-    };
+    // The phases of the battle's start animation, which this one steps through as well.
+    using KorvidPhase = Puzzle::PuzzleStartTask::KorvidPhase;
+    using enum Puzzle::PuzzleStartTask::KorvidPhase;
     enum class MaskType { Up = 0, Down = 1, Right = 2, Left = 3, Max = 4 };
     enum class MaskAnimation {
         FirstUp = 0,
