@@ -44,14 +44,27 @@ void PageFader::Change(eng::ui::Panel* from, eng::ui::Panel* to) {
         out_.Start(1.f, 0.f);
     }
     if (to) {
+        // Pages out of view are switched off (at alpha 0 their buttons would still take the
+        // touches meant for the page in view): the coming page is switched on, unseen.
+        to->SetAlpha(0.f);
+        to->Owner().SetActive(true);
         fadeIn_ = to;
         in_.Start(0.f, 1.f);
     }
 }
 
+void PageFader::Hide(eng::ui::Panel* page) {
+    if (!page) return;
+    page->SetAlpha(0.f);
+    page->Owner().SetActive(false);
+}
+
 bool PageFader::Step(float elapsedMs) {
     if (eng::ui::Panel* panel = fadeOut_.Get()) {
-        if (out_.Step(elapsedMs, panel)) fadeOut_ = nullptr;
+        if (out_.Step(elapsedMs, panel)) {
+            fadeOut_ = nullptr;
+            if (panel != fadeIn_.Get()) panel->Owner().SetActive(false);
+        }
         return true;
     }
     if (eng::ui::Panel* panel = fadeIn_.Get()) {

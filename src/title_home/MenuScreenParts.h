@@ -43,6 +43,8 @@ private:
 class PageFader {
 public:
     void Change(eng::ui::Panel* from, eng::ui::Panel* to);
+    // A page out of view: transparent and switched off.
+    static void Hide(eng::ui::Panel* page);
     // One step of the running fade; false when none runs.
     bool Step(float elapsedMs);
     bool IsFading() const { return fadeIn_ || fadeOut_; }

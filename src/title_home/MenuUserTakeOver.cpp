@@ -142,10 +142,7 @@ void MenuUserTakeOver::Initialize(MenuInfoManager* pMenu, DialogBoxManager* pDia
     for (eng::ui::Panel* sub :
          {m_pPasswordPanel.Get(), m_pPasswordErrorPanel.Get(), m_pCodeGetPanel.Get(),
           m_pCodeReGetPanel.Get(), m_pCodeExpirationPanel.Get(), m_pStoneCheckPanel.Get()})
-        if (sub) {
-            sub->Owner().SetActive(true);
-            sub->SetAlpha(0.f);
-        }
+        MenuScreen::PageFader::Hide(sub);
     self.SetActive(true);
     SetAlpha(0.f);
     for (MenuButton* b :
@@ -185,7 +182,7 @@ void MenuUserTakeOver::StartProc() {
     for (eng::ui::Panel* sub :
          {m_pPasswordPanel.Get(), m_pPasswordErrorPanel.Get(), m_pCodeGetPanel.Get(),
           m_pCodeReGetPanel.Get(), m_pCodeExpirationPanel.Get(), m_pStoneCheckPanel.Get()})
-        if (sub) sub->SetAlpha(0.f);
+        MenuScreen::PageFader::Hide(sub);
     for (MenuButton* b :
          {m_pPasswordBtn.Get(), m_pPasswordReCheckBtn.Get(), m_pPasswordYesBtn.Get(),
           m_pPasswordErrorBtn.Get(), m_pCodeCopyBtn.Get(), m_pCodeGetYesBtn.Get(),

@@ -133,7 +133,12 @@ void TitleUserTakeOver::ResetLook() {
     for (eng::ui::Panel* page : {m_pStoneCheckPanel.Get(), m_pPasswordPanel.Get(),
                                  m_pConnectingPanel.Get(), m_pExpirationPanel.Get(),
                                  m_pFailedPanel.Get(), m_pCompletePanel.Get(), m_pErrorPanel.Get()})
-        if (page) page->SetAlpha(page == m_pStoneCheckPanel.Get() ? 1.f : 0.f);
+        if (page == m_pStoneCheckPanel.Get()) {
+            page->Owner().SetActive(true);
+            page->SetAlpha(1.f);
+        } else {
+            MenuScreen::PageFader::Hide(page);
+        }
     m_pPages.Clear();
     ResetButtons();
     if (MenuButton* code = m_pPasswordCodeBtn.Get()) code->SetText(Text(TextID::PASS_CODE_INPUT));

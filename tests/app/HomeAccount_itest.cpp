@@ -363,7 +363,8 @@ protected:
         return Await([&] { return Screen()->GetState() == state && !Screen()->IsFading(); },
                      "takeover state " + std::to_string(static_cast<int>(state)));
     }
-    void Press(const char* path) { Screen()->Button(path)->OnClick(); }
+    // A touch on one of the screen's buttons, as a player gives it.
+    void Press(const char* path) { (void)h.Tap(std::string(kPanel) + "/MenuUserTakeOver/" + path); }
     std::string Field(const char* path) { return Screen()->Button(path)->GetText(); }
     // Types text into a field through the software keyboard.
     ::testing::AssertionResult Type(const char* field, const std::string& text) {

@@ -138,8 +138,8 @@ protected:
     }
     // Types text into one of the takeover's fields through the software keyboard.
     void TypeTakeOver(const char* field, const std::string& text) {
-        TakeOverPanel()->Button(field)->OnClick();
-        h.Step();
+        // A touch, as a player gives it: a page out of view must not take it.
+        ASSERT_TRUE(h.Tap(std::string(kTakeOverOver) + "TitleUserTakeOver/" + field));
         eng::SoftwareKeyboard* keyboard = eng::SoftwareKeyboard::Current();
         ASSERT_NE(keyboard, nullptr);
         EXPECT_EQ(keyboard->GetOptions().type, eng::KeyboardType::ASCIICapable);
