@@ -42,10 +42,7 @@ eng::Vec3 LocalOf(const eng::Ref<eng::GameObject>& obj) {
 
 // Two keys: from held for frames, then to.
 void Arm(AnimationProc& a, float from, int frames, float to) {
-    a.SetFrame(0, from, frames);
-    a.SetFrame(1, to, 0);
-    a.SetForward();
-    a.Resume();
+    a.PlayTwoKeys(from, frames, to);
 }
 
 }  // namespace

@@ -50,10 +50,7 @@ Domain::Hero::HeroList* Roster() {
 }
 
 void SetKeys(AnimationProc& anim, float from, float to, int frames) {
-    anim.SetFrame(0, from, frames);
-    anim.SetFrame(1, to, 0);
-    anim.Reset();
-    anim.Resume();
+    anim.PlayTwoKeys(from, frames, to);
 }
 }  // namespace
 

@@ -10,10 +10,7 @@ namespace Qel::Battle {
 
 namespace {
 void Run(AnimationProc& anim, float from, float to, int frames) {
-    anim.SetFrame(0, from, frames);
-    anim.SetFrame(1, to, 0);
-    anim.Reset();
-    anim.Resume();
+    anim.PlayTwoKeys(from, frames, to);
 }
 // Advances a running animation one step; true in the step it ends (it is then suspended).
 bool Advance(AnimationProc& anim) {

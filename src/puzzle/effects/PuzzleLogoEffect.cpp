@@ -7,10 +7,7 @@ namespace Qel::Puzzle {
 
 namespace {
 void Keys(AnimationProc& anim, float v0, int f0, float v1) {
-    anim.SetFrame(0, v0, f0);
-    anim.SetFrame(1, v1, 0);
-    anim.Resume();
-    anim.SetForward();
+    anim.PlayTwoKeys(v0, f0, v1);
 }
 }  // namespace
 

@@ -100,6 +100,13 @@ public:
     }
     void Suspend() override { mIsSuspend = true; }
     void Resume() override { mIsSuspend = false; }
+    // The common two-key run: from, held for frames, then to; played forward from the start.
+    void PlayTwoKeys(T from, int32_t frames, T to) {
+        SetFrame(0, from, frames);
+        SetFrame(1, to, 0);
+        SetForward();
+        Resume();
+    }
 
     bool IsEndAnimation() const override {
         if (mAngle == ANGLE_FORWARD) return mIndex >= static_cast<int32_t>(FRAME_COUNT);
