@@ -647,6 +647,7 @@ void EndlessResult::ResultReflectApiCallback() {
     if (AxeLevelUpDialog* axe = GetAxeLevelUpDialog(); axe && answer.axelevelinfo)
         axe->SetData(*answer.axelevelinfo);
     UpdateHeroCatch(answer);
+    MakeRecipeReleaseDialog(answer);
 
     // Missing entries count as nothing gained rather than reading past the answer.
     const auto* firstMonster = API::ResponseParam::ListAt(answer.monsterlist, 0);
@@ -913,6 +914,25 @@ void EndlessResult::Process(float /*elapsedTime*/) {
         case ResultPhaseScoreFadeOut:
             ProcScoreFadeOut();
             break;
+        case ResultPhaseHeroCatchFadeIn:
+            ProcHeroCatchFadeIn();
+            break;
+        case ResultPhaseHeroAnim:
+            ProcHeroAnim();
+            break;
+        case ResultPhaseHeroCatch:
+            ProcHeroCatch();
+            break;
+        case ResultPhaseItemAnim:
+            ProcItemAnim();
+            break;
+        case ResultPhaseItemWait:
+            ProcItemWait();
+            break;
+        case ResultPhaseHeroCatchTutorialWait:
+            // The battle tutorial holds no step on this page.
+            SetPhase(ResultPhaseAchievement);
+            break;
         case ResultPhaseAchievement:
             SetPhase(ResultPhaseAchievementSendWait);
             break;
@@ -1065,6 +1085,8 @@ bool EndlessResult::StepPageFade(PuzzleResultPage page) {
         panel = _base->ResultScore->BasePanel.Get();
     if (_base && page == PuzzleResultPage::Exp && _base->ResultExp)
         panel = _base->ResultExp->BasePanel.Get();
+    if (_base && page == PuzzleResultPage::HeroCatch && _base->HeroCatch)
+        panel = _base->HeroCatch->BasePanel.Get();
     SetAlpha(panel, alphaAnim->GetNowValue());
     if (ended) alphaAnim->Suspend();
     return ended;
@@ -1252,8 +1274,17 @@ void EndlessResult::StartApiCallback(const API::Response::Stage::StageStartApiRe
 
 void EndlessResult::ProcScoreFadeOut() {
     if (!StepPageFade(PuzzleResultPage::Exp)) return;
-    // The captured-hero page joins later; a won battle ends as a lost one does for now.
-    SetPhase(ResultPhaseAchievement);
+    if (resultRank == ResultRank::ResultRank_Z) {
+        SetPhase(ResultPhaseAchievement);
+        return;
+    }
+    ArmFade(0.f, 1.f, kPageFadeFrames);
+    _SetCatchHeroInfo();
+    if (PuzzleResultHeroCatch* page = _base ? _base->HeroCatch.Get() : nullptr) {
+        page->Owner().SetActive(true);
+        SetAlpha(page->BasePanel.Get(), 0.f);
+    }
+    SetPhase(ResultPhaseHeroCatchFadeIn);
 }
 
 void EndlessResult::ShowEventSpecialLine() {
