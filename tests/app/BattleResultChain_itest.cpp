@@ -27,6 +27,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Sprite.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/scene/PuzzleTask.h"
@@ -152,6 +153,14 @@ protected:
             }
         }
         EXPECT_GT(checked, 0);
+        // Each monster row shows its monster's picture and name.
+        for (size_t r = 0; r < 5; ++r) {
+            eng::GameObject* picture = h.Find(rows[r] + "/Block/Monster");
+            ASSERT_TRUE(picture);
+            EXPECT_NE(picture->GetComponent<eng::ui::TextureWidget>()->GetTexture(), nullptr)
+                << rows[r];
+            EXPECT_FALSE(h.Text(rows[r] + "/Name").value_or("").empty()) << rows[r];
+        }
         // Each row the answer named shows its level after the battle (highlighted when it rose).
         for (size_t i = 0; answer.monsterlist && i < answer.monsterlist->size() && i < 5; ++i) {
             const auto& m = (*answer.monsterlist)[i];
@@ -311,10 +320,13 @@ TEST_F(BattleResultChainTest, ABattleWonByATapeCapturesEveryHeroAndWalksItsPages
 // the battle's own body, the account pays with its bonus picks first, and the next battle's
 // introduction loads.
 TEST_F(BattleResultChainTest, ALostBattleRetriedPaysWithBonusPicksFirstAndLoadsTheIntroduction) {
-    StubScenes({"Introduction"});
     ASSERT_TRUE(EnterBattle());
+    // The start's own road passes the introduction; from here on it is where the retry leads.
+    StubScenes({"Introduction"});
+    // Stage 1-1 costs 2 picks: the map's start hands that on, the scene list's does not.
+    Qel::PuzzleStartData::s_iUsePickNum = 2;
     // The result's answer carries the account's picks, which the retry window then shows.
-    ASSERT_TRUE(server->Control("POST", "account", {{"status", {{"axe", "5"}, {"axe_plus", "2"}}}})
+    ASSERT_TRUE(server->Control("POST", "account", {{"status", {{"axe", "5"}, {"axe_plus", "1"}}}})
                     .is_object());
     qeltest::TapeBuilder tape(h);
     tape.Dig(60, {1, 1}).Dig(240, {6, 2}).Dig(420, {3, 0}).Dig(540, {5, 1});
@@ -322,33 +334,29 @@ TEST_F(BattleResultChainTest, ALostBattleRetriedPaysWithBonusPicksFirstAndLoadsT
     ASSERT_TRUE(PlayToScorePage(20000));
     EndlessResult& result = *Main()->GetResult();
     ASSERT_EQ(result.GetRank(), Qel::Domain::Hero::ResultRank_Z);
-    const int cost = Qel::PuzzleStartData::s_iUsePickNum;
-    ASSERT_GT(cost, 0);
-    ASSERT_LE(cost, 7);
     for (int i = 0; i < 5; ++i) StepReading();
     ASSERT_TRUE(h.Tap(std::string(kScore) + "/Button"));
     ASSERT_TRUE(Await([&] { return result.GetPhase() == EndlessResult::ResultPhasePage2Wait; },
                       "the experience page"));
     for (int i = 0; i < 5; ++i) StepReading();
     const std::string retry = std::string(kResult) + "/Exp/RetryObj";
-    EXPECT_EQ(*h.Text(retry + "/RetryPickNowNum"), "7");
-    EXPECT_EQ(*h.Text(retry + "/RetryPickUsedNum"), "[00ffff]" + std::to_string(7 - cost));
+    EXPECT_EQ(*h.Text(retry + "/RetryPickNowNum"), "6");
+    EXPECT_EQ(*h.Text(retry + "/RetryPickUsedNum"), "[00ffff]4");
 
     server->ClearLog();
     ASSERT_TRUE(h.Tap(retry + "/RetryDecideBtn"));
     ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Introduction"; }, "the retry"));
     auto requests = server->Requests();
-    ASSERT_FALSE(requests.empty());
-    EXPECT_EQ(server->Paths().front(), "stage_start");
+    ASSERT_EQ(server->Paths(), std::vector<std::string>{"stage_start"});
     EXPECT_EQ(requests[0]["code"], "0000");
     EXPECT_EQ(requests[0]["json"].get<std::string>(),
               R"({"landid":"1","dungeonid":"1","eventid":"0","stageid":"1",)"
               R"("darkstageflg":"0","partyno":"1"})");
+    // The bonus pick went first, the other one from the picks.
     const auto account = server->Control("GET", "account");
     const auto& status = account["state"]["status"];
-    const int fromBonus = std::min(cost, 2);
-    EXPECT_EQ(status["axe_plus"], std::to_string(2 - fromBonus));
-    EXPECT_EQ(status["axe"], std::to_string(5 - (cost - fromBonus)));
+    EXPECT_EQ(status["axe_plus"], "0");
+    EXPECT_EQ(status["axe"], "4");
 }
 
 // An unreadable answer leaves the report kept behind the error dialog: its Close reloads the
