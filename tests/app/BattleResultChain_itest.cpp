@@ -192,6 +192,36 @@ protected:
         }
     }
 
+    // Stage 1-1 lost on time with 5 picks and 1 bonus pick, on to the experience page's retry
+    // window with its buttons ready.
+    ::testing::AssertionResult LoseToTheRetryWindow() {
+        if (auto r = EnterBattle(); !r) return r;
+        // The start's own road passes the introduction; from here on it is where the retry
+        // leads.
+        StubScenes({"Introduction"});
+        // Stage 1-1 costs 2 picks: the map's start hands that on, the scene list's does not.
+        Qel::PuzzleStartData::s_iUsePickNum = 2;
+        // The result's answer carries the account's picks, which the retry window then shows.
+        if (!server->Control("POST", "account", {{"status", {{"axe", "5"}, {"axe_plus", "1"}}}})
+                 .is_object())
+            return ::testing::AssertionFailure() << "the account's picks not set";
+        qeltest::TapeBuilder tape(h);
+        tape.Dig(60, {1, 1}).Dig(240, {6, 2}).Dig(420, {3, 0}).Dig(540, {5, 1});
+        tape.Play(anchor);
+        if (auto r = PlayToScorePage(20000); !r) return r;
+        EndlessResult* result = Main()->GetResult();
+        if (result->GetRank() != Qel::Domain::Hero::ResultRank_Z)
+            return ::testing::AssertionFailure() << "the battle was not lost";
+        for (int i = 0; i < 5; ++i) StepReading();
+        if (auto r = h.Tap(std::string(kScore) + "/Button"); !r) return r;
+        if (auto r = Await(
+                [&] { return result->GetPhase() == EndlessResult::ResultPhasePage2Wait; },
+                "the experience page");
+            !r)
+            return r;
+        for (int i = 0; i < 5; ++i) StepReading();
+        return ::testing::AssertionSuccess();
+    }
     int anchor = -1;
 };
 
@@ -320,25 +350,7 @@ TEST_F(BattleResultChainTest, ABattleWonByATapeCapturesEveryHeroAndWalksItsPages
 // the battle's own body, the account pays with its bonus picks first, and the next battle's
 // introduction loads.
 TEST_F(BattleResultChainTest, ALostBattleRetriedPaysWithBonusPicksFirstAndLoadsTheIntroduction) {
-    ASSERT_TRUE(EnterBattle());
-    // The start's own road passes the introduction; from here on it is where the retry leads.
-    StubScenes({"Introduction"});
-    // Stage 1-1 costs 2 picks: the map's start hands that on, the scene list's does not.
-    Qel::PuzzleStartData::s_iUsePickNum = 2;
-    // The result's answer carries the account's picks, which the retry window then shows.
-    ASSERT_TRUE(server->Control("POST", "account", {{"status", {{"axe", "5"}, {"axe_plus", "1"}}}})
-                    .is_object());
-    qeltest::TapeBuilder tape(h);
-    tape.Dig(60, {1, 1}).Dig(240, {6, 2}).Dig(420, {3, 0}).Dig(540, {5, 1});
-    tape.Play(anchor);
-    ASSERT_TRUE(PlayToScorePage(20000));
-    EndlessResult& result = *Main()->GetResult();
-    ASSERT_EQ(result.GetRank(), Qel::Domain::Hero::ResultRank_Z);
-    for (int i = 0; i < 5; ++i) StepReading();
-    ASSERT_TRUE(h.Tap(std::string(kScore) + "/Button"));
-    ASSERT_TRUE(Await([&] { return result.GetPhase() == EndlessResult::ResultPhasePage2Wait; },
-                      "the experience page"));
-    for (int i = 0; i < 5; ++i) StepReading();
+    ASSERT_TRUE(LoseToTheRetryWindow());
     const std::string retry = std::string(kResult) + "/Exp/RetryObj";
     EXPECT_EQ(*h.Text(retry + "/RetryPickNowNum"), "6");
     EXPECT_EQ(*h.Text(retry + "/RetryPickUsedNum"), "[00ffff]4");
@@ -358,6 +370,35 @@ TEST_F(BattleResultChainTest, ALostBattleRetriedPaysWithBonusPicksFirstAndLoadsT
     EXPECT_EQ(status["axe_plus"], "0");
     EXPECT_EQ(status["axe"], "4");
 }
+
+struct EventRetry {
+    int kind, eventId;
+    const char* path;
+};
+class EventRetryTest : public BattleResultChainTest,
+                       public ::testing::WithParamInterface<EventRetry> {};
+
+// The retry of an event battle goes to its event's own start kind with the event in its body;
+// those starts answer as canned, so the request log tells what was sent.
+TEST_P(EventRetryTest, AnEventBattlesRetryUsesItsEventsStartKind) {
+    const EventRetry& c = GetParam();
+    ASSERT_TRUE(LoseToTheRetryWindow());
+    Qel::GlobalVariable::Instance()->SetEventKind(c.kind);
+    Qel::PuzzleStartData::EventId = c.eventId;
+    server->ClearLog();
+    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/RetryObj/RetryDecideBtn"));
+    ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Introduction"; }, "the retry"));
+    auto requests = server->Requests();
+    ASSERT_EQ(server->Paths(), std::vector<std::string>{c.path});
+    EXPECT_EQ(requests[0]["json"].get<std::string>(),
+              R"({"landid":"1","dungeonid":"1","eventid":")" + std::to_string(c.eventId) +
+                  R"(","stageid":"1","darkstageflg":"0","partyno":"1"})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EventRetryTest,
+                         ::testing::Values(EventRetry{7, 101, "guerrilla_start"},
+                                           EventRetry{8, 102, "hierarchy_start"}),
+                         [](const auto& info) { return std::string(info.param.path); });
 
 // An unreadable answer leaves the report kept behind the error dialog: its Close reloads the
 // battle, which goes to the world map, and the next battle's start sends the report first.
