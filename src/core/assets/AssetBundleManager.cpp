@@ -453,11 +453,15 @@ eng::Routine AssetBundleManager::CannotConnectDialog(RequestPtr r) {
         [self] {
             if (AssetBundleManager* m = self.Get()) {
                 m->StopTimeOutWatch();
+                m->errorDialogShown_ = false;
                 m->_isErrorRetry = true;
             }
         },
         [self] {
-            if (AssetBundleManager* m = self.Get()) m->_isErrorEnd = true;
+            if (AssetBundleManager* m = self.Get()) {
+                m->errorDialogShown_ = false;
+                m->_isErrorEnd = true;
+            }
         },
         nullptr);
     while (!_isErrorRetry && !_isErrorEnd) {
