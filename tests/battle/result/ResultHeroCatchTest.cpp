@@ -20,6 +20,7 @@
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "support/battle/BattleHarness.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/RecipeReleaseDialog.h"
 
 namespace Qel::Battle {
 namespace {
@@ -77,7 +78,8 @@ protected:
     // walked by the page buttons to the captured page as it fades in.
     ::testing::AssertionResult ToCapturedPage(
         const std::vector<std::pair<int, HeroRarityType>>& roster,
-        std::vector<ResultHeroInfo> heroes, std::vector<ResultItemInfo> items) {
+        std::vector<ResultHeroInfo> heroes, std::vector<ResultItemInfo> items,
+        std::vector<int> recipes = {}) {
         if (auto r = Win(); !r) return r;
         Roster().InitData();
         for (const auto& [id, rarity] : roster) Roster().AddHero(id, rarity, false);
@@ -87,6 +89,10 @@ protected:
         answer.herolist = std::move(heroes);
         answer.herocollectmax = "40";
         answer.item = std::move(items);
+        if (!recipes.empty()) {
+            answer.recipeReleaseResponseParams.emplace();
+            for (int id : recipes) answer.recipeReleaseResponseParams->push_back({id});
+        }
         Result().ApplyResultAnswer(answer);
         if (auto r = StepToPhase(R::ResultPhasePage1Wait); !r) return r;
         h.StepReading(5);
@@ -277,6 +283,23 @@ TEST_F(HeroCatchTest, NoCaptureShowsTheEscapeMessageAndNoHero) {
     EXPECT_EQ(Count(SE_PUZZLE::SE_PUZZLE_HERO_ESCAPE), 1);
     EXPECT_EQ(Count(SE_PUZZLE::SE_PUZZLE_HERO_CATCH), 0);
     ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 300));
+}
+
+// Released recipes are told once the reveals are over, and the page goes on when the notice
+// has closed.
+TEST_F(HeroCatchTest, TheRecipeNoticeOpensAfterTheRevealsAndThePageWaitsForItsClose) {
+    ASSERT_TRUE(ToCapturedPage({{kRare, HeroRarityType::Rare}}, {{kRare, 1, 0, 1}}, {}, {3}));
+    Ui::Dialog::RecipeReleaseDialog* notice = Result().GetRecipeReleaseDialog();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->IsDisplay());
+    ASSERT_TRUE(h.StepUntil([&] { return Result().GetHeroAnimState() == R::RecipeReleaseWait; },
+                            60, "the notice"));
+    EXPECT_TRUE(notice->IsDisplay());
+    h.Step(30);
+    EXPECT_EQ(Result().GetPhase(), R::ResultPhaseHeroAnim);
+    ASSERT_TRUE(h.Tap(kPage + "/" + notice->Owner().Name() + "/Button"));
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseHeroCatch, 90));
+    EXPECT_FALSE(notice->IsDisplay());
 }
 
 // The answer's entries are read by roster position: a roster hero past the answer's list is
