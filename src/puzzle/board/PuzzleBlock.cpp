@@ -20,6 +20,7 @@
 #include "puzzle/effects/BlockMarkEffects.h"
 #include "puzzle/effects/FrameAnimation.h"
 #include "puzzle/effects/PuzzleEffectManager.h"
+#include "puzzle/ui/TutorialGuide.h"
 
 namespace Qel::Puzzle {
 
@@ -336,6 +337,27 @@ void PuzzleBlock::ChangeRoulette() {
 void PuzzleBlock::setStat(BlockStat stat) {
     info.stat = stat;
     if (stat == BlockStatNone || stat == BlockStatDrop) ofs.x = 0;
+    if (stat != BlockStatDelete) return;
+    for (auto [guide, action] : {std::pair{&_tutorialTouchGuideObject, &_tutorialTouchGuideDeleteAction},
+                                 std::pair{&_tutorialSlideGuideObject, &_tutorialSlideGuideDeleteAction}}) {
+        // Taken first: the action may show a new guide on this very block.
+        std::function<void()> run = std::move(*action);
+        *action = nullptr;
+        if (eng::GameObject* shown = guide->Get()) shown->SetActive(false);
+        if (run) run();
+    }
+}
+
+void PuzzleBlock::SetDisplayTouchGuid(const eng::GameObject* guideTemplate,
+                                      std::function<void()> action) {
+    ShowTutorialGuide(_tutorialTouchGuideObject, &Owner(), guideTemplate, true);
+    _tutorialTouchGuideDeleteAction = std::move(action);
+}
+
+void PuzzleBlock::SetDisplaySlideGuid(const eng::GameObject* guideTemplate,
+                                      std::function<void()> action) {
+    ShowTutorialGuide(_tutorialSlideGuideObject, &Owner(), guideTemplate, true);
+    _tutorialSlideGuideDeleteAction = std::move(action);
 }
 
 void PuzzleBlock::setEnable(bool on) {

@@ -2,6 +2,7 @@
 
 #include "engine/PropertyTable.h"
 #include "engine/ui/LayoutValues.h"
+#include "puzzle/ui/TutorialGuide.h"
 
 namespace Qel::Puzzle {
 
@@ -15,6 +16,11 @@ void PuzzleHeroGuagePanel::DescribeProperties(eng::PropertyTable& t) {
     t.Value("gaugeColorRate80", &PuzzleHeroGuagePanel::gaugeColorRate80);
     t.Value("gaugeColorRate50", &PuzzleHeroGuagePanel::gaugeColorRate50);
     t.Value("gaugeColorRate20", &PuzzleHeroGuagePanel::gaugeColorRate20);
+}
+
+void PuzzleHeroGuagePanel::SetDisplayGuid(bool isDisplay, const eng::GameObject* guideTemplate) {
+    eng::GameObject* anchor = hpLabel ? &hpLabel->Owner() : &Owner();
+    ShowTutorialGuide(tutorialGuide_, anchor, guideTemplate, isDisplay);
 }
 
 }  // namespace Qel::Puzzle

@@ -28,6 +28,13 @@ public:
     eng::Color gaugeColorRate20 = eng::Color{1, 0.15f, 0.1f, 1};
 
     static void DescribeProperties(eng::PropertyTable& t);
+
+    // The tutorial's pointer on the hit points.
+    void SetDisplayGuid(bool isDisplay, const eng::GameObject* guideTemplate);
+    eng::GameObject* TutorialGuide() const { return tutorialGuide_.Get(); }
+
+private:
+    eng::Ref<eng::GameObject> tutorialGuide_;
 };
 
 }  // namespace Qel::Puzzle
