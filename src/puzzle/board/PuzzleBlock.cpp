@@ -13,6 +13,7 @@
 #include "engine/PropertyTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "puzzle/BlockClashEffect.h"
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/board/PuzzleColumn.h"
@@ -595,6 +596,13 @@ void PuzzleBlock::PlaceWidgets(float shakeOffsetX, eng::Color colour) {
     if (m_pBlockSprite) m_pBlockSprite->SetDepth(info.z + 10);
     if (m_pMonsterTexture) m_pMonsterTexture->SetDepth(info.z + 11);
     if (m_pSkillLabel) m_pSkillLabel->SetDepth(info.z + 12);
+    // A tutorial guide follows the block's own depth, so it always lies over it.
+    for (eng::GameObject* guide : {_tutorialTouchGuideObject.Get(), _tutorialSlideGuideObject.Get()}) {
+        if (!guide || !guide->ActiveSelf()) continue;
+        float depth = info.z + 13;
+        for (eng::ui::Widget* widget : guide->GetComponentsInChildren<eng::ui::Widget>())
+            widget->SetDepth(depth += 0.1f);
+    }
 }
 
 // --- Predicates ---
