@@ -50,10 +50,10 @@ protected:
 TEST_F(BattleTutorialFlowTest, TheFirstLessonPlaysToItsResultAndReportsTheNextStateOnce) {
     StubScenes({"WorldMapNew", "MainMenu"});
     ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
-    ASSERT_TRUE(Await([&] { return h.IsActive("UI Root/SceneButtonCanvas/MainMenu"); },
-                      "scene list"));
-    ASSERT_TRUE(server->Control("POST", "account", {{"status", {{"maintutorial", "2"}}}})
-                    .is_object());
+    ASSERT_TRUE(
+        Await([&] { return h.IsActive("UI Root/SceneButtonCanvas/MainMenu"); }, "scene list"));
+    ASSERT_TRUE(
+        server->Control("POST", "account", {{"status", {{"maintutorial", "2"}}}}).is_object());
     bool loaded = false;
     Qel::StandaloneStartupHooks::Get().loginAndLoadHomeData([&] { loaded = true; });
     ASSERT_TRUE(Await([&] { return loaded; }, "home data"));
@@ -65,8 +65,7 @@ TEST_F(BattleTutorialFlowTest, TheFirstLessonPlaysToItsResultAndReportsTheNextSt
     Qel::libdef::SeedRandom(1);
     server->ClearLog();
     Manager()->LoadScene("Puzzle");
-    ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Puzzle"; },
-                      "Puzzle"));
+    ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Puzzle"; }, "Puzzle"));
     ASSERT_TRUE(Await([&] { return Main() != nullptr; }, "the battle"));
     ASSERT_EQ(Main()->TutorialScriptId(), 3);
     Qel::TutorialManager* tutorial = Qel::TutorialManager::Instance();
@@ -81,8 +80,9 @@ TEST_F(BattleTutorialFlowTest, TheFirstLessonPlaysToItsResultAndReportsTheNextSt
         EndlessResult* result = main->GetResult();
         if (result && result->GetPhase() == EndlessResult::ResultPhasePage1Wait) break;
         if (result && result->GetPhase() != EndlessResult::ResultPhaseNone) {
-            ASSERT_TRUE(Await([&] { return result->GetPhase() == EndlessResult::ResultPhasePage1Wait; },
-                              "the score page"));
+            ASSERT_TRUE(
+                Await([&] { return result->GetPhase() == EndlessResult::ResultPhasePage1Wait; },
+                      "the score page"));
             break;
         }
         const S state = main->State();
@@ -116,15 +116,14 @@ TEST_F(BattleTutorialFlowTest, TheFirstLessonPlaysToItsResultAndReportsTheNextSt
                         qeltest::FrameCapture capture(h);
                         ASSERT_TRUE(capture.Capture());
                         const eng::Vec2 at = h.ScreenPointOf(block->Owner());
-                        const auto guide = qeltest::UiProbe::ScreenRect(
-                            *block->TouchGuide()->Find("Frame"));
+                        const auto guide =
+                            qeltest::UiProbe::ScreenRect(*block->TouchGuide()->Find("Frame"));
                         ASSERT_TRUE(guide);
                         EXPECT_LT(std::abs(guide->x + guide->w / 2 - at.x), 2.f);
                         EXPECT_LT(std::abs(guide->y + guide->h / 2 - at.y), 2.f);
                         // The guide's yellow tint lies over the block's own colours.
                         const eng::Color px = capture.At({at.x, at.y + guide->h / 2 - 6});
-                        EXPECT_GT(px.r, px.b + 0.1f)
-                            << "no guide drawn over its block";
+                        EXPECT_GT(px.r, px.b + 0.1f) << "no guide drawn over its block";
                         EXPECT_EQ(main->GetMessageWindow()->GetText(),
                                   Qel::PuzzleTextResource::Instance()->Get(70));
                         EXPECT_EQ(x, 3);

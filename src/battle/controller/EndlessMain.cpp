@@ -868,7 +868,7 @@ void EndlessMain::StateResult() {
     // its end only after that answer: the sending state passes on at once. A battle without
     // a script reports nothing and ends as any other.
     ChangeState(HasTutorialScript() && !_isGameOver ? PuzzleStateTutorialProgressSending
-                                                   : PuzzleStateFinish);
+                                                    : PuzzleStateFinish);
     FadeOut();
     StopMusic(1);
 }

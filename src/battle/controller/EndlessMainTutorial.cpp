@@ -79,10 +79,10 @@ void EndlessMain::UpdateTutorialProgress(float elapsedTime) {
         }
         return;
     }
-    eng::Log::Info(fmt::format("===== EndlessMain チュートリアル進行度：{} state = {} =====",
-                               _tutorialProgressStep,
-                               MainTutorialStateName(_tutorialManager ? _tutorialManager->GetMainState()
-                                                                      : MainTutorialState::None)));
+    eng::Log::Info(fmt::format(
+        "===== EndlessMain チュートリアル進行度：{} state = {} =====", _tutorialProgressStep,
+        MainTutorialStateName(_tutorialManager ? _tutorialManager->GetMainState()
+                                               : MainTutorialState::None)));
     // The list is taken first: a guide's action may fetch the next step while this one runs.
     std::vector<TutorialProgressData> list = std::move(*_tutorialProgressDatas);
     _tutorialProgressDatas.reset();
@@ -152,7 +152,8 @@ EndlessMain::TutorialStepEnd EndlessMain::RunTutorialOperation(const TutorialPro
         case Op::OjamaBlock:
             log(fmt::format("===== 指定ブロック({},{})に勇者の攻撃によるターゲット予約 =====", p0,
                             p1));
-            if (_dungeon) _dungeon->AddTargetingReserve(static_cast<float>(p0), static_cast<float>(p1));
+            if (_dungeon)
+                _dungeon->AddTargetingReserve(static_cast<float>(p0), static_cast<float>(p1));
             break;
         case Op::MaouAdvice: {
             log(fmt::format("===== 魔王様のアドバイス(textId：{}-faceType：{}) =====", p0, p1));
@@ -189,8 +190,8 @@ EndlessMain::TutorialStepEnd EndlessMain::RunTutorialOperation(const TutorialPro
         case Op::TipsDisplay: {
             const MainTutorialState script = static_cast<MainTutorialState>(_tutorialBoardNo);
             _tutorialTipsOpened = false;
-            if (_tutorialManager && (script == MainTutorialState::Puzzle01 ||
-                                     script == MainTutorialState::Puzzle02)) {
+            if (_tutorialManager &&
+                (script == MainTutorialState::Puzzle01 || script == MainTutorialState::Puzzle02)) {
                 _tutorialManager->InitTutorialPanel(
                     registry ? registry->GetMenuInfoManager() : nullptr, TutorialType::MainTutorial,
                     script == MainTutorialState::Puzzle01 ? TutorialPanelType::MainPuzzle01

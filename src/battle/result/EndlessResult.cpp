@@ -1294,7 +1294,7 @@ void EndlessResult::ProcScoreFadeOut() {
     if (!StepPageFade(PuzzleResultPage::Exp)) return;
     // The captured-hero page joins later; a won battle passes only its tutorial hold.
     SetPhase(resultRank == ResultRank::ResultRank_Z ? ResultPhaseAchievement
-                                                     : ResultPhaseHeroCatchTutorialWait);
+                                                    : ResultPhaseHeroCatchTutorialWait);
 }
 
 void EndlessResult::ShowEventSpecialLine() {

@@ -339,8 +339,9 @@ void PuzzleBlock::setStat(BlockStat stat) {
     info.stat = stat;
     if (stat == BlockStatNone || stat == BlockStatDrop) ofs.x = 0;
     if (stat != BlockStatDelete) return;
-    for (auto [guide, action] : {std::pair{&_tutorialTouchGuideObject, &_tutorialTouchGuideDeleteAction},
-                                 std::pair{&_tutorialSlideGuideObject, &_tutorialSlideGuideDeleteAction}}) {
+    for (auto [guide, action] :
+         {std::pair{&_tutorialTouchGuideObject, &_tutorialTouchGuideDeleteAction},
+          std::pair{&_tutorialSlideGuideObject, &_tutorialSlideGuideDeleteAction}}) {
         // Taken first: the action may show a new guide on this very block.
         std::function<void()> run = std::move(*action);
         *action = nullptr;
@@ -597,7 +598,8 @@ void PuzzleBlock::PlaceWidgets(float shakeOffsetX, eng::Color colour) {
     if (m_pMonsterTexture) m_pMonsterTexture->SetDepth(info.z + 11);
     if (m_pSkillLabel) m_pSkillLabel->SetDepth(info.z + 12);
     // A tutorial guide follows the block's own depth, so it always lies over it.
-    for (eng::GameObject* guide : {_tutorialTouchGuideObject.Get(), _tutorialSlideGuideObject.Get()}) {
+    for (eng::GameObject* guide :
+         {_tutorialTouchGuideObject.Get(), _tutorialSlideGuideObject.Get()}) {
         if (!guide || !guide->ActiveSelf()) continue;
         float depth = info.z + 13;
         for (eng::ui::Widget* widget : guide->GetComponentsInChildren<eng::ui::Widget>())

@@ -7,9 +7,8 @@
 // next block.
 #pragma once
 
-#include <functional>
-
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/Component.h"

@@ -20,7 +20,8 @@ struct PuzzleTutolialBlockData {
     bool isNutrient = false;
 
     PuzzleTutolialBlockData() = default;
-    PuzzleTutolialBlockData(BlockType type, bool nutrient) : blockType(type), isNutrient(nutrient) {}
+    PuzzleTutolialBlockData(BlockType type, bool nutrient)
+        : blockType(type), isNutrient(nutrient) {}
     bool operator==(const PuzzleTutolialBlockData&) const = default;
 };
 
@@ -29,8 +30,7 @@ public:
     static constexpr std::string_view kPath = "data/CSV/m_tutorial_block";
 };
 
-class PuzzleTutorialBlockDataManager
-    : public Library::Singleton<PuzzleTutorialBlockDataManager> {
+class PuzzleTutorialBlockDataManager : public Library::Singleton<PuzzleTutorialBlockDataManager> {
 public:
     using Queue = std::deque<PuzzleTutolialBlockData>;
 

@@ -103,7 +103,8 @@ TEST(BattleTutorialSteps, AStepEndsAfterItsWaitOrItsWaitTime) {
         }
         EXPECT_EQ(b.Main().TutorialBackupState(), S::PuzzleStateGame);
         EXPECT_FALSE(b.Step3Ran());
-        const int frames = b.FramesUntil([&] { return b.Main().State() != S::PuzzleStateTutorialWait; });
+        const int frames =
+            b.FramesUntil([&] { return b.Main().State() != S::PuzzleStateTutorialWait; });
         ASSERT_GT(frames, 0);
         EXPECT_GE(frames * kFrameMs, static_cast<float>(c.wait) - 0.5f);
         EXPECT_LT(frames * kFrameMs, static_cast<float>(c.wait) + kFrameMs + 0.5f);
@@ -205,8 +206,8 @@ TEST(BattleTutorialScript, ABattleBeforeNoScriptedStateShowsTheStageStartAndRuns
     BattleHarness h({.mainTutorialState = 0});
     eng::LogCapture log;
     ASSERT_TRUE(h.LoadPuzzle());
-    ASSERT_TRUE(h.StepUntil([&] { return h.Main()->State() == S::PuzzleStateStart; }, 300,
-                            "the start"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return h.Main()->State() == S::PuzzleStateStart; }, 300, "the start"));
     EXPECT_TRUE(h.Main()->GetBoard()->IsTutorialBoard());
     EXPECT_FALSE(h.Main()->HasTutorialScript());
     EXPECT_EQ(h.Main()->GetMessageWindow()->GetText(), h.Main()->GetMaouMsgStageStart());
@@ -309,7 +310,8 @@ TEST_P(ShippedScript, ReachesItsLastStepFollowingItsGuides) {
         const auto& entry = rows.queue[static_cast<size_t>(x * 6 + y)];
         const Puzzle::PuzzleBlock* block = board.GetBlock(x, y);
         EXPECT_EQ(block->getType(), entry.blockType) << what << " guide at " << x << "," << y;
-        EXPECT_EQ(block->getIsNutrient(), entry.isNutrient) << what << " guide at " << x << "," << y;
+        EXPECT_EQ(block->getIsNutrient(), entry.isNutrient)
+            << what << " guide at " << x << "," << y;
     };
     bool heroDefeated = false;
     bool resultStarted = false;
@@ -328,7 +330,8 @@ TEST_P(ShippedScript, ReachesItsLastStepFollowingItsGuides) {
         if (state == S::PuzzleStateTutorialTipsDisplay) {
             eng::GameObject* panel = TutorialManager::Instance()->PanelObject();
             auto* manager = panel ? panel->GetComponent<TutorialPanelManager>() : nullptr;
-            if (manager && manager->GetState() == TutorialPanelManager::State::Wait && manager->_closeButton)
+            if (manager && manager->GetState() == TutorialPanelManager::State::Wait &&
+                manager->_closeButton)
                 manager->_closeButton->OnSelectCallback();
             h.Step();
             continue;
@@ -343,8 +346,8 @@ TEST_P(ShippedScript, ReachesItsLastStepFollowingItsGuides) {
         }
         // A script waiting for the next hero, or done with the battle: the hero falls.
         const bool battleDone = main.IsTutorialResultMonsterLevelUpWait() && !resultStarted;
-        if (state == S::PuzzleStateGame && ((main.IsTutorialRestartWait() && !heroDefeated) ||
-                                             battleDone)) {
+        if (state == S::PuzzleStateGame &&
+            ((main.IsTutorialRestartWait() && !heroDefeated) || battleDone)) {
             heroDefeated = true;
             h.Field()->Defeat();
         }
@@ -396,9 +399,8 @@ TEST_P(ShippedScript, ReachesItsLastStepFollowingItsGuides) {
         }
         if (!acted) h.StepReading();
     }
-    EXPECT_TRUE(log.Contains(last)) << "script " << id << " stopped short in state "
-                                    << main.State() << ", result phase "
-                                    << main.GetResult()->GetPhase();
+    EXPECT_TRUE(log.Contains(last)) << "script " << id << " stopped short in state " << main.State()
+                                    << ", result phase " << main.GetResult()->GetPhase();
     EXPECT_FALSE(TutorialProgressManager::Instance().IsExistData());
     if (id == 3) EXPECT_GT(main.MonsterNum(), 0u) << "the guided dig united nothing";
 }

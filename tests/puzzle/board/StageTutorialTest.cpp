@@ -43,7 +43,9 @@ TEST(TutorialBlockQueue, ReadsEntriesSkipsEmptyOnesAndLogsMalformedOnes) {
         int malformed;
     };
     const std::vector<Case> cases = {
-        {"0_0|1_1|7_0", {{BlockTypeLevel1, false}, {BlockTypeLevel2, true}, {BlockTypeHard, false}}, 0},
+        {"0_0|1_1|7_0",
+         {{BlockTypeLevel1, false}, {BlockTypeLevel2, true}, {BlockTypeHard, false}},
+         0},
         {"||2_5|||8_0|", {{BlockTypeLevel3, true}, {BlockTypeRoulette, false}}, 0},
         {"1_x|3_0|9_0|4|_1|-1_0", {{BlockTypeLevel4, false}}, 5},
         {"", {}, 0},
@@ -150,7 +152,8 @@ TEST(TutorialBoard, ALongerQueueKeepsTheScriptedBoardAndFeedsTheBlocksThatEnterL
     // A dug block re-enters its column: its kind is drawn (the preview moves on), then the
     // entry's type and mark replace it.
     PuzzleColumn& column = *t.board->GetBlockColumn(2);
-    for (const auto& [type, nutrient] : {std::pair{BlockTypeLevel4, false}, std::pair{BlockTypeLevel5, true}}) {
+    for (const auto& [type, nutrient] :
+         {std::pair{BlockTypeLevel4, false}, std::pair{BlockTypeLevel5, true}}) {
         const std::vector<BlockType> preview = t.board->GetPreview();
         PuzzleBlock* dug = column.Get(0);
         column.StackBlock({dug});
@@ -195,8 +198,8 @@ TEST(TutorialBoard, ANormalStageBoardNeverTakesTheQueue) {
     BoardFixture f(h);
     UseTable({{3, Entries(std::vector<int>(50, 4))}});
     Manager::Instance().Initialize(3);
-    auto stage = std::make_unique<Stage1>(&f.Battle(), PuzzleMain::kBoardX, PuzzleMain::kBoardY,
-                                          nullptr);
+    auto stage =
+        std::make_unique<Stage1>(&f.Battle(), PuzzleMain::kBoardX, PuzzleMain::kBoardY, nullptr);
     stage->Initialize();
     stage->InitPuzzle(h.Find(BoardFixture::kBlockPanelPath));
     PuzzleColumn& column = *stage->GetBlockColumn(0);
