@@ -4,6 +4,7 @@
 // the guides' own cells dug, slid and pressed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <set>
@@ -245,6 +246,66 @@ TEST(BattleTutorialScript, ScriptedBlocksTheLessonLeftNeverReachTheNextBattle) {
     h.StepReading(60);
     for (int x = 0; x < 7; ++x)
         for (int y = 0; y < 6; ++y) EXPECT_NE(board.GetBlock(x, y)->getType(), BlockTypeLevel5);
+}
+
+// The script's holds on the result: leaving the level-up page waits for the next step's
+// go-ahead, and so does the captured-hero hold; without the go-ahead the page stays.
+TEST(BattleTutorialResult, TheLevelUpAndCapturedHeroHoldsWaitForTheirGoAhead) {
+    struct Case {
+        const char* levelUpNext;  // the step fetched on leaving the level-up page
+        bool released;
+    };
+    const Case cases[] = {{"25", true}, {"11_6_4", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levelUpNext);
+        BattleHarness h({.mainTutorialState = 2});
+        TutorialProgressManager::Instance().SetTableTextForTests(
+            std::string(kHeader) + "3,1,24,0\n3,2," + c.levelUpNext + ",0\n3,3,26,0\n3,4,27,0\n");
+        ASSERT_TRUE(h.LoadPuzzle());
+        EndlessMain& main = *h.Main();
+        EndlessResult& result = *main.GetResult();
+        result.SetResultSender([](EndlessResult&, bool) {});
+        ASSERT_TRUE(h.StepUntilState(S::PuzzleStateGame, 300));
+        EXPECT_TRUE(main.IsTutorialResultMonsterLevelUpWait());
+        for (int hero = 0; hero < 3 && result.GetPhase() == R::ResultPhaseNone; ++hero) {
+            h.Field()->Defeat();
+            for (int i = 0; i < 600 && result.GetPhase() == R::ResultPhaseNone; ++i) {
+                h.StepReading();
+                if (main.State() == S::PuzzleStateGame && i > 0) break;
+            }
+        }
+        ASSERT_TRUE(h.StepUntil([&] { return result.GetPhase() == R::ResultPhaseConnecting; }, 600,
+                                "the result sent"));
+        result.OnResultAnswered();
+        ASSERT_TRUE(h.StepUntil([&] { return result.GetPhase() == R::ResultPhasePage1Wait; }, 400,
+                                "the score page"));
+        h.StepReading(5);
+        ASSERT_TRUE(h.Tap(std::string(kResult) + "/Score/Button"));
+        ASSERT_TRUE(h.StepUntil([&] { return result.GetPhase() == R::ResultPhasePage2Wait; }, 120,
+                                "the level-up page"));
+        h.StepReading(3);
+        ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/Button"));
+        EXPECT_EQ(result.GetPhase(), R::ResultPhasePage2Tutorial);
+        EXPECT_FALSE(main.IsTutorialResultMonsterLevelUpWait());
+        std::vector<int> phases;
+        for (int i = 0; i < 300 && result.GetPhase() != R::ResultPhaseWait; ++i) {
+            if (phases.empty() || phases.back() != result.GetPhase())
+                phases.push_back(result.GetPhase());
+            h.StepReading();
+        }
+        auto passed = [&](int phase) {
+            return std::find(phases.begin(), phases.end(), phase) != phases.end();
+        };
+        if (c.released) {
+            EXPECT_EQ(result.GetPhase(), R::ResultPhaseWait);
+            EXPECT_TRUE(passed(R::ResultPhaseHeroCatchTutorialNext));
+            EXPECT_FALSE(main.IsTutorialResultHeroCatchWait());
+            EXPECT_FALSE(main.IsTutorialResultHeroCatchNext()) << "the go-ahead was taken";
+        } else {
+            EXPECT_EQ(result.GetPhase(), R::ResultPhasePage2Tutorial);
+            EXPECT_EQ(phases, std::vector<int>{R::ResultPhasePage2Tutorial});
+        }
+    }
 }
 
 // --- The shipped scripts ---
