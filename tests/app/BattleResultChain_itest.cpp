@@ -238,9 +238,9 @@ TEST_F(BattleResultChainTest, ABattleLostOnTimeReportsZAndShowsTheServersAnswer)
     EndlessResult& result = *Main()->GetResult();
     EXPECT_EQ(result.GetRank(), Qel::Domain::Hero::ResultRank_Z);
     auto requests = server->Requests();
-    // A fresh account is still in the main tutorial: the result page reports its step after.
-    ASSERT_EQ(server->Paths(),
-              (std::vector<std::string>{"stage_result_reflect", "tutorial_update"}));
+    // A fresh account is still in the main tutorial, but this battle has no lesson of its own:
+    // it reports no tutorial step.
+    ASSERT_EQ(server->Paths(), (std::vector<std::string>{"stage_result_reflect"}));
     EXPECT_EQ(requests[0]["code"], "0000");
     const std::string body = requests[0]["json"].get<std::string>();
     EXPECT_EQ(body, result.ReportBody());

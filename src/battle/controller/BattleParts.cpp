@@ -5,6 +5,7 @@
 #include "battle/controller/EndlessMain.h"
 #include "engine/ProcessState.h"
 #include "puzzle/board/Stage1.h"
+#include "puzzle/board/StageTutorial.h"
 
 namespace Qel::Battle {
 
@@ -27,9 +28,11 @@ BattleParts BattleParts::Current() {
     if (!parts.board)
         parts.board = [](Puzzle::PuzzleMain* main, float x, float y,
                          Puzzle::PuzzleSerializeFieldManager* registry, bool tutorial) {
-            // The tutorial's scripted board joins later; until then it plays a stage's.
+            if (tutorial)
+                return std::unique_ptr<Puzzle::PuzzleBase>(
+                    std::make_unique<Puzzle::StageTutorial>(main, x, y, registry));
             return std::unique_ptr<Puzzle::PuzzleBase>(
-                std::make_unique<Puzzle::Stage1>(main, x, y, registry, tutorial));
+                std::make_unique<Puzzle::Stage1>(main, x, y, registry, false));
         };
     return parts;
 }

@@ -33,6 +33,7 @@
 #include "engine/ui/Assets.h"
 #include "masterdata/MasterCsvHeroAnimation.h"
 #include "puzzle/PuzzleStartData.h"
+#include "puzzle/board/PuzzleTutorialBlockDataManager.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/TutorialManager.h"
@@ -78,6 +79,8 @@ EndlessMain::~EndlessMain() {
     // The cut-in may outlive the battle; its hiding must not release a hold on a battle gone.
     if (_holdingCutIn) _holdingCutIn->SetHideAction(nullptr);
     if (_holdingHeroCutIn) _holdingHeroCutIn->SetHideAction(nullptr);
+    // Scripted blocks the lesson did not use must not reach the next battle.
+    if (HasTutorialScript()) Puzzle::PuzzleTutorialBlockDataManager::Instance().Clear();
 }
 
 // --- Set-up ---
@@ -411,16 +414,8 @@ void EndlessMain::InitStage(float x, float y) {
         for (int level = 0; level < Puzzle::PuzzleBase::kBlockLevels; ++level)
             _puzzleBase->AddMonster(level, save->GetMonsterIDFromEquippedMonsterBlockLevel(level));
     }
-    if (!tutorialEnded) {
-        using S = MainTutorialState;
-        for (S state : {S::Puzzle01, S::Puzzle02, S::Puzzle03, S::Puzzle04}) {
-            if (_tutorialManager->IsMainStateCheck(state)) {
-                // The tutorial board and its script read this number when they join.
-                _tutorialBoardNo = static_cast<int>(state);
-                break;
-            }
-        }
-    }
+    // Before the board's set-up, which lays the scripted blocks.
+    SetupTutorialScript();
     _puzzleBase->Initialize();
     _puzzleBase->InitPuzzle();
     _puzzleBase->SetNutrient(true);
@@ -564,10 +559,23 @@ void EndlessMain::process(float elapsed) {
         case PuzzleStateFinish:
             StateFinish();
             break;
+        case PuzzleStateTutorialWait:
+            StateTutorialWait(elapsed);
+            break;
+        case PuzzleStateTutorialMaouAdvice:
+            StateTutorialMaouAdvice();
+            break;
+        case PuzzleStateTutorialTipsDisplay:
+            StateTutorialTipsDisplay(elapsed);
+            break;
+        case PuzzleStateTutorialProgressSending:
+            StateTutorialProgressSending();
+            break;
         default:
-            break;  // never entered, or the tutorial's states
+            break;  // never entered
     }
     if (_leftAfterError) return;
+    UpdateTutorialProgress(elapsed);
     UpdateBase(elapsed);
 }
 
@@ -626,13 +634,13 @@ void EndlessMain::StateInit() {
     }
     if (_messageWindow) _messageWindow->Fixed = false;
     ShowLoadingCircle(false);
-    if (!_tutorialManager || _tutorialManager->IsEndMainTutorial()) {
-        BeginAdvice(GetMaouMsgStageStart());
-    } else {
+    bool scripted = false;
+    if (_tutorialManager && !_tutorialManager->IsEndMainTutorial()) {
         _dungeon->SetAttackCount(TUTORIAL_HERO_ATTACK_COUNT);
-        // The tutorial's script takes the line over once it joins.
-        BeginAdvice(GetMaouMsgStageStart());
+        scripted = NextTutorialProgress();
     }
+    // A script talks through its own steps.
+    if (!scripted) BeginAdvice(GetMaouMsgStageStart());
     if (AssetBundleManager* bundles = AssetBundleManager::Instance()) {
         bundles->UnloadAsset("monster", true);
         bundles->UnloadAsset("hero", true);
@@ -662,6 +670,10 @@ void EndlessMain::StateStart() {
 
 void EndlessMain::StateStart2() {
     if (!_isStart) return;
+    if (_isTutorialRestartWait) {
+        _isTutorialRestartWait = false;
+        NextTutorialProgress();
+    }
     ChangeState(PuzzleStateGame);
     eng::Log::Info(fmt::format("EndlessMain: game state, hero {} / {}", _heroIndex + 1, GAME_NUM));
     NotifyGameStart();
@@ -852,9 +864,11 @@ void EndlessMain::StateResult() {
         if (!touched && !_endlessResult->IsDialogSelected() && !_endlessResult->m_bEnd) return;
     }
     _dungeon->PartialClear();
-    // The tutorial's progress report joins with the battle tutorial; until then a tutorial
-    // battle finishes as any other.
-    ChangeState(PuzzleStateFinish);
+    // A won lesson was reported with the result's answer, and the result screen reached
+    // its end only after that answer: the sending state passes on at once. A battle without
+    // a script reports nothing and ends as any other.
+    ChangeState(HasTutorialScript() && !_isGameOver ? PuzzleStateTutorialProgressSending
+                                                    : PuzzleStateFinish);
     FadeOut();
     StopMusic(1);
 }
@@ -894,6 +908,7 @@ void EndlessMain::SetupResult() {
         for (int count : _useItemCount) uses += count;
         result->SetItem(uses);
         result->SetSpawnMonsterNum(static_cast<int>(_monsterNum));
+        result->SetTutorialReport(_tutorialBoardNo);
         result->SendResult(false);
     }
 }

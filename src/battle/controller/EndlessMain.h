@@ -25,6 +25,7 @@
 #include "puzzle/ui/PuzzleHeroCutInEffect.h"
 #include "puzzle/ui/PuzzleMonsterFirstCreateEffect.h"
 #include "puzzle/ui/PuzzlePauseSkillListUI.h"
+#include "ui/TutorialProgressManager.h"
 
 namespace eng::ui {
 class Sprite;
@@ -315,6 +316,30 @@ public:
     static std::string BossBgmName(int dungeonNo, int stageNo);
     static std::string ClearJingleName(int stageNo, int heroIndex);
 
+    // --- The battle tutorial ---
+    // The script of this battle: the main state it completes (3, 5, 11 or 15), 0 without one.
+    int TutorialScriptId() const { return _tutorialBoardNo; }
+    bool HasTutorialScript() const { return _tutorialBoardNo != 0; }
+    // Fetches the next step's operations, run at the next step update; false once the
+    // script has no further step.
+    bool NextTutorialProgress();
+    // Every frame after the state's own processing: runs the fetched step, or counts down
+    // a running WaitTime.
+    void UpdateTutorialProgress(float elapsedTime);
+    // The result screen's holds on its level-up and captured-hero pages.
+    bool IsTutorialResultMonsterLevelUpWait() const { return _isTutorialResultMonsterLevelUpWait; }
+    bool IsTutorialResultHeroCatchWait() const { return _isTutorialResultHeroCatchWait; }
+    void TutorialResultMonsterLevelUpNextProgress();
+    void TutorialResultHeroCatchNextProgress();
+    bool IsTutorialResultMonsterLevelUpNext() const { return _isTutorialResultMonsterLevelUpNext; }
+    void SetTutorialResultMonsterLevelUpNext(bool on) { _isTutorialResultMonsterLevelUpNext = on; }
+    bool IsTutorialResultHeroCatchNext() const { return _isTutorialResultHeroCatchNext; }
+    void SetTutorialResultHeroCatchNext(bool on) { _isTutorialResultHeroCatchNext = on; }
+    bool IsTutorialPauseTime() const { return _isTutorialPauseTime; }
+    bool IsTutorialRestartWait() const { return _isTutorialRestartWait; }
+    float TutorialWaitMillisecond() const { return _isTutorialWaitMillisecond; }
+    bool HasPendingTutorialProgress() const { return _tutorialProgressDatas.has_value(); }
+
     // --- Called by the result screen when its score count-up has ended ---
     // The advice window moves in front of the result and shows the demon lord's word on a
     // clear (text 143 - rank) or on a loss (the time line 456 or 457, then the stage's
@@ -355,6 +380,15 @@ private:
     void StateGameOverWait();
     void StateResult();
     void StateFinish();
+    void StateTutorialWait(float elapsed);
+    void StateTutorialMaouAdvice();
+    void StateTutorialTipsDisplay(float elapsed);
+    void StateTutorialProgressSending();
+    // The script and the scripted blocks of the battle's next main state, when it has one.
+    void SetupTutorialScript();
+    // Runs one operation; answers what kind of end it gives its step.
+    enum class TutorialStepEnd { Immediate, Wait, Guide };
+    TutorialStepEnd RunTutorialOperation(const TutorialProgressData& data);
 
     // The pause: the pause button in the game state, and the open pause's frame.
     void ProcPause();
@@ -416,6 +450,17 @@ private:
     PauseStat _updatePauseStat = PauseStat::PauseStatNone;
     TutorialManager* _tutorialManager = nullptr;
     int _tutorialBoardNo = 0;
+    std::optional<std::vector<TutorialProgressData>> _tutorialProgressDatas;
+    int _tutorialProgressStep = 0;
+    float _isTutorialWaitMillisecond = 0;
+    bool _isTutorialRestartWait = false;
+    bool _isTutorialResultMonsterLevelUpWait = false;
+    bool _isTutorialResultMonsterLevelUpNext = false;
+    bool _isTutorialResultHeroCatchWait = false;
+    bool _isTutorialResultHeroCatchNext = false;
+    // The touch that closes the advice, seen once its last page shows.
+    bool _tutorialAdviceTouched = false;
+    bool _tutorialTipsOpened = false;
     friend class EndlessSkill;
     std::unique_ptr<EndlessSkill> _endlessSkill;
     int _skillBlockType = 0;

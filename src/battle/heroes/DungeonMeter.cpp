@@ -7,6 +7,7 @@
 #include "engine/PropertyTable.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Sprite.h"
+#include "puzzle/ui/TutorialGuide.h"
 
 namespace Qel::Battle {
 
@@ -84,6 +85,10 @@ void DungeonMeter::Process(float /*elapsedTime*/, float time) {
     _isWarning = true;
     eng::Log::Info("DungeonMeter: the hero's time runs out");
     if (onTimeLimit) onTimeLimit();
+}
+
+void DungeonMeter::SetDisplayGuide(bool isDisplay, const eng::GameObject* guideTemplate) {
+    Puzzle::ShowTutorialGuide(tutorialGuide_, &Owner(), guideTemplate, isDisplay);
 }
 
 void DungeonMeter::Reset() {

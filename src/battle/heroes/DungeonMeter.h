@@ -39,6 +39,9 @@ public:
     // After the clock was turned back: the stage (or boss) music again, the warning off.
     void Reset();
     void SetDisableHero() { _isEnableHero = false; }
+    // The tutorial's pointer on the meter.
+    void SetDisplayGuide(bool isDisplay, const eng::GameObject* guideTemplate);
+    eng::GameObject* TutorialGuide() const { return tutorialGuide_.Get(); }
     bool isEnableHero() const { return _isEnableHero; }
     void SetShowingDefeatedForTests(bool showing) { _isEnableHero = showing; }
 
@@ -56,6 +59,7 @@ public:
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
+    eng::Ref<eng::GameObject> tutorialGuide_;
     eng::Ref<eng::ui::Sprite> _dotUISprite, _maouUISprite, _wakuUISprite, _windowUISprite;
     eng::Ref<eng::ui::TextureWidget> _heroUITexture;
     EndlessMain* _parent = nullptr;

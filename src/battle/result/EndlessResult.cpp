@@ -696,9 +696,13 @@ void EndlessResult::ResultReflectApiCallback() {
     Library::AttributionManager::Instance().EventChapter1(land, dungeon, stage);
 
     TutorialManager* tutorial = TutorialManager::Instance();
-    if (tutorial && !tutorial->IsEndMainTutorial()) {
+    if (tutorial && !tutorial->IsEndMainTutorial() && _tutorialReportState != 0) {
+        // The lesson's one report: the battle's end finds it answered and sends nothing more.
+        const auto state = static_cast<MainTutorialState>(_tutorialReportState);
         std::weak_ptr<EndlessResult*> self = _self;
-        tutorial->SendTutorialUpdate(TutorialType::MainTutorial, [self] {
+        eng::Ref<TutorialManager> manager(tutorial);
+        tutorial->SendTutorialUpdate(TutorialType::MainTutorial, state, [self, manager, state] {
+            if (TutorialManager* t = manager.Get()) t->SetMainState(state);
             if (auto screen = self.lock()) (**screen).OnResultAnswered();
         });
         return;
@@ -927,6 +931,15 @@ void EndlessResult::Process(float /*elapsedTime*/) {
         case ResultPhasePage2Wait:
             ProcPage2Wait();
             break;
+        case ResultPhasePage2Tutorial:
+            ProcPage2Tutorial();
+            break;
+        case ResultPhaseHeroCatchTutorialWait:
+            ProcHeroCatchTutorialWait();
+            break;
+        case ResultPhaseHeroCatchTutorialNext:
+            ProcHeroCatchTutorialNext();
+            break;
         case ResultRetryPickErrorDialog:
             if (_pickBuyDialog && !_pickBuyDialog->IsEnd()) break;
             if (_pickBuyDialog) _pickBuyDialog->DispOff();
@@ -952,10 +965,6 @@ void EndlessResult::Process(float /*elapsedTime*/) {
             break;
         case ResultPhaseItemWait:
             ProcItemWait();
-            break;
-        case ResultPhaseHeroCatchTutorialWait:
-            // The battle tutorial holds no step on this page.
-            SetPhase(ResultPhaseAchievement);
             break;
         case ResultPhaseAchievement:
             SetPhase(ResultPhaseAchievementSendWait);
@@ -1175,8 +1184,35 @@ void EndlessResult::ProcPage2Wait() {
     if (!PageButtonSelected(button)) return;
     if (page && page->RetryObj) page->RetryObj->SetActive(false);
     if (page && page->Button) page->Button->Owner().SetActive(false);
+    if (parent && parent->IsTutorialResultMonsterLevelUpWait()) {
+        parent->TutorialResultMonsterLevelUpNextProgress();
+        SetPhase(ResultPhasePage2Tutorial);
+        return;
+    }
     ArmFade(1.f, 0.f, kPageFadeFrames);
     SetPhase(ResultPhaseScoreFadeOut);
+}
+
+void EndlessResult::ProcPage2Tutorial() {
+    if (!parent || !parent->IsTutorialResultMonsterLevelUpNext()) return;
+    parent->SetTutorialResultMonsterLevelUpNext(false);
+    ArmFade(1.f, 0.f, kPageFadeFrames);
+    SetPhase(ResultPhaseScoreFadeOut);
+}
+
+void EndlessResult::ProcHeroCatchTutorialWait() {
+    if (parent && parent->IsTutorialResultHeroCatchWait()) {
+        parent->TutorialResultHeroCatchNextProgress();
+        SetPhase(ResultPhaseHeroCatchTutorialNext);
+        return;
+    }
+    SetPhase(ResultPhaseAchievement);
+}
+
+void EndlessResult::ProcHeroCatchTutorialNext() {
+    if (!parent || !parent->IsTutorialResultHeroCatchNext()) return;
+    parent->SetTutorialResultHeroCatchNext(false);
+    SetPhase(ResultPhaseAchievement);
 }
 
 void EndlessResult::OfferRetry() {

@@ -179,6 +179,8 @@ public:
     // The player's row from the answer (a rank rise also fills the rank-up dialog).
     void SetRank(const API::ResponseParam::ResultPlayerInfo& player);
     void SetItem(int use) { _skillUseNum += use; }
+    // A won tutorial battle with a script: the main state its answer reports (0: none).
+    void SetTutorialReport(int mainState) { _tutorialReportState = mainState; }
     void SetSpawnMonsterNum(int n) { _spawnMonsterNum = n; }
     void SetDeleteNutrientBlockNum(int n) { _deleteNutrientBlockNum = n; }
     // The answer's monster experience, player experience and power gained.
@@ -296,6 +298,10 @@ private:
     void ProcExpFadeIn();
     void ProcExp();
     void ProcPage2Wait();
+    // The battle tutorial's holds on the level-up and captured-hero pages.
+    void ProcPage2Tutorial();
+    void ProcHeroCatchTutorialWait();
+    void ProcHeroCatchTutorialNext();
     void OfferRetry();
     void UpdateRetryPickText();
     bool CanRetry() const;
@@ -355,6 +361,7 @@ private:
     int _eventSpecialRateScore = 0;
     eng::Ref<Event::PuzzleResultEventSpecialView> _resultEventSpecialView;
     int _skillUseNum = 0;
+    int _tutorialReportState = 0;
     int _spawnMonsterNum = 0;
     int _deleteNutrientBlockNum = 0;
     bool m_bGotoShop = false;

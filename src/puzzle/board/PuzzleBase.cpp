@@ -292,6 +292,20 @@ void PuzzleBase::SetBlockDropAllLock(bool isLock) {
         for (PuzzleBlock* block : column->Blocks()) block->Droppable = !isLock;
 }
 
+void PuzzleBase::SetBlockDisplayTouchGuid(int x, int y, std::function<void()> deleteAction) {
+    PuzzleBlock* block = GetBlock(x, y);
+    if (!block) return;
+    block->SetDisplayTouchGuid(registry_ ? registry_->GetTutorialTouchGuideTemplate() : nullptr,
+                               std::move(deleteAction));
+}
+
+void PuzzleBase::SetBlockDisplaySlideGuid(int x, int y, std::function<void()> deleteAction) {
+    PuzzleBlock* block = GetBlock(x, y);
+    if (!block) return;
+    block->SetDisplaySlideGuid(registry_ ? registry_->GetTutorialSlideGuideTemplate() : nullptr,
+                               std::move(deleteAction));
+}
+
 // --- Falling ---
 
 void PuzzleBase::DropBlockAll() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -80,6 +81,9 @@ public:
     virtual void InitBlock() { InitBlockRandom(); }
     // Nothing.
     virtual void InitBlockRandom() {}
+    // A block entering a column as its next block, after its drawn type: the tutorial board
+    // gives it its scripted type and mark. Nothing (false) on other boards.
+    virtual bool SetTutorialBlock(PuzzleBlock* /*block*/) { return false; }
     // The match pass over the whole board; nDrop becomes the count of blocks now erasing
     // when something united. The battle calls it at play start, the frame step after a
     // landing.
@@ -166,6 +170,10 @@ public:
     void SetBlockTouchLock(int x, int y, bool isLock);
     void SetBlockSlideLock(int x, int y, bool isLock);
     void SetBlockDropAllLock(bool isLock);
+    // The registry's dig or slide pointer on the block at (x, y); deleteAction runs when
+    // that block is next deleted.
+    void SetBlockDisplayTouchGuid(int x, int y, std::function<void()> deleteAction);
+    void SetBlockDisplaySlideGuid(int x, int y, std::function<void()> deleteAction);
 
     // --- What blocks ask of the board ---
     // The stagger of wobbles starting in one frame: the next delay, then one step on.

@@ -13,6 +13,7 @@
 #include "engine/PropertyTable.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "puzzle/BlockClashEffect.h"
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/board/PuzzleColumn.h"
@@ -20,6 +21,7 @@
 #include "puzzle/effects/BlockMarkEffects.h"
 #include "puzzle/effects/FrameAnimation.h"
 #include "puzzle/effects/PuzzleEffectManager.h"
+#include "puzzle/ui/TutorialGuide.h"
 
 namespace Qel::Puzzle {
 
@@ -336,6 +338,28 @@ void PuzzleBlock::ChangeRoulette() {
 void PuzzleBlock::setStat(BlockStat stat) {
     info.stat = stat;
     if (stat == BlockStatNone || stat == BlockStatDrop) ofs.x = 0;
+    if (stat != BlockStatDelete) return;
+    for (auto [guide, action] :
+         {std::pair{&_tutorialTouchGuideObject, &_tutorialTouchGuideDeleteAction},
+          std::pair{&_tutorialSlideGuideObject, &_tutorialSlideGuideDeleteAction}}) {
+        // Taken first: the action may show a new guide on this very block.
+        std::function<void()> run = std::move(*action);
+        *action = nullptr;
+        if (eng::GameObject* shown = guide->Get()) shown->SetActive(false);
+        if (run) run();
+    }
+}
+
+void PuzzleBlock::SetDisplayTouchGuid(const eng::GameObject* guideTemplate,
+                                      std::function<void()> action) {
+    ShowTutorialGuide(_tutorialTouchGuideObject, &Owner(), guideTemplate, true);
+    _tutorialTouchGuideDeleteAction = std::move(action);
+}
+
+void PuzzleBlock::SetDisplaySlideGuid(const eng::GameObject* guideTemplate,
+                                      std::function<void()> action) {
+    ShowTutorialGuide(_tutorialSlideGuideObject, &Owner(), guideTemplate, true);
+    _tutorialSlideGuideDeleteAction = std::move(action);
 }
 
 void PuzzleBlock::setEnable(bool on) {
@@ -573,6 +597,14 @@ void PuzzleBlock::PlaceWidgets(float shakeOffsetX, eng::Color colour) {
     if (m_pBlockSprite) m_pBlockSprite->SetDepth(info.z + 10);
     if (m_pMonsterTexture) m_pMonsterTexture->SetDepth(info.z + 11);
     if (m_pSkillLabel) m_pSkillLabel->SetDepth(info.z + 12);
+    // A tutorial guide follows the block's own depth, so it always lies over it.
+    for (eng::GameObject* guide :
+         {_tutorialTouchGuideObject.Get(), _tutorialSlideGuideObject.Get()}) {
+        if (!guide || !guide->ActiveSelf()) continue;
+        float depth = info.z + 13;
+        for (eng::ui::Widget* widget : guide->GetComponentsInChildren<eng::ui::Widget>())
+            widget->SetDepth(depth += 0.1f);
+    }
 }
 
 // --- Predicates ---

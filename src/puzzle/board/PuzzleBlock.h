@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/Component.h"
@@ -200,6 +201,12 @@ public:
     bool IsSlideLock() const { return _isSlideLock; }
     void SetTouchLock(bool on) { _isTouchLock = on; }
     void SetSlideLock(bool on) { _isSlideLock = on; }
+    // The tutorial's dig and slide pointers on the block; each runs its action once, when
+    // the block is next deleted (dug, slid away or matched), and hides.
+    void SetDisplayTouchGuid(const eng::GameObject* guideTemplate, std::function<void()> action);
+    void SetDisplaySlideGuid(const eng::GameObject* guideTemplate, std::function<void()> action);
+    eng::GameObject* TouchGuide() const { return _tutorialTouchGuideObject.Get(); }
+    eng::GameObject* SlideGuide() const { return _tutorialSlideGuideObject.Get(); }
     bool IsMonster() const { return IsMonsterBlockLevel(info.type); }
     bool IsHeroTarget() const { return info.type != BlockTypeOjama && info.type != BlockTypeHard; }
     bool IsSkillTarget() const { return info.type != BlockTypeHard; }
@@ -273,6 +280,8 @@ private:
     bool isNutrient = false;
     bool _isTouchLock = false;
     bool _isSlideLock = false;
+    eng::Ref<eng::GameObject> _tutorialTouchGuideObject, _tutorialSlideGuideObject;
+    std::function<void()> _tutorialTouchGuideDeleteAction, _tutorialSlideGuideDeleteAction;
     int _monsterId = -1;
     // The stagger delay ended: the wobble runs from the next frame.
     bool wobbleStartsNextFrame_ = false;

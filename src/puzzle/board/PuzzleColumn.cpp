@@ -114,8 +114,10 @@ void PuzzleColumn::StackBlock(const PuzzleBlockList& list) {
         block->setIsNext(true);
         block->setType(type);
         block->setIsNutrient(false);
+        Parent->SetTutorialBlock(block);
         block->CalcNutrient();
-        if (Parent->IsHeroTargeting() && Parent->IsTargetBlock(type)) block->BeginTargetEffect();
+        if (Parent->IsHeroTargeting() && Parent->IsTargetBlock(block->getType()))
+            block->BeginTargetEffect();
     }
 }
 

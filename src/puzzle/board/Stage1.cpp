@@ -84,6 +84,11 @@ void Stage1::InitBlockRandom() {
             block->Touchable = block->Slidable = block->Clashable = true;
         }
     }
+    BreakRuns();
+}
+
+void Stage1::BreakRuns() {
+    const auto& columns = GetBlockColumnList();
     auto typeAt = [this](int x, int y) { return GetBlock(x, y)->getType(); };
     for (int x = 0; x < static_cast<int>(columns.size()); ++x) {
         const PuzzleColumn& column = *columns[static_cast<size_t>(x)];

@@ -12,7 +12,7 @@ namespace Qel::Puzzle {
 
 class Stage1 : public PuzzleBase {
 public:
-    // tutorial: stands in for the main tutorial's scripted board until that joins.
+    // tutorial: the board is played during the main tutorial.
     Stage1(PuzzleMain* parent, float x, float y, PuzzleSerializeFieldManager* registry,
            bool tutorial = false);
 
@@ -30,6 +30,9 @@ public:
     bool IsFeverUseBlock() const { return _isFerverUseBlock; }
 
 protected:
+    // Redraws every cell that would complete a run of three with the two cells to its left
+    // or below it, column by column from the bottom; the top cells are marked next again.
+    void BreakRuns();
     // The layout number of the stage about to be played, from the stage roster.
     virtual int HardBlockNo() const;
     // Whether fever runs; the battle's fever, or off without one.

@@ -68,6 +68,7 @@ public:
     void RefleshIconAnim();
     // The state step; true when the button was pressed this frame.
     bool Process(float elapsedTime, bool bActive, bool isUseLock);
+    eng::GameObject* TutorialGuide() const { return _tutorialGuideObject.Get(); }
     // The tutorial's guide on the button, made once from the template.
     void SetDisplayGuid(bool isDisplay, eng::GameObject* guideTemplate,
                         std::function<void()> deleteAction);
