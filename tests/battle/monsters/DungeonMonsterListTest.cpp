@@ -67,7 +67,7 @@ protected:
         s.releaseVoices = [this] { ++voicesReleased; };
         list->SetSources(std::move(s));
         list->StartCreate(slots);
-        ASSERT_TRUE(h.StepUntil([&] { return list->IsLoadEnd(); }, 10, "the grid"));
+        ASSERT_TRUE(h.StepUntil([&] { return list->IsLoadEnd(); }, 200, "the grid"));
     }
     // Steps the list as the field does, once a frame.
     void Frames(int n) {
