@@ -186,15 +186,15 @@ eng::Routine DungeonMonsterList::LoadSheets(int level, int id) {
             auto arrived = std::make_shared<std::optional<std::shared_ptr<eng::Texture>>>();
             sources_.loadSheet(id, sheetNo,
                                [arrived](std::shared_ptr<eng::Texture> t) { *arrived = t; });
-            // A picture that never comes must not hold the battle's loading for ever.
-            for (int frame = 0; !arrived->has_value(); ++frame) {
-                if (frame == kSheetWaitFrames) {
-                    eng::Log::Warning("DungeonMonsterList: monster " + std::to_string(id) +
-                                      " sheet " + std::to_string(sheetNo) + " did not come");
-                    break;
-                }
+            // Pictures that never come must not hold the battle's loading for ever: the
+            // waits of the whole grid share one allowance.
+            while (!arrived->has_value() && _sheetWaitLeft > 0) {
+                --_sheetWaitLeft;
                 co_await eng::NextFrame{};
             }
+            if (!arrived->has_value())
+                eng::Log::Warning("DungeonMonsterList: monster " + std::to_string(id) + " sheet " +
+                                  std::to_string(sheetNo) + " did not come");
             images.push_back(arrived->has_value() ? **arrived : nullptr);
             co_await eng::NextFrame{};
         }
@@ -234,6 +234,7 @@ eng::Routine DungeonMonsterList::CreateEffectTexture(int id) {
 
 eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
     _monsterMaxNum = monsterMaxNum;
+    _sheetWaitLeft = kSheetWaitFrames;
     int revision = 0;
     for (int level = 0; level < kLevels; ++level) {
         auto& row = _monsterList[static_cast<size_t>(level)];

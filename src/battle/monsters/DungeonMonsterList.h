@@ -33,8 +33,9 @@ public:
     static constexpr int kBulk = 10;
     static constexpr int kInterval = 2;
     static constexpr const char* kTemplateTag = "Monster";
-    // How long a level waits for one of its sheet pictures before it goes on without it.
-    static constexpr int kSheetWaitFrames = 300;
+    // How long the grid waits, over all its sheet pictures, for those that do not come at
+    // once; past it, a picture not there a frame after its request is gone without.
+    static constexpr int kSheetWaitFrames = 150;
     // The attack-effect families (the monster table's effect id).
     enum EffectFamily : int {
         kEffectNone = 0,
@@ -153,6 +154,7 @@ private:
     Sources sources_;
     std::array<std::unique_ptr<MonsterAnimTexture>, kLevels> _monsterTextures;
     EffectSheets _effTextureLongFlames, _effTextureFlames, _effTextureWaters, _effTextureMandras;
+    int _sheetWaitLeft = kSheetWaitFrames;
 
     eng::Routine LoadSheets(int level, int id);
     eng::Routine CreateEffectTexture(int id);

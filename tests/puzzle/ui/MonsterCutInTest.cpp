@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/heroes/EndlessDungeon.h"
+#include "puzzle/board/PuzzleBase.h"
 #include "battle/monsters/DungeonMonsterList.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
@@ -93,12 +94,12 @@ TEST_F(MonsterCutInTest, ASecondShowingTakesOverTheFirstsHideAndHidesTwoSecondsA
 
 TEST_F(MonsterCutInTest, ThePortraitsPlayTheLevelsSheetsAsTheClipsEventsSay) {
     // The battle's grid built again with its sheet pictures made in memory.
-    Battle::EndlessDungeon* field = h.Main()->GetDungeon();
-    ASSERT_NE(field, nullptr);
-    Battle::DungeonMonsterList* grid = field->MonsterGrid();
+    Battle::DungeonMonsterList* grid = h.Task()->Registry()->GetDungeonMonsterList();
     ASSERT_NE(grid, nullptr);
+    Puzzle::PuzzleBase* board = h.Main()->GetPuzzleBase();
     std::vector<std::shared_ptr<eng::Texture>> pictures;
-    auto sources = grid->GetSources();
+    auto sources = Battle::DungeonMonsterList::DefaultSources(
+        [board](int level) { return board->GetMonsterId(level); });
     sources.loadSheet = [&](int, int, Battle::DungeonMonsterList::SheetCallback done) {
         pictures.emplace_back(eng::Texture::Solid(512, 512, eng::Color::White()));
         done(pictures.back());
