@@ -14,8 +14,10 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "puzzle/PuzzleStartData.h"
+#include "puzzle/scene/PuzzleSerializeFieldManager.h"
 
 namespace Qel::Battle {
 
@@ -119,6 +121,26 @@ void DungeonMonsterList::Init(EndlessDungeon* parent) {
     _monsterMaxNum = 0;
     _parent = parent;
     _isAttack = true;
+    // The view is the hero panel's clip: half its width, and its bottom edge moved into the
+    // frame of the level holders, which need not share the panel's origin.
+    const auto* fields = eng::FindObjectOfType<Puzzle::PuzzleSerializeFieldManager>();
+    const Puzzle::PuzzleIntroduction* intro = fields ? fields->GetIntroduction() : nullptr;
+    const eng::ui::Panel* view = intro ? intro->Owner().GetComponent<eng::ui::Panel>() : nullptr;
+    if (!view) return;
+    float holderY = 0.f;
+    if (const eng::GameObject* level0 =
+            eng::GameObject::FindWithTag(std::string(kTemplateTag) + "0"))
+        holderY = level0->Position().y - intro->Owner().Position().y;
+    _viewPos = {view->clipSize.x * 0.5f, view->clipCenter.y - view->clipSize.y * 0.5f - holderY};
+}
+
+std::optional<eng::Vec2> DungeonMonsterList::LevelCellSize(int level) const {
+    return level >= 0 && level < kLevels ? _levelCellSize[static_cast<size_t>(level)]
+                                         : std::nullopt;
+}
+
+void DungeonMonsterList::SetLevelCellSize(int level, std::optional<eng::Vec2> cell) {
+    if (level >= 0 && level < kLevels) _levelCellSize[static_cast<size_t>(level)] = cell;
 }
 
 void DungeonMonsterList::StartCreate(int monsterMaxNum) {
@@ -240,6 +262,7 @@ eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
         auto& row = _monsterList[static_cast<size_t>(level)];
         row.clear();
         _monsterTextures[static_cast<size_t>(level)].reset();
+        _levelCellSize[static_cast<size_t>(level)].reset();
         const int id = sources_.monsterId ? sources_.monsterId(level) : -1;
         // A level the party leaves empty keeps an empty row and loads nothing.
         _levelIds[static_cast<size_t>(level)] = id;
@@ -272,6 +295,8 @@ eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
         const int perSide = sideOnly ? _monsterMaxNum / 2 : _monsterMaxNum / 3;
         const int bonus = sources_.bonusDamage ? sources_.bonusDamage(id) : 0;
         MonsterAnimTexture* sheets = SheetsOf(level);
+        if (sheets && sheets->AnimeTexture())
+            _levelCellSize[static_cast<size_t>(level)] = sheets->GetTexSize();
         // Without its sheets (not downloaded) a level shows the board's picture of it.
         const std::shared_ptr<eng::Texture> picture =
             sheets && sheets->AnimeTexture() ? nullptr
@@ -287,8 +312,12 @@ eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
                 monster->SetDir(side);
                 monster->ChangeTextureOfAnimation(sheets);
                 if (auto* tex = object && picture ? object->GetComponent<eng::ui::TextureWidget>()
-                                                  : nullptr)
+                                                  : nullptr) {
                     tex->SetTexture(picture);
+                    // Without its sheets, the level shows its picture as one cell.
+                    _levelCellSize[static_cast<size_t>(level)] =
+                        eng::Vec2{tex->Width(), tex->Height()};
+                }
                 row.push_back(std::move(monster));
             }
         }
@@ -311,6 +340,7 @@ void DungeonMonsterList::PartialClear() {
     _effTextureFlames.clear();
     _effTextureWaters.clear();
     _effTextureMandras.clear();
+    _levelCellSize.fill(std::nullopt);
     _isLoadEnd = false;
     if (sources_.releaseVoices) sources_.releaseVoices();
 }

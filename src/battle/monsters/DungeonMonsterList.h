@@ -115,7 +115,13 @@ public:
     EndlessDungeon* Parent() const { return _parent; }
     eng::Vec2 AdjustPos() const { return _adjustPos; }
     void SetAdjustPos(eng::Vec2 pos) { _adjustPos = pos; }
+    // The view's half width and bottom edge, in the level holders' frame (the frame monster
+    // positions are in): a monster standing outside it is not drawn.
     eng::Vec2 ViewPos() const { return _viewPos; }
+    void SetViewPos(eng::Vec2 pos) { _viewPos = pos; }
+    // The cell size of a level's sheet set; none while the level has nothing to show.
+    std::optional<eng::Vec2> LevelCellSize(int level) const;
+    void SetLevelCellSize(int level, std::optional<eng::Vec2> cell);
     eng::Vec2 HeroPos() const;
     // The field's stored hero position (kept when no hero stands).
     eng::Vec2 StoredHeroPos() const;
@@ -151,6 +157,7 @@ private:
     bool _isLoadEnd = false;
     bool _isAttack = true;
     eng::Vec2 _viewPos;
+    std::array<std::optional<eng::Vec2>, kLevels> _levelCellSize{};
     Sources sources_;
     std::array<std::unique_ptr<MonsterAnimTexture>, kLevels> _monsterTextures;
     EffectSheets _effTextureLongFlames, _effTextureFlames, _effTextureWaters, _effTextureMandras;
