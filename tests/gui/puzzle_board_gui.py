@@ -4,7 +4,8 @@ on a block at its layout path digs it: the digest shows the cell dug and its col
 The clicks are recorded as a tape counted from the battle's start; played headless against
 another server, and in a window of another size, the tape gives the same digests frame by
 frame, whatever the waits before the battle. The window's battle is played to its end, and
-the replay sends the server the same result report, byte for byte."""
+the replay sends the server the same result report, byte for byte. Digging on in a window, the
+hero's special attack turns the cells he marked into obstacles."""
 import argparse
 import json
 import pathlib
@@ -25,6 +26,9 @@ BLOCK = "UI Root/Camera/Panel/Puzzle/BlockPanel/3/1"
 CORRIDOR = "UI Root/Camera/Panel/Infomation/DungeonName"
 # Frames compared after the dig: its shake, the fall and the landing.
 AFTER_DIG = 60
+PANEL = "UI Root/Camera/Panel/Puzzle/BlockPanel"
+OBSTACLES = (6, 7)  # Ojama, Hard
+CHANGE = 64  # the digest's flag of a block turning into another
 
 
 def result_bodies(server):
@@ -41,6 +45,19 @@ def read_digest(path):
 
 def column(line, c):
     return line["blocks"][c * 6:(c + 1) * 6]
+
+
+def obstacles(line):
+    """Blocks that are or are turning into obstacles."""
+    return sum(1 for b in line["blocks"] if b[0] in OBSTACLES or b[1] in OBSTACLES)
+
+
+def shown_marks(gui):
+    """The hero's target marks on screen: the shown clones of the board's bright mark."""
+    objects = (gui._report() or {}).get("objects", {})
+    return sum(1 for k, v in objects.items()
+               if "/Bright/" in k and "/" not in k.split("/Bright/", 1)[1]
+               and v.get("visible", True) and "center" in v)
 
 
 class PuzzleBoardGui(unittest.TestCase):
@@ -128,6 +145,39 @@ class PuzzleBoardGui(unittest.TestCase):
         for i in range(frames):
             self.assertEqual(small[i], window[i], f"replay in a smaller window, frame {i}")
 
+    def test_the_heros_special_attack_turns_his_marked_cells_into_obstacles(self):
+        digest = self.dir / "attack.jsonl"
+        args = [*self.server().args(), "--scene", "Puzzle", "--seed", SEED, "--digest", str(digest)]
+        with GuiSession(CLIENT, extra_args=args, timeout=120, screen="1280x1400x24") as gui:
+            gui.wait(lambda: len(read_digest(digest)) > 60, "the board landed")
+            # The cells' places on screen, where the board's objects stand once it has landed.
+            cells = {(c, r): gui.center_of(f"{PANEL}/{c}/{r}") for c in range(7) for r in range(5)}
+            before = obstacles(read_digest(digest)[-1])
+            marks, struck = 0, None
+            for _ in range(30):
+                last = read_digest(digest)[-1]
+                # Dig a plain block low on the board.
+                pick = next(((c, r) for r in range(5) for c in range(7)
+                             if 1 <= column(last, c)[r][0] <= 5 and column(last, c)[r][2] == 0), None)
+                self.assertIsNotNone(pick, "a block to dig")
+                shown = shown_marks(gui)
+                touches = last["touch"]
+                gui.click_at(*cells[pick])
+                gui.wait(lambda: read_digest(digest)[-1]["touch"] > touches, "the dig in the digest")
+                settle = len(read_digest(digest)) + AFTER_DIG
+                gui.wait(lambda: len(read_digest(digest)) > settle, "the board settling")
+                lines = read_digest(digest)
+                turned = next((line for line in lines if obstacles(line) > before), None)
+                if turned is not None:
+                    marks, struck = shown, turned
+                    break
+            self.assertIsNotNone(struck, "the hero's special attack within 30 digs")
+            # Before the dig that set it off, the hero's marks showed over the board (those at
+            # its edge may be clipped in the report); the cells turn under their change beams.
+            self.assertGreater(marks, 0, "the hero's marks before the strike")
+            new = [b for b in struck["blocks"] if b[1] in OBSTACLES and b[0] not in OBSTACLES]
+            self.assertGreaterEqual(len(new), marks)
+            self.assertTrue(all(b[5] & CHANGE for b in new), "the struck blocks changing")
 
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()

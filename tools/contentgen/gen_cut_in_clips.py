@@ -50,8 +50,21 @@ def presentation(rarity):
     return tracks
 
 
+# The portraits' animations by number (a MonsterAnimation): they walk down, walk across,
+# strike, and walk back the other way.
+ATTACK_LR, WALK_LR, WALK_DOWN = 1, 4, 5
+MONSTER_EVENTS = [
+    {"time": 0.0, "method": "OnAnimationChangeAnimDirectLoop", "arg": WALK_DOWN},
+    {"time": 0.7, "method": "OnAnimationChangeAnimDirectLoop", "arg": WALK_LR},
+    {"time": 1.1, "method": "OnAnimationChangeAnimDirect", "arg": ATTACK_LR},
+    {"time": 1.5, "method": "OnAnimationChangeAnimFlipLoop", "arg": WALK_LR},
+    {"time": 1.9, "method": "OnAnimationChangeAnimFlip", "arg": WALK_DOWN},
+]
+
+
 def generate_monster(out_dir: pathlib.Path) -> None:
     anim = pathlib.Path(out_dir) / "Anim"
-    clips = [{"name": f"{t}_{r}", "length": 2.0, "loop": False, "tracks": presentation(r)}
+    clips = [{"name": f"{t}_{r}", "length": 2.0, "loop": False, "tracks": presentation(r),
+              "events": MONSTER_EVENTS}
              for t in MONSTER_TYPES for r in MONSTER_RARITIES]
     (anim / "MonsterCutInClips.json").write_text(json.dumps({"clips": clips}, indent=1))

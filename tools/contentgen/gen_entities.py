@@ -140,9 +140,33 @@ def hero_layouts(row):
 
 HERO_SUFFIXES = ["_wait", "_walk_d", "_walk_u", "_walk_h", "_attack_d", "_attack_h", "_attack_u", "_attack_sp",
                  "_dead", "_win", "_sleep", "_sleeping", "_wake"]
-MONSTER_EFFECTS = ["Long_dra_flame_first", "Long_dra_flame", "dragonflame_a_first", "dragonflame_a_middle",
-                   "dragonflame_a_end", "dragonflame_b_first", "dragonflame_b_middle", "dragonflame_c_first",
-                   "dragonflame_c_middle", "zappan_small", "Mandra_branch"]
+# The monster attack effects: (name, cells, across, down, cell width, cell height), cut by the
+# game into across x down cells of which the first `cells` play.
+MONSTER_EFFECTS = [("Long_dra_flame_first", 9, 5, 2, 96, 64), ("Long_dra_flame", 6, 3, 2, 96, 64),
+                   ("dragonflame_a_first", 4, 4, 1, 64, 64), ("dragonflame_a_middle", 3, 3, 1, 64, 64),
+                   ("dragonflame_a_end", 3, 3, 1, 64, 64), ("dragonflame_b_first", 3, 3, 1, 64, 64),
+                   ("dragonflame_b_middle", 3, 3, 1, 64, 64), ("dragonflame_c_first", 3, 3, 1, 64, 64),
+                   ("dragonflame_c_middle", 4, 4, 1, 64, 64), ("zappan_small", 16, 4, 4, 64, 64),
+                   ("Mandra_branch", 18, 6, 3, 64, 64)]
+
+
+def effect_cell_colour(sheet, cell):
+    """The colour of a cell's centre disc: sheet and cell read back from one pixel of a frame
+    capture (the battle's tests compute the same)."""
+    return (60 + 16 * sheet, 40 + 12 * cell, 200, 255)
+
+
+def effect_sheet(sheet, cells, across, down, cw, ch):
+    """A grid sheet whose every cell carries its own number (from 1) over a disc of its own colour."""
+    c = Canvas(cw * across, ch * down)
+    for i in range(across * down):
+        x, y = (i % across) * cw, (i // across) * ch
+        c.frame(x, y, cw, ch, 1, (255, 255, 255, 90))
+        if i >= cells:
+            continue
+        c.disc(x + cw // 2, y + ch // 2, min(cw, ch) // 3, effect_cell_colour(sheet, i))
+        c.text(x + 3, y + 3, str(i + 1), 2, WHITE)
+    return c
 
 
 def strip(cells, cw, ch, seed, label):
@@ -196,8 +220,8 @@ def builtin_pictures(content_dir, out_dir):
     # The demon lord of a lost battle: four cells in a row, facing down (u) and sideways (h).
     write_builtin(out_dir, "Maou/puz_maou_01_sumaki_u", strip(4, 96, 128, 120, "MU"))
     write_builtin(out_dir, "Maou/puz_maou_01_sumaki_h", strip(4, 96, 128, 130, "MH"))
-    for i, name in enumerate(MONSTER_EFFECTS):
-        write_builtin(out_dir, f"Monster/{name}", strip(4, 128, 128, 90 + i * 5, "E"))
+    for i, (name, cells, across, down, cw, ch) in enumerate(MONSTER_EFFECTS):
+        write_builtin(out_dir, f"Monster/{name}", effect_sheet(i, cells, across, down, cw, ch))
 
 
 class Sink:

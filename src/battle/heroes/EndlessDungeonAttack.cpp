@@ -261,9 +261,12 @@ int EndlessDungeon::ProcSpecialAttack(TypeSpecialAttack type, bool isHard) {
     Puzzle::PuzzleBase* board = main_ ? main_->GetBoard() : nullptr;
     const BlockType turned = isHard ? BlockTypeHard : BlockTypeOjama;
     int changed = 0;
+    // The beams fly from the hero to the struck blocks.
+    const eng::Vec2 from = getHeroPos();
     auto change = [&](Puzzle::PuzzleBlock* block) {
         // A target that became an obstacle before the strike is left alone.
         if (!block || !block->IsHeroTarget()) return;
+        block->BeginChangeEffect(from.x, from.y);
         block->ChangeType(turned, 0);
         block->setIsNutrient(false);
         ++changed;

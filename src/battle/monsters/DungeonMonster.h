@@ -5,8 +5,10 @@
 // slot's rules run without art.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "battle/monsters/EffectDragonFlame.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "masterdata/MasterCsvMonsterAnimation.h"
@@ -20,6 +22,8 @@ class TextureWidget;
 }  // namespace eng
 namespace Qel {
 class AnimationInfo;
+class MonsterAnimTexture;
+class MonsterTexture;
 }
 
 namespace Qel::Battle {
@@ -50,9 +54,24 @@ public:
     // One play of an attack or death sheet, until the levels' sheets set their own lengths.
     static constexpr int kSpriteFrames = 12;
 
-    // object: the slot's copy of the monster template (may be null).
+    // object: the slot's copy of the monster template (may be null). revision: the depth
+    // offset that puts the level's effects below or above its monsters.
     DungeonMonster(DungeonMonsterList* parent, int blockLv, int dir, int num, int monsterId,
-                   int bonusDamage, eng::GameObject* object);
+                   int bonusDamage, eng::GameObject* object, int revision = 0);
+    ~DungeonMonster();
+
+    // The slot's effect objects (one per sheet of its family) and its flame, at base depth.
+    void SetEffectTexture(int depth, int dir);
+    // Binds the slot's widget and animator to its level's sheet set.
+    void ChangeTextureOfAnimation(MonsterAnimTexture* sheets);
+    // Restarts every effect object on its sheet of efList.
+    void ChangeEfAnim(const std::vector<std::unique_ptr<MonsterTexture>>& efList, bool view,
+                      bool flag, bool loop, bool active, bool direct);
+    // The sprite animation stops and no longer loops (a dragon's fire is over).
+    void StopSprite();
+    // Freezing: the sprite, the effect pieces and the long fire stop and later go on.
+    void AnimationStop();
+    void AnimationStart();
 
     // Birth of this slot: from src (board coordinates) to dst over the flight, after delay.
     void BeginAttackAnim(MonsterAnimation type, int damage, eng::Vec2 srcPos, eng::Vec2 dstPos,
@@ -93,6 +112,14 @@ public:
     float Shake() const { return _damageAnim.GetNowValue(); }
     bool IsShaking() const { return !_damageAnim.IsSuspend(); }
     eng::GameObject* Object() const;
+    DungeonMonsterList* List() const { return _parent; }
+    float WidgetWidth() const;
+    float Depth() const;
+    const std::vector<eng::Ref<eng::GameObject>>& EffectObjects() const {
+        return _monsterEffObjects;
+    }
+    const EffectDragonFlame* Flame() const { return _effectFlame.get(); }
+    const EffectLongDragonFlame* LongFlame() const { return _effectLongFlame.get(); }
 
     void SetAnimType(MonsterAnimation type) { _animType = type; }
     void SetDir(int dir) { _dir = dir; }
@@ -106,11 +133,24 @@ private:
     void PlaySprite();
     void UpdateAttack();
     void GoBack();
+    // A dragon goes back once its fire is over; one of neither fire family never does.
+    bool DragonMayGoBack() const;
+    // The effect family's sheets of this slot's monster; null for none.
+    const std::vector<std::unique_ptr<MonsterTexture>>* EffectSheets() const;
+    // The level's sheet set, when its pictures came.
+    MonsterAnimTexture* Sheets() const;
+    void ShowEffectAt(const std::vector<std::unique_ptr<MonsterTexture>>& efList, eng::Vec2 at);
+    void UpdateEffects(float elapsedTime);
 
     DungeonMonsterList* _parent;
     eng::Ref<eng::GameObject> _monsterObject;
     eng::Ref<eng::ui::TextureWidget> _monsterTexture;
     eng::Ref<AnimationInfo> _monsterAnimation;
+    std::vector<eng::Ref<eng::GameObject>> _monsterEffObjects;
+    std::unique_ptr<EffectDragonFlame> _effectFlame;
+    std::unique_ptr<EffectLongDragonFlame> _effectLongFlame;
+    std::vector<bool> _startEffectList;
+    bool _spriteWasPlaying = false;
     MonsterAnimation _animType = MonsterAnimationDead;
     int _dir;
     eng::Vec3 _position{0.f, 0.f, 1.f};

@@ -4,6 +4,9 @@
 
 #include "battle/heroes/EndlessDungeon.h"
 #include "core/sound/SoundManager.h"
+#include "domain/MonsterAnimTexture.h"
+#include "domain/MonsterImageUtility.h"
+#include "domain/images/MonsterLoadTexture.h"
 #include "domain/EventSpecialUtility.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterEntity.h"
@@ -26,6 +29,29 @@ constexpr const char* kSides[3] = {"Vert", "Left", "Right"};
 
 // The slot's copy of the scene's monster template under its level's side, inactive; null
 // when the scene has no template (the rules run without art).
+struct EffectSheet {
+    const char* path;
+    int cells, columns, rows, interval;
+};
+constexpr EffectSheet kLongFlames[] = {{"Monster/Long_dra_flame_first", 9, 5, 2, 2},
+                                       {"Monster/Long_dra_flame", 6, 3, 2, 2}};
+constexpr EffectSheet kFlames[] = {
+    {"Monster/dragonflame_a_first", 4, 4, 1, 2},  {"Monster/dragonflame_a_middle", 3, 3, 1, 3},
+    {"Monster/dragonflame_a_end", 3, 3, 1, 2},    {"Monster/dragonflame_b_first", 3, 3, 1, 3},
+    {"Monster/dragonflame_b_middle", 3, 3, 1, 4}, {"Monster/dragonflame_c_first", 3, 3, 1, 3},
+    {"Monster/dragonflame_c_middle", 4, 4, 1, 2}};
+constexpr EffectSheet kWaters[] = {{"Monster/zappan_small", 16, 4, 4, 1}};
+constexpr EffectSheet kMandras[] = {{"Monster/Mandra_branch", 18, 6, 3, 4}};
+
+constexpr MonsterAnimation kSheetAnimations[] = {
+    MonsterAnimationAttackUp, MonsterAnimationAttackLR, MonsterAnimationDead,
+    MonsterAnimationWalkUp,   MonsterAnimationWalkLR,   MonsterAnimationWalkDown};
+
+eng::GameObject* LevelHolder(int level) {
+    return eng::GameObject::FindWithTag(std::string(DungeonMonsterList::kTemplateTag) +
+                                        std::to_string(level));
+}
+
 eng::GameObject* CopyTemplate(int level, int side, int num) {
     eng::GameObject* tmpl = eng::GameObject::FindWithTag(DungeonMonsterList::kTemplateTag);
     eng::GameObject* holder = eng::GameObject::FindWithTag(
@@ -69,6 +95,20 @@ DungeonMonsterList::Sources DungeonMonsterList::DefaultSources(
     s.releaseVoices = [] {
         if (SoundManager* sound = SoundManager::Instance()) sound->CleanMonsterSE();
     };
+    s.effectId = [](int id) {
+        if (MonsterUtility::IsDragonEffect(id)) return static_cast<int>(kEffectDragon);
+        if (MonsterUtility::IsLongDragonEffect(id)) return static_cast<int>(kEffectLongDragon);
+        if (MonsterUtility::IsWaterEffect(id)) return static_cast<int>(kEffectWater);
+        if (MonsterUtility::IsMandraEffect(id)) return static_cast<int>(kEffectMandra);
+        return static_cast<int>(kEffectNone);
+    };
+    s.textureId = [](int id) {
+        return Domain::Monster::MonsterLoadTexture::Instance().GetTextureId(id);
+    };
+    s.loadSheet = [](int id, int sheetNo, SheetCallback done) {
+        Domain::Monster::MonsterLoadTexture::Instance().LoadAnimationTextureAsync(
+            id, sheetNo, nullptr, false, std::move(done));
+    };
     s.playVoice = [](int id, MonsterVoice voice) {
         SoundManager* sound = SoundManager::Instance();
         auto name = MonsterUtility::GetSoundName(id, voice);
@@ -108,53 +148,198 @@ void DungeonMonsterList::StartCreate(int monsterMaxNum) {
     StartRoutine(CreateMonsterList(monsterMaxNum));
 }
 
+DungeonMonsterList::~DungeonMonsterList() = default;
+
+std::map<int, int> DungeonMonsterList::GetTexturePath(int textureId) {
+    std::map<int, int> sheets;
+    for (MonsterAnimation a : kSheetAnimations) {
+        const int no = Domain::Monster::MonsterImageUtility::GetAnimInfoNum(textureId, a);
+        const bool known = std::any_of(sheets.begin(), sheets.end(),
+                                       [no](const auto& kv) { return kv.second == no; });
+        if (!known) sheets[static_cast<int>(sheets.size())] = no;
+    }
+    return sheets;
+}
+
+int DungeonMonsterList::EffectIdOf(int monsterId) const {
+    return sources_.effectId ? sources_.effectId(monsterId) : kEffectNone;
+}
+
+const DungeonMonsterList::EffectSheets* DungeonMonsterList::EffectSheetsOf(int monsterId) const {
+    switch (EffectIdOf(monsterId)) {
+        case kEffectLongDragon:
+            return &_effTextureLongFlames;
+        case kEffectDragon:
+            return &_effTextureFlames;
+        case kEffectWater:
+            return &_effTextureWaters;
+        case kEffectMandra:
+            return &_effTextureMandras;
+        default:
+            return nullptr;
+    }
+}
+
+int DungeonMonsterList::GetEffectCount(int monsterId) const {
+    switch (EffectIdOf(monsterId)) {
+        case kEffectLongDragon:
+            return -static_cast<int>(std::size(kLongFlames));
+        case kEffectDragon:
+            return -static_cast<int>(std::size(kFlames));
+        case kEffectWater:
+            return static_cast<int>(std::size(kWaters));
+        case kEffectMandra:
+            return -static_cast<int>(std::size(kMandras));
+        default:
+            return 0;
+    }
+}
+
+MonsterAnimTexture* DungeonMonsterList::SheetsOf(int level) const {
+    return level >= 0 && level < kLevels ? _monsterTextures[static_cast<size_t>(level)].get()
+                                         : nullptr;
+}
+
+eng::Routine DungeonMonsterList::LoadSheets(int level, int id) {
+    const int textureId = sources_.textureId ? sources_.textureId(id) : -1;
+    std::vector<std::shared_ptr<eng::Texture>> images;
+    if (sources_.loadSheet && textureId >= 0) {
+        for (const auto& [position, sheetNo] : GetTexturePath(textureId)) {
+            auto arrived = std::make_shared<std::optional<std::shared_ptr<eng::Texture>>>();
+            sources_.loadSheet(id, sheetNo,
+                               [arrived](std::shared_ptr<eng::Texture> t) { *arrived = t; });
+            // Pictures that never come must not hold the battle's loading for ever: the
+            // waits of the whole grid share one allowance.
+            while (!arrived->has_value() && _sheetWaitLeft > 0) {
+                --_sheetWaitLeft;
+                co_await eng::NextFrame{};
+            }
+            if (!arrived->has_value())
+                eng::Log::Warning("DungeonMonsterList: monster " + std::to_string(id) + " sheet " +
+                                  std::to_string(sheetNo) + " did not come");
+            images.push_back(arrived->has_value() ? **arrived : nullptr);
+            co_await eng::NextFrame{};
+        }
+    }
+    _monsterTextures[static_cast<size_t>(level)] = std::make_unique<MonsterAnimTexture>(
+        1, std::move(images), textureId, MonsterAnimationAll, 0, 0, 0, 2);
+}
+
+eng::Routine DungeonMonsterList::CreateEffectTexture(int id) {
+    struct Family {
+        int effect;
+        EffectSheets* list;
+        const EffectSheet* sheets;
+        size_t count;
+    };
+    const Family families[] = {
+        {kEffectLongDragon, &_effTextureLongFlames, kLongFlames, std::size(kLongFlames)},
+        {kEffectDragon, &_effTextureFlames, kFlames, std::size(kFlames)},
+        {kEffectWater, &_effTextureWaters, kWaters, std::size(kWaters)},
+        {kEffectMandra, &_effTextureMandras, kMandras, std::size(kMandras)},
+    };
+    const int effect = EffectIdOf(id);
+    for (const Family& f : families) {
+        if (f.effect != effect || !f.list->empty()) continue;
+        for (size_t i = 0; i < f.count; ++i) {
+            const EffectSheet& sheet = f.sheets[i];
+            f.list->push_back(std::make_unique<MonsterTexture>(0, sheet.path, id,
+                                                               MonsterAnimationAll, sheet.cells,
+                                                               sheet.columns, sheet.rows,
+                                                               sheet.interval));
+            co_await eng::NextFrame{};
+        }
+        break;
+    }
+    co_await eng::NextFrame{};
+}
+
 eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
     _monsterMaxNum = monsterMaxNum;
+    _sheetWaitLeft = kSheetWaitFrames;
+    int revision = 0;
     for (int level = 0; level < kLevels; ++level) {
         auto& row = _monsterList[static_cast<size_t>(level)];
         row.clear();
+        _monsterTextures[static_cast<size_t>(level)].reset();
         _levelCellSize[static_cast<size_t>(level)].reset();
         const int id = sources_.monsterId ? sources_.monsterId(level) : -1;
         // A level the party leaves empty keeps an empty row and loads nothing.
         _levelIds[static_cast<size_t>(level)] = id;
         if (id < 0) continue;
+        co_await LoadSheets(level, id);
+        co_await eng::NextFrame{};
+        co_await CreateEffectTexture(id);
         // A monster on two levels registers its voices once.
         const bool voicesLoaded = std::find(_levelIds.begin(), _levelIds.begin() + level, id) !=
                                   _levelIds.begin() + level;
         if (sources_.loadVoices && !voicesLoaded) sources_.loadVoices(id);
+        // One voice a frame, then one more.
+        for (int voice = 0; voice <= MonsterVoiceDead; ++voice) co_await eng::NextFrame{};
+
+        const int count = GetEffectCount(id);
+        const int prev = revision;
+        revision += std::abs(count);
+        if (eng::GameObject* effects = LevelHolder(level) ? LevelHolder(level)->Find("Effect")
+                                                          : nullptr) {
+            for (int k = 0; k < std::abs(count); ++k) {
+                eng::GameObject* holder = eng::GameObject::Create(std::to_string(k), effects);
+                holder->SetLocalPosition({0, 0, 0});
+                holder->SetLocalScale({1, 1, 1});
+            }
+        }
+        const int depthOffset = count < 0 ? revision : prev;
+        const int effectDepth = prev + 3 * level + (count >= 0 ? 3 : 0);
+
         const bool sideOnly = sources_.isSideOnly && sources_.isSideOnly(id);
         const int perSide = sideOnly ? _monsterMaxNum / 2 : _monsterMaxNum / 3;
         const int bonus = sources_.bonusDamage ? sources_.bonusDamage(id) : 0;
+        MonsterAnimTexture* sheets = SheetsOf(level);
+        if (sheets && sheets->AnimeTexture())
+            _levelCellSize[static_cast<size_t>(level)] = sheets->GetTexSize();
+        // Without its sheets (not downloaded) a level shows the board's picture of it.
         const std::shared_ptr<eng::Texture> picture =
-            sources_.picture ? sources_.picture(level) : nullptr;
+            sheets && sheets->AnimeTexture() ? nullptr
+            : sources_.picture               ? sources_.picture(level)
+                                             : nullptr;
         for (int side = sideOnly ? DungeonMonster::MonsterDirLeft : DungeonMonster::MonsterDirVert;
              side <= DungeonMonster::MonsterDirRight; ++side) {
             for (int num = 0; num < perSide; ++num) {
                 eng::GameObject* object = CopyTemplate(level, side, num);
+                auto monster = std::make_unique<DungeonMonster>(this, level, side, num, id, bonus,
+                                                                object, depthOffset);
+                monster->SetEffectTexture(effectDepth, side);
+                monster->SetDir(side);
+                monster->ChangeTextureOfAnimation(sheets);
                 if (auto* tex = object && picture ? object->GetComponent<eng::ui::TextureWidget>()
                                                   : nullptr) {
                     tex->SetTexture(picture);
-                    // Until its sheets join, the level shows its picture as one cell.
+                    // Without its sheets, the level shows its picture as one cell.
                     _levelCellSize[static_cast<size_t>(level)] =
                         eng::Vec2{tex->Width(), tex->Height()};
                 }
-                row.push_back(
-                    std::make_unique<DungeonMonster>(this, level, side, num, id, bonus, object));
+                row.push_back(std::move(monster));
             }
         }
-        // One level a frame: the sheets and voices of each (joining later) load one a frame.
-        co_await eng::NextFrame{};
     }
     _isLoadEnd = true;
 }
 
 void DungeonMonsterList::PartialClear() {
     for (auto& row : _monsterList) {
-        for (auto& m : row)
+        for (auto& m : row) {
             if (eng::GameObject* o = m->Object()) o->SetActive(false);
+            for (const auto& eff : m->EffectObjects())
+                if (eng::GameObject* o = eff.Get()) o->SetActive(false);
+        }
         row.clear();
     }
     _levelIds.fill(-1);
+    for (auto& sheets : _monsterTextures) sheets.reset();
+    _effTextureLongFlames.clear();
+    _effTextureFlames.clear();
+    _effTextureWaters.clear();
+    _effTextureMandras.clear();
     _levelCellSize.fill(std::nullopt);
     _isLoadEnd = false;
     if (sources_.releaseVoices) sources_.releaseVoices();
@@ -180,6 +365,10 @@ int DungeonMonsterList::AliveCount() const {
 
 eng::Vec2 DungeonMonsterList::HeroPos() const {
     return _parent ? _parent->getHeroPos() : eng::Vec2{};
+}
+
+eng::Vec2 DungeonMonsterList::StoredHeroPos() const {
+    return _parent ? eng::Vec2{_parent->getHeroPosX(), _parent->getHeroPosY()} : eng::Vec2{};
 }
 
 void DungeonMonsterList::BeginBornAndAttack(int count, int monsterID, int damage, eng::Vec2 srcPos,
@@ -352,14 +541,14 @@ void DungeonMonsterList::AllAnimationStop() {
     _isAnimeStop = true;
     for (auto& row : _monsterList)
         for (auto& m : row)
-            if (m->IsEnable()) m->_frozen = true;
+            if (m->IsEnable()) m->AnimationStop();
 }
 
 void DungeonMonsterList::AllAnimationStart() {
     if (!_isAnimeStop) return;
     _isAnimeStop = false;
     for (auto& row : _monsterList)
-        for (auto& m : row) m->_frozen = false;
+        for (auto& m : row) m->AnimationStart();
 }
 
 }  // namespace Qel::Battle

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "battle/heroes/MonsterField.h"
 #include "battle/monsters/DungeonMonster.h"
+#include "domain/MonsterAnimTexture.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -31,6 +33,19 @@ public:
     static constexpr int kBulk = 10;
     static constexpr int kInterval = 2;
     static constexpr const char* kTemplateTag = "Monster";
+    // How long the grid waits, over all its sheet pictures, for those that do not come at
+    // once; past it, a picture not there a frame after its request is gone without.
+    static constexpr int kSheetWaitFrames = 150;
+    // The attack-effect families (the monster table's effect id).
+    enum EffectFamily : int {
+        kEffectNone = 0,
+        kEffectDragon = 1,
+        kEffectLongDragon = 2,
+        kEffectWater = 3,
+        kEffectMandra = 4
+    };
+    using EffectSheets = std::vector<std::unique_ptr<MonsterTexture>>;
+    using SheetCallback = std::function<void(std::shared_ptr<eng::Texture>)>;
 
     // What a slot needs to know of its monster; the domain's tables by default, tests hand
     // in their own.
@@ -47,6 +62,12 @@ public:
         // Registers a monster's voices with the sound manager, and drops them all again.
         std::function<void(int id)> loadVoices;
         std::function<void()> releaseVoices;
+        // The monster's effect family; none when unset.
+        std::function<int(int id)> effectId;
+        // The monster's texture id and the delivery of one of its sheet pictures (null when
+        // it has none); without them a level has no sheets and counts its own plays.
+        std::function<int(int id)> textureId;
+        std::function<void(int id, int sheetNo, SheetCallback done)> loadSheet;
     };
     static Sources DefaultSources(std::function<int(int level)> monsterId);
 
@@ -102,11 +123,27 @@ public:
     std::optional<eng::Vec2> LevelCellSize(int level) const;
     void SetLevelCellSize(int level, std::optional<eng::Vec2> cell);
     eng::Vec2 HeroPos() const;
+    // The field's stored hero position (kept when no hero stands).
+    eng::Vec2 StoredHeroPos() const;
     int MonsterMaxNum() const { return _monsterMaxNum; }
     const std::vector<std::unique_ptr<DungeonMonster>>& Row(int level) const;
     // The row of a monster id; -1 when none of the party's levels has it.
     int LevelOf(int monsterId) const;
     const Sources& GetSources() const { return sources_; }
+
+    // The sheet numbers a texture id's six animations use, each once, in animation order.
+    static std::map<int, int> GetTexturePath(int textureId);
+    int EffectIdOf(int monsterId) const;
+    // Below (negative) or above (positive) its monsters: the number of its family's sheets.
+    int GetEffectCount(int monsterId) const;
+    const EffectSheets* EffectSheetsOf(int monsterId) const;
+    const EffectSheets& EffTextureLongFlames() const { return _effTextureLongFlames; }
+    const EffectSheets& EffTextureFlames() const { return _effTextureFlames; }
+    const EffectSheets& EffTextureWaters() const { return _effTextureWaters; }
+    const EffectSheets& EffTextureMandras() const { return _effTextureMandras; }
+    // A level's sheet set; null before it is built or for an empty level.
+    MonsterAnimTexture* SheetsOf(int level) const;
+    ~DungeonMonsterList() override;
 
 private:
     std::array<std::vector<std::unique_ptr<DungeonMonster>>, kLevels> _monsterList;
@@ -122,6 +159,12 @@ private:
     eng::Vec2 _viewPos;
     std::array<std::optional<eng::Vec2>, kLevels> _levelCellSize{};
     Sources sources_;
+    std::array<std::unique_ptr<MonsterAnimTexture>, kLevels> _monsterTextures;
+    EffectSheets _effTextureLongFlames, _effTextureFlames, _effTextureWaters, _effTextureMandras;
+    int _sheetWaitLeft = kSheetWaitFrames;
+
+    eng::Routine LoadSheets(int level, int id);
+    eng::Routine CreateEffectTexture(int id);
 };
 
 }  // namespace Qel::Battle

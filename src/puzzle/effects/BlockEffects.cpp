@@ -60,6 +60,7 @@ void BlockChangeEffect::Hide() {
 
 void BlockChangeEffect::Begin(float srcX, float srcY, float dstX, float dstY) {
     IsDraw = true;
+    source_ = {srcX + dstX, srcY + dstY};
     constexpr int fly = kSecond / 3;
     constexpr int fade = kSecond / 5;
     alphaAnim.SetFrame(0, 0.5f, fly);

@@ -32,6 +32,8 @@ public:
 
     eng::ui::Sprite* BlockSprite() const { return m_pBlockSp.Get(); }
     eng::ui::Sprite* MaskSprite() const { return m_pBlockMask.Get(); }
+    // Where the last beam came from, in the effect layer.
+    eng::Vec2 Source() const { return source_; }
     float MaskRotation() const { return blockRot.GetNowValue(); }
 
 private:
@@ -41,6 +43,7 @@ private:
     AnimationProc blockScale{2, true, false, 0}, blockMoveX{2, true, false, 0},
         blockMoveY{2, true, false, 0}, blockRot{2, true, false, 0};
     eng::Ref<eng::ui::Sprite> m_pSprite, m_pBlockSp, m_pBlockMask;
+    eng::Vec2 source_;
 };
 
 class BlockUnionEffect : public eng::Component {

@@ -14,6 +14,9 @@
 #include "engine/ui/Sprite.h"
 #include "ui/anim/AnimationInfo.h"
 
+namespace Qel {
+class MonsterAnimTexture;
+}
 namespace Qel::Battle {
 class DungeonHeroList;
 }
@@ -25,12 +28,18 @@ public:
     eng::Ref<eng::ui::TextureWidget> _charaSprite;
     eng::Ref<AnimationInfo> _charaAnimInfo;
 
-    bool IsInitialized() const { return _heroTex != nullptr; }
-    void Initialize() { _heroTex = nullptr; }
+    bool IsInitialized() const { return _heroTex != nullptr || _monsterTex != nullptr; }
+    void Initialize() {
+        _heroTex = nullptr;
+        _monsterTex = nullptr;
+    }
     // Shows the set's current sheet; null forgets it.
     void SetHeroTexture(Battle::HeroAnimTexture* pTex);
     void SetEnable(bool enabled);
     Battle::HeroAnimTexture* GetHeroTexture() const { return _heroTex; }
+    // A monster's sheet set (the battle's, shared with its monsters); null forgets it.
+    void SetMonsterTexture(MonsterAnimTexture* pTex) { _monsterTex = pTex; }
+    MonsterAnimTexture* GetMonsterTexture() const { return _monsterTex; }
     eng::ui::TextureWidget* GetCharaSprite() const { return _charaSprite.Get(); }
     AnimationInfo* GetCharaAnim() const { return _charaAnimInfo.Get(); }
 
@@ -41,6 +50,7 @@ public:
 
 private:
     Battle::HeroAnimTexture* _heroTex = nullptr;
+    MonsterAnimTexture* _monsterTex = nullptr;
 };
 
 // The stage's heroes' portrait sheets, one set per hero in roster order, loaded by a routine

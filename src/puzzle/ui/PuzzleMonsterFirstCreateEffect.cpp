@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/monsters/DungeonMonsterList.h"
 #include "core/assets/PuzzleTextResource.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
 #include "domain/GlobalData.h"
+#include "domain/MonsterAnimTexture.h"
 #include "domain/MonsterEntity.h"
 #include "domain/MonsterUtility.h"
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutValues.h"
 #include "puzzle/PuzzleStartData.h"
+#include "ui/anim/AnimationInfo.h"
 
 namespace Qel::Puzzle {
 
@@ -21,6 +24,20 @@ constexpr int kTypeTextId = 745;
 }  // namespace
 
 void PuzzleMonsterFirstCreateEffect::Awake() {
+    if (eng::ui::ClipPlayer* clips = _anim.Get()) {
+        clips->intMethods["OnAnimationChangeAnimDirect"] = [this](int a) {
+            OnAnimationChangeAnimDirect(a);
+        };
+        clips->intMethods["OnAnimationChangeAnimDirectLoop"] = [this](int a) {
+            OnAnimationChangeAnimDirectLoop(a);
+        };
+        clips->intMethods["OnAnimationChangeAnimFlip"] = [this](int a) {
+            OnAnimationChangeAnimFlip(a);
+        };
+        clips->intMethods["OnAnimationChangeAnimFlipLoop"] = [this](int a) {
+            OnAnimationChangeAnimFlipLoop(a);
+        };
+    }
     if (_anim) _anim->SetEnabled(false);
     if (_cutInGroup) _cutInGroup->SetActive(false);
 }
@@ -48,10 +65,14 @@ bool PuzzleMonsterFirstCreateEffect::IsDisplayable(int monsterId, int monsterRar
 
 void PuzzleMonsterFirstCreateEffect::Display(int monsterId, int blockType) {
     Hide(0, false);
-    // The battle's monsters show their levels' board pictures, not sprite sheets, so the
-    // portraits stay empty.
-    for (auto& view : _charaViews)
-        if (view) view->Initialize();
+    // A monster whose sheets did not load shows empty portraits.
+    MonsterAnimTexture* sheets = GetMonsterAnimTexture(blockType);
+    for (auto& view : _charaViews) {
+        if (!view) continue;
+        if (!view->IsInitialized() || monsterId != _monsterId) view->SetMonsterTexture(sheets);
+    }
+    ChangeAnim(static_cast<int>(Data::Master::Csv::MonsterAnimation::MonsterAnimationWalkDown),
+               true, true, true);
     if (monsterId != _monsterId) {
         const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
         const int type = Domain::Monster::MonsterUtility::GetType(monsterId);
@@ -72,6 +93,38 @@ void PuzzleMonsterFirstCreateEffect::Display(int monsterId, int blockType) {
     }
 }
 
+MonsterAnimTexture* PuzzleMonsterFirstCreateEffect::GetMonsterAnimTexture(int blockType) const {
+    const Battle::DungeonMonsterList* list = _dungeonMonsterList.Get();
+    MonsterAnimTexture* sheets = list ? list->SheetsOf(blockType) : nullptr;
+    return sheets && sheets->AnimeTexture() ? sheets : nullptr;
+}
+
+void PuzzleMonsterFirstCreateEffect::ChangeAnim(int index, int animType, bool isAnim, bool isLoop,
+                                                bool isDirect) {
+    if (index < 0 || index >= static_cast<int>(_charaViews.size())) return;
+    PuzzleCharaView* view = _charaViews[static_cast<size_t>(index)].Get();
+    MonsterAnimTexture* sheets = view ? view->GetMonsterTexture() : nullptr;
+    if (!sheets) return;
+    sheets->ChangeData(animType);
+    eng::ui::TextureWidget* sprite = view->GetCharaSprite();
+    if (sprite) sprite->SetTexture(sheets->AnimeTexture());
+    if (sprite) sprite->SetEnabled(true);
+    if (AnimationInfo* anim = view->GetCharaAnim()) {
+        anim->SetEnabled(true);
+        anim->ActiveFlag = isAnim;
+        anim->ChangeTexture(true, isLoop, isDirect ? 1 : 0, sheets->GetTexCount(),
+                            sheets->GetAnimSpeed(), sheets->GetTerritorySize(),
+                            sheets->GetHVNum(), true, sprite, sheets->GetStartPos().x,
+                            sheets->GetStartPos().y);
+    }
+}
+
+void PuzzleMonsterFirstCreateEffect::ChangeAnim(int animType, bool isAnim, bool isLoop,
+                                                bool isDirect) {
+    for (int i = 0; i < static_cast<int>(_charaViews.size()); ++i)
+        ChangeAnim(i, animType, isAnim, isLoop, isDirect);
+}
+
 void PuzzleMonsterFirstCreateEffect::Hide(float delay, bool isHideAction) {
     hide_.Hide(*this, delay, isHideAction, [this] {
         if (_cutInGroup && _cutInGroup->ActiveSelf()) _cutInGroup->SetActive(false);
@@ -80,6 +133,7 @@ void PuzzleMonsterFirstCreateEffect::Hide(float delay, bool isHideAction) {
 }
 
 void PuzzleMonsterFirstCreateEffect::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("dungeonMonsterList", &PuzzleMonsterFirstCreateEffect::_dungeonMonsterList);
     t.Ref("cutInGroup", &PuzzleMonsterFirstCreateEffect::_cutInGroup);
     t.Ref("nameLabel", &PuzzleMonsterFirstCreateEffect::_nameLabel);
     t.Ref("classLabel", &PuzzleMonsterFirstCreateEffect::_classLabel);

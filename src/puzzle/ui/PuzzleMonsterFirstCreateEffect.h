@@ -17,6 +17,13 @@
 #include "puzzle/ui/CutInHide.h"
 #include "puzzle/ui/PuzzleCharaView.h"
 
+namespace Qel {
+class MonsterAnimTexture;
+}
+namespace Qel::Battle {
+class DungeonMonsterList;
+}
+
 namespace Qel::Puzzle {
 
 class PuzzleMonsterFirstCreateEffect : public eng::Component {
@@ -24,6 +31,7 @@ public:
     // The lowest rarity presented without the scene's permission.
     static constexpr int DISPLAY_MONSTER_RARITY = 4;
 
+    eng::Ref<Battle::DungeonMonsterList> _dungeonMonsterList;  // whose sheets the portraits show
     eng::Ref<eng::GameObject> _cutInGroup;
     eng::Ref<eng::ui::Label> _nameLabel;
     eng::Ref<eng::ui::Label> _classLabel;
@@ -48,6 +56,17 @@ public:
     std::string StoredKey(int monsterId) const;
     // Type name + "_" + rarity, the rarity raised to 4: "Normal_4", "Rare_5".
     static std::string GetAnimationName(int monsterType, int monsterRarity);
+    // The battle's sheet set of a block level; null while its sheets are not loaded.
+    MonsterAnimTexture* GetMonsterAnimTexture(int blockType) const;
+    // Portrait index (or every portrait) plays animation animType of its sheet set.
+    void ChangeAnim(int index, int animType, bool isAnim, bool isLoop, bool isDirect);
+    void ChangeAnim(int animType, bool isAnim, bool isLoop, bool isDirect);
+
+    // The presentation clips' events.
+    void OnAnimationChangeAnimDirect(int animType) { ChangeAnim(animType, true, false, true); }
+    void OnAnimationChangeAnimDirectLoop(int animType) { ChangeAnim(animType, true, true, true); }
+    void OnAnimationChangeAnimFlip(int animType) { ChangeAnim(animType, true, false, false); }
+    void OnAnimationChangeAnimFlipLoop(int animType) { ChangeAnim(animType, true, true, false); }
 
     void Awake() override;
     static void DescribeProperties(eng::PropertyTable& t);

@@ -1,11 +1,14 @@
 // The monster grid in the running battle: the field builds it for the board's party, a
 // united group's monsters take slots of their level's row under the scene's level holders,
 // show the board's picture of that level, fly at the hero and strike him, and the fever's
-// hold keeps their blows back until it lets them all strike at once.
+// hold keeps their blows back until it lets them all strike at once. The party's dragon
+// breathes its fire, its numbered cells on screen.
 #include <gtest/gtest.h>
 
 #include "battle/monsters/DungeonMonsterList.h"
 #include "core/libdef.h"
+#include "domain/MonsterUtility.h"
+#include "ui/anim/AnimationInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
@@ -138,6 +141,53 @@ TEST_F(MonstersInBattle, HeldMonstersDealNothingUntilReleasedThenStrikeAtOnce) {
 
     field->SetIsMonsterAttack(true, false, false);
     EXPECT_LT(field->getHitPoint(), hp0);
+}
+
+// The colour of an effect sheet cell's centre, as the content generator draws it: the sheet's
+// place among the eleven effect sheets and the cell's number.
+eng::Color EffectCellColour(int sheet, int cell) {
+    return eng::Color::FromBytes(static_cast<uint8_t>(60 + 16 * sheet),
+                                 static_cast<uint8_t>(40 + 12 * cell), 200);
+}
+
+TEST_F(MonstersInBattle, ThePartysDragonBreathesItsFireItsCellsOnScreen) {
+    int level = -1;
+    for (int l = 0; l < DungeonMonsterList::kLevels; ++l)
+        if (Domain::Monster::MonsterUtility::IsDragonEffect(board->GetMonsterId(l))) level = l;
+    ASSERT_GE(level, 0) << "the sample party holds a dragon";
+    ASSERT_EQ(grid->EffTextureFlames().size(), 7u);
+    ASSERT_NE(grid->EffTextureFlames().front()->AnimeTexture(), nullptr);
+
+    Puzzle::PuzzleBlock& block = *board->GetBlock(3, 1);
+    block.setType(static_cast<BlockType>(BlockTypeLevel1 + level));
+    h.Main()->HandleDeleteBlock(&block, 3);
+    const DungeonMonster* dragon = nullptr;
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            for (const auto& m : grid->Row(level))
+                if (m->IsEnable() && m->Flame() && !m->Flame()->IsSuspend()) dragon = m.get();
+            return dragon != nullptr;
+        },
+        60, "the dragon's fire"));
+    ASSERT_EQ(dragon->EffectObjects().size(), 7u);
+    // The first piece (sheet "a_first", the third of the eleven) shows first.
+    ASSERT_TRUE(h.StepUntil([&] { return dragon->Flame()->AnimFrame() == 0; }, 5, "piece a0"));
+    eng::GameObject* a0 = dragon->EffectObjects()[0].Get();
+    ASSERT_TRUE(a0->ActiveInHierarchy());
+    // The dragons stand high in the corridor, under the translucent information bar.
+    h.Find(BattleHarness::kInfoPath)->SetActive(false);
+    qeltest::FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    const int cell = a0->GetComponent<AnimationInfo>()->index;
+    const auto seen = frame.AtObject(a0->HierarchyPath());
+    ASSERT_TRUE(seen.has_value());
+    const eng::Color want = EffectCellColour(2, std::max(cell, 0));
+    EXPECT_FALSE(qeltest::Differs(*seen, want, 12))
+        << qeltest::Rgb(*seen) << " for cell " << cell << ", wanted " << qeltest::Rgb(want);
+    // It ends, and the dragon goes back to its place.
+    ASSERT_TRUE(h.StepUntil([&] { return dragon->Flame()->IsSuspend(); }, 20, "the fire's end"));
+    ASSERT_TRUE(h.StepUntil([&] { return dragon->AnimType() == MonsterAnimationWalkLR; }, 5,
+                            "the dragon walking back"));
 }
 
 }  // namespace

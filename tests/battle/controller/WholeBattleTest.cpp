@@ -12,6 +12,7 @@
 #include "engine/ui/Controls.h"
 #include "puzzle/board/BoardDigest.h"
 #include "puzzle/board/PuzzleBase.h"
+#include "puzzle/effects/BlockEffects.h"
 #include "support/FrameCapture.h"
 #include "support/UiProbe.h"
 #include "support/battle/BattleHarness.h"
@@ -173,12 +174,21 @@ TEST(WholeBattle, ABattleIsLostToAFullBoardAfterTheHerosSpecialAttack) {
     EXPECT_TRUE(everyCell([](const Puzzle::PuzzleBlock& b) {
         return b.getNextType() == BlockTypeHard;
     })) << "the whole board is struck";
+    // Each struck cell's beam flies from the hero and fades over it.
+    EXPECT_TRUE(everyCell([](const Puzzle::PuzzleBlock& b) {
+        return b.ChangeEffect() && b.ChangeEffect()->IsDraw;
+    })) << "every struck cell's beam";
     ASSERT_TRUE(h.StepUntil(
         [&] {
             return everyCell(
                 [](const Puzzle::PuzzleBlock& b) { return b.getType() == BlockTypeHard; });
         },
         120, "the struck cells turned"));
+    // The cells themselves, without the last of the beams over them.
+    everyCell([](const Puzzle::PuzzleBlock& b) {
+        b.ChangeEffect()->Owner().SetActive(false);
+        return true;
+    });
     qeltest::FrameCapture frame(h);
     ASSERT_TRUE(frame.Capture());
     // The board's rows; the next row, under the digging finger's icon, by type alone.

@@ -69,7 +69,7 @@ protected:
         s.releaseVoices = [this] { ++voicesReleased; };
         list->SetSources(std::move(s));
         list->StartCreate(slots);
-        ASSERT_TRUE(h.StepUntil([&] { return list->IsLoadEnd(); }, 10, "the grid"));
+        ASSERT_TRUE(h.StepUntil([&] { return list->IsLoadEnd(); }, 200, "the grid"));
     }
     // Steps the list as the field does, once a frame.
     void Frames(int n) {
@@ -179,7 +179,7 @@ TEST_F(MonsterListTest, OnlyMonstersWithinTheViewAreOnScreen) {
     for (const Case& c : cases) {
         list->PartialClear();
         list->StartCreate(30);
-        ASSERT_TRUE(h.StepUntil([&] { return list->IsLoadEnd(); }, 10, "the grid"));
+        ASSERT_TRUE(h.StepUntil([&] { return list->IsLoadEnd(); }, 200, "the grid"));
         list->SetLevelCellSize(0,
                                c.cell ? std::optional<eng::Vec2>(eng::Vec2{96, 96}) : std::nullopt);
         field.PlaceHero({c.at.x, c.at.y + 100});

@@ -1,12 +1,17 @@
 // The monster first-creation cut-in in the battle fixture's scene: which monsters it presents
 // and how often, the key it stores, its presentation clip by type and rarity, and a second
-// presentation taking over the first's hiding.
+// presentation taking over the first's hiding, and the portraits playing the level's sheets
+// as the clip's events say.
 #include <gtest/gtest.h>
 
+#include "battle/heroes/EndlessDungeon.h"
+#include "puzzle/board/PuzzleBase.h"
+#include "battle/monsters/DungeonMonsterList.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
 #include "domain/MonsterUtility.h"
 #include "engine/ui/ClipPlayer.h"
+#include "engine/ui/Texture.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/ui/PuzzleMonsterFirstCreateEffect.h"
@@ -85,6 +90,59 @@ TEST_F(MonsterCutInTest, ASecondShowingTakesOverTheFirstsHideAndHidesTwoSecondsA
     h.Step(31);
     EXPECT_FALSE(CutIn().IsShowing());
     EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(MonsterCutInTest, ThePortraitsPlayTheLevelsSheetsAsTheClipsEventsSay) {
+    // The battle's grid built again with its sheet pictures made in memory.
+    Battle::DungeonMonsterList* grid = h.Task()->Registry()->GetDungeonMonsterList();
+    ASSERT_NE(grid, nullptr);
+    Puzzle::PuzzleBase* board = h.Main()->GetPuzzleBase();
+    std::vector<std::shared_ptr<eng::Texture>> pictures;
+    auto sources = Battle::DungeonMonsterList::DefaultSources(
+        [board](int level) { return board->GetMonsterId(level); });
+    sources.loadSheet = [&](int, int, Battle::DungeonMonsterList::SheetCallback done) {
+        pictures.emplace_back(eng::Texture::Solid(512, 512, eng::Color::White()));
+        done(pictures.back());
+    };
+    grid->SetSources(sources);
+    grid->StartCreate(Battle::EndlessDungeon::s_monsterNum);
+    ASSERT_TRUE(h.StepUntil([&] { return grid->IsLoadEnd(); }, 400, "the grid"));
+    ASSERT_NE(grid->SheetsOf(1), nullptr);
+    ASSERT_NE(grid->SheetsOf(1)->AnimeTexture(), nullptr);
+
+    ASSERT_TRUE(Present(80, 4, 1));
+    const std::string group = "UI Root/Camera/Panel/MonsterFirstCreateEffect/CutInGroup/";
+    std::vector<PuzzleCharaView*> views;
+    for (const char* name : {"View0", "View1"})
+        views.push_back(h.Find(group + name)->GetComponent<PuzzleCharaView>());
+    for (PuzzleCharaView* view : views) {
+        EXPECT_EQ(view->GetMonsterTexture(), grid->SheetsOf(1));
+        EXPECT_NE(view->GetCharaSprite()->GetTexture(), nullptr);
+        EXPECT_TRUE(view->GetCharaAnim()->AnimationFlag);
+        EXPECT_TRUE(view->GetCharaAnim()->loopAnime);  // walking down, looping
+    }
+    // The events by frame (30 a second): across looping at 0.7 s, the strike once at 1.1 s,
+    // walking back mirrored at 1.5 s.
+    struct Step {
+        int frames;
+        bool loop, mirrored;
+    };
+    for (const Step& step : {Step{24, true, false}, Step{12, false, false}, Step{12, true, true}}) {
+        h.Step(step.frames);
+        for (PuzzleCharaView* view : views) {
+            EXPECT_EQ(view->GetCharaAnim()->loopAnime, step.loop) << step.frames;
+            EXPECT_EQ(view->Owner().LocalScale().x < 0.f, step.mirrored) << step.frames;
+        }
+    }
+}
+
+TEST_F(MonsterCutInTest, WithoutTheLevelsSheetsThePortraitsStayEmpty) {
+    ASSERT_TRUE(Present(80, 4, 1));
+    auto* view = h.Find("UI Root/Camera/Panel/MonsterFirstCreateEffect/CutInGroup/View0")
+                     ->GetComponent<PuzzleCharaView>();
+    EXPECT_EQ(view->GetMonsterTexture(), nullptr);
+    h.Step(40);  // the events find nothing to play
+    EXPECT_EQ(view->GetMonsterTexture(), nullptr);
 }
 
 }  // namespace
