@@ -37,6 +37,7 @@
 #include "support/battle/TapeBuilder.h"
 #include "title_home/FirstReward.h"
 #include "ui/MessageWindow.h"
+#include "ui/QelButton.h"
 
 namespace {
 
@@ -348,7 +349,9 @@ TEST_F(BattleResultChainTest, AFirstClearOfTheFirstDungeonsLastStageAsksForARevi
     Qel::GlobalVariable& global = *Qel::GlobalVariable::Instance();
     EXPECT_EQ(global.GetSystemData()->GetFirstRewards(), "|7_7002_5_0||3_1_1_0|");
     EXPECT_TRUE(global.CheckLastClearStoreReviewStage());
-    EXPECT_EQ(server->Control("GET", "account")["state"]["clears"]["1_1_8"]["rank"],
+    // The server keeps the clear by the rank's letters.
+    EXPECT_EQ("ResultRank_" + server->Control("GET", "account")["state"]["clears"]["1_1_8"]["rank"]
+                                  .get<std::string>(),
               nlohmann::json::parse(requests[0]["json"].get<std::string>())["rank"]);
 
     TouchThroughThePages();
