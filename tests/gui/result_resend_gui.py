@@ -20,6 +20,7 @@ from guirun import GuiSession, LocalServer  # noqa: E402
 CLIENT = None
 BUNDLES = None
 CORRIDOR = "UI Root/Camera/Panel/Infomation/DungeonName"
+ADVICE = "UI Root/Camera/Panel/AdviceWindow/Window"
 DIALOG = "GlobalInstance/ApiView/Dialog/Body"
 # The preference store's log line as the report is kept beside its marker.
 KEPT_AT = "_body value(string) = "
@@ -59,13 +60,17 @@ class ResultResendGui(unittest.TestCase):
         self.server.control("POST", "faults", {"path": "stage_result_reflect", "kind": fault,
                                                "hold_seconds": 120})
         with self.session("Puzzle") as gui:
-            gui.wait_log("EndlessMain: game state")
-            corridor = gui.center_of(CORRIDOR)
-            deadline = time.time() + 600
-            # Touches page the demon lord's lines on; the hero clock runs out by itself.
+            deadline = time.time() + 900
+            # Touches page the demon lord's lines on: on his window until the battle starts
+            # (it stays over the board then), on the corridor from then on, where they dig
+            # nothing. The hero clock runs out by itself.
             while "stage_result_reflect" not in self.server.paths():
                 self.assertLess(time.time(), deadline, "the window's result report")
-                gui.click_at(*corridor)
+                for path in (CORRIDOR, ADVICE):
+                    o = gui.object(path)
+                    if o and o.get("center") and o.get("visible", True):
+                        gui.click_at(*(int(round(c)) for c in o["center"]))
+                        break
                 time.sleep(0.7)
             if fault == "wrong_key":
                 gui.wait(lambda: "リトライ" in (gui.text_of(f"{DIALOG}/ButtonLeft/Label"),
