@@ -163,11 +163,12 @@ protected:
         const auto* plate = std::find_if(std::begin(kPlates), std::end(kPlates),
                                          [&](const Plate& p) { return sprite == p.sprite; });
         ASSERT_NE(plate, std::end(kPlates)) << sprite;
-        const auto rank = qeltest::UiProbe::ScreenRect(*h.Find(std::string(kScore) + "/RankSprite"));
+        const auto rank =
+            qeltest::UiProbe::ScreenRect(*h.Find(std::string(kScore) + "/RankSprite"));
         ASSERT_TRUE(rank);
         const eng::Color drawn = frame.At({rank->x + 10, rank->y + 10});
-        EXPECT_TRUE(qeltest::Near(drawn, plate->r, plate->g, plate->b)) << sprite << " drawn as "
-                                                                         << qeltest::Rgb(drawn);
+        EXPECT_TRUE(qeltest::Near(drawn, plate->r, plate->g, plate->b))
+            << sprite << " drawn as " << qeltest::Rgb(drawn);
         for (const char* label : {"ScoreLabel", "TimeLabel", "ComboLabel", "MonsterLabel",
                                   "ExpLabel", "PowerLabel", "MonsterExpLabel"}) {
             const eng::GameObject* object = h.Find(std::string(kScore) + "/Values/" + label);
@@ -179,7 +180,8 @@ protected:
             for (float x = rect->x; x < rect->x + rect->w; x += 1)
                 for (float y = rect->y; y < rect->y + rect->h; y += 1)
                     inked += !qeltest::Differs(frame.At({x, y}), *ink, 24);
-            EXPECT_GT(inked, 0) << label << " \"" << ScoreText((std::string("Values/") + label).c_str())
+            EXPECT_GT(inked, 0) << label << " \""
+                                << ScoreText((std::string("Values/") + label).c_str())
                                 << "\" is not drawn";
         }
     }
@@ -306,7 +308,6 @@ TEST_F(BattleResultChainTest, CloseOnAnUnreadableAnswerGoesToTheMapAndTheNextSta
     EXPECT_FALSE(ReportKept());
 }
 
-
 // The first dungeon's last stage cleared for the first time in a real battle: the account has
 // cleared stages 1 to 7, the tape of digs wins stage 8, the result reports it, and the battle
 // leaves for the map's next stage, where the store's review question comes before the
@@ -319,10 +320,10 @@ TEST_F(BattleResultChainTest, AFirstClearOfTheFirstDungeonsLastStageAsksForARevi
     nlohmann::json clears = nlohmann::json::object();
     for (int stage = 1; stage <= 7; ++stage)
         clears["1_1_" + std::to_string(stage)] = {{"hiscore", 1000}, {"rank", "A"}};
-    ASSERT_TRUE(server
-                    ->Control("POST", "account",
-                              {{"clears", clears}, {"status", {{"maintutorial", "19"}}}})
-                    .is_object());
+    ASSERT_TRUE(
+        server
+            ->Control("POST", "account", {{"clears", clears}, {"status", {{"maintutorial", "19"}}}})
+            .is_object());
     StartAgain();
     StandaloneSceneStartupPuzzleData stage8;
     stage8.IsUse = true;
