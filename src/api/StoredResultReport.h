@@ -40,6 +40,13 @@ public:
     // refused report can never be accepted, so it is dropped with a log line). A transport
     // failure shows the error dialog, whose Retry sends it again; done waits for that. With
     // nothing stored, done runs at once.
+    //
+    // Every road into a battle calls it and sends its start from done, because the server
+    // keeps one open battle per account and a newer start turns the stored report away:
+    // the login (before the home data, so the status it brings includes the grant), the
+    // standalone start and the stage selection before "stage_start", the result's retry
+    // before the start of its event kind, and the event scene before "guerrilla_start" and
+    // "hierarchy_start".
     static void ResendStored(std::function<void()> done);
 
     // What the result screen keeps of an answer beyond the screen: the first-clear rewards,

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "api/messages/ShopMessages.h"
+
 namespace eng {
 class GameObject;
 }
@@ -34,16 +36,6 @@ enum class MaouRoomPhase : int {
 struct MaouRoom {
     // Kept across scenes: the home plays its music only while it is None.
     static inline MaouRoomPhase m_SMRPTargetPhase = MaouRoomPhase::None;
-};
-
-enum class ShopMenuType : int {
-    None = 0,
-    LevelUp = 2,
-    Recovery = 3,
-    BoxSizeUp = 4,
-    MiningSizeUp = 5,
-    RewardUp = 6,
-    MiningEnd = 7,
 };
 
 class HomePanel {

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "api/ApiHooks.h"
 #include "api/messages/StageMessages.h"
 #include "api/view/ApiView.h"
 #include "app/ClientFlowFixture.h"
@@ -20,6 +22,8 @@
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
+#include "core/savedata/PlayerSystemData.h"
+#include "core/scenes/StandaloneSceneStartupPuzzleData.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroKinds.h"
@@ -31,10 +35,16 @@
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/scene/PuzzleTask.h"
+#include "stage_select/Dungeon.h"
+#include "stage_select/DungeonItem.h"
+#include "stage_select/DungeonManager.h"
+#include "stage_select/ReviewDialog.h"
 #include "support/FrameCapture.h"
 #include "support/UiProbe.h"
 #include "support/battle/TapeBuilder.h"
+#include "title_home/FirstReward.h"
 #include "ui/MessageWindow.h"
+#include "ui/QelButton.h"
 
 namespace {
 
@@ -48,6 +58,7 @@ class BattleResultChainTest : public apptest::ClientFlowFixture {
 protected:
     void TearDown() override {
         Qel::Puzzle::PuzzleMain::SetGameStartListener({});
+        StandaloneSceneStartupPuzzleData::ResetEntity();
         apptest::ClientFlowFixture::TearDown();
     }
 
@@ -112,8 +123,79 @@ protected:
         return Await([&] { return result->GetPhase() == EndlessResult::ResultPhasePage1Wait; },
                      "the score page");
     }
+    // Digs walking the bottom rows every fifth frame: the monsters they call up defeat the
+    // short stages' three heroes within a minute.
+    static void DigTheBottomRows(qeltest::TapeBuilder& tape) {
+        for (int frame = 30; frame < 3000; frame += 5) {
+            const int n = frame / 5;
+            tape.DigSteered(frame, [n](const nlohmann::json&) -> std::optional<Qel::BlockPos> {
+                return Qel::BlockPos{n % 7, n % 3};
+            });
+        }
+    }
+    // A player touching on through the result's pages until the battle leaves; the phases
+    // the result went through, in order.
+    // Touches on through the result's pages until the battle leaves; `onPhase` sees each phase
+    // in the frame it is first reached, before that frame's touch.
+    std::vector<int> TouchThroughThePages(const std::function<void(int)>& onPhase = {}) {
+        std::vector<int> phases;
+        for (int i = 0; i < 4000 && eng::Scenes::ActiveName() == "Puzzle"; ++i) {
+            if (Main() && Main()->GetResult() &&
+                (phases.empty() || phases.back() != Main()->GetResult()->GetPhase())) {
+                phases.push_back(Main()->GetResult()->GetPhase());
+                if (onPhase) onPhase(phases.back());
+            }
+            if (i % 20 == 0)
+                h.TapAt({360, 300});
+            else
+                StepReading();
+        }
+        return phases;
+    }
     bool ReportKept() {
         return Qel::LocalStorage::HasKeyPlayerPrefs(Qel::LocalStorageKeys::GetPuzzleGameEnd());
+    }
+
+    // The score page as drawn: the rank's plate in its colour, and every value label's text
+    // inked in the label's colour inside its rectangle (a label faded out, covered or left
+    // empty shows none).
+    void ExpectThePageDrawn() {
+        struct Plate {
+            const char* sprite;
+            int r, g, b;
+        };
+        static constexpr Plate kPlates[] = {
+            {"clearrank_none", 70, 70, 80}, {"clearrank_d", 120, 140, 160},
+            {"clearrank_c", 80, 170, 90},   {"clearrank_b", 60, 120, 220},
+            {"clearrank_a", 220, 70, 60},   {"clearrank_s", 240, 190, 40},
+            {"clearrank_ss", 250, 230, 120}};
+        qeltest::FrameCapture frame(h);
+        ASSERT_TRUE(frame.Capture());
+        const std::string sprite = h.SpriteName(std::string(kScore) + "/RankSprite").value_or("");
+        const auto* plate = std::find_if(std::begin(kPlates), std::end(kPlates),
+                                         [&](const Plate& p) { return sprite == p.sprite; });
+        ASSERT_NE(plate, std::end(kPlates)) << sprite;
+        const auto rank =
+            qeltest::UiProbe::ScreenRect(*h.Find(std::string(kScore) + "/RankSprite"));
+        ASSERT_TRUE(rank);
+        const eng::Color drawn = frame.At({rank->x + 10, rank->y + 10});
+        EXPECT_TRUE(qeltest::Near(drawn, plate->r, plate->g, plate->b))
+            << sprite << " drawn as " << qeltest::Rgb(drawn);
+        for (const char* label : {"ScoreLabel", "TimeLabel", "ComboLabel", "MonsterLabel",
+                                  "ExpLabel", "PowerLabel", "MonsterExpLabel"}) {
+            const eng::GameObject* object = h.Find(std::string(kScore) + "/Values/" + label);
+            ASSERT_NE(object, nullptr) << label;
+            const auto rect = qeltest::UiProbe::ScreenRect(*object);
+            const auto ink = qeltest::UiProbe::ColorOf(*object);
+            ASSERT_TRUE(rect && ink) << label;
+            int inked = 0;
+            for (float x = rect->x; x < rect->x + rect->w; x += 1)
+                for (float y = rect->y; y < rect->y + rect->h; y += 1)
+                    inked += !qeltest::Differs(frame.At({x, y}), *ink, 24);
+            EXPECT_GT(inked, 0) << label << " \""
+                                << ScoreText((std::string("Values/") + label).c_str())
+                                << "\" is not drawn";
+        }
     }
 
     std::string ScoreText(const char* child) {
@@ -259,15 +341,7 @@ TEST_F(BattleResultChainTest, ABattleLostOnTimeReportsZAndShowsTheServersAnswer)
     for (const auto& [label, text] : shown)
         EXPECT_EQ(ScoreText((std::string("Values/") + label).c_str()), text) << label;
     EXPECT_EQ(*h.SpriteName(std::string(kScore) + "/RankSprite"), "clearrank_none");
-    qeltest::FrameCapture frame(h);
-    ASSERT_TRUE(frame.Capture());
-    const auto rank = qeltest::UiProbe::ScreenRect(*h.Find(std::string(kScore) + "/RankSprite"));
-    ASSERT_TRUE(rank);
-    // The plate of "clearrank_none" as drawn.
-    const eng::Color plate = frame.At({rank->x + 10, rank->y + 10});
-    EXPECT_NEAR(plate.r, 70 / 255.f, 0.03f);
-    EXPECT_NEAR(plate.g, 70 / 255.f, 0.03f);
-    EXPECT_NEAR(plate.b, 80 / 255.f, 0.03f);
+    ExpectThePageDrawn();
 }
 
 // Digs walking the bottom rows call up monsters enough to defeat the stage's three heroes;
@@ -278,12 +352,7 @@ TEST_F(BattleResultChainTest, ABattleWonByATapeCapturesEveryHeroAndWalksItsPages
                     .is_object());
     ASSERT_TRUE(EnterBattle());
     qeltest::TapeBuilder tape(h);
-    for (int frame = 30; frame < 3000; frame += 5) {
-        const int n = frame / 5;
-        tape.DigSteered(frame, [n](const nlohmann::json&) -> std::optional<Qel::BlockPos> {
-            return Qel::BlockPos{n % 7, n % 3};
-        });
-    }
+    DigTheBottomRows(tape);
     tape.Play(anchor);
     server->ClearLog();
     ASSERT_TRUE(PlayToScorePage(3000));
@@ -304,6 +373,7 @@ TEST_F(BattleResultChainTest, ABattleWonByATapeCapturesEveryHeroAndWalksItsPages
     EXPECT_EQ(ScoreText("Values/ScoreLabel"), std::to_string(body["score"].get<int>()));
     EXPECT_EQ(*h.SpriteName(std::string(kScore) + "/RankSprite"),
               EndlessResult::RankSpriteName(result.GetRank()));
+    ExpectThePageDrawn();
     const auto* roster = Qel::Domain::Core::GlobalData::Instance().HeroEntity()->GetHeroList();
     ASSERT_EQ(roster->GetNum(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(roster->IsHeroCatch(i)) << "roster hero " << i;
@@ -314,12 +384,9 @@ TEST_F(BattleResultChainTest, ABattleWonByATapeCapturesEveryHeroAndWalksItsPages
 
     // A player touching on walks every page the result has and the battle leaves for the
     // map's next stage; the experience page and the captured page are looked at as drawn
-    // once each has settled.
-    std::vector<int> phases;
+    // as each is reached.
     bool expSeen = false, chestsSeen = false;
-    for (int i = 0; i < 4000 && eng::Scenes::ActiveName() == "Puzzle"; ++i) {
-        const int phase = Main() && Main()->GetResult() ? Main()->GetResult()->GetPhase() : -1;
-        if (phase >= 0 && (phases.empty() || phases.back() != phase)) phases.push_back(phase);
+    const std::vector<int> phases = TouchThroughThePages([&](int phase) {
         if (phase == EndlessResult::ResultPhasePage2Wait && !expSeen) {
             expSeen = true;
             CheckExperiencePageDrawn(*answer);
@@ -328,11 +395,7 @@ TEST_F(BattleResultChainTest, ABattleWonByATapeCapturesEveryHeroAndWalksItsPages
             chestsSeen = true;
             CheckChestsDrawn(*answer);
         }
-        if (i % 20 == 0)
-            h.TapAt({360, 300});
-        else
-            StepReading();
-    }
+    });
     ASSERT_EQ(eng::Scenes::ActiveName(), "WorldMapNew");
     EXPECT_TRUE(expSeen && chestsSeen);
     for (int page :
@@ -432,6 +495,103 @@ TEST_F(BattleResultChainTest, CloseOnAnUnreadableAnswerGoesToTheMapAndTheNextSta
     EXPECT_EQ(requests[1]["json"].get<std::string>(), kept);
     EXPECT_EQ(requests[1]["code"], "0000") << "the report was granted before its answer was spoilt";
     EXPECT_FALSE(ReportKept());
+}
+
+// The first dungeon's last stage cleared for the first time in a real battle: the account has
+// cleared stages 1 to 7, the tape of digs wins stage 8, the result reports it, and the battle
+// leaves for the map's next stage, where the store's review question comes before the
+// first-clear notices, one for each reward in the order the server gave them.
+TEST_F(BattleResultChainTest, AFirstClearOfTheFirstDungeonsLastStageAsksForAReviewThenNotifies) {
+    // A first start registers the account; then the server's record of it is moved on to
+    // the tutorial's end with stages 1 to 7 cleared, and the client starts again.
+    ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
+    ASSERT_TRUE(Await([&] { return h.IsActive("UI Root/SceneButtonCanvas/MainMenu"); }, "login"));
+    nlohmann::json clears = nlohmann::json::object();
+    for (int stage = 1; stage <= 7; ++stage)
+        clears["1_1_" + std::to_string(stage)] = {{"hiscore", 1000}, {"rank", "A"}};
+    ASSERT_TRUE(
+        server
+            ->Control("POST", "account", {{"clears", clears}, {"status", {{"maintutorial", "19"}}}})
+            .is_object());
+    StartAgain();
+    StandaloneSceneStartupPuzzleData stage8;
+    stage8.IsUse = true;
+    stage8.EventId = 0;
+    stage8.StageId = 8;
+    StandaloneSceneStartupPuzzleData::SetEntityForTests(stage8);
+    std::vector<std::string> opened;
+    Qel::API::ApiHooks::Get().openUrl = [&](const std::string& url) { opened.push_back(url); };
+
+    ASSERT_TRUE(EnterBattle());
+    qeltest::TapeBuilder tape(h);
+    DigTheBottomRows(tape);
+    tape.Play(anchor);
+    server->ClearLog();
+    ASSERT_TRUE(PlayToScorePage(3000));
+    EXPECT_TRUE(tape.Errors().empty()) << tape.Errors().front();
+    EXPECT_NE(Main()->GetResult()->GetRank(), Qel::Domain::Hero::ResultRank_Z);
+    auto requests = server->Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(server->Paths().front(), "stage_result_reflect");
+    EXPECT_EQ(requests[0]["code"], "0000");
+    EXPECT_NE(nlohmann::json::parse(requests[0]["json"].get<std::string>())["rank"], "Z");
+    // The stage's first rewards as the server gave them, kept for the map's notice.
+    Qel::GlobalVariable& global = *Qel::GlobalVariable::Instance();
+    EXPECT_EQ(global.GetSystemData()->GetFirstRewards(), "|7_7002_5_0||3_1_1_0|");
+    EXPECT_TRUE(global.CheckLastClearStoreReviewStage());
+    // The server keeps the clear by the rank's letters.
+    EXPECT_EQ("ResultRank_" + server->Control("GET", "account")["state"]["clears"]["1_1_8"]["rank"]
+                                  .get<std::string>(),
+              nlohmann::json::parse(requests[0]["json"].get<std::string>())["rank"]);
+
+    TouchThroughThePages();
+    ASSERT_EQ(eng::Scenes::ActiveName(), Qel::Dungeon::kSceneName);
+    EXPECT_EQ(global.GetDispDungeonMenuMode(), Qel::DispDungeonMenuMode::NextStage);
+    // The clear opened the next dungeon: the dungeon list, where the question comes up.
+    auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
+    ASSERT_TRUE(Await(
+        [&] {
+            dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
+            return dungeons && dungeons->GetState() == Qel::DungeonManager::State::StoreReview;
+        },
+        "the review question"));
+    auto* root = eng::Scenes::ActiveRoot<Qel::Dungeon>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetState(), Qel::Dungeon::State::DungeonSelect);
+    auto* notice = eng::FindObjectOfType<Qel::FirstRewardDialog>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetPage(), Qel::FirstRewardDialog::Page::Hidden) << "the question first";
+    auto* review = eng::FindObjectOfType<Qel::ReviewDialog>();
+    ASSERT_NE(review, nullptr);
+    // Yes to the first page, Yes to the store's: the server's store page, once.
+    h.TapAt(h.ScreenPointOf(review->YesButton(Qel::ReviewDialog::PageNo1)->Owner()));
+    ASSERT_TRUE(
+        Await([&] { return review->GetPageCount() == Qel::ReviewDialog::PageNo3; }, "third page"));
+    h.Step(2);
+    h.TapAt(h.ScreenPointOf(review->YesButton(Qel::ReviewDialog::PageNo3)->Owner()));
+    ASSERT_TRUE(Await([&] { return review->IsEnd(); }, "question closed"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], server->Api() + "page/store");
+
+    // The notices follow, the bait first, then the monster.
+    ASSERT_TRUE(Await([&] { return notice->GetPage() == Qel::FirstRewardDialog::Page::Get; },
+                      "the first notice"));
+    EXPECT_EQ(notice->GetNumLabel()->Text(), "×5");
+    EXPECT_EQ(global.GetSystemData()->GetFirstRewards(), "") << "cleared as it showed";
+    notice->OnClickGetDialogClose();
+    ASSERT_TRUE(Await(
+        [&] {
+            return notice->GetPage() == Qel::FirstRewardDialog::Page::Get &&
+                   notice->GetNumLabel()->Text() == "×1";
+        },
+        "the second notice"));
+    notice->OnClickGetDialogClose();
+    ASSERT_TRUE(Await([&] { return !notice->IsBusy(); }, "the notices closed"));
+    // The next dungeon's entry is listed, marked new.
+    ASSERT_FALSE(dungeons->Items().empty());
+    EXPECT_EQ(dungeons->Items().front()->GetDungeonID(), "2");
+    EXPECT_TRUE(dungeons->Items().front()->IsNew());
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 }  // namespace

@@ -48,10 +48,20 @@ class LocalServer:
     def args(self):
         return ["--api-url", self.info["api"], "--asset-url", self.info["asset"]]
 
+    def control(self, method, name, body=None):
+        """One call of the control endpoint ("GET", "account"; "POST", "faults", {...})."""
+        data = json.dumps(body or {}).encode() if method == "POST" else None
+        request = urllib.request.Request(self.info["control"] + name, data=data, method=method,
+                                         headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request, timeout=10) as answer:
+            return json.load(answer)
+
     def requests(self):
         """The requests the server received, oldest first (the control endpoint's log)."""
-        with urllib.request.urlopen(self.info["control"] + "requests", timeout=10) as answer:
-            return json.load(answer)["requests"]
+        return self.control("GET", "requests")["requests"]
+
+    def paths(self):
+        return [r["path"] for r in self.requests()]
 
     def close(self):
         self.proc.terminate()
@@ -125,6 +135,13 @@ class GuiSession:
         self.window = out.split()[0]
         self._xdotool("windowmove", self.window, "0", "0")
         self._xdotool("windowactivate", "--sync", self.window, check=False)
+
+    def kill(self):
+        """Ends the client at once, as a player's swipe or a power cut would: nothing of its
+        own ending runs. The X server stays for stop()."""
+        if self.proc and self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait(timeout=10)
 
     def stop(self):
         if self.proc and self.proc.poll() is None:

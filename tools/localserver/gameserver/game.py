@@ -590,7 +590,7 @@ class Game:
 
     def _mark_opened(self, state, stage, dark, daily):
         """A first clear opens the next stage (and with a stage 1 its dungeon): both are
-        listed as new until that land's list has been answered once."""
+        listed as new until the next stage start."""
         if daily:
             return
         i = self.master.stage_index(stage)
@@ -652,10 +652,6 @@ class Game:
                 stages = [s for s in self.master.stages if s["land"] == land and s["dungeon"] == d]
                 dungeons.append(self._dungeon_entry(account, land, d, stages,
                                                     self.master.dungeon_name(land, d), 0, dark))
-            opened = account["state"].get("opened")
-            if opened and (opened["land"], opened["dark"]) == (land, dark):
-                account["state"].pop("opened")  # new once: the list has shown it
-                self.save(account)
         return {"boxfull": account["state"]["status"]["boxfull"], "dungeonlist": dungeons,
                 "playerinfo": self.status(account)}
 
@@ -682,6 +678,10 @@ class Game:
         heroes = [self.rng.choice(pool), self.rng.choice(pool), stage["boss"]]
         seq = str(account["user_id"] * 1000000 + s["next_battle"])
         s["next_battle"] += 1
+        # New until the player goes on to a battle, not for one list only: after a clear that
+        # opened a dungeon the client asks for the land's list twice (once to choose, once to
+        # show it), and the list it shows must still mark the new dungeon.
+        s.pop("opened", None)
         s["battles"] = {seq: {"land": stage["land"], "dungeon": stage["dungeon"],
                               "stage": stage["stage"], "partyno": partyno, "heroes": heroes,
                               "dark": dark, "daily": daily}}

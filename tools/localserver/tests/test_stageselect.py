@@ -98,11 +98,15 @@ class StageSelectTest(SampleTablesTest):
         return [(d["dungeonid"], d["newflg"], [s["newflg"] for s in d["stagelist"]])
                 for d in data["dungeonlist"] if d["openflg"] == "1"]
 
-    def clear(self, dungeon, stage, rank="ResultRank_S"):
+    def start(self, dungeon, stage):
         code, start = self.call("stage_start", {"landid": "1", "dungeonid": str(dungeon),
                                                 "eventid": "0", "stageid": str(stage),
                                                 "darkstageflg": "0", "partyno": "1"})
         self.assertEqual(code, "0000")
+        return start
+
+    def clear(self, dungeon, stage, rank="ResultRank_S"):
+        start = self.start(dungeon, stage)
         code, _ = self.call("stage_result_reflect",
                             result_for(start["stageseq"], start["herolist"], rank))
         self.assertEqual(code, "0000")
@@ -120,23 +124,29 @@ class StageSelectTest(SampleTablesTest):
         self.call("tutorial_update", {"tutorialkind": 11, "progress": 1})
         self.assertEqual(self.lands()["subtutorialinfo"]["subtutorial11flg"], "0")
 
-    def test_a_first_clear_marks_what_it_opened_new_for_one_list(self):
+    def test_a_first_clear_marks_what_it_opened_new_until_the_next_start(self):
         last = len(self.news()[0][2])
         self.clear(1, 1, "Z")  # a lost battle opens nothing
         self.assertEqual(self.news(), [("1", "0", ["0"] * last)])
         self.clear(1, 1)
         self.assertEqual(self.news()[0][2][:2], ["0", "1"])
         self.assertEqual(self.news()[0][:2], ("1", "0"))
-        self.assertEqual(self.news()[0][2][:2], ["0", "0"])  # once answered, no longer new
+        # Asked again before a battle (the client does after a clear), still new.
+        self.assertEqual(self.news()[0][2][:2], ["0", "1"])
+        self.start(1, 2)
+        self.assertEqual(self.news()[0][2][:2], ["0", "0"])  # gone on to a battle: no longer new
         self.clear(1, 1)  # a second clear opens nothing new
         self.assertEqual(self.news()[0][2][:2], ["0", "0"])
 
         clears = {f"1_1_{i}": {"rank": "A", "hiscore": 10} for i in range(1, last)}
         self.server.control("account", {"user_id": self.reg["uid"], "clears": clears})
         self.clear(1, last)
-        news = self.news()
-        self.assertEqual([(d, flag, stages[:1]) for d, flag, stages in news],
-                         [("1", "0", ["0"]), ("2", "1", ["1"])])
+        for _ in range(2):
+            news = self.news()
+            self.assertEqual([(d, flag, stages[:1]) for d, flag, stages in news],
+                             [("1", "0", ["0"]), ("2", "1", ["1"])])
+        self.server.control("account", {"user_id": self.reg["uid"], "status": {"axe": "30"}})
+        self.start(2, 1)
         self.assertEqual([flag for _, flag, _ in self.news()], ["0", "0"])
 
     def test_the_land_list_names_the_events_open_at_the_server_clock(self):
