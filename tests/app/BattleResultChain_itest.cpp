@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "api/messages/StageMessages.h"
 #include "api/view/ApiView.h"
 #include "app/ClientFlowFixture.h"
 #include "battle/controller/EndlessMain.h"
@@ -23,6 +26,9 @@
 #include "domain/HeroList.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Sprite.h"
+#include "puzzle/PuzzleStartData.h"
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "support/FrameCapture.h"
@@ -35,6 +41,7 @@ namespace {
 using Qel::StandaloneSceneStartupManager;
 using Qel::Battle::EndlessResult;
 using S = Qel::Puzzle::PuzzleMain::PuzzleState;
+constexpr const char* kResult = "UI Root/Camera/Panel/Result";
 constexpr const char* kScore = "UI Root/Camera/Panel/Result/Score";
 
 class BattleResultChainTest : public apptest::ClientFlowFixture {
@@ -113,6 +120,108 @@ protected:
         return h.Text(std::string(kScore) + "/" + child).value_or("?");
     }
 
+    // The experience page as drawn: each bar's fill reaches its value and no further, and the
+    // level labels show the levels the answer gave.
+    void CheckExperiencePageDrawn(const EndlessResult::ResultAnswer& answer) {
+        qeltest::FrameCapture frame(h);
+        ASSERT_TRUE(frame.Capture());
+        const std::string exp = std::string(kResult) + "/Exp";
+        std::vector<std::string> rows;
+        for (int i = 1; i <= 5; ++i) rows.push_back(exp + "/MonsterList/Level" + std::to_string(i));
+        rows.push_back(exp + "/Player");
+        int checked = 0;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            SCOPED_TRACE(rows[r]);
+            eng::GameObject* bar = h.Find(rows[r] + "/ExpObj");
+            eng::GameObject* back = h.Find(rows[r] + "/ExpObj/Back");
+            ASSERT_TRUE(bar && back);
+            const float value = bar->GetComponent<eng::ui::Slider>()->Value();
+            const auto rect = qeltest::UiProbe::ScreenRect(*back);
+            ASSERT_TRUE(rect);
+            const float y = rect->y + rect->h / 2;
+            const float edge = rect->x + rect->w * value;
+            // The fill's own colour up to its value, the bar's back after it.
+            if (value > 0.05f) {
+                EXPECT_TRUE(qeltest::Near(frame.At({edge - 4, y}), 0x40, 0xc0, 0x60, 24))
+                    << qeltest::Rgb(frame.At({edge - 4, y})) << " at " << value;
+                ++checked;
+            }
+            if (value < 0.95f) {
+                EXPECT_TRUE(qeltest::Near(frame.At({edge + 4, y}), 0x30, 0x30, 0x30, 24))
+                    << qeltest::Rgb(frame.At({edge + 4, y})) << " at " << value;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0);
+        // Each monster row shows its monster's picture and name.
+        for (size_t r = 0; r < 5; ++r) {
+            eng::GameObject* picture = h.Find(rows[r] + "/Block/Monster");
+            ASSERT_TRUE(picture);
+            EXPECT_NE(picture->GetComponent<eng::ui::TextureWidget>()->GetTexture(), nullptr)
+                << rows[r];
+            EXPECT_FALSE(h.Text(rows[r] + "/Name").value_or("").empty()) << rows[r];
+        }
+        // Each row the answer named shows its level after the battle (highlighted when it rose).
+        for (size_t i = 0; answer.monsterlist && i < answer.monsterlist->size() && i < 5; ++i) {
+            const auto& m = (*answer.monsterlist)[i];
+            if (!m.before || !m.after) continue;
+            const std::string before = m.before->level.value_or(""), after = m.after->level.value_or("");
+            const std::string shown = *h.Text(rows[i] + "/LevelLabel");
+            EXPECT_EQ(shown, after == before ? before : "[28E664FF]" + after + "[-]") << rows[i];
+        }
+    }
+    // The captured page's chests as drawn, closed: each shown chest's picture by its colour.
+    void CheckChestsDrawn(const EndlessResult::ResultAnswer& answer) {
+        qeltest::FrameCapture frame(h);
+        ASSERT_TRUE(frame.Capture());
+        // The closed chests' body colours as the art draws them.
+        const std::map<int, std::array<int, 3>> body{
+            {1, {0xe6, 0xd0, 0x3c}}, {2, {0xe6, 0x3c, 0x97}}, {3, {0x43, 0x3c, 0xe6}},
+            {4, {0x3c, 0xe6, 0xa6}}};
+        for (int i = 0; i < answer.GetTreasureNum(); ++i) {
+            const std::string chest =
+                std::string(kResult) + "/HeroCatch/Treasure/item" + std::to_string(i) + "/box";
+            SCOPED_TRACE(chest);
+            const int color = answer.GetTreasureItem(i)->GetBoxColor();
+            EXPECT_EQ(*h.SpriteName(chest), "chest0" + std::to_string(color * 2 - 1));
+            const auto rect = qeltest::UiProbe::ScreenRect(*h.Find(chest));
+            ASSERT_TRUE(rect);
+            const eng::Color c = frame.At({rect->x + rect->w * 0.25f, rect->y + rect->h * 0.75f});
+            const auto& rgb = body.at(color);
+            EXPECT_TRUE(qeltest::Near(c, rgb[0], rgb[1], rgb[2], 16)) << qeltest::Rgb(c);
+        }
+    }
+
+    // Stage 1-1 lost on time with 5 picks and 1 bonus pick, on to the experience page's retry
+    // window with its buttons ready.
+    ::testing::AssertionResult LoseToTheRetryWindow() {
+        if (auto r = EnterBattle(); !r) return r;
+        // The start's own road passes the introduction; from here on it is where the retry
+        // leads.
+        StubScenes({"Introduction"});
+        // Stage 1-1 costs 2 picks: the map's start hands that on, the scene list's does not.
+        Qel::PuzzleStartData::s_iUsePickNum = 2;
+        // The result's answer carries the account's picks, which the retry window then shows.
+        if (!server->Control("POST", "account", {{"status", {{"axe", "5"}, {"axe_plus", "1"}}}})
+                 .is_object())
+            return ::testing::AssertionFailure() << "the account's picks not set";
+        qeltest::TapeBuilder tape(h);
+        tape.Dig(60, {1, 1}).Dig(240, {6, 2}).Dig(420, {3, 0}).Dig(540, {5, 1});
+        tape.Play(anchor);
+        if (auto r = PlayToScorePage(20000); !r) return r;
+        EndlessResult* result = Main()->GetResult();
+        if (result->GetRank() != Qel::Domain::Hero::ResultRank_Z)
+            return ::testing::AssertionFailure() << "the battle was not lost";
+        for (int i = 0; i < 5; ++i) StepReading();
+        if (auto r = h.Tap(std::string(kScore) + "/Button"); !r) return r;
+        if (auto r = Await(
+                [&] { return result->GetPhase() == EndlessResult::ResultPhasePage2Wait; },
+                "the experience page");
+            !r)
+            return r;
+        for (int i = 0; i < 5; ++i) StepReading();
+        return ::testing::AssertionSuccess();
+    }
     int anchor = -1;
 };
 
@@ -165,7 +274,8 @@ TEST_F(BattleResultChainTest, ABattleLostOnTimeReportsZAndShowsTheServersAnswer)
 // with captures set to "all" the server's answer brings every roster hero back captured.
 TEST_F(BattleResultChainTest, ABattleWonByATapeCapturesEveryHeroAndWalksItsPagesToTheMap) {
     StubScenes({"WorldMapNew"});
-    ASSERT_TRUE(server->Control("POST", "settings", {{"capture", "all"}}).is_object());
+    ASSERT_TRUE(server->Control("POST", "settings", {{"capture", "all"}, {"treasure", "all"}})
+                    .is_object());
     ASSERT_TRUE(EnterBattle());
     qeltest::TapeBuilder tape(h);
     for (int frame = 30; frame < 3000; frame += 5) {
@@ -198,25 +308,97 @@ TEST_F(BattleResultChainTest, ABattleWonByATapeCapturesEveryHeroAndWalksItsPages
     ASSERT_EQ(roster->GetNum(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(roster->IsHeroCatch(i)) << "roster hero " << i;
 
+    const auto* answer = result.GetResultAnswer();
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->GetTreasureNum(), 3) << "a treasure for every roster hero";
+
     // A player touching on walks every page the result has and the battle leaves for the
-    // map's next stage.
+    // map's next stage; the experience page and the captured page are looked at as drawn
+    // once each has settled.
     std::vector<int> phases;
+    bool expSeen = false, chestsSeen = false;
     for (int i = 0; i < 4000 && eng::Scenes::ActiveName() == "Puzzle"; ++i) {
-        if (Main() && Main()->GetResult() &&
-            (phases.empty() || phases.back() != Main()->GetResult()->GetPhase()))
-            phases.push_back(Main()->GetResult()->GetPhase());
+        const int phase = Main() && Main()->GetResult() ? Main()->GetResult()->GetPhase() : -1;
+        if (phase >= 0 && (phases.empty() || phases.back() != phase)) phases.push_back(phase);
+        if (phase == EndlessResult::ResultPhasePage2Wait && !expSeen) {
+            expSeen = true;
+            CheckExperiencePageDrawn(*answer);
+        }
+        if (phase == EndlessResult::ResultPhaseHeroCatch && !chestsSeen) {
+            chestsSeen = true;
+            CheckChestsDrawn(*answer);
+        }
         if (i % 20 == 0)
             h.TapAt({360, 300});
         else
             StepReading();
     }
     ASSERT_EQ(eng::Scenes::ActiveName(), "WorldMapNew");
-    for (int page : {EndlessResult::ResultPhaseExp, EndlessResult::ResultPhasePage2Wait,
-                     EndlessResult::ResultPhaseScoreFadeOut, EndlessResult::ResultPhaseWait})
+    EXPECT_TRUE(expSeen && chestsSeen);
+    for (int page :
+         {EndlessResult::ResultPhaseExp, EndlessResult::ResultPhasePage2Wait,
+          EndlessResult::ResultPhaseScoreFadeOut, EndlessResult::ResultPhaseHeroCatchFadeIn,
+          EndlessResult::ResultPhaseHeroCatch, EndlessResult::ResultPhaseItemAnim,
+          EndlessResult::ResultPhaseItemWait, EndlessResult::ResultPhaseAchievement,
+          EndlessResult::ResultPhaseWait})
         EXPECT_NE(std::find(phases.begin(), phases.end(), page), phases.end()) << "phase " << page;
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispDungeonMenuMode(),
               Qel::DispDungeonMenuMode::NextStage);
 }
+
+// A battle lost on time retried from its experience page: the restart goes to the server with
+// the battle's own body, the account pays with its bonus picks first, and the next battle's
+// introduction loads.
+TEST_F(BattleResultChainTest, ALostBattleRetriedPaysWithBonusPicksFirstAndLoadsTheIntroduction) {
+    ASSERT_TRUE(LoseToTheRetryWindow());
+    const std::string retry = std::string(kResult) + "/Exp/RetryObj";
+    EXPECT_EQ(*h.Text(retry + "/RetryPickNowNum"), "6");
+    EXPECT_EQ(*h.Text(retry + "/RetryPickUsedNum"), "[00ffff]4");
+
+    server->ClearLog();
+    ASSERT_TRUE(h.Tap(retry + "/RetryDecideBtn"));
+    ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Introduction"; }, "the retry"));
+    auto requests = server->Requests();
+    ASSERT_EQ(server->Paths(), std::vector<std::string>{"stage_start"});
+    EXPECT_EQ(requests[0]["code"], "0000");
+    EXPECT_EQ(requests[0]["json"].get<std::string>(),
+              R"({"landid":"1","dungeonid":"1","eventid":"0","stageid":"1",)"
+              R"("darkstageflg":"0","partyno":"1"})");
+    // The bonus pick went first, the other one from the picks.
+    const auto account = server->Control("GET", "account");
+    const auto& status = account["state"]["status"];
+    EXPECT_EQ(status["axe_plus"], "0");
+    EXPECT_EQ(status["axe"], "4");
+}
+
+struct EventRetry {
+    int kind, eventId;
+    const char* path;
+};
+class EventRetryTest : public BattleResultChainTest,
+                       public ::testing::WithParamInterface<EventRetry> {};
+
+// The retry of an event battle goes to its event's own start kind with the event in its body;
+// those starts answer as canned, so the request log tells what was sent.
+TEST_P(EventRetryTest, AnEventBattlesRetryUsesItsEventsStartKind) {
+    const EventRetry& c = GetParam();
+    ASSERT_TRUE(LoseToTheRetryWindow());
+    Qel::GlobalVariable::Instance()->SetEventKind(c.kind);
+    Qel::PuzzleStartData::EventId = c.eventId;
+    server->ClearLog();
+    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/RetryObj/RetryDecideBtn"));
+    ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Introduction"; }, "the retry"));
+    auto requests = server->Requests();
+    ASSERT_EQ(server->Paths(), std::vector<std::string>{c.path});
+    EXPECT_EQ(requests[0]["json"].get<std::string>(),
+              R"({"landid":"1","dungeonid":"1","eventid":")" + std::to_string(c.eventId) +
+                  R"(","stageid":"1","darkstageflg":"0","partyno":"1"})");
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, EventRetryTest,
+                         ::testing::Values(EventRetry{7, 101, "guerrilla_start"},
+                                           EventRetry{8, 102, "hierarchy_start"}),
+                         [](const auto& info) { return std::string(info.param.path); });
 
 // An unreadable answer leaves the report kept behind the error dialog: its Close reloads the
 // battle, which goes to the world map, and the next battle's start sends the report first.

@@ -42,12 +42,15 @@ protected:
         // CTest runs each case in its own process, in parallel: each gets its own folders.
         root = temp.path();
         clientDir = root / "client";
-        // The bundles of this build tree, so the download does not depend on another build.
-        server = std::make_unique<apitest::LocalGameServer>(
-            root / "server", /*https=*/false,
-            std::filesystem::path(QEL_TEST_BINARY_DIR) / "generated-content/bundles");
+        server =
+            std::make_unique<apitest::LocalGameServer>(root / "server", /*https=*/false, Bundles());
         ASSERT_TRUE(server->Ok()) << "the local server did not start";
         InstallClient();
+    }
+    // The folder the server serves bundles from: this build tree's, so the download does not
+    // depend on another build. A fixture may serve a changed copy (root is set by then).
+    virtual std::filesystem::path Bundles() {
+        return std::filesystem::path(QEL_TEST_BINARY_DIR) / "generated-content/bundles";
     }
     // The client's start-up on clientDir: the same folder for a second start after
     // ResetClient, another one for a second device.

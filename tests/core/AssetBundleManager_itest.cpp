@@ -237,9 +237,13 @@ TEST_F(BundleTest, FailedDownloadsRetryThenAskOnceAndKeepTheQueueWaiting) {
     EXPECT_EQ(server.Hits(std::string(kPrefix) + "monster_image"), 0);
     EXPECT_EQ(manager->GetLoadStackNum(), 2);
     EXPECT_FALSE(manager->Queue().front()->isLoaded);
+    // Loaders waiting behind it read this to hold their own clocks.
+    EXPECT_TRUE(manager->IsErrorDialogShown());
 
     dialogs[0].retry();
+    EXPECT_FALSE(manager->IsErrorDialogShown()) << "answered, it is gone";
     ASSERT_TRUE(Until([&] { return dialogs.size() == 2; }));
+    EXPECT_TRUE(manager->IsErrorDialogShown());
     EXPECT_EQ(server.Hits(std::string(kPrefix) + "hero"), 8);
     server.FailTimes(std::string(kPrefix) + "hero", 0);
     dialogs[1].retry();
@@ -313,9 +317,11 @@ TEST_F(BundleTest, ASlowDownloadOpensTheTimeOutDialogAtTheNineHundredAndFirstWat
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].code, "0001");
     EXPECT_FALSE(dialogs[0].title);
+    EXPECT_TRUE(manager->IsErrorDialogShown());
     h.Step(30);
     EXPECT_EQ(dialogs.size(), 1u);
     dialogs[0].retry();  // watched again; the download goes on
+    EXPECT_FALSE(manager->IsErrorDialogShown());
     EXPECT_EQ(manager->RetryTimeOutCount(), 1);
     EXPECT_EQ(manager->TimeOutCount(), 0);
     server.Release();

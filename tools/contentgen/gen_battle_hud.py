@@ -1,7 +1,7 @@
 """Placeholder art of the battle's banners and the hero field: the atlas "Atlas/PuzzleLogo"
 (the four logos, the combo highlight and the caution strip), the atlas
 "Atlas/PuzzleCorridor" (the four floor tiles, the four doors, the HP gauge's and the time
-meter's parts and the speech bubble), and the entrance pictures under "UI/Background/"
+meter's parts, the speech bubble and the HP gauge's tutorial guide), and the entrance pictures under "UI/Background/"
 (back and front of each of the four art sets). Every picture carries its name or number in
 letters, so a capture tells them apart."""
 import pathlib
@@ -74,6 +74,14 @@ def corridor_atlas(out_dir):
         c.rect(x, py, w, h, col)
         frames.append((name, x, py, w, h))
     c.frame(310, y + 30, 300, 30, 3, (255, 0, 0, 255))
+    # The tutorial's guide on the HP gauge: a sliced yellow outline and an arrow pointing down.
+    guide = (255, 230, 40, 255)
+    c.frame(250, y + 70, 48, 32, 4, guide)
+    frames.append(("guide_frame", 250, y + 70, 48, 32, [8, 8, 8, 8]))
+    c.rect(322, y + 70, 8, 14, guide)  # the stem above, the head narrowing to its tip below
+    for row in range(16):
+        c.rect(310 + row, y + 84 + row, 32 - 2 * row, 1, guide)
+    frames.append(("guide_arrow", 310, y + 70, 32, 32))
     c.save(pathlib.Path(out_dir) / "Atlas/PuzzleCorridor.png")
     write_atlas_json(out_dir, "Atlas/PuzzleCorridor", frames)
 

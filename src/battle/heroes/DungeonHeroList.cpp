@@ -64,6 +64,10 @@ DungeonHeroList::Sources DungeonHeroList::DefaultSources(EndlessDungeon* parent)
         return roster->GetSoundNameList(index);
     };
     s.dialogShowing = [] {
+        // The download's own dialogs come through the request layer's view, not the dialog
+        // box: a sheet held behind them is the player's to retry, not a lost answer.
+        const AssetBundleManager* bundles = AssetBundleManager::Instance();
+        if (bundles && bundles->IsErrorDialogShown()) return true;
         auto* dialog = eng::FindObjectOfType<DialogBoxManager>();
         return dialog && dialog->IsShowing();
     };

@@ -4,6 +4,7 @@
 // hearts).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/assets/AnimTextureInfo.h"
@@ -51,8 +52,10 @@ public:
     }
 
     // A SuperRare or UltraRare hero's glow on its figure's "RareEffect", playing; other
-    // rarities show none.
-    void ShowRareGlow(eng::GameObject& hero, Data::Master::Csv::HeroRarityType rarity) const {
+    // rarities show none. depth, when given, replaces the glow widget's own (the
+    // introduction draws it at its hero's depth).
+    void ShowRareGlow(eng::GameObject& hero, Data::Master::Csv::HeroRarityType rarity,
+                      std::optional<float> depth = std::nullopt) const {
         using Data::Master::Csv::HeroRarityType;
         const int glow = rarity == HeroRarityType::SuperRare   ? 0
                          : rarity == HeroRarityType::UltraRare ? 1
@@ -62,6 +65,7 @@ public:
         if (!sheet) return;
         auto* texture = rare->GetComponent<eng::ui::TextureWidget>();
         if (texture && sheet->AnimeTex) texture->SetTexture(sheet->AnimeTex);
+        if (texture && depth) texture->SetDepth(*depth);
         if (auto* anim = rare->GetComponent<AnimationInfo>())
             anim->ChangeTexture(true, true, 1, sheet->GetMaxIndex(), sheet->GetAnimSpeed(),
                                 sheet->GetTerritorySize(), sheet->GetHVNum(), false, texture, 0, 0);

@@ -1,6 +1,7 @@
 #include "battle/introduction/IntroductionAnimation.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/heroes/DungeonHero.h"
 #include "battle/heroes/DungeonHeroList.h"
@@ -217,7 +218,11 @@ void IntroductionAnimation::SetUpHeroes(eng::GameObject* panel) {
         m_CAIHero[at] = hero->GetComponent<AnimationInfo>();
         m_UThero[at] = hero->GetComponent<eng::ui::TextureWidget>();
         const bool known = m_pHeroList && i < m_pHeroList->GetNum();
-        if (known && effects) effects->ShowRareGlow(*hero, m_pHeroList->GetRarityType(i));
+        if (known && effects) {
+            const eng::ui::TextureWidget* figure = m_UThero[at].Get();
+            effects->ShowRareGlow(*hero, m_pHeroList->GetRarityType(i),
+                                  figure ? std::optional<float>(figure->Depth()) : std::nullopt);
+        }
         hero->SetActive(false);
         if (known) m_pHeroList->SetHeroObj(i, hero);
         heroData[at] = hero;

@@ -1,5 +1,7 @@
 #include "battle/monsters/DungeonMonster.h"
 
+#include <optional>
+
 #include "battle/heroes/EndlessDungeon.h"
 #include "battle/monsters/DungeonMonsterList.h"
 #include "engine/GameObject.h"
@@ -206,10 +208,24 @@ void DungeonMonster::GoBack() {
     MoveTo(here, _parent ? _parent->CalcMovePos(*this) : here);
 }
 
-void DungeonMonster::Draw(bool /*forceUseMonsterZ*/) {
+bool DungeonMonster::IsInScreen() const {
+    const std::optional<eng::Vec2> cell =
+        _parent ? _parent->LevelCellSize(_blockLevel) : std::nullopt;
+    if (!cell) return false;
+    if (IsBorn()) return true;
+    const eng::Vec2 view = _parent->ViewPos();
+    return _position.x - cell->x / 2 <= view.x && _position.x + cell->x / 2 >= -view.x &&
+           _position.y - cell->y / 2 >= view.y;
+}
+
+void DungeonMonster::Draw(bool forceUseMonsterZ) {
     eng::GameObject* o = _monsterObject.Get();
     eng::ui::TextureWidget* tex = _monsterTexture.Get();
     if (!o || !tex) return;
+    if (!forceUseMonsterZ && !IsInScreen()) {
+        tex->SetAlpha(0.f);
+        return;
+    }
     float alpha = IsBorn() ? 0.5f : 1.f;
     if (!_deadAnim.IsSuspend()) alpha = _deadAnim.GetNowValue();
     tex->SetAlpha(alpha);

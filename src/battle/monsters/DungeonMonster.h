@@ -74,6 +74,9 @@ public:
     bool IsAttackAnim() const { return !IsBorn() && _animType != MonsterAnimationDead; }
     // Will strike at the next order: enabled, arrived, not dying.
     bool WillStrike() const { return _isEnable && IsAttackAnim(); }
+    // Drawn: in flight, or standing with its cell inside the view; never while its level
+    // has no sheet set.
+    bool IsInScreen() const;
 
     int Id() const { return _id; }
     int Hp() const { return _hp; }

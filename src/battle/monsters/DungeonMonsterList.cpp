@@ -11,8 +11,10 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "puzzle/PuzzleStartData.h"
+#include "puzzle/scene/PuzzleSerializeFieldManager.h"
 
 namespace Qel::Battle {
 
@@ -79,6 +81,26 @@ void DungeonMonsterList::Init(EndlessDungeon* parent) {
     _monsterMaxNum = 0;
     _parent = parent;
     _isAttack = true;
+    // The view is the hero panel's clip: half its width, and its bottom edge moved into the
+    // frame of the level holders, which need not share the panel's origin.
+    const auto* fields = eng::FindObjectOfType<Puzzle::PuzzleSerializeFieldManager>();
+    const Puzzle::PuzzleIntroduction* intro = fields ? fields->GetIntroduction() : nullptr;
+    const eng::ui::Panel* view = intro ? intro->Owner().GetComponent<eng::ui::Panel>() : nullptr;
+    if (!view) return;
+    float holderY = 0.f;
+    if (const eng::GameObject* level0 =
+            eng::GameObject::FindWithTag(std::string(kTemplateTag) + "0"))
+        holderY = level0->Position().y - intro->Owner().Position().y;
+    _viewPos = {view->clipSize.x * 0.5f, view->clipCenter.y - view->clipSize.y * 0.5f - holderY};
+}
+
+std::optional<eng::Vec2> DungeonMonsterList::LevelCellSize(int level) const {
+    return level >= 0 && level < kLevels ? _levelCellSize[static_cast<size_t>(level)]
+                                         : std::nullopt;
+}
+
+void DungeonMonsterList::SetLevelCellSize(int level, std::optional<eng::Vec2> cell) {
+    if (level >= 0 && level < kLevels) _levelCellSize[static_cast<size_t>(level)] = cell;
 }
 
 void DungeonMonsterList::StartCreate(int monsterMaxNum) {
@@ -91,6 +113,7 @@ eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
     for (int level = 0; level < kLevels; ++level) {
         auto& row = _monsterList[static_cast<size_t>(level)];
         row.clear();
+        _levelCellSize[static_cast<size_t>(level)].reset();
         const int id = sources_.monsterId ? sources_.monsterId(level) : -1;
         // A level the party leaves empty keeps an empty row and loads nothing.
         _levelIds[static_cast<size_t>(level)] = id;
@@ -109,8 +132,12 @@ eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
             for (int num = 0; num < perSide; ++num) {
                 eng::GameObject* object = CopyTemplate(level, side, num);
                 if (auto* tex = object && picture ? object->GetComponent<eng::ui::TextureWidget>()
-                                                  : nullptr)
+                                                  : nullptr) {
                     tex->SetTexture(picture);
+                    // Until its sheets join, the level shows its picture as one cell.
+                    _levelCellSize[static_cast<size_t>(level)] =
+                        eng::Vec2{tex->Width(), tex->Height()};
+                }
                 row.push_back(
                     std::make_unique<DungeonMonster>(this, level, side, num, id, bonus, object));
             }
@@ -128,6 +155,7 @@ void DungeonMonsterList::PartialClear() {
         row.clear();
     }
     _levelIds.fill(-1);
+    _levelCellSize.fill(std::nullopt);
     _isLoadEnd = false;
     if (sources_.releaseVoices) sources_.releaseVoices();
 }

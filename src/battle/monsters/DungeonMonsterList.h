@@ -94,7 +94,13 @@ public:
     EndlessDungeon* Parent() const { return _parent; }
     eng::Vec2 AdjustPos() const { return _adjustPos; }
     void SetAdjustPos(eng::Vec2 pos) { _adjustPos = pos; }
+    // The view's half width and bottom edge, in the level holders' frame (the frame monster
+    // positions are in): a monster standing outside it is not drawn.
     eng::Vec2 ViewPos() const { return _viewPos; }
+    void SetViewPos(eng::Vec2 pos) { _viewPos = pos; }
+    // The cell size of a level's sheet set; none while the level has nothing to show.
+    std::optional<eng::Vec2> LevelCellSize(int level) const;
+    void SetLevelCellSize(int level, std::optional<eng::Vec2> cell);
     eng::Vec2 HeroPos() const;
     int MonsterMaxNum() const { return _monsterMaxNum; }
     const std::vector<std::unique_ptr<DungeonMonster>>& Row(int level) const;
@@ -114,6 +120,7 @@ private:
     bool _isLoadEnd = false;
     bool _isAttack = true;
     eng::Vec2 _viewPos;
+    std::array<std::optional<eng::Vec2>, kLevels> _levelCellSize{};
     Sources sources_;
 };
 

@@ -30,6 +30,7 @@
 #include "domain/ItemKindUtility.h"
 #include "domain/MonsterEntity.h"
 #include "domain/StageUtility.h"
+#include "domain/images/MonsterLoadTexture.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -223,9 +224,26 @@ EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWin
             axe->Initialize();
             axe->Hide();
         }
-        for (const auto& ref : exp->MonsterListLevelArray) {
-            PuzzleResultExpMonsterLevel* row = ref.Get();
+        const auto* monsters = Globals().MonsterEntity();
+        const GameSaveData* save = GameSaveData::Instance();
+        for (size_t i = 0; i < exp->MonsterListLevelArray.size(); ++i) {
+            PuzzleResultExpMonsterLevel* row = exp->MonsterListLevelArray[i].Get();
             if (!row) continue;
+            const int level = static_cast<int>(i);
+            // A row past the board's five levels, or an empty level, shows no monster.
+            const int id = m_pPuzzleBase && level < Puzzle::PuzzleBase::kBlockLevels
+                               ? m_pPuzzleBase->Monster(level)
+                               : -1;
+            // Monster 0 is a monster; an empty level reads as -1.
+            if (id >= 0) {
+                SetText(row->MonsterName.Get(), monsters ? monsters->GetMonsterName(id) : "");
+                if (row->BlockMonster)
+                    Domain::Monster::MonsterLoadTexture::Instance().LoadTextureAsync(
+                        id, row->BlockMonster.Get(), false, nullptr);
+            }
+            if (save)
+                SetText(row->LevelLabel.Get(),
+                        std::to_string(save->GetMonsterIDFromEquippedMonsterLevel(level) + 1));
             SetText(row->LevelMaxLabel.Get(), "");
             SetText(row->ExpObjExpLabel.Get(), "0");
             if (row->ExpObj) row->ExpObj->SetValue(0.f);
@@ -235,6 +253,12 @@ EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWin
             SetText(row->PowerNextLabel.Get(), "");
         }
         if (PuzzleResultExpGetPower* player = exp->GetPower.Get()) {
+            const GlobalVariable* global = GlobalVariable::Instance();
+            if (global && global->GetLoginUserInfo()) {
+                const auto& status = *global->GetLoginUserInfo();
+                SetText(player->NameLabel.Get(), status.GetPlayerName());
+                if (player->AxeIcon) player->AxeIcon->SetSpriteName(status.GetPickIcon());
+            }
             SetText(player->ExpObjExpLabel.Get(), "0/2000");
             if (player->ExpObj) player->ExpObj->SetValue(0.f);
             SetAlpha(player->ExpObjUpIcon.Get(), 0.f);
@@ -647,6 +671,7 @@ void EndlessResult::ResultReflectApiCallback() {
     if (AxeLevelUpDialog* axe = GetAxeLevelUpDialog(); axe && answer.axelevelinfo)
         axe->SetData(*answer.axelevelinfo);
     UpdateHeroCatch(answer);
+    MakeRecipeReleaseDialog(answer);
 
     // Missing entries count as nothing gained rather than reading past the answer.
     const auto* firstMonster = API::ResponseParam::ListAt(answer.monsterlist, 0);
@@ -913,6 +938,25 @@ void EndlessResult::Process(float /*elapsedTime*/) {
         case ResultPhaseScoreFadeOut:
             ProcScoreFadeOut();
             break;
+        case ResultPhaseHeroCatchFadeIn:
+            ProcHeroCatchFadeIn();
+            break;
+        case ResultPhaseHeroAnim:
+            ProcHeroAnim();
+            break;
+        case ResultPhaseHeroCatch:
+            ProcHeroCatch();
+            break;
+        case ResultPhaseItemAnim:
+            ProcItemAnim();
+            break;
+        case ResultPhaseItemWait:
+            ProcItemWait();
+            break;
+        case ResultPhaseHeroCatchTutorialWait:
+            // The battle tutorial holds no step on this page.
+            SetPhase(ResultPhaseAchievement);
+            break;
         case ResultPhaseAchievement:
             SetPhase(ResultPhaseAchievementSendWait);
             break;
@@ -1065,6 +1109,8 @@ bool EndlessResult::StepPageFade(PuzzleResultPage page) {
         panel = _base->ResultScore->BasePanel.Get();
     if (_base && page == PuzzleResultPage::Exp && _base->ResultExp)
         panel = _base->ResultExp->BasePanel.Get();
+    if (_base && page == PuzzleResultPage::HeroCatch && _base->HeroCatch)
+        panel = _base->HeroCatch->BasePanel.Get();
     SetAlpha(panel, alphaAnim->GetNowValue());
     if (ended) alphaAnim->Suspend();
     return ended;
@@ -1252,8 +1298,17 @@ void EndlessResult::StartApiCallback(const API::Response::Stage::StageStartApiRe
 
 void EndlessResult::ProcScoreFadeOut() {
     if (!StepPageFade(PuzzleResultPage::Exp)) return;
-    // The captured-hero page joins later; a won battle ends as a lost one does for now.
-    SetPhase(ResultPhaseAchievement);
+    if (resultRank == ResultRank::ResultRank_Z) {
+        SetPhase(ResultPhaseAchievement);
+        return;
+    }
+    ArmFade(0.f, 1.f, kPageFadeFrames);
+    _SetCatchHeroInfo();
+    if (PuzzleResultHeroCatch* page = _base ? _base->HeroCatch.Get() : nullptr) {
+        page->Owner().SetActive(true);
+        SetAlpha(page->BasePanel.Get(), 0.f);
+    }
+    SetPhase(ResultPhaseHeroCatchFadeIn);
 }
 
 void EndlessResult::ShowEventSpecialLine() {

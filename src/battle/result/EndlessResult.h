@@ -3,9 +3,9 @@
 // report kept beside the unsent-result marker until the server has it) and applies the
 // answer, then walks the score page (count-ups, rank, experience and power; a touch skips the
 // count-ups) and the experience page (the rows' bars, the rank-up dialog; after a loss the
-// retry; the rank-up and pick-axe dialogs), and ends with the full-box question. The
-// captured-hero page joins with later work; until then a won battle ends after the
-// experience page.
+// retry; the rank-up and pick-axe dialogs), then after a won battle the captured-hero page
+// (first-time captures revealed one by one, the treasure chests opened), and ends with the
+// full-box question.
 #pragma once
 
 #include <array>
@@ -27,7 +27,11 @@
 #include "ui/anim/AnimationProc.h"
 
 namespace eng::ui {
+class ClipPlayer;
 class Label;
+}
+namespace Qel::Ui::Dialog {
+class RecipeReleaseDialog;
 }
 namespace Qel {
 class MenuButton;
@@ -61,6 +65,7 @@ namespace Qel::Battle {
 class AxeLevelUpDialog;
 class EndlessMain;
 class PuzzleResultBase;
+class PuzzleResultHeroCatchHeroIcon;
 
 class EndlessResult {
 public:
@@ -110,6 +115,20 @@ public:
         ResultPhaseError = 42,
         ResultPhaseWait = 43,
     };
+    // The reveal of first-time captures on the captured-hero page.
+    enum ResultHeroAnimState {
+        NewAnimStart = 0,
+        NewAnimUpdate = 1,
+        RankAnimStart = 2,
+        RankAnimUpdate = 3,
+        ListCheck = 4,
+        UpdateToDialog = 5,
+        DialodWait = 6,
+        UpdateToEnd = 7,
+        Remove = 8,
+        RecipeReleaseWait = 9,
+        Max = 10,
+    };
     // The score page's eight titles.
     enum class ResultText { Monster, Combo, Score, Time, Rank, MonsterExp, Exp, Power, Max };
     // The score page's six value labels and their count-ups.
@@ -127,6 +146,11 @@ public:
     static constexpr int kBoxFullTextId = 1237;
     static constexpr const char* kBoxFullCode = "8001";
     static constexpr float kAdviceInterval = 30.f;
+    static constexpr int kHeroCatchTextId = 257;
+    static constexpr int kHeroEscapeTextId = 259;
+    // The icon's own clip that reveals a first-time capture and fades its card in and out.
+    static constexpr const char* kHeroRevealClip = "ResultHeroCatch";
+    static constexpr const char* kTreasureClip = "ResultTreasureNum";
 
     using SePlayer = std::function<void(SE_PUZZLE)>;
     // Sends the report; the answer comes back through OnResultAnswered. Until the report
@@ -225,6 +249,11 @@ public:
     // The pick-axe dialog of the experience page (null without one in the scene).
     AxeLevelUpDialog* GetAxeLevelUpDialog() const;
     void DisplayAxeLevelUpDialog();
+    // The captured-hero page: the reveal's state, the icons still to reveal, the chests shown.
+    ResultHeroAnimState GetHeroAnimState() const { return m_eHeroAnimState; }
+    int HeroIconsToReveal() const { return static_cast<int>(m_pHeroIconList.size()); }
+    int ShownTreasures() const { return static_cast<int>(m_pTreaAnimList.size()); }
+    Ui::Dialog::RecipeReleaseDialog* GetRecipeReleaseDialog() const;
     // A dialog button of the result was chosen.
     bool IsDialogSelected() const { return false; }
     void SetSePlayer(SePlayer player) { _sePlayer = std::move(player); }
@@ -249,7 +278,7 @@ private:
     void ArmFade(float from, float to, int frames);
     bool StepFade();
 
-    enum class PuzzleResultPage { Score, Exp };
+    enum class PuzzleResultPage { Score, Exp, HeroCatch };
     // The page's button shown and polled; true once chosen (or when the page has none).
     bool PageButtonSelected(MenuButton* button);
     // The page fade steps and the page's panel follows; true at its end.
@@ -278,6 +307,22 @@ private:
     void ShowPlayerRow();
     void FadeUpIcons();
     void ProcScoreFadeOut();
+    // The captured-hero page.
+    void _SetCatchHeroInfo();
+    void SetWindowSize(int n);
+    void SetHeroData(int n);
+    void _SetCatchHeroRankInfo(PuzzleResultHeroCatchHeroIcon& icon, int index, bool isNew);
+    void SetTreasureInfo();
+    void _StartItemAnim();
+    void ProcHeroCatchFadeIn();
+    void ProcHeroAnim();
+    void ProcHeroCatch();
+    void ProcItemAnim();
+    void ProcItemWait();
+    void BeginHeroCatchAdvice(int textId, SE_PUZZLE se);
+    void MakeRecipeReleaseDialog(const ResultAnswer& answer);
+    bool AnyTouch() const;
+    bool AdviceOnFullPage() const;
     void ShowEventSpecialLine();
     API::Request::Stage::ResultSendInfo MakeResultSendInfo() const;
     void EndResultReflectApiCallback(API::Response::ResultBase* answer);
@@ -335,6 +380,17 @@ private:
     ResultExpRow upIconAnim;
     bool m_bShowLevelUpDlg = false;
     bool mSkip = false;
+    // The captured-hero page.
+    ResultHeroAnimState m_eHeroAnimState = NewAnimStart;
+    std::vector<eng::Ref<PuzzleResultHeroCatchHeroIcon>> m_pHeroIconList;
+    eng::Ref<eng::ui::ClipPlayer> m_pPlayingAnim;
+    float m_fHeroDialogWaitTime = 0.f;
+    std::vector<eng::Ref<eng::ui::ClipPlayer>> m_pTreaAnimList;
+    std::vector<std::string> m_pTreaAnimStrList;
+    bool m_pTreaAnimPlay = false;
+    int _catchHeroNum = 0;
+    eng::Ref<Ui::Dialog::RecipeReleaseDialog> _recipeReleaseDialog;
+    bool _isTutorialResultMonsterHeroCatchNextEnabled = true;
     // What a request's callback holds: it reads null once the screen has gone.
     std::shared_ptr<EndlessResult*> _self;
 

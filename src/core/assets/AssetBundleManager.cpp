@@ -344,10 +344,12 @@ void AssetBundleManager::CheckTimeOut() {
         return;
     }
     eng::Ref<AssetBundleManager> self(this);
+    errorDialogShown_ = true;
     show(
         "0001",
         [self] {
             if (AssetBundleManager* m = self.Get()) {
+                m->errorDialogShown_ = false;
                 m->_isTimeOut = false;
                 m->_timeOutCount = 0;
                 m->_isCheckTimeOut = true;
@@ -356,7 +358,10 @@ void AssetBundleManager::CheckTimeOut() {
         },
         nullptr,
         [self] {
-            if (AssetBundleManager* m = self.Get()) m->CancelRequestAll();
+            if (AssetBundleManager* m = self.Get()) {
+                m->errorDialogShown_ = false;
+                m->CancelRequestAll();
+            }
             SceneManager::LoadNowScene();
         });
 }
@@ -442,22 +447,31 @@ eng::Routine AssetBundleManager::CannotConnectDialog(RequestPtr r) {
         co_return;
     }
     eng::Ref<AssetBundleManager> self(this);
+    errorDialogShown_ = true;
     show(
         "0002",
         [self] {
             if (AssetBundleManager* m = self.Get()) {
                 m->StopTimeOutWatch();
+                m->errorDialogShown_ = false;
                 m->_isErrorRetry = true;
             }
         },
         [self] {
-            if (AssetBundleManager* m = self.Get()) m->_isErrorEnd = true;
+            if (AssetBundleManager* m = self.Get()) {
+                m->errorDialogShown_ = false;
+                m->_isErrorEnd = true;
+            }
         },
         nullptr);
     while (!_isErrorRetry && !_isErrorEnd) {
         co_await eng::NextFrame{};
-        if (r->cancelled) co_return;
+        if (r->cancelled) {
+            errorDialogShown_ = false;
+            co_return;
+        }
     }
+    errorDialogShown_ = false;
     if (_isErrorEnd) {
         dialogAnswer_ = DialogAnswer::Title;
         StopTimeOutWatch();

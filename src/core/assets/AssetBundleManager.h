@@ -147,6 +147,9 @@ public:
     // Read-outs for diagnostics and tests.
     const std::vector<AssetItem>& LoadedBundles() const { return _assetItems; }
     const std::deque<RequestPtr>& Queue() const { return _loadRequestItems; }
+    // One of its own error dialogs (time-out, cannot connect) waits for the player: the
+    // loads behind it are held by the player's choice, not lost.
+    bool IsErrorDialogShown() const { return errorDialogShown_; }
     bool IsTimeOut() const { return _isTimeOut; }
     bool IsCheckTimeOut() const { return _isCheckTimeOut; }
     int TimeOutCount() const { return _timeOutCount; }
@@ -194,6 +197,7 @@ private:
 
     DialogAnswer dialogAnswer_ = DialogAnswer::Retry;
     bool retry_ = false;
+    bool errorDialogShown_ = false;
     eng::RoutineId running_ = 0;
     std::shared_ptr<platform::HttpRequest> activeDownload_;
     std::unique_ptr<platform::HttpClient> http_;

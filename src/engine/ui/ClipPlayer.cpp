@@ -9,6 +9,7 @@
 #include "engine/PropertyTable.h"
 #include "engine/Time.h"
 #include "engine/ui/Assets.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 
 namespace eng::ui {
@@ -258,7 +259,10 @@ void ClipPlayer::Apply(const AnimationClip& clip, float t) {
         } else if (track.property == "rotation") {
             target->SetLocalRotation(At(v, 0, target->LocalRotation()));
         } else if (track.property == "alpha") {
-            if (Widget* w = target->GetComponent<Widget>()) w->color.a = At(v, 0, w->color.a);
+            if (Widget* w = target->GetComponent<Widget>())
+                w->color.a = At(v, 0, w->color.a);
+            else if (Panel* panel = target->GetComponent<Panel>())
+                panel->alpha = At(v, 0, panel->alpha);
         } else if (track.property == "color") {
             if (Widget* w = target->GetComponent<Widget>())
                 w->color = {At(v, 0, w->color.r), At(v, 1, w->color.g), At(v, 2, w->color.b),

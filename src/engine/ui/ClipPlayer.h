@@ -8,7 +8,7 @@
 //              {"path": "Window/Shine", "property": "active", "keys": [[0, 0], [0.25, 1]]}],
 //   "events": [{"time": 0.5, "method": "OnOpened"}, {"time": 0.5, "method": "Pose", "arg": 2}]}]}
 // Properties: position (x, y[, z]), scale (x, y), rotation (deg), alpha, color (r, g, b, a),
-// active (0/1, stepped). Values between keys are linear. An event with "arg" calls the
+// active (0/1, stepped); alpha on an object without a widget is its panel's. Values between keys are linear. An event with "arg" calls the
 // method registered in intMethods with it; one without calls methods. Where only the other
 // kind is registered it is called instead (a missing argument reads as 0), so a handler that
 // ignores the argument need not be registered twice.

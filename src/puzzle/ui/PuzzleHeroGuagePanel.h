@@ -1,6 +1,6 @@
 // The panel of the current hero's hit-point gauge: the bar with its back and its coloured
 // foreground, the name and the HP labels, and the four colours the bar takes as the hero
-// weakens. The hero field's gauge drives it.
+// weakens. The hero field's gauge drives it; the battle tutorial points at it with a guide.
 #pragma once
 
 #include "engine/Component.h"
@@ -11,8 +11,9 @@
 #include "engine/ui/Sprite.h"
 
 namespace eng {
+class GameObject;
 class PropertyTable;
-}
+}  // namespace eng
 
 namespace Qel::Puzzle {
 
@@ -27,7 +28,15 @@ public:
     eng::Color gaugeColorRate50 = eng::Color{1, 0.6f, 0.1f, 1};
     eng::Color gaugeColorRate20 = eng::Color{1, 0.15f, 0.1f, 1};
 
+    // Makes the guide from guideTemplate on first use, as the panel's child at its origin
+    // and scale 1, then shows or hides it; without a template and a guide nothing happens.
+    void SetDisplayGuid(bool isDisplay, const eng::GameObject* guideTemplate);
+    eng::GameObject* TutorialGuide() const { return _tutorialGuideObject.Get(); }
+
     static void DescribeProperties(eng::PropertyTable& t);
+
+private:
+    eng::Ref<eng::GameObject> _tutorialGuideObject;
 };
 
 }  // namespace Qel::Puzzle

@@ -93,15 +93,38 @@ TEST_F(MonstersInBattle, AUnitedGroupsMonstersShowWithTheirLevelsPictureAndStrik
     std::shared_ptr<eng::Texture> picture(eng::Texture::Solid(16, 16, magenta));
     for (eng::GameObject* slot : ActiveSlots())
         slot->GetComponent<eng::ui::TextureWidget>()->SetTexture(picture);
+    // A level without a sheet set draws none of its monsters; the stand-in is one cell.
+    h.Step();
+    for (eng::GameObject* slot : ActiveSlots())
+        EXPECT_EQ(slot->GetComponent<eng::ui::TextureWidget>()->Alpha(), 0.f);
+    grid->SetLevelCellSize(BlockTypeLevel2, eng::Vec2{96, 96});
     const DungeonMonster* first = grid->GetMonsterAtFirst();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(first->Object(), nullptr);
+    ASSERT_TRUE(first->IsInScreen());
     h.Step();
     qeltest::FrameCapture frame(h);
     ASSERT_TRUE(frame.Capture());
     const auto seen = frame.AtObject(first->Object()->HierarchyPath());
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(*seen, magenta);
+
+    // The view's bottom edge raised above where it stands: it is no longer drawn there.
+    const eng::Vec2 view = grid->ViewPos();
+    grid->SetViewPos({view.x, first->Position().y});
+    ASSERT_FALSE(first->IsInScreen());
+    h.Step();
+    ASSERT_TRUE(frame.Capture());
+    const auto hidden = frame.AtObject(first->Object()->HierarchyPath());
+    ASSERT_TRUE(hidden.has_value());
+    EXPECT_NE(*hidden, magenta);
+    EXPECT_EQ(first->Object()->GetComponent<eng::ui::TextureWidget>()->Alpha(), 0.f);
+}
+
+TEST_F(MonstersInBattle, TheViewIsTheHeroPanelsClipInTheLevelHoldersFrame) {
+    // The hero panel clips to 720 x 560 above its origin; the level holders stand 120 above
+    // it, so the view's bottom edge is 120 below them.
+    EXPECT_EQ(grid->ViewPos(), (eng::Vec2{360, -120}));
 }
 
 TEST_F(MonstersInBattle, HeldMonstersDealNothingUntilReleasedThenStrikeAtOnce) {

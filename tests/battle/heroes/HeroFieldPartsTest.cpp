@@ -1,6 +1,6 @@
 // The parts around the hero on the battle scene's hero panel, each made afresh and stepped by
 // hand: the corridor's tiles and entrance, the HP gauge's count and colours, the time
-// meter's warning, and the speech bubble's size, height and path.
+// meter's warning, the gauge's tutorial guide, and the speech bubble's size, height and path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "battle/heroes/DungeonScroll.h"
 #include "core/libdef.h"
 #include "core/savedata/GlobalVariable.h"
+#include "core/scenes/FadeTask.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -21,6 +22,7 @@
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "puzzle/ui/PuzzleHeroGuagePanel.h"
+#include "support/FrameCapture.h"
 #include "support/battle/BattleHarness.h"
 
 namespace {
@@ -151,6 +153,47 @@ TEST_F(HeroFieldPartsTest, TheGaugeCountsAHitWhileItsBarShowsTheNewValueInItsCol
     // No hit points to lose at all: a full bar, not a division by zero.
     gauge.Reset(0, 0);
     EXPECT_FLOAT_EQ(panel->mySlider->Value(), 1.f);
+}
+
+TEST_F(HeroFieldPartsTest, TheGaugesGuideIsMadeOnceFromItsTemplateAndShownOverTheGauge) {
+    PuzzleHeroGuagePanel* panel = Fields()->GetPuzzleHeroGuagePanel();
+    ASSERT_NE(panel, nullptr);
+    const eng::GameObject* guideTemplate = Fields()->GetTutorialHeroHpGuidTemplate();
+    ASSERT_NE(guideTemplate, nullptr);
+    // Hiding before any guide exists makes none, and no template makes none either.
+    panel->SetDisplayGuid(false, nullptr);
+    panel->SetDisplayGuid(true, nullptr);
+    EXPECT_EQ(panel->TutorialGuide(), nullptr);
+
+    const size_t children = panel->Owner().Children().size();
+    panel->SetDisplayGuid(true, guideTemplate);
+    eng::GameObject* guide = panel->TutorialGuide();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->Parent(), &panel->Owner());
+    EXPECT_EQ(guide->LocalPosition(), (eng::Vec3{0, 0, 0}));
+    EXPECT_EQ(guide->LocalScale(), eng::Vec3::One());
+    EXPECT_TRUE(guide->ActiveInHierarchy());
+    const std::string arrow = guide->HierarchyPath() + "/Arrow";
+    // Drawn once the battle has faded in.
+    ASSERT_TRUE(h.StepUntilState(Qel::Puzzle::PuzzleMain::PuzzleStateGame));
+    Qel::FadeTask* fade = Qel::FadeTask::Instance();
+    ASSERT_TRUE(h.StepUntil([&] { return fade && fade->isShow(); }, 60, "the fade-in"));
+    qeltest::FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    const auto shown = frame.AtObject(arrow);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_TRUE(qeltest::Near(*shown, 255, 230, 40, 12)) << qeltest::Rgb(*shown);
+
+    panel->SetDisplayGuid(false, guideTemplate);
+    EXPECT_FALSE(guide->ActiveSelf());
+    h.Step();
+    ASSERT_TRUE(frame.Capture());
+    EXPECT_TRUE(qeltest::Differs(frame.AtObject(arrow), shown)) << "hidden, the arrow is gone";
+    // Shown again it is the same guide, not a second copy.
+    panel->SetDisplayGuid(true, guideTemplate);
+    EXPECT_EQ(panel->TutorialGuide(), guide);
+    EXPECT_TRUE(guide->ActiveSelf());
+    EXPECT_EQ(panel->Owner().Children().size(), children + 1);
 }
 
 TEST_F(HeroFieldPartsTest, TheMeterWarnsAtEightyPercentOnceUntilReset) {

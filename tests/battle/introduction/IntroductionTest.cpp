@@ -265,7 +265,7 @@ protected:
     IntroductionRarityTest() : IntroductionTest({1, 27, 29}) {}
 };
 
-TEST_F(IntroductionRarityTest, OnlySuperAndUltraRareHeroesGlowEachWithItsOwnSheet) {
+TEST_F(IntroductionRarityTest, OnlySuperAndUltraRareHeroesGlowEachWithItsOwnSheetAtTheHerosDepth) {
     using Domain::Hero::HeroRarityType;
     ASSERT_TRUE(Enter());
     ASSERT_TRUE(StepPastLoading());
@@ -286,6 +286,10 @@ TEST_F(IntroductionRarityTest, OnlySuperAndUltraRareHeroesGlowEachWithItsOwnShee
         const int sheet = rarity == HeroRarityType::SuperRare ? 0 : 1;
         EXPECT_EQ(rare->GetComponent<AnimationInfo>()->animeSpeed,
                   effects->GetRareEffect(sheet)->GetAnimSpeed())
+            << i;
+        // The glow takes its hero's depth here, not the one the figure template gives it.
+        EXPECT_EQ(rare->GetComponent<eng::ui::TextureWidget>()->Depth(),
+                  Hero(i)->GetComponent<eng::ui::TextureWidget>()->Depth())
             << i;
     }
     EXPECT_EQ(seen.size(), 3u);

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "battle/heroes/DungeonHero.h"
@@ -29,6 +30,7 @@ struct HitField : EndlessDungeon {
         : EndlessDungeon(main, Qel::Domain::Hero::HeroTypeHero, 50, nullptr) {
         heroPos_ = {100.f, 500.f};
     }
+    void PlaceHero(eng::Vec2 pos) { heroPos_ = pos; }
     void DamageHero(int monsterId, int damage, bool dead, int, bool stat, int) override {
         hits.push_back({monsterId, damage, dead, stat});
     }
@@ -156,6 +158,41 @@ TEST_F(MonsterListTest, FormationPlacesAndTheirClamps) {
         DungeonMonster m(list, 0, c.dir, 0, kPlain, 0, nullptr);
         m.SetPosIndex(c.posIndex);
         EXPECT_EQ(list->GetMovePos(m, c.hero), c.want) << c.dir << " " << c.posIndex;
+    }
+}
+
+// A standing monster is in the view while its 96 x 96 cell reaches into it sideways and its
+// bottom stays on or above the view's bottom edge; one in flight always is, and none is while
+// its level has no sheet set.
+TEST_F(MonsterListTest, OnlyMonstersWithinTheViewAreOnScreen) {
+    Build();
+    list->SetViewPos({360, 0});
+    struct Case {
+        eng::Vec2 at;  // where the monster stands (the hero 100 above it)
+        bool cell, inScreen;
+    };
+    const Case cases[] = {
+        {{0, 100}, true, true},    {{408, 100}, true, true},   {{409, 100}, true, false},
+        {{-408, 100}, true, true}, {{-409, 100}, true, false}, {{0, 48}, true, true},
+        {{0, 47}, true, false},    {{0, 100}, false, false},
+    };
+    for (const Case& c : cases) {
+        list->PartialClear();
+        list->StartCreate(30);
+        ASSERT_TRUE(h.StepUntil([&] { return list->IsLoadEnd(); }, 10, "the grid"));
+        list->SetLevelCellSize(0,
+                               c.cell ? std::optional<eng::Vec2>(eng::Vec2{96, 96}) : std::nullopt);
+        field.PlaceHero({c.at.x, c.at.y + 100});
+        Born(1, kPlain);
+        DungeonMonster* m = FirstEnabled(0);
+        ASSERT_NE(m, nullptr);
+        Frames(1);
+        EXPECT_EQ(m->IsInScreen(), c.cell) << "in flight, at " << c.at.x << "," << c.at.y;
+        Frames(30);
+        ASSERT_TRUE(m->IsAttackAnim());
+        ASSERT_EQ(m->Position().x, c.at.x);
+        ASSERT_EQ(m->Position().y, c.at.y);
+        EXPECT_EQ(m->IsInScreen(), c.inScreen) << "standing at " << c.at.x << "," << c.at.y;
     }
 }
 

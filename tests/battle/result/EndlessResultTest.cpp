@@ -14,10 +14,12 @@
 #include "battle/result/EndlessResult.h"
 #include "battle/result/PuzzleResultBase.h"
 #include "core/assets/PuzzleTextResource.h"
+#include "core/savedata/GameSaveData.h"
 #include "core/savedata/GlobalVariable.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
+#include "domain/MonsterEntity.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -282,6 +284,37 @@ TEST_F(ResultTest, TheExperiencePageRaisesALevelInTwoStagesAndOffersTheRankUpFir
     EXPECT_TRUE(exp->UpDialog->IsDisp());
     h.Step(10);
     EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage2Wait);
+}
+
+// Before any answer each row shows its block level's monster: name and the equipped level
+// (the pictures come from the bundles, which the end-to-end walk has); the player's row the player's name, pick-axe and its first value.
+TEST_F(ResultTest, TheExperienceRowsStartWithTheirMonstersAndThePlayersName) {
+    SetParty({40, 78, 1, 2, 3});
+    API::ResponseParam::LoginUserInfo status;
+    status.name = GlobalVariable::ConvertStringToBase64("まおう");
+    status.axelv = "3";
+    GlobalVariable::Instance()->SetLoginUserInfo(status);
+    GameSaveData* save = GameSaveData::Instance();
+    save->SetMonsterIDFromEquippedMonsterLevel(1, 6);
+    // A screen of its own, made after the party and the status are in place.
+    EndlessResult screen(Main().GetPuzzleBase(), Main().GetMessageWindow(), &Registry());
+    auto* exp = Registry().GetPuzzleResultBase()->ResultExp.Get();
+    const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
+    for (int level = 0; level < 5; ++level) {
+        SCOPED_TRACE(level);
+        const auto* row = exp->MonsterListLevelArray[static_cast<size_t>(level)].Get();
+        const int id = Main().GetPuzzleBase()->Monster(level);
+        EXPECT_EQ(row->MonsterName->Text(), monsters->GetMonsterName(id));
+        EXPECT_FALSE(row->MonsterName->Text().empty());
+        EXPECT_EQ(row->LevelLabel->Text(),
+                  std::to_string(save->GetMonsterIDFromEquippedMonsterLevel(level) + 1));
+        EXPECT_EQ(row->ExpObjExpLabel->Text(), "0");
+    }
+    EXPECT_EQ(exp->MonsterListLevelArray[1]->LevelLabel->Text(), "7");
+    const auto* player = exp->GetPower.Get();
+    EXPECT_EQ(player->ExpObjExpLabel->Text(), "0/2000");
+    EXPECT_EQ(player->NameLabel->Text(), "まおう");
+    EXPECT_EQ(player->AxeIcon->SpriteName(), "pickel_03");
 }
 
 TEST_F(ResultTest, ATouchDuringTheFirstCountUpsShowsEveryFinalFigureOnce) {

@@ -197,10 +197,23 @@ TEST_F(ResultBindersTest, TheCapturedHeroPageItsIconsCardsChestsAndClips) {
         EXPECT_EQ((std::vector<eng::Object*>{icon.HeroIcon.Get(), icon.WhiteHero.Get(),
                                              icon.EffectRare.Get(), icon.heroCatchData.Get()}),
                   iconWidgets);
+        // The icon plays the reveal; its new mark and its badge play their own clips when shown.
+        icon.Owner().SetActive(true);
         auto* clips = icon.Owner().GetComponent<eng::ui::ClipPlayer>();
         ASSERT_NE(clips, nullptr);
-        EXPECT_NE(clips->Find("ResultNewAnim"), nullptr);
-        EXPECT_NE(clips->Find("Rank"), nullptr);
+        EXPECT_NE(clips->Find(EndlessResult::kHeroRevealClip), nullptr);
+        for (const char* child : {"ResultNewAnim", "Rank"}) {
+            eng::GameObject* holder = icon.Owner().Find(child);
+            ASSERT_NE(holder, nullptr) << child;
+            holder->SetActive(true);
+            auto* own = holder->GetComponent<eng::ui::ClipPlayer>();
+            ASSERT_NE(own, nullptr) << child;
+            EXPECT_EQ(own->playOnEnable, child);
+            EXPECT_NE(own->Find(child), nullptr) << child;
+            EXPECT_TRUE(own->IsPlaying(child)) << child;
+        }
+        EXPECT_NE(icon.Owner().Find("Rank/Rank/White"), nullptr);
+        EXPECT_NE(icon.Owner().Find("Rank/Rank/Effect"), nullptr);
 
         PuzzleResultHeroCatchData& card = *icon.heroCatchData;
         const auto cardWidgets = CardWidgets(card);
@@ -211,6 +224,9 @@ TEST_F(ResultBindersTest, TheCapturedHeroPageItsIconsCardsChestsAndClips) {
     for (int i = 0; i < PuzzleResultHeroCatch::kTreasures; ++i) {
         eng::GameObject* chest = page->Owner().Find("Treasure/item" + std::to_string(i));
         ASSERT_NE(chest, nullptr) << i;
+        chest->SetActive(true);
+        for (const char* child : {"box", "open", "item", "Num/num", "Star/Item00", "Star/Item04"})
+            EXPECT_NE(chest->Find(child), nullptr) << i << " " << child;
         auto* clips = chest->GetComponent<eng::ui::ClipPlayer>();
         ASSERT_NE(clips, nullptr) << i;
         EXPECT_NE(clips->Find("ResultTreasureNum"), nullptr) << i;

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Particles.h"
 #include "engine/ui/Tweens.h"
 
@@ -153,6 +154,25 @@ TEST_F(Animation, AClipPlayedWhenEnabledRestartsEachTimeItsObjectIsShown) {
     go->SetActive(true);
     EXPECT_TRUE(player->IsPlaying("Show"));
     EXPECT_FLOAT_EQ(player->Time(), 0.f) << "from its start again";
+}
+
+// A card grouped under a panel fades as a whole: the clip's alpha reaches the panel.
+TEST_F(Animation, AnAlphaTrackOnAPanelObjectSetsThePanelsAlpha) {
+    GameObject* go = GameObject::Create("Card", root);
+    auto* panel = go->AddComponent<Panel>();
+    panel->alpha = 0.f;
+    auto* player = GameObject::Create("Holder", root)->AddComponent<ClipPlayer>();
+    go->SetParent(&player->Owner());
+    AnimationClip clip;
+    clip.name = "Fade";
+    clip.length = 1.f;
+    clip.tracks.push_back({"Card", "alpha", {{0.f, {0.f}}, {1.f, {1.f}}}});
+    player->AddClip(clip);
+    ASSERT_TRUE(player->Play("Fade"));
+    Engine::Get().Step(15);
+    EXPECT_NEAR(panel->Alpha(), 0.5f, 0.05f);
+    Engine::Get().Step(20);
+    EXPECT_FLOAT_EQ(panel->Alpha(), 1.f);
 }
 
 TEST_F(Animation, StateGraphFollowsTriggersBoolAndClipEnds) {
