@@ -12,7 +12,10 @@ def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
     clips = [
         {"name": "FeverStart", "length": 1.5, "loop": False, "tracks": [
             {"path": "Logo", "property": "scale", "keys": [[0, 3, 3], [0.4, 1, 1], [1.2, 1, 1], [1.5, 1.4, 1.4]]},
-            {"path": "Logo", "property": "alpha", "keys": [[0, 0], [0.4, 1], [1.2, 1], [1.5, 0]]}]},
+            # An alpha track colours one widget: the plate and its text fade apart, so
+            # neither stays up over the board once the start has played.
+            {"path": "Logo", "property": "alpha", "keys": [[0, 0], [0.4, 1], [1.2, 1], [1.5, 0]]},
+            {"path": "Logo/Label", "property": "alpha", "keys": [[0, 0], [0.4, 1], [1.2, 1], [1.5, 0]]}]},
         {"name": "FeverLoop", "length": 1.0, "loop": True, "tracks": [
             {"path": "", "property": "scale", "keys": [[0, 1, 1], [0.5, 1.08, 1.08], [1.0, 1, 1]]}]},
         {"name": "FeverText", "length": 0.6, "loop": False, "tracks": [

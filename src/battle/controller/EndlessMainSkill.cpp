@@ -1,6 +1,9 @@
 // The controller's side of a monster skill: the start sequence when a button is pressed and
 // the two battle frames of the item phase after the cut-in, which end in the effects.
 #include "battle/controller/EndlessMain.h"
+
+#include <fmt/format.h>
+
 #include "core/scenes/EscapeButtonManager.h"
 #include "core/sound/SePuzzle.h"
 #include "domain/GlobalData.h"
@@ -8,6 +11,7 @@
 #include "domain/SkillInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
+#include "engine/Log.h"
 #include "engine/ui/Sprite.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "ui/anim/AnimationProc.h"
@@ -69,6 +73,8 @@ void EndlessMain::BeginItemEffect(int level) {
     const Domain::Skill::SkillInfo* skill =
         skills ? skills->GetBlockTypeActiveSkillInfo(level) : nullptr;
     if (!skill) return;
+    eng::Log::Info(fmt::format("EndlessMain: skill {} ({}) of block level {} begins",
+                               skill->GetSkillID(), skill->GetClient(), level + 1));
     _itemNo = skill->GetDirectID();
     if (_puzzleSkill) _puzzleSkill->InitCutInAnim();
     _isItemEffect = true;
@@ -100,6 +106,7 @@ void EndlessMain::UpdateItemEffect(float elapsed) {
     _isItemEffect = false;
     if (eng::ui::Sprite* mask = _maskSprite.Get()) mask->gameObject()->SetActive(false);
     if (_dungeon) _dungeon->AnimationStart();
+    eng::Log::Info(fmt::format("EndlessMain: skill of block level {} runs", _skillBlockType + 1));
     if (_endlessSkill) _endlessSkill->ExecuteSkill(elapsed);
     _isSkill = false;
     SetEscape(true);

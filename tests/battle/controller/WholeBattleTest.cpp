@@ -2,14 +2,22 @@
 // three heroes falling to the monsters the digs call up, to the controller's result state;
 // lost on time, through the result screen's report to the score page.
 // Pinned: a change that draws from the generator in a new place records these again.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <numeric>
+
+#include "battle/monsters/DungeonMonsterList.h"
 #include "battle/result/EndlessResult.h"
 #include "core/libdef.h"
 #include "engine/Random.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Widget.h"
 #include "puzzle/board/BoardDigest.h"
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/effects/BlockEffects.h"
@@ -212,14 +220,64 @@ TEST(WholeBattle, ABattleIsLostToAFullBoardAfterTheHerosSpecialAttack) {
     ExpectALossReachesTheScorePage(h);
 }
 
+// The types that joined the preview queue between two readings: each draw drops the head
+// and joins the tail, and a switch of distribution draws the whole queue afresh.
+std::vector<BlockType> NewDraws(const std::vector<BlockType>& before,
+                                const std::vector<BlockType>& after) {
+    if (before == after) return {};
+    if (before.size() == after.size())
+        for (size_t k = 1; k < after.size(); ++k)
+            if (std::equal(before.begin() + static_cast<std::ptrdiff_t>(k), before.end(),
+                           after.begin()))
+                return {after.end() - static_cast<std::ptrdiff_t>(k), after.end()};
+    return after;
+}
+
+// Per monster of a group: the combo (capped at 10) outside fever; the fever table for
+// combos 1 to 8 and 50 past it. Only groups of combo 2 and up add it.
+int ComboBonus(int combo, int monsters, bool fever) {
+    if (combo <= 1) return 0;
+    constexpr std::array<int, 9> kFever{50, 6, 9, 12, 15, 20, 25, 30, 40};
+    return monsters * (!fever ? std::min(combo, 10) : combo <= 8 ? kFever[combo] : 50);
+}
+
+// Every widget under object, transparent or switched off.
+bool Unseen(const eng::GameObject& object) {
+    if (!object.ActiveInHierarchy()) return true;
+    for (const auto& component : object.Components())
+        if (const auto* widget = dynamic_cast<const eng::ui::Widget*>(component.get()))
+            if (widget->color.a > 0.01f) return false;
+    for (const eng::GameObject* child : object.Children())
+        if (!Unseen(*child)) return false;
+    return true;
+}
+
 // Digs that keep uniting fill the fever gauge; the fever lasts its 15 s of game time after
 // its start animation, and meanwhile its banner shows over the board and the gauge drains.
+// In between the board deals from the fever's shares, combo bonuses come from the fever
+// table, digs leave the hero's counter alone and the monsters born gather without striking;
+// at the end every monster standing strikes at once, each with its whole damage.
 TEST(WholeBattle, ATapeFillsTheFeverGaugeAndTheFeverRunsItsTime) {
     eng::Random::Seed(1);
     libdef::SeedRandom(1);
     BattleHarness::BattleOptions options;  // a hero field whose special attacks strike nothing
     options.heroIds = {30, 30, 30};        // and a hero who outlasts the tape
+    // Each birth with the combo it was born in: the group it came from is its count plus 2,
+    // less the combo (the controller's count of monsters of a group).
+    struct Born {
+        int count, combo;
+        bool fever;
+    };
+    std::vector<Born> born;
+    BattleHarness* harness = nullptr;
+    options.fieldSetup = [&](qeltest::FakeHeroField& field) {
+        field.InitializeMonster();  // the scene's monster grid, where the born gather
+        field.onBorn = [&](const EndlessDungeon::Birth& b) {
+            born.push_back({b.count, harness->Main()->GetPuzzleBase()->GetComboCount(), b.fever});
+        };
+    };
     BattleHarness h{options};
+    harness = &h;
     int anchor = -1;
     PuzzleMain::SetGameStartListener([&] { anchor = eng::Time::FrameCount() + 1; });
     ASSERT_TRUE(h.LoadPuzzle());
@@ -239,20 +297,94 @@ TEST(WholeBattle, ATapeFillsTheFeverGaugeAndTheFeverRunsItsTime) {
     const auto* bar = h.Find(fever + "/Info/Gauge/Bar")->GetComponent<eng::ui::ProgressBar>();
     ASSERT_NE(bar, nullptr);
     constexpr int kCaptureAfter = 200;  // past the start animation, inside the 15 s
+    constexpr int kAfterEnd = 150;      // digs go on under the normal shares
+    const Puzzle::PuzzleBase& board = *h.Main()->GetPuzzleBase();
+    qeltest::FakeHeroField& field = *h.Field();
+    const DungeonMonsterList* grid = field.MonsterGrid();
+    ASSERT_NE(grid, nullptr);
+    auto standing = [&] {
+        std::vector<int> damages;
+        for (int level = 0; level < DungeonMonsterList::kLevels; ++level)
+            for (const auto& m : grid->Row(level))
+                if (m->WillStrike()) damages.push_back(m->AttackDamage());
+        std::sort(damages.begin(), damages.end());
+        return damages;
+    };
+
+    enum Phase { kBefore, kFever, kAfter };
+    std::array<std::map<BlockType, int>, 3> draws;
+    std::vector<BlockType> preview = board.GetPreview();
+    std::vector<std::string> scoreFaults;
+    int bonusFramesInFever = 0, feverDigs = 0, countedDigsBefore = 0, bornInFever = 0;
+    int turnAtFever = -1, feverDigsCounted = 0;
+    size_t hitsAtStart = 0;
+    std::vector<int> standingBeforeEnd, strikesAtEnd;
+    bool strikesAllDead = false;
     int started = -1, ended = -1;
     float gaugeAtStart = -1.f;
-    while (eng::Time::FrameCount() < anchor + kTapeEnd && ended < 0) {
+    while (eng::Time::FrameCount() < anchor + kTapeEnd &&
+           (ended < 0 || eng::Time::FrameCount() - anchor < ended + kAfterEnd)) {
+        const uint32_t score = h.Main()->GetScore();
+        const int touches = board.GetTouchCount();
+        const int turn = field.Turn();
+        const size_t births = born.size(), hits = field.hits.size();
+        const bool feverBefore = h.Main()->IsFever();
+        if (started >= 0 && ended < 0) standingBeforeEnd = standing();
         h.StepReading();
         const int frame = eng::Time::FrameCount() - anchor;
+        const bool inFever = h.Main()->IsFever();
         if (started < 0 && h.Log().Contains("###### Fever Start ######")) {
             started = frame;
             gaugeAtStart = bar->Value();
+            hitsAtStart = field.hits.size();
+            // The stand-in hero never ends his special attack, so his counter rests at 0:
+            // given a count again, the fever's digs must leave it there.
+            field.SetAttackCount(50);
         }
-        if (h.Log().Contains("###### Fever End ######")) ended = frame;
-        if (started < 0 || frame != started + kCaptureAfter) continue;
+        if (ended < 0 && h.Log().Contains("###### Fever End ######")) {
+            ended = frame;
+            strikesAtEnd.clear();
+            strikesAllDead = true;
+            for (size_t i = hits; i < field.hits.size(); ++i) {
+                strikesAtEnd.push_back(field.hits[i].damage);
+                strikesAllDead = strikesAllDead && field.hits[i].dead;
+            }
+            std::sort(strikesAtEnd.begin(), strikesAtEnd.end());
+            EXPECT_EQ(hitsAtStart, hits) << "a gathered monster struck during the fever";
+        }
 
+        const Phase phase = ended >= 0 ? kAfter : inFever ? kFever : kBefore;
+        for (BlockType t : NewDraws(preview, board.GetPreview())) ++draws[phase][t];
+        preview = board.GetPreview();
+
+        // What a frame's score grew by: its digs, the blocks of its groups and their combo
+        // bonuses (every group here gives birth).
+        int expected = board.GetTouchCount() - touches;
+        bool bonus = false;
+        for (size_t i = births; i < born.size(); ++i) {
+            const Born& b = born[i];
+            expected += b.count - b.combo + 2 + ComboBonus(b.combo, b.count, b.fever);
+            bonus = bonus || b.combo > 1;
+            if (b.fever) ++bornInFever;
+        }
+        if (born.size() > births && static_cast<int>(h.Main()->GetScore() - score) != expected)
+            scoreFaults.push_back(fmt::format("frame {}: score +{}, rules +{}", frame,
+                                              h.Main()->GetScore() - score, expected));
+        if (bonus && inFever) ++bonusFramesInFever;
+
+        const int dug = board.GetTouchCount() - touches;
+        if (feverBefore && inFever && dug > 0) {
+            if (turnAtFever < 0) turnAtFever = turn;
+            feverDigs += dug;
+            if (field.Turn() != turnAtFever) ++feverDigsCounted;
+        }
+        if (phase == kBefore && dug > 0 && field.Turn() != turn) ++countedDigsBefore;
+
+        if (started < 0 || frame != started + kCaptureAfter) continue;
         EXPECT_TRUE(h.Main()->IsFever());
         ASSERT_TRUE(h.IsActive(fever + "/Animation/Banner"));
+        EXPECT_TRUE(Unseen(*h.Find(fever + "/Animation/Start")))
+            << "the start animation's logo is gone once it has played";
         EXPECT_GT(bar->Value(), 0.f);
         EXPECT_LT(bar->Value(), gaugeAtStart) << "the gauge drains while the fever runs";
         qeltest::FrameCapture capture(h);
@@ -276,6 +408,7 @@ TEST(WholeBattle, ATapeFillsTheFeverGaugeAndTheFeverRunsItsTime) {
         const eng::Color empty = capture.At({cx, gauge->y + gauge->h - 4});
         EXPECT_LT(empty.r, 0.3f) << "above the value the gauge is empty";
     }
+    EXPECT_TRUE(tape.Errors().empty()) << tape.Errors().front();
     ASSERT_GE(started, 0) << "the gauge never filled";
     ASSERT_GE(ended, 0) << "the fever never ended";
     EXPECT_FALSE(h.Main()->IsFever());
@@ -283,6 +416,45 @@ TEST(WholeBattle, ATapeFillsTheFeverGaugeAndTheFeverRunsItsTime) {
     // Pinned: the start animation's frames come on top of the 450.
     EXPECT_EQ(started, 4501);
     EXPECT_EQ(ended - started, 558);
+
+    // The shares: outside fever never a Level4 (it comes only from unions), in fever
+    // 30, 25, 20, 15 and 10 % of Level1 to Level4 and Clay, and nothing else.
+    auto total = [](const std::map<BlockType, int>& counts) {
+        int sum = 0;
+        for (const auto& [type, n] : counts) sum += n;
+        return sum;
+    };
+    for (Phase phase : {kBefore, kAfter}) {
+        EXPECT_GT(total(draws[phase]), 0) << "phase " << phase;
+        EXPECT_EQ(draws[phase].count(BlockTypeLevel4), 0u) << "phase " << phase;
+        EXPECT_EQ(draws[phase].count(BlockTypeLevel5), 0u) << "phase " << phase;
+    }
+    const int feverDraws = total(draws[kFever]);
+    ASSERT_GE(feverDraws, 80) << "the fever's draws, its refilled queue among them";
+    const std::map<BlockType, double> shares{{BlockTypeLevel1, 0.30}, {BlockTypeLevel2, 0.25},
+                                             {BlockTypeLevel3, 0.20}, {BlockTypeLevel4, 0.15},
+                                             {BlockTypeClay, 0.10}};
+    for (const auto& [type, n] : draws[kFever]) {
+        ASSERT_TRUE(shares.count(type)) << "type " << type << " drawn in fever";
+        EXPECT_NEAR(static_cast<double>(n) / feverDraws, shares.at(type), 0.08) << "type " << type;
+    }
+    EXPECT_GT(draws[kFever][BlockTypeLevel4], 0);
+
+    EXPECT_TRUE(scoreFaults.empty()) << scoreFaults.size() << " frames, the first "
+                                     << scoreFaults.front();
+    EXPECT_GT(bonusFramesInFever, 0) << "no combo of 2 or more in the fever";
+    EXPECT_GT(feverDigs, 20);
+    EXPECT_EQ(feverDigsCounted, 0) << "digs in fever moved the hero's counter";
+    EXPECT_GT(countedDigsBefore, 0) << "outside fever the digs count the hero's attack down";
+    EXPECT_GT(bornInFever, 0);
+    // The gathered monsters stood until the end and then struck all at once, in full.
+    ASSERT_FALSE(standingBeforeEnd.empty());
+    EXPECT_EQ(strikesAtEnd, standingBeforeEnd);
+    EXPECT_TRUE(strikesAllDead) << "the end's strikes are dealt in full";
+    const int struck = std::accumulate(strikesAtEnd.begin(), strikesAtEnd.end(), 0);
+    EXPECT_EQ(h.Text(fever + "/Animation/End/Damage/Label").value_or("<missing>"),
+              std::to_string(struck))
+        << "the end animation counted up what the monsters dealt";
 }
 
 }  // namespace

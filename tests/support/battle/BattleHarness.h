@@ -53,11 +53,29 @@ public:
         EndlessDungeon::ResetAttackGauge(turn);
     }
 
+    // Every birth and every hit on the hero is noted before the field takes it.
+    void BeginBornAndAttack(int count, int monsterId, int attack, float srcX, float srcY,
+                            bool fever) override {
+        if (onBorn) onBorn(Birth{count, monsterId, attack, srcX, srcY, fever});
+        EndlessDungeon::BeginBornAndAttack(count, monsterId, attack, srcX, srcY, fever);
+    }
+    struct Hit {
+        int monsterId, damage;
+        bool dead, status;
+    };
+    void DamageHero(int monsterId, int damage, bool bDead, int block, bool bStatus,
+                    int status) override {
+        hits.push_back({monsterId, damage, bDead, bStatus});
+        EndlessDungeon::DamageHero(monsterId, damage, bDead, block, bStatus, status);
+    }
+
     bool holdLoading = false;
     bool loadFailed = false;
     std::vector<int> loadsStarted;
     std::vector<std::string> calls;
     std::function<void()> onAttack;
+    std::function<void(const Birth&)> onBorn;
+    std::vector<Hit> hits;
 };
 
 class BattleHarness : public ScreenHarness {

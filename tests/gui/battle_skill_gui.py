@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""GUI test: a monster skill in a real window under Xvfb, against the local server. The new
+account's first party carries a level-1 monster whose skill (a random nutrient of three
+blocks) is ready after eight digs: clicks on the board dig until its button reads "8/8",
+a click on the button plays the cut-in with the skill's name plate over the held battle,
+and once the cut-in is over the skill runs: the button reads "0/8" and three blocks of the
+board, which stood at rest, begin to change at once (fewer only where a pick lands on a block
+that cannot rise). Whatever the blocks did meanwhile (the
+clicks land in frames the window chooses), each of these holds."""
+import argparse
+import json
+import pathlib
+import sys
+import tempfile
+import time
+import unittest
+import urllib.request
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "guitest"))
+from guirun import GuiSession, LocalServer  # noqa: E402
+
+CLIENT = None
+BUNDLES = None
+OUT_DIR = None
+PANEL = "UI Root/Camera/Panel"
+SKILL = PANEL + "/SkillIconPanel/Skill1"
+CUT_IN = PANEL + "/SkillCutIn"
+BLOCK = PANEL + "/Puzzle/BlockPanel/{}/0"
+BEGINS = "EndlessMain: skill 107 (RandomNutrient) of block level 1 begins"
+RUNS = "EndlessMain: skill of block level 1 runs"
+ENDED = "ApiUsecase.SendApi() : stage_result_reflect"
+CHANGING = 64  # the digest's flag of a block whose type is changing
+
+
+class BattleEnded(Exception):
+    pass
+
+
+def read_digest(path):
+    """The digest's whole lines (the client may be writing the last one)."""
+    try:
+        text = pathlib.Path(path).read_text()
+    except OSError:
+        return []
+    lines = []
+    for line in text.splitlines():
+        try:
+            lines.append(json.loads(line))
+        except ValueError:
+            break
+    return lines
+
+
+def last_line(path):
+    lines = read_digest(path)
+    return lines[-1] if lines else None
+
+
+def at_rest(line):
+    """No block of the five rows in view falls, shakes or changes its type."""
+    return all(b[2] == 0 and not b[5] & CHANGING for i, b in enumerate(line["blocks"]) if i % 6 < 5)
+
+
+def changing(line):
+    return sum(1 for b in line["blocks"] if b[5] & CHANGING)
+
+
+class BattleSkillGui(unittest.TestCase):
+    def setUp(self):
+        self.server = LocalServer(BUNDLES)
+        self.assertIn("api", self.server.info, "the local server did not start")
+        self.tmp = tempfile.TemporaryDirectory(prefix="qel_gui_skill_")
+        self.addCleanup(self.tmp.cleanup)
+
+    def tearDown(self):
+        self.server.close()
+
+    def end_main_tutorial(self):
+        """The account the first run registered, past the main tutorial (state 19)."""
+        body = json.dumps({"status": {"maintutorial": "19"}}).encode()
+        request = urllib.request.Request(self.server.info["control"] + "account", data=body,
+                                         headers={"Content-Type": "application/json"})
+        with urllib.request.urlopen(request, timeout=10) as answer:
+            self.assertEqual(answer.status, 200)
+
+    def test_a_ready_button_plays_the_cut_in_and_then_its_skill(self):
+        data = pathlib.Path(self.tmp.name) / "data"
+        args = [*self.server.args(), "--scene", "Puzzle", "--seed", "5", "--data-dir", str(data)]
+        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
+            gui.wait_log("PuzzleTask: the scene's services are prepared")
+        self.end_main_tutorial()
+        # The clicks' frames decide how the digs chain: a battle whose heroes all fell
+        # before the skill could be pressed says nothing of the skill, and is played again.
+        for attempt in range(3):
+            digest = pathlib.Path(self.tmp.name) / f"digest{attempt}.jsonl"
+            with GuiSession(CLIENT, extra_args=[*args, "--digest", str(digest)], timeout=120) as gui:
+                try:
+                    self.play(gui, digest)
+                    return
+                except BattleEnded:
+                    continue
+        self.fail("three battles ended before their skill was pressed")
+
+    def check_running(self, gui):
+        if ENDED in gui.log():
+            raise BattleEnded()
+
+    def play(self, gui, digest):
+        deadline = time.time() + 120
+        while "EndlessMain: game state, hero 1 / 3" not in gui.log():
+            self.assertLess(time.time(), deadline, "the battle's game state")
+            gui.click_at(360, 300)  # pages the demon lord's opening lines on
+            time.sleep(0.7)
+        gui.wait(lambda: gui.text_of(SKILL + "/Count") == "0/8", "the counter at 0/8")
+
+        # Digs across the bottom row, each waited for in the digest, until the counter is
+        # full; a dig in a frame the board was not taking it is simply tried again.
+        column = 0
+        deadline = time.time() + 180
+        while gui.text_of(SKILL + "/Count") != "8/8":
+            self.check_running(gui)
+            self.assertLess(time.time(), deadline, "eight digs")
+            line = last_line(digest)
+            touches = line["touch"] if line else 0
+            gui.click(BLOCK.format(column))
+            column = (column + 2) % 7
+            try:
+                gui.wait(lambda: (last_line(digest) or {"touch": 0})["touch"] > touches,
+                         "the dig", timeout=3)
+            except AssertionError:
+                pass
+        gui.center_of(SKILL + "/Button")  # the ready button shows
+        gui.wait(lambda: ENDED in gui.log() or (last_line(digest) and at_rest(last_line(digest))),
+                 "the board at rest", timeout=60)
+
+        # A press while the battle is out of play (a hero's fall) is ignored and the button
+        # stays ready: it is pressed again.
+        before = len(gui.log())
+        deadline = time.time() + 60
+        while BEGINS not in gui.log()[before:]:
+            self.check_running(gui)
+            self.assertLess(time.time(), deadline, "the skill begun by its button")
+            button = gui.object(SKILL + "/Button")
+            if button and "center" in button and button.get("visible", True):
+                gui.click(SKILL + "/Button")
+            try:
+                gui.wait(lambda: BEGINS in gui.log()[before:], "the skill begun", timeout=2)
+            except AssertionError:
+                pass
+        lines = read_digest(digest)
+        pressed = len(lines)
+        # A pick that lands on a Level5 or roulette block (4, 8) promotes nothing.
+        unpromotable = sum(1 for i, b in enumerate(lines[-1]["blocks"]) if i % 6 < 5 and b[0] in (4, 8))
+        promoted = max(3 - unpromotable, 1)
+        # The cut-in plays for a second or so of the battle's frames: its name plate is
+        # looked for on every report until the skill runs, which it must not do before.
+        plate = None
+        deadline = time.time() + 60
+        while RUNS not in gui.log()[before:]:
+            self.assertLess(time.time(), deadline, "the skill run after its cut-in")
+            shown = gui.object(CUT_IN + "/NameObj00/NameBackground")
+            if plate is None and shown and "center" in shown and shown.get("visible", True):
+                plate = gui.text_of(CUT_IN + "/NameObj00/NameItem00")
+                if OUT_DIR:
+                    gui.screenshot(pathlib.Path(OUT_DIR) / "gui_battle_skill_cut_in.png")
+            time.sleep(0.02)
+        self.assertEqual(plate, "養分ばらまき", "the cut-in's name plate before the skill ran")
+        gui.wait(lambda: gui.object(CUT_IN) is None or "center" not in gui.object(CUT_IN)
+                 or not gui.object(CUT_IN).get("visible", True), "the cut-in gone")
+        gui.wait(lambda: gui.text_of(SKILL + "/Count") == "0/8", "the counter back at 0/8")
+        # The board stood at rest until the skill: then its three blocks change together.
+        gui.wait(lambda: any(changing(line) >= promoted for line in read_digest(digest)[pressed:]),
+                 f"{promoted} blocks promoted at once", timeout=30)
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--client", required=True)
+    parser.add_argument("--bundles", default=None)
+    parser.add_argument("--out", default=None)
+    args, rest = parser.parse_known_args()
+    CLIENT, BUNDLES, OUT_DIR = args.client, args.bundles, args.out
+    unittest.main(argv=[sys.argv[0], *rest])
