@@ -4,6 +4,7 @@
 
 #include "battle/heroes/EndlessDungeon.h"
 #include "core/assets/AssetBundleManager.h"
+#include "core/assets/TextureLoadManager.h"
 #include "core/sound/SoundManager.h"
 #include "domain/MonsterAnimTexture.h"
 #include "domain/MonsterImageUtility.h"
@@ -99,6 +100,10 @@ DungeonMonsterList::Sources DungeonMonsterList::DefaultSources(
     s.unloadBundle = [] {
         if (AssetBundleManager* bundles = AssetBundleManager::Instance())
             bundles->UnloadAsset("monster", true);
+    };
+    s.effectPicturesLoaded = [] {
+        TextureLoadManager* textures = TextureLoadManager::Instance();
+        return !textures || textures->IsLoadAsync(TextureType::TextureTypeMonster);
     };
     s.effectId = [](int id) {
         if (MonsterUtility::IsDragonEffect(id)) return static_cast<int>(kEffectDragon);
@@ -262,6 +267,14 @@ eng::Routine DungeonMonsterList::CreateEffectTexture(int id) {
 eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
     _monsterMaxNum = monsterMaxNum;
     _sheetWaitLeft = kSheetWaitFrames;
+    for (int frame = 0; sources_.effectPicturesLoaded && !sources_.effectPicturesLoaded();
+         ++frame) {
+        if (frame == kEffectPictureWaitFrames) {
+            eng::Log::Warning("DungeonMonsterList: the effect pictures did not finish loading");
+            break;
+        }
+        co_await eng::NextFrame{};
+    }
     // Whatever an earlier battle or screen left registered goes before this party's load.
     if (sources_.unloadBundle) sources_.unloadBundle();
     if (sources_.releaseVoices) sources_.releaseVoices();

@@ -36,6 +36,9 @@ public:
     // How long the grid waits, over all its sheet pictures, for those that do not come at
     // once; past it, a picture not there a frame after its request is gone without.
     static constexpr int kSheetWaitFrames = 150;
+    // How long the grid waits for the texture loader's effect pictures before it starts
+    // without them (the loaders' clock for an answer that never comes).
+    static constexpr int kEffectPictureWaitFrames = 900;
     // The attack-effect families (the monster table's effect id).
     enum EffectFamily : int {
         kEffectNone = 0,
@@ -65,6 +68,9 @@ public:
         // Drops the monsters' bundle with its loaded objects, so a battle's sheets come
         // fresh and the last battle's stop holding memory.
         std::function<void()> unloadBundle;
+        // True once the texture loader holds every monster effect picture it was asked for;
+        // the grid starts only then (unset: at once).
+        std::function<bool()> effectPicturesLoaded;
         // The monster's effect family; none when unset.
         std::function<int(int id)> effectId;
         // The monster's texture id and the delivery of one of its sheet pictures (null when

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -75,10 +76,12 @@ protected:
             steps.push_back("release voices");
         };
         s.unloadBundle = [this] { steps.push_back("unload bundle"); };
+        s.effectPicturesLoaded = effectPicturesLoaded;
         list->SetSources(std::move(s));
         list->StartCreate(slots);
         ASSERT_TRUE(h.StepUntil([&] { return list->IsLoadEnd(); }, 200, "the grid"));
     }
+    std::function<bool()> effectPicturesLoaded;
     // Steps the list as the field does, once a frame.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -357,8 +360,17 @@ TEST_F(MonsterListTest, RowsAreKeptByLevelWithEmptyAndRepeatedMonsters) {
 
 TEST_F(MonsterListTest, EachGridStartsByDroppingTheMonsterBundleAndEveryVoice) {
     levelIds = {kPlain, -1, kDragon, -1, -1};
+    // The texture loader's effect pictures come first: nothing is dropped or loaded before
+    // it reports them all (here on its third frame).
+    int asked = 0;
+    effectPicturesLoaded = [&] {
+        steps.push_back("effect pictures");
+        return ++asked >= 3;
+    };
     Build();
-    EXPECT_EQ(steps, (std::vector<std::string>{"unload bundle", "release voices",
+    EXPECT_EQ(steps, (std::vector<std::string>{"effect pictures", "effect pictures",
+                                               "effect pictures", "unload bundle",
+                                               "release voices",
                                                "voices " + std::to_string(kPlain),
                                                "voices " + std::to_string(kDragon)}));
     // A grid made again without the battle's clear in between (a retry) starts the same
@@ -367,7 +379,8 @@ TEST_F(MonsterListTest, EachGridStartsByDroppingTheMonsterBundleAndEveryVoice) {
     levelIds = {kOther, -1, -1, -1, -1};
     list->StartCreate(30);
     ASSERT_TRUE(h.StepUntil([&] { return list->IsLoadEnd(); }, 200, "the second grid"));
-    EXPECT_EQ(steps, (std::vector<std::string>{"unload bundle", "release voices",
+    EXPECT_EQ(steps, (std::vector<std::string>{"effect pictures", "unload bundle",
+                                               "release voices",
                                                "voices " + std::to_string(kOther)}));
     EXPECT_EQ(list->LevelOf(kDragon), -1);
     EXPECT_EQ(list->LevelOf(kOther), 0);
