@@ -12,6 +12,7 @@
 #include "core/scenes/TouchIconManager.h"
 #include "core/sound/SoundManager.h"
 #include "domain/MonsterAnimTexture.h"
+#include "domain/MonsterEffectSheets.h"
 #include "domain/MonsterImageUtility.h"
 #include "domain/MonsterKinds.h"
 #include "domain/MonsterUtility.h"
@@ -33,19 +34,11 @@ using enum Data::Master::Csv::MonsterAnimation;
 
 namespace {
 
-struct EffectSheet {
-    const char* path;
-    int cells, columns, rows, interval;
-};
-constexpr EffectSheet kLongFlames[] = {{"Monster/Long_dra_flame_first", 9, 5, 2, 2},
-                                       {"Monster/Long_dra_flame", 6, 3, 2, 2}};
-constexpr EffectSheet kFlames[] = {
-    {"Monster/dragonflame_a_first", 4, 4, 1, 2},  {"Monster/dragonflame_a_middle", 3, 3, 1, 3},
-    {"Monster/dragonflame_a_end", 3, 3, 1, 2},    {"Monster/dragonflame_b_first", 3, 3, 1, 3},
-    {"Monster/dragonflame_b_middle", 3, 3, 1, 4}, {"Monster/dragonflame_c_first", 3, 3, 1, 3},
-    {"Monster/dragonflame_c_middle", 4, 4, 1, 2}};
-constexpr EffectSheet kWaters[] = {{"Monster/zappan_small", 16, 4, 4, 1}};
-constexpr EffectSheet kMandras[] = {{"Monster/Mandra_branch", 18, 6, 3, 4}};
+using EffectSheet = Domain::Monster::MonsterEffectSheet;
+constexpr auto& kLongFlames = Domain::Monster::kLongFlameSheets;
+constexpr auto& kFlames = Domain::Monster::kFlameSheets;
+constexpr auto& kWaters = Domain::Monster::kWaterSheets;
+constexpr auto& kMandras = Domain::Monster::kMandraSheets;
 
 constexpr MonsterAnimation kWalkerAnimations[] = {MonsterAnimationAttackLR, MonsterAnimationWalkUp,
                                                   MonsterAnimationWalkLR, MonsterAnimationWalkDown};

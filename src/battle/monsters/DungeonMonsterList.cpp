@@ -6,13 +6,14 @@
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/TextureLoadManager.h"
 #include "core/sound/SoundManager.h"
-#include "domain/MonsterAnimTexture.h"
-#include "domain/MonsterImageUtility.h"
-#include "domain/images/MonsterLoadTexture.h"
 #include "domain/EventSpecialUtility.h"
 #include "domain/GlobalData.h"
+#include "domain/MonsterAnimTexture.h"
+#include "domain/MonsterEffectSheets.h"
 #include "domain/MonsterEntity.h"
+#include "domain/MonsterImageUtility.h"
 #include "domain/MonsterUtility.h"
+#include "domain/images/MonsterLoadTexture.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -29,21 +30,11 @@ using Domain::Monster::MonsterUtility;
 const std::vector<std::unique_ptr<DungeonMonster>> kNoRow;
 constexpr const char* kSides[3] = {"Vert", "Left", "Right"};
 
-// The slot's copy of the scene's monster template under its level's side, inactive; null
-// when the scene has no template (the rules run without art).
-struct EffectSheet {
-    const char* path;
-    int cells, columns, rows, interval;
-};
-constexpr EffectSheet kLongFlames[] = {{"Monster/Long_dra_flame_first", 9, 5, 2, 2},
-                                       {"Monster/Long_dra_flame", 6, 3, 2, 2}};
-constexpr EffectSheet kFlames[] = {
-    {"Monster/dragonflame_a_first", 4, 4, 1, 2},  {"Monster/dragonflame_a_middle", 3, 3, 1, 3},
-    {"Monster/dragonflame_a_end", 3, 3, 1, 2},    {"Monster/dragonflame_b_first", 3, 3, 1, 3},
-    {"Monster/dragonflame_b_middle", 3, 3, 1, 4}, {"Monster/dragonflame_c_first", 3, 3, 1, 3},
-    {"Monster/dragonflame_c_middle", 4, 4, 1, 2}};
-constexpr EffectSheet kWaters[] = {{"Monster/zappan_small", 16, 4, 4, 1}};
-constexpr EffectSheet kMandras[] = {{"Monster/Mandra_branch", 18, 6, 3, 4}};
+using EffectSheet = Domain::Monster::MonsterEffectSheet;
+constexpr auto& kLongFlames = Domain::Monster::kLongFlameSheets;
+constexpr auto& kFlames = Domain::Monster::kFlameSheets;
+constexpr auto& kWaters = Domain::Monster::kWaterSheets;
+constexpr auto& kMandras = Domain::Monster::kMandraSheets;
 
 constexpr MonsterAnimation kSheetAnimations[] = {
     MonsterAnimationAttackUp, MonsterAnimationAttackLR, MonsterAnimationDead,
@@ -253,10 +244,9 @@ eng::Routine DungeonMonsterList::CreateEffectTexture(int id) {
         if (f.effect != effect || !f.list->empty()) continue;
         for (size_t i = 0; i < f.count; ++i) {
             const EffectSheet& sheet = f.sheets[i];
-            f.list->push_back(std::make_unique<MonsterTexture>(0, sheet.path, id,
-                                                               MonsterAnimationAll, sheet.cells,
-                                                               sheet.columns, sheet.rows,
-                                                               sheet.interval));
+            f.list->push_back(std::make_unique<MonsterTexture>(
+                0, sheet.path, id, MonsterAnimationAll, sheet.cells, sheet.columns, sheet.rows,
+                sheet.interval));
             co_await eng::NextFrame{};
         }
         break;
@@ -301,8 +291,8 @@ eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
         const int count = GetEffectCount(id);
         const int prev = revision;
         revision += std::abs(count);
-        if (eng::GameObject* effects = LevelHolder(level) ? LevelHolder(level)->Find("Effect")
-                                                          : nullptr) {
+        if (eng::GameObject* effects =
+                LevelHolder(level) ? LevelHolder(level)->Find("Effect") : nullptr) {
             for (int k = 0; k < std::abs(count); ++k) {
                 eng::GameObject* holder = eng::GameObject::Create(std::to_string(k), effects);
                 holder->SetLocalPosition({0, 0, 0});
@@ -319,10 +309,9 @@ eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
         if (sheets && sheets->AnimeTexture())
             _levelCellSize[static_cast<size_t>(level)] = sheets->GetTexSize();
         // Without its sheets (not downloaded) a level shows the board's picture of it.
-        const std::shared_ptr<eng::Texture> picture =
-            sheets && sheets->AnimeTexture() ? nullptr
-            : sources_.picture               ? sources_.picture(level)
-                                             : nullptr;
+        const std::shared_ptr<eng::Texture> picture = sheets && sheets->AnimeTexture() ? nullptr
+                                                      : sources_.picture ? sources_.picture(level)
+                                                                         : nullptr;
         for (int side = sideOnly ? DungeonMonster::MonsterDirLeft : DungeonMonster::MonsterDirVert;
              side <= DungeonMonster::MonsterDirRight; ++side) {
             for (int num = 0; num < perSide; ++num) {
