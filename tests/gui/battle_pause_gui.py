@@ -3,13 +3,11 @@
 the first hero has started, Escape opens the pause screen over the hidden board, and Escape
 closes it again."""
 import argparse
-import json
 import pathlib
 import tempfile
 import sys
 import time
 import unittest
-import urllib.request
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
@@ -32,11 +30,7 @@ class BattlePauseGui(unittest.TestCase):
 
     def end_main_tutorial(self):
         """The account the first run registered, past the main tutorial (state 19)."""
-        body = json.dumps({"status": {"maintutorial": "19"}}).encode()
-        request = urllib.request.Request(self.server.info["control"] + "account", data=body,
-                                         headers={"Content-Type": "application/json"})
-        with urllib.request.urlopen(request, timeout=10) as answer:
-            self.assertEqual(answer.status, 200)
+        self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
 
     def press_escape_until(self, gui, fragment, what):
         """Escape, again every second until the log shows the fragment: a key pressed in a
