@@ -5,12 +5,10 @@ test's has to land in a given frame) from a fixed seed, against heroes the serve
 draw: digs that keep uniting fill the fever gauge, the fever starts, and a frame taken while
 it runs shows its banner's plate and the gauge's fill draining from the top."""
 import argparse
-import json
 import pathlib
 import sys
 import tempfile
 import unittest
-import urllib.request
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
@@ -59,12 +57,6 @@ class BattleFeverGui(unittest.TestCase):
     def tearDown(self):
         self.server.close()
 
-    def control(self, name, body):
-        request = urllib.request.Request(self.server.info["control"] + name, data=json.dumps(body).encode(),
-                                         headers={"Content-Type": "application/json"})
-        with urllib.request.urlopen(request, timeout=10) as answer:
-            self.assertEqual(answer.status, 200)
-
     @staticmethod
     def shown(entry):
         return bool(entry) and "rect" in entry and entry.get("visible", True)
@@ -77,8 +69,8 @@ class BattleFeverGui(unittest.TestCase):
         args = [*self.server.args(), "--scene", "Puzzle", "--seed", "1", "--data-dir", str(data)]
         with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
             gui.wait_log("PuzzleTask: the scene's services are prepared")
-        self.control("account", {"status": {"maintutorial": "19"}})
-        self.control("settings", {"stage_heroes": HEROES})
+        self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
+        self.server.control("POST", "settings", {"stage_heroes": HEROES})
 
         with GuiSession(CLIENT, extra_args=[*args, "--tape", str(tape), "--screenshot", str(shot)],
                         timeout=120) as gui:
