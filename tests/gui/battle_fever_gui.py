@@ -5,6 +5,7 @@ test's has to land in a given frame) from a fixed seed, against heroes the serve
 draw: digs that keep uniting fill the fever gauge, the fever starts, and a frame taken while
 it runs shows its banner's plate and the gauge's fill draining from the top."""
 import argparse
+import json
 import pathlib
 import sys
 import tempfile
@@ -27,13 +28,27 @@ ENDED = "###### Fever End ######"
 # attack leaves the board playable: the three of them are drawn in place of the stage's own.
 HEROES = [29, 29, 29]
 TAPE_END = 5400  # the gauge fills near frame 4 500; the tape digs on through the fever
-IN_FEVER = 200   # frames past the start: its animation over, the fever still running
+IN_FEVER = 90    # battle frames past the banner's rise: the gauge has drained, the fever runs on
 
 
 def cell_point(x, y):
     """A board cell's centre in the tape's pixels of the 720 x 1240 virtual screen, counted up
     from its foot (the block panel's cells are 100 apart)."""
     return 60 + 100 * x, 58 + 100 * y
+
+
+def digest_frame(path):
+    """The battle frame of the digest's last whole line (-1 before the first)."""
+    try:
+        lines = pathlib.Path(path).read_text().splitlines()
+    except OSError:
+        return -1
+    for line in reversed(lines):
+        try:
+            return json.loads(line)["frame"]
+        except (ValueError, KeyError):
+            continue
+    return -1
 
 
 def write_tape(path):
@@ -65,6 +80,7 @@ class BattleFeverGui(unittest.TestCase):
         data = pathlib.Path(self.tmp.name) / "data"
         tape = pathlib.Path(self.tmp.name) / "fever.tape"
         shot = pathlib.Path(self.tmp.name) / "fever.png"
+        digest = pathlib.Path(self.tmp.name) / "digest.jsonl"
         write_tape(tape)
         args = [*self.server.args(), "--scene", "Puzzle", "--seed", "1", "--data-dir", str(data)]
         with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
@@ -72,14 +88,16 @@ class BattleFeverGui(unittest.TestCase):
         self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
         self.server.control("POST", "settings", {"stage_heroes": HEROES})
 
-        with GuiSession(CLIENT, extra_args=[*args, "--tape", str(tape), "--screenshot", str(shot)],
+        with GuiSession(CLIENT, extra_args=[*args, "--tape", str(tape), "--screenshot", str(shot),
+                                               "--digest", str(digest)],
                         timeout=120) as gui:
             # The tape's frames pass at the window's pace: the fever comes some 4 500 in. The
-            # report shows the banner from the frame it is raised (the log is read at the end,
-            # when all of it is written).
+            # report shows the banner from the frame it is raised; the fever's time is counted
+            # in the battle's frames (the digest's), which a loaded machine may step several
+            # to a drawn frame. The log is read only at the end, when all of it is written.
             gui.wait(lambda: self.shown(gui.object(BANNER)), "the fever's banner", timeout=600)
-            started = gui._report()["frame"]
-            gui.wait(lambda: gui._report()["frame"] >= started + IN_FEVER, "the fever under way")
+            raised = digest_frame(digest)
+            gui.wait(lambda: digest_frame(digest) >= raised + IN_FEVER, "the fever under way")
             # The client writes its last frame as it ends.
             gui.proc.terminate()
             gui.proc.wait(timeout=30)
