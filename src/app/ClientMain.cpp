@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -97,7 +98,14 @@ bool StartScene(const ClientOptions& options) {
     return true;
 }
 
-int RunWindow(const ClientOptions& options, eng::Engine& engine) {
+// The engine frames left before the run ends at the battle frame asked for; a large number
+// while none is asked for or the battle has not started.
+int BattleFramesLeft(const ClientOptions& options, const ClientReplay& replay) {
+    if (options.battleFrames < 0 || replay.Anchor() < 0) return std::numeric_limits<int>::max();
+    return replay.Anchor() + options.battleFrames - eng::Time::FrameCount();
+}
+
+int RunWindow(const ClientOptions& options, eng::Engine& engine, const ClientReplay& replay) {
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (!engine.QuitRequested()) {
@@ -115,10 +123,13 @@ int RunWindow(const ClientOptions& options, eng::Engine& engine) {
         int budget = 4;
         if (options.frames >= 0)
             budget = std::min(budget, options.frames - eng::Time::FrameCount());
+        // Frame by frame up to the battle's last, so that the last drawing shows it.
+        budget = std::min(budget, BattleFramesLeft(options, replay));
         if (budget <= 0) break;
         engine.Advance(elapsed, budget);
         engine.Draw();
         if (options.frames >= 0 && eng::Time::FrameCount() >= options.frames) break;
+        if (BattleFramesLeft(options, replay) <= 0) break;
         SDL_Delay(1);  // vsync paces most displays; this keeps a software renderer polite
     }
     return 0;
@@ -131,13 +142,14 @@ bool WaitingOnNetwork() {
     return bundles && bundles->GetLoadStackNum() > 0;
 }
 
-void RunHeadless(const ClientOptions& options, eng::Engine& engine) {
+void RunHeadless(const ClientOptions& options, eng::Engine& engine, const ClientReplay& replay) {
     const int frames = options.frames >= 0 ? options.frames : ClientOptions::kDefaultHeadlessFrames;
     // Frames run as fast as they can, except while waiting on the network: those take at
     // least a frame's real time, so the server has time to answer within the frames given
     // and time-outs counted in frames keep their length in seconds.
     constexpr auto kFrame = std::chrono::microseconds(1'000'000 / libdef::FPS);
-    for (int i = 0; i < frames && !engine.QuitRequested(); ++i) {
+    for (int i = 0; i < frames && !engine.QuitRequested() && BattleFramesLeft(options, replay) > 0;
+         ++i) {
         const auto start = std::chrono::steady_clock::now();
         engine.Step(1);
         // Only a transfer that is out is worth waiting for, and only until it answers.
@@ -233,9 +245,9 @@ int RunClient(int argc, char** argv) {
         code = 2;
     } else {
         if (options.headless)
-            RunHeadless(options, engine);
+            RunHeadless(options, engine, replay);
         else
-            code = RunWindow(options, engine);
+            code = RunWindow(options, engine, replay);
         if (!options.screenshot.empty()) {
             bool written = runtime ? runtime->Screenshot(options.screenshot)
                                    : eng::Display::Screenshot(options.screenshot);

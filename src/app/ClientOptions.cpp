@@ -33,6 +33,7 @@ std::string ClientUsage() {
     return "usage: qel-client [options]\n"
            "  --headless            run without a window (offscreen drawing, no audio device)\n"
            "  --frames N            stop after N logic frames (headless default: 300)\n"
+           "  --battle-frames N     stop after the battle's frame N, counted as --tape counts\n"
            "  --screenshot PATH     write the last frame as PNG\n"
            "  --scene NAME          start in this scene\n"
            "  --seed N              seed of the engine's random source\n"
@@ -94,6 +95,12 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args) {
             if ((ok = value(v)) && (!ParseNumber(v, o.frames) || o.frames < 0)) {
                 result.error =
                     fmt::format("--frames needs a whole number of at least 0, not '{}'", v);
+                ok = false;
+            }
+        } else if (flag == "--battle-frames") {
+            if ((ok = value(v)) && (!ParseNumber(v, o.battleFrames) || o.battleFrames < 0)) {
+                result.error =
+                    fmt::format("--battle-frames needs a whole number of at least 0, not '{}'", v);
                 ok = false;
             }
         } else if (flag == "--seed") {

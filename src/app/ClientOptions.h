@@ -14,6 +14,8 @@ namespace Qel::App {
 struct ClientOptions {
     bool headless = false;
     int frames = -1;  // -1: until quit (headless runs default to kDefaultHeadlessFrames)
+    // Stop once the battle's frame N (counted as the tape counts) has been drawn; -1: no.
+    int battleFrames = -1;
     std::filesystem::path screenshot;
     std::string scene;
     std::optional<uint64_t> seed;

@@ -56,7 +56,7 @@ bool ClientReplay::Install(const ClientOptions& options, std::string& error) {
         recordPath_ = options.recordTape;
         recording_ = std::make_shared<eng::InputTape>();
     }
-    active_ = tape_ || recording_ || digest_.is_open();
+    active_ = tape_ || recording_ || digest_.is_open() || options.battleFrames >= 0;
     if (!active_) return true;
 
     Puzzle::PuzzleMain::SetGameStartListener([this] { OnGameStart(); });

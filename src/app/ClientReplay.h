@@ -1,9 +1,9 @@
 // Replays of a battle in the client: --tape plays an input tape, --record-tape records one
-// (written when the run ends) and --digest writes the board's digest line of every frame.
-// All three count frames from the frame after the battle first enters its game state,
-// because the frames spent before it (server answers, downloads) differ from run to run;
-// until then the battle's waiting lines are read on, as a player would, so the run reaches
-// its battle without input that could not be replayed in step.
+// (written when the run ends), --digest writes the board's digest line of every frame and
+// --battle-frames ends the run. All count frames from the frame after the battle first enters
+// its game state, because the frames spent before it (server answers, downloads) differ from
+// run to run; until then the battle's waiting lines are read on, as a player would, so the run
+// reaches its battle without input that could not be replayed in step.
 #pragma once
 
 #include <fstream>

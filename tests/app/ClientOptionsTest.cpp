@@ -13,6 +13,7 @@ TEST(ClientOptions, ParsesEveryFlagInBothForms) {
     auto r = ParseClientOptions({"--headless",
                                  "--frames",
                                  "30",
+                                 "--battle-frames=12",
                                  "--screenshot=out.png",
                                  "--scene",
                                  "Title",
@@ -35,6 +36,7 @@ TEST(ClientOptions, ParsesEveryFlagInBothForms) {
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 30);
+    EXPECT_EQ(o.battleFrames, 12);
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.scene, "Title");
     EXPECT_EQ(o.seed, 7u);
@@ -57,6 +59,7 @@ TEST(ClientOptions, RefusesWhatItCannotUse) {
         {{"--frames", "-1"}, "--frames needs a whole number"},
         {{"--frames", "3x"}, "--frames needs a whole number"},
         {{"--seed", "-5"}, "--seed needs a whole number"},
+        {{"--battle-frames", "-2"}, "--battle-frames needs a whole number"},
         {{"--scene"}, "--scene needs a value"},
         {{"--scene", "--headless"}, "--scene needs a value"},
         {{"--headless=yes"}, "takes no value"},

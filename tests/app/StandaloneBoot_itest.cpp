@@ -176,6 +176,23 @@ TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBatt
     EXPECT_EQ(picture->PixelAt(60, 1082), eng::Color::FromBytes(40, 40, 56));
 }
 
+// A run asked to end at a battle frame ends there whatever the start-up took, with that
+// frame drawn last: a window test's capture of a given moment of the battle relies on it.
+TEST_F(StandaloneBootTest, ARunEndsAtTheBattleFrameItWasGiven) {
+    const auto shot = root / "frame.png";
+    const auto digest = root / "digest.jsonl";
+    ClientResult run = Boot("--frames 5000 --scene Puzzle --battle-frames 90 --digest '" +
+                            digest.string() + "' --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    std::ifstream lines(digest);
+    std::vector<nlohmann::json> frames;
+    for (std::string line; std::getline(lines, line);)
+        frames.push_back(nlohmann::json::parse(line));
+    ASSERT_FALSE(frames.empty()) << run.out;
+    EXPECT_EQ(frames.back()["frame"], 90);
+    EXPECT_TRUE(eng::Texture::FromFile(shot));
+}
+
 // Plays stage 1-1 to its loss on time with the report's answer spoilt by the fault (held
 // back, or granted but unreadable), so the client ends with the report kept; returns the
 // kept body.

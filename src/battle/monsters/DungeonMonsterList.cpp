@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/heroes/EndlessDungeon.h"
+#include "core/assets/AssetBundleManager.h"
 #include "core/sound/SoundManager.h"
 #include "domain/MonsterAnimTexture.h"
 #include "domain/MonsterImageUtility.h"
@@ -94,6 +95,10 @@ DungeonMonsterList::Sources DungeonMonsterList::DefaultSources(
     };
     s.releaseVoices = [] {
         if (SoundManager* sound = SoundManager::Instance()) sound->CleanMonsterSE();
+    };
+    s.unloadBundle = [] {
+        if (AssetBundleManager* bundles = AssetBundleManager::Instance())
+            bundles->UnloadAsset("monster", true);
     };
     s.effectId = [](int id) {
         if (MonsterUtility::IsDragonEffect(id)) return static_cast<int>(kEffectDragon);
@@ -257,6 +262,9 @@ eng::Routine DungeonMonsterList::CreateEffectTexture(int id) {
 eng::Routine DungeonMonsterList::CreateMonsterList(int monsterMaxNum) {
     _monsterMaxNum = monsterMaxNum;
     _sheetWaitLeft = kSheetWaitFrames;
+    // Whatever an earlier battle or screen left registered goes before this party's load.
+    if (sources_.unloadBundle) sources_.unloadBundle();
+    if (sources_.releaseVoices) sources_.releaseVoices();
     int revision = 0;
     for (int level = 0; level < kLevels; ++level) {
         auto& row = _monsterList[static_cast<size_t>(level)];

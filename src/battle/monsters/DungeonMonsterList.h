@@ -62,6 +62,9 @@ public:
         // Registers a monster's voices with the sound manager, and drops them all again.
         std::function<void(int id)> loadVoices;
         std::function<void()> releaseVoices;
+        // Drops the monsters' bundle with its loaded objects, so a battle's sheets come
+        // fresh and the last battle's stop holding memory.
+        std::function<void()> unloadBundle;
         // The monster's effect family; none when unset.
         std::function<int(int id)> effectId;
         // The monster's texture id and the delivery of one of its sheet pictures (null when

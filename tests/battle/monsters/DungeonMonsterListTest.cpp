@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "battle/heroes/DungeonHero.h"
@@ -65,8 +66,15 @@ protected:
             return 5;
         };
         s.playVoice = [this](int id, MonsterVoice v) { voices.push_back({id, v}); };
-        s.loadVoices = [this](int id) { voicesLoaded.push_back(id); };
-        s.releaseVoices = [this] { ++voicesReleased; };
+        s.loadVoices = [this](int id) {
+            voicesLoaded.push_back(id);
+            steps.push_back("voices " + std::to_string(id));
+        };
+        s.releaseVoices = [this] {
+            ++voicesReleased;
+            steps.push_back("release voices");
+        };
+        s.unloadBundle = [this] { steps.push_back("unload bundle"); };
         list->SetSources(std::move(s));
         list->StartCreate(slots);
         ASSERT_TRUE(h.StepUntil([&] { return list->IsLoadEnd(); }, 200, "the grid"));
@@ -101,6 +109,7 @@ protected:
     std::vector<std::pair<int, MonsterVoice>> voices;
     std::vector<int> voicesLoaded;
     int voicesReleased = 0;
+    std::vector<std::string> steps;  // bundle and voice calls in order
 };
 
 TEST_F(MonsterListTest, ARequestOfTwelveBirthsTenStaggeredTwoFramesApart) {
@@ -339,10 +348,29 @@ TEST_F(MonsterListTest, RowsAreKeptByLevelWithEmptyAndRepeatedMonsters) {
     EXPECT_EQ(list->LevelOf(kOther), 4);
     // Voices once per monster, none for the empty level; all dropped with the grid.
     EXPECT_EQ(voicesLoaded, (std::vector<int>{kPlain, kDragon, kOther}));
+    const int releasedBefore = voicesReleased;
     list->PartialClear();
-    EXPECT_EQ(voicesReleased, 1);
+    EXPECT_EQ(voicesReleased, releasedBefore + 1);
     EXPECT_EQ(list->LevelOf(kOther), -1);
     EXPECT_FALSE(list->IsMonster());
+}
+
+TEST_F(MonsterListTest, EachGridStartsByDroppingTheMonsterBundleAndEveryVoice) {
+    levelIds = {kPlain, -1, kDragon, -1, -1};
+    Build();
+    EXPECT_EQ(steps, (std::vector<std::string>{"unload bundle", "release voices",
+                                               "voices " + std::to_string(kPlain),
+                                               "voices " + std::to_string(kDragon)}));
+    // A grid made again without the battle's clear in between (a retry) starts the same
+    // way, so the last party's voices do not outlive it.
+    steps.clear();
+    levelIds = {kOther, -1, -1, -1, -1};
+    list->StartCreate(30);
+    ASSERT_TRUE(h.StepUntil([&] { return list->IsLoadEnd(); }, 200, "the second grid"));
+    EXPECT_EQ(steps, (std::vector<std::string>{"unload bundle", "release voices",
+                                               "voices " + std::to_string(kOther)}));
+    EXPECT_EQ(list->LevelOf(kDragon), -1);
+    EXPECT_EQ(list->LevelOf(kOther), 0);
 }
 
 }  // namespace
