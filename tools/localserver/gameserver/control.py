@@ -120,7 +120,8 @@ class Control:
         return {}
 
     def settings_get(self, args):
-        return dict(self.api.settings, capture=self.game.capture, treasure=self.game.treasure)
+        return dict(self.api.settings, capture=self.game.capture, treasure=self.game.treasure,
+                    stage_heroes=self.game.stage_heroes)
 
     def settings_set(self, args):
         if "asset_version" in args:
@@ -140,6 +141,12 @@ class Control:
             if args["treasure"] not in ("random", "all", "none"):
                 raise ValueError("treasure is random, all or none")
             self.game.treasure = args["treasure"]
+        if "stage_heroes" in args:
+            heroes = args["stage_heroes"]
+            if heroes is not None and (not isinstance(heroes, list) or len(heroes) != 3 or not all(
+                    isinstance(h, int) and not isinstance(h, bool) and h > 0 for h in heroes)):
+                raise ValueError("stage_heroes is null or a list of three hero ids")
+            self.game.stage_heroes = heroes
         return self.settings_get(args)
 
     # -- faults, sessions, codes, answers ---------------------------------------------------

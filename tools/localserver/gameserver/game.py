@@ -153,6 +153,7 @@ class Game:
         self.rng = random.Random(0)
         self.capture = "random"  # or "all" / "none": test control pins the capture roll
         self.treasure = "random"  # likewise for the treasure roll
+        self.stage_heroes = None  # or three hero ids every stage start draws in place of its own
         self.special_box_limit = _special_box_limit()
         self.handlers = {
             "check_version": self.check_version, "regist": self.regist, "login": self.login,
@@ -676,6 +677,8 @@ class Game:
             raise ApiError(NOT_ENOUGH_PICKS)
         pool = stage["encounter"] or [stage["boss"]]
         heroes = [self.rng.choice(pool), self.rng.choice(pool), stage["boss"]]
+        if self.stage_heroes is not None:
+            heroes = list(self.stage_heroes)
         seq = str(account["user_id"] * 1000000 + s["next_battle"])
         s["next_battle"] += 1
         # New until the player goes on to a battle, not for one list only: after a clear that

@@ -36,6 +36,18 @@ class MainRoad(ServerTest):
                                                     "itemnum": "5"}])
         self.assertEqual([h["bossflg"] for h in stages["1"]["herolist"]], ["0", "0", "1"])
 
+    def test_fixed_stage_heroes_replace_the_draw_and_are_the_ones_a_result_may_catch(self):
+        c = self.logged_in()
+        self.server.control("settings", {"capture": "all", "stage_heroes": [2, 2, 1]})
+        start = c.post("stage_start", START)[1]
+        self.assertEqual(start["herolist"], [{"heroid": "2"}, {"heroid": "2"}, {"heroid": "1"}])
+        claimed = [{"heroid": "3"}, {"heroid": "2"}]  # the stage's own boss was not drawn
+        res = c.post("stage_result_reflect", result_for(start["stageseq"], claimed))[1]
+        self.assertEqual([h["heroId"] for h in res["herolist"] if h["captureFlag"] == 1], [2])
+        self.server.control("settings", {"stage_heroes": None})
+        again = c.post("stage_start", START)[1]
+        self.assertEqual(again["herolist"][2], {"heroid": "3"})
+
     def test_start_and_first_clear(self):
         c = self.logged_in()
         self.server.control("settings", {"capture": "all"})

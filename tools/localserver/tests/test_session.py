@@ -30,7 +30,7 @@ class ServerTest(unittest.TestCase):
         self.server.control("answers/clear", {})
         self.server.control("settings", {"asset_version": "1", "compress": "auto",
                                          "capture": "random", "treasure": "random",
-                                         "check_asset_query": False})
+                                         "check_asset_query": False, "stage_heroes": None})
         self.server.control("clock", {"offset_seconds": 0})
 
     def logged_in(self):
@@ -272,7 +272,10 @@ class Control(ServerTest):
 
     def test_bad_control_calls_are_rejected(self):
         for name, args in (("faults", {"kind": "nope"}), ("faults", {"kind": "code"}),
-                           ("settings", {"compress": "sometimes"}), ("account", {"uid": "x"})):
+                           ("settings", {"compress": "sometimes"}), ("account", {"uid": "x"}),
+                           ("settings", {"stage_heroes": [30, 30]}),
+                           ("settings", {"stage_heroes": [30, "30", 30]}),
+                           ("settings", {"stage_heroes": 30})):
             with self.subTest(name=name, args=args), self.assertRaises(AssertionError):
                 self.server.control(name, args)
 
