@@ -9,16 +9,13 @@ and holds main state 3."""
 import argparse
 import pathlib
 import sys
-import tempfile
 import time
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession, LocalServer  # noqa: E402
+from guirun import DeviceCase  # noqa: E402
 
-CLIENT = None
-BUNDLES = None
 ADVICE = "UI Root/Camera/Panel/AdviceWindow/Window"
 PANEL = "UI Root/Camera/Panel/Puzzle/BlockPanel"
 TIPS_CLOSE = "UI Root/Camera/TutorialPanel/CloseBtn"
@@ -35,21 +32,7 @@ def at(o):
     return tuple(int(round(c)) for c in o["center"])
 
 
-class BattleTutorialGui(unittest.TestCase):
-    def setUp(self):
-        self.tmp = tempfile.TemporaryDirectory(prefix="qel_gui_lesson_")
-        self.data = pathlib.Path(self.tmp.name) / "client"
-        self.server = LocalServer(BUNDLES)
-        self.assertIn("api", self.server.info, "the local server did not start")
-
-    def tearDown(self):
-        self.server.close()
-        self.tmp.cleanup()
-
-    def session(self, scene):
-        args = [*self.server.args(), "--seed", "1", "--scene", scene, "--data-dir", str(self.data)]
-        return GuiSession(CLIENT, extra_args=args, timeout=120)
-
+class BattleTutorialGui(DeviceCase):
     def test_the_first_lesson_followed_by_its_guides_reports_the_next_state_once(self):
         with self.session("MainMenu") as gui:
             gui.wait_log("home screen reached")
@@ -98,5 +81,5 @@ if __name__ == "__main__":
     parser.add_argument("--client", required=True)
     parser.add_argument("--bundles", default=None)
     args, rest = parser.parse_known_args()
-    CLIENT, BUNDLES = args.client, args.bundles
+    DeviceCase.client, DeviceCase.bundles = args.client, args.bundles
     unittest.main(argv=[sys.argv[0], *rest])

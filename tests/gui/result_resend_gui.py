@@ -9,16 +9,13 @@ import argparse
 import json
 import pathlib
 import sys
-import tempfile
 import time
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession, LocalServer  # noqa: E402
+from guirun import DeviceCase  # noqa: E402
 
-CLIENT = None
-BUNDLES = None
 CORRIDOR = "UI Root/Camera/Panel/Infomation/DungeonName"
 ADVICE = "UI Root/Camera/Panel/AdviceWindow/Window"
 DIALOG = "GlobalInstance/ApiView/Dialog/Body"
@@ -37,22 +34,7 @@ def in_order(log, fragments):
     return None
 
 
-class ResultResendGui(unittest.TestCase):
-    def setUp(self):
-        self.tmp = tempfile.TemporaryDirectory(prefix="qel_gui_resend_")
-        self.data = pathlib.Path(self.tmp.name) / "client"
-        self.server = LocalServer(BUNDLES)
-        self.assertIn("api", self.server.info, "the local server did not start")
-
-    def tearDown(self):
-        self.server.close()
-        self.tmp.cleanup()
-
-    def session(self, scene):
-        # Every run of a case on the same data folder, as one device started again.
-        args = [*self.server.args(), "--seed", "1", "--scene", scene, "--data-dir", str(self.data)]
-        return GuiSession(CLIENT, extra_args=args, timeout=120)
-
+class ResultResendGui(DeviceCase):
     def end_with_an_unanswered_report(self, fault):
         """Plays stage 1-1 in a window to its loss with the report's answer spoilt by fault
         and kills the client while the report waits for its answer (held back) or behind its
@@ -66,11 +48,7 @@ class ResultResendGui(unittest.TestCase):
             # nothing. The hero clock runs out by itself.
             while "stage_result_reflect" not in self.server.paths():
                 self.assertLess(time.time(), deadline, "the window's result report")
-                for path in (CORRIDOR, ADVICE):
-                    o = gui.object(path)
-                    if o and o.get("center") and o.get("visible", True):
-                        gui.click_at(*(int(round(c)) for c in o["center"]))
-                        break
+                gui.click_first_shown([CORRIDOR, ADVICE])
                 time.sleep(0.7)
             if fault == "wrong_key":
                 gui.wait(lambda: "リトライ" in (gui.text_of(f"{DIALOG}/ButtonLeft/Label"),
@@ -135,5 +113,5 @@ if __name__ == "__main__":
     parser.add_argument("--client", required=True)
     parser.add_argument("--bundles", default=None)
     args, rest = parser.parse_known_args()
-    CLIENT, BUNDLES = args.client, args.bundles
+    DeviceCase.client, DeviceCase.bundles = args.client, args.bundles
     unittest.main(argv=[sys.argv[0], *rest])

@@ -17,6 +17,7 @@ import subprocess
 import tempfile
 import struct
 import sys
+import unittest
 import urllib.request
 import time
 import zlib
@@ -68,6 +69,27 @@ class LocalServer:
         self.proc.wait(timeout=10)
         self.proc.stdout.close()
         self.data.cleanup()
+
+
+class DeviceCase(unittest.TestCase):
+    """A case played on one device against a local server of its own: every session of the
+    case shares one client data folder, as one device started again and again. The caller sets
+    client and bundles (from its --client and --bundles) before the cases run."""
+    client = None
+    bundles = None
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory(prefix="qel_gui_device_")
+        self.addCleanup(self.tmp.cleanup)
+        self.dir = pathlib.Path(self.tmp.name)
+        self.data = self.dir / "client"
+        self.server = LocalServer(self.bundles)
+        self.addCleanup(self.server.close)
+        self.assertIn("api", self.server.info, "the local server did not start")
+
+    def session(self, scene, *extra, timeout=120):
+        args = [*self.server.args(), "--seed", "1", "--scene", scene, "--data-dir", str(self.data), *extra]
+        return GuiSession(self.client, extra_args=args, timeout=timeout)
 
 
 class GuiSession:
@@ -212,6 +234,41 @@ class GuiSession:
         objects = (self._report() or {}).get("objects", {})
         return [k for k, v in objects.items()
                 if k.startswith(prefix) and "/" not in k[len(prefix):] and v.get("visible", True) and "center" in v]
+
+    @staticmethod
+    def _on_screen(o, alpha):
+        return bool(o and "center" in o and o.get("visible", True) and o.get("alpha", 1.0) >= alpha)
+
+    def shown(self, path, alpha=0.0):
+        """On screen now, and at least this opaque (a page fading in or out is on the list
+        before and after it shows)."""
+        return self._on_screen(self.object(path), alpha)
+
+    def click_first_shown(self, paths, alpha=0.0):
+        """Clicks the first of paths on screen; the one clicked, or None."""
+        objects = (self._report() or {}).get("objects", {})
+        for path in paths:
+            o = objects.get(path)
+            if self._on_screen(o, alpha):
+                self.click_at(*(int(round(c)) for c in o["center"]))
+                return path
+        return None
+
+    def click_until(self, path, done, what, alpha=0.0, every=1.5, timeout=None):
+        """Clicks path whenever it is on screen until done() holds: a page that takes no touch
+        while it still animates takes a later one, as a player would press again."""
+        deadline = time.time() + (timeout or self.timeout)
+        while not done():
+            if time.time() > deadline:
+                raise GuiError(f"timed out clicking {path} for {what}\n--- log ---\n{self.log()[-3000:]}")
+            if self.proc and self.proc.poll() is not None:
+                raise GuiError(f"the client exited ({self.proc.returncode}) clicking {path} for {what}")
+            if not self.click_first_shown([path], alpha):
+                time.sleep(0.1)
+                continue
+            end = time.time() + every
+            while time.time() < end and not done():
+                time.sleep(0.05)
 
     def text_of(self, path):
         o = self.object(path)

@@ -93,6 +93,13 @@ void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawe
             }
         }
         entry["visible"] = visible;
+        // Pages faded out stay on the list; how much of an object shows is its alpha.
+        float alpha = 1.f;
+        if (auto* w = go.GetComponent<ui::Widget>())
+            alpha = w->FinalAlpha();
+        else if (auto* p = go.GetComponentInParent<ui::Panel>())
+            alpha = p->FinalAlpha();
+        entry["alpha"] = alpha;
     }
     if (auto* l = go.GetComponent<ui::Label>()) entry["text"] = l->Text();
     if (auto* s = go.GetComponent<ui::Sprite>()) entry["sprite"] = s->SpriteName();

@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""GUI tests: a battle's result walked page by page in a real window under Xvfb, against the
+local server, by clicks on what the pages show. A battle of stage 1-1 won by an input tape
+goes from the score page through the experience page and the captured-hero page with its
+chests to the world map; a battle lost on time is retried from its experience page, the
+stage's picks paid on the server and its introduction loaded again."""
+import argparse
+import json
+import pathlib
+import sys
+import time
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "guitest"))
+from guirun import DeviceCase  # noqa: E402
+
+ADVICE = "UI Root/Camera/Panel/AdviceWindow/Window"
+CORRIDOR = "UI Root/Camera/Panel/Infomation/DungeonName"
+RESULT = "UI Root/Camera/Panel/Result"
+SCORE = RESULT + "/Score"
+EXP = RESULT + "/Exp"
+RETRY = EXP + "/RetryObj"
+CATCH = RESULT + "/HeroCatch"
+FULL = 0.99  # a page is read and touched once it has faded in
+HEROES = [1, 2, 19]  # stage 1-1's own draw, fixed so that the tape meets the same heroes
+# With seed 1 the tape's digs make the third hero fall near battle frame 544, after which the
+# board takes no more digs; taps past it would land on the result's buttons, which the test
+# presses itself.
+TAPE_END = 550
+
+
+def write_tape(path):
+    """A dig every fifth frame, walking the three bottom rows (cells 100 apart in the tape's
+    720 x 1240 pixels, counted up from the screen's foot)."""
+    lines = []
+    for frame in range(30, TAPE_END, 5):
+        n = frame // 5
+        x, y = 60 + 100 * (n % 7), 58 + 100 * (n % 3)
+        lines += [f"{frame} down 0 {x} {y}", f"{frame + 1} up 0 {x} {y}"]
+    pathlib.Path(path).write_text("\n".join(lines) + "\n")
+
+
+def digest_frame(path):
+    """The battle frame of the digest's last whole line (-1 before the first)."""
+    try:
+        lines = pathlib.Path(path).read_text().splitlines()
+    except OSError:
+        return -1
+    for line in reversed(lines):
+        try:
+            return json.loads(line)["frame"]
+        except (ValueError, KeyError):
+            continue
+    return -1
+
+
+class BattleResultGui(DeviceCase):
+    def report_body(self):
+        reports = [r for r in self.server.requests() if r["path"] == "stage_result_reflect"]
+        self.assertEqual(len(reports), 1, "one result report")
+        self.assertEqual(reports[0]["code"], "0000")
+        return json.loads(reports[0]["json"])
+
+    def read_on_to_the_result(self, gui, may_touch=lambda: True, timeout=900):
+        """Touches page the demon lord's lines on (on his window) and end the battle's last
+        scene (on the corridor, where they dig nothing) until the result is reported."""
+        deadline = time.time() + timeout
+        while "stage_result_reflect" not in self.server.paths():
+            self.assertLess(time.time(), deadline, "the battle's result report")
+            if may_touch():
+                gui.click_first_shown([ADVICE, CORRIDOR])
+            time.sleep(0.7)
+
+    def read_the_score_page(self, gui, body):
+        """Waits for the score page counted up to the reported score; the page's rank plate."""
+        gui.wait(lambda: gui.shown(SCORE + "/Button", FULL) and gui.shown(SCORE + "/RankSprite", FULL)
+                 and gui.text_of(SCORE + "/Values/ScoreLabel") == str(body["score"]),
+                 "the score page at the reported score", timeout=180)
+        return gui.object(SCORE + "/RankSprite").get("sprite")
+
+    def test_a_won_battle_walks_every_page_to_the_map(self):
+        self.server.control("POST", "settings", {"capture": "all", "treasure": "all",
+                                                 "stage_heroes": HEROES})
+        with self.session("Puzzle") as gui:  # the device registers
+            gui.wait_log("PuzzleTask: the scene's services are prepared")
+        tape, digest = self.dir / "won.tape", self.dir / "digest.jsonl"
+        write_tape(tape)
+        with self.session("Puzzle", "--tape", str(tape), "--digest", str(digest), timeout=180) as gui:
+            self.read_on_to_the_result(gui, lambda: digest_frame(digest) >= TAPE_END)
+            body = self.report_body()
+            self.assertFalse(body["rank"].endswith("Z"), f"the tape lost the battle: {body}")
+            rank = body["rank"].rsplit("_", 1)[-1].lower()
+            self.assertEqual(self.read_the_score_page(gui, body), f"clearrank_{rank}")
+            # The experience page: a row for every party monster the answer lists, the
+            # player's row, and the page button (a won battle offers no retry).
+            gui.click_until(SCORE + "/Button", lambda: gui.shown(EXP + "/Button", FULL)
+                            and gui.shown(EXP + "/Player/Name", FULL), "the experience page", FULL)
+            rows = [n for n in range(1, 6) if gui.shown(f"{EXP}/MonsterList/Level{n}/Name", FULL)]
+            self.assertTrue(rows, "no monster row on the experience page")
+            for n in rows:
+                self.assertTrue(gui.text_of(f"{EXP}/MonsterList/Level{n}/Name"), f"row {n} has no name")
+            self.assertFalse(gui.shown(RETRY + "/RetryDecideBtn", FULL))
+            # The captured page: the three heroes, every one captured, and a chest for each of
+            # their treasures, three in a row 140 apart about the screen's middle.
+            gui.click_until(EXP + "/Button", lambda: gui.shown(CATCH + "/PlayerWindow", FULL)
+                            and gui.shown(CATCH + "/Treasure/item0/box", FULL), "the captured-hero page", FULL)
+            page = gui._report()
+            window_w = page["window"][0]
+            for i in range(3):
+                self.assertTrue(gui.text_of(f"{CATCH}/PlayerWindow/Hero{i}/Name"), f"captured hero {i}")
+            boxes = [page["objects"].get(f"{CATCH}/Treasure/item{i}/box") for i in range(5)]
+            self.assertTrue(all(b and b.get("alpha", 0) >= FULL for b in boxes[:3]), boxes)
+            self.assertFalse(any(b and b.get("alpha", 0) > 0 for b in boxes[3:]), "two chests too many")
+            for b in boxes[:3]:
+                self.assertTrue(b.get("sprite", "").startswith("chest"), b)
+            scale = window_w / 720
+            for b, x in zip(boxes[:3], (-140, 0, 140)):
+                self.assertAlmostEqual(b["center"][0], window_w / 2 + x * scale, delta=3)
+
+            # Touches hold through each capture's reveal, open the chests and end the page;
+            # the battle then leaves for the map.
+            opened = set()
+            deadline = time.time() + 300
+            while (gui._report() or {}).get("scene") != "WorldMapNew":
+                self.assertLess(time.time(), deadline, "the map after the captured page")
+                opened |= {i for i in range(3) if gui.shown(f"{CATCH}/Treasure/item{i}/item", 0.5)}
+                w, h = (gui._report() or {}).get("window", [720, 1240])
+                gui.click_at(w // 2, h // 2)
+                time.sleep(1.0)
+        self.assertEqual(opened, {0, 1, 2}, "every chest opened on a touch")
+        account = self.server.control("GET", "account")["state"]
+        self.assertTrue(set(HEROES) <= {int(h) for h in account["heroes"]}, account["heroes"])
+
+    def test_a_lost_battle_is_retried_from_its_experience_page(self):
+        with self.session("Puzzle", "--digest", str(self.dir / "digest.jsonl")) as gui:
+            gui.wait_log("PuzzleTask: the scene's services are prepared")
+            # The result's answer carries the account's picks, which the retry window shows.
+            self.server.control("POST", "account", {"status": {"axe": "5", "axe_plus": "1"}})
+            self.read_on_to_the_result(gui)
+            body = self.report_body()
+            self.assertTrue(body["rank"].endswith("Z"), f"the battle was not lost: {body}")
+            self.assertEqual(self.read_the_score_page(gui, body), "clearrank_none")
+            gui.click_until(SCORE + "/Button", lambda: gui.shown(RETRY + "/RetryDecideBtn", FULL)
+                            and gui.shown(RETRY + "/Window", FULL), "the retry window on the experience page", FULL)
+            self.assertFalse(gui.shown(EXP + "/Button", FULL), "a lost battle's page has no page button")
+            # Six picks in all; the development start hands the battle a cost of 0, so all six
+            # stay in the window's count (the server charges the stage's own two).
+            self.assertEqual(gui.text_of(RETRY + "/RetryPickNowNum"), "6")
+            self.assertEqual(gui.text_of(RETRY + "/RetryPickUsedNum"), "[00ffff]6")
+            self.server.control("POST", "requests/clear")
+            gui.click_until(RETRY + "/RetryDecideBtn", lambda: "stage_start" in self.server.paths(),
+                            "the retry's stage start", FULL)
+            gui.wait(lambda: (gui._report() or {}).get("scene") not in (None, "Puzzle"), "the retry's next scene",
+                     timeout=180)
+            scene = gui._report()["scene"]
+        self.assertEqual(scene, "Introduction")
+        requests = self.server.requests()
+        self.assertEqual([r["path"] for r in requests], ["stage_start"])
+        self.assertEqual(requests[0]["code"], "0000")
+        self.assertEqual(json.loads(requests[0]["json"]),
+                         {"landid": "1", "dungeonid": "1", "eventid": "0", "stageid": "1",
+                          "darkstageflg": "0", "partyno": "1"})
+        status = self.server.control("GET", "account")["state"]["status"]
+        # The bonus pick goes first, the other from the picks.
+        self.assertEqual((status["axe_plus"], status["axe"]), ("0", "4"))
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--client", required=True)
+    parser.add_argument("--bundles", default=None)
+    args, rest = parser.parse_known_args()
+    DeviceCase.client, DeviceCase.bundles = args.client, args.bundles
+    unittest.main(argv=[sys.argv[0], *rest])
