@@ -5,7 +5,6 @@ test's has to land in a given frame) from a fixed seed, against heroes the serve
 draw: digs that keep uniting fill the fever gauge, the fever starts, and a frame taken while
 it runs shows its banner's plate and the gauge's fill draining from the top."""
 import argparse
-import json
 import pathlib
 import sys
 import tempfile
@@ -13,7 +12,7 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession, LocalServer, read_png  # noqa: E402
+from guirun import GuiSession, LocalServer, digest_frame, read_png, write_bottom_rows_tape  # noqa: E402
 
 CLIENT = None
 BUNDLES = None
@@ -29,37 +28,6 @@ ENDED = "###### Fever End ######"
 HEROES = [29, 29, 29]
 TAPE_END = 5400  # the gauge fills near frame 4 500; the tape digs on through the fever
 IN_FEVER = 90    # battle frames past the banner's rise: the gauge has drained, the fever runs on
-
-
-def cell_point(x, y):
-    """A board cell's centre in the tape's pixels of the 720 x 1240 virtual screen, counted up
-    from its foot (the block panel's cells are 100 apart)."""
-    return 60 + 100 * x, 58 + 100 * y
-
-
-def digest_frame(path):
-    """The battle frame of the digest's last whole line (-1 before the first)."""
-    try:
-        lines = pathlib.Path(path).read_text().splitlines()
-    except OSError:
-        return -1
-    for line in reversed(lines):
-        try:
-            return json.loads(line)["frame"]
-        except (ValueError, KeyError):
-            continue
-    return -1
-
-
-def write_tape(path):
-    """A dig every fifth frame, walking the three bottom rows: every blind dig that unites
-    blocks feeds the gauge."""
-    lines = []
-    for frame in range(30, TAPE_END, 5):
-        n = frame // 5
-        x, y = cell_point(n % 7, n % 3)
-        lines += [f"{frame} down 0 {x} {y}", f"{frame + 1} up 0 {x} {y}"]
-    pathlib.Path(path).write_text("\n".join(lines) + "\n")
 
 
 class BattleFeverGui(unittest.TestCase):
@@ -81,7 +49,7 @@ class BattleFeverGui(unittest.TestCase):
         tape = pathlib.Path(self.tmp.name) / "fever.tape"
         shot = pathlib.Path(self.tmp.name) / "fever.png"
         digest = pathlib.Path(self.tmp.name) / "digest.jsonl"
-        write_tape(tape)
+        write_bottom_rows_tape(tape, TAPE_END)
         args = [*self.server.args(), "--scene", "Puzzle", "--seed", "1", "--data-dir", str(data)]
         with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
             gui.wait_log("PuzzleTask: the scene's services are prepared")

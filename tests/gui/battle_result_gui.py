@@ -4,16 +4,14 @@ local server, by clicks on what the pages show. A battle of stage 1-1 won by an 
 goes from the score page through the experience page and the captured-hero page with its
 chests to the world map; a battle lost on time is retried from its experience page, the
 stage's picks paid on the server and its introduction loaded again."""
-import argparse
 import json
 import pathlib
 import sys
 import time
-import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import DeviceCase  # noqa: E402
+from guirun import DeviceCase, digest_frame, run_device_cases, write_bottom_rows_tape  # noqa: E402
 
 ADVICE = "UI Root/Camera/Panel/AdviceWindow/Window"
 CORRIDOR = "UI Root/Camera/Panel/Infomation/DungeonName"
@@ -28,31 +26,6 @@ HEROES = [1, 2, 19]  # stage 1-1's own draw, fixed so that the tape meets the sa
 # board takes no more digs; taps past it would land on the result's buttons, which the test
 # presses itself.
 TAPE_END = 550
-
-
-def write_tape(path):
-    """A dig every fifth frame, walking the three bottom rows (cells 100 apart in the tape's
-    720 x 1240 pixels, counted up from the screen's foot)."""
-    lines = []
-    for frame in range(30, TAPE_END, 5):
-        n = frame // 5
-        x, y = 60 + 100 * (n % 7), 58 + 100 * (n % 3)
-        lines += [f"{frame} down 0 {x} {y}", f"{frame + 1} up 0 {x} {y}"]
-    pathlib.Path(path).write_text("\n".join(lines) + "\n")
-
-
-def digest_frame(path):
-    """The battle frame of the digest's last whole line (-1 before the first)."""
-    try:
-        lines = pathlib.Path(path).read_text().splitlines()
-    except OSError:
-        return -1
-    for line in reversed(lines):
-        try:
-            return json.loads(line)["frame"]
-        except (ValueError, KeyError):
-            continue
-    return -1
 
 
 class BattleResultGui(DeviceCase):
@@ -85,7 +58,7 @@ class BattleResultGui(DeviceCase):
         with self.session("Puzzle") as gui:  # the device registers
             gui.wait_log("PuzzleTask: the scene's services are prepared")
         tape, digest = self.dir / "won.tape", self.dir / "digest.jsonl"
-        write_tape(tape)
+        write_bottom_rows_tape(tape, TAPE_END)
         with self.session("Puzzle", "--tape", str(tape), "--digest", str(digest), timeout=180) as gui:
             self.read_on_to_the_result(gui, lambda: digest_frame(digest) >= TAPE_END)
             body = self.report_body()
@@ -167,9 +140,4 @@ class BattleResultGui(DeviceCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--bundles", default=None)
-    args, rest = parser.parse_known_args()
-    DeviceCase.client, DeviceCase.bundles = args.client, args.bundles
-    unittest.main(argv=[sys.argv[0], *rest])
+    run_device_cases()

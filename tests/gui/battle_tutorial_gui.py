@@ -6,15 +6,13 @@ player would, by its guides: the demon lord's advice touched on, the help panel 
 button, the guided block dug where its frame stands. Once the lesson lets go of the board, digs
 along the bottom rows carry the battle to its won result. The server heard one tutorial report
 and holds main state 3."""
-import argparse
 import pathlib
 import sys
 import time
-import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import DeviceCase  # noqa: E402
+from guirun import DeviceCase, run_device_cases  # noqa: E402
 
 ADVICE = "UI Root/Camera/Panel/AdviceWindow/Window"
 PANEL = "UI Root/Camera/Panel/Puzzle/BlockPanel"
@@ -77,9 +75,4 @@ class BattleTutorialGui(DeviceCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--bundles", default=None)
-    args, rest = parser.parse_known_args()
-    DeviceCase.client, DeviceCase.bundles = args.client, args.bundles
-    unittest.main(argv=[sys.argv[0], *rest])
+    run_device_cases()

@@ -5,16 +5,14 @@ time by touches on the corridor; the report's answer is held back, or granted bu
 (killed at its error dialog). Started again on the same data folder, the client sends the kept
 report after its login and before the home data, and the server settles it once. A kept report
 the server refuses is dropped with a log line, and the start after that sends it no more."""
-import argparse
 import json
 import pathlib
 import sys
 import time
-import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import DeviceCase  # noqa: E402
+from guirun import DeviceCase, run_device_cases  # noqa: E402
 
 CORRIDOR = "UI Root/Camera/Panel/Infomation/DungeonName"
 ADVICE = "UI Root/Camera/Panel/AdviceWindow/Window"
@@ -109,9 +107,4 @@ class ResultResendGui(DeviceCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--bundles", default=None)
-    args, rest = parser.parse_known_args()
-    DeviceCase.client, DeviceCase.bundles = args.client, args.bundles
-    unittest.main(argv=[sys.argv[0], *rest])
+    run_device_cases()

@@ -131,14 +131,14 @@ class TutorialRoadGui(unittest.TestCase):
         # The board's cell holds one of the blocks' own colours where the report puts it, or a
         # level block's monster portrait once downloaded (which block is there varies with how
         # a real window's frames fall, Clay included), and the corridor above the board is its
-        # green.
+        # green (between the hero's column and the gauges above the skill buttons).
         x, y = block
         cell = {rows[j][i] for j in range(y - 12, y + 13, 4) for i in range(x - 12, x + 13, 4)}
         portraits = {colour(as_int(r.get("textureId"), -1))[:3]
                      for r in read_rows(ROOT / "content", "monster.csv")}
         self.assertTrue(cell & (set(COLOURS.values()) | portraits),
                         f"the block at {block}: {sorted(cell)}")
-        r, g, b = rows[height // 3][width // 2]
+        r, g, b = rows[height * 2 // 7][width // 4]
         self.assertTrue(g > r and g > b, f"the corridor's colour {(r, g, b)}")
 
 

@@ -8,6 +8,7 @@ the client's log, and takes screenshots of the window. Standard library only.
         gui.click("UI Root/Button")
         gui.wait_log("button clicked 1")
 """
+import argparse
 import json
 import os
 import pathlib
@@ -350,6 +351,48 @@ class GuiSession:
             return False
         r = subprocess.run([tool, "-window", self.window, str(path)], env=self.env, capture_output=True, timeout=30)
         return r.returncode == 0 and pathlib.Path(path).exists()
+
+
+def board_cell_point(x, y):
+    """A board cell's centre in an input tape's pixels of the 720 x 1240 virtual screen,
+    counted up from its foot (the block panel's cells are 100 apart)."""
+    return 60 + 100 * x, 58 + 100 * y
+
+
+def write_bottom_rows_tape(path, end):
+    """A dig every fifth frame from frame 30 until end, walking the board's three bottom
+    rows: digs that keep uniting blocks call up monsters and feed the fever gauge."""
+    lines = []
+    for frame in range(30, end, 5):
+        n = frame // 5
+        x, y = board_cell_point(n % 7, n % 3)
+        lines += [f"{frame} down 0 {x} {y}", f"{frame + 1} up 0 {x} {y}"]
+    pathlib.Path(path).write_text("\n".join(lines) + "\n")
+
+
+def digest_frame(path):
+    """The battle frame of a --digest file's last whole line (-1 before the first)."""
+    try:
+        lines = pathlib.Path(path).read_text().splitlines()
+    except OSError:
+        return -1
+    for line in reversed(lines):
+        try:
+            return json.loads(line)["frame"]
+        except (ValueError, KeyError):
+            continue
+    return -1
+
+
+def run_device_cases():
+    """The main of a test file of DeviceCase cases: --client and --bundles, the rest to
+    unittest (-k NAME runs one case)."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--client", required=True)
+    parser.add_argument("--bundles", default=None)
+    args, rest = parser.parse_known_args()
+    DeviceCase.client, DeviceCase.bundles = args.client, args.bundles
+    unittest.main(argv=[sys.argv[0], *rest])
 
 
 def read_png(path):

@@ -1,6 +1,6 @@
 // A frame of a running battle on the real hero field, read from the drawn picture and the
 // scene: the corridor's tiles where the corridor keeps them, the HP gauge at the hero's
-// value after a hit, a combo label's text and scale over the board.
+// value after a hit and in sight, a combo label's text and scale over the board.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/effects/ComboLabelEffect.h"
 #include "support/FrameCapture.h"
@@ -66,6 +67,18 @@ TEST(MidBattleFrame, TheCorridorGaugeAndAComboLabelAsDrawn) {
         gauge->Find("Bar")->GetComponent<eng::ui::ProgressBar>()->Value(),
         static_cast<float>(field->getHitPoint()) / static_cast<float>(field->getHitPointMax()));
     EXPECT_EQ(gauge->Find("HP")->GetComponent<eng::ui::Label>()->Text(), hp);
+    // Drawn where a player sees it: nothing of the corridor or of the skill buttons covers
+    // the gauge's fill (its left part, the bar nearly full) nor the time meter beside it.
+    const auto* fill = gauge->Find("Bar/Fore")->GetComponent<eng::ui::Sprite>();
+    ASSERT_NE(fill, nullptr);
+    const eng::Color drawnFill = frame.At(h.ScreenPointOf(fill->Owner()) + eng::Vec2{20, 0});
+    EXPECT_TRUE(qeltest::Near(drawnFill, static_cast<int>(fill->color.r * 255.f + 0.5f),
+                              static_cast<int>(fill->color.g * 255.f + 0.5f),
+                              static_cast<int>(fill->color.b * 255.f + 0.5f)))
+        << qeltest::Rgb(drawnFill) << " where the gauge's fill is";
+    const auto meterBack = frame.AtObject("UI Root/Camera/Panel/GaugePanel/DungeonMeter/MaouFace");
+    EXPECT_TRUE(qeltest::Differs(meterBack, eng::Color::FromBytes(70, 90, 70)))
+        << "the demon lord's end of the time meter shows the corridor's floor";
 
     // The combo label reads its number at full height.
     const Puzzle::ComboLabelEffect* shown = nullptr;
