@@ -417,6 +417,15 @@ TEST_F(BattleResultChainTest, ALostBattleRetriedPaysWithBonusPicksFirstAndLoadsT
     const std::string retry = std::string(kResult) + "/Exp/RetryObj";
     EXPECT_EQ(*h.Text(retry + "/RetryPickNowNum"), "6");
     EXPECT_EQ(*h.Text(retry + "/RetryPickUsedNum"), "[00ffff]4");
+    {
+        // Both buttons are drawn over the window they stand in.
+        qeltest::FrameCapture frame(h);
+        ASSERT_TRUE(frame.Capture());
+        for (const char* button : {"/RetryDecideBtn/Window", "/RetryCanselBtn/Window"})
+            EXPECT_TRUE(qeltest::Differs(frame.AtObject(retry + button),
+                                         eng::Color::FromBytes(0x20, 0x18, 0x30)))
+                << button << " is hidden by the retry window";
+    }
 
     server->ClearLog();
     ASSERT_TRUE(h.Tap(retry + "/RetryDecideBtn"));

@@ -688,6 +688,23 @@ TEST_F(HomeHelpTest, MenuOptionsHelpPicturesCopyrightAndCoinsAsDrawn) {
     const auto firstRow = frame->AtObject("OverUIRoot/Camera/MenuPanel/MenuScroll/Grid/000/Window");
     ASSERT_TRUE(firstRow);
     EXPECT_GT(brightness(*firstRow), brightness(frame->At({12, 620})) + 0.2f);
+    // The footer's buttons stand out of the bar they sit on, not under it: each face differs
+    // from the bar's own colour in the strip above the buttons.
+    ASSERT_NE(Header(), nullptr);
+    const std::string footer = Header()->Owner().HierarchyPath() + "/Btn/";
+    const auto barAt = h.ScreenPointOf(footer + "Frame");
+    ASSERT_TRUE(barAt);
+    const eng::Color bar = frame->At(*barAt + eng::Vec2{0, 45});
+    int footerShown = 0;
+    for (const char* name : {"Home", "Dungeon", "MaouRoom", "Dig", "Gacha", "Shop"}) {
+        const std::string face = footer + "Button/" + name + "/Window";
+        const eng::GameObject* object = h.Find(face);
+        if (!object || !object->ActiveInHierarchy()) continue;
+        ++footerShown;
+        EXPECT_TRUE(qeltest::Differs(frame->AtObject(face), bar))
+            << name << " is drawn under the footer's bar " << qeltest::Rgb(bar);
+    }
+    EXPECT_EQ(footerShown, 6);
 
     ASSERT_TRUE(Choose(Menu::Options));
     frame = &shot("options");
