@@ -8,7 +8,7 @@ Flat shapes and block letters drawn here."""
 import json
 import pathlib
 
-from pngkit import colour, edge, grid, text_on, write_atlas
+from pngkit import FONT, colour, edge, grid, text_on, write_atlas
 
 WIDTH, HEIGHT = 512, 256
 
@@ -26,6 +26,8 @@ CHESTS = [f"chest{i:02d}" for i in range(1, 9)]
 RARITIES = {f"result_rarity_{i:02d}": c for i, c in
             enumerate([(170, 170, 170), (200, 160, 90), (225, 225, 235), (250, 210, 60)])}
 BARS = {"result_title": (200, 160, 60), "result_line": (240, 240, 240)}
+# The shared dot font has no W; the mark's word needs one.
+NEW_FONT = {**FONT, "W": ["#.#", "#.#", "#.#", "###", "#.#"]}
 MARKS = {"result_rare_effect": (255, 240, 150), "result_new": (230, 50, 60), "result_star": (255, 220, 40)}
 
 
@@ -50,7 +52,7 @@ def frame_pixel(name, index, x, y, w, h):
     if name in MARKS:
         rgb = MARKS[name]
         if name == "result_new":
-            if text_on("NEW", x, y, 2, (h - 10) // 2, 2):
+            if text_on("NEW", x, y, 2, (h - 10) // 2, 2, NEW_FONT):
                 return (255, 255, 255, 255)
             return rgb + (255,)
         # A round mark: a star's and a glow's disc, soft at the glow's rim.

@@ -252,6 +252,27 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Three captures: the tallest window, both lines shown, each between two entries' rows.
+TEST_F(HeroCatchTest, ThreeCapturesShowBothLinesBetweenTheirRows) {
+    ASSERT_TRUE(ToCapturedPage({{kRare, HeroRarityType::Rare},
+                                {kUltraRare, HeroRarityType::UltraRare},
+                                {kNormal, HeroRarityType::Normal}},
+                               {{kRare, 1, 0, 3}, {kUltraRare, 1, 0, 1}, {kNormal, 1, 0, 0}}, {}));
+    EXPECT_FLOAT_EQ(Page().PlayerWindow->Height(), 400.f);
+    ASSERT_TRUE(Page().PlayerWindowLine1->Owner().ActiveSelf());
+    ASSERT_TRUE(Page().PlayerWindowLine2->Owner().ActiveSelf());
+    const float rows[] = {Pos("PlayerWindow/Hero0").y, Pos("PlayerWindow/Hero1").y,
+                          Pos("PlayerWindow/Hero2").y};
+    EXPECT_FLOAT_EQ(rows[0], 130.f);
+    EXPECT_FLOAT_EQ(rows[2], -134.f);
+    // Clear of the names: a line keeps at least a third of a row's step from either row.
+    for (int k : {0, 1}) {
+        const float line = Pos(k == 0 ? "PlayerWindow/Line1" : "PlayerWindow/Line2").y;
+        EXPECT_LT(line, rows[k] - 44.f) << "line " << k + 1;
+        EXPECT_GT(line, rows[k + 1] + 44.f) << "line " << k + 1;
+    }
+}
+
 TEST_F(HeroCatchTest, TheChestsOpenOnlyOnATouchAndShowTheirItemsAndCounts) {
     ASSERT_TRUE(ToCapturedPage({{kRare, HeroRarityType::Rare}}, {{kRare, 1, 0, 1}},
                                {Treasure(2, 2, 3), Treasure(3, 1, 1)}));
