@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ constexpr const char* kScore = "UI Root/Camera/Panel/Result/Score";
 class BattleResultChainTest : public apptest::ClientFlowFixture {
 protected:
     void TearDown() override {
+        winTape.reset();  // its frame hook goes while the engine still runs
         Qel::Puzzle::PuzzleMain::SetGameStartListener({});
         StandaloneSceneStartupPuzzleData::ResetEntity();
         apptest::ClientFlowFixture::TearDown();
@@ -132,6 +134,16 @@ protected:
                 return Qel::BlockPos{n % 7, n % 3};
             });
         }
+    }
+    // Seed 1's battle won by digging the bottom rows, on to the score page with the server's
+    // log holding only the result's report; the tape stays for its errors.
+    ::testing::AssertionResult WinToTheScorePage() {
+        if (auto r = EnterBattle(); !r) return r;
+        winTape = std::make_unique<qeltest::TapeBuilder>(h);
+        DigTheBottomRows(*winTape);
+        winTape->Play(anchor);
+        server->ClearLog();
+        return PlayToScorePage(3000);
     }
     // A player touching on through the result's pages until the battle leaves; the phases
     // the result went through, in order.
@@ -305,6 +317,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
     int anchor = -1;
+    std::unique_ptr<qeltest::TapeBuilder> winTape;
 };
 
 TEST_F(BattleResultChainTest, ABattleLostOnTimeReportsZAndShowsTheServersAnswer) {
@@ -350,14 +363,9 @@ TEST_F(BattleResultChainTest, ABattleWonByATapeCapturesEveryHeroAndWalksItsPages
     StubScenes({"WorldMapNew"});
     ASSERT_TRUE(server->Control("POST", "settings", {{"capture", "all"}, {"treasure", "all"}})
                     .is_object());
-    ASSERT_TRUE(EnterBattle());
-    qeltest::TapeBuilder tape(h);
-    DigTheBottomRows(tape);
-    tape.Play(anchor);
-    server->ClearLog();
-    ASSERT_TRUE(PlayToScorePage(3000));
+    ASSERT_TRUE(WinToTheScorePage());
     EXPECT_LT(eng::Time::FrameCount() - anchor, 1800) << "won within a minute of game time";
-    EXPECT_TRUE(tape.Errors().empty()) << tape.Errors().front();
+    EXPECT_TRUE(winTape->Errors().empty()) << winTape->Errors().front();
 
     EndlessResult& result = *Main()->GetResult();
     EXPECT_NE(result.GetRank(), Qel::Domain::Hero::ResultRank_Z);
@@ -531,13 +539,8 @@ TEST_F(BattleResultChainTest, AFirstClearOfTheFirstDungeonsLastStageAsksForARevi
     std::vector<std::string> opened;
     Qel::API::ApiHooks::Get().openUrl = [&](const std::string& url) { opened.push_back(url); };
 
-    ASSERT_TRUE(EnterBattle());
-    qeltest::TapeBuilder tape(h);
-    DigTheBottomRows(tape);
-    tape.Play(anchor);
-    server->ClearLog();
-    ASSERT_TRUE(PlayToScorePage(3000));
-    EXPECT_TRUE(tape.Errors().empty()) << tape.Errors().front();
+    ASSERT_TRUE(WinToTheScorePage());
+    EXPECT_TRUE(winTape->Errors().empty()) << winTape->Errors().front();
     EXPECT_NE(Main()->GetResult()->GetRank(), Qel::Domain::Hero::ResultRank_Z);
     auto requests = server->Requests();
     ASSERT_FALSE(requests.empty());

@@ -4,15 +4,12 @@ played by an input tape (its frames counted from the battle's start, so no click
 test's has to land in a given frame) from a fixed seed, against heroes the server is told to
 draw: digs that keep uniting fill the fever gauge, the fever starts, and a frame taken while
 it runs shows its banner's plate and the gauge's fill draining from the top."""
-import argparse
 import pathlib
 import sys
-import tempfile
-import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession, LocalServer, digest_frame, read_png, write_bottom_rows_tape  # noqa: E402
+from guirun import DeviceCase, GuiSession, digest_frame, main, read_png, write_bottom_rows_tape  # noqa: E402
 
 CLIENT = None
 BUNDLES = None
@@ -30,25 +27,16 @@ TAPE_END = 5400  # the gauge fills near frame 4 500; the tape digs on through th
 IN_FEVER = 90    # battle frames past the banner's rise: the gauge has drained, the fever runs on
 
 
-class BattleFeverGui(unittest.TestCase):
-    def setUp(self):
-        self.server = LocalServer(BUNDLES)
-        self.assertIn("api", self.server.info, "the local server did not start")
-        self.tmp = tempfile.TemporaryDirectory(prefix="qel_gui_fever_")
-        self.addCleanup(self.tmp.cleanup)
-
-    def tearDown(self):
-        self.server.close()
-
+class BattleFeverGui(DeviceCase):
     @staticmethod
     def shown(entry):
         return bool(entry) and "rect" in entry and entry.get("visible", True)
 
     def test_a_taped_battle_reaches_the_fever_and_shows_its_banner_and_gauge(self):
-        data = pathlib.Path(self.tmp.name) / "data"
-        tape = pathlib.Path(self.tmp.name) / "fever.tape"
-        shot = pathlib.Path(self.tmp.name) / "fever.png"
-        digest = pathlib.Path(self.tmp.name) / "digest.jsonl"
+        data = self.dir / "data"
+        tape = self.dir / "fever.tape"
+        shot = self.dir / "fever.png"
+        digest = self.dir / "digest.jsonl"
         write_bottom_rows_tape(tape, TAPE_END)
         args = [*self.server.args(), "--scene", "Puzzle", "--seed", "1", "--data-dir", str(data)]
         with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
@@ -100,10 +88,4 @@ class BattleFeverGui(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--bundles", default=None)
-    parser.add_argument("--out", default=None)
-    args, rest = parser.parse_known_args()
-    CLIENT, BUNDLES, OUT_DIR = args.client, args.bundles, args.out
-    unittest.main(argv=[sys.argv[0], *rest])
+    main(globals())

@@ -2,7 +2,6 @@
 """GUI test: the battle's pause in a real window under Xvfb, against the local server. Once
 the first hero has started, Escape opens the pause screen over the hidden board, and Escape
 closes it again."""
-import argparse
 import pathlib
 import tempfile
 import sys
@@ -11,7 +10,7 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession, LocalServer  # noqa: E402
+from guirun import GuiSession, LocalServer, main  # noqa: E402
 
 CLIENT = None
 BUNDLES = None
@@ -69,10 +68,4 @@ class BattlePauseGui(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--bundles", default=None)
-    parser.add_argument("--out", default=None)
-    args, rest = parser.parse_known_args()
-    CLIENT, BUNDLES, OUT_DIR = args.client, args.bundles, args.out
-    unittest.main(argv=[sys.argv[0], *rest])
+    main(globals())

@@ -11,7 +11,7 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import DeviceCase, digest_frame, run_device_cases, write_bottom_rows_tape  # noqa: E402
+from guirun import DeviceCase, digest_frame, main, write_bottom_rows_tape  # noqa: E402
 
 ADVICE = "UI Root/Camera/Panel/AdviceWindow/Window"
 CORRIDOR = "UI Root/Camera/Panel/Infomation/DungeonName"
@@ -140,4 +140,4 @@ class BattleResultGui(DeviceCase):
 
 
 if __name__ == "__main__":
-    run_device_cases()
+    main()

@@ -7,17 +7,14 @@ and once the cut-in is over the skill runs: the button reads "0/8" and three blo
 board, which stood at rest, begin to change at once (fewer only where a pick lands on a block
 that cannot rise). Whatever the blocks did meanwhile (the
 clicks land in frames the window chooses), each of these holds."""
-import argparse
 import json
 import pathlib
 import sys
-import tempfile
 import time
-import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession, LocalServer  # noqa: E402
+from guirun import DeviceCase, GuiSession, main  # noqa: E402
 
 CLIENT = None
 BUNDLES = None
@@ -65,22 +62,13 @@ def changing(line):
     return sum(1 for b in line["blocks"] if b[5] & CHANGING)
 
 
-class BattleSkillGui(unittest.TestCase):
-    def setUp(self):
-        self.server = LocalServer(BUNDLES)
-        self.assertIn("api", self.server.info, "the local server did not start")
-        self.tmp = tempfile.TemporaryDirectory(prefix="qel_gui_skill_")
-        self.addCleanup(self.tmp.cleanup)
-
-    def tearDown(self):
-        self.server.close()
-
+class BattleSkillGui(DeviceCase):
     def end_main_tutorial(self):
         """The account the first run registered, past the main tutorial (state 19)."""
         self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
 
     def test_a_ready_button_plays_the_cut_in_and_then_its_skill(self):
-        data = pathlib.Path(self.tmp.name) / "data"
+        data = self.dir / "data"
         args = [*self.server.args(), "--scene", "Puzzle", "--seed", "5", "--data-dir", str(data)]
         with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
             gui.wait_log("PuzzleTask: the scene's services are prepared")
@@ -88,7 +76,7 @@ class BattleSkillGui(unittest.TestCase):
         # The clicks' frames decide how the digs chain: a battle whose heroes all fell
         # before the skill could be pressed says nothing of the skill, and is played again.
         for attempt in range(3):
-            digest = pathlib.Path(self.tmp.name) / f"digest{attempt}.jsonl"
+            digest = self.dir / f"digest{attempt}.jsonl"
             with GuiSession(CLIENT, extra_args=[*args, "--digest", str(digest)], timeout=120) as gui:
                 try:
                     self.play(gui, digest)
@@ -176,10 +164,4 @@ class BattleSkillGui(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--bundles", default=None)
-    parser.add_argument("--out", default=None)
-    args, rest = parser.parse_known_args()
-    CLIENT, BUNDLES, OUT_DIR = args.client, args.bundles, args.out
-    unittest.main(argv=[sys.argv[0], *rest])
+    main(globals())

@@ -12,7 +12,7 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import DeviceCase, run_device_cases  # noqa: E402
+from guirun import DeviceCase, main  # noqa: E402
 
 ADVICE = "UI Root/Camera/Panel/AdviceWindow/Window"
 PANEL = "UI Root/Camera/Panel/Puzzle/BlockPanel"
@@ -75,4 +75,4 @@ class BattleTutorialGui(DeviceCase):
 
 
 if __name__ == "__main__":
-    run_device_cases()
+    main()

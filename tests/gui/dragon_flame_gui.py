@@ -4,17 +4,14 @@ dragon on the second block level, so the union an early dig sets off on the seed
 gives birth to dragons; the tape and the seed fix the battle frame at which one breathes,
 and the window's last frame, taken there, shows the numbered cell of the fire's piece under
 the corridor's translucent information bar."""
-import argparse
 import json
 import pathlib
 import subprocess
 import sys
-import tempfile
-import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession, LocalServer, read_png  # noqa: E402
+from guirun import DeviceCase, GuiSession, main, read_png  # noqa: E402
 
 CLIENT = None
 BUNDLES = None
@@ -36,17 +33,7 @@ def cell_colour(sheet, cell):
     return (60 + 16 * sheet, 40 + 12 * cell, 200)
 
 
-class DragonFlameGui(unittest.TestCase):
-    def setUp(self):
-        self.tmp = tempfile.TemporaryDirectory(prefix="qel_gui_flame_")
-        self.dir = pathlib.Path(self.tmp.name)
-        self.server = LocalServer(BUNDLES)
-        self.assertIn("api", self.server.info, "the local server did not start")
-
-    def tearDown(self):
-        self.server.close()
-        self.tmp.cleanup()
-
+class DragonFlameGui(DeviceCase):
     def put_dragon_on_level(self, data):
         """Registers the device's account with a short headless start, then moves the dragon
         into the level's slot of every party (the level's monster takes the dragon's)."""
@@ -91,9 +78,4 @@ class DragonFlameGui(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--bundles", default=None)
-    args, rest = parser.parse_known_args()
-    CLIENT, BUNDLES = args.client, args.bundles
-    unittest.main(argv=[sys.argv[0], *rest])
+    main(globals())

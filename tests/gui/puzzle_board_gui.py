@@ -6,7 +6,6 @@ another server, and in a window of another size, the tape gives the same digests
 frame, whatever the waits before the battle. The window's battle is played to its end, and
 the replay sends the server the same result report, byte for byte. Digging on in a window, the
 hero's special attack turns the cells he marked into obstacles."""
-import argparse
 import json
 import pathlib
 import subprocess
@@ -17,7 +16,7 @@ import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession, LocalServer  # noqa: E402
+from guirun import GuiSession, LocalServer, main  # noqa: E402
 
 CLIENT = None
 BUNDLES = None
@@ -180,9 +179,4 @@ class PuzzleBoardGui(unittest.TestCase):
             self.assertTrue(all(b[5] & CHANGE for b in new), "the struck blocks changing")
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--bundles", default=None)
-    args, rest = parser.parse_known_args()
-    CLIENT, BUNDLES = args.client, args.bundles
-    unittest.main(argv=[sys.argv[0], *rest])
+    main(globals())

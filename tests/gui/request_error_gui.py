@@ -2,14 +2,13 @@
 """GUI test: a request fault in a real window under Xvfb. The local server drops the first
 login; the error dialog, kept under the persistent services with no camera of its own, is
 drawn over the start scene, and a click on its Retry logs in again and reaches the home."""
-import argparse
 import pathlib
 import sys
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession, LocalServer  # noqa: E402
+from guirun import GuiSession, LocalServer, main  # noqa: E402
 
 CLIENT = None
 BUNDLES = None
@@ -48,10 +47,4 @@ class RequestErrorGui(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--bundles", default=None)
-    parser.add_argument("--out", default=None)
-    args, rest = parser.parse_known_args()
-    CLIENT, BUNDLES, OUT_DIR = args.client, args.bundles, args.out
-    unittest.main(argv=[sys.argv[0], *rest])
+    main(globals())

@@ -6,16 +6,13 @@ the tutorial skip, the title screen, the home (its news closed first), the Dunge
 client's last frame, written as it quits, shows the battle's board. And an account carried to
 a new device: a code issued in the menu, taken over on the second device's title screen, whose
 profile is then the first player's."""
-import argparse
 import pathlib
 import sys
-import tempfile
 import time
-import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import GuiSession, LocalServer, read_png  # noqa: E402
+from guirun import DeviceCase, GuiSession, main, read_png  # noqa: E402
 sys.path.insert(0, str(ROOT / "tools" / "contentgen"))
 from gen_puzzle_block import COLOURS  # noqa: E402
 from pngkit import as_int, colour, read_rows  # noqa: E402
@@ -27,17 +24,7 @@ OVER = "OverUIRoot/Camera/"
 BLOCK = "UI Root/Camera/Panel/Puzzle/BlockPanel/3/1"
 
 
-class TutorialRoadGui(unittest.TestCase):
-    def setUp(self):
-        self.tmp = tempfile.TemporaryDirectory(prefix="qel_gui_road_")
-        self.dir = pathlib.Path(self.tmp.name)
-        self.server = LocalServer(BUNDLES)
-        self.assertIn("api", self.server.info, "the local server did not start")
-
-    def tearDown(self):
-        self.server.close()
-        self.tmp.cleanup()
-
+class TutorialRoadGui(DeviceCase):
     def tap(self, gui, path):
         gui.wait_still(path)
         gui.click(path)
@@ -196,10 +183,4 @@ class TutorialRoadGui(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--bundles", default=None)
-    parser.add_argument("--out", default=None)
-    args, rest = parser.parse_known_args()
-    CLIENT, BUNDLES, OUT_DIR = args.client, args.bundles, args.out
-    unittest.main(argv=[sys.argv[0], *rest])
+    main(globals())

@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
 """GUI test: the widget gallery in a real window under Xvfb. A click on the button fires
 its handler (seen in the log and on the count label), and a drag scrolls the list."""
-import argparse
 import pathlib
 import sys
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "guitest"))
-from guirun import GuiSession  # noqa: E402
+from guirun import GuiSession, main  # noqa: E402
 
 CLIENT = None
 OUT_DIR = None
@@ -38,9 +37,4 @@ class WidgetGalleryGui(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--out", default=None)
-    args, rest = parser.parse_known_args()
-    CLIENT, OUT_DIR = args.client, args.out
-    unittest.main(argv=[sys.argv[0], *rest])
+    main(globals())

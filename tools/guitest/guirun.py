@@ -384,14 +384,19 @@ def digest_frame(path):
     return -1
 
 
-def run_device_cases():
-    """The main of a test file of DeviceCase cases: --client and --bundles, the rest to
-    unittest (-k NAME runs one case)."""
+def main(namespace=None):
+    """The main of a window test file: --client, --bundles and --out (a folder for the
+    frames kept for people to look at), the rest to unittest (-k NAME runs one case). The
+    values go to DeviceCase and, when given a module's globals, to its CLIENT, BUNDLES and
+    OUT_DIR."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--client", required=True)
     parser.add_argument("--bundles", default=None)
+    parser.add_argument("--out", default=None)
     args, rest = parser.parse_known_args()
     DeviceCase.client, DeviceCase.bundles = args.client, args.bundles
+    if namespace is not None:
+        namespace.update(CLIENT=args.client, BUNDLES=args.bundles, OUT_DIR=args.out)
     unittest.main(argv=[sys.argv[0], *rest])
 
 
