@@ -5,13 +5,13 @@ import base64
 import json
 import re
 import struct
-import sys
 import threading
 import urllib.parse
 
 from . import faults as flt
 from . import game as gm
 from . import packing
+from . import proclog
 from .answers import fill_page_links, fill_playerinfo
 
 
@@ -115,12 +115,10 @@ class Api:
                 reply = self._handle(path, pairs, entry)
             except Exception as e:  # noqa: BLE001 - any fault of ours answers, never drops
                 entry["code"] = gm.BAD_REQUEST
-                print(f"localserver: {path}: unexpected {e.__class__.__name__}",
-                      file=sys.stderr, flush=True)
+                proclog.line(f"localserver: {path}: unexpected {e.__class__.__name__}")
                 reply = self._json_reply(self.envelope(gm.BAD_REQUEST))
             self.log.add(entry)
-            print(f"localserver: {path} -> {entry['code'] or entry['fault']}",
-                  file=sys.stderr, flush=True)
+            proclog.line(f"localserver: {path} -> {entry['code'] or entry['fault']}")
             return reply
 
     def _handle(self, path, pairs, entry):
@@ -205,7 +203,7 @@ class Api:
             return self._json_reply(self.envelope(e.code, message=e.message))
         except Exception as e:  # noqa: BLE001 - a state written by hand must not kill a thread
             entry["code"] = gm.BAD_REQUEST
-            print(f"localserver: {path}: {e.__class__.__name__} {e}", file=sys.stderr, flush=True)
+            proclog.line(f"localserver: {path}: {e.__class__.__name__} {e}")
             return self._json_reply(self.envelope(gm.BAD_REQUEST))
         entry["code"] = "0000"
         return self._json_reply(self.envelope("0000", payload, payload is not None, fault))

@@ -502,6 +502,9 @@ class Game:
         entry = st.box_entry(s, _field(req, "boxseq"))
         if p is None or not 1 <= order <= st.PARTY_SIZE or entry is None or entry["boxkind"] != "2":
             raise ApiError(BAD_REQUEST)
+        # Each slot is one block level, so one monster stands in at most one slot of a party.
+        if any(seq == entry["boxseq"] for i, seq in enumerate(p["members"]) if i != order - 1):
+            raise ApiError(BAD_REQUEST)
         p["members"][order - 1] = entry["boxseq"]
         st.refresh_party_flags(s)
         self.save(account)
@@ -861,8 +864,8 @@ class Game:
         return {"issueflg": flag}
 
     def transfer_issue(self, account, req, form):
-        password = str(_field(req, "passward") or "")
-        if not password:
+        password = _field(req, "passward") or ""
+        if not isinstance(password, str) or not password:
             raise ApiError(BAD_REQUEST)
         code = self.store.issue_code(account["user_id"], password,
                                      self.now() + TRANSFER_CODE_SECONDS * clk.TICKS_PER_SECOND)

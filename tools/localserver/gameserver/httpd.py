@@ -6,9 +6,10 @@ import json
 import pathlib
 import socket
 import ssl
-import sys
 import threading
 import urllib.parse
+
+from . import proclog
 
 
 API_PREFIX = "/api/"
@@ -101,8 +102,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         try:
             handler()
         except Exception as e:  # noqa: BLE001
-            print(f"localserver: {verb} failed: {e.__class__.__name__}", file=sys.stderr,
-                  flush=True)
+            proclog.line(f"localserver: {verb} failed: {e.__class__.__name__}")
             try:
                 self._send(404, b"", "text/plain", head)
             except OSError:

@@ -210,7 +210,10 @@ class MainRoad(ServerTest):
         c = self.logged_in()
         box = c.post("box_data", {"boxkind": "1", "blocktype": "0"})[1]
         self.assertEqual(box["num"], str(len(box["boxlist"])))
-        seq = box["boxlist"][0]["boxseq"]
+        # A second monster of the fifth slot's level, placed there in party 2.
+        extra = dict(box["boxlist"][4], boxseq="900")
+        self.server.control("account", {"uid": c.guid, "box": box["boxlist"] + [extra]})
+        seq = "900"
         self.assertIsNone(c.post("party_member_change",
                                  {"partyno": "2", "orderno": "5", "boxseq": seq})[1])
         self.assertIsNone(c.post("party_name_set", {"partyno": "2", "partyname": "QQ=="})[1])

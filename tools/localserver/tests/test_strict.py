@@ -2,9 +2,12 @@
 that could be told apart or guessed, captures the stage never drew, names that are no text,
 and inputs that used to end in a dropped connection or an HTTP 500."""
 import json
+import sys
+import threading
 import unittest
 import urllib.parse
 
+from gameserver import proclog
 from tests.client import GameClient, b64
 from tests.test_mainroad import START, result_for
 from tests.test_session import ServerTest
@@ -79,6 +82,34 @@ class Strict(ServerTest):
         env, _ = fresh.post("regist", {"platformtype": "9", "sName": ["not", "text"]})
         self.assertEqual(env["code"], "9999")
 
+    def test_one_monster_stands_in_one_slot_of_a_party(self):
+        c = self.logged_in()
+        members = [m["boxseq"] for m in c.post("party_list")[1]["partylist"][0]["monsterlist"]]
+        for order in ("2", "5"):
+            with self.subTest(order=order):
+                env, _ = c.post("party_member_change",
+                                {"partyno": "1", "orderno": order, "boxseq": members[0]})
+                self.assertEqual(env["code"], "9999")
+        after = [m["boxseq"] for m in c.post("party_list")[1]["partylist"][0]["monsterlist"]]
+        self.assertEqual(after, members)
+        # Its own slot again, and the same monster in another party, stay allowed.
+        for partyno in ("1", "2"):
+            env, _ = c.post("party_member_change",
+                            {"partyno": partyno, "orderno": "1", "boxseq": members[0]})
+            self.assertEqual(env["code"], "0000")
+
+    def test_a_transfer_password_must_be_text(self):
+        c = self.logged_in()
+        for password in (["a", "b"], {"p": "secret1"}, 12345678, 1.5, True):
+            with self.subTest(password=password):
+                env, data = c.post("transfer_code_issue", {"uid": "1", "passward": password})
+                self.assertEqual(env["code"], "9999")
+                self.assertIsNone(data)
+        self.assertEqual(c.post("transfer_code_confirm")[1]["issueflg"], "0")
+        env, data = c.post("transfer_code_issue", {"uid": "1", "passward": "secret1"})
+        self.assertEqual(env["code"], "0000")
+        self.assertIsInstance(data["transfercode"], int)
+
     def test_unexpected_inputs_answer_9999_or_404(self):
         c = self.logged_in()
         deep = "[" * 100000 + "]" * 100000
@@ -93,6 +124,50 @@ class Strict(ServerTest):
                 self.assertEqual(status, 404)
         # The server is still there and sound.
         self.assertEqual(c.post("home_data", {"zublogin": "0"})[0]["code"], "0000")
+
+
+class WholeLogLines(ServerTest):
+    def test_each_write_of_the_process_log_is_one_whole_line(self):
+        chunks = []
+
+        class Recorder:
+            def write(self, text):
+                chunks.append(text)
+
+            def flush(self):
+                pass
+
+        saved, sys.stderr = sys.stderr, Recorder()
+        try:
+            threads = [threading.Thread(target=lambda n=n: [proclog.line(f"t{n} a\nb {i}")
+                                                            for i in range(50)])
+                       for n in range(8)]
+            for t in threads:
+                t.start()
+            for t in threads:
+                t.join()
+        finally:
+            sys.stderr = saved
+        self.assertEqual(len(chunks), 400)
+        self.assertTrue(all(c.count("\n") == 1 and c.endswith("\n") for c in chunks))
+
+    def test_concurrent_requests_log_one_line_each(self):
+        def burst(n):
+            c = GameClient(self.server)
+            for _ in range(10):
+                c.post("ngword_check", {"word": b64("まお")})
+                self.server.raw("POST", "/api/no_such_kind", b"", FORM)
+
+        threads = [threading.Thread(target=burst, args=(n,)) for n in range(8)]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        lines = self.server.stderr_path.read_text().splitlines()
+        self.assertGreaterEqual(sum("ngword_check -> 0000" in l for l in lines), 80)
+        for l in lines:
+            self.assertRegex(l, r"^localserver: [^ ]+(:| ->) ")
+            self.assertEqual(l.count("localserver:"), 1, l)
 
 
 if __name__ == "__main__":
