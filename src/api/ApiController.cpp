@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "api/ApiHooks.h"
 #include "api/ApiPresenter.h"
 #include "api/NetworkManager.h"
 #include "api/ResponseRegistry.h"
@@ -122,6 +123,11 @@ bool ApiController::RetrySend(const std::shared_ptr<ApiRetryInfo>& entry) {
     if (!entry) return false;
     eng::Log::Info("ApiController.RetrySendApi() " + PathOf(entry->ApiKindNo));
     return Transmit(entry, true, nullptr);
+}
+
+bool ApiController::FailureMayBeRetried() {
+    const auto& offers = ApiHooks::ErrorDialog().offersRetry;
+    return offers && offers();
 }
 
 bool ApiController::Transmit(const std::shared_ptr<ApiRetryInfo>& entry, bool reloginAllowed,

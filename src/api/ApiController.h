@@ -111,6 +111,9 @@ public:
     static void RetrySendApi(int backIndex);
     // Resends one entry (the error dialog's Retry for the request that failed).
     static bool RetrySend(const std::shared_ptr<ApiRetryInfo>& entry);
+    // Asked inside onFailure: the error dialog on show offers Retry, which brings this
+    // request's answer to the same callbacks again, so the failure is not yet final.
+    static bool FailureMayBeRetried();
 
     // The history, oldest first; at most RETRY_INFO_ENTRY_MAX - 1 entries.
     static const std::deque<std::shared_ptr<ApiRetryInfo>>& RetryHistory();

@@ -34,6 +34,9 @@ struct ErrorDialogHooks {
     std::function<void(const std::string& code, std::function<void()> retry,
                        std::function<void()> title, std::function<void()> close)>
         displayByCode;
+    // The dialog on show offers Retry: a failure delivered now may still be mended by it, so
+    // its sender waits for the player's choice instead of taking it as final.
+    std::function<bool()> offersRetry;
 };
 
 struct AssetBundleVersionHooks {

@@ -460,6 +460,9 @@ void KeyboardManager::_SendCheckWord() {
         if (KeyboardManager* k = self.Get()) k->EndApiNgwordCheck(true);
     };
     auto onFailure = [self] {
+        // Behind a dialog whose Retry resends the check the name is neither refused nor
+        // accepted yet: the resent check's answer comes back here.
+        if (ApiController::FailureMayBeRetried()) return;
         if (KeyboardManager* k = self.Get()) k->EndApiNgwordCheck(false);
     };
     m_eState = State::CheckWord;

@@ -324,6 +324,54 @@ TEST_F(HomeProfileTest, TypedNameIsSentAndShownWithoutAskingAgain) {
     EXPECT_TRUE(Advice()->Fixed);
 }
 
+TEST_F(HomeProfileTest, DroppedNameRequestsRetriedFromTheDialogGoThrough) {
+    ASSERT_TRUE(ReachMenu());
+    ASSERT_TRUE(OpenProfile());
+    ASSERT_TRUE(OpenWindow());
+    auto* dialog = Qel::API::View::ApiView::Instance()->Dialog();
+    // Retry once the dialog for a dropped request has come and takes a press.
+    auto retryDropped = [&](const char* path) {
+        server->Control("POST", "faults", {{"path", path}, {"kind", "drop"}});
+        return [&, path] {
+            if (auto r = Await([&] { return dialog->IsEnableButton(); }, path); !r) return r;
+            dialog->OnButtonRetry();
+            return ::testing::AssertionSuccess();
+        };
+    };
+
+    auto retryCheck = retryDropped("ngword_check");
+    Window()->NameWindow()->OnClick();
+    Qel::KeyboardManager* keyboard = Window()->Keyboard();
+    ASSERT_TRUE(Await([&] { return keyboard->GetState() == Qel::KeyboardManager::State::Wait; },
+                      "keyboard waits"));
+    while (!keyboard->GetText().empty()) {
+        h.TapAt(h.ScreenPointOf(keyboard->BackKey()->Owner()));
+        h.Step();
+    }
+    for (const char* key : {"ま", "お"}) {
+        h.TapAt(h.ScreenPointOf(keyboard->FindKey(key)->Owner()));
+        h.Step();
+    }
+    h.TapAt(h.ScreenPointOf(keyboard->EndKey()->Owner()));
+    ASSERT_TRUE(retryCheck());
+    // Behind the dialog the name was never shown as refused.
+    EXPECT_EQ(keyboard->TitleLabel()->Text().find("[ff0000]"), std::string::npos);
+    ASSERT_TRUE(Await([&] { return Window()->GetState() == NameState::Wait; }, "typed"));
+    EXPECT_EQ(Window()->GetPlayerName(), "まお");
+    EXPECT_EQ(Sent("ngword_check"), 2);
+
+    auto retryChange = retryDropped("user_name_change");
+    ASSERT_TRUE(Decide("まお", NameState::MaouTalk, "この名前にするのですな？"));
+    ASSERT_TRUE(Answer(true));
+    ASSERT_TRUE(retryChange());
+    ASSERT_TRUE(
+        Await([&] { return Profile()->GetState() == ProfileManager::State::Wait; }, "changed"));
+    EXPECT_EQ(Sent("user_name_change"), 2);
+    EXPECT_EQ(HeldName(), "まお");
+    EXPECT_EQ(ServerName(), "まお");
+    EXPECT_EQ(Profile()->Row(Item::Name)->GetLabel(), "まお");
+}
+
 TEST_F(HomeProfileTest, RefusedNameWaitsBehindTheDialogWithTheHeldNameKept) {
     ASSERT_TRUE(ReachMenu());
     ASSERT_TRUE(OpenProfile());

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "api/ApiHooks.h"
+#include "api/view/ApiView.h"
+#include "api/view/ApiViewDialog.h"
 #include "app/ClientFlowFixture.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
 #include "core/scenes/FadeTask.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UICamera.h"
 #include "masterdata/AssetBundleLoad.h"
 #include "title_home/MainMenu.h"
@@ -41,6 +44,17 @@ protected:
     }
     ::testing::AssertionResult TapOver(const std::string& path) {
         return h.Tap(std::string(kOver) + path);
+    }
+    // The name entry's prompt shown and its fade-in over.
+    ::testing::AssertionResult AwaitNamePrompt() {
+        auto r = Await(
+            [&] {
+                return h.Text(std::string(kOver) + "NameEntryPanel/NameWindow/Label") ==
+                       std::optional<std::string>("名前を入力してください");
+            },
+            "name prompt", 60);
+        if (r) h.Step(20);
+        return r;
     }
     // Taps the keys of the kana keyboard, one character at a time, then its end key.
     void TypeOnKeyboard(const std::vector<std::string>& keys) {
@@ -102,13 +116,7 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
     EXPECT_EQ(global->GetSystemData()->policyFlag, 1);
 
     // The name: typed on the keyboard, then asked about and accepted.
-    ASSERT_TRUE(Await(
-        [&] {
-            return h.Text(std::string(kOver) + "NameEntryPanel/NameWindow/Label") ==
-                   std::optional<std::string>("名前を入力してください");
-        },
-        "name prompt", 60));
-    h.Step(20);
+    ASSERT_TRUE(AwaitNamePrompt());
     ASSERT_TRUE(TapOver("NameEntryPanel/NameWindow"));
     ASSERT_NO_FATAL_FAILURE(TypeOnKeyboard({"ま", "お"}));
     ASSERT_TRUE(Await([&] { return Root()->GetNameEntryState() == Title::NameEntryState::None; },
@@ -219,6 +227,44 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
     ASSERT_TRUE(Await([&] { return quit; }, "quit", 60));
     EXPECT_TRUE(Qel::FadeTask::Instance()->isHide());
     Qel::API::ApiHooks::Reset();
+}
+
+TEST_F(TitleFlowTest, ADroppedNameCheckRetriedAcceptsTheNameAndTheTitleGoesOn) {
+    ASSERT_TRUE(h.LoadScene(Title::kSceneName));
+    ASSERT_TRUE(AwaitState(Title::State::TermsOfService));
+    ASSERT_TRUE(Await([&] { return Root()->GetTermsType() == Title::TeamsOfServiceType::Wait; },
+                      "terms shown"));
+    ASSERT_TRUE(TapOver("TermsOfService/DecideBtn"));
+    ASSERT_TRUE(AwaitState(Title::State::NameEntry));
+    ASSERT_TRUE(AwaitNamePrompt());
+
+    server->Control("POST", "faults", {{"path", "ngword_check"}, {"kind", "drop"}});
+    ASSERT_TRUE(TapOver("NameEntryPanel/NameWindow"));
+    ASSERT_NO_FATAL_FAILURE(TypeOnKeyboard({"ま", "お"}));
+    auto* dialog = Qel::API::View::ApiView::Instance()->Dialog();
+    ASSERT_TRUE(Await([&] { return dialog->IsEnableButton(); }, "error dialog"));
+    auto* keyboard =
+        h.Find(std::string(kOver) + "KeyboardPanel")->GetComponent<Qel::KeyboardManager>();
+    EXPECT_EQ(keyboard->GetState(), Qel::KeyboardManager::State::CheckWord);
+    dialog->OnButtonRetry();
+    ASSERT_TRUE(Await([&] { return Root()->GetNameEntryState() == Title::NameEntryState::None; },
+                      "keyboard closed"));
+    EXPECT_EQ(Root()->NameBuffer(), "まお");
+    EXPECT_EQ(keyboard->TitleLabel()->Text().find("[ff0000]"), std::string::npos);
+
+    // The registration that carries the name goes through its own Retry the same way.
+    server->Control("POST", "faults", {{"path", "regist"}, {"kind", "drop"}});
+    ASSERT_TRUE(TapOver("NameEntryPanel/DecideBtn"));
+    ASSERT_TRUE(Await([&] { return Touchable("NameEntryPanel/AdviceWindow/Button1"); },
+                      "question buttons", 300));
+    ASSERT_TRUE(TapOver("NameEntryPanel/AdviceWindow/Button1"));
+    ASSERT_TRUE(Await([&] { return dialog->IsEnableButton(); }, "regist error dialog"));
+    dialog->OnButtonRetry();
+    ASSERT_TRUE(AwaitState(Title::State::TutorialSkipDialog));
+    EXPECT_EQ(server->Paths(),
+              (std::vector<std::string>{"check_version", "ngword_check", "ngword_check", "regist",
+                                        "regist", "login"}));
+    EXPECT_EQ(server->Control("GET", "accounts")["accounts"].size(), 1u);
 }
 
 }  // namespace

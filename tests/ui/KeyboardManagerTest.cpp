@@ -2,6 +2,7 @@
 
 #include "SharedUiFixture.h"
 #include "TutorialTestSupport.h"
+#include "api/ApiHooks.h"
 #include "core/TextID.h"
 #include "core/assets/PuzzleTextResource.h"
 #include "engine/ui/Label.h"
@@ -211,6 +212,40 @@ TEST_F(KeyboardTest, RefusedWordKeepsTheKeyboardOpenAndAcceptedOneCloses) {
     for (int i = 0; i < 20 && kb->IsDisp(); ++i) h.Step();
     EXPECT_EQ(kb->GetState(), KeyboardManager::State::End);
     EXPECT_EQ(kb->GetText(), "まお");
+}
+
+TEST_F(KeyboardTest, AFailureTheDialogMayRetryWaitsAndTheRetriedAnswerCloses) {
+    struct Restore {
+        std::function<bool()>& hook;
+        std::function<bool()> saved = hook;
+        ~Restore() { hook = saved; }
+    } restore{Qel::API::ApiHooks::ErrorDialog().offersRetry};
+    bool retryShown = true;
+    restore.hook = [&] { return retryShown; };
+    Open(KeyboardMode::Name);
+    Type({"ま", "お"});
+    Press(kb->EndKey());
+    const std::string asked = Title();
+    sounds.clear();
+    // A dropped check behind a dialog with Retry is no refusal: the keyboard keeps waiting.
+    requests.Answer(0, false);
+    h.Step(3);
+    EXPECT_EQ(kb->GetState(), KeyboardManager::State::CheckWord);
+    EXPECT_EQ(Title(), asked);
+    EXPECT_TRUE(sounds.empty());
+    EXPECT_EQ(stops, 0);
+    // The Retry's answer reaches the same callback and accepts the name.
+    requests.Answer(0, true);
+    EXPECT_TRUE(kb->IsEnd());
+    EXPECT_EQ(kb->GetText(), "まお");
+
+    // A failure with no Retry on offer is final: the name shows as refused.
+    retryShown = false;
+    Open(KeyboardMode::Name, "まお");
+    Press(kb->EndKey());
+    requests.Answer(1, false);
+    EXPECT_EQ(kb->GetState(), KeyboardManager::State::Wait);
+    EXPECT_EQ(Title(), "[ff0000]" + TextOf(TextID::ID_KEYBOARD_NAME_ERROR));
 }
 
 TEST_F(KeyboardTest, BackKeyInPartyModeEndsLikeTheEndKey) {

@@ -46,6 +46,10 @@ void ApiView::InstallHooks() {
             view->DisplayApiErrorDialogByErrorCode(code, std::move(retry), std::move(title),
                                                    std::move(close));
     };
+    hooks.offersRetry = [] {
+        ApiView* view = Instance();
+        return view && view->Dialog()->OffersRetry();
+    };
 }
 
 void ApiView::Awake() {

@@ -49,6 +49,11 @@ public:
     void SetButton();
     void Hide();
     bool IsEnableButton() const { return _isDisplay && !_isHide && !_isDialogFade; }
+    // Shown (or fading in) with a Retry button.
+    bool OffersRetry() const {
+        return _isDisplay && (_displayButtonLeftType == ButtonType::Retry ||
+                              _displayButtonRightType == ButtonType::Retry);
+    }
 
     void EntryRetryCallback(Callback cb) { _retryCallback = std::move(cb); }
     void EntryTitleCallback(Callback cb) { _titleCallback = std::move(cb); }
