@@ -69,7 +69,8 @@ struct LoginBonusInfo {
         std::tuple{Field("days", &LoginBonusInfo::days), Field("list", &LoginBonusInfo::list)};
     // Today's bonus; nothing when the day lies outside the cycle's list.
     const LoginBonusItem* GetTodayBonus() const {
-        return ResponseParam::ListAt(list, Get::Int(days) - 1);
+        const int64_t day = Get::Figure(days);
+        return day >= 1 ? ResponseParam::ListAt(list, static_cast<int>(day - 1)) : nullptr;
     }
 };
 

@@ -46,6 +46,13 @@ inline std::optional<int64_t> StrictLong(const Text& t) {
     if (t && ConvertClass::ParseLong(*t, v)) return v;
     return std::nullopt;
 }
+// A figure the screens count up, subtract or index by (a level, an experience, a day): a
+// whole number from 0 to 2^31 - 1. Anything else reads 0, so no difference of two figures
+// can overflow and no negative one becomes an index.
+inline int64_t Figure(const Text& t) {
+    const auto v = StrictLong(t);
+    return v && *v >= 0 && *v <= INT32_MAX ? *v : 0;
+}
 // Only the exact text "1": " 1" and "01" are not set.
 inline bool FlagOne(const Text& t) {
     return t && *t == "1";

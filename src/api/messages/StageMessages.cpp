@@ -151,6 +151,12 @@ std::string FirstClearRewardResponse::ConvertString() const {
     return fmt::format("|{}_{}_{}_{}|", itemKind, itemId, itemNum, isPresent);
 }
 
+std::optional<int> CommonResultReflectBaseApiResponse::GetFinalRank() const {
+    if (finalRank < Domain::Hero::ResultRank_Z || finalRank > Domain::Hero::ResultRank_SS)
+        return std::nullopt;
+    return finalRank;
+}
+
 int CommonResultReflectBaseApiResponse::GetTreasureNum() const {
     const int n = ResponseParam::ListCount(item);
     return n > TreasureItemMax ? TreasureItemMax : n;

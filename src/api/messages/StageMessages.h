@@ -233,6 +233,12 @@ struct AxeLevelInfoData {
     static constexpr auto Fields =
         std::tuple{Field("level", &R::level), Field("name", &R::name), Field("maxnum", &R::maxnum),
                    Field("recoverynum", &R::recoverynum)};
+    // The level as a figure (0 outside its range), short of the top so that the level shown,
+    // one more, still fits.
+    int GetLevel() const {
+        const int64_t v = Get::Figure(level);
+        return v < INT32_MAX ? static_cast<int>(v) : 0;
+    }
 };
 
 struct AxeLevelBeforeAfterInfo {
@@ -290,6 +296,9 @@ struct CommonResultReflectBaseApiResponse {
         Field("firstClearRewards", &R::firstClearRewards),
     };
 
+    // The rank the server accepted; nothing for a value outside the rank enumeration, which
+    // then leaves the client's own rank standing.
+    std::optional<int> GetFinalRank() const;
     int GetTreasureNum() const;
     // Entries 0 to 4 of the treasures; nothing past them or the list.
     const ResultItemInfo* GetTreasureItem(int index) const;

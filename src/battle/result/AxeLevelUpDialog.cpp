@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/ConvertClass.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/EscapeButtonManager.h"
 #include "core/sound/SoundManager.h"
@@ -18,9 +17,6 @@
 namespace Qel::Battle {
 
 namespace {
-int LevelOf(const std::optional<std::string>& text) {
-    return ConvertClass::TryParseInt(text ? std::string_view(*text) : std::string_view());
-}
 void Show(eng::ui::Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -34,7 +30,7 @@ std::string AxeLevelUpDialogBeforeAndAfter::GetAxeName(const std::optional<std::
 }
 
 void AxeLevelUpDialogBeforeAndAfter::SetData(const AxeLevelInfoData& data) {
-    _axeLevel = LevelOf(data.level);
+    _axeLevel = data.GetLevel();
     if (eng::ui::Sprite* sprite = _axeSprite.Get())
         sprite->SetSpriteName(fmt::format("pickel_{:02d}", _axeLevel));
     shownName_ = GetAxeName(data.name, _axeLevel);
@@ -47,7 +43,7 @@ void AxeLevelUpDialogBeforeAndAfter::SetData(const AxeLevelInfoData& data) {
 
 void AxeLevelUpDialogBeforeAndAfter::SetAfterColor(const AxeLevelInfoData& beforeData) {
     if (!_isAfter) return;
-    const int beforeLevel = LevelOf(beforeData.level);
+    const int beforeLevel = beforeData.GetLevel();
     const auto paint = [this](eng::ui::Label* label, bool changed) {
         if (label) label->SetColor(changed ? _paramUpColor : _paramDefaultColor);
     };

@@ -326,7 +326,8 @@ void EndlessResult::SetExp(int /*unused*/) {
 
 void EndlessResult::SetExp(
     const std::optional<std::vector<API::Response::Common::ResultMonsterInfo>>& monsterlist) {
-    using API::Get::Long;
+    // Figures outside 0 to 2^31 - 1 read 0: the row plans subtract them.
+    using API::Get::Figure;
     for (size_t i = 0; i < expAnim.size(); ++i) {
         const auto* m = API::ResponseParam::ListAt(monsterlist, static_cast<int>(i));
         // A row the answer does not name keeps what it showed.
@@ -335,15 +336,15 @@ void EndlessResult::SetExp(
         const auto& before = m->before ? *m->before : none;
         const auto& after = m->after ? *m->after : none;
         MonsterExpFigures f;
-        f.beforeLevel = Long(before.level);
-        f.afterLevel = Long(after.level);
-        f.maxLevel = Long(m->maxlevel);
-        f.beforeExp = Long(before.exp);
-        f.afterExp = Long(after.exp);
-        f.beforeMin = Long(before.minexp);
-        f.afterMin = Long(after.minexp);
-        f.beforeMax = Long(before.maxexp);
-        f.afterMax = Long(after.maxexp);
+        f.beforeLevel = Figure(before.level);
+        f.afterLevel = Figure(after.level);
+        f.maxLevel = Figure(m->maxlevel);
+        f.beforeExp = Figure(before.exp);
+        f.afterExp = Figure(after.exp);
+        f.beforeMin = Figure(before.minexp);
+        f.afterMin = Figure(after.minexp);
+        f.beforeMax = Figure(before.maxexp);
+        f.afterMax = Figure(after.maxexp);
         m_pMonsterMaxLevel[i] = static_cast<int>(f.maxLevel);
         expPlan[i] = ResultExpRow::PlanMonster(f);
         expAnim[i].Arm(expPlan[i]->first);
@@ -366,19 +367,20 @@ void EndlessResult::SetExp(
 }
 
 void EndlessResult::SetRank(const API::ResponseParam::ResultPlayerInfo& player) {
-    using API::Get::Long;
+    // Figures outside 0 to 2^31 - 1 read 0: the row plans subtract them.
+    using API::Get::Figure;
     const API::ResponseParam::ResultPlayerExpInfo none;
     const auto& before = player.before ? *player.before : none;
     const auto& after = player.after ? *player.after : none;
     PlayerExpFigures f;
-    f.beforeLevel = Long(before.level);
-    f.afterLevel = Long(after.level);
-    f.beforeExp = Long(before.exp);
-    f.beforePrev = Long(before.exp_prev);
-    f.beforeNext = Long(before.exp_next);
-    f.afterExp = Long(after.exp);
-    f.afterPrev = Long(after.exp_prev);
-    f.afterNext = Long(after.exp_next);
+    f.beforeLevel = Figure(before.level);
+    f.afterLevel = Figure(after.level);
+    f.beforeExp = Figure(before.exp);
+    f.beforePrev = Figure(before.exp_prev);
+    f.beforeNext = Figure(before.exp_next);
+    f.afterExp = Figure(after.exp);
+    f.afterPrev = Figure(after.exp_prev);
+    f.afterNext = Figure(after.exp_next);
     powerPlan = ResultExpRow::PlanPlayer(f);
     powerExpAnim.Arm(powerPlan->first);
     powerExpMaxValue = f.afterExp;
@@ -663,9 +665,8 @@ void EndlessResult::ResultReflectApiCallback() {
     if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
     const ResultAnswer& answer = *_resultReflectApiResponse;
     if (answer.finalScore >= 0) SetScore(answer.finalScore);
-    if (answer.finalRank != resultRank)
-        SetRank(answer.finalRank, Puzzle::PuzzleMain::GetPowerBonus(
-                                      answer.finalRank, PuzzleStartData::DungeonNo, false));
+    if (const auto rank = answer.GetFinalRank(); rank && *rank != resultRank)
+        SetRank(*rank, Puzzle::PuzzleMain::GetPowerBonus(*rank, PuzzleStartData::DungeonNo, false));
     SetExp(answer.monsterlist);
     if (answer.player) SetRank(*answer.player);
     if (AxeLevelUpDialog* axe = GetAxeLevelUpDialog(); axe && answer.axelevelinfo)

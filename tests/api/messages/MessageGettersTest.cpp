@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "api/messages/HomeMessages.h"
 #include "api/messages/MessageGetters.h"
+#include "api/messages/StageMessages.h"
 #include "api/records/LoginUserInfo.h"
 
 namespace {
@@ -53,6 +55,47 @@ TEST(MessageGetters, OutOfRangeNumbersAreNotNumbers) {
     EXPECT_EQ(Get::Uint(Text("4294967295")), 4294967295u);
     EXPECT_EQ(Get::Float(Text("35.5")), 35.5f);
     EXPECT_EQ(Get::Float(Text("abc")), 0.0f);
+}
+
+// Answer numbers that become an index, a text id or a difference, just inside and outside
+// their ranges.
+TEST(MessageGetters, AnswerFiguresOutsideTheirRangeReadAsNone) {
+    const struct {
+        Text text;
+        int64_t figure;
+    } figures[] = {
+        {"0", 0},           {"2147483647", 2147483647}, {"2147483648", 0},           {"-1", 0},
+        {"-2147483648", 0}, {"9223372036854775807", 0}, {"-9223372036854775808", 0}, {"x", 0},
+        {std::nullopt, 0}};
+    for (const auto& c : figures)
+        EXPECT_EQ(Get::Figure(c.text), c.figure) << c.text.value_or("absent");
+
+    Qel::API::Response::Common::CommonResultReflectBaseApiResponse result;
+    const struct {
+        int32_t rank;
+        std::optional<int> read;
+    } ranks[] = {{INT32_MIN, std::nullopt}, {-1, std::nullopt},       {0, 0}, {6, 6},
+                 {7, std::nullopt},         {INT32_MAX, std::nullopt}};
+    for (const auto& c : ranks) {
+        result.finalRank = c.rank;
+        EXPECT_EQ(result.GetFinalRank(), c.read) << c.rank;
+    }
+
+    Qel::API::Response::Home::LoginBonusInfo bonus;
+    bonus.list.emplace(2);
+    (*bonus.list)[1].itemid = "second";
+    const struct {
+        Text days;
+        bool found;
+    } days[] = {
+        {"2", true},          {"1", true}, {"3", false}, {"0", false}, {"-2147483648", false},
+        {"2147483647", false}};
+    for (const auto& c : days) {
+        bonus.days = c.days;
+        EXPECT_EQ(bonus.GetTodayBonus() != nullptr, c.found) << *c.days;
+    }
+    bonus.days = "2";
+    EXPECT_EQ(bonus.GetTodayBonus()->itemid, "second");
 }
 
 TEST(MessageGetters, BinaryDateTextsKeepTheirKind) {

@@ -235,6 +235,21 @@ EndlessResult::ResultAnswer RisingAnswer(int rank) {
     return a;
 }
 
+TEST_F(ResultTest, AnAnswerRankOutsideTheRanksAndHugeFiguresLeaveTheScreenSound) {
+    ASSERT_TRUE(Win());
+    const int rank = Result().GetRank();
+    for (const int32_t bad : {-1, INT32_MIN, 7, INT32_MAX}) {
+        EndlessResult::ResultAnswer a = RisingAnswer(bad);
+        // Figures whose differences would overflow read as none.
+        a.player->after->exp_next = "9223372036854775807";
+        a.player->after->exp_prev = "-9223372036854775808";
+        a.monsterlist->front().after->maxexp = "-9223372036854775808";
+        Result().ApplyResultAnswer(a);
+        EXPECT_EQ(Result().GetRank(), rank) << bad;
+    }
+    ASSERT_TRUE(StepToPhase(R::ResultPhasePage1Wait));
+}
+
 TEST_F(ResultTest, TheExperiencePageRaisesALevelInTwoStagesAndOffersTheRankUpFirst) {
     ASSERT_TRUE(Win());
     Result().ApplyResultAnswer(RisingAnswer(Result().GetRank()));
@@ -287,7 +302,8 @@ TEST_F(ResultTest, TheExperiencePageRaisesALevelInTwoStagesAndOffersTheRankUpFir
 }
 
 // Before any answer each row shows its block level's monster: name and the equipped level
-// (the pictures come from the bundles, which the end-to-end walk has); the player's row the player's name, pick-axe and its first value.
+// (the pictures come from the bundles, which the end-to-end walk has); the player's row the
+// player's name, pick-axe and its first value.
 TEST_F(ResultTest, TheExperienceRowsStartWithTheirMonstersAndThePlayersName) {
     SetParty({40, 78, 1, 2, 3});
     API::ResponseParam::LoginUserInfo status;
@@ -510,6 +526,15 @@ TEST_F(ResultTest, ThePickAxeDialogShowsBothHalvesAndHighlightsWhatWentUp) {
         {"a level that is no number",
          {"x", "", "5", "1"},
          {"x", "", "5", "1"},
+         {"pickel_00", "ツルハシ", "1"},
+         {"pickel_00", "ツルハシ", "1"},
+         false,
+         false,
+         false,
+         false},
+        {"levels outside their range read 0",
+         {"-2147483648", "", "5", "1"},
+         {"2147483647", "", "5", "1"},
          {"pickel_00", "ツルハシ", "1"},
          {"pickel_00", "ツルハシ", "1"},
          false,
