@@ -80,7 +80,7 @@ protected:
                     Req::Box::BoxFavoriteSetApiRequest::Toggle("1", false));
             case No::PartyMemberChange:
                 return ApiController::Body<No::PartyMemberChange>(
-                    Req::Box::PartyMemberChangeApiRequest{"1", "1", "2"});
+                    Req::Box::PartyMemberChangeApiRequest{"1", "2", "2"});
             case No::PartyNameSet:
                 return ApiController::Body<No::PartyNameSet>(
                     Req::Box::PartyNameSetApiRequest::Make("1", "パーティ"));
