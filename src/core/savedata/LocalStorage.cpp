@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <type_traits>
+#include <variant>
+
 #include "core/DebugLog.h"
 #include "engine/Log.h"
 #include "engine/ProcessState.h"
@@ -110,6 +113,26 @@ void LocalStorage::DeletePlayerPrefs(std::string_view key) {
 void LocalStorage::DeletePlayerPrefsAll() {
     Report(Store().DeleteAll(), "(all)");
     eng::Log::Info("LocalStorage : DeletePlayerPrefsAll()");
+}
+
+void LocalStorage::CommitPlayerPrefs(const platform::PreferenceStore::Batch& batch) {
+    const auto done = Store().Commit(batch);
+    for (const auto& change : batch.Changes()) {
+        if (!done) {
+            Report(done, change.key);
+            continue;
+        }
+        std::string logged = std::visit(
+            [](const auto& v) -> std::string {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::monostate>) return "(deleted)";
+                else if constexpr (std::is_same_v<T, std::string>) return v;
+                else return fmt::format("{}", v);
+            },
+            change.value);
+        eng::Log::Info(fmt::format("LocalStorage: CommitPlayerPrefs() key(string) = {} value = {}",
+                                   change.key, LoggedValue(change.key, logged)));
+    }
 }
 
 }  // namespace Qel
