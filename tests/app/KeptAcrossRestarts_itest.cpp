@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "api/ApiController.h"
 #include "api/StoredResultReport.h"
 #include "api/messages/StageMessages.h"
 #include "api/packing/JsonMapper.h"
@@ -241,11 +242,22 @@ TEST_F(KeptAcrossRestartsTest, RetryAfterAnUnreadableStageStartPaysForOneBattle)
         if (r["path"] == "stage_start") bodies.push_back(r["json"].get<std::string>());
     EXPECT_EQ(bodies[0], bodies[1]);
     const auto state = Account(guid)["state"];
-    EXPECT_EQ(state["status"]["axe"], "4");
     // The battle the client plays is the one the server keeps open.
     const std::string seq = Qel::GlobalVariable::Instance()->GetPuzzleSEQ().value_or("");
     EXPECT_TRUE(state["battles"].contains(seq)) << state["battles"].dump();
     EXPECT_EQ(state["battles"].size(), 1u);
+
+    // What one start costs, from a start of another party (a new battle).
+    auto picks = [&] { return std::stoi(Account(guid)["state"]["status"]["axe"].get<std::string>()); };
+    const int afterRetry = picks();
+    bool answered = false;
+    Qel::API::Controller::ApiController::Send<ApiKind::No::StageStart>(
+        Qel::API::Request::Stage::stage_start_info::Make(1, 1, 0, 1, 0, 2),
+        [&](Qel::API::Response::Stage::StageStartApiResponse&) { answered = true; });
+    ASSERT_TRUE(Await([&] { return answered; }, "second start"));
+    const int cost = afterRetry - picks();
+    ASSERT_GT(cost, 0);
+    EXPECT_EQ(5 - afterRetry, cost) << "the retried start was paid again";
 }
 
 }  // namespace
