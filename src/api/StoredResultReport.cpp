@@ -11,8 +11,8 @@
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
 #include "domain/EventKind.h"
-#include "platform/PreferenceStore.h"
 #include "engine/Log.h"
+#include "platform/PreferenceStore.h"
 
 namespace Qel::API::Controller {
 

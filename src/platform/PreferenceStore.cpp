@@ -171,14 +171,21 @@ PreferenceStore::~PreferenceStore() {
     sqlite3_close(db_);
 }
 
-std::optional<std::string> PreferenceStore::GetText(std::string_view key) const {
-    Statement q(db_, "SELECT value FROM prefs WHERE key = ?1 AND kind = 't';");
+namespace {
+// The first column of the one row the query finds for key, as text.
+std::optional<std::string> TextOfRow(sqlite3* db, const char* sql, std::string_view key) {
+    Statement q(db, sql);
     if (!q) return std::nullopt;
     q.BindText(1, key);
     if (sqlite3_step(q.get()) != SQLITE_ROW) return std::nullopt;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 0));
     const int size = sqlite3_column_bytes(q.get(), 0);
     return std::string(text != nullptr ? text : "", static_cast<size_t>(size));
+}
+}  // namespace
+
+std::optional<std::string> PreferenceStore::GetText(std::string_view key) const {
+    return TextOfRow(db_, "SELECT value FROM prefs WHERE key = ?1 AND kind = 't';", key);
 }
 
 std::optional<int32_t> PreferenceStore::GetInt(std::string_view key) const {
@@ -198,13 +205,7 @@ std::optional<float> PreferenceStore::GetFloat(std::string_view key) const {
 }
 
 std::optional<std::string> PreferenceStore::GetAnyAsText(std::string_view key) const {
-    Statement q(db_, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = ?1;");
-    if (!q) return std::nullopt;
-    q.BindText(1, key);
-    if (sqlite3_step(q.get()) != SQLITE_ROW) return std::nullopt;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 0));
-    const int size = sqlite3_column_bytes(q.get(), 0);
-    return std::string(text != nullptr ? text : "", static_cast<size_t>(size));
+    return TextOfRow(db_, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = ?1;", key);
 }
 
 bool PreferenceStore::Has(std::string_view key) const {
@@ -216,8 +217,9 @@ bool PreferenceStore::Has(std::string_view key) const {
 
 Status PreferenceStore::Apply(const Batch::Change& change) {
     const bool erase = std::holds_alternative<std::monostate>(change.value);
-    Statement q(db_, erase ? "DELETE FROM prefs WHERE key = ?1;"
-                           : "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3);");
+    Statement q(db_, erase
+                         ? "DELETE FROM prefs WHERE key = ?1;"
+                         : "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3);");
     if (!q) return Fail("preference store: " + DbError(db_));
     q.BindText(1, change.key);
     if (const auto* text = std::get_if<std::string>(&change.value)) {
@@ -250,8 +252,7 @@ Status PreferenceStore::SetFloat(std::string_view key, float value) {
 }
 
 Result<bool> PreferenceStore::Delete(std::string_view key) {
-    if (auto done = Apply({std::string(key), std::monostate{}}); !done)
-        return Fail(done.error());
+    if (auto done = Apply({std::string(key), std::monostate{}}); !done) return Fail(done.error());
     return sqlite3_changes(db_) > 0;
 }
 

@@ -61,7 +61,8 @@ platform::Result<std::string> RegistrationGuid() {
     const std::string key = LocalStorageKeys::GetRegistGUIDKey();
     const auto cipherKey = Plugins::ServerClass::GetCipherKey();
     if (auto kept = LocalStorage::Store().GetText(key); kept && !kept->empty()) {
-        if (auto guid = PayloadCipher::DecodeDecrypt(cipherKey, *kept)) return std::move(guid).value();
+        if (auto guid = PayloadCipher::DecodeDecrypt(cipherKey, *kept))
+            return std::move(guid).value();
         // Never sent as a registration's GUID unread: one that cannot be read is replaced.
         eng::Log::Error("the kept registration GUID cannot be deciphered; a new one is made");
     }

@@ -102,6 +102,16 @@ TEST_F(KeptAcrossRestartsTest, TheKeptReportIsWholeOrAbsentWhereverAKillLands) {
     server->Control("POST", "account", {{"uid", Guid()}, {"status", {{"axe", "50"}}}});
     constexpr std::array<bool, 3> kAll{true, true, true};
     constexpr std::array<bool, 3> kNone{false, false, false};
+    // The next start sends a kept report (the server takes it, or answers it again) and
+    // leaves nothing kept.
+    auto nextStart = [&](bool kept) {
+        StartAgain();
+        server->ClearLog();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(CodesOf("stage_result_reflect"),
+                  kept ? std::vector<std::string>{"0000"} : std::vector<std::string>{});
+        EXPECT_EQ(KeptRows(), kNone);
+    };
     // Writes 1 to 3 are the rows, 4 the commit; a kill before the commit keeps nothing, and
     // nothing half-kept is sent or dropped at the next start.
     for (int kill = 1; kill <= 4; ++kill) {
@@ -112,12 +122,7 @@ TEST_F(KeptAcrossRestartsTest, TheKeptReportIsWholeOrAbsentWhereverAKillLands) {
             kill, [&] { StoredResultReport::Store(ApiKind::No::StageResultReflect, body); }));
         const bool kept = kill == 4;
         EXPECT_EQ(KeptRows(), kept ? kAll : kNone);
-        StartAgain();
-        server->ClearLog();
-        ASSERT_TRUE(Start());
-        EXPECT_EQ(CodesOf("stage_result_reflect"),
-                  kept ? std::vector<std::string>{"0000"} : std::vector<std::string>{});
-        EXPECT_EQ(KeptRows(), kNone);
+        ASSERT_NO_FATAL_FAILURE(nextStart(kept));
     }
     // The server has the report and the client is killed while it forgets it: a report
     // still kept whole goes again and gets the first answer; none is left half-deleted.
@@ -132,12 +137,7 @@ TEST_F(KeptAcrossRestartsTest, TheKeptReportIsWholeOrAbsentWhereverAKillLands) {
         ASSERT_TRUE(KilledAfterWrite(kill, [] { StoredResultReport::Clear(); }));
         const bool kept = kill < 4;
         EXPECT_EQ(KeptRows(), kept ? kAll : kNone);
-        StartAgain();
-        server->ClearLog();
-        ASSERT_TRUE(Start());
-        EXPECT_EQ(CodesOf("stage_result_reflect"),
-                  kept ? std::vector<std::string>{"0000"} : std::vector<std::string>{});
-        EXPECT_EQ(KeptRows(), kNone);
+        ASSERT_NO_FATAL_FAILURE(nextStart(kept));
     }
 }
 
@@ -201,8 +201,8 @@ TEST_F(KeptAcrossRestartsTest, ARegistrationWhoseAnswerWasLostRegistersTheSameGu
         clientDir = root / (std::string("client-") + kind);
         StartAgain();
         const size_t before = Accounts();
-        ASSERT_TRUE(server->Control("POST", "faults", {{"path", "regist"}, {"kind", kind}})
-                        .is_object());
+        ASSERT_TRUE(
+            server->Control("POST", "faults", {{"path", "regist"}, {"kind", kind}}).is_object());
         ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
         ASSERT_TRUE(Await(
             [] {
@@ -230,9 +230,9 @@ TEST_F(KeptAcrossRestartsTest, RetryAfterAnUnreadableStageStartPaysForOneBattle)
     ASSERT_NE(manager, nullptr);
     manager->LoadScene("Puzzle");
     auto* view = Qel::API::View::ApiView::Instance();
-    ASSERT_TRUE(Await([&] { return view->Dialog() && view->Dialog()->IsShown() &&
-                                   !view->Dialog()->IsFading(); },
-                      "error dialog"));
+    ASSERT_TRUE(Await(
+        [&] { return view->Dialog() && view->Dialog()->IsShown() && !view->Dialog()->IsFading(); },
+        "error dialog"));
     view->Dialog()->OnButtonRetry();
     ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Introduction"; }, "Introduction"));
     const auto requests = server->Requests();
@@ -248,7 +248,9 @@ TEST_F(KeptAcrossRestartsTest, RetryAfterAnUnreadableStageStartPaysForOneBattle)
     EXPECT_EQ(state["battles"].size(), 1u);
 
     // What one start costs, from a start of another party (a new battle).
-    auto picks = [&] { return std::stoi(Account(guid)["state"]["status"]["axe"].get<std::string>()); };
+    auto picks = [&] {
+        return std::stoi(Account(guid)["state"]["status"]["axe"].get<std::string>());
+    };
     const int afterRetry = picks();
     bool answered = false;
     Qel::API::Controller::ApiController::Send<ApiKind::No::StageStart>(

@@ -5,10 +5,10 @@
 
 #include <csignal>
 
-#include "support/KilledChild.h"
 #include "TempDir.h"
 #include "engine/Log.h"
 #include "platform/PreferenceStore.h"
+#include "support/KilledChild.h"
 
 namespace platform {
 namespace {

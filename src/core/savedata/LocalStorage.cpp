@@ -125,9 +125,12 @@ void LocalStorage::CommitPlayerPrefs(const platform::PreferenceStore::Batch& bat
         std::string logged = std::visit(
             [](const auto& v) -> std::string {
                 using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, std::monostate>) return "(deleted)";
-                else if constexpr (std::is_same_v<T, std::string>) return v;
-                else return fmt::format("{}", v);
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    return "(deleted)";
+                else if constexpr (std::is_same_v<T, std::string>)
+                    return v;
+                else
+                    return fmt::format("{}", v);
             },
             change.value);
         eng::Log::Info(fmt::format("LocalStorage: CommitPlayerPrefs() key(string) = {} value = {}",

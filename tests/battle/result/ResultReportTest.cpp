@@ -210,7 +210,8 @@ TEST_F(ResultReportTest, EveryPartialStateOfTheKeptRowsIsReadSoundly) {
         SCOPED_TRACE(testing::Message() << c.marker << c.kind << (c.body ? *c.body : "-"));
         StoredResultReport::Clear();
         if (c.marker) LocalStorage::SetPlayerPrefs(keys[0], 1);
-        if (c.kind) LocalStorage::SetPlayerPrefs(keys[1], static_cast<int32_t>(No::HierarchyResultReflect));
+        if (c.kind)
+            LocalStorage::SetPlayerPrefs(keys[1], static_cast<int32_t>(No::HierarchyResultReflect));
         if (c.body) LocalStorage::SetPlayerPrefs(keys[2], *c.body);
         const auto loaded = StoredResultReport::Load();
         ASSERT_EQ(loaded.has_value(), c.loaded.has_value());
