@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "core/DebugLog.h"
@@ -122,19 +123,23 @@ void LocalStorage::CommitPlayerPrefs(const platform::PreferenceStore::Batch& bat
             Report(done, change.key);
             continue;
         }
-        std::string logged = std::visit(
-            [](const auto& v) -> std::string {
+        // In the form of the single writes' lines, which readers of the log look for.
+        const auto [type, logged] = std::visit(
+            [](const auto& v) -> std::pair<const char*, std::string> {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, std::monostate>)
-                    return "(deleted)";
+                    return {"deleted", ""};
                 else if constexpr (std::is_same_v<T, std::string>)
-                    return v;
+                    return {"string", v};
+                else if constexpr (std::is_same_v<T, int32_t>)
+                    return {"int", std::to_string(v)};
                 else
-                    return fmt::format("{}", v);
+                    return {"float", fmt::format("{}", v)};
             },
             change.value);
-        eng::Log::Info(fmt::format("LocalStorage: CommitPlayerPrefs() key(string) = {} value = {}",
-                                   change.key, LoggedValue(change.key, logged)));
+        eng::Log::Info(
+            fmt::format("LocalStorage: CommitPlayerPrefs() key(string) = {} value({}) = {}",
+                        change.key, type, LoggedValue(change.key, logged)));
     }
 }
 
