@@ -6,10 +6,13 @@
 
 #include "api/ApiController.h"
 #include "api/messages/StageMessages.h"
+#include "api/packing/JsonMapper.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
+#include "domain/EventKind.h"
 #include "engine/Log.h"
+#include "platform/PreferenceStore.h"
 
 namespace Qel::API::Controller {
 
@@ -20,32 +23,78 @@ bool StoredResultReport::IsResultKind(ApiKind::No kind) {
            kind == ApiKind::No::HierarchyResultReflect;
 }
 
+ApiKind::No StoredResultReport::ReportKindOf(int eventKind) {
+    switch (static_cast<Domain::Event::EventKind>(eventKind)) {
+        case Domain::Event::EventKind::Hierarchy:
+            return ApiKind::No::HierarchyResultReflect;
+        case Domain::Event::EventKind::Guerrilla:
+            return ApiKind::No::GuerrillaResultReflect;
+        default:
+            return ApiKind::No::StageResultReflect;
+    }
+}
+
 void StoredResultReport::Store(ApiKind::No kind, const std::string& body) {
-    // Body and kind before the marker: a marker never stands for a report that is not kept.
-    LocalStorage::SetPlayerPrefs(LocalStorageKeys::GetPuzzleGameEndBody(), body);
-    LocalStorage::SetPlayerPrefs(LocalStorageKeys::GetPuzzleGameEndKind(),
-                                 static_cast<int32_t>(kind));
-    LocalStorage::SetPlayerPrefs(LocalStorageKeys::GetPuzzleGameEnd(), 1);
+    // One transaction: a kill leaves the whole report or none of it, never a body whose
+    // kind is lost.
+    LocalStorage::CommitPlayerPrefs(
+        platform::PreferenceStore::Batch()
+            .SetText(LocalStorageKeys::GetPuzzleGameEndBody(), body)
+            .SetInt(LocalStorageKeys::GetPuzzleGameEndKind(), static_cast<int32_t>(kind))
+            .SetInt(LocalStorageKeys::GetPuzzleGameEnd(), 1));
 }
 
 void StoredResultReport::Clear() {
-    LocalStorage::DeletePlayerPrefs(LocalStorageKeys::GetPuzzleGameEnd());
-    LocalStorage::DeletePlayerPrefs(LocalStorageKeys::GetPuzzleGameEndKind());
-    LocalStorage::DeletePlayerPrefs(LocalStorageKeys::GetPuzzleGameEndBody());
+    LocalStorage::CommitPlayerPrefs(platform::PreferenceStore::Batch()
+                                        .Delete(LocalStorageKeys::GetPuzzleGameEnd())
+                                        .Delete(LocalStorageKeys::GetPuzzleGameEndKind())
+                                        .Delete(LocalStorageKeys::GetPuzzleGameEndBody()));
 }
+
+namespace {
+
+// The kind of a kept body whose kind row is missing (a store written row by row by an older
+// build): the kind of the battle this process started, when the body is that battle's. An
+// event battle's report sent as a stage result would be taken for another battle's, so no
+// kind is guessed.
+std::optional<ApiKind::No> KindOfRunningBattle(const std::string& body) {
+    const GlobalVariable* global = GlobalVariable::Instance();
+    if (!global || !global->GetPuzzleSEQ() || global->GetPuzzleSEQ()->empty()) return std::nullopt;
+    auto info = JsonMapper::ToObject<Request::Stage::ResultSendInfo>(body);
+    if (!info || info->stageseq != *global->GetPuzzleSEQ()) return std::nullopt;
+    return StoredResultReport::ReportKindOf(global->GetEventKind());
+}
+
+}  // namespace
 
 std::optional<StoredResultReport::Stored> StoredResultReport::Load() {
     const std::string bodyKey = LocalStorageKeys::GetPuzzleGameEndBody();
     if (!LocalStorage::HasKeyPlayerPrefs(bodyKey)) return std::nullopt;
-    const auto kind = static_cast<ApiKind::No>(
-        LocalStorage::GetPlayerPrefsInt(LocalStorageKeys::GetPuzzleGameEndKind()));
-    if (!IsResultKind(kind)) {
+    const std::string body = LocalStorage::GetPlayerPrefs(bodyKey);
+    // Whether the marker is there does not matter: an older build wrote it last and deleted
+    // it first, so a body and kind without it are a report, possibly one already accepted,
+    // which the server's one answer per battle makes harmless to send again.
+    const auto storedKind = LocalStorage::Store().GetInt(LocalStorageKeys::GetPuzzleGameEndKind());
+    std::optional<ApiKind::No> kind;
+    if (storedKind) {
+        kind = static_cast<ApiKind::No>(*storedKind);
+    } else {
+        kind = KindOfRunningBattle(body);
+        if (!kind) {
+            eng::Log::Error(
+                "StoredResultReport: a kept result report has no kind and its battle is not "
+                "known; dropped");
+            Clear();
+            return std::nullopt;
+        }
+    }
+    if (!IsResultKind(*kind)) {
         eng::Log::Error(fmt::format("StoredResultReport: kind {} is no result report; dropped",
-                                    static_cast<int>(kind)));
+                                    static_cast<int>(*kind)));
         Clear();
         return std::nullopt;
     }
-    return Stored{kind, LocalStorage::GetPlayerPrefs(bodyKey)};
+    return Stored{*kind, body};
 }
 
 namespace {

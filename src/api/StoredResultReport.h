@@ -28,11 +28,15 @@ public:
 
     // The three result kinds.
     static bool IsResultKind(ApiKind::No kind);
-    // Keeps the report with the unsent-result marker; the store saves at once.
+    // The result kind of a battle of the given EventKind number.
+    static ApiKind::No ReportKindOf(int eventKind);
+    // Keeps the report with the unsent-result marker, all in one transaction of the store.
     static void Store(ApiKind::No kind, const std::string& body);
-    // The server has the report: marker, kind and body go.
+    // The server has the report: marker, kind and body go, in one transaction.
     static void Clear();
-    // The stored report; nothing when none is kept or what is kept is not a report.
+    // The stored report; nothing when none is kept or what is kept is not a report. A body
+    // kept without its kind (left by an older build) takes the kind of the battle this
+    // process started when it is that battle's, and is dropped with a log line otherwise.
     static std::optional<Stored> Load();
 
     // Sends a stored report and calls done once it is settled: answered (what the result

@@ -38,7 +38,6 @@
 #include "masterdata/EventCsvLoad.h"
 #include "masterdata/MasterCsvEvent.h"
 #include "masterdata/MasterCsvManager.h"
-#include "platform/SecureRandom.h"
 #include "puzzle/PuzzleStartData.h"
 #include "title_home/TitleAccount.h"
 #include "ui/TutorialManager.h"
@@ -135,9 +134,10 @@ void RegisterThenLogin(std::function<void()> done) {
         TitleAccount::AskRetryRegistration(problem, retry);
         return;
     }
-    auto guid = platform::SecureRandom::NewGuid();
+    // The same GUID on every retry and the next start, until a login with it succeeds.
+    auto guid = TitleAccount::RegistrationGuid();
     if (!guid) {
-        eng::Log::Error("StandaloneSceneStartup: no GUID could be made: " + guid.error());
+        TitleAccount::AskRetryRegistration(guid.error(), retry);
         return;
     }
     const std::string fresh = *guid;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <system_error>
+#include <variant>
 
 #include "engine/Log.h"
 
@@ -170,14 +171,21 @@ PreferenceStore::~PreferenceStore() {
     sqlite3_close(db_);
 }
 
-std::optional<std::string> PreferenceStore::GetText(std::string_view key) const {
-    Statement q(db_, "SELECT value FROM prefs WHERE key = ?1 AND kind = 't';");
+namespace {
+// The first column of the one row the query finds for key, as text.
+std::optional<std::string> TextOfRow(sqlite3* db, const char* sql, std::string_view key) {
+    Statement q(db, sql);
     if (!q) return std::nullopt;
     q.BindText(1, key);
     if (sqlite3_step(q.get()) != SQLITE_ROW) return std::nullopt;
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.get(), 0));
     const int size = sqlite3_column_bytes(q.get(), 0);
     return std::string(text != nullptr ? text : "", static_cast<size_t>(size));
+}
+}  // namespace
+
+std::optional<std::string> PreferenceStore::GetText(std::string_view key) const {
+    return TextOfRow(db_, "SELECT value FROM prefs WHERE key = ?1 AND kind = 't';", key);
 }
 
 std::optional<int32_t> PreferenceStore::GetInt(std::string_view key) const {
@@ -196,6 +204,10 @@ std::optional<float> PreferenceStore::GetFloat(std::string_view key) const {
     return static_cast<float>(sqlite3_column_double(q.get(), 0));
 }
 
+std::optional<std::string> PreferenceStore::GetAnyAsText(std::string_view key) const {
+    return TextOfRow(db_, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = ?1;", key);
+}
+
 bool PreferenceStore::Has(std::string_view key) const {
     Statement q(db_, "SELECT 1 FROM prefs WHERE key = ?1;");
     if (!q) return false;
@@ -203,49 +215,88 @@ bool PreferenceStore::Has(std::string_view key) const {
     return sqlite3_step(q.get()) == SQLITE_ROW;
 }
 
-Status PreferenceStore::Put(std::string_view key, char type, const void* value, int kind) {
-    Statement q(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3);");
+Status PreferenceStore::Apply(const Batch::Change& change) {
+    const bool erase = std::holds_alternative<std::monostate>(change.value);
+    Statement q(db_, erase
+                         ? "DELETE FROM prefs WHERE key = ?1;"
+                         : "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3);");
     if (!q) return Fail("preference store: " + DbError(db_));
-    q.BindText(1, key);
-    q.BindText(2, std::string_view(&type, 1));
-    switch (kind) {
-        case SQLITE_TEXT:
-            q.BindText(3, *static_cast<const std::string_view*>(value));
-            break;
-        case SQLITE_INTEGER:
-            sqlite3_bind_int64(q.get(), 3, *static_cast<const int32_t*>(value));
-            break;
-        default:
-            sqlite3_bind_double(q.get(), 3, static_cast<double>(*static_cast<const float*>(value)));
-            break;
+    q.BindText(1, change.key);
+    if (const auto* text = std::get_if<std::string>(&change.value)) {
+        q.BindText(2, std::string_view(&kText, 1));
+        q.BindText(3, *text);
+    } else if (const auto* number = std::get_if<int32_t>(&change.value)) {
+        q.BindText(2, std::string_view(&kInt, 1));
+        sqlite3_bind_int64(q.get(), 3, *number);
+    } else if (const auto* real = std::get_if<float>(&change.value)) {
+        q.BindText(2, std::string_view(&kFloat, 1));
+        sqlite3_bind_double(q.get(), 3, static_cast<double>(*real));
     }
-    // Autocommit: each statement is one durable transaction (synchronous=FULL).
+    // Outside Commit, autocommit: each statement is one durable transaction (synchronous=FULL).
     if (sqlite3_step(q.get()) != SQLITE_DONE) {
-        eng::Log::Error("PreferenceStore: write failed: " + DbError(db_));
+        eng::Log::Error(std::string("PreferenceStore: ") + (erase ? "delete" : "write") +
+                        " failed: " + DbError(db_));
         return Fail("preference store: " + DbError(db_));
     }
     return Ok();
 }
 
 Status PreferenceStore::SetText(std::string_view key, std::string_view value) {
-    return Put(key, kText, &value, SQLITE_TEXT);
+    return Apply({std::string(key), std::string(value)});
 }
 Status PreferenceStore::SetInt(std::string_view key, int32_t value) {
-    return Put(key, kInt, &value, SQLITE_INTEGER);
+    return Apply({std::string(key), value});
 }
 Status PreferenceStore::SetFloat(std::string_view key, float value) {
-    return Put(key, kFloat, &value, SQLITE_FLOAT);
+    return Apply({std::string(key), value});
 }
 
 Result<bool> PreferenceStore::Delete(std::string_view key) {
-    Statement q(db_, "DELETE FROM prefs WHERE key = ?1;");
-    if (!q) return Fail("preference store: " + DbError(db_));
-    q.BindText(1, key);
-    if (sqlite3_step(q.get()) != SQLITE_DONE) {
-        eng::Log::Error("PreferenceStore: delete failed: " + DbError(db_));
+    if (auto done = Apply({std::string(key), std::monostate{}}); !done) return Fail(done.error());
+    return sqlite3_changes(db_) > 0;
+}
+
+PreferenceStore::Batch& PreferenceStore::Batch::SetText(std::string_view key,
+                                                        std::string_view value) {
+    changes_.push_back({std::string(key), std::string(value)});
+    return *this;
+}
+PreferenceStore::Batch& PreferenceStore::Batch::SetInt(std::string_view key, int32_t value) {
+    changes_.push_back({std::string(key), value});
+    return *this;
+}
+PreferenceStore::Batch& PreferenceStore::Batch::SetFloat(std::string_view key, float value) {
+    changes_.push_back({std::string(key), value});
+    return *this;
+}
+PreferenceStore::Batch& PreferenceStore::Batch::Delete(std::string_view key) {
+    changes_.push_back({std::string(key), std::monostate{}});
+    return *this;
+}
+
+Status PreferenceStore::Commit(const Batch& batch) {
+    auto exec = [this](const char* sql) {
+        return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    // IMMEDIATE takes the write lock up front, so no change of the batch waits on another
+    // writer half-way through.
+    if (db_ == nullptr || !exec("BEGIN IMMEDIATE;")) {
+        eng::Log::Error("PreferenceStore: cannot begin a batch: " + DbError(db_));
         return Fail("preference store: " + DbError(db_));
     }
-    return sqlite3_changes(db_) > 0;
+    for (const Batch::Change& change : batch.Changes()) {
+        if (auto done = Apply(change); !done) {
+            exec("ROLLBACK;");
+            return done;
+        }
+    }
+    if (!exec("COMMIT;")) {
+        const std::string error = DbError(db_);
+        exec("ROLLBACK;");
+        eng::Log::Error("PreferenceStore: batch commit failed: " + error);
+        return Fail("preference store: " + error);
+    }
+    return Ok();
 }
 
 Status PreferenceStore::DeleteAll() {

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "masterdata/MasterCsvEvent.h"
 #include "masterdata/MasterCsvManager.h"
+#include "platform/SecureRandom.h"
 #include "ui/KeyboardManager.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/TutorialManager.h"
@@ -46,20 +47,33 @@ NameJudge AdviseOnName(PuzzleMessage& advice, std::string_view name) {
     return judge;
 }
 
-bool IsFirstStart(PlayerSystemData::GuidState guid, std::string_view settingsUserId,
-                  std::string_view storedUserId) {
-    if (guid == PlayerSystemData::GuidState::Undecipherable) return false;
-    return guid == PlayerSystemData::GuidState::None || settingsUserId.empty() ||
-           storedUserId.empty();
+bool IsFirstStart(PlayerSystemData::GuidState guid) {
+    return guid == PlayerSystemData::GuidState::None;
 }
 
 bool IsFirstStart() {
     GlobalVariable* global = GlobalVariable::Instance();
     if (!global || !global->GetSystemData()) return true;
-    const auto state = global->GetSystemData()->GetGUIDState();
-    const std::string stored =
-        LocalStorage::Store().GetText(LocalStorageKeys::GetUIDKey()).value_or("");
-    return IsFirstStart(state, global->GetPlayerUID(), stored);
+    return IsFirstStart(global->GetSystemData()->GetGUIDState());
+}
+
+platform::Result<std::string> RegistrationGuid() {
+    const std::string key = LocalStorageKeys::GetRegistGUIDKey();
+    const auto cipherKey = Plugins::ServerClass::GetCipherKey();
+    if (auto kept = LocalStorage::Store().GetText(key); kept && !kept->empty()) {
+        if (auto guid = PayloadCipher::DecodeDecrypt(cipherKey, *kept))
+            return std::move(guid).value();
+        // Never sent as a registration's GUID unread: one that cannot be read is replaced.
+        eng::Log::Error("the kept registration GUID cannot be deciphered; a new one is made");
+    }
+    auto guid = platform::SecureRandom::NewGuid();
+    if (!guid) return platform::Fail("no GUID could be made: " + guid.error());
+    auto enciphered = PayloadCipher::EncryptEncode(cipherKey, *guid);
+    if (!enciphered) return platform::Fail("the GUID could not be enciphered");
+    LocalStorage::SetPlayerPrefs(key, *enciphered);
+    if (LocalStorage::Store().GetText(key) != *enciphered)
+        return platform::Fail("the new account id could not be kept in the store");
+    return guid;
 }
 
 int32_t TitleSeed(const CivilTime& local) {
@@ -104,6 +118,10 @@ bool ApplyLogin(const API::Response::LoginResponse& response) {
         return false;
     }
     global->SetPlayerUID(response.uid.value_or(""));
+    // The account the login reached is the stored GUID's: a registration's kept GUID has
+    // served (it is that GUID, or stale).
+    if (LocalStorage::HasKeyPlayerPrefs(LocalStorageKeys::GetRegistGUIDKey()))
+        LocalStorage::DeletePlayerPrefs(LocalStorageKeys::GetRegistGUIDKey());
     global->SetServerSID(response.sid);
     global->SetServerPID(response.pid.value_or(""));
     if (PlayerSystemData* data = global->GetSystemData()) {

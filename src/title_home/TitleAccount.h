@@ -10,6 +10,7 @@
 #include "api/SessionResponses.h"
 #include "core/DateTime.h"
 #include "core/savedata/PlayerSystemData.h"
+#include "platform/Result.h"
 
 namespace Qel {
 class PuzzleMessage;
@@ -26,13 +27,19 @@ NameJudge JudgeName(std::string_view name);
 // question whether to take it. Returns the judgement, so the caller knows which one waits.
 NameJudge AdviseOnName(PuzzleMessage& advice, std::string_view name);
 
-// A first start lacks the GUID, the settings' user id or the stored user id. A GUID that is
-// stored but cannot be deciphered is an account this build cannot read, not a missing one:
-// registering anew would overwrite it.
-bool IsFirstStart(PlayerSystemData::GuidState guid, std::string_view settingsUserId,
-                  std::string_view storedUserId);
-// The same test on the stored values.
+// The GUID is the account: a first start is one without a stored GUID. Damaged or lost
+// settings (their user id empty) log in with the stored GUID and are rebuilt from defaults
+// and the login's answer; registering would overwrite the GUID and strand the account. A GUID
+// that is stored but cannot be deciphered is an account this build cannot read, not a
+// missing one.
+bool IsFirstStart(PlayerSystemData::GuidState guid);
+// The same test on the stored GUID.
 bool IsFirstStart();
+
+// The GUID a registration sends: the one kept by an earlier registration whose login has not
+// succeeded yet, else a new one, kept durably before it is returned. An error when none can
+// be made or kept (a registration on a GUID that is not kept orphans its account).
+platform::Result<std::string> RegistrationGuid();
 
 // The title's seed of the game's random generator from the local wall clock: seconds times
 // milliseconds, and day of the month times (hour + 1) when that is 0.
@@ -55,8 +62,8 @@ std::string RegistrationRefused(const std::string* appliedGuid = nullptr);
 void AskRetryRegistration(const std::string& problem, std::function<void()> retry);
 
 // Applies a login answer: ids, the server time and the game clock, the tutorial state, the
-// store-review fields, the hardware profile, the ended events. False (nothing changed) when
-// the server time cannot be read.
+// store-review fields, the hardware profile, the ended events; the registration's kept GUID
+// has served and goes. False (nothing changed) when the server time cannot be read.
 bool ApplyLogin(const API::Response::LoginResponse& response);
 // ApplyLogin; when it cannot apply the answer, the "9900" dialog a re-login shows, whose Retry
 // runs retry (the login sent again).

@@ -19,7 +19,6 @@
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
 #include "platform/Reachability.h"
-#include "platform/SecureRandom.h"
 #include "title_home/Title.h"
 #include "title_home/TitleAccount.h"
 #include "title_home/TitleScene.h"
@@ -293,9 +292,12 @@ void Title::_InitServerRegist() {
         });
         return;
     }
-    auto guid = platform::SecureRandom::NewGuid();
+    // The same GUID on every retry and the next start, until a login with it succeeds.
+    auto guid = TitleAccount::RegistrationGuid();
     if (!guid) {
-        eng::Log::Error("Title: no GUID could be made: " + guid.error());
+        TitleAccount::AskRetryRegistration(guid.error(), [self] {
+            if (self) self->_InitServerRegist();
+        });
         return;
     }
     _guid = *guid;

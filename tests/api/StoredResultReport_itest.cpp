@@ -20,12 +20,12 @@ namespace Stage = Qel::API::Request::Stage;
 
 class StoredResultReportFlow : public LocalServerFixture {
 protected:
-    // A stage start of stage 1-1 with party 1; its stage sequence.
-    std::string StartStage() {
+    // A stage start of stage 1-1 with the party; its stage sequence.
+    std::string StartStage(int party = 1) {
         std::string seq;
         bool answered = false;
         EXPECT_TRUE(ApiController::Send<No::StageStart>(
-            Stage::stage_start_info::Make(1, 1, 0, 1, 0, 1),
+            Stage::stage_start_info::Make(1, 1, 0, 1, 0, party),
             [&](Qel::API::Response::Stage::StageStartApiResponse& r) {
                 answered = true;
                 seq = r.stageseq.value_or("");
@@ -89,7 +89,8 @@ TEST_F(StoredResultReportFlow, AKeptReportIsSentOnceAndClearedWithItsMarker) {
 TEST_F(StoredResultReportFlow, AReportOfAReplacedBattleIsDroppedWithoutADialog) {
     StartSession();
     const std::string replaced = StartStage();
-    StartStage();
+    // Another body: the same one again would be that battle's start retried.
+    StartStage(2);
     StoredResultReport::Store(No::StageResultReflect, Body(replaced));
     server_->ClearLog();
     ASSERT_TRUE(Resend());

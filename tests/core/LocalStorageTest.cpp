@@ -48,6 +48,9 @@ TEST_F(LocalStorageTest, LogLinesRedactIdentityValues) {
     LocalStorage::SetPlayerPrefs("SystemData", R"({"userID":"secret"})");
     LocalStorage::SetPlayerPrefs("plain", "visible");
     LocalStorage::GetPlayerPrefsInt("count");
+    LocalStorage::CommitPlayerPrefs(platform::PreferenceStore::Batch()
+                                        .SetText(LocalStorageKeys::GetRegistGUIDKey(), "secret")
+                                        .SetInt("batched", 3));
     EXPECT_FALSE(log.Contains("CIPHERTEXT-OF-GUID")) << log.Joined();
     EXPECT_FALSE(log.Contains("user-4711")) << log.Joined();
     EXPECT_FALSE(log.Contains("secret")) << log.Joined();
@@ -59,6 +62,8 @@ TEST_F(LocalStorageTest, LogLinesRedactIdentityValues) {
         log.Contains("LocalStorage: SetPlayerPrefs() key(string) = plain value(string) = visible"));
     EXPECT_TRUE(
         log.Contains("LocalStorage : GetPlayerPrefsInt() key(string) = count retVal(int) = 0"));
+    EXPECT_TRUE(
+        log.Contains("LocalStorage: CommitPlayerPrefs() key(string) = batched value(int) = 3"));
 }
 
 TEST_F(LocalStorageTest, KeyTexts) {

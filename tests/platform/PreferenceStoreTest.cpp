@@ -8,6 +8,7 @@
 #include "TempDir.h"
 #include "engine/Log.h"
 #include "platform/PreferenceStore.h"
+#include "support/KilledChild.h"
 
 namespace platform {
 namespace {
@@ -52,6 +53,48 @@ TEST(PreferenceStoreTest, MissingKeysTypeMismatchesAndDeletes) {
     ASSERT_TRUE(store->DeleteAll());
     EXPECT_FALSE(store->Has("a"));
     EXPECT_FALSE(store->Has("b"));
+}
+
+TEST(PreferenceStoreTest, AnyKindReadsAsTextOnlyThroughItsOwnReader) {
+    auto store = PreferenceStore::OpenInMemory();
+    ASSERT_TRUE(store->SetInt("n", -12));
+    ASSERT_TRUE(store->SetText("t", "x"));
+    EXPECT_EQ(store->GetAnyAsText("n"), "-12");
+    EXPECT_EQ(store->GetAnyAsText("t"), "x");
+    EXPECT_FALSE(store->GetAnyAsText("missing"));
+}
+
+TEST(PreferenceStoreTest, ABatchIsCommittedWholeOrNotAtAllWhereverTheWriterIsKilled) {
+    test::TempDir dir;
+    const auto file = dir / "store.db";
+    {
+        auto store = PreferenceStore::Open(file);
+        ASSERT_TRUE(store->SetText("gone", "old"));
+    }
+    auto batch = [] {
+        return PreferenceStore::Batch().SetText("a", "1").SetInt("b", 2).SetFloat("c", 0.5f).Delete(
+            "gone");
+    };
+    // Writes 1 to 4 are the batch's statements, 5 its commit.
+    for (int kill = 1; kill <= 5; ++kill) {
+        SCOPED_TRACE(kill);
+        ASSERT_TRUE(qeltest::RunKilledAfterWrite(kill, [&] {
+            auto store = PreferenceStore::Open(file);
+            if (!store->Commit(batch())) _exit(2);
+        }));
+        auto store = PreferenceStore::Open(file);
+        const bool committed = kill == 5;
+        EXPECT_EQ(store->GetText("a"), committed ? std::optional<std::string>("1") : std::nullopt);
+        EXPECT_EQ(store->GetInt("b").has_value(), committed);
+        EXPECT_EQ(store->GetFloat("c").has_value(), committed);
+        EXPECT_EQ(store->Has("gone"), !committed);
+    }
+    auto store = PreferenceStore::Open(file);
+    EXPECT_EQ(store->GetFloat("c"), 0.5f);
+    // A store in memory takes batches too.
+    auto memory = PreferenceStore::OpenInMemory();
+    ASSERT_TRUE(memory->Commit(batch()));
+    EXPECT_EQ(memory->GetInt("b"), 2);
 }
 
 TEST(PreferenceStoreTest, KeysAndValuesAreDataNotSql) {

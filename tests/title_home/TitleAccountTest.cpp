@@ -1,5 +1,5 @@
-// The title's account rules: the name judge by UTF-16 length, the first-start test over its
-// three stored values, and the seed taken from the local clock.
+// The title's account rules: the name judge by UTF-16 length, the first-start test on the
+// stored GUID, and the seed taken from the local clock.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,26 +30,13 @@ TEST(TitleAccount, NameIsJudgedByItsUtf16Length) {
     for (const auto& c : cases) EXPECT_EQ(Qel::TitleAccount::JudgeName(c.name), c.judge) << c.name;
 }
 
-TEST(TitleAccount, FirstStartWhenAnyStoredValueIsMissing) {
+TEST(TitleAccount, FirstStartOnlyWithoutAStoredGuid) {
     using G = PlayerSystemData::GuidState;
-    const struct {
-        G guid;
-        const char* settingsUid;
-        const char* storedUid;
-        bool firstStart;
-    } cases[] = {
-        {G::Present, "12", "x", false},
-        {G::None, "12", "x", true},
-        {G::Present, "", "x", true},
-        {G::Present, "12", "", true},
-        // A GUID this build cannot read is an account, not a missing one: registering anew
-        // would overwrite it.
-        {G::Undecipherable, "12", "x", false},
-        {G::Undecipherable, "", "", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Qel::TitleAccount::IsFirstStart(c.guid, c.settingsUid, c.storedUid), c.firstStart)
-            << static_cast<int>(c.guid) << " '" << c.settingsUid << "' '" << c.storedUid << "'";
+    EXPECT_TRUE(Qel::TitleAccount::IsFirstStart(G::None));
+    EXPECT_FALSE(Qel::TitleAccount::IsFirstStart(G::Present));
+    // A GUID this build cannot read is an account, not a missing one: registering anew
+    // would overwrite it.
+    EXPECT_FALSE(Qel::TitleAccount::IsFirstStart(G::Undecipherable));
 }
 
 TEST(TitleAccount, SeedIsSecondsTimesMillisecondsElseDayTimesHourPlusOne) {
@@ -135,8 +122,7 @@ TEST_F(TitleAccountApply, RegistrationIsSavedAtOnceSoARestartLogsInWithTheSameAc
     after.LoadSystemData();
     EXPECT_EQ(after.GetPlayerUID(), "77");
     EXPECT_EQ(after.GetPlayerGUID(), "0f8fad5b-d9cb-469f-a165-70867728950e");
-    EXPECT_FALSE(Qel::TitleAccount::IsFirstStart(after.GetSystemData()->GetGUIDState(),
-                                                 after.GetPlayerUID(), stored));
+    EXPECT_FALSE(Qel::TitleAccount::IsFirstStart(after.GetSystemData()->GetGUIDState()));
 }
 
 TEST_F(TitleAccountApply, LoginSetsIdsClockAndStoreFieldsAndSavesThem) {
@@ -169,6 +155,33 @@ TEST_F(TitleAccountApply, LoginSetsIdsClockAndStoreFieldsAndSavesThem) {
     bad.sid = "s-2";
     EXPECT_FALSE(Qel::TitleAccount::ApplyLogin(bad));
     EXPECT_EQ(global->GetServerSID(), std::optional<std::string>("s-1"));
+}
+
+TEST_F(TitleAccountApply, ARegistrationsGuidIsKeptUntilALoginSucceeds) {
+    auto first = Qel::TitleAccount::RegistrationGuid();
+    ASSERT_TRUE(first) << first.error();
+    // Kept before any answer, enciphered: a lost answer or a restart sends the same one.
+    const auto kept = LocalStorage::Store().GetText(LocalStorageKeys::GetRegistGUIDKey());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->find(*first), std::string::npos);
+    Reopen();
+    EXPECT_EQ(Qel::TitleAccount::RegistrationGuid().value_or(""), *first);
+
+    // An unreadable answer leaves it for the retry; a readable login ends its use.
+    EXPECT_FALSE(Qel::TitleAccount::ApplyLogin(Login("soon")));
+    EXPECT_EQ(Qel::TitleAccount::RegistrationGuid().value_or(""), *first);
+    ASSERT_TRUE(Qel::TitleAccount::ApplyLogin(Login("639025920000000000")));
+    EXPECT_FALSE(LocalStorage::HasKeyPlayerPrefs(LocalStorageKeys::GetRegistGUIDKey()));
+    EXPECT_NE(Qel::TitleAccount::RegistrationGuid().value_or(*first), *first);
+}
+
+TEST_F(TitleAccountApply, AGuidRowOfAnotherKindIsAnAccountNotAFirstStart) {
+    LocalStorage::SetPlayerPrefs(LocalStorageKeys::GetGUIDKey(), 12345);
+    EXPECT_EQ(global->GetSystemData()->GetGUIDState(),
+              Qel::PlayerSystemData::GuidState::Undecipherable);
+    EXPECT_FALSE(Qel::TitleAccount::IsFirstStart());
+    // Only the GUID's own reader sees it: the store's typed reads still give nothing.
+    EXPECT_FALSE(LocalStorage::Store().GetText(LocalStorageKeys::GetGUIDKey()));
 }
 
 }  // namespace

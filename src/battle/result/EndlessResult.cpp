@@ -580,8 +580,7 @@ ApiKind::No ByEventKind(int eventKind, ApiKind::No hierarchy, ApiKind::No guerri
 }  // namespace
 
 ApiKind::No EndlessResult::ReportKindOf(int eventKind) {
-    return ByEventKind(eventKind, ApiKind::No::HierarchyResultReflect,
-                       ApiKind::No::GuerrillaResultReflect, ApiKind::No::StageResultReflect);
+    return API::Controller::StoredResultReport::ReportKindOf(eventKind);
 }
 
 ResultSendInfo EndlessResult::MakeResultSendInfo() const {

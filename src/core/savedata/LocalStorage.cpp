@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <type_traits>
+#include <utility>
+#include <variant>
+
 #include "core/DebugLog.h"
 #include "engine/Log.h"
 #include "engine/ProcessState.h"
@@ -110,6 +114,33 @@ void LocalStorage::DeletePlayerPrefs(std::string_view key) {
 void LocalStorage::DeletePlayerPrefsAll() {
     Report(Store().DeleteAll(), "(all)");
     eng::Log::Info("LocalStorage : DeletePlayerPrefsAll()");
+}
+
+void LocalStorage::CommitPlayerPrefs(const platform::PreferenceStore::Batch& batch) {
+    const auto done = Store().Commit(batch);
+    for (const auto& change : batch.Changes()) {
+        if (!done) {
+            Report(done, change.key);
+            continue;
+        }
+        // In the form of the single writes' lines, which readers of the log look for.
+        const auto [type, logged] = std::visit(
+            [](const auto& v) -> std::pair<const char*, std::string> {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    return {"deleted", ""};
+                else if constexpr (std::is_same_v<T, std::string>)
+                    return {"string", v};
+                else if constexpr (std::is_same_v<T, int32_t>)
+                    return {"int", std::to_string(v)};
+                else
+                    return {"float", fmt::format("{}", v)};
+            },
+            change.value);
+        eng::Log::Info(
+            fmt::format("LocalStorage: CommitPlayerPrefs() key(string) = {} value({}) = {}",
+                        change.key, type, LoggedValue(change.key, logged)));
+    }
 }
 
 }  // namespace Qel

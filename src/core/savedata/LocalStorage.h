@@ -36,6 +36,8 @@ public:
     static bool HasKeyPlayerPrefs(std::string_view key);
     static void DeletePlayerPrefs(std::string_view key);
     static void DeletePlayerPrefsAll();
+    // Writes and deletes that must survive a kill together: one transaction of the store.
+    static void CommitPlayerPrefs(const platform::PreferenceStore::Batch& batch);
 
     // The value as log lines show it.
     static std::string LoggedValue(std::string_view key, std::string_view value);

@@ -36,6 +36,9 @@ std::string LocalStorageKeys::GetUIDKey() {
 std::string LocalStorageKeys::GetGUIDKey() {
     return fmt::format("qel_{}guid", Type());
 }
+std::string LocalStorageKeys::GetRegistGUIDKey() {
+    return GetGUIDKey() + "_regist";
+}
 
 std::string LocalStorageKeys::GetStageClearKey(int worldID, int dungeonID, int stageID,
                                                std::string_view dataKind) {

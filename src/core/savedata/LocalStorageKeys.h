@@ -22,6 +22,9 @@ public:
     static std::string GetDebugMenuAppConfigSettingKey() { return "debugMenuAppConfigSettingKey"; }
     static std::string GetUIDKey();
     static std::string GetGUIDKey();
+    // A GUID made for a registration, kept from before "regist" is sent until a login with it
+    // succeeds, so a lost answer or a killed process registers the same account again.
+    static std::string GetRegistGUIDKey();
     static std::string GetFirstRewardKey() { return "firstReward"; }
 
     static std::string GetStageClearKey(int worldID, int dungeonID, int stageID,

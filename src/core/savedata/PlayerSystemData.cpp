@@ -31,6 +31,12 @@ std::optional<std::string> Encipher(const std::string& plain, const char* what) 
     return std::move(text).value();
 }
 
+// The GUID row as text whatever kind it was written as: a row of another kind is a damaged
+// account, not a missing one, and taking it for none would register over it.
+std::string StoredGUIDText() {
+    return LocalStorage::Store().GetAnyAsText(LocalStorageKeys::GetGUIDKey()).value_or("");
+}
+
 }  // namespace
 
 PlayerSystemData::PlayerSystemData(bool bShowInfo) : showInfo(bShowInfo ? 1 : 0) {
@@ -47,16 +53,13 @@ std::string PlayerSystemData::GetGUID() {
         globalID.clear();
         return *guid;
     }
-    const std::string stored = LocalStorage::GetPlayerPrefs(LocalStorageKeys::GetGUIDKey());
+    const std::string stored = StoredGUIDText();
     if (stored.empty()) return {};
     return Decipher(stored, "GUID").value_or("");
 }
 
 PlayerSystemData::GuidState PlayerSystemData::GetGUIDState() const {
-    const std::string stored =
-        !globalID.empty()
-            ? globalID
-            : LocalStorage::Store().GetText(LocalStorageKeys::GetGUIDKey()).value_or("");
+    const std::string stored = !globalID.empty() ? globalID : StoredGUIDText();
     if (stored.empty()) return GuidState::None;
     auto plain = PayloadCipher::DecodeDecrypt(Plugins::ServerClass::GetCipherKey(), stored);
     return plain ? GuidState::Present : GuidState::Undecipherable;

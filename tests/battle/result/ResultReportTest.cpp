@@ -177,6 +177,54 @@ TEST_F(ResultReportTest, AKeptReportOfAnotherKindIsDropped) {
     EXPECT_FALSE(LocalStorage::HasKeyPlayerPrefs(LocalStorageKeys::GetPuzzleGameEnd()));
 }
 
+TEST_F(ResultReportTest, EveryPartialStateOfTheKeptRowsIsReadSoundly) {
+    // Rows an older build, writing and deleting them one by one, may have left. The battle
+    // this process started is a guerrilla battle of kSeq.
+    GlobalVariable::Instance()->SetEventKind(7);
+    const std::string running = std::string(R"({"stageseq":")") + kSeq + R"("})";
+    const std::string another = R"({"stageseq":"999"})";
+    using No = ApiKind::No;
+    const struct {
+        bool marker, kind;
+        const std::string* body;
+        std::optional<No> loaded;
+    } cases[] = {
+        {false, false, nullptr, std::nullopt},
+        {true, false, nullptr, std::nullopt},
+        {false, true, nullptr, std::nullopt},
+        {true, true, nullptr, std::nullopt},
+        // Without its kind a body is the running battle's (never a stage result of an event
+        // battle), or it cannot be sent.
+        {false, false, &running, No::GuerrillaResultReflect},
+        {true, false, &running, No::GuerrillaResultReflect},
+        {false, false, &another, std::nullopt},
+        {true, false, &another, std::nullopt},
+        // A kept kind is the report's own; the marker does not matter.
+        {false, true, &another, No::HierarchyResultReflect},
+        {true, true, &running, No::HierarchyResultReflect},
+    };
+    const std::string keys[] = {LocalStorageKeys::GetPuzzleGameEnd(),
+                                LocalStorageKeys::GetPuzzleGameEndKind(),
+                                LocalStorageKeys::GetPuzzleGameEndBody()};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.marker << c.kind << (c.body ? *c.body : "-"));
+        StoredResultReport::Clear();
+        if (c.marker) LocalStorage::SetPlayerPrefs(keys[0], 1);
+        if (c.kind)
+            LocalStorage::SetPlayerPrefs(keys[1], static_cast<int32_t>(No::HierarchyResultReflect));
+        if (c.body) LocalStorage::SetPlayerPrefs(keys[2], *c.body);
+        const auto loaded = StoredResultReport::Load();
+        ASSERT_EQ(loaded.has_value(), c.loaded.has_value());
+        if (loaded) {
+            EXPECT_EQ(loaded->kind, *c.loaded);
+            EXPECT_EQ(loaded->body, *c.body);
+        } else if (c.body) {
+            // A body that cannot be sent goes whole, so it is not read again and again.
+            for (const auto& key : keys) EXPECT_FALSE(LocalStorage::HasKeyPlayerPrefs(key)) << key;
+        }
+    }
+}
+
 TEST_F(ResultReportTest, TheAnswerAppliedCaseByCase) {
     const std::vector<int> ids{Roster().GetId(0), Roster().GetId(1), Roster().GetId(2)};
     auto heroes = [](std::vector<ResultHeroInfo> list) { return std::optional(list); };

@@ -674,6 +674,10 @@ class Game:
             is_open = stage is not None and self._is_open(account, stage, dark)
         if not is_open or st.party(s, partyno) is None:
             raise ApiError(STAGE_CLOSED)
+        retried = self._retried_start(s, req)
+        if retried is not None:
+            seq, battle = retried
+            return self._stage_start_answer(s, seq, battle)
         if s["status"]["boxfull"] == "1":
             raise ApiError(BOX_FULL)
         if not st.spend_picks(s, stage["cost"], self.now()):
@@ -688,11 +692,27 @@ class Game:
         # opened a dungeon the client asks for the land's list twice (once to choose, once to
         # show it), and the list it shows must still mark the new dungeon.
         s.pop("opened", None)
-        s["battles"] = {seq: {"land": stage["land"], "dungeon": stage["dungeon"],
-                              "stage": stage["stage"], "partyno": partyno, "heroes": heroes,
-                              "dark": dark, "daily": daily}}
+        battle = {"land": stage["land"], "dungeon": stage["dungeon"], "stage": stage["stage"],
+                  "partyno": partyno, "heroes": heroes, "dark": dark, "daily": daily,
+                  "start": req}
+        s["battles"] = {seq: battle}
         self.save(account)
-        members = [st.box_entry(s, m) for m in st.party(s, partyno)["members"]]
+        return self._stage_start_answer(s, seq, battle)
+
+    @staticmethod
+    def _retried_start(s, req):
+        """The open battle when this start's body is the one that opened it: a client that
+        could not read the start's answer sends the same body again, and must get the same
+        battle without paying for it twice. Once the battle's result is in, the same body is
+        a new start."""
+        for seq, battle in s.get("battles", {}).items():
+            if battle.get("start") == req:
+                return seq, battle
+        return None
+
+    def _stage_start_answer(self, s, seq, battle):
+        members = [st.box_entry(s, m) for m in st.party(s, battle["partyno"])["members"]]
+        heroes = battle["heroes"]
         return {"stageseq": seq, "favorable_damage": "1.5", "unfavorable_damage": "0.5",
                 "blocktype1_attack_factor": "1.0", "blocktype2_attack_factor": "1.0",
                 "blocktype3_attack_factor": "1.0", "blocktype4_attack_factor": "1.0",

@@ -123,7 +123,7 @@ class MainRoad(ServerTest):
                             result_for(settled["stageseq"], settled["herolist"]))
         self.assertEqual(env["code"], "0000")
         _, replaced = c.post("stage_start", START)
-        _, newer = c.post("stage_start", START)
+        _, newer = c.post("stage_start", dict(START, partyno="2"))
         # The report of the battle a newer start replaced can never be accepted.
         env, data = c.post("stage_result_reflect",
                            result_for(replaced["stageseq"], replaced["herolist"]))
@@ -154,9 +154,33 @@ class MainRoad(ServerTest):
         c = self.logged_in()
         self.server.control("account", {"uid": c.guid, "status": {"axe": "0", "axe_plus": "1"}})
         self.assertEqual(c.post("stage_start", START)[0]["code"], "0000")
-        self.assertEqual(c.post("stage_start", START)[0]["code"], "8002")
+        self.assertEqual(c.post("stage_start", dict(START, partyno="2"))[0]["code"], "8002")
         status = self.server.control("account", {"uid": c.guid})["state"]["status"]
         self.assertEqual((status["axe"], status["axe_plus"]), ("0", "0"))
+
+    def test_a_retried_start_of_the_open_battle_is_that_battle_charged_once(self):
+        c = self.logged_in()
+        self.server.control("account", {"uid": c.guid, "status": {"axe": "5", "axe_plus": "0"}})
+
+        def picks():
+            return self.server.control("account", {"uid": c.guid})["state"]["status"]["axe"]
+
+        _, first = c.post("stage_start", START)
+        env, again = c.post("stage_start", dict(START))
+        self.assertEqual((env["code"], again), ("0000", first))
+        self.assertEqual(picks(), "4")
+        # Once its result is in, the same body starts a new battle and pays for it.
+        env, _ = c.post("stage_result_reflect", result_for(first["stageseq"], first["herolist"]))
+        self.assertEqual(env["code"], "0000")
+        _, new = c.post("stage_start", START)
+        self.assertNotEqual(new["stageseq"], first["stageseq"])
+        self.assertEqual(picks(), "3")
+        # Another body is another start: it replaces the open battle, and then the first
+        # body is a new start again.
+        _, other = c.post("stage_start", dict(START, partyno="2"))
+        _, back = c.post("stage_start", START)
+        self.assertEqual(len({new["stageseq"], other["stageseq"], back["stageseq"]}), 3)
+        self.assertEqual(picks(), "1")
 
     def test_treasures_follow_the_setting_and_the_seed(self):
         c = self.logged_in()
@@ -203,7 +227,9 @@ class MainRoad(ServerTest):
         rolls = []
         for _ in range(2):
             self.server.control("seed", {"seed": 7})
-            rolls.append([c.post("stage_start", START)[1]["herolist"] for _ in range(4)])
+            # Alternate parties: the same body again would be the same battle, not a new draw.
+            rolls.append([c.post("stage_start", dict(START, partyno=str(1 + i % 2)))[1]["herolist"]
+                          for i in range(4)])
         self.assertEqual(rolls[0], rolls[1])
 
     def test_party_and_box_changes(self):
