@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "core/CRandom.h"
 #include "core/libdef.h"
 #include "domain/MonsterDef.h"
 #include "engine/GameObject.h"
@@ -127,6 +128,39 @@ TEST(NutrientBurst, EachLevelPromotesItsAreaButNeverTheNextBlocks) {
     }
 }
 
+// The near levels draw one value per neighbour, next blocks included though never promoted.
+TEST(NutrientBurst, DrawsOneValuePerNearCandidate) {
+    struct Case {
+        BlockType level;
+        int column, row;
+        int draws;
+    };
+    const Case cases[] = {
+        {BlockTypeLevel1, 2, 0, 1},  // only the block above
+        {BlockTypeLevel1, 3, 4, 2},  // the next block above draws too
+        {BlockTypeLevel2, 0, 4, 3},
+        {BlockTypeLevel3, 3, 2, 8},
+        {BlockTypeLevel3, 3, 4, 8},  // three of the eight are next blocks
+        {BlockTypeLevel4, 3, 4, 0},  // the far levels draw nothing
+    };
+    for (const Case& c : cases) {
+        qeltest::ScreenHarness h;
+        BoardFixture f(h);
+        f.Type(kNoRuns);
+        ASSERT_TRUE(f.Land());
+        PuzzleBlock& dug = f.At(c.column, c.row);
+        dug.setType(c.level);
+        dug.setIsNutrient(true);
+        libdef::g_random.SetSeed(17);
+        CRandom expected = libdef::g_random;
+        for (int i = 0; i < c.draws; ++i) expected.GetI();
+        f.Board().ProcNutrient(&dug);
+        EXPECT_EQ(libdef::g_random.GetI(), expected.GetI()) << c.level << " at " << c.row;
+        for (int col = 0; col < 7; ++col)
+            EXPECT_EQ(f.At(col, 5).getNextType(), f.At(col, 5).getType()) << "next blocks stay";
+    }
+}
+
 TEST(NutrientBurst, OjamaRiseToClayWhileLevelFiveAndHardStay) {
     qeltest::ScreenHarness h;
     BoardFixture f(h);
@@ -143,19 +177,6 @@ TEST(NutrientBurst, OjamaRiseToClayWhileLevelFiveAndHardStay) {
     const std::set<Cell> promoted = PromotedByDig(f, 1, 2);
     EXPECT_EQ(promoted, Rect(0, 0, 0, 4));
     for (int r = 0; r < 5; ++r) EXPECT_EQ(f.At(0, r).getNextType(), BlockTypeClay) << r;
-}
-
-TEST(NutrientBurst, DrawsOneValuePerNearCandidate) {
-    qeltest::ScreenHarness h;
-    BoardFixture f(h);
-    f.Type(kNoRuns);
-    ASSERT_TRUE(f.Land());
-    f.At(3, 2).setType(BlockTypeLevel3);
-    libdef::g_random.SetSeed(7);
-    f.Board().ProcNutrient(&f.At(3, 2));
-    CRandom expected(7);
-    for (int i = 0; i < 8; ++i) expected.GetI();
-    EXPECT_EQ(libdef::g_random.GetI(), expected.GetI());
 }
 
 // The nutrient skill moves no block, so only the end check can unite what it promoted: once
