@@ -575,8 +575,8 @@ void EndlessMain::process(float elapsed) {
             break;  // never entered
     }
     if (_leftAfterError) return;
-    UpdateBase(elapsed);
     UpdateTutorialProgress(elapsed);
+    UpdateBase(elapsed);
 }
 
 void EndlessMain::UpdateBase(float elapsed) {

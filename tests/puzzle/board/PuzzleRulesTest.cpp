@@ -47,6 +47,17 @@ std::set<Cell> PromotedByDig(BoardFixture& f, int column, int row) {
     return promoted;
 }
 
+// A board with no runs, at rest, and a nutrient block of the level at the cell; null when
+// the board did not land.
+PuzzleBlock* PlaceNutrient(BoardFixture& f, BlockType level, int column, int row) {
+    f.Type(kNoRuns);
+    if (!f.Land()) return nullptr;
+    PuzzleBlock& block = f.At(column, row);
+    block.setType(level);
+    block.setIsNutrient(true);
+    return &block;
+}
+
 std::set<Cell> Rect(int c0, int c1, int r0, int r1, std::set<Cell> except = {}) {
     std::set<Cell> out;
     for (int c = c0; c <= c1; ++c)
@@ -100,11 +111,9 @@ TEST(NutrientBurst, EachLevelPromotesItsAreaButNeverTheNextBlocks) {
     for (const Case& c : cases) {
         qeltest::ScreenHarness h;
         BoardFixture f(h);
-        f.Type(kNoRuns);
-        ASSERT_TRUE(f.Land());
-        PuzzleBlock& dug = f.At(c.column, c.row);
-        dug.setType(c.level);
-        dug.setIsNutrient(true);
+        PuzzleBlock* placed = PlaceNutrient(f, c.level, c.column, c.row);
+        ASSERT_NE(placed, nullptr);
+        PuzzleBlock& dug = *placed;
         EXPECT_EQ(PromotedByDig(f, c.column, c.row), c.promoted) << c.name;
         EXPECT_TRUE(f.Board().m_bNutrientTouch) << c.name;
         EXPECT_FALSE(dug.getIsNutrient()) << "the roll found no monster: " << c.name;
@@ -146,11 +155,9 @@ TEST(NutrientBurst, DrawsOneValuePerNearCandidate) {
     for (const Case& c : cases) {
         qeltest::ScreenHarness h;
         BoardFixture f(h);
-        f.Type(kNoRuns);
-        ASSERT_TRUE(f.Land());
-        PuzzleBlock& dug = f.At(c.column, c.row);
-        dug.setType(c.level);
-        dug.setIsNutrient(true);
+        PuzzleBlock* placed = PlaceNutrient(f, c.level, c.column, c.row);
+        ASSERT_NE(placed, nullptr);
+        PuzzleBlock& dug = *placed;
         libdef::g_random.SetSeed(17);
         CRandom expected = libdef::g_random;
         for (int i = 0; i < c.draws; ++i) expected.GetI();
