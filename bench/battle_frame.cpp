@@ -110,7 +110,7 @@ public:
         block->setType(static_cast<Qel::BlockType>(Qel::BlockTypeLevel1 + level));
         main_->HandleDeleteBlock(block, size);
     }
-    // Monsters alive and on their way.
+    // Monsters alive and asked for since the field's last frame.
     int Monsters() const { return grid_->AliveCount() + static_cast<int>(field_->Births().size()); }
 
     EndlessMain* main_ = nullptr;

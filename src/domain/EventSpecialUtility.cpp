@@ -89,10 +89,10 @@ int EventSpecialUtility::GetAttackBonus(const Record* record, int baseAttack) {
     for (int i = 0; i < EffectNum; ++i) {
         const int type = EffectTypeOf(*record, i), value = EffectValueOf(*record, i);
         if (type == AttackPlus) bonus += value;
-        // In double precision: hundredths of hundredths must not pick up float error before
-        // the ceiling (1000 x 2500 / 10000 is exactly 250).
-        if (type == AttackRate)
-            bonus += static_cast<int>(std::ceil(static_cast<double>(baseAttack) * value / 10000.0));
+        if (type == AttackRate) {
+            const float rate = static_cast<float>(value) * 0.01f * 0.01f;
+            bonus += static_cast<int>(std::ceil(static_cast<float>(baseAttack) * rate));
+        }
     }
     return bonus;
 }

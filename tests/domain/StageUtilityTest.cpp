@@ -121,6 +121,7 @@ protected:
                        special(13, 3, 42, EventSpecialUtility::AttackPlus, 5,
                                EventSpecialUtility::ScprePlus, 9),
                        special(12, 1, 40, EventSpecialUtility::AttackPlus, 99, 0, 0),
+                       special(13, 3, 43, EventSpecialUtility::AttackRate, 922, 0, 0),
                    })));
     }
 };
@@ -144,6 +145,8 @@ TEST_F(EventSpecials, BonusArithmetic) {
     EXPECT_EQ(EventSpecialUtility::GetAttackBonus(EventSpecialUtility::Find(13, 1, 40), 999),
               250 + 30);
     EXPECT_EQ(EventSpecialUtility::GetAttackBonus(nullptr, 1000), 0);
+    // The rate is taken in single precision: 9.22 % of 5000 lands a hair above 461.
+    EXPECT_EQ(EventSpecialUtility::GetAttackBonus(EventSpecialUtility::Find(13, 3, 43), 5000), 462);
     const auto* scorer = EventSpecialUtility::Find(13, 1, 41);
     EXPECT_EQ(EventSpecialUtility::GetScoreRateBonus(scorer), 2);  // ceiling of 1.5
     EXPECT_EQ(EventSpecialUtility::GetScorePlusBonus(scorer), 70);

@@ -73,10 +73,12 @@ class BattleFeverGui(DeviceCase):
         def at(x, y):
             return rows[int(round(y))][int(round(x))]
 
-        # The banner's plate (ff40a0 over the hero field) beside its white "FEVER".
+        # The banner's plate (ff40a0 over the hero field) beside its white "FEVER", read at
+        # both ends: the hero's speech bubble drifts across the field and may hide one.
         bx, by, bw, bh = banner["rect"]
-        r, g, b = at(bx + 15, by + bh / 2)
-        self.assertTrue(r > 217 and g < 102 and b > 127, f"the banner's plate is {r, g, b}")
+        ends = [at(x, by + bh / 2) for x in (bx + 15, bx + bw - 15)]
+        self.assertTrue(any(r > 217 and g < 102 and b > 127 for r, g, b in ends),
+                        f"the banner's plate is {ends}")
         # The gauge fills (ff60c0) up from its foot to its value and is dark above it, since
         # it drains while the fever runs.
         gx, gy, gw, gh = gauge["rect"]

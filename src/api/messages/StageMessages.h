@@ -306,7 +306,6 @@ struct CommonResultReflectBaseApiResponse {
     const ResultHeroInfo* GetHeroItem(int index) const;
     // Nothing when the text is not a number.
     std::optional<int> GetHeroCollectMax() const { return Get::StrictInt(herocollectmax); }
-    bool IsBoxFull() const { return false; }
     bool IsExistRecipeRelease() const {
         return recipeReleaseResponseParams && !recipeReleaseResponseParams->empty();
     }

@@ -756,7 +756,8 @@ void EndlessMain::StateGame(float elapsed) {
     } else {
         _isClear = true;
         PlaySe(static_cast<int>(SE_PUZZLE::SE_PUZZLE_HERO_DEAD));
-        // Shown for a fallen hero too, so the clear state has a logo to wait for.
+        // Shown for a fallen hero too: the clear state waits for the fallen hero's logo to
+        // end, and a logo never begun never ends, so without it the battle would stop here.
         BeginStrikeLogo(libdef::SECOND / 2, true, false);
     }
     _dungeon->DispHeroGauge(false);

@@ -200,7 +200,11 @@ void EndlessSkill::ExecuteSkillEraseOjyamaBlock(const SkillEffect& effect) {
 void EndlessSkill::ExecuteSkillHeroBackTime(float elapsedTime) {
     const float time = std::max(m_pParent->Time() - Value("2") * 1000.f, 0.f);
     m_pParent->SetTime(time);
-    if (DungeonMeter* meter = m_pParent->GetDungeonMeter()) meter->Process(elapsedTime, time);
+    if (DungeonMeter* meter = m_pParent->GetDungeonMeter()) {
+        // The hero has time again: the stage music and no red frame, until a new warning.
+        meter->Reset();
+        meter->Process(elapsedTime, time);
+    }
     if (EndlessDungeon* field = m_pParent->GetDungeon()) field->UpdateDungeon(elapsedTime);
 }
 
@@ -216,6 +220,8 @@ void EndlessSkill::ExecuteSkillChangeBlock(const SkillEffect& effect) {
     const auto level = static_cast<BlockType>(m_pParent->SkillBlockType());
     for (Puzzle::PuzzleBlock* block : AreaBlocks(effect)) {
         if (block->getType() == BlockTypeHard) continue;
+        // The skill has no figure on the field: its beams come from the effect layer's origin.
+        block->BeginChangeEffect(kChangeSource.x, kChangeSource.y);
         block->ChangeType(level, 0);
         block->setIsNutrient(false);
         // The board's match pass waits for every change flagged so.

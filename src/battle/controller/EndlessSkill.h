@@ -54,6 +54,9 @@ class EndlessSkill {
 public:
     explicit EndlessSkill(EndlessMain* parent) : m_pParent(parent) {}
 
+    // Where the block-change skill's beams start, in the effect layer.
+    static constexpr eng::Vec2 kChangeSource{0.f, 0.f};
+
     // The item kind an effect id counts as; -1 for ids without a routine.
     static int ItemTypeOf(std::string_view effectId);
     // The area's start draws from the global generator. The start keeps an area narrower

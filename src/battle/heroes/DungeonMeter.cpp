@@ -91,6 +91,11 @@ void DungeonMeter::SetDisplayGuide(bool isDisplay, const eng::GameObject* guideT
     Puzzle::ShowTutorialGuide(tutorialGuide_, &Owner(), guideTemplate, isDisplay);
 }
 
+float DungeonMeter::FrameAlpha() const {
+    const eng::ui::Sprite* frame = _guageWakuSprite.Get();
+    return frame ? frame->color.a : 0.f;
+}
+
 void DungeonMeter::Reset() {
     if (onMusicReset) onMusicReset();
     _isWarning = false;

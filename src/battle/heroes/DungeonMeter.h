@@ -52,6 +52,8 @@ public:
     std::function<void()> onMusicReset;
 
     bool IsWarning() const { return _isWarning; }
+    // The red frame's opacity: 0 unless warning.
+    float FrameAlpha() const;
     float DotValue() const { return dot_; }
     int LimitTime() const { return _limitTime; }
     void SetLimitTimeForTests(int ms) { _limitTime = ms; }

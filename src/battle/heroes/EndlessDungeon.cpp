@@ -512,6 +512,8 @@ eng::Vec2 EndlessDungeon::getHeroPos() const {
 // --- The frame ---
 
 void EndlessDungeon::Process(float elapsed, bool /*isSpecialAttack*/) {
+    // Their monsters are on their way: the record is only for the frame they were asked in.
+    births_.clear();
     if (hero_) hero_->Process(elapsed);
     gaugeHp_->Process(elapsed);
     if (heroMessage_ && heroMessage_->IsProcess()) {

@@ -203,7 +203,7 @@ public:
     void MonsterAttack() { BeginHeroAttack(main_); }
     void BeginHeroAttack();
     bool HeroAttack();
-    // Monsters fly out of a cell and attack the hero; kept until the monsters join.
+    // Monsters fly out of a cell and attack the hero; kept until the field's next frame.
     struct Birth {
         int count, monsterId, attack;
         float srcX, srcY;

@@ -362,8 +362,6 @@ void PuzzleBase::Step(bool clear) {
     }
     shakeDelay_ = 0;
     UpdateBlocks(false);
-    for (auto& ghost : slideEffect)
-        if (PuzzleSlideEffect* g = ghost.Get()) g->Process(0.f);
     int moving = 0;
     UpdateErasePend(moving);
     int stopNum = 0;
@@ -387,6 +385,8 @@ void PuzzleBase::Step(bool clear) {
     nDropOld = moving;
     CheckNutrientEnd();
     CheckSkillEnd();
+    for (auto& ghost : slideEffect)
+        if (PuzzleSlideEffect* g = ghost.Get()) g->Process(0.f);
     if (enable_) UpdateTouch();
 }
 

@@ -52,13 +52,16 @@ Span Single(int index) {
 void PuzzleBase::NutrientTargets(const PuzzleBlock& nutrient, int column, int index,
                                  std::vector<PuzzleBlock*>& out) {
     out.clear();
+    // The near levels' next blocks are candidates too: each draws its value, though it is
+    // never promoted.
     auto add = [&](int c, int i) {
         PuzzleBlock* block = GetBlock(c, i);
-        if (block && block != &nutrient && !block->getIsNext()) out.push_back(block);
+        if (block && block != &nutrient) out.push_back(block);
     };
     auto addColumn = [&](int c) {
         if (const PuzzleColumn* col = GetBlockColumn(c))
-            for (int i = 0; i < col->Count(); ++i) add(c, i);
+            for (int i = 0; i < col->Count(); ++i)
+                if (!col->Get(i)->getIsNext()) add(c, i);
     };
     const int level = nutrient.getType();
     if (level >= BlockTypeLevel1 && level <= BlockTypeLevel3) {
@@ -141,7 +144,8 @@ void PuzzleBase::ProcNutrient(PuzzleBlock* nutrientBlock) {
             [](const CandidateDraw& a, const CandidateDraw& b) { return a.val < b.val; });
         for (size_t i = 0; i < draws.size(); ++i) nutrientWork_[i] = draws[i].block;
     }
-    for (PuzzleBlock* block : nutrientWork_) block->ChangeHigherType(kNutrientWait);
+    for (PuzzleBlock* block : nutrientWork_)
+        if (!block->getIsNext()) block->ChangeHigherType(kNutrientWait);
     BeginNutrientBursts(*nutrientBlock, column, index);
     nutrientBlock->setIsNutrient(false);
 }

@@ -492,30 +492,32 @@ void PuzzleBlock::StopTouchAnim() {
 
 // --- Frame ---
 
+// bUnion follows the ghost only from the block's own frame on, so within the pass that
+// began it the block still joins a crossing run.
 void PuzzleBlock::BeginUnionEffect(const PuzzleBlock& dst, int interval) {
+    if (UnionShows()) return;
+    unionTarget_ = &dst;
     if (BlockUnionEffect* ghost = unionEffect.Get()) {
-        if (ghost->IsDraw) return;
         ghost->Begin(*this, dst, interval);
-        unionTarget_ = &dst;
-        bUnion = ghost->IsDraw;
         return;
     }
     // Without the effect templates the block keeps the ghost's time alone.
-    unionTarget_ = &dst;
     unionFrames_ = 2 * interval;
-    bUnion = unionFrames_ > 0;
+}
+
+bool PuzzleBlock::UnionShows() const {
+    if (const BlockUnionEffect* ghost = unionEffect.Get()) return ghost->IsDraw;
+    return unionFrames_ > 0;
 }
 
 void PuzzleBlock::Process(float /*elapsedTime*/, bool clear) {
     if (info.type == BlockTypeRoulette)
         for (auto& reel : roulettePos) reel->Process();
     if (!clear) {
-        if (unionFrames_ > 0 && --unionFrames_ == 0) bUnion = false;
+        if (unionFrames_ > 0) --unionFrames_;
         for (auto& burst : nutrientScaleEffect) burst.Process();
-        if (BlockUnionEffect* ghost = unionEffect.Get()) {
-            ghost->Process(0.f);
-            bUnion = ghost->IsDraw;
-        }
+        if (BlockUnionEffect* ghost = unionEffect.Get()) ghost->Process(0.f);
+        bUnion = UnionShows();
         shakeAnim->Process();
         scaleAnim->Process();
         if (wobbleStartsNextFrame_) {

@@ -152,11 +152,12 @@ public:
     // The target mark's turn time in frames, from its next turn.
     void ChangeTargetEffect(int frames);
     // A half-transparent copy of this block flies to dst for 2 x interval frames; bUnion
-    // holds while it shows. Ignored while a copy still flies.
+    // takes its showing from the block's next frame on. Ignored while a copy still flies.
     void BeginUnionEffect(const PuzzleBlock& dst, int interval);
     // The type-change beam from (srcX, srcY) of the effect layer to this block.
     void BeginChangeEffect(float srcX, float srcY);
-    const PuzzleBlock* UnionTarget() const { return bUnion ? unionTarget_ : nullptr; }
+    const PuzzleBlock* UnionTarget() const { return UnionShows() ? unionTarget_ : nullptr; }
+    bool UnionShows() const;
     // The scrap burst at the block; a burst still playing gives way at once. Counted for
     // whoever checks that a deletion burst.
     void BeginClashEffect();

@@ -118,8 +118,12 @@ void PuzzleTask::Initialize() {
     bCatch = false;
     if (TextureLoadManager* textures = TextureLoadManager::Instance()) textures->Init();
     if (PuzzleEffectManager* effects = PuzzleEffectManager::Instance()) effects->Initialize();
-    if (MenuInfoManager* menu = registry ? registry->GetMenuInfoManager() : nullptr)
+    if (MenuInfoManager* menu = registry ? registry->GetMenuInfoManager() : nullptr) {
         menu->Initialize(MenuButtonType::Dungeon, nullptr, false);
+        // The header shows the player as the latest login left him, not the layout's.
+        const GlobalVariable* global = GlobalVariable::Instance();
+        if (global && global->GetLoginUserInfo()) menu->InitPlayerInfo(*global->GetLoginUserInfo());
+    }
     if (PuzzleTextResource* texts = PuzzleTextResource::Instance()) texts->Read();
     // The scene's dialog box starts hidden with its buttons off: left as laid out, their
     // invisible touch boxes would take the touches over the board's upper rows.

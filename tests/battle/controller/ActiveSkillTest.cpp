@@ -9,8 +9,11 @@
 #include "battle/controller/AttackDamage.h"
 #include "battle/controller/EndlessMain.h"
 #include "battle/controller/EndlessSkill.h"
+#include "battle/heroes/DungeonMeter.h"
 #include "core/libdef.h"
 #include "core/scenes/EscapeButtonManager.h"
+#include "core/sound/SoundManager.h"
+#include "puzzle/effects/BlockEffects.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroList.h"
 #include "domain/MonsterSkillEntity.h"
@@ -169,6 +172,37 @@ TEST_F(ActiveSkill, HeroEffectsGiveTimeCaptureAndCounterWithinTheirBounds) {
     EXPECT_EQ(field->Turn(), 99);
 }
 
+TEST_F(ActiveSkill, TurningTheClockBackEndsTheTimeLimitWarningUntilTheNextOne) {
+    DungeonMeter* meter = main->GetDungeonMeter();
+    ASSERT_NE(meter, nullptr);
+    const float limit = static_cast<float>(meter->LimitTime());
+    ASSERT_GT(limit, 20000.f);
+    auto plays = [&](const std::string& file) { return h.Log().Count("PlayBGM : " + file + " "); };
+    const std::string stage = "04_Area1-1";
+    const int stagePlays = plays(stage);
+
+    main->SetTime(limit * DungeonMeter::kWarningRate + 1000.f);
+    h.Step();
+    ASSERT_TRUE(meter->IsWarning());
+    EXPECT_GT(meter->FrameAlpha(), 0.f);
+    EXPECT_EQ(plays(SoundManager::BGM_PUZZLE_TIMELIMIT), 1);
+
+    Run(104);  // 10 s back
+    EXPECT_FALSE(meter->IsWarning());
+    EXPECT_EQ(meter->FrameAlpha(), 0.f);
+    EXPECT_EQ(plays(stage), stagePlays + 1);
+    h.Step(5);
+    EXPECT_EQ(meter->FrameAlpha(), 0.f);
+    EXPECT_EQ(plays(SoundManager::BGM_PUZZLE_TIMELIMIT), 1);
+
+    // The same hero's clock reaching the mark again warns again.
+    main->SetTime(limit * 0.9f);
+    h.Step();
+    EXPECT_TRUE(meter->IsWarning());
+    EXPECT_GT(meter->FrameAlpha(), 0.f);
+    EXPECT_EQ(plays(SoundManager::BGM_PUZZLE_TIMELIMIT), 2);
+}
+
 TEST_F(ActiveSkill, DamageSkillsStrikeTheHero) {
     // "10" deals its value whatever the defence.
     const int hp = field->getHitPoint();
@@ -216,6 +250,20 @@ TEST_F(ActiveSkill, TheChangeSkillTurnsItsAreaToItsLevelButLeavesHardBlocks) {
     // The area is nine cells, the Hard block among them when it falls inside.
     EXPECT_TRUE(changed == 9 || changed == 8) << changed;
     EXPECT_TRUE(board->NutrientTouch());
+    // Each turned block, and only those, shows the beam from the skill's source.
+    int beams = 0;
+    for (int x = 0; x < Puzzle::PuzzleBase::kWidth; ++x)
+        for (int y = 0; y < Puzzle::PuzzleBase::kHeight; ++y) {
+            const Puzzle::PuzzleBlock* block = board->GetBlock(x, y);
+            const Puzzle::BlockChangeEffect* beam = block->ChangeEffect();
+            ASSERT_NE(beam, nullptr);
+            if (!beam->IsDraw) continue;
+            ++beams;
+            EXPECT_EQ(block->getNextType(), BlockTypeLevel1);
+            EXPECT_FLOAT_EQ(beam->Source().x, EndlessSkill::kChangeSource.x);
+            EXPECT_FLOAT_EQ(beam->Source().y, EndlessSkill::kChangeSource.y);
+        }
+    EXPECT_EQ(beams, changed);
 }
 
 TEST(SkillArea, StartsKeepNarrowAreasOffTheLastColumnAndSizesStayOnTheBoard) {

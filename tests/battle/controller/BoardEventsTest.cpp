@@ -69,6 +69,9 @@ TEST_F(BoardEvents, AChainOfThreeFourThreeGivesOneThreeThreeMonstersAndOneBonus)
     ASSERT_NE(Main().FeverManager()->Controller(), nullptr);
     EXPECT_EQ(Main().FeverManager()->Controller()->Gauge()->GetGaugeValue(), 2);
     EXPECT_FALSE(h.Field()->m_bProcDragon);
+    // The record lasts until the field's next frame, not the whole battle.
+    h.Step();
+    EXPECT_TRUE(h.Field()->Births().empty());
 }
 
 TEST_F(BoardEvents, DigsScoreOneAndOtherBlocksOnlyCountTheirNutrient) {

@@ -11,7 +11,9 @@
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
 #include "engine/Scenes.h"
+#include "puzzle/effects/PuzzleLogoEffect.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
+#include "ui/MenuInfoManager.h"
 #include "support/battle/BattleHarness.h"
 
 namespace Qel::Battle {
@@ -123,6 +125,42 @@ TEST_F(BattleTest, AFallenHeroGetsOneOfTenLinesTheBossHisOwn) {
         roster->GetMsgBossDead(roster->GetDungeonNo(), roster->GetStageNo());
     libdef::g_random = after;
     EXPECT_EQ(Main().GetMessageWindow()->GetText(), bossLine);
+}
+
+TEST_F(BattleTest, AFallenHerosLogoStandsWhileTheAdviceRunsAndItsEndLetsTheNextHeroCome) {
+    Puzzle::PuzzleLogoEffect* logo = Main().StrikeLogo();
+    ASSERT_NE(logo, nullptr);
+    // Never begun, a logo never reports its end: the clear state could not wait on it.
+    EXPECT_FALSE(logo->IsEndEffect());
+    h.Field()->Defeat();
+    h.Step(30);
+    ASSERT_EQ(Main().State(), S::PuzzleStateClear);
+    EXPECT_TRUE(logo->IsDraw);
+    EXPECT_FALSE(logo->IsEndEffect());
+    EXPECT_FALSE(Main().StartLogo()->IsDraw);
+    for (int i = 0; i < 600 && Main().State() == S::PuzzleStateClear; ++i) h.StepReading();
+    ASSERT_EQ(Main().State(), S::PuzzleStateRestart);
+    EXPECT_TRUE(logo->IsEndEffect());
+    EXPECT_FALSE(logo->IsDraw);
+}
+
+TEST(BattleHeader, ShowsTheRankAndGoldTheLatestLoginLeft) {
+    BattleHarness h;
+    h.PrepareBattle();
+    GlobalVariable* global = GlobalVariable::Instance();
+    API::ResponseParam::LoginUserInfo info;
+    info.lv = "23";
+    info.axe = "4";
+    global->SetLoginUserInfo(info);
+    global->SetGold(30, 12);
+    ASSERT_TRUE(h.StartGame());
+    const std::string header = "UI Root/Camera/Panel/MenuInfo/Info/Infomation/";
+    EXPECT_EQ(h.Text(header + "Rank"), "23");
+    EXPECT_EQ(h.Text(header + "Gold"), "42");
+    MenuInfoManager* bar = h.Task()->Registry()->GetMenuInfoManager();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetUserRank(), 23u);
+    EXPECT_EQ(bar->GetPickNum(), 4u);
 }
 
 TEST_F(BattleTest, ALossOutsideTheGameStateActsAtTheNextGameFrame) {

@@ -91,11 +91,11 @@ TEST(WholeBattle, StageOneOneOneIsWonByATapeOfDigsAndReachesTheResult) {
     }
     EXPECT_TRUE(tape.Errors().empty()) << tape.Errors().front();
     ASSERT_EQ(last, PuzzleMain::PuzzleStateResult) << "heroes fallen: " << fallen.size();
-    EXPECT_EQ(fallen, (std::vector<int>{327, 423, 602}));
-    EXPECT_EQ(resultFrame, 654) << "won well within a minute of game time";
+    EXPECT_EQ(fallen, (std::vector<int>{327, 423, 599}));
+    EXPECT_EQ(resultFrame, 651) << "won well within a minute of game time";
     EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 2) << "the boss is the last";
-    EXPECT_EQ(h.Main()->GetScore(), 24841u);
-    EXPECT_EQ(Fnv1a(lastDigest), 7196676322205474281ull) << lastDigest;
+    EXPECT_EQ(h.Main()->GetScore(), 25028u);
+    EXPECT_EQ(Fnv1a(lastDigest), 9612709315528304741ull) << lastDigest;
 }
 
 // A lost battle's result as the server sees it: the report goes out like a won one's, and
@@ -414,7 +414,7 @@ TEST(WholeBattle, ATapeFillsTheFeverGaugeAndTheFeverRunsItsTime) {
     EXPECT_FALSE(h.Main()->IsFever());
     EXPECT_GE(ended - started, 450) << "15 s of game time";
     // Pinned: the start animation's frames come on top of the 450.
-    EXPECT_EQ(started, 4501);
+    EXPECT_EQ(started, 4446);
     EXPECT_EQ(ended - started, 558);
 
     // The shares: outside fever never a Level4 (it comes only from unions), in fever

@@ -123,6 +123,94 @@ const MatchCase kCases[] = {
      {"0,0->2,0", "0,1->0,0", "0,2->0,0", "1,0->0,0", "2,0->0,0"},
      {"0,0=3", "2,0=3"},
      3},
+    // A block taken by one run still joins a crossing run later in the same pass: its
+    // ghost only shows from its next frame on.
+    {"an L whose corner is visited after the column's base: two groups",
+     "CCCCCCC\n"
+     "CCCCCCC\n"
+     "CCCCCCC\n"
+     "111CCCC\n"
+     "1CCCCCC\n"
+     "1CCCCCC\n",
+     nullptr,
+     {-1, -1},
+     {"DeleteBlock 0,0 3", "DeleteBlock 1,2 2", "StartCombo 2 1200 60", "ChangeBlock 0,0 1,2"},
+     2,
+     {"0,1->0,0", "0,2->0,0", "2,2->1,2"},
+     {"0,0=2", "1,2=2"},
+     3},
+    {"an L reached from the row's far end: the column above it is a second group",
+     "CCCCCCC\n"
+     "CCCCCCC\n"
+     "CCCCCCC\n"
+     "CC1CCCC\n"
+     "CC1CCCC\n"
+     "111CCCC\n",
+     nullptr,
+     {-1, -1},
+     {"DeleteBlock 0,0 3", "DeleteBlock 2,1 2", "StartCombo 2 1200 60", "ChangeBlock 0,0 2,1"},
+     2,
+     {"1,0->0,0", "2,0->0,0", "2,2->2,1"},
+     {"0,0=2", "2,1=2"},
+     3},
+    {"a T: the bar, then the stem below its middle",
+     "CCCCCCC\n"
+     "CCCCCCC\n"
+     "CCCCCCC\n"
+     "111CCCC\n"
+     "C1CCCCC\n"
+     "C1CCCCC\n",
+     nullptr,
+     {-1, -1},
+     {"DeleteBlock 0,2 3", "DeleteBlock 1,0 2", "StartCombo 2 1200 60", "ChangeBlock 0,2 1,0"},
+     2,
+     {"1,1->1,0", "1,2->0,2", "2,2->0,2"},
+     {"0,2=2", "1,0=2"},
+     3},
+    {"an H: both columns and the bar between them",
+     "CCCCCCC\n"
+     "CCCCCCC\n"
+     "CCCCCCC\n"
+     "1C1CCCC\n"
+     "111CCCC\n"
+     "1C1CCCC\n",
+     nullptr,
+     {-1, -1},
+     {"DeleteBlock 0,0 3", "DeleteBlock 1,1 2", "StartCombo 2 1200 60", "DeleteBlock 2,0 2",
+      "StartCombo 3 1200 60", "ChangeBlock 0,0 1,1 2,0"},
+     3,
+     {"0,1->0,0", "0,2->0,0", "2,1->1,1", "2,2->2,0"},
+     {"0,0=2", "1,1=2", "2,0=2"},
+     4},
+    {"an I on its side: the middle block between two taken rows is a group of its own",
+     "CCCCCCC\n"
+     "CCCCCCC\n"
+     "CCC111C\n"
+     "CCCC1CC\n"
+     "CCC111C\n"
+     "CCCCCCC\n",
+     nullptr,
+     {-1, -1},
+     {"DeleteBlock 3,1 3", "DeleteBlock 3,3 3", "StartCombo 2 1200 60", "DeleteBlock 4,2 1",
+      "StartCombo 3 1200 60", "ChangeBlock 3,1 3,3 4,2"},
+     3,
+     {"4,1->3,1", "4,3->3,3", "5,1->3,1", "5,3->3,3"},
+     {"3,1=2", "3,3=2", "4,2=2"},
+     4},
+    {"a plus: the row through the centre, then the column",
+     "CCCCCCC\n"
+     "CCCCCCC\n"
+     "CCCCCCC\n"
+     "C1CCCCC\n"
+     "111CCCC\n"
+     "C1CCCCC\n",
+     nullptr,
+     {-1, -1},
+     {"DeleteBlock 0,1 3", "DeleteBlock 1,0 2", "StartCombo 2 1200 60", "ChangeBlock 0,1 1,0"},
+     2,
+     {"1,1->0,1", "1,2->1,0", "2,1->0,1"},
+     {"0,1=2", "1,0=2"},
+     3},
     {"four in a row",
      "CCCCCCC\n"
      "CCCCCCC\n"

@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "core/CRandom.h"
 #include "core/libdef.h"
 #include "domain/MonsterDef.h"
 #include "engine/GameObject.h"
@@ -44,6 +45,17 @@ std::set<Cell> PromotedByDig(BoardFixture& f, int column, int row) {
         if (before[i].first != dug && before[i].first->getNextType() != before[i].second)
             promoted.insert(cells[i]);
     return promoted;
+}
+
+// A board with no runs, at rest, and a nutrient block of the level at the cell; null when
+// the board did not land.
+PuzzleBlock* PlaceNutrient(BoardFixture& f, BlockType level, int column, int row) {
+    f.Type(kNoRuns);
+    if (!f.Land()) return nullptr;
+    PuzzleBlock& block = f.At(column, row);
+    block.setType(level);
+    block.setIsNutrient(true);
+    return &block;
 }
 
 std::set<Cell> Rect(int c0, int c1, int r0, int r1, std::set<Cell> except = {}) {
@@ -99,11 +111,9 @@ TEST(NutrientBurst, EachLevelPromotesItsAreaButNeverTheNextBlocks) {
     for (const Case& c : cases) {
         qeltest::ScreenHarness h;
         BoardFixture f(h);
-        f.Type(kNoRuns);
-        ASSERT_TRUE(f.Land());
-        PuzzleBlock& dug = f.At(c.column, c.row);
-        dug.setType(c.level);
-        dug.setIsNutrient(true);
+        PuzzleBlock* placed = PlaceNutrient(f, c.level, c.column, c.row);
+        ASSERT_NE(placed, nullptr);
+        PuzzleBlock& dug = *placed;
         EXPECT_EQ(PromotedByDig(f, c.column, c.row), c.promoted) << c.name;
         EXPECT_TRUE(f.Board().m_bNutrientTouch) << c.name;
         EXPECT_FALSE(dug.getIsNutrient()) << "the roll found no monster: " << c.name;
@@ -127,6 +137,37 @@ TEST(NutrientBurst, EachLevelPromotesItsAreaButNeverTheNextBlocks) {
     }
 }
 
+// The near levels draw one value per neighbour, next blocks included though never promoted.
+TEST(NutrientBurst, DrawsOneValuePerNearCandidate) {
+    struct Case {
+        BlockType level;
+        int column, row;
+        int draws;
+    };
+    const Case cases[] = {
+        {BlockTypeLevel1, 2, 0, 1},  // only the block above
+        {BlockTypeLevel1, 3, 4, 2},  // the next block above draws too
+        {BlockTypeLevel2, 0, 4, 3},
+        {BlockTypeLevel3, 3, 2, 8},
+        {BlockTypeLevel3, 3, 4, 8},  // three of the eight are next blocks
+        {BlockTypeLevel4, 3, 4, 0},  // the far levels draw nothing
+    };
+    for (const Case& c : cases) {
+        qeltest::ScreenHarness h;
+        BoardFixture f(h);
+        PuzzleBlock* placed = PlaceNutrient(f, c.level, c.column, c.row);
+        ASSERT_NE(placed, nullptr);
+        PuzzleBlock& dug = *placed;
+        libdef::g_random.SetSeed(17);
+        CRandom expected = libdef::g_random;
+        for (int i = 0; i < c.draws; ++i) expected.GetI();
+        f.Board().ProcNutrient(&dug);
+        EXPECT_EQ(libdef::g_random.GetI(), expected.GetI()) << c.level << " at " << c.row;
+        for (int col = 0; col < 7; ++col)
+            EXPECT_EQ(f.At(col, 5).getNextType(), f.At(col, 5).getType()) << "next blocks stay";
+    }
+}
+
 TEST(NutrientBurst, OjamaRiseToClayWhileLevelFiveAndHardStay) {
     qeltest::ScreenHarness h;
     BoardFixture f(h);
@@ -143,19 +184,6 @@ TEST(NutrientBurst, OjamaRiseToClayWhileLevelFiveAndHardStay) {
     const std::set<Cell> promoted = PromotedByDig(f, 1, 2);
     EXPECT_EQ(promoted, Rect(0, 0, 0, 4));
     for (int r = 0; r < 5; ++r) EXPECT_EQ(f.At(0, r).getNextType(), BlockTypeClay) << r;
-}
-
-TEST(NutrientBurst, DrawsOneValuePerNearCandidate) {
-    qeltest::ScreenHarness h;
-    BoardFixture f(h);
-    f.Type(kNoRuns);
-    ASSERT_TRUE(f.Land());
-    f.At(3, 2).setType(BlockTypeLevel3);
-    libdef::g_random.SetSeed(7);
-    f.Board().ProcNutrient(&f.At(3, 2));
-    CRandom expected(7);
-    for (int i = 0; i < 8; ++i) expected.GetI();
-    EXPECT_EQ(libdef::g_random.GetI(), expected.GetI());
 }
 
 // The nutrient skill moves no block, so only the end check can unite what it promoted: once

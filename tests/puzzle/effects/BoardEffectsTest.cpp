@@ -94,12 +94,15 @@ TEST(BoardEffects, AUnionSendsHalfTransparentGhostsForEighteenFrames) {
         BlockUnionEffect* ghost = f.At(c, 0).UnionEffect();
         if (!ghost->IsDraw) continue;
         ++ghosts;
-        EXPECT_TRUE(f.At(c, 0).bUnion);
+        // Not before the block's own frame: a crossing run of the same pass may still take it.
+        EXPECT_FALSE(f.At(c, 0).bUnion);
         EXPECT_EQ(ghost->GhostSprite()->SpriteName(), "BlockBlue");
         EXPECT_FLOAT_EQ(ghost->GhostSprite()->Alpha(), 0.5f);
     }
     EXPECT_EQ(ghosts, 2);
-    f.Step(17);
+    f.Step(1);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(f.At(c, 0).UnionEffect()->IsDraw, f.At(c, 0).bUnion) << c;
+    f.Step(16);
     for (int c = 0; c < 3; ++c) EXPECT_EQ(f.At(c, 0).UnionEffect()->IsDraw, f.At(c, 0).bUnion) << c;
     f.Step(1);
     for (int c = 0; c < 3; ++c) EXPECT_FALSE(f.At(c, 0).bUnion) << c;
