@@ -19,6 +19,7 @@
 #include "stage_select/PartyManager.h"
 #include "stage_select/StageSelectComponents.h"
 #include "stage_select/StageSelectPanels.h"
+#include "support/ButtonFaces.h"
 #include "support/UiProbe.h"
 #include "title_home/HomePanels.h"
 #include "title_home/MainMenu.h"
@@ -74,6 +75,8 @@ TEST_F(TutorialRoadTest, TheHomesTalkAndTheLitDungeonButtonLeadThroughThePointer
                                  MenuButtonType::Dig, MenuButtonType::Gacha})
         EXPECT_FALSE(FooterLit(other)) << static_cast<int>(other);
     h.Step(10);
+    // Every button the home shows says what it does, the header's and footer's included.
+    EXPECT_EQ(qeltest::UncaptionedButtons(), std::vector<std::string>{}) << "at the home";
     h.TapAt(h.ScreenPointOf(Info()->Button(MenuButtonType::Dungeon)->Owner()));
     ASSERT_TRUE(
         Await([] { return eng::Scenes::ActiveName() == "WorldMapNew"; }, "the stage selection"));
@@ -83,6 +86,7 @@ TEST_F(TutorialRoadTest, TheHomesTalkAndTheLitDungeonButtonLeadThroughThePointer
         apptest::WalkFirstVisitToGo(h, [&](const std::function<bool()>& pred,
                                            std::string_view what) { return Await(pred, what); }));
     auto* parties = eng::FindObjectOfType<Qel::PartyManager>();
+    EXPECT_EQ(qeltest::UncaptionedButtons(), std::vector<std::string>{}) << "at the party";
     h.TapAt(h.ScreenPointOf(parties->GoButton()->Owner()));
     ASSERT_TRUE(
         Await([] { return eng::Scenes::ActiveName() == "Introduction"; }, "the battle", 300));
