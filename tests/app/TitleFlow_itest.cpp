@@ -15,6 +15,7 @@
 #include "core/scenes/FadeTask.h"
 #include "engine/Scenes.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/Widget.h"
 #include "masterdata/AssetBundleLoad.h"
 #include "support/ButtonFaces.h"
 #include "title_home/MainMenu.h"
@@ -126,6 +127,9 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
                       "question buttons", 300));
     // The decide button is gone whole while the question waits; its answers read.
     EXPECT_EQ(qeltest::UncaptionedButtons(), std::vector<std::string>{}) << "the name question";
+    for (const eng::ui::Widget* w :
+         h.Find(std::string(kOver) + "NameEntryPanel/DecideBtn")->GetComponentsInChildren<eng::ui::Widget>())
+        EXPECT_FALSE(w->Enabled()) << w->Owner().HierarchyPath() << " stays alone on the screen";
     ASSERT_TRUE(TapOver("NameEntryPanel/AdviceWindow/Button1"));
     ASSERT_TRUE(AwaitState(Title::State::Regist));
 
