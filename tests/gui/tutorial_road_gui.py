@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """GUI tests, by plain clicks only: a new player's road in a real window under Xvfb, against the
 local server, from a fresh data folder: the title's caution and terms, the name typed on the
-kana keyboard, Yes to the tutorial skip, the title screen, the home (its news closed first), the Dungeon button, land
-1, its first dungeon and stage, the party's Go, the battle's introduction and the battle; the
-client's last frame, written as it quits, shows the battle's board. And an account carried to
-a new device: a code issued in the menu, taken over on the second device's title screen, whose
-profile is then the first player's."""
+kana keyboard, Yes to the tutorial skip, the title screen, the home (its news closed first),
+the Dungeon button, land 1, its first dungeon and stage, the party's Go, the battle's
+introduction and the battle; the client's last frame, written as it quits, shows the battle's
+board. And an account carried to a new device: a code issued in the menu, taken over on the
+second device's title screen, whose profile is then the first player's."""
 import pathlib
 import sys
 import time
