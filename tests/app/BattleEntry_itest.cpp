@@ -193,7 +193,7 @@ TEST_F(BattleEntryTest, MidIntroductionTheShuttersOpenAsTheFirstHeroWalksInUnder
 TEST_F(BattleEntryTest, EveryCellOfTheBoardShowsItsOwnBlock) {
     ASSERT_TRUE(EnterBattle());
     using Qel::Puzzle::PuzzleBase;
-    auto monsters = Qel::Data::Master::MasterCsvManager::Instance().MasterCsvMonster();
+    auto monsters = Qel::Data::Master::Csv::MasterCsvManager::Instance().MasterCsvMonster();
     ASSERT_TRUE(monsters);
     int pictures = 0;
     for (const auto& m : monsters->GetRecords()) {
@@ -214,6 +214,7 @@ TEST_F(BattleEntryTest, EveryCellOfTheBoardShowsItsOwnBlock) {
             return true;
         },
         300, "the board at rest"));
+    h.Step(120);  // the start's logo has left the board
     qeltest::FrameCapture frame(h);
     ASSERT_TRUE(frame.Capture());
     // What each cell should show at its centre: the block sprite's colour, or the centre of
@@ -229,7 +230,7 @@ TEST_F(BattleEntryTest, EveryCellOfTheBoardShowsItsOwnBlock) {
     for (int x = 0; x < PuzzleBase::blockCountH; ++x)
         for (int y = 0; y < PuzzleBase::blockCountV; ++y) {
             Qel::Puzzle::PuzzleBlock& block = *board->GetBlock(x, y);
-            const auto cell = qeltest::UiProbe::ScreenRect(block.Owner());
+            const auto cell = qeltest::UiProbe::ScreenRect(block.SpriteWidget()->Owner());
             ASSERT_TRUE(cell) << x << "," << y;
             const eng::Vec2 centre{cell->x + cell->w / 2, cell->y + cell->h / 2};
             const eng::Color shown = frame.At(centre);
@@ -249,7 +250,7 @@ TEST_F(BattleEntryTest, EveryCellOfTheBoardShowsItsOwnBlock) {
             } else {
                 // The sprite's own colour is its frame's centre in the atlas picture.
                 eng::ui::Sprite* sprite = block.SpriteWidget();
-                const eng::ui::AtlasFrame* f = sprite->Frame();
+                const eng::AtlasFrame* f = sprite->Frame();
                 ASSERT_TRUE(f && sprite->GetAtlas()->GetTexture()) << sprite->SpriteName();
                 const eng::Color own = sprite->GetAtlas()->GetTexture()->PixelAt(
                     static_cast<int>(f->rect.x + f->rect.w / 2), static_cast<int>(f->rect.y + f->rect.h / 2));

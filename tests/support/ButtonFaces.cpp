@@ -7,6 +7,7 @@
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/SceneDrawer.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 
 namespace qeltest {
@@ -28,6 +29,9 @@ bool FaceReads(const eng::GameObject& o) {
     if (!o.ActiveInHierarchy()) return false;
     for (auto* label : o.GetComponents<eng::ui::Label>())
         if (label->Enabled() && label->FinalAlpha() > 0.05f && HasWords(label->Text())) return true;
+    // A picture (a banner, a portrait) shows what it leads to; only plates need words.
+    for (auto* picture : o.GetComponents<eng::ui::TextureWidget>())
+        if (picture->Enabled() && picture->FinalAlpha() > 0.05f && picture->GetTexture()) return true;
     return std::any_of(o.Children().begin(), o.Children().end(),
                        [](const eng::GameObject* c) { return FaceReads(*c); });
 }

@@ -1,7 +1,7 @@
 // What a player can read on the buttons of the screen as it stands: every touchable object
 // with a click handler, shown on the screen, whose face (its own widgets and those of its
-// active children) shows no label with text. The placeholder art draws no words into
-// button pictures, so a label is the only caption there is.
+// active children) shows neither a label with text nor a picture (a banner, a portrait),
+// which shows what it leads to by itself: a bare plate or arrow is what fails.
 #pragma once
 
 #include <string>

@@ -70,7 +70,7 @@ TEST_F(Events, APressAndReleaseInsideOneFrameClick) {
     Input::Push(InputEvent::Up(0, Screen(10, 0)));
     for (int i = 0; i < 6; ++i) Engine::Get().Step();
     EXPECT_EQ(r.Count("press"), 2);
-    EXPECT_EQ(r.Count("click") + r.Count("double"), 2);
+    EXPECT_EQ(r.Count("click"), 2);
 }
 
 // A button whose face is a child widget (its collider on a bare object) is picked by that face,
