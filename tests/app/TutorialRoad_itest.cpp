@@ -23,6 +23,8 @@
 #include "support/UiProbe.h"
 #include "title_home/HomePanels.h"
 #include "title_home/MainMenu.h"
+#include "title_home/MineMonster.h"
+#include "title_home/MineMonsterList.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/QelButton.h"
@@ -32,6 +34,10 @@ namespace {
 
 using Qel::MainMenu;
 using Qel::MenuButtonType;
+
+bool Overlap(const eng::RectF& a, const eng::RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 class TutorialRoadTest : public apptest::ClientFlowFixture {
 protected:
@@ -77,6 +83,24 @@ TEST_F(TutorialRoadTest, TheHomesTalkAndTheLitDungeonButtonLeadThroughThePointer
     h.Step(10);
     // Every button the home shows says what it does, the header's and footer's included.
     EXPECT_EQ(qeltest::UncaptionedButtons(), std::vector<std::string>{}) << "at the home";
+    // The banner strip stands clear of the header and of every walker in the mine.
+    const auto strip = qeltest::UiProbe::ScreenRect(
+        *h.Find("OverUIRoot/Camera/MineBanner/Strip/Row/Banner000/Texture"));
+    ASSERT_TRUE(strip) << "the home's banner";
+    const auto header = qeltest::UiProbe::ScreenRect(*h.Find("OverUIRoot/Camera/MenuInfomation/Info/Frame"));
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(Overlap(*strip, *header)) << "the banner under the header";
+    auto* walkers = eng::FindObjectOfType<Qel::MineMonsterList>();
+    ASSERT_NE(walkers, nullptr);
+    int checked = 0;
+    for (const auto& walker : walkers->Walkers()) {
+        if (!walker || !walker->Texture() || !walker->Texture()->Owner().ActiveInHierarchy()) continue;
+        const auto at = qeltest::UiProbe::ScreenRect(walker->Texture()->Owner());
+        if (!at) continue;
+        ++checked;
+        EXPECT_FALSE(Overlap(*strip, *at)) << "the banner over " << walker->Texture()->Owner().HierarchyPath();
+    }
+    EXPECT_GT(checked, 0) << "the mine's walkers";
     h.TapAt(h.ScreenPointOf(Info()->Button(MenuButtonType::Dungeon)->Owner()));
     ASSERT_TRUE(
         Await([] { return eng::Scenes::ActiveName() == "WorldMapNew"; }, "the stage selection"));
