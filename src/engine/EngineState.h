@@ -34,6 +34,7 @@ struct RoutineEntry {
 
 struct InputState {
     std::vector<InputEvent> queue;
+    std::vector<InputEvent> waiting;  // held back to the next frame, in order
     std::vector<Touch> touches;
     std::vector<Vec2> frameStart;  // position of each touch at the start of the frame
     bool held[3] = {}, down[3] = {}, up[3] = {}, swallowed[3] = {};

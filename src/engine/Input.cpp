@@ -24,6 +24,23 @@ Touch* FindTouch(InputState& in, int id) {
     return nullptr;
 }
 
+// A touch may change phase once a frame: a report that would overwrite a phase set this
+// frame (the release of a touch that began, the press of one that ended) waits for the next
+// frame, so a press and release inside one frame still read as a whole tap.
+bool MustWait(InputState& in, const InputEvent& e) {
+    const Touch* t = FindTouch(in, e.pointer);
+    if (!t) return false;
+    switch (e.kind) {
+        case InputEvent::Kind::PointerUp:
+        case InputEvent::Kind::PointerCancel:
+            return t->phase == TouchPhase::Began;
+        case InputEvent::Kind::PointerDown:
+            return t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled;
+        default:
+            return false;
+    }
+}
+
 void Deliver(InputState& in, const InputEvent& e) {
     switch (e.kind) {
         case InputEvent::Kind::PointerDown: {
@@ -32,12 +49,6 @@ void Deliver(InputState& in, const InputEvent& e) {
                 // A second down without an up: treat as a move.
                 t->position = e.position;
                 if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
-                break;
-            }
-            if (t) {
-                // Up and down again within one frame: the earlier touch is over.
-                in.frameStart[static_cast<size_t>(t - in.touches.data())] = e.position;
-                *t = Touch{e.pointer, TouchPhase::Began, e.position, {}};
                 break;
             }
             in.touches.push_back(Touch{e.pointer, TouchPhase::Began, e.position, {}});
@@ -113,17 +124,27 @@ void BeginInputFrame(int frame) {
     }
     for (int k = 0; k < 3; ++k) in.down[k] = in.up[k] = false;
 
-    std::vector<InputEvent> events = std::move(in.queue);
+    // Reports held back last frame come first, then this frame's, in the order they came.
+    std::vector<InputEvent> events = std::move(in.waiting);
+    in.waiting.clear();
+    events.insert(events.end(), std::make_move_iterator(in.queue.begin()),
+                  std::make_move_iterator(in.queue.end()));
     in.queue.clear();
     if (in.tape) {
         auto due = in.tape->TakeDue(frame - in.tapeStart);
         events.insert(events.end(), std::make_move_iterator(due.begin()),
                       std::make_move_iterator(due.end()));
     }
-    for (const InputEvent& e : events) {
+    for (size_t i = 0; i < events.size(); ++i) {
+        if (MustWait(in, events[i])) {
+            // Everything after it waits too, so reports are never reordered.
+            in.waiting.assign(std::make_move_iterator(events.begin() + static_cast<long>(i)),
+                              std::make_move_iterator(events.end()));
+            break;
+        }
         if (in.recording && frame >= in.recordingStart)
-            in.recording->Add(frame - in.recordingStart, e);
-        Deliver(in, e);
+            in.recording->Add(frame - in.recordingStart, events[i]);
+        Deliver(in, events[i]);
     }
     for (size_t i = 0; i < in.touches.size(); ++i)
         in.touches[i].deltaPosition = in.touches[i].phase == TouchPhase::Began

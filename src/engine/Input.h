@@ -28,7 +28,10 @@ struct Touch {
 
 enum class Key { Back, Return, Backspace };
 
-// One raw report, delivered at the start of the next frame.
+// One raw report, delivered at the start of the next frame. A touch changes phase at most
+// once a frame, so a report that would undo this frame's change (the release of a touch that
+// just began, the press of one that just ended) and all reports after it wait a frame: every
+// press and release is seen, in order.
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Text };
     Kind kind = Kind::PointerDown;

@@ -20,7 +20,12 @@
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
 #include "engine/Random.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
+#include "masterdata/MasterCsvManager.h"
+#include "masterdata/MasterCsvMonster.h"
+#include "domain/images/MonsterLoadTexture.h"
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/board/PuzzleBlock.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
@@ -180,6 +185,81 @@ TEST_F(BattleEntryTest, MidIntroductionTheShuttersOpenAsTheFirstHeroWalksInUnder
         frame.At({picture->x + picture->w / 2, picture->y + picture->h / 2 + edge + 10.f});
     EXPECT_TRUE(qeltest::Near(covered, 0, 0, 0, 4)) << qeltest::Rgb(covered);
     ASSERT_TRUE(frame.Save(root / "introduction.png"));
+}
+
+// Every picture a block can carry (a monster's portrait, shown at its own pixel size) fits
+// inside the block, and on the drawn board each cell's centre shows its own block: its
+// level's colour or its own monster's picture, never a neighbour's.
+TEST_F(BattleEntryTest, EveryCellOfTheBoardShowsItsOwnBlock) {
+    ASSERT_TRUE(EnterBattle());
+    using Qel::Puzzle::PuzzleBase;
+    auto monsters = Qel::Data::Master::Csv::MasterCsvManager::Instance().MasterCsvMonster();
+    ASSERT_TRUE(monsters);
+    int pictures = 0;
+    for (const auto& m : monsters->GetRecords()) {
+        auto texture = Qel::Domain::Monster::MonsterLoadTexture::Instance().LoadTexture(m.monsterID);
+        if (!texture) continue;
+        ++pictures;
+        EXPECT_LE(texture->Width(), PuzzleBase::blockSizeH) << "monster " << m.monsterID;
+        EXPECT_LE(texture->Height(), PuzzleBase::blockSizeV) << "monster " << m.monsterID;
+    }
+    EXPECT_GT(pictures, 0) << "the portraits' bundle is loaded in battle";
+
+    PuzzleBase* board = Main()->GetPuzzleBase();
+    ASSERT_TRUE(h.StepUntil(
+        [&] {
+            for (int x = 0; x < PuzzleBase::blockCountH; ++x)
+                for (int y = 0; y < PuzzleBase::blockCountV; ++y)
+                    if (board->GetBlock(x, y)->Info().stat != Qel::Puzzle::BlockStatNone) return false;
+            return true;
+        },
+        300, "the board at rest"));
+    h.Step(120);  // the start's logo has left the board
+    qeltest::FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    // What each cell should show at its centre: the block sprite's colour, or the centre of
+    // its monster's portrait (the portrait's own body colour).
+    auto expected = [&](Qel::Puzzle::PuzzleBlock& block) {
+        eng::GameObject* picture = block.Owner().Find("Monster");
+        auto* texture = picture ? picture->GetComponent<eng::ui::TextureWidget>() : nullptr;
+        std::optional<eng::RectF> rect;
+        if (texture && texture->GetTexture()) rect = qeltest::UiProbe::ScreenRect(*picture);
+        return std::make_pair(texture && texture->GetTexture() ? texture : nullptr, rect);
+    };
+    int withPicture = 0;
+    for (int x = 0; x < PuzzleBase::blockCountH; ++x)
+        for (int y = 0; y < PuzzleBase::blockCountV; ++y) {
+            Qel::Puzzle::PuzzleBlock& block = *board->GetBlock(x, y);
+            const auto cell = qeltest::UiProbe::ScreenRect(block.SpriteWidget()->Owner());
+            ASSERT_TRUE(cell) << x << "," << y;
+            const eng::Vec2 centre{cell->x + cell->w / 2, cell->y + cell->h / 2};
+            const eng::Color shown = frame.At(centre);
+            auto [texture, rect] = expected(block);
+            if (texture) {
+                ++withPicture;
+                ASSERT_TRUE(rect);
+                // Inside its own cell, so no neighbour is covered.
+                EXPECT_GE(rect->x, cell->x - 0.5f) << x << "," << y;
+                EXPECT_GE(rect->y, cell->y - 0.5f) << x << "," << y;
+                EXPECT_LE(rect->x + rect->w, cell->x + cell->w + 0.5f) << x << "," << y;
+                EXPECT_LE(rect->y + rect->h, cell->y + cell->h + 0.5f) << x << "," << y;
+                const eng::Color body = texture->GetTexture()->PixelAt(
+                    texture->GetTexture()->Width() / 2, texture->GetTexture()->Height() / 2);
+                EXPECT_FALSE(qeltest::Differs(shown, body)) << x << "," << y << ": "
+                    << qeltest::Rgb(shown) << " for its picture's " << qeltest::Rgb(body);
+            } else {
+                // The sprite's own colour is its frame's centre in the atlas picture.
+                eng::ui::Sprite* sprite = block.SpriteWidget();
+                const eng::AtlasFrame* f = sprite->Frame();
+                ASSERT_TRUE(f && sprite->GetAtlas()->GetTexture()) << sprite->SpriteName();
+                const eng::Color own = sprite->GetAtlas()->GetTexture()->PixelAt(
+                    static_cast<int>(f->rect.x + f->rect.w / 2), static_cast<int>(f->rect.y + f->rect.h / 2));
+                EXPECT_FALSE(qeltest::Differs(shown, own, 60))
+                    << x << "," << y << " (" << block.SpriteWidget()->SpriteName()
+                    << "): " << qeltest::Rgb(shown);
+            }
+        }
+    EXPECT_GT(withPicture, 0) << "the level blocks carry their monsters";
 }
 
 TEST_F(BattleEntryTest, ARareMonsterInThePartyShowsItsCutInAtItsFirstBirthAndNotInALaterBattle) {

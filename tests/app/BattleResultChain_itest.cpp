@@ -193,6 +193,18 @@ protected:
         const eng::Color drawn = frame.At({rank->x + 10, rank->y + 10});
         EXPECT_TRUE(qeltest::Near(drawn, plate->r, plate->g, plate->b))
             << sprite << " drawn as " << qeltest::Rgb(drawn);
+        // The dark mask stands behind the page: the title's bar keeps its own colour, and the
+        // battle's board and skill buttons no longer show through.
+        const auto title = frame.AtObject(std::string(kResult) + "/Title");
+        ASSERT_TRUE(title);
+        EXPECT_TRUE(qeltest::Near(*title, 200, 160, 60, 24)) << "the title " << qeltest::Rgb(*title);
+        for (const char* covered : {"UI Root/Camera/Panel/Puzzle/BlockPanel/3/1",
+                                    "UI Root/Camera/Panel/SkillIconPanel"}) {
+            const auto at = h.ScreenPointOf(covered);
+            ASSERT_TRUE(at) << covered;
+            const eng::Color seen = frame.At(*at);
+            EXPECT_TRUE(qeltest::Near(seen, 0, 0, 0, 30)) << covered << " shows through: " << qeltest::Rgb(seen);
+        }
         for (const char* label : {"ScoreLabel", "TimeLabel", "ComboLabel", "MonsterLabel",
                                   "ExpLabel", "PowerLabel", "MonsterExpLabel"}) {
             const eng::GameObject* object = h.Find(std::string(kScore) + "/Values/" + label);

@@ -433,6 +433,11 @@ TEST_F(HomeFlowTest, TheMineShowsTheHoursLookAndTheDailyBox) {
               fmt::format("deco_{:02d}-{:02d}", anchor.y + 1, anchor.x + 1));
     EXPECT_EQ(mine->BlockCount(), map.CountBreakableBlocks());
 
+    // Its picture comes out of a bundle a few frames later.
+    auto* decoPicture = mine->DecoObjects()[0]->GetComponent<eng::ui::TextureWidget>();
+    ASSERT_NE(decoPicture, nullptr);
+    ASSERT_TRUE(Await([&] { return decoPicture->GetTexture() != nullptr; }, "the decoration's picture"));
+
     // As drawn: a block in the dusk colour, the floor where the map is open, the boxes in
     // their looks, the decoration over the floor, and the header bar above the mine.
     qeltest::FrameCapture frame(h);
@@ -477,7 +482,8 @@ TEST_F(HomeFlowTest, TheMineShowsTheHoursLookAndTheDailyBox) {
     const eng::Color decoPixel = frame.At(h.ScreenPointOf(*mine->DecoObjects()[0].Get()));
     EXPECT_NE(hex(decoPixel), "643c2dff") << "the decoration covers the floor";
     EXPECT_GT(qeltest::UiProbe::FinalAlpha(*mine->DecoObjects()[0].Get()).value_or(0.f), 0.99f);
-    EXPECT_EQ(hex(frame.At({40, 1160})), "090c31ff") << "the header bar's face";
+    // Between the rank's plate and the power (the back button's plate stands at the left).
+    EXPECT_EQ(hex(frame.At({240, 1136})), "090c31ff") << "the header bar's face";
     EXPECT_GT(Root()->GetLastMaouTextId(), 0);
     EXPECT_NE(Root()->GetLastMaouTextId(), MainMenu::kMaouTalkStart) << "the demon lord talked";
     EXPECT_EQ(Qel::SoundManager::Instance()->NowBgmName(), Qel::SoundManager::BGM_MAOUROOM);

@@ -705,6 +705,19 @@ TEST_F(HomeHelpTest, MenuOptionsHelpPicturesCopyrightAndCoinsAsDrawn) {
             << name << " is drawn under the footer's bar " << qeltest::Rgb(bar);
     }
     EXPECT_EQ(footerShown, 6);
+    // So do the header's: its bar stands below its buttons' faces.
+    const std::string header = Header()->Owner().HierarchyPath() + "/Info/";
+    const auto headerAt = h.ScreenPointOf(header + "Frame");
+    ASSERT_TRUE(headerAt);
+    const eng::Color headerBar = frame->At(*headerAt + eng::Vec2{0, -55});
+    for (const char* name : {"Back", "Infomation/Plus", "Infomation/RankButton"}) {
+        const std::string face = header + name + "/Window";
+        const eng::GameObject* object = h.Find(face);
+        ASSERT_TRUE(object) << face;
+        if (!object->ActiveInHierarchy()) continue;
+        EXPECT_TRUE(qeltest::Differs(frame->AtObject(face), headerBar))
+            << name << " is drawn under the header's bar " << qeltest::Rgb(headerBar);
+    }
 
     ASSERT_TRUE(Choose(Menu::Options));
     frame = &shot("options");

@@ -574,9 +574,10 @@ TEST_F(StageSelectFlowTest, ThePointerOverLandOneAndThePartyChoiceAreDrawn) {
     SetPlayer(false, false);
     ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
     qeltest::FrameCapture frame(h);
-    // What the frame shows at an object's centre, with it and with it hidden.
-    const auto withAndWithout = [&](eng::GameObject& object) {
-        const eng::Vec2 at = h.ScreenPointOf(object);
+    // What the frame shows at a point of an object (its centre by default), with it and with
+    // it hidden.
+    const auto withAndWithout = [&](eng::GameObject& object, eng::Vec2 offset = {}) {
+        const eng::Vec2 at = h.ScreenPointOf(object) + offset;
         EXPECT_TRUE(frame.Capture());
         const eng::Color with = frame.At(at);
         object.SetActive(false);
@@ -592,7 +593,10 @@ TEST_F(StageSelectFlowTest, ThePointerOverLandOneAndThePartyChoiceAreDrawn) {
     ASSERT_TRUE(apptest::WalkFirstVisitToLandPointer(h, await));
     Qel::WorldMapManager* map = Root()->WorldMap();
     h.Step(10);
-    EXPECT_GT(withAndWithout(*map->TutorialGuideObject()), 30) << "the pointer over land 1";
+    // The pointer is an outline: drawn on its edge, the tile's middle reads through it.
+    constexpr eng::Vec2 kEdge{0, 47};
+    EXPECT_GT(withAndWithout(*map->TutorialGuideObject(), kEdge), 30) << "the pointer over land 1";
+    EXPECT_LT(withAndWithout(*map->TutorialGuideObject()), 8) << "land 1's middle under the pointer";
     ASSERT_TRUE(frame.Capture());
     ASSERT_TRUE(frame.Save(temp.path() / "pointer-land1.png"));
 
@@ -601,7 +605,8 @@ TEST_F(StageSelectFlowTest, ThePointerOverLandOneAndThePartyChoiceAreDrawn) {
     auto* parties = eng::FindObjectOfType<Qel::PartyManager>();
     h.Step(10);
     EXPECT_GT(withAndWithout(parties->GoButton()->Owner()), 30) << "Go";
-    EXPECT_GT(withAndWithout(*parties->TutorialGuideObject()), 30) << "the pointer over Go";
+    EXPECT_GT(withAndWithout(*parties->TutorialGuideObject(), kEdge), 30) << "the pointer over Go";
+    EXPECT_LT(withAndWithout(*parties->TutorialGuideObject()), 8) << "Go's word under the pointer";
     ASSERT_TRUE(frame.Capture());
     ASSERT_TRUE(frame.Save(temp.path() / "party-choice.png"));
 }

@@ -18,7 +18,9 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/Widget.h"
 #include "masterdata/AssetBundleLoad.h"
+#include "support/ButtonFaces.h"
 #include "title_home/MainMenu.h"
 #include "title_home/Title.h"
 #include "ui/KeyboardManager.h"
@@ -89,6 +91,7 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
     ASSERT_TRUE(AwaitState(Title::State::TermsOfService));
     ASSERT_TRUE(Await([&] { return Root()->GetTermsType() == Title::TeamsOfServiceType::Wait; },
                       "terms shown"));
+    EXPECT_EQ(qeltest::UncaptionedButtons(), std::vector<std::string>{}) << "the terms";
     EXPECT_EQ(server->Paths(), std::vector<std::string>{"check_version"});
     EXPECT_EQ(Root()->Download()->LoadCount(), Root()->Download()->LoadNum());
 
@@ -117,6 +120,8 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
 
     // The name: typed on the keyboard, then asked about and accepted.
     ASSERT_TRUE(AwaitNamePrompt());
+    h.Step(20);
+    EXPECT_EQ(qeltest::UncaptionedButtons(), std::vector<std::string>{}) << "the name entry";
     ASSERT_TRUE(TapOver("NameEntryPanel/NameWindow"));
     ASSERT_NO_FATAL_FAILURE(TypeOnKeyboard({"ま", "お"}));
     ASSERT_TRUE(Await([&] { return Root()->GetNameEntryState() == Title::NameEntryState::None; },
@@ -129,6 +134,11 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
     // Its answer buttons come once the question is written out.
     ASSERT_TRUE(Await([&] { return Touchable("NameEntryPanel/AdviceWindow/Button1"); },
                       "question buttons", 300));
+    // The decide button is gone whole while the question waits; its answers read.
+    EXPECT_EQ(qeltest::UncaptionedButtons(), std::vector<std::string>{}) << "the name question";
+    for (const eng::ui::Widget* w :
+         h.Find(std::string(kOver) + "NameEntryPanel/DecideBtn")->GetComponentsInChildren<eng::ui::Widget>())
+        EXPECT_FALSE(w->Enabled()) << w->Owner().HierarchyPath() << " stays alone on the screen";
     ASSERT_TRUE(TapOver("NameEntryPanel/AdviceWindow/Button1"));
     ASSERT_TRUE(AwaitState(Title::State::Regist));
 

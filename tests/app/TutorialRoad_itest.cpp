@@ -19,9 +19,12 @@
 #include "stage_select/PartyManager.h"
 #include "stage_select/StageSelectComponents.h"
 #include "stage_select/StageSelectPanels.h"
+#include "support/ButtonFaces.h"
 #include "support/UiProbe.h"
 #include "title_home/HomePanels.h"
 #include "title_home/MainMenu.h"
+#include "title_home/MineMonster.h"
+#include "title_home/MineMonsterList.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/QelButton.h"
@@ -31,6 +34,10 @@ namespace {
 
 using Qel::MainMenu;
 using Qel::MenuButtonType;
+
+bool Overlap(const eng::RectF& a, const eng::RectF& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 class TutorialRoadTest : public apptest::ClientFlowFixture {
 protected:
@@ -74,6 +81,26 @@ TEST_F(TutorialRoadTest, TheHomesTalkAndTheLitDungeonButtonLeadThroughThePointer
                                  MenuButtonType::Dig, MenuButtonType::Gacha})
         EXPECT_FALSE(FooterLit(other)) << static_cast<int>(other);
     h.Step(10);
+    // Every button the home shows says what it does, the header's and footer's included.
+    EXPECT_EQ(qeltest::UncaptionedButtons(), std::vector<std::string>{}) << "at the home";
+    // The banner strip stands clear of the header and of every walker in the mine.
+    const auto strip = qeltest::UiProbe::ScreenRect(
+        *h.Find("OverUIRoot/Camera/MineBanner/Strip/Row/Banner000/Texture"));
+    ASSERT_TRUE(strip) << "the home's banner";
+    const auto header = qeltest::UiProbe::ScreenRect(*h.Find("OverUIRoot/Camera/MenuInfomation/Info/Frame"));
+    ASSERT_TRUE(header);
+    EXPECT_FALSE(Overlap(*strip, *header)) << "the banner under the header";
+    auto* walkers = eng::FindObjectOfType<Qel::MineMonsterList>();
+    ASSERT_NE(walkers, nullptr);
+    int checked = 0;
+    for (const auto& walker : walkers->Walkers()) {
+        if (!walker || !walker->Texture() || !walker->Texture()->Owner().ActiveInHierarchy()) continue;
+        const auto at = qeltest::UiProbe::ScreenRect(walker->Texture()->Owner());
+        if (!at) continue;
+        ++checked;
+        EXPECT_FALSE(Overlap(*strip, *at)) << "the banner over " << walker->Texture()->Owner().HierarchyPath();
+    }
+    EXPECT_GT(checked, 0) << "the mine's walkers";
     h.TapAt(h.ScreenPointOf(Info()->Button(MenuButtonType::Dungeon)->Owner()));
     ASSERT_TRUE(
         Await([] { return eng::Scenes::ActiveName() == "WorldMapNew"; }, "the stage selection"));
@@ -83,6 +110,7 @@ TEST_F(TutorialRoadTest, TheHomesTalkAndTheLitDungeonButtonLeadThroughThePointer
         apptest::WalkFirstVisitToGo(h, [&](const std::function<bool()>& pred,
                                            std::string_view what) { return Await(pred, what); }));
     auto* parties = eng::FindObjectOfType<Qel::PartyManager>();
+    EXPECT_EQ(qeltest::UncaptionedButtons(), std::vector<std::string>{}) << "at the party";
     h.TapAt(h.ScreenPointOf(parties->GoButton()->Owner()));
     ASSERT_TRUE(
         Await([] { return eng::Scenes::ActiveName() == "Introduction"; }, "the battle", 300));

@@ -199,6 +199,8 @@ TEST_F(BundleTest, LoadedBundlesAreReusedKeptOrUnloaded) {
     ASSERT_TRUE(Until([&] { return calls.size() == 5; }));
     EXPECT_EQ(calls[4].asset, nullptr);
     EXPECT_TRUE(dialogs.empty());
+    // Two items out of the loaded csv bundle: its reuse is logged once.
+    EXPECT_EQ(h.Log().Count("LoadStreamingAssets 既に読み込んでいる"), 1) << h.Log().Joined();
 
     manager->UnloadAllAsset();
     EXPECT_TRUE(manager->GetAssetBundle("csv"));

@@ -59,8 +59,10 @@ InputEvent Up(int id, float x, float y) {
 TEST_F(InputManagerTest, RawTouchSequencesGiveTheStatePositionDragAndPinch) {
     using S = TouchState;
     const std::vector<Sequence> sequences = {
-        {"tap shorter than a frame is ignored",
-         {{{Down(0, 50, 60), Up(0, 50, 60)}, S::None}, {{}, S::None}}},
+        {"a tap inside one frame begins, then ends in the next",
+         {{{Down(0, 50, 60), Up(0, 50, 60)}, S::Begin, Vec2{50, 60}},
+          {{}, S::Ended},
+          {{}, S::None}}},
         {"still hold: Begin once, then Moved without movement",
          {{{Down(0, 100, 200)}, S::Begin, Vec2{100, 200}, Vec2{0, 0}},
           {{}, S::Moved, Vec2{100, 200}, Vec2{0, 0}},

@@ -198,7 +198,7 @@ TEST_F(EntityImagesRoad, PortraitsAndASheetFromTheServedBundlesReachTheScreen) {
     ASSERT_TRUE(harness.StepUntil([&] { return arrived == 3; }, 900, "pictures"));
     ASSERT_TRUE(m && h && s);
     EXPECT_EQ(monster->width, static_cast<float>(m->Width()));
-    EXPECT_EQ(m->Width(), 128);
+    EXPECT_EQ(m->Width(), 80);  // a block of the board carries it at this size
     EXPECT_EQ(h->Width(), 128);
     EXPECT_EQ(s->Width(), 384);  // the sheet spans the layout's territories
     EXPECT_EQ(s->Height(), 576);
@@ -213,8 +213,8 @@ TEST_F(EntityImagesRoad, PortraitsAndASheetFromTheServedBundlesReachTheScreen) {
     ASSERT_TRUE(drawer->Screenshot(shot));
     auto frame = drawer->GetRenderer().ReadPixels();
     ASSERT_TRUE(frame);
-    // The monster portrait's frame colour sits at its left edge (world -264, 400 -> pixel
-    // 96+1, 620-400 = 220); the background outside the pictures stays black.
+    // The monster portrait is drawn at its place (centred on pixel 160, 620-400 = 220); the
+    // background outside the pictures stays black.
     const eng::Color inside = frame->PixelAt(360 - 200, 220);
     EXPECT_GT(inside.r + inside.g + inside.b, 0.1f);
     const eng::Color outside = frame->PixelAt(10, 1230);

@@ -34,6 +34,7 @@ std::vector<TouchPhase> PhasesOver(qeltest::EngineHarness& h, int frames, int* m
 }
 
 TEST_F(InputTests, ScriptedTouchesGiveThePhases) {
+    constexpr TouchPhase B = TouchPhase::Began, S = TouchPhase::Stationary, E = TouchPhase::Ended;
     struct Case {
         const char* name;
         const char* tape;
@@ -46,8 +47,17 @@ TEST_F(InputTests, ScriptedTouchesGiveThePhases) {
         {"moved",
          "1 down 0 10 10\n2 move 0 20 10\n3 move 0 20 10\n4 up 0 25 10\n",
          {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary, TouchPhase::Ended}},
-        {"tap within one frame", "2 down 0 5 5\n2 up 0 5 5\n", {TouchPhase::Ended}},
         {"cancelled", "1 down 0 1 1\n2 cancel 0\n", {TouchPhase::Began, TouchPhase::Canceled}},
+        // A touch changes phase once a frame; what comes after waits for the next frame.
+        {"press and release in one frame", "2 down 0 5 5\n2 up 0 5 5\n",
+         {TouchPhase::Began, TouchPhase::Ended}},
+        {"press, move and cancel in one frame", "2 down 0 5 5\n2 move 0 9 5\n2 cancel 0\n",
+         {TouchPhase::Began, TouchPhase::Canceled}},
+        {"release and press again in one frame", "1 down 0 5 5\n3 up 0 5 5\n3 down 0 6 6\n5 up 0 6 6\n",
+         {B, S, E, B, E}},
+        {"two taps in one frame", "2 down 0 5 5\n2 up 0 5 5\n2 down 0 7 7\n2 up 0 7 7\n", {B, E, B, E}},
+        {"a press in the frame after a release", "1 down 0 5 5\n2 up 0 5 5\n3 down 0 5 5\n4 up 0 5 5\n",
+         {B, E, B, E}},
     };
     for (const Case& c : cases) {
         eng::Engine::Reset();
@@ -55,7 +65,7 @@ TEST_F(InputTests, ScriptedTouchesGiveThePhases) {
         auto tape = eng::InputTape::Parse(c.tape, &error);
         ASSERT_TRUE(tape) << error;
         eng::Input::Play(std::make_shared<eng::InputTape>(*tape));
-        EXPECT_EQ(PhasesOver(h, 6), c.phases) << c.name;
+        EXPECT_EQ(PhasesOver(h, 8), c.phases) << c.name;
         EXPECT_EQ(eng::Input::TouchCount(), 0) << c.name << ": the touch is gone after its end";
     }
 }

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""GUI tests: a new player's road in a real window under Xvfb, against the local server, from a
-fresh data folder: the title's caution and terms, the name typed on the kana keyboard, Yes to
-the tutorial skip, the title screen, the home (its news closed first), the Dungeon button, land
-1, its first dungeon and stage, the party's Go, the battle's introduction and the battle; the
-client's last frame, written as it quits, shows the battle's board. And an account carried to
-a new device: a code issued in the menu, taken over on the second device's title screen, whose
-profile is then the first player's."""
+"""GUI tests, by plain clicks only: a new player's road in a real window under Xvfb, against the
+local server, from a fresh data folder: the title's caution and terms, the name typed on the
+kana keyboard, Yes to the tutorial skip, the title screen, the home (its news closed first),
+the Dungeon button, land 1, its first dungeon and stage, the party's Go, the battle's
+introduction and the battle; the client's last frame, written as it quits, shows the battle's
+board. And an account carried to a new device: a code issued in the menu, taken over on the
+second device's title screen, whose profile is then the first player's."""
 import pathlib
 import sys
 import time
@@ -25,9 +25,11 @@ BLOCK = "UI Root/Camera/Panel/Puzzle/BlockPanel/3/1"
 
 
 class TutorialRoadGui(DeviceCase):
+    # Plain clicks only: a press and its release may fall inside one frame, as a person's
+    # quick click does, and still count.
     def tap(self, gui, path):
         gui.wait_still(path)
-        gui.click(path)
+        gui.plain_click(path)
 
     @staticmethod
     def shown(gui, path):
@@ -44,7 +46,7 @@ class TutorialRoadGui(DeviceCase):
         while not done():
             self.assertLess(time.time(), deadline, what)
             if self.shown(gui, path):
-                gui.click(path)
+                gui.plain_click(path)
             gui.wait(lambda: True, what)
             time.sleep(1.0)
 
@@ -102,7 +104,7 @@ class TutorialRoadGui(DeviceCase):
             while not self.shown(gui, BLOCK):
                 self.assertLess(time.time(), deadline, "the board")
                 w, h = gui._report()["window"]
-                gui.click_at(w // 2, h // 3)
+                gui.plain_click_at(w // 2, h // 3)
                 time.sleep(1.0)
             gui.wait_still(BLOCK, frames=30)
             block = gui.center_of(BLOCK)
@@ -163,7 +165,7 @@ class TutorialRoadGui(DeviceCase):
             while len([r for r in self.server.requests() if r["path"] == "login"]) <= logins:
                 self.assertLess(time.time(), deadline, "the login after the takeover")
                 if self.shown(gui, take + "CompletePanel/Button"):
-                    gui.click(take + "CompletePanel/Button")
+                    gui.plain_click(take + "CompletePanel/Button")
                 time.sleep(1.5)
             self.to_home(gui)
             self.tap_until(gui, OVER + "Button/Menu", OVER + "MenuPanel/MenuScroll/Grid/003", "the menu")

@@ -16,17 +16,22 @@ EXT = ".bundle"
 BLACK, DARK = (20, 20, 28, 255), (40, 40, 56, 255)
 
 
+# A monster's portrait is also the picture its level's blocks carry at its own pixel size,
+# so it stays inside the board's 100-pixel block with a rim of the block's colour around it.
+PORTRAIT = 80
+
+
 def monster_portrait(tid):
-    c = Canvas(128, 128, DARK)
+    n = PORTRAIT
+    c = Canvas(n, n, DARK)
     body = colour(tid)
-    c.disc(64, 58, 40, body)
-    c.disc(50, 50, 7, WHITE)
-    c.disc(78, 50, 7, WHITE)
-    c.disc(51, 52, 3, BLACK)
-    c.disc(79, 52, 3, BLACK)
-    c.rect(48, 74, 32, 5, BLACK)
-    c.frame(0, 0, 128, 128, 3, body)
-    c.text_centered(64, 104, f"{tid:07d}", 2, WHITE)
+    c.disc(n // 2, n * 29 // 64, n * 5 // 16, body)
+    for ex in (n * 25 // 64, n * 39 // 64):
+        c.disc(ex, n * 25 // 64, n // 18, WHITE)
+        c.disc(ex + 1, n * 26 // 64, n // 40, BLACK)
+    c.rect(n * 3 // 8, n * 37 // 64, n // 4, max(3, n // 25), BLACK)
+    c.frame(0, 0, n, n, 3, body)
+    c.text_centered(n // 2, n - 16, f"{tid:07d}", 2, WHITE)
     return c
 
 

@@ -324,6 +324,17 @@ class GuiSession:
         self._frames_pass(3)
         self._xdotool("mouseup", "1")
 
+    def plain_click(self, path):
+        """A mouse click as a desktop makes it: press and release at once, usually inside
+        one of the client's frames."""
+        x, y = self.center_of(path)
+        self.plain_click_at(x, y)
+
+    def plain_click_at(self, x, y):
+        self._move(x, y)
+        self._frames_pass(2)
+        self._xdotool("click", "1")
+
     def drag(self, path, dx, dy, steps=12):
         x, y = self.center_of(path)
         self.drag_at(x, y, x + dx, y + dy, steps)

@@ -318,7 +318,8 @@ bool AssetBundleManager::AnswerFromLoadedBundle(const RequestPtr& r) {
     if (r->callback) {
         BundleAssetPtr asset;
         if (!r->itemName.empty()) {
-            eng::Log::Info("LoadStreamingAssets 既に読み込んでいる: " + r->url);
+            if (loggedReuse_.insert(r->url).second)
+                eng::Log::Info("LoadStreamingAssets 既に読み込んでいる: " + r->url);
             if (loaded->assetBundle) asset = ReadItem(*loaded->assetBundle, r->itemName);
             // A loaded bundle does not change by asking again, and the connection is not
             // at fault: the caller hears "not found" at once.

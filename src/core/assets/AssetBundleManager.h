@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,9 @@ private:
     std::string _assetBundlePlatformPath = "Android/";
 
     DialogAnswer dialogAnswer_ = DialogAnswer::Retry;
+    // Addresses already logged as answered from memory: a table asked for many items
+    // would otherwise log the same line dozens of times a start.
+    std::set<std::string> loggedReuse_;
     bool retry_ = false;
     bool errorDialogShown_ = false;
     eng::RoutineId running_ = 0;

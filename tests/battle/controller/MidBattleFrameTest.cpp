@@ -15,6 +15,7 @@
 #include "puzzle/board/PuzzleBase.h"
 #include "puzzle/effects/ComboLabelEffect.h"
 #include "support/FrameCapture.h"
+#include "support/UiProbe.h"
 #include "support/battle/BattleHarness.h"
 
 namespace Qel::Battle {
@@ -79,6 +80,26 @@ TEST(MidBattleFrame, TheCorridorGaugeAndAComboLabelAsDrawn) {
     const auto meterBack = frame.AtObject("UI Root/Camera/Panel/GaugePanel/DungeonMeter/MaouFace");
     EXPECT_TRUE(qeltest::Differs(meterBack, eng::Color::FromBytes(70, 90, 70)))
         << "the demon lord's end of the time meter shows the corridor's floor";
+
+    // The gauges, the meter and the skill row stand side by side, none over another's edge.
+    const std::string panel = "UI Root/Camera/Panel/";
+    const char* apart[][2] = {
+        {"Fever/Info/Gauge", "GaugePanel/HeroGauge/Back"},
+        {"Fever/Info/Gauge", "SkillIconPanel/Skill1/Frame"},
+        {"GaugePanel/HeroGauge/Back", "GaugePanel/DungeonMeter/HeroFace"},
+        {"GaugePanel/HeroGauge/Back", "GaugePanel/DungeonMeter/Frame"},
+        {"Fever/Info/Gauge", "Infomation/Bar"},
+    };
+    for (const auto& pair : apart) {
+        const eng::GameObject* a = eng::GameObject::FindByPath(panel + pair[0]);
+        const eng::GameObject* b = eng::GameObject::FindByPath(panel + pair[1]);
+        ASSERT_TRUE(a && b) << pair[0] << " / " << pair[1];
+        const auto ra = qeltest::UiProbe::ScreenRect(*a), rb = qeltest::UiProbe::ScreenRect(*b);
+        ASSERT_TRUE(ra && rb) << pair[0] << " / " << pair[1];
+        const bool overlap = ra->x < rb->x + rb->w && rb->x < ra->x + ra->w &&
+                             ra->y < rb->y + rb->h && rb->y < ra->y + ra->h;
+        EXPECT_FALSE(overlap) << pair[0] << " overlaps " << pair[1];
+    }
 
     // The combo label reads its number at full height.
     const Puzzle::ComboLabelEffect* shown = nullptr;

@@ -57,6 +57,22 @@ TEST_F(Events, TopmostColliderReceivesThePress) {
     EXPECT_EQ(b.Count("deselect"), 1);
 }
 
+// A plain click (press and release reported inside one frame) is a whole click, and so is a
+// second one pressed in the frame right after the first one's release.
+TEST_F(Events, APressAndReleaseInsideOneFrameClick) {
+    root->AddComponent<Panel>();
+    Sprite* button = Box("Button", nullptr, 0, 0, 200, 200, Color::White(), 5, true);
+    Recorder r;
+    r.Attach(button->Owner());
+    Input::Push(InputEvent::Down(0, Screen(0, 0)));
+    Input::Push(InputEvent::Up(0, Screen(0, 0)));
+    Input::Push(InputEvent::Down(0, Screen(10, 0)));
+    Input::Push(InputEvent::Up(0, Screen(10, 0)));
+    for (int i = 0; i < 6; ++i) Engine::Get().Step();
+    EXPECT_EQ(r.Count("press"), 2);
+    EXPECT_EQ(r.Count("click"), 2);
+}
+
 // A button whose face is a child widget (its collider on a bare object) is picked by that face,
 // above a shade with a collider drawn under it in the same panel, and below one drawn over it.
 TEST_F(Events, AColliderWithoutItsOwnWidgetIsPickedByTheWidgetsBelowIt) {
