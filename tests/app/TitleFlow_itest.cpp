@@ -120,7 +120,6 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
 
     // The name: typed on the keyboard, then asked about and accepted.
     ASSERT_TRUE(AwaitNamePrompt());
-    h.Step(20);
     EXPECT_EQ(qeltest::UncaptionedButtons(), std::vector<std::string>{}) << "the name entry";
     ASSERT_TRUE(TapOver("NameEntryPanel/NameWindow"));
     ASSERT_NO_FATAL_FAILURE(TypeOnKeyboard({"ま", "お"}));
