@@ -344,7 +344,7 @@ TEST_F(HomePresentTest, AFailedReceiveWaitsBehindTheErrorDialogWithTouchBack) {
     ASSERT_TRUE(Await([&] { return view->Dialog() && view->Dialog()->IsShown(); }, "error"));
     h.Step(10);
     EXPECT_EQ(box.GetState(), State::AllItemDownload);
-    EXPECT_TRUE(Qel::InputManager::Instance()->IsTouchEnableSwitch());
+    EXPECT_TRUE(Qel::InputManager::Instance()->IsEnable());
     view->Dialog()->OnButtonRetry();
     ASSERT_TRUE(AwaitResult());
     EXPECT_EQ(box.GetDialog()->Rows().size(), 1u);
