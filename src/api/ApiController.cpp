@@ -108,6 +108,11 @@ void ApiController::ReportClassMismatch(ApiKind::No kind, const Response::Result
                                 PathOf(kind), response.ClassName()));
 }
 
+void ApiController::ReportKindOutsideChoice(ApiKind::No kind) {
+    eng::Log::Error(
+        fmt::format("ApiController: {} is none of the kinds this send may choose", PathOf(kind)));
+}
+
 void ApiController::RetrySendApi(int backIndex) {
     auto& h = History();
     if (h.empty()) return;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "api/ApiKind.h"
 #include "api/ApiKindTraits.h"
@@ -74,6 +75,36 @@ public:
                      SendOptions options = {}) {
         return SendTyped<K>(std::nullopt, std::move(onAnswer), std::move(onFailure),
                             std::move(options));
+    }
+
+    // One of the kinds Ks, picked at run time, whose answers all derive from Base: the body is
+    // sent as given (a kept report goes byte for byte) and the answer arrives as Base. A kind
+    // outside Ks is refused (logged, nothing sent, false); an answer of another class is
+    // logged and reaches onFailure, never dropped silently.
+    template <class Base, ApiKind::No... Ks>
+    requires(sizeof...(Ks) > 0 && (std::is_base_of_v<Base, ResponseOf<Ks>> &&
+                                   ...)) static bool SendOneOf(ApiKind::No kind,
+                                                               std::optional<std::string> body,
+                                                               std::function<void(Base&)> onAnswer,
+                                                               FailureCallback onFailure = {},
+                                                               SendOptions options = {}) {
+        static_assert((IsSentByEntry<Ks> && ...), "every kind of the choice is sent by the entry");
+        if (!((kind == Ks) || ...)) {
+            ReportKindOutsideChoice(kind);
+            return false;
+        }
+        ApiCallback callback = [kind, onAnswer = std::move(onAnswer),
+                                onFailure = std::move(onFailure)](Response::ResultBase* response) {
+            if (auto* typed = dynamic_cast<Base*>(response)) {
+                if (onAnswer) onAnswer(*typed);
+                return;
+            }
+            if (response) ReportClassMismatch(kind, *response);
+            if (onFailure) onFailure();
+        };
+        return Enter(kind, std::move(options.uId), std::move(body), std::move(callback), true,
+                     options.guard ? std::move(options.guard) : SceneGuard(),
+                     std::move(options.onRefused));
     }
 
     // The two halves of a typed send, for a component that hands its requests to a sender
@@ -157,6 +188,7 @@ private:
                                     const std::shared_ptr<ApiRequestContext>& failed);
     // Only a response object made outside the kind table can reach this.
     static void ReportClassMismatch(ApiKind::No kind, const Response::ResultBase& response);
+    static void ReportKindOutsideChoice(ApiKind::No kind);
 };
 
 }  // namespace Qel::API::Controller

@@ -4,7 +4,6 @@
 #include "core/CoreHooks.h"
 #include "core/HookSlots.h"
 #include "core/assets/AssetBundleManager.h"
-#include "core/scenes/InputManager.h"
 #include "core/scenes/SceneManager.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -27,9 +26,6 @@ ApiHooks Defaults() {
     };
     h.assetBundle.clearCaching = [] {
         if (auto* m = AssetBundleManager::Instance()) m->ClearCaching();
-    };
-    h.setTouchEnable = [](bool on) {
-        if (auto* input = InputManager::Instance()) input->SetTouchEnable(on);
     };
     h.loadScene = [](const std::string& scene) { SceneManager::LoadScene(scene); };
     h.loadNowScene = [] { SceneManager::LoadNowScene(); };
@@ -71,8 +67,6 @@ std::vector<std::string> ApiHooks::Verify() {
         .Check("assetBundle.isChangeManifestVersion", h.assetBundle.isChangeManifestVersion)
         .Check("assetBundle.setManifestVersion", h.assetBundle.setManifestVersion)
         .Check("assetBundle.clearCaching", h.assetBundle.clearCaching)
-        .Check("setTouchEnable", h.setTouchEnable)
-        .Check("setMenuButtonTouch", h.setMenuButtonTouch)
         .Check("loadScene", h.loadScene)
         .Check("loadNowScene", h.loadNowScene)
         .Check("openUrl", h.openUrl)

@@ -54,9 +54,6 @@ struct AssetBundleVersionHooks {
 
 struct ApiHooks {
     AssetBundleVersionHooks assetBundle;
-    // InputManager.SetTouchEnable; and the shared touch switch of the menu buttons.
-    std::function<void(bool)> setTouchEnable;
-    std::function<void(bool)> setMenuButtonTouch;
     // Scene changes; the defaults go straight to the engine's scene loader.
     std::function<void(const std::string& scene)> loadScene;
     std::function<void()> loadNowScene;

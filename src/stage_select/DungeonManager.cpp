@@ -95,24 +95,17 @@ void DungeonManager::SetLandName() {
 
 void DungeonManager::SetServerData(const DungeonList& answer, bool hardMode) {
     SetLandName();
-    StageSelect::DestroyEntries(m_pDungeonList);
+    m_pDungeonList.clear();
     m_pSelectDungeonItem = nullptr;
     const WorldMapItem* tile = m_pSelectWorldMapItem.Get();
     const DailyType day = tile ? tile->GetDailyType() : DailyType::None;
-    eng::GameObject* base = m_pBaseDungeonItemObj.Get();
-    if (answer.dungeonlist && base) {
-        const auto& list = *answer.dungeonlist;
-        for (size_t i = list.size(); i-- > 0;) {
-            if (!list[i].IsOpenFlag()) continue;
-            eng::GameObject* obj =
-                StageSelect::CloneEntry(*base, m_pGrid.Get(), static_cast<int>(i));
-            DungeonItem* entry = obj ? obj->GetComponent<DungeonItem>() : nullptr;
-            if (!entry) continue;
-            entry->Initialize();
-            entry->SetData(list[i], hardMode, day);
-            m_pDungeonList.emplace_back(entry);
-        }
-    }
+    StageSelect::ShowOpenEntries(m_dungeonCells, m_pBaseDungeonItemObj.Get(), m_pGrid.Get(),
+                                 answer.dungeonlist ? &*answer.dungeonlist : nullptr,
+                                 [&](DungeonItem& entry, const auto& data) {
+                                     entry.Initialize();
+                                     entry.SetData(data, hardMode, day);
+                                     m_pDungeonList.emplace_back(&entry);
+                                 });
     StageSelect::PlaceEntries(StageSelect::ObjectsOf(m_pDungeonList), m_pScroll.Get(),
                               m_pScrollPanel.Get());
     if (eng::ui::Sprite* title = m_pHeroTitleWindow.Get())
@@ -362,50 +355,44 @@ void DungeonManager::UpdateWait() {
 
 void DungeonManager::_SetHeroList(const ServerDungeonItem& item) {
     if (eng::ui::Label* num = m_pHeroNum.Get()) num->SetText(item.GetHeroNumString());
-    for (auto& cell : m_pHeroItemList)
-        if (eng::GameObject* obj = cell.Get()) eng::Destroy(obj);
+    m_heroCells.Clear();
     m_pHeroItemList.clear();
-    eng::GameObject* base = m_pHeroItemBaseObj.Get();
     const auto* heroEntity = Domain::Core::GlobalData::Instance().HeroEntity();
-    if (item.herolist && base) {
-        for (size_t i = 0; i < item.herolist->size(); ++i) {
-            const auto& hero = (*item.herolist)[i];
-            eng::GameObject* cell = eng::Instantiate(*base, m_pHeroListObj.Get());
-            if (!cell) continue;
-            cell->SetActive(true);
-            cell->SetName(fmt::format("{:03d}", i));
-            const int column = static_cast<int>(i % 5), row = static_cast<int>(i / 5);
-            cell->SetLocalPosition(
-                {static_cast<float>(column * 136 - 268), static_cast<float>(380 - row * 190), 0.f});
-            cell->SetLocalScale({1.f, 1.f, 1.f});
-            auto* sprite = StageSelect::ComponentAt<eng::ui::Sprite>(cell, "Sprite");
-            auto* texture = StageSelect::ComponentAt<eng::ui::TextureWidget>(cell, "Texture");
-            auto* level = StageSelect::ComponentAt<eng::ui::Label>(cell, "Level");
-            auto* name = StageSelect::ComponentAt<eng::ui::Label>(cell, "Name");
-            const int heroId = hero.GetHeroID();
-            if (hero.GetStatus() != 0) {
-                if (texture)
-                    Domain::Hero::HeroLoadTexture::Instance().LoadTextureAsync(heroId, texture,
-                                                                               true, nullptr);
-                if (sprite) sprite->Owner().SetActive(false);
-                if (texture) texture->Owner().SetActive(true);
-                if (level)
-                    level->SetText("Lv." +
-                                   std::to_string(heroEntity ? heroEntity->GetLv(heroId) : 1));
-                if (name) name->SetText(heroEntity ? heroEntity->GetName(heroId) : std::string());
-            } else {
-                if (sprite) {
-                    sprite->SetSpriteName("question");
-                    sprite->Owner().SetActive(true);
-                }
-                if (texture) texture->Owner().SetActive(false);
-                if (level) level->SetText("Lv.??");
-                if (name) name->SetText("????");
+    m_heroCells.SetTemplate(m_pHeroItemBaseObj.Get());
+    m_heroCells.SetParent(m_pHeroListObj.Get());
+    m_heroCells.SetNames(ui::CellNames("", 3));
+    m_heroCells.SetGrid({5, {136.f, -190.f}, {-268.f, 380.f}});
+    m_heroCells.SetCap(kHeroListCap);
+    const int count = item.herolist ? static_cast<int>(item.herolist->size()) : 0;
+    m_heroCells.Rebuild(count, [&](eng::GameObject& cellObj, int i) {
+        eng::GameObject* cell = &cellObj;
+        const auto& hero = (*item.herolist)[static_cast<size_t>(i)];
+        auto* sprite = StageSelect::ComponentAt<eng::ui::Sprite>(cell, "Sprite");
+        auto* texture = StageSelect::ComponentAt<eng::ui::TextureWidget>(cell, "Texture");
+        auto* level = StageSelect::ComponentAt<eng::ui::Label>(cell, "Level");
+        auto* name = StageSelect::ComponentAt<eng::ui::Label>(cell, "Name");
+        const int heroId = hero.GetHeroID();
+        if (hero.GetStatus() != 0) {
+            if (texture)
+                Domain::Hero::HeroLoadTexture::Instance().LoadTextureAsync(heroId, texture, true,
+                                                                           nullptr);
+            if (sprite) sprite->Owner().SetActive(false);
+            if (texture) texture->Owner().SetActive(true);
+            if (level)
+                level->SetText("Lv." + std::to_string(heroEntity ? heroEntity->GetLv(heroId) : 1));
+            if (name) name->SetText(heroEntity ? heroEntity->GetName(heroId) : std::string());
+        } else {
+            if (sprite) {
+                sprite->SetSpriteName("question");
+                sprite->Owner().SetActive(true);
             }
-            if (sprite) sprite->MakePixelPerfect();
-            m_pHeroItemList.emplace_back(cell);
+            if (texture) texture->Owner().SetActive(false);
+            if (level) level->SetText("Lv.??");
+            if (name) name->SetText("????");
         }
-    }
+        if (sprite) sprite->MakePixelPerfect();
+        m_pHeroItemList.emplace_back(cell);
+    });
     SetHeroWindowAlpha(0.f);
     if (eng::GameObject* heroes = m_pHeroListPanelObj.Get()) heroes->SetActive(false);
 }

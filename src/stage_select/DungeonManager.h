@@ -13,6 +13,7 @@
 #include "engine/Ref.h"
 #include "stage_select/StageSelectList.h"
 #include "stage_select/StageSelectPanels.h"
+#include "ui/CellList.h"
 
 namespace eng::ui {
 class Label;
@@ -45,6 +46,8 @@ public:
     };
     using DungeonList = API::Response::Dungeon::DungeonListApiResponse;
     static constexpr const char* kHeroItemTemplate = "Prefab/UI/WorldMap/HeroItem";
+    // Five to a row; a dungeon names a few dozen heroes, never more than this.
+    static constexpr int kHeroListCap = 100;
 
     DungeonManager();
     ~DungeonManager() override;
@@ -110,6 +113,7 @@ private:
     eng::Ref<eng::GameObject> m_pBaseDungeonItemObj;
     eng::Ref<WorldMapItem> m_pSelectWorldMapItem;
     std::vector<eng::Ref<DungeonItem>> m_pDungeonList;
+    ui::CellList<DungeonItem> m_dungeonCells;
     eng::Ref<DungeonItem> m_pSelectDungeonItem;
     eng::Ref<eng::GameObject> m_pHeroListPanelObj;
     eng::Ref<eng::ui::Panel> m_pHeroListPanel;
@@ -118,6 +122,7 @@ private:
     eng::Ref<eng::ui::ScrollView> m_pHeroListScroll;
     eng::Ref<eng::GameObject> m_pHeroItemBaseObj;
     std::vector<eng::Ref<eng::GameObject>> m_pHeroItemList;
+    ui::CellList<eng::GameObject> m_heroCells;
     eng::Ref<eng::ui::Sprite> m_pHeroTitleWindow;
     eng::Ref<eng::ui::Sprite> m_pHeroWindow;
     eng::Ref<FirstRewardDialog> _firstRewardDialog;

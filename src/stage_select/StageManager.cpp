@@ -75,7 +75,7 @@ void StageManager::SetWorldMapItem(WorldMapItem* tile) {
 }
 
 void StageManager::SetDungeonItem(const ServerDungeonItem* dungeon, bool hardMode) {
-    StageSelect::DestroyEntries(m_pStageList);
+    m_pStageList.clear();
     m_pSelectStageItem = nullptr;
     if (eng::ui::Label* label = m_pDungeonNameLabel.Get())
         label->SetText(dungeon ? GlobalVariable::ConvertBase64ToString(dungeon->dungeonname)
@@ -83,21 +83,15 @@ void StageManager::SetDungeonItem(const ServerDungeonItem* dungeon, bool hardMod
     const WorldMapItem* tile = m_pSelectWorldMapItem.Get();
     const int landId = tile ? tile->GetWorldID() : 0;
     const DailyType day = tile ? tile->GetDailyType() : DailyType::None;
-    eng::GameObject* base = m_pBaseStageItemObj.Get();
-    if (dungeon && dungeon->stagelist && base) {
-        const int dungeonId = StageSelect::IdOf(dungeon->dungeonid);
-        const auto& stages = *dungeon->stagelist;
-        for (size_t i = stages.size(); i-- > 0;) {
-            if (!stages[i].IsOpenFlag()) continue;
-            eng::GameObject* obj =
-                StageSelect::CloneEntry(*base, m_pGrid.Get(), static_cast<int>(i));
-            StageItem* entry = obj ? obj->GetComponent<StageItem>() : nullptr;
-            if (!entry) continue;
-            entry->Initialize();
-            entry->SetData(landId, dungeonId, stages[i], hardMode, day, dungeon->GetEventID());
-            m_pStageList.emplace_back(entry);
-        }
-    }
+    const int dungeonId = dungeon ? StageSelect::IdOf(dungeon->dungeonid) : 0;
+    StageSelect::ShowOpenEntries(m_stageCells, m_pBaseStageItemObj.Get(), m_pGrid.Get(),
+                                 dungeon && dungeon->stagelist ? &*dungeon->stagelist : nullptr,
+                                 [&](StageItem& entry, const auto& stage) {
+                                     entry.Initialize();
+                                     entry.SetData(landId, dungeonId, stage, hardMode, day,
+                                                   dungeon->GetEventID());
+                                     m_pStageList.emplace_back(&entry);
+                                 });
     StageSelect::PlaceEntries(StageSelect::ObjectsOf(m_pStageList), m_pScroll.Get(),
                               m_pScrollPanel.Get());
 }

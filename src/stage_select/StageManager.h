@@ -79,6 +79,7 @@ private:
     eng::Ref<eng::GameObject> m_pBaseStageItemObj;
     eng::Ref<WorldMapItem> m_pSelectWorldMapItem;
     std::vector<eng::Ref<StageItem>> m_pStageList;
+    ui::CellList<StageItem> m_stageCells;
     eng::Ref<StageItem> m_pSelectStageItem;
     eng::Ref<FirstRewardDialog> _firstRewardDialog;
     std::unique_ptr<AnimationProc> m_pFadeAnim;

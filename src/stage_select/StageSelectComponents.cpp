@@ -1,6 +1,7 @@
 #include "stage_select/StageSelectComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ProcessState.h"
 #include "events/special/EventSpecialComponents.h"
 #include "stage_select/Dungeon.h"
 #include "stage_select/DungeonItem.h"
@@ -19,6 +20,12 @@
 #include "title_home/FirstReward.h"
 
 namespace Qel {
+
+namespace {
+// Tests install fake panels through the makers.
+[[maybe_unused]] const bool kMakersReset =
+    eng::AddProcessReset("stage select makers", [] { StageSelectPanelMakers::Get() = {}; });
+}  // namespace
 
 void RegisterStageSelectComponents() {
     eng::ComponentRegistry::Register<Dungeon>("Dungeon");

@@ -26,16 +26,6 @@ eng::GameObject* MakeBaseEntry(const char* templatePath, eng::GameObject* grid, 
     return base;
 }
 
-eng::GameObject* CloneEntry(eng::GameObject& base, eng::GameObject* grid, int serverIndex) {
-    eng::GameObject* obj = eng::Instantiate(base, grid);
-    if (!obj) return nullptr;
-    obj->SetActive(true);
-    obj->SetName("item" + TwoDigits(serverIndex));
-    obj->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->SetLocalScale({1.f, 1.f, 1.f});
-    return obj;
-}
-
 void PlaceEntries(const std::vector<eng::GameObject*>& entries, eng::ui::ScrollView* scroll,
                   eng::ui::Panel* clip) {
     for (size_t i = 0; i < entries.size(); ++i)

@@ -11,6 +11,8 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "stage_select/StageSelectPanels.h"
+#include "stage_select/StageSelectShared.h"
+#include "ui/CellList.h"
 
 namespace eng {
 class BoxCollider2D;
@@ -41,8 +43,25 @@ T* ComponentAt(eng::GameObject* parent, const std::string& path) {
 // logged error naming the list) without the template.
 eng::GameObject* MakeBaseEntry(const char* templatePath, eng::GameObject* grid, const char* list);
 
-// A copy of the base entry under the grid, active, named "item" + the server index.
-eng::GameObject* CloneEntry(eng::GameObject& base, eng::GameObject* grid, int serverIndex);
+// The open entries of a server list (none without one), last first as the lists show them:
+// cells of the base entry under the grid named "item" + the entry's server index, at
+// (0, 362 - 105 i), each bound as bind(cell, entry). The cells of the list before go.
+template <class Cell, class Entry, class Bind>
+void ShowOpenEntries(ui::CellList<Cell>& cells, eng::GameObject* base, eng::GameObject* grid,
+                     const std::vector<Entry>* list, Bind bind) {
+    std::vector<size_t> shown;
+    for (size_t i = list ? list->size() : 0; i-- > 0;)
+        if ((*list)[i].IsOpenFlag()) shown.push_back(i);
+    cells.Clear();
+    cells.SetTemplate(base);
+    cells.SetParent(grid);
+    cells.SetNames([shown](int i) {
+        return "item" + TwoDigits(static_cast<int>(shown[static_cast<size_t>(i)]));
+    });
+    cells.SetGrid({1, {0.f, -kEntryStep}, {0.f, kFirstEntryY}});
+    cells.Rebuild(static_cast<int>(shown.size()),
+                  [&](Cell& cell, int i) { bind(cell, (*list)[shown[static_cast<size_t>(i)]]); });
+}
 
 // Entry i at (0, 362 - 105 i); the scroll back at its start, its clip region set, dragging
 // only with more than eight entries.

@@ -16,6 +16,7 @@
 #include "title_home/HomePanels.h"
 #include "ui/BlurManager.h"
 #include "ui/ButtonState.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel::StageSelect {
@@ -34,9 +35,7 @@ inline std::string TwoDigits(int n) {
     return fmt::format("{:02d}", n);
 }
 
-inline void PlaySe(SE_PUZZLE se) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(se);
-}
+using Screen::PlaySe;
 
 inline void StopMusic(float seconds) {
     if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(seconds);

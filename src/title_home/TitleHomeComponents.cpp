@@ -1,6 +1,7 @@
 #include "title_home/TitleHomeComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ProcessState.h"
 #include "puzzle/BlockClashEffect.h"
 #include "title_home/CopyrightPanelManager.h"
 #include "title_home/DecoPanelManager.h"
@@ -33,6 +34,15 @@
 #include "title_home/TitleUserTakeOver.h"
 
 namespace Qel {
+
+namespace {
+// The home's panel makers (tests install fakes) and the room phase kept across scenes.
+[[maybe_unused]] const bool kHomeStateReset = eng::AddProcessReset("home makers and phase", [] {
+    HomePanelMakers::Get() = {};
+    MenuSubScreenMakers::Get() = {};
+    MaouRoom::m_SMRPTargetPhase = MaouRoomPhase::None;
+});
+}  // namespace
 
 void RegisterTitleHomeComponents() {
     eng::ComponentRegistry::Register<Title>("Title");

@@ -1,6 +1,5 @@
 #include "ui/SharedUiComponents.h"
 
-#include "api/ApiHooks.h"
 #include "core/CoreHooks.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/InputGate.h"
@@ -63,10 +62,6 @@ void InstallSharedUiHooks() {
     hooks.displaySnackBar = UI::SnackBar::DisplaySnackBar;
     hooks.isMenuButtonTouchEnabled = [] {
         return eng::InputGate::IsOpen(eng::InputGate::kMenuButtons);
-    };
-    // The error dialog blocks every menu button while it is up.
-    API::ApiHooks::Get().setMenuButtonTouch = [](bool enable) {
-        MenuButton::isStaticEnableTouch = enable;
     };
     InstallTutorialUiHooks();
 }

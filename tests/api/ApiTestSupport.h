@@ -200,14 +200,11 @@ private:
 
 // What the recording hooks saw.
 struct HookLog {
-    std::vector<bool> touch;
-    std::vector<bool> menuTouch;
     std::vector<std::string> scenes;
     int reloads = 0;
     std::vector<std::string> urls;
     int quits = 0;
     int clearCaching = 0;
-    bool TouchOn() const { return touch.empty() || touch.back(); }
 };
 
 // Servers list with every address pointing at the peer (or at apiUrl).
@@ -242,8 +239,6 @@ protected:
 
         auto& hooks = Qel::API::ApiHooks::Get();
         Qel::API::ApiHooks::Reset();
-        hooks.setTouchEnable = [this](bool on) { hooks_.touch.push_back(on); };
-        hooks.setMenuButtonTouch = [this](bool on) { hooks_.menuTouch.push_back(on); };
         hooks.loadScene = [this](const std::string& s) { hooks_.scenes.push_back(s); };
         hooks.loadNowScene = [this] { ++hooks_.reloads; };
         hooks.openUrl = [this](const std::string& u) { hooks_.urls.push_back(u); };

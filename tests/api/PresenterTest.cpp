@@ -5,6 +5,7 @@
 #include "api/AnswerReader.h"
 #include "api/SessionResponses.h"
 #include "api/messages/HomeMessages.h"
+#include "api/messages/StageMessages.h"
 
 namespace apitest {
 namespace {
@@ -520,6 +521,34 @@ TEST_F(PresenterTest, LogLinesCarryNoIdentity) {
     EXPECT_NE(all.find("home_data"), std::string::npos);
     for (const char* secret : {"guid-secret-1", "sid-secret-2", "sid-secret-3", "uid-secret-4"})
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+}
+
+// A kind picked at run time among kinds of one answer class: the kept body goes as it
+// stands and the answer arrives as the base; a kind outside the choice sends nothing.
+TEST_F(PresenterTest, AChoiceAmongKindsSendsTheBodyAsGivenAndAnswersTheBase) {
+    using Base = Qel::API::Response::Common::CommonResultReflectBaseApiResponse;
+    auto send = [](No kind, std::string body, std::vector<int>& ranks, int& failures) {
+        return ApiController::SendOneOf<Base, No::StageResultReflect, No::GuerrillaResultReflect,
+                                        No::HierarchyResultReflect>(
+            kind, std::move(body), [&ranks](Base& answer) { ranks.push_back(answer.finalRank); },
+            [&failures] { ++failures; });
+    };
+    std::vector<int> ranks;
+    int failures = 0;
+    EXPECT_FALSE(send(No::HomeData, "{}", ranks, failures));
+    h_.Step(5);
+    EXPECT_TRUE(peer_.SeenRequests().empty());
+
+    const std::string kept = R"({"stageId":3,"score":1.0,"note":"\u00E9"})";
+    peer_.Queue("guerrilla_result_reflect", Envelope("0000", R"({"finalRank":4})"));
+    ASSERT_TRUE(send(No::GuerrillaResultReflect, kept, ranks, failures));
+    ASSERT_TRUE(StepUntil([&] { return !ranks.empty(); }));
+    EXPECT_EQ(ranks, std::vector<int>{4});
+    EXPECT_EQ(failures, 0);
+    const auto seen = peer_.SeenRequests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].path, "guerrilla_result_reflect");
+    EXPECT_EQ(seen[0].Json(), kept);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST_F(ClientHooks, VerifyNamesTheSlotsNothingInstalled) {
     EXPECT_THAT(Qel::CoreHooks::Verify(),
                 ElementsAre("CoreHooks.isRequestInFlight", "CoreHooks.displayApiErrorDialog",
                             "CoreHooks.isMenuButtonTouchEnabled", "CoreHooks.isEndMainTutorial"));
-    // The request layer's defaults reach the core; only the menu buttons' switch has none.
-    EXPECT_THAT(Qel::API::ApiHooks::Verify(), ElementsAre("ApiHooks.setMenuButtonTouch"));
+    // The request layer's defaults reach the core.
+    EXPECT_THAT(Qel::API::ApiHooks::Verify(), ::testing::IsEmpty());
     EXPECT_THAT(Qel::App::VerifyClientHooks(),
                 ::testing::Contains("DomainHooks.saveDataMonsterMaster"));
 }

@@ -56,10 +56,6 @@ protected:
         StubScenes({"WorldMapNew", "Dig", "Gacha"});
         Qel::MenuScreen::SetSePlayer([this](SE_PUZZLE se) { sounds.push_back(se); });
     }
-    void TearDown() override {
-        Qel::MenuSubScreenMakers::Get() = {};
-        apptest::HomePanelFixture::TearDown();
-    }
     MenuPanelManager* Menu() {
         eng::GameObject* obj = h.Find(kPanel);
         return obj ? obj->GetComponent<MenuPanelManager>() : nullptr;

@@ -2,6 +2,7 @@
 // layout and its touches; the daily box's bonus from the tap to the fade back to the mine, a
 // failed request and its retry, the special bonus's request, look and clip; the banner strip's
 // paging, replacement and taps.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/InputManager.h"
 #include "engine/GameObject.h"
+#include "engine/InputGate.h"
 #include "engine/Scenes.h"
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/ScrollView.h"
@@ -203,10 +205,10 @@ TEST_F(HomeBonusTest, TheDailyBoxGivesItsBonusAndHomeFadesItBackToTheMine) {
     h.TapAt(BoxPoint(daily));
     ASSERT_TRUE(bonus->IsActive());
     if (bonus->GetState() == BonusState::Start) {
-        EXPECT_FALSE(Qel::InputManager::Instance()->IsTouchEnableSwitch()) << "touch off in flight";
+        EXPECT_FALSE(Qel::InputManager::Instance()->IsEnable()) << "touch off in flight";
     }
     ASSERT_TRUE(Await([&] { return bonus->GetState() == BonusState::BoxEvent; }, "answer"));
-    EXPECT_TRUE(Qel::InputManager::Instance()->IsTouchEnableSwitch());
+    EXPECT_TRUE(Qel::InputManager::Instance()->IsEnable());
     // The box flies for five frames and ends at (0, -50) at five times its size.
     int frames = 0;
     while (bonus->GetState() == BonusState::BoxEvent && frames < 10) {
@@ -265,7 +267,8 @@ TEST_F(HomeBonusTest, AFailedRequestWaitsForRetryAndPresentOpensThePresents) {
     ASSERT_TRUE(Await([&] { return view->Dialog() && view->Dialog()->IsShown(); }, "error dialog"));
     h.Step(30);
     EXPECT_EQ(bonus->GetState(), BonusState::Start);
-    EXPECT_TRUE(Qel::InputManager::Instance()->IsTouchEnableSwitch()) << "touch restored";
+    // The bonus let go of its hold; the error dialog keeps its own until it closes.
+    EXPECT_THAT(eng::InputGate::Holders(), ::testing::Not(::testing::Contains("login bonus")));
     view->Dialog()->OnButtonRetry();
     ASSERT_TRUE(Await([&] { return bonus->GetState() == BonusState::Wait; }, "received", 300));
     bonus->Button(Qel::LoginBonusBase::LoginBonusBtnType::Present)->OnClick();

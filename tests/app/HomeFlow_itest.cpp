@@ -166,10 +166,6 @@ protected:
         qeltest::UiProbe::Install();
         StubScenes({"WorldMapNew", "Dig", "Gacha", "Mission", "Bingo"});
     }
-    void TearDown() override {
-        Qel::HomePanelMakers::Get() = {};
-        apptest::ClientFlowFixture::TearDown();
-    }
 
     // Every panel a logged fake; the shop is kept in shop_ for the download cases.
     void InstallLoggedPanels(PanelLog& log) {

@@ -78,8 +78,6 @@ protected:
         };
     }
     void TearDown() override {
-        Qel::MenuSubScreenMakers::Get() = {};
-        Qel::HomePanelMakers::Get() = {};
         Qel::API::ApiHooks::Reset();
         apptest::ClientFlowFixture::TearDown();
     }

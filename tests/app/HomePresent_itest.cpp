@@ -3,6 +3,7 @@
 // confirmation, receiving all or all but the held ones with their notes, the recipe notice
 // over the result, Back over a dialog, and a failed receive waiting behind the error dialog.
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "core/scenes/InputManager.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/InputGate.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -344,7 +346,8 @@ TEST_F(HomePresentTest, AFailedReceiveWaitsBehindTheErrorDialogWithTouchBack) {
     ASSERT_TRUE(Await([&] { return view->Dialog() && view->Dialog()->IsShown(); }, "error"));
     h.Step(10);
     EXPECT_EQ(box.GetState(), State::AllItemDownload);
-    EXPECT_TRUE(Qel::InputManager::Instance()->IsTouchEnableSwitch());
+    // The list let go of its hold; the error dialog keeps its own until it closes.
+    EXPECT_THAT(eng::InputGate::Holders(), ::testing::Not(::testing::Contains("present list")));
     view->Dialog()->OnButtonRetry();
     ASSERT_TRUE(AwaitResult());
     EXPECT_EQ(box.GetDialog()->Rows().size(), 1u);

@@ -98,7 +98,6 @@ protected:
     }
     void TearDown() override {
         Qel::TutorialProgressManager::Instance().SetTableTextForTests(std::nullopt);
-        Qel::HomePanelMakers::Get() = {};
         apptest::ClientFlowFixture::TearDown();
     }
     MainMenu* Root() { return eng::Scenes::ActiveRoot<MainMenu>(); }

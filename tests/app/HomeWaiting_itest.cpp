@@ -147,10 +147,6 @@ protected:
             return std::make_unique<Reward>(w);
         };
     }
-    void TearDown() override {
-        Qel::HomePanelMakers::Get() = {};
-        apptest::ClientFlowFixture::TearDown();
-    }
 
     MainMenu* Root() { return eng::Scenes::ActiveRoot<MainMenu>(); }
     Status State() { return Root() ? Root()->GetState() : Status::None; }

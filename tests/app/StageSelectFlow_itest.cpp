@@ -200,10 +200,6 @@ protected:
             return std::make_unique<FakePartyChoice>(&script);
         };
     }
-    void TearDown() override {
-        Qel::StageSelectPanelMakers::Get() = {};
-        apptest::ClientFlowFixture::TearDown();
-    }
 
     Dungeon* Root() { return eng::Scenes::ActiveRoot<Dungeon>(); }
     State StateNow() { return Root() ? Root()->GetState() : State::None; }

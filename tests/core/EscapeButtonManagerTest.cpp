@@ -111,7 +111,7 @@ TEST_F(EscapeTest, WhenGoingBackIsNotPossibleTheSnackBarShowsAndEveryRegistratio
         const char* name;
         std::function<void()> arrange;
     } cases[] = {
-        {"request in flight", [&] { inFlight = true; }},
+        {"request in flight", [&] { SetInFlight(true); }},
         {"touch switched off", [&] { input->SetTouchEnable(false); }},
         {"fade running", [&] { fade->fadein(500, nullptr); }},
         {"screen covered after a fade-out", [&] { fade->fadeout(0, nullptr); }},
@@ -133,7 +133,7 @@ TEST_F(EscapeTest, WhenGoingBackIsNotPossibleTheSnackBarShowsAndEveryRegistratio
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        inFlight = false;
+        SetInFlight(false);
         input->SetTouchEnable(true);
         fade->fadein(0, nullptr);
         tutorialEnded = true;

@@ -153,7 +153,7 @@ TEST_F(InputManagerTest, RequestInFlightFreezesTheStateAndHidesTheTouch) {
     Frame({Down(0, 100, 100)});
     Frame({Move(0, 110, 100)});
     ASSERT_EQ(input->GetState(), TouchState::Moved);
-    inFlight = true;
+    SetInFlight(true);
     Frame({Move(0, 200, 100)});
     Frame({Up(0, 200, 100)});
     EXPECT_EQ(input->GetState(), TouchState::Moved);
@@ -162,7 +162,7 @@ TEST_F(InputManagerTest, RequestInFlightFreezesTheStateAndHidesTheTouch) {
     EXPECT_FALSE(input->IsTouch());
     EXPECT_FALSE(input->IsTouch(TouchState::Moved));
     EXPECT_FALSE(input->IsTouchScreen(TouchState::None));
-    inFlight = false;
+    SetInFlight(false);
     Frame({});  // resumes from the frozen state: the finger has gone
     EXPECT_EQ(input->GetState(), TouchState::Ended);
 }

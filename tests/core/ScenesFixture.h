@@ -13,6 +13,7 @@
 #include "core/CoreComponents.h"
 #include "core/CoreHooks.h"
 #include "core/scenes/SceneManager.h"
+#include "engine/InputGate.h"
 #include "engine/ui/UiComponents.h"
 #include "support/EngineHarness.h"
 
@@ -46,7 +47,13 @@ protected:
     }
 
     qeltest::EngineHarness h;
+    // A request in flight, as the network layer holds the gate for one.
+    void SetInFlight(bool on) {
+        inFlight = on;
+        request = on ? eng::InputGate::Take(eng::InputGate::kRequest) : eng::InputGate::Hold{};
+    }
     bool inFlight = false;
+    eng::InputGate::Hold request;
     std::optional<bool> tutorialEnded = true;
     std::vector<Qel::SnackBarId> snackBars;
     std::vector<DialogCall> dialogs;

@@ -6,6 +6,7 @@
 #include "core/scenes/InputManager.h"
 #include "domain/DecoEntity.h"
 #include "domain/GlobalData.h"
+#include "engine/InputGate.h"
 #include "engine/ui/Panel.h"
 #include "title_home/DecoSkillStatus.h"
 #include "title_home/TitleHomeComponents.h"
@@ -61,7 +62,7 @@ TEST_F(DecoSkillStatusTest, TheOpeningTapLeavesItOpenALaterTouchClosesIt) {
     h.PressAt(h.ScreenPointOf(button->Owner()), 1);
     h.Release();
     EXPECT_EQ(dialog->GetState(), State::FadeIn);
-    EXPECT_FALSE(static_cast<bool>(Qel::MenuButton::isStaticEnableTouch));
+    EXPECT_FALSE(eng::InputGate::IsOpen(eng::InputGate::kMenuButtons));
     h.Step(10);
     EXPECT_EQ(dialog->GetState(), State::Wait);
     EXPECT_FLOAT_EQ(dialog->Panel()->Alpha(), 1.f);
@@ -72,8 +73,8 @@ TEST_F(DecoSkillStatusTest, TheOpeningTapLeavesItOpenALaterTouchClosesIt) {
     h.Step(10);
     EXPECT_EQ(dialog->GetState(), State::None);
     EXPECT_TRUE(dialog->IsClose());
-    EXPECT_TRUE(static_cast<bool>(Qel::MenuButton::isStaticEnableTouch));
-    EXPECT_TRUE(input->IsTouchEnableSwitch());
+    EXPECT_TRUE(eng::InputGate::IsOpen(eng::InputGate::kMenuButtons));
+    EXPECT_TRUE(input->IsEnable());
 
     // Opened again, it no longer reads as closed.
     dialog->ShowDialog();

@@ -81,7 +81,7 @@ TEST_F(FirstRewardTest, EveryStoredRewardShowsInTurnAndTheTextIsGoneOnceTheFirst
     int ended = 0;
     d->ShowDialog([&] { ++ended; });
     EXPECT_EQ(Saved(), "");  // a client ended now does not show it again
-    EXPECT_FALSE(input->IsTouchEnableSwitch());
+    EXPECT_FALSE(input->IsEnable());
     EXPECT_FALSE(d->IsPresent());
     EXPECT_EQ(d->GetNumLabel()->Text(), "×2");
     EXPECT_TRUE(d->GetTexture()->Owner().ActiveSelf());  // an item's picture is a texture
@@ -96,7 +96,7 @@ TEST_F(FirstRewardTest, EveryStoredRewardShowsInTurnAndTheTextIsGoneOnceTheFirst
     EXPECT_EQ(d->PendingCount(), 1);
     EXPECT_TRUE(d->IsPresent());
     EXPECT_EQ(d->GetNumLabel()->Text(), "×1");
-    EXPECT_FALSE(input->IsTouchEnableSwitch());
+    EXPECT_FALSE(input->IsEnable());
 
     // Sent to the box: OK turns to the present page; the back key closes it.
     h.Step(10);
@@ -109,7 +109,7 @@ TEST_F(FirstRewardTest, EveryStoredRewardShowsInTurnAndTheTextIsGoneOnceTheFirst
     h.Step(10);
     EXPECT_EQ(d->GetPage(), Page::Hidden);
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(input->IsTouchEnableSwitch());
+    EXPECT_TRUE(input->IsEnable());
     EXPECT_EQ(Qel::SceneManager::BackSceneName(), "");
 }
 

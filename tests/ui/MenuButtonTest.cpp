@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "SharedUiFixture.h"
-#include "api/ApiHooks.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Input.h"
+#include "engine/InputGate.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "ui/MenuButton.h"
@@ -180,9 +180,9 @@ TEST_F(MenuButtonTest, TheClassSwitchLocksEveryButtonAndRestoresEachOnesOwnSetti
     off->Init();
     off->SetEnableTouch(false);
 
-    // The error dialog holds every menu button through the request layer's hook.
-    Qel::InstallSharedUiHooks();
-    Qel::API::ApiHooks::Get().setMenuButtonTouch(false);
+    // The error dialog holds every menu button's channel of the gate.
+    eng::InputGate::Hold dialog =
+        eng::InputGate::Take(eng::InputGate::kErrorDialog, eng::InputGate::kMenuButtons);
     h.Step();
     EXPECT_FALSE(on->IsEnableTouch());
     EXPECT_TRUE(MaskShown(*on));
@@ -190,7 +190,7 @@ TEST_F(MenuButtonTest, TheClassSwitchLocksEveryButtonAndRestoresEachOnesOwnSetti
     ASSERT_TRUE(h.Tap("UI Root/On"));
     EXPECT_FALSE(on->IsSelect());
 
-    Qel::API::ApiHooks::Get().setMenuButtonTouch(true);
+    dialog.Release();
     h.Step();
     EXPECT_TRUE(on->IsEnableTouch());
     EXPECT_FALSE(MaskShown(*on));

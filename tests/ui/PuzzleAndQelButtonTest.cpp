@@ -5,6 +5,7 @@
 
 #include "SharedUiFixture.h"
 #include "engine/Input.h"
+#include "engine/InputGate.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "ui/PuzzleButton.h"
@@ -143,14 +144,13 @@ TEST_F(QelButtonTest, DisabledOrWhileARequestIsInFlightNothingFires) {
 
     button->SetEnable(true);
     EXPECT_FALSE(mask->ActiveSelf());
-    bool inFlight = true;
-    Qel::CoreHooks::Get().isRequestInFlight = [&] { return inFlight; };
+    eng::InputGate::Hold request = eng::InputGate::Take(eng::InputGate::kRequest);
     ASSERT_TRUE(h.Tap(button->Owner().HierarchyPath()));
     h.Step();
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(button->GetState(), ButtonState::ButtonStateFree);
 
-    inFlight = false;
+    request.Release();
     ASSERT_TRUE(h.Tap(button->Owner().HierarchyPath()));
     EXPECT_EQ(fired, std::vector<std::string>{"touch"});
 }

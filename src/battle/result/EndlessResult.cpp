@@ -109,10 +109,6 @@ void ArmProc(AnimationProc& anim, float from, float to, int frames) {
     anim.Reset();
 }
 
-void SetTouchEnable(bool enable) {
-    if (InputManager* input = InputManager::Instance()) input->SetTouchEnable(enable);
-}
-
 Domain::Hero::HeroList* Roster() {
     const auto* heroes = Globals().HeroEntity();
     return heroes ? heroes->GetHeroList() : nullptr;
@@ -615,21 +611,20 @@ void EndlessResult::SendResult(bool retry) {
 
 EndlessResult::ResultSender EndlessResult::ServerReport() {
     return [](EndlessResult& result, bool /*retry*/) {
-        using Callback = void (EndlessResult::*)(API::Response::ResultBase*);
-        Callback callback = &EndlessResult::EndStageResultReflectApiCallback;
-        if (result._reportKind == ApiKind::No::GuerrillaResultReflect)
-            callback = &EndlessResult::EndGuerrillaResultReflectApiCallback;
-        else if (result._reportKind == ApiKind::No::HierarchyResultReflect)
-            callback = &EndlessResult::EndHierarchyResultReflectApiCallback;
         std::weak_ptr<EndlessResult*> self = result._self;
         // No touch from the send until the callback.
-        SetTouchEnable(false);
-        ApiController::SendApi(
+        result._touchHold.SetTouchEnable(false);
+        // The kept report's text goes as it was kept, under the kind it was kept with.
+        ApiController::SendOneOf<ResultAnswer, ApiKind::No::StageResultReflect,
+                                 ApiKind::No::GuerrillaResultReflect,
+                                 ApiKind::No::HierarchyResultReflect>(
             result._reportKind, result._reportBody,
-            [self, callback](API::Response::ResultBase* answer) {
-                if (auto screen = self.lock()) ((**screen).*callback)(answer);
+            [self](ResultAnswer& answer) {
+                if (auto screen = self.lock()) (**screen).OnResultReflectAnswer(&answer);
             },
-            true);
+            [self] {
+                if (auto screen = self.lock()) (**screen).OnResultReflectAnswer(nullptr);
+            });
     };
 }
 
@@ -644,14 +639,20 @@ void EndlessResult::EndHierarchyResultReflectApiCallback(API::Response::ResultBa
 }
 
 void EndlessResult::EndResultReflectApiCallback(API::Response::ResultBase* answer) {
-    SetTouchEnable(true);
+    const auto* typed = dynamic_cast<const ResultAnswer*>(answer);
+    if (answer && !typed)
+        eng::Log::Error(std::string("EndlessResult: a result answered into ") +
+                        std::string(answer->ClassName()) + "; the report stays kept");
+    OnResultReflectAnswer(typed);
+}
+
+void EndlessResult::OnResultReflectAnswer(const ResultAnswer* answer) {
+    _touchHold.SetTouchEnable(true);
     // Nothing: the error dialog is up, and its Retry brings the answer here again.
     if (!answer) return;
-    const auto* typed = dynamic_cast<const ResultAnswer*>(answer);
-    if (!typed) return;
     // The server has the result: nothing is left to send again.
     API::Controller::StoredResultReport::Clear();
-    ApplyResultAnswer(*typed);
+    ApplyResultAnswer(*answer);
 }
 
 void EndlessResult::ApplyResultAnswer(const ResultAnswer& answer) {
@@ -1286,15 +1287,12 @@ void EndlessResult::SendDungeonStart() {
     if (FadeTask* fade = FadeTask::Instance()) fade->ShowWaitSprite(WaitSpriteType::Connecting);
     // A new start replaces the battle a kept result belongs to: that result goes first.
     API::Controller::StoredResultReport::ResendStored([self, kind, body] {
-        ApiController::SendApi(
-            kind, body,
-            [self](API::Response::ResultBase* answer) {
-                auto screen = self.lock();
-                const auto* typed =
-                    dynamic_cast<const API::Response::Stage::StageStartApiResponse*>(answer);
-                if (screen && typed) (**screen).StartApiCallback(*typed);
-            },
-            true);
+        using StartAnswer = API::Response::Stage::StageStartApiResponse;
+        ApiController::SendOneOf<StartAnswer, ApiKind::No::StageStart, ApiKind::No::GuerrillaStart,
+                                 ApiKind::No::HierarchyStart>(
+            kind, body, [self](StartAnswer& answer) {
+                if (auto screen = self.lock()) (**screen).StartApiCallback(answer);
+            });
     });
 }
 

@@ -24,12 +24,13 @@
 #include "engine/Ref.h"
 #include "engine/ui/Color.h"
 #include "ui/PickBuyDialogHook.h"
+#include "ui/ScreenServices.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace eng::ui {
 class ClipPlayer;
 class Label;
-}
+}  // namespace eng::ui
 namespace Qel::Ui::Dialog {
 class RecipeReleaseDialog;
 }
@@ -267,6 +268,8 @@ public:
     bool m_bEnd = false;
 
 private:
+    // No touch from the result's send until its answer, whatever else holds the gate.
+    Screen::TouchHold _touchHold{"battle result report"};
     class CountUp;
     static size_t Index(ResultItem item) { return static_cast<size_t>(item); }
 
@@ -332,6 +335,8 @@ private:
     void ShowEventSpecialLine();
     API::Request::Stage::ResultSendInfo MakeResultSendInfo() const;
     void EndResultReflectApiCallback(API::Response::ResultBase* answer);
+    // The report's answer, or null after the error dialog showed.
+    void OnResultReflectAnswer(const ResultAnswer* answer);
     void ResultReflectApiCallback();
     void UpdateHeroCatch(const ResultAnswer& answer);
     void SendPuzzleResultLog(const ResultAnswer& answer);

@@ -8,12 +8,21 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Resources.h"
 #include "engine/ui/Texture.h"
 
 namespace Qel {
 
 namespace {
+
+// Each process starts from the built-in art versions, whatever a login answered before.
+[[maybe_unused]] const bool kVersionsReset = eng::AddProcessReset("texture versions", [] {
+    TextureLoadManager::HeroTextureVer = TextureLoadManager::kBuiltInVer[0];
+    TextureLoadManager::MonsterTextureVer = TextureLoadManager::kBuiltInVer[1];
+    TextureLoadManager::SkillMonsterTextureVer = TextureLoadManager::kBuiltInVer[2];
+    TextureLoadManager::CsvVer = TextureLoadManager::kBuiltInVer[3];
+});
 // The routine holds its load, so emptying a load list never frees a load that is running.
 eng::Routine KeepLoading(std::shared_ptr<ResourcesLoadInfo> info, std::string path) {
     co_await info->Load(std::move(path));

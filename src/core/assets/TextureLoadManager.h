@@ -59,10 +59,12 @@ public:
         std::vector<std::string> path;
     };
 
-    static inline int HeroTextureVer = 13;
-    static inline int MonsterTextureVer = 15;
-    static inline int SkillMonsterTextureVer = 2;
-    static inline int CsvVer = 1;
+    // The built-in versions; the login's answer may raise them for the process.
+    static constexpr int kBuiltInVer[4] = {13, 15, 2, 1};
+    static inline int HeroTextureVer = kBuiltInVer[0];
+    static inline int MonsterTextureVer = kBuiltInVer[1];
+    static inline int SkillMonsterTextureVer = kBuiltInVer[2];
+    static inline int CsvVer = kBuiltInVer[3];
 
     TextureLoadManager();
     ~TextureLoadManager() override;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/CoreHooks.h"
 #include "core/SingletonComponent.h"
 #include "core/libdef.h"
 #include "engine/Camera.h"
@@ -49,13 +48,12 @@ void InputManager::Awake() {
 }
 
 bool InputManager::IsEnable() const {
-    return eng::InputGate::IsOpen(eng::InputGate::kPolling) &&
-           !Qel::CoreHooks::Get().RequestInFlight();
+    return eng::InputGate::IsOpen(eng::InputGate::kPolling);
 }
 
 void InputManager::SetTouchEnable(bool isEnable) {
     _isTouchEnable = isEnable;
-    if (!isEnable) m_State = TouchState::None;
+    if (!isEnable) EndTouch();
 }
 
 void InputManager::Initialize() {

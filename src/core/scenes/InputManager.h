@@ -31,12 +31,14 @@ public:
     // Found by type; "InputManager Instance Error" and null when missing.
     static InputManager* Instance();
 
-    // The input gate open for polling (this switch on, no request, dialog or fade holding
-    // it) and no request in flight.
+    // The input gate open for polling: this switch on and no request, dialog, fade or screen
+    // holding it.
     bool IsEnable() const;
     // Switching off also ends the current sequence at once.
     void SetTouchEnable(bool isEnable);
     bool IsTouchEnableSwitch() const { return static_cast<bool>(_isTouchEnable); }
+    // Ends the touch now going on (an owner that shuts touch out wants no half tap later).
+    void EndTouch() { m_State = TouchState::None; }
     // Takes the camera of "UI Root/Camera" of the current scene.
     void Initialize();
 

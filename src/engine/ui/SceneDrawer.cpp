@@ -142,7 +142,10 @@ Camera* SceneDrawer::CameraFor(const GameObject& object) {
 }
 
 std::optional<RectF> SceneDrawer::ScreenRect(const ui::Widget& widget) {
-    Camera* cam = CameraFor(widget.Owner());
+    return ScreenRect(widget, CameraFor(widget.Owner()));
+}
+
+std::optional<RectF> SceneDrawer::ScreenRect(const ui::Widget& widget, const Camera* cam) {
     if (!cam) return std::nullopt;
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (Vec3 c : widget.WorldCorners()) {

@@ -46,6 +46,8 @@ public:
     static Camera* CameraFor(const GameObject& object);
     // A widget's rectangle in virtual-screen pixels, bottom-left origin.
     static std::optional<RectF> ScreenRect(const ui::Widget& widget);
+    // The same through a camera already known to draw it.
+    static std::optional<RectF> ScreenRect(const ui::Widget& widget, const Camera* cam);
     // Virtual screen (bottom-left origin) to output pixels (top-left origin) and back.
     Vec2f VirtualToOutput(Vec2 screen) const;
     Vec2 OutputToVirtual(Vec2f output) const;

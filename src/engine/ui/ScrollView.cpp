@@ -31,6 +31,7 @@ std::pair<Vec2, Vec2> ScrollView::ViewBounds() const {
 }
 
 std::pair<Vec2, Vec2> ScrollView::ContentBounds() const {
+    if (contentBounds_) return *contentBounds_;
     constexpr float inf = std::numeric_limits<float>::infinity();
     Vec2 lo{inf, inf}, hi{-inf, -inf};
     for (Widget* w : Owner().GetComponentsInChildren<Widget>()) {

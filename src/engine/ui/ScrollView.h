@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -49,6 +50,10 @@ public:
 
     // Content and visible window in the panel's local units: (min, max) corners.
     std::pair<Vec2, Vec2> ContentBounds() const;
+    // Content bounds given by the list that fills the view (its cells are laid out on a
+    // grid), so a long list costs no walk over every widget each frame.
+    void SetContentBounds(Vec2 lo, Vec2 hi) { contentBounds_ = std::make_pair(lo, hi); }
+    void ClearContentBounds() { contentBounds_.reset(); }
     std::pair<Vec2, Vec2> ViewBounds() const;
     // The move that would bring the content back inside the window.
     Vec2 ConstrainOffset() const;
@@ -72,6 +77,7 @@ private:
     std::optional<Vec2> springTarget_;
     Vec2 start_;
     bool startKnown_ = false;
+    std::optional<std::pair<Vec2, Vec2>> contentBounds_;
 };
 
 // Shows a scroll view's position and visible share on a sprite (thumb) inside a track.

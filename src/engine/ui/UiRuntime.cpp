@@ -53,10 +53,11 @@ bool UiRuntime::Screenshot(const std::filesystem::path& path) {
 }
 
 namespace {
-void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawer) {
+// cam is the camera of go's root, found once per root: finding it per object would search
+// every camera for every object.
+void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawer, Camera* cam) {
     if (!go.ActiveInHierarchy()) return;
     nlohmann::json entry;
-    Camera* cam = SceneDrawer::CameraFor(go);
     auto windowRect = [&](Vec2 lo, Vec2 hi) {
         Vec2f a = drawer.VirtualToOutput(lo), b = drawer.VirtualToOutput(hi);
         return nlohmann::json::array(
@@ -72,7 +73,7 @@ void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawe
         entry["center"] = {centre.x, centre.y};
         entry["rect"] = windowRect(cam->WorldToScreenPoint(lo), cam->WorldToScreenPoint(hi));
     } else if (auto* w = go.GetComponent<ui::Widget>()) {
-        if (auto r = SceneDrawer::ScreenRect(*w)) {
+        if (auto r = SceneDrawer::ScreenRect(*w, cam)) {
             entry["rect"] = windowRect({r->x, r->y}, {r->x + r->w, r->y + r->h});
             Vec2f centre = drawer.VirtualToOutput({r->x + r->w / 2, r->y + r->h / 2});
             entry["center"] = {centre.x, centre.y};
@@ -104,7 +105,7 @@ void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawe
     if (auto* l = go.GetComponent<ui::Label>()) entry["text"] = l->Text();
     if (auto* s = go.GetComponent<ui::Sprite>()) entry["sprite"] = s->SpriteName();
     if (!entry.is_null()) out[go.HierarchyPath()] = entry;
-    for (GameObject* child : go.Children()) Collect(*child, out, drawer);
+    for (GameObject* child : go.Children()) Collect(*child, out, drawer, cam);
 }
 }  // namespace
 
@@ -119,7 +120,8 @@ bool UiRuntime::WriteReport() const {
     std::vector<Scene*> scenes = Scenes::Loaded();
     if (Scene* persistent = Scenes::Persistent()) scenes.insert(scenes.begin(), persistent);
     for (Scene* s : scenes)
-        for (GameObject* root : s->Roots()) Collect(*root, objects, *drawer_);
+        for (GameObject* root : s->Roots())
+            Collect(*root, objects, *drawer_, SceneDrawer::CameraFor(*root));
     doc["objects"] = std::move(objects);
     // Write then rename, so the reader never sees half a file.
     std::filesystem::path tmp = options_.reportFile;

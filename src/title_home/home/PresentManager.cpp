@@ -29,6 +29,7 @@
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/RecipeReleaseDialog.h"
+#include "ui/ScreenServices.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel {
@@ -38,26 +39,9 @@ namespace {
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
 
-std::string TextOf(TextID id) {
-    PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    return texts ? texts->Get(id) : std::string();
-}
-
-void PlaySe(SE_PUZZLE se) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(se);
-}
-
-void SetTouchInput(bool on) {
-    if (InputManager* input = InputManager::Instance()) input->SetTouchEnable(on);
-}
-
-void UpdateWaitIcon() {
-    if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
-}
-
-void HideWaitIcon() {
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
-}
+using Screen::HideWaitIcon;
+using Screen::PlaySe;
+using Screen::UpdateWaitIcon;
 
 bool Selected(const eng::Ref<MenuButton>& button) {
     MenuButton* b = button.Get();
@@ -239,15 +223,14 @@ void PresentManager::PresentItemTimeOutCallback() {
 
 void PresentManager::StartMaouMessage() {
     if (PuzzleMessage* advice = _adviceWindow.Get())
-        advice->BeginMessage(TextOf(TextID::ID_MENU_PRESENT_MAOU_MSG), PuzzleMessage::FaceTypeMaou1,
-                             true, 30.f, false);
+        advice->BeginMessage(Screen::Text(TextID::ID_MENU_PRESENT_MAOU_MSG),
+                             PuzzleMessage::FaceTypeMaou1, true, 30.f, false);
 }
 
 // --- The list ---
 
 void PresentManager::ReleaseItems() {
-    for (const eng::Ref<PresentItem>& item : _items)
-        if (PresentItem* i = item.Get()) eng::Destroy(&i->Owner());
+    _cells.Clear();
     _items.clear();
     _selectItem = nullptr;
     if (eng::GameObject* none = _noPresentObject.Get()) none->SetActive(false);
@@ -268,26 +251,21 @@ void PresentManager::_CreatePresentItem(bool bHistory) {
     if (eng::ui::ScrollBar* bar = _scrollBar.Get()) bar->trackLength = barHeight;
 
     const int count = _presentData ? _presentData->GetPresentCount(bHistory) : 0;
-    const eng::GameObject* base = _baseItem.Get();
-    eng::GameObject* content = _scrollView ? &_scrollView->Owner() : nullptr;
-    for (int i = 0; base && i < count; ++i) {
-        eng::GameObject* row = eng::Instantiate(*base, content);
-        row->SetName(fmt::format("{:02}", i));
-        row->SetLocalPosition(
-            {0.f, (bHistory ? 390.f : 382.f) - 146.f * static_cast<float>(i), 0.f});
-        row->SetLocalScale({1.f, 1.f, 1.f});
-        row->SetActive(true);
-        PresentItem* item = row->GetComponent<PresentItem>();
-        if (!item) continue;
-        item->Initialize(this, *_presentData->GetPresentItem(i, bHistory), bHistory);
-        _items.emplace_back(item);
-    }
+    _cells.SetTemplate(_baseItem.Get());
+    _cells.SetParent(_scrollView ? &_scrollView->Owner() : nullptr);
+    _cells.SetGrid({1, {0.f, -146.f}, {0.f, bHistory ? 390.f : 382.f}});
+    _cells.SetCap(kListCap);
+    _cells.SetScrollView(_scrollView.Get());
+    _cells.Rebuild(count, [&](PresentItem& item, int i) {
+        item.Initialize(this, *_presentData->GetPresentItem(i, bHistory), bHistory);
+        _items.emplace_back(&item);
+    });
     const bool empty = _items.empty();
     if (empty) {
         if (eng::GameObject* none = _noPresentObject.Get()) none->SetActive(true);
         if (eng::ui::Label* note = _noPresentLabel.Get())
-            note->SetText(TextOf(bHistory ? TextID::ID_MENU_PRESENT_NO_HISTORY
-                                          : TextID::ID_MENU_PRESENT_NO_PRESENT));
+            note->SetText(Screen::Text(bHistory ? TextID::ID_MENU_PRESENT_NO_HISTORY
+                                                : TextID::ID_MENU_PRESENT_NO_PRESENT));
         if (eng::ui::Label* label = _itemNumLabel.Get()) label->SetText("");
     } else {
         if (eng::ui::ScrollView* view = _scrollView.Get()) view->ResetPosition();
@@ -322,8 +300,8 @@ void PresentManager::SetListMode(bool bHistory) {
     if (MenuButton* history = _historyButton.Get())
         history->SetText(bHistory ? "プレゼント" : "履歴");
     if (eng::ui::Label* title = _titleLabel.Get())
-        title->SetText(
-            TextOf(bHistory ? TextID::ID_MENU_PRESENT_HISTORY : TextID::ID_MENU_PRESENT_PRESENT));
+        title->SetText(Screen::Text(bHistory ? TextID::ID_MENU_PRESENT_HISTORY
+                                             : TextID::ID_MENU_PRESENT_PRESENT));
     for (MenuButton* b : {_allGetButton.Get(), _etcGetButton.Get()})
         EnablePanelButton(b, !bHistory);
 }
@@ -472,7 +450,7 @@ void PresentManager::DecideCheckDialog() {
     PresentItem* item = _selectItem.Get();
     API::Request::Home::PresentGetApiRequest request;
     request.presentseq = item ? item->GetPresentSEQ() : std::string();
-    SetTouchInput(false);
+    _touchHold.SetTouchEnable(false);
     _state = State::ItemDownload;
     eng::Ref<PresentManager> self(this);
     ApiController::Send<ApiKind::No::PresentGet>(
@@ -488,7 +466,7 @@ void PresentManager::DecideCheckDialog() {
 
 void PresentManager::SendGetAll(bool elseAll) {
     if (MenuButton* b = (elseAll ? _etcGetButton : _allGetButton).Get()) b->Reset();
-    SetTouchInput(false);
+    _touchHold.SetTouchEnable(false);
     _state = State::AllItemDownload;
     eng::Ref<PresentManager> self(this);
     auto onAnswer = [self](auto& response) {
@@ -506,11 +484,11 @@ void PresentManager::SendGetAll(bool elseAll) {
 
 void PresentManager::EndGetFailed() {
     // The box waits behind the error dialog; its Retry answers EndGet.
-    SetTouchInput(true);
+    _touchHold.SetTouchEnable(true);
 }
 
 void PresentManager::EndGet(const PresentGetBaseApiResponse& response, bool single) {
-    SetTouchInput(true);
+    _touchHold.SetTouchEnable(true);
     HideWaitIcon();
     if (response.playerinfo) {
         if (GlobalVariable* global = GlobalVariable::Instance())

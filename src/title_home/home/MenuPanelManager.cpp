@@ -150,25 +150,23 @@ void MenuPanelManager::Initialize(MainMenu* pMainMenu, MenuInfoManager* pMenu,
     if (eng::GameObject* base = m_pBaseButton.Get()) {
         base->SetName("MenuPanelBtn");
         base->SetActive(false);
-        for (const Entry& entry : Entries()) {
-            eng::GameObject* obj = eng::Instantiate(*base, grid);
-            obj->SetActive(true);
-            const int index = static_cast<int>(m_pButtonList.size());
-            obj->SetName(fmt::format("{:03d}", index));
-            obj->SetLocalPosition({0, -kRowStep * static_cast<float>(index), 0});
-            obj->SetLocalScale({1, 1, 1});
-            auto* row = obj->GetComponent<MenuPanelItem>();
-            m_pButtonList.emplace_back(row);
-            if (!row) continue;
-            row->Init();
-            row->SetText(MenuScreen::Text(entry.textId));
-            row->SetBadgeNum(0);
+        m_cells.SetTemplate(base);
+        m_cells.SetParent(grid);
+        m_cells.SetNames(ui::CellNames("", 3));
+        m_cells.SetGrid({1, {0.f, -kRowStep}, {0.f, 0.f}});
+        const auto& entries = Entries();
+        m_cells.Rebuild(static_cast<int>(entries.size()), [&](MenuPanelItem& row, int i) {
+            const Entry& entry = entries[static_cast<size_t>(i)];
+            m_pButtonList.emplace_back(&row);
+            row.Init();
+            row.SetText(MenuScreen::Text(entry.textId));
+            row.SetBadgeNum(0);
             // A screen that is not there to open keeps its row off.
             if (entry.action == Act::SubScreen && !HasSubScreen(entry.type)) {
-                row->SetEnableTouch(false);
-                row->SetDisableMask(true);
+                row.SetEnableTouch(false);
+                row.SetDisableMask(true);
             }
-        }
+        });
     } else {
         eng::Log::Error(std::string("MenuPanelManager: no row template ") + kRowTemplate);
     }

@@ -106,33 +106,29 @@ void MineBannerManager::Initialize(MainMenu* mainMenu) {
 
 void MineBannerManager::SetBannerData(const std::vector<ServerBannerInfo>* list) {
     for (auto& ref : m_pBannerList)
-        if (MineBannerItem* item = ref.Get()) {
-            item->ReleaseTexture();
-            eng::Destroy(&item->Owner());
-        }
+        if (MineBannerItem* item = ref.Get()) item->ReleaseTexture();
     m_pBannerList.clear();
+    m_cells.Clear();
     if (!list) return;
     // The page and its timer start again with a new list: an index kept from a longer one
     // would point past the end.
     m_iBannerIndex = 0;
     m_iDispTime = 0;
-    eng::GameObject* base = m_pBannerBaseItem.Get();
     eng::ui::CenterOnChild* center = _scrollViewGrid.Get();
     // The banners are the centring component's stops.
     eng::GameObject* parent = center ? center->content.Get() : nullptr;
     if (!parent && center) parent = &center->Owner();
-    for (size_t i = 0; i < list->size() && base && parent; ++i) {
-        eng::GameObject* obj = eng::Instantiate(*base, parent);
-        if (!obj) continue;
-        obj->SetName(fmt::format("Banner{:03d}", i));
-        obj->SetLocalPosition({static_cast<float>(i) * kBannerSpacing, 0, 0});
-        obj->SetLocalScale({1, 1, 1});
-        obj->SetActive(true);
-        MineBannerItem* item = obj->GetComponent<MineBannerItem>();
-        if (!item) item = obj->AddComponent<MineBannerItem>();
-        item->Initialize((*list)[i]);
+    m_cells.SetTemplate(m_pBannerBaseItem.Get());
+    m_cells.SetParent(parent);
+    m_cells.SetNames(ui::CellNames("Banner", 3));
+    m_cells.SetGrid({kBannerCap, {kBannerSpacing, 0.f}, {0.f, 0.f}});
+    m_cells.SetCap(kBannerCap);
+    m_cells.Rebuild(static_cast<int>(list->size()), [&](eng::GameObject& obj, int i) {
+        MineBannerItem* item = obj.GetComponent<MineBannerItem>();
+        if (!item) item = obj.AddComponent<MineBannerItem>();
+        item->Initialize((*list)[static_cast<size_t>(i)]);
         m_pBannerList.emplace_back(item);
-    }
+    });
     if (eng::ui::ScrollView* scroll = _scrollView.Get())
         scroll->SetDragEnabled(m_pBannerList.size() > 1);
     m_bLoad = true;

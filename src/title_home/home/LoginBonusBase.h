@@ -11,6 +11,7 @@
 #include "engine/Math.h"
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
+#include "ui/ScreenServices.h"
 
 namespace eng {
 class GameObject;
@@ -109,6 +110,7 @@ private:
     eng::Vec3 m_vBoxMoveSpeed{};
     eng::Vec3 m_vBoxScaleSpeed{};
     std::string m_sPlayAnimation;
+    Screen::TouchHold _touchHold{"login bonus"};
 };
 
 }  // namespace Qel

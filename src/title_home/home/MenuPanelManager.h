@@ -16,6 +16,7 @@
 #include "engine/Ref.h"
 #include "title_home/HomePanels.h"
 #include "title_home/MenuScreenParts.h"
+#include "ui/CellList.h"
 
 namespace eng {
 class Camera;
@@ -149,6 +150,7 @@ private:
     eng::Ref<eng::ui::Panel> m_pScrollViewPanel;
     eng::Ref<eng::GameObject> m_pBaseButton;
     std::vector<eng::Ref<MenuPanelItem>> m_pButtonList;
+    ui::CellList<MenuPanelItem> m_cells;
     std::unique_ptr<MenuSubScreen> m_pProfilePanel;
     eng::Ref<OptionManager> m_pOptionMng;
     eng::Ref<TextPanelManager> m_pTextPanel;

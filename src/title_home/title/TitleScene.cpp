@@ -6,16 +6,21 @@
 
 #include "core/sound/SoundManager.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/ui/EventListener.h"
 #include "ui/MenuButton.h"
 
 namespace Qel::TitleScene {
 
 namespace {
-std::vector<const MenuButton*>& Selected() {
-    static std::vector<const MenuButton*> selected;
+// Weak keys: a destroyed button's selection reads as null and can never match a new button
+// made at the same address.
+std::vector<eng::Ref<MenuButton>>& Selected() {
+    static std::vector<eng::Ref<MenuButton>> selected;
     return selected;
 }
+[[maybe_unused]] const bool kSelectedReset =
+    eng::AddProcessReset("title selections", [] { Selected().clear(); });
 }  // namespace
 
 eng::GameObject* FindPath(std::string_view path) {
@@ -31,9 +36,11 @@ MenuButton* InitButton(eng::GameObject* root, std::string_view path, bool escape
         eng::Log::Warning("Title: no menu button at " + std::string(path));
         return nullptr;
     }
-    const MenuButton* key = button;
+    eng::Ref<MenuButton> key(button);
     button->Init(escapeButton, [key] {
+        if (!key) return;
         auto& selected = Selected();
+        std::erase_if(selected, [](const eng::Ref<MenuButton>& s) { return !s; });
         if (std::find(selected.begin(), selected.end(), key) == selected.end())
             selected.push_back(key);
     });
@@ -44,7 +51,7 @@ bool TakeSelected(const eng::Ref<MenuButton>& button) {
     MenuButton* b = button.Get();
     if (!b) return false;
     auto& selected = Selected();
-    auto it = std::find(selected.begin(), selected.end(), b);
+    auto it = std::find(selected.begin(), selected.end(), button);
     if (it == selected.end()) return false;
     selected.erase(it);
     b->Reset();

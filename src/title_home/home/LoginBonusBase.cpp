@@ -17,6 +17,7 @@
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/ScreenServices.h"
 #include "ui/SpriteClass.h"
 
 namespace Qel {
@@ -29,10 +30,6 @@ void Show(eng::Component* widget, bool on) {
 
 void Show(eng::GameObject* obj, bool on) {
     if (obj && obj->ActiveSelf() != on) obj->SetActive(on);
-}
-
-void SetTouch(bool on) {
-    if (InputManager* input = InputManager::Instance()) input->SetTouchEnable(on);
 }
 
 }  // namespace
@@ -79,7 +76,7 @@ void LoginBonusBase::StartAnimation() {
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
         escape->SetEnableEscape(false);
     ConnectLoginBonusGet();
-    SetTouch(false);
+    _touchHold.SetTouchEnable(false);
 }
 
 void LoginBonusBase::SetBoxEvent(eng::Vec3 pos) {
@@ -104,7 +101,7 @@ float LoginBonusBase::GetAlpha() const {
 }
 
 void LoginBonusBase::EndApi(const API::ResponseParam::LoginUserInfo* playerinfo) {
-    SetTouch(true);
+    _touchHold.SetTouchEnable(true);
     if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
     GlobalVariable* global = GlobalVariable::Instance();
     if (global && playerinfo) global->SetLoginUserInfo(*playerinfo);
@@ -119,7 +116,7 @@ void LoginBonusBase::EndApi(const API::ResponseParam::LoginUserInfo* playerinfo)
 
 void LoginBonusBase::EndApiFailed() {
     // The error dialog offers retry; its answer continues from Start.
-    SetTouch(true);
+    _touchHold.SetTouchEnable(true);
 }
 
 void LoginBonusBase::Update() {

@@ -12,15 +12,6 @@
 
 namespace Qel::MenuScreen {
 
-namespace {
-SePlayer& Player() {
-    static SePlayer player;
-    return player;
-}
-[[maybe_unused]] const bool kPlayerReset =
-    eng::AddProcessReset("menu screen sounds", [] { Player() = {}; });
-}  // namespace
-
 PanelFade::PanelFade() : anim_(std::make_unique<AnimationProc>(2, true, false, 0)) {}
 PanelFade::~PanelFade() = default;
 
@@ -77,19 +68,6 @@ bool PageFader::Step(float elapsedMs) {
 void PageFader::Clear() {
     fadeIn_ = nullptr;
     fadeOut_ = nullptr;
-}
-
-void PlaySe(SE_PUZZLE se) {
-    PlayUiSe(Player(), se);
-}
-
-void SetSePlayer(SePlayer player) {
-    Player() = std::move(player);
-}
-
-std::string Text(int id) {
-    PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    return texts ? texts->Get(id) : std::string();
 }
 
 eng::ui::Label* LabelAt(eng::GameObject& owner, const char* path) {

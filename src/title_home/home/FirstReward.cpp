@@ -24,6 +24,7 @@
 #include "masterdata/MasterCsvPuzzleDailyStage.h"
 #include "masterdata/MasterCsvPuzzleStage.h"
 #include "ui/ItemImageView.h"
+#include "ui/ScreenServices.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel {
@@ -55,13 +56,7 @@ void StoreFirstRewards(const std::string& text) {
     global->SaveSystemData();
 }
 
-void SetTouch(bool on) {
-    if (InputManager* input = InputManager::Instance()) input->SetTouchEnable(on);
-}
-
-void PlaySe(SE_PUZZLE se) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(se);
-}
+using Screen::PlaySe;
 
 void SetLabel(eng::ui::Label* label, const std::string& text) {
     if (label) label->SetText(text);
@@ -244,7 +239,7 @@ void FirstRewardDialog::ShowDialog(std::function<void()> endCallback) {
     _endCallback = std::move(endCallback);
     FadeIn();
     StoreFirstRewards("");
-    SetTouch(false);
+    _touchHold.SetTouchEnable(false);
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
         escape->EntryClickOnceCallback([ref = eng::Ref<FirstRewardDialog>(this)] {
             if (FirstRewardDialog* d = ref.Get()) d->OnClickGetDialogClose();
@@ -278,8 +273,8 @@ void FirstRewardDialog::OnClickPresentDialogCheck() {
     PlaySe(SE_PUZZLE::SE_MENU_OK);
     _page = Page::Leaving;
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) escape->ResetOnceCallback();
-    Fade(&FirstRewardDialog::SetEndMaskAlpha, 0.f, 1.f, [] {
-        SetTouch(true);
+    Fade(&FirstRewardDialog::SetEndMaskAlpha, 0.f, 1.f, [this] {
+        _touchHold.SetTouchEnable(true);
         if (GlobalVariable* global = GlobalVariable::Instance())
             global->SetDispMenuMode(DispMenuMode::Present, static_cast<int>(ShopMenuType::None));
         SceneManager::LoadScene("MainMenu");
@@ -313,7 +308,7 @@ void FirstRewardDialog::FadeOut() {
             return;
         }
         _page = Page::Hidden;
-        SetTouch(true);
+        _touchHold.SetTouchEnable(true);
         if (auto end = std::move(_endCallback)) end();
     });
 }

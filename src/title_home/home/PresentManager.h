@@ -14,6 +14,9 @@
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
 #include "title_home/HomePanels.h"
+#include "title_home/PresentItem.h"
+#include "ui/CellList.h"
+#include "ui/ScreenServices.h"
 
 namespace eng {
 class GameObject;
@@ -63,6 +66,8 @@ public:
     using PresentGetBaseApiResponse = API::Response::Home::PresentGetBaseApiResponse;
     static constexpr const char* kItemTemplate = "Prefab/UI/Present/PresentItem";
     static constexpr float kMaskAlpha = 0.6f;
+    // The box holds 100 presents; a longer answer shows its first 100.
+    static constexpr int kListCap = 100;
 
     PresentManager();
     ~PresentManager() override;
@@ -150,6 +155,8 @@ private:
     eng::Ref<PuzzleMessage> _adviceWindow;
     std::optional<PresentDataApiResponse> _presentData;
     eng::Ref<eng::GameObject> _baseItem;
+    ui::CellList<PresentItem> _cells;
+    Screen::TouchHold _touchHold{"present list"};
     std::vector<eng::Ref<PresentItem>> _items;
     eng::Ref<PresentItem> _selectItem;
     int _badgeNum = 0;

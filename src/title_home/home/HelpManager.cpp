@@ -114,11 +114,7 @@ void HelpManager::_WindowFadeOut() {
 }
 
 void HelpManager::_ReleaseItem() {
-    for (const auto& row : m_pButtonList)
-        if (MenuPanelItem* item = row.Get()) {
-            item->Owner().SetActive(false);
-            eng::Destroy(&item->Owner());
-        }
+    m_cells.Clear();
     m_pButtonList.clear();
 }
 
@@ -143,24 +139,20 @@ void HelpManager::EndApiHelpData(const HelpDataApiResponse* responseObj) {
     if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
     _helpDataApiResponse = *responseObj;
     _ReleaseItem();
-    eng::GameObject* base = m_pBaseButton.Get();
-    eng::GameObject* scroll = m_pScrollView ? &m_pScrollView->Owner() : nullptr;
     const auto& entries = _helpDataApiResponse->helpdata;
-    const size_t count = entries ? entries->size() : 0;
-    for (size_t i = 0; i < count && base && scroll; ++i) {
-        eng::GameObject* obj = eng::Instantiate(*base, scroll);
-        obj->SetActive(true);
-        obj->SetName(fmt::format("{:02d}", i));
-        obj->SetLocalPosition({0, -kRowStep * static_cast<float>(i), 0});
-        obj->SetLocalScale({1, 1, 1});
-        auto* item = obj->GetComponent<MenuPanelItem>();
-        if (!item) continue;
-        item->Init();
-        item->SetText((*entries)[i].GetTitle());
-        item->SetBadgeNum(0);
-        if (eng::GameObject* mark = obj->Find("New")) mark->SetActive(false);
-        m_pButtonList.emplace_back(item);
-    }
+    m_cells.SetTemplate(m_pBaseButton.Get());
+    m_cells.SetParent(m_pScrollView ? &m_pScrollView->Owner() : nullptr);
+    m_cells.SetGrid({1, {0.f, -kRowStep}, {0.f, 0.f}});
+    m_cells.SetCap(kListCap);
+    m_cells.Rebuild(entries ? static_cast<int>(entries->size()) : 0,
+                    [&](MenuPanelItem& item, int i) {
+                        item.Init();
+                        item.SetText((*entries)[static_cast<size_t>(i)].GetTitle());
+                        item.SetBadgeNum(0);
+                        if (eng::GameObject* mark = item.Owner().Find("New"))
+                            mark->SetActive(false);
+                        m_pButtonList.emplace_back(&item);
+                    });
     if (eng::ui::ScrollView* view = m_pScrollView.Get()) view->ResetPosition();
     _WindowFadeIn();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "ui/ScreenServices.h"
 #include "ui/UiSound.h"
 
 namespace eng {
@@ -57,12 +58,9 @@ private:
     eng::Ref<eng::ui::Panel> fadeOut_;
 };
 
-void PlaySe(SE_PUZZLE se);
-// Tests: every menu-screen sound goes to player (empty: the sound manager again).
-void SetSePlayer(SePlayer player);
-
-// The text of the text table by id ("" without the table).
-std::string Text(int id);
+using Screen::PlaySe;
+using Screen::SetSePlayer;
+using Screen::Text;
 
 // The label at path below owner, or null.
 eng::ui::Label* LabelAt(eng::GameObject& owner, const char* path);

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/ScreenServices.h"
 
 namespace eng {
 class GameObject;
@@ -65,6 +66,9 @@ private:
     State _state = State::None;
     std::unique_ptr<AnimationProc> _fadeAnim;
     bool _isClose = false;
+    // While it shows, the menu buttons under it stay shut; while it fades out, all touch.
+    Screen::TouchHold _menuHold{"decoration skill status", eng::InputGate::kMenuButtons};
+    Screen::TouchHold _touchHold{"decoration skill status"};
 };
 
 class DecoSkillStatusButton final : public eng::Component {

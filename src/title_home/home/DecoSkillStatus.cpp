@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "ui/MenuButton.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/anim/AnimationProc.h"
 
@@ -29,9 +30,7 @@ bool DecosVisible() {
     return decos && decos->IsVisible();
 }
 
-void PlaySe(SE_PUZZLE se) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(se);
-}
+using Screen::PlaySe;
 
 void PlaceUnder(eng::GameObject& obj, eng::GameObject* parent) {
     obj.SetParent(parent);
@@ -109,7 +108,7 @@ void DecoSkillStatusDialog::ShowDialog() {
     // Opened again, it is no longer closed.
     _isClose = false;
     Fade(0.f, 1.f, State::FadeIn);
-    MenuButton::isStaticEnableTouch = false;
+    _menuHold.SetTouchEnable(false);
 }
 
 void DecoSkillStatusDialog::Update() {
@@ -125,7 +124,7 @@ void DecoSkillStatusDialog::Update() {
             break;
         case State::Wait:
             if (input && input->IsTouch(TouchState::Ended)) {
-                input->SetTouchEnable(false);
+                _touchHold.SetTouchEnable(false);
                 Fade(1.f, 0.f, State::FadeOut);
                 PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
             }
@@ -136,8 +135,8 @@ void DecoSkillStatusDialog::Update() {
             if (_fadeAnim->IsEndAnimation()) {
                 _state = State::None;
                 _isClose = true;
-                MenuButton::isStaticEnableTouch = true;
-                if (input) input->SetTouchEnable(true);
+                _menuHold.SetTouchEnable(true);
+                _touchHold.SetTouchEnable(true);
             }
             break;
         case State::None:

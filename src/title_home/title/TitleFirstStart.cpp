@@ -368,12 +368,13 @@ void Title::OnTutorialSkipYesButton() {
     TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
     if (auto* dialog = m_pTutorialSkipDialog.Get()) dialog->SetActive(false);
     eng::Ref<Title> self(this);
-    ApiController::SendApi(
-        ApiKind::No::TutorialSkip, std::nullopt,
-        [self](API::Response::ResultBase* response) {
-            if (self) self->EndTutorialSkipApiCallback(response != nullptr);
+    ApiController::Send<ApiKind::No::TutorialSkip>(
+        [self](auto&) {
+            if (self) self->EndTutorialSkipApiCallback(true);
         },
-        true);
+        [self] {
+            if (self) self->EndTutorialSkipApiCallback(false);
+        });
     m_eState = State::SendTutorialSkip;
 }
 

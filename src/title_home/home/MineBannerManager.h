@@ -11,6 +11,7 @@
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
 #include "ui/ButtonState.h"
+#include "ui/CellList.h"
 
 namespace eng {
 class GameObject;
@@ -58,6 +59,8 @@ class MineBannerManager final : public eng::Component {
 public:
     using ServerBannerInfo = API::Response::Home::ServerBannerInfo;
     static constexpr float kBannerSpacing = 500.f;
+    // A page turns every few seconds: more banners than this are never seen in a visit.
+    static constexpr int kBannerCap = 50;
     static constexpr int kDispMaxTime = 30 * 7;
 
     void Initialize(MainMenu* mainMenu);
@@ -81,6 +84,7 @@ private:
     eng::Ref<MainMenu> m_pMainMenu;
     eng::Ref<eng::GameObject> m_pBannerBaseItem;
     std::vector<eng::Ref<MineBannerItem>> m_pBannerList;
+    ui::CellList<eng::GameObject> m_cells;
     int m_iBannerIndex = 0;
     int m_iDispTime = 0;
 };

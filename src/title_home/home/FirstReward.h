@@ -14,6 +14,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "title_home/HomePanels.h"
+#include "ui/ScreenServices.h"
 
 namespace eng {
 class GameObject;
@@ -115,6 +116,7 @@ private:
     std::vector<Domain::Reward::RewardObject> _rewards;
     bool _isPresent = false;
     Page _page = Page::Hidden;
+    Screen::TouchHold _touchHold{"first reward"};
 };
 
 }  // namespace Qel

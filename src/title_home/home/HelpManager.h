@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "title_home/MenuScreenParts.h"
+#include "ui/CellList.h"
 
 namespace eng::ui {
 class Panel;
@@ -49,6 +50,8 @@ public:
     static constexpr const char* kRowTemplate = "Prefab/UI/Menu/MenuButtonItem";
     static constexpr const char* kPictureTemplate = "Prefab/UI/Tutorial/TutorialPanel";
     static constexpr float kRowStep = 125.f;
+    // More help pages than a long scroll would ever be read through are left out.
+    static constexpr int kListCap = 100;
 
     void Initialize(MenuInfoManager* pMenuInfo, DialogBoxManager* pDialog, TextPanelManager* pText,
                     MenuPanelManager* pMenuPanel);
@@ -97,6 +100,7 @@ private:
     eng::Ref<eng::ui::ScrollView> m_pScrollView;
     eng::Ref<eng::GameObject> m_pBaseButton;
     std::vector<eng::Ref<MenuPanelItem>> m_pButtonList;
+    ui::CellList<MenuPanelItem> m_cells;
     MenuScreen::PanelFade m_pFadeAnim;
     HelpType m_eHelpType = HelpType::None;
     // Answers are taken only for the opening that asked (a late one of an earlier is dropped).

@@ -1,0 +1,62 @@
+#include "ui/ScreenServices.h"
+
+#include <utility>
+
+#include "core/assets/PuzzleTextResource.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/InputManager.h"
+#include "engine/ProcessState.h"
+
+namespace Qel::Screen {
+
+namespace {
+
+SePlayer& Player() {
+    static SePlayer player;
+    return player;
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    eng::AddProcessReset("Screen sound player", [] { Player() = nullptr; });
+    return true;
+}();
+
+}  // namespace
+
+std::string Text(int id) {
+    PuzzleTextResource* texts = PuzzleTextResource::Instance();
+    return texts ? texts->Get(id) : std::string();
+}
+
+void PlaySe(SE_PUZZLE se) {
+    PlayUiSe(Player(), se);
+}
+
+void SetSePlayer(SePlayer player) {
+    Player() = std::move(player);
+}
+
+void UpdateWaitIcon() {
+    if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+}
+
+void HideWaitIcon(int setTimer) {
+    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(setTimer);
+}
+
+bool IsFading() {
+    FadeTask* fade = FadeTask::Instance();
+    return fade && fade->isFade();
+}
+
+void TouchHold::SetTouchEnable(bool on) {
+    if (on) {
+        hold_.Release();
+        return;
+    }
+    if (!hold_.Held()) hold_ = eng::InputGate::Take(owner_, channels_);
+    if (channels_ & eng::InputGate::kPolling)
+        if (InputManager* input = InputManager::Instance()) input->EndTouch();
+}
+
+}  // namespace Qel::Screen

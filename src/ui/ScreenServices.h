@@ -1,0 +1,48 @@
+// What every screen asks of the process-wide services, in one place: a text by id, a menu
+// sound, the wait icon and the fade, and the screen's own hold on touch. Each call is a no-op
+// (or gives nothing) when its service is absent, so screens need no null checks of their own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/TextID.h"
+#include "core/sound/SePuzzle.h"
+#include "engine/InputGate.h"
+#include "ui/UiSound.h"
+
+namespace Qel::Screen {
+
+// The text of the text table by id ("" without the table).
+std::string Text(int id);
+inline std::string Text(TextID id) {
+    return Text(static_cast<int>(id));
+}
+// A menu sound through the installed player (tests), else the sound manager.
+void PlaySe(SE_PUZZLE se);
+// Tests: every screen sound goes to player (empty: the sound manager again).
+void SetSePlayer(SePlayer player);
+// Once per frame while a reply is awaited: the wait icon comes after a while.
+void UpdateWaitIcon();
+// The wait icon off, its timer set to setTimer.
+void HideWaitIcon(int setTimer = 0);
+// The screen fade is running.
+bool IsFading();
+
+// A screen's own hold on touch: off takes the hold (and ends the touch now going on), on
+// releases this hold only, so touch comes back when the last owner lets go. The channels
+// default to touch polling; a screen that keeps the menu buttons out names that channel.
+class TouchHold {
+public:
+    explicit TouchHold(const char* owner, uint32_t channels = eng::InputGate::kPolling)
+        : owner_(owner), channels_(channels) {}
+    void SetTouchEnable(bool on);
+    bool Held() const { return hold_.Held(); }
+
+private:
+    const char* owner_;
+    uint32_t channels_;
+    eng::InputGate::Hold hold_;
+};
+
+}  // namespace Qel::Screen
