@@ -26,12 +26,12 @@
 #include "support/ChildClient.h"
 #include "support/CpuClock.h"
 #include "support/LocalServer.h"
-#include "title_home/ItemDateManager.h"
-#include "title_home/MainMenu.h"
-#include "title_home/MineMonster.h"
-#include "title_home/MineMonsterList.h"
-#include "title_home/MinePanelManager.h"
-#include "title_home/RemainingTimeLimit.h"
+#include "title_home/home/ItemDateManager.h"
+#include "title_home/home/MainMenu.h"
+#include "title_home/home/MineMonster.h"
+#include "title_home/home/MineMonsterList.h"
+#include "title_home/home/MinePanelManager.h"
+#include "title_home/home/RemainingTimeLimit.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "engine/ui/Sprite.h"
 #include "stage_select/DungeonManager.h"
 #include "support/CpuClock.h"
-#include "title_home/HelpManager.h"
-#include "title_home/MineBannerManager.h"
-#include "title_home/PresentManager.h"
+#include "title_home/home/HelpManager.h"
+#include "title_home/home/MineBannerManager.h"
+#include "title_home/home/PresentManager.h"
 #include "ui/CellList.h"
 
 namespace {

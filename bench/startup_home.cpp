@@ -40,8 +40,8 @@
 #include "engine/Time.h"
 #include "support/ChildClient.h"
 #include "support/LocalServer.h"
-#include "title_home/MainMenu.h"
-#include "title_home/Title.h"
+#include "title_home/home/MainMenu.h"
+#include "title_home/title/Title.h"
 
 extern char** environ;
 

@@ -9,7 +9,7 @@
 
 #include "api/messages/HomeMessages.h"
 #include "api/packing/JsonMapper.h"
-#include "title_home/MineMap.h"
+#include "title_home/home/MineMap.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/Scenes.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "stage_select/Dungeon.h"
-#include "title_home/MainMenu.h"
-#include "title_home/Title.h"
+#include "title_home/home/MainMenu.h"
+#include "title_home/title/Title.h"
 
 namespace Qel::App {
 

@@ -39,7 +39,7 @@
 #include "masterdata/MasterCsvEvent.h"
 #include "masterdata/MasterCsvManager.h"
 #include "puzzle/PuzzleStartData.h"
-#include "title_home/TitleAccount.h"
+#include "title_home/title/TitleAccount.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel::App {

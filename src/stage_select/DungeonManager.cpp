@@ -23,7 +23,7 @@
 #include "stage_select/StageSelectList.h"
 #include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
-#include "title_home/FirstReward.h"
+#include "title_home/home/FirstReward.h"
 #include "ui/Color32.h"
 #include "ui/TutorialManager.h"
 #include "ui/anim/AnimationProc.h"

@@ -20,7 +20,7 @@
 #include "stage_select/StageSelectList.h"
 #include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
-#include "title_home/DecoSkillStatus.h"
+#include "title_home/home/DecoSkillStatus.h"
 #include "ui/Color32.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"

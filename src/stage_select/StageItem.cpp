@@ -16,7 +16,7 @@
 #include "masterdata/MasterCsvPuzzleStage.h"
 #include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
-#include "title_home/FirstReward.h"
+#include "title_home/home/FirstReward.h"
 #include "ui/Color32.h"
 #include "ui/anim/AnimationProc.h"
 

@@ -5,7 +5,7 @@
 #include "domain/RewardObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "title_home/FirstReward.h"
+#include "title_home/home/FirstReward.h"
 
 namespace Qel {
 

@@ -16,8 +16,8 @@
 #include "stage_select/StageSelectPanels.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
-#include "title_home/DecoSkillStatus.h"
-#include "title_home/FirstReward.h"
+#include "title_home/home/DecoSkillStatus.h"
+#include "title_home/home/FirstReward.h"
 
 namespace Qel {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "stage_select/StageSelectShared.h"
-#include "title_home/FirstReward.h"
+#include "title_home/home/FirstReward.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel::StageSelect {

@@ -13,7 +13,7 @@
 #include "core/scenes/InputManager.h"
 #include "core/sound/SoundManager.h"
 #include "puzzle/PuzzleStartData.h"
-#include "title_home/HomePanels.h"
+#include "title_home/home/HomePanels.h"
 #include "ui/BlurManager.h"
 #include "ui/ButtonState.h"
 #include "ui/ScreenServices.h"

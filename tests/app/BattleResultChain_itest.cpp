@@ -43,7 +43,7 @@
 #include "support/FrameCapture.h"
 #include "support/UiProbe.h"
 #include "support/battle/TapeBuilder.h"
-#include "title_home/FirstReward.h"
+#include "title_home/home/FirstReward.h"
 #include "ui/MessageWindow.h"
 #include "ui/QelButton.h"
 

@@ -18,9 +18,9 @@
 #include "engine/ui/ScrollView.h"
 #include "support/FrameCapture.h"
 #include "support/UiProbe.h"
-#include "title_home/DecoPanelManager.h"
-#include "title_home/DecoPanelParts.h"
-#include "title_home/DecoSkillStatus.h"
+#include "title_home/home/DecoPanelManager.h"
+#include "title_home/home/DecoPanelParts.h"
+#include "title_home/home/DecoSkillStatus.h"
 #include "ui/MenuButton.h"
 
 namespace {

@@ -17,11 +17,11 @@
 #include "engine/Scenes.h"
 #include "engine/SoftwareKeyboard.h"
 #include "support/UiProbe.h"
-#include "title_home/HomePanels.h"
-#include "title_home/MainMenu.h"
-#include "title_home/Title.h"
+#include "title_home/home/HomePanels.h"
+#include "title_home/home/MainMenu.h"
+#include "title_home/title/Title.h"
 #include "title_home/TitleHomeComponents.h"
-#include "title_home/TitleUserTakeOver.h"
+#include "title_home/title/TitleUserTakeOver.h"
 #include "ui/MenuButton.h"
 
 namespace apptest {

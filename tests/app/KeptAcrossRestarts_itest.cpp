@@ -22,7 +22,7 @@
 #include "engine/Scenes.h"
 #include "platform/PreferenceStore.h"
 #include "support/KilledChild.h"
-#include "title_home/Title.h"
+#include "title_home/title/Title.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "engine/ui/Widget.h"
 #include "masterdata/AssetBundleLoad.h"
 #include "support/ButtonFaces.h"
-#include "title_home/MainMenu.h"
-#include "title_home/Title.h"
+#include "title_home/home/MainMenu.h"
+#include "title_home/title/Title.h"
 #include "ui/KeyboardManager.h"
 #include "ui/MenuButton.h"
 

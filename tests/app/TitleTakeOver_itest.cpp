@@ -17,8 +17,8 @@
 #include "engine/Scenes.h"
 #include "engine/SoftwareKeyboard.h"
 #include "support/FrameCapture.h"
-#include "title_home/Title.h"
-#include "title_home/TitleUserTakeOver.h"
+#include "title_home/title/Title.h"
+#include "title_home/title/TitleUserTakeOver.h"
 #include "ui/MenuButton.h"
 
 namespace {

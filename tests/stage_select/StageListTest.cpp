@@ -20,7 +20,7 @@
 #include "stage_select/StageSelectComponents.h"
 #include "stage_select/StageTableFixture.h"
 #include "stage_select/WorldMapItem.h"
-#include "title_home/FirstReward.h"
+#include "title_home/home/FirstReward.h"
 #include "ui/Color32.h"
 #include "ui/SharedUiFixture.h"
 #include "ui/TutorialManager.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "title_home/DecoCheckCase.h"
+#include "title_home/home/DecoCheckCase.h"
 
 namespace Qel {
 namespace {

@@ -8,7 +8,7 @@
 #include "domain/GlobalData.h"
 #include "engine/InputGate.h"
 #include "engine/ui/Panel.h"
-#include "title_home/DecoSkillStatus.h"
+#include "title_home/home/DecoSkillStatus.h"
 #include "title_home/TitleHomeComponents.h"
 #include "ui/MenuButton.h"
 #include "ui/SharedUiFixture.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/Texture.h"
 #include "platform/PreferenceStore.h"
 #include "support/TempDir.h"
-#include "title_home/FirstReward.h"
+#include "title_home/home/FirstReward.h"
 #include "title_home/TitleHomeComponents.h"
 #include "ui/SharedUiFixture.h"
 

@@ -14,8 +14,8 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "support/ScreenHarness.h"
-#include "title_home/ItemDateManager.h"
-#include "title_home/RemainingTimeLimit.h"
+#include "title_home/home/ItemDateManager.h"
+#include "title_home/home/RemainingTimeLimit.h"
 
 namespace {
 

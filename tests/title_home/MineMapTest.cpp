@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "title_home/MineMap.h"
+#include "title_home/home/MineMap.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "engine/ui/Texture.h"
 #include "engine/ui/UICamera.h"
 #include "support/ScreenHarness.h"
-#include "title_home/MineMonsterList.h"
-#include "title_home/MinePanelManager.h"
+#include "title_home/home/MineMonsterList.h"
+#include "title_home/home/MinePanelManager.h"
 #include "ui/anim/AnimationInfo.h"
 #include "ui/anim/SpriteAnimationClass.h"
 

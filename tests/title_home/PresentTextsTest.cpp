@@ -2,7 +2,7 @@
 
 #include "api/messages/HomeMessages.h"
 #include "engine/ui/TextLayout.h"
-#include "title_home/PresentTexts.h"
+#include "title_home/home/PresentTexts.h"
 
 namespace Qel::PresentTexts {
 namespace {

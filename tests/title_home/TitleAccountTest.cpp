@@ -6,7 +6,7 @@
 
 #include "core/DateTime.h"
 #include "core/savedata/PlayerSystemData.h"
-#include "title_home/TitleAccount.h"
+#include "title_home/title/TitleAccount.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "title_home/CopyrightPanelManager.h"
+#include "title_home/home/CopyrightPanelManager.h"
 
 #include "core/TextID.h"
 #include "engine/BoxCollider2D.h"

@@ -2,7 +2,7 @@
 // area is sized to the printed text so the whole of it can be dragged.
 #pragma once
 
-#include "title_home/TextPanelManager.h"
+#include "title_home/home/TextPanelManager.h"
 
 namespace Qel {
 

@@ -1,4 +1,4 @@
-#include "title_home/DecoCheckCase.h"
+#include "title_home/home/DecoCheckCase.h"
 
 #include "api/messages/HomeMessages.h"
 

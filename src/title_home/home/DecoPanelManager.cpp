@@ -1,4 +1,4 @@
-#include "title_home/DecoPanelManager.h"
+#include "title_home/home/DecoPanelManager.h"
 
 #include <fmt/format.h>
 
@@ -16,10 +16,10 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
-#include "title_home/DecoCheckCase.h"
-#include "title_home/DecoSkillStatus.h"
-#include "title_home/MainMenu.h"
-#include "title_home/PanelOf.h"
+#include "title_home/home/DecoCheckCase.h"
+#include "title_home/home/DecoSkillStatus.h"
+#include "title_home/home/MainMenu.h"
+#include "title_home/home/PanelOf.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"

@@ -16,8 +16,8 @@
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "title_home/DecoPanelParts.h"
-#include "title_home/HomePanels.h"
+#include "title_home/home/DecoPanelParts.h"
+#include "title_home/home/HomePanels.h"
 
 namespace eng {
 class GameObject;

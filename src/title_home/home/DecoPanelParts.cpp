@@ -1,4 +1,4 @@
-#include "title_home/DecoPanelParts.h"
+#include "title_home/home/DecoPanelParts.h"
 
 #include "core/assets/PuzzleTextResource.h"
 #include "core/scenes/InputManager.h"
@@ -9,9 +9,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextLayout.h"
-#include "title_home/DecoCheckCase.h"
-#include "title_home/DecoSkillStatus.h"
-#include "title_home/TitleScene.h"
+#include "title_home/home/DecoCheckCase.h"
+#include "title_home/home/DecoSkillStatus.h"
+#include "title_home/title/TitleScene.h"
 #include "ui/MenuButton.h"
 
 namespace Qel {

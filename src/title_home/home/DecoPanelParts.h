@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "title_home/FadeDialog.h"
+#include "title_home/home/FadeDialog.h"
 
 namespace eng::ui {
 class Label;

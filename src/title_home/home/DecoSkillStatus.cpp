@@ -1,4 +1,4 @@
-#include "title_home/DecoSkillStatus.h"
+#include "title_home/home/DecoSkillStatus.h"
 
 #include <string>
 

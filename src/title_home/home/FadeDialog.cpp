@@ -1,4 +1,4 @@
-#include "title_home/FadeDialog.h"
+#include "title_home/home/FadeDialog.h"
 
 #include "core/libdef.h"
 #include "engine/GameObject.h"

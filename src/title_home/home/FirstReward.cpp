@@ -1,4 +1,4 @@
-#include "title_home/FirstReward.h"
+#include "title_home/home/FirstReward.h"
 
 #include <string>
 #include <utility>

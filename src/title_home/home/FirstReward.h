@@ -13,7 +13,7 @@
 #include "domain/RewardObject.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "title_home/HomePanels.h"
+#include "title_home/home/HomePanels.h"
 #include "ui/ScreenServices.h"
 
 namespace eng {

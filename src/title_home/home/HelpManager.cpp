@@ -1,4 +1,4 @@
-#include "title_home/HelpManager.h"
+#include "title_home/home/HelpManager.h"
 
 #include <fmt/format.h>
 
@@ -11,8 +11,8 @@
 #include "engine/Time.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
-#include "title_home/MenuPanelManager.h"
-#include "title_home/TextPanelManager.h"
+#include "title_home/home/MenuPanelManager.h"
+#include "title_home/home/TextPanelManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"

@@ -12,7 +12,7 @@
 #include "api/messages/AccountMessages.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "title_home/MenuScreenParts.h"
+#include "title_home/home/MenuScreenParts.h"
 #include "ui/CellList.h"
 
 namespace eng::ui {

@@ -1,4 +1,4 @@
-#include "title_home/InfoButtonManager.h"
+#include "title_home/home/InfoButtonManager.h"
 
 #include "domain/EventEntity.h"
 #include "domain/GlobalData.h"

@@ -1,4 +1,4 @@
-#include "title_home/ItemDateManager.h"
+#include "title_home/home/ItemDateManager.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "title_home/LoginBonusBase.h"
+#include "title_home/home/LoginBonusBase.h"
 
 #include "api/records/LoginUserInfo.h"
 #include "core/savedata/GlobalVariable.h"
@@ -12,8 +12,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
-#include "title_home/MainMenu.h"
-#include "title_home/TitleScene.h"
+#include "title_home/home/MainMenu.h"
+#include "title_home/title/TitleScene.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"

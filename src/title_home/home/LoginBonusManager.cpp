@@ -1,4 +1,4 @@
-#include "title_home/LoginBonusManager.h"
+#include "title_home/home/LoginBonusManager.h"
 
 #include "api/ApiController.h"
 #include "api/messages/MessageGetters.h"
@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "title_home/MainMenu.h"
+#include "title_home/home/MainMenu.h"
 
 namespace Qel {
 

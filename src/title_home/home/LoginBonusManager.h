@@ -3,7 +3,7 @@
 #pragma once
 
 #include "api/messages/HomeMessages.h"
-#include "title_home/LoginBonusBase.h"
+#include "title_home/home/LoginBonusBase.h"
 
 namespace Qel {
 

@@ -1,4 +1,4 @@
-#include "title_home/MainMenu.h"
+#include "title_home/home/MainMenu.h"
 
 #include <span>
 #include <utility>
@@ -32,12 +32,12 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "masterdata/EventCsvLoad.h"
-#include "title_home/ItemDateManager.h"
-#include "title_home/LoginBonusManager.h"
-#include "title_home/MineBannerManager.h"
-#include "title_home/RemainingTimeLimit.h"
-#include "title_home/SpecialLoginBonusManager.h"
-#include "title_home/TitleScene.h"
+#include "title_home/home/ItemDateManager.h"
+#include "title_home/home/LoginBonusManager.h"
+#include "title_home/home/MineBannerManager.h"
+#include "title_home/home/RemainingTimeLimit.h"
+#include "title_home/home/SpecialLoginBonusManager.h"
+#include "title_home/title/TitleScene.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"

@@ -14,9 +14,9 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "title_home/HomePanels.h"
-#include "title_home/InfoButtonManager.h"
-#include "title_home/MinePanelManager.h"
+#include "title_home/home/HomePanels.h"
+#include "title_home/home/InfoButtonManager.h"
+#include "title_home/home/MinePanelManager.h"
 #include "ui/TutorialStepRunner.h"
 
 namespace Qel {

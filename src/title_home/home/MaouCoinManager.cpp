@@ -1,4 +1,4 @@
-#include "title_home/MaouCoinManager.h"
+#include "title_home/home/MaouCoinManager.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "title_home/MenuPanelManager.h"
+#include "title_home/home/MenuPanelManager.h"
 
 #include <fmt/format.h>
 
@@ -10,13 +10,13 @@
 #include "engine/Log.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
-#include "title_home/CopyrightPanelManager.h"
-#include "title_home/HelpManager.h"
-#include "title_home/MainMenu.h"
-#include "title_home/MenuWebView.h"
-#include "title_home/OptionManager.h"
-#include "title_home/TextPanelManager.h"
-#include "title_home/TitleScene.h"
+#include "title_home/home/CopyrightPanelManager.h"
+#include "title_home/home/HelpManager.h"
+#include "title_home/home/MainMenu.h"
+#include "title_home/home/MenuWebView.h"
+#include "title_home/home/OptionManager.h"
+#include "title_home/home/TextPanelManager.h"
+#include "title_home/title/TitleScene.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"

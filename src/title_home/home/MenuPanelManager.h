@@ -14,8 +14,8 @@
 #include "engine/Component.h"
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
-#include "title_home/HomePanels.h"
-#include "title_home/MenuScreenParts.h"
+#include "title_home/home/HomePanels.h"
+#include "title_home/home/MenuScreenParts.h"
 #include "ui/CellList.h"
 
 namespace eng {

@@ -1,4 +1,4 @@
-#include "title_home/MenuScreenParts.h"
+#include "title_home/home/MenuScreenParts.h"
 
 #include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"

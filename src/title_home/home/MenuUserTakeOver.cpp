@@ -1,4 +1,4 @@
-#include "title_home/MenuUserTakeOver.h"
+#include "title_home/home/MenuUserTakeOver.h"
 
 #include <initializer_list>
 
@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "platform/Clipboard.h"
-#include "title_home/TitleScene.h"
+#include "title_home/title/TitleScene.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/KeyboardManager.h"
 #include "ui/MenuButton.h"

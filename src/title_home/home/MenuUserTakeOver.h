@@ -11,8 +11,8 @@
 #include "api/messages/AccountMessages.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "title_home/MenuPanelManager.h"
-#include "title_home/MenuScreenParts.h"
+#include "title_home/home/MenuPanelManager.h"
+#include "title_home/home/MenuScreenParts.h"
 
 namespace eng::ui {
 class Label;

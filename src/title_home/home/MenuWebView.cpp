@@ -1,4 +1,4 @@
-#include "title_home/MenuWebView.h"
+#include "title_home/home/MenuWebView.h"
 
 #include "core/savedata/ServerClass.h"
 #include "core/scenes/EscapeButtonManager.h"
@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "title_home/TitleScene.h"
+#include "title_home/title/TitleScene.h"
 #include "ui/QelButton.h"
 #include "ui/WebPageView.h"
 

@@ -1,4 +1,4 @@
-#include "title_home/MineBannerManager.h"
+#include "title_home/home/MineBannerManager.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "platform/BundleCache.h"
-#include "title_home/MainMenu.h"
+#include "title_home/home/MainMenu.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel {

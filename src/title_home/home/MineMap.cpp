@@ -1,4 +1,4 @@
-#include "title_home/MineMap.h"
+#include "title_home/home/MineMap.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "title_home/MineMonster.h"
+#include "title_home/home/MineMonster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/ui/Sprite.h"
-#include "title_home/MineMonsterList.h"
-#include "title_home/MinePanelManager.h"
+#include "title_home/home/MineMonsterList.h"
+#include "title_home/home/MinePanelManager.h"
 #include "ui/anim/AnimationInfo.h"
 
 namespace Qel {

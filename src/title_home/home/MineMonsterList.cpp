@@ -1,4 +1,4 @@
-#include "title_home/MineMonsterList.h"
+#include "title_home/home/MineMonsterList.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Assets.h"
 #include "engine/ui/Sprite.h"
-#include "title_home/MinePanelManager.h"
+#include "title_home/home/MinePanelManager.h"
 #include "ui/anim/AnimationInfo.h"
 #include "ui/anim/SpriteAnimationClass.h"
 

@@ -13,7 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "title_home/MineMonster.h"
+#include "title_home/home/MineMonster.h"
 
 namespace eng {
 class Texture;

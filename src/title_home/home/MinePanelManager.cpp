@@ -1,4 +1,4 @@
-#include "title_home/MinePanelManager.h"
+#include "title_home/home/MinePanelManager.h"
 
 #include <fmt/format.h>
 
@@ -22,7 +22,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "puzzle/BlockClashEffect.h"
-#include "title_home/MineMonsterList.h"
+#include "title_home/home/MineMonsterList.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel {

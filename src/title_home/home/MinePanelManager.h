@@ -16,7 +16,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "puzzle/BlockPos.h"
-#include "title_home/MineMap.h"
+#include "title_home/home/MineMap.h"
 
 namespace eng {
 class GameObject;

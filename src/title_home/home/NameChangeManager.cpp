@@ -1,4 +1,4 @@
-#include "title_home/NameChangeManager.h"
+#include "title_home/home/NameChangeManager.h"
 
 #include "api/ApiController.h"
 #include "core/savedata/GlobalVariable.h"
@@ -8,8 +8,8 @@
 #include "engine/Time.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextLayout.h"
-#include "title_home/TitleAccount.h"
-#include "title_home/TitleScene.h"
+#include "title_home/title/TitleAccount.h"
+#include "title_home/title/TitleScene.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/KeyboardManager.h"
 #include "ui/MenuButton.h"

@@ -1,4 +1,4 @@
-#include "title_home/NewsManager.h"
+#include "title_home/home/NewsManager.h"
 
 #include "api/ApiController.h"
 #include "api/messages/AccountMessages.h"
@@ -9,9 +9,9 @@
 #include "engine/Log.h"
 #include "engine/ui/Panel.h"
 #include "platform/Url.h"
-#include "title_home/MainMenu.h"
-#include "title_home/MenuWebView.h"
-#include "title_home/PanelOf.h"
+#include "title_home/home/MainMenu.h"
+#include "title_home/home/MenuWebView.h"
+#include "title_home/home/PanelOf.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/PuzzleMessage.h"
 

@@ -9,7 +9,7 @@
 #include "engine/Component.h"
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
-#include "title_home/HomePanels.h"
+#include "title_home/home/HomePanels.h"
 
 namespace eng {
 class Camera;

@@ -1,4 +1,4 @@
-#include "title_home/OptionItem.h"
+#include "title_home/home/OptionItem.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "core/scenes/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
-#include "title_home/MenuScreenParts.h"
+#include "title_home/home/MenuScreenParts.h"
 #include "ui/MenuButton.h"
 
 namespace Qel {

@@ -1,4 +1,4 @@
-#include "title_home/OptionManager.h"
+#include "title_home/home/OptionManager.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +12,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
-#include "title_home/OptionItem.h"
+#include "title_home/home/OptionItem.h"
 #include "ui/BlurManager.h"
 #include "ui/Color32.h"
 #include "ui/MenuInfoManager.h"

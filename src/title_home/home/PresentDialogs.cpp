@@ -1,4 +1,4 @@
-#include "title_home/PresentDialogs.h"
+#include "title_home/home/PresentDialogs.h"
 
 #include <fmt/format.h>
 
@@ -9,9 +9,9 @@
 #include "engine/Layout.h"
 #include "engine/PropertyTable.h"
 #include "engine/ui/Label.h"
-#include "title_home/PresentItem.h"
-#include "title_home/PresentTexts.h"
-#include "title_home/TitleScene.h"
+#include "title_home/home/PresentItem.h"
+#include "title_home/home/PresentTexts.h"
+#include "title_home/title/TitleScene.h"
 #include "ui/ItemImageView.h"
 #include "ui/MenuButton.h"
 

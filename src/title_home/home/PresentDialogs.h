@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "title_home/FadeDialog.h"
+#include "title_home/home/FadeDialog.h"
 
 namespace eng {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "title_home/PresentItem.h"
+#include "title_home/home/PresentItem.h"
 
 #include "core/ConvertClass.h"
 #include "core/TextID.h"
@@ -11,9 +11,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextLayout.h"
-#include "title_home/PresentManager.h"
-#include "title_home/PresentTexts.h"
-#include "title_home/TitleScene.h"
+#include "title_home/home/PresentManager.h"
+#include "title_home/home/PresentTexts.h"
+#include "title_home/title/TitleScene.h"
 #include "ui/MenuButton.h"
 
 namespace Qel {

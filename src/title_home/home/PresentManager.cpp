@@ -1,4 +1,4 @@
-#include "title_home/PresentManager.h"
+#include "title_home/home/PresentManager.h"
 
 #include <fmt/format.h>
 
@@ -18,12 +18,12 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
-#include "title_home/FadeDialog.h"
-#include "title_home/MainMenu.h"
-#include "title_home/PanelOf.h"
-#include "title_home/PresentDialogs.h"
-#include "title_home/PresentItem.h"
-#include "title_home/PresentTexts.h"
+#include "title_home/home/FadeDialog.h"
+#include "title_home/home/MainMenu.h"
+#include "title_home/home/PanelOf.h"
+#include "title_home/home/PresentDialogs.h"
+#include "title_home/home/PresentItem.h"
+#include "title_home/home/PresentTexts.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"

@@ -13,8 +13,8 @@
 #include "engine/Component.h"
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
-#include "title_home/HomePanels.h"
-#include "title_home/PresentItem.h"
+#include "title_home/home/HomePanels.h"
+#include "title_home/home/PresentItem.h"
 #include "ui/CellList.h"
 #include "ui/ScreenServices.h"
 

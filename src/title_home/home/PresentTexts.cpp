@@ -1,4 +1,4 @@
-#include "title_home/PresentTexts.h"
+#include "title_home/home/PresentTexts.h"
 
 #include <fmt/format.h>
 

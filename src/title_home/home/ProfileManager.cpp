@@ -1,4 +1,4 @@
-#include "title_home/ProfileManager.h"
+#include "title_home/home/ProfileManager.h"
 
 #include <fmt/format.h>
 
@@ -14,8 +14,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextLayout.h"
-#include "title_home/NameChangeManager.h"
-#include "title_home/TitleScene.h"
+#include "title_home/home/NameChangeManager.h"
+#include "title_home/title/TitleScene.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"

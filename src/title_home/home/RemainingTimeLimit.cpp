@@ -1,4 +1,4 @@
-#include "title_home/RemainingTimeLimit.h"
+#include "title_home/home/RemainingTimeLimit.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "title_home/SpecialLoginBonusManager.h"
+#include "title_home/home/SpecialLoginBonusManager.h"
 
 #include "api/ApiController.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "title_home/MainMenu.h"
+#include "title_home/home/MainMenu.h"
 
 namespace Qel {
 

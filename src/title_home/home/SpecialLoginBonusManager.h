@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "api/messages/HomeMessages.h"
-#include "title_home/LoginBonusBase.h"
+#include "title_home/home/LoginBonusBase.h"
 
 namespace Qel {
 

@@ -1,4 +1,4 @@
-#include "title_home/TextPanelManager.h"
+#include "title_home/home/TextPanelManager.h"
 
 #include <algorithm>
 

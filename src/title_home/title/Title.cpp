@@ -1,4 +1,4 @@
-#include "title_home/Title.h"
+#include "title_home/title/Title.h"
 
 #include <fmt/format.h>
 
@@ -39,9 +39,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "masterdata/AssetBundleLoad.h"
-#include "title_home/TitleAccount.h"
-#include "title_home/TitleScene.h"
-#include "title_home/TitleUserTakeOver.h"
+#include "title_home/title/TitleAccount.h"
+#include "title_home/title/TitleScene.h"
+#include "title_home/title/TitleUserTakeOver.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/KeyboardManager.h"

@@ -1,4 +1,4 @@
-#include "title_home/TitleAccount.h"
+#include "title_home/title/TitleAccount.h"
 
 #include "api/packing/PayloadCipher.h"
 #include "api/view/ApiView.h"

@@ -1,4 +1,4 @@
-#include "title_home/TitleScene.h"
+#include "title_home/title/TitleScene.h"
 
 #include <algorithm>
 #include <string>

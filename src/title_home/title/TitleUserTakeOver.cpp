@@ -1,4 +1,4 @@
-#include "title_home/TitleUserTakeOver.h"
+#include "title_home/title/TitleUserTakeOver.h"
 
 #include <initializer_list>
 #include <utility>
@@ -14,7 +14,7 @@
 #include "engine/ui/Assets.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "title_home/TitleScene.h"
+#include "title_home/title/TitleScene.h"
 #include "ui/KeyboardManager.h"
 #include "ui/MenuButton.h"
 #include "ui/anim/SpriteAnimationClass.h"

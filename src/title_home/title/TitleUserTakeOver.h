@@ -10,7 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "title_home/MenuScreenParts.h"
+#include "title_home/home/MenuScreenParts.h"
 
 namespace eng::ui {
 class Label;
