@@ -4,8 +4,8 @@
 // bundle cache filled beforehand, as a returning player's is), then the engine's logic step
 // with the player's moves of that frame (update_ms: the unions and the births they bring
 // are inside it) and the software draw of the whole screen at 720x1240 (draw_ms), in CPU
-// time. The battle does not end: the hero is given his hit points back before he falls,
-// and the clock is wound back. One case per moment:
+// time. The battle does not end: the first hero stands with more hit points than any run
+// takes, and the clock is wound back before it runs out. One case per moment:
 //  - steady: the board, three heroes, five monsters and their effects;
 //  - fever: fevers one after the other, each from its first frame (the start animation);
 //  - cascade: chains of eight unions a frame apart, their combo labels and births;
