@@ -12,4 +12,24 @@ namespace eng {
 void BoxBlurOpaque(uint8_t* pixels, int pitch, int width, int height, int radius,
                    std::vector<uint32_t>& scratch);
 
+// A blur drawn every frame over a picture that mostly stands still: it keeps the last sharp
+// block and its blur, and blurs again only the pixels within the radius of the rows and
+// columns that changed. The result is exactly BoxBlurOpaque's.
+class BoxBlurLayer {
+public:
+    void Blur(uint8_t* pixels, int pitch, int width, int height, int radius);
+    // Gives the kept pictures back (the blur is off); the next Blur starts afresh.
+    void Release();
+    bool Holding() const { return !sharp_.empty(); }
+    // Pixels blurred again by the last Blur (for benchmarks and tests).
+    long LastBlurredPixels() const { return lastBlurred_; }
+
+private:
+    int width_ = 0, height_ = 0, radius_ = 0;
+    std::vector<uint8_t> sharp_;    // the last input, width * 4 bytes a row
+    std::vector<uint8_t> blurred_;  // its blur, likewise
+    std::vector<uint32_t> scratch_;
+    long lastBlurred_ = 0;
+};
+
 }  // namespace eng

@@ -6,14 +6,32 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/ui/Texture.h"
 
 namespace eng {
 
 namespace {
 constexpr int kPageSize = 1024;
+// A page starts this tall and doubles as its shelves fill: a size with a few dozen glyphs
+// holds a strip, not a whole square page. Powers of two keep every glyph's texel mapping
+// exact whatever the height.
+constexpr int kFirstPageHeight = 64;
+
+// The page grown to at least rows tall, its glyphs where they were.
+std::unique_ptr<Texture> Taller(const Texture& page, int rows) {
+    int height = page.Height();
+    while (height < rows) height *= 2;
+    auto taller = Texture::Solid(kPageSize, std::min(height, kPageSize), Color::Clear(), "GlyphPage");
+    SDL_Surface* from = page.Surface();
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(from, nullptr, taller->Surface(), nullptr);
+    taller->MarkDirty();
+    return taller;
+}
 
 bool EnsureTtf() {
     if (TTF_WasInit()) return true;
@@ -54,6 +72,7 @@ Texture* FontFace::Page(int index) const {
 }
 
 const Glyph& FontFace::Rasterise(char32_t cp) const {
+    if (!retired_.empty() && Time::FrameCount() != retiredFrame_) retired_.clear();
     Glyph g;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     char32_t drawn = HasGlyph(cp) || cp == U' ' ? cp : U'\u25A1';  // missing glyphs show as a box
@@ -74,8 +93,13 @@ const Glyph& FontFace::Rasterise(char32_t cp) const {
                 }
                 if (pages_.empty() || shelfY_ + glyph->h + 1 > kPageSize) {
                     pages_.push_back(
-                        Texture::Solid(kPageSize, kPageSize, Color::Clear(), "GlyphPage"));
+                        Texture::Solid(kPageSize, kFirstPageHeight, Color::Clear(), "GlyphPage"));
                     shelfX_ = shelfY_ = shelfH_ = 0;
+                }
+                if (shelfY_ + glyph->h > pages_.back()->Height()) {
+                    retiredFrame_ = Time::FrameCount();
+                    retired_.push_back(std::exchange(
+                        pages_.back(), Taller(*pages_.back(), shelfY_ + glyph->h)));
                 }
                 Texture* page = pages_.back().get();
                 SDL_SetSurfaceBlendMode(glyph.get(), SDL_BLENDMODE_NONE);

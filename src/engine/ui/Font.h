@@ -50,6 +50,10 @@ private:
     float ascent_ = 0.f;
     mutable std::unordered_map<char32_t, Glyph> glyphs_;
     mutable std::vector<std::unique_ptr<Texture>> pages_;
+    // Pages a taller one replaced, kept until a later frame: a draw batched this frame may
+    // still point at one.
+    mutable std::vector<std::unique_ptr<Texture>> retired_;
+    mutable int retiredFrame_ = 0;
     mutable int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
 };
 

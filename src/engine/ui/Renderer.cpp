@@ -502,6 +502,8 @@ void Renderer::AgeCopies() {
         if (drop) copyBytes_ -= copy.Bytes();
         return drop;
     });
+    // The kept blur layers hold two pictures of the view: given back once the blur is off.
+    if (blurLayer_.Holding() && blurFrame_ + 2 < frame_) blurLayer_.Release();
 }
 
 pixman_image* Renderer::AlphaMask(uint8_t alpha) {
@@ -525,13 +527,15 @@ bool Renderer::BoxBlur(const RectF& area, int radius) {
         if (w <= 0 || h <= 0) return false;
         auto* px = static_cast<uint8_t*>(target_->pixels) +
                    static_cast<size_t>(y) * target_->pitch + static_cast<size_t>(x) * 4;
-        BoxBlurOpaque(px, target_->pitch, w, h, radius, blurScratch_);
+        blurFrame_ = frame_;
+        blurLayer_.Blur(px, target_->pitch, w, h, radius);
         return true;
     }
     auto frame = ReadPixels(area);
     if (!frame) return false;
-    BoxBlurOpaque(static_cast<uint8_t*>(frame->Surface()->pixels), frame->Surface()->pitch,
-                  frame->Width(), frame->Height(), radius, blurScratch_);
+    blurFrame_ = frame_;
+    blurLayer_.Blur(static_cast<uint8_t*>(frame->Surface()->pixels), frame->Surface()->pitch,
+                    frame->Width(), frame->Height(), radius);
     frame->MarkDirty();
     const RectF& r = area;
     const std::vector<Vertex> quad = {

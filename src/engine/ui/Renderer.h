@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/ui/BoxBlur.h"
 #include "engine/ui/Color.h"
 
 struct SDL_Window;
@@ -142,7 +143,8 @@ private:
     SDL_Surface* target_ = nullptr;        // headless only
     pixman_image* targetImage_ = nullptr;  // the same pixels, for pixman (Composited only)
     std::array<pixman_image*, 256> alphaMasks_{};
-    std::vector<uint32_t> blurScratch_;
+    BoxBlurLayer blurLayer_;
+    uint64_t blurFrame_ = 0;  // the last frame that blurred
     std::unordered_map<CopyKey, std::unique_ptr<KeptCopy>, CopyKeyHash> copies_;
     size_t copyBytes_ = 0;
     uint64_t frame_ = 0;  // counts clears, for the age of kept copies

@@ -182,6 +182,19 @@ void SceneDrawer::DrawFrame() {
     renderer_->Present();
 }
 
+namespace {
+
+// The widgets of an active subtree depth first, as GetComponentsInChildren lists them, without
+// a list made for each object on the way.
+void CollectWidgets(const GameObject& object, bool active, std::vector<ui::Widget*>& out) {
+    if (!active) return;
+    for (const auto& c : object.Components())
+        if (auto* w = dynamic_cast<ui::Widget*>(c.get()); w && c->IsAlive()) out.push_back(w);
+    for (const GameObject* child : object.Children()) CollectWidgets(*child, child->ActiveSelf(), out);
+}
+
+}  // namespace
+
 const SceneDrawer::DrawOrder& SceneDrawer::DrawOrderOf(const void* key,
                                                        const std::vector<GameObject*>& roots) {
     const int frame = Time::FrameCount();
@@ -196,8 +209,12 @@ const SceneDrawer::DrawOrder& SceneDrawer::DrawOrderOf(const void* key,
     order.lastFrame = frame;
     std::vector<Item>& items = order.next;
     items.clear();
+    // Kept between frames: gathering the widgets allocates nothing once it has grown.
+    static std::vector<ui::Widget*> widgets;
     for (GameObject* root : roots) {
-        for (ui::Widget* w : root->GetComponentsInChildren<ui::Widget>()) {
+        widgets.clear();
+        CollectWidgets(*root, root->ActiveInHierarchy(), widgets);
+        for (ui::Widget* w : widgets) {
             if (!w->Enabled()) continue;
             ui::Panel* p = w->OwningPanel();
             items.push_back({w, p, p ? p->depth : -1e30f, p ? p->CreationOrder() : 0, w->depth,

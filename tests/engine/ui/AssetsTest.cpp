@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -98,6 +99,35 @@ TEST(FontTest, JapaneseGlyphsAreCachedAndMeasured) {
     EXPECT_NEAR(first.advance, 32.f, 1.f);  // full-width at the pixel size
     EXPECT_LT(face->Advance(U'i'), face->Advance(U'W'));
     EXPECT_EQ(Font::FromBytes({1, 2, 3, 4}, "junk"), nullptr);
+}
+
+TEST(FontTest, AGlyphPageGrowsAsItFillsAndKeepsTheGlyphsDrawnOnIt) {
+    auto font = Font::LoadSystemDefault();
+    ASSERT_TRUE(font);
+    FontFace* face = font->Face(40);
+    ASSERT_NE(face, nullptr);
+    const Glyph first = face->GetGlyph(U'あ');
+    ASSERT_EQ(first.page, 0);
+    const auto pixels = [&](const Glyph& g) {
+        std::vector<Color> out;
+        const Texture* page = face->Page(g.page);
+        for (int y = 0; y < static_cast<int>(g.source.h); ++y)
+            for (int x = 0; x < static_cast<int>(g.source.w); ++x)
+                out.push_back(page->PixelAt(static_cast<int>(g.source.x) + x,
+                                            static_cast<int>(g.source.y) + y));
+        return out;
+    };
+    const std::vector<Color> before = pixels(first);
+    const int startHeight = face->Page(0)->Height();
+    // Enough kana and kanji to fill several shelves of the first page.
+    for (char32_t cp = U'\u4E00'; cp < U'\u4E00' + 200; ++cp) face->GetGlyph(cp);
+    const Texture* page = face->Page(0);
+    EXPECT_GT(page->Height(), startHeight);
+    EXPECT_LE(page->Height(), 1024);
+    EXPECT_EQ(page->Height() & (page->Height() - 1), 0) << "a power of two tall";
+    EXPECT_EQ(page->Width(), 1024);
+    EXPECT_TRUE(pixels(first) == before) << "the first glyph stayed where it was drawn";
+    EXPECT_LE(startHeight, 256) << "a page starts as a strip";
 }
 
 TEST(SpriteGeometryTest, SlicesKeepBordersAndShrinkThemWhenSmall) {

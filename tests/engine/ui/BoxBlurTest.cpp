@@ -5,37 +5,12 @@
 #include <random>
 #include <vector>
 
+#include "PlainBlur.h"
 #include "engine/ui/BoxBlur.h"
 
 namespace {
 
-// The blur as first written: each channel on its own, one clamped read per tap.
-std::vector<uint8_t> PlainBlur(std::vector<uint8_t> px, int w, int h, int pitch, int radius) {
-    std::vector<uint8_t> tmp(px.size());
-    auto pass = [&](const uint8_t* src, uint8_t* dst, bool horizontal) {
-        const int n = horizontal ? w : h, lines = horizontal ? h : w;
-        for (int line = 0; line < lines; ++line)
-            for (int ch = 0; ch < 4; ++ch) {
-                auto at = [&](int i) {
-                    i = std::clamp(i, 0, n - 1);
-                    return static_cast<int>(
-                        src[(horizontal ? line : i) * pitch + (horizontal ? i : line) * 4 + ch]);
-                };
-                int sum = 0;
-                for (int i = -radius; i <= radius; ++i) sum += at(i);
-                for (int i = 0; i < n; ++i) {
-                    dst[(horizontal ? line : i) * pitch + (horizontal ? i : line) * 4 + ch] =
-                        static_cast<uint8_t>(sum / (2 * radius + 1));
-                    sum += at(i + radius + 1) - at(i - radius);
-                }
-            }
-    };
-    pass(px.data(), tmp.data(), true);
-    pass(tmp.data(), px.data(), false);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) px[y * pitch + x * 4 + 3] = 255;
-    return px;
-}
+using eng::test::PlainBlur;
 
 TEST(BoxBlur, MatchesThePlainBlurAcrossSizesAndRadii) {
     struct Case {
@@ -72,6 +47,42 @@ TEST(BoxBlur, AllWhiteStaysWhiteWithTheDividerAtItsLimit) {
     std::vector<uint32_t> scratch;
     eng::BoxBlurOpaque(px.data(), 8, 2, 1, 32767, scratch);
     for (uint8_t v : px) EXPECT_EQ(v, 255);
+}
+
+TEST(BoxBlur, TheKeptLayerMatchesAFreshBlurFrameAfterFrame) {
+    // A picture that changes in small places between frames, at its edges and corners too,
+    // then not at all, then its size and the radius: each result is the whole blur's.
+    const int w = 37, h = 29, pitch = w * 4 + 12;
+    std::mt19937 random(11);
+    std::vector<uint8_t> px(static_cast<size_t>(pitch) * h);
+    for (uint8_t& v : px) v = static_cast<uint8_t>(random());
+    struct Change {
+        int x, y, w, h;  // pixels repainted before the frame
+        int radius;
+    };
+    const Change frames[] = {{0, 0, 0, 0, 3},   {5, 6, 2, 1, 3},  {0, 0, 1, 1, 3},
+                             {36, 28, 1, 1, 3}, {0, 10, 37, 2, 3}, {3, 2, 4, 20, 3},
+                             {0, 0, 0, 0, 3},   {10, 3, 1, 1, 3},  {10, 20, 1, 1, 3},
+                             {20, 20, 5, 5, 6}, {0, 0, 0, 0, 6}};
+    eng::BoxBlurLayer layer;
+    for (size_t f = 0; f < std::size(frames); ++f) {
+        const Change& c = frames[f];
+        for (int y = c.y; y < c.y + c.h; ++y)
+            for (int x = c.x * 4; x < (c.x + c.w) * 4; ++x)
+                px[static_cast<size_t>(y) * pitch + x] = static_cast<uint8_t>(random());
+        const std::vector<uint8_t> want = PlainBlur(px, w, h, pitch, c.radius);
+        std::vector<uint8_t> got = px;
+        layer.Blur(got.data(), pitch, w, h, c.radius);
+        for (size_t i = 0; i < got.size(); ++i)
+            ASSERT_EQ(+got[i], +(i % pitch < w * 4u ? want[i] : px[i]))
+                << "frame " << f << ", row " << i / pitch << ", byte " << i % pitch;
+        if (c.w == 0 && f > 0 && frames[f - 1].radius == c.radius)
+            EXPECT_EQ(layer.LastBlurredPixels(), 0) << "frame " << f << " changed nothing";
+    }
+    // A change in one corner blurs again only the pixels within reach of it.
+    px[0] = static_cast<uint8_t>(px[0] + 1);
+    layer.Blur(px.data(), pitch, w, h, 6);
+    EXPECT_EQ(layer.LastBlurredPixels(), 7 * 7);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
+#include "PlainBlur.h"
 #include "UiTestScene.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/CameraView.h"
@@ -140,6 +143,36 @@ TEST_P(Rendering, CameraClearFlagsAndTheCameraAbove) {
     Color edge = PixelAfterDraw(360 - 50 - 2, 620);
     EXPECT_GT(edge.r, 0.1f);
     EXPECT_LT(edge.r, 0.9f);
+}
+
+TEST_P(Rendering, TheCameraBlurIsTheBoxBlurOfItsSharpFrameAsThingsMoveAndStandStill) {
+    Box("Back", nullptr, 0, 0, 500, 900, kBlue);
+    Sprite* mover = Box("Mover", nullptr, -100, 200, 60, 40, kRed, 1);
+    Box("Corner", nullptr, -360 + 6, 620 - 6, 12, 12, kGreen, 2);
+    auto* view = camera->Owner().AddComponent<CameraView>();
+    view->blurRadius = 6;
+    const auto capture = [&](bool blur, int& pitch) {
+        view->blur = blur;
+        Engine::Get().Draw();
+        auto frame = drawer->GetRenderer().ReadPixels();
+        if (!frame) return std::vector<uint8_t>{};
+        const SDL_Surface* s = frame->Surface();
+        pitch = s->pitch;
+        const auto* p = static_cast<const uint8_t*>(s->pixels);
+        return std::vector<uint8_t>(p, p + static_cast<size_t>(s->pitch) * s->h);
+    };
+    // Moved, still, moved back, still: the kept blur and the partial one both hold.
+    for (float x : {-100.f, -100.f, 40.f, 40.f, -100.f}) {
+        mover->Owner().SetLocalPosition({x, 200, 0});
+        int pitch = 0;
+        const std::vector<uint8_t> sharp = capture(false, pitch);
+        const std::vector<uint8_t> blurred = capture(true, pitch);
+        ASSERT_EQ(sharp.size(), static_cast<size_t>(pitch) * 1240);
+        const std::vector<uint8_t> want = test::PlainBlur(sharp, 720, 1240, pitch, 6);
+        size_t differ = 0;
+        for (size_t i = 0; i < want.size(); ++i) differ += want[i] != blurred[i];
+        EXPECT_EQ(differ, 0u) << "with the mover at " << x;
+    }
 }
 
 TEST_P(Rendering, ScreenshotWritesTheFrameAsPng) {
