@@ -60,10 +60,30 @@ function(qel_tests folder)
       add_executable(${exe} ${files})
       target_link_libraries(${exe} PRIVATE ${T_DEPS} qel_testsupport GTest::gmock GTest::gtest_main)
       target_include_directories(${exe} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+      qel_test_build(${exe})
       gtest_discover_tests(${exe}
         WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
         PROPERTIES LABELS ${kind}
         DISCOVERY_TIMEOUT 120)
     endif()
   endforeach()
+endfunction()
+
+# qel_test_build(target)
+# Test code is compiled for building, not for running: at -O0 (the game code it calls keeps
+# its own level, and the sanitizers stay on), with one precompiled header of the test
+# libraries, made by the support library and shared by every test target. ccache caches a
+# unit built with a precompiled header only with these sloppiness settings.
+function(qel_test_build target)
+  target_compile_options(${target} PRIVATE -O0)
+  if(target STREQUAL "qel_testsupport")
+    target_link_libraries(${target} PUBLIC GTest::gmock nlohmann_json::nlohmann_json)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>)
+  else()
+    target_precompile_headers(${target} REUSE_FROM qel_testsupport)
+  endif()
+  if(CCACHE_PROGRAM)
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CCACHE_PROGRAM}")
+  endif()
 endfunction()

@@ -83,12 +83,19 @@ std::unique_ptr<Response::ResultBase> CreateResponse() {
 }  // namespace Qel::API::Controller
 
 // Used inside namespace Qel::API::Controller. A response type with a comma in it needs an
-// alias first.
+// alias first. The kind's parser is not built where the description is read: it is built
+// once, by QEL_API_KIND_PARSER in the family's own unit (a kind left out fails to link).
 #define QEL_API_KIND(member, request, response, className)                             \
     template <>                                                                        \
     struct ApiKindTraits<ApiKind::No::member> : detail::KindTypes<request, response> { \
         static constexpr std::string_view ResponseClass = className;                   \
-    }
+    };                                                                                 \
+    extern template std::unique_ptr<Response::ResultBase> CreateResponse<ApiKind::No::member>()
+
+// Used inside namespace Qel::API::Controller, in the unit of the family that describes the
+// kind.
+#define QEL_API_KIND_PARSER(member) \
+    template std::unique_ptr<Response::ResultBase> CreateResponse<ApiKind::No::member>()
 
 namespace Qel::API::Controller {
 // None sends nothing at all.

@@ -17,6 +17,9 @@
 
 namespace Qel::API::Controller {
 
+// The families' units build the parsers of their kinds; None's sends nothing.
+QEL_API_KIND_PARSER(None);
+
 namespace {
 
 // A kind without a description stops the build here.

@@ -120,13 +120,13 @@ int RunWindow(const ClientOptions& options, eng::Engine& engine, const ClientRep
             SDL_Delay(50);
             continue;
         }
-        int budget = 4;
+        int budget = 4 * options.speed;
         if (options.frames >= 0)
             budget = std::min(budget, options.frames - eng::Time::FrameCount());
         // Frame by frame up to the battle's last, so that the last drawing shows it.
         budget = std::min(budget, BattleFramesLeft(options, replay));
         if (budget <= 0) break;
-        engine.Advance(elapsed, budget);
+        engine.Advance(elapsed * options.speed, budget);
         engine.Draw();
         if (options.frames >= 0 && eng::Time::FrameCount() >= options.frames) break;
         if (BattleFramesLeft(options, replay) <= 0) break;
@@ -148,13 +148,25 @@ void RunHeadless(const ClientOptions& options, eng::Engine& engine, const Client
     // least a frame's real time, so the server has time to answer within the frames given
     // and time-outs counted in frames keep their length in seconds.
     constexpr auto kFrame = std::chrono::microseconds(1'000'000 / libdef::FPS);
+    bool drawn = true;
     for (int i = 0; i < frames && !engine.QuitRequested() && BattleFramesLeft(options, replay) > 0;
          ++i) {
         const auto start = std::chrono::steady_clock::now();
+        // With --speed N only every Nth frame is drawn, as a window run catching up draws;
+        // the logic takes the same steps. Frames that wait on the network and the last are
+        // drawn.
+        const bool last = i + 1 >= frames || BattleFramesLeft(options, replay) <= 1;
+        if ((i + 1) % options.speed != 0 && !last && !WaitingOnNetwork()) {
+            engine.StepLogic();
+            drawn = false;
+            continue;
+        }
         engine.Step(1);
+        drawn = true;
         // Only a transfer that is out is worth waiting for, and only until it answers.
         if (WaitingOnNetwork()) platform::HttpClient::WaitForAnyAnswer(start + kFrame);
     }
+    if (!drawn) engine.Draw();  // a quit between drawn frames still leaves its last frame
 }
 
 }  // namespace

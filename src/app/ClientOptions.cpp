@@ -13,6 +13,9 @@ ClientOptions& Current() {
     return options;
 }
 
+// Past this a frame's catch-up outgrows any loop the machine can draw.
+constexpr int kMaxSpeed = 16;
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -34,6 +37,8 @@ std::string ClientUsage() {
            "  --headless            run without a window (offscreen drawing, no audio device)\n"
            "  --frames N            stop after N logic frames (headless default: 300)\n"
            "  --battle-frames N     stop after the battle's frame N, counted as --tape counts\n"
+           "  --speed N             step N times as fast as real time in a window, draw one\n"
+           "                        frame in N headless (1 to 16)\n"
            "  --screenshot PATH     write the last frame as PNG\n"
            "  --scene NAME          start in this scene\n"
            "  --seed N              seed of the engine's random source\n"
@@ -101,6 +106,12 @@ ParsedOptions ParseClientOptions(const std::vector<std::string>& args) {
             if ((ok = value(v)) && (!ParseNumber(v, o.battleFrames) || o.battleFrames < 0)) {
                 result.error =
                     fmt::format("--battle-frames needs a whole number of at least 0, not '{}'", v);
+                ok = false;
+            }
+        } else if (flag == "--speed") {
+            if ((ok = value(v)) && (!ParseNumber(v, o.speed) || o.speed < 1 || o.speed > kMaxSpeed)) {
+                result.error = fmt::format("--speed needs a whole number from 1 to {}, not '{}'",
+                                           kMaxSpeed, v);
                 ok = false;
             }
         } else if (flag == "--seed") {

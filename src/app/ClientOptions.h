@@ -16,6 +16,10 @@ struct ClientOptions {
     int frames = -1;  // -1: until quit (headless runs default to kDefaultHeadlessFrames)
     // Stop once the battle's frame N (counted as the tape counts) has been drawn; -1: no.
     int battleFrames = -1;
+    // A window run steps this many logic frames for each frame's worth of real time, and a
+    // headless run draws one frame in this many; the logic takes the same fixed steps, so
+    // a tape replays alike.
+    int speed = 1;
     std::filesystem::path screenshot;
     std::string scene;
     std::optional<uint64_t> seed;

@@ -14,6 +14,8 @@ TEST(ClientOptions, ParsesEveryFlagInBothForms) {
                                  "--frames",
                                  "30",
                                  "--battle-frames=12",
+                                 "--speed",
+                                 "4",
                                  "--screenshot=out.png",
                                  "--scene",
                                  "Title",
@@ -37,6 +39,7 @@ TEST(ClientOptions, ParsesEveryFlagInBothForms) {
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 30);
     EXPECT_EQ(o.battleFrames, 12);
+    EXPECT_EQ(o.speed, 4);
     EXPECT_EQ(o.screenshot, "out.png");
     EXPECT_EQ(o.scene, "Title");
     EXPECT_EQ(o.seed, 7u);
@@ -60,6 +63,8 @@ TEST(ClientOptions, RefusesWhatItCannotUse) {
         {{"--frames", "3x"}, "--frames needs a whole number"},
         {{"--seed", "-5"}, "--seed needs a whole number"},
         {{"--battle-frames", "-2"}, "--battle-frames needs a whole number"},
+        {{"--speed", "0"}, "--speed needs a whole number from 1 to 16"},
+        {{"--speed", "17"}, "--speed needs a whole number from 1 to 16"},
         {{"--scene"}, "--scene needs a value"},
         {{"--scene", "--headless"}, "--scene needs a value"},
         {{"--headless=yes"}, "takes no value"},

@@ -195,7 +195,9 @@ TEST_F(StandaloneBootTest, ARunEndsAtTheBattleFrameItWasGiven) {
 
 // Plays stage 1-1 to its loss on time with the report's answer spoilt by the fault (held
 // back, or granted but unreadable), so the client ends with the report kept; returns the
-// kept body.
+// kept body. The battle draws one frame in eight (its logic is the same, and sooner done),
+// and the run ends soon after the report goes out near battle frame 2890, while its
+// answer is still out or spoilt.
 std::string StandaloneBootTest::EndWithAnUnansweredReport(const std::string& fault) {
     // A touch a second pages the demon lord's lines on; the hero clock runs out by itself.
     const auto tape = root / "pages.tape";
@@ -209,7 +211,9 @@ std::string StandaloneBootTest::EndWithAnUnansweredReport(const std::string& fau
             ->Control("POST", "faults",
                       {{"path", "stage_result_reflect"}, {"kind", fault}, {"hold_seconds", 60}})
             .is_object());
-    ClientResult run = Boot("--frames 3900 --scene Puzzle --tape '" + tape.string() + "'");
+    ClientResult run =
+        Boot("--frames 3900 --battle-frames 3000 --speed 8 --scene Puzzle --tape '" +
+             tape.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string keptAt = "_body value(string) = ";
     const size_t at = run.out.find(keptAt);

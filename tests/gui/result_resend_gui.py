@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """GUI tests: a battle's result report left unanswered when the client is killed in a real
 window under Xvfb, against the local server. The battle of stage 1-1 is played to its loss on
-time by touches on the corridor; the report's answer is held back, or granted but unreadable
+time by touches on the corridor, stepped faster than real time; the report's answer is held back, or granted but unreadable
 (killed at its error dialog). Started again on the same data folder, the client sends the kept
 report after its login and before the home data, and the server settles it once. A kept report
 the server refuses is dropped with a log line, and the start after that sends it no more."""
@@ -19,6 +19,8 @@ ADVICE = "UI Root/Camera/Panel/AdviceWindow/Window"
 DIALOG = "GlobalInstance/ApiView/Dialog/Body"
 # The preference store's log line as the report is kept beside its marker.
 KEPT_AT = "_body value(string) = "
+# The battle's own steps, taken faster than real time: the hero clock runs out sooner.
+FAST = ("--speed", "8")
 
 
 def in_order(log, fragments):
@@ -39,8 +41,8 @@ class ResultResendGui(DeviceCase):
         error dialog (granted, unreadable). Returns the kept body."""
         self.server.control("POST", "faults", {"path": "stage_result_reflect", "kind": fault,
                                                "hold_seconds": 120})
-        with self.session("Puzzle") as gui:
-            deadline = time.time() + 900
+        with self.session("Puzzle", *FAST) as gui:
+            deadline = time.time() + 400
             # Touches page the demon lord's lines on: on his window until the battle starts
             # (it stays over the board then), on the corridor from then on, where they dig
             # nothing. The hero clock runs out by itself.

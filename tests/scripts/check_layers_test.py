@@ -21,9 +21,28 @@ target_link_libraries(qel_testsupport PUBLIC low GTest::gtest)
 qel_tests(low  DEPS low)
 qel_tests(high DEPS high)
 """
+BENCH_CMAKE = """
+foreach(src IN LISTS bench_sources)
+  target_link_libraries(bench_${name} PRIVATE low benchmark::benchmark)
+endforeach()
+target_link_libraries(bench_wide PRIVATE high)
+"""
+FUZZ_CMAKE = """
+function(qel_fuzz_target name)
+  cmake_parse_arguments(F "" "" "LIBS;SEEDS" ${ARGN})
+endfunction()
+qel_fuzz_target(small LIBS low SEEDS "${CMAKE_SOURCE_DIR}/content")
+"""
 CLEAN = {
     "CMakeLists.txt": CMAKE,
     "tests/CMakeLists.txt": TESTS_CMAKE,
+    "bench/CMakeLists.txt": BENCH_CMAKE,
+    "fuzz/CMakeLists.txt": FUZZ_CMAKE,
+    "bench/narrow.cpp": '#include <low/A.h>\n#include "support/Clock.h"\n',
+    "bench/wide.cpp": '#include "high/C.h"\n',
+    "bench/support/Clock.h": '#include "low/A.h"\n',
+    "fuzz/small_fuzz.cpp": '#include "low/A.h"\n',
+    "fuzz/FuzzRunner.cpp": "#include <cstdint>\n",
     "src/low/A.h": "#pragma once\n#include <vector>\n",
     "src/low/group/B.h": '#include "low/A.h"\n',
     "src/high/C.cpp": '#include "low/group/B.h"\n#include "high/C.h"\n',
@@ -62,6 +81,14 @@ class CheckLayersTest(unittest.TestCase):
             ("cycle", {"CMakeLists.txt": CMAKE.replace("DEPS fmt::fmt", "DEPS high")},
              "layer cycle"),
             ("test file named another way", {"tests/low/A_test.cpp": ""}, "test files are named"),
+            ("angle-bracket include the wrong way", {"src/low/A.h": "#include <high/C.h>\n"},
+             "low includes high/C.h of high"),
+            ("benchmark reaches past its program's links",
+             {"bench/narrow.cpp": '#include "high/C.h"\n'}, "bench/narrow includes high/C.h of high"),
+            ("benchmark helper reaches past every program's links",
+             {"bench/support/Clock.h": "#include <high/C.h>\n"}, "bench/Clock includes high/C.h"),
+            ("fuzz target reaches past its links", {"fuzz/small_fuzz.cpp": "#include <high/C.h>\n"},
+             "fuzz/small includes high/C.h of high"),
         ]
         for name, changes, expected in cases:
             with self.subTest(name):

@@ -408,7 +408,11 @@ def main(namespace=None):
     DeviceCase.client, DeviceCase.bundles = args.client, args.bundles
     if namespace is not None:
         namespace.update(CLIENT=args.client, BUNDLES=args.bundles, OUT_DIR=args.out)
-    unittest.main(argv=[sys.argv[0], *rest])
+    run = unittest.main(argv=[sys.argv[0], *rest], exit=False)
+    # A registration whose -k matches no case (a case renamed) must not pass as a run.
+    if run.result.testsRun == 0:
+        sys.exit("no case of this file was run")
+    sys.exit(0 if run.result.wasSuccessful() else 1)
 
 
 def read_png(path):

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "api/SessionResponses.h"
+
 namespace Qel::API::Response::Account {
 
 std::optional<std::vector<std::string>> HelpData::GetImageList() const {
@@ -16,3 +18,22 @@ std::optional<std::vector<std::string>> HelpData::GetImageList() const {
 }
 
 }  // namespace Qel::API::Response::Account
+
+namespace Qel::API::Controller {
+
+// The answer parsers of this family, and those of the session's own kinds.
+QEL_API_KIND_PARSER(CheckVersion);
+QEL_API_KIND_PARSER(Login);
+QEL_API_KIND_PARSER(Regist);
+QEL_API_KIND_PARSER(NgwordCheck);
+QEL_API_KIND_PARSER(HelpData);
+QEL_API_KIND_PARSER(UserNameChange);
+QEL_API_KIND_PARSER(UserInfo);
+QEL_API_KIND_PARSER(NoticeGetUrl);
+QEL_API_KIND_PARSER(TransferCodeConfirm);
+QEL_API_KIND_PARSER(TransferCodeIssue);
+QEL_API_KIND_PARSER(TransferCodeVerify);
+QEL_API_KIND_PARSER(TutorialUpdate);
+QEL_API_KIND_PARSER(TutorialSkip);
+
+}  // namespace Qel::API::Controller

@@ -27,3 +27,19 @@ std::vector<int> BoxDataApiResponse::GetNewBalloonList() const {
 }
 
 }  // namespace Qel::API::Response::Box
+
+namespace Qel::API::Controller {
+
+// The answer parsers of this family's kinds.
+QEL_API_KIND_PARSER(CollectionHeroData);
+QEL_API_KIND_PARSER(PartyList);
+QEL_API_KIND_PARSER(BoxData);
+QEL_API_KIND_PARSER(BoxFavoriteSet);
+QEL_API_KIND_PARSER(CollectionMonsterData);
+QEL_API_KIND_PARSER(BoxItemExchange);
+QEL_API_KIND_PARSER(PartyMemberChange);
+QEL_API_KIND_PARSER(PartyNameSet);
+QEL_API_KIND_PARSER(CollectionNewRecipeData);
+QEL_API_KIND_PARSER(BoxConfirm);
+
+}  // namespace Qel::API::Controller

@@ -77,3 +77,12 @@ void SortByHeroRarity(std::vector<StageHeroInfo>& heroes) {
 }
 
 }  // namespace Qel::API::Response::Dungeon
+
+namespace Qel::API::Controller {
+
+// The answer parsers of this family's kinds.
+QEL_API_KIND_PARSER(DungeonLandList);
+QEL_API_KIND_PARSER(DungeonList);
+QEL_API_KIND_PARSER(DungeonEventList);
+
+}  // namespace Qel::API::Controller

@@ -43,3 +43,15 @@ std::optional<Request::Gacha::GachaDrawApiRequest> SpecialGachaListClass::MakeDr
 }
 
 }  // namespace Qel::API::Response::Gacha
+
+namespace Qel::API::Controller {
+
+// The answer parsers of this family's kinds.
+QEL_API_KIND_PARSER(GachaInfo);
+QEL_API_KIND_PARSER(GachaStart);
+QEL_API_KIND_PARSER(GachaEnd);
+QEL_API_KIND_PARSER(GachaEstimate);
+QEL_API_KIND_PARSER(GachaPresentCheck);
+QEL_API_KIND_PARSER(GachaDraw);
+
+}  // namespace Qel::API::Controller

@@ -29,3 +29,18 @@ int PresentDataApiResponse::GetHoldPresentCount() const {
 }
 
 }  // namespace Qel::API::Response::Home
+
+namespace Qel::API::Controller {
+
+// The answer parsers of this family's kinds.
+QEL_API_KIND_PARSER(HomeData);
+QEL_API_KIND_PARSER(DecoData);
+QEL_API_KIND_PARSER(DecoSet);
+QEL_API_KIND_PARSER(LoginbonusGet);
+QEL_API_KIND_PARSER(SpecialLoginbonusGet);
+QEL_API_KIND_PARSER(PresentData);
+QEL_API_KIND_PARSER(PresentGet);
+QEL_API_KIND_PARSER(PresentGetAll);
+QEL_API_KIND_PARSER(PresentGetElseall);
+
+}  // namespace Qel::API::Controller

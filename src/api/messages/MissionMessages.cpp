@@ -16,3 +16,20 @@ std::vector<std::string> SplitRewardEntries(std::string_view reward) {
 }
 
 }  // namespace Qel::API::Response::Mission
+
+namespace Qel::API::Controller {
+
+// The answer parsers of this family's kinds.
+QEL_API_KIND_PARSER(MissionData);
+QEL_API_KIND_PARSER(MissionGet);
+QEL_API_KIND_PARSER(MissionGetAll);
+QEL_API_KIND_PARSER(MissionGetElseall);
+QEL_API_KIND_PARSER(HierarchyRankingNear);
+QEL_API_KIND_PARSER(HierarchyRankingTop);
+QEL_API_KIND_PARSER(HierarchyRankingPrev);
+QEL_API_KIND_PARSER(HierarchyRankingNext);
+QEL_API_KIND_PARSER(HierarchyRewardInfo);
+QEL_API_KIND_PARSER(BingoData);
+QEL_API_KIND_PARSER(BingoUpdate);
+
+}  // namespace Qel::API::Controller

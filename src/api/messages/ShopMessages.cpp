@@ -70,3 +70,11 @@ std::optional<std::string> ShopBuyApiResponse::GetEffectTime() const {
 }
 
 }  // namespace Qel::API::Response::Shop
+
+namespace Qel::API::Controller {
+
+// The answer parsers of this family's kinds.
+QEL_API_KIND_PARSER(ShopData);
+QEL_API_KIND_PARSER(ShopBuy);
+
+}  // namespace Qel::API::Controller

@@ -171,3 +171,15 @@ const ResultHeroInfo* CommonResultReflectBaseApiResponse::GetHeroItem(int index)
 }
 
 }  // namespace Qel::API::Response::Common
+
+namespace Qel::API::Controller {
+
+// The answer parsers of this family's kinds.
+QEL_API_KIND_PARSER(StageStart);
+QEL_API_KIND_PARSER(StageResultReflect);
+QEL_API_KIND_PARSER(GuerrillaStart);
+QEL_API_KIND_PARSER(GuerrillaResultReflect);
+QEL_API_KIND_PARSER(HierarchyStart);
+QEL_API_KIND_PARSER(HierarchyResultReflect);
+
+}  // namespace Qel::API::Controller

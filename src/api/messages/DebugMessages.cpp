@@ -1,0 +1,16 @@
+#include "api/messages/DebugMessages.h"
+
+namespace Qel::API::Controller {
+
+// The answer parsers of this family's kinds.
+QEL_API_KIND_PARSER(DebugAddItem);
+QEL_API_KIND_PARSER(DebugDeleteUser);
+QEL_API_KIND_PARSER(DebugSetAxe);
+QEL_API_KIND_PARSER(DebugSetPower);
+QEL_API_KIND_PARSER(DebugSetFreezeTime);
+QEL_API_KIND_PARSER(DebugSetOffsetSec);
+QEL_API_KIND_PARSER(DebugCollectionMonster);
+QEL_API_KIND_PARSER(DebugCollectionHero);
+QEL_API_KIND_PARSER(DebugStageClear);
+
+}  // namespace Qel::API::Controller
