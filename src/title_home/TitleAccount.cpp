@@ -106,6 +106,8 @@ bool ApplyLogin(const API::Response::LoginResponse& response) {
     global->SetPlayerUID(response.uid.value_or(""));
     global->SetServerSID(response.sid);
     global->SetServerPID(response.pid.value_or(""));
+    // The store-review fields go into the same save as the ids: a client ended before the
+    // next save still offers the review the server asked for.
     if (PlayerSystemData* data = global->GetSystemData()) {
         data->SetShowStoreReview(response.showStoreReview);
         data->SetAndroidStoreUrl(response.androidStoreUrl.value_or(""));
