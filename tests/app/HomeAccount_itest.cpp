@@ -552,8 +552,9 @@ class HomeTakeOverMaskTest : public HomeTakeOverTest, public ::testing::WithPara
 TEST_P(HomeTakeOverMaskTest, FadesInFullWhenTheAnswerComes) {
     const int answerAfter = GetParam();
     ASSERT_TRUE(ReachMenu());
-    server->Control("POST", "faults",
-                    {{"path", "transfer_code_confirm"}, {"kind", "no_answer"}, {"hold_seconds", 60}});
+    server->Control(
+        "POST", "faults",
+        {{"path", "transfer_code_confirm"}, {"kind", "no_answer"}, {"hold_seconds", 60}});
     ASSERT_TRUE(h.Tap(std::string(kPanel) + "/MenuScroll/Grid/005"));
     ASSERT_TRUE(Await([&] { return Screen()->GetState() == TakeState::FadeIn; }, "fading in"));
     h.Step(answerAfter);

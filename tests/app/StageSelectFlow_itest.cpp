@@ -298,12 +298,12 @@ TEST(DungeonStates, FixedNumbersAndTheirNames) {
         int value;
         const char* name;
     };
-    for (const Case& c : {Case{State::TutorialWaitSendTutorialProgress, 15,
-                               "TutorialWaitSendTutorialProgress"},
-                          {State::Error, 16, "Error"},
-                          {State::FadeOut, 17, "FadeOut"},
-                          {State::End, 18, "End"},
-                          {State::DebugStageClear, 19, "DebugStageClear"}}) {
+    for (const Case& c :
+         {Case{State::TutorialWaitSendTutorialProgress, 15, "TutorialWaitSendTutorialProgress"},
+          {State::Error, 16, "Error"},
+          {State::FadeOut, 17, "FadeOut"},
+          {State::End, 18, "End"},
+          {State::DebugStageClear, 19, "DebugStageClear"}}) {
         EXPECT_EQ(static_cast<int>(c.state), c.value) << c.name;
         EXPECT_EQ(Dungeon::StateName(c.state), c.name);
     }
