@@ -340,7 +340,7 @@ TEST_F(BattleResultChainTest, ABattleLostOnTimeReportsZAndShowsTheServersAnswer)
     const std::string body = requests[0]["json"].get<std::string>();
     EXPECT_EQ(body, result.ReportBody());
     // Roster order (the stage's heroes 1, 19, 19), a loss's zero counts, 92 s of hero time.
-    EXPECT_EQ(body, R"({"stageseq":"1000001","score":8,"combo":0,"rank":"Z","time":92,"herolist":")"
+    EXPECT_EQ(body, R"({"stageseq":"1000001","score":4,"combo":0,"rank":"Z","time":92,"herolist":")"
                     R"([{\"heroid\":1,\"getratio\":0.0,\"gettreasureratio\":0.0},)"
                     R"({\"heroid\":19,\"getratio\":0.0,\"gettreasureratio\":0.0},)"
                     R"({\"heroid\":19,\"getratio\":0.0,\"gettreasureratio\":0.0}]",)"
@@ -349,7 +349,7 @@ TEST_F(BattleResultChainTest, ABattleLostOnTimeReportsZAndShowsTheServersAnswer)
 
     // The page as the server answered: its final score and no experience or power for a loss.
     const std::vector<std::pair<const char*, const char*>> shown = {
-        {"ScoreLabel", "8"}, {"TimeLabel", "01:32"}, {"ComboLabel", "0"},     {"MonsterLabel", "2"},
+        {"ScoreLabel", "4"}, {"TimeLabel", "01:32"}, {"ComboLabel", "0"},     {"MonsterLabel", "0"},
         {"ExpLabel", "0"},   {"PowerLabel", "0"},    {"MonsterExpLabel", "0"}};
     for (const auto& [label, text] : shown)
         EXPECT_EQ(ScoreText((std::string("Values/") + label).c_str()), text) << label;

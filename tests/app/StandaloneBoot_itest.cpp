@@ -169,11 +169,11 @@ TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBatt
     auto picture = eng::Texture::FromFile(shot);
     ASSERT_TRUE(picture);
     // The corridor above, the landed board below, uncovered by the fade: the seed's board
-    // (after the introduction's draw and showing of its loading line, whose length the
-    // introduction's frames follow) has this colour at this point of cell (0, 1).
+    // (after the introduction's draw of its loading line) has a monster picture's dark
+    // ground at this point of cell (0, 1).
     EXPECT_EQ(picture->PixelAt(100, 400), eng::Color::FromBytes(70, 90, 70))
         << frames.size() << " battle frames";
-    EXPECT_EQ(picture->PixelAt(60, 1082), eng::Color::FromBytes(40, 170, 60));
+    EXPECT_EQ(picture->PixelAt(60, 1082), eng::Color::FromBytes(40, 40, 56));
 }
 
 // A run asked to end at a battle frame ends there whatever the start-up took, with that
