@@ -79,10 +79,10 @@ std::string_view Dungeon::StateName(State s) {
                                                   "TutorialMaouAdvice",
                                                   "TutorialPushFooterMenuButton",
                                                   "TutorialWaitSendTutorialProgress",
-                                                  "DebugStageClear",
                                                   "Error",
                                                   "FadeOut",
-                                                  "End"};
+                                                  "End",
+                                                  "DebugStageClear"};
     const int i = static_cast<int>(s);
     return i >= 0 && i < static_cast<int>(std::size(kNames)) ? kNames[i] : "?";
 }

@@ -62,10 +62,10 @@ public:
         TutorialMaouAdvice = 13,
         TutorialPushFooterMenuButton = 14,
         TutorialWaitSendTutorialProgress = 15,
-        DebugStageClear = 16,
-        Error = 17,
-        FadeOut = 18,
-        End = 19,
+        Error = 16,
+        FadeOut = 17,
+        End = 18,
+        DebugStageClear = 19,
     };
     enum class EndType : int {
         None = 0,

@@ -47,6 +47,9 @@ using Item = ProfileManager::Item;
 using NameState = NameChangeManager::State;
 
 constexpr const char* kPanel = "OverUIRoot/Camera/MenuPanel";
+// The face of the menu's standard button.
+constexpr float kButtonWidth = 240.f;
+constexpr float kButtonHeight = 80.f;
 
 class HomeProfileTest : public apptest::HomePanelFixture {
 protected:
@@ -493,6 +496,14 @@ TEST_F(HomeTakeOverTest, PasswordRulesIssueShowCopyAndNotice) {
     const std::vector<std::string> asked{R"({"uid":")" + Uid() + R"("})"};
     EXPECT_EQ(Bodies("transfer_code_confirm"), asked);
     EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), Text(TextID::PASSWORD_INPUT_2));
+    // The first text of both fields fits on their faces.
+    for (const char* field : {"PasswordPanel/PasswordBtn", "PasswordPanel/RePasswordBtn"}) {
+        auto* label = h.Find(std::string(kPanel) + "/MenuUserTakeOver/" + field + "/Label")
+                          ->GetComponent<eng::ui::Label>();
+        ASSERT_NE(label, nullptr) << field;
+        EXPECT_LE(label->PrintedWidth(), kButtonWidth - 16.f) << field;
+        EXPECT_LE(label->PrintedHeight(), kButtonHeight) << field;
+    }
 
     // A typed entry that breaks a rule is told in the message box; the field keeps its entry.
     struct Bad {
@@ -575,6 +586,37 @@ TEST_F(HomeTakeOverTest, PasswordRulesIssueShowCopyAndNotice) {
     for (const auto& entry : Qel::API::Controller::ApiController::RetryHistory())
         EXPECT_EQ(entry->Data.value_or("").find(password), std::string::npos);
 }
+
+// The mask over the home fades in fully whether the confirm answer comes in the fade's first
+// frame or after it has ended, and out fully on closing. The server keeps its own answer; the
+// test hands the screen one when it chooses (one opening a test: the held request holds back
+// the next).
+class HomeTakeOverMaskTest : public HomeTakeOverTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HomeTakeOverMaskTest, FadesInFullWhenTheAnswerComes) {
+    const int answerAfter = GetParam();
+    ASSERT_TRUE(ReachMenu());
+    server->Control(
+        "POST", "faults",
+        {{"path", "transfer_code_confirm"}, {"kind", "no_answer"}, {"hold_seconds", 60}});
+    ASSERT_TRUE(h.Tap(std::string(kPanel) + "/MenuScroll/Grid/005"));
+    ASSERT_TRUE(Await([&] { return Screen()->GetState() == TakeState::FadeIn; }, "fading in"));
+    h.Step(answerAfter);
+    if (answerAfter > 0) {
+        EXPECT_EQ(Screen()->GetState(), TakeState::CodeCheck);
+        EXPECT_GT(Screen()->BaseAlpha(), 0.99f);
+    }
+    const Qel::API::Response::Account::TransferCodeConfirmApiResponse none{};
+    Screen()->EndApiTransferCodeConfirm(&none);
+    ASSERT_TRUE(Settled(TakeState::Password));
+    EXPECT_GT(Screen()->BaseAlpha(), 0.99f);
+    EXPECT_GT(Screen()->PanelAlpha("PasswordPanel"), 0.99f);
+    Back();
+    ASSERT_TRUE(Await([&] { return Screen()->GetState() == TakeState::End; }, "closed"));
+    EXPECT_LT(Screen()->BaseAlpha(), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswerTimes, HomeTakeOverMaskTest, ::testing::Values(0, 12));
 
 TEST_F(HomeTakeOverTest, ACodeAboveThirtyTwoBitsShowsInFull) {
     ASSERT_TRUE(ReachMenu());

@@ -208,15 +208,28 @@ TEST_F(HomeTutorialTest, ASavedDigLessonResumesInTheDigOnlyWhenItsStateAndStepAr
         EXPECT_EQ(State(), Status::Waiting) << stored.value_or(-1);
         EXPECT_EQ(Loaded(), "131_91") << stored.value_or(-1);
         EXPECT_EQ(Qel::TutorialProgressManager::Instance().Progress(), 2);
+        EXPECT_TRUE(Root()->Banners()->Owner().ActiveSelf());
     }
     // Saved while step 6 of the dig's steps ran: the home leaves for the dig at once, with
     // step 6 loaded again and step 7 next.
     ASSERT_TRUE(Visit("8", [] { Store(9006); }));
     EXPECT_EQ(State(), Status::FadeOut);
     EXPECT_EQ(Root()->GetEndType(), MainMenu::EndType::GotoDig);
+    // Left before the banners were shown.
+    EXPECT_FALSE(Root()->Banners()->Owner().ActiveSelf());
     EXPECT_EQ(Loaded(), "131_96");
     EXPECT_EQ(Qel::TutorialProgressManager::Instance().Progress(), 7);
     ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Dig"; }, "the dig", 200));
+}
+
+// A wait of no time or less would hold the lesson for ever: it goes on at once.
+TEST_F(HomeTutorialTest, AWaitOfNothingOrLessGoesOnAtOnce) {
+    Qel::TutorialProgressManager::Instance().SetTableTextForTests(
+        "state,progress,operationParam,nextProgressWait\n"
+        "9,1,6_0,0\n9,2,6_-5,0\n9,3,131_93,0\n");
+    ASSERT_TRUE(Visit("8"));
+    ASSERT_TRUE(Await([&] { return Loaded() == "131_93"; }, "past both waits", 10));
+    EXPECT_EQ(State(), Status::Waiting);
 }
 
 TEST_F(HomeTutorialTest, FooterAndRoomLessonsWaitForTheirButtonPhaseAndHooksThenReportTheState) {

@@ -287,6 +287,24 @@ protected:
     bool started_ = false;
 };
 
+// The controller's states keep their fixed numbers, and the state log names each by its own.
+TEST(DungeonStates, FixedNumbersAndTheirNames) {
+    struct Case {
+        State state;
+        int value;
+        const char* name;
+    };
+    for (const Case& c :
+         {Case{State::TutorialWaitSendTutorialProgress, 15, "TutorialWaitSendTutorialProgress"},
+          {State::Error, 16, "Error"},
+          {State::FadeOut, 17, "FadeOut"},
+          {State::End, 18, "End"},
+          {State::DebugStageClear, 19, "DebugStageClear"}}) {
+        EXPECT_EQ(static_cast<int>(c.state), c.value) << c.name;
+        EXPECT_EQ(Dungeon::StateName(c.state), c.name);
+    }
+}
+
 TEST_F(StageSelectFlowTest, FromTheMapThroughTheListsToTheStageStartAndTheWipe) {
     ASSERT_TRUE(ReachMap());
     EXPECT_TRUE(Qel::FadeTask::Instance()->isShow());

@@ -78,6 +78,8 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
     ASSERT_TRUE(h.LoadScene(Title::kSceneName));
     ASSERT_TRUE(AwaitState(Title::State::SplashWindow, 10));
     EXPECT_TRUE(Root()->CreatedGlobalInstance());
+    // Nothing reads the text table before it is loaded.
+    EXPECT_FALSE(h.Log().Contains("no text for id")) << h.Log().Joined();
     // A tap during the fade-in does nothing; during the wait it ends the wait at once.
     ASSERT_EQ(Root()->GetSplashTask(), Title::SplashTask::FadeIn);
     ASSERT_TRUE(TapOver("TitleSprite/FullSizeButton"));

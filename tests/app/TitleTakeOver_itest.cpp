@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
 #include "engine/SoftwareKeyboard.h"
+#include "engine/ui/Sprite.h"
 #include "support/FrameCapture.h"
 #include "title_home/title/Title.h"
 #include "title_home/title/TitleUserTakeOver.h"
@@ -110,6 +111,9 @@ TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
     ASSERT_TRUE(Retry());
     ASSERT_TRUE(Settled(Page::Complete));
     server->ClearLog();
+    auto* background = h.Find("UI Root/Camera/TitleSprite")->GetComponent<eng::ui::TextureWidget>();
+    ASSERT_NE(background, nullptr);
+    EXPECT_NE(background->GetTexture(), nullptr);
     h.PressBack();
     ASSERT_TRUE(Await(
         [&] {
@@ -117,6 +121,8 @@ TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
                    TitleRoot()->GetState() == Title::State::Download;
         },
         "version check again"));
+    // The second download runs over a cleared screen, not the old title picture.
+    EXPECT_EQ(background->GetTexture(), nullptr);
     ASSERT_TRUE(Await([&] { return TitleRoot()->GetState() == Title::State::TitleWait; },
                       "title screen after the takeover"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"check_version", "login"}));

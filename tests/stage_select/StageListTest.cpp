@@ -248,6 +248,11 @@ TEST_F(StageListTest, TheTutorialTakesOnlyItsEntryAndReportsItsEndOnce) {
     tutorial->SetApiSender(requests.MakeSender<Qel::TutorialManager::ApiSender>());
     tutorial->SetMainState(MainTutorialState::SelectDungeon02);  // next: Puzzle02
     Open({{1}, {2}, {3}});
+    // The pointer stands over the one entry the step takes, not over the top one that a tap
+    // would not choose.
+    list->DisplayTutorialGuide({});
+    ASSERT_NE(list->TutorialGuideObject(), nullptr);
+    EXPECT_EQ(list->TutorialGuideObject()->Parent(), &Item(1)->Owner());
     h.TapAt(Centre(Item(0)));
     EXPECT_EQ(list->GetSelectStageItem(), nullptr);
     EXPECT_EQ(list->GetState(), State::Wait);

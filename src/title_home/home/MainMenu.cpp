@@ -424,8 +424,11 @@ void MainMenu::UpdateLoading() {
 
 void MainMenu::UpdateFadeIn() {
     if (FadeTask* fade = m_pFadeTask.Get(); fade && fade->isFade()) return;
-    if (m_eMenuType == MenuType::Mine)
+    if (m_eMenuType == MenuType::Mine) {
+        // A saved lesson that goes on in its own scene leaves before the banners show.
+        if (!TutorialEnded() && TutorialStateCheckAndInitialize()) return;
         if (MineBannerManager* banners = m_pBannerManager.Get()) banners->SetDisp(true);
+    }
     if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
     if (TutorialEnded()) {
         GlobalVariable* global = GlobalVariable::Instance();
@@ -437,8 +440,6 @@ void MainMenu::UpdateFadeIn() {
         }
         ReportScreen(static_cast<int>(AppLogScreenType::TopMenu));
         TalkMaou();
-    } else if (m_eMenuType == MenuType::Mine && TutorialStateCheckAndInitialize()) {
-        return;  // a saved lesson goes on in its own scene
     }
     _state = Status::Waiting;
     eng::Log::Info("MainMenu: home screen reached");

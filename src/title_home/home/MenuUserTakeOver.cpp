@@ -108,6 +108,11 @@ float MenuUserTakeOver::PanelAlpha(std::string_view name) const {
     return panel ? panel->Alpha() : -1.f;
 }
 
+float MenuUserTakeOver::BaseAlpha() const {
+    const eng::ui::Panel* panel = m_pBasePanel.Get();
+    return panel ? panel->Alpha() : -1.f;
+}
+
 void MenuUserTakeOver::Initialize(MenuInfoManager* pMenu, DialogBoxManager* pDialog) {
     m_pMenuInfoManager = pMenu;
     m_pDialogBox = pDialog;
@@ -165,6 +170,7 @@ void MenuUserTakeOver::Initialize(MenuInfoManager* pMenu, DialogBoxManager* pDia
     m_pPasswordBuffer.clear();
     m_pPassReCheckBuffer.clear();
     m_eState = State::None;
+    m_bMaskFading = false;
     m_bInitialize = true;
     // Widgets at alpha 0 still take touches: shut, the screen is put away so the menu's
     // rows under it get theirs.
@@ -178,6 +184,7 @@ void MenuUserTakeOver::SetAlpha(float fVal) {
 void MenuUserTakeOver::StartProc() {
     Owner().SetActive(true);
     m_pMaskFadeAnim.Start(0.f, 1.f);
+    m_bMaskFading = true;
     SetAlpha(0.f);
     for (eng::ui::Panel* sub :
          {m_pPasswordPanel.Get(), m_pPasswordErrorPanel.Get(), m_pCodeGetPanel.Get(),
@@ -264,21 +271,33 @@ void MenuUserTakeOver::_CodeCopyClipboard() {
 
 void MenuUserTakeOver::CloseScreen() {
     m_pMaskFadeAnim.Start(1.f, 0.f);
+    m_bMaskFading = true;
     SetAlpha(1.f);
     m_eState = State::FadeOut;
+}
+
+bool MenuUserTakeOver::StepMaskFade(float elapsedMs) {
+    if (!m_bMaskFading) return false;
+    if (!m_pMaskFadeAnim.Step(elapsedMs, m_pBasePanel.Get())) return true;
+    m_bMaskFading = false;
+    if (m_eState == State::FadeIn) {
+        if (MenuButton* stone = m_pStoneCheckBtn.Get()) stone->Reset();
+        m_eState = State::CodeCheck;
+    } else if (m_eState == State::FadeOut) {
+        m_eState = State::End;
+        Owner().SetActive(false);
+    }
+    return false;
 }
 
 void MenuUserTakeOver::Update() {
     if (!m_bInitialize) return;
     const float elapsedMs = eng::Time::DeltaTime() * 1000.f;
-    if (m_pPages.Step(elapsedMs)) return;
+    // The mask fades on beside the pages: the confirm answer may come (and change the state)
+    // before it has ended, and the screen must not stay see-through. No button acts meanwhile.
+    const bool masking = StepMaskFade(elapsedMs);
+    if (m_pPages.Step(elapsedMs) || masking) return;
     switch (m_eState) {
-        case State::FadeIn:
-            if (m_pMaskFadeAnim.Step(elapsedMs, m_pBasePanel.Get())) {
-                if (MenuButton* stone = m_pStoneCheckBtn.Get()) stone->Reset();
-                m_eState = State::CodeCheck;
-            }
-            break;
         case State::Password:
             UpdatePassword();
             break;
@@ -328,13 +347,9 @@ void MenuUserTakeOver::Update() {
                 CloseScreen();
             }
             break;
-        case State::FadeOut:
-            if (m_pMaskFadeAnim.Step(elapsedMs, m_pBasePanel.Get())) {
-                m_eState = State::End;
-                Owner().SetActive(false);
-            }
-            break;
         case State::None:
+        case State::FadeIn:
+        case State::FadeOut:
         case State::CodeCheck:
         case State::CodeDownload:
         case State::Error:

@@ -76,13 +76,17 @@ public:
     std::string ErrorText() const;
     // The sub-panel fading or shown (its alpha), by name.
     float PanelAlpha(std::string_view name) const;
-    bool IsFading() const { return m_pPages.IsFading(); }
+    bool IsFading() const { return m_pPages.IsFading() || m_bMaskFading; }
+    // The base panel's alpha (the mask over the home).
+    float BaseAlpha() const;
 
     static std::unique_ptr<MenuSubScreen> MakeScreen(eng::GameObject* host, MenuInfoManager* menu,
                                                      DialogBoxManager* dialog, PuzzleMessage*);
 
 private:
     void CloseScreen();
+    // One step of the opening or closing mask; true while it still runs.
+    bool StepMaskFade(float elapsedMs);
     void UpdatePassword();
     void TakeKeyboardEntry();
     void SetFieldTexts(const std::string& text);
@@ -92,6 +96,7 @@ private:
     State m_eState = State::None;
     KeyboardState m_eKeyboardState = KeyboardState::None;
     bool m_bInitialize = false;
+    bool m_bMaskFading = false;
     int m_iRequestSerial = 0;
     eng::Ref<MenuInfoManager> m_pMenuInfoManager;
     eng::Ref<DialogBoxManager> m_pDialogBox;

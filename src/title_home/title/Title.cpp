@@ -179,7 +179,6 @@ void Title::_Start() {
     m_pSplash = TitleScene::ComponentAt<eng::ui::TextureWidget>(over, "TitleSprite");
     m_pTitleBg = TitleScene::ComponentAt<eng::ui::TextureWidget>(m_pUIRoot.Get(), "TitleSprite");
     _ClearTextures();
-    if (auto* bg = m_pTitleBg.Get()) bg->SetTexture(std::shared_ptr<eng::Texture>());
 
     m_pFullSizeButton = TitleScene::InitButton(over, "TitleSprite/FullSizeButton");
     m_pButton1 = TitleScene::InitButton(over, "TitleSprite/Button1");
@@ -314,6 +313,7 @@ void Title::_InitWebView() {
 
 void Title::_ClearTextures() {
     if (auto* splash = m_pSplash.Get()) splash->SetTexture(std::shared_ptr<eng::Texture>());
+    if (auto* bg = m_pTitleBg.Get()) bg->SetTexture(std::shared_ptr<eng::Texture>());
 }
 
 // --- Splash and caution ---

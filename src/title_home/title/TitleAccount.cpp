@@ -124,6 +124,8 @@ bool ApplyLogin(const API::Response::LoginResponse& response) {
         LocalStorage::DeletePlayerPrefs(LocalStorageKeys::GetRegistGUIDKey());
     global->SetServerSID(response.sid);
     global->SetServerPID(response.pid.value_or(""));
+    // The store-review fields go into the same save as the ids: a client ended before the
+    // next save still offers the review the server asked for.
     if (PlayerSystemData* data = global->GetSystemData()) {
         data->SetShowStoreReview(response.showStoreReview);
         data->SetAndroidStoreUrl(response.androidStoreUrl.value_or(""));

@@ -110,7 +110,8 @@ void TitleUserTakeOver::Initialize() {
         m_pMusumeAnim->SetPosition({0, -172, 0});
         m_pMusumeAnim->SetDisp(true);
     }
-    ResetLook();
+    // The text table is not loaded yet at start-up: the field texts come with StartProc.
+    ResetLook(false);
     if (eng::ui::Panel* panel = m_pStoneCheckPanel.Get()) panel->SetAlpha(0.f);
     m_eState = State::None;
     m_bInitialize = true;
@@ -128,7 +129,7 @@ void TitleUserTakeOver::ResetButtons() {
         if (button) button->Reset();
 }
 
-void TitleUserTakeOver::ResetLook() {
+void TitleUserTakeOver::ResetLook(bool withTexts) {
     if (eng::ui::Panel* base = m_pBasePanel.Get()) base->SetAlpha(0.f);
     for (eng::ui::Panel* page : {m_pStoneCheckPanel.Get(), m_pPasswordPanel.Get(),
                                  m_pConnectingPanel.Get(), m_pExpirationPanel.Get(),
@@ -141,8 +142,11 @@ void TitleUserTakeOver::ResetLook() {
         }
     m_pPages.Clear();
     ResetButtons();
-    if (MenuButton* code = m_pPasswordCodeBtn.Get()) code->SetText(Text(TextID::PASS_CODE_INPUT));
-    if (MenuButton* pass = m_pPasswordBtn.Get()) pass->SetText(Text(TextID::PASSWORD_INPUT));
+    if (withTexts) {
+        if (MenuButton* code = m_pPasswordCodeBtn.Get())
+            code->SetText(Text(TextID::PASS_CODE_INPUT));
+        if (MenuButton* pass = m_pPasswordBtn.Get()) pass->SetText(Text(TextID::PASSWORD_INPUT));
+    }
     if (eng::ui::Label* sub = m_pPasswordSubLabel.Get()) sub->Owner().SetActive(false);
     m_pPassCodeBuffer.clear();
     m_pPasswordBuffer.clear();
@@ -152,7 +156,7 @@ void TitleUserTakeOver::ResetLook() {
 void TitleUserTakeOver::StartProc() {
     Owner().SetActive(true);
     m_pMaskFadeAnim.Start(0.f, 1.f);
-    ResetLook();
+    ResetLook(true);
     m_eState = State::FadeIn;
 }
 
@@ -197,7 +201,7 @@ void TitleUserTakeOver::Update() {
             break;
         case State::FadeOut:
             if (!m_pMaskFadeAnim.Step(elapsedMs, m_pBasePanel.Get())) break;
-            ResetLook();
+            ResetLook(true);
             m_eState = m_eNextState;
             Owner().SetActive(false);
             break;

@@ -61,7 +61,7 @@ public:
     SpriteAnimationClass* Musume() const { return m_pMusumeAnim.get(); }
 
 private:
-    void ResetLook();
+    void ResetLook(bool withTexts);
     void ResetButtons();
     void CloseFade(State next);
     void UpdatePassword();

@@ -46,10 +46,11 @@ protected:
 TEST_F(PassiveSkills, TheSampleTargetsNameTheirGameTexts) {
     const auto* text = PuzzleTextResource::Instance();
     ASSERT_NE(text, nullptr);
-    for (int id : {745, 746, 747, 748, 749})
-        EXPECT_EQ(text->Get(id), "モンスタータイプ" + std::to_string(id));
-    EXPECT_EQ(text->Get(1223), "テキスト1223");
-    EXPECT_EQ(text->Get(1224), "テキスト1224");
+    int id = 745;
+    for (const char* type : {"ノーマル", "ミュータント", "ラージ", "レア", "ピュア"})
+        EXPECT_EQ(text->Get(id++), type);
+    EXPECT_EQ(text->Get(1223), "自身");
+    EXPECT_EQ(text->Get(1224), "全体");
 }
 
 TEST_F(PassiveSkills, EachEffectRegistersWhereTheBattleReadsIt) {

@@ -32,13 +32,15 @@ REFUSED_WORD = "4001"      # a name holding one of REFUSED_WORDS
 # name keyboard and the name change read this one list, so a name one accepts the other does.
 REFUSED_WORDS = ("ばか", "バカ", "あほ", "アホ", "ngword")
 
+# The stone (item kind 7) of the sample item table that the login bonuses give.
+BONUS_STONE = 7002
 # Campaign bonuses of the sample data, one treasure look each.
 SAMPLE_SPECIAL_BONUSES = [
     {"loginBonusSeq": 1, "loginCount": 1, "typeName": "spring", "titleName": "春のキャンペーン",
-     "itemID": 1, "itemKind": 7, "itemName": "ゴールド", "itemNum": 100, "treasureType": 1,
+     "itemID": BONUS_STONE, "itemKind": 7, "itemName": "銀の魔石", "itemNum": 100, "treasureType": 1,
      "animationType": 1, "isClose": 1},
     {"loginBonusSeq": 2, "loginCount": 3, "typeName": "anniversary", "titleName": "記念ボーナス",
-     "itemID": 2, "itemKind": 7, "itemName": "ゴールド", "itemNum": 300, "treasureType": 2,
+     "itemID": BONUS_STONE, "itemKind": 7, "itemName": "銀の魔石", "itemNum": 300, "treasureType": 2,
      "animationType": 2, "isClose": 0},
 ]
 # Banners of the sample home data: pictures of the generated bundles named like their files,
@@ -233,7 +235,7 @@ class Game:
         endpoint (`POST account` with `state`)."""
         s = account["state"]
         home = s.get("home", {})
-        bonus_days = [{"day": str(d), "itemid": "1", "itemkind": "7", "num": "10",
+        bonus_days = [{"day": str(d), "itemid": str(BONUS_STONE), "itemkind": "7", "num": "10",
                        "specialflg": "0"} for d in range(1, 8)]
         bonus = home.get("loginbonus", {"days": "1", "list": bonus_days})
         received = home.get("loginBonusDay") == self.game_day()
@@ -412,7 +414,7 @@ class Game:
             bonus = home.get("loginbonus")
             items = (bonus or {}).get("list") or []
             day = to_int((bonus or {}).get("days", "1"))
-            item = items[day - 1] if 1 <= day <= len(items) else {"itemkind": "7", "itemid": "1", "num": "10"}
+            item = items[day - 1] if 1 <= day <= len(items) else {"itemkind": "7", "itemid": str(BONUS_STONE), "num": "10"}
             home["loginBonusDay"] = today
             self.give_present(account, item.get("itemkind"), item.get("itemid"), item.get("num"), "loginbonus")
             self.save(account)

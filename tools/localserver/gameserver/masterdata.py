@@ -106,7 +106,7 @@ class MasterData:
             for s in (1, 2, 3):
                 self.stages.append({"land": 1, "dungeon": 1, "stage": s, "name": f"Stage {s}",
                                     "encounter": [1, 2], "boss": 3, "cost": 1, "monsterExp": 10,
-                                    "godExp": 10, "power": 5, "firstReward": "7_1_5", "bg": 1})
+                                    "godExp": 10, "power": 5, "firstReward": "7_7002_5", "bg": 1})
         self.stages.sort(key=lambda s: (s["land"], s["dungeon"], s["stage"]))
 
         # The daily dungeons (event 201): each dungeon's weekday is the day in its name

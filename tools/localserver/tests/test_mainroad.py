@@ -32,7 +32,7 @@ class MainRoad(ServerTest):
         stages = self.stages(c)
         self.assertEqual([(k, s["openflg"], s["clearrank"]) for k, s in stages.items()],
                          [("1", "1", ""), ("2", "0", ""), ("3", "0", "")])
-        self.assertEqual(stages["1"]["itemlist"], [{"itemid": "1", "itemkind": "7",
+        self.assertEqual(stages["1"]["itemlist"], [{"itemid": "7002", "itemkind": "7",
                                                     "itemnum": "5"}])
         self.assertEqual([h["bossflg"] for h in stages["1"]["herolist"]], ["0", "0", "1"])
 
@@ -63,7 +63,7 @@ class MainRoad(ServerTest):
         env, res = c.post("stage_result_reflect", result_for(start["stageseq"], start["herolist"]))
         self.assertEqual(env["code"], "0000")
         self.assertEqual(res["firstClearRewards"],
-                         [{"itemKind": 7, "itemId": 1, "itemNum": 5, "isPresent": 0}])
+                         [{"itemKind": 7, "itemId": 7002, "itemNum": 5, "isPresent": 0}])
         self.assertEqual((res["player"]["getexp"], res["player"]["getpower"]), ("10", "5"))
         self.assertEqual(res["finalRank"], 5)
         self.assertTrue(all(h["captureFlag"] == 1 for h in res["herolist"]))
