@@ -23,6 +23,7 @@
 #include "support/UiProbe.h"
 #include "title_home/home/HomePanels.h"
 #include "title_home/home/MainMenu.h"
+#include "title_home/home/MineBannerManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
