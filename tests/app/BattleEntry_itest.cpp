@@ -206,6 +206,15 @@ TEST_F(BattleEntryTest, EveryCellOfTheBoardShowsItsOwnBlock) {
     EXPECT_GT(pictures, 0) << "the portraits' bundle is loaded in battle";
 
     PuzzleBase* board = Main()->GetPuzzleBase();
+    // Each level whose monster has a portrait carries it, monster 0 (the starter) included.
+    bool hasMonsterZero = false;
+    for (int level = 0; level < 5; ++level) hasMonsterZero |= board->Monster(level) == 0;
+    EXPECT_TRUE(hasMonsterZero) << "a new account's party starts with monster 0";
+    for (int level = 0; level < 5; ++level) {
+        const int id = board->Monster(level);
+        if (id < 0 || !Qel::Domain::Monster::MonsterLoadTexture::Instance().LoadTexture(id)) continue;
+        EXPECT_TRUE(board->GetMonsterTexture(level)) << "level " << level << ", monster " << id;
+    }
     ASSERT_TRUE(h.StepUntil(
         [&] {
             for (int x = 0; x < PuzzleBase::blockCountH; ++x)

@@ -21,6 +21,8 @@
 #include "engine/ui/Widget.h"
 #include "masterdata/AssetBundleLoad.h"
 #include "support/ButtonFaces.h"
+#include "support/FrameCapture.h"
+#include "support/UiProbe.h"
 #include "title_home/home/MainMenu.h"
 #include "title_home/title/Title.h"
 #include "ui/KeyboardManager.h"
@@ -183,6 +185,32 @@ TEST_F(TitleFlowTest, FirstStartRegistersLogsInSkipsTheTutorialAndEntersTheHome)
         },
         "version label", 10));
     ASSERT_TRUE(Await([&] { return Qel::FadeTask::Instance()->isShow(); }, "title shown", 200));
+    // The title's pieces stand alone over the background: around the touch-to-start bar and
+    // the takeover button the background shows as it does at the screen's left edge.
+    ASSERT_TRUE(Await(
+        [&] {
+            eng::GameObject* company = h.Find(std::string(kOver) + "TitleSprite/Company");
+            return company && company->ActiveInHierarchy();
+        },
+        "the title's pieces", 60));
+    h.Step(30);
+    {
+        qeltest::FrameCapture frame(h);
+        ASSERT_TRUE(frame.Capture());
+        for (const char* piece : {"TitleSprite/Window", "TitleSprite/TakeOverBtn/Window"}) {
+            eng::GameObject* obj = h.Find(std::string(kOver) + piece);
+            ASSERT_NE(obj, nullptr) << piece;
+            const auto rect = qeltest::UiProbe::ScreenRect(*obj);
+            ASSERT_TRUE(rect) << piece;
+            for (float y : {rect->y - 8.f, rect->y + rect->h + 8.f})
+                for (float x : {rect->x + 4.f, rect->x + rect->w / 2, rect->x + rect->w - 4.f}) {
+                    const eng::Color edge = frame.At(eng::Vec2{2.f, y});
+                    EXPECT_FALSE(qeltest::Differs(frame.At(eng::Vec2{x, y}), edge, 30))
+                        << piece << " at " << x << "," << y << ": " << qeltest::Rgb(frame.At(eng::Vec2{x, y}))
+                        << " for the background's " << qeltest::Rgb(edge);
+                }
+        }
+    }
     ASSERT_TRUE(TapOver("TitleSprite/Button1"));
     ASSERT_TRUE(h.StepUntilSceneLoaded("MainMenu", 60));
     EXPECT_EQ(global->GetDispMenuMode(), Qel::DispMenuMode::Mine);

@@ -28,7 +28,9 @@ def title_background(out_dir):
     for y in range(0, h, 8):
         shade = int(40 + 120 * (y / h) ** 2)
         canvas.rect(0, y, w, 8, (shade, 30, 60 + shade // 3, 255))
-    canvas.rect(160, 860, 400, 240, (20, 10, 20, 255))
+    # The dungeon's mouth opens between the title and the touch-to-start bar, clear of the
+    # bar, the takeover button and the maker's line below it.
+    canvas.rect(160, 560, 400, 240, (20, 10, 20, 255))
     canvas.text_centered(w // 2, 300, "TITLE", 14, (255, 220, 80, 255))
     canvas.save(out_dir / "UI/Title/tgs_bg.png")
 

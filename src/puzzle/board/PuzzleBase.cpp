@@ -52,8 +52,9 @@ PuzzleBase::~PuzzleBase() = default;
 void PuzzleBase::AddMonster(int level, int monsterId) {
     if (level < 0 || level >= kBlockLevels) return;
     monsterIDs[static_cast<size_t>(level)] = monsterId;
+    // Monster 0 is a real monster (the first a player owns); only an empty slot has none.
     _monsterTextures[static_cast<size_t>(level)] =
-        monsterId > 0 ? Domain::Monster::MonsterLoadTexture::Instance().LoadTexture(monsterId)
+        monsterId >= 0 ? Domain::Monster::MonsterLoadTexture::Instance().LoadTexture(monsterId)
                       : nullptr;
 }
 

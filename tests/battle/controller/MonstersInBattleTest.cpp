@@ -112,6 +112,21 @@ TEST_F(MonstersInBattle, AUnitedGroupsMonstersShowWithTheirLevelsPictureAndStrik
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(*seen, magenta);
 
+    // However high a monster flies, the top information bar stays over it.
+    eng::GameObject* bar = h.Find("UI Root/Camera/Panel/Infomation/Bar");
+    ASSERT_NE(bar, nullptr);
+    const eng::Vec3 stood = first->Object()->Position();
+    first->Object()->SetPosition(bar->Position());
+    ASSERT_TRUE(frame.Capture());
+    const auto atBar = frame.AtObject(bar->HierarchyPath());
+    ASSERT_TRUE(atBar.has_value());
+    EXPECT_NE(*atBar, magenta);
+    bar->Parent()->SetActive(false);
+    ASSERT_TRUE(frame.Capture());
+    EXPECT_EQ(frame.AtObject(first->Object()->HierarchyPath()), magenta) << "there without the bar";
+    bar->Parent()->SetActive(true);
+    first->Object()->SetPosition(stood);
+
     // The view's bottom edge raised above where it stands: it is no longer drawn there.
     const eng::Vec2 view = grid->ViewPos();
     grid->SetViewPos({view.x, first->Position().y});
