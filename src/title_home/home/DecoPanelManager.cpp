@@ -5,7 +5,6 @@
 #include "api/ApiController.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/SceneManager.h"
-#include "core/sound/SoundManager.h"
 #include "domain/DecoData.h"
 #include "domain/DecoEntity.h"
 #include "domain/GlobalData.h"
@@ -23,6 +22,7 @@
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/ScreenServices.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel {
@@ -39,9 +39,7 @@ Domain::Deco::DecoEntity* Decos() {
     return Domain::Core::GlobalData::Instance().DecoEntity();
 }
 
-void PlaySe(SE_PUZZLE se) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(se);
-}
+using Screen::PlaySe;
 
 class DecoPanelOf final : public PanelOf<DecoPanelManager, DecoPanel> {
 public:
@@ -192,7 +190,7 @@ void DecoPanelManager::ListDownload() {
         [self = eng::Ref<DecoPanelManager>(this)](auto& response) {
             if (DecoPanelManager* d = self.Get()) d->EndDecoData(response);
         });
-    if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+    Screen::UpdateWaitIcon();
 }
 
 void DecoPanelManager::ReleaseList() {
@@ -204,7 +202,7 @@ void DecoPanelManager::ReleaseList() {
 }
 
 void DecoPanelManager::EndDecoData(const API::Response::DecoDataResponse& response) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     if (Domain::Deco::DecoEntity* decos = Decos()) decos->UpdateDecos(response.decoDetails);
     BuildList();
     _state = State::Wait;
@@ -369,12 +367,12 @@ void DecoPanelManager::SendDecoSet() {
                                                   if (DecoPanelManager* d = self.Get())
                                                       d->EndDecoSet();
                                               });
-    if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+    Screen::UpdateWaitIcon();
     PlaySe(SE_PUZZLE::SE_MENU_OK);
 }
 
 void DecoPanelManager::EndDecoSet() {
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     if (DecoSettingDialog* result = _panelDecoSettingDialog.Get()) {
         result->SetText(_resultText);
         result->FadeIn();
@@ -421,7 +419,7 @@ void DecoPanelManager::Update() {
     const float ms = eng::Time::DeltaTime() * 1000.f;
     switch (_state) {
         case State::ListDownload:
-            if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+            Screen::UpdateWaitIcon();
             break;
         case State::Wait:
             if (_fadeRunning) {
