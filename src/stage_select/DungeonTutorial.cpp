@@ -3,7 +3,6 @@
 // lit footer button) and the controller's tutorial states.
 #include <fmt/format.h>
 
-#include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"
 #include "core/scenes/EscapeButtonManager.h"
 #include "core/scenes/FadeTask.h"
@@ -17,6 +16,7 @@
 #include "ui/BlurManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel {
@@ -28,11 +28,6 @@ namespace {
 constexpr float kAdviceInterval = 30.f;
 constexpr int kComposeAdvice = 1308;
 constexpr int kDarkStageTexts[] = {1195, 1196, 1197};
-
-std::string TextOf(int id) {
-    PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    return texts ? texts->Get(id) : std::string();
-}
 
 MainTutorialState NextMainState() {
     TutorialManager* tutorial = TutorialManager::Instance();
@@ -92,7 +87,7 @@ void Dungeon::ChooseTutorialOnEntryPath() {
     const MainTutorialState next = NextMainState();
     if (next == MainTutorialState::Compose) {
         if (PuzzleMessage* advice = m_pAdviceWindow.Get()) {
-            advice->BeginMessage(TextOf(kComposeAdvice), PuzzleMessage::FaceTypeMaou1, true,
+            advice->BeginMessage(Screen::Text(kComposeAdvice), PuzzleMessage::FaceTypeMaou1, true,
                                  kAdviceInterval, false);
             advice->Fixed = false;
         }
@@ -132,7 +127,8 @@ bool Dungeon::RunTutorialOperation(const TutorialProgressData& operation) {
             eng::Log::Info(fmt::format(
                 "===== 魔王様のアドバイス(textId：{}-faceType：{}) =====", param(0), param(1)));
             if (PuzzleMessage* advice = m_pAdviceWindow.Get()) {
-                advice->BeginMessage(TextOf(param(0)), param(1), true, kAdviceInterval, false);
+                advice->BeginMessage(Screen::Text(param(0)), param(1), true, kAdviceInterval,
+                                     false);
                 advice->Fixed = false;
                 if (TutorialManager* tutorial = TutorialManager::Instance())
                     tutorial->SetMessageWinodow(advice);
@@ -265,8 +261,8 @@ void Dungeon::MoveTutorialDarkStage() {
 
 void Dungeon::BeginDarkStageMessage(int textId) {
     if (PuzzleMessage* advice = m_pAdviceWindow.Get())
-        advice->BeginMessage(TextOf(textId), PuzzleMessage::FaceTypeMaou1, false, kAdviceInterval,
-                             false);
+        advice->BeginMessage(Screen::Text(textId), PuzzleMessage::FaceTypeMaou1, false,
+                             kAdviceInterval, false);
 }
 
 void Dungeon::UpdateTutorialDarkStage() {

@@ -8,7 +8,6 @@
 #include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
-#include "engine/Log.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -53,32 +52,6 @@ void ActivateAtZero(const eng::Ref<eng::ui::Panel>& panel) {
         p->Owner().SetActive(true);
         p->SetAlpha(0.f);
     }
-}
-
-// A template's inactive base copy under parent, at the origin.
-eng::GameObject* MakeBase(const char* path, eng::GameObject* parent, const char* name) {
-    eng::GameObject* base = parent ? eng::Instantiate(path, parent) : nullptr;
-    if (!base) {
-        eng::Log::Error(std::string("PartyManager: no template ") + path);
-        return nullptr;
-    }
-    base->SetName(name);
-    base->SetLocalPosition({0.f, 0.f, 0.f});
-    base->SetLocalScale({1.f, 1.f, 1.f});
-    base->SetActive(false);
-    return base;
-}
-
-eng::GameObject* Clone(const eng::Ref<eng::GameObject>& base, eng::GameObject* parent,
-                       const std::string& name, eng::Vec3 position) {
-    eng::GameObject* original = base.Get();
-    eng::GameObject* obj = original ? eng::Instantiate(*original, parent) : nullptr;
-    if (!obj) return nullptr;
-    obj->SetActive(true);
-    obj->SetName(name);
-    obj->SetLocalPosition(position);
-    obj->SetLocalScale({1.f, 1.f, 1.f});
-    return obj;
 }
 
 }  // namespace
@@ -164,11 +137,23 @@ void PartyManager::Initalize(MenuInfoManager* menuInfoManager, DialogBoxManager*
 
     m_pHeroListParent = party ? party->Find("HeroList") : nullptr;
     eng::GameObject* grid = m_pGrid ? &m_pGrid->Owner() : nullptr;
-    m_pBasePartyItemObj = MakeBase(PartyItem::kTemplate, grid, "PartyItem");
-    m_pHeroListItemBase = MakeBase(PartyHeroItem::kTemplate, m_pHeroListParent.Get(), "BaseItem");
-    m_pItemListItemBase =
-        MakeBase(StageItemListInfo::kTemplate,
-                 m_pItemListPanel ? &m_pItemListPanel->Owner() : nullptr, "BaseItem");
+    m_pBasePartyItemObj =
+        StageSelect::MakeBaseEntry(PartyItem::kTemplate, grid, "PartyManager", "PartyItem");
+    m_pHeroListItemBase = StageSelect::MakeBaseEntry(PartyHeroItem::kTemplate,
+                                                     m_pHeroListParent.Get(), "PartyManager");
+    m_pItemListItemBase = StageSelect::MakeBaseEntry(
+        StageItemListInfo::kTemplate, m_pItemListPanel ? &m_pItemListPanel->Owner() : nullptr,
+        "PartyManager");
+    m_partyCells.SetTemplate(m_pBasePartyItemObj.Get());
+    m_partyCells.SetParent(grid);
+    m_partyCells.SetNames(ui::CellNames("item", 2));
+    m_heroCells.SetTemplate(m_pHeroListItemBase.Get());
+    m_heroCells.SetParent(m_pHeroListParent.Get());
+    m_heroCells.SetNames(ui::CellNames("hero", 2));
+    m_itemCells.SetTemplate(m_pItemListItemBase.Get());
+    m_itemCells.SetParent(m_pItemListPanel ? &m_pItemListPanel->Owner() : nullptr);
+    m_itemCells.SetNames(ui::CellNames("", 3));
+    m_itemCells.SetGrid({kItemsPerRow, {kItemStep, -kItemStep}, {kItemLeftX, kItemTopY}});
     m_pPartyList.clear();
     m_pHeroList.clear();
     m_pItemList.clear();
@@ -209,32 +194,28 @@ void PartyManager::SetServerData(const API::Response::Box::PartyListApiResponse&
         const std::optional<int> boss = StageItem::GetBossHeroId(
             day, dungeon ? dungeon->GetEventID() : 0, tile ? tile->GetWorldID() : 0,
             dungeon ? StageSelect::IdOf(dungeon->dungeonid) : 0, StageSelect::IdOf(stage->stageid));
-        const float count = static_cast<float>(heroes.size());
-        for (size_t i = 0; i < heroes.size(); ++i) {
-            const float x = kHeroStep * static_cast<float>(i) - kHeroStep * 0.5f * (count - 1.f);
-            eng::GameObject* obj =
-                Clone(m_pHeroListItemBase, m_pHeroListParent.Get(),
-                      "hero" + StageSelect::TwoDigits(static_cast<int>(i)), {x, 0.f, 0.f});
-            PartyHeroItem* hero = obj ? obj->GetComponent<PartyHeroItem>() : nullptr;
-            if (!hero) continue;
-            hero->SetData(heroes[i], boss && heroes[i].GetHeroId() == *boss);
-            m_pHeroList.emplace_back(hero);
-        }
+        // One row centred on the parent.
+        const int count = static_cast<int>(heroes.size());
+        m_heroCells.SetGrid({std::max(1, count),
+                             {kHeroStep, 0.f},
+                             {-kHeroStep * 0.5f * static_cast<float>(count - 1), 0.f}});
+        m_heroCells.Rebuild(count, [&](PartyHeroItem& hero, int i) {
+            const auto& entry = heroes[static_cast<size_t>(i)];
+            hero.SetData(entry, boss && entry.GetHeroId() == *boss);
+            m_pHeroList.emplace_back(&hero);
+        });
     }
 
     // Five page buttons, so five cards: a longer list shows its first five.
-    const int num = std::min(response.GetPartyNum(), PartyItemNum);
-    eng::GameObject* grid = m_pGrid ? &m_pGrid->Owner() : nullptr;
-    for (int i = 0;
-         response.partylist && i < num && i < static_cast<int>(response.partylist->size()); ++i) {
-        eng::GameObject* obj = Clone(m_pBasePartyItemObj, grid, "item" + StageSelect::TwoDigits(i),
-                                     {CellWidth() * static_cast<float>(i), 0.f, 0.f});
-        PartyItem* card = obj ? obj->GetComponent<PartyItem>() : nullptr;
-        if (!card) continue;
-        card->Initialize();
-        card->SetData((*response.partylist)[static_cast<size_t>(i)]);
-        m_pPartyList.emplace_back(card);
-    }
+    const int num = response.partylist ? std::min({response.GetPartyNum(), PartyItemNum,
+                                                   static_cast<int>(response.partylist->size())})
+                                       : 0;
+    m_partyCells.SetGrid({PartyItemNum, {CellWidth(), 0.f}, {}});
+    m_partyCells.Rebuild(num, [&](PartyItem& card, int i) {
+        card.Initialize();
+        card.SetData((*response.partylist)[static_cast<size_t>(i)]);
+        m_pPartyList.emplace_back(&card);
+    });
     // A stored index past the cards falls back to the first.
     if (m_iSelectPartyIndex < 0 || m_iSelectPartyIndex >= static_cast<int>(m_pPartyList.size()))
         m_iSelectPartyIndex = 0;
@@ -287,23 +268,21 @@ void PartyManager::_CreateItemList(const ServerStageItem& stage) {
     if (!stage.itemlist) return;
     std::vector<StageItemInfo> items = *stage.itemlist;
     std::stable_sort(items.begin(), items.end(), StageItemInfoCompareByID);
-    eng::GameObject* parent = m_pItemListPanel ? &m_pItemListPanel->Owner() : nullptr;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const int index = static_cast<int>(i);
-        const eng::Vec3 at{static_cast<float>(index % kItemsPerRow) * kItemStep + kItemLeftX,
-                           kItemTopY - static_cast<float>(index / kItemsPerRow) * kItemStep, 0.f};
-        eng::GameObject* obj = Clone(m_pItemListItemBase, parent, fmt::format("{:03d}", index), at);
-        StageItemListInfo* cell = obj ? obj->GetComponent<StageItemListInfo>() : nullptr;
-        if (!cell) continue;
-        cell->SetData(items[i].GetItemKind(), items[i].GetItemID(), items[i].GetItemNum());
-        m_pItemList.emplace_back(cell);
-    }
+    m_itemCells.Rebuild(static_cast<int>(items.size()), [&](StageItemListInfo& cell, int i) {
+        const StageItemInfo& item = items[static_cast<size_t>(i)];
+        cell.SetData(item.GetItemKind(), item.GetItemID(), item.GetItemNum());
+        m_pItemList.emplace_back(&cell);
+    });
 }
 
 void PartyManager::_ReleaseItem() {
-    StageSelect::DestroyEntries(m_pPartyList);
-    StageSelect::DestroyEntries(m_pHeroList);
-    StageSelect::DestroyEntries(m_pItemList);
+    // Made again for each stage, never reused.
+    m_partyCells.Clear();
+    m_heroCells.Clear();
+    m_itemCells.Clear();
+    m_pPartyList.clear();
+    m_pHeroList.clear();
+    m_pItemList.clear();
     m_pSelectPartyItem = nullptr;
 }
 

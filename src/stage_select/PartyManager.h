@@ -140,6 +140,9 @@ private:
     eng::Ref<eng::GameObject> m_pHeroListParent;
     std::vector<eng::Ref<PartyHeroItem>> m_pHeroList;
     std::vector<eng::Ref<StageItemListInfo>> m_pItemList;
+    ui::CellList<PartyItem> m_partyCells;
+    ui::CellList<PartyHeroItem> m_heroCells;
+    ui::CellList<StageItemListInfo> m_itemCells;
     eng::Ref<eng::GameObject> m_pBasePartyItemObj;
     eng::Ref<eng::GameObject> m_pHeroListItemBase;
     eng::Ref<eng::GameObject> m_pItemListItemBase;

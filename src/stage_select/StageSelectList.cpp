@@ -14,14 +14,16 @@
 
 namespace Qel::StageSelect {
 
-eng::GameObject* MakeBaseEntry(const char* templatePath, eng::GameObject* grid, const char* list) {
-    eng::GameObject* base = eng::Instantiate(templatePath, grid);
+eng::GameObject* MakeBaseEntry(const char* templatePath, eng::GameObject* grid, const char* list,
+                               const char* name) {
+    eng::GameObject* base = grid ? eng::Instantiate(templatePath, grid) : nullptr;
     if (!base) {
         eng::Log::Error(std::string(list) + ": no template " + templatePath);
         return nullptr;
     }
-    base->SetName("BaseItem");
+    base->SetName(name);
     base->SetLocalPosition({0.f, 0.f, 0.f});
+    base->SetLocalScale({1.f, 1.f, 1.f});
     base->SetActive(false);
     return base;
 }

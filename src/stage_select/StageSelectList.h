@@ -39,9 +39,10 @@ T* ComponentAt(eng::GameObject* parent, const std::string& path) {
     return obj ? obj->GetComponent<T>() : nullptr;
 }
 
-// The inactive base entry "BaseItem" made from the template under the grid; null (and a
-// logged error naming the list) without the template.
-eng::GameObject* MakeBaseEntry(const char* templatePath, eng::GameObject* grid, const char* list);
+// The inactive base entry (named name) made from the template under the grid, at the origin;
+// null without the grid, or (with a logged error naming the list) without the template.
+eng::GameObject* MakeBaseEntry(const char* templatePath, eng::GameObject* grid, const char* list,
+                               const char* name = "BaseItem");
 
 // The open entries of a server list (none without one), last first as the lists show them:
 // cells of the base entry under the grid named "item" + the entry's server index, at
@@ -74,12 +75,6 @@ std::vector<eng::GameObject*> ObjectsOf(const std::vector<eng::Ref<T>>& items) {
     for (const auto& item : items)
         if (T* t = item.Get()) objects.push_back(&t->Owner());
     return objects;
-}
-
-template <class T>
-void DestroyEntries(std::vector<eng::Ref<T>>& items) {
-    for (eng::GameObject* obj : ObjectsOf(items)) eng::Destroy(obj);
-    items.clear();
 }
 
 // A two-keyframe animation from one value to another over a number of frames, forward.

@@ -104,6 +104,7 @@ public:
         return i >= 0 && i < Size() ? objects_[static_cast<size_t>(i)].Get() : nullptr;
     }
     Cell* At(int i) const { return CellOf(ObjectAt(i)); }
+    Cell* operator[](size_t i) const { return At(static_cast<int>(i)); }
 
 private:
     static Cell* CellOf(eng::GameObject* obj) {

@@ -9,7 +9,6 @@
 #include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"
 #include "core/scenes/EscapeButtonManager.h"
-#include "core/scenes/FadeTask.h"
 #include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
@@ -22,6 +21,7 @@
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/ScreenServices.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel {
@@ -311,7 +311,7 @@ void KeyboardManager::Process(float elapsedMs) {
             _UpdateWait();
             break;
         case State::CheckWord:
-            if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+            Screen::UpdateWaitIcon();
             break;
         case State::Error:
             if (DialogBoxManager* box = m_pDialogBoxMng.Get(); !box || box->IsEnd()) {
@@ -489,7 +489,7 @@ void KeyboardManager::EndApiNgwordCheck(bool accepted) {
         m_eState = State::Wait;
         return;
     }
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     ResetBackKey();
     ArmFade(1.f, 0.f);
     m_eState = State::FadeOut;

@@ -36,6 +36,7 @@
 #include "puzzle/board/PuzzleTutorialBlockDataManager.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "ui/DialogBoxManager.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel::Battle {
@@ -739,8 +740,7 @@ void EndlessMain::StateGame(float elapsed) {
         BeginAdvice(GetMaouMsgBossDead());
     } else {
         const int r = libdef::g_random.GetI();
-        PuzzleTextResource* texts = PuzzleTextResource::Instance();
-        BeginAdvice(texts ? texts->Get(kHeroDefeatTextId + r % MESSAGE_CLEAR_NUM) : std::string());
+        BeginAdvice(Screen::Text(kHeroDefeatTextId + r % MESSAGE_CLEAR_NUM));
     }
     if (_messageWindow) _messageWindow->Fixed = true;
     ChangeState(PuzzleStateClear);

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "battle/controller/EndlessMain.h"
-#include "core/assets/PuzzleTextResource.h"
 #include "core/libdef.h"
 #include "core/notifications/AppLogManager.h"
 #include "core/scenes/EscapeButtonManager.h"
@@ -14,6 +13,7 @@
 #include "engine/Log.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/ui/PuzzleFeverManager.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 
 namespace Qel::Battle {
@@ -118,8 +118,7 @@ void EndlessMain::UpdatePause(float elapsed) {
         } else if (ready && title && !adviceRuns) {
             PlaySe(static_cast<int>(SE_PUZZLE::SE_MENU_OK));
             if (_messageWindow) {
-                const PuzzleTextResource* texts = PuzzleTextResource::Instance();
-                _messageWindow->BeginConfirm(texts ? texts->Get(kExitConfirmTextId) : "",
+                _messageWindow->BeginConfirm(Screen::Text(kExitConfirmTextId),
                                              PuzzleMessage::FaceTypeMaou1, false, 30, false);
                 _messageWindow->SetDepth(kExitConfirmDepth);
             }

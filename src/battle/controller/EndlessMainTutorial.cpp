@@ -6,7 +6,6 @@
 #include <string>
 
 #include "battle/controller/EndlessMain.h"
-#include "core/assets/PuzzleTextResource.h"
 #include "core/scenes/InputManager.h"
 #include "engine/Log.h"
 #include "puzzle/board/PuzzleTutorialBlockDataManager.h"
@@ -16,6 +15,7 @@
 #include "puzzle/ui/PuzzleSkill.h"
 #include "puzzle/ui/PuzzleSkillUI.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialPanelManager.h"
 
@@ -157,9 +157,8 @@ EndlessMain::TutorialStepEnd EndlessMain::RunTutorialOperation(const TutorialPro
             break;
         case Op::MaouAdvice: {
             log(fmt::format("===== 魔王様のアドバイス(textId：{}-faceType：{}) =====", p0, p1));
-            const PuzzleTextResource* texts = PuzzleTextResource::Instance();
             if (PuzzleMessage* window = _messageWindow.Get()) {
-                window->BeginMessage(texts ? texts->Get(p0) : std::string(), p1, false, 30, false);
+                window->BeginMessage(Screen::Text(p0), p1, false, 30, false);
                 if (_tutorialManager) _tutorialManager->SetMessageWinodow(window);
             }
             _tutorialAdviceTouched = false;

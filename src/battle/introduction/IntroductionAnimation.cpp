@@ -8,7 +8,6 @@
 #include "battle/heroes/HeroEffect.h"
 #include "battle/introduction/Introduction.h"
 #include "core/TextID.h"
-#include "core/assets/PuzzleTextResource.h"
 #include "core/assets/TextureLoadManager.h"
 #include "core/libdef.h"
 #include "core/savedata/GameSaveData.h"
@@ -29,6 +28,7 @@
 #include "masterdata/MasterCsvHeroAnimation.h"
 #include "puzzle/PuzzleStartData.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 #include "ui/anim/AnimationInfo.h"
 
 namespace Qel::Battle {
@@ -99,9 +99,8 @@ void IntroductionAnimation::Initialize(Introduction* parent) {
         adviceWindow = advice->GetComponent<PuzzleMessage>();
     if (PuzzleMessage* advice = adviceWindow.Get()) {
         advice->Initialize(PuzzleMessage::WindowTypeResult);
-        const PuzzleTextResource* texts = PuzzleTextResource::Instance();
-        advice->BeginMessage(texts ? texts->Get(loadingTextId_) : std::string(),
-                             PuzzleMessage::FaceTypeMaou1, false, kAdviceInterval, false);
+        advice->BeginMessage(Screen::Text(loadingTextId_), PuzzleMessage::FaceTypeMaou1, false,
+                             kAdviceInterval, false);
         advice->Fixed = true;
         advice->Owner().SetActive(true);
     }

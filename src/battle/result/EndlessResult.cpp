@@ -44,6 +44,7 @@
 #include "ui/LevelUpDialog.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 #include "ui/SpriteClass.h"
 #include "ui/TutorialManager.h"
 
@@ -662,7 +663,7 @@ void EndlessResult::ApplyResultAnswer(const ResultAnswer& answer) {
 
 void EndlessResult::ResultReflectApiCallback() {
     m_bConnecting = false;
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     const ResultAnswer& answer = *_resultReflectApiResponse;
     if (answer.finalScore >= 0) SetScore(answer.finalScore);
     if (const auto rank = answer.GetFinalRank(); rank && *rank != resultRank)
@@ -868,7 +869,7 @@ bool EndlessResult::StepFade() {
 void EndlessResult::Process(float /*elapsedTime*/) {
     if (!bDraw) return;
     if (Phase == ResultPhaseConnecting) {
-        if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+        Screen::UpdateWaitIcon();
         return;
     }
     ProcessSkip();
@@ -947,7 +948,7 @@ void EndlessResult::Process(float /*elapsedTime*/) {
             SetPhase(ResultPhasePage2Wait);
             break;
         case ResultRetrySend:
-            if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+            Screen::UpdateWaitIcon();
             break;
         case ResultPhaseScoreFadeOut:
             ProcScoreFadeOut();
@@ -1028,9 +1029,8 @@ void EndlessResult::ProcAchievementSendWait() {
         return;
     }
     if (wnd) {
-        PuzzleTextResource* texts = PuzzleTextResource::Instance();
-        wnd->BeginMessage(texts ? texts->Get(kBoxFullTextId) : std::string(),
-                          PuzzleMessage::FaceTypeMaou1, false, kAdviceInterval, false);
+        wnd->BeginMessage(Screen::Text(kBoxFullTextId), PuzzleMessage::FaceTypeMaou1, false,
+                          kAdviceInterval, false);
     }
     SetPhase(ResultBoxFullMessage);
 }
@@ -1298,7 +1298,7 @@ void EndlessResult::SendDungeonStart() {
 
 void EndlessResult::StartApiCallback(const API::Response::Stage::StageStartApiResponse& answer) {
     if (Phase != ResultRetrySend) return;
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     m_bRetryMode = true;
     const int eventId = PuzzleStartData::EventId;
     const int bgId = Domain::Stage::StageUtility::GetBgId(eventId, PuzzleStartData::LandNo + 1,

@@ -10,7 +10,6 @@
 #include "battle/result/PuzzleResultBase.h"
 #include "core/FoodItemClass.h"
 #include "core/assets/AnimTextureInfo.h"
-#include "core/assets/PuzzleTextResource.h"
 #include "core/scenes/InputManager.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/ClipPlayer.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/RecipeReleaseDialog.h"
+#include "ui/ScreenServices.h"
 #include "ui/SpriteClass.h"
 #include "ui/anim/AnimationInfo.h"
 
@@ -84,10 +84,7 @@ void SetActive(eng::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-std::string Text(int id) {
-    const PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    return texts ? texts->Get(id) : std::string();
-}
+using Screen::Text;
 
 // A picture sized to itself and then doubled.
 void SetDoubled(eng::ui::Sprite* sprite, const std::string& name) {

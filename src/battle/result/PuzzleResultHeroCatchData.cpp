@@ -2,21 +2,18 @@
 // collection count and the hero's dig skill.
 #include "api/messages/StageMessages.h"
 #include "battle/result/PuzzleResultBase.h"
-#include "core/assets/PuzzleTextResource.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
 #include "domain/images/HeroLoadTexture.h"
 #include "masterdata/MasterCsvDigSkill.h"
 #include "masterdata/MasterCsvManager.h"
+#include "ui/ScreenServices.h"
 
 namespace Qel::Battle {
 namespace {
 
-std::string Text(int id) {
-    const PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    return texts ? texts->Get(id) : std::string();
-}
+using Screen::Text;
 
 std::string WithNum(int id, int value) {
     std::string text = Text(id);

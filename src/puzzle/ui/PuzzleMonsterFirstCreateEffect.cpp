@@ -4,7 +4,6 @@
 #include <array>
 
 #include "battle/monsters/DungeonMonsterList.h"
-#include "core/assets/PuzzleTextResource.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
 #include "domain/GlobalData.h"
@@ -14,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/LayoutValues.h"
 #include "puzzle/PuzzleStartData.h"
+#include "ui/ScreenServices.h"
 #include "ui/anim/AnimationInfo.h"
 
 namespace Qel::Puzzle {
@@ -77,8 +77,7 @@ void PuzzleMonsterFirstCreateEffect::Display(int monsterId, int blockType) {
         const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
         const int type = Domain::Monster::MonsterUtility::GetType(monsterId);
         if (_nameLabel) _nameLabel->SetText(monsters ? monsters->GetMonsterName(monsterId) : "");
-        const PuzzleTextResource* texts = PuzzleTextResource::Instance();
-        if (_classLabel) _classLabel->SetText(texts ? texts->Get(kTypeTextId + type) : "");
+        if (_classLabel) _classLabel->SetText(Screen::Text(kTypeTextId + type));
         _animName = GetAnimationName(type, monsters ? monsters->GetRarity(monsterId) : 0);
     }
     LocalStorage::SetPlayerPrefs(StoredKey(monsterId), 1);

@@ -1,11 +1,8 @@
 #include "title_home/home/DecoPanelManager.h"
 
-#include <fmt/format.h>
-
 #include "api/ApiController.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/SceneManager.h"
-#include "core/sound/SoundManager.h"
 #include "domain/DecoData.h"
 #include "domain/DecoEntity.h"
 #include "domain/GlobalData.h"
@@ -23,6 +20,7 @@
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/ScreenServices.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel {
@@ -39,9 +37,7 @@ Domain::Deco::DecoEntity* Decos() {
     return Domain::Core::GlobalData::Instance().DecoEntity();
 }
 
-void PlaySe(SE_PUZZLE se) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(se);
-}
+using Screen::PlaySe;
 
 class DecoPanelOf final : public PanelOf<DecoPanelManager, DecoPanel> {
 public:
@@ -117,8 +113,8 @@ void DecoPanelManager::Initialize(DialogBoxManager* dialog, MenuInfoManager* men
     EnablePanelButton(_decoSettingButton.Get(), false);
     InitPanelButton(_decoSortButton.Get(), Domain::Deco::DecoItemSort::kLabelNewest);
     EnablePanelButton(_decoSortButton.Get(), false);
-    _decoItemList.clear();
-    _cellCount = 0;
+    _cells.Clear();
+    _cells.SetMode(ui::CellMode::Pool);
     SetAlpha(0.f);
     _state = State::None;
 }
@@ -192,19 +188,17 @@ void DecoPanelManager::ListDownload() {
         [self = eng::Ref<DecoPanelManager>(this)](auto& response) {
             if (DecoPanelManager* d = self.Get()) d->EndDecoData(response);
         });
-    if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+    Screen::UpdateWaitIcon();
 }
 
 void DecoPanelManager::ReleaseList() {
-    for (const eng::Ref<DecoItemData>& cell : _decoItemList)
-        if (DecoItemData* c = cell.Get()) c->Owner().SetActive(false);
-    _cellCount = 0;
+    _cells.Rebuild(0, nullptr);
     if (eng::GameObject* none = _noDecoObject.Get()) none->SetActive(false);
     if (eng::ui::ScrollBar* bar = _scrollBar.Get()) bar->Owner().SetActive(false);
 }
 
 void DecoPanelManager::EndDecoData(const API::Response::DecoDataResponse& response) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     if (Domain::Deco::DecoEntity* decos = Decos()) decos->UpdateDecos(response.decoDetails);
     BuildList();
     _state = State::Wait;
@@ -214,49 +208,44 @@ void DecoPanelManager::BuildList() {
     ReleaseList();
     Domain::Deco::DecoEntity* decos = Decos();
     const int n = decos ? decos->Decos().GetDecoNum() : 0;
-    eng::GameObject* grid = _parentGrid ? &_parentGrid->Owner() : nullptr;
-    for (int i = 0; i < n; ++i) {
-        if (static_cast<int>(_decoItemList.size()) <= i) {
-            eng::GameObject* obj = eng::Instantiate(kCellTemplate, grid);
-            DecoItemData* cell = obj ? obj->GetComponent<DecoItemData>() : nullptr;
-            if (!cell) break;
-            obj->SetName(fmt::format("{:02}", i));
-            _decoItemList.emplace_back(cell);
+    // The cells' template waits hidden beside the grid, out of the grid's layout.
+    if (!_cellBase)
+        if (eng::GameObject* base = eng::Instantiate(kCellTemplate, &Owner())) {
+            base->SetActive(false);
+            _cellBase = base;
         }
-        DecoItemData* cell = _decoItemList[static_cast<size_t>(i)].Get();
-        if (!cell) continue;
-        cell->Owner().SetLocalPosition({0.f, 0.f, 0.f});
-        cell->Owner().SetLocalScale({1.f, 1.f, 1.f});
-        cell->Owner().SetActive(true);
-        cell->Initialize();
-        eng::Ref<DecoPanelManager> self(this);
-        cell->SetButtonPressCallback([self, i] {
+    _cells.SetTemplate(_cellBase.Get());
+    _cells.SetParent(_parentGrid ? &_parentGrid->Owner() : nullptr);
+    const eng::Ref<DecoPanelManager> self(this);
+    _cells.Rebuild(n, [self](DecoItemData& cell, int i) {
+        cell.Initialize();
+        cell.SetButtonPressCallback([self, i] {
             DecoPanelManager* d = self.Get();
             if (!d || d->_state != State::Wait || d->_fadeRunning) return;
             PlaySe(SE_PUZZLE::SE_MENU_OK);
             d->Select(i);
         });
-        cell->SetLongPressCallback([self, i] {
+        cell.SetLongPressCallback([self, i] {
             DecoPanelManager* d = self.Get();
             if (!d || d->_state != State::Wait || d->_fadeRunning) return;
-            const DecoItemData* c = d->_decoItemList[static_cast<size_t>(i)].Get();
+            const DecoItemData* c = d->_cells.At(i);
             if (!c || !c->Deco()) return;
             PlaySe(SE_PUZZLE::SE_MENU_OK);
             d->OpenDetail(*c->Deco());
         });
-        _decoItemSort.AddDecoData(decos->Decos().Share(i));
-        ++_cellCount;
-    }
+    });
+    const int shown = _cells.Size();
+    for (int i = 0; i < shown; ++i) _decoItemSort.AddDecoData(decos->Decos().Share(i));
     _decoItemSort.ResetSort();
     Sort();
-    if (_cellCount == 0) {
+    if (shown == 0) {
         if (eng::GameObject* none = _noDecoObject.Get()) none->SetActive(true);
     } else {
         if (eng::ui::Grid* g = _parentGrid.Get()) g->Reposition();
         if (eng::ui::ScrollView* view = _scrollView.Get()) view->ResetPosition();
         if (eng::ui::ScrollBar* bar = _scrollBar.Get()) bar->Owner().SetActive(true);
     }
-    if (eng::ui::ScrollView* view = _scrollView.Get()) view->SetDragEnabled(_cellCount > 5);
+    if (eng::ui::ScrollView* view = _scrollView.Get()) view->SetDragEnabled(shown > 5);
     _badgeNum = 0;
     if (MainMenu* home = _mainMenu.Get()) home->UpdateHomeBadge();
 }
@@ -278,8 +267,8 @@ void DecoPanelManager::Sort() {
     _decoItemSort.SortDecoItem();
     const auto& sorted = _decoItemSort.GetSortDecos();
     const DecoImageLoader loader = ImageLoader();
-    for (int i = 0; i < _cellCount && i < static_cast<int>(sorted.size()); ++i)
-        if (DecoItemData* cell = _decoItemList[static_cast<size_t>(i)].Get()) {
+    for (int i = 0; i < _cells.Size() && i < static_cast<int>(sorted.size()); ++i)
+        if (DecoItemData* cell = _cells.At(i)) {
             const DecoData* deco = sorted[static_cast<size_t>(i)].get();
             cell->SetDecoData(deco, loader, _decoImageUtility.GetDecoImageScale(deco->DecoId()).x);
         }
@@ -288,16 +277,13 @@ void DecoPanelManager::Sort() {
 }
 
 void DecoPanelManager::Select(int k) {
-    if (k < 0 || k >= _cellCount) return;
-    DecoItemData* cell = _decoItemList[static_cast<size_t>(k)].Get();
+    DecoItemData* cell = _cells.At(k);
     if (!cell) return;
     if (DecoSkillStatus* status = _decoSkillStatus.Get()) {
         status->Owner().SetActive(true);
         status->SetDecoData(cell->Deco());
     }
-    if (_selectItemIndex >= 0 && _selectItemIndex < static_cast<int>(_decoItemList.size()))
-        if (DecoItemData* old = _decoItemList[static_cast<size_t>(_selectItemIndex)].Get())
-            old->SetCheck(false);
+    if (DecoItemData* old = _cells.At(_selectItemIndex)) old->SetCheck(false);
     _selectItemIndex = k;
     cell->SetCheck(true);
     const bool set = cell->Deco() && cell->Deco()->IsSettingDeco();
@@ -306,8 +292,7 @@ void DecoPanelManager::Select(int k) {
 }
 
 const DecoData* DecoPanelManager::SelectedDeco() const {
-    if (_selectItemIndex < 0 || _selectItemIndex >= _cellCount) return nullptr;
-    const DecoItemData* cell = _decoItemList[static_cast<size_t>(_selectItemIndex)].Get();
+    const DecoItemData* cell = _cells.At(_selectItemIndex);
     return cell ? cell->Deco() : nullptr;
 }
 
@@ -369,12 +354,12 @@ void DecoPanelManager::SendDecoSet() {
                                                   if (DecoPanelManager* d = self.Get())
                                                       d->EndDecoSet();
                                               });
-    if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+    Screen::UpdateWaitIcon();
     PlaySe(SE_PUZZLE::SE_MENU_OK);
 }
 
 void DecoPanelManager::EndDecoSet() {
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     if (DecoSettingDialog* result = _panelDecoSettingDialog.Get()) {
         result->SetText(_resultText);
         result->FadeIn();
@@ -421,7 +406,7 @@ void DecoPanelManager::Update() {
     const float ms = eng::Time::DeltaTime() * 1000.f;
     switch (_state) {
         case State::ListDownload:
-            if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+            Screen::UpdateWaitIcon();
             break;
         case State::Wait:
             if (_fadeRunning) {

@@ -18,6 +18,7 @@
 #include "engine/Routine.h"
 #include "title_home/home/DecoPanelParts.h"
 #include "title_home/home/HomePanels.h"
+#include "ui/CellList.h"
 
 namespace eng {
 class GameObject;
@@ -77,8 +78,8 @@ public:
     // --- Read by tests ---
     State GetState() const { return _state; }
     int SelectIndex() const { return _selectItemIndex; }
-    const std::vector<eng::Ref<DecoItemData>>& Cells() const { return _decoItemList; }
-    int CellCount() const { return _cellCount; }
+    const ui::CellList<DecoItemData>& Cells() const { return _cells; }
+    int CellCount() const { return _cells.Size(); }
     DecoCheckDialog* CheckDialog() const { return _panelDecoCheckDialog.Get(); }
     DecoSettingDialog* SettingDialog() const { return _panelDecoSettingDialog.Get(); }
     DecoDetail* Detail() const { return _decoDetail.Get(); }
@@ -135,8 +136,8 @@ private:
     bool _fadeRunning = false;
     State _state = State::None;
     int _initialDetailDisplayDecoId = 0;
-    std::vector<eng::Ref<DecoItemData>> _decoItemList;
-    int _cellCount = 0;
+    eng::Ref<eng::GameObject> _cellBase;
+    ui::CellList<DecoItemData> _cells;
     Domain::Deco::DecoItemSort _decoItemSort;
     Domain::Deco::DecoImageUtility _decoImageUtility;
     Domain::Core::LocalLoadTexture _localLoadTexture;

@@ -1,6 +1,5 @@
 #include "title_home/home/DecoPanelParts.h"
 
-#include "core/assets/PuzzleTextResource.h"
 #include "core/scenes/InputManager.h"
 #include "domain/DecoData.h"
 #include "engine/GameObject.h"
@@ -13,6 +12,7 @@
 #include "title_home/home/DecoSkillStatus.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/MenuButton.h"
+#include "ui/ScreenServices.h"
 
 namespace Qel {
 
@@ -179,10 +179,8 @@ void DecoCheckDialog::Initialize() {
 void DecoCheckDialog::SetData(const Domain::Deco::DecoDataList& owned, int decoId,
                               const DecoImageLoader& loader) {
     const DecoCheckCase c = DecoCheckCase::For(owned, decoId);
-    PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    SetText(_decoCheckLabel, texts ? texts->Get(c.question) : std::string());
-    if (MenuButton* decide = _decideBtn.Get())
-        decide->SetText(texts ? texts->Get(c.decide) : std::string());
+    SetText(_decoCheckLabel, Screen::Text(c.question));
+    if (MenuButton* decide = _decideBtn.Get()) decide->SetText(Screen::Text(c.decide));
     if (DecoCheckObject* pane = _nowSettingDecoCheckObject.Get())
         pane->SetDecoData(c.nowPane, loader);
     if (DecoCheckObject* pane = _selectDecoCheckObject.Get())

@@ -4,7 +4,6 @@
 
 #include "api/ApiController.h"
 #include "core/ConvertClass.h"
-#include "core/scenes/FadeTask.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -16,6 +15,7 @@
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialPanelManager.h"
 
 namespace Qel {
@@ -136,7 +136,7 @@ void HelpManager::ListDownload() {
 
 void HelpManager::EndApiHelpData(const HelpDataApiResponse* responseObj) {
     if (!responseObj) return;
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     _helpDataApiResponse = *responseObj;
     _ReleaseItem();
     const auto& entries = _helpDataApiResponse->helpdata;
@@ -207,7 +207,7 @@ void HelpManager::Update() {
     const float ms = eng::Time::DeltaTime() * 1000.f;
     switch (m_eState) {
         case State::Download:
-            if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+            Screen::UpdateWaitIcon();
             break;
         case State::ScrollFadeIn:
             if (m_pFadeAnim.Step(ms, m_pViewPanel.Get())) m_eState = State::Wait;

@@ -4,11 +4,11 @@
 
 #include "core/ConvertClass.h"
 #include "core/TextID.h"
-#include "core/assets/PuzzleTextResource.h"
 #include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/ui/Label.h"
+#include "ui/ScreenServices.h"
 
 namespace Qel {
 
@@ -19,10 +19,7 @@ eng::ui::Label* LabelAt(eng::GameObject* root, const char* name) {
     return obj ? obj->GetComponent<eng::ui::Label>() : nullptr;
 }
 
-std::string Text(TextID id) {
-    PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    return texts ? texts->Get(static_cast<int>(id)) : std::string();
-}
+using Screen::Text;
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include "api/records/LoginUserInfo.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/EscapeButtonManager.h"
-#include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
 #include "domain/ItemKindUtility.h"
 #include "domain/images/LoadTextureUtility.h"
@@ -102,7 +101,7 @@ float LoginBonusBase::GetAlpha() const {
 
 void LoginBonusBase::EndApi(const API::ResponseParam::LoginUserInfo* playerinfo) {
     _touchHold.SetTouchEnable(true);
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     GlobalVariable* global = GlobalVariable::Instance();
     if (global && playerinfo) global->SetLoginUserInfo(*playerinfo);
     MenuInfoManager* info = m_pMenuInfoManager.Get();
@@ -122,7 +121,7 @@ void LoginBonusBase::EndApiFailed() {
 void LoginBonusBase::Update() {
     switch (m_eState) {
         case State::Start:
-            if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+            Screen::UpdateWaitIcon();
             break;
         case State::BoxEvent:
             StepBoxEvent();

@@ -64,10 +64,7 @@ bool TutorialEnded() {
     return !tutorial || tutorial->IsEndMainTutorial();
 }
 
-std::string Text(int id) {
-    PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    return texts ? texts->Get(id) : std::string();
-}
+using Screen::Text;
 
 }  // namespace
 

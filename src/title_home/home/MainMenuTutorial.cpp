@@ -6,7 +6,6 @@
 
 #include <utility>
 
-#include "core/assets/PuzzleTextResource.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/InputManager.h"
 #include "engine/Log.h"
@@ -15,6 +14,7 @@
 #include "title_home/title/TitleScene.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialProgressManager.h"
 
@@ -45,11 +45,6 @@ constexpr PhaseWait kPhaseWaits[] = {
     {Op::WaitingEvolveAnimationResult, MaouRoomPhase::MaouRoomPhaseEvolveDirectResult},
     {Op::WaitingRecipeBook, MaouRoomPhase::MaouRoomPhaseRecipe},
 };
-
-std::string TextOf(int id) {
-    PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    return texts ? texts->Get(id) : std::string();
-}
 
 // The scene a footer lesson leads to, when it is there to be entered.
 bool SceneThere(const char* scene) {
@@ -130,7 +125,7 @@ bool MainMenu::TutorialStateCheckAndInitialize() {
     eng::Log::Info(fmt::format("&&& 再開前のnextMainState = {}", static_cast<int>(next)));
     _restartMainTutorialState = static_cast<S>(static_cast<int>(next) - 1);
     if (PuzzleMessage* advice = m_pAdviceWindow.Get()) {
-        advice->BeginMessage(TextOf(kRestartText), PuzzleMessage::FaceTypeMaou1, true,
+        advice->BeginMessage(Screen::Text(kRestartText), PuzzleMessage::FaceTypeMaou1, true,
                              kAdviceInterval, false);
         advice->Fixed = false;
         tutorial->SetMessageWinodow(advice);
@@ -186,7 +181,8 @@ bool MainMenu::RunTutorialOperation(const TutorialProgressData& operation) {
         case Op::BeginMaouMessage:
             _tutorialMessageEndDelete = param(2) != 0;
             if (advice) {
-                advice->BeginMessage(TextOf(param(0)), param(1), true, kAdviceInterval, false);
+                advice->BeginMessage(Screen::Text(param(0)), param(1), true, kAdviceInterval,
+                                     false);
                 advice->Fixed = false;
                 if (tutorial) tutorial->SetMessageWinodow(advice);
             }

@@ -6,7 +6,6 @@
 #include "api/ApiHooks.h"
 #include "core/TextID.h"
 #include "core/savedata/GlobalVariable.h"
-#include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -18,6 +17,7 @@
 #include "ui/KeyboardManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/ScreenServices.h"
 
 namespace Qel {
 
@@ -41,9 +41,7 @@ private:
     eng::Ref<MenuUserTakeOver> screen_;
 };
 
-std::string Text(TextID id) {
-    return MenuScreen::Text(static_cast<int>(id));
-}
+using Screen::Text;
 
 }  // namespace
 
@@ -241,7 +239,7 @@ void MenuUserTakeOver::_InitTransferCodeGet() {
 void MenuUserTakeOver::EndApiTransferCodeConfirm(
     const API::Response::Account::TransferCodeConfirmApiResponse* responseObj) {
     if (!responseObj) return;
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     if (responseObj->IsIssued()) {
         m_pPages.Change(nullptr, m_pCodeReGetPanel.Get());
         m_eState = State::CodeReGet;
@@ -258,7 +256,7 @@ void MenuUserTakeOver::EndApiTransferCodeConfirm(
 void MenuUserTakeOver::EndApiTransferCodeIssue(
     const API::Response::Account::TransferCodeIssueApiResponse* responseObj) {
     if (!responseObj) return;
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     m_pPages.Change(nullptr, m_pCodeGetPanel.Get());
     if (eng::ui::Label* code = m_pCodeLabel.Get())
         code->SetText(responseObj->GetTransferCodeText());

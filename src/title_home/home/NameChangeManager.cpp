@@ -2,7 +2,6 @@
 
 #include "api/ApiController.h"
 #include "core/savedata/GlobalVariable.h"
-#include "core/scenes/FadeTask.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Time.h"
@@ -15,6 +14,7 @@
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 
 namespace Qel {
 
@@ -224,7 +224,7 @@ void NameChangeManager::_SendNameChange() {
 
 void NameChangeManager::EndApiUserNameChange(const API::Response::ResultBase* responseObj) {
     if (!responseObj) return;
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     m_bChange = true;
     if (GlobalVariable* global = GlobalVariable::Instance()) {
         auto info = global->GetLoginUserInfo().value_or(GlobalVariable::LoginUserInfo{});
@@ -235,7 +235,7 @@ void NameChangeManager::EndApiUserNameChange(const API::Response::ResultBase* re
 }
 
 void NameChangeManager::_UpdateSendNameChange() {
-    if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+    Screen::UpdateWaitIcon();
 }
 
 }  // namespace Qel

@@ -3,7 +3,6 @@
 #include "api/ApiController.h"
 #include "api/messages/AccountMessages.h"
 #include "core/savedata/GlobalVariable.h"
-#include "core/scenes/FadeTask.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,6 +13,7 @@
 #include "title_home/home/PanelOf.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 
 namespace Qel {
 
@@ -88,7 +88,7 @@ void NewsManager::GetURL() {
         if (NewsManager* n = self.Get()) n->EndApiNoticeGetUrl();
     });
     m_eState = State::GetUrl;
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
 }
 
 std::string NewsManager::NoticePath(const std::string& uid, const std::string& sid) {
@@ -97,7 +97,7 @@ std::string NewsManager::NoticePath(const std::string& uid, const std::string& s
 }
 
 void NewsManager::EndApiNoticeGetUrl() {
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     GlobalVariable* global = GlobalVariable::Instance();
     if (!global) return;
     LoadURL(NoticePath(global->GetPlayerUID(), global->GetServerSID().value_or("")));
@@ -117,8 +117,7 @@ void NewsManager::LoadURL(const std::string& path) {
 }
 
 void NewsManager::Update() {
-    if (m_eState == State::GetUrl)
-        if (FadeTask* fade = FadeTask::Instance()) fade->UpdateShowIcon();
+    if (m_eState == State::GetUrl) Screen::UpdateWaitIcon();
 }
 
 }  // namespace Qel

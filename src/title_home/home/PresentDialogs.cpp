@@ -112,8 +112,7 @@ void PresentGetDlg::Initialize() {
 }
 
 void PresentGetDlg::ReleaseRows() {
-    for (const eng::Ref<eng::GameObject>& row : _rows)
-        if (eng::GameObject* r = row.Get()) eng::Destroy(r);
+    _rowCells.Clear();
     _rows.clear();
     _getItemNum = _notGetItemNum = 0;
 }
@@ -121,17 +120,16 @@ void PresentGetDlg::ReleaseRows() {
 void PresentGetDlg::SetData(const Answer& answer, bool single) {
     ReleaseRows();
     const PresentTexts::Result result = PresentTexts::ResultOf(answer, single);
-    const eng::GameObject* templ = _itemTemplate.Get();
-    for (size_t i = 0; templ && i < result.rows.size(); ++i) {
-        eng::GameObject* row = eng::Instantiate(*templ, _itemPanel.Get());
-        row->SetName(fmt::format("{:03}", i));
-        row->SetLocalPosition({0.f, 262.f - 34.f * static_cast<float>(i), 0.f});
-        row->SetLocalScale({1.f, 1.f, 1.f});
-        row->SetActive(true);
-        SetText(At<eng::ui::Label>(*row, "Title").Get(), result.rows[i].title);
-        SetText(At<eng::ui::Label>(*row, "Label").Get(), result.rows[i].label);
-        _rows.emplace_back(row);
-    }
+    _rowCells.SetTemplate(_itemTemplate.Get());
+    _rowCells.SetParent(_itemPanel.Get());
+    _rowCells.SetNames(ui::CellNames("", 3));
+    _rowCells.SetGrid({1, {0.f, -34.f}, {0.f, 262.f}});
+    _rowCells.Rebuild(static_cast<int>(result.rows.size()), [&](eng::GameObject& row, int i) {
+        const auto& line = result.rows[static_cast<size_t>(i)];
+        SetText(At<eng::ui::Label>(row, "Title").Get(), line.title);
+        SetText(At<eng::ui::Label>(row, "Label").Get(), line.label);
+        _rows.emplace_back(&row);
+    });
     SetActive(_windowTitle, result.showTitle);
     if (eng::ui::Label* title = _title.Get()) title->Owner().SetActive(result.showTitle);
     SetActive(_notGet, result.boxFullNote);

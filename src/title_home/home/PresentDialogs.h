@@ -7,6 +7,7 @@
 
 #include "engine/Ref.h"
 #include "title_home/home/FadeDialog.h"
+#include "ui/CellList.h"
 
 namespace eng {
 class GameObject;
@@ -69,6 +70,7 @@ private:
     eng::Ref<eng::ui::Label> _title;
     eng::Ref<eng::GameObject> _itemTemplate;
     std::vector<eng::Ref<eng::GameObject>> _rows;
+    ui::CellList<eng::GameObject> _rowCells;
     eng::Ref<MenuButton> _closeButton;
     int _getItemNum = 0;
     int _notGetItemNum = 0;

@@ -2,7 +2,6 @@
 
 #include "core/ConvertClass.h"
 #include "core/TextID.h"
-#include "core/assets/PuzzleTextResource.h"
 #include "core/savedata/GlobalVariable.h"
 #include "domain/images/LoadTextureUtility.h"
 #include "engine/BoxCollider2D.h"
@@ -15,15 +14,11 @@
 #include "title_home/home/PresentTexts.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/MenuButton.h"
+#include "ui/ScreenServices.h"
 
 namespace Qel {
 
 namespace {
-
-std::string TextOf(TextID id) {
-    PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    return texts ? texts->Get(id) : std::string();
-}
 
 template <class T>
 eng::Ref<T> At(eng::GameObject& row, const char* path) {
@@ -74,7 +69,7 @@ void PresentItem::Initialize(PresentManager* parent, const PresentItemData& item
                                         ItemKindUtility::GetItemName(_itemKind, _itemId), num));
     SetText(_desc, eng::EscapeColorCodes(GlobalVariable::ConvertBase64ToString(item.headline)));
     SetText(_time, "");
-    SetText(_lastTime, TextOf(TextID::ID_MENU_PRESENT_NO_LIMIT));
+    SetText(_lastTime, Screen::Text(TextID::ID_MENU_PRESENT_NO_LIMIT));
     _limit.reset();
     if (const std::string limit = item.receivelimit.value_or(""); !limit.empty()) {
         // A limit that does not parse counts as 0, as the number fields do.
@@ -128,15 +123,15 @@ std::string PresentItem::GetDescText() const {
 }
 
 std::string PresentItem::_GetLastTime() {
-    if (_isTimeOut) return TextOf(TextID::ID_MENU_PRESENT_LIMIT_OUT);
-    if (_isHistory) return TextOf(TextID::ID_MENU_PRESENT_GET_ALREADY);
+    if (_isTimeOut) return Screen::Text(TextID::ID_MENU_PRESENT_LIMIT_OUT);
+    if (_isHistory) return Screen::Text(TextID::ID_MENU_PRESENT_GET_ALREADY);
     GlobalVariable* global = GlobalVariable::Instance();
     const int64_t now = global ? global->GetNowTime().UnixMillis() : 0;
     if (auto left = PresentTexts::LeftTimeText(TimeSpan{_limit->UnixMillis() - now})) return *left;
     _isTimeOut = true;
     if (eng::BoxCollider2D* collider = _collider.Get()) collider->SetEnabled(false);
     if (PresentManager* parent = _parent.Get()) parent->PresentItemTimeOutCallback();
-    return TextOf(TextID::ID_MENU_PRESENT_LIMIT_OUT);
+    return Screen::Text(TextID::ID_MENU_PRESENT_LIMIT_OUT);
 }
 
 void PresentItem::Update() {

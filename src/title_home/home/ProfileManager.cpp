@@ -5,7 +5,6 @@
 #include "api/ApiController.h"
 #include "core/TextID.h"
 #include "core/savedata/GlobalVariable.h"
-#include "core/scenes/FadeTask.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
@@ -20,6 +19,7 @@
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 
 namespace Qel {
 
@@ -187,7 +187,7 @@ bool ProfileManager::IsWaiting() const {
 void ProfileManager::EndApiUserInfo(
     const API::Response::Account::UserInfoApiResponse* responseObj) {
     if (!responseObj) return;
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     const GlobalVariable* global = GlobalVariable::Instance();
     const int pickLevel = responseObj->GetPickLevel();
     auto value = [](const std::optional<std::string>& text) { return text.value_or(""); };

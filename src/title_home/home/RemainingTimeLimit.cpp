@@ -4,13 +4,13 @@
 
 #include "core/DateTime.h"
 #include "core/TimeUtility.h"
-#include "core/assets/PuzzleTextResource.h"
 #include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "ui/ScreenServices.h"
 
 namespace Qel {
 
@@ -40,9 +40,7 @@ eng::ui::Label* RemainingTimeLimitObject::LabelOf(const char* name) const {
 
 void RemainingTimeLimitObject::SetTitleLabel(TextID textId) {
     _titleTextId = textId;
-    PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    if (eng::ui::Label* l = LabelOf("Title"))
-        l->SetText(texts ? texts->Get(static_cast<int>(textId)) : std::string());
+    if (eng::ui::Label* l = LabelOf("Title")) l->SetText(Screen::Text(textId));
 }
 
 void RemainingTimeLimitObject::SetLimitLabel(const std::string& text) {

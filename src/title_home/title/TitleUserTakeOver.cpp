@@ -26,9 +26,7 @@ namespace {
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
 
-std::string Text(TextID id) {
-    return MenuScreen::Text(static_cast<int>(id));
-}
+using Screen::Text;
 
 }  // namespace
 
