@@ -1,5 +1,7 @@
 #include "api/messages/DebugMessages.h"
 
+// The debug kinds exist only in builds with the debug tools.
+#if defined(QEL_DEBUG_TOOLS)
 namespace Qel::API::Controller {
 
 // The answer parsers of this family's kinds.
@@ -14,3 +16,4 @@ QEL_API_KIND_PARSER(DebugCollectionHero);
 QEL_API_KIND_PARSER(DebugStageClear);
 
 }  // namespace Qel::API::Controller
+#endif
