@@ -40,7 +40,12 @@ class TutorialRoadGui(DeviceCase):
         """Taps path until the next screen shows (an object's path, or a line of the client's
         log): a button whose question is still being written out, or one under a panel
         still fading away, takes no touch yet."""
-        done = (lambda: then in gui.log()) if then.startswith("Scene loaded") else (lambda: self.shown(gui, then))
+        if callable(then):
+            done = then
+        elif then.startswith("Scene loaded"):
+            done = lambda: then in gui.log()  # noqa: E731
+        else:
+            done = lambda: self.shown(gui, then)  # noqa: E731
         gui.wait_still(path)
         deadline = time.time() + 60
         while not done():
@@ -54,9 +59,11 @@ class TutorialRoadGui(DeviceCase):
         """A new device's road to the title screen: the caution passes by itself, the terms
         wait for their decide button, the name typed on the kana keyboard, Yes to the
         tutorial skip."""
-        self.tap(gui, OVER + "TermsOfService/DecideBtn")
-        gui.wait(lambda: gui.text_of(OVER + "NameEntryPanel/NameWindow/Label") == "名前を入力してください",
-                 "the name prompt")
+        # The terms may stand before the downloads behind them end, and touch stays out till
+        # then: tap again until the name entry answers.
+        self.tap_until(gui, OVER + "TermsOfService/DecideBtn",
+                       lambda: gui.text_of(OVER + "NameEntryPanel/NameWindow/Label") == "名前を入力してください",
+                       "the name prompt")
         self.tap(gui, OVER + "NameEntryPanel/NameWindow")
         for key in name:
             self.tap(gui, OVER + f"KeyboardPanel/StringList/Key_{key}/Button")
