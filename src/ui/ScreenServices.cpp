@@ -49,11 +49,7 @@ bool IsFading() {
     return fade && fade->isFade();
 }
 
-void TouchHold::SetTouchEnable(bool on) {
-    if (on) {
-        hold_.Release();
-        return;
-    }
+void TouchHold::Take() {
     if (!hold_.Held()) hold_ = eng::InputGate::Take(owner_, channels_);
     if (channels_ & eng::InputGate::kPolling)
         if (InputManager* input = InputManager::Instance()) input->EndTouch();

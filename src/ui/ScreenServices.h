@@ -29,14 +29,16 @@ void HideWaitIcon(int setTimer = 0);
 // The screen fade is running.
 bool IsFading();
 
-// A screen's own hold on touch: off takes the hold (and ends the touch now going on), on
-// releases this hold only, so touch comes back when the last owner lets go. The channels
-// default to touch polling; a screen that keeps the menu buttons out names that channel.
+// A screen's own hold on touch: Take keeps its channels shut (and ends the touch now going
+// on), Release lets go of this hold only, so touch comes back when the last owner lets go.
+// The channels default to touch polling; a screen that keeps the menu buttons out names that
+// channel.
 class TouchHold {
 public:
     explicit TouchHold(const char* owner, uint32_t channels = eng::InputGate::kPolling)
         : owner_(owner), channels_(channels) {}
-    void SetTouchEnable(bool on);
+    void Take();
+    void Release() { hold_.Release(); }
     bool Held() const { return hold_.Held(); }
 
 private:

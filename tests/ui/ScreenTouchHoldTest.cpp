@@ -61,7 +61,8 @@ TEST_F(ScreenTouchHoldTest, TouchReturnsOnlyWhenTheLastOwnerLetsGo) {
             if (s.owner < 0)
                 request = s.on ? InputGate::Hold{} : InputGate::Take(InputGate::kRequest);
             else
-                owners[static_cast<size_t>(s.owner)]->SetTouchEnable(s.on);
+                s.on ? owners[static_cast<size_t>(s.owner)]->Release()
+                 : owners[static_cast<size_t>(s.owner)]->Take();
             bool touchHeld = request.Held(), menuHeld = request.Held();
             for (size_t o = 0; o < owners.size(); ++o) {
                 if (!owners[o]->Held()) continue;
@@ -80,9 +81,9 @@ TEST_F(ScreenTouchHoldTest, AnOwnerGoneLetsGoOfItsHoldAndTheTouchGoingOnEnds) {
     TouchHold bonus("login bonus");
     h.PressAt({100.f, 100.f}, 2);
     ASSERT_TRUE(input->IsTouch());
-    list->SetTouchEnable(false);
-    bonus.SetTouchEnable(false);
-    bonus.SetTouchEnable(true);
+    list->Take();
+    bonus.Take();
+    bonus.Release();
     EXPECT_FALSE(input->IsEnable());
     list.reset();  // the screen destroyed while it held touch
     EXPECT_TRUE(input->IsEnable());

@@ -614,7 +614,7 @@ EndlessResult::ResultSender EndlessResult::ServerReport() {
     return [](EndlessResult& result, bool /*retry*/) {
         std::weak_ptr<EndlessResult*> self = result._self;
         // No touch from the send until the callback.
-        result._touchHold.SetTouchEnable(false);
+        result._touchHold.Take();
         // The kept report's text goes as it was kept, under the kind it was kept with.
         ApiController::SendOneOf<ResultAnswer, ApiKind::No::StageResultReflect,
                                  ApiKind::No::GuerrillaResultReflect,
@@ -648,7 +648,7 @@ void EndlessResult::EndResultReflectApiCallback(API::Response::ResultBase* answe
 }
 
 void EndlessResult::OnResultReflectAnswer(const ResultAnswer* answer) {
-    _touchHold.SetTouchEnable(true);
+    _touchHold.Release();
     // Nothing: the error dialog is up, and its Retry brings the answer here again.
     if (!answer) return;
     // The server has the result: nothing is left to send again.

@@ -108,7 +108,7 @@ void DecoSkillStatusDialog::ShowDialog() {
     // Opened again, it is no longer closed.
     _isClose = false;
     Fade(0.f, 1.f, State::FadeIn);
-    _menuHold.SetTouchEnable(false);
+    _menuHold.Take();
 }
 
 void DecoSkillStatusDialog::Update() {
@@ -124,7 +124,7 @@ void DecoSkillStatusDialog::Update() {
             break;
         case State::Wait:
             if (input && input->IsTouch(TouchState::Ended)) {
-                _touchHold.SetTouchEnable(false);
+                _touchHold.Take();
                 Fade(1.f, 0.f, State::FadeOut);
                 PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
             }
@@ -135,8 +135,8 @@ void DecoSkillStatusDialog::Update() {
             if (_fadeAnim->IsEndAnimation()) {
                 _state = State::None;
                 _isClose = true;
-                _menuHold.SetTouchEnable(true);
-                _touchHold.SetTouchEnable(true);
+                _menuHold.Release();
+                _touchHold.Release();
             }
             break;
         case State::None:

@@ -239,7 +239,7 @@ void FirstRewardDialog::ShowDialog(std::function<void()> endCallback) {
     _endCallback = std::move(endCallback);
     FadeIn();
     StoreFirstRewards("");
-    _touchHold.SetTouchEnable(false);
+    _touchHold.Take();
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
         escape->EntryClickOnceCallback([ref = eng::Ref<FirstRewardDialog>(this)] {
             if (FirstRewardDialog* d = ref.Get()) d->OnClickGetDialogClose();
@@ -274,7 +274,7 @@ void FirstRewardDialog::OnClickPresentDialogCheck() {
     _page = Page::Leaving;
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) escape->ResetOnceCallback();
     Fade(&FirstRewardDialog::SetEndMaskAlpha, 0.f, 1.f, [this] {
-        _touchHold.SetTouchEnable(true);
+        _touchHold.Release();
         if (GlobalVariable* global = GlobalVariable::Instance())
             global->SetDispMenuMode(DispMenuMode::Present, static_cast<int>(ShopMenuType::None));
         SceneManager::LoadScene("MainMenu");
@@ -308,7 +308,7 @@ void FirstRewardDialog::FadeOut() {
             return;
         }
         _page = Page::Hidden;
-        _touchHold.SetTouchEnable(true);
+        _touchHold.Release();
         if (auto end = std::move(_endCallback)) end();
     });
 }

@@ -75,7 +75,7 @@ void LoginBonusBase::StartAnimation() {
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
         escape->SetEnableEscape(false);
     ConnectLoginBonusGet();
-    _touchHold.SetTouchEnable(false);
+    _touchHold.Take();
 }
 
 void LoginBonusBase::SetBoxEvent(eng::Vec3 pos) {
@@ -100,7 +100,7 @@ float LoginBonusBase::GetAlpha() const {
 }
 
 void LoginBonusBase::EndApi(const API::ResponseParam::LoginUserInfo* playerinfo) {
-    _touchHold.SetTouchEnable(true);
+    _touchHold.Release();
     Screen::HideWaitIcon();
     GlobalVariable* global = GlobalVariable::Instance();
     if (global && playerinfo) global->SetLoginUserInfo(*playerinfo);
@@ -115,7 +115,7 @@ void LoginBonusBase::EndApi(const API::ResponseParam::LoginUserInfo* playerinfo)
 
 void LoginBonusBase::EndApiFailed() {
     // The error dialog offers retry; its answer continues from Start.
-    _touchHold.SetTouchEnable(true);
+    _touchHold.Release();
 }
 
 void LoginBonusBase::Update() {

@@ -450,7 +450,7 @@ void PresentManager::DecideCheckDialog() {
     PresentItem* item = _selectItem.Get();
     API::Request::Home::PresentGetApiRequest request;
     request.presentseq = item ? item->GetPresentSEQ() : std::string();
-    _touchHold.SetTouchEnable(false);
+    _touchHold.Take();
     _state = State::ItemDownload;
     eng::Ref<PresentManager> self(this);
     ApiController::Send<ApiKind::No::PresentGet>(
@@ -466,7 +466,7 @@ void PresentManager::DecideCheckDialog() {
 
 void PresentManager::SendGetAll(bool elseAll) {
     if (MenuButton* b = (elseAll ? _etcGetButton : _allGetButton).Get()) b->Reset();
-    _touchHold.SetTouchEnable(false);
+    _touchHold.Take();
     _state = State::AllItemDownload;
     eng::Ref<PresentManager> self(this);
     auto onAnswer = [self](auto& response) {
@@ -484,11 +484,11 @@ void PresentManager::SendGetAll(bool elseAll) {
 
 void PresentManager::EndGetFailed() {
     // The box waits behind the error dialog; its Retry answers EndGet.
-    _touchHold.SetTouchEnable(true);
+    _touchHold.Release();
 }
 
 void PresentManager::EndGet(const PresentGetBaseApiResponse& response, bool single) {
-    _touchHold.SetTouchEnable(true);
+    _touchHold.Release();
     HideWaitIcon();
     if (response.playerinfo) {
         if (GlobalVariable* global = GlobalVariable::Instance())
