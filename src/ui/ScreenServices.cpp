@@ -44,9 +44,42 @@ void HideWaitIcon(int setTimer) {
     if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(setTimer);
 }
 
+void AttachFade(const std::string& cameraPath) {
+    if (FadeTask* fade = FadeTask::Instance()) {
+        fade->Initialize(cameraPath);
+        fade->fadeout(0, nullptr);
+    }
+}
+
+void FadeIn(int ms) {
+    if (FadeTask* fade = FadeTask::Instance()) fade->fadein(ms, nullptr);
+}
+
+void FadeOut(int ms) {
+    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(ms, nullptr);
+}
+
 bool IsFading() {
     FadeTask* fade = FadeTask::Instance();
     return fade && fade->isFade();
+}
+
+bool FadedIn() {
+    FadeTask* fade = FadeTask::Instance();
+    return !fade || fade->isShow();
+}
+
+bool FadedOut() {
+    FadeTask* fade = FadeTask::Instance();
+    return !fade || fade->isHide();
+}
+
+void ShowLoadingCircle() {
+    if (FadeTask* fade = FadeTask::Instance()) fade->ShowCircleSprite(true);
+}
+
+void HideLoadingCircle() {
+    if (FadeTask* fade = FadeTask::Instance()) fade->ReleaseCircleSprite();
 }
 
 void TouchHold::Take() {

@@ -26,8 +26,20 @@ void SetSePlayer(SePlayer player);
 void UpdateWaitIcon();
 // The wait icon off, its timer set to setTimer.
 void HideWaitIcon(int setTimer = 0);
+// The screen fade (each a no-op without it). AttachFade puts it over the camera at
+// cameraPath, black, so the screen fades in once it has made its panels.
+void AttachFade(const std::string& cameraPath);
+void FadeIn(int ms);
+void FadeOut(int ms);
 // The screen fade is running.
 bool IsFading();
+// The fade has stopped with the screen shown (FadedIn) or black (FadedOut); without a fade
+// there is nothing to wait for, so both are true.
+bool FadedIn();
+bool FadedOut();
+// The loading circle over the screen while it loads.
+void ShowLoadingCircle();
+void HideLoadingCircle();
 
 // A screen's own hold on touch: Take keeps its channels shut (and ends the touch now going
 // on), Release lets go of this hold only, so touch comes back when the last owner lets go.

@@ -120,9 +120,12 @@ protected:
                << " menu " << static_cast<int>(Root()->GetMenuType()) << " panel "
                << (Panel() ? static_cast<int>(Panel()->GetState()) : -1);
     }
+    // Sounds are counted from the list on: the home's own ones on the way are left out.
     ::testing::AssertionResult ReachMenu() {
         if (auto r = ReachHome(); !r) return r;
-        return OpenMenu();
+        auto r = OpenMenu();
+        sounds.clear();
+        return r;
     }
     Qel::MenuPanelItem* Row(Menu type) { return Panel()->Rows()[static_cast<size_t>(type)].Get(); }
     ::testing::AssertionResult ListWaits(std::string_view what) {
@@ -207,7 +210,8 @@ TEST_F(HomeMenuTest, RowsFollowTheEntryTableAndLinksLeaveTheListWaiting) {
         h.Step();
         EXPECT_FALSE(view->Owner().ActiveSelf());
     }
-    EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_OK), 6 + 4);
+    // Each web page's close button plays one too.
+    EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_OK), 6 + 4 + 4);
 
     Row(Menu::Title)->OnClick();
     h.Step();
@@ -254,7 +258,9 @@ TEST_F(HomeMenuTest, OneRowPerFrameAndBackReachesOnlyWhatRuns) {
 
     // Shown again: the requests are cleared and the list waits from the first entry.
     EXPECT_FALSE(Panel()->GoToMine());
+    sounds.clear();
     ASSERT_TRUE(OpenMenu());
+    EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_OK), 2) << "the fade-out's and the menu button's own";
     EXPECT_FALSE(Panel()->GoToMine());
     EXPECT_FALSE(Panel()->GoToTitle());
     EXPECT_EQ(Panel()->GetSelectMenu(), Menu::Title);

@@ -1,7 +1,6 @@
 #include "title_home/home/DecoPanelManager.h"
 
 #include "api/ApiController.h"
-#include "core/scenes/FadeTask.h"
 #include "core/scenes/SceneManager.h"
 #include "domain/DecoData.h"
 #include "domain/DecoEntity.h"
@@ -386,16 +385,13 @@ void DecoPanelManager::CloseDetail() {
 
 void DecoPanelManager::CloseResult() {
     PlaySe(SE_PUZZLE::SE_MENU_OK);
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kReloadFadeMs, nullptr);
+    Screen::FadeOut(kReloadFadeMs);
     StartRoutine(ReloadHome());
     _state = State::End;
 }
 
 eng::Routine DecoPanelManager::ReloadHome() {
-    co_await eng::WaitUntil{[] {
-        FadeTask* fade = FadeTask::Instance();
-        return !fade || fade->isHide();
-    }};
+    co_await eng::WaitUntil{[] { return Screen::FadedOut(); }};
     SceneManager::LoadScene("MainMenu");
 }
 

@@ -12,7 +12,6 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "title_home/home/MainMenu.h"
-#include "title_home/title/TitleScene.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
@@ -201,7 +200,7 @@ void LoginBonusBase::StepWait() {
     if (!chosen) return;
     chosen->Reset();
     m_eState = State::FadeInit;
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
 }
 
 void LoginBonusBase::ShowItemPicture(int kind, int itemId) {

@@ -17,7 +17,6 @@
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/PlayerSystemData.h"
 #include "core/scenes/EscapeButtonManager.h"
-#include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
 #include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
@@ -42,6 +41,7 @@
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/anim/AnimationProc.h"
 
@@ -136,7 +136,7 @@ void MainMenu::Update() {
             UpdateError();
             break;
         case Status::FadeOut:
-            if (FadeTask* fade = m_pFadeTask.Get(); !fade || fade->isHide()) {
+            if (Screen::FadedOut()) {
                 ResourcesLoadManager::Clear();
                 _state = Status::End;
             }
@@ -158,14 +158,10 @@ void MainMenu::_Initialize() {
     }
     if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
     if (InputManager* input = InputManager::Instance()) input->Initialize();
-    m_pFadeTask = FadeTask::Instance();
-    if (FadeTask* fade = m_pFadeTask.Get()) {
-        fade->Initialize("OverUIRoot/Camera");
-        fade->fadeout(0, nullptr);
-    }
+    Screen::AttachFade("OverUIRoot/Camera");
     if (TouchIconManager* icon = TouchIconManager::Instance()) icon->SceneInit("OverUIRoot/Camera");
     _InitMenu();
-    if (FadeTask* fade = m_pFadeTask.Get()) fade->ShowCircleSprite(true);
+    Screen::ShowLoadingCircle();
     m_pMinePanelManager = TitleScene::ComponentAt<MinePanelManager>(
         TitleScene::FindPath("UI Root/Camera"), "MinePanel");
     if (MinePanelManager* mine = m_pMinePanelManager.Get())
@@ -244,7 +240,7 @@ void MainMenu::_InitMenu() {
 }
 
 void MainMenu::_InitDownload() {
-    if (FadeTask* fade = m_pFadeTask.Get()) fade->UpdateShowIcon();
+    Screen::UpdateWaitIcon();
     API::Request::Home::HomeDataApiRequest request;
     request.zublogin = "0";
     ++homeDataSends_;
@@ -278,7 +274,7 @@ eng::Routine MainMenu::SetHomeData(std::shared_ptr<HomeDataResponse> response) {
 }
 
 void MainMenu::ApplyHomeData(const HomeDataResponse& r) {
-    if (FadeTask* fade = m_pFadeTask.Get()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon();
     GlobalVariable* global = GlobalVariable::Instance();
     if (global) global->SetLoginUserInfo(r.playerinfo);
     MenuInfoManager* info = _menuInfoManager.Get();
@@ -416,11 +412,11 @@ void MainMenu::UpdateLoading() {
         mine->SetLoginBonusTreasureBox();
         mine->SetSpecialLoginBonusTreasureBox();
     }
-    if (FadeTask* fade = m_pFadeTask.Get()) fade->fadein(kSceneFadeMs, nullptr);
+    Screen::FadeIn(kSceneFadeMs);
 }
 
 void MainMenu::UpdateFadeIn() {
-    if (FadeTask* fade = m_pFadeTask.Get(); fade && fade->isFade()) return;
+    if (Screen::IsFading()) return;
     if (m_eMenuType == MenuType::Mine) {
         // A saved lesson that goes on in its own scene leaves before the banners show.
         if (!TutorialEnded() && TutorialStateCheckAndInitialize()) return;
@@ -509,7 +505,7 @@ void MainMenu::ReportScreen(int screen) {
 void MainMenu::LeaveScene(EndType type, bool stopMusic) {
     if (stopMusic) StopMusic(kMusicStopSeconds);
     m_eEndType = type;
-    if (FadeTask* fade = m_pFadeTask.Get()) fade->fadeout(kSceneFadeMs, nullptr);
+    Screen::FadeOut(kSceneFadeMs);
     _state = Status::FadeOut;
 }
 
@@ -619,7 +615,7 @@ void MainMenu::_ChangeMenu(MenuType eMenuType) {
 void MainMenu::_FadeOutMenu(MenuType eMenuType) {
     m_eNextMenuType = eMenuType;
     ResetFade(1.f, 0.f);
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     _state = Status::MenuFadeOut;
 }
 
@@ -657,9 +653,8 @@ void MainMenu::UpdateMenuFade(float ms) {
     } else {
         SetPanelAlpha(m_eMenuType, FadeValue());
     }
-    FadeTask* fade = m_pFadeTask.Get();
     BlurManager* blur = BlurManager::Instance();
-    if ((fade && fade->isFade()) || (blur && !blur->IsBlurAnimEnd()) ||
+    if (Screen::IsFading() || (blur && !blur->IsBlurAnimEnd()) ||
         !_fadeAnim->IsEndAnimation())
         return;
     if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
@@ -828,12 +823,12 @@ void MainMenu::BannerTapCallback(BannerTransitionID transition) {
         m_eShopMenuType = page;
         _ChangeMenu(MenuType::Shop);
         _state = Status::MenuFadeIn;
-        TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     };
     switch (transition) {
         case BannerTransitionID::Mine:
             _ChangeMenu(MenuType::Gacha);
-            TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+            Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
             break;
         case BannerTransitionID::Shop:
             toShop(ShopMenuType::None);
@@ -849,7 +844,7 @@ void MainMenu::BannerTapCallback(BannerTransitionID transition) {
             break;
         case BannerTransitionID::EventDungeon:
         case BannerTransitionID::DailyDungeon:
-            TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+            Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
             LeaveScene(EndType::GotoPuzzle, true);
             break;
         default:
@@ -918,7 +913,7 @@ std::string MainMenu::_GetMaouText(bool& bFix) {
 
 void MainMenu::FadeOutDungeon() {
     if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     LeaveScene(EndType::GotoPuzzle, true);
 }
 
@@ -963,7 +958,7 @@ bool MainMenu::UpdateDecoStatus(int decoId) {
     _decoPanelManager->SetOpenDetailDisplayDecoId(decoId);
     _decoPanelManager->ShowDecoBox();
     if (PuzzleMessage* advice = m_pAdviceWindow.Get()) advice->EndMessage();
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     _state = Status::MenuFadeIn;
     return true;
 }

@@ -22,7 +22,6 @@
 namespace Qel {
 
 class AnimationProc;
-class FadeTask;
 class MenuInfoManager;
 class PuzzleMessage;
 class DialogBoxManager;
@@ -237,7 +236,6 @@ private:
     MenuType m_eNextMenuType = MenuType::Mine;
     EndType m_eEndType = EndType::None;
     ShopMenuType m_eShopMenuType = ShopMenuType::None;
-    eng::Ref<FadeTask> m_pFadeTask;
     eng::Ref<PuzzleMessage> m_pAdviceWindow;
     eng::Ref<MenuInfoManager> _menuInfoManager;
     eng::Ref<DialogBoxManager> _dialogBoxManager;

@@ -11,7 +11,6 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "title_home/home/MainMenu.h"
-#include "title_home/title/TitleScene.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/ScreenServices.h"
@@ -331,7 +330,7 @@ void MainMenu::PushedFooterMenuButton(MenuButtonType button) {
     MenuInfoManager* info = _menuInfoManager.Get();
     switch (button) {
         case MenuButtonType::Home:
-            TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+            Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
             _ChangeMenu(MenuType::Mine);
             if (m_pMaouRoomPanelManager) m_pMaouRoomPanelManager->CloseMaouRoom();
             _isSendingTutorialProgress = true;
@@ -347,7 +346,7 @@ void MainMenu::PushedFooterMenuButton(MenuButtonType button) {
             }
             break;
         case MenuButtonType::Dungeon: {
-            TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+            Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
             if (_restartMainTutorialState != S::None) {
                 // Back to the interrupted state, whose stage list opens on the next stage.
                 if (GlobalVariable* global = GlobalVariable::Instance())
@@ -360,7 +359,7 @@ void MainMenu::PushedFooterMenuButton(MenuButtonType button) {
             break;
         }
         case MenuButtonType::MaouRoom:
-            TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+            Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
             if (info) info->ChangeMenuButtonOff(MenuButtonType::MaouRoom);
             if (m_pMaouRoomPanelManager) {
                 _ChangeMenu(MenuType::MaouRoom);
@@ -372,7 +371,7 @@ void MainMenu::PushedFooterMenuButton(MenuButtonType button) {
             break;
         case MenuButtonType::Dig:
         case MenuButtonType::Gacha: {
-            TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+            Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
             const bool dig = button == MenuButtonType::Dig;
             if (info) info->ChangeMenuButtonOff(button);
             if (SceneThere(dig ? "Dig" : "Gacha"))

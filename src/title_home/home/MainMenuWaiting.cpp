@@ -4,7 +4,6 @@
 #include "core/ConvertClass.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/PlayerSystemData.h"
-#include "core/scenes/FadeTask.h"
 #include "core/sound/SoundManager.h"
 #include "domain/DecoEntity.h"
 #include "domain/GlobalData.h"
@@ -23,6 +22,7 @@
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/anim/AnimationProc.h"
 
@@ -47,10 +47,10 @@ bool FirstRewardsPending() {
 }
 
 void PlayOk() {
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
 }
 void PlayCancel() {
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
 }
 
 }  // namespace
@@ -238,7 +238,7 @@ void MainMenu::UpdateRoomOrShopFooter(MenuType current, bool isMain,
                                       const std::function<void()>& leave) {
     const MenuButtonType footer = TakeFooterButton();
     if (footer == MenuButtonType::None) return;
-    if (FadeTask* fade = m_pFadeTask.Get()) fade->ReleaseCircleSprite();
+    Screen::HideLoadingCircle();
     if (DialogBoxManager* box = _dialogBoxManager.Get()) box->DispOff();
     switch (footer) {
         case MenuButtonType::Home:

@@ -6,8 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "title_home/title/TitleScene.h"
 #include "ui/QelButton.h"
+#include "ui/ScreenServices.h"
 #include "ui/WebPageView.h"
 
 namespace Qel {
@@ -66,7 +66,7 @@ void MenuWebView::Hide() {
 void MenuWebView::OnCloseButton() {
     // The back key's registration outlives a close by the button: a page closes once.
     if (!Owner().ActiveSelf()) return;
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     Hide();
     if (_closeCallback) _closeCallback();
 }

@@ -19,7 +19,6 @@
 #include "core/savedata/Identification.h"
 #include "core/savedata/ServerClass.h"
 #include "core/scenes/EscapeButtonManager.h"
-#include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
 #include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
@@ -48,6 +47,7 @@
 #include "ui/MenuButton.h"
 #include "ui/PuzzleButton.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/WebPageView.h"
 #include "ui/anim/AnimationProc.h"
@@ -129,7 +129,7 @@ void Title::Update() {
             _UpdateTakeOverWait();
             break;
         case State::FadeOut:
-            if (m_pFadeTask && m_pFadeTask->isHide()) {
+            if (Screen::FadedOut()) {
                 ResourcesLoadManager::Clear();
                 m_eState = State::End;
             }
@@ -152,11 +152,7 @@ void Title::_Start() {
     m_pOverRoot = TitleScene::FindPath("OverUIRoot/Camera");
     _isGlobalInstanceCreate =
         StandaloneSceneStartupManager::CreateGlobalInstance(_globalInstanceTemplate);
-    m_pFadeTask = FadeTask::Instance();
-    if (FadeTask* fade = m_pFadeTask.Get()) {
-        fade->Initialize("OverUIRoot/Camera");
-        fade->fadeout(0, nullptr);
-    }
+    Screen::AttachFade("OverUIRoot/Camera");
     AppConfig::Initialize();
 
     eng::GameObject* over = m_pOverRoot.Get();
@@ -335,7 +331,7 @@ void Title::_ShowSplashPicture() {
             splash->MakePixelPerfect();
         }
     }
-    if (m_pFadeTask) m_pFadeTask->fadein(kSplashFadeMs, nullptr);
+    Screen::FadeIn(kSplashFadeMs);
     m_eState = State::SplashWindow;
     m_eSplashTask = SplashTask::FadeIn;
 }
@@ -344,11 +340,10 @@ namespace {
 // The splash and caution steps share one timeline: fade in, wait (a tap ends it), fade out,
 // hold black. True when the hold is over.
 bool StepTimedScreen(Title::SplashTask& task, float& waited, float ms, float waitMs, float holdMs,
-                     FadeTask* fade, bool tapped) {
-    if (!fade) return true;
+                     bool tapped) {
     switch (task) {
         case Title::SplashTask::FadeIn:
-            if (fade->isShow()) {
+            if (Screen::FadedIn()) {
                 waited = 0.f;
                 task = Title::SplashTask::Wait;
             }
@@ -356,12 +351,12 @@ bool StepTimedScreen(Title::SplashTask& task, float& waited, float ms, float wai
         case Title::SplashTask::Wait:
             waited += ms;
             if (tapped || waited >= waitMs) {
-                fade->fadeout(Title::kSplashFadeMs, nullptr);
+                Screen::FadeOut(Title::kSplashFadeMs);
                 task = Title::SplashTask::FadeOut;
             }
             break;
         case Title::SplashTask::FadeOut:
-            if (fade->isHide()) {
+            if (Screen::FadedOut()) {
                 waited = 0.f;
                 task = Title::SplashTask::FadeOutWait;
             }
@@ -384,7 +379,7 @@ void Title::_UpdateSplash(float ms) {
     const bool tapped =
         m_eSplashTask == SplashTask::Wait && TitleScene::TakeSelected(m_pFullSizeButton);
     if (!StepTimedScreen(m_eSplashTask, m_fSplashWaitTime, ms, kSplashWaitMs, kSplashHoldMs,
-                         m_pFadeTask.Get(), tapped))
+                         tapped))
         return;
     m_eSplashType = static_cast<SplashType>(static_cast<int>(m_eSplashType) + 1);
     if (m_eSplashType == SplashType::End) {
@@ -402,7 +397,7 @@ void Title::_InitCautionWindow() {
     m_pCaution = over ? over->Find("Caution") : nullptr;
     if (auto* caution = m_pCaution.Get()) caution->SetActive(true);
     _InitWebView();
-    if (m_pFadeTask) m_pFadeTask->fadein(kSplashFadeMs, nullptr);
+    Screen::FadeIn(kSplashFadeMs);
     m_eState = State::Caution;
     m_eSplashTask = SplashTask::FadeIn;
     m_fSplashWaitTime = 0.f;
@@ -412,7 +407,7 @@ void Title::_UpdateCautionWindow(float ms) {
     const bool tapped =
         m_eSplashTask == SplashTask::Wait && TitleScene::TakeSelected(m_pFullSizeButton);
     if (!StepTimedScreen(m_eSplashTask, m_fSplashWaitTime, ms, kCautionWaitMs, kCautionHoldMs,
-                         m_pFadeTask.Get(), tapped))
+                         tapped))
         return;
     if (auto* caution = m_pCaution.Get()) caution->SetActive(false);
     _InitiVerDownload();
@@ -425,7 +420,7 @@ void Title::_InitiVerDownload() {
     if (eng::GameObject* caution = over ? over->Find("Caution") : nullptr)
         caution->SetActive(false);
     if (auto* button = m_pFullSizeButton.Get()) button->Owner().SetActive(false);
-    if (m_pFadeTask) m_pFadeTask->fadein(kSceneFadeMs, nullptr);
+    Screen::FadeIn(kSceneFadeMs);
     m_eState = State::VersionDownload;
     _assetBundleLoad = std::make_unique<Domain::Core::AssetBundleLoad>();
     _assetBundleLoad->LoadErrorCode();
@@ -463,7 +458,7 @@ void Title::LoadCallback() {
     if (!_assetBundleLoad) return;
     if (_assetBundleLoad->IsLoadEnd()) {
         if (AtlasManager* atlas = AtlasManager::Instance()) atlas->LoadAtlas();
-        if (m_pFadeTask) m_pFadeTask->fadeout(kSceneFadeMs, nullptr);
+        Screen::FadeOut(kSceneFadeMs);
     }
     if (auto* label = m_pLoadingLabel.Get()) label->SetText(kCheckingFiles);
     const int total = _assetBundleLoad->LoadNum();
@@ -477,7 +472,7 @@ void Title::_UpdateDownload() {
     if (!_assetBundleLoad || !_assetBundleLoad->IsLoadEnd()) return;
     const AtlasManager* atlas = AtlasManager::Instance();
     if (atlas && !atlas->IsLoad()) return;
-    if (!m_pFadeTask || !m_pFadeTask->isHide()) return;
+    if (!Screen::FadedOut()) return;
     if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
     m_eState = State::CheckBlur;
     if (auto* panel = m_pLoadingPanel.Get()) panel->SetActive(false);
@@ -541,7 +536,7 @@ eng::Routine Title::ShowTitleObject() {
     // Last: opening the panel clears the back key's registrations, which must be made by then.
     if (auto* button = m_pTakeOverBtn.Get())
         button->SetEnableTouch(m_pTakeOverPanel.Get() != nullptr);
-    if (m_pFadeTask) m_pFadeTask->fadein(kSceneFadeMs, nullptr);
+    Screen::FadeIn(kSceneFadeMs);
 }
 
 void Title::_ResetTitleButtons() {
@@ -551,10 +546,10 @@ void Title::_ResetTitleButtons() {
 }
 
 void Title::_UpdateTitleWait(float ms) {
-    if (!m_pFadeTask || !m_pFadeTask->isShow()) return;
+    if (!Screen::FadedIn()) return;
     if (_StepAppEndFade(ms)) return;
     if (TitleScene::TakeSelected(m_pTakeOverBtn) && m_pTakeOverPanel) {
-        TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
         if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) escape->ResetAll();
         _ResetTitleButtons();
         m_pTakeOverPanel->StartProc();
@@ -564,12 +559,12 @@ void Title::_UpdateTitleWait(float ms) {
     const bool start = TitleScene::TakeSelected(m_pButton1) ||
                        TitleScene::TakeSelected(m_pButton2) || TitleScene::TakeSelected(m_pButton3);
     if (!start) return;
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(1.f);
     Library::AttributionManager::Instance().EventActiveDay();
     _ResetTitleButtons();
     m_eState = State::FadeOut;
-    m_pFadeTask->fadeout(kSceneFadeMs, nullptr);
+    Screen::FadeOut(kSceneFadeMs);
 }
 
 // --- Account takeover ---
@@ -604,9 +599,9 @@ void Title::_UpdateTakeOverWait() {
 // --- App end ---
 
 void Title::DisplayAppEndDialog() {
-    if (m_eState != State::TitleWait || !m_pFadeTask || !m_pFadeTask->isShow()) return;
+    if (m_eState != State::TitleWait || !Screen::FadedIn()) return;
     if (_isAppEndFading) return;
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) {
         eng::Ref<Title> self(this);
         escape->EntryClickOnceCallback([self] {
@@ -646,7 +641,7 @@ void Title::_UpdateAppEndWait(float ms) {
 
 void Title::OnAppEndNoButton() {
     if (m_eState != State::AppEnd) return;
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) escape->ResetOnceCallback();
     m_pAppEndAnim->SetFrame(0, 1.f, libdef::FADE_TIME);
     m_pAppEndAnim->SetFrame(1, 0.f, 0);
@@ -658,9 +653,9 @@ void Title::OnAppEndNoButton() {
 
 void Title::OnAppEndYesButton() {
     if (m_eState != State::AppEnd) return;
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) escape->ResetAll();
-    if (m_pFadeTask) m_pFadeTask->fadeout(kSceneFadeMs, nullptr);
+    Screen::FadeOut(kSceneFadeMs);
     m_eState = State::FadeOut;
     m_bAppEnd = true;
 }

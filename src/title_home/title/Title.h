@@ -29,7 +29,6 @@ class Widget;
 namespace Qel {
 
 class AnimationProc;
-class FadeTask;
 class KeyboardManager;
 class MenuButton;
 class PuzzleButton;
@@ -195,7 +194,6 @@ private:
     eng::Ref<eng::GameObject> _camera;
     eng::Ref<eng::ui::Widget> _webViewBg;
 
-    eng::Ref<FadeTask> m_pFadeTask;
     eng::Ref<eng::GameObject> m_pUIRoot, m_pOverRoot;
     // Title screen pieces.
     eng::Ref<eng::GameObject> m_pInfoWindow, m_pWindowObj, m_pTouchScreenObj, m_pCompanyObj,

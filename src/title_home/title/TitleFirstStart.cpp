@@ -14,7 +14,6 @@
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/PlayerSystemData.h"
 #include "core/scenes/EscapeButtonManager.h"
-#include "core/scenes/FadeTask.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
@@ -26,6 +25,7 @@
 #include "ui/MenuButton.h"
 #include "ui/PuzzleButton.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/WebPageView.h"
 
@@ -64,11 +64,11 @@ void Title::_UpdateSnsLogin() {
 }
 
 void Title::_UpdateSnsLoginWait() {
-    if (m_pFadeTask) m_pFadeTask->UpdateShowIcon();
+    Screen::UpdateWaitIcon();
     ++m_iConnectingTime;
     const SocialManager* social = SocialManager::Instance();
     if (m_iConnectingTime > kSignInWaitFrames || !social || social->IsInitialize()) {
-        if (m_pFadeTask) m_pFadeTask->DisableWaitSprite(0);
+        Screen::HideWaitIcon();
         m_eState = State::PushNotification;
     }
 }
@@ -94,7 +94,7 @@ void Title::_InitTeamsOfService() {
     // matching the connection.
     _isOnlineTermsOfService = !IsOnline();
     ChangeStateOnlineTermsOfService();
-    if (m_pFadeTask) m_pFadeTask->fadein(kSplashFadeMs, nullptr);
+    Screen::FadeIn(kSplashFadeMs);
     m_eState = State::TermsOfService;
     m_eTeamsOfServiceType = TeamsOfServiceType::FadeIn;
 }
@@ -109,12 +109,10 @@ void Title::ChangeStateOnlineTermsOfService() {
 }
 
 void Title::_UpdateTeamsOfService() {
-    FadeTask* fade = m_pFadeTask.Get();
-    if (!fade) return;
     WebPageView* view = _teamOfServiceWebViewObejct.Get();
     switch (m_eTeamsOfServiceType) {
         case TeamsOfServiceType::FadeIn:
-            if (fade->isShow()) {
+            if (Screen::FadedIn()) {
                 if (auto* b = m_pTermsCanselBtn.Get()) b->Reset();
                 if (auto* b = m_pTermsDecideBtn.Get()) b->Reset();
                 m_eTeamsOfServiceType = TeamsOfServiceType::Wait;
@@ -124,22 +122,22 @@ void Title::_UpdateTeamsOfService() {
             ChangeStateOnlineTermsOfService();
             bool chosen = false;
             if (TitleScene::TakeSelected(m_pTermsCanselBtn)) {
-                TitleScene::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+                Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
                 m_eTeamsOfServiceSelType = TeamsOfServiceSelType::Cansel;
                 chosen = true;
             } else if (_isOnlineTermsOfService && TitleScene::TakeSelected(m_pTermsDecideBtn)) {
-                TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+                Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
                 m_eTeamsOfServiceSelType = TeamsOfServiceSelType::Decide;
                 chosen = true;
             }
             if (chosen) {
-                fade->fadeout(kSplashFadeMs, nullptr);
+                Screen::FadeOut(kSplashFadeMs);
                 m_eTeamsOfServiceType = TeamsOfServiceType::FadeOut;
             }
             break;
         }
         case TeamsOfServiceType::FadeOut:
-            if (!fade->isHide()) break;
+            if (!Screen::FadedOut()) break;
             if (m_eTeamsOfServiceSelType == TeamsOfServiceSelType::Decide) {
                 m_eTeamsOfServiceType = TeamsOfServiceType::End;
                 break;
@@ -148,30 +146,30 @@ void Title::_UpdateTeamsOfService() {
             if (auto* terms = m_pTermsOfService.Get()) terms->SetActive(false);
             if (auto* notice = m_pTermsCancel.Get()) notice->SetActive(true);
             RegisterOnceBackButton(m_pTermsNoticeBtn.Get());
-            fade->fadein(kSplashFadeMs, nullptr);
+            Screen::FadeIn(kSplashFadeMs);
             m_eTeamsOfServiceType = TeamsOfServiceType::MsgFadeIn;
             break;
         case TeamsOfServiceType::MsgFadeIn:
-            if (fade->isShow()) {
+            if (Screen::FadedIn()) {
                 if (auto* b = m_pTermsNoticeBtn.Get()) b->Reset();
                 m_eTeamsOfServiceType = TeamsOfServiceType::Msg;
             }
             break;
         case TeamsOfServiceType::Msg:
             if (TitleScene::TakeSelected(m_pTermsNoticeBtn)) {
-                TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
-                fade->fadeout(kSplashFadeMs, nullptr);
+                Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+                Screen::FadeOut(kSplashFadeMs);
                 m_eTeamsOfServiceType = TeamsOfServiceType::MsgFadeOut;
             }
             break;
         case TeamsOfServiceType::MsgFadeOut:
-            if (!fade->isHide()) break;
+            if (!Screen::FadedOut()) break;
             if (view) view->SetVisibility(true);
             if (auto* terms = m_pTermsOfService.Get()) terms->SetActive(true);
             if (auto* notice = m_pTermsCancel.Get()) notice->SetActive(false);
             RegisterOnceBackButton(m_pTermsCanselBtn.Get());
             ChangeStateOnlineTermsOfService();
-            fade->fadein(kSplashFadeMs, nullptr);
+            Screen::FadeIn(kSplashFadeMs);
             m_eTeamsOfServiceType = TeamsOfServiceType::FadeIn;
             break;
         case TeamsOfServiceType::End: {
@@ -197,7 +195,7 @@ void Title::_InitNameEntry() {
     if (auto* panel = m_pNameEntryPanel.Get()) panel->SetActive(true);
     if (auto* label = m_pNameLabel.Get())
         label->SetText(m_strNameBuffer.empty() ? kNamePrompt : m_strNameBuffer);
-    if (m_pFadeTask) m_pFadeTask->fadein(kSceneFadeMs, nullptr);
+    Screen::FadeIn(kSceneFadeMs);
     m_eState = State::NameEntry;
     m_eNameEntryState = NameEntryState::None;
 }
@@ -210,7 +208,7 @@ void Title::_OnClickNameWindow() {
     keyboard->Owner().SetActive(true);
     keyboard->ShowKeyboard(KeyboardMode::Name, m_strNameBuffer);
     m_eNameEntryState = NameEntryState::ShowKeyboard;
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
 }
 
 void Title::_UpdateNameEntry(float ms) {
@@ -228,9 +226,9 @@ void Title::_UpdateNameEntry(float ms) {
     };
     switch (m_eNameEntryState) {
         case NameEntryState::None: {
-            if (!m_pFadeTask || !m_pFadeTask->isShow() || !decide) break;
+            if (!Screen::FadedIn() || !decide) break;
             if (decide->Process() != ButtonState::ButtonStateOK) break;
-            TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+            Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
             decide->Reset();
             decide->setEnable(false);
             if (!advice) break;
@@ -257,14 +255,14 @@ void Title::_UpdateNameEntry(float ms) {
             if (!advice) break;
             if (advice->GetResult() == PuzzleMsgResult_Yes) {
                 advice->ResetResult();
-                TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+                Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
                 if (GameSaveData* save = GameSaveData::Instance())
                     save->SetPlayerName(m_strNameBuffer);
-                if (m_pFadeTask) m_pFadeTask->fadeout(kSceneFadeMs, nullptr);
+                Screen::FadeOut(kSceneFadeMs);
                 m_eNameEntryState = NameEntryState::FadeOut;
             } else if (advice->GetResult() == PuzzleMsgResult_No) {
                 advice->ResetResult();
-                TitleScene::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+                Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
                 backToEntry();
             }
             break;
@@ -272,7 +270,7 @@ void Title::_UpdateNameEntry(float ms) {
             if (!advice || advice->IsEndMessageWindow()) backToEntry();
             break;
         case NameEntryState::FadeOut:
-            if (m_pFadeTask && m_pFadeTask->isHide()) {
+            if (Screen::FadedOut()) {
                 if (auto* panel = m_pNameEntryPanel.Get()) panel->SetActive(false);
                 _InitServerRegist();
             }
@@ -365,7 +363,7 @@ void Title::EndLoginApiCallback(API::Response::LoginResponse* response) {
 
 void Title::OnTutorialSkipYesButton() {
     if (m_eState != State::TutorialSkipDialog) return;
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     if (auto* dialog = m_pTutorialSkipDialog.Get()) dialog->SetActive(false);
     eng::Ref<Title> self(this);
     ApiController::Send<ApiKind::No::TutorialSkip>(
@@ -385,7 +383,7 @@ void Title::EndTutorialSkipApiCallback(bool answered) {
 
 void Title::OnTutorialSkipNoButton() {
     if (m_eState != State::TutorialSkipDialog) return;
-    TitleScene::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
     if (auto* dialog = m_pTutorialSkipDialog.Get()) dialog->SetActive(false);
     _StartTitleScreen();
 }

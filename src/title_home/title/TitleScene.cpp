@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/sound/SoundManager.h"
 #include "engine/Log.h"
 #include "engine/ProcessState.h"
 #include "engine/ui/EventListener.h"
@@ -70,10 +69,6 @@ void OnTap(eng::GameObject& obj, std::function<void()> action) {
 void SetClearFlags(eng::GameObject* camera, eng::ClearFlags flags) {
     if (!camera) return;
     if (auto* view = camera->GetComponent<eng::CameraView>()) view->clearFlags = flags;
-}
-
-void PlaySe(SE_PUZZLE se) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySE(se);
 }
 
 }  // namespace Qel::TitleScene

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string_view>
 
-#include "core/sound/SePuzzle.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/CameraView.h"
@@ -36,6 +35,5 @@ void ClearSelections();
 void OnTap(eng::GameObject& obj, std::function<void()> action);
 
 void SetClearFlags(eng::GameObject* camera, eng::ClearFlags flags);
-void PlaySe(SE_PUZZLE se);
 
 }  // namespace Qel::TitleScene

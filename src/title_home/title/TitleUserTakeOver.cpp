@@ -17,6 +17,7 @@
 #include "title_home/title/TitleScene.h"
 #include "ui/KeyboardManager.h"
 #include "ui/MenuButton.h"
+#include "ui/ScreenServices.h"
 #include "ui/anim/SpriteAnimationClass.h"
 
 namespace Qel {
@@ -186,7 +187,7 @@ void TitleUserTakeOver::Update() {
             ResetButtons();
             m_eState = State::Password;
             m_eKeyboardState = KeyboardState::None;
-            TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+            Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
             RegisterBackButton(m_pPasswordNoBtn.Get());
             break;
         case State::Password:
@@ -195,7 +196,7 @@ void TitleUserTakeOver::Update() {
         case State::Complete:
             if (!MenuScreen::TakeSelect(m_pCompleteBtn.Get())) break;
             CloseFade(State::End);
-            TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+            Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
             break;
         case State::FadeOut:
             if (!m_pMaskFadeAnim.Step(elapsedMs, m_pBasePanel.Get())) break;
@@ -240,20 +241,20 @@ void TitleUserTakeOver::UpdatePassword() {
     }
     InputManager* input = InputManager::Instance();
     if (MenuScreen::TakeSelect(m_pPasswordCodeBtn.Get())) {
-        TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
         if (input) input->ShowKeyboard(m_pPassCodeBuffer, eng::KeyboardType::ASCIICapable, false);
         m_eKeyboardState = KeyboardState::CodeInput;
     } else if (MenuScreen::TakeSelect(m_pPasswordBtn.Get())) {
-        TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
         if (input) input->ShowKeyboard(m_pPasswordBuffer, eng::KeyboardType::ASCIICapable, true);
         m_eKeyboardState = KeyboardState::PassInput;
     } else if (MenuScreen::TakeSelect(m_pPasswordNoBtn.Get())) {
         if (MenuButton* stone = m_pStoneCheckBtn.Get()) stone->Reset();
-        TitleScene::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
         CloseFade(State::ErrorEnd);
         m_eKeyboardState = KeyboardState::None;
     } else if (MenuScreen::TakeSelect(m_pPasswordYesBtn.Get())) {
-        TitleScene::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
         if (m_pPassCodeBuffer.empty() || m_pPasswordBuffer.empty()) return;
         _InitTransferCodeVerify();
         m_pPages.Change(m_pPasswordPanel.Get(), m_pConnectingPanel.Get());
