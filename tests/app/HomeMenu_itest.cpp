@@ -1,8 +1,8 @@
 // The home's menu panel against the local game server: the entry table with its links and
 // web pages, one row per frame, Back and the header while the list waits and while a
 // sub-screen runs, the options with their saved settings and sounds, the free-number row,
-// the help list with its text and picture pages, the copyright page's touch area, and the
-// coin window.
+// and the help list with its text and picture pages. The copyright page and the coin
+// window, which ask the server nothing, are tested on the screen harness.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -15,12 +15,10 @@
 #include "api/ApiHooks.h"
 #include "api/view/ApiView.h"
 #include "app/ClientFlowFixture.h"
-#include "core/TextID.h"
 #include "core/assets/PuzzleTextResource.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/sound/SoundManager.h"
-#include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
@@ -293,95 +291,7 @@ TEST_F(HomeMenuTest, HeaderWaitsForTheProfileAndLeadsToTheHomesPanels) {
     EXPECT_EQ(Root()->GetNextMenuType(), MainMenu::MenuType::WorldMap);
 }
 
-TEST_F(HomeMenuTest, CopyrightTextIsTouchableOverItsWholeHeight) {
-    ASSERT_TRUE(ReachMenu());
-    Qel::CopyrightPanelManager* copyright = Panel()->Copyright();
-    ASSERT_TRUE(Choose(Menu::Copyright));
-    eng::ui::Label* text = copyright->Text();
-    ASSERT_NE(text, nullptr);
-    EXPECT_NE(text->Text().find("IPAex"), std::string::npos);
-    EXPECT_EQ(copyright->Title()->Text(), Qel::PuzzleTextResource::Instance()->Get(847));
-    auto* area = text->GetComponent<eng::BoxCollider2D>();
-    ASSERT_NE(area, nullptr);
-    const float height = text->PrintedHeight();
-    EXPECT_GT(height, 400.f) << "the text is longer than one screen line";
-    EXPECT_FLOAT_EQ(area->Size().x, 636.f);
-    EXPECT_FLOAT_EQ(area->Size().y, height);
-    EXPECT_FLOAT_EQ(area->Center().x, 318.f);
-    EXPECT_FLOAT_EQ(area->Center().y, -height / 2.f);
-
-    ASSERT_TRUE(
-        Await([&] { return copyright->GetState() == Qel::MenuTextPage::State::Wait; }, "page"));
-    Back();
-    ASSERT_TRUE(ListWaits("list back"));
-    EXPECT_TRUE(copyright->IsEnd());
-}
-
 // --- Options ---
-
-TEST_F(HomeMenuTest, CoinWindowShowsTheBalancesHeldWhenItOpens) {
-    Qel::MenuSubScreenMakers::Get().coin = &Qel::MaouCoinManager::MakeScreen;
-    ASSERT_TRUE(ReachMenu());
-    ASSERT_TRUE(Row(Menu::CoinInfo)->IsEnableTouch());
-    auto* coin =
-        h.Find("OverUIRoot/Camera/MenuPanel/MaouCoinPanel")->GetComponent<Qel::MaouCoinManager>();
-    ASSERT_NE(coin, nullptr);
-    auto* global = Qel::GlobalVariable::Instance();
-    auto* texts = Qel::PuzzleTextResource::Instance();
-    auto label = [&](const char* path) {
-        eng::GameObject* obj = coin->Owner().Find(path);
-        auto* l = obj ? obj->GetComponent<eng::ui::Label>() : nullptr;
-        return l ? l->Text() : std::string("<none>");
-    };
-    auto balances = [&](const char* pay, const char* free, const char* silver) {
-        auto info = global->GetLoginUserInfo().value_or(Qel::GlobalVariable::LoginUserInfo{});
-        info.paygold = pay;
-        info.freegold = free;
-        info.silver = silver;
-        global->SetLoginUserInfo(info);
-    };
-    auto shown = [&](const char* number) {
-        return texts->GetText(TextID::ID_MENU_COIN_VALUE, number);
-    };
-    qeltest::FrameCapture frame(h);
-    ASSERT_TRUE(frame.Capture());
-    const eng::Color listAtWindow = frame.At(h.ScreenPointOf(coin->Owner()));
-    struct Case {
-        const char *pay, *free, *silver;
-        const char *payShown, *freeShown, *silverShown;
-    };
-    // Gold is unsigned and silver signed; what does not parse is 0.
-    for (const Case& c : {Case{"4294967295", "abc", "-5", "4294967295", "0", "-5"},
-                          Case{"12", "0", "x", "12", "0", "0"}}) {
-        SCOPED_TRACE(c.pay);
-        balances(c.pay, c.free, c.silver);
-        ASSERT_TRUE(Choose(Menu::CoinInfo));
-        balances("1", "1", "1");  // a later change is not shown until the window opens again
-        ASSERT_TRUE(Await([&] { return coin->GetState() == Qel::MaouCoinManager::State::Wait; },
-                          "coin window waits"));
-        EXPECT_EQ(label("Title"), texts->Get(TextID::ID_MENU_COIN_TITLE));
-        EXPECT_EQ(label("SilverItem/Title"), texts->Get(TextID::ID_MENU_COIN_SILVER));
-        EXPECT_EQ(label("PayGoldItem/Label"), shown(c.payShown));
-        EXPECT_EQ(label("FreeGoldItem/Label"), shown(c.freeShown));
-        EXPECT_EQ(label("SilverItem/Label"), shown(c.silverShown));
-        EXPECT_EQ(Panel()->GetState(), MenuState::Menu);
-        // Drawn over the menu's list: the window's face where the list's rows stood.
-        ASSERT_TRUE(frame.Capture());
-        ASSERT_TRUE(frame.Save(root / "coin-window.png"));
-        const eng::Color face = frame.At(h.ScreenPointOf(coin->Owner()));
-        EXPECT_TRUE(qeltest::Differs(face, listAtWindow)) << qeltest::Rgb(face);
-
-        const int cancels = Count(SE_PUZZLE::SE_MENU_CANCEL);
-        Back();
-        h.Step();
-        EXPECT_EQ(coin->GetState(), Qel::MaouCoinManager::State::FadeOut);
-        EXPECT_TRUE(coin->IsEnd()) << "the list fades in while the window fades out";
-        EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_CANCEL), cancels + 1);
-        ASSERT_TRUE(ListWaits("list back"));
-        EXPECT_FALSE(Panel()->GoToMine());
-    }
-    EXPECT_EQ(Sent("user_info"), 0) << "the window sends nothing";
-}
 
 struct SavedSettings {
     int bgm, se, lowPower;

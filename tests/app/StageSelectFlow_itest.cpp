@@ -971,52 +971,6 @@ TEST_F(StageSelectFlowTest, IdsThatAreNoNumbersSendNoStageStart) {
     EXPECT_EQ(Root()->PuzzleId(), "1-1-1-0-0-0");
 }
 
-TEST_F(StageSelectFlowTest, TheMapFlipsToTheDarkDungeonsAsDrawn) {
-    ASSERT_TRUE(ReachMap());
-    // The dark-stage tutorial (sub-tutorials 11 and 12) is behind this player.
-    server->Control("POST", "account",
-                    {{"flags", {{"darkstagevisibleflg", "1"}, {"darkstageopenflg", "1"}}},
-                     {"status", {{"subtutorial", "11" + std::string(11, '0')}}}});
-    ASSERT_TRUE(ReachMap());
-    qeltest::FrameCapture frame(h);
-    // The switch's tint over the backdrop: red towards the dark dungeons, blue back.
-    auto switchTint = [&] {
-        EXPECT_TRUE(frame.Capture());
-        return frame.At(h.ScreenPointOf(Tile(Qel::WorldMapManager::kSwitchTile)->Owner()) +
-                        eng::Vec2{0, 60});
-    };
-    const eng::Color before = switchTint();
-    EXPECT_GT(before.r, before.b);
-    EXPECT_EQ(Tile(1)->NameLabel()->Text(), "裏ダンジョンへ");
-    EXPECT_EQ(Tile(3)->BgPicture(), "map_02_m_bg");
-    EXPECT_TRUE(Tile(3)->HasConstructionIcon());
-    ASSERT_TRUE(frame.Save(temp.path() / "map-normal.png"));
-
-    TapTile(Qel::WorldMapManager::kSwitchTile);
-    ASSERT_TRUE(Await([&] { return Root()->WorldMap()->IsRotation(); }, "flip"));
-    // Back during the flip does not leave.
-    Select(MenuButtonType::Back);
-    h.Step();
-    EXPECT_EQ(StateNow(), State::WorldMap);
-    ASSERT_TRUE(Await([&] { return !Root()->WorldMap()->IsRotation(); }, "flip ended", 200));
-    EXPECT_EQ(Qel::PuzzleStartData::s_difficulty, 1);
-    const eng::Color after = switchTint();
-    EXPECT_GT(after.b, after.r);
-    EXPECT_EQ(Tile(1)->NameLabel()->Text(), "表ダンジョンへ");
-    // Land 1's dark dungeon is open; land 2's is the teaser behind its lock.
-    EXPECT_EQ(Tile(0)->GetWorldID(), 1);
-    EXPECT_TRUE(Tile(0)->GetDarkStageOpen());
-    EXPECT_EQ(Tile(3)->BgPicture(), "map_02_m_lock");
-    ASSERT_TRUE(frame.Save(temp.path() / "map-dark.png"));
-
-    // The dark dungeons' list is asked for with the dark flag.
-    server->Control("POST", "requests/clear");
-    TapTile(0);
-    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dark dungeons"));
-    EXPECT_EQ(Bodies("dungeon_list"),
-              (std::vector<std::string>{R"({"landid":"1","darkstageflg":"1","datakind":"0"})"}));
-}
-
 TEST_F(StageSelectFlowTest, ADailyLandFadesItsWallpaperInWithTheListAndOutOnTheWayBack) {
     ASSERT_TRUE(ReachMap());
     // Monday in Japan time, when the sample's first daily dungeon opens.

@@ -1,9 +1,11 @@
 // The home on the screen harness, its server scripted: the screens' own touch holds
 // overlapping inside the loaded home (the present list's request under the login bonus, the
 // decoration skill pop-up over the list, a request during either), where touch comes back
-// only when the last owner lets go.
+// only when the last owner lets go; the menu's copyright page and its touch area, and the
+// coin window with the balances held when it opens, as drawn over the list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -11,25 +13,39 @@
 #include <vector>
 
 #include "api/NetworkManager.h"
+#include "core/TextID.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/InputManager.h"
 #include "domain/GlobalData.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/InputGate.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Label.h"
+#include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "title_home/TitleHomeComponents.h"
 #include "title_home/home/DecoSkillStatus.h"
 #include "title_home/home/InfoButtonManager.h"
 #include "title_home/home/LoginBonusManager.h"
+#include "title_home/home/CopyrightPanelManager.h"
 #include "title_home/home/MainMenu.h"
+#include "title_home/home/MaouCoinManager.h"
+#include "title_home/home/MenuPanelManager.h"
+#include "title_home/home/MenuScreenParts.h"
 #include "title_home/home/PresentManager.h"
 #include "ui/MenuButton.h"
+#include "ui/MenuInfoManager.h"
 
 namespace qeltest {
 namespace {
 
 using Qel::MainMenu;
+using Qel::MenuPanelManager;
+using Qel::SE_PUZZLE;
 using Kind = ScreenHarness::Kind;
+using Menu = MenuPanelManager::MenuType;
+using MenuState = MenuPanelManager::State;
 
 // A player past the tutorial, on the home's mine.
 class HomeScreen {
@@ -84,6 +100,131 @@ public:
 
     ScreenHarness h;
 };
+
+// The home's menu, its list waiting; the sounds are counted from there.
+class HomeMenuScreenTest : public ::testing::Test, protected HomeScreen {
+protected:
+    void SetUp() override {
+        Qel::Screen::SetSePlayer([this](SE_PUZZLE se) { sounds.push_back(se); });
+        ASSERT_TRUE(ReachMine());
+        Root()->InfoButtons().Button(Qel::MainMenuItemButton::Menu)->OnClick();
+        ASSERT_TRUE(ListWaits("menu list waiting"));
+        sounds.clear();
+    }
+    MenuPanelManager* Panel() {
+        eng::GameObject* obj = h.Find("OverUIRoot/Camera/MenuPanel");
+        return obj ? obj->GetComponent<MenuPanelManager>() : nullptr;
+    }
+    Qel::MenuPanelItem* Row(Menu type) { return Panel()->Rows()[static_cast<size_t>(type)].Get(); }
+    ::testing::AssertionResult ListWaits(const std::string& what) {
+        return Until(
+            [&] {
+                return Waiting(MainMenu::MenuType::Menu) && Panel() &&
+                       Panel()->GetState() == MenuState::Wait;
+            },
+            what);
+    }
+    // A touch on the row, as a player gives it; a row scrolled out of the list's view is
+    // chosen directly.
+    ::testing::AssertionResult Choose(Menu type) {
+        const eng::Vec2 point = h.ScreenPointOf(Row(type)->Owner());
+        if (point.y > 0 && point.y < 1240)
+            h.TapAt(point);
+        else
+            Row(type)->OnClick();
+        return Until([&] { return Panel()->GetState() == MenuState::Menu; }, "sub-screen runs");
+    }
+    void Back() { Root()->MenuInfo()->SetSelectButton(Qel::MenuButtonType::Back); }
+    int Count(SE_PUZZLE se) {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), se));
+    }
+
+    std::vector<SE_PUZZLE> sounds;
+};
+
+TEST_F(HomeMenuScreenTest, CopyrightTextIsTouchableOverItsWholeHeight) {
+    Qel::CopyrightPanelManager* copyright = Panel()->Copyright();
+    ASSERT_TRUE(Choose(Menu::Copyright));
+    eng::ui::Label* text = copyright->Text();
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->Text().find("IPAex"), std::string::npos);
+    EXPECT_EQ(copyright->Title()->Text(), Qel::PuzzleTextResource::Instance()->Get(847));
+    auto* area = text->GetComponent<eng::BoxCollider2D>();
+    ASSERT_NE(area, nullptr);
+    const float height = text->PrintedHeight();
+    EXPECT_GT(height, 400.f) << "the text is longer than one screen line";
+    EXPECT_FLOAT_EQ(area->Size().x, 636.f);
+    EXPECT_FLOAT_EQ(area->Size().y, height);
+    EXPECT_FLOAT_EQ(area->Center().x, 318.f);
+    EXPECT_FLOAT_EQ(area->Center().y, -height / 2.f);
+
+    ASSERT_TRUE(
+        Until([&] { return copyright->GetState() == Qel::MenuTextPage::State::Wait; }, "page"));
+    Back();
+    ASSERT_TRUE(ListWaits("list back"));
+    EXPECT_TRUE(copyright->IsEnd());
+}
+
+TEST_F(HomeMenuScreenTest, CoinWindowShowsTheBalancesHeldWhenItOpens) {
+    ASSERT_TRUE(Row(Menu::CoinInfo)->IsEnableTouch());
+    auto* coin =
+        h.Find("OverUIRoot/Camera/MenuPanel/MaouCoinPanel")->GetComponent<Qel::MaouCoinManager>();
+    ASSERT_NE(coin, nullptr);
+    auto* global = Qel::GlobalVariable::Instance();
+    auto* texts = Qel::PuzzleTextResource::Instance();
+    auto label = [&](const char* path) {
+        eng::GameObject* obj = coin->Owner().Find(path);
+        auto* l = obj ? obj->GetComponent<eng::ui::Label>() : nullptr;
+        return l ? l->Text() : std::string("<none>");
+    };
+    auto balances = [&](const char* pay, const char* free, const char* silver) {
+        auto info = global->GetLoginUserInfo().value_or(Qel::GlobalVariable::LoginUserInfo{});
+        info.paygold = pay;
+        info.freegold = free;
+        info.silver = silver;
+        global->SetLoginUserInfo(info);
+    };
+    auto shown = [&](const char* number) {
+        return texts->GetText(TextID::ID_MENU_COIN_VALUE, number);
+    };
+    FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    const eng::Color listAtWindow = frame.At(h.ScreenPointOf(coin->Owner()));
+    struct Case {
+        const char *pay, *free, *silver;
+        const char *payShown, *freeShown, *silverShown;
+    };
+    // Gold is unsigned and silver signed; what does not parse is 0.
+    for (const Case& c : {Case{"4294967295", "abc", "-5", "4294967295", "0", "-5"},
+                          Case{"12", "0", "x", "12", "0", "0"}}) {
+        SCOPED_TRACE(c.pay);
+        balances(c.pay, c.free, c.silver);
+        ASSERT_TRUE(Choose(Menu::CoinInfo));
+        balances("1", "1", "1");  // a later change is not shown until the window opens again
+        ASSERT_TRUE(Until([&] { return coin->GetState() == Qel::MaouCoinManager::State::Wait; },
+                          "coin window waits"));
+        EXPECT_EQ(label("Title"), texts->Get(TextID::ID_MENU_COIN_TITLE));
+        EXPECT_EQ(label("SilverItem/Title"), texts->Get(TextID::ID_MENU_COIN_SILVER));
+        EXPECT_EQ(label("PayGoldItem/Label"), shown(c.payShown));
+        EXPECT_EQ(label("FreeGoldItem/Label"), shown(c.freeShown));
+        EXPECT_EQ(label("SilverItem/Label"), shown(c.silverShown));
+        EXPECT_EQ(Panel()->GetState(), MenuState::Menu);
+        // Drawn over the menu's list: the window's face where the list's rows stood.
+        ASSERT_TRUE(frame.Capture());
+        const eng::Color face = frame.At(h.ScreenPointOf(coin->Owner()));
+        EXPECT_TRUE(Differs(face, listAtWindow)) << Rgb(face);
+
+        const int cancels = Count(SE_PUZZLE::SE_MENU_CANCEL);
+        Back();
+        h.Step();
+        EXPECT_EQ(coin->GetState(), Qel::MaouCoinManager::State::FadeOut);
+        EXPECT_TRUE(coin->IsEnd()) << "the list fades in while the window fades out";
+        EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_CANCEL), cancels + 1);
+        ASSERT_TRUE(ListWaits("list back"));
+        EXPECT_FALSE(Panel()->GoToMine());
+    }
+    EXPECT_EQ(h.LastSent(Kind::UserInfo), std::nullopt) << "the window sends nothing";
+}
 
 TEST(HomeScreen, OverlappingTouchHoldsOpenOnlyWhenTheLastOwnerLetsGo) {
     enum class Act {
