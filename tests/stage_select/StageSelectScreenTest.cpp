@@ -3,10 +3,8 @@
 // for with the dark flag.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "core/savedata/GlobalVariable.h"
 #include "engine/Scenes.h"
@@ -53,14 +51,8 @@ protected:
     State StateNow() { return Root() ? Root()->GetState() : State::None; }
     Qel::WorldMapItem* Tile(int i) { return Root()->WorldMap()->Tile(i); }
     void TapTile(int i) { h.TapAt(h.ScreenPointOf(Tile(i)->Owner())); }
-    // Steps with a short real pause per frame: the answers come from another thread.
     ::testing::AssertionResult Until(const std::function<bool()>& pred, const std::string& what) {
-        for (int i = 0; i < 3000; ++i) {
-            if (pred()) return ::testing::AssertionSuccess();
-            h.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return ::testing::AssertionFailure() << "no " << what;
+        return h.StepUntilWithAnswers(pred, what);
     }
 
     ScreenHarness h;

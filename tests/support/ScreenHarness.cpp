@@ -96,4 +96,15 @@ std::optional<apitest::Seen> ScreenHarness::LastSent(Kind kind) {
            << "a request was still in flight after " << maxFrames << " frames";
 }
 
+::testing::AssertionResult ScreenHarness::StepUntilWithAnswers(const std::function<bool()>& pred,
+                                                               std::string_view what,
+                                                               int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return ::testing::AssertionSuccess();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    return ::testing::AssertionFailure() << "no " << what << " after " << maxFrames << " frames";
+}
+
 }  // namespace qeltest

@@ -8,8 +8,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "api/ApiKind.h"
@@ -48,6 +50,9 @@ public:
     // Steps (with a short real pause per frame, the answer comes from another thread)
     // until no request is in flight and every answer has been delivered.
     ::testing::AssertionResult StepUntilAnswered(int maxFrames = 3000);
+    // Steps, with the same short real pause per frame, until pred holds (bounded).
+    ::testing::AssertionResult StepUntilWithAnswers(const std::function<bool()>& pred,
+                                                    std::string_view what, int maxFrames = 3000);
 
     // --- The process ---
     const Qel::Data::Master::Csv::MasterCsvManager& Tables() const;

@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "api/NetworkManager.h"
@@ -72,14 +70,8 @@ public:
             },
             "present list waiting");
     }
-    // Steps with a short real pause per frame: the answers come from another thread.
     ::testing::AssertionResult Until(const std::function<bool()>& pred, const std::string& what) {
-        for (int i = 0; i < 3000; ++i) {
-            if (pred()) return ::testing::AssertionSuccess();
-            h.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return ::testing::AssertionFailure() << "no " << what;
+        return h.StepUntilWithAnswers(pred, what);
     }
     // The next answer of kind: held until Release, or given at once.
     void Answer(Kind kind, bool held) {
