@@ -23,10 +23,10 @@
 #include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "title_home/TitleHomeComponents.h"
+#include "title_home/home/CopyrightPanelManager.h"
 #include "title_home/home/DecoSkillStatus.h"
 #include "title_home/home/InfoButtonManager.h"
 #include "title_home/home/LoginBonusManager.h"
-#include "title_home/home/CopyrightPanelManager.h"
 #include "title_home/home/MainMenu.h"
 #include "title_home/home/MaouCoinManager.h"
 #include "title_home/home/MenuPanelManager.h"
@@ -52,9 +52,8 @@ public:
         Qel::InstallHomePanels();
         // The game's data entities, as the start's chain makes them before the home.
         Qel::Domain::Core::GlobalData::Instance().Initilize();
-        h.Answer(Kind::HomeData,
-                 R"({"playerinfo":{"name":"まおう","lv":"3","maintutorial":"19"},)"
-                 R"("decovisibleflg":"1"})");
+        h.Answer(Kind::HomeData, R"({"playerinfo":{"name":"まおう","lv":"3","maintutorial":"19"},)"
+                                 R"("decovisibleflg":"1"})");
         Qel::GlobalVariable::Instance()->IsShowInfoView() = true;
         if (auto r = h.LoadScene(MainMenu::kSceneName, 50); !r) return r;
         return Until([&] { return Waiting(MainMenu::MenuType::Mine); }, "home on the mine");
@@ -220,13 +219,13 @@ TEST_F(HomeMenuScreenTest, CoinWindowShowsTheBalancesHeldWhenItOpens) {
 
 TEST(HomeScreen, OverlappingTouchHoldsOpenOnlyWhenTheLastOwnerLetsGo) {
     enum class Act {
-        GetAll,         // the present list's "receive all": its hold and its request
-        GetAllAnswer,   // that request answered
-        Bonus,          // the login bonus starts: its hold and its request
-        BonusAnswer,    // that request answered
-        PopUp,          // the decoration skill pop-up shows: the menu buttons' hold
-        PopUpTouched,   // a touch ends on it: it fades out holding all touch
-        PopUpClosed,    // faded out
+        GetAll,        // the present list's "receive all": its hold and its request
+        GetAllAnswer,  // that request answered
+        Bonus,         // the login bonus starts: its hold and its request
+        BonusAnswer,   // that request answered
+        PopUp,         // the decoration skill pop-up shows: the menu buttons' hold
+        PopUpTouched,  // a touch ends on it: it fades out holding all touch
+        PopUpClosed,   // faded out
     };
     struct Step {
         Act act;
@@ -318,8 +317,7 @@ TEST(HomeScreen, OverlappingTouchHoldsOpenOnlyWhenTheLastOwnerLetsGo) {
                     ASSERT_EQ(popUp->GetState(), PopUpState::FadeOut);
                     break;
                 case Act::PopUpClosed:
-                    ASSERT_TRUE(
-                        home.Until([&] { return popUp->IsClose(); }, "pop-up faded out"));
+                    ASSERT_TRUE(home.Until([&] { return popUp->IsClose(); }, "pop-up faded out"));
                     break;
             }
             EXPECT_EQ(Qel::InputManager::Instance()->IsEnable(), s.touch) << "after step " << i;

@@ -654,8 +654,7 @@ void MainMenu::UpdateMenuFade(float ms) {
         SetPanelAlpha(m_eMenuType, FadeValue());
     }
     BlurManager* blur = BlurManager::Instance();
-    if (Screen::IsFading() || (blur && !blur->IsBlurAnimEnd()) ||
-        !_fadeAnim->IsEndAnimation())
+    if (Screen::IsFading() || (blur && !blur->IsBlurAnimEnd()) || !_fadeAnim->IsEndAnimation())
         return;
     if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
     UpdateBoxSort();
