@@ -65,7 +65,6 @@ void MaouRoom::StartRoom() {
             }
     if (factories.boxCells) boxCells_ = factories.boxCells(*this);
     if (factories.lessons) lessons_ = factories.lessons(*this);
-    if (!lessons_) lessons_ = std::make_unique<MaouRoomLessons>();
     for (const std::string& error : table_.Errors()) eng::Log::Error("MaouRoom: " + error);
     prevPanel = nullptr;
     nextPanel = nullptr;

@@ -128,6 +128,7 @@ public:
     MenuInfoManager* GetMenuInfoManager() const { return m_pMenuInfoManager.Get(); }
     FadeTask* GetFadeTask() const { return m_pFadeTask.Get(); }
     DialogBoxManager* DialogBox() const { return m_pDialogBoxMng.Get(); }
+    // Null until the growth screens install their lessons.
     MaouRoomLessons* Lessons() const { return lessons_.get(); }
     const MaouRoomPhaseTable& Table() const { return table_; }
     const std::vector<std::unique_ptr<MaouRoomScreen>>& Screens() const { return screens_; }

@@ -85,7 +85,9 @@ public:
     void CloseMaouRoom() override {
         if (auto* m = manager_.Get()) m->CloseMaouRoom();
     }
-    MaouRoomTutorialHooks* Tutorial() override { return this; }
+    // The home's lessons wait for phases of the growth screens: until those screens bring
+    // their lessons, the home passes the room's steps over instead of waiting for ever.
+    MaouRoomTutorialHooks* Tutorial() override { return Lessons() ? this : nullptr; }
 
     // --- MaouRoomTutorialHooks: the menu guides here, the rest with their screens ---
     MaouRoomPhase Phase() const override {

@@ -122,14 +122,14 @@ TEST_F(MaouRoomPanelTest, BeforeTheMainTutorialEndsEveryEntryIsDarkAndTakesNoTou
         EXPECT_FALSE(b->IsEnableTouch()) << i;
         EXPECT_EQ(b->DefaultColor(), (Qel::Color32{94, 84, 64, 153})) << i;
     }
-    ASSERT_TRUE(h.Tap("UI Root/Camera/MaouRoomPanel/MenuList/Grid/00"));
+    ASSERT_TRUE(h.Tap("UI Root/Camera/MaouRoomPanel/Menu/MenuList/Grid/00"));
     h.Step(2);
     EXPECT_TRUE(manager->IsMain());
     // The lesson lights one entry.
     manager->SetMenuButtonEnabled(Menu::Compose, true);
     EXPECT_TRUE(manager->Button(Menu::Compose)->IsEnableTouch());
     EXPECT_EQ(manager->Button(Menu::Compose)->DefaultColor(), (Qel::Color32{185, 155, 95, 153}));
-    ASSERT_TRUE(h.Tap("UI Root/Camera/MaouRoomPanel/MenuList/Grid/01"));
+    ASSERT_TRUE(h.Tap("UI Root/Camera/MaouRoomPanel/Menu/MenuList/Grid/01"));
     h.Step(2);
     EXPECT_EQ(Room()->GetPhase(), P::MaouRoomPhaseComposeMonsterInit);
 }
