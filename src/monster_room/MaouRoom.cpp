@@ -387,8 +387,7 @@ void MaouRoom::BackOnlySound() {
     // answers it with the cancel sound alone.
     const MaouRoomPanelManager* host = m_CmrpmParent.Get();
     MenuInfoManager* info = m_pMenuInfoManager.Get();
-    if (!host || host->IsMain() || !info || info->GetSelectButton() != MenuButtonType::Back)
-        return;
+    if (!host || host->IsMain() || !info || info->GetSelectButton() != MenuButtonType::Back) return;
     info->ResetSelectButton();
     Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
 }

@@ -10,8 +10,8 @@ std::string MaouRoomConnect::EntryKey(const API::ResponseParam::BoxListClass& e)
     // The favourite flag, and what a growth answer can change while keeping the sequence
     // (an evolution that takes no material changes only the id).
     auto text = [](const std::optional<std::string>& s) { return s.value_or(""); };
-    return text(e.boxseq) + "_" + text(e.favoriteflg) + "_" + text(e.id) + "_" + text(e.lv) +
-           "_" + text(e.plus) + "_" + text(e.skilllv);
+    return text(e.boxseq) + "_" + text(e.favoriteflg) + "_" + text(e.id) + "_" + text(e.lv) + "_" +
+           text(e.plus) + "_" + text(e.skilllv);
 }
 
 bool MaouRoomConnect::ConnectFlagUpdate(const BoxDataApiResponse& answer) {

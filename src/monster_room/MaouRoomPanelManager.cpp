@@ -96,8 +96,7 @@ public:
     }
     void SetMenuButtonEnabled(int menuType, bool enabled) override {
         if (auto* m = manager_.Get())
-            m->SetMenuButtonEnabled(static_cast<MaouRoomPanelManager::MenuType>(menuType),
-                                    enabled);
+            m->SetMenuButtonEnabled(static_cast<MaouRoomPanelManager::MenuType>(menuType), enabled);
     }
     void SetAllBoxDataListDisabled() override {
         if (auto* l = Lessons()) l->SetAllBoxDataListDisabled();
@@ -165,9 +164,11 @@ MaouRoomPanelManager::MenuTable() {
         {static_cast<int>(TextID::ID_MENU_MAOUROOM_SUCCEED),
          P::MaouRoomPhaseSkillComposeMonsterInit},
         {static_cast<int>(TextID::ID_MENU_MAOUROOM_BOX), P::MaouRoomPhaseBoxInit},
-        {static_cast<int>(TextID::ID_MENU_MAOUROOM_MONSTERLIBRARY), P::MaouRoomPhaseMonsterBookInit},
+        {static_cast<int>(TextID::ID_MENU_MAOUROOM_MONSTERLIBRARY),
+         P::MaouRoomPhaseMonsterBookInit},
         {static_cast<int>(TextID::ID_MENU_MAOUROOM_HEROLIBRARY), P::MaouRoomPhaseHeroBookInit},
-        {static_cast<int>(TextID::ID_MAOUSROOM_BUTTON_RECIPE_COLLECTION), P::MaouRoomPhaseRecipeInit},
+        {static_cast<int>(TextID::ID_MAOUSROOM_BUTTON_RECIPE_COLLECTION),
+         P::MaouRoomPhaseRecipeInit},
     }};
     return table;
 }

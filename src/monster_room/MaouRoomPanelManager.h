@@ -49,7 +49,13 @@ public:
         Max = 8,
     };
     using DestinationType = MaouRoomPanel::DestinationType;
-    enum class BalloonType : int { Box = 0, MonsterBook = 1, HeroBook = 2, RecipeBook = 3, Max = 4 };
+    enum class BalloonType : int {
+        Box = 0,
+        MonsterBook = 1,
+        HeroBook = 2,
+        RecipeBook = 3,
+        Max = 4
+    };
     static constexpr const char* kTemplate = "Prefab/MaouRoom/MaouRoomPanel";
     static constexpr int kMenuCount = static_cast<int>(MenuType::Max);
     static constexpr int kBalloonCount = static_cast<int>(BalloonType::Max);

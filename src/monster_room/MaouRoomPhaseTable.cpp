@@ -7,9 +7,8 @@ namespace Qel::Room {
 bool MaouRoomPhaseTable::Claim(MaouRoomPhase phase, const std::string& owner, const char* what,
                                std::optional<std::string>& slot) {
     if (slot) {
-        errors_.push_back(fmt::format("{} of phase {} ({}) registered by {} and again by {}",
-                                      what, static_cast<int>(phase), PhaseName(phase), *slot,
-                                      owner));
+        errors_.push_back(fmt::format("{} of phase {} ({}) registered by {} and again by {}", what,
+                                      static_cast<int>(phase), PhaseName(phase), *slot, owner));
         return false;
     }
     slot = owner;
@@ -33,9 +32,10 @@ bool MaouRoomPhaseTable::RegisterBack(MaouRoomPhase phase, std::string owner,
                                       std::function<void()> action) {
     const BackRow* row = BackRowOf(phase);
     if (!row || row->action != BackRow::Action::Forward) {
-        errors_.push_back(fmt::format("{} registered a back action for phase {}, whose back key "
-                                      "forwards nowhere",
-                                      owner, static_cast<int>(phase)));
+        errors_.push_back(
+            fmt::format("{} registered a back action for phase {}, whose back key "
+                        "forwards nowhere",
+                        owner, static_cast<int>(phase)));
         return false;
     }
     const auto i = static_cast<size_t>(phase);
@@ -60,9 +60,10 @@ const BackRow* BackRowOf(MaouRoomPhase phase) {
     using A = BackRow::Action;
     static const std::array<std::optional<BackRow>, kPhaseCount> rows = [] {
         std::array<std::optional<BackRow>, kPhaseCount> r{};
-        for (int p : {10, 23, 35, 50, 65, 69, 76, 79}) r[static_cast<size_t>(p)] = BackRow{A::Close};
-        for (int p : {13, 15, 16, 20, 24, 26, 27, 37, 39, 43, 47, 51, 55, 56, 70, 71, 72, 81, 85,
-                      91})
+        for (int p : {10, 23, 35, 50, 65, 69, 76, 79})
+            r[static_cast<size_t>(p)] = BackRow{A::Close};
+        for (int p :
+             {13, 15, 16, 20, 24, 26, 27, 37, 39, 43, 47, 51, 55, 56, 70, 71, 72, 81, 85, 91})
             r[static_cast<size_t>(p)] = BackRow{A::Forward};
         // The status sheet plays its own sound when it closes.
         r[12] = BackRow{A::Forward, false};

@@ -69,12 +69,12 @@ struct MaouRoomScreenFactories {
     Factory<MaouRoomLessons> lessons;
 
     std::vector<std::pair<const char*, const ScreenFactory*>> Screens() const {
-        return {{"edit", &edit},         {"editPartyName", &editPartyName},
-                {"compose", &compose},   {"composeCheck", &composeCheck},
-                {"evolve", &evolve},     {"skillCompose", &skillCompose},
-                {"box", &box},           {"convertCheck", &convertCheck},
-                {"status", &status},     {"parameter", &parameter},
-                {"book", &book},         {"recipe", &recipe}};
+        return {{"edit", &edit},       {"editPartyName", &editPartyName},
+                {"compose", &compose}, {"composeCheck", &composeCheck},
+                {"evolve", &evolve},   {"skillCompose", &skillCompose},
+                {"box", &box},         {"convertCheck", &convertCheck},
+                {"status", &status},   {"parameter", &parameter},
+                {"book", &book},       {"recipe", &recipe}};
     }
     HookSlots Verify() const {
         HookSlots slots("MaouRoomScreenFactories");

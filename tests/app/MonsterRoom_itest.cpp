@@ -75,7 +75,8 @@ TEST_F(MonsterRoomTest, TheFooterOpensTheMenuListAfterOneBoxDownloadAndHomeClose
     EXPECT_TRUE(h.IsActive(std::string(kRoom) + "PhaseMain"));
     EXPECT_EQ(room->Room()->GetPhase(), MaouRoomPhase::MaouRoomPhaseInit);
     EXPECT_TRUE(room->IsMain());
-    EXPECT_EQ(h.Text(std::string(kRoom) + "Menu/MenuList/Grid/04/Label"), Text(TextID::ID_MENU_MAOUROOM_BOX));
+    EXPECT_EQ(h.Text(std::string(kRoom) + "Menu/MenuList/Grid/04/Label"),
+              Text(TextID::ID_MENU_MAOUROOM_BOX));
     EXPECT_TRUE(room->Balloon(Balloon::Box)->ActiveSelf());
     EXPECT_FALSE(room->Balloon(Balloon::MonsterBook)->ActiveSelf());
     // Book badges as a later answer brings them: drawn over their entries.
@@ -90,11 +91,13 @@ TEST_F(MonsterRoomTest, TheFooterOpensTheMenuListAfterOneBoxDownloadAndHomeClose
         // The entry's face tinted brown over the dark backdrop.
         EXPECT_GT(face->r, face->b + 0.1f) << entry;
     }
-    const auto full = shot.AtObject(std::string(kRoom) + "Menu/MenuList/Grid/04/Balloon/FullBalloon");
+    const auto full =
+        shot.AtObject(std::string(kRoom) + "Menu/MenuList/Grid/04/Balloon/FullBalloon");
     ASSERT_TRUE(full);
     EXPECT_GT(full->r, 0.6f);
     EXPECT_LT(full->g, 0.4f);
-    EXPECT_EQ(h.Text(std::string(kRoom) + "Menu/MenuList/Grid/07/Balloon/NewBalloon/Badge/Label"), "+99");
+    EXPECT_EQ(h.Text(std::string(kRoom) + "Menu/MenuList/Grid/07/Balloon/NewBalloon/Badge/Label"),
+              "+99");
 
     ASSERT_TRUE(h.Tap(std::string(kFooter) + "Home"));
     ASSERT_TRUE(Await([&] { return OnMine() && !h.IsActive("OverUIRoot/Camera/MaouRoomPanel"); },

@@ -105,7 +105,8 @@ inline std::string BoxAnswer(int num = 2, int max = 100, const std::string& list
                         R"({"boxseq":"2","boxkind":"2","id":"2","lv":"1","favoriteflg":"1"})";
     return R"({"maxbox":")" + std::to_string(max) + R"(","num":")" + std::to_string(num) +
            R"(","newmonsterbook":"3","newherobook":"0","newbox":"0","newrecipebook":120,)"
-           R"("boxlist":[)" + entries + "]}";
+           R"("boxlist":[)" +
+           entries + "]}";
 }
 
 class RoomFixture : public ::testing::Test {
@@ -168,9 +169,9 @@ protected:
     }
     MaouRoom* Room() { return manager->Room(); }
     // Opens the room as the home does, up to the ready report.
-    ::testing::AssertionResult Open(MaouRoomPanelManager::DestinationType d =
-                                        MaouRoomPanelManager::DestinationType::Top,
-                                    const std::string& answer = BoxAnswer()) {
+    ::testing::AssertionResult Open(
+        MaouRoomPanelManager::DestinationType d = MaouRoomPanelManager::DestinationType::Top,
+        const std::string& answer = BoxAnswer()) {
         h.Answer(Kind::BoxData, answer);
         manager->SetDestination(d);
         manager->SetDisp(true);
@@ -187,8 +188,8 @@ protected:
     }
     void Press(Qel::MenuButtonType button) { info->SetSelectButton(button); }
     int Cancels() const {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(),
-                                           Qel::SE_PUZZLE::SE_MENU_CANCEL));
+        return static_cast<int>(
+            std::count(sounds.begin(), sounds.end(), Qel::SE_PUZZLE::SE_MENU_CANCEL));
     }
     eng::ui::Panel* PanelOf(MaouRoomPhasePanel p) { return Room()->PhasePanel(p); }
 

@@ -39,13 +39,11 @@ TEST(MaouRoomLayout, TheTemplatesHoldWhatTheRoomLooksUp) {
     MaouRoom* room = manager->Room();
     ASSERT_NE(room, nullptr);
     room->StartRoom();
-    const char* names[] = {"Edit",          "EditPartyName", "Box",
-                           "ConvertCheck",  "Compose",       "ComposeCheck",
-                           "Evolve",        "EvolveCheck",   "EvolveCostOver",
-                           "Status",        "Parameter",     "SkillCompose",
-                           "Book",          "BookExplain",   "BookEvolve",
-                           "BookEvolveMaterial", "DecoConfirm", "Dialog",
-                           "Animation",     "NewRecipe"};
+    const char* names[] = {"Edit",           "EditPartyName", "Box",        "ConvertCheck",
+                           "Compose",        "ComposeCheck",  "Evolve",     "EvolveCheck",
+                           "EvolveCostOver", "Status",        "Parameter",  "SkillCompose",
+                           "Book",           "BookExplain",   "BookEvolve", "BookEvolveMaterial",
+                           "DecoConfirm",    "Dialog",        "Animation",  "NewRecipe"};
     for (int i = 0; i < static_cast<int>(MaouRoomPhasePanel::Max); ++i) {
         auto* panel = room->PhasePanel(static_cast<MaouRoomPhasePanel>(i));
         ASSERT_NE(panel, nullptr) << i;
@@ -55,9 +53,9 @@ TEST(MaouRoomLayout, TheTemplatesHoldWhatTheRoomLooksUp) {
 
     eng::GameObject* button = eng::Instantiate("Prefab/MaouRoom/MaouRoomMenuButton");
     ASSERT_NE(button, nullptr);
-    for (const char* path : {"Window", "Label", "Flash", "DisableMask", "Balloon/FullBalloon",
-                             "Balloon/NewBalloon", "Balloon/NewBalloon/Badge",
-                             "Balloon/NewBalloon/Badge/Label"})
+    for (const char* path :
+         {"Window", "Label", "Flash", "DisableMask", "Balloon/FullBalloon", "Balloon/NewBalloon",
+          "Balloon/NewBalloon/Badge", "Balloon/NewBalloon/Badge/Label"})
         EXPECT_NE(button->Find(path), nullptr) << path;
     ExpectSpritesInTheirAtlases(*button);
 }

@@ -66,8 +66,8 @@ TEST_P(MaouRoomOpening, ShowsTheMenuOrGoesStraightToTheDestinationOnceTheCellsEx
 INSTANTIATE_TEST_SUITE_P(Destinations, MaouRoomOpening,
                          ::testing::Values(Opening{Destination::Top, P::MaouRoomPhaseInit, 1.f},
                                            Opening{Destination::Box, P::MaouRoomPhaseBoxInit, 0.f},
-                                           Opening{Destination::PartyEdit,
-                                                   P::MaouRoomPhaseEditInit, 0.f}));
+                                           Opening{Destination::PartyEdit, P::MaouRoomPhaseEditInit,
+                                                   0.f}));
 
 TEST_F(MaouRoomPanelTest, TheMenuListLaysOutItsActiveEntriesAndShowsBalloonsAndBadges) {
     Build();

@@ -41,8 +41,9 @@ TEST_F(MaouRoomPhaseTest, EverySetPhaseIsLoggedAndEachChangeSeenOnce) {
 
 TEST_F(MaouRoomPhaseTest, ACrossFadeTakesSevenFramesAndTheNextPhaseComesOneFrameLater) {
     Screen().phases = {{P::MaouRoomPhaseEditLoading, [this](float) {
-        Room()->SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelEdit, P::MaouRoomPhaseEdit);
-    }}};
+                            Room()->SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelEdit,
+                                                             P::MaouRoomPhaseEdit);
+                        }}};
     Build();
     ASSERT_TRUE(Open());
     Enter(P::MaouRoomPhaseEditLoading);
@@ -237,7 +238,8 @@ TEST_F(MaouRoomPhaseTest, TheErrorPhaseIgnoresTheFooterAndReturnsToThePhaseBefor
         EXPECT_EQ(Cancels(), 0);
         dialog->_WindowFadeOut();
         ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() != P::Error; }, 60, "closed"));
-        EXPECT_EQ(Room()->GetPhase(), statusOpen ? P::MaouRoomPhaseEditStatusInit : P::MaouRoomPhaseBox);
+        EXPECT_EQ(Room()->GetPhase(),
+                  statusOpen ? P::MaouRoomPhaseEditStatusInit : P::MaouRoomPhaseBox);
         EXPECT_FALSE(manager->IsErrorDialog());
         EXPECT_FALSE(Room()->IsStatus());
         EXPECT_EQ(info->GetSelectButton(), MenuButtonType::None);
@@ -259,8 +261,8 @@ TEST_F(MaouRoomPhaseTest, PhasesNoCodeEntersStillWorkWhenEntered) {
     Frame(5);
     EXPECT_EQ(Room()->GetPhase(), P::MaouRoomPhaseAchienementError);
     dialog->_WindowFadeOut();
-    ASSERT_TRUE(h.StepUntil(
-        [&] { return Room()->GetPhase() == P::MaouRoomPhaseComposeDirectInit; }, 60, "94 left"));
+    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseComposeDirectInit; },
+                            60, "94 left"));
     // 96 and 98 ask for their scene once, then leave the phase.
     Room()->SetEndType(MaouRoom::EndType::GotoMainMenu);
     Room()->SetPhase(P::MaouRoomEnd);

@@ -57,15 +57,24 @@ TEST(MaouRoomScreenReport, EnteringAScreenReportsItOnceAndMovesInsideItReportNot
         std::optional<AppLogScreenType> type;
     };
     const Case cases[] = {
-        {5, 0, AppLogScreenType::RoomTop},          {79, 0, AppLogScreenType::RoomTop},
-        {3, 35, AppLogScreenType::RoomEvolution},   {37, 35, std::nullopt},
-        {47, 35, std::nullopt},                     {9, 10, AppLogScreenType::RoomParty},
-        {15, 10, std::nullopt},                     {20, 10, std::nullopt},
-        {22, 23, AppLogScreenType::RoomPowerUp},    {32, 23, std::nullopt},
-        {49, 50, AppLogScreenType::RoomTakeover},   {64, 65, AppLogScreenType::RoomMonsterbook},
-        {70, 65, std::nullopt},                     {65, 69, AppLogScreenType::RoomHerobook},
-        {71, 69, std::nullopt},                     {78, 79, AppLogScreenType::RoomBox},
-        {91, 79, std::nullopt},                     {8, 9, std::nullopt},
+        {5, 0, AppLogScreenType::RoomTop},
+        {79, 0, AppLogScreenType::RoomTop},
+        {3, 35, AppLogScreenType::RoomEvolution},
+        {37, 35, std::nullopt},
+        {47, 35, std::nullopt},
+        {9, 10, AppLogScreenType::RoomParty},
+        {15, 10, std::nullopt},
+        {20, 10, std::nullopt},
+        {22, 23, AppLogScreenType::RoomPowerUp},
+        {32, 23, std::nullopt},
+        {49, 50, AppLogScreenType::RoomTakeover},
+        {64, 65, AppLogScreenType::RoomMonsterbook},
+        {70, 65, std::nullopt},
+        {65, 69, AppLogScreenType::RoomHerobook},
+        {71, 69, std::nullopt},
+        {78, 79, AppLogScreenType::RoomBox},
+        {91, 79, std::nullopt},
+        {8, 9, std::nullopt},
         {9, 92, AppLogScreenType::RoomParty},  // the tutorial's next phase (10) stands in
     };
     for (const Case& c : cases)
@@ -76,17 +85,16 @@ TEST(MaouRoomScreenReport, EnteringAScreenReportsItOnceAndMovesInsideItReportNot
 }
 
 Qel::Room::MaouRoomConnect::BoxDataApiResponse Box(int num, int max, nlohmann::json list) {
-    nlohmann::json j = {{"maxbox", std::to_string(max)}, {"num", std::to_string(num)},
-                        {"boxlist", list}};
-    auto r = Qel::JsonMapper::ToObject<Qel::Room::MaouRoomConnect::BoxDataApiResponse>(
-        j.dump());
+    nlohmann::json j = {
+        {"maxbox", std::to_string(max)}, {"num", std::to_string(num)}, {"boxlist", list}};
+    auto r = Qel::JsonMapper::ToObject<Qel::Room::MaouRoomConnect::BoxDataApiResponse>(j.dump());
     EXPECT_TRUE(r.ok());
     return r.ok() ? r.value() : Qel::Room::MaouRoomConnect::BoxDataApiResponse{};
 }
 nlohmann::json Entry(const char* seq, const char* fav = "0", const char* id = "5",
                      const char* lv = "1") {
-    return {{"boxseq", seq}, {"favoriteflg", fav}, {"id", id}, {"lv", lv}, {"plus", "0"},
-            {"skilllv", "1"}};
+    return {{"boxseq", seq}, {"favoriteflg", fav}, {"id", id},
+            {"lv", lv},      {"plus", "0"},        {"skilllv", "1"}};
 }
 
 TEST(MaouRoomConnect, FlagsAreSetExactlyWhenTheBoxAnswerDiffers) {
