@@ -110,6 +110,39 @@ TEST_F(MonsterRoomTest, TheFooterOpensTheMenuListAfterOneBoxDownloadAndHomeClose
     EXPECT_EQ(Sent("box_data"), 2);
 }
 
+TEST_F(MonsterRoomTest, TheEntryModeChoosesTheFirstScreenAndTheDecoModesKeepTheLastOne) {
+    using Mode = Qel::DispMenuMode;
+    using Destination = Qel::MaouRoomPanel::DestinationType;
+    struct Case {
+        Mode mode;
+        Destination before;
+        MaouRoomPhase phase;
+    };
+    const Case cases[] = {
+        {Mode::MaouRoom, Destination::Box, MaouRoomPhase::MaouRoomPhaseInit},
+        {Mode::MaouRoomBox, Destination::Top, MaouRoomPhase::MaouRoomPhaseBoxInit},
+        {Mode::MaouRoomPartyEdit, Destination::Top, MaouRoomPhase::MaouRoomPhaseEditInit},
+        {Mode::MaouRoomDeco, Destination::PartyEdit, MaouRoomPhase::MaouRoomPhaseEditInit},
+        {Mode::MaouRoomDecoStatus, Destination::Box, MaouRoomPhase::MaouRoomPhaseBoxInit},
+    };
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Root()->Room()->SetDestination(c.before);
+        Qel::GlobalVariable::Instance()->SetDispMenuMode(c.mode);
+        ASSERT_TRUE(OpenRoom());
+        EXPECT_EQ(Panel()->Room()->GetPhase(), c.phase);
+        // The list stays hidden under a screen the room went straight to.
+        EXPECT_FLOAT_EQ(Panel()->MenuListPanel()->Alpha(),
+                        c.phase == MaouRoomPhase::MaouRoomPhaseInit ? 1.f : 0.f);
+        ASSERT_TRUE(h.Tap(std::string(kFooter) + "Home"));
+        ASSERT_TRUE(
+            Await([&] { return OnMine() && !h.IsActive("OverUIRoot/Camera/MaouRoomPanel"); },
+                  "back on the mine"));
+        h.Step(30);
+    }
+}
+
 TEST_F(MonsterRoomTest, LeavingTheRoomForTheMineFromTheHomeClosesItAndTheResetClearsItsPhase) {
     ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
     ASSERT_TRUE(OpenRoom());
