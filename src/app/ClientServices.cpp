@@ -32,6 +32,7 @@
 #include "events/special/EventSpecialComponents.h"
 #include "masterdata/MasterCsvCoreHooks.h"
 #include "masterdata/MasterCsvLoadHooks.h"
+#include "monster_room/MonsterRoomComponents.h"
 #include "platform/EventSinks.h"
 #include "platform/GameServices.h"
 #include "platform/PreferenceStore.h"
@@ -66,6 +67,7 @@ void RegisterClientComponents() {
         Event::RegisterEventSpecialComponents();
         RegisterTitleHomeComponents();
         RegisterStageSelectComponents();
+        RegisterMonsterRoomComponents();
         return true;
     }();
     (void)registered;
@@ -80,6 +82,7 @@ void InstallLayerHooks() {
     InstallSharedUiHooks();
     TutorialManager::InstallHooks();
     InstallStageSelectPanels();
+    InstallMonsterRoomPanels();
 #ifdef QEL_DEBUG_TOOLS
     Debug::InstallBattleDebugMenu();
 #endif

@@ -18,19 +18,113 @@ namespace Qel {
 
 class MainMenu;
 
-// The monster room's phases: the one kept for its next opening (None is none) and those the
-// home's tutorial waits for.
+// The monster room's phases, every member with its value (the room logs their names); the
+// home keeps one for the room's next opening (None is none) and its lessons wait for some.
+#define QEL_MAOU_ROOM_PHASES(X) \
+    X(0, None) \
+    X(1, FadeIn) \
+    X(2, FadeOut) \
+    X(3, MoveAnime) \
+    X(4, CloseAnime) \
+    X(5, MaouRoomPhaseInit) \
+    X(6, MaouRoomPhaseLoading) \
+    X(7, MaouRoomPhaseCreate) \
+    X(8, MaouRoomPhaseEditInit) \
+    X(9, MaouRoomPhaseEditLoading) \
+    X(10, MaouRoomPhaseEdit) \
+    X(11, MaouRoomPhaseEditStatusInit) \
+    X(12, MaouRoomPhaseEditStatus) \
+    X(13, MaouRoomPhaseEditName) \
+    X(14, MaouRoomPhaseEditChangeInit) \
+    X(15, MaouRoomPhaseEditChange) \
+    X(16, MaouRoomPhaseEditChangeCheck) \
+    X(17, MaouRoomPhaseEditChangeSend) \
+    X(18, MaouRoomPhaseEditChangeSendLoading) \
+    X(19, MaouRoomPhaseEditCompareInit) \
+    X(20, MaouRoomPhaseEditCompare) \
+    X(21, MaouRoomPhaseComposeMonsterInit) \
+    X(22, MaouRoomPhaseComposeMonsterLoading) \
+    X(23, MaouRoomPhaseComposeMonster) \
+    X(24, MaouRoomPhaseComposeItem) \
+    X(25, MaouRoomPhaseComposeItemStatusBack) \
+    X(26, MaouRoomPhaseCompose) \
+    X(27, MaouRoomPhaseComposeCheck) \
+    X(28, MaouRoomPhaseComposeSend) \
+    X(29, MaouRoomPhaseComposeSendLoading) \
+    X(30, MaouRoomPhaseComposeDirectInit) \
+    X(31, MaouRoomPhaseComposeDirect) \
+    X(32, MaouRoomPhaseComposeDirectResult) \
+    X(33, MaouRoomPhaseEvolveBoxInit) \
+    X(34, MaouRoomPhaseEvolveBoxLoading) \
+    X(35, MaouRoomPhaseEvolveBox) \
+    X(36, MaouRoomPhaseEvolveInit) \
+    X(37, MaouRoomPhaseEvolve) \
+    X(38, MaouRoomPhaseEvolveCheckInit) \
+    X(39, MaouRoomPhaseEvolveCheck) \
+    X(40, MaouRoomPhaseEvolveSend) \
+    X(41, MaouRoomPhaseEvolveSendLoading) \
+    X(42, MaouRoomPhaseEvolveParamInit) \
+    X(43, MaouRoomPhaseEvolveParam) \
+    X(44, MaouRoomPhaseEvolveDirectInit) \
+    X(45, MaouRoomPhaseEvolveDirect) \
+    X(46, MaouRoomPhaseEvolveDirectResult) \
+    X(47, MaouRoomPhaseEvolveCostOver) \
+    X(48, MaouRoomPhaseSkillComposeMonsterInit) \
+    X(49, MaouRoomPhaseSkillComposeMonsterLoading) \
+    X(50, MaouRoomPhaseSkillComposeMonster) \
+    X(51, MaouRoomPhaseSkillComposeItem) \
+    X(52, MaouRoomPhaseSkillComposeItemStatusBack) \
+    X(53, MaouRoomPhaseSkillComposeItemEstimate) \
+    X(54, MaouRoomPhaseSkillComposeItemEstimateLoading) \
+    X(55, MaouRoomPhaseSkillCompose) \
+    X(56, MaouRoomPhaseSkillComposeWarn) \
+    X(57, MaouRoomPhaseSkillComposeSend) \
+    X(58, MaouRoomPhaseSkillComposeSendLoading) \
+    X(59, MaouRoomPhaseSkillComposeDirectInit) \
+    X(60, MaouRoomPhaseSkillComposeDirect) \
+    X(61, MaouRoomPhaseSkillComposeDirectResult) \
+    X(62, MaouRoomPhaseMonsterBookInit) \
+    X(63, MaouRoomPhaseMonsterBookLoading) \
+    X(64, MaouRoomPhaseMonsterBookUpdate) \
+    X(65, MaouRoomPhaseMonsterBook) \
+    X(66, MaouRoomPhaseHeroBookInit) \
+    X(67, MaouRoomPhaseHeroBookLoading) \
+    X(68, MaouRoomPhaseHeroBookUpdate) \
+    X(69, MaouRoomPhaseHeroBook) \
+    X(70, MaouRoomPhaseBookExplain) \
+    X(71, MaouRoomPhaseBookEvolve) \
+    X(72, MaouRoomPhaseBookEvolveMaterial) \
+    X(73, MaouRoomPhaseRecipeInit) \
+    X(74, MaouRoomPhaseRecipeLoading) \
+    X(75, MaouRoomPhaseRecipeUpdate) \
+    X(76, MaouRoomPhaseRecipe) \
+    X(77, MaouRoomPhaseBoxInit) \
+    X(78, MaouRoomPhaseBoxLoading) \
+    X(79, MaouRoomPhaseBox) \
+    X(80, MaouRoomPhaseBoxChangePowerInit) \
+    X(81, MaouRoomPhaseBoxChangePower) \
+    X(82, MaouRoomPhaseBoxChangePowerStatusBack) \
+    X(83, MaouRoomPhaseBoxChangePowerEstimateInit) \
+    X(84, MaouRoomPhaseBoxChangePowerEstimateLoading) \
+    X(85, MaouRoomPhaseBoxChangePowerCheck) \
+    X(86, MaouRoomPhaseBoxChangePowerSend) \
+    X(87, MaouRoomPhaseBoxChangePowerSendLoading) \
+    X(88, MaouRoomPhaseBoxChangePowerResultLoading) \
+    X(89, MaouRoomPhaseBoxChangePowerResultAnime) \
+    X(90, MaouRoomPhaseBoxChangePowerResultLevelup) \
+    X(91, MaouRoomPhaseBoxChangePowerResult) \
+    X(92, MaouRoomPhaseTutorial) \
+    X(93, MaouRoomPhaseAchienement) \
+    X(94, MaouRoomPhaseAchienementError) \
+    X(95, MaouRoomPhaseDialog) \
+    X(96, MaouRoomEnd) \
+    X(97, Error) \
+    X(98, MaouRoomPhaseFinish)
+
 enum class MaouRoomPhase : int {
-    None = 0,
-    MaouRoomPhaseComposeMonster = 23,
-    MaouRoomPhaseComposeItem = 24,
-    MaouRoomPhaseCompose = 26,
-    MaouRoomPhaseComposeDirectResult = 32,
-    MaouRoomPhaseEvolveBox = 35,
-    MaouRoomPhaseEvolve = 37,
-    MaouRoomPhaseEvolveCheck = 39,
-    MaouRoomPhaseEvolveDirectResult = 46,
-    MaouRoomPhaseRecipe = 76,
+#define QEL_MAOU_ROOM_PHASE_MEMBER(value, name) name = value,
+    QEL_MAOU_ROOM_PHASES(QEL_MAOU_ROOM_PHASE_MEMBER)
+#undef QEL_MAOU_ROOM_PHASE_MEMBER
 };
 
 struct MaouRoom {

@@ -1,0 +1,193 @@
+// The monster room's phase machine: an engine component on the room panel, stepped once a
+// frame by the host panel. Each frame it runs the handler that the current phase's screen
+// registered (the generic phases are its own), cross-fades the screen panels, returns to
+// the menu list, holds the box answer with the connect flags that tell the screens to
+// download again, runs its own error dialog and reports the screens entered.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "api/messages/BoxMessages.h"
+#include "engine/Component.h"
+#include "engine/InputGate.h"
+#include "engine/PropertyTable.h"
+#include "engine/Ref.h"
+#include "monster_room/MaouRoomConnect.h"
+#include "monster_room/MaouRoomPhaseTable.h"
+#include "monster_room/MaouRoomPhases.h"
+#include "monster_room/MaouRoomScreens.h"
+#include "ui/ScreenServices.h"
+
+namespace eng::ui {
+class Panel;
+}
+
+namespace Qel {
+class AnimationProc;
+class DialogBoxManager;
+class FadeTask;
+class MenuInfoManager;
+class PuzzleMessage;
+}  // namespace Qel
+
+namespace Qel::Room {
+
+class MaouRoomPanelManager;
+
+class MaouRoom final : public eng::Component {
+public:
+    using BoxDataApiResponse = API::Response::Box::BoxDataApiResponse;
+    enum class EndType : int {
+        None = 0,
+        GotoMainMenu = 1,
+        GotoPuzzle = 2,
+        GotoMaouRoom = 3,
+        GotoGacha = 4,
+        End = 5,
+    };
+    static constexpr const char* kLoadingHold = "monster room loading";
+    static constexpr const char* kOwner = "MaouRoom";
+    // Screen fades inside the room.
+    static constexpr int kScreenFadeMs = 500;
+
+    MaouRoom();
+    ~MaouRoom() override;
+
+    void Start() override;
+    static void DescribeProperties(eng::PropertyTable& t);
+
+    // The room's start: panels, screens and their handlers, flags. Runs once, before
+    // Initialize (which calls it when the engine has not started the component yet).
+    void StartRoom();
+    void Initialize(MaouRoomPanelManager* parent, FadeTask* fade, PuzzleMessage* advice,
+                    MenuInfoManager* menuInfo, DialogBoxManager* dialog);
+
+    // --- The phase machine ---
+    void SetPhase(MaouRoomPhase phase);
+    void SetPhasePush(MaouRoomPhase phase);
+    MaouRoomPhase GetPhase() const { return Phase; }
+    bool CheckPhase(MaouRoomPhase phase) const { return Phase == phase; }
+    MaouRoomPhase GetPrevPhase() const { return PrevPhase; }
+    void SetPrevPhase(MaouRoomPhase phase) { PrevPhase = phase; }
+    MaouRoomPhase GetNextPhase() const { return NextPhase; }
+    void SetNextPhase(MaouRoomPhase phase) { NextPhase = phase; }
+    void SetDecision(bool value) { m_bDecision = value; }
+    bool GetDecision() const { return m_bDecision; }
+    void _SetTutorialNextPhase(MaouRoomPhase phase) { m_eTutorialNextPhase = phase; }
+    MaouRoomPhase _GetTutorialNextPhase() const { return m_eTutorialNextPhase; }
+    void SetAchievementNextPhase(MaouRoomPhase phase) { m_eAchievementNextPhase = phase; }
+    bool IsStatus() const { return m_bStatus; }
+    void SetStatus(bool open) { m_bStatus = open; }
+    void Process(float elapsedMs);
+
+    // --- Panels ---
+    void SetTargetPanelChangeFade(MaouRoomPhasePanel panel, MaouRoomPhase next);
+    void SetTargetPanelFade(MaouRoomPhasePanel panel, MaouRoomPhase next, bool fadein);
+    void SetTargetPanelChange(MaouRoomPhasePanel panel);
+    void PhasePanelChange(MaouRoomPhasePanel panel);
+    void MoveAnime(MaouRoomPhase next);
+    void FadeIn(MaouRoomPhase next);
+    void FadeOut(MaouRoomPhase next);
+    void Close();
+    bool CheckFadeAnime() const;
+    void InitializeData();
+    MaouRoomPhasePanel GetPrevPanel() const { return m_ePrevPanel; }
+    void SetPrevPanel(MaouRoomPhasePanel panel) { m_ePrevPanel = panel; }
+    eng::ui::Panel* PhasePanel(MaouRoomPhasePanel panel) const;
+    eng::ui::Panel* TargetPanel() const { return targetPanel.Get(); }
+    eng::ui::Panel* PrevPanel() const { return prevPanel.Get(); }
+
+    // --- Input: the header and footer in the phases that take input ---
+    void ButtonUpdate();
+
+    // --- The box answer and the connect flags ---
+    void ItemBoxDataDownload();
+    // One frame of the box unit's cell work; clears BoxUpdate once the cells exist.
+    void UpdateBoxData();
+    const std::optional<BoxDataApiResponse>& BoxData() const { return m_pBoxDataList; }
+    bool FirstLoad() const { return m_bFirstLoad; }
+    bool DownloadError() const { return m_bDownloadError; }
+    MaouRoomConnect& Connect() { return connect_; }
+    bool GetBoxUpdate() const { return connect_.GetBoxUpdate(); }
+    void ConnectFlagUpdate();
+    // The balloon values of the held answer (none before the first).
+    const std::vector<int>& BalloonList() const { return m_pBalloonList; }
+    void UpdateShortCircleLoading();
+
+    // --- Errors, reports and exits ---
+    void SetErrorDialog(const std::string& code);
+    void SendChangeScene(MaouRoomPhase next);
+    void SetEndType(EndType type) { endType = type; }
+
+    // --- Wiring ---
+    MaouRoomPanelManager* PanelManager() const { return m_CmrpmParent.Get(); }
+    MenuInfoManager* GetMenuInfoManager() const { return m_pMenuInfoManager.Get(); }
+    FadeTask* GetFadeTask() const { return m_pFadeTask.Get(); }
+    DialogBoxManager* DialogBox() const { return m_pDialogBoxMng.Get(); }
+    // Null until the growth screens install their lessons.
+    MaouRoomLessons* Lessons() const { return lessons_.get(); }
+    const MaouRoomPhaseTable& Table() const { return table_; }
+    const std::vector<std::unique_ptr<MaouRoomScreen>>& Screens() const { return screens_; }
+
+private:
+    void RegisterOwnPhases();
+    bool IsAnimeEnd();
+    bool IsCloseAnimeEnd();
+    void EndFadePhase();
+    void ProcessInit();
+    void ProcessCloseAnime();
+    void ProcessCreate();
+    void ProcessTutorial(float elapsedMs);
+    void _UpdateErrorDlg();
+    void ProcessMaouRoomEnd();
+    void ProcessFinish();
+    void StartAlpha(float from, float to);
+    void BackOnlySound();
+    void SetScrollEnabled(bool enabled);
+    void UpdateHolds();
+    void OnBoxData(const BoxDataApiResponse& answer);
+
+    // Layout.
+    std::vector<eng::Ref<eng::ui::Panel>> _phasePanels;
+
+    std::vector<eng::Ref<eng::ui::Panel>> PhasePanelList;
+    MaouRoomPhase Phase = MaouRoomPhase::None;
+    MaouRoomPhase PrevPhase = MaouRoomPhase::None;
+    MaouRoomPhase NextPhase = MaouRoomPhase::None;
+    MaouRoomPhase tempPhase = MaouRoomPhase::None;
+    MaouRoomPhase m_eTutorialNextPhase = MaouRoomPhase::MaouRoomPhaseInit;
+    MaouRoomPhase m_eAchievementNextPhase = MaouRoomPhase::None;
+    eng::Ref<eng::ui::Panel> targetPanel, prevPanel, nextPanel;
+    // The alpha prevPanel had when the running cross-fade began: it fades out from there.
+    float prevPanelFrom_ = 1.f;
+    eng::Ref<MaouRoomPanelManager> m_CmrpmParent;
+    eng::Ref<FadeTask> m_pFadeTask;
+    eng::Ref<PuzzleMessage> m_pAdviceWindow;
+    eng::Ref<MenuInfoManager> m_pMenuInfoManager;
+    eng::Ref<DialogBoxManager> m_pDialogBoxMng;
+    MaouRoomPhasePanel m_ePrevPanel = MaouRoomPhasePanel::MaouRoomPhasePanelEdit;
+    std::unique_ptr<AnimationProc> alphaAnim;
+    bool m_bDecision = false;
+    bool m_bStatus = false;
+    bool started_ = false;
+
+    MaouRoomConnect connect_;
+    std::optional<BoxDataApiResponse> m_pBoxDataList;
+    std::vector<int> m_pBalloonList;
+    bool m_bFirstLoad = false;
+    bool m_bDownloadError = false;
+    EndType endType = EndType::None;
+
+    MaouRoomPhaseTable table_;
+    std::vector<std::unique_ptr<MaouRoomScreen>> screens_;
+    std::unique_ptr<MaouRoomBoxCells> boxCells_;
+    std::unique_ptr<MaouRoomLessons> lessons_;
+    eng::InputGate::Hold fadeHold_;
+    Screen::TouchHold loadHold_{kLoadingHold, eng::InputGate::kEvents | eng::InputGate::kPolling};
+};
+
+}  // namespace Qel::Room

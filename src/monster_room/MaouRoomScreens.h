@@ -1,0 +1,90 @@
+// The room's screens as the phase machine sees them: each screen is a controller made by
+// its factory when the room starts (in the order below), registering the handlers of its
+// phases. The growth screens register their factories from their own layer, so this layer
+// knows none of them. Verify() names the factories still missing.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/HookSlots.h"
+#include "monster_room/MaouRoomPhaseTable.h"
+
+namespace Qel::Room {
+
+class MaouRoom;
+
+class MaouRoomScreen {
+public:
+    virtual ~MaouRoomScreen() = default;
+    // Once, when the room starts: the handlers and back actions of the screen's phases.
+    virtual void Register(MaouRoomPhaseTable& table) = 0;
+    // Once, from the room's Initialize, with the host and services in place.
+    virtual void Initialize() {}
+    // The room returns to the menu list: overlays the screen opened are closed.
+    virtual void OnClose() {}
+    // After a sub-tutorial panel or an error: the screen's lists scroll again.
+    virtual void SetScrollEnabled(bool /*enabled*/) {}
+};
+
+// The box unit: creates and refreshes the box cells from the held answer.
+class MaouRoomBoxCells {
+public:
+    virtual ~MaouRoomBoxCells() = default;
+    // One frame of work; true once every cell exists and shows the held answer.
+    virtual bool UpdateBoxData() = 0;
+};
+
+// The home's lessons inside the growth screens; inert until those screens install theirs.
+class MaouRoomLessons {
+public:
+    virtual ~MaouRoomLessons() = default;
+    virtual void SetAllBoxDataListDisabled() {}
+    virtual void GuideBoxDataList(int /*itemKind*/, int /*objectId*/) {}
+    virtual int GetBoxDataCheckCount() const { return 0; }
+    virtual void SetAllComposeSelectBaseDisabled() {}
+    virtual void GuideComposeSelectBulkAddEnabled(bool) {}
+    virtual void GuideComposeStartEnabled(bool) {}
+    virtual void SetAllComposeSelectBaitButtonDisabled() {}
+    virtual void GuideComposeSelectBaitDecisionButton() {}
+    virtual void EvolveSelectSetActiveDecisionButton(bool) {}
+    virtual void EvolveCheckSetActiveDecisionButton(bool) {}
+    virtual bool IsEndEvolutionExec() const { return false; }
+    virtual bool IsEndComposeExec() const { return false; }
+    virtual bool IsShowRecipeNotCapturedHeroDetail() const { return false; }
+};
+
+struct MaouRoomScreenFactories {
+    template <class T>
+    using Factory = std::function<std::unique_ptr<T>(MaouRoom& room)>;
+    using ScreenFactory = Factory<MaouRoomScreen>;
+
+    // The screens, in the order the room sets them up.
+    ScreenFactory edit, editPartyName, compose, composeCheck, evolve, skillCompose, box,
+        convertCheck, status, parameter, book, recipe;
+    Factory<MaouRoomBoxCells> boxCells;
+    Factory<MaouRoomLessons> lessons;
+
+    std::vector<std::pair<const char*, const ScreenFactory*>> Screens() const {
+        return {{"edit", &edit},       {"editPartyName", &editPartyName},
+                {"compose", &compose}, {"composeCheck", &composeCheck},
+                {"evolve", &evolve},   {"skillCompose", &skillCompose},
+                {"box", &box},         {"convertCheck", &convertCheck},
+                {"status", &status},   {"parameter", &parameter},
+                {"book", &book},       {"recipe", &recipe}};
+    }
+    HookSlots Verify() const {
+        HookSlots slots("MaouRoomScreenFactories");
+        for (auto [name, factory] : Screens()) slots.Check(name, *factory);
+        slots.Check("boxCells", boxCells).Check("lessons", lessons);
+        return slots;
+    }
+
+    // Cleared by the process reset.
+    static MaouRoomScreenFactories& Get();
+};
+
+}  // namespace Qel::Room

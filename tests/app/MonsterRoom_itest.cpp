@@ -1,0 +1,157 @@
+// The monster room in the home against the local game server: the footer's room button opens
+// its menu list after one box download, with the box-full balloon of a full box; the footer's
+// Home closes it back to the mine; the home's leaving closes it; the kept target phase is
+// cleared by the process reset.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/HomePanelFixture.h"
+#include "core/TextID.h"
+#include "engine/GameObject.h"
+#include "engine/InputGate.h"
+#include "engine/ProcessState.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "monster_room/MaouRoom.h"
+#include "monster_room/MaouRoomPanelManager.h"
+#include "monster_room/MonsterRoomComponents.h"
+#include "support/FrameCapture.h"
+#include "title_home/home/MainMenu.h"
+#include "ui/MenuButton.h"
+
+namespace {
+
+using Qel::MainMenu;
+using Qel::MaouRoomPhase;
+using Qel::Room::MaouRoomPanelManager;
+using Menu = MaouRoomPanelManager::MenuType;
+using Balloon = MaouRoomPanelManager::BalloonType;
+
+constexpr const char* kFooter = "OverUIRoot/Camera/MenuInfomation/Btn/Button/";
+constexpr const char* kRoom = "OverUIRoot/Camera/MaouRoomPanel/";
+
+class MonsterRoomTest : public apptest::HomePanelFixture {
+protected:
+    void SetUp() override {
+        HomePanelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Qel::InstallMonsterRoomPanels();
+    }
+    MaouRoomPanelManager* Panel() {
+        eng::GameObject* obj = h.Find(std::string(kRoom) + "MaouRoom");
+        return obj ? obj->GetComponent<MaouRoomPanelManager>() : nullptr;
+    }
+    bool InRoom() {
+        return Root() && Root()->GetState() == MainMenu::Status::Waiting &&
+               Root()->GetMenuType() == MainMenu::MenuType::MaouRoom;
+    }
+    ::testing::AssertionResult OpenRoom() {
+        if (auto r = h.Tap(std::string(kFooter) + "MaouRoom"); !r) return r;
+        return Await([&] { return InRoom(); }, "room open")
+               << " home " << MainMenu::StatusName(Root()->GetState()) << " menu "
+               << static_cast<int>(Root()->GetMenuType()) << " phase "
+               << (Panel() ? static_cast<int>(Panel()->Room()->GetPhase()) : -1) << " holds "
+               << fmt::format("{}", fmt::join(eng::InputGate::Holders(), ","));
+    }
+};
+
+TEST_F(MonsterRoomTest, TheFooterOpensTheMenuListAfterOneBoxDownloadAndHomeClosesIt) {
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    // A box exactly full: the box entry shows its balloon.
+    const nlohmann::json state = server->Control("GET", "account")["state"];
+    const size_t count = state["box"].size();
+    ASSERT_GT(count, 0u);
+    server->Control("POST", "account", {{"state", {{"maxbox", std::to_string(count)}}}});
+    server->ClearLog();
+
+    ASSERT_TRUE(OpenRoom());
+    EXPECT_EQ(Sent("box_data"), 1);
+    MaouRoomPanelManager* room = Panel();
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(h.IsActive(std::string(kRoom) + "PhaseMain"));
+    EXPECT_EQ(room->Room()->GetPhase(), MaouRoomPhase::MaouRoomPhaseInit);
+    EXPECT_TRUE(room->IsMain());
+    EXPECT_EQ(h.Text(std::string(kRoom) + "Menu/MenuList/Grid/04/Label"),
+              Text(TextID::ID_MENU_MAOUROOM_BOX));
+    EXPECT_TRUE(room->Balloon(Balloon::Box)->ActiveSelf());
+    EXPECT_FALSE(room->Balloon(Balloon::MonsterBook)->ActiveSelf());
+    // Book badges as a later answer brings them: drawn over their entries.
+    room->UpdateBalloon({1, 3, 0, 120});
+    h.Step(2);
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-menu.png");
+    for (const char* entry : {"00/Window", "07/Window"}) {
+        const auto face = shot.AtObject(std::string(kRoom) + "Menu/MenuList/Grid/" + entry);
+        ASSERT_TRUE(face) << entry;
+        // The entry's face tinted brown over the dark backdrop.
+        EXPECT_GT(face->r, face->b + 0.1f) << entry;
+    }
+    const auto full =
+        shot.AtObject(std::string(kRoom) + "Menu/MenuList/Grid/04/Balloon/FullBalloon");
+    ASSERT_TRUE(full);
+    EXPECT_GT(full->r, 0.6f);
+    EXPECT_LT(full->g, 0.4f);
+    EXPECT_EQ(h.Text(std::string(kRoom) + "Menu/MenuList/Grid/07/Balloon/NewBalloon/Badge/Label"),
+              "+99");
+
+    ASSERT_TRUE(h.Tap(std::string(kFooter) + "Home"));
+    ASSERT_TRUE(Await([&] { return OnMine() && !h.IsActive("OverUIRoot/Camera/MaouRoomPanel"); },
+                      "back on the mine, the room put away"));
+    EXPECT_EQ(Qel::MaouRoom::m_SMRPTargetPhase, MaouRoomPhase::MaouRoomPhaseInit);
+
+    // The next visit downloads the box again.
+    h.Step(30);  // the mine's blur fades out before its footer takes taps again
+    ASSERT_TRUE(OpenRoom());
+    EXPECT_EQ(Sent("box_data"), 2);
+}
+
+TEST_F(MonsterRoomTest, TheEntryModeChoosesTheFirstScreenAndTheDecoModesKeepTheLastOne) {
+    using Mode = Qel::DispMenuMode;
+    using Destination = Qel::MaouRoomPanel::DestinationType;
+    struct Case {
+        Mode mode;
+        Destination before;
+        MaouRoomPhase phase;
+    };
+    const Case cases[] = {
+        {Mode::MaouRoom, Destination::Box, MaouRoomPhase::MaouRoomPhaseInit},
+        {Mode::MaouRoomBox, Destination::Top, MaouRoomPhase::MaouRoomPhaseBoxInit},
+        {Mode::MaouRoomPartyEdit, Destination::Top, MaouRoomPhase::MaouRoomPhaseEditInit},
+        {Mode::MaouRoomDeco, Destination::PartyEdit, MaouRoomPhase::MaouRoomPhaseEditInit},
+        {Mode::MaouRoomDecoStatus, Destination::Box, MaouRoomPhase::MaouRoomPhaseBoxInit},
+    };
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        Root()->Room()->SetDestination(c.before);
+        Qel::GlobalVariable::Instance()->SetDispMenuMode(c.mode);
+        ASSERT_TRUE(OpenRoom());
+        EXPECT_EQ(Panel()->Room()->GetPhase(), c.phase);
+        // The list stays hidden under a screen the room went straight to.
+        EXPECT_FLOAT_EQ(Panel()->MenuListPanel()->Alpha(),
+                        c.phase == MaouRoomPhase::MaouRoomPhaseInit ? 1.f : 0.f);
+        ASSERT_TRUE(h.Tap(std::string(kFooter) + "Home"));
+        ASSERT_TRUE(
+            Await([&] { return OnMine() && !h.IsActive("OverUIRoot/Camera/MaouRoomPanel"); },
+                  "back on the mine"));
+        h.Step(30);
+    }
+}
+
+TEST_F(MonsterRoomTest, LeavingTheRoomForTheMineFromTheHomeClosesItAndTheResetClearsItsPhase) {
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    ASSERT_TRUE(OpenRoom());
+    // The home's own dispatch: Back on the menu list leaves for the mine.
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/MenuInfomation/Info/Back"));
+    ASSERT_TRUE(Await([&] { return OnMine(); }, "back on the mine"));
+    EXPECT_NE(Qel::MaouRoom::m_SMRPTargetPhase, MaouRoomPhase::None);
+    eng::ResetProcessState();
+    EXPECT_EQ(Qel::MaouRoom::m_SMRPTargetPhase, MaouRoomPhase::None);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+"""Placeholder art of the monster room: the menu entries' window and flash, the box-full
+and new-entry balloons and the backdrop of the room's screens, as one atlas
+"Atlas/MaouRoom" with its frame list. Flat shapes drawn here."""
+import pathlib
+
+from pngkit import edge, write_atlas
+
+WIDTH, HEIGHT = 256, 128
+
+# (name, x, y, w, h, border [l, b, r, t] or None)
+FRAMES = [
+    ("menu_window", 0, 0, 64, 64, [16, 16, 16, 16]),
+    ("menu_flash", 64, 0, 64, 64, [16, 16, 16, 16]),
+    ("room_backdrop", 128, 0, 64, 64, [8, 8, 8, 8]),
+    ("balloon_full", 0, 64, 64, 40, None),
+    ("balloon_new", 64, 64, 64, 40, None),
+]
+
+# Face and rim colours.
+COLOURS = {
+    "menu_window": ((255, 255, 255), (120, 100, 70)),
+    "menu_flash": ((255, 255, 255), (255, 255, 255)),
+    "room_backdrop": ((30, 24, 40), (90, 70, 110)),
+    "balloon_full": ((220, 50, 50), (120, 20, 20)),
+    "balloon_new": ((250, 200, 40), (150, 110, 10)),
+}
+
+
+def frame_pixel(name, index, x, y, w, h):
+    face, rim = COLOURS[name]
+    d = edge(x, y, w, h)
+    if name.startswith("balloon"):
+        # A rounded tag: the corners stay clear.
+        if (x < 6 or x >= w - 6) and (y < 6 or y >= h - 6) and d < 3:
+            return (0, 0, 0, 0)
+    alpha = 120 if name == "menu_flash" else 255
+    return (rim if d < 4 else face) + (alpha,)
+
+
+def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
+    write_atlas(out_dir, "Atlas/MaouRoom", WIDTH, HEIGHT, FRAMES, frame_pixel)
