@@ -30,6 +30,7 @@
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
 #include "events/special/EventSpecialComponents.h"
+#include "gacha_shop/GachaShopComponents.h"
 #include "masterdata/MasterCsvCoreHooks.h"
 #include "masterdata/MasterCsvLoadHooks.h"
 #include "platform/EventSinks.h"
@@ -66,6 +67,7 @@ void RegisterClientComponents() {
         Event::RegisterEventSpecialComponents();
         RegisterTitleHomeComponents();
         RegisterStageSelectComponents();
+        RegisterGachaShopComponents();
         return true;
     }();
     (void)registered;
