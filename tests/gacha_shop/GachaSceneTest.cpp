@@ -4,6 +4,7 @@
 // lottery steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ using Qel::SE_PUZZLE;
 using Kind = qeltest::ScreenHarness::Kind;
 using Phase = GachaPanelManager::GachaPhase;
 
+constexpr const char* kRetryRow = "GlobalInstance/ApiView/Dialog/Body/";
 constexpr const char* kGrid = "OverUIRoot/Camera/GachaPanel/MainPanel/ScrollView/Grid/";
 
 // Three lotteries in server order: sort keys 2, 10 and 10; only the first charges the
@@ -92,6 +94,35 @@ TEST_F(GachaSceneTest, ThePageFadeLastsUntilTheListIsApplied) {
     QEL_STEP_UNTIL(h, root->GetState() == Gacha::State::Waiting, 600);
     EXPECT_FLOAT_EQ(root->PageFadeValue(), 1.f);
     EXPECT_EQ(List()->ListSends(), 1);
+}
+
+TEST_F(GachaSceneTest, AFailedListWaitsForTheErrorDialogsRetryAndSendsNothingTwice) {
+    Player(100, 0);
+    h.Peer().Queue("gacha_info", apitest::Answer{500, "busy", false});
+    h.Answer(Kind::GachaInfo, kList);
+    ASSERT_TRUE(h.LoadScene(Gacha::kSceneName));
+    root = eng::Scenes::ActiveRoot<Gacha>();
+    ASSERT_NE(root, nullptr);
+    QEL_STEP_UNTIL(h, root->GetState() == Gacha::State::Error, 600);
+    std::string retry;
+    QEL_STEP_UNTIL(
+        h,
+        [&] {
+            for (const char* side : {"ButtonLeft", "ButtonRight"}) {
+                const std::string path = std::string(kRetryRow) + side;
+                if (h.Text(path + "/Label") == "リトライ" && h.IsActive(path)) retry = path;
+            }
+            return !retry.empty();
+        }(),
+        120);
+    h.Step(30);
+    EXPECT_EQ(root->GetState(), Gacha::State::Error) << "the page waits for the dialog";
+    ASSERT_TRUE(h.Tap(retry));
+    QEL_STEP_UNTIL(h, root->GetState() == Gacha::State::Waiting, 600);
+    const auto paths = h.SentPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "gacha_info"), 2);
+    EXPECT_EQ(List()->ListSends(), 1) << "only the dialog's Retry sent the list again";
+    EXPECT_EQ(List()->EntryCount(), 3);
 }
 
 TEST_F(GachaSceneTest, EntriesSortByKeyWithPricesByDiscountFlag) {
