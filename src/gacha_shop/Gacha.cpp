@@ -118,12 +118,8 @@ void Gacha::Initialize() {
     }
     // The scene's tutorial manager starts from the player the login or the home left.
     if (TutorialManager* tutorial = TutorialManager::Instance();
-        tutorial && global && global->GetLoginUserInfo()) {
-        const auto& player = *global->GetLoginUserInfo();
-        tutorial->SetMainState(
-            static_cast<MainTutorialState>(player.GetMainTutorialState().value_or(0)));
-        tutorial->SetSubStateList(player.GetSubTutorialState());
-    }
+        tutorial && global && global->GetLoginUserInfo())
+        tutorial->ApplyPlayerInfo(*global->GetLoginUserInfo());
     _menuInfoManager = TitleScene::ComponentAt<MenuInfoManager>(over, "MenuInfomation");
     if (MenuInfoManager* info = _menuInfoManager.Get()) {
         info->Initialize(MenuButtonType::Gacha, _adviceWindow.Get(), true);
@@ -166,8 +162,7 @@ void Gacha::Initialize() {
 void Gacha::OpenPanels() {
     GachaPanelManager* panels = _panelManager.Get();
     if (panels) panels->SetDisp(true);
-    if (MenuInfoManager* info = _menuInfoManager.Get(); info && TutorialEnded())
-        info->SetMenuButtonDefaultSpriteAll();
+    if (MenuInfoManager* info = _menuInfoManager.Get()) info->SetMenuButtonDefaultSpriteAll();
     if (_nextPanelType == PanelType::Gacha) {
         if (panels) panels->InitDownload();
     } else {

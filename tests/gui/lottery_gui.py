@@ -39,7 +39,7 @@ class LotteryGui(unittest.TestCase):
         self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
         stones = str(self.server.control("GET", "account")["state"]["status"]["gold"])
         with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
-            gui.wait_log("home screen reached")
+            # Past the tutorial the home opens on its news; the footer leads on from there.
             gui.click_until(FOOTER + "/Btn/Button/Gacha",
                             lambda: "Scene loaded: Gacha" in gui.log(), "the lottery scene")
             gui.wait_still(FIRST_SINGLE)

@@ -4,7 +4,7 @@ Flat colour panels with a border and the lottery's number, drawn here."""
 import pathlib
 
 from gen_entities import bundle_name
-from pngkit import edge, text_on, write_png
+from gen_mine_banners import write_banner
 
 WIDTH, HEIGHT = 600, 150
 # bannerfile: (fill, word)
@@ -18,12 +18,4 @@ BANNERS = {
 def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
     for name, (fill, word) in BANNERS.items():
         folder = pathlib.Path(out_dir) / "BundleSource" / bundle_name("event_banner", name)
-        folder.mkdir(parents=True, exist_ok=True)
-        dark = tuple(c // 2 for c in fill)
-
-        def pixel(x, y, fill=fill, dark=dark, word=word):
-            if edge(x, y, WIDTH, HEIGHT) < 6 or text_on(word, x, y, 40, 40, 8):
-                return dark + (255,)
-            return fill + (255,)
-
-        write_png(folder / (name + ".png"), WIDTH, HEIGHT, pixel, level=6)
+        write_banner(folder / (name + ".png"), WIDTH, HEIGHT, fill, word)

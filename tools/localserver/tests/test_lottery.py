@@ -55,6 +55,7 @@ class LotteryListTest(SampleTablesTest):
         lots = info["speciallist"]
         self.assertEqual(len(lots), 3)
         self.assertEqual(len({g["sortkey"] for g in lots}), 3)
+        self.assertEqual([g["gachaid"] for g in lots], ["1", "2", "3"], "the file's order")
         self.assertEqual([g["discountflg"] for g in lots].count("1"), 1)
         fixed = [g for g in lots if g["fixedlist"]]
         self.assertEqual(len(fixed), 1)
