@@ -40,7 +40,7 @@ void Gacha::UpdateTutorial(float ms) {
     if (!_tutorialProgressDatas.Current()) {
         if (_isTutorialWaitMillisecond > 0.f) {
             _isTutorialWaitMillisecond -= ms;
-            if (_isTutorialWaitMillisecond < 0.f) NextTutorialStep();
+            if (_isTutorialWaitMillisecond <= 0.f) NextTutorialStep();
         }
         return;
     }
@@ -66,9 +66,18 @@ bool Gacha::RunTutorialOperation(const TutorialProgressData& op, bool& advanced)
     };
     switch (op.OperationType) {
         case Op::WaitTime:
+            // A wait of nothing goes on at once, rather than waiting for ever.
+            if (Param(op, 0) <= 0) {
+                next();
+                return true;
+            }
             _isTutorialWaitMillisecond = static_cast<float>(Param(op, 0));
             _tutorialProgressDatas.Drop();
             return false;
+        case Op::WaitingGacha:
+            // It waited for a state the scene never has while its steps run: it goes on.
+            next();
+            return true;
         case Op::BeginMaouMessage:
             if (PuzzleMessage* advice = _adviceWindow.Get()) {
                 if (!advice->gameObject()->ActiveSelf()) advice->gameObject()->SetActive(true);

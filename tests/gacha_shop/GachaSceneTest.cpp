@@ -265,6 +265,15 @@ TEST_F(GachaSceneTest, TutorialGuidesOnlyTheFirstSingleDrawAndEndsTheTutorial) {
     for (const char* path : {"00/Gold1Button", "00/Gold10Button", "01/Gold1Button"})
         EXPECT_EQ(enabled(path), std::string(path) == "00/Gold1Button") << path;
 
+    // Neither a wait of nothing nor the wait for a state the steps never see holds them.
+    for (auto op :
+         {Qel::TutorialOperationType::WaitTime, Qel::TutorialOperationType::WaitingGacha}) {
+        advanced = false;
+        EXPECT_TRUE(root->RunTutorialOperation(Qel::TutorialProgressData({static_cast<int>(op), 0}),
+                                               advanced));
+        EXPECT_TRUE(advanced) << static_cast<int>(op);
+    }
+
     Qel::TutorialProgressData end({static_cast<int>(Qel::TutorialOperationType::TutorialAllEnd)});
     EXPECT_FALSE(root->RunTutorialOperation(end, advanced));
     EXPECT_EQ(Qel::TutorialManager::Instance()->GetMainState(),
