@@ -62,6 +62,8 @@ void GachaMainUseStoneData::Initialize(GachaMain* page, const Record& record, in
     setText("NameLabel", record.GetGachaName());
     setText("Gold1Label", PriceText(record.GetGold1()));
     setText("Gold10Label", PriceText(record.GetGold10()));
+    setText("Gold1Button/Label", Screen::Text(TextID::ID_SPECIAL_GACHA_PLAY_1));
+    setText("Gold10Button/Label", Screen::Text(TextID::ID_SPECIAL_GACHA_PLAY_10));
     auto ref = eng::Ref<GachaMainUseStoneData>(this);
     if (QelButton* one = Button("Gold1Button"))
         one->SetCallbackOnClick([ref] {

@@ -140,6 +140,8 @@ TEST_F(GachaSceneTest, EntriesSortByKeyWithPricesByDiscountFlag) {
         EXPECT_EQ(h.Text(entry + "/NameLabel"), rows[i].name) << "descending key, ties in order";
         EXPECT_EQ(h.Text(entry + "/Gold1Label"), rows[i].one);
         EXPECT_EQ(h.Text(entry + "/Gold10Label"), rows[i].ten);
+        EXPECT_EQ(h.Text(entry + "/Gold1Button/Label"), "1回引く");
+        EXPECT_EQ(h.Text(entry + "/Gold10Button/Label"), "10回引く");
     }
 }
 
