@@ -21,6 +21,8 @@ void Pending<Answer>::Keep(const Answer& answer) {
     data = std::make_shared<const Answer>(answer);
     sending = false;
 }
+template struct Pending<ShopDataManager::ShopData>;
+template struct Pending<ShopBuyDataManager::ShopBuyData>;
 }  // namespace ShopRequest
 
 namespace {
@@ -38,40 +40,22 @@ auto Deliver(std::weak_ptr<ShopRequest::Pending<Answer>> weak) {
 
 // --- Item list ---
 
-ShopDataManager::ShopDataManager() : shared_(std::make_shared<Shared>()) {}
-ShopDataManager::~ShopDataManager() = default;
-
 void ShopDataManager::DownloadStart() {
     ApiController::Send<ApiKind::No::ShopData>(
-        Deliver<ShopData, API::Controller::ResponseOf<ApiKind::No::ShopData>>(shared_));
-    shared_->sending = true;
-    _isConnecting = true;
+        Deliver<ShopData, API::Controller::ResponseOf<ApiKind::No::ShopData>>(poll_.Started()));
     Screen::UpdateWaitIcon();
 }
 
-bool ShopDataManager::DownloadProc() {
-    if (shared_->sending) return false;
-    _isConnecting = false;
-    return true;
-}
-
-bool ShopDataManager::IsApiSending() const {
-    return shared_->sending;
-}
-
-std::shared_ptr<const ShopDataManager::ShopData> ShopDataManager::GetShopData() const {
-    return shared_->data;
-}
-
 void ShopDataManager::EndApiShopData(const ShopData& answer) {
-    shared_->Keep(answer);
+    poll_.Keep(answer);
 }
 
 std::vector<const ShopDataManager::ShopItemInfo*> ShopDataManager::Group(
     ShopMenuType menuType) const {
     std::vector<const ShopItemInfo*> out;
-    if (!shared_->data || !shared_->data->list) return out;
-    for (const ShopItemInfo& item : *shared_->data->list)
+    const auto data = poll_.Data();
+    if (!data || !data->list) return out;
+    for (const ShopItemInfo& item : *data->list)
         if (item.GetMenuType() == menuType) out.push_back(&item);
     return out;
 }
@@ -105,14 +89,10 @@ std::vector<ShopDataManager::ShopItemInfo> ShopDataManager::GetShopItemInfoList(
 
 // --- Quote and purchase ---
 
-ShopBuyDataManager::ShopBuyDataManager() : shared_(std::make_shared<Shared>()) {}
-ShopBuyDataManager::~ShopBuyDataManager() = default;
-
 void ShopBuyDataManager::Send(const API::Request::Shop::ShopBuyApiRequest& body) {
     ApiController::Send<ApiKind::No::ShopBuy>(
-        body, Deliver<ShopBuyData, API::Controller::ResponseOf<ApiKind::No::ShopBuy>>(shared_));
-    shared_->sending = true;
-    _isConnecting = true;
+        body,
+        Deliver<ShopBuyData, API::Controller::ResponseOf<ApiKind::No::ShopBuy>>(poll_.Started()));
     Screen::UpdateWaitIcon();
 }
 
@@ -132,26 +112,13 @@ void ShopBuyDataManager::SendBuyStart(const ShopItemInfo& item, PriceKindType pr
     _digGridId = gridId;
 }
 
-bool ShopBuyDataManager::DownloadProc() {
-    if (shared_->sending) return false;
-    _isConnecting = false;
-    return true;
-}
-
-bool ShopBuyDataManager::IsApiSending() const {
-    return shared_->sending;
-}
-
-std::shared_ptr<const ShopBuyDataManager::ShopBuyData> ShopBuyDataManager::GetShopBuyData() const {
-    return shared_->data;
-}
-
 const API::ResponseParam::LoginUserInfo* ShopBuyDataManager::GetResultPlayerInfo() const {
-    return shared_->data && shared_->data->playerinfo ? &*shared_->data->playerinfo : nullptr;
+    const auto data = poll_.Data();
+    return data && data->playerinfo ? &*data->playerinfo : nullptr;
 }
 
 void ShopBuyDataManager::EndApiShopBy(const ShopBuyData& answer) {
-    shared_->Keep(answer);
+    poll_.Keep(answer);
 }
 
 }  // namespace Qel

@@ -21,6 +21,32 @@ struct Pending {
     bool sending = false;
     void Keep(const Answer& answer);
 };
+
+// The polling both request objects share: a send marks the request out, its answer is kept,
+// and DownloadProc collects it once the answer is in.
+template <class Answer>
+class Poll {
+public:
+    Poll() : pending_(std::make_shared<Pending<Answer>>()) {}
+    // Marks a request out; what its answer callback writes into.
+    std::weak_ptr<Pending<Answer>> Started() {
+        pending_->sending = connecting_ = true;
+        return pending_;
+    }
+    bool DownloadProc() {
+        if (pending_->sending) return false;
+        connecting_ = false;
+        return true;
+    }
+    bool IsConnect() const { return connecting_; }
+    bool IsApiSending() const { return pending_->sending; }
+    std::shared_ptr<const Answer> Data() const { return pending_->data; }
+    void Keep(const Answer& answer) { pending_->Keep(answer); }
+
+private:
+    std::shared_ptr<Pending<Answer>> pending_;
+    bool connecting_ = false;
+};
 }  // namespace ShopRequest
 
 class ShopDataManager {
@@ -28,18 +54,17 @@ public:
     using ShopData = API::Response::Shop::ShopDataApiResponse;
     using ShopItemInfo = API::Response::Shop::ShopItemInfo;
 
-    ShopDataManager();
-    ~ShopDataManager();
+    ShopDataManager() = default;
     ShopDataManager(const ShopDataManager&) = delete;
     ShopDataManager& operator=(const ShopDataManager&) = delete;
 
     void DownloadStart();
     // False while the request is out; then true, with the download collected.
-    bool DownloadProc();
-    bool IsConnect() const { return _isConnecting; }
-    bool IsApiSending() const;
+    bool DownloadProc() { return poll_.DownloadProc(); }
+    bool IsConnect() const { return poll_.IsConnect(); }
+    bool IsApiSending() const { return poll_.IsApiSending(); }
     // The last answer, shared with the screens reading it; null before the first.
-    std::shared_ptr<const ShopData> GetShopData() const;
+    std::shared_ptr<const ShopData> GetShopData() const { return poll_.Data(); }
 
     bool IsCheckSaleItem(ShopMenuType menuType) const;
     bool IsCheckLimitItem(ShopMenuType menuType) const;
@@ -52,11 +77,9 @@ public:
     void EndApiShopData(const ShopData& answer);
 
 private:
-    using Shared = ShopRequest::Pending<ShopData>;
     std::vector<const ShopItemInfo*> Group(ShopMenuType menuType) const;
 
-    std::shared_ptr<Shared> shared_;
-    bool _isConnecting = false;
+    ShopRequest::Poll<ShopData> poll_;
 };
 
 class ShopBuyDataManager {
@@ -64,8 +87,7 @@ public:
     using ShopBuyData = API::Response::Shop::ShopBuyApiResponse;
     using ShopItemInfo = API::Response::Shop::ShopItemInfo;
 
-    ShopBuyDataManager();
-    ~ShopBuyDataManager();
+    ShopBuyDataManager() = default;
     ShopBuyDataManager(const ShopBuyDataManager&) = delete;
     ShopBuyDataManager& operator=(const ShopBuyDataManager&) = delete;
 
@@ -73,25 +95,23 @@ public:
     void DownloadStart(const ShopItemInfo& item);
     // Buys the item in the price kind, for the dig slot gridId (0: none).
     void SendBuyStart(const ShopItemInfo& item, PriceKindType priceKind, int gridId);
-    bool DownloadProc();
-    bool IsConnect() const { return _isConnecting; }
-    bool IsApiSending() const;
+    bool DownloadProc() { return poll_.DownloadProc(); }
+    bool IsConnect() const { return poll_.IsConnect(); }
+    bool IsApiSending() const { return poll_.IsApiSending(); }
     bool IsDownload() const { return _isDownload; }
     bool IsSend() const { return _isSend; }
     ShopMenuType GetShopMenuType() const { return _shopMenuType; }
     int GetDigGridId() const { return _digGridId; }
-    std::shared_ptr<const ShopBuyData> GetShopBuyData() const;
+    std::shared_ptr<const ShopBuyData> GetShopBuyData() const { return poll_.Data(); }
     // The player after the request; null before an answer or when it carries none.
     const API::ResponseParam::LoginUserInfo* GetResultPlayerInfo() const;
 
     void EndApiShopBy(const ShopBuyData& answer);
 
 private:
-    using Shared = ShopRequest::Pending<ShopBuyData>;
     void Send(const API::Request::Shop::ShopBuyApiRequest& body);
 
-    std::shared_ptr<Shared> shared_;
-    bool _isConnecting = false;
+    ShopRequest::Poll<ShopBuyData> poll_;
     bool _isDownload = false;
     bool _isSend = false;
     ShopMenuType _shopMenuType = ShopMenuType::None;
