@@ -30,6 +30,7 @@
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
 #include "events/special/EventSpecialComponents.h"
+#include "gacha_shop/GachaShopComponents.h"
 #include "masterdata/MasterCsvCoreHooks.h"
 #include "masterdata/MasterCsvLoadHooks.h"
 #include "monster_room/MonsterRoomComponents.h"
@@ -68,6 +69,7 @@ void RegisterClientComponents() {
         RegisterTitleHomeComponents();
         RegisterStageSelectComponents();
         RegisterMonsterRoomComponents();
+        RegisterGachaShopComponents();
         return true;
     }();
     (void)registered;

@@ -5,6 +5,7 @@
 #include "battle/introduction/Introduction.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
+#include "gacha_shop/Gacha.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "stage_select/Dungeon.h"
 #include "title_home/home/MainMenu.h"
@@ -65,6 +66,8 @@ void RegisterClientScenes() {
     eng::Scenes::Register(MainMenu::kSceneName, {.layout = MainMenu::kSceneName});
     // The stage selection: world map, lists, party choice and the stage start.
     eng::Scenes::Register(Dungeon::kSceneName, {.layout = Dungeon::kSceneName});
+    // The gold-stone lotteries: the list, the draw's confirmation and the stone shortage.
+    eng::Scenes::Register(Gacha::kSceneName, {.layout = Gacha::kSceneName});
     // Last, so that a real scene registered above wins.
     StandInBattleScene::RegisterIfMissing();
 }

@@ -136,6 +136,21 @@ TEST_F(StandaloneBootTest, WorldMapBootsThroughTheStandaloneStartAndShowsTheMap)
     EXPECT_EQ(picture->PixelAt(30, 160), eng::Color::FromBytes(255, 255, 255));
 }
 
+TEST_F(StandaloneBootTest, LotterySceneBootsThroughTheStandaloneStartAndListsTheLotteries) {
+    const auto shot = root / "lottery.png";
+    ClientResult run = Boot("--frames 600 --scene Gacha --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Gacha", "StandaloneSceneStartup -> Gacha",
+                                  "Scene loaded: Gacha", "ApiUsecase.SendApi() : gacha_info"}));
+    auto picture = eng::Texture::FromFile(shot);
+    ASSERT_TRUE(picture);
+    // The first entry's banner (the highest sort key, drawn purple) inside its border.
+    const eng::Color c = picture->PixelAt(560, 330);
+    EXPECT_NEAR(c.r * 255.f, 170, 12);
+    EXPECT_NEAR(c.g * 255.f, 60, 12);
+    EXPECT_NEAR(c.b * 255.f, 200, 12);
+}
+
 TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBattlesStart) {
     // The tape counts from the battle's start: whatever the server's pace before it, its
     // taps dig column 3 of the board, and the digest's frames count from the same moment.

@@ -15,15 +15,20 @@ BANNERS = {
 }
 
 
+def write_banner(path: pathlib.Path, width: int, height: int, fill, word: str) -> None:
+    """A flat panel of fill with a darker border and word at its top left."""
+    path.parent.mkdir(parents=True, exist_ok=True)
+    dark = tuple(c // 2 for c in fill)
+
+    def pixel(x, y):
+        if edge(x, y, width, height) < 6 or text_on(word, x, y, 40, 40, 8):
+            return dark + (255,)
+        return fill + (255,)
+
+    write_png(path, width, height, pixel, level=6)
+
+
 def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
     for name, (fill, word) in BANNERS.items():
-        folder = pathlib.Path(out_dir) / "BundleSource" / name
-        folder.mkdir(parents=True, exist_ok=True)
-        dark = tuple(c // 2 for c in fill)
-
-        def pixel(x, y, fill=fill, dark=dark, word=word):
-            if edge(x, y, WIDTH, HEIGHT) < 6 or text_on(word, x, y, 40, 40, 8):
-                return dark + (255,)
-            return fill + (255,)
-
-        write_png(folder / (name + ".png"), WIDTH, HEIGHT, pixel, level=6)
+        write_banner(pathlib.Path(out_dir) / "BundleSource" / name / (name + ".png"), WIDTH, HEIGHT,
+                     fill, word)

@@ -10,7 +10,9 @@ import time
 import unicodedata
 
 from . import clock as clk
+from . import lottery as lot
 from . import state as st
+from .answers import Answers
 from .masterdata import DAILY_EVENT, to_int
 
 # Result codes this server answers with besides "0000". The client treats "0013" as an
@@ -157,6 +159,7 @@ class Game:
         self.treasure = "random"  # likewise for the treasure roll
         self.stage_heroes = None  # or three hero ids every stage start draws in place of its own
         self.special_box_limit = _special_box_limit()
+        self.catalogue = lot.Catalogue()
         self.handlers = {
             "check_version": self.check_version, "regist": self.regist, "login": self.login,
             "home_data": self.home_data, "user_info": self.user_info,
@@ -178,7 +181,8 @@ class Game:
             "present_data": self.present_data, "present_get": self.present_get,
             "present_get_all": self.present_get_all,
             "present_get_elseall": self.present_get_elseall,
-            "deco_data": self.deco_data, "deco_set": self.deco_set}
+            "deco_data": self.deco_data, "deco_set": self.deco_set,
+            "gacha_info": self.gacha_info, "shop_data": self.shop_data}
 
     def now(self):
         return self.clock.now_ticks()
@@ -927,3 +931,23 @@ class Game:
         value = _field(req, "freezeTime")
         s["freezeTime"] = "" if value is None else str(value)
         self.save(account)
+
+    # -- lottery list and shop items --------------------------------------------------------
+
+    def gacha_info(self, account, req, form):
+        # The dig slots stay the canned ones; the lotteries come from the sample file.
+        answer = Answers().get("gacha_info")
+        answer = answer if isinstance(answer, dict) else {}
+        answer["speciallist"] = self.catalogue.speciallist()
+        return answer
+
+    def shop_data(self, account, req, form):
+        now = self.now()
+        answer = {"list": self.catalogue.shop_list(now)}
+        # Running effects only: an effect that has ended, or none, leaves its key out.
+        effects = account["state"].get("effects") or {}
+        for key in ("shortening_end", "rewardup_end"):
+            end = _ticks(effects.get(key))
+            if end > now:
+                answer[key] = clk.utc_text(end)
+        return answer

@@ -1,0 +1,304 @@
+#include "gacha_shop/GachaPanelManager.h"
+
+#include "api/view/ApiViewDialog.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/PanelFadeClass.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "gacha_shop/Gacha.h"
+#include "gacha_shop/GachaMain.h"
+#include "ui/DialogBoxManager.h"
+#include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
+#include "ui/QelButton.h"
+#include "ui/ScreenServices.h"
+
+namespace Qel {
+
+namespace {
+constexpr int kScreenFadeMs = 500;
+
+void SetLabel(eng::GameObject* root, const char* path, const std::string& text) {
+    eng::GameObject* obj = root ? root->Find(path) : nullptr;
+    if (auto* label = obj ? obj->GetComponent<eng::ui::Label>() : nullptr) label->SetText(text);
+}
+}  // namespace
+
+GachaPanelManager::GachaPanelManager() : _panelFade(std::make_unique<PanelFadeClass>()) {}
+GachaPanelManager::~GachaPanelManager() = default;
+
+eng::GameObject* GachaPanelManager::PanelObject(PhasePanel panel) const {
+    const int i = static_cast<int>(panel);
+    if (i < 0 || i >= static_cast<int>(kPanelNames.size())) return nullptr;
+    return gameObject()->Find(kPanelNames[static_cast<size_t>(i)]);
+}
+
+eng::ui::Panel* GachaPanelManager::PanelOf(PhasePanel panel) const {
+    eng::GameObject* obj = PanelObject(panel);
+    return obj ? obj->GetComponent<eng::ui::Panel>() : nullptr;
+}
+
+void GachaPanelManager::BindButton(const char* path, std::function<void()> action) {
+    eng::GameObject* obj = gameObject()->Find(path);
+    if (QelButton* button = obj ? obj->GetComponent<QelButton>() : nullptr)
+        button->SetCallbackOnClick(std::move(action));
+}
+
+void GachaPanelManager::Initialize(Gacha* root, PuzzleMessage* advice, MenuInfoManager* bar,
+                                   DialogBoxManager* dialogBox) {
+    _gacha = root;
+    _adviceWindow = advice;
+    _menuInfoManager = bar;
+    _dialogBoxManager = dialogBox;
+    if (eng::GameObject* main = PanelObject(PhasePanel::Main)) {
+        _gachaMain = main->GetComponent<GachaMain>();
+        if (GachaMain* page = _gachaMain.Get()) page->Initialize(this);
+    }
+    auto ref = eng::Ref<GachaPanelManager>(this);
+    // The confirmation's No and the shortage dialog's buttons act only once their page is
+    // up and no fade runs.
+    BindButton("CheckPanel/NoButton", [ref] {
+        GachaPanelManager* self = ref.Get();
+        if (!self || self->_currentGachaPhase != GachaPhase::Check || !self->IsFadeEnd()) return;
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+        self->BackGachaMain();
+    });
+    BindButton("DialogPanel/ShopButton", [ref] {
+        GachaPanelManager* self = ref.Get();
+        if (!self || self->_currentGachaPhase != GachaPhase::Dialog || !self->IsFadeEnd()) return;
+        self->FadeOutShop();
+    });
+    BindButton("DialogPanel/CloseButton", [ref] {
+        GachaPanelManager* self = ref.Get();
+        if (!self || self->_currentGachaPhase != GachaPhase::Dialog || !self->IsFadeEnd()) return;
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+        self->CloseDialog();
+    });
+    _panelFade = std::make_unique<PanelFadeClass>();
+    _isInitialized = true;
+    _isInitDownloaded = _isShowDialog = _isDialogFadeIn = _isErrorDialog = false;
+}
+
+void GachaPanelManager::SetDisp(bool disp) {
+    _isShowMain = disp;
+    if (auto* panel = gameObject()->GetComponent<eng::ui::Panel>()) panel->SetEnabled(true);
+    gameObject()->SetActive(disp);
+}
+
+void GachaPanelManager::SetAlpha(float alpha) {
+    if (auto* panel = gameObject()->GetComponent<eng::ui::Panel>()) panel->SetAlpha(alpha);
+}
+
+void GachaPanelManager::DeactivateAll() {
+    for (int i = 0; i < static_cast<int>(PhasePanel::Max); ++i)
+        if (eng::GameObject* obj = PanelObject(static_cast<PhasePanel>(i))) obj->SetActive(false);
+}
+
+void GachaPanelManager::InitDownload() {
+    if (GachaMain* page = _gachaMain.Get()) page->GachaInfoDataDownload();
+    _isInitDownloaded = true;
+    _isShowDialog = _isDialogFadeIn = false;
+    for (int i = 0; i < static_cast<int>(PhasePanel::Max); ++i) {
+        if (eng::ui::Panel* panel = PanelOf(static_cast<PhasePanel>(i))) panel->SetAlpha(1.f);
+        if (eng::GameObject* obj = PanelObject(static_cast<PhasePanel>(i))) obj->SetActive(false);
+    }
+    if (PuzzleMessage* advice = _adviceWindow.Get()) advice->EndMessage();
+}
+
+GachaPanelManager::DownloadResult GachaPanelManager::InitDownloadData(float) {
+    GachaMain* page = _gachaMain.Get();
+    if (!page || !page->IsEndApiGachaInfo()) return DownloadResult::Loading;
+    _isInitDownloaded = false;
+    _currentPhasePanel = PhasePanel::Main;
+    _panelFade = std::make_unique<PanelFadeClass>();
+    _panelFade->SetNowPanel(PanelOf(PhasePanel::Main));
+    _currentGachaPhase = GachaPhase::MainInit;
+    return DownloadResult::Success;
+}
+
+void GachaPanelManager::InitActivePanel() {
+    if (eng::GameObject* obj = PanelObject(_currentPhasePanel)) obj->SetActive(true);
+}
+
+bool GachaPanelManager::IsFadeEnd() {
+    if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
+    return _panelFade->IsFadeEnd();
+}
+
+bool GachaPanelManager::IsFooterButtonEnabled() const {
+    GachaMain* page = _gachaMain.Get();
+    return _currentGachaPhase == GachaPhase::Main && page &&
+           page->CheckPhase(GachaMain::MainPhase::Wait);
+}
+
+bool GachaPanelManager::IsPhaseMain() const {
+    return IsFooterButtonEnabled();
+}
+
+bool GachaPanelManager::IsGachaPlayingAnimation() const {
+    eng::GameObject* anim = PanelObject(PhasePanel::GoldStoneGachaAnimation);
+    return anim && anim->ActiveInHierarchy();
+}
+
+bool GachaPanelManager::IsErrorDialogShown() const {
+    auto* dialog = eng::FindObjectOfType<API::View::ApiViewDialog>();
+    return dialog && dialog->IsShown();
+}
+
+void GachaPanelManager::SetAllEnableGachaButton(bool enable) {
+    if (GachaMain* page = _gachaMain.Get()) page->SetAllEnableGachaButton(enable);
+}
+
+void GachaPanelManager::SetEnableGachaButton(int index, bool enable) {
+    if (GachaMain* page = _gachaMain.Get()) page->SetEnableGachaButton(index, enable);
+}
+
+void GachaPanelManager::Process(float elapsedMs) {
+    if (!_isInitialized || !_isShowMain) return;
+    switch (_currentGachaPhase) {
+        case GachaPhase::Fade:
+            if (IsFadeEnd()) _currentGachaPhase = _nextGachaPhase;
+            break;
+        case GachaPhase::FadeMultiple:
+            if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
+            if (_panelFade->IsMultipleFadeEnd()) _currentGachaPhase = _nextGachaPhase;
+            break;
+        case GachaPhase::FadeIn:
+            if (IsFadeEnd() && !Screen::IsFading()) PhasePanelChange(_nextGachaPhase);
+            break;
+        case GachaPhase::FadeOut:
+            if (FadeTask* fade = FadeTask::Instance(); IsFadeEnd() && (!fade || fade->isHide()))
+                PhasePanelChange(_nextGachaPhase);
+            break;
+        case GachaPhase::MainInit:
+            PhasePanelChange(GachaPhase::Main);
+            break;
+        case GachaPhase::Main:
+            if (_boxOverCallback) {
+                auto callback = std::move(_boxOverCallback);
+                _boxOverCallback = nullptr;
+                callback();
+            }
+            if (GachaMain* page = _gachaMain.Get()) page->Process(elapsedMs);
+            break;
+        case GachaPhase::DialogClose:
+            PhasePanelChange(_nextGachaPhase);
+            break;
+        default:
+            break;
+    }
+}
+
+// --- Panel changes ---
+
+void GachaPanelManager::PhasePanelChange(GachaPhase next) {
+    if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
+    if (_isShowDialog) {
+        if (eng::GameObject* dialog = PanelObject(PhasePanel::Dialog))
+            dialog->SetActive(_isDialogFadeIn);
+        if (!_isDialogFadeIn) {
+            _isErrorDialog = _isShowDialog = false;
+            next = _prevGachaPhase;
+        }
+    } else {
+        DeactivateAll();
+    }
+    _currentGachaPhase = next;
+    switch (next) {
+        case GachaPhase::Main:
+        case GachaPhase::GoldStoneGachaAnimationInit:
+        case GachaPhase::GoldStoneGachaAnimationStart:
+        case GachaPhase::GoldStoneGachaAnimationMain:
+            _currentPhasePanel = PhasePanel::Main;
+            break;
+        case GachaPhase::Check:
+            _currentPhasePanel = PhasePanel::Check;
+            break;
+        case GachaPhase::Detail:
+            _currentPhasePanel = PhasePanel::Detail;
+            break;
+        case GachaPhase::Dialog:
+            _currentPhasePanel = PhasePanel::Dialog;
+            break;
+        default:
+            break;
+    }
+    InitActivePanel();
+}
+
+void GachaPanelManager::SetTargetPanelFade(PhasePanel panel, GachaPhase next, bool fadein) {
+    if (fadein) _prevGachaPhase = _currentGachaPhase;
+    if (eng::GameObject* obj = PanelObject(panel); obj && fadein) obj->SetActive(true);
+    _panelFade->SetTargetPanelFade(PanelOf(panel), fadein);
+    _currentGachaPhase = GachaPhase::Fade;
+    _nextGachaPhase = next;
+    _currentPhasePanel = panel;
+}
+
+void GachaPanelManager::SetTargetPanelChangeFade(PhasePanel panel, GachaPhase next) {
+    _panelFade->SetTargetPanelChangeFade(PanelOf(panel));
+    _currentGachaPhase = GachaPhase::Fade;
+    _nextGachaPhase = next;
+    _currentPhasePanel = panel;
+}
+
+void GachaPanelManager::FadeIn(GachaPhase next) {
+    if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kScreenFadeMs, nullptr);
+    _currentGachaPhase = GachaPhase::FadeIn;
+    _nextGachaPhase = next;
+}
+
+void GachaPanelManager::FadeOut(GachaPhase next) {
+    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kScreenFadeMs, nullptr);
+    _currentGachaPhase = GachaPhase::FadeOut;
+    _nextGachaPhase = next;
+}
+
+// --- Openers ---
+
+void GachaPanelManager::UpdateCheckPanel(int times, int price, const std::string& name) {
+    eng::GameObject* check = PanelObject(PhasePanel::Check);
+    GlobalVariable* global = GlobalVariable::Instance();
+    const uint32_t held = global ? global->GetGold() : 0;
+    SetLabel(check, "NameLabel", name);
+    SetLabel(check, "TimesLabel", std::to_string(times) + "回");
+    SetLabel(check, "PriceLabel", "×" + std::to_string(price));
+    SetLabel(check, "StoneLabel",
+             std::to_string(held) + " → " + std::to_string(static_cast<int64_t>(held) - price));
+}
+
+void GachaPanelManager::InitCheckData(int, int, int times, int price, int index,
+                                      const std::string& name, int) {
+    UpdateCheckPanel(times, price, name);
+    PhasePanelChange(GachaPhase::Check);
+    SetTargetPanelChangeFade(PhasePanel::Check, GachaPhase::Check);
+    _previousGachaIndex = index;
+    _previousGachaTimes = times;
+}
+
+void GachaPanelManager::OpenGachaDialogData(DialogType type, ShopMenuType page) {
+    _shopMenuType = page;
+    dialogType_ = type;
+    SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::Dialog, true);
+    _isShowDialog = _isDialogFadeIn = true;
+}
+
+void GachaPanelManager::CloseDialog() {
+    SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::DialogClose, false);
+    _isShowDialog = true;
+    _isDialogFadeIn = false;
+}
+
+void GachaPanelManager::BackGachaMain() {
+    PhasePanelChange(GachaPhase::Main);
+    SetTargetPanelChangeFade(PhasePanel::Main, GachaPhase::Main);
+    if (GachaMain* page = _gachaMain.Get()) page->SetCurrentPhase(GachaMain::MainPhase::Transition);
+}
+
+void GachaPanelManager::FadeOutShop() {
+    if (Gacha* root = _gacha.Get()) root->FadeOutToShop(_shopMenuType);
+}
+
+}  // namespace Qel

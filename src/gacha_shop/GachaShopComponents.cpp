@@ -1,0 +1,17 @@
+#include "gacha_shop/GachaShopComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "gacha_shop/Gacha.h"
+#include "gacha_shop/GachaMain.h"
+#include "gacha_shop/GachaPanelManager.h"
+
+namespace Qel {
+
+void RegisterGachaShopComponents() {
+    eng::ComponentRegistry::Register<Gacha>("Gacha");
+    eng::ComponentRegistry::Register<GachaPanelManager>("GachaPanelManager");
+    eng::ComponentRegistry::Register<GachaMain>("GachaMain");
+    eng::ComponentRegistry::Register<GachaMainUseStoneData>("GachaMainUseStoneData");
+}
+
+}  // namespace Qel

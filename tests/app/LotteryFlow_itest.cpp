@@ -1,0 +1,110 @@
+// The lottery scene in process against the local game server: from the home's footer into
+// the list of the sample lotteries (their order, prices and a banner as drawn) and back to
+// the home, and from the stage selection's footer in.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/ClientFlowFixture.h"
+#include "core/savedata/GlobalVariable.h"
+#include "engine/Scenes.h"
+#include "gacha_shop/Gacha.h"
+#include "gacha_shop/GachaMain.h"
+#include "gacha_shop/GachaPanelManager.h"
+#include "stage_select/Dungeon.h"
+#include "support/FrameCapture.h"
+#include "title_home/home/MainMenu.h"
+#include "ui/MenuInfoManager.h"
+
+namespace {
+
+using Qel::Gacha;
+using Qel::MainMenu;
+using Qel::MenuButtonType;
+
+constexpr const char* kGrid = "OverUIRoot/Camera/GachaPanel/MainPanel/ScrollView/Grid/";
+
+class LotteryFlowTest : public apptest::ClientFlowFixture {
+protected:
+    int Sent(const std::string& path) {
+        auto p = server->Paths();
+        return static_cast<int>(std::count(p.begin(), p.end(), path));
+    }
+    // A player past the tutorial, waiting on the home's mine.
+    ::testing::AssertionResult ReachHome() {
+        (void)h.LoadScene(MainMenu::kSceneName);
+        if (auto r = Await([&] { return Sent("home_data") >= 1; }, "registered"); !r) return r;
+        server->Control("POST", "account", {{"status", {{"maintutorial", "19"}}}});
+        return Await(
+            [&] {
+                auto* home = eng::Scenes::ActiveRoot<MainMenu>();
+                return home && home->GetState() == MainMenu::Status::Waiting &&
+                       home->GetMenuType() == MainMenu::MenuType::Mine;
+            },
+            "home waiting");
+    }
+    void PastTheTutorial() {
+        auto* global = Qel::GlobalVariable::Instance();
+        auto info = global->GetLoginUserInfo().value_or(Qel::GlobalVariable::LoginUserInfo{});
+        info.maintutorial = "19";
+        global->SetLoginUserInfo(info);
+    }
+    ::testing::AssertionResult ListWaits() {
+        return Await(
+            [&] {
+                auto* root = eng::Scenes::ActiveRoot<Gacha>();
+                return root && root->GetState() == Gacha::State::Waiting &&
+                       root->Panels()->IsFooterButtonEnabled();
+            },
+            "lottery list waiting");
+    }
+};
+
+TEST_F(LotteryFlowTest, FromTheHomesFooterToTheSampleListAndBack) {
+    ASSERT_TRUE(ReachHome());
+    PastTheTutorial();
+    eng::Scenes::ActiveRoot<MainMenu>()->MenuInfo()->SetSelectButton(MenuButtonType::Gacha);
+    ASSERT_TRUE(ListWaits());
+    EXPECT_EQ(Sent("gacha_info"), 1);
+    auto* root = eng::Scenes::ActiveRoot<Gacha>();
+    ASSERT_EQ(root->Panels()->Main()->EntryCount(), 3);
+    // Sort keys 30, 20, 10; the first lottery's flag "1" shows its undiscounted prices.
+    EXPECT_EQ(h.Text(kGrid + std::string("00/NameLabel")), "竜と悪魔の魔石ガチャ");
+    EXPECT_EQ(h.Text(kGrid + std::string("00/Gold1Label")), "×100");
+    EXPECT_EQ(h.Text(kGrid + std::string("00/Gold10Label")), "×1000");
+    EXPECT_EQ(h.Text(kGrid + std::string("01/NameLabel")), "骸骨の魔石ガチャ");
+    EXPECT_EQ(h.Text(kGrid + std::string("02/Gold1Label")), "×30");
+
+    // The banners come from their bundles: the first one's purple inside its border.
+    ASSERT_TRUE(Await(
+        [&] {
+            qeltest::FrameCapture frame(h);
+            auto c =
+                frame.Capture() ? frame.AtObject(kGrid + std::string("00/Banner")) : std::nullopt;
+            return c && qeltest::Near(*c, 170, 60, 200, 12);
+        },
+        "banner drawn", 600));
+
+    root->Header()->SetSelectButton(MenuButtonType::Back);
+    ASSERT_TRUE(
+        Await([&] { return eng::Scenes::ActiveName() == MainMenu::kSceneName; }, "back home"));
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispMenuMode(), Qel::DispMenuMode::Mine);
+}
+
+TEST_F(LotteryFlowTest, FromTheStageSelectionsFooterIn) {
+    ASSERT_TRUE(ReachHome());
+    PastTheTutorial();
+    (void)h.LoadScene(Qel::Dungeon::kSceneName);
+    ASSERT_TRUE(Await(
+        [&] {
+            auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
+            return map && map->GetState() == Qel::Dungeon::State::WorldMap;
+        },
+        "world map"));
+    eng::Scenes::ActiveRoot<Qel::Dungeon>()->Header()->SetSelectButton(MenuButtonType::Gacha);
+    ASSERT_TRUE(ListWaits());
+    EXPECT_EQ(eng::Scenes::ActiveRoot<Gacha>()->Panels()->Main()->EntryCount(), 3);
+}
+
+}  // namespace

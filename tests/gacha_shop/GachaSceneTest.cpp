@@ -1,0 +1,289 @@
+// The lottery scene on the harness's scripted server: the page fade waiting for the list,
+// the list's order and prices, the stone check before a draw, the confirmation's way back,
+// the shortage dialog's way to the shop, the footer and the exit table, and the tutorial's
+// lottery steps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/savedata/GlobalVariable.h"
+#include "core/sound/SePuzzle.h"
+#include "engine/Scenes.h"
+#include "gacha_shop/Gacha.h"
+#include "gacha_shop/GachaMain.h"
+#include "gacha_shop/GachaPanelManager.h"
+#include "support/ScreenHarness.h"
+#include "ui/MenuInfoManager.h"
+#include "ui/QelButton.h"
+#include "ui/ScreenServices.h"
+#include "ui/TutorialManager.h"
+
+namespace {
+
+using Qel::DispMenuMode;
+using Qel::Gacha;
+using Qel::GachaMain;
+using Qel::GachaPanelManager;
+using Qel::MenuButtonType;
+using Qel::SE_PUZZLE;
+using Kind = qeltest::ScreenHarness::Kind;
+using Phase = GachaPanelManager::GachaPhase;
+
+constexpr const char* kRetryRow = "GlobalInstance/ApiView/Dialog/Body/";
+constexpr const char* kGrid = "OverUIRoot/Camera/GachaPanel/MainPanel/ScrollView/Grid/";
+
+// Three lotteries in server order: sort keys 2, 10 and 10; only the first charges the
+// undiscounted fields.
+const char* kList = R"({"speciallist":[
+  {"gachaid":"1","gachaname":"QQ==","sortkey":"2","discountflg":"1",
+   "gold1":"50","gold10":"500","discountgold1":"40","discountgold10":"400"},
+  {"gachaid":"2","gachaname":"Qg==","sortkey":"10","discountflg":"0",
+   "gold1":"90","gold10":"900","discountgold1":"70","discountgold10":"700"},
+  {"gachaid":"3","gachaname":"Qw==","sortkey":"10","discountflg":"",
+   "gold1":"90","gold10":"900","discountgold1":"80","discountgold10":"800"}]})";
+
+class GachaSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Qel::Screen::SetSePlayer([this](SE_PUZZLE se) { sounds.push_back(static_cast<int>(se)); });
+    }
+    void TearDown() override { Qel::Screen::SetSePlayer(nullptr); }
+
+    void Player(int freeGold, int paidGold, int mainTutorial = 19) {
+        Qel::API::ResponseParam::LoginUserInfo info;
+        info.freegold = std::to_string(freeGold);
+        info.paygold = std::to_string(paidGold);
+        info.gold = std::to_string(freeGold + paidGold);
+        info.maintutorial = std::to_string(mainTutorial);
+        Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
+    }
+    // Opens the scene with the list answered and steps until it waits.
+    void Open(const std::string& list = kList) {
+        h.Answer(Kind::GachaInfo, list);
+        ASSERT_TRUE(h.LoadScene(Gacha::kSceneName));
+        root = eng::Scenes::ActiveRoot<Gacha>();
+        ASSERT_NE(root, nullptr);
+        QEL_STEP_UNTIL(
+            h, root->GetState() == Gacha::State::Waiting && root->Panels()->IsFooterButtonEnabled(),
+            600);
+        sounds.clear();
+    }
+    GachaMain* List() const { return root->Panels()->Main(); }
+    void Footer(MenuButtonType button) {
+        root->Header()->SetSelectButton(button);
+        h.Step();
+    }
+
+    qeltest::ScreenHarness h;
+    Gacha* root = nullptr;
+    std::vector<int> sounds;
+};
+
+TEST_F(GachaSceneTest, ThePageFadeLastsUntilTheListIsApplied) {
+    Player(100, 0);
+    h.Peer().Queue("gacha_info", apitest::Answer{200, apitest::Envelope("0000", kList), true});
+    ASSERT_TRUE(h.LoadScene(Gacha::kSceneName));
+    root = eng::Scenes::ActiveRoot<Gacha>();
+    ASSERT_NE(root, nullptr);
+    h.Step(60);
+    EXPECT_EQ(root->GetState(), Gacha::State::MenuFadeIn);
+    EXPECT_FLOAT_EQ(root->PageFadeValue(), 0.f) << "nothing shows before the list";
+    h.Peer().Release();
+    QEL_STEP_UNTIL(h, root->GetState() == Gacha::State::Waiting, 600);
+    EXPECT_FLOAT_EQ(root->PageFadeValue(), 1.f);
+    EXPECT_EQ(List()->ListSends(), 1);
+}
+
+TEST_F(GachaSceneTest, AFailedListWaitsForTheErrorDialogsRetryAndSendsNothingTwice) {
+    Player(100, 0);
+    h.Peer().Queue("gacha_info", apitest::Answer{500, "busy", false});
+    h.Answer(Kind::GachaInfo, kList);
+    ASSERT_TRUE(h.LoadScene(Gacha::kSceneName));
+    root = eng::Scenes::ActiveRoot<Gacha>();
+    ASSERT_NE(root, nullptr);
+    QEL_STEP_UNTIL(h, root->GetState() == Gacha::State::Error, 600);
+    std::string retry;
+    QEL_STEP_UNTIL(
+        h,
+        [&] {
+            for (const char* side : {"ButtonLeft", "ButtonRight"}) {
+                const std::string path = std::string(kRetryRow) + side;
+                if (h.Text(path + "/Label") == "リトライ" && h.IsActive(path)) retry = path;
+            }
+            return !retry.empty();
+        }(),
+        120);
+    h.Step(30);
+    EXPECT_EQ(root->GetState(), Gacha::State::Error) << "the page waits for the dialog";
+    ASSERT_TRUE(h.Tap(retry));
+    QEL_STEP_UNTIL(h, root->GetState() == Gacha::State::Waiting, 600);
+    const auto paths = h.SentPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "gacha_info"), 2);
+    EXPECT_EQ(List()->ListSends(), 1) << "only the dialog's Retry sent the list again";
+    EXPECT_EQ(List()->EntryCount(), 3);
+}
+
+TEST_F(GachaSceneTest, EntriesSortByKeyWithPricesByDiscountFlag) {
+    Player(100, 0);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_EQ(List()->EntryCount(), 3);
+    const struct {
+        const char* name;
+        const char* one;
+        const char* ten;
+    } rows[] = {{"B", "×70", "×700"}, {"C", "×80", "×800"}, {"A", "×50", "×500"}};
+    for (int i = 0; i < 3; ++i) {
+        const std::string entry = kGrid + std::string(i == 0 ? "00" : i == 1 ? "01" : "02");
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(h.Text(entry + "/NameLabel"), rows[i].name) << "descending key, ties in order";
+        EXPECT_EQ(h.Text(entry + "/Gold1Label"), rows[i].one);
+        EXPECT_EQ(h.Text(entry + "/Gold10Label"), rows[i].ten);
+        EXPECT_EQ(h.Text(entry + "/Gold1Button/Label"), "1回引く");
+        EXPECT_EQ(h.Text(entry + "/Gold10Button/Label"), "10回引く");
+    }
+}
+
+TEST_F(GachaSceneTest, AListlessReplyStillFadesIn) {
+    Player(100, 0);
+    ASSERT_NO_FATAL_FAILURE(Open("{}"));
+    EXPECT_EQ(List()->EntryCount(), 0);
+    EXPECT_FALSE(List()->CanPlayGoldStoneGacha(0, 1, -1));
+}
+
+TEST_F(GachaSceneTest, ExactStonesConfirmAndOneFewerOpensTheShortage) {
+    // The single draw of the first entry costs 70: 60 free and 10 paid stones cover it.
+    Player(60, 10);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(h.Tap(kGrid + std::string("00/Gold1Button")));
+    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Check, 60);
+    EXPECT_EQ(h.Text("OverUIRoot/Camera/GachaPanel/CheckPanel/PriceLabel"), "×70");
+    EXPECT_EQ(h.Text("OverUIRoot/Camera/GachaPanel/CheckPanel/StoneLabel"), "70 → 0");
+    EXPECT_EQ(root->Panels()->GetPreviousGachaTimes(), 1);
+    EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(SE_PUZZLE::SE_MENU_OK)});
+    // No returns to the list, which takes presses again.
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/CheckPanel/NoButton"));
+    QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain(), 60);
+
+    Player(60, 9);
+    ASSERT_TRUE(h.Tap(kGrid + std::string("00/Gold1Button")));
+    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog, 60);
+    EXPECT_EQ(root->Panels()->GetDialogType(), GachaPanelManager::DialogType::Pay);
+    EXPECT_FALSE(root->Panels()->IsFooterButtonEnabled()) << "the footer rests under a dialog";
+    // Closing returns to the page it came from.
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/DialogPanel/CloseButton"));
+    QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain(), 60);
+
+    ASSERT_TRUE(h.Tap(kGrid + std::string("01/Gold10Button")));
+    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog, 60);
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/DialogPanel/ShopButton"));
+    EXPECT_EQ(root->GetEndType(), Gacha::EndType::GotoShop);
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispMenuMode(), DispMenuMode::Shop);
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispShopMenu(), 0);
+    ASSERT_TRUE(h.StepUntilSceneLoaded("MainMenu", 120));
+}
+
+TEST_F(GachaSceneTest, FooterRowsAndTheExitTable) {
+    const int ok = static_cast<int>(SE_PUZZLE::SE_MENU_OK);
+    const int cancel = static_cast<int>(SE_PUZZLE::SE_MENU_CANCEL);
+    const struct {
+        MenuButtonType button;
+        Gacha::EndType end;
+        DispMenuMode mode;
+        std::vector<int> sounds;
+        const char* scene;
+    } rows[] = {
+        {MenuButtonType::Back,
+         Gacha::EndType::GotoMainMenu,
+         DispMenuMode::Mine,
+         {ok, cancel},
+         "MainMenu"},
+        {MenuButtonType::Home,
+         Gacha::EndType::GotoMainMenu,
+         DispMenuMode::Mine,
+         {ok, ok},
+         "MainMenu"},
+        {MenuButtonType::MaouRoom,
+         Gacha::EndType::GotoMaouRoom,
+         DispMenuMode::MaouRoom,
+         {ok, ok},
+         "MainMenu"},
+        {MenuButtonType::Dig, Gacha::EndType::GotoDig, DispMenuMode::Dig, {ok, ok}, "Dig"},
+        {MenuButtonType::Shop, Gacha::EndType::GotoShop, DispMenuMode::Shop, {ok, ok}, "MainMenu"},
+        {MenuButtonType::Dungeon,
+         Gacha::EndType::GotoPuzzle,
+         DispMenuMode::Gacha,
+         {ok, ok},
+         "WorldMapNew"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.button));
+        Player(100, 0);
+        Qel::GlobalVariable::Instance()->SetDispMenuMode(DispMenuMode::Gacha, 3);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        Footer(row.button);
+        EXPECT_EQ(root->GetState(), Gacha::State::FadeOut);
+        EXPECT_EQ(root->GetEndType(), row.end);
+        EXPECT_EQ(sounds, row.sounds);
+        EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispMenuMode(), row.mode);
+        EXPECT_EQ(Gacha::ExitOf(row.end).scene, row.scene);
+    }
+    // The lottery's own button changes nothing; a missing end loads nothing.
+    Player(100, 0);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Footer(MenuButtonType::Gacha);
+    EXPECT_EQ(root->GetState(), Gacha::State::Waiting);
+    EXPECT_EQ(sounds, std::vector<int>{ok});
+    EXPECT_TRUE(Gacha::ExitOf(Gacha::EndType::None).scene.empty());
+    EXPECT_TRUE(Gacha::ExitOf(Gacha::EndType::End).scene.empty());
+    EXPECT_EQ(Gacha::ExitOf(Gacha::EndType::GotoDig).homeMode, DispMenuMode::Dig);
+    EXPECT_TRUE(Gacha::ExitOf(Gacha::EndType::GotoPuzzle).worldMapTop);
+}
+
+TEST_F(GachaSceneTest, TheFooterRestsOutsideTheWaitingList) {
+    Player(100, 0);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_TRUE(h.Tap(kGrid + std::string("00/Gold1Button")));
+    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Check, 60);
+    Footer(MenuButtonType::Home);
+    h.Step(5);
+    EXPECT_EQ(root->GetState(), Gacha::State::Waiting) << "the confirmation keeps the footer out";
+}
+
+TEST_F(GachaSceneTest, TutorialGuidesOnlyTheFirstSingleDrawAndEndsTheTutorial) {
+    Player(100, 0, 18);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    auto enabled = [&](const std::string& path) {
+        eng::GameObject* obj = h.Find(kGrid + path);
+        auto* button = obj ? obj->GetComponent<Qel::QelButton>() : nullptr;
+        return button && button->IsEnable();
+    };
+    EXPECT_FALSE(enabled("00/Gold1Button")) << "every draw starts disabled in the tutorial";
+    bool advanced = false;
+    Qel::TutorialProgressData guide(
+        {static_cast<int>(Qel::TutorialOperationType::GuideGachaButton)});
+    EXPECT_TRUE(root->RunTutorialOperation(guide, advanced));
+    for (const char* path : {"00/Gold1Button", "00/Gold10Button", "01/Gold1Button"})
+        EXPECT_EQ(enabled(path), std::string(path) == "00/Gold1Button") << path;
+
+    // Neither a wait of nothing nor the wait for a state the steps never see holds them.
+    for (auto op :
+         {Qel::TutorialOperationType::WaitTime, Qel::TutorialOperationType::WaitingGacha}) {
+        advanced = false;
+        EXPECT_TRUE(root->RunTutorialOperation(Qel::TutorialProgressData({static_cast<int>(op), 0}),
+                                               advanced));
+        EXPECT_TRUE(advanced) << static_cast<int>(op);
+    }
+
+    Qel::TutorialProgressData end({static_cast<int>(Qel::TutorialOperationType::TutorialAllEnd)});
+    EXPECT_FALSE(root->RunTutorialOperation(end, advanced));
+    EXPECT_EQ(Qel::TutorialManager::Instance()->GetMainState(),
+              Qel::MainTutorialState::MainTutorialEnd);
+    EXPECT_EQ(root->GetEndType(), Gacha::EndType::GotoMainMenu);
+    ASSERT_TRUE(h.StepUntilAnswered());
+    EXPECT_TRUE(h.LastSent(Kind::TutorialUpdate).has_value());
+    ASSERT_TRUE(h.StepUntilSceneLoaded("MainMenu", 120));
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+"""The sample lotteries (lotteries.json) and shop items (shop_items.json), read once at
+start: gacha_info lists the lotteries, shop_data the items, and the prices a draw or a
+purchase is charged come from here, never from what the client posts."""
+import copy
+import json
+import pathlib
+
+from . import clock as clk
+from .masterdata import to_int
+
+HERE = pathlib.Path(__file__).resolve().parent.parent
+LOTTERIES = HERE / "lotteries.json"
+SHOP_ITEMS = HERE / "shop_items.json"
+SALE_END_MARK = "SALEEND"  # a sale end one week after the answer
+WEEK_SECONDS = 7 * 24 * 3600
+
+
+def _load(path, key):
+    try:
+        doc = json.loads(pathlib.Path(path).read_text(encoding="utf-8"))
+    except (OSError, ValueError):
+        return []
+    rows = doc.get(key) if isinstance(doc, dict) else None
+    return [r for r in rows if isinstance(r, dict)] if isinstance(rows, list) else []
+
+
+class Catalogue:
+    def __init__(self, lotteries=LOTTERIES, shop_items=SHOP_ITEMS):
+        self.lotteries = _load(lotteries, "lotteries")
+        self.shop_items = _load(shop_items, "items")
+
+    def speciallist(self):
+        return copy.deepcopy(self.lotteries)
+
+    def lottery(self, gacha_id):
+        return next((g for g in self.lotteries if str(g.get("gachaid")) == str(gacha_id)), None)
+
+    @staticmethod
+    def draw_price(lottery, times):
+        """The stones one or ten draws cost; None for any other count. The flag "1" charges
+        the undiscounted fields, as the client shows them."""
+        if times not in (1, 10):
+            return None
+        plain = str(lottery.get("discountflg")) == "1"
+        key = ("gold" if plain else "discountgold") + str(times)
+        return to_int(lottery.get(key))
+
+    def shop_item(self, item_id):
+        return next((i for i in self.shop_items if str(i.get("itemid")) == str(item_id)), None)
+
+    def shop_list(self, now_ticks):
+        out = copy.deepcopy(self.shop_items)
+        for item in out:
+            if item.get("saleend") == SALE_END_MARK:
+                item["saleend"] = clk.utc_text(now_ticks + WEEK_SECONDS * clk.TICKS_PER_SECOND)
+        return out
