@@ -9,7 +9,9 @@ import random
 import time
 import unicodedata
 
+from . import answers as canned
 from . import clock as clk
+from . import dig
 from . import state as st
 from .masterdata import DAILY_EVENT, to_int
 
@@ -178,7 +180,8 @@ class Game:
             "present_data": self.present_data, "present_get": self.present_get,
             "present_get_all": self.present_get_all,
             "present_get_elseall": self.present_get_elseall,
-            "deco_data": self.deco_data, "deco_set": self.deco_set}
+            "deco_data": self.deco_data, "deco_set": self.deco_set,
+            "gacha_info": self.gacha_info, "gacha_end": self.gacha_end}
 
     def now(self):
         return self.clock.now_ticks()
@@ -907,6 +910,16 @@ class Game:
                             "password": CODE_UNKNOWN}[err])
         if not self.store.rebind_guid(user_id, form.get("uid", "")):
             raise ApiError(BAD_REQUEST)
+
+    # -- dig slots ----------------------------------------------------------------------------
+
+    def gacha_info(self, account, req, form):
+        return dig.gacha_info(self, account, canned.Answers().get("gacha_info"))
+
+    def gacha_end(self, account, req, form):
+        def refuse():
+            raise ApiError(BAD_REQUEST)
+        return dig.gacha_end(self, account, _field(req, "gridid"), refuse)
 
     # -- debug kinds ------------------------------------------------------------------------
 
