@@ -4,6 +4,7 @@
 #include "app/StandInBattleScenes.h"
 #include "battle/introduction/Introduction.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
+#include "dig/Dig.h"
 #include "engine/Scenes.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "stage_select/Dungeon.h"
@@ -65,6 +66,7 @@ void RegisterClientScenes() {
     eng::Scenes::Register(MainMenu::kSceneName, {.layout = MainMenu::kSceneName});
     // The stage selection: world map, lists, party choice and the stage start.
     eng::Scenes::Register(Dungeon::kSceneName, {.layout = Dungeon::kSceneName});
+    eng::Scenes::Register(Dig::kSceneName, {.layout = Dig::kSceneName});
     // Last, so that a real scene registered above wins.
     StandInBattleScene::RegisterIfMissing();
 }
