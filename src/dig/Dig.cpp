@@ -1,5 +1,7 @@
 #include "dig/Dig.h"
 
+#include <fmt/format.h>
+
 #include "api/ApiController.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/libdef.h"
@@ -9,6 +11,7 @@
 #include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
+#include "dig/DigMain.h"
 #include "dig/DigPanelManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -221,6 +224,8 @@ void Dig::UpdateMenuFadeIn() {
     _state = State::Waiting;
     _currentPanelType = _nextPanelType;
     footerHold_.Release();
+    DigMain* slots = page ? page->MainPage() : nullptr;
+    eng::Log::Info(fmt::format("Dig: waiting with {} slots", slots ? slots->SlotCount() : 0));
 }
 
 void Dig::UpdateWaiting(float ms) {

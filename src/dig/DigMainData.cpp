@@ -24,6 +24,9 @@ constexpr const char* kTutorialTimer = "00:00:01";
 constexpr const char* kNoSkill = "なし";
 constexpr const char* kSkillPrefix = "スキル：";
 constexpr const char* kExpandPadding = "　　　";
+// What a tap on the right part does, on the placeholder art.
+constexpr const char* kSendTeamCaption = "チームを送る";
+constexpr const char* kRentCaption = "レンタルする";
 
 bool TutorialEnded() {
     TutorialManager* tutorial = TutorialManager::Instance();
@@ -228,6 +231,8 @@ void DigMainData::UpdateDigData(ColorType type, std::optional<BinaryDateTime> en
         default:
             break;
     }
+    Show("Right/Caption", type == ColorType::Free || type == ColorType::Expand);
+    SetLabel("Right/Caption", type == ColorType::Expand ? kRentCaption : kSendTeamCaption);
     SetLabel("Left/Number", fmt::format("{:02d}", _gridID));
     _colorType = type;
     ApplyColors();

@@ -136,6 +136,20 @@ TEST_F(StandaloneBootTest, WorldMapBootsThroughTheStandaloneStartAndShowsTheMap)
     EXPECT_EQ(picture->PixelAt(30, 160), eng::Color::FromBytes(255, 255, 255));
 }
 
+TEST_F(StandaloneBootTest, DigBootsThroughTheStandaloneStartAndShowsItsSlots) {
+    const auto shot = root / "dig.png";
+    ClientResult run = Boot("--frames 600 --scene Dig --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Dig", "StandaloneSceneStartup -> Dig", "Scene loaded: Dig",
+                                  "ApiUsecase.SendApi() : shop_data", "ApiUsecase.SendApi() : gacha_info",
+                                  "Dig: waiting with 6 slots"}));
+    auto picture = eng::Texture::FromFile(shot);
+    ASSERT_TRUE(picture);
+    // A new account's first slot is free, its fourth locked: their left plates.
+    EXPECT_EQ(picture->PixelAt(40, 200), eng::Color::FromBytes(50, 135, 120));
+    EXPECT_EQ(picture->PixelAt(40, 600), eng::Color::FromBytes(120, 120, 120));
+}
+
 TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBattlesStart) {
     // The tape counts from the battle's start: whatever the server's pace before it, its
     // taps dig column 3 of the board, and the digest's frames count from the same moment.
