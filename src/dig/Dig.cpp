@@ -13,6 +13,7 @@
 #include "core/sound/SoundManager.h"
 #include "dig/DigMain.h"
 #include "dig/DigPanelManager.h"
+#include "dig/DigShared.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -65,8 +66,7 @@ void Dig::ResetSelection() {
 }
 
 bool Dig::TutorialEnded() const {
-    TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
+    return DigShared::TutorialEnded();
 }
 
 void Dig::Update() {

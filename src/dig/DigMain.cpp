@@ -1,4 +1,5 @@
 #include "dig/DigMain.h"
+#include "dig/DigShared.h"
 
 #include <fmt/format.h>
 
@@ -23,10 +24,7 @@ using API::Controller::ApiKind;
 
 constexpr float kSlotPitch = -134.f;
 
-bool TutorialEnded() {
-    TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
-}
+using DigShared::TutorialEnded;
 }  // namespace
 
 int DigMain::ConvertGridIndexToGridId(int index) {
@@ -163,8 +161,7 @@ void DigMain::Process(float elapsedMs) {
 // --- Collecting ---
 
 void DigMain::SetGachaEndData(int gridId) {
-    GlobalVariable* global = GlobalVariable::Instance();
-    if (global && global->GetLoginUserInfo() && global->GetLoginUserInfo()->IsBoxFull()) {
+    if (DigShared::BoxFull()) {
         if (DigPanelManager* page = _digPanelManager.Get())
             page->OpenGachaDialogData(DigPanelManager::DialogType::Box, ShopMenuType::None);
         return;
@@ -238,9 +235,8 @@ void DigMain::CallGachaSelect(int gridId) {
 }
 
 void DigMain::CallGachaShopItemList(int gridId) {
-    GlobalVariable* global = GlobalVariable::Instance();
     DigPanelManager* page = _digPanelManager.Get();
-    if (global && global->GetLoginUserInfo() && global->GetLoginUserInfo()->IsBoxFull()) {
+    if (DigShared::BoxFull()) {
         if (page) page->OpenGachaDialogData(DigPanelManager::DialogType::Box, ShopMenuType::None);
         return;
     }

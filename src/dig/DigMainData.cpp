@@ -5,6 +5,7 @@
 #include "core/TextID.h"
 #include "core/savedata/GlobalVariable.h"
 #include "dig/DigMain.h"
+#include "dig/DigShared.h"
 #include "dig/buttons/GachaMainButton.h"
 #include "domain/images/HeroLoadTexture.h"
 #include "engine/GameObject.h"
@@ -28,10 +29,7 @@ constexpr const char* kExpandPadding = "　　　";
 constexpr const char* kSendTeamCaption = "チームを送る";
 constexpr const char* kRentCaption = "レンタルする";
 
-bool TutorialEnded() {
-    TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
-}
+using DigShared::TutorialEnded;
 
 eng::Color Scaled(eng::Color c, float f) {
     return {c.r * f, c.g * f, c.b * f, c.a};

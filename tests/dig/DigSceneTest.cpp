@@ -29,6 +29,7 @@
 #include "ui/MenuInfoManager.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
+#include "ui/TutorialProgressManager.h"
 
 namespace qeltest {
 namespace {
@@ -374,6 +375,34 @@ TEST_F(DigSceneTest, TheSlotColoursFollowTheirState) {
         EXPECT_EQ(bytes(button->pressed), bytes({side.r * 0.6f, side.g * 0.6f, side.b * 0.6f}));
         EXPECT_NEAR(Slot(i)->RightButtonHoverColor().r, want[i].side[0] / 255.f * 0.8f, 1e-4);
     }
+}
+
+// The lesson's rows as the dig plays them: one completing operation a row, a wait of
+// nothing moving on at once, the guide on the first slot, and the lit Home button whose push
+// reports the step before the scene leaves for the home.
+TEST_F(DigSceneTest, TheLessonStepsRunRowByRowAndTheHomeStepReportsBeforeLeaving) {
+    SetPlayer(static_cast<int>(Qel::MainTutorialState::Dig));
+    auto& steps = Qel::TutorialProgressManager::Instance();
+    steps.SetTableTextForTests(
+        "state,progress,operationParam,nextProgressWait\n"
+        "9,1,6_0,0\n9,2,127,0\n9,3,109,0\n9,4,130_3,0\n9,5,131_3,0\n9,6,132_3,0\n");
+    steps.Initialize(Qel::MainTutorialState::Dig);
+    Open({{}, {}});
+    h.Step(3);
+    EXPECT_FALSE(h.IsActive(fmt::format("{}0/Right/DarkMask", kSlots))) << "the guided slot";
+    EXPECT_TRUE(h.IsActive(fmt::format("{}1/Right/DarkMask", kSlots)));
+    EXPECT_EQ(root->GetState(), Dig::State::Waiting);
+    EXPECT_FALSE(h.LastSent(Kind::TutorialUpdate).has_value());
+    Press(Qel::MenuButtonType::Back);  // not the lit one: dropped
+    h.Step(2);
+    EXPECT_EQ(root->GetState(), Dig::State::Waiting);
+    Press(Qel::MenuButtonType::Home);
+    h.Step(2);
+    ASSERT_TRUE(h.StepUntilAnswered());
+    EXPECT_TRUE(h.LastSent(Kind::TutorialUpdate).has_value());
+    h.Step();
+    EXPECT_EQ(root->GetEndType(), Dig::EndType::GotoMainMenu);
+    steps.SetTableTextForTests(std::nullopt);
 }
 
 TEST(DigGridIds, ConversionsClampAtTheirEdges) {
