@@ -25,6 +25,7 @@
 #include "engine/Scenes.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Sprite.h"
+#include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/ScreenServices.h"
@@ -403,6 +404,33 @@ TEST_F(DigSceneTest, TheLessonStepsRunRowByRowAndTheHomeStepReportsBeforeLeaving
     h.Step();
     EXPECT_EQ(root->GetEndType(), Dig::EndType::GotoMainMenu);
     steps.SetTableTextForTests(std::nullopt);
+}
+
+TEST_F(DigSceneTest, AFrameShowsEachSlotStateInItsColours) {
+    Open({{}, {.status = 1, .endSeconds = 90}, {.status = 2, .endSeconds = -5}, {.expand = 2}});
+    h.Step(2);
+    FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    const struct {
+        int side[3], center[3];
+        const char* shown;  // the part only this state shows
+    } want[] = {{{50, 135, 120}, {25, 110, 95}, "Right/Caption"},
+                {{25, 110, 95}, {0, 85, 70}, "Center/DigObject/Timer"},
+                {{180, 95, 140}, {150, 65, 100}, "Center/EndObject/FinishButton"},
+                {{120, 120, 120}, {80, 80, 80}, "Center/GoldObject"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        // Beside the labels: the left plate left of the number, the centre plate at its left end.
+        const eng::Vec2 left = *h.ScreenPointOf(fmt::format("{}{}/Left/Bg", kSlots, i)) + eng::Vec2{-35, 0};
+        const eng::Vec2 center = *h.ScreenPointOf(fmt::format("{}{}/Center/Bg", kSlots, i)) + eng::Vec2{-180, 0};
+        EXPECT_TRUE(Near(frame.At(left), want[i].side[0], want[i].side[1], want[i].side[2])) << Rgb(frame.At(left));
+        EXPECT_TRUE(Near(frame.At(center), want[i].center[0], want[i].center[1], want[i].center[2]))
+            << Rgb(frame.At(center));
+        EXPECT_TRUE(h.IsActive(fmt::format("{}{}/{}", kSlots, i, want[i].shown)));
+        EXPECT_EQ(SlotText(i, "Left/Number"), fmt::format("{:02d}", i + 1));
+    }
+    EXPECT_EQ(SlotText(1, "Center/DigObject/Timer"), "00:01:30");
+    EXPECT_FALSE(h.IsActive(fmt::format("{}0/Center/DigObject", kSlots)));
 }
 
 TEST(DigGridIds, ConversionsClampAtTheirEdges) {
