@@ -57,8 +57,8 @@ public:
         End = 8,
     };
     using ShopData = API::Response::Shop::ShopDataApiResponse;
-    // What one tutorial operation did: still waiting, done (the script moves on), or not
-    // one of this scene's (the next operation of the step runs).
+    // What one tutorial operation did: still waiting, done, or not one of this scene's
+    // (passed over); the step's next operation runs after either of the last two.
     enum class TutorialStep { Stay, Advance, Skip };
 
     static constexpr const char* kSceneName = "Dig";

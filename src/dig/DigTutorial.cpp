@@ -1,7 +1,7 @@
 // The dig scene's part of the main tutorial: the current step's operations run in order each
-// frame while the scene waits; an operation that completes moves the script on to the next
-// step, whose operations run from their first; a wait, or an operation still waiting for
-// the player, ends the frame's work.
+// frame while the scene waits, an operation still waiting for the player holding the rest;
+// once the step's last operation is done the script moves on to the next step. A wait
+// operation drops the step and moves on when its time has run out.
 #include <fmt/format.h>
 
 #include "dig/Dig.h"
@@ -30,7 +30,7 @@ using Phase = DigPanelManager::DigPhase;
 
 void Dig::LoadTutorialProgress() {
     _tutorialIndex = 0;
-    if (!TutorialProgressManager::Instance().IsExistData()) return;
+    // Past the script's end the last step is dropped, so its operations do not run again.
     _tutorialProgressDatas.Next("Dig");
 }
 
@@ -51,13 +51,12 @@ void Dig::UpdateTutorial(float ms) {
     for (int n = 0; n < kMaxOperationsPerFrame; ++n) {
         const auto* list = _tutorialProgressDatas.Current();
         if (!list || _tutorialIndex >= list->size()) return;
+        const size_t count = list->size();
         const TutorialProgressData op = (*list)[_tutorialIndex];
         const TutorialStep step = RunTutorialOperation(op);
-        if (step == TutorialStep::Stay) return;
-        if (step == TutorialStep::Skip)
-            ++_tutorialIndex;
-        else
-            NextTutorialProgress();
+        if (step == TutorialStep::Stay || !_tutorialProgressDatas.Current()) return;
+        // A step's operations run in order; the step is done with its last one.
+        if (++_tutorialIndex >= count) NextTutorialProgress();
         if (_state != State::Waiting) return;
     }
 }

@@ -378,15 +378,16 @@ TEST_F(DigSceneTest, TheSlotColoursFollowTheirState) {
     }
 }
 
-// The lesson's rows as the dig plays them: one completing operation a row, a wait of
-// nothing moving on at once, the guide on the first slot, and the lit Home button whose push
-// reports the step before the scene leaves for the home.
+// The lesson's rows as the dig plays them: a row's operations in order (the masks and the
+// guide on the first slot in one row, as the shipped table writes them), a wait of nothing
+// moving on at once, and the lit Home button whose push reports the step before the scene
+// leaves for the home; a button of another row's choosing is dropped.
 TEST_F(DigSceneTest, TheLessonStepsRunRowByRowAndTheHomeStepReportsBeforeLeaving) {
     SetPlayer(static_cast<int>(Qel::MainTutorialState::Dig));
     auto& steps = Qel::TutorialProgressManager::Instance();
     steps.SetTableTextForTests(
         "state,progress,operationParam,nextProgressWait\n"
-        "9,1,6_0,0\n9,2,127,0\n9,3,109,0\n9,4,130_3,0\n9,5,131_3,0\n9,6,132_3,0\n");
+        "9,1,6_0,0\n9,2,127|109,0\n9,3,130_3|131_3,0\n9,4,132_3,0\n");
     steps.Initialize(Qel::MainTutorialState::Dig);
     Open({{}, {}});
     h.Step(3);
