@@ -120,7 +120,8 @@ void Dig::Initialize() {
     if (TutorialManager* tutorial = TutorialManager::Instance();
         tutorial && global && global->GetLoginUserInfo()) {
         const auto& player = *global->GetLoginUserInfo();
-        tutorial->SetMainState(static_cast<MainTutorialState>(player.GetMainTutorialState().value_or(0)));
+        tutorial->SetMainState(
+            static_cast<MainTutorialState>(player.GetMainTutorialState().value_or(0)));
         tutorial->SetSubStateList(player.GetSubTutorialState());
     }
     _menuInfoManager = TitleScene::ComponentAt<MenuInfoManager>(over, "MenuInfomation");
@@ -138,7 +139,8 @@ void Dig::Initialize() {
     }
     _digPanelManager = TitleScene::ComponentAt<DigPanelManager>(over, "DigPanel");
     if (DigPanelManager* page = _digPanelManager.Get())
-        page->Initialize(this, _adviceWindow.Get(), _menuInfoManager.Get(), _dialogBoxManager.Get());
+        page->Initialize(this, _adviceWindow.Get(), _menuInfoManager.Get(),
+                         _dialogBoxManager.Get());
     else
         eng::Log::Error("Dig: no dig page at OverUIRoot/Camera/DigPanel");
     _pageFade = std::make_unique<AnimationProc>(2, true, false, 0);
@@ -152,8 +154,10 @@ void Dig::Initialize() {
         blur->SetMaskPanel("UI Root/Camera/MinePanel/MaskPanel");
     }
     if (eng::GameObject* camera = TitleScene::FindPath("UI Root/Camera")) {
-        if (eng::GameObject* mask = camera->Find("MinePanel/MenuMaskU")) mask->SetLocalPosition({456, -66, 0});
-        if (eng::GameObject* mask = camera->Find("MinePanel/MenuMaskD")) mask->SetLocalPosition({456, -1228, 0});
+        if (eng::GameObject* mask = camera->Find("MinePanel/MenuMaskU"))
+            mask->SetLocalPosition({456, -66, 0});
+        if (eng::GameObject* mask = camera->Find("MinePanel/MenuMaskD"))
+            mask->SetLocalPosition({456, -1228, 0});
     }
     if (FadeTask* fade = FadeTask::Instance()) {
         fade->ShowCircleSprite(true);
@@ -168,7 +172,8 @@ void Dig::Initialize() {
     if (!TutorialEnded()) {
         LoadTutorialProgress();
         if (MenuInfoManager* info = _menuInfoManager.Get())
-            for (int b = static_cast<int>(MenuButtonType::Back); b <= static_cast<int>(MenuButtonType::Shop); ++b)
+            for (int b = static_cast<int>(MenuButtonType::Back);
+                 b <= static_cast<int>(MenuButtonType::Shop); ++b)
                 info->ChangeMenuButtonOff(static_cast<MenuButtonType>(b));
     }
 }
@@ -187,8 +192,10 @@ void Dig::UpdateLoading() {
         page->InitDownload();
         page->SetAlpha(_pageFade->GetNowValue());
     }
-    if (AppLogManager* log = AppLogManager::Instance()) log->SendChangeScene(AppLogScreenType::Gacha);
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(BGM_LIST::WORLDMAP, kMusic, true, false);
+    if (AppLogManager* log = AppLogManager::Instance())
+        log->SendChangeScene(AppLogScreenType::Gacha);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayBGM(BGM_LIST::WORLDMAP, kMusic, true, false);
     _state = State::MenuFadeIn;
     _currentPanelType = PanelType::Dig;
     if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kSceneFadeMs, nullptr);
@@ -218,7 +225,9 @@ void Dig::UpdateMenuFadeIn() {
     }
     FadeTask* fade = FadeTask::Instance();
     BlurManager* blur = BlurManager::Instance();
-    if ((fade && fade->isFade()) || (blur && !blur->IsBlurAnimEnd()) || !_pageFade->IsEndAnimation()) return;
+    if ((fade && fade->isFade()) || (blur && !blur->IsBlurAnimEnd()) ||
+        !_pageFade->IsEndAnimation())
+        return;
     ResetSelection();
     UpdateBoxSort();
     _state = State::Waiting;
@@ -240,8 +249,8 @@ void Dig::UpdateWaiting(float ms) {
 
 void Dig::UpdateFooter() {
     DigPanelManager* page = _digPanelManager.Get();
-    if (!page || page->IsErrorDialog() || page->IsDigItemPlayingAnimation() || page->IsGachaPlayingAnimation() ||
-        !page->IsFooterButtonEnabled())
+    if (!page || page->IsErrorDialog() || page->IsDigItemPlayingAnimation() ||
+        page->IsGachaPlayingAnimation() || !page->IsFooterButtonEnabled())
         return;
     const MenuButtonType button = SelectedButton();
     if (button == MenuButtonType::None) return;
@@ -309,7 +318,8 @@ void Dig::FadeOut(EndType type, DispMenuMode mode, bool isPlaySeOk) {
 void Dig::UpdateBoxSort() {
     GlobalVariable* global = GlobalVariable::Instance();
     if (!global) return;
-    if (global->GetBoxSortOrder() == _boxSortOrder && global->GetBoxSortType() == _boxSortType) return;
+    if (global->GetBoxSortOrder() == _boxSortOrder && global->GetBoxSortType() == _boxSortType)
+        return;
     _boxSortOrder = global->GetBoxSortOrder();
     _boxSortType = global->GetBoxSortType();
     global->SaveSystemData();

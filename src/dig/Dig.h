@@ -76,7 +76,9 @@ public:
     void FadeOutToShop(ShopMenuType page);
     void FadeOutToDungeon();
     void FadeOut(EndType type, DispMenuMode mode, bool isPlaySeOk);
-    void FadeOutToMainMenu(bool isPlaySeOk) { FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, isPlaySeOk); }
+    void FadeOutToMainMenu(bool isPlaySeOk) {
+        FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, isPlaySeOk);
+    }
     void FadeOutToMaouroom() { FadeOut(EndType::GotoMaouRoom, DispMenuMode::MaouRoom, true); }
     void FadeOutToGacha() { FadeOut(EndType::GotoGacha, DispMenuMode::Gacha, true); }
     // Saves the system data once when the box sort changed since the last call.

@@ -17,10 +17,16 @@ DigDialog::Content DigDialog::ContentOf(DialogType type) {
         case DialogType::Pay:
             return {.explanation = 1041, .centerText = 1044, .center = Action::Shop};
         case DialogType::Hero:
-            return {.explanation = 1042, .leftText = 1046, .rightText = 1045, .left = Action::Close,
+            return {.explanation = 1042,
+                    .leftText = 1046,
+                    .rightText = 1045,
+                    .left = Action::Close,
                     .right = Action::Dungeon};
         case DialogType::Box:
-            return {.explanation = 1043, .leftText = 1049, .rightText = 1050, .left = Action::Shop,
+            return {.explanation = 1043,
+                    .leftText = 1049,
+                    .rightText = 1050,
+                    .left = Action::Shop,
                     .right = Action::MaouRoom};
         case DialogType::ExpandMax:
             return {.explanation = 1117, .centerText = 1044, .center = Action::Close};
@@ -85,7 +91,8 @@ void DigDialog::ButtonUpdate() {
     if (!info) return;
     const MenuButtonType selected = info->GetSelectButton();
     if (selected == MenuButtonType::None) return;
-    if (_dialogType == DialogType::ExceedLimit || _dialogType == DialogType::ExceedLimit_10) info->ResetSelectButton();
+    if (_dialogType == DialogType::ExceedLimit || _dialogType == DialogType::ExceedLimit_10)
+        info->ResetSelectButton();
     if (selected == MenuButtonType::Dig || selected == MenuButtonType::Back) {
         Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
         CallDialogClose();

@@ -1,5 +1,4 @@
 #include "dig/DigMain.h"
-#include "dig/DigShared.h"
 
 #include <fmt/format.h>
 
@@ -10,6 +9,7 @@
 #include "core/scenes/FadeTask.h"
 #include "dig/Dig.h"
 #include "dig/DigPanelManager.h"
+#include "dig/DigShared.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "ui/MenuInfoManager.h"
@@ -86,20 +86,22 @@ void DigMain::CreateNormalList() {
     _gridCount = std::clamp(_gachaInfoApiResponse->GetMaxNormalList(), 0, kMaxSlots);
     if (listed < _gridCount) {
         // Each slot needs its record: the slots without one are left out.
-        eng::Log::Warning(fmt::format("gacha_info: {} slots announced, {} listed; grids {} to {} left out",
-                                      _gridCount, listed, listed + 1, _gridCount));
+        eng::Log::Warning(
+            fmt::format("gacha_info: {} slots announced, {} listed; grids {} to {} left out",
+                        _gridCount, listed, listed + 1, _gridCount));
         _gridCount = listed;
     }
     int expandIndex = 0;
     std::vector<int> expandIndexes;
     for (int i = 0; i < _gridCount; ++i) {
         expandIndexes.push_back(expandIndex);
-        if ((*records)[static_cast<size_t>(i)].GetDigExpandType() == static_cast<int>(DigMainData::DigExpandType::RENTAL))
+        if ((*records)[static_cast<size_t>(i)].GetDigExpandType() ==
+            static_cast<int>(DigMainData::DigExpandType::RENTAL))
             ++expandIndex;
     }
     _slots.Rebuild(_gridCount, [&](DigMainData& slot, int i) {
-        slot.Initialize(this, (*records)[static_cast<size_t>(i)], expandIndexes[static_cast<size_t>(i)],
-                        ConvertGridIndexToGridId(i));
+        slot.Initialize(this, (*records)[static_cast<size_t>(i)],
+                        expandIndexes[static_cast<size_t>(i)], ConvertGridIndexToGridId(i));
     });
 }
 
@@ -138,7 +140,8 @@ void DigMain::Process(float elapsedMs) {
             break;
         case MainPhase::Tutorial:
             if (page) page->ResetFooterSelection();
-            if (TutorialManager* tutorial = TutorialManager::Instance(); !tutorial || tutorial->ProcessPanelManager(elapsedMs))
+            if (TutorialManager* tutorial = TutorialManager::Instance();
+                !tutorial || tutorial->ProcessPanelManager(elapsedMs))
                 _currentPhase = MainPhase::Wait;
             break;
         case MainPhase::Transition:
@@ -175,9 +178,10 @@ void DigMain::SendGachaEnd() {
     body.gridid = std::to_string(ConvertGridIndexToGridId(_selectGridIndex));
     // The same body goes again on Retry; the server answers a repeated collection with what
     // it paid, never twice.
-    ApiController::Send<ApiKind::No::GachaEnd>(body, [ref = eng::Ref<DigMain>(this)](GachaEndAnswer& answer) {
-        if (DigMain* self = ref.Get()) self->EndApiGachaEnd(answer);
-    });
+    ApiController::Send<ApiKind::No::GachaEnd>(
+        body, [ref = eng::Ref<DigMain>(this)](GachaEndAnswer& answer) {
+            if (DigMain* self = ref.Get()) self->EndApiGachaEnd(answer);
+        });
 }
 
 void DigMain::EndApiGachaEnd(const GachaEndAnswer& answer) {
@@ -190,12 +194,14 @@ void DigMain::EndApiGachaEnd(const GachaEndAnswer& answer) {
     }
     if (page)
         page->InitGachaAnimationData(answer.itemlist.value_or(DigPanelManager::ItemList{}),
-                                     answer.presentlist.value_or(DigPanelManager::PresentList{}), answer.recipeID);
+                                     answer.presentlist.value_or(DigPanelManager::PresentList{}),
+                                     answer.recipeID);
     _currentPhase = MainPhase::End;
 }
 
 void DigMain::ResetDigData() {
-    if (DigMainData* slot = _slots.At(_selectGridIndex)) slot->UpdateDigData(DigMainData::ColorType::Free);
+    if (DigMainData* slot = _slots.At(_selectGridIndex))
+        slot->UpdateDigData(DigMainData::ColorType::Free);
     _selectGridIndex = -1;
     _currentPhase = MainPhase::Wait;
 }

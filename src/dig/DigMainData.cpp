@@ -63,13 +63,15 @@ void InitMainDigFinish(GachaMainButton* b, DigMain* page, int gridId) {
 }
 void InitMainDigExpand(GachaMainButton* b, DigMain* page, int expandIndex) {
     Bind(b, page, [expandIndex](DigMain& p) {
-        if (GlobalVariable* global = GlobalVariable::Instance()) global->SetRentalMiningExpandIndex(expandIndex);
+        if (GlobalVariable* global = GlobalVariable::Instance())
+            global->SetRentalMiningExpandIndex(expandIndex);
         p.CallGachaDialog(ShopMenuType::MiningSizeUp);
     });
 }
 void InitMainDigExpandMax(GachaMainButton* b, DigMain* page, int expandIndex) {
     Bind(b, page, [expandIndex](DigMain& p) {
-        if (GlobalVariable* global = GlobalVariable::Instance()) global->SetRentalMiningExpandIndex(expandIndex);
+        if (GlobalVariable* global = GlobalVariable::Instance())
+            global->SetRentalMiningExpandIndex(expandIndex);
         p.CallGachaExpandMaxDialog();
     });
 }
@@ -88,8 +90,8 @@ eng::Color DigMainData::BgColor(ColorType type, BGType part) {
 
 std::string DigMainData::TimerText(TimeSpan remaining) {
     if (remaining.millis < 0) remaining.millis = 0;
-    const std::string hms =
-        fmt::format("{:02d}:{:02d}:{:02d}", remaining.Hours(), remaining.Minutes(), remaining.Seconds());
+    const std::string hms = fmt::format("{:02d}:{:02d}:{:02d}", remaining.Hours(),
+                                        remaining.Minutes(), remaining.Seconds());
     return remaining.Days() > 0 ? fmt::format("{}日 {}", remaining.Days(), hms) : hms;
 }
 
@@ -132,8 +134,9 @@ void DigMainData::Initialize(DigMain* page, const Record& record, int expandInde
     _isInitialized = true;
     _rentalEndTime = record.GetRentalEndTime();
     _isRental = _rentalEndTime >= 0;
-    _digExpandType = record.GetDigExpandType() == static_cast<int>(DigExpandType::RENTAL) ? DigExpandType::RENTAL
-                                                                                          : DigExpandType::NORMAL;
+    _digExpandType = record.GetDigExpandType() == static_cast<int>(DigExpandType::RENTAL)
+                         ? DigExpandType::RENTAL
+                         : DigExpandType::NORMAL;
     if (_digExpandType == DigExpandType::RENTAL && !_isRental) {
         UpdateDigData(ColorType::Expand);
         return;
@@ -146,7 +149,8 @@ void DigMainData::Initialize(DigMain* page, const Record& record, int expandInde
     if (auto e = record.GetEndDate()) end = BinaryDateTime::FromBinary(*e);
     switch (static_cast<DigStatus>(record.GetDigStatus())) {
         case DigStatus::Dig:
-            UpdateDigData(ColorType::Dig, end, record.GetRank(), record.GetGrade(), record.GetSkillName(), 0, &heroes);
+            UpdateDigData(ColorType::Dig, end, record.GetRank(), record.GetGrade(),
+                          record.GetSkillName(), 0, &heroes);
             break;
         case DigStatus::End:
             // During the main tutorial an ended dig waits for the lesson's finish at once.
@@ -154,8 +158,8 @@ void DigMainData::Initialize(DigMain* page, const Record& record, int expandInde
                 UpdateDigData(ColorType::End, std::nullopt, record.GetRank(), record.GetGrade(),
                               record.GetSkillName(), 0, &heroes);
             else
-                UpdateDigData(ColorType::Dig, end, record.GetRank(), record.GetGrade(), record.GetSkillName(), 0,
-                              &heroes);
+                UpdateDigData(ColorType::Dig, end, record.GetRank(), record.GetGrade(),
+                              record.GetSkillName(), 0, &heroes);
             break;
         default:
             UpdateDigData(ColorType::Free);
@@ -169,8 +173,9 @@ TimeSpan DigMainData::RemainingTime() const {
     return {(_digEndTime.ticks - now.ticks) / BinaryDateTime::kTicksPerMilli};
 }
 
-void DigMainData::UpdateDigData(ColorType type, std::optional<BinaryDateTime> endDate, const std::string& rank,
-                                int grade, const std::string& skill, int skillHero, const std::vector<int>* heroIds) {
+void DigMainData::UpdateDigData(ColorType type, std::optional<BinaryDateTime> endDate,
+                                const std::string& rank, int grade, const std::string& skill,
+                                int skillHero, const std::vector<int>* heroIds) {
     TimeSpan remaining{};
     if (type == ColorType::Dig) {
         if (endDate) _digEndTime = *endDate;
@@ -201,7 +206,8 @@ void DigMainData::UpdateDigData(ColorType type, std::optional<BinaryDateTime> en
         case ColorType::Dig:
             SetLabel("Center/Status", "");
             HideHeroes();
-            SetLabel("Center/DigObject/Timer", TutorialEnded() ? TimerText(remaining) : kTutorialTimer);
+            SetLabel("Center/DigObject/Timer",
+                     TutorialEnded() ? TimerText(remaining) : kTutorialTimer);
             showDetails();
             if (heroIds) ShowHeroes(*heroIds, false);
             if (right) right->SetEnabled(false);
@@ -218,7 +224,8 @@ void DigMainData::UpdateDigData(ColorType type, std::optional<BinaryDateTime> en
             if (right) right->SetEnabled(false);
             break;
         case ColorType::Expand:
-            SetLabel("Center/Status", kExpandPadding + Screen::Text(TextID::ID_MENU_GATSHA_STATUS_EXPAND));
+            SetLabel("Center/Status",
+                     kExpandPadding + Screen::Text(TextID::ID_MENU_GATSHA_STATUS_EXPAND));
             HideHeroes();
             if (_gridID > m_ciMaxGrid)
                 InitMainDigExpandMax(DigButton(), _page.Get(), _expandIndex);
@@ -239,11 +246,13 @@ void DigMainData::UpdateDigData(ColorType type, std::optional<BinaryDateTime> en
 
 void DigMainData::HideHeroes() {
     heroIds_.clear();
-    for (int n = 0; n < kHeroPlaces; ++n) Show(fmt::format("Right/DigObject/Heros/{}", n).c_str(), false);
+    for (int n = 0; n < kHeroPlaces; ++n)
+        Show(fmt::format("Right/DigObject/Heros/{}", n).c_str(), false);
 }
 
 void DigMainData::ShowHeroes(const std::vector<int>& heroIds, bool async) {
-    heroIds_.assign(heroIds.begin(), heroIds.begin() + std::min<size_t>(heroIds.size(), kHeroPlaces));
+    heroIds_.assign(heroIds.begin(),
+                    heroIds.begin() + std::min<size_t>(heroIds.size(), kHeroPlaces));
     auto& images = Domain::Hero::HeroLoadTexture::Instance();
     for (size_t n = 0; n < heroIds_.size(); ++n) {
         const std::string path = fmt::format("Right/DigObject/Heros/{}", n);
@@ -253,7 +262,8 @@ void DigMainData::ShowHeroes(const std::vector<int>& heroIds, bool async) {
         auto* texture = place->GetComponent<eng::ui::TextureWidget>();
         eng::GameObject* white = place->Find("SkillEffect/WhiteHero");
         auto* whiteTexture = white ? white->GetComponent<eng::ui::TextureWidget>() : nullptr;
-        if (eng::GameObject* effect = place->Find("SkillEffect")) effect->SetActive(_skillHeroIndex != 0);
+        if (eng::GameObject* effect = place->Find("SkillEffect"))
+            effect->SetActive(_skillHeroIndex != 0);
         if (async) {
             images.LoadTextureAsync(heroIds_[n], texture, false, nullptr);
             if (whiteTexture) images.LoadTextureAsync(heroIds_[n], whiteTexture, false, nullptr);
@@ -287,7 +297,8 @@ void DigMainData::UpdateRentalTime() {
         Show("Center/RentalTimer", false);
         return;
     }
-    const std::string text = RentalMiningDateTime().GetRemainingTimeLimitText(_rentalEndTime, kRentalLabel);
+    const std::string text =
+        RentalMiningDateTime().GetRemainingTimeLimitText(_rentalEndTime, kRentalLabel);
     if (text.empty()) {
         // The rental has run out: the slot is locked again.
         _isRental = false;
@@ -313,7 +324,8 @@ void DigMainData::Process() {
             SetLabel("Center/DigObject/Timer", kTutorialTimer);
         return;
     }
-    SetLabel("Center/DigObject/Timer", TutorialEnded() ? TimerText(_updateTimeSpan) : kTutorialTimer);
+    SetLabel("Center/DigObject/Timer",
+             TutorialEnded() ? TimerText(_updateTimeSpan) : kTutorialTimer);
 }
 
 void DigMainData::SetMasks(bool left, bool center, bool right) {

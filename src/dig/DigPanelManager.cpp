@@ -38,7 +38,8 @@ bool FullScreenBlack() {
     return !fade || fade->isHide();
 }
 void SetEscape(bool enabled) {
-    if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) escape->SetEnableEscape(enabled);
+    if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
+        escape->SetEnableEscape(enabled);
 }
 }  // namespace
 
@@ -52,14 +53,16 @@ void DigPanelManager::Initialize(Dig* root, PuzzleMessage* advice, MenuInfoManag
     for (size_t i = 0; i < kPanelNames.size(); ++i) {
         eng::GameObject* obj = Owner().Find(kPanelNames[i]);
         _phasePanelList[i] = obj ? obj->GetComponent<eng::ui::Panel>() : nullptr;
-        if (!obj) eng::Log::Error(fmt::format("DigPanelManager: no phase panel {}", kPanelNames[i]));
+        if (!obj)
+            eng::Log::Error(fmt::format("DigPanelManager: no phase panel {}", kPanelNames[i]));
     }
     auto pageOf = [&](PhasePanel p) -> eng::GameObject* {
         eng::ui::Panel* panel = PanelOf(p);
         return panel ? &panel->Owner() : nullptr;
     };
     if (eng::GameObject* main = pageOf(PhasePanel::Main)) _digMain = main->GetComponent<DigMain>();
-    if (eng::GameObject* dialog = pageOf(PhasePanel::Dialog)) _digDialog = dialog->GetComponent<DigDialog>();
+    if (eng::GameObject* dialog = pageOf(PhasePanel::Dialog))
+        _digDialog = dialog->GetComponent<DigDialog>();
     if (eng::GameObject* anim = pageOf(PhasePanel::Animation))
         _freeGachaAnimManager = anim->GetComponent<GachaAnimManager>();
     if (DigMain* main = _digMain.Get()) main->Initialize(this);
@@ -73,8 +76,9 @@ void DigPanelManager::Initialize(Dig* root, PuzzleMessage* advice, MenuInfoManag
 
 eng::ui::Panel* DigPanelManager::PanelOf(PhasePanel panel) const {
     const int i = static_cast<int>(panel);
-    return i >= 0 && i < static_cast<int>(_phasePanelList.size()) ? _phasePanelList[static_cast<size_t>(i)].Get()
-                                                                   : nullptr;
+    return i >= 0 && i < static_cast<int>(_phasePanelList.size())
+               ? _phasePanelList[static_cast<size_t>(i)].Get()
+               : nullptr;
 }
 
 void DigPanelManager::ResetFooterSelection() const {
@@ -150,7 +154,8 @@ void DigPanelManager::Process(float elapsedMs) {
             break;
         case DigPhase::Dialog:
             ProcessPendingAdvice();
-            if (DigDialog* dialog = _digDialog.Get(); dialog && dialog->Phase() == DigDialog::DialogPhase::Wait)
+            if (DigDialog* dialog = _digDialog.Get();
+                dialog && dialog->Phase() == DigDialog::DialogPhase::Wait)
                 dialog->ButtonUpdate();
             break;
         case DigPhase::DialogClose:
@@ -192,7 +197,8 @@ void DigPanelManager::ProcessPendingAdvice() {
     if (_adviceWindowMessageText.empty()) return;
     if (PuzzleMessage* advice = _adviceWindowMessage.Get()) {
         advice->EndMessage();
-        advice->BeginMessage(_adviceWindowMessageText, _adviceWindowMessageFaceType, true, kAdviceInterval, false);
+        advice->BeginMessage(_adviceWindowMessageText, _adviceWindowMessageFaceType, true,
+                             kAdviceInterval, false);
     }
     _adviceWindowMessageText.clear();
 }
@@ -284,7 +290,8 @@ DigPanelManager::PhasePanel DigPanelManager::PanelOfPhase(DigPhase phase, PhaseP
 void DigPanelManager::PhasePanelChange(DigPhase next) {
     ResetFooterSelection();
     if (_isShowDialog) {
-        if (eng::ui::Panel* dialog = PanelOf(PhasePanel::Dialog)) dialog->Owner().SetActive(_isDialogFadeIn);
+        if (eng::ui::Panel* dialog = PanelOf(PhasePanel::Dialog))
+            dialog->Owner().SetActive(_isDialogFadeIn);
         if (!_isDialogFadeIn) {
             // A dialog has just closed: back to the phase it was opened from.
             _isErrorDialog = false;
@@ -335,9 +342,11 @@ void DigPanelManager::InitGachaShopItemList(int gridId) {
     if (DigMain* main = _digMain.Get()) main->SetTransition();
 }
 
-void DigPanelManager::InitGachaAnimationData(const ItemList& items, const PresentList& presents, int recipeId) {
+void DigPanelManager::InitGachaAnimationData(const ItemList& items, const PresentList& presents,
+                                             int recipeId) {
     if (PuzzleMessage* advice = _adviceWindowMessage.Get()) advice->EndMessage();
-    if (GachaAnimManager* anim = _freeGachaAnimManager.Get()) anim->SetAnimationData(items, presents, recipeId);
+    if (GachaAnimManager* anim = _freeGachaAnimManager.Get())
+        anim->SetAnimationData(items, presents, recipeId);
     FadeOut(DigPhase::FreeGachaAnimationInit);
 }
 
@@ -357,7 +366,8 @@ bool DigPanelManager::UpdateErrorDialog() {
 
 void DigPanelManager::UpdateShortCircleLoading() {
     ResetFooterSelection();
-    if (FadeTask* fade = FadeTask::Instance(); fade && !fade->IsDispCircleLoadingSprite()) fade->UpdateShowIcon();
+    if (FadeTask* fade = FadeTask::Instance(); fade && !fade->IsDispCircleLoadingSprite())
+        fade->UpdateShowIcon();
 }
 
 void DigPanelManager::UpdateBoxSort() {
@@ -369,14 +379,17 @@ void DigPanelManager::BeginDigExpectationMaouMessage(int digRankId, int digGrade
     const MasterCsvManager& tables = MasterCsvManager::Instance();
     std::string text;
     if (recipeId != 0) {
-        if (const auto table = tables.MasterCsvDigRecipeExpectationText()) text = table->Find(recipeId);
+        if (const auto table = tables.MasterCsvDigRecipeExpectationText())
+            text = table->Find(recipeId);
     } else if (const auto rows = tables.MasterCsvDigExpectation()) {
         const auto* row = rows->FindByRankAndGrade(digRankId, digGrade);
-        if (const auto texts = tables.MasterCsvDigExpectationText(); row && row->textId != 0 && texts)
+        if (const auto texts = tables.MasterCsvDigExpectationText();
+            row && row->textId != 0 && texts)
             text = texts->Find(row->textId);
     }
-    eng::Log::Info(fmt::format("ExpectationMaouMessage : digRankId = {} digGrade = {} recipeId = {}", digRankId,
-                               digGrade, recipeId));
+    eng::Log::Info(
+        fmt::format("ExpectationMaouMessage : digRankId = {} digGrade = {} recipeId = {}",
+                    digRankId, digGrade, recipeId));
     const std::string shown = ExpectationText(text);
     if (!shown.empty()) BeginAdvice(shown, PuzzleMessage::FaceTypeMaou1);
 }

@@ -16,7 +16,6 @@
 #include "engine/Ref.h"
 #include "engine/ui/Panel.h"
 
-
 namespace Qel {
 
 class Dig;
@@ -29,7 +28,14 @@ class PuzzleMessage;
 
 class DigPanelManager final : public eng::Component {
 public:
-    enum class PhasePanel : int { Main = 0, Select = 1, Dialog = 2, Animation = 3, Shop = 4, Max = 5 };
+    enum class PhasePanel : int {
+        Main = 0,
+        Select = 1,
+        Dialog = 2,
+        Animation = 3,
+        Shop = 4,
+        Max = 5
+    };
     enum class DigPhase : int {
         Fade = 0,
         FadeMultiple = 1,
@@ -67,10 +73,11 @@ public:
     static constexpr int digSelectMax = 4;
     static constexpr int kFadeMs = 500;
     // The names of the phase panels under the page, in PhasePanel order.
-    static constexpr std::array<const char*, 5> kPanelNames = {"MainPanel", "SelectPanel", "DialogPanel",
-                                                               "AnimationPanel", "ShopPanel"};
+    static constexpr std::array<const char*, 5> kPanelNames = {
+        "MainPanel", "SelectPanel", "DialogPanel", "AnimationPanel", "ShopPanel"};
 
-    void Initialize(Dig* root, PuzzleMessage* advice, MenuInfoManager* header, DialogBoxManager* dialogBox);
+    void Initialize(Dig* root, PuzzleMessage* advice, MenuInfoManager* header,
+                    DialogBoxManager* dialogBox);
     void SetDisp(bool show);
     void SetAlpha(float alpha);
     void InitDownload();

@@ -4,11 +4,11 @@
 // operation drops the step and moves on when its time has run out.
 #include <fmt/format.h>
 
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/InputManager.h"
 #include "dig/Dig.h"
 #include "dig/DigMain.h"
 #include "dig/DigPanelManager.h"
-#include "core/scenes/FadeTask.h"
-#include "core/scenes/InputManager.h"
 #include "dig/GachaAnimManager.h"
 #include "engine/Log.h"
 #include "ui/DialogBoxManager.h"
@@ -78,7 +78,8 @@ Dig::TutorialStep Dig::RunTutorialOperation(const TutorialProgressData& op) {
         case Op::BeginMaouMessage:
             _tutorialMessageEndDelete = param(2) != 0;
             if (PuzzleMessage* advice = _adviceWindow.Get()) {
-                advice->BeginMessage(Screen::Text(param(0)), param(1), true, kAdviceInterval, false);
+                advice->BeginMessage(Screen::Text(param(0)), param(1), true, kAdviceInterval,
+                                     false);
                 advice->Fixed = false;
                 if (tutorial) tutorial->SetMessageWinodow(advice);
             }
@@ -113,7 +114,7 @@ Dig::TutorialStep Dig::RunTutorialOperation(const TutorialProgressData& op) {
             return Done(page && page->CurrentDigPhase() == Phase::Main);
         case Op::WaitingMiningMain:
             return Done(page && page->CurrentDigPhase() == Phase::Main &&
-                   page->CurrentPhasePanel() == DigPanelManager::PhasePanel::Main);
+                        page->CurrentPhasePanel() == DigPanelManager::PhasePanel::Main);
         case Op::WaitingMiningResult:
             return Done(page && page->CurrentDigPhase() == Phase::FreeGachaAnimationMain);
         case Op::WaitingShopList:
@@ -122,7 +123,9 @@ Dig::TutorialStep Dig::RunTutorialOperation(const TutorialProgressData& op) {
             if (page && page->Animation()) page->Animation()->SetTouchableInFinish(param(0) != 0);
             return TutorialStep::Advance;
         case Op::SaveProgress:
-            if (tutorial) TutorialProgressManager::Instance().SaveTutorialProgress(tutorial->GetMainState(), param(0));
+            if (tutorial)
+                TutorialProgressManager::Instance().SaveTutorialProgress(tutorial->GetMainState(),
+                                                                         param(0));
             return TutorialStep::Advance;
         case Op::GuideFooterMenuButton:
             _isPushedMenuFooterButton = false;
@@ -142,15 +145,17 @@ Dig::TutorialStep Dig::RunTutorialOperation(const TutorialProgressData& op) {
             if (static_cast<MenuButtonType>(param(0)) == MenuButtonType::Home && tutorial) {
                 Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
                 tutorial->SetMainStateNext();
-                tutorial->SendTutorialUpdate(TutorialType::MainTutorial, [ref = eng::Ref<Dig>(this)] {
-                    Dig* self = ref.Get();
-                    if (!self) return;
-                    if (FadeTask* fade = FadeTask::Instance()) fade->ReleaseCircleSprite();
-                    if (DialogBoxManager* box = self->_dialogBoxManager.Get()) box->DispOff();
-                    if (DigPanelManager* p = self->_digPanelManager.Get()) p->SetGachaAnimStateEnd();
-                    self->FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, true);
-                    self->NextTutorialProgress();
-                });
+                tutorial->SendTutorialUpdate(
+                    TutorialType::MainTutorial, [ref = eng::Ref<Dig>(this)] {
+                        Dig* self = ref.Get();
+                        if (!self) return;
+                        if (FadeTask* fade = FadeTask::Instance()) fade->ReleaseCircleSprite();
+                        if (DialogBoxManager* box = self->_dialogBoxManager.Get()) box->DispOff();
+                        if (DigPanelManager* p = self->_digPanelManager.Get())
+                            p->SetGachaAnimStateEnd();
+                        self->FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, true);
+                        self->NextTutorialProgress();
+                    });
             }
             return TutorialStep::Stay;
         case Op::WaitingHeroPartySelect:

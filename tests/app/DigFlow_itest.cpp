@@ -29,7 +29,9 @@ constexpr const char* kSlots = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid
 class DigFlowTest : public apptest::HomePanelFixture {
 protected:
     Dig* DigRoot() { return eng::Scenes::ActiveRoot<Dig>(); }
-    DigMain* Slots() { return DigRoot() && DigRoot()->Page() ? DigRoot()->Page()->MainPage() : nullptr; }
+    DigMain* Slots() {
+        return DigRoot() && DigRoot()->Page() ? DigRoot()->Page()->MainPage() : nullptr;
+    }
     bool SlotsWaiting() {
         return DigRoot() && DigRoot()->GetState() == Dig::State::Waiting && Slots() &&
                Slots()->CheckPhase(DigMain::MainPhase::Wait) &&
@@ -39,11 +41,22 @@ protected:
     nlohmann::json EndedSlot() {
         const int64_t now = server->Control("GET", "clock")["now_ticks"].get<int64_t>();
         nlohmann::json slots = nlohmann::json::array();
-        slots.push_back({{"gridid", 1}, {"expandtype", 1}, {"rental_end", nullptr}, {"status", "digging"},
-                         {"end", now - 60 * kTicksPerSecond}, {"heroes", {{{"boxseq", "1"}, {"heroid", 1}}}},
-                         {"rank", "C"}, {"grade", 2}, {"skillkind", 0}, {"skillid", 0}, {"recipe", 0},
-                         {"timeitem", 0}, {"shortening", nullptr}, {"rewardup", nullptr}});
-        slots.push_back({{"gridid", 2}, {"expandtype", 1}, {"rental_end", nullptr}, {"status", "free"}});
+        slots.push_back({{"gridid", 1},
+                         {"expandtype", 1},
+                         {"rental_end", nullptr},
+                         {"status", "digging"},
+                         {"end", now - 60 * kTicksPerSecond},
+                         {"heroes", {{{"boxseq", "1"}, {"heroid", 1}}}},
+                         {"rank", "C"},
+                         {"grade", 2},
+                         {"skillkind", 0},
+                         {"skillid", 0},
+                         {"recipe", 0},
+                         {"timeitem", 0},
+                         {"shortening", nullptr},
+                         {"rewardup", nullptr}});
+        slots.push_back(
+            {{"gridid", 2}, {"expandtype", 1}, {"rental_end", nullptr}, {"status", "free"}});
         return {{"dig", {{"slots", slots}, {"next_digseq", 3}}}};
     }
     ::testing::AssertionResult IntoDig() {
@@ -73,9 +86,12 @@ TEST_F(DigFlowTest, TheHomesFooterLeadsInAndAnEndedSlotIsCollectedOnce) {
     EXPECT_EQ(Slots()->Slot(0)->GetColorType(), Qel::DigMainData::ColorType::End);
 
     ASSERT_TRUE(h.Tap(std::string(kSlots) + "0/Center/EndObject/FinishButton"));
-    ASSERT_TRUE(Await([&] { return SlotsWaiting() && Slots()->Slot(0)->GetColorType() ==
-                                                        Qel::DigMainData::ColorType::Free; },
-                      "slot freed"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return SlotsWaiting() &&
+                   Slots()->Slot(0)->GetColorType() == Qel::DigMainData::ColorType::Free;
+        },
+        "slot freed"));
     EXPECT_EQ(DigPaths(), (std::vector<std::string>{"shop_data", "gacha_info", "gacha_end"}));
     EXPECT_EQ(Bodies("gacha_end"), (std::vector<std::string>{R"({"gridid":"1"})"}));
     const auto account = server->Control("GET", "account");
@@ -100,8 +116,9 @@ TEST_F(DigFlowTest, WithTheBoxFullCollectingAsksAboutTheBoxAndSendsNothing) {
     auto info = *Qel::GlobalVariable::Instance()->GetLoginUserInfo();
     ASSERT_EQ(info.boxfull.value_or(""), "1");
     ASSERT_TRUE(h.Tap(std::string(kSlots) + "0/Center/EndObject/FinishButton"));
-    ASSERT_TRUE(Await([&] { return DigRoot()->Page()->CurrentDigPhase() == DigPanelManager::DigPhase::Dialog; },
-                      "box dialog"));
+    ASSERT_TRUE(Await(
+        [&] { return DigRoot()->Page()->CurrentDigPhase() == DigPanelManager::DigPhase::Dialog; },
+        "box dialog"));
     EXPECT_EQ(DigRoot()->Page()->Dialog()->Type(), DigPanelManager::DialogType::Box);
     EXPECT_EQ(Sent("gacha_end"), 0);
 }
@@ -111,7 +128,8 @@ TEST_F(DigFlowTest, ASlowDigDataKeepsThePageHiddenAndTheFooterDeadUntilApplied) 
     server->Control("POST", "faults", {{"path", "gacha_info"}, {"kind", "delay"}, {"seconds", 2}});
     server->Control("POST", "requests/clear");
     ASSERT_TRUE(h.Tap(kFooterDig));
-    ASSERT_TRUE(Await([&] { return DigRoot() && DigRoot()->GetState() == Dig::State::MenuFadeIn; }, "asked"));
+    ASSERT_TRUE(Await([&] { return DigRoot() && DigRoot()->GetState() == Dig::State::MenuFadeIn; },
+                      "asked"));
     for (int i = 0; i < 20; ++i) {
         h.Step();
         ASSERT_FALSE(Slots()->DigData().has_value()) << "answered before the delay";

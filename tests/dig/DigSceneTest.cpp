@@ -2,9 +2,8 @@
 // slots a dig data answer builds (state, labels, colours, the action of a tap), the
 // countdown on the server clock, collecting an ended slot, the dig dialog and its return to
 // the phase it was opened from, and the footer's exits.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -48,8 +47,8 @@ constexpr int64_t kUtc = int64_t{1} << 62;
 constexpr const char* kSlots = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/";
 
 struct SlotRow {
-    int status = 0;      // 0 free, 1 digging, 2 ended
-    int expand = 1;      // 1 normal, 2 rental
+    int status = 0;              // 0 free, 1 digging, 2 ended
+    int expand = 1;              // 1 normal, 2 rental
     int64_t rentalSeconds = -1;  // from now; -1: not rented
     int64_t endSeconds = 0;      // from now
     int timeitem = 0;
@@ -58,7 +57,8 @@ struct SlotRow {
 class DigSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Qel::Screen::SetSePlayer([this](Qel::SE_PUZZLE se) { sounds.push_back(static_cast<int>(se)); });
+        Qel::Screen::SetSePlayer(
+            [this](Qel::SE_PUZZLE se) { sounds.push_back(static_cast<int>(se)); });
         SetPlayer(19);
         // Both clocks start from one login: the server time now on the device's clock.
         auto* global = Qel::GlobalVariable::Instance();
@@ -87,12 +87,14 @@ protected:
             R"("herolist":[{{"heroid":"1"}},{{"heroid":"2"}}],"rank":"B","grade":"3",)"
             R"("digexpandtype":{},"timeitem":"{}")",
             grid, r.status, r.status ? At(r.endSeconds) : "0", r.expand, r.timeitem);
-        if (r.rentalSeconds >= 0) json += fmt::format(R"(,"rental_endtime":"{}")", At(r.rentalSeconds));
+        if (r.rentalSeconds >= 0)
+            json += fmt::format(R"(,"rental_endtime":"{}")", At(r.rentalSeconds));
         return json + "}";
     }
     static std::string DigData(const std::vector<SlotRow>& rows, int announced = -1) {
         std::string list;
-        for (size_t i = 0; i < rows.size(); ++i) list += (i ? "," : "") + SlotJson(static_cast<int>(i) + 1, rows[i]);
+        for (size_t i = 0; i < rows.size(); ++i)
+            list += (i ? "," : "") + SlotJson(static_cast<int>(i) + 1, rows[i]);
         return fmt::format(R"({{"boxfullflg":"0","maxnormallist":"{}","normallist":[{}]}})",
                            announced < 0 ? rows.size() : static_cast<size_t>(announced), list);
     }
@@ -108,7 +110,8 @@ protected:
     }
     bool Ready() const {
         DigMain* main = Main();
-        return root->GetState() == Dig::State::Waiting && main && main->CheckPhase(DigMain::MainPhase::Wait) &&
+        return root->GetState() == Dig::State::Waiting && main &&
+               main->CheckPhase(DigMain::MainPhase::Wait) &&
                root->Page()->CurrentDigPhase() == Phase::Main;
     }
     DigMain* Main() const { return root && root->Page() ? root->Page()->MainPage() : nullptr; }
@@ -116,7 +119,9 @@ protected:
     std::string SlotText(int i, const char* part) const {
         return h.Text(fmt::format("{}{}/{}", kSlots, i, part)).value_or("<none>");
     }
-    bool Tap(int slot, const char* part) { return h.Tap(fmt::format("{}{}/{}", kSlots, slot, part)); }
+    bool Tap(int slot, const char* part) {
+        return h.Tap(fmt::format("{}{}/{}", kSlots, slot, part));
+    }
     void Press(Qel::MenuButtonType button) { root->Header()->SetSelectButton(button); }
 
     ScreenHarness h;
@@ -159,7 +164,8 @@ TEST_F(DigSceneTest, EachSlotShowsItsStateAndATapDoesWhatItsStateAllows) {
     EXPECT_EQ(Slot(5)->ExpandIndex(), 2);
     EXPECT_EQ(Slot(1)->HeroIds(), (std::vector<int>{1, 2}));
     EXPECT_TRUE(h.IsActive(fmt::format("{}4/Center/RentalTimer", kSlots)));
-    EXPECT_EQ(SlotText(4, "Center/RentalTimer").rfind("残り時間 ", 0), 0u) << SlotText(4, "Center/RentalTimer");
+    EXPECT_EQ(SlotText(4, "Center/RentalTimer").rfind("残り時間 ", 0), 0u)
+        << SlotText(4, "Center/RentalTimer");
 
     // A locked slot up to grid 5 offers the rental in the shop, past it the limit notice.
     ASSERT_TRUE(Tap(3, "Right"));
@@ -296,13 +302,36 @@ TEST_F(DigSceneTest, TheFooterLeadsOutRowByRow) {
         Qel::DispMenuMode mode;
         const char* scene;
     } rows[] = {
-        {Qel::MenuButtonType::Back, Dig::EndType::GotoMainMenu, {67, 68}, Qel::DispMenuMode::Mine, "MainMenu"},
-        {Qel::MenuButtonType::Home, Dig::EndType::GotoMainMenu, {67, 67}, Qel::DispMenuMode::Mine, "MainMenu"},
-        {Qel::MenuButtonType::Dungeon, Dig::EndType::GotoPuzzle, {67, 67}, Qel::DispMenuMode::Mine, "WorldMapNew"},
-        {Qel::MenuButtonType::MaouRoom, Dig::EndType::GotoMaouRoom, {67, 67}, Qel::DispMenuMode::MaouRoom,
+        {Qel::MenuButtonType::Back,
+         Dig::EndType::GotoMainMenu,
+         {67, 68},
+         Qel::DispMenuMode::Mine,
          "MainMenu"},
-        {Qel::MenuButtonType::Gacha, Dig::EndType::GotoGacha, {67, 67}, Qel::DispMenuMode::Gacha, "Gacha"},
-        {Qel::MenuButtonType::Shop, Dig::EndType::GotoShop, {67, 67}, Qel::DispMenuMode::Shop, "MainMenu"},
+        {Qel::MenuButtonType::Home,
+         Dig::EndType::GotoMainMenu,
+         {67, 67},
+         Qel::DispMenuMode::Mine,
+         "MainMenu"},
+        {Qel::MenuButtonType::Dungeon,
+         Dig::EndType::GotoPuzzle,
+         {67, 67},
+         Qel::DispMenuMode::Mine,
+         "WorldMapNew"},
+        {Qel::MenuButtonType::MaouRoom,
+         Dig::EndType::GotoMaouRoom,
+         {67, 67},
+         Qel::DispMenuMode::MaouRoom,
+         "MainMenu"},
+        {Qel::MenuButtonType::Gacha,
+         Dig::EndType::GotoGacha,
+         {67, 67},
+         Qel::DispMenuMode::Gacha,
+         "Gacha"},
+        {Qel::MenuButtonType::Shop,
+         Dig::EndType::GotoShop,
+         {67, 67},
+         Qel::DispMenuMode::Shop,
+         "MainMenu"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(static_cast<int>(r.button));
@@ -340,7 +369,8 @@ TEST_F(DigSceneTest, TheBoxSortIsSavedOncePerChange) {
     const int before = root->BoxSortSaves();
     root->UpdateBoxSort();
     EXPECT_EQ(root->BoxSortSaves(), before);
-    Qel::GlobalVariable::Instance()->SetBoxSortType(Qel::GlobalVariable::Instance()->GetBoxSortType() + 1);
+    Qel::GlobalVariable::Instance()->SetBoxSortType(
+        Qel::GlobalVariable::Instance()->GetBoxSortType() + 1);
     root->UpdateBoxSort();
     root->UpdateBoxSort();
     EXPECT_EQ(root->BoxSortSaves(), before + 1);
@@ -361,18 +391,23 @@ TEST_F(DigSceneTest, TheSlotColoursFollowTheirState) {
                 {{180, 95, 140}, {150, 65, 100}},
                 {{120, 120, 120}, {80, 80, 80}}};
     auto bytes = [](eng::Color c) {
-        return std::vector<int>{static_cast<int>(c.r * 255 + .5f), static_cast<int>(c.g * 255 + .5f),
+        return std::vector<int>{static_cast<int>(c.r * 255 + .5f),
+                                static_cast<int>(c.g * 255 + .5f),
                                 static_cast<int>(c.b * 255 + .5f)};
     };
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         auto sprite = [&](const char* part) {
-            return h.Find(fmt::format("{}{}/{}", kSlots, i, part))->GetComponent<eng::ui::Sprite>()->color;
+            return h.Find(fmt::format("{}{}/{}", kSlots, i, part))
+                ->GetComponent<eng::ui::Sprite>()
+                ->color;
         };
         EXPECT_EQ(bytes(sprite("Left/Bg")), std::vector<int>(want[i].side, want[i].side + 3));
         EXPECT_EQ(bytes(sprite("Center/Bg")), std::vector<int>(want[i].center, want[i].center + 3));
-        const auto* button = h.Find(fmt::format("{}{}/Right", kSlots, i))->GetComponent<eng::ui::Button>();
-        const eng::Color side = DigMainData::BgColor(Slot(i)->GetColorType(), DigMainData::BGType::Side);
+        const auto* button =
+            h.Find(fmt::format("{}{}/Right", kSlots, i))->GetComponent<eng::ui::Button>();
+        const eng::Color side =
+            DigMainData::BgColor(Slot(i)->GetColorType(), DigMainData::BGType::Side);
         EXPECT_EQ(bytes(button->pressed), bytes({side.r * 0.6f, side.g * 0.6f, side.b * 0.6f}));
         EXPECT_NEAR(Slot(i)->RightButtonHoverColor().r, want[i].side[0] / 255.f * 0.8f, 1e-4);
     }
@@ -422,9 +457,12 @@ TEST_F(DigSceneTest, AFrameShowsEachSlotStateInItsColours) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         // Beside the labels: the left plate left of the number, the centre plate at its left end.
-        const eng::Vec2 left = *h.ScreenPointOf(fmt::format("{}{}/Left/Bg", kSlots, i)) + eng::Vec2{-35, 0};
-        const eng::Vec2 center = *h.ScreenPointOf(fmt::format("{}{}/Center/Bg", kSlots, i)) + eng::Vec2{-180, 0};
-        EXPECT_TRUE(Near(frame.At(left), want[i].side[0], want[i].side[1], want[i].side[2])) << Rgb(frame.At(left));
+        const eng::Vec2 left =
+            *h.ScreenPointOf(fmt::format("{}{}/Left/Bg", kSlots, i)) + eng::Vec2{-35, 0};
+        const eng::Vec2 center =
+            *h.ScreenPointOf(fmt::format("{}{}/Center/Bg", kSlots, i)) + eng::Vec2{-180, 0};
+        EXPECT_TRUE(Near(frame.At(left), want[i].side[0], want[i].side[1], want[i].side[2]))
+            << Rgb(frame.At(left));
         EXPECT_TRUE(Near(frame.At(center), want[i].center[0], want[i].center[1], want[i].center[2]))
             << Rgb(frame.At(center));
         EXPECT_TRUE(h.IsActive(fmt::format("{}{}/{}", kSlots, i, want[i].shown)));
@@ -436,9 +474,7 @@ TEST_F(DigSceneTest, AFrameShowsEachSlotStateInItsColours) {
 
 TEST(DigGridIds, ConversionsClampAtTheirEdges) {
     eng::LogCapture log;
-    const struct {
-        int in, id, index;
-    } rows[] = {{0, 1, 0}, {4, 5, 0}, {-1, 1, 0}, {-5, 1, 0}};
+    const struct { int in, id, index; } rows[] = {{0, 1, 0}, {4, 5, 0}, {-1, 1, 0}, {-5, 1, 0}};
     for (const auto& r : rows) EXPECT_EQ(DigMain::ConvertGridIndexToGridId(r.in), r.id) << r.in;
     EXPECT_EQ(DigMain::ConvertGridIdToGridIndex(1), 0);
     EXPECT_EQ(DigMain::ConvertGridIdToGridIndex(6), 5);
