@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/TextID.h"
+#include "core/TimeUtility.h"
 #include "core/savedata/GlobalVariable.h"
 #include "dig/DigMain.h"
 #include "dig/DigShared.h"
@@ -206,8 +207,10 @@ void DigMainData::UpdateDigData(ColorType type, std::optional<BinaryDateTime> en
         case ColorType::Dig:
             SetLabel("Center/Status", "");
             HideHeroes();
-            SetLabel("Center/DigObject/Timer",
-                     TutorialEnded() ? TimerText(remaining) : kTutorialTimer);
+            if (TutorialEnded())
+                ShowTimer(TimerText(remaining), remaining.TotalSeconds());
+            else
+                ShowTimer(kTutorialTimer, -1);
             showDetails();
             if (heroIds) ShowHeroes(*heroIds, false);
             if (right) right->SetEnabled(false);
@@ -295,6 +298,7 @@ void DigMainData::UpdateRentalTime() {
     if (!_isRental) return;
     if (_colorType != ColorType::Free) {
         Show("Center/RentalTimer", false);
+        rentalShownAt_ = -1;
         return;
     }
     const std::string text =
@@ -321,11 +325,21 @@ void DigMainData::Process() {
         if (TutorialEnded())
             UpdateDigData(ColorType::End);
         else
-            SetLabel("Center/DigObject/Timer", kTutorialTimer);
+            ShowTimer(kTutorialTimer, -1);
         return;
     }
-    SetLabel("Center/DigObject/Timer",
-             TutorialEnded() ? TimerText(_updateTimeSpan) : kTutorialTimer);
+    if (!TutorialEnded()) {
+        if (shownSeconds_ != -1) ShowTimer(kTutorialTimer, -1);
+        return;
+    }
+    // The label changes once a second: the frames between make no text.
+    const int64_t seconds = _updateTimeSpan.TotalSeconds();
+    if (seconds != shownSeconds_) ShowTimer(TimerText(_updateTimeSpan), seconds);
+}
+
+void DigMainData::ShowTimer(const std::string& text, int64_t seconds) {
+    shownSeconds_ = seconds;
+    SetLabel("Center/DigObject/Timer", text);
 }
 
 void DigMainData::SetMasks(bool left, bool center, bool right) {

@@ -89,7 +89,7 @@ private:
     void HideHeroes();
     void ApplyColors();
     void UpdateRentalTime();
-    void BindDigButton();
+    void ShowTimer(const std::string& text, int64_t seconds);
 
     eng::Ref<DigMain> _page;
     int _gridID = 1;
@@ -105,6 +105,8 @@ private:
     bool _isInitialized = false;
     int _titleCall = 0;
     std::vector<int> heroIds_;
+    int64_t shownSeconds_ = -1;   // the remaining seconds the timer shows (-1: the tutorial's)
+    int64_t rentalShownAt_ = -1;  // the game-clock second the rental text was made at
     eng::Color _rightButtonHoverColor = eng::Color::White();
 };
 
