@@ -18,6 +18,7 @@
 #include "core/notifications/SocialManager.h"
 #include "core/savedata/GameSaveData.h"
 #include "core/savedata/GlobalVariable.h"
+#include "dig/DigComponents.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/ServerClass.h"
 #include "core/scenes/EscapeButtonManager.h"
@@ -70,6 +71,7 @@ void RegisterClientComponents() {
         RegisterStageSelectComponents();
         RegisterMonsterRoomComponents();
         RegisterGachaShopComponents();
+        RegisterDigComponents();
         return true;
     }();
     (void)registered;

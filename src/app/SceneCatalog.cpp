@@ -4,6 +4,7 @@
 #include "app/StandInBattleScenes.h"
 #include "battle/introduction/Introduction.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
+#include "dig/Dig.h"
 #include "engine/Scenes.h"
 #include "gacha_shop/Gacha.h"
 #include "puzzle/scene/PuzzleTask.h"
@@ -68,6 +69,7 @@ void RegisterClientScenes() {
     eng::Scenes::Register(Dungeon::kSceneName, {.layout = Dungeon::kSceneName});
     // The gold-stone lotteries: the list, the draw's confirmation and the stone shortage.
     eng::Scenes::Register(Gacha::kSceneName, {.layout = Gacha::kSceneName});
+    eng::Scenes::Register(Dig::kSceneName, {.layout = Dig::kSceneName});
     // Last, so that a real scene registered above wins.
     StandInBattleScene::RegisterIfMissing();
 }

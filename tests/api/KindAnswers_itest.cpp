@@ -110,6 +110,19 @@ protected:
                     present.presentseq = list[0]["presentseq"].get<std::string>();
                 return ApiController::Body<No::PresentGet>(present);
             }
+            case No::GachaEnd: {
+                // An ended slot to collect: grid 1, seeded through the control endpoint.
+                nlohmann::json slot = {{"gridid", 1},
+                                       {"expandtype", 1},
+                                       {"status", "digging"},
+                                       {"end", 0},
+                                       {"heroes", nlohmann::json::array()}};
+                server_->Control("POST", "account",
+                                 {{"uid", guid}, {"state", {{"dig", {{"slots", {slot}}}}}}});
+                Req::Gacha::GachaEndApiRequest end;
+                end.gridid = "1";
+                return ApiController::Body<No::GachaEnd>(end);
+            }
             case No::TutorialUpdate:
                 return ApiController::Body<No::TutorialUpdate>(
                     Req::Account::TutorialUpdateRequestParam::Sub(1));

@@ -149,6 +149,15 @@ TEST_F(StandaloneBootTest, LotterySceneBootsThroughTheStandaloneStartAndListsThe
     EXPECT_NEAR(c.r * 255.f, 170, 12);
     EXPECT_NEAR(c.g * 255.f, 60, 12);
     EXPECT_NEAR(c.b * 255.f, 200, 12);
+TEST_F(StandaloneBootTest, DigBootsThroughTheStandaloneStartAndShowsItsSlots) {
+    const auto shot = root / "dig.png";
+    ClientResult run = Boot("--frames 600 --scene Dig --screenshot '" + shot.string() + "'");
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Dig", "StandaloneSceneStartup -> Dig", "Scene loaded: Dig",
+                                  "ApiUsecase.SendApi() : shop_data", "ApiUsecase.SendApi() : gacha_info",
+                                  "Dig: waiting with 6 slots"}));
+    // A new account's first slot is free, its fourth locked: their left plates.
+    EXPECT_EQ(picture->PixelAt(40, 200), eng::Color::FromBytes(50, 135, 120));
+    EXPECT_EQ(picture->PixelAt(40, 600), eng::Color::FromBytes(120, 120, 120));
 }
 
 TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBattlesStart) {

@@ -26,6 +26,7 @@ class Reply:
                  hold_seconds=0.0):
         self.action, self.status, self.body = action, status, body
         self.content_type, self.hold_seconds = content_type, hold_seconds
+        self.delay_seconds = 0.0
 
 
 class RequestLog:
@@ -111,12 +112,16 @@ class Api:
                      "fields": [k for k, _ in pairs or []],
                      "form": {k: v for k, v in pairs or []}, "json": None,
                      "code": None, "fault": None}
+            delay = self.faults.take(path, flt.DELAY_KINDS)
             try:
                 reply = self._handle(path, pairs, entry)
             except Exception as e:  # noqa: BLE001 - any fault of ours answers, never drops
                 entry["code"] = gm.BAD_REQUEST
                 proclog.line(f"localserver: {path}: unexpected {e.__class__.__name__}")
                 reply = self._json_reply(self.envelope(gm.BAD_REQUEST))
+            if delay:
+                entry["fault"] = entry["fault"] or "delay"
+                reply.delay_seconds = float(delay.get("seconds", 1))
             self.log.add(entry)
             proclog.line(f"localserver: {path} -> {entry['code'] or entry['fault']}")
             return reply

@@ -12,12 +12,15 @@ Kinds and their parameters:
   code            answer this code without data (code, resultMessage, androidStoreUrlVersionUp)
   asset_version   send another assetVersion (version, default "999")
   expire_session  expire the caller's session first, so the request meets "0013"
+  delay           the normal answer, sent after a wait (seconds, default 1) outside the
+                  state lock
 """
 
 TRANSPORT_KINDS = {"no_answer", "drop", "non_json"}
 ENVELOPE_KINDS = {"no_data", "wrong_key", "corrupt_stream", "bad_length", "code",
                   "asset_version", "expire_session"}
-KINDS = TRANSPORT_KINDS | ENVELOPE_KINDS
+DELAY_KINDS = {"delay"}
+KINDS = TRANSPORT_KINDS | ENVELOPE_KINDS | DELAY_KINDS
 
 
 class FaultError(ValueError):
@@ -55,6 +58,9 @@ class Faults:
             raise FaultError("fault count must be a whole number of 1 or more")
         if kind == "code" and not isinstance(fault.get("code"), str):
             raise FaultError("a code fault needs code as a text, e.g. \"9000\"")
+        if kind == "delay" and not (isinstance(fault.get("seconds", 1), (int, float))
+                                    and 0 <= fault.get("seconds", 1) <= 300):
+            raise FaultError("a delay fault needs seconds between 0 and 300")
         armed = dict(fault, path=path, count=count)
         self.armed.append(armed)
         return armed

@@ -9,8 +9,10 @@ import random
 import time
 import unicodedata
 
+from . import answers as canned
 from . import clock as clk
 from . import lottery as lot
+from . import dig
 from . import state as st
 from .answers import Answers
 from .masterdata import DAILY_EVENT, to_int
@@ -183,6 +185,7 @@ class Game:
             "present_get_elseall": self.present_get_elseall,
             "deco_data": self.deco_data, "deco_set": self.deco_set,
             "gacha_info": self.gacha_info, "shop_data": self.shop_data}
+            "gacha_info": self.gacha_info, "gacha_end": self.gacha_end}
 
     def now(self):
         return self.clock.now_ticks()
@@ -911,6 +914,16 @@ class Game:
                             "password": CODE_UNKNOWN}[err])
         if not self.store.rebind_guid(user_id, form.get("uid", "")):
             raise ApiError(BAD_REQUEST)
+
+    # -- dig slots ----------------------------------------------------------------------------
+
+    def gacha_info(self, account, req, form):
+        return dig.gacha_info(self, account, canned.Answers().get("gacha_info"))
+
+    def gacha_end(self, account, req, form):
+        def refuse():
+            raise ApiError(BAD_REQUEST)
+        return dig.gacha_end(self, account, _field(req, "gridid"), refuse)
 
     # -- debug kinds ------------------------------------------------------------------------
 

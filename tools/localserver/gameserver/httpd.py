@@ -155,6 +155,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.server.stopping.wait(reply.hold_seconds)
             self.close_connection = True
             return
+        if reply.delay_seconds > 0:
+            # Outside the state lock: other requests are answered meanwhile.
+            self.server.stopping.wait(reply.delay_seconds)
         self._send(reply.status, reply.body, reply.content_type)
 
     def _asset(self, rel, query, head):

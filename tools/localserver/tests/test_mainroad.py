@@ -279,12 +279,16 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "dungeon_list": {"landid": "1", "darkstageflg": "0", "datakind": "0"},
             "special_loginbonus_get": {"loginBonusSeq": 1},
             # The daily bonus received before it is present 1.
-            "present_get": {"presentseq": "1"}, "deco_set": {"decoId": 0}}
+            "present_get": {"presentseq": "1"}, "deco_set": {"decoId": 0},
+            # Grid 1 is seeded ended before the walk.
+            "gacha_end": {"gridid": "1"}}
 
 
 class EveryPath(ServerTest):
     def test_every_kind_answers_in_its_shape(self):
         c = self.logged_in()
+        self.server.control("account", {"uid": c.guid, "state": {"dig": {"slots": [
+            {"gridid": 1, "expandtype": 1, "status": "digging", "end": 0, "heroes": []}]}}})
         for path in TYPED + BARE:
             with self.subTest(path=path):
                 env, data = c.post(path, PAYLOADS.get(path, {}))

@@ -1,0 +1,351 @@
+#include "dig/Dig.h"
+
+#include <fmt/format.h>
+
+#include "api/ApiController.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/libdef.h"
+#include "core/notifications/AppLogManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/SceneManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
+#include "core/sound/SoundManager.h"
+#include "dig/DigMain.h"
+#include "dig/DigPanelManager.h"
+#include "dig/DigShared.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "title_home/title/TitleScene.h"
+#include "ui/BlurManager.h"
+#include "ui/DialogBoxManager.h"
+#include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
+#include "ui/TutorialManager.h"
+#include "ui/anim/AnimationProc.h"
+
+namespace Qel {
+
+namespace {
+using API::Controller::ApiController;
+using API::Controller::ApiKind;
+}  // namespace
+
+Dig::Dig() = default;
+Dig::~Dig() = default;
+
+void Dig::Awake() {
+    detoured_ = StandaloneSceneStartupManager::StartStandalone();
+}
+
+std::string_view Dig::SceneOf(EndType type) {
+    switch (type) {
+        case EndType::GotoMainMenu:
+        case EndType::GotoMaouRoom:
+        case EndType::GotoShop:
+        case EndType::GotoMenu:
+        case EndType::GotoPresent:
+            return "MainMenu";
+        case EndType::GotoPuzzle:
+            return "WorldMapNew";
+        case EndType::GotoGacha:
+            return "Gacha";
+        default:
+            return {};
+    }
+}
+
+MenuButtonType Dig::SelectedButton() const {
+    MenuInfoManager* info = _menuInfoManager.Get();
+    return info ? info->GetSelectButton() : MenuButtonType::None;
+}
+
+void Dig::ResetSelection() {
+    if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
+}
+
+bool Dig::TutorialEnded() const {
+    return DigShared::TutorialEnded();
+}
+
+void Dig::Update() {
+    if (detoured_) return;
+    const float ms = eng::Time::DeltaTime() * 1000.f;
+    switch (_state) {
+        case State::None:
+            Initialize();
+            break;
+        case State::Loading:
+            UpdateLoading();
+            break;
+        case State::MenuFadeIn:
+            UpdateMenuFadeIn();
+            break;
+        case State::Waiting:
+            UpdateWaiting(ms);
+            break;
+        case State::FadeOut:
+            if (FadeTask* fade = FadeTask::Instance(); !fade || fade->isHide()) _state = State::End;
+            break;
+        case State::End:
+            UpdateEnd();
+            break;
+        default:
+            break;
+    }
+}
+
+// --- Start ---
+
+void Dig::Initialize() {
+    footerHold_.Take();
+    GlobalVariable* global = GlobalVariable::Instance();
+    if (global) {
+        _boxSortOrder = global->GetBoxSortOrder();
+        _boxSortType = global->GetBoxSortType();
+    }
+    if (InputManager* input = InputManager::Instance()) input->Initialize();
+    if (FadeTask* fade = FadeTask::Instance()) {
+        fade->Initialize("OverUIRoot/Camera");
+        fade->fadeout(0, nullptr);
+    }
+    eng::GameObject* over = TitleScene::FindPath("OverUIRoot/Camera");
+    _adviceWindow = TitleScene::ComponentAt<PuzzleMessage>(over, "AdviceWindow");
+    if (PuzzleMessage* advice = _adviceWindow.Get()) {
+        advice->Initialize(PuzzleMessage::WindowTypeWorldMap);
+        advice->EndMessage();
+    }
+    // The tutorial manager starts from where the player info says the player is.
+    if (TutorialManager* tutorial = TutorialManager::Instance();
+        tutorial && global && global->GetLoginUserInfo()) {
+        const auto& player = *global->GetLoginUserInfo();
+        tutorial->SetMainState(
+            static_cast<MainTutorialState>(player.GetMainTutorialState().value_or(0)));
+        tutorial->SetSubStateList(player.GetSubTutorialState());
+    }
+    _menuInfoManager = TitleScene::ComponentAt<MenuInfoManager>(over, "MenuInfomation");
+    if (MenuInfoManager* info = _menuInfoManager.Get()) {
+        info->Initialize(MenuButtonType::Dig, _adviceWindow.Get(), true);
+        if (global && global->GetLoginUserInfo()) info->InitPlayerInfo(*global->GetLoginUserInfo());
+    }
+    if (eng::GameObject* dialog = over ? over->Find("DialogBox") : nullptr) {
+        dialog->SetActive(true);
+        _dialogBoxManager = dialog->GetComponent<DialogBoxManager>();
+        if (DialogBoxManager* box = _dialogBoxManager.Get()) {
+            box->Initialize();
+            box->SetMenuInfoManager(_menuInfoManager.Get());
+        }
+    }
+    _digPanelManager = TitleScene::ComponentAt<DigPanelManager>(over, "DigPanel");
+    if (DigPanelManager* page = _digPanelManager.Get())
+        page->Initialize(this, _adviceWindow.Get(), _menuInfoManager.Get(),
+                         _dialogBoxManager.Get());
+    else
+        eng::Log::Error("Dig: no dig page at OverUIRoot/Camera/DigPanel");
+    _pageFade = std::make_unique<AnimationProc>(2, true, false, 0);
+    _pageFade->Reset();
+    _pageFade->SetFrame(0, 0.f, 0);
+    _pageFade->SetFrame(1, 0.f, 0);
+    _pageFade->Process();
+    if (BlurManager* blur = BlurManager::Instance()) {
+        blur->Initialize();
+        blur->SetCameraBlur("UI Root/Camera");
+        blur->SetMaskPanel("UI Root/Camera/MinePanel/MaskPanel");
+    }
+    if (eng::GameObject* camera = TitleScene::FindPath("UI Root/Camera")) {
+        if (eng::GameObject* mask = camera->Find("MinePanel/MenuMaskU"))
+            mask->SetLocalPosition({456, -66, 0});
+        if (eng::GameObject* mask = camera->Find("MinePanel/MenuMaskD"))
+            mask->SetLocalPosition({456, -1228, 0});
+    }
+    if (FadeTask* fade = FadeTask::Instance()) {
+        fade->ShowCircleSprite(true);
+        fade->UpdateShowIcon();
+        fade->DisableWaitSprite(0);
+    }
+    // A failure leaves the scene in Download behind the error dialog; Retry answers here.
+    ApiController::Send<ApiKind::No::ShopData>([ref = eng::Ref<Dig>(this)](ShopData& answer) {
+        if (Dig* self = ref.Get()) self->EndApiShopData(answer);
+    });
+    _state = State::Download;
+    if (!TutorialEnded()) {
+        LoadTutorialProgress();
+        if (MenuInfoManager* info = _menuInfoManager.Get())
+            for (int b = static_cast<int>(MenuButtonType::Back);
+                 b <= static_cast<int>(MenuButtonType::Shop); ++b)
+                info->ChangeMenuButtonOff(static_cast<MenuButtonType>(b));
+    }
+}
+
+void Dig::EndApiShopData(const ShopData& answer) {
+    if (_state != State::Download) return;
+    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    _shopDataApiResponse = answer;
+    _state = State::Loading;
+}
+
+void Dig::UpdateLoading() {
+    if (DigPanelManager* page = _digPanelManager.Get()) {
+        page->SetDisp(true);
+        if (MenuInfoManager* info = _menuInfoManager.Get()) info->SetMenuButtonDefaultSpriteAll();
+        page->InitDownload();
+        page->SetAlpha(_pageFade->GetNowValue());
+    }
+    if (AppLogManager* log = AppLogManager::Instance())
+        log->SendChangeScene(AppLogScreenType::Gacha);
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayBGM(BGM_LIST::WORLDMAP, kMusic, true, false);
+    _state = State::MenuFadeIn;
+    _currentPanelType = PanelType::Dig;
+    if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kSceneFadeMs, nullptr);
+}
+
+void Dig::SetMenuFadeIn(PanelType next) {
+    _nextPanelType = next;
+    _state = State::MenuFadeIn;
+}
+
+void Dig::UpdateMenuFadeIn() {
+    DigPanelManager* page = _digPanelManager.Get();
+    if (page && page->IsInitDownloaded()) {
+        if (page->InitDownloadData() != 0) return;
+        if (BlurManager* blur = BlurManager::Instance()) blur->BlurFadeIn(libdef::FADE_TIME);
+        _pageFade->Reset();
+        _pageFade->SetFrame(0, 0.f, libdef::FADE_TIME);
+        _pageFade->SetFrame(1, 1.f, 0);
+        _pageFade->SetForward();
+        _pageFade->Resume();
+        return;
+    }
+    _pageFade->Process();
+    if (page) {
+        page->SetAlpha(_pageFade->GetNowValue());
+        page->InitActivePanel();
+    }
+    FadeTask* fade = FadeTask::Instance();
+    BlurManager* blur = BlurManager::Instance();
+    if ((fade && fade->isFade()) || (blur && !blur->IsBlurAnimEnd()) ||
+        !_pageFade->IsEndAnimation())
+        return;
+    ResetSelection();
+    UpdateBoxSort();
+    _state = State::Waiting;
+    _currentPanelType = _nextPanelType;
+    footerHold_.Release();
+    DigMain* slots = page ? page->MainPage() : nullptr;
+    eng::Log::Info(fmt::format("Dig: waiting with {} slots", slots ? slots->SlotCount() : 0));
+}
+
+void Dig::UpdateWaiting(float ms) {
+    if (PuzzleMessage* advice = _adviceWindow.Get()) advice->Process(ms);
+    if (DigPanelManager* page = _digPanelManager.Get()) page->Process(ms);
+    if (_state != State::Waiting) return;
+    if (TutorialEnded())
+        UpdateFooter();
+    else
+        UpdateTutorial(ms);
+}
+
+void Dig::UpdateFooter() {
+    DigPanelManager* page = _digPanelManager.Get();
+    if (!page || page->IsErrorDialog() || page->IsDigItemPlayingAnimation() ||
+        page->IsGachaPlayingAnimation() || !page->IsFooterButtonEnabled())
+        return;
+    const MenuButtonType button = SelectedButton();
+    if (button == MenuButtonType::None) return;
+    ResetSelection();
+    if (FadeTask* fade = FadeTask::Instance()) fade->ReleaseCircleSprite();
+    if (DialogBoxManager* box = _dialogBoxManager.Get()) box->DispOff();
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    page->SetGachaAnimStateEnd();
+    switch (button) {
+        case MenuButtonType::Back:
+            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, false);
+            break;
+        case MenuButtonType::Home:
+            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, true);
+            break;
+        case MenuButtonType::Dungeon:
+            FadeOutToDungeon();
+            break;
+        case MenuButtonType::MaouRoom:
+            FadeOut(EndType::GotoMaouRoom, DispMenuMode::MaouRoom, true);
+            break;
+        case MenuButtonType::Gacha:
+            FadeOut(EndType::GotoGacha, DispMenuMode::Gacha, true);
+            break;
+        case MenuButtonType::Shop:
+            FadeOutToShop(ShopMenuType::None);
+            break;
+        default:
+            break;
+    }
+}
+
+// --- Leaving ---
+
+void Dig::Leave(EndType type) {
+    ResetSelection();
+    if (PuzzleMessage* advice = _adviceWindow.Get()) advice->EndMessage();
+    _endType = type;
+    footerHold_.Take();
+    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kSceneFadeMs, nullptr);
+    _state = State::FadeOut;
+}
+
+void Dig::FadeOutToShop(ShopMenuType page) {
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    _shopMenuType = page;
+    if (GlobalVariable* global = GlobalVariable::Instance())
+        global->SetDispMenuMode(DispMenuMode::Shop, static_cast<int>(page));
+    Leave(EndType::GotoShop);
+}
+
+void Dig::FadeOutToDungeon() {
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(kMusicStopSeconds);
+    Leave(EndType::GotoPuzzle);
+}
+
+void Dig::FadeOut(EndType type, DispMenuMode mode, bool isPlaySeOk) {
+    Screen::PlaySe(isPlaySeOk ? SE_PUZZLE::SE_MENU_OK : SE_PUZZLE::SE_MENU_CANCEL);
+    if (GlobalVariable* global = GlobalVariable::Instance())
+        global->SetDispMenuMode(mode, static_cast<int>(ShopMenuType::None));
+    Leave(type);
+}
+
+void Dig::UpdateBoxSort() {
+    GlobalVariable* global = GlobalVariable::Instance();
+    if (!global) return;
+    if (global->GetBoxSortOrder() == _boxSortOrder && global->GetBoxSortType() == _boxSortType)
+        return;
+    _boxSortOrder = global->GetBoxSortOrder();
+    _boxSortType = global->GetBoxSortType();
+    global->SaveSystemData();
+    ++boxSortSaves_;
+}
+
+void Dig::UpdateEnd() {
+    if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
+    GlobalVariable* global = GlobalVariable::Instance();
+    switch (_endType) {
+        case EndType::GotoMainMenu:
+            if (global) global->SetDispMenuMode(DispMenuMode::Mine, 0);
+            break;
+        case EndType::GotoPuzzle:
+            if (global) global->SetDispDungeonMenuMode(DispDungeonMenuMode::Top);
+            break;
+        case EndType::GotoGacha:
+            if (global) global->SetDispMenuMode(DispMenuMode::Gacha, 0);
+            break;
+        default:
+            break;
+    }
+    const std::string_view scene = SceneOf(_endType);
+    _state = State::None;
+    detoured_ = true;  // nothing more runs in this scene
+    if (!scene.empty()) SceneManager::LoadScene(std::string(scene));
+}
+
+}  // namespace Qel

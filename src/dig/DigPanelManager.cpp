@@ -1,0 +1,438 @@
+#include "dig/DigPanelManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/scenes/EscapeButtonManager.h"
+#include "core/scenes/FadeTask.h"
+#include "core/sound/SoundManager.h"
+#include "dig/Dig.h"
+#include "dig/DigDialog.h"
+#include "dig/DigMain.h"
+#include "dig/GachaAnimManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Panel.h"
+#include "masterdata/MasterCsvDigExpectation.h"
+#include "masterdata/MasterCsvDigExpectationText.h"
+#include "masterdata/MasterCsvDigRecipeExpectationText.h"
+#include "masterdata/MasterCsvManager.h"
+#include "ui/DialogBoxManager.h"
+#include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
+
+namespace Qel {
+
+namespace {
+constexpr float kAdviceInterval = 30.f;
+constexpr int kRecipeSuccessText = 1346;
+
+bool FullScreenFadeStopped() {
+    FadeTask* fade = FadeTask::Instance();
+    return !fade || !fade->isFade();
+}
+bool FullScreenBlack() {
+    FadeTask* fade = FadeTask::Instance();
+    return !fade || fade->isHide();
+}
+void SetEscape(bool enabled) {
+    if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
+        escape->SetEnableEscape(enabled);
+}
+}  // namespace
+
+void DigPanelManager::Initialize(Dig* root, PuzzleMessage* advice, MenuInfoManager* header,
+                                 DialogBoxManager* dialogBox) {
+    _dig = root;
+    _adviceWindowMessage = advice;
+    _menuInfoManager = header;
+    _dialogBoxManager = dialogBox;
+    _mainViewPanel = GetComponent<eng::ui::Panel>();
+    for (size_t i = 0; i < kPanelNames.size(); ++i) {
+        eng::GameObject* obj = Owner().Find(kPanelNames[i]);
+        _phasePanelList[i] = obj ? obj->GetComponent<eng::ui::Panel>() : nullptr;
+        if (!obj)
+            eng::Log::Error(fmt::format("DigPanelManager: no phase panel {}", kPanelNames[i]));
+    }
+    auto pageOf = [&](PhasePanel p) -> eng::GameObject* {
+        eng::ui::Panel* panel = PanelOf(p);
+        return panel ? &panel->Owner() : nullptr;
+    };
+    if (eng::GameObject* main = pageOf(PhasePanel::Main)) _digMain = main->GetComponent<DigMain>();
+    if (eng::GameObject* dialog = pageOf(PhasePanel::Dialog))
+        _digDialog = dialog->GetComponent<DigDialog>();
+    if (eng::GameObject* anim = pageOf(PhasePanel::Animation))
+        _freeGachaAnimManager = anim->GetComponent<GachaAnimManager>();
+    if (DigMain* main = _digMain.Get()) main->Initialize(this);
+    if (DigDialog* dialog = _digDialog.Get()) dialog->Initialize(this);
+    if (GachaAnimManager* anim = _freeGachaAnimManager.Get()) anim->Initialize();
+    _panelFade = std::make_unique<PanelFadeClass>();
+    _adviceWindowMessageText.clear();
+    _isInitialized = true;
+    _isInitDownloaded = _isShowMain = _isShowDialog = _isDialogFadeIn = _isErrorDialog = false;
+}
+
+eng::ui::Panel* DigPanelManager::PanelOf(PhasePanel panel) const {
+    const int i = static_cast<int>(panel);
+    return i >= 0 && i < static_cast<int>(_phasePanelList.size())
+               ? _phasePanelList[static_cast<size_t>(i)].Get()
+               : nullptr;
+}
+
+void DigPanelManager::ResetFooterSelection() const {
+    if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
+}
+
+void DigPanelManager::SetDisp(bool show) {
+    _isShowMain = show;
+    if (eng::ui::Panel* panel = _mainViewPanel.Get()) panel->SetEnabled(show);
+    Owner().SetActive(show);
+}
+
+void DigPanelManager::SetAlpha(float alpha) {
+    if (eng::ui::Panel* panel = _mainViewPanel.Get()) panel->SetAlpha(alpha);
+}
+
+void DigPanelManager::InitDownload() {
+    if (DigMain* main = _digMain.Get()) main->GachaInfoDataDownload();
+    _isInitDownloaded = true;
+    _isShowDialog = _isDialogFadeIn = false;
+    for (auto& ref : _phasePanelList)
+        if (eng::ui::Panel* panel = ref.Get()) {
+            panel->SetAlpha(1.f);
+            panel->Owner().SetActive(false);
+        }
+    if (PuzzleMessage* advice = _adviceWindowMessage.Get()) advice->EndMessage();
+}
+
+int DigPanelManager::InitDownloadData() {
+    DigMain* main = _digMain.Get();
+    if (!main || !main->DigData()) return 1;
+    _isInitDownloaded = false;
+    _currentPhasePanel = PhasePanel::Main;
+    _panelFade = std::make_unique<PanelFadeClass>();
+    _panelFade->SetNowPanel(PanelOf(PhasePanel::Main));
+    _currentDigPhase = DigPhase::MainInit;
+    return 0;
+}
+
+void DigPanelManager::InitActivePanel() {
+    if (eng::ui::Panel* panel = PanelOf(_currentPhasePanel)) panel->Owner().SetActive(true);
+}
+
+// --- The phase machine ---
+
+void DigPanelManager::Process(float elapsedMs) {
+    if (!_isInitialized || !_isShowMain) return;
+    switch (_currentDigPhase) {
+        case DigPhase::Fade:
+            if (IsFadeEnd()) _currentDigPhase = _nextDigPhase;
+            break;
+        case DigPhase::FadeMultiple:
+            if (IsMultipleFadeEnd()) _currentDigPhase = _nextDigPhase;
+            break;
+        case DigPhase::FadeIn:
+            if (IsFadeEnd() && FullScreenFadeStopped()) PhasePanelChange(_nextDigPhase);
+            break;
+        case DigPhase::FadeOut:
+            if (IsFadeEnd() && FullScreenBlack()) PhasePanelChange(_nextDigPhase);
+            break;
+        case DigPhase::MainInit:
+            PhasePanelChange(DigPhase::Main);
+            break;
+        case DigPhase::Main:
+            ProcessPendingAdvice();
+            if (DigMain* main = _digMain.Get()) main->Process(elapsedMs);
+            break;
+        case DigPhase::SelectInit:
+            PhasePanelChange(DigPhase::Select);
+            break;
+        case DigPhase::Select:
+            ProcessPendingAdvice();
+            break;
+        case DigPhase::Dialog:
+            ProcessPendingAdvice();
+            if (DigDialog* dialog = _digDialog.Get();
+                dialog && dialog->Phase() == DigDialog::DialogPhase::Wait)
+                dialog->ButtonUpdate();
+            break;
+        case DigPhase::DialogClose:
+            PhasePanelChange(_nextDigPhase);
+            break;
+        case DigPhase::FreeGachaAnimationInit:
+            ResetFooterSelection();
+            FadeIn(DigPhase::FreeGachaAnimationStart);
+            if (eng::ui::Panel* panel = PanelOf(PhasePanel::Animation)) panel->SetAlpha(1.f);
+            break;
+        case DigPhase::FreeGachaAnimationStart:
+            ResetFooterSelection();
+            if (GachaAnimManager* anim = _freeGachaAnimManager.Get()) anim->SetStateUpdate();
+            _currentDigPhase = DigPhase::FreeGachaAnimationMain;
+            SetEscape(false);
+            break;
+        case DigPhase::FreeGachaAnimationMain: {
+            GachaAnimManager* anim = _freeGachaAnimManager.Get();
+            if (!anim || anim->Process(elapsedMs) == GachaAnimManager::AnimState::FadeOut)
+                FadeOut(DigPhase::FreeGachaAnimationResult);
+            break;
+        }
+        case DigPhase::FreeGachaAnimationResult:
+            if (DigMain* main = _digMain.Get()) main->ResetDigData();
+            if (GachaAnimManager* anim = _freeGachaAnimManager.Get()) anim->SetStateEnd();
+            SetTargetPanelChange(PhasePanel::Main, DigPhase::Main);
+            FadeIn(DigPhase::Main);
+            if (DigMain* main = _digMain.Get()) main->SetTransition();
+            SetEscape(true);
+            if (SoundManager* sound = SoundManager::Instance())
+                sound->PlayBGM(BGM_LIST::WORLDMAP, Dig::kMusic, true, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void DigPanelManager::ProcessPendingAdvice() {
+    if (_adviceWindowMessageText.empty()) return;
+    if (PuzzleMessage* advice = _adviceWindowMessage.Get()) {
+        advice->EndMessage();
+        advice->BeginMessage(_adviceWindowMessageText, _adviceWindowMessageFaceType, true,
+                             kAdviceInterval, false);
+    }
+    _adviceWindowMessageText.clear();
+}
+
+void DigPanelManager::BeginAdvice(const std::string& text, int face) {
+    if (PuzzleMessage* advice = _adviceWindowMessage.Get()) {
+        advice->BeginMessage(text, face, true, kAdviceInterval, false);
+        advice->Fixed = false;
+    }
+}
+
+// --- Fades and panel changes ---
+
+bool DigPanelManager::IsFadeEnd() {
+    ResetFooterSelection();
+    return !_panelFade || _panelFade->IsFadeEnd();
+}
+
+bool DigPanelManager::IsMultipleFadeEnd() {
+    ResetFooterSelection();
+    return !_panelFade || _panelFade->IsMultipleFadeEnd();
+}
+
+void DigPanelManager::FadeIn(DigPhase next) {
+    if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kFadeMs, nullptr);
+    _currentDigPhase = DigPhase::FadeIn;
+    _nextDigPhase = next;
+}
+
+void DigPanelManager::FadeOut(DigPhase next) {
+    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kFadeMs, nullptr);
+    _currentDigPhase = DigPhase::FadeOut;
+    _nextDigPhase = next;
+}
+
+void DigPanelManager::SetTargetPanelFade(PhasePanel panel, DigPhase next, bool fadeIn) {
+    if (fadeIn) _prevDigPhase = _currentDigPhase;
+    _panelFade->SetTargetPanelFade(PanelOf(panel), fadeIn);
+    _currentDigPhase = DigPhase::Fade;
+    _nextDigPhase = next;
+    _currentPhasePanel = panel;
+}
+
+void DigPanelManager::SetTargetPanelChangeFade(PhasePanel panel, DigPhase next) {
+    _panelFade->SetTargetPanelChangeFade(PanelOf(panel));
+    _currentDigPhase = DigPhase::Fade;
+    _nextDigPhase = next;
+    _currentPhasePanel = panel;
+}
+
+void DigPanelManager::SetTargetPanelChange(PhasePanel panel, DigPhase next) {
+    if (eng::ui::Panel* current = PanelOf(_currentPhasePanel)) {
+        _panelFade->SetPrevPanel(current);
+        current->SetAlpha(0.f);
+        current->Owner().SetActive(false);
+    }
+    if (eng::ui::Panel* target = PanelOf(panel)) {
+        target->SetAlpha(1.f);
+        target->Owner().SetActive(true);
+        _panelFade->SetNowPanel(target);
+    }
+    _currentPhasePanel = panel;
+    _currentDigPhase = next;
+    if (panel == PhasePanel::Main)
+        if (DigMain* main = _digMain.Get()) main->DigItemAnimation();
+}
+
+DigPanelManager::PhasePanel DigPanelManager::PanelOfPhase(DigPhase phase, PhasePanel current) {
+    switch (phase) {
+        case DigPhase::Main:
+            return PhasePanel::Main;
+        case DigPhase::Select:
+            return PhasePanel::Select;
+        case DigPhase::Dialog:
+            return PhasePanel::Dialog;
+        case DigPhase::FreeGachaAnimationInit:
+        case DigPhase::FreeGachaAnimationStart:
+        case DigPhase::FreeGachaAnimationMain:
+            return PhasePanel::Animation;
+        case DigPhase::ShopInit:
+        case DigPhase::ShopStart:
+        case DigPhase::ShopMain:
+            return PhasePanel::Shop;
+        default:
+            return current;
+    }
+}
+
+void DigPanelManager::PhasePanelChange(DigPhase next) {
+    ResetFooterSelection();
+    if (_isShowDialog) {
+        if (eng::ui::Panel* dialog = PanelOf(PhasePanel::Dialog))
+            dialog->Owner().SetActive(_isDialogFadeIn);
+        if (!_isDialogFadeIn) {
+            // A dialog has just closed: back to the phase it was opened from.
+            _isErrorDialog = false;
+            _isShowDialog = false;
+            next = _prevDigPhase;
+        }
+    } else {
+        for (auto& ref : _phasePanelList)
+            if (eng::ui::Panel* panel = ref.Get()) panel->Owner().SetActive(false);
+    }
+    _currentDigPhase = next;
+    _currentPhasePanel = PanelOfPhase(next, _currentPhasePanel);
+    if (eng::ui::Panel* panel = PanelOf(_currentPhasePanel)) panel->Owner().SetActive(true);
+    if (_currentPhasePanel == PhasePanel::Main)
+        if (DigMain* main = _digMain.Get()) main->DigItemAnimation();
+}
+
+// --- Callbacks of the pages ---
+
+void DigPanelManager::BackGachaMain() {
+    PhasePanelChange(DigPhase::Main);
+    SetTargetPanelChangeFade(PhasePanel::Main, DigPhase::Main);
+    if (DigMain* main = _digMain.Get()) main->SetTransition();
+}
+
+void DigPanelManager::OpenGachaDialogData(DialogType type, ShopMenuType page) {
+    _shopMenuType = page;
+    SetTargetPanelFade(PhasePanel::Dialog, DigPhase::Dialog, true);
+    if (DigDialog* dialog = _digDialog.Get()) dialog->PhaseChangeInit(type);
+    _isShowDialog = _isDialogFadeIn = true;
+}
+
+void DigPanelManager::CallDialogClose() {
+    SetTargetPanelFade(PhasePanel::Dialog, DigPhase::DialogClose, false);
+    _isShowDialog = true;
+    _isDialogFadeIn = false;
+}
+
+void DigPanelManager::InitGachaSelectData(int gridId) {
+    // The hero selection has no page on its panel yet: the slot page stays as it is.
+    eng::Log::Warning(fmt::format("DigPanelManager: no hero selection for grid {}", gridId));
+    if (DigMain* main = _digMain.Get()) main->SetTransition();
+}
+
+void DigPanelManager::InitGachaShopItemList(int gridId) {
+    // The dig shop has no page on this panel yet: the slot stays as it is.
+    eng::Log::Warning(fmt::format("DigPanelManager: no dig shop for grid {}", gridId));
+    if (DigMain* main = _digMain.Get()) main->SetTransition();
+}
+
+void DigPanelManager::InitGachaAnimationData(const ItemList& items, const PresentList& presents,
+                                             int recipeId) {
+    if (PuzzleMessage* advice = _adviceWindowMessage.Get()) advice->EndMessage();
+    if (GachaAnimManager* anim = _freeGachaAnimManager.Get())
+        anim->SetAnimationData(items, presents, recipeId);
+    FadeOut(DigPhase::FreeGachaAnimationInit);
+}
+
+void DigPanelManager::SetErrorDialog(const std::string& code) {
+    if (DialogBoxManager* box = _dialogBoxManager.Get()) box->InitErrorMessage(code, 0, "");
+    _isErrorDialog = true;
+}
+
+bool DigPanelManager::UpdateErrorDialog() {
+    DialogBoxManager* box = _dialogBoxManager.Get();
+    if (box && box->GetState() != DialogBoxManager::State::End) return false;
+    if (box) box->DispOff();
+    _isErrorDialog = false;
+    ResetFooterSelection();
+    return true;
+}
+
+void DigPanelManager::UpdateShortCircleLoading() {
+    ResetFooterSelection();
+    if (FadeTask* fade = FadeTask::Instance(); fade && !fade->IsDispCircleLoadingSprite())
+        fade->UpdateShowIcon();
+}
+
+void DigPanelManager::UpdateBoxSort() {
+    if (Dig* root = _dig.Get()) root->UpdateBoxSort();
+}
+
+void DigPanelManager::BeginDigExpectationMaouMessage(int digRankId, int digGrade, int recipeId) {
+    using namespace Data::Master::Csv;
+    const MasterCsvManager& tables = MasterCsvManager::Instance();
+    std::string text;
+    if (recipeId != 0) {
+        if (const auto table = tables.MasterCsvDigRecipeExpectationText())
+            text = table->Find(recipeId);
+    } else if (const auto rows = tables.MasterCsvDigExpectation()) {
+        const auto* row = rows->FindByRankAndGrade(digRankId, digGrade);
+        if (const auto texts = tables.MasterCsvDigExpectationText();
+            row && row->textId != 0 && texts)
+            text = texts->Find(row->textId);
+    }
+    eng::Log::Info(
+        fmt::format("ExpectationMaouMessage : digRankId = {} digGrade = {} recipeId = {}",
+                    digRankId, digGrade, recipeId));
+    const std::string shown = ExpectationText(text);
+    if (!shown.empty()) BeginAdvice(shown, PuzzleMessage::FaceTypeMaou1);
+}
+
+std::string DigPanelManager::ExpectationText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') continue;
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+void DigPanelManager::BeginRecipeAnimationMaouMessage() {
+    BeginAdvice(Screen::Text(kRecipeSuccessText), PuzzleMessage::FaceTypeMaou1);
+}
+
+// --- Queries ---
+
+bool DigPanelManager::IsFooterButtonEnabled() const {
+    const DigMain* main = _digMain.Get();
+    // The selection page's own phases come with that page.
+    return _currentDigPhase == DigPhase::Main && main && main->CheckPhase(DigMain::MainPhase::Wait);
+}
+
+bool DigPanelManager::IsDigItemPlayingAnimation() const {
+    const DigMain* main = _digMain.Get();
+    return main && main->IsDigItemPlaingAnimation();
+}
+
+bool DigPanelManager::IsGachaPlayingAnimation() const {
+    const GachaAnimManager* anim = _freeGachaAnimManager.Get();
+    return anim && anim->IsPlaying();
+}
+
+void DigPanelManager::SetGachaAnimStateEnd() {
+    if (GachaAnimManager* anim = _freeGachaAnimManager.Get()) anim->SetStateEnd();
+}
+
+}  // namespace Qel

@@ -1,0 +1,497 @@
+// The dig scene in process with a scripted server: the order of its first requests, the
+// slots a dig data answer builds (state, labels, colours, the action of a tap), the
+// countdown on the server clock, collecting an ended slot, the dig dialog and its return to
+// the phase it was opened from, and the footer's exits.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/TimeUtility.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/SceneManager.h"
+#include "dig/Dig.h"
+#include "dig/DigDialog.h"
+#include "dig/DigMain.h"
+#include "dig/DigMainData.h"
+#include "dig/DigPanelManager.h"
+#include "dig/GachaAnimManager.h"
+#include "dig/buttons/GachaMainButton.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scenes.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Sprite.h"
+#include "support/FrameCapture.h"
+#include "support/ScreenHarness.h"
+#include "ui/MenuInfoManager.h"
+#include "ui/ScreenServices.h"
+#include "ui/TutorialManager.h"
+#include "ui/TutorialProgressManager.h"
+
+namespace qeltest {
+namespace {
+
+using Qel::Dig;
+using Qel::DigMain;
+using Qel::DigMainData;
+using Qel::DigPanelManager;
+using Color = DigMainData::ColorType;
+using Kind = ScreenHarness::Kind;
+using Phase = DigPanelManager::DigPhase;
+
+constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr int64_t kUtc = int64_t{1} << 62;
+constexpr const char* kSlots = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/";
+
+struct SlotRow {
+    int status = 0;              // 0 free, 1 digging, 2 ended
+    int expand = 1;              // 1 normal, 2 rental
+    int64_t rentalSeconds = -1;  // from now; -1: not rented
+    int64_t endSeconds = 0;      // from now
+    int timeitem = 0;
+};
+
+class DigSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Qel::Screen::SetSePlayer(
+            [this](Qel::SE_PUZZLE se) { sounds.push_back(static_cast<int>(se)); });
+        SetPlayer(19);
+        // Both clocks start from one login: the server time now on the device's clock.
+        auto* global = Qel::GlobalVariable::Instance();
+        const auto now = Qel::BinaryDateTime::FromUnixMillis(eng::Device().UtcNowMillis(), 1);
+        global->SetServerTime(std::to_string(now.ToBinary()));
+        Qel::TimeUtility::SetBaseTime(global->ServerTime());
+    }
+    void TearDown() override { Qel::Screen::SetSePlayer(nullptr); }
+
+    void SetPlayer(int mainTutorial, bool boxFull = false) {
+        Qel::GlobalVariable::LoginUserInfo info;
+        info.lv = "3";
+        info.maintutorial = std::to_string(mainTutorial);
+        info.subtutorial = "111111111111111";
+        info.boxfull = boxFull ? "1" : "0";
+        Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
+    }
+    // The server time of an instant seconds from now, as the answers write it.
+    static std::string At(int64_t seconds) {
+        const auto now = Qel::GlobalVariable::Instance()->GetNowTime();
+        return std::to_string((now.ticks + seconds * kTicksPerSecond) | kUtc);
+    }
+    static std::string SlotJson(int grid, const SlotRow& r) {
+        std::string json = fmt::format(
+            R"({{"gridid":"{}","digstatus":"{}","enddate":"{}","skillid":"1","skillkind":"1",)"
+            R"("herolist":[{{"heroid":"1"}},{{"heroid":"2"}}],"rank":"B","grade":"3",)"
+            R"("digexpandtype":{},"timeitem":"{}")",
+            grid, r.status, r.status ? At(r.endSeconds) : "0", r.expand, r.timeitem);
+        if (r.rentalSeconds >= 0)
+            json += fmt::format(R"(,"rental_endtime":"{}")", At(r.rentalSeconds));
+        return json + "}";
+    }
+    static std::string DigData(const std::vector<SlotRow>& rows, int announced = -1) {
+        std::string list;
+        for (size_t i = 0; i < rows.size(); ++i)
+            list += (i ? "," : "") + SlotJson(static_cast<int>(i) + 1, rows[i]);
+        return fmt::format(R"({{"boxfullflg":"0","maxnormallist":"{}","normallist":[{}]}})",
+                           announced < 0 ? rows.size() : static_cast<size_t>(announced), list);
+    }
+    // Opens the scene on that dig data and steps until the slots wait for the player.
+    void Open(const std::vector<SlotRow>& rows, int announced = -1) {
+        h.Answer(Kind::ShopData, "{}");
+        h.Answer(Kind::GachaInfo, DigData(rows, announced));
+        ASSERT_TRUE(h.LoadScene("Dig"));
+        root = eng::Scenes::ActiveRoot<Dig>();
+        ASSERT_NE(root, nullptr);
+        ASSERT_TRUE(h.StepUntilAnswered());
+        ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 300, "slots waiting"));
+    }
+    bool Ready() const {
+        DigMain* main = Main();
+        return root->GetState() == Dig::State::Waiting && main &&
+               main->CheckPhase(DigMain::MainPhase::Wait) &&
+               root->Page()->CurrentDigPhase() == Phase::Main;
+    }
+    DigMain* Main() const { return root && root->Page() ? root->Page()->MainPage() : nullptr; }
+    DigMainData* Slot(int i) const { return Main()->Slot(i); }
+    std::string SlotText(int i, const char* part) const {
+        return h.Text(fmt::format("{}{}/{}", kSlots, i, part)).value_or("<none>");
+    }
+    bool Tap(int slot, const char* part) {
+        return h.Tap(fmt::format("{}{}/{}", kSlots, slot, part));
+    }
+    void Press(Qel::MenuButtonType button) { root->Header()->SetSelectButton(button); }
+
+    ScreenHarness h;
+    Dig* root = nullptr;
+    std::vector<int> sounds;
+};
+
+TEST_F(DigSceneTest, ShopDataGoesFirstAndTheDigDataAfterItsAnswer) {
+    Open({{}});
+    EXPECT_EQ(h.SentPaths(), (std::vector<std::string>{"shop_data", "gacha_info"}));
+    EXPECT_TRUE(root->ShopDataResponse().has_value());
+    EXPECT_FALSE(root->FooterHeld());
+}
+
+TEST_F(DigSceneTest, EachSlotShowsItsStateAndATapDoesWhatItsStateAllows) {
+    Open({{.status = 0},
+          {.status = 1, .endSeconds = 90},
+          {.status = 2, .endSeconds = -5},
+          {.expand = 2},
+          {.expand = 2, .rentalSeconds = 3600},
+          {.expand = 2}});
+    const struct {
+        Color type;
+        const char* status;
+        const char* number;
+    } want[] = {{Color::Free, "空き採掘枠", "01"},
+                {Color::Dig, "", "02"},
+                {Color::End, "", "03"},
+                {Color::Expand, "　　　レンタル採掘枠", "04"},
+                {Color::Free, "空き採掘枠", "05"},
+                {Color::Expand, "　　　レンタル採掘枠", "06"}};
+    ASSERT_EQ(Main()->SlotCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Slot(i)->GetColorType(), want[i].type);
+        EXPECT_EQ(SlotText(i, "Center/Status"), want[i].status);
+        EXPECT_EQ(SlotText(i, "Left/Number"), want[i].number);
+    }
+    EXPECT_EQ(Slot(3)->ExpandIndex(), 0);
+    EXPECT_EQ(Slot(5)->ExpandIndex(), 2);
+    EXPECT_EQ(Slot(1)->HeroIds(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(h.IsActive(fmt::format("{}4/Center/RentalTimer", kSlots)));
+    EXPECT_EQ(SlotText(4, "Center/RentalTimer").rfind("残り時間 ", 0), 0u)
+        << SlotText(4, "Center/RentalTimer");
+
+    // A locked slot up to grid 5 offers the rental in the shop, past it the limit notice.
+    ASSERT_TRUE(Tap(3, "Right"));
+    ASSERT_TRUE(h.StepUntil([&] { return root->Page()->CurrentDigPhase() == Phase::Dialog; }, 60));
+    EXPECT_EQ(root->Page()->Dialog()->Type(), DigPanelManager::DialogType::Shop);
+    EXPECT_EQ(root->Page()->DialogShopPage(), Qel::ShopMenuType::MiningSizeUp);
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetRentalMiningExpandIndex(), 0);
+    root->Page()->Dialog()->CallDialogClose();
+    ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 60));
+    ASSERT_TRUE(Tap(5, "Right"));
+    ASSERT_TRUE(h.StepUntil([&] { return root->Page()->CurrentDigPhase() == Phase::Dialog; }, 60));
+    EXPECT_EQ(root->Page()->Dialog()->Type(), DigPanelManager::DialogType::ExpandMax);
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetRentalMiningExpandIndex(), 2);
+}
+
+TEST_F(DigSceneTest, DuringTheMainTutorialAnEndedSlotWithoutAnItemWaitsAtOneSecond) {
+    SetPlayer(9);
+    Open({{.status = 2, .endSeconds = -5}, {.status = 2, .endSeconds = -5, .timeitem = 1}});
+    EXPECT_EQ(Slot(0)->GetColorType(), Color::Dig);
+    EXPECT_EQ(SlotText(0, "Center/DigObject/Timer"), "00:00:01");
+    EXPECT_EQ(Slot(1)->GetColorType(), Color::End);
+    h.Device().Advance(5000);
+    h.Step(5);
+    EXPECT_EQ(Slot(0)->GetColorType(), Color::Dig) << "never ends by itself";
+    EXPECT_EQ(SlotText(0, "Center/DigObject/Timer"), "00:00:01");
+}
+
+TEST_F(DigSceneTest, TheCountdownRunsOnTheServerClockAndEndsKeepingTheParty) {
+    Open({{.status = 1, .endSeconds = 90}, {.status = 1, .endSeconds = 24 * 3600}});
+    h.Step();
+    EXPECT_EQ(SlotText(0, "Center/DigObject/Timer"), "00:01:30");
+    EXPECT_EQ(SlotText(1, "Center/DigObject/Timer"), "1日 00:00:00");
+    h.Device().Advance(89'500);
+    h.Step();
+    EXPECT_EQ(Slot(0)->GetColorType(), Color::End);
+    EXPECT_EQ(Slot(0)->HeroIds(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(SlotText(0, "Center/EndObject/Rank"), "B");
+    // A day and half a second left is not ended: the whole time counts, days included.
+    EXPECT_EQ(Slot(1)->GetColorType(), Color::Dig);
+    EXPECT_EQ(SlotText(1, "Center/DigObject/Timer"), "23:58:30");
+}
+
+TEST_F(DigSceneTest, ARentedFreeSlotLocksWhenItsRentalEnds) {
+    Open({{}, {.expand = 2, .rentalSeconds = 120}});
+    EXPECT_EQ(Slot(1)->GetColorType(), Color::Free);
+    h.Device().Advance(121'000);
+    h.Step(2);
+    EXPECT_EQ(Slot(1)->GetColorType(), Color::Expand);
+    EXPECT_FALSE(h.IsActive(fmt::format("{}1/Center/RentalTimer", kSlots)));
+}
+
+TEST_F(DigSceneTest, CollectingSendsTheGridAndFreesTheSlotAfterTheResult) {
+    Open({{}, {}, {.status = 2, .endSeconds = -5}});
+    h.Answer(Kind::GachaEnd,
+             R"({"itemlist":[{"itemid":"7002","itemkind":"7","itemnum":"3"}],"presentlist":[],)"
+             R"("playerinfo":{"lv":"4","gold":"55","boxfull":"0"},"digseq":"8","recipeID":5})");
+    ASSERT_TRUE(Tap(2, "Center/EndObject/FinishButton"));
+    ASSERT_TRUE(h.StepUntilAnswered());
+    const auto sent = h.LastSent(Kind::GachaEnd);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_NE(sent->Json().find(R"("gridid":"3")"), std::string::npos) << sent->Json();
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetLoginUserInfo()->lv, "4");
+    Qel::GachaAnimManager* anim = root->Page()->Animation();
+    ASSERT_EQ(anim->Items().size(), 1u);
+    EXPECT_EQ(anim->RecipeId(), 5);
+    ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 300, "back on the slots"));
+    EXPECT_EQ(Slot(2)->GetColorType(), Color::Free);
+    int ends = 0;
+    for (const std::string& p : h.SentPaths()) ends += p == "gacha_end";
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(DigSceneTest, WithTheBoxFullCollectingOpensTheBoxDialogAndSendsNothing) {
+    SetPlayer(19, true);
+    Open({{.status = 2, .endSeconds = -5}});
+    ASSERT_TRUE(Tap(0, "Center/EndObject/FinishButton"));
+    ASSERT_TRUE(h.StepUntil([&] { return root->Page()->CurrentDigPhase() == Phase::Dialog; }, 60));
+    EXPECT_EQ(root->Page()->Dialog()->Type(), DigPanelManager::DialogType::Box);
+    EXPECT_FALSE(h.LastSent(Kind::GachaEnd).has_value());
+    EXPECT_EQ(Slot(0)->GetColorType(), Color::End);
+}
+
+TEST_F(DigSceneTest, ADialogReturnsToThePhaseItWasOpenedFrom) {
+    Open({{}});
+    DigPanelManager* page = root->Page();
+    page->SetTargetPanelChangeFade(DigPanelManager::PhasePanel::Select, Phase::Select);
+    ASSERT_TRUE(h.StepUntil([&] { return page->CurrentDigPhase() == Phase::Select; }, 60));
+    page->OpenGachaDialogData(DigPanelManager::DialogType::Hero, Qel::ShopMenuType::None);
+    ASSERT_TRUE(h.StepUntil([&] { return page->CurrentDigPhase() == Phase::Dialog; }, 60));
+    EXPECT_TRUE(h.IsActive("OverUIRoot/Camera/DigPanel/DialogPanel"));
+    // A footer tap during the fade is dropped; Back on the open dialog closes it.
+    Press(Qel::MenuButtonType::Back);
+    h.Step();
+    ASSERT_TRUE(h.StepUntil([&] { return page->CurrentDigPhase() == Phase::Select; }, 60));
+    EXPECT_EQ(page->CurrentPhasePanel(), DigPanelManager::PhasePanel::Select);
+    EXPECT_FALSE(h.IsActive("OverUIRoot/Camera/DigPanel/DialogPanel"));
+    EXPECT_EQ(root->GetState(), Dig::State::Waiting);
+}
+
+TEST_F(DigSceneTest, TheDialogShowsTheButtonsOfItsType) {
+    Open({{}});
+    Qel::DigDialog* dialog = root->Page()->Dialog();
+    const std::string base = "OverUIRoot/Camera/DigPanel/DialogPanel/Dialog/";
+    const struct {
+        DigPanelManager::DialogType type;
+        const char* explanation;
+        bool left, center, right;
+    } rows[] = {{DigPanelManager::DialogType::Shop, "ショップで採掘枠", false, true, false},
+                {DigPanelManager::DialogType::Pay, "魔石が足りません", false, true, false},
+                {DigPanelManager::DialogType::Hero, "採掘に出せる勇者", true, false, true},
+                {DigPanelManager::DialogType::Box, "ボックスがいっぱい", true, false, true},
+                {DigPanelManager::DialogType::ExpandMax, "これ以上", false, true, false},
+                {DigPanelManager::DialogType::ExceedPresent, "", false, false, false},
+                {DigPanelManager::DialogType::ExceedLimit, "", false, false, false},
+                {DigPanelManager::DialogType::ExceedLimit_10, "", false, false, false}};
+    h.Find("OverUIRoot/Camera/DigPanel/DialogPanel")->SetActive(true);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(static_cast<int>(r.type));
+        dialog->PhaseChangeInit(r.type);
+        EXPECT_EQ(h.Text(base + "Explanation").value_or("").rfind(r.explanation, 0), 0u);
+        EXPECT_EQ(h.IsActive(base + "Left"), r.left);
+        EXPECT_EQ(h.IsActive(base + "Center"), r.center);
+        EXPECT_EQ(h.IsActive(base + "Right"), r.right);
+        EXPECT_TRUE(h.IsActive(base + "Background"));
+    }
+    EXPECT_EQ(h.Text(base + "Right/Label"), "魔王の部屋へ");  // the last row with buttons: Box
+}
+
+TEST_F(DigSceneTest, TheFooterLeadsOutRowByRow) {
+    const struct {
+        Qel::MenuButtonType button;
+        Dig::EndType end;
+        std::vector<int> sounds;
+        Qel::DispMenuMode mode;
+        const char* scene;
+    } rows[] = {
+        {Qel::MenuButtonType::Back,
+         Dig::EndType::GotoMainMenu,
+         {67, 68},
+         Qel::DispMenuMode::Mine,
+         "MainMenu"},
+        {Qel::MenuButtonType::Home,
+         Dig::EndType::GotoMainMenu,
+         {67, 67},
+         Qel::DispMenuMode::Mine,
+         "MainMenu"},
+        {Qel::MenuButtonType::Dungeon,
+         Dig::EndType::GotoPuzzle,
+         {67, 67},
+         Qel::DispMenuMode::Mine,
+         "WorldMapNew"},
+        {Qel::MenuButtonType::MaouRoom,
+         Dig::EndType::GotoMaouRoom,
+         {67, 67},
+         Qel::DispMenuMode::MaouRoom,
+         "MainMenu"},
+        {Qel::MenuButtonType::Gacha,
+         Dig::EndType::GotoGacha,
+         {67, 67},
+         Qel::DispMenuMode::Gacha,
+         "Gacha"},
+        {Qel::MenuButtonType::Shop,
+         Dig::EndType::GotoShop,
+         {67, 67},
+         Qel::DispMenuMode::Shop,
+         "MainMenu"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(static_cast<int>(r.button));
+        Open({{}});
+        sounds.clear();
+        Press(r.button);
+        h.Step();
+        EXPECT_EQ(root->GetEndType(), r.end);
+        EXPECT_EQ(sounds, r.sounds);
+        EXPECT_TRUE(root->FooterHeld()) << "the footer is dead while the screen fades out";
+        EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispMenuMode(), r.mode);
+        EXPECT_EQ(Dig::SceneOf(r.end), r.scene);
+    }
+}
+
+TEST_F(DigSceneTest, TheDigButtonStaysAndFooterTapsDuringFadesAreDropped) {
+    h.Answer(Kind::ShopData, "{}");
+    h.Answer(Kind::GachaInfo, DigData({{}}));
+    ASSERT_TRUE(h.LoadScene("Dig"));
+    root = eng::Scenes::ActiveRoot<Dig>();
+    h.Step(2);
+    EXPECT_TRUE(root->FooterHeld());
+    ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 300));
+    Press(Qel::MenuButtonType::Dig);
+    h.Step();
+    EXPECT_EQ(root->GetState(), Dig::State::Waiting);
+    EXPECT_EQ(root->Header()->GetSelectButton(), Qel::MenuButtonType::None);
+    Press(Qel::MenuButtonType::Back);
+    h.Step();
+    ASSERT_TRUE(h.StepUntilSceneLoaded("MainMenu", 120));
+}
+
+TEST_F(DigSceneTest, TheBoxSortIsSavedOncePerChange) {
+    Open({{}});
+    const int before = root->BoxSortSaves();
+    root->UpdateBoxSort();
+    EXPECT_EQ(root->BoxSortSaves(), before);
+    Qel::GlobalVariable::Instance()->SetBoxSortType(
+        Qel::GlobalVariable::Instance()->GetBoxSortType() + 1);
+    root->UpdateBoxSort();
+    root->UpdateBoxSort();
+    EXPECT_EQ(root->BoxSortSaves(), before + 1);
+}
+
+TEST_F(DigSceneTest, AShortSlotListBuildsTheSlotsItHas) {
+    Open({{}, {}}, 4);
+    EXPECT_EQ(Main()->SlotCount(), 2);
+    EXPECT_TRUE(h.Log().Contains("4 slots announced, 2 listed"));
+}
+
+TEST_F(DigSceneTest, TheSlotColoursFollowTheirState) {
+    Open({{}, {.status = 1, .endSeconds = 90}, {.status = 2, .endSeconds = -5}, {.expand = 2}});
+    const struct {
+        int side[3], center[3];
+    } want[] = {{{50, 135, 120}, {25, 110, 95}},
+                {{25, 110, 95}, {0, 85, 70}},
+                {{180, 95, 140}, {150, 65, 100}},
+                {{120, 120, 120}, {80, 80, 80}}};
+    auto bytes = [](eng::Color c) {
+        return std::vector<int>{static_cast<int>(c.r * 255 + .5f),
+                                static_cast<int>(c.g * 255 + .5f),
+                                static_cast<int>(c.b * 255 + .5f)};
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        auto sprite = [&](const char* part) {
+            return h.Find(fmt::format("{}{}/{}", kSlots, i, part))
+                ->GetComponent<eng::ui::Sprite>()
+                ->color;
+        };
+        EXPECT_EQ(bytes(sprite("Left/Bg")), std::vector<int>(want[i].side, want[i].side + 3));
+        EXPECT_EQ(bytes(sprite("Center/Bg")), std::vector<int>(want[i].center, want[i].center + 3));
+        const auto* button =
+            h.Find(fmt::format("{}{}/Right", kSlots, i))->GetComponent<eng::ui::Button>();
+        const eng::Color side =
+            DigMainData::BgColor(Slot(i)->GetColorType(), DigMainData::BGType::Side);
+        EXPECT_EQ(bytes(button->pressed), bytes({side.r * 0.6f, side.g * 0.6f, side.b * 0.6f}));
+        EXPECT_NEAR(Slot(i)->RightButtonHoverColor().r, want[i].side[0] / 255.f * 0.8f, 1e-4);
+    }
+}
+
+// The lesson's rows as the dig plays them: a row's operations in order (the masks and the
+// guide on the first slot in one row, as the shipped table writes them), a wait of nothing
+// moving on at once, and the lit Home button whose push reports the step before the scene
+// leaves for the home; a button of another row's choosing is dropped.
+TEST_F(DigSceneTest, TheLessonStepsRunRowByRowAndTheHomeStepReportsBeforeLeaving) {
+    SetPlayer(static_cast<int>(Qel::MainTutorialState::Dig));
+    auto& steps = Qel::TutorialProgressManager::Instance();
+    steps.SetTableTextForTests(
+        "state,progress,operationParam,nextProgressWait\n"
+        "9,1,6_0,0\n9,2,127|109,0\n9,3,130_3|131_3,0\n9,4,132_3,0\n");
+    steps.Initialize(Qel::MainTutorialState::Dig);
+    Open({{}, {}});
+    h.Step(3);
+    EXPECT_FALSE(h.IsActive(fmt::format("{}0/Right/DarkMask", kSlots))) << "the guided slot";
+    EXPECT_TRUE(h.IsActive(fmt::format("{}1/Right/DarkMask", kSlots)));
+    EXPECT_EQ(root->GetState(), Dig::State::Waiting);
+    EXPECT_FALSE(h.LastSent(Kind::TutorialUpdate).has_value());
+    Press(Qel::MenuButtonType::Back);  // not the lit one: dropped
+    h.Step(2);
+    EXPECT_EQ(root->GetState(), Dig::State::Waiting);
+    Press(Qel::MenuButtonType::Home);
+    h.Step(2);
+    ASSERT_TRUE(h.StepUntilAnswered());
+    EXPECT_TRUE(h.LastSent(Kind::TutorialUpdate).has_value());
+    h.Step();
+    EXPECT_EQ(root->GetEndType(), Dig::EndType::GotoMainMenu);
+    steps.SetTableTextForTests(std::nullopt);
+}
+
+TEST_F(DigSceneTest, AFrameShowsEachSlotStateInItsColours) {
+    Open({{}, {.status = 1, .endSeconds = 90}, {.status = 2, .endSeconds = -5}, {.expand = 2}});
+    h.Step(2);
+    FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    const struct {
+        int side[3], center[3];
+        const char* shown;  // the part only this state shows
+    } want[] = {{{50, 135, 120}, {25, 110, 95}, "Right/Caption"},
+                {{25, 110, 95}, {0, 85, 70}, "Center/DigObject/Timer"},
+                {{180, 95, 140}, {150, 65, 100}, "Center/EndObject/FinishButton"},
+                {{120, 120, 120}, {80, 80, 80}, "Center/GoldObject"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        // Beside the labels: the left plate left of the number, the centre plate at its left end.
+        const eng::Vec2 left =
+            *h.ScreenPointOf(fmt::format("{}{}/Left/Bg", kSlots, i)) + eng::Vec2{-35, 0};
+        const eng::Vec2 center =
+            *h.ScreenPointOf(fmt::format("{}{}/Center/Bg", kSlots, i)) + eng::Vec2{-180, 0};
+        EXPECT_TRUE(Near(frame.At(left), want[i].side[0], want[i].side[1], want[i].side[2]))
+            << Rgb(frame.At(left));
+        EXPECT_TRUE(Near(frame.At(center), want[i].center[0], want[i].center[1], want[i].center[2]))
+            << Rgb(frame.At(center));
+        EXPECT_TRUE(h.IsActive(fmt::format("{}{}/{}", kSlots, i, want[i].shown)));
+        EXPECT_EQ(SlotText(i, "Left/Number"), fmt::format("{:02d}", i + 1));
+    }
+    EXPECT_EQ(SlotText(1, "Center/DigObject/Timer"), "00:01:30");
+    EXPECT_FALSE(h.IsActive(fmt::format("{}0/Center/DigObject", kSlots)));
+}
+
+TEST(DigGridIds, ConversionsClampAtTheirEdges) {
+    eng::LogCapture log;
+    const struct { int in, id, index; } rows[] = {{0, 1, 0}, {4, 5, 0}, {-1, 1, 0}, {-5, 1, 0}};
+    for (const auto& r : rows) EXPECT_EQ(DigMain::ConvertGridIndexToGridId(r.in), r.id) << r.in;
+    EXPECT_EQ(DigMain::ConvertGridIdToGridIndex(1), 0);
+    EXPECT_EQ(DigMain::ConvertGridIdToGridIndex(6), 5);
+    EXPECT_EQ(DigMain::ConvertGridIdToGridIndex(0), 0);
+    EXPECT_TRUE(log.Contains("Error GridIndex ! [-1]"));
+    EXPECT_TRUE(log.Contains("Error GridId ! [0]"));
+}
+
+TEST(DigTexts, TheExpectationCommentDropsQuotesAndBreaksAtBackslashN) {
+    EXPECT_EQ(DigPanelManager::ExpectationText(R"("よい\nチームだ")"), "よい\nチームだ");
+    EXPECT_EQ(DigPanelManager::ExpectationText(R"(a\b\)"), R"(a\b\)");
+    EXPECT_EQ(DigMainData::TimerText({90'000}), "00:01:30");
+    EXPECT_EQ(DigMainData::TimerText({-3'000}), "00:00:00");
+    EXPECT_EQ(DigMainData::TimerText({86'400'500}), "1日 00:00:00");
+    EXPECT_FALSE(DigMainData::IsEnded({86'400'500}));
+    EXPECT_TRUE(DigMainData::IsEnded({999}));
+}
+
+}  // namespace
+}  // namespace qeltest

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""GUI test: the dig scene in a real window under Xvfb, against the local server. A player
+past the tutorial, with an ended dig seeded through the control endpoint, goes from the
+home's footer into the dig, collects the slot with a plain click (the server logs one
+gacha_end and frees the slot, which the screen then shows free) and goes Back to the home."""
+import pathlib
+import sys
+import tempfile
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "guitest"))
+from guirun import GuiSession, LocalServer, main  # noqa: E402
+
+CLIENT = None
+BUNDLES = None
+OUT_DIR = None
+TICKS_PER_SECOND = 10_000_000
+FOOTER_DIG = "OverUIRoot/Camera/MenuInfomation/Btn/Button/Dig"
+BACK = "OverUIRoot/Camera/MenuInfomation/Info/Back"
+SLOT = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/0"
+HOME_REACHED = "*** _state = Waiting"
+
+
+class DigGui(unittest.TestCase):
+    def setUp(self):
+        self.server = LocalServer(BUNDLES)
+        self.assertIn("api", self.server.info, "the local server did not start")
+        data = tempfile.TemporaryDirectory(prefix="qel_gui_dig_")
+        self.addCleanup(data.cleanup)
+        self.args = [*self.server.args(), "--scene", "MainMenu", "--data-dir", data.name]
+
+    def tearDown(self):
+        self.server.close()
+
+    def seed_ended_dig(self):
+        """The account the first run registered: past the tutorials, slot 1 ended."""
+        now = self.server.control("GET", "clock")["now_ticks"]
+        slot = {"gridid": 1, "expandtype": 1, "rental_end": None, "status": "digging",
+                "end": now - 60 * TICKS_PER_SECOND, "heroes": [{"boxseq": "1", "heroid": 1}],
+                "rank": "C", "grade": 2, "skillkind": 0, "skillid": 0, "recipe": 0,
+                "timeitem": 0, "shortening": None, "rewardup": None}
+        free = {"gridid": 2, "expandtype": 1, "rental_end": None, "status": "free"}
+        self.server.control("POST", "account", {
+            "status": {"maintutorial": "19", "subtutorial": "1" * 15},
+            "state": {"dig": {"slots": [slot, free], "next_digseq": 2}}})
+
+    def test_collect(self):
+        with GuiSession(CLIENT, extra_args=self.args, timeout=120) as gui:
+            gui.wait_log(HOME_REACHED)
+        self.seed_ended_dig()
+        with GuiSession(CLIENT, extra_args=self.args, timeout=180) as gui:
+            gui.wait_log(HOME_REACHED)
+            gui.wait_still(FOOTER_DIG)
+            gui.click_until(FOOTER_DIG, lambda: "Dig: waiting with" in gui.log(), "the dig slots")
+            finish = f"{SLOT}/Center/EndObject/FinishButton"
+            gui.wait_still(finish)
+            if OUT_DIR:
+                gui.screenshot(pathlib.Path(OUT_DIR) / "gui_dig_slots.png")
+            gui.plain_click(finish)
+            gui.wait(lambda: "gacha_end" in self.server.paths(), "gacha_end in the server's log")
+            gui.wait(lambda: gui.text_of(f"{SLOT}/Center/Status") == "空き採掘枠", "the slot shown free")
+            slots = self.server.control("GET", "account")["state"]["dig"]["slots"]
+            self.assertEqual(slots[0]["status"], "free")
+            self.assertEqual(self.server.paths().count("gacha_end"), 1)
+            homes = gui.log().count(HOME_REACHED)
+            gui.wait_still(BACK)
+            gui.click_until(BACK, lambda: "Dig -> MainMenu" in gui.log(), "Back to the home")
+            gui.wait(lambda: gui.log().count(HOME_REACHED) > homes, "the home again")
+
+
+if __name__ == "__main__":
+    main(globals())

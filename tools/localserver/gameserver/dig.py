@@ -1,0 +1,167 @@
+"""The dig slots of an account: `gacha_info` lists them against the server clock and
+`gacha_end` collects an ended one. The slots live in the account's state under "dig":
+{"slots": [...], "next_digseq": n}; tests write them through `POST account` `state`.
+
+A slot: gridid, expandtype (1 normal, 2 rental), rental_end (plain ticks or null), status
+("free" or "digging"), end (plain ticks), heroes ([{boxseq, heroid}]), rank, grade,
+skillkind, skillid, recipe, timeitem, shortening and rewardup ({effectnum, end, name} or
+null). A collected slot keeps what it paid ("collected") until its next dig, so a retried
+collection is answered again without paying twice."""
+import copy
+
+from . import clock as clk
+from . import state as st
+from .masterdata import to_int
+
+NORMAL, RENTAL = 1, 2
+FREE, DIGGING = "free", "digging"
+# Status texts of the answer.
+DIG_FREE, DIG_DIGGING, DIG_ENDED = "0", "1", "2"
+# The prizes a collection draws from: item kinds monster (2), bait (3) and stone (7).
+PRIZE_KINDS = (2, 3, 7)
+PRIZE_COUNT = (1, 10)
+STONE_COUNT = (1, 5)
+FALLBACK_PRIZES = {2: [1, 2, 3], 3: [1, 2], 7: [7002]}
+
+
+def empty_slot(gridid, expandtype=NORMAL, rental_end=None):
+    return {"gridid": gridid, "expandtype": expandtype, "rental_end": rental_end,
+            "status": FREE, "end": None, "heroes": [], "rank": "", "grade": 0,
+            "skillkind": 0, "skillid": 0, "recipe": 0, "timeitem": 0,
+            "shortening": None, "rewardup": None}
+
+
+def new_dig():
+    """Grids 1 and 2 normal and free; 3 to 5 rentable, not rented; 6 the record past the
+    rental maximum, rentable as well."""
+    slots = [empty_slot(g) for g in (1, 2)] + [empty_slot(g, RENTAL) for g in (3, 4, 5, 6)]
+    return {"slots": slots, "next_digseq": 1}
+
+
+def dig_of(state):
+    dig = state.get("dig")
+    if not isinstance(dig, dict) or not isinstance(dig.get("slots"), list):
+        dig = state["dig"] = new_dig()
+    dig.setdefault("next_digseq", 1)
+    return dig
+
+
+def _slots(state):
+    return sorted((s for s in dig_of(state)["slots"] if isinstance(s, dict)),
+                  key=lambda s: to_int(s.get("gridid")))
+
+
+def _ended(slot, now):
+    return slot.get("status") == DIGGING and clk.from_text(slot.get("end")) <= now
+
+
+def _effect(slot, key):
+    e = slot.get(key) if isinstance(slot.get(key), dict) else None
+    if e is None:
+        return {f"{key}_endtime": "0", f"{key}_name": "", f"{key}_effectnum": "0"}
+    end = clk.from_text(e.get("end"))
+    return {f"{key}_endtime": clk.utc_text(end) if end else "0",
+            f"{key}_name": st.b64(str(e.get("name", ""))),
+            f"{key}_effectnum": str(to_int(e.get("effectnum")))}
+
+
+def slot_record(slot, now):
+    digging = slot.get("status") == DIGGING
+    end = clk.from_text(slot.get("end")) if digging else 0
+    record = {
+        "gridid": str(to_int(slot.get("gridid"))),
+        "digstatus": (DIG_ENDED if _ended(slot, now) else DIG_DIGGING) if digging else DIG_FREE,
+        "enddate": clk.utc_text(end) if end else "0",
+        "skillid": str(to_int(slot.get("skillid"))),
+        "skillkind": str(to_int(slot.get("skillkind"))),
+        "herolist": [{"heroid": str(to_int(h.get("heroid")))} for h in slot.get("heroes") or []
+                     if isinstance(h, dict)] if digging else [],
+        "rank": str(slot.get("rank") or "") if digging else "",
+        "grade": str(to_int(slot.get("grade"))) if digging else "0",
+        "digexpandtype": to_int(slot.get("expandtype")) or NORMAL,
+        "timeitem": str(to_int(slot.get("timeitem"))),
+    }
+    record.update(_effect(slot, "shortening"))
+    record.update(_effect(slot, "rewardup"))
+    if slot.get("rental_end") is not None:
+        record["rental_endtime"] = clk.utc_text(clk.from_text(slot["rental_end"]))
+    return record
+
+
+def _box_full(state):
+    return len(state["box"]) >= to_int(state["maxbox"])
+
+
+def gacha_info(game, account, canned):
+    """The slot list in grid order; the lottery list stays the canned one."""
+    s, now = account["state"], game.now()
+    slots = _slots(s)
+    game.save(account)
+    answer = dict(canned or {})
+    answer.update({"boxfullflg": "1" if _box_full(s) else "0",
+                   "maxnormallist": str(len(slots)),
+                   "normallist": [slot_record(x, now) for x in slots]})
+    return answer
+
+
+def _prize_ids(game, kind):
+    ids = [i for i, k in game.master.items if k == kind]
+    if kind == 2:
+        ids = sorted(game.master.monsters)[:5] or ids
+    return ids or FALLBACK_PRIZES[kind]
+
+
+def _draw_prizes(game):
+    prizes = []
+    for _ in range(game.rng.randint(*PRIZE_COUNT)):
+        kind = game.rng.choice(PRIZE_KINDS)
+        item_id = game.rng.choice(_prize_ids(game, kind))
+        num = game.rng.randint(*STONE_COUNT) if kind == 7 else 1
+        prizes.append((kind, item_id, num))
+    return prizes
+
+
+def _item_record(kind, item_id, num):
+    return {"itemid": str(item_id), "itemkind": str(kind), "itemnum": str(num), "level": "1",
+            "plus": "0", "newflag": "0", "rate": "0"}
+
+
+def gacha_end(game, account, gridid, refuse):
+    """Collects the ended slot of gridid: the box takes what it holds, the rest goes to the
+    presents. An unknown grid or a slot not ended is refused (refuse() raises) with nothing
+    changed; a slot collected and not dug since answers what it paid again."""
+    s, now = account["state"], game.now()
+    slot = next((x for x in _slots(s) if to_int(x.get("gridid")) == to_int(gridid)), None)
+    if slot is None or str(gridid).strip() == "":
+        refuse()
+    if slot.get("status") == FREE and isinstance(slot.get("collected"), dict):
+        answer = copy.deepcopy(slot["collected"])
+        answer["playerinfo"] = game.status(account)
+        return answer
+    if not _ended(slot, now):
+        refuse()
+    dig = dig_of(s)
+    digseq = to_int(slot.get("digseq")) or dig["next_digseq"]
+    dig["next_digseq"] = max(dig["next_digseq"], digseq) + 1
+    items, presents = [], []
+    for kind, item_id, num in _draw_prizes(game):
+        if kind in (1, 2, 3) and len(s["box"]) + num > to_int(s["maxbox"]):
+            game.give_present(account, kind, item_id, num, "dig")
+            presents.append({"itemid": str(item_id), "itemkind": str(kind), "itemnum": str(num)})
+        else:
+            game._give(account, kind, item_id, num)
+            items.append(_item_record(kind, item_id, num))
+    recipe = to_int(slot.get("recipe"))
+    if recipe:
+        s.setdefault("recipes", {})[str(recipe)] = True
+    st.refresh_party_flags(s)
+    answer = {"itemlist": items, "presentlist": presents, "digseq": str(digseq),
+              "recipeID": recipe}
+    kept = {"expandtype": to_int(slot.get("expandtype")) or NORMAL,
+            "rental_end": slot.get("rental_end")}
+    slot.clear()
+    slot.update(empty_slot(to_int(gridid), kept["expandtype"], kept["rental_end"]))
+    slot["collected"] = copy.deepcopy(answer)
+    # One write of the account: the prizes, the presents and the freed slot together.
+    answer["playerinfo"] = game.status(account)
+    return answer

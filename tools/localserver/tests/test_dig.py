@@ -1,0 +1,154 @@
+"""The dig slots: their states across a move of the server clock, the collection of an
+ended slot (box first, the rest to the presents, seeded prizes, paid once), refusals, and
+the delay fault."""
+import threading
+import time
+import unittest
+
+from gameserver import clock as clk
+from tests.client import GameClient, SampleTablesTest
+
+HOUR = 3600
+
+
+class DigTest(SampleTablesTest):
+    def call(self, path, payload=None):
+        env, data = self.client.post(path, payload)
+        return env["code"], data
+
+    def account(self):
+        return self.server.control("account?uid=" + self.client.guid)["state"]
+
+    def set_state(self, **state):
+        self.server.control("account", {"uid": self.client.guid, "state": state})
+
+    def now_ticks(self):
+        return self.server.control("clock", method="GET")["now_ticks"]
+
+    def digging(self, grid, seconds_left, **extra):
+        slot = {"gridid": grid, "expandtype": 1, "rental_end": None, "status": "digging",
+                "end": self.now_ticks() + seconds_left * clk.TICKS_PER_SECOND,
+                "heroes": [{"boxseq": "9", "heroid": 3}], "rank": "B", "grade": 2,
+                "skillkind": 1, "skillid": 4, "recipe": 0, "timeitem": 0,
+                "shortening": None, "rewardup": None}
+        slot.update(extra)
+        return slot
+
+    def seed_slots(self, *slots):
+        self.set_state(dig={"slots": list(slots), "next_digseq": 7})
+
+    def info(self):
+        code, data = self.call("gacha_info")
+        self.assertEqual(code, "0000")
+        return data
+
+    def test_a_new_account_has_two_free_slots_and_four_rentable_ones(self):
+        data = self.info()
+        self.assertEqual(data["maxnormallist"], "6")
+        slots = data["normallist"]
+        self.assertEqual([s["gridid"] for s in slots], ["1", "2", "3", "4", "5", "6"])
+        self.assertEqual([s["digexpandtype"] for s in slots], [1, 1, 2, 2, 2, 2])
+        self.assertEqual({s["digstatus"] for s in slots}, {"0"})
+        self.assertTrue(all("rental_endtime" not in s for s in slots))
+        self.assertEqual(data["boxfullflg"], "0")
+        self.assertTrue(data["speciallist"], "the lottery list stays the canned one")
+
+    def test_slot_states_follow_the_server_clock(self):
+        rented_until = self.now_ticks() + 48 * HOUR * clk.TICKS_PER_SECOND
+        self.seed_slots(self.digging(2, 90, rank="A"),
+                        dict(self.digging(1, 0), status="free", heroes=[]),
+                        {"gridid": 3, "expandtype": 2, "rental_end": rented_until,
+                         "status": "free"})
+        slots = self.info()["normallist"]
+        self.assertEqual([s["gridid"] for s in slots], ["1", "2", "3"], "grid order")
+        free, digging, rented = slots
+        self.assertEqual((free["digstatus"], free["herolist"]), ("0", []))
+        self.assertEqual((digging["digstatus"], digging["rank"], digging["grade"]), ("1", "A", "2"))
+        self.assertEqual(digging["herolist"], [{"heroid": "3"}])
+        self.assertEqual(int(digging["enddate"]) & clk.KIND_UTC, clk.KIND_UTC)
+        self.assertEqual(clk.from_text(rented["rental_endtime"]), rented_until)
+        self.server.control("clock", {"advance_seconds": 91})
+        self.assertEqual(self.info()["normallist"][1]["digstatus"], "2")
+
+    def test_a_collection_pays_once_and_frees_the_slot(self):
+        self.server.control("seed", {"seed": 5})
+        self.seed_slots(self.digging(1, -1, recipe=12), self.digging(2, 60))
+        before = self.account()
+        code, first = self.call("gacha_end", {"gridid": "1"})
+        self.assertEqual(code, "0000")
+        self.assertEqual((first["digseq"], first["recipeID"]), ("7", 12))
+        self.assertTrue(1 <= len(first["itemlist"]) + len(first["presentlist"]) <= 10)
+        self.assertTrue({i["itemkind"] for i in first["itemlist"]} <= {"2", "3", "7"})
+        after = self.account()
+        self.assertEqual(after["recipes"], {"12": True})
+        self.assertEqual(after["dig"]["slots"][0]["status"], "free")
+        boxed = sum(1 for i in first["itemlist"] if i["itemkind"] in ("2", "3"))
+        self.assertEqual(len(after["box"]), len(before["box"]) + boxed)
+        # The retried collection answers the same prizes and pays nothing more.
+        code, again = self.call("gacha_end", {"gridid": "1"})
+        self.assertEqual(code, "0000")
+        self.assertEqual({k: again[k] for k in ("itemlist", "presentlist", "digseq")},
+                         {k: first[k] for k in ("itemlist", "presentlist", "digseq")})
+        self.assertEqual(self.account()["box"], after["box"])
+        self.assertEqual(self.account()["status"]["gold"], after["status"]["gold"])
+        self.assertEqual(self.info()["normallist"][0]["digstatus"], "0")
+
+    def test_the_same_seed_draws_the_same_prizes(self):
+        drawn = []
+        for _ in range(2):
+            self.client = GameClient(self.server)
+            self.client.register_and_login()
+            self.server.control("seed", {"seed": 11})
+            self.seed_slots(self.digging(1, -5))
+            drawn.append(self.call("gacha_end", {"gridid": "1"})[1]["itemlist"])
+        self.assertEqual(drawn[0], drawn[1])
+
+    def test_refusals_change_nothing(self):
+        self.seed_slots(self.digging(1, 30), dict(self.digging(2, 0), status="free", heroes=[]))
+        before = self.account()
+        for body in ({"gridid": "1"}, {"gridid": "2"}, {"gridid": "9"}, {"gridid": "x"}, {}):
+            with self.subTest(body=body):
+                self.assertEqual(self.call("gacha_end", body)[0], "9999")
+        after = self.account()
+        for key in ("box", "dig", "heroes", "presents"):
+            self.assertEqual(after.get(key), before.get(key), key)
+        self.assertEqual(after["status"]["gold"], before["status"]["gold"])
+
+    def test_a_full_box_sends_the_rest_to_the_presents(self):
+        box = self.account()["box"]
+        self.server.control("account", {"uid": self.client.guid, "state": {"maxbox": str(len(box))}})
+        # A seed that draws at least one monster or bait.
+        for seed in range(50):
+            self.server.control("seed", {"seed": seed})
+            self.seed_slots(self.digging(1, -1))
+            code, data = self.call("gacha_end", {"gridid": "1"})
+            self.assertEqual(code, "0000")
+            if data["presentlist"]:
+                break
+        self.assertTrue(data["presentlist"])
+        self.assertTrue({p["itemkind"] for p in data["presentlist"]} <= {"2", "3"})
+        state = self.account()
+        self.assertEqual(len(state["box"]), len(box))
+        self.assertTrue(len(state["presents"]) >= len(data["presentlist"]))
+        self.assertEqual(data["playerinfo"]["boxfull"], "1")
+        self.assertEqual(self.info()["boxfullflg"], "1")
+
+    def test_a_delayed_answer_does_not_hold_other_requests(self):
+        self.server.control("faults", {"path": "gacha_info", "kind": "delay", "seconds": 2})
+        got = {}
+        t = threading.Thread(target=lambda: got.update(r=self.call("gacha_info")))
+        start = time.monotonic()
+        t.start()
+        time.sleep(0.3)
+        other = GameClient(self.server)
+        other.register_and_login()
+        self.assertEqual(other.post("user_info")[0]["code"], "0000")
+        self.assertLess(time.monotonic() - start, 1.9, "answered while the delay ran")
+        t.join(10)
+        self.assertGreaterEqual(time.monotonic() - start, 2)
+        self.assertEqual(got["r"][0], "0000")
+        self.assertEqual(len(got["r"][1]["normallist"]), 6)
+
+
+if __name__ == "__main__":
+    unittest.main()
