@@ -279,7 +279,9 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "dungeon_list": {"landid": "1", "darkstageflg": "0", "datakind": "0"},
             "special_loginbonus_get": {"loginBonusSeq": 1},
             # The daily bonus received before it is present 1.
-            "present_get": {"presentseq": "1"}, "deco_set": {"decoId": 0}}
+            "present_get": {"presentseq": "1"}, "deco_set": {"decoId": 0},
+            # The login mission of the stand-in table, cleared by the login.
+            "mission_get": {"missionid": 1}}
 
 
 class EveryPath(ServerTest):
