@@ -29,6 +29,7 @@
 #include "domain/DomainHooks.h"
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
+#include "events/EventComponents.h"
 #include "events/special/EventSpecialComponents.h"
 #include "masterdata/MasterCsvCoreHooks.h"
 #include "masterdata/MasterCsvLoadHooks.h"
@@ -64,6 +65,7 @@ void RegisterClientComponents() {
         RegisterSharedUiComponents();
         Puzzle::RegisterBattleComponents();
         Event::RegisterEventSpecialComponents();
+        Event::RegisterEventComponents();
         RegisterTitleHomeComponents();
         RegisterStageSelectComponents();
         return true;

@@ -5,6 +5,7 @@
 #include "battle/introduction/Introduction.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
+#include "events/Mission.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "stage_select/Dungeon.h"
 #include "title_home/home/MainMenu.h"
@@ -65,6 +66,8 @@ void RegisterClientScenes() {
     eng::Scenes::Register(MainMenu::kSceneName, {.layout = MainMenu::kSceneName});
     // The stage selection: world map, lists, party choice and the stage start.
     eng::Scenes::Register(Dungeon::kSceneName, {.layout = Dungeon::kSceneName});
+    // The missions: the daily, monthly and regular lists and their rewards.
+    eng::Scenes::Register(Mission::kSceneName, {.layout = Mission::kSceneName});
     // Last, so that a real scene registered above wins.
     StandInBattleScene::RegisterIfMissing();
 }
