@@ -225,6 +225,7 @@ void Mission::UpdateMenuFade(float ms) {
     if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
     if (MinePanelManager* mine = _minePanelManager.Get()) mine->SetBlur(false);
     _state = State::Waiting;
+    eng::Log::Info("Mission: list shown");
 }
 
 // --- The idle screen and the footer ---

@@ -136,6 +136,21 @@ TEST_F(StandaloneBootTest, WorldMapBootsThroughTheStandaloneStartAndShowsTheMap)
     EXPECT_EQ(picture->PixelAt(30, 160), eng::Color::FromBytes(255, 255, 255));
 }
 
+TEST_F(StandaloneBootTest, MissionSceneBootsThroughTheStandaloneStartAndListsTheMissions) {
+    const auto shot = root / "mission.png";
+    ClientResult run = Boot("--frames 600 --scene Mission --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Mission", "StandaloneSceneStartup: logged in",
+                                  "StandaloneSceneStartup -> Mission", "Scene loaded: Mission",
+                                  "ApiUsecase.SendApi() : mission_data", "Mission: list shown"}));
+    auto picture = eng::Texture::FromFile(shot);
+    ASSERT_TRUE(picture);
+    // The login cleared the daily login mission: its row shows the blue receive button.
+    const eng::Color button = picture->PixelAt(590, 300);
+    EXPECT_GT(button.b, 0.8f);
+    EXPECT_LT(button.r, 0.5f);
+}
+
 TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBattlesStart) {
     // The tape counts from the battle's start: whatever the server's pace before it, its
     // taps dig column 3 of the board, and the digest's frames count from the same moment.
