@@ -22,6 +22,7 @@
 #include "support/UiProbe.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
 
 namespace qeltest {
 namespace {
@@ -194,6 +195,62 @@ TEST_F(MissionScene, RecipeReleaseOpensOverTheResultAndWaitingComesAfter) {
     // Mission 8 has a picture: the special dialog tells its text first.
     EXPECT_TRUE(h.IsActive(std::string(kPanel) + "/SpecialMissionDialog"));
     EXPECT_EQ(Page(3)->RowOf(8), nullptr);
+}
+
+TEST_F(MissionScene, ShortPagesStopScrollingAndALongPageKeepsOnlyTheRowsLeft) {
+    ASSERT_TRUE(Open());
+    h.Step(12);  // past the 0.3 s check
+    EXPECT_FALSE(Panel()->ScrollView()->Enabled()) << "one daily row";
+    SelectTab(3);
+    h.Step(12);
+    EXPECT_TRUE(Panel()->ScrollView()->Enabled()) << "eleven regular rows";
+    // The last two regular rows are received: the page keeps the nine still shown.
+    h.Answer(Kind::MissionGetAll, R"({"itemlist":[
+        {"missionid":17,"itemid":10,"itemkind":9,"itemnum":1,"newcollection":0,"plus":0},
+        {"missionid":18,"itemid":4,"itemkind":3,"itemnum":1,"newcollection":0,"plus":0}],
+        "recipeReleaseResponseParams":[]})");
+    Root()->MissionGetAllLoading(3);
+    ASSERT_TRUE(h.StepUntilAnswered());
+    EXPECT_EQ(Ids(3), (std::vector<int>{8, 9, 10, 11, 12, 13, 14, 15, 16}));
+    EXPECT_FALSE(h.IsActive(RowPath(3, 9)));
+}
+
+TEST_F(MissionScene, SpecialMissionPagesItsTextThenListsTheRewardsReusingRows) {
+    ASSERT_TRUE(Open());
+    Qel::PuzzleMessage* advice = Root()->AdviceWindow();
+    // Mission 8's clear text has three pages, told by the demon lord, the daughter, him again.
+    h.Answer(Kind::MissionGet, R"({"itemlist":[{"missionid":8,"itemid":9,"itemkind":2,
+        "itemnum":1,"newcollection":0,"plus":0}],"recipeReleaseResponseParams":[]})");
+    Root()->MissionGetLoading(8);
+    ASSERT_TRUE(h.StepUntilAnswered());
+    Qel::SpecialMissionDialog* special = Panel()->SpecialDialog();
+    ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(std::string(kPanel) + "/SpecialMissionDialog"); },
+                            10, "special"));
+    std::vector<int> faces{advice->GetFaceType()};
+    EXPECT_EQ(advice->GetText().rfind("7日間", 0), 0u) << advice->GetText();
+    special->UpdateMessage();
+    faces.push_back(advice->GetFaceType());
+    special->UpdateMessage();
+    faces.push_back(advice->GetFaceType());
+    EXPECT_EQ(faces, (std::vector<int>{Qel::PuzzleMessage::FaceTypeMaou1,
+                                       Qel::PuzzleMessage::FaceTypeDaughter1,
+                                       Qel::PuzzleMessage::FaceTypeMaou1}));
+    special->UpdateMessage();  // past the last page of the last special mission
+    ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(std::string(kPanel) + "/ResultDialog"); }, 30,
+                            "result"));
+    Qel::MissionResultDialog* result = Panel()->ResultDialog();
+    EXPECT_EQ(result->ShownRows(), 1);
+
+    // Five rewards, then three: the rows are kept and the surplus hidden.
+    using Reward = Qel::Domain::Mission::MissionReward;
+    std::vector<Reward> five;
+    for (int id : {1, 2, 4, 5, 6}) five.emplace_back(Qel::API::Response::Mission::MissionRewardResponse{id, 1, 7, 1, 0, 0});
+    result->ShowDialog(five);
+    eng::GameObject* fourth = result->RowAt(3);
+    result->ShowDialog({five.begin(), five.begin() + 3});
+    EXPECT_EQ(result->ShownRows(), 3);
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_FALSE(fourth->ActiveSelf());
 }
 
 TEST(MissionRules, TargetsFollowTheConditionTable) {
