@@ -43,7 +43,8 @@ using Screen::PlaySe;
 enum class ShopPage : int { None = 0 };
 
 void SetHomeEntry(DispMenuMode mode, int shopPage) {
-    if (GlobalVariable* global = GlobalVariable::Instance()) global->SetDispMenuMode(mode, shopPage);
+    if (GlobalVariable* global = GlobalVariable::Instance())
+        global->SetDispMenuMode(mode, shopPage);
 }
 
 // A text of the advice window: double quotes dropped, "\n" as typed in the tables a break.
@@ -267,35 +268,31 @@ void Mission::UpdateWaiting(float ms) {
     }
 }
 
-void Mission::FadeOut(EndType endType, DispMenuMode dispMenuMode, bool isPlaySeOk) {
+void Mission::Leave(EndType endType, bool isPlaySeOk, const std::function<void()>& before) {
     if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
     if (PuzzleMessage* advice = _adviceWindowMessage.Get()) advice->EndMessage();
     PlaySe(isPlaySeOk ? SE_PUZZLE::SE_MENU_OK : SE_PUZZLE::SE_MENU_CANCEL);
+    if (before) before();
     _endType = endType;
-    SetHomeEntry(dispMenuMode, static_cast<int>(ShopPage::None));
     if (FadeTask* fade = _fadeTask.Get()) fade->fadeout(kSceneFadeMs, nullptr);
     _state = State::FadeOut;
+}
+
+void Mission::FadeOut(EndType endType, DispMenuMode dispMenuMode, bool isPlaySeOk) {
+    Leave(endType, isPlaySeOk,
+          [dispMenuMode] { SetHomeEntry(dispMenuMode, static_cast<int>(ShopPage::None)); });
 }
 
 void Mission::FadeOutToDungeon() {
-    if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
-    if (PuzzleMessage* advice = _adviceWindowMessage.Get()) advice->EndMessage();
-    PlaySe(SE_PUZZLE::SE_MENU_OK);
-    if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(1.f);
-    _endType = EndType::GotoPuzzle;
-    if (FadeTask* fade = _fadeTask.Get()) fade->fadeout(kSceneFadeMs, nullptr);
-    _state = State::FadeOut;
+    Leave(EndType::GotoPuzzle, true, [] {
+        if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(1.f);
+    });
 }
 
 void Mission::FadeOutToShop(int shopMenuType) {
-    if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
-    if (PuzzleMessage* advice = _adviceWindowMessage.Get()) advice->EndMessage();
-    PlaySe(SE_PUZZLE::SE_MENU_OK);
-    _endType = EndType::GotoShop;
     _shopMenuType = shopMenuType;
-    SetHomeEntry(DispMenuMode::Shop, shopMenuType);
-    if (FadeTask* fade = _fadeTask.Get()) fade->fadeout(kSceneFadeMs, nullptr);
-    _state = State::FadeOut;
+    Leave(EndType::GotoShop, true,
+          [shopMenuType] { SetHomeEntry(DispMenuMode::Shop, shopMenuType); });
 }
 
 void Mission::UpdateEnd() {

@@ -5,6 +5,7 @@
 // is covered.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,13 +32,31 @@ enum class DispMenuMode : int;
 class Mission final : public eng::Component {
 public:
     enum class State : int {
-        None = 0, Download = 1, MissionLoading = 2, MissionGetLoading = 3, Lording = 4,
-        Waiting = 5, MenuFadeIn = 6, MenuFadeOut = 7, FadeIn = 8, FadeOut = 9,
-        RecipeReleaseWait = 10, Error = 11, End = 12,
+        None = 0,
+        Download = 1,
+        MissionLoading = 2,
+        MissionGetLoading = 3,
+        Lording = 4,
+        Waiting = 5,
+        MenuFadeIn = 6,
+        MenuFadeOut = 7,
+        FadeIn = 8,
+        FadeOut = 9,
+        RecipeReleaseWait = 10,
+        Error = 11,
+        End = 12,
     };
     enum class EndType : int {
-        None = 0, GotoMainMenu = 1, GotoPuzzle = 2, GotoMaouRoom = 3, GotoDig = 4,
-        GotoGacha = 5, GotoShop = 6, GotoMenu = 7, GotoPresent = 8, End = 9,
+        None = 0,
+        GotoMainMenu = 1,
+        GotoPuzzle = 2,
+        GotoMaouRoom = 3,
+        GotoDig = 4,
+        GotoGacha = 5,
+        GotoShop = 6,
+        GotoMenu = 7,
+        GotoPresent = 8,
+        End = 9,
     };
     using MissionDataAnswer = API::Response::MissionDataResponse;
     using MissionGetAnswer = API::Response::MissionGetElseallResponse;
@@ -82,6 +101,8 @@ private:
     void UpdateWaiting(float ms);
     void UpdateMenuFade(float ms);
     void UpdateEnd();
+    // The steps every exit shares around its own (before runs after the sound).
+    void Leave(EndType endType, bool isPlaySeOk, const std::function<void()>& before);
     void SendGet(int kind, int value);
     void BeginAdvice(const std::string& text, int faceType, bool fix);
 

@@ -55,9 +55,13 @@ bool Waiting(const FadeDialog& d) {
     return d.GetState() == FadeDialog::State::Wait;
 }
 
-void OnBackOnce(std::function<void()> action) {
+// The back key closes the dialog once, as its close button does.
+template <class Dialog>
+void CloseOnBack(Dialog* dialog) {
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
-        escape->EntryClickOnceCallback(std::move(action));
+        escape->EntryClickOnceCallback([ref = eng::Ref<Dialog>(dialog)] {
+            if (Dialog* d = ref.Get()) d->OnClickClose();
+        });
 }
 
 }  // namespace
@@ -83,16 +87,15 @@ void MissionConfirmDialog::ShowDialog(int missionId) {
     _missionId = missionId;
     SetViewDialog();
     FadeIn();
-    OnBackOnce([ref = eng::Ref<MissionConfirmDialog>(this)] {
-        if (auto* self = ref.Get()) self->OnClickClose();
-    });
+    CloseOnBack(this);
 }
 
 void MissionConfirmDialog::SetViewDialog() {
     const auto* master = MasterOf(_missionId);
     if (!master) return;
     // The view shows a picture for heroes, monsters, items and decorations, an icon else.
-    if (ItemImageView* view = _itemImage.Get()) view->LoadImage(master->ItemKind(), master->ItemId());
+    if (ItemImageView* view = _itemImage.Get())
+        view->LoadImage(master->ItemKind(), master->ItemId());
     SetText(_rewardLabel.Get(),
             fmt::format("{} ×{}",
                         ItemKindUtility::GetItemName(static_cast<ItemKindID>(master->ItemKind()),
@@ -102,7 +105,8 @@ void MissionConfirmDialog::SetViewDialog() {
 
 void MissionConfirmDialog::OnClickReceive() {
     if (!Waiting(*this)) return;
-    if (MissionPanelManager* panel = _missionPanelManager.Get()) panel->GetMissionReward(_missionId);
+    if (MissionPanelManager* panel = _missionPanelManager.Get())
+        panel->GetMissionReward(_missionId);
     FadeOut();
 }
 
@@ -110,8 +114,6 @@ void MissionConfirmDialog::OnClickClose() {
     if (!Waiting(*this)) return;
     FadeOut();
 }
-
-void MissionConfirmDialog::OnWait() {}
 
 // --- The rewards taken ---
 
@@ -133,16 +135,15 @@ void MissionResultDialog::InitDialog(MissionPanelManager* root) {
 }
 
 std::string MissionResultDialog::GetRewardName(const Domain::Mission::MasterMission& master) {
-    return ItemKindUtility::GetItemName(static_cast<ItemKindID>(master.ItemKind()), master.ItemId());
+    return ItemKindUtility::GetItemName(static_cast<ItemKindID>(master.ItemKind()),
+                                        master.ItemId());
 }
 
 void MissionResultDialog::ShowDialog(const std::vector<MissionReward>& rewards) {
     _rewards = rewards;
     FadeIn();
     SetViewDialog();
-    OnBackOnce([ref = eng::Ref<MissionResultDialog>(this)] {
-        if (auto* self = ref.Get()) self->OnClickClose();
-    });
+    CloseOnBack(this);
 }
 
 void MissionResultDialog::SetViewDialog() {
@@ -168,8 +169,6 @@ void MissionResultDialog::OnClickClose() {
     FadeOut();
     if (MissionPanelManager* panel = _missionPanelManager.Get()) panel->SetMissionText();
 }
-
-void MissionResultDialog::OnWait() {}
 
 // --- Nothing taken ---
 
@@ -197,19 +196,16 @@ void MissionResultErrorDialog::InitDialog() {
 
 void MissionResultErrorDialog::ShowDialog(int errorType) {
     // Another value leaves the message as it was.
-    if (std::string text = MessageOf(errorType); !text.empty()) SetText(_errorMessageLabel.Get(), text);
+    if (std::string text = MessageOf(errorType); !text.empty())
+        SetText(_errorMessageLabel.Get(), text);
     FadeIn();
-    OnBackOnce([ref = eng::Ref<MissionResultErrorDialog>(this)] {
-        if (auto* self = ref.Get()) self->OnClickClose();
-    });
+    CloseOnBack(this);
 }
 
 void MissionResultErrorDialog::OnClickClose() {
     if (!Waiting(*this)) return;
     FadeOut();
 }
-
-void MissionResultErrorDialog::OnWait() {}
 
 // --- Special missions ---
 
@@ -272,14 +268,15 @@ void SpecialMissionDialog::UpdateView() {
     if (master.ConditionId() == static_cast<int>(MissionRules::ConditionType::Recipe)) {
         SetRecipeImageActive(true);
         auto* recipes = GlobalData::Instance().NewRecipeEntity();
-        const auto recipe = recipes ? recipes->GetMasterNewRecipe(master.ConditionValue())
-                                    : std::nullopt;
+        const auto recipe =
+            recipes ? recipes->GetMasterNewRecipe(master.ConditionValue()) : std::nullopt;
         const int monsterId = recipe ? recipe->MonsterId() : 0;
         if (eng::ui::TextureWidget* tex = _recipeMonsterTexture.Get())
             tex->SetTexture(Domain::Monster::MonsterLoadTexture::Instance().LoadTexture(monsterId));
         auto* monsters = GlobalData::Instance().MonsterEntity();
-        SetText(_recipeClearLabel.Get(),
-                fmt::format("{}のレシピ発見！", monsters ? monsters->GetMonsterName(monsterId) : ""));
+        SetText(
+            _recipeClearLabel.Get(),
+            fmt::format("{}のレシピ発見！", monsters ? monsters->GetMonsterName(monsterId) : ""));
     } else {
         SetRecipeImageActive(false);
         if (eng::ui::TextureWidget* tex = _itemTexture.Get())
@@ -304,7 +301,8 @@ void SpecialMissionDialog::UpdateMessage() {
         return;
     }
     // The daughter speaks the second page; the demon lord the others.
-    const int face = _nowTextIndex == 1 ? PuzzleMessage::FaceTypeDaughter1 : PuzzleMessage::FaceTypeMaou1;
+    const int face =
+        _nowTextIndex == 1 ? PuzzleMessage::FaceTypeDaughter1 : PuzzleMessage::FaceTypeMaou1;
     if (MissionPanelManager* panel = _missionPanelManager.Get())
         panel->SetClearMessage(_pages[static_cast<size_t>(_nowTextIndex)], face);
     ++_nowTextIndex;
@@ -329,7 +327,5 @@ void SpecialMissionDialog::OnEscape() {
         advice->ForceMessageNext();
     }
 }
-
-void SpecialMissionDialog::OnWait() {}
 
 }  // namespace Qel

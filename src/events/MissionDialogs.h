@@ -41,7 +41,6 @@ public:
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
-    void OnWait() override;
     eng::Ref<ItemImageView> _itemImage;
     eng::Ref<eng::ui::Label> _rewardLabel;
     eng::Ref<MenuButton> _receiveButton, _closeButton;
@@ -63,7 +62,6 @@ public:
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
-    void OnWait() override;
     eng::Ref<eng::GameObject> _resultItemObject, _rewardGridObject;
     eng::Ref<MenuButton> _closeButton;
     eng::Ref<MissionPanelManager> _missionPanelManager;
@@ -81,7 +79,6 @@ public:
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
-    void OnWait() override;
     eng::Ref<eng::ui::Label> _errorMessageLabel;
     eng::Ref<MenuButton> _closeButton;
 };
@@ -102,7 +99,6 @@ public:
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
-    void OnWait() override;
     void Finish();
     eng::Ref<eng::ui::TextureWidget> _itemTexture, _recipeMonsterTexture;
     eng::Ref<eng::GameObject> _recipeClearObject;

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <regex>
-
 #include "core/TimeUtility.h"
 #include "domain/GlobalData.h"
 #include "domain/ItemKindUtility.h"
@@ -37,13 +35,16 @@ void SetActive(eng::GameObject* obj, bool on) {
     if (obj && obj->ActiveSelf() != on) obj->SetActive(on);
 }
 
-// The "%...%" pieces of a text, in order, each with its percent signs.
+// The "%...%" pieces of a text, in order, each with its percent signs: from a percent sign
+// over the fewest characters (at least one) to the next.
 std::vector<std::string> Pieces(const std::string& text) {
-    static const std::regex piece("%[^%]+%");
     std::vector<std::string> out;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), piece);
-         it != std::sregex_iterator(); ++it)
-        out.push_back(it->str());
+    for (size_t from = text.find('%'); from != std::string::npos;) {
+        const size_t to = text.find('%', from + 2);
+        if (to == std::string::npos) break;
+        out.push_back(text.substr(from, to - from + 1));
+        from = text.find('%', to + 1);
+    }
     return out;
 }
 
@@ -119,10 +120,9 @@ std::string GetMissionText(const MasterMission& master, const MissionData* data)
         if (data) {
             const std::vector<std::string> parts = Split(data->Value().value_or(""), '_');
             auto table = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvDungeon();
-            const auto* dungeon =
-                parts.size() >= 2 && table
-                    ? table->Find(ParseInt(parts[0]), ParseInt(parts[1]))
-                    : nullptr;
+            const auto* dungeon = parts.size() >= 2 && table
+                                      ? table->Find(ParseInt(parts[0]), ParseInt(parts[1]))
+                                      : nullptr;
             fill.push_back(dungeon ? dungeon->name.str() : std::string{});
             fill.push_back(parts.size() >= 3 ? parts[2] : std::string{});
         }
@@ -218,8 +218,8 @@ void MissionListPageItem::InitView(MissionPanelManager* root, const MasterMissio
     // that they have no time limit.
     const std::string name =
         ItemKindUtility::GetItemName(static_cast<ItemKindID>(master.ItemKind()), master.ItemId());
-    SetText(_rewardLabel.Get(), name.empty() ? std::string{}
-                                             : fmt::format("{} ×{}", name, master.ItemNum()));
+    SetText(_rewardLabel.Get(),
+            name.empty() ? std::string{} : fmt::format("{} ×{}", name, master.ItemNum()));
     if (!_timeLimit) SetText(_timeLimitLabel.Get(), "期限なし");
     UpdateView();
     SetTimeLimit();
@@ -245,7 +245,8 @@ void MissionListPageItem::SetAchievementNumActive(bool isActive) {
 
 void MissionListPageItem::OnClickReceive() {
     eng::Log::Info(fmt::format("OnClickReceive:  {}_{}", MissionType(), MissionId()));
-    if (MissionPanelManager* panel = _missionPanenManager.Get()) panel->ShowConfirmDialog(MissionId());
+    if (MissionPanelManager* panel = _missionPanenManager.Get())
+        panel->ShowConfirmDialog(MissionId());
 }
 
 void MissionListPageItem::OnClickHint() {
@@ -278,9 +279,8 @@ void MissionListPage::SetMissions(const std::vector<MasterMission>& missions) {
 int MissionListPage::GetMissionClearCount() const {
     int count = 0;
     for (int i = 0; i < _rows.Size(); ++i)
-        if (const MissionListPageItem* row = _rows.At(i); row && row->Owner().ActiveSelf() &&
-                                                        row->MissionClearFlg() &&
-                                                        !row->MissionReceiveFlg())
+        if (const MissionListPageItem* row = _rows.At(i);
+            row && row->Owner().ActiveSelf() && row->MissionClearFlg() && !row->MissionReceiveFlg())
             ++count;
     return count;
 }

@@ -34,10 +34,29 @@ using Domain::Mission::MissionData;
 
 enum class MissionType : int { Daily = 1, Monthly = 2, Constancy = 3, Max = 4 };
 enum class ConditionType : int {
-    TotalLogin = 1, Rank = 2, Dungeon = 3, Enhancement = 4, Inheritance = 5, Evolution = 6,
-    LevelMax = 7, HeroBook = 8, MonsterBook = 9, RankDungeon = 10, HeroRarity = 11,
-    MonsterRarity = 12, Recipe = 13, Combo = 14, ClearDungeon = 15, Produce = 16, Score = 17,
-    Skill = 18, HeroNum = 19, DigNum = 20, EnhancementNum = 21, EvolutionNum = 22, AllClear = 23,
+    TotalLogin = 1,
+    Rank = 2,
+    Dungeon = 3,
+    Enhancement = 4,
+    Inheritance = 5,
+    Evolution = 6,
+    LevelMax = 7,
+    HeroBook = 8,
+    MonsterBook = 9,
+    RankDungeon = 10,
+    HeroRarity = 11,
+    MonsterRarity = 12,
+    Recipe = 13,
+    Combo = 14,
+    ClearDungeon = 15,
+    Produce = 16,
+    Score = 17,
+    Skill = 18,
+    HeroNum = 19,
+    DigNum = 20,
+    EnhancementNum = 21,
+    EvolutionNum = 22,
+    AllClear = 23,
 };
 
 // The target a row shows: "1" for the conditions met once, else conditionValue1.

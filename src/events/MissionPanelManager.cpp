@@ -127,7 +127,8 @@ void MissionPanelManager::CreateScrollArea(int index, int missionType) {
         _tabBadges[missionType] = badge;
     }
     if (eng::GameObject* text = sprite ? sprite->Find("Text") : nullptr)
-        if (auto* label = text->GetComponent<eng::ui::Label>()) label->SetText(TabCaption(missionType));
+        if (auto* label = text->GetComponent<eng::ui::Label>())
+            label->SetText(TabCaption(missionType));
     _toggles[missionType] = toggle;
     if (toggle) {
         toggle->SetValue(index == 0);
@@ -217,7 +218,8 @@ std::vector<MissionPanelManager::MasterMission> MissionPanelManager::GetSpecialM
     std::vector<MasterMission> out;
     MissionEntity* entity = Entity();
     for (const MissionReward& reward : rewards)
-        if (const MasterMission* master = entity ? entity->GetMasterMission(reward.MissionID()) : nullptr;
+        if (const MasterMission* master =
+                entity ? entity->GetMasterMission(reward.MissionID()) : nullptr;
             master && master->EffectFlg())
             out.push_back(*master);
     return out;
@@ -246,23 +248,24 @@ void MissionPanelManager::GetMissionReward(int missionId) {
 }
 
 void MissionPanelManager::OnClickAllGetPresent() {
-    if (!CanSend() || IsDialogOpen()) return;
-    if (!AnyReceivable(false)) {
-        ShowResultErrorDialog(ErrorType::nothing);
-        return;
-    }
-    _loadState = MissionLoadState::Loading;
-    _root->MissionGetAllLoading(GetNowSelectMissionType());
+    ReceiveAll(false);
 }
 
 void MissionPanelManager::OnClickEtcGetPresent() {
+    ReceiveAll(true);
+}
+
+void MissionPanelManager::ReceiveAll(bool skipBoxRewards) {
     if (!CanSend() || IsDialogOpen()) return;
-    if (!AnyReceivable(true)) {
+    if (!AnyReceivable(skipBoxRewards)) {
         ShowResultErrorDialog(ErrorType::nothing);
         return;
     }
     _loadState = MissionLoadState::Loading;
-    _root->MissionGetElseAllLoading(GetNowSelectMissionType());
+    if (skipBoxRewards)
+        _root->MissionGetElseAllLoading(GetNowSelectMissionType());
+    else
+        _root->MissionGetAllLoading(GetNowSelectMissionType());
 }
 
 bool MissionPanelManager::IsDialogOpen() const {

@@ -50,7 +50,8 @@ public:
     int GetNowSelectMissionType() const;
     eng::ui::Toggle* GetMissionToggle(int missionType) const;
     void TabChangeUpdate(bool isScrollViewReset);
-    std::vector<MasterMission> GetSpecialMissionList(const std::vector<MissionReward>& rewards) const;
+    std::vector<MasterMission> GetSpecialMissionList(
+        const std::vector<MissionReward>& rewards) const;
 
     void GetMissionReward(int missionId);
     void OnClickAllGetPresent();
@@ -93,6 +94,8 @@ private:
     bool CanSend() const;
     // The first cleared, unreceived mission of the selected tab whose reward counts.
     bool AnyReceivable(bool skipBoxRewards) const;
+    // Receive all of the selected tab; the others skip the rewards that need box room.
+    void ReceiveAll(bool skipBoxRewards);
     eng::Routine DisableScrollLater();
 
     eng::Ref<eng::GameObject> _tabBar, _tabObject, _scrollViewObject, _scrollGridObject,

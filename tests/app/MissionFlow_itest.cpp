@@ -59,8 +59,11 @@ TEST_F(MissionFlowTest, ReceivingOnePaysOnceAndBackReturnsHome) {
     h.Step(2);
     page->RowOf(9)->OnClickReceive();
     ASSERT_TRUE(TapWhenOpen(std::string(kPanel) + "/ConfirmDialog/ReceiveButton"));
-    ASSERT_TRUE(Await([&] { return Sent("mission_get") == 1 && h.IsActive(std::string(kPanel) + "/ResultDialog"); },
-                      "result"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return Sent("mission_get") == 1 && h.IsActive(std::string(kPanel) + "/ResultDialog");
+        },
+        "result"));
     EXPECT_EQ(Account()["missions"]["9"]["received"], 1);
     EXPECT_EQ(std::stoi(Account()["status"]["freegold"].get<std::string>()) +
                   std::stoi(Account()["status"]["paygold"].get<std::string>()),
@@ -83,13 +86,15 @@ TEST_F(MissionFlowTest, AllAndTheOthersAndAFullBox) {
     h.Step(2);
     // The others: only the stones.
     ASSERT_TRUE(h.Tap(std::string(kPanel) + "/EtcGetButton"));
-    ASSERT_TRUE(Await([&] { return Sent("mission_get_elseall") == 1 && IsDialogOpen(); }, "others"));
+    ASSERT_TRUE(
+        Await([&] { return Sent("mission_get_elseall") == 1 && IsDialogOpen(); }, "others"));
     EXPECT_EQ(Account()["missions"]["9"]["received"], 1);
     EXPECT_EQ(Account()["missions"]["8"]["received"], 0);
     // Close whatever the answer opened (the special dialog ends in the result).
     for (int i = 0; i < 3 && IsDialogOpen(); ++i) {
         for (const char* close : {"/SpecialMissionDialog/SkipButton", "/ResultDialog/CloseButton"})
-            if (h.IsActive(std::string(kPanel) + close)) (void)TapWhenOpen(std::string(kPanel) + close);
+            if (h.IsActive(std::string(kPanel) + close))
+                (void)TapWhenOpen(std::string(kPanel) + close);
         h.Step(20);
     }
     ASSERT_FALSE(IsDialogOpen());

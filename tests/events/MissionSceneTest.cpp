@@ -16,6 +16,7 @@
 #include "events/MissionDialogs.h"
 #include "events/MissionListPage.h"
 #include "events/MissionPanelManager.h"
+#include "masterdata/MasterCsvDungeon.h"
 #include "masterdata/MasterCsvMissionRecord.h"
 #include "masterdata/MasterCsvRow.h"
 #include "support/ScreenHarness.h"
@@ -77,7 +78,8 @@ protected:
     // A row's own state; the pages of tabs not selected are hidden as a whole.
     static bool Active(eng::GameObject* obj) { return obj && obj->ActiveSelf(); }
     void SelectTab(int type) {
-        ASSERT_TRUE(h.Tap(std::string(kPanel) + "/TabBar/Tab_" + std::to_string(type) + "/TabSprite"));
+        ASSERT_TRUE(
+            h.Tap(std::string(kPanel) + "/TabBar/Tab_" + std::to_string(type) + "/TabSprite"));
         h.Step(2);
     }
     ::testing::AssertionResult TapWhenOpen(const std::string& path) {
@@ -124,6 +126,10 @@ TEST_F(MissionScene, RowsFollowTheServerRecordsAndBadgesCountWhatWaits) {
     EXPECT_EQ(recipe->ContentLabel()->Text(), "レシピ「???」を見つける");
     MissionListPageItem* dungeon = Page(3)->RowOf(10);
     ASSERT_NE(dungeon, nullptr);
+    // "land_dungeon_third": the dungeon's name, then the third field.
+    const auto* named = h.Tables().MasterCsvDungeon()->Find(1, 1);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(dungeon->ContentLabel()->Text(), named->name.str() + "の3をクリアする");
     EXPECT_EQ(Qel::MissionRules::GetMissionValue(
                   *Qel::Domain::Core::GlobalData::Instance().MissionEntity()->GetMasterMission(10),
                   Qel::Domain::Core::GlobalData::Instance().MissionEntity()->GetMission(10)),
@@ -176,7 +182,8 @@ TEST_F(MissionScene, ReceiveAllWithNothingWaitingSendsNothing) {
     ASSERT_TRUE(h.Tap(std::string(kPanel) + "/AllGetButton"));
     ASSERT_TRUE(h.StepUntilAnswered());
     ASSERT_TRUE(h.LastSent(Kind::MissionGetAll).has_value());
-    EXPECT_NE(h.LastSent(Kind::MissionGetAll)->Json().find(R"("missiontype":2)"), std::string::npos);
+    EXPECT_NE(h.LastSent(Kind::MissionGetAll)->Json().find(R"("missiontype":2)"),
+              std::string::npos);
     // An empty answer explains itself.
     ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(std::string(kPanel) + "/ResultErrorDialog"); },
                             30, "error note"));
@@ -224,8 +231,8 @@ TEST_F(MissionScene, SpecialMissionPagesItsTextThenListsTheRewardsReusingRows) {
     Root()->MissionGetLoading(8);
     ASSERT_TRUE(h.StepUntilAnswered());
     Qel::SpecialMissionDialog* special = Panel()->SpecialDialog();
-    ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(std::string(kPanel) + "/SpecialMissionDialog"); },
-                            10, "special"));
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return h.IsActive(std::string(kPanel) + "/SpecialMissionDialog"); }, 10, "special"));
     std::vector<int> faces{advice->GetFaceType()};
     EXPECT_EQ(advice->GetText().rfind("7日間", 0), 0u) << advice->GetText();
     special->UpdateMessage();
@@ -244,7 +251,8 @@ TEST_F(MissionScene, SpecialMissionPagesItsTextThenListsTheRewardsReusingRows) {
     // Five rewards, then three: the rows are kept and the surplus hidden.
     using Reward = Qel::Domain::Mission::MissionReward;
     std::vector<Reward> five;
-    for (int id : {1, 2, 4, 5, 6}) five.emplace_back(Qel::API::Response::Mission::MissionRewardResponse{id, 1, 7, 1, 0, 0});
+    for (int id : {1, 2, 4, 5, 6})
+        five.emplace_back(Qel::API::Response::Mission::MissionRewardResponse{id, 1, 7, 1, 0, 0});
     result->ShowDialog(five);
     eng::GameObject* fourth = result->RowAt(3);
     result->ShowDialog({five.begin(), five.begin() + 3});
@@ -256,16 +264,18 @@ TEST_F(MissionScene, SpecialMissionPagesItsTextThenListsTheRewardsReusingRows) {
 TEST(MissionRules, TargetsFollowTheConditionTable) {
     // condition id -> target shown for a conditionValue1 of 7
     const std::pair<int, const char*> cases[] = {
-        {1, "7"}, {2, "7"},  {3, "1"},  {4, "1"},  {5, "1"},  {6, "1"},  {7, "1"},  {8, "7"},
-        {9, "7"}, {10, "1"}, {11, "1"}, {12, "1"}, {13, "1"}, {14, "7"}, {15, "1"}, {16, "7"},
+        {1, "7"},  {2, "7"},  {3, "1"},  {4, "1"},  {5, "1"},  {6, "1"},  {7, "1"},  {8, "7"},
+        {9, "7"},  {10, "1"}, {11, "1"}, {12, "1"}, {13, "1"}, {14, "7"}, {15, "1"}, {16, "7"},
         {17, "7"}, {18, "7"}, {19, "7"}, {20, "7"}, {21, "7"}, {22, "7"}, {23, "1"}, {99, "7"}};
     for (auto [condition, target] : cases) {
         const std::string id = std::to_string(condition);
-        std::string_view f[15] = {"1", "3", "0", "text", id, "7", "0", "0", "3", "1", "1", "0", "", "", ""};
+        std::string_view f[15] = {"1", "3", "0", "text", id, "7", "0", "0",
+                                  "3", "1", "1", "0",    "", "",  ""};
         Qel::Data::Master::Csv::MasterCsvRow row(f, 15, 1, 0);
         Qel::Data::Master::Csv::MasterCsvMissionRecord record(row);
-        EXPECT_EQ(Qel::MissionRules::GetConditoinValue(Qel::Domain::Mission::MasterMission(&record)),
-                  target)
+        EXPECT_EQ(
+            Qel::MissionRules::GetConditoinValue(Qel::Domain::Mission::MasterMission(&record)),
+            target)
             << condition;
     }
 }
