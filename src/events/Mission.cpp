@@ -194,7 +194,7 @@ void Mission::Start0() {
             if (Mission* self = ref.Get()) self->EndApiMissionData(nullptr);
         });
     _touchHold.Take();
-    _state = State::MissionLoading;
+    // The list shows only after the answer; a failure waits here for the error dialog's Retry.
     _state = State::Download;
 }
 
