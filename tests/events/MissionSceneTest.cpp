@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "core/CRandom.h"
 #include "core/libdef.h"
 #include "core/savedata/GlobalVariable.h"
 #include "domain/GlobalData.h"
@@ -24,6 +25,7 @@
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
 
 namespace qeltest {
 namespace {
@@ -259,6 +261,22 @@ TEST_F(MissionScene, SpecialMissionPagesItsTextThenListsTheRewardsReusingRows) {
     EXPECT_EQ(result->ShownRows(), 3);
     ASSERT_NE(fourth, nullptr);
     EXPECT_FALSE(fourth->ActiveSelf());
+}
+
+TEST_F(MissionScene, GreetingFollowsTheGlobalGeneratorsParity) {
+    ASSERT_TRUE(Open());
+    // Seeds whose first draw is odd and even: 1339 and 1338.
+    int seen = 0;
+    for (int seed = 1; seed < 50 && seen != 3; ++seed) {
+        Qel::CRandom copy(seed);
+        const int draw = copy.GetI();
+        Qel::libdef::g_random.SetSeed(seed);
+        Root()->SetMissionText();
+        const auto id = draw % 2 == 1 ? TextID::ID_MAOU_MISSION_2 : TextID::ID_MAOU_MISSION_1;
+        EXPECT_EQ(Root()->AdviceWindow()->GetText(), Qel::Screen::Text(id)) << seed;
+        seen |= draw % 2 == 1 ? 1 : 2;
+    }
+    EXPECT_EQ(seen, 3) << "both parities met";
 }
 
 TEST(MissionRules, TargetsFollowTheConditionTable) {
