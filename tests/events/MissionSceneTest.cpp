@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/CRandom.h"
+#include "core/TimeUtility.h"
 #include "core/libdef.h"
 #include "core/savedata/GlobalVariable.h"
 #include "domain/GlobalData.h"
@@ -277,6 +278,26 @@ TEST_F(MissionScene, GreetingFollowsTheGlobalGeneratorsParity) {
         seen |= draw % 2 == 1 ? 1 : 2;
     }
     EXPECT_EQ(seen, 3) << "both parities met";
+}
+
+TEST_F(MissionScene, DeadlinesFollowTheGameClockInJapanTimeWhateverTheDeviceZone) {
+    h.Device().utcOffsetSeconds = -5 * 3600;
+    auto at = [](int day, int hour) {
+        const auto t = Qel::DateTimeOffset::FromWallClock({2026, 5, day, hour, 0, 0, 0}, 9 * 3600);
+        Qel::TimeUtility::SetBaseTime(Qel::BinaryDateTime::FromUnixMillis(t->UnixMillis(), 1));
+    };
+    // mission day and hour (Japan time) -> the daily and the monthly row's time left
+    const std::tuple<int, int, const char*, const char*> cases[] = {
+        {1, 3, "あと 59分", "あと 59分"},    // the 1st before 04:00: both end at 03:59:59
+        {1, 4, "あと 23時間", "あと 30日"},  // from 04:00 the next day, the next month
+        {10, 12, "あと 15時間", "あと 21日"}};
+    for (auto [day, hour, daily, monthly] : cases) {
+        SCOPED_TRACE(day * 100 + hour);
+        at(day, hour);
+        ASSERT_TRUE(Open());
+        EXPECT_EQ(h.Text(RowPath(1, 0, "TimeLimit")), daily);
+        EXPECT_EQ(h.Text(RowPath(2, 0, "TimeLimit")), monthly);
+    }
 }
 
 TEST(MissionRules, TargetsFollowTheConditionTable) {
