@@ -30,6 +30,7 @@
 #include "domain/DomainHooks.h"
 #include "engine/Log.h"
 #include "engine/ui/UiComponents.h"
+#include "events/EventComponents.h"
 #include "events/special/EventSpecialComponents.h"
 #include "gacha_shop/GachaShopComponents.h"
 #include "masterdata/MasterCsvCoreHooks.h"
@@ -67,6 +68,7 @@ void RegisterClientComponents() {
         RegisterSharedUiComponents();
         Puzzle::RegisterBattleComponents();
         Event::RegisterEventSpecialComponents();
+        Event::RegisterEventComponents();
         RegisterTitleHomeComponents();
         RegisterStageSelectComponents();
         RegisterMonsterRoomComponents();

@@ -7,6 +7,7 @@
 #include "dig/Dig.h"
 #include "engine/Scenes.h"
 #include "gacha_shop/Gacha.h"
+#include "events/Mission.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "stage_select/Dungeon.h"
 #include "title_home/home/MainMenu.h"
@@ -70,6 +71,8 @@ void RegisterClientScenes() {
     // The gold-stone lotteries: the list, the draw's confirmation and the stone shortage.
     eng::Scenes::Register(Gacha::kSceneName, {.layout = Gacha::kSceneName});
     eng::Scenes::Register(Dig::kSceneName, {.layout = Dig::kSceneName});
+    // The missions: the daily, monthly and regular lists and their rewards.
+    eng::Scenes::Register(Mission::kSceneName, {.layout = Mission::kSceneName});
     // Last, so that a real scene registered above wins.
     StandInBattleScene::RegisterIfMissing();
 }

@@ -158,6 +158,16 @@ TEST_F(StandaloneBootTest, DigBootsThroughTheStandaloneStartAndShowsItsSlots) {
     // A new account's first slot is free, its fourth locked: their left plates.
     EXPECT_EQ(picture->PixelAt(40, 200), eng::Color::FromBytes(50, 135, 120));
     EXPECT_EQ(picture->PixelAt(40, 600), eng::Color::FromBytes(120, 120, 120));
+TEST_F(StandaloneBootTest, MissionSceneBootsThroughTheStandaloneStartAndListsTheMissions) {
+    const auto shot = root / "mission.png";
+    ClientResult run = Boot("--frames 600 --scene Mission --screenshot '" + shot.string() + "'");
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Mission", "StandaloneSceneStartup: logged in",
+                                  "StandaloneSceneStartup -> Mission", "Scene loaded: Mission",
+                                  "ApiUsecase.SendApi() : mission_data", "Mission: list shown"}));
+    // The login cleared the daily login mission: its row shows the blue receive button.
+    const eng::Color button = picture->PixelAt(590, 300);
+    EXPECT_GT(button.b, 0.8f);
+    EXPECT_LT(button.r, 0.5f);
 }
 
 TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBattlesStart) {

@@ -13,6 +13,7 @@ from . import answers as canned
 from . import clock as clk
 from . import lottery as lot
 from . import dig
+from . import missions as ms
 from . import state as st
 from .answers import Answers
 from .masterdata import DAILY_EVENT, to_int
@@ -186,6 +187,9 @@ class Game:
             "deco_data": self.deco_data, "deco_set": self.deco_set,
             "gacha_info": self.gacha_info, "shop_data": self.shop_data}
             "gacha_info": self.gacha_info, "gacha_end": self.gacha_end}
+            "mission_data": self.mission_data, "mission_get": self.mission_get,
+            "mission_get_all": self.mission_get_all,
+            "mission_get_elseall": self.mission_get_elseall}
 
     def now(self):
         return self.clock.now_ticks()
@@ -227,6 +231,8 @@ class Game:
         now = self.now()
         sid = self.store.new_session(acc["user_id"], now + SESSION_SECONDS * clk.TICKS_PER_SECOND)
         s = acc["state"]
+        ms.on_login_day(self.master, s, now, self.game_day())
+        self.save(acc)
         return {"sid": sid, "uid": str(acc["user_id"]), "pid": acc["pid"],
                 "time": clk.utc_text(now), "freezeTime": s.get("freezeTime", ""),
                 "offsetSec": int(s.get("offsetSec", 0)), "forcenotice": 0, "from": "", "to": "",
@@ -266,7 +272,8 @@ class Game:
                                "rentaltime": str(e.get("rentaltime", "0"))}
                               for e in home.get("digexpandlist", [])],
             "monsters": st.monster_responses(s, self.master),
-            "missioncnt": int(home.get("missioncnt", 0)),
+            "missioncnt": int(home["missioncnt"]) if "missioncnt" in home
+            else ms.waiting_count(self.master, s, self.now()),
             "plusIncreasePercent": 0, "openEventInfos": self.open_events()}
 
     @staticmethod
@@ -348,14 +355,7 @@ class Game:
             if kind in (1, 2, 3) and len(s["box"]) + max(1, num) > to_int(s["maxbox"]):
                 refused += 1
                 continue
-            if kind == 9:
-                decos = s.setdefault("home", {}).setdefault("decos", [dict(d) for d in SAMPLE_DECOS])
-                if not any(d.get("decoId") == item_id for d in decos):
-                    decos.append({"decoId": item_id, "status": 0,
-                                  "createdAt": self._deco_time(self.now())})
-                    s["home"]["decoUnreadCount"] = int(s["home"].get("decoUnreadCount", 0)) + 1
-            else:
-                self._give(account, kind, item_id, num)
+            self._give_any(account, kind, item_id, num)
             s["presents"].remove(p)
             s.setdefault("present_history", []).insert(0, dict(p, limit=None))
             got.append({"itemid": str(item_id), "itemkind": str(kind), "itemnum": str(num),
@@ -365,6 +365,48 @@ class Game:
         return {"receivecnt": str(len(got)), "unreceivecnt": str(refused), "itemlist": got,
                 "playerinfo": self.status(account),
                 "recipeReleaseResponseParams": list(s.get("recipeReleases", []))}
+
+    def _give_any(self, account, kind, item_id, num):
+        """A reward of any kind: a decoration joins the owned ones, unread; others as _give."""
+        s = account["state"]
+        if kind != 9:
+            self._give(account, kind, item_id, num)
+            return
+        decos = s.setdefault("home", {}).setdefault("decos", [dict(d) for d in SAMPLE_DECOS])
+        if not any(d.get("decoId") == item_id for d in decos):
+            decos.append({"decoId": item_id, "status": 0, "createdAt": self._deco_time(self.now())})
+            s["home"]["decoUnreadCount"] = int(s["home"].get("decoUnreadCount", 0)) + 1
+
+    # -- missions -----------------------------------------------------------------------------
+
+    def mission_data(self, account, req, form):
+        """The missions with a record. A condition this server cannot see is seeded through
+        `POST account` `state` "missions"."""
+        records = ms.data_records(self.master, account["state"], self.now())
+        self.save(account)
+        return {"dataMissions": records}
+
+    def _mission_receive(self, account, chosen):
+        answer = ms.receive(self.master, account["state"], self.now(), chosen,
+                            lambda kind, item_id, num: self._give_any(account, kind, item_id, num))
+        self.save(account)
+        return answer
+
+    def mission_get(self, account, req, form):
+        try:
+            chosen = ms.chosen_one(self.master, account["state"], self.now(),
+                                   to_int(_field(req, "missionid")))
+        except ms.MissionRefused:
+            raise ApiError(BAD_REQUEST) from None
+        return self._mission_receive(account, chosen)
+
+    def mission_get_all(self, account, req, form):
+        return self._mission_receive(account, ms.chosen_of_type(
+            self.master, to_int(_field(req, "missiontype")), False))
+
+    def mission_get_elseall(self, account, req, form):
+        return self._mission_receive(account, ms.chosen_of_type(
+            self.master, to_int(_field(req, "missiontype")), True))
 
     def present_get(self, account, req, form):
         seq = str(_field(req, "presentseq"))
@@ -867,6 +909,8 @@ class Game:
             best["rank"] = rank
         best["hiscore"] = max(best["hiscore"], score)
         s["clears"][key] = best
+        ms.on_stage_result(self.master, s, self.now(), battle, stage["name"], cleared, score,
+                           to_int(_field(req, "combo")))
         st.refresh_party_flags(s)
 
         answer = {

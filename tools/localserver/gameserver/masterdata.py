@@ -36,6 +36,9 @@ _FALLBACK_MONSTERS = [  # id, name, blockLv, rarity, evolutionCurrent, attack, a
     (3, "Lizard", 3, 2, 0, 20, 0, 1), (4, "Element", 4, 2, 0, 25, 0, 1),
     (5, "Dragon", 5, 3, 0, 30, 0, 1)]
 _FALLBACK_HEROES = [(1, "Hero A"), (2, "Hero B"), (3, "Boss C")]
+# A daily login mission paying a pick.
+_FALLBACK_MISSIONS = [{"id": 1, "type": 1, "event": 0, "condition": 1, "target": 1, "value2": 0,
+                       "value3": 0, "kind": 5, "item": 1, "num": 1}]
 _FALLBACK_ITEMS = [(1, 5), (1, 6), (1, 7)]  # itemID, itemKind: a pick, power, free stones
 
 
@@ -54,6 +57,7 @@ class MasterData:
         self.events = []          # [(eventId, start, end)] of the public events, "Y/M/D h:m:s"
         self.monster_levels = {}  # (blockType, rarity) -> [(level, expFrom)]
         self.items = []           # [(itemID, itemKind)] that a treasure can hold
+        self.missions = []        # dicts of mission.csv, in file order
         self._load()
 
     def _rows(self, name, min_fields):
@@ -130,6 +134,15 @@ class MasterData:
         for r in rows or []:
             if to_int(r[7]) == 1:
                 self.events.append((to_int(r[0]), r[3].strip(), r[4].strip()))
+
+        # mission.csv has no header: id, type, event, text, condition, target (the recipe of a
+        # recipe mission), land, dungeon, reward kind, id and count.
+        rows = read_rows(self.folder / "mission.csv", 11, header=False) if self.folder else None
+        self.missions = [{"id": to_int(r[0]), "type": to_int(r[1]), "event": to_int(r[2]),
+                          "condition": to_int(r[4]), "target": to_int(r[5]),
+                          "value2": to_int(r[6]), "value3": to_int(r[7]),
+                          "kind": to_int(r[8]), "item": to_int(r[9]), "num": to_int(r[10])}
+                         for r in rows or []] or [dict(m) for m in _FALLBACK_MISSIONS]
 
         rows = read_rows(self.folder / "item.csv", 2, header=False) if self.folder else None
         self.items = ([(to_int(r[0]), to_int(r[1])) for r in rows] if rows

@@ -1,0 +1,22 @@
+#include "events/EventComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "events/Mission.h"
+#include "events/MissionDialogs.h"
+#include "events/MissionListPage.h"
+#include "events/MissionPanelManager.h"
+
+namespace Qel::Event {
+
+void RegisterEventComponents() {
+    eng::ComponentRegistry::Register<Mission>("Mission");
+    eng::ComponentRegistry::Register<MissionPanelManager>("MissionPanelManager");
+    eng::ComponentRegistry::Register<MissionListPage>("MissionListPage");
+    eng::ComponentRegistry::Register<MissionListPageItem>("MissionListPageItem");
+    eng::ComponentRegistry::Register<MissionConfirmDialog>("MissionConfirmDialog");
+    eng::ComponentRegistry::Register<MissionResultDialog>("MissionResultDialog");
+    eng::ComponentRegistry::Register<MissionResultErrorDialog>("MissionResultErrorDialog");
+    eng::ComponentRegistry::Register<SpecialMissionDialog>("SpecialMissionDialog");
+}
+
+}  // namespace Qel::Event
