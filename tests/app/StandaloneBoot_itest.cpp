@@ -149,21 +149,31 @@ TEST_F(StandaloneBootTest, LotterySceneBootsThroughTheStandaloneStartAndListsThe
     EXPECT_NEAR(c.r * 255.f, 170, 12);
     EXPECT_NEAR(c.g * 255.f, 60, 12);
     EXPECT_NEAR(c.b * 255.f, 200, 12);
+}
+
 TEST_F(StandaloneBootTest, DigBootsThroughTheStandaloneStartAndShowsItsSlots) {
     const auto shot = root / "dig.png";
     ClientResult run = Boot("--frames 600 --scene Dig --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Dig", "StandaloneSceneStartup -> Dig", "Scene loaded: Dig",
                                   "ApiUsecase.SendApi() : shop_data", "ApiUsecase.SendApi() : gacha_info",
                                   "Dig: waiting with 6 slots"}));
+    auto picture = eng::Texture::FromFile(shot);
+    ASSERT_TRUE(picture);
     // A new account's first slot is free, its fourth locked: their left plates.
     EXPECT_EQ(picture->PixelAt(40, 200), eng::Color::FromBytes(50, 135, 120));
     EXPECT_EQ(picture->PixelAt(40, 600), eng::Color::FromBytes(120, 120, 120));
+}
+
 TEST_F(StandaloneBootTest, MissionSceneBootsThroughTheStandaloneStartAndListsTheMissions) {
     const auto shot = root / "mission.png";
     ClientResult run = Boot("--frames 600 --scene Mission --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Mission", "StandaloneSceneStartup: logged in",
                                   "StandaloneSceneStartup -> Mission", "Scene loaded: Mission",
                                   "ApiUsecase.SendApi() : mission_data", "Mission: list shown"}));
+    auto picture = eng::Texture::FromFile(shot);
+    ASSERT_TRUE(picture);
     // The login cleared the daily login mission: its row shows the blue receive button.
     const eng::Color button = picture->PixelAt(590, 300);
     EXPECT_GT(button.b, 0.8f);

@@ -15,7 +15,6 @@ from . import lottery as lot
 from . import dig
 from . import missions as ms
 from . import state as st
-from .answers import Answers
 from .masterdata import DAILY_EVENT, to_int
 
 # Result codes this server answers with besides "0000". The client treats "0013" as an
@@ -185,8 +184,8 @@ class Game:
             "present_get_all": self.present_get_all,
             "present_get_elseall": self.present_get_elseall,
             "deco_data": self.deco_data, "deco_set": self.deco_set,
-            "gacha_info": self.gacha_info, "shop_data": self.shop_data}
-            "gacha_info": self.gacha_info, "gacha_end": self.gacha_end}
+            "gacha_info": self.gacha_info, "gacha_end": self.gacha_end,
+            "shop_data": self.shop_data,
             "mission_data": self.mission_data, "mission_get": self.mission_get,
             "mission_get_all": self.mission_get_all,
             "mission_get_elseall": self.mission_get_elseall}
@@ -962,7 +961,10 @@ class Game:
     # -- dig slots ----------------------------------------------------------------------------
 
     def gacha_info(self, account, req, form):
-        return dig.gacha_info(self, account, canned.Answers().get("gacha_info"))
+        # One answer serves both screens: the account's dig slots and the sample lotteries.
+        answer = dig.gacha_info(self, account, canned.Answers().get("gacha_info"))
+        answer["speciallist"] = self.catalogue.speciallist()
+        return answer
 
     def gacha_end(self, account, req, form):
         def refuse():
@@ -990,13 +992,6 @@ class Game:
         self.save(account)
 
     # -- lottery list and shop items --------------------------------------------------------
-
-    def gacha_info(self, account, req, form):
-        # The dig slots stay the canned ones; the lotteries come from the sample file.
-        answer = Answers().get("gacha_info")
-        answer = answer if isinstance(answer, dict) else {}
-        answer["speciallist"] = self.catalogue.speciallist()
-        return answer
 
     def shop_data(self, account, req, form):
         now = self.now()
