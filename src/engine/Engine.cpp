@@ -399,9 +399,18 @@ void Engine::Step(int frames) {
     }
 }
 
-int Engine::Advance(double realSeconds, int maxSteps) {
+namespace {
+bool TouchDownOrComing(const InputState& in) {
+    auto pointer = [](const InputEvent& e) { return e.kind == InputEvent::Kind::PointerDown; };
+    return !in.touches.empty() || std::any_of(in.queue.begin(), in.queue.end(), pointer) ||
+           std::any_of(in.waiting.begin(), in.waiting.end(), pointer);
+}
+}  // namespace
+
+int Engine::Advance(double realSeconds, int maxSteps, int speed) {
     EngineState& s = *state_;
-    if (realSeconds > 0) s.accumulator += realSeconds;
+    if (TouchDownOrComing(s.input)) speed = 1;
+    if (realSeconds > 0) s.accumulator += realSeconds * speed;
     int steps = 0;
     while (s.accumulator + 1e-9 >= kStepSeconds && steps < maxSteps && !s.quit) {
         s.accumulator -= kStepSeconds;

@@ -189,6 +189,29 @@ TEST_F(Events, LongPressFiresAtItsFrameAndSuppressesTheClick) {
     EXPECT_EQ(r.Count("release"), 1);
 }
 
+// A window stepping eight times as fast as real time: a tap held a quarter second of real
+// time is still a tap, not two seconds of game time and a long press; untouched, the time
+// runs eight times over again.
+TEST_F(Events, AHeldTouchRunsAtRealSpeedInAFasterWindow) {
+    Sprite* button = Box("Button", nullptr, 0, 0, 100, 100, Color::White(), 0, true);
+    uiCamera->longPressFrames = 30;
+    Recorder r;
+    r.Attach(button->Owner());
+    Engine& engine = Engine::Get();
+    constexpr double kDisplayFrame = 0.05;
+    constexpr int kSpeed = 8, kBudget = 4 * kSpeed;
+    Input::Push(InputEvent::Down(0, Screen(0, 0)));
+    int held = 0;
+    for (int i = 0; i < 5; ++i) held += engine.Advance(kDisplayFrame, kBudget, kSpeed);
+    EXPECT_LE(held, 8);
+    Input::Push(InputEvent::Up(0, Screen(0, 0)));
+    engine.Advance(kDisplayFrame, kBudget, kSpeed);
+    engine.Advance(kDisplayFrame, kBudget, kSpeed);
+    EXPECT_EQ(r.Count("long"), 0);
+    EXPECT_EQ(r.Count("click"), 1);
+    EXPECT_EQ(engine.Advance(kDisplayFrame, kBudget, kSpeed), 12) << "0.4 s of game time";
+}
+
 class ScrollEvents : public UiTestScene {
 protected:
     void SetUp() override {
