@@ -399,17 +399,10 @@ void Engine::Step(int frames) {
     }
 }
 
-namespace {
-bool TouchDownOrComing(const InputState& in) {
-    auto pointer = [](const InputEvent& e) { return e.kind == InputEvent::Kind::PointerDown; };
-    return !in.touches.empty() || std::any_of(in.queue.begin(), in.queue.end(), pointer) ||
-           std::any_of(in.waiting.begin(), in.waiting.end(), pointer);
-}
-}  // namespace
-
 int Engine::Advance(double realSeconds, int maxSteps, int speed) {
     EngineState& s = *state_;
-    if (TouchDownOrComing(s.input)) speed = 1;
+    // A tape's touches are counted in frames already; only a held live touch slows down.
+    if (internal::LiveTouchDownOrComing()) speed = 1;
     if (realSeconds > 0) s.accumulator += realSeconds * speed;
     int steps = 0;
     while (s.accumulator + 1e-9 >= kStepSeconds && steps < maxSteps && !s.quit) {
