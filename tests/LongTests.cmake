@@ -2,8 +2,8 @@
 # discovered tests a COST about their seconds on a loaded machine, so that a parallel run
 # starts them first instead of ending on them. Pairs of list, name pattern and cost.
 set(qel_long_tests
-  itest_app "^Faults/KeptReportBootTest\\." 120
-  itest_app "^StandaloneBootTest\\.AKeptReport" 120
+  itest_app "^Faults/KeptReportBootTest\\." 40
+  itest_app "^StandaloneBootTest\\.AKeptReport" 40
   itest_app "^StandaloneBootTest\\." 40
   itest_app "^StandaloneChain" 40
   itest_app "^TitleScreenshots" 40

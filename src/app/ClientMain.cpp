@@ -126,7 +126,7 @@ int RunWindow(const ClientOptions& options, eng::Engine& engine, const ClientRep
         // Frame by frame up to the battle's last, so that the last drawing shows it.
         budget = std::min(budget, BattleFramesLeft(options, replay));
         if (budget <= 0) break;
-        engine.Advance(elapsed * options.speed, budget);
+        engine.Advance(elapsed, budget, options.speed);
         engine.Draw();
         if (options.frames >= 0 && eng::Time::FrameCount() >= options.frames) break;
         if (BattleFramesLeft(options, replay) <= 0) break;

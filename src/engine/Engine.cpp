@@ -399,9 +399,11 @@ void Engine::Step(int frames) {
     }
 }
 
-int Engine::Advance(double realSeconds, int maxSteps) {
+int Engine::Advance(double realSeconds, int maxSteps, int speed) {
     EngineState& s = *state_;
-    if (realSeconds > 0) s.accumulator += realSeconds;
+    // A tape's touches are counted in frames already; only a held live touch slows down.
+    if (internal::LiveTouchDownOrComing()) speed = 1;
+    if (realSeconds > 0) s.accumulator += realSeconds * speed;
     int steps = 0;
     while (s.accumulator + 1e-9 >= kStepSeconds && steps < maxSteps && !s.quit) {
         s.accumulator -= kStepSeconds;

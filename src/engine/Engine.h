@@ -35,9 +35,12 @@ public:
     void Step(int frames = 1);
     // One logic frame without drawing.
     void StepLogic();
-    // Window runs: adds real elapsed time and runs the logic frames now due, at most
-    // maxSteps (a late frame catches up that far and drops the rest). Returns the count.
-    int Advance(double realSeconds, int maxSteps = 4);
+    // Window runs: adds real elapsed time, speed times over, and runs the logic frames now
+    // due, at most maxSteps (a late frame catches up that far and drops the rest). While a
+    // touch pushed as input (not a tape's) is down or on its way the time counts once, so
+    // that a press lasts as long in frames as it was held (a tap stays a tap, not a long
+    // press). Returns the count.
+    int Advance(double realSeconds, int maxSteps = 4, int speed = 1);
     // Runs the drawers (once per display frame).
     void Draw();
 

@@ -35,6 +35,8 @@ struct RoutineEntry {
 struct InputState {
     std::vector<InputEvent> queue;
     std::vector<InputEvent> waiting;  // held back to the next frame, in order
+    std::vector<bool> waitingLive;    // each waiting report came from Push, not from a tape
+    std::vector<int> liveDown;        // touches pressed through Push (the window), still down
     std::vector<Touch> touches;
     std::vector<Vec2> frameStart;  // position of each touch at the start of the frame
     bool held[3] = {}, down[3] = {}, up[3] = {}, swallowed[3] = {};
@@ -196,6 +198,8 @@ inline void DestroyComponentNow(Component* c) {
     Access::DestroyComponentNow(c);
 }
 void BeginInputFrame(int frame);
+// A touch pressed through Push (the window, not a tape) is down or waits to be delivered.
+bool LiveTouchDownOrComing();
 void ResetInput();
 void SeedRandom(EngineState& state, uint64_t seed);
 Scene* EnsureActiveScene();

@@ -126,30 +126,49 @@ void BeginInputFrame(int frame) {
 
     // Reports held back last frame come first, then this frame's, in the order they came.
     std::vector<InputEvent> events = std::move(in.waiting);
+    std::vector<bool> live = std::move(in.waitingLive);
     in.waiting.clear();
+    in.waitingLive.clear();
     events.insert(events.end(), std::make_move_iterator(in.queue.begin()),
                   std::make_move_iterator(in.queue.end()));
+    live.resize(events.size(), true);
     in.queue.clear();
     if (in.tape) {
         auto due = in.tape->TakeDue(frame - in.tapeStart);
         events.insert(events.end(), std::make_move_iterator(due.begin()),
                       std::make_move_iterator(due.end()));
+        live.resize(events.size(), false);
     }
     for (size_t i = 0; i < events.size(); ++i) {
         if (MustWait(in, events[i])) {
             // Everything after it waits too, so reports are never reordered.
             in.waiting.assign(std::make_move_iterator(events.begin() + static_cast<long>(i)),
                               std::make_move_iterator(events.end()));
+            in.waitingLive.assign(live.begin() + static_cast<long>(i), live.end());
             break;
         }
         if (in.recording && frame >= in.recordingStart)
             in.recording->Add(frame - in.recordingStart, events[i]);
         Deliver(in, events[i]);
+        const InputEvent& e = events[i];
+        if (e.kind == InputEvent::Kind::PointerDown && live[i])
+            in.liveDown.push_back(e.pointer);
+        else if (e.kind == InputEvent::Kind::PointerUp || e.kind == InputEvent::Kind::PointerCancel)
+            std::erase(in.liveDown, e.pointer);
     }
     for (size_t i = 0; i < in.touches.size(); ++i)
         in.touches[i].deltaPosition = in.touches[i].phase == TouchPhase::Began
                                           ? Vec2{}
                                           : in.touches[i].position - in.frameStart[i];
+}
+bool LiveTouchDownOrComing() {
+    const InputState& in = In();
+    if (!in.liveDown.empty()) return true;
+    for (const InputEvent& e : in.queue)
+        if (e.kind == InputEvent::Kind::PointerDown) return true;
+    for (size_t i = 0; i < in.waiting.size(); ++i)
+        if (in.waiting[i].kind == InputEvent::Kind::PointerDown && in.waitingLive[i]) return true;
+    return false;
 }
 }  // namespace internal
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """GUI test: the fever in a real window under Xvfb, against the local server. The battle is
 played by an input tape (its frames counted from the battle's start, so no click of the
-test's has to land in a given frame) from a fixed seed, against heroes the server is told to
-draw: digs that keep uniting fill the fever gauge, the fever starts, and a frame taken while
-it runs shows its banner's plate and the gauge's fill draining from the top."""
+test's has to land in a given frame), stepped faster than real time, from a fixed seed,
+against heroes the server is told to draw: digs that keep uniting fill the fever gauge, the
+fever starts, and a frame taken while it runs shows its banner's plate and the gauge's fill
+draining from the top."""
 import pathlib
 import sys
 
@@ -25,6 +26,9 @@ ENDED = "###### Fever End ######"
 HEROES = [29, 29, 29]
 TAPE_END = 5400  # the gauge fills near frame 4 500; the tape digs on through the fever
 IN_FEVER = 90    # battle frames past the banner's rise: the gauge has drained, the fever runs on
+# The battle stepped faster than real time; the fever's 450 frames still outlast the test's
+# look at the digest and the client's end by seconds.
+FAST = ("--speed", "6")
 
 
 class BattleFeverGui(DeviceCase):
@@ -47,7 +51,7 @@ class BattleFeverGui(DeviceCase):
         self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
 
         with GuiSession(CLIENT, extra_args=[*args, "--tape", str(tape), "--screenshot", str(shot),
-                                               "--digest", str(digest)],
+                                               "--digest", str(digest), *FAST],
                         timeout=120) as gui:
             # The tape's frames pass at the window's pace: the fever comes some 4 500 in. The
             # report shows the banner from the frame it is raised; the fever's time is counted

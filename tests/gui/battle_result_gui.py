@@ -2,8 +2,9 @@
 """GUI tests: a battle's result walked page by page in a real window under Xvfb, against the
 local server, by clicks on what the pages show. A battle of stage 1-1 won by an input tape
 goes from the score page through the experience page and the captured-hero page with its
-chests to the world map; a battle lost on time is retried from its experience page, the
-stage's picks paid on the server and its introduction loaded again."""
+chests to the world map, at real speed; a battle lost on time, stepped faster than real time,
+is retried from its experience page, the stage's picks paid on the server and its
+introduction loaded again."""
 import json
 import pathlib
 import sys
@@ -26,6 +27,8 @@ HEROES = [1, 2, 19]  # stage 1-1's own draw, fixed so that the tape meets the sa
 # board takes no more digs; taps past it would land on the result's buttons, which the test
 # presses itself.
 TAPE_END = 550
+# The lost battle's steps, taken faster than real time: the hero clock runs out sooner.
+FAST = ("--speed", "8")
 
 
 class BattleResultGui(DeviceCase):
@@ -106,7 +109,7 @@ class BattleResultGui(DeviceCase):
         self.assertTrue(set(HEROES) <= {int(h) for h in account["heroes"]}, account["heroes"])
 
     def test_a_lost_battle_is_retried_from_its_experience_page(self):
-        with self.session("Puzzle", "--digest", str(self.dir / "digest.jsonl")) as gui:
+        with self.session("Puzzle", "--digest", str(self.dir / "digest.jsonl"), *FAST) as gui:
             gui.wait_log("PuzzleTask: the scene's services are prepared")
             # The result's answer carries the account's picks, which the retry window shows.
             self.server.control("POST", "account", {"status": {"axe": "5", "axe_plus": "1"}})

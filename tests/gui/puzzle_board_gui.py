@@ -28,6 +28,10 @@ AFTER_DIG = 60
 PANEL = "UI Root/Camera/Panel/Puzzle/BlockPanel"
 OBSTACLES = (6, 7)  # Ojama, Hard
 CHANGE = 64  # the digest's flag of a block turning into another
+# The recorded battle is played to its end stepped faster than real time, and replayed
+# headless drawing one frame in eight; the steps, and so the tape and digests, are those of
+# a real-speed run.
+FAST = ("--speed", "8")
 
 
 def result_bodies(server):
@@ -106,7 +110,7 @@ class PuzzleBoardGui(unittest.TestCase):
                 time.sleep(0.7)
             return frames
 
-        window = self.window_run(digest, ["--record-tape", str(tape)], 0, act=click)
+        window = self.window_run(digest, ["--record-tape", str(tape), *FAST], 0, act=click)
         self.assertTrue(tape.exists(), "the recorded tape")
         self.assertIn(" down ", tape.read_text())
         at = next(i for i, line in enumerate(window) if line["touch"] == 1)
@@ -127,7 +131,7 @@ class PuzzleBoardGui(unittest.TestCase):
         replay = self.server()
         subprocess.run([CLIENT, "--headless", "--frames", "4500", "--scene", "Puzzle", "--seed", SEED,
                         "--data-dir", str(self.dir / "headless-data"), "--tape", str(tape),
-                        "--digest", str(headless), *replay.args()],
+                        "--digest", str(headless), *FAST, *replay.args()],
                        check=True, timeout=600, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         replayed = read_digest(headless)
         self.assertGreater(len(replayed), frames)

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/InputTape.h"
 #include "engine/Scenes.h"
+#include "engine/Time.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/EventListener.h"
 #include "engine/ui/Grid.h"
@@ -187,6 +189,38 @@ TEST_F(Events, LongPressFiresAtItsFrameAndSuppressesTheClick) {
     Up(Screen(0, 0));
     EXPECT_EQ(r.Count("click"), 0);
     EXPECT_EQ(r.Count("release"), 1);
+}
+
+// A window stepping eight times as fast as real time: a tap held a quarter second of real
+// time is still a tap, not two seconds of game time and a long press. A tape's touches are
+// counted in frames already, so while one is held the time still runs eight times over.
+TEST_F(Events, AHeldTouchRunsAtRealSpeedInAFasterWindow) {
+    Sprite* button = Box("Button", nullptr, 0, 0, 100, 100, Color::White(), 0, true);
+    uiCamera->longPressFrames = 30;
+    Recorder r;
+    r.Attach(button->Owner());
+    Engine& engine = Engine::Get();
+    constexpr double kDisplayFrame = 0.05;  // 0.4 s of game time at speed 8: 12 steps
+    constexpr int kSpeed = 8, kBudget = 4 * kSpeed;
+    auto advance = [&] { return engine.Advance(kDisplayFrame, kBudget, kSpeed); };
+    Input::Push(InputEvent::Down(0, Screen(0, 0)));
+    int held = 0;
+    for (int i = 0; i < 5; ++i) held += advance();
+    EXPECT_LE(held, 8);
+    Input::Push(InputEvent::Up(0, Screen(0, 0)));
+    advance();
+    advance();
+    EXPECT_EQ(r.Count("long"), 0);
+    EXPECT_EQ(r.Count("click"), 1);
+    EXPECT_EQ(advance(), 12) << "untouched";
+
+    auto tape = std::make_shared<InputTape>();
+    tape->Tap(Time::FrameCount() + 1, Screen(0, 0), 40);
+    Input::Play(tape);
+    EXPECT_EQ(advance(), 12) << "a tape's touch going down";
+    EXPECT_EQ(advance(), 12) << "a tape's touch held";
+    EXPECT_EQ(advance(), 12) << "a tape's touch held";
+    EXPECT_EQ(r.Count("long"), 1) << "the tape's 40 frames held";
 }
 
 class ScrollEvents : public UiTestScene {
