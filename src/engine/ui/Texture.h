@@ -56,8 +56,12 @@ public:
     // The renderer is going away and takes its textures with it: forget those copies.
     static void ForgetRenderer(SDL_Renderer* renderer);
     // The premultiplied-alpha copy the headless compositor samples (pixman's pixel
-    // convention), made on first use and after a change; owned by the texture.
+    // convention), made on first use and after a change; owned by the texture. A picture
+    // with no translucent texel is handed over as one with no alpha, which pixman copies
+    // instead of blending.
     pixman_image* SoftwareImage();
+    // Whether the last SoftwareImage had no translucent texel.
+    bool SoftwareOpaque() const { return softwareOpaque_; }
     // For a picture of white and alpha only (glyph pages), its alpha as an 8-bit mask the
     // compositor lays a solid colour through; null when the picture has any other colour.
     pixman_image* CoverageMask();
@@ -86,6 +90,7 @@ private:
     std::vector<uint32_t> premultiplied_;
     pixman_image* softwareImage_ = nullptr;
     bool softwareStale_ = true;
+    bool softwareOpaque_ = false;
     std::vector<uint8_t> coverage_;
     pixman_image* coverageImage_ = nullptr;
     bool coverageStale_ = true;
