@@ -17,28 +17,38 @@ namespace eng {
 struct Renderer::KeptCopy {
     std::vector<uint32_t> texels;
     pixman_image_t* image = nullptr;
+    pixman_image_t* opaque = nullptr;  // the texels with no alpha, as Texture::OpaqueImage
     uint64_t lastUse = 0;
     KeptCopy() = default;
     KeptCopy(const KeptCopy&) = delete;
     KeptCopy& operator=(const KeptCopy&) = delete;
     ~KeptCopy() {
         if (image) pixman_image_unref(image);
+        if (opaque) pixman_image_unref(opaque);
     }
     size_t Bytes() const { return texels.size() * 4; }
-    // The texels as a w x h picture, nearest sampled and padded at its edges; opaque, one
-    // pixman copies rather than blends.
-    bool MakeImage(int w, int h, bool opaque) {
+    // The texels as a w x h picture, nearest sampled and padded at its edges, and as one
+    // with no alpha too when its source had no translucent texel.
+    bool MakeImage(int w, int h, bool opaqueSource) {
         texels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-        image = pixman_image_create_bits(opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8, w, h,
-                                         texels.data(), w * 4);
+        const auto make = [&](pixman_format_code_t format) {
+            pixman_image_t* made = pixman_image_create_bits(format, w, h, texels.data(), w * 4);
+            if (made) {
+                pixman_image_set_filter(made, PIXMAN_FILTER_NEAREST, nullptr, 0);
+                pixman_image_set_repeat(made, PIXMAN_REPEAT_PAD);
+            }
+            return made;
+        };
+        image = make(PIXMAN_a8b8g8r8);
+        if (image && opaqueSource) opaque = make(PIXMAN_x8b8g8r8);
         if (!image) {
             texels = {};  // counted nowhere, so held nowhere
             return false;
         }
-        pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
         return true;
     }
+    // The picture to blend without a fading mask, or through one.
+    pixman_image_t* Source(bool masked) const { return opaque && !masked ? opaque : image; }
 };
 
 RectF RectF::Intersect(const RectF& o) const {
@@ -392,8 +402,8 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
         // untransformed blend costs pixman a fraction of a transformed one per call and pixel.
         int cx = 0, cy = 0;
         if (KeptCopy* copy = Scaled(*texture, uv, dst, c, cx, cy)) {
-            pixman_image_composite32(PIXMAN_OP_OVER, copy->image, mask, targetImage_, x0 - cx,
-                                     y0 - cy, 0, 0, x0, y0, w, h);
+            pixman_image_composite32(PIXMAN_OP_OVER, copy->Source(mask), mask, targetImage_,
+                                     x0 - cx, y0 - cy, 0, 0, x0, y0, w, h);
             return;
         }
     }
@@ -401,6 +411,7 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
     int ox = 0, oy = 0;
     if (c.R8() == 255 && c.G8() == 255 && c.B8() == 255) {
         src = texture->SoftwareImage();
+        if (pixman_image_t* opaque = mask ? nullptr : texture->OpaqueImage()) src = opaque;
     } else {
         // A tint multiplies each colour channel. pixman has no fast path for that (a
         // component-alpha mask over a scaled picture), so the texels this rectangle reads
@@ -415,7 +426,7 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
         span(uv.x, uv.x + uv.w, tw, ox, rx1);
         span(uv.y, uv.y + uv.h, th, oy, ry1);
         if (ox >= rx1 || oy >= ry1) return;
-        if (KeptCopy* region = Tinted(*texture, ox, oy, rx1, ry1, c)) src = region->image;
+        if (KeptCopy* region = Tinted(*texture, ox, oy, rx1, ry1, c)) src = region->Source(mask);
     }
     if (!src) return;
     place(src, ox, oy, sx, sy);
@@ -444,7 +455,7 @@ Renderer::KeptCopy* Renderer::Tinted(Texture& texture, int x0, int y0, int x1, i
     const uint32_t* texels = pixman_image_get_data(soft) + static_cast<size_t>(y0) * stride + x0;
     auto region = std::make_unique<KeptCopy>();
     const int w = x1 - x0, h = y1 - y0;
-    if (!region->MakeImage(w, h, texture.SoftwareOpaque())) return nullptr;
+    if (!region->MakeImage(w, h, texture.OpaqueImage() != nullptr)) return nullptr;
     TintTexels(texels, stride, region->texels.data(), w, w, h, tint);
     region->lastUse = frame_;
     copyBytes_ += region->Bytes();
@@ -485,7 +496,7 @@ Renderer::KeptCopy* Renderer::Scaled(Texture& texture, const RectF& uv, const Re
     }
     pixman_image_t* soft = texture.SoftwareImage();
     auto made = std::make_unique<KeptCopy>();
-    if (!soft || !made->MakeImage(w, h, texture.SoftwareOpaque())) return nullptr;
+    if (!soft || !made->MakeImage(w, h, texture.OpaqueImage() != nullptr)) return nullptr;
     KeptCopy& copy = *made;
     // Pixel i of the copy samples where the draw's pixel floor(dst.x) + cx0 + i would.
     const double tw = texture.Width(), th = texture.Height();

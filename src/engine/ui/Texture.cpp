@@ -33,6 +33,7 @@ Texture::Texture(SurfacePtr surface, std::string name)
 Texture::~Texture() {
     ReleaseGpu();
     if (softwareImage_) pixman_image_unref(softwareImage_);
+    if (opaqueImage_) pixman_image_unref(opaqueImage_);
     if (coverageImage_) pixman_image_unref(coverageImage_);
     LiveTextures().erase(this);
 }
@@ -184,20 +185,26 @@ pixman_image* Texture::SoftwareImage() {
                               : (mul(p[0]) | mul(p[1]) << 8 | mul(p[2]) << 16 | a << 24);
         }
     }
+    const auto image = [&](pixman_format_code_t format) {
+        pixman_image_t* made = pixman_image_create_bits(format, w, h, premultiplied_.data(), w * 4);
+        pixman_image_set_filter(made, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(made, PIXMAN_REPEAT_PAD);
+        return made;
+    };
+    if (!softwareImage_) softwareImage_ = image(PIXMAN_a8b8g8r8);
     const bool opaque = alphas == 0xFF;
-    if (softwareImage_ && opaque != softwareOpaque_) {
-        pixman_image_unref(softwareImage_);
-        softwareImage_ = nullptr;
-    }
-    softwareOpaque_ = opaque;
-    if (!softwareImage_) {
-        softwareImage_ = pixman_image_create_bits(opaque ? PIXMAN_x8b8g8r8 : PIXMAN_a8b8g8r8, w,
-                                                  h, premultiplied_.data(), w * 4);
-        pixman_image_set_filter(softwareImage_, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        pixman_image_set_repeat(softwareImage_, PIXMAN_REPEAT_PAD);
+    if (opaque && !opaqueImage_) opaqueImage_ = image(PIXMAN_x8b8g8r8);
+    if (!opaque && opaqueImage_) {
+        pixman_image_unref(opaqueImage_);
+        opaqueImage_ = nullptr;
     }
     softwareStale_ = false;
     return softwareImage_;
+}
+
+pixman_image* Texture::OpaqueImage() {
+    SoftwareImage();
+    return opaqueImage_;
 }
 
 pixman_image* Texture::CoverageMask() {

@@ -56,12 +56,12 @@ public:
     // The renderer is going away and takes its textures with it: forget those copies.
     static void ForgetRenderer(SDL_Renderer* renderer);
     // The premultiplied-alpha copy the headless compositor samples (pixman's pixel
-    // convention), made on first use and after a change; owned by the texture. A picture
-    // with no translucent texel is handed over as one with no alpha, which pixman copies
-    // instead of blending.
+    // convention), made on first use and after a change; owned by the texture.
     pixman_image* SoftwareImage();
-    // Whether the last SoftwareImage had no translucent texel.
-    bool SoftwareOpaque() const { return softwareOpaque_; }
+    // The same texels as a picture with no alpha when none is translucent, else null:
+    // pixman copies it where it would blend the other, but blends it through a fading
+    // alpha only on its slow general path.
+    pixman_image* OpaqueImage();
     // For a picture of white and alpha only (glyph pages), its alpha as an 8-bit mask the
     // compositor lays a solid colour through; null when the picture has any other colour.
     pixman_image* CoverageMask();
@@ -89,8 +89,8 @@ private:
     bool dirty_ = true;
     std::vector<uint32_t> premultiplied_;
     pixman_image* softwareImage_ = nullptr;
+    pixman_image* opaqueImage_ = nullptr;
     bool softwareStale_ = true;
-    bool softwareOpaque_ = false;
     std::vector<uint8_t> coverage_;
     pixman_image* coverageImage_ = nullptr;
     bool coverageStale_ = true;
