@@ -23,8 +23,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
-#include "support/ChildClient.h"
 #include "support/CpuClock.h"
+#include "support/HomePlayer.h"
 #include "support/LocalServer.h"
 #include "title_home/home/ItemDateManager.h"
 #include "title_home/home/MainMenu.h"
@@ -107,25 +107,6 @@ private:
     double last_ = 0;
 };
 
-// The client from the home scene in a child; watch fills in the run.
-FrameRun RunHomeInChild(const fs::path& data, void (*watch)(FrameRun&)) {
-    const qelbench::LocalServer& s = TheServer();
-    return qelbench::RunClientInChild<FrameRun>(
-        {"--headless", "--frames", "6000", "--seed", "1", "--scene", "MainMenu", "--data-dir",
-         data.string(), "--api-url", s.Api(), "--asset-url", s.Asset()},
-        watch);
-}
-
-// The first start registers the account; it ends on the home screen's first frame.
-void QuitOnHome(FrameRun& run) {
-    eng::Log::AddSink([&run](eng::LogLevel, std::string_view text) {
-        if (!run.ok && text.find("home screen reached") != std::string_view::npos) {
-            run.ok = true;
-            eng::Engine::Get().RequestQuit();
-        }
-    });
-}
-
 void TimeHomeFrames(FrameRun& run) {
     auto frames = std::make_shared<HomeFrames>(run);
     eng::Engine::Get().AddFrameStartHook([frames] { frames->OnFrameStart(); });
@@ -143,14 +124,14 @@ void BM_HomeFrameWithWalkersAndRows(benchmark::State& state) {
         "'itemdates': {'digimmediatecompletiondate': at(90), 'digrewardplusdate': at(25)},"
         "'digexpandlist': [{'itemid': '31', 'rentaltime': at(180)},"
         "                  {'itemid': '32', 'rentaltime': at(2880)}]}}";
-    if (!RunHomeInChild(data, QuitOnHome).ok || !TheServer().PostToNewestAccount(fields)) {
+    if (!qelbench::PrepareHomePlayer(TheServer(), data, fields)) {
         state.SkipWithError("the player could not be prepared");
         return;
     }
     FrameRun last;
     double cpu = 0, effects = 0;
     for (auto _ : state) {
-        last = RunHomeInChild(data, TimeHomeFrames);
+        last = qelbench::RunSceneInChild(TheServer(), "MainMenu", data, TimeHomeFrames);
         if (!last.ok) {
             state.SkipWithError("the home did not wait with its walkers");
             return;

@@ -66,7 +66,7 @@ std::unique_ptr<Atlas> Atlas::FromJson(std::string_view json, std::shared_ptr<Te
 }
 
 const AtlasFrame* Atlas::Find(std::string_view frameName) const {
-    auto it = byName_.find(std::string(frameName));
+    auto it = byName_.find(frameName);
     return it == byName_.end() ? nullptr : &frames_[it->second];
 }
 

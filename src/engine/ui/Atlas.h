@@ -3,6 +3,7 @@
 // "x": 0, "y": 0, "w": 64, "h": 32, "border": [left, bottom, right, top]}]}.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +41,14 @@ private:
     std::string name_;
     std::shared_ptr<Texture> texture_;
     std::vector<AtlasFrame> frames_;
-    std::unordered_map<std::string, size_t> byName_;
+    // Looked up by a string_view as it stands: a frame's name is asked for every draw.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> byName_;
 };
 
 }  // namespace eng

@@ -131,14 +131,14 @@ std::optional<RectF> VisibleLocalRect(const Widget& label) {
 }
 }  // namespace
 
-void Label::Fill(std::vector<WidgetMesh>& out) {
+void Label::Fill(MeshList& out) {
     Relayout();
     FontFace* face = Face();
     if (!face) return;
     RectF rect = LocalRect();
     float lineH = face->LineHeight();
     float top = rect.y + rect.h;
-    size_t first = out.size();
+    const size_t first = out.Size();
     const std::optional<RectF> visible = VisibleLocalRect(*this);
     for (size_t li = 0; li < layout_.lines.size(); ++li) {
         const TextLine& line = layout_.lines[li];
@@ -159,12 +159,9 @@ void Label::Fill(std::vector<WidgetMesh>& out) {
             }
             Texture* page = face->Page(glyph.page);
             WidgetMesh* mesh = nullptr;
-            for (size_t i = first; i < out.size(); ++i)
+            for (size_t i = first; i < out.Size(); ++i)
                 if (out[i].texture == page) mesh = &out[i];
-            if (!mesh) {
-                out.push_back({page, {}});
-                mesh = &out.back();
-            }
+            if (!mesh) mesh = &out.Add(page);
             RectF r{x0 + g.x + glyph.offsetX, lineTop - glyph.offsetY - glyph.source.h,
                     glyph.source.w, glyph.source.h};
             Quad q = SimpleQuad(r, FrameUv(glyph.source, static_cast<float>(page->Width()),

@@ -47,7 +47,7 @@ public:
     std::vector<std::string> PrintedLines();
 
     void MakePixelPerfect() override;
-    void Fill(std::vector<WidgetMesh>& out) override;
+    void Fill(MeshList& out) override;
     static void DescribeProperties(PropertyTable& t);
 
 private:

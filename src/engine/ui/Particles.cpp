@@ -43,15 +43,14 @@ void ParticleEmitter::Update() {
     Advance(Time::DeltaTime());
 }
 
-void ParticleEmitter::Fill(std::vector<WidgetMesh>& out) {
+void ParticleEmitter::Fill(MeshList& out) {
     if (particles_.empty()) return;
-    WidgetMesh mesh;
     RectF uv{0, 0, 1, 1};
-    if (const AtlasFrame* f = Frame()) {
-        mesh.texture = GetAtlas()->GetTexture();
+    const AtlasFrame* f = Frame();
+    WidgetMesh& mesh = out.Add(f ? GetAtlas()->GetTexture() : nullptr);
+    if (f)
         uv = FrameUv(f->rect, static_cast<float>(mesh.texture->Width()),
                      static_cast<float>(mesh.texture->Height()));
-    }
     for (const Particle& p : particles_) {
         float t = lifetime > 0 ? std::clamp(p.age / lifetime, 0.f, 1.f) : 1.f;
         float size = startSize + (endSize - startSize) * t;
@@ -59,7 +58,6 @@ void ParticleEmitter::Fill(std::vector<WidgetMesh>& out) {
         q.color = Color::Lerp(startColor, endColor, t);
         mesh.quads.push_back(q);
     }
-    out.push_back(std::move(mesh));
 }
 
 void ParticleEmitter::DescribeProperties(PropertyTable& t) {

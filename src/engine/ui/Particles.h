@@ -31,7 +31,7 @@ public:
     void Update() override;
     // Particles fly beyond the emitter's rectangle.
     bool DrawsInsideRect() const override { return false; }
-    void Fill(std::vector<WidgetMesh>& out) override;
+    void Fill(MeshList& out) override;
     static void DescribeProperties(PropertyTable& t);
 
 private:

@@ -16,27 +16,39 @@ namespace eng {
 
 struct Renderer::KeptCopy {
     std::vector<uint32_t> texels;
-    pixman_image_t* image = nullptr;  // null while a scaled draw has been seen only once
+    pixman_image_t* image = nullptr;
+    pixman_image_t* opaque = nullptr;  // the texels with no alpha, as Texture::OpaqueImage
     uint64_t lastUse = 0;
     KeptCopy() = default;
     KeptCopy(const KeptCopy&) = delete;
     KeptCopy& operator=(const KeptCopy&) = delete;
     ~KeptCopy() {
         if (image) pixman_image_unref(image);
+        if (opaque) pixman_image_unref(opaque);
     }
     size_t Bytes() const { return texels.size() * 4; }
-    // The texels as a w x h picture, nearest sampled and padded at its edges.
-    bool MakeImage(int w, int h) {
+    // The texels as a w x h picture, nearest sampled and padded at its edges, and as one
+    // with no alpha too when its source had no translucent texel.
+    bool MakeImage(int w, int h, bool opaqueSource) {
         texels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-        image = pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, texels.data(), w * 4);
+        const auto make = [&](pixman_format_code_t format) {
+            pixman_image_t* made = pixman_image_create_bits(format, w, h, texels.data(), w * 4);
+            if (made) {
+                pixman_image_set_filter(made, PIXMAN_FILTER_NEAREST, nullptr, 0);
+                pixman_image_set_repeat(made, PIXMAN_REPEAT_PAD);
+            }
+            return made;
+        };
+        image = make(PIXMAN_a8b8g8r8);
+        if (image && opaqueSource) opaque = make(PIXMAN_x8b8g8r8);
         if (!image) {
             texels = {};  // counted nowhere, so held nowhere
             return false;
         }
-        pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
         return true;
     }
+    // The picture to blend without a fading mask, or through one.
+    pixman_image_t* Source(bool masked) const { return opaque && !masked ? opaque : image; }
 };
 
 RectF RectF::Intersect(const RectF& o) const {
@@ -146,7 +158,10 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height, Headle
         r->targetImage_ =
             pixman_image_create_bits(PIXMAN_a8b8g8r8, width, height,
                                      static_cast<uint32_t*>(r->target_->pixels), r->target_->pitch);
-        if (!r->targetImage_) {
+        r->targetSwapped_ =
+            pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height,
+                                     static_cast<uint32_t*>(r->target_->pixels), r->target_->pitch);
+        if (!r->targetImage_ || !r->targetSwapped_) {
             Log::Error("offscreen surface could not be shared with the compositor");
             return nullptr;
         }
@@ -169,6 +184,7 @@ Renderer::~Renderer() {
     for (pixman_image_t* mask : alphaMasks_)
         if (mask) pixman_image_unref(mask);
     if (targetImage_) pixman_image_unref(targetImage_);
+    if (targetSwapped_) pixman_image_unref(targetSwapped_);
     if (target_) SDL_FreeSurface(target_);
 }
 
@@ -319,10 +335,17 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
     if (!texture) {
         // Premultiplied, as pixman takes colours.
         const auto pre = [ma](uint8_t v) { return static_cast<uint16_t>(v * 257u * ma / 65535u); };
-        const pixman_color_t colour{pre(c.R8()), pre(c.G8()), pre(c.B8()), ma};
         const pixman_box32_t box{x0, y0, x1, y1};
-        pixman_image_fill_boxes(ma == 0xFFFF ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, targetImage_,
-                                &colour, 1, &box);
+        if (ma == 0xFFFF) {
+            const pixman_color_t colour{pre(c.R8()), pre(c.G8()), pre(c.B8()), ma};
+            pixman_image_fill_boxes(PIXMAN_OP_SRC, targetImage_, &colour, 1, &box);
+            return;
+        }
+        // pixman blends a solid colour over its own channel order in SIMD but over this one
+        // only through its general path, several times slower; a blend treats every channel
+        // alike, so it goes over the same pixels read in that order, red and blue swapped.
+        const pixman_color_t swapped{pre(c.B8()), pre(c.G8()), pre(c.R8()), ma};
+        pixman_image_fill_boxes(PIXMAN_OP_OVER, targetSwapped_, &swapped, 1, &box);
         return;
     }
     // Destination pixel centres map to texels: u = u0 + (x - dst.x) * du, in source pixels.
@@ -379,8 +402,8 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
         // untransformed blend costs pixman a fraction of a transformed one per call and pixel.
         int cx = 0, cy = 0;
         if (KeptCopy* copy = Scaled(*texture, uv, dst, c, cx, cy)) {
-            pixman_image_composite32(PIXMAN_OP_OVER, copy->image, mask, targetImage_, x0 - cx,
-                                     y0 - cy, 0, 0, x0, y0, w, h);
+            pixman_image_composite32(PIXMAN_OP_OVER, copy->Source(mask), mask, targetImage_,
+                                     x0 - cx, y0 - cy, 0, 0, x0, y0, w, h);
             return;
         }
     }
@@ -388,6 +411,7 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
     int ox = 0, oy = 0;
     if (c.R8() == 255 && c.G8() == 255 && c.B8() == 255) {
         src = texture->SoftwareImage();
+        if (pixman_image_t* opaque = mask ? nullptr : texture->OpaqueImage()) src = opaque;
     } else {
         // A tint multiplies each colour channel. pixman has no fast path for that (a
         // component-alpha mask over a scaled picture), so the texels this rectangle reads
@@ -402,7 +426,7 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
         span(uv.x, uv.x + uv.w, tw, ox, rx1);
         span(uv.y, uv.y + uv.h, th, oy, ry1);
         if (ox >= rx1 || oy >= ry1) return;
-        if (KeptCopy* region = Tinted(*texture, ox, oy, rx1, ry1, c)) src = region->image;
+        if (KeptCopy* region = Tinted(*texture, ox, oy, rx1, ry1, c)) src = region->Source(mask);
     }
     if (!src) return;
     place(src, ox, oy, sx, sy);
@@ -431,7 +455,7 @@ Renderer::KeptCopy* Renderer::Tinted(Texture& texture, int x0, int y0, int x1, i
     const uint32_t* texels = pixman_image_get_data(soft) + static_cast<size_t>(y0) * stride + x0;
     auto region = std::make_unique<KeptCopy>();
     const int w = x1 - x0, h = y1 - y0;
-    if (!region->MakeImage(w, h)) return nullptr;
+    if (!region->MakeImage(w, h, texture.OpaqueImage() != nullptr)) return nullptr;
     TintTexels(texels, stride, region->texels.data(), w, w, h, tint);
     region->lastUse = frame_;
     copyBytes_ += region->Bytes();
@@ -455,21 +479,25 @@ Renderer::KeptCopy* Renderer::Scaled(Texture& texture, const RectF& uv, const Re
               cy1 = static_cast<int>(std::ceil(fy + dst.h - 0.5f));
     ox = static_cast<int>(std::floor(dst.x)) + cx0;
     oy = static_cast<int>(std::floor(dst.y)) + cy0;
-    auto [it, fresh] = copies_.try_emplace(key);
-    if (fresh) it->second = std::make_unique<KeptCopy>();
-    KeptCopy& copy = *it->second;
-    const bool drawnLastFrame = !fresh && copy.lastUse + 1 == frame_;
-    if (!fresh && copy.image) {
-        copy.lastUse = frame_;
-        return &copy;
-    }
-    copy.lastUse = frame_;
-    if (!drawnLastFrame) return nullptr;
     const int w = cx1 - cx0, h = cy1 - cy0;
     // A picture filling much of the budget alone is drawn transformed instead.
     if (w <= 0 || h <= 0 || size_t(w) * size_t(h) * 4 > kCopyBudgetBytes / 4) return nullptr;
+    if (auto it = copies_.find(key); it != copies_.end()) {
+        it->second->lastUse = frame_;
+        return it->second.get();
+    }
+    const size_t hash = CopyKeyHash{}(key);
+    const auto seen = [&](const std::pair<size_t, CopyKey>& s) {
+        return s.first == hash && s.second == key;
+    };
+    if (std::none_of(seenScaledBefore_.begin(), seenScaledBefore_.end(), seen)) {
+        seenScaled_.emplace_back(hash, key);
+        return nullptr;
+    }
     pixman_image_t* soft = texture.SoftwareImage();
-    if (!soft || !copy.MakeImage(w, h)) return nullptr;
+    auto made = std::make_unique<KeptCopy>();
+    if (!soft || !made->MakeImage(w, h, texture.OpaqueImage() != nullptr)) return nullptr;
+    KeptCopy& copy = *made;
     // Pixel i of the copy samples where the draw's pixel floor(dst.x) + cx0 + i would.
     const double tw = texture.Width(), th = texture.Height();
     const double du = uv.w * tw / dst.w, dv = uv.h * th / dst.h;
@@ -484,8 +512,9 @@ Renderer::KeptCopy* Renderer::Scaled(Texture& texture, const RectF& uv, const Re
     pixman_image_set_transform(soft, nullptr);
     if (TintRgb(tint) != 0xFFFFFF)
         TintTexels(copy.texels.data(), w, copy.texels.data(), w, w, h, tint);
+    copy.lastUse = frame_;
     copyBytes_ += copy.Bytes();
-    return &copy;
+    return copies_.emplace(key, std::move(made)).first->second.get();
 }
 
 void Renderer::AgeCopies() {
@@ -493,12 +522,13 @@ void Renderer::AgeCopies() {
     // scaled draw seen once and not again last frame is forgotten at once: moving pictures
     // leave one such key a frame each.
     ++frame_;
+    seenScaledBefore_.swap(seenScaled_);
+    seenScaled_.clear();
     const bool overBudget = copyBytes_ > kCopyBudgetBytes;
     std::erase_if(copies_, [&](const auto& entry) {
         const KeptCopy& copy = *entry.second;
         const bool stale = copy.lastUse + 1 < frame_;
-        const bool drop = (!copy.image && stale) || copy.lastUse + kCopyKeepFrames < frame_ ||
-                          (overBudget && stale);
+        const bool drop = copy.lastUse + kCopyKeepFrames < frame_ || (overBudget && stale);
         if (drop) copyBytes_ -= copy.Bytes();
         return drop;
     });

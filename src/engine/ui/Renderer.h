@@ -142,10 +142,14 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;        // headless only
     pixman_image* targetImage_ = nullptr;  // the same pixels, for pixman (Composited only)
+    pixman_image* targetSwapped_ = nullptr;  // them again, red and blue read swapped
     std::array<pixman_image*, 256> alphaMasks_{};
     BoxBlurLayer blurLayer_;
     uint64_t blurFrame_ = 0;  // the last frame that blurred
     std::unordered_map<CopyKey, std::unique_ptr<KeptCopy>, CopyKeyHash> copies_;
+    // Scaled draws seen this frame and the last with no copy yet, with their hashes: a
+    // picture that moves brings a new key every frame, which is not worth a kept entry.
+    std::vector<std::pair<size_t, CopyKey>> seenScaled_, seenScaledBefore_;
     size_t copyBytes_ = 0;
     uint64_t frame_ = 0;  // counts clears, for the age of kept copies
     std::vector<float> xy_, uv_;

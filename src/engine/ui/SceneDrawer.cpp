@@ -286,7 +286,6 @@ void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& ro
         return clip;
     };
 
-    std::vector<ui::WidgetMesh> meshes;
     Texture* batchTexture = nullptr;
     std::optional<RectF> batchClip;
     batch_.clear();
@@ -334,9 +333,9 @@ void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& ro
             const RectF r = item.widget->LocalRect();
             if (outside(r.x, r.y, r.x + r.w, r.y + r.h)) continue;
         }
-        meshes.clear();
-        item.widget->Fill(meshes);
-        for (const ui::WidgetMesh& mesh : meshes) {
+        meshes_.Clear();
+        item.widget->Fill(meshes_);
+        for (const ui::WidgetMesh& mesh : meshes_) {
             if (mesh.quads.empty()) continue;
             for (const Quad& q : mesh.quads) {
                 // Off the screen or outside its clip: dropped on its bounds, before its corners.

@@ -13,6 +13,7 @@
 
 #include "engine/Math.h"
 #include "engine/ui/Renderer.h"
+#include "engine/ui/Widget.h"
 
 namespace eng {
 
@@ -71,6 +72,7 @@ private:
     std::vector<std::pair<int, std::function<void(Renderer&)>>> overlays_;
     int nextOverlay_ = 1;
     std::vector<Vertex> batch_;
+    ui::MeshList meshes_;  // kept: the widgets' quads reuse its storage frame after frame
     std::unordered_map<const void*, std::unique_ptr<DrawOrder>> drawOrders_;
     char unownedOrderKey_ = 0;  // only its address is used
 };

@@ -29,34 +29,32 @@ void Sprite::MakePixelPerfect() {
     }
 }
 
-void Sprite::Fill(std::vector<WidgetMesh>& out) {
+void Sprite::Fill(MeshList& out) {
     RectF rect = LocalRect();
-    WidgetMesh mesh;
     RectF uv{0, 0, 1, 1};
     const AtlasFrame* frame = Frame();
     if (atlas_ && !spriteName_.empty() && !frame) return;  // named but missing: nothing to show
-    if (frame) {
-        mesh.texture = atlas_->GetTexture();
-        uv = FrameUv(frame->rect, static_cast<float>(mesh.texture->Width()),
-                     static_cast<float>(mesh.texture->Height()));
-    }
+    Texture* texture = frame ? atlas_->GetTexture() : nullptr;
+    if (frame)
+        uv = FrameUv(frame->rect, static_cast<float>(texture->Width()),
+                     static_cast<float>(texture->Height()));
+    std::vector<Quad>& quads = out.Add(texture).quads;
     switch (type) {
         case SpriteType::Simple:
-            mesh.quads.push_back(SimpleQuad(rect, uv));
+            quads.push_back(SimpleQuad(rect, uv));
             break;
         case SpriteType::Sliced:
             if (frame) {
-                mesh.quads = SlicedQuads(rect, uv, frame->rect.w, frame->rect.h, frame->borderLeft,
-                                         frame->borderBottom, frame->borderRight, frame->borderTop);
+                SlicedQuads(rect, uv, frame->rect.w, frame->rect.h, frame->borderLeft,
+                            frame->borderBottom, frame->borderRight, frame->borderTop, quads);
             } else {
-                mesh.quads.push_back(SimpleQuad(rect, uv));
+                quads.push_back(SimpleQuad(rect, uv));
             }
             break;
         case SpriteType::Filled:
-            mesh.quads = FilledQuads(rect, uv, fillDirection, fillAmount, invertFill);
+            FilledQuads(rect, uv, fillDirection, fillAmount, invertFill, quads);
             break;
     }
-    out.push_back(std::move(mesh));
 }
 
 void Sprite::DescribeProperties(PropertyTable& t) {
@@ -96,12 +94,9 @@ void TextureWidget::MakePixelPerfect() {
     height = texture_->Height() * uvRect.h;
 }
 
-void TextureWidget::Fill(std::vector<WidgetMesh>& out) {
+void TextureWidget::Fill(MeshList& out) {
     if (!texture_) return;
-    WidgetMesh mesh;
-    mesh.texture = texture_.get();
-    mesh.quads.push_back(SimpleQuad(LocalRect(), uvRect));
-    out.push_back(std::move(mesh));
+    out.Add(texture_.get()).quads.push_back(SimpleQuad(LocalRect(), uvRect));
 }
 
 void TextureWidget::DescribeProperties(PropertyTable& t) {

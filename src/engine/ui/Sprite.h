@@ -35,7 +35,7 @@ public:
     const AtlasFrame* Frame() const;
 
     void MakePixelPerfect() override;
-    void Fill(std::vector<WidgetMesh>& out) override;
+    void Fill(MeshList& out) override;
     bool DrawsInsideRect() const override { return true; }
     static void DescribeProperties(PropertyTable& t);
 
@@ -55,7 +55,7 @@ public:
     const std::shared_ptr<Texture>& SharedTexture() const { return texture_; }
 
     void MakePixelPerfect() override;
-    void Fill(std::vector<WidgetMesh>& out) override;
+    void Fill(MeshList& out) override;
     bool DrawsInsideRect() const override { return true; }
     static void DescribeProperties(PropertyTable& t);
 

@@ -19,9 +19,12 @@ Quad SimpleQuad(const RectF& r, const RectF& uv) {
     return q;
 }
 
-std::vector<Quad> SlicedQuads(const RectF& r, const RectF& uv, float fw, float fh, float bl,
-                              float bb, float br, float bt) {
-    if (fw <= 0 || fh <= 0) return {SimpleQuad(r, uv)};
+void SlicedQuads(const RectF& r, const RectF& uv, float fw, float fh, float bl, float bb,
+                 float br, float bt, std::vector<Quad>& out) {
+    if (fw <= 0 || fh <= 0) {
+        out.push_back(SimpleQuad(r, uv));
+        return;
+    }
     bl = std::clamp(bl, 0.f, fw);
     br = std::clamp(br, 0.f, fw - bl);
     bb = std::clamp(bb, 0.f, fh);
@@ -34,8 +37,6 @@ std::vector<Quad> SlicedQuads(const RectF& r, const RectF& uv, float fw, float f
     // uv: u left to right, v top to bottom, so rows reverse.
     const float us[4] = {uv.x, uv.x + uv.w * bl / fw, uv.x + uv.w * (fw - br) / fw, uv.x + uv.w};
     const float vs[4] = {uv.y + uv.h, uv.y + uv.h * (fh - bb) / fh, uv.y + uv.h * bt / fh, uv.y};
-    std::vector<Quad> out;
-    out.reserve(9);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             if (xs[col + 1] - xs[col] <= 0 || ys[row + 1] - ys[row] <= 0) continue;
@@ -47,13 +48,12 @@ std::vector<Quad> SlicedQuads(const RectF& r, const RectF& uv, float fw, float f
             out.push_back(q);
         }
     }
-    return out;
 }
 
-std::vector<Quad> FilledQuads(const RectF& r, const RectF& uv, FillDirection dir, float amount,
-                              bool invert) {
+void FilledQuads(const RectF& r, const RectF& uv, FillDirection dir, float amount, bool invert,
+                 std::vector<Quad>& out) {
     amount = std::clamp(amount, 0.f, 1.f);
-    if (amount <= 0.f) return {};
+    if (amount <= 0.f) return;
     RectF part = r;
     RectF partUv = uv;
     if (dir == FillDirection::Horizontal) {
@@ -73,7 +73,7 @@ std::vector<Quad> FilledQuads(const RectF& r, const RectF& uv, FillDirection dir
             part.y = r.y + r.h - part.h;
         }
     }
-    return {SimpleQuad(part, partUv)};
+    out.push_back(SimpleQuad(part, partUv));
 }
 
 }  // namespace eng

@@ -25,14 +25,14 @@ RectF FrameUv(const RectF& framePixels, float textureWidth, float textureHeight)
 
 // rect: local (x, y bottom-left, w, h). uvRect: x, y top-left in uv, w, h.
 Quad SimpleQuad(const RectF& rect, const RectF& uvRect);
-// Nine slices; borders in source pixels (left, bottom, right, top) are kept at their
-// size (scaled by pixelScale) and shrink together when the rectangle is too small.
-std::vector<Quad> SlicedQuads(const RectF& rect, const RectF& uvRect, float frameWidth,
-                              float frameHeight, float borderLeft, float borderBottom,
-                              float borderRight, float borderTop);
-// The part of the rectangle that `amount` (0..1) fills, from the left (or bottom);
-// `invert` fills from the right (or top). Empty at 0.
-std::vector<Quad> FilledQuads(const RectF& rect, const RectF& uvRect, FillDirection dir,
-                              float amount, bool invert);
+// Nine slices, added to out; borders in source pixels (left, bottom, right, top) are kept at
+// their size (scaled by pixelScale) and shrink together when the rectangle is too small.
+void SlicedQuads(const RectF& rect, const RectF& uvRect, float frameWidth, float frameHeight,
+                 float borderLeft, float borderBottom, float borderRight, float borderTop,
+                 std::vector<Quad>& out);
+// The part of the rectangle that `amount` (0..1) fills, from the left (or bottom), added to
+// out; `invert` fills from the right (or top). Nothing at 0.
+void FilledQuads(const RectF& rect, const RectF& uvRect, FillDirection dir, float amount,
+                 bool invert, std::vector<Quad>& out);
 
 }  // namespace eng

@@ -33,6 +33,7 @@ Texture::Texture(SurfacePtr surface, std::string name)
 Texture::~Texture() {
     ReleaseGpu();
     if (softwareImage_) pixman_image_unref(softwareImage_);
+    if (opaqueImage_) pixman_image_unref(opaqueImage_);
     if (coverageImage_) pixman_image_unref(coverageImage_);
     LiveTextures().erase(this);
 }
@@ -167,6 +168,7 @@ pixman_image* Texture::SoftwareImage() {
     const int w = surface_->w, h = surface_->h;
     if (!softwareStale_ && softwareImage_) return softwareImage_;
     premultiplied_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    uint32_t alphas = 0xFF;
     // Surfaces hold straight alpha; pixman composites premultiplied colour.
     for (int y = 0; y < h; ++y) {
         const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
@@ -174,6 +176,7 @@ pixman_image* Texture::SoftwareImage() {
         for (int x = 0; x < w; ++x) {
             const uint8_t* p = row + x * 4;
             const uint32_t a = p[3];
+            alphas &= a;
             auto mul = [a](uint32_t c) {
                 const uint32_t t = c * a + 128;
                 return (t + (t >> 8)) >> 8;
@@ -182,14 +185,26 @@ pixman_image* Texture::SoftwareImage() {
                               : (mul(p[0]) | mul(p[1]) << 8 | mul(p[2]) << 16 | a << 24);
         }
     }
-    if (!softwareImage_) {
-        softwareImage_ =
-            pixman_image_create_bits(PIXMAN_a8b8g8r8, w, h, premultiplied_.data(), w * 4);
-        pixman_image_set_filter(softwareImage_, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        pixman_image_set_repeat(softwareImage_, PIXMAN_REPEAT_PAD);
+    const auto image = [&](pixman_format_code_t format) {
+        pixman_image_t* made = pixman_image_create_bits(format, w, h, premultiplied_.data(), w * 4);
+        pixman_image_set_filter(made, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_set_repeat(made, PIXMAN_REPEAT_PAD);
+        return made;
+    };
+    if (!softwareImage_) softwareImage_ = image(PIXMAN_a8b8g8r8);
+    const bool opaque = alphas == 0xFF;
+    if (opaque && !opaqueImage_) opaqueImage_ = image(PIXMAN_x8b8g8r8);
+    if (!opaque && opaqueImage_) {
+        pixman_image_unref(opaqueImage_);
+        opaqueImage_ = nullptr;
     }
     softwareStale_ = false;
     return softwareImage_;
+}
+
+pixman_image* Texture::OpaqueImage() {
+    SoftwareImage();
+    return opaqueImage_;
 }
 
 pixman_image* Texture::CoverageMask() {

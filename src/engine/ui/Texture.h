@@ -58,6 +58,10 @@ public:
     // The premultiplied-alpha copy the headless compositor samples (pixman's pixel
     // convention), made on first use and after a change; owned by the texture.
     pixman_image* SoftwareImage();
+    // The same texels as a picture with no alpha when none is translucent, else null:
+    // pixman copies it where it would blend the other, but blends it through a fading
+    // alpha only on its slow general path.
+    pixman_image* OpaqueImage();
     // For a picture of white and alpha only (glyph pages), its alpha as an 8-bit mask the
     // compositor lays a solid colour through; null when the picture has any other colour.
     pixman_image* CoverageMask();
@@ -85,6 +89,7 @@ private:
     bool dirty_ = true;
     std::vector<uint32_t> premultiplied_;
     pixman_image* softwareImage_ = nullptr;
+    pixman_image* opaqueImage_ = nullptr;
     bool softwareStale_ = true;
     std::vector<uint8_t> coverage_;
     pixman_image* coverageImage_ = nullptr;

@@ -16,6 +16,14 @@ uint64_t NextOrder() {
 }
 }  // namespace
 
+WidgetMesh& MeshList::Add(Texture* texture) {
+    if (size_ == meshes_.size()) meshes_.emplace_back();
+    WidgetMesh& mesh = meshes_[size_++];
+    mesh.texture = texture;
+    mesh.quads.clear();
+    return mesh;
+}
+
 Widget::Widget() : order_(NextOrder()) {}
 
 RectF Widget::LocalRect() const {

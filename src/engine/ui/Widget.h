@@ -27,6 +27,25 @@ struct WidgetMesh {
     std::vector<Quad> quads;
 };
 
+// The meshes a widget hands the drawer. The drawer keeps one list for all the widgets it
+// draws, so the quads' storage grows once and is reused instead of made for every widget
+// of every frame.
+class MeshList {
+public:
+    // A mesh of the texture at the end of the list, with no quads.
+    WidgetMesh& Add(Texture* texture);
+    void Clear() { size_ = 0; }
+    size_t Size() const { return size_; }
+    WidgetMesh& operator[](size_t i) { return meshes_[i]; }
+    const WidgetMesh& operator[](size_t i) const { return meshes_[i]; }
+    const WidgetMesh* begin() const { return meshes_.data(); }
+    const WidgetMesh* end() const { return meshes_.data() + size_; }
+
+private:
+    std::vector<WidgetMesh> meshes_;
+    size_t size_ = 0;
+};
+
 class Widget : public Component {
 public:
     Widget();
@@ -57,7 +76,7 @@ public:
     // Size from the source picture (one pixel per unit).
     virtual void MakePixelPerfect() {}
     // The widget's geometry; empty draws nothing.
-    virtual void Fill(std::vector<WidgetMesh>& /*out*/) {}
+    virtual void Fill(MeshList& /*out*/) {}
     // True when every quad Fill gives lies inside LocalRect(), so the drawer may skip the
     // whole widget when the rectangle is out of sight.
     virtual bool DrawsInsideRect() const { return false; }

@@ -232,9 +232,9 @@ TEST_F(Animation, ParticlesBurstAndDie) {
     emitter->lifetime = 0.5f;
     emitter->Burst(20);
     EXPECT_EQ(emitter->LiveCount(), 20);
-    std::vector<WidgetMesh> meshes;
+    MeshList meshes;
     emitter->Fill(meshes);
-    ASSERT_EQ(meshes.size(), 1u);
+    ASSERT_EQ(meshes.Size(), 1u);
     EXPECT_EQ(meshes[0].quads.size(), 20u);
     Engine::Get().Step(16);
     EXPECT_EQ(emitter->LiveCount(), 0);

@@ -132,21 +132,31 @@ TEST(FontTest, AGlyphPageGrowsAsItFillsAndKeepsTheGlyphsDrawnOnIt) {
 
 TEST(SpriteGeometryTest, SlicesKeepBordersAndShrinkThemWhenSmall) {
     RectF uv{0, 0, 1, 1};
-    auto quads = SlicedQuads({0, 0, 100, 60}, uv, 32, 32, 8, 8, 8, 8);
+    const auto sliced = [&](const RectF& r) {
+        std::vector<Quad> out;
+        SlicedQuads(r, uv, 32, 32, 8, 8, 8, 8, out);
+        return out;
+    };
+    const auto filled = [&](FillDirection dir, float amount, bool invert) {
+        std::vector<Quad> out;
+        FilledQuads({0, 0, 100, 50}, uv, dir, amount, invert, out);
+        return out;
+    };
+    auto quads = sliced({0, 0, 100, 60});
     ASSERT_EQ(quads.size(), 9u);
     EXPECT_EQ(quads[0].pos[2], (Vec2f{8, 8}));    // bottom-left corner piece
     EXPECT_EQ(quads[8].pos[0], (Vec2f{92, 52}));  // top-right corner piece
     EXPECT_FLOAT_EQ(quads[0].uv[2].x, 0.25f);
-    auto small = SlicedQuads({0, 0, 8, 8}, uv, 32, 32, 8, 8, 8, 8);
+    auto small = sliced({0, 0, 8, 8});
     ASSERT_EQ(small.size(), 4u) << "no middle row or column";
     EXPECT_EQ(small[0].pos[2], (Vec2f{4, 4}));
-    auto fill = FilledQuads({0, 0, 100, 50}, uv, FillDirection::Horizontal, 0.25f, false);
+    auto fill = filled(FillDirection::Horizontal, 0.25f, false);
     ASSERT_EQ(fill.size(), 1u);
     EXPECT_FLOAT_EQ(fill[0].pos[1].x, 25.f);
     EXPECT_FLOAT_EQ(fill[0].uv[1].x, 0.25f);
-    auto inverted = FilledQuads({0, 0, 100, 50}, uv, FillDirection::Vertical, 0.5f, true);
+    auto inverted = filled(FillDirection::Vertical, 0.5f, true);
     EXPECT_FLOAT_EQ(inverted[0].pos[0].y, 25.f);
-    EXPECT_TRUE(FilledQuads({0, 0, 100, 50}, uv, FillDirection::Horizontal, 0.f, false).empty());
+    EXPECT_TRUE(filled(FillDirection::Horizontal, 0.f, false).empty());
 }
 
 }  // namespace

@@ -228,7 +228,7 @@ TEST_P(Rendering, LabelInAClipHandsOverOnlyTheGlyphsInside) {
     for (int i = 0; i < 400; ++i) text += "[ff0000]" + std::string(60, 'W') + "[-]\n";
     label->SetText(text);
     auto quads = [&] {
-        std::vector<WidgetMesh> meshes;
+        MeshList meshes;
         label->Fill(meshes);
         size_t n = 0;
         for (auto& m : meshes) n += m.quads.size();
@@ -315,6 +315,7 @@ TEST_F(RenderingPaths, CompositedFrameMatchesTheSdlDrawnOne) {
     label->SetText("[ff8040]スコア[-] 12345 [40ff80]Wg[-]");
     label->depth = 3;
     label->color = Color{1, 1, 1, 0.8f};
+    Box("Veil", nullptr, 100, -400, 200, 150, Color{1, 0.3f, 0, 0.5f}, 4);
 
     // The first frame composites every scaled picture through a transform; by the third, a
     // still one is blended from the copy kept at its drawn size.
@@ -342,6 +343,52 @@ TEST_F(RenderingPaths, CompositedFrameMatchesTheSdlDrawnOne) {
         EXPECT_EQ(differing, 0) << (composited == first.get() ? "first" : "third")
                                 << " frame, largest channel difference " << worst;
     }
+}
+
+// The drawer keeps the storage of the widgets' geometry from widget to widget and frame to
+// frame: a frame after sizes, colours, pictures and texts changed is the frame a new drawer
+// makes of the same scene.
+TEST_P(Rendering, AFrameAfterChangesIsTheFrameOfAFreshDrawer) {
+    std::shared_ptr<Texture> red = Texture::Solid(16, 16, kRed);
+    std::shared_ptr<Texture> green = Texture::Solid(16, 16, kGreen);
+    std::shared_ptr<Atlas> atlas = Atlas::FromJson(
+        R"({"frames": [{"name": "s", "x": 0, "y": 0, "w": 16, "h": 16, "border": [4, 4, 4, 4]}]})",
+        red, "Sliced");
+    ASSERT_TRUE(atlas);
+    Sprite* sliced = Box("Sliced", nullptr, -150, 200, 300, 120, Color::White());
+    sliced->SetAtlas(atlas);
+    sliced->SetSpriteName("s");
+    sliced->type = SpriteType::Sliced;
+    auto* picture = GameObject::Create("Picture", root)->AddComponent<TextureWidget>();
+    picture->SetTexture(red);
+    picture->SetSize(80, 80);
+    picture->depth = 1;
+    auto* label = GameObject::Create("Text", root)->AddComponent<Label>();
+    label->SetFontSize(24);
+    label->SetText("[ff8040]12345[-] Wg");
+    label->depth = 2;
+    Sprite* filled = Box("Filled", nullptr, 150, -200, 200, 40, kBlue, 3);
+    filled->type = SpriteType::Filled;
+    filled->fillAmount = 0.8f;
+    for (int i = 0; i < 2; ++i) Engine::Get().Draw();
+
+    sliced->SetSize(60, 30);
+    picture->SetTexture(green);
+    picture->SetSize(200, 40);
+    picture->color = Color{1, 1, 1, 0.5f};
+    label->SetText("7");
+    filled->fillAmount = 0.25f;
+    filled->color = kGreen;
+    Engine::Get().Draw();
+    auto kept = drawer->GetRenderer().ReadPixels();
+    MakeDrawer(720, 1240);
+    Engine::Get().Draw();
+    auto fresh = drawer->GetRenderer().ReadPixels();
+    ASSERT_TRUE(kept && fresh);
+    int differing = 0;
+    for (int y = 0; y < 1240; ++y)
+        for (int x = 0; x < 720; ++x) differing += !(kept->PixelAt(x, y) == fresh->PixelAt(x, y));
+    EXPECT_EQ(differing, 0);
 }
 
 // A picture drawn scaled, still for frames and then repainted, shows its new texels: what
