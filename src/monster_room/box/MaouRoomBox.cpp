@@ -51,7 +51,8 @@ bool MaouRoomBox::StartBox() {
     if (buttons.size() > 1)
         if (eng::GameObject* convert = buttons[1].Get()) convert->SetActive(false);
     if (eng::GameObject* mask = panel->MaskObject()) mask->SetActive(false);
-    dataManager_.Initialize(&boxPanel->Owner(), panel->ItemListGrid(), panel->ItemListBarGrid());
+    dataManager_.Initialize(&boxPanel->Owner(), panel->ItemListGrid(), panel->ItemListBarGrid(),
+                            panel->ItemListScrollView());
     m_pBoxList = dataManager_.BoxList();
     wired_ = true;
     return true;
@@ -133,9 +134,8 @@ void MaouRoomBox::ItemBoxSort() {
     if (!wired_) return;
     dataManager_.ResetPrevPosition();
     // Until the box sort lands: the answer's order, the shown kinds first.
-    std::stable_partition(BoxDataList.begin(), BoxDataList.end(), [](const auto& model) {
-        return !model->IsDefaultBgSprite();
-    });
+    std::stable_partition(BoxDataList.begin(), BoxDataList.end(),
+                          [](const auto& model) { return !model->IsDefaultBgSprite(); });
     std::vector<eng::GameObject*> ordered;
     for (const auto& model : BoxDataList) ordered.push_back(model->GetItemObj());
     std::vector<eng::Ref<eng::GameObject>> mitigation(ordered.begin(), ordered.end());
@@ -155,7 +155,8 @@ void MaouRoomBox::ItemBoxSort() {
 
 void MaouRoomBox::Relay() {
     m_pBoxList = dataManager_.BoxList();
-    const ui::CellGrid grid{kColumns, {MaouRoomBoxValues::BoxItemSize, -MaouRoomBoxValues::BoxItemSize}, {}};
+    const ui::CellGrid grid{
+        kColumns, {MaouRoomBoxValues::BoxItemSize, -MaouRoomBoxValues::BoxItemSize}, {}};
     for (size_t i = 0; i < m_pBoxList.size(); ++i)
         m_pBoxList[i]->SetLocalPosition(grid.PositionOf(static_cast<int>(i)));
 }
@@ -175,8 +176,8 @@ void MaouRoomBox::UpdateBoxEvolvableAlpha(float elapsedMs) {
 bool MaouRoomBox::SetSelectionRule(MaouRoomPhase phase, SelectionRule rule) {
     if (std::find(kSelectionPhases.begin(), kSelectionPhases.end(), phase) ==
         kSelectionPhases.end()) {
-        eng::Log::Error(fmt::format("MaouRoom: phase {} has no box selection rules",
-                                    static_cast<int>(phase)));
+        eng::Log::Error(
+            fmt::format("MaouRoom: phase {} has no box selection rules", static_cast<int>(phase)));
         return false;
     }
     rules_[phase] = std::move(rule);
@@ -227,12 +228,14 @@ int MaouRoomBox::SearchBoxDataIndex(const std::string& boxseq) const {
 }
 
 int MaouRoomBox::GetBoxItemCount(int itemKind, int objectId) const {
-    return static_cast<int>(std::count_if(BoxDataList.begin(), BoxDataList.end(), [&](const auto& m) {
-        return m->GetItemKindId() == itemKind && m->GetID() == objectId && !m->IsFavorite();
-    }));
+    return static_cast<int>(
+        std::count_if(BoxDataList.begin(), BoxDataList.end(), [&](const auto& m) {
+            return m->GetItemKindId() == itemKind && m->GetID() == objectId && !m->IsFavorite();
+        }));
 }
 
-MaouRoomBox::ItemAttribute MaouRoomBox::GetItemAttribute(const std::optional<std::string>& boxkind) {
+MaouRoomBox::ItemAttribute MaouRoomBox::GetItemAttribute(
+    const std::optional<std::string>& boxkind) {
     if (!boxkind) return ItemAttribute::None;
     if (*boxkind == "1") return ItemAttribute::ItemAttributeHero;
     if (*boxkind == "2") return ItemAttribute::ItemAttributeMonster;

@@ -40,9 +40,12 @@ public:
     static constexpr eng::Color kDisabledColor{0.17843138f, 0.17843138f, 0.17843138f, 1.f};
     // The phases whose screens bring selection rules.
     static constexpr std::array<MaouRoomPhase, 7> kSelectionPhases{
-        MaouRoomPhase::MaouRoomPhaseEditChange,         MaouRoomPhase::MaouRoomPhaseComposeMonster,
-        MaouRoomPhase::MaouRoomPhaseComposeItem,        MaouRoomPhase::MaouRoomPhaseEvolveBox,
-        MaouRoomPhase::MaouRoomPhaseSkillComposeMonster, MaouRoomPhase::MaouRoomPhaseSkillComposeItem,
+        MaouRoomPhase::MaouRoomPhaseEditChange,
+        MaouRoomPhase::MaouRoomPhaseComposeMonster,
+        MaouRoomPhase::MaouRoomPhaseComposeItem,
+        MaouRoomPhase::MaouRoomPhaseEvolveBox,
+        MaouRoomPhase::MaouRoomPhaseSkillComposeMonster,
+        MaouRoomPhase::MaouRoomPhaseSkillComposeItem,
         MaouRoomPhase::MaouRoomPhaseBoxChangePower};
 
     explicit MaouRoomBox(MaouRoom& room);

@@ -12,7 +12,6 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoom.h"
-#include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/common/MaouRoomBoxValues.h"
 #include "ui/boxcell/BoxObjData.h"
@@ -39,16 +38,20 @@ MaouRoomBoxDataManager::~MaouRoomBoxDataManager() = default;
 
 MaouRoomBoxDataManager::Geometry MaouRoomBoxDataManager::GeometryOf(BoxListSize size) {
     switch (size) {
-        case BoxListSize::OtherInit: return {-420.f, 920.f, -60.f};
-        case BoxListSize::Compose: return {-265.f, 628.f, 95.f};
-        case BoxListSize::Convert: return {-265.f, 620.f, 90.f};
-        case BoxListSize::Normal: break;
+        case BoxListSize::OtherInit:
+            return {-420.f, 920.f, -60.f};
+        case BoxListSize::Compose:
+            return {-265.f, 628.f, 95.f};
+        case BoxListSize::Convert:
+            return {-265.f, 620.f, 90.f};
+        case BoxListSize::Normal:
+            break;
     }
     return {-410.f, 920.f, -50.f};
 }
 
 void MaouRoomBoxDataManager::Initialize(eng::GameObject* basePanel, eng::ui::Grid* grid,
-                                        eng::ui::Grid* barGrid) {
+                                        eng::ui::Grid* barGrid, eng::ui::ScrollView* view) {
     if (!basePanel) return;
     if (eng::GameObject* list = basePanel->Find("ItemListPanel"))
         m_pBoxPanel = list->GetComponent<eng::ui::Panel>();
@@ -71,6 +74,7 @@ void MaouRoomBoxDataManager::Initialize(eng::GameObject* basePanel, eng::ui::Gri
     cells_.SetParent(grid ? &grid->Owner() : nullptr);
     cells_.SetGrid({kColumns, {kPitch, -kPitch}, {}});
     cells_.SetNames(ui::CellNames("", 3));
+    cells_.SetScrollView(view);
     bars_.SetMode(ui::CellMode::Pool);
     bars_.SetTemplate(m_pItemDataBar.Get());
     bars_.SetParent(barGrid ? &barGrid->Owner() : nullptr);
@@ -130,10 +134,11 @@ void MaouRoomBoxDataManager::InitializeBoxCollider(float height) {
     const float top = local.y + panel->ClipOffset().y + kPitch;
     m_fPrevPosition = top;
     prevSet_ = true;
+    // Through the panel's parent, whose scale the band must share with the cells.
     auto worldY = [&](float y) {
-        const MaouRoomPanelManager* host = m_pParent.PanelManager();
         const eng::Vec3 p{local.x, y, local.z};
-        return host ? host->Owner().TransformPoint(p).y : y;
+        const eng::GameObject* parent = panel->Owner().Parent();
+        return parent ? parent->TransformPoint(p).y : y;
     };
     m_fStartPosition = worldY(top);
     m_fEndPosition = worldY(top - (2.f * kPitch + height));

@@ -15,6 +15,7 @@ class GameObject;
 namespace ui {
 class Grid;
 class Panel;
+class ScrollView;
 class Sprite;
 }  // namespace ui
 }  // namespace eng
@@ -42,7 +43,8 @@ public:
     ~MaouRoomBoxDataManager();
 
     // basePanel is the box phase panel: its "ItemListPanel" and "ItemListBarPanel".
-    void Initialize(eng::GameObject* basePanel, eng::ui::Grid* grid, eng::ui::Grid* barGrid);
+    void Initialize(eng::GameObject* basePanel, eng::ui::Grid* grid, eng::ui::Grid* barGrid,
+                    eng::ui::ScrollView* view);
     // Makes count more cells (and a bar per full row) in this frame.
     void CreateBoxItem(int count);
     int CellCount() const { return cells_.Size(); }
