@@ -58,6 +58,7 @@ bool DisabledLook(const eng::GameObject& cell) {
     for (const eng::GameObject* child : cell.Children()) childrenHidden &= !child->ActiveSelf();
     return sprite && sprite->GetColor() == MaouRoomBox::kDisabledColor && button &&
            !button->IsEnabled() && button->normal == MaouRoomBox::kDisabledColor &&
+           button->hover == MaouRoomBox::kDisabledColor &&
            button->pressed == MaouRoomBox::kDisabledColor && childrenHidden;
 }
 

@@ -205,7 +205,7 @@ void MaouRoomBox::SetBoxVolume(const std::string& text) {
 void MaouRoomBox::SetDisabledLook(eng::GameObject& cell) {
     if (auto* sprite = cell.GetComponent<eng::ui::Sprite>()) sprite->SetColor(kDisabledColor);
     if (auto* button = cell.GetComponent<eng::ui::Button>()) {
-        button->normal = button->pressed = button->disabled = kDisabledColor;
+        button->normal = button->hover = button->pressed = button->disabled = kDisabledColor;
         button->SetEnabled(false);
     }
     if (eng::GameObject* level = cell.Find("Level")) level->SetActive(false);

@@ -236,7 +236,7 @@ TEST_F(BoxCellTest, BackgroundsFollowBlockLevelRarityAndKind) {
     Make(Entry("2", 1));
     cell->UpdateColor(true);
     ExpectColor(Sprite("").GetColor(), BoxObjData::kDarkColor, "dark monster");
-    ExpectColor(cell->GetButtonHoverColor(), {0.28f, 0.28f, 0.28f, 1}, "hover");
+    ExpectColor(object->GetComponent<eng::ui::Button>()->hover, {0.28f, 0.28f, 0.28f, 1}, "hover");
     cell->UpdateColor(false);
     ExpectColor(Sprite("").GetColor(), eng::Color::White(), "bright monster");
 }
