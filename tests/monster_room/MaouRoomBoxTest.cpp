@@ -9,6 +9,7 @@
 
 #include "api/view/ApiView.h"
 #include "api/view/ApiViewDialog.h"
+#include "domain/GlobalData.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Grid.h"
@@ -18,6 +19,7 @@
 #include "monster_room/MaouRoomFixture.h"
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
+#include "support/FrameCapture.h"
 #include "ui/boxcell/BoxObjData.h"
 
 namespace roomtest {
@@ -261,6 +263,39 @@ TEST_F(MaouRoomBoxTest, APhasesSelectionRulesRunAfterTheRebuildAndOnlyForItsPhas
     Box().GuideBoxDataList(static_cast<int>(Attr::ItemAttributeHero), 1);
     EXPECT_FALSE(Box().GetBoxData(0)->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled());
     EXPECT_TRUE(Box().GetBoxData(1)->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled());
+}
+
+TEST_F(MaouRoomBoxTest, ShownCellsDrawTheirRanksStarsAndAHeroNone) {
+    // The monster's rarity comes from the entity over the loaded tables.
+    Qel::Domain::Core::GlobalData::Instance().Initilize();
+    ASSERT_TRUE(OpenWith(3, 100, 3));  // a monster, a hero and a bait
+    eng::ui::Panel* panel = Room()->PhasePanel(MaouRoomPhasePanel::MaouRoomPhasePanelBox);
+    panel->Owner().SetActive(true);
+    panel->SetAlpha(1.f);
+    Box().SetBoxSizeCompose(BoxListSize::Normal);
+    Box().BoxDataManager().ResetPrevPosition();
+    Box().UpdateBoxCollider();
+    h.Step(2);
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    auto isStar = [](eng::Color c) { return c.r > 0.9f && c.g > 0.7f && c.b < 0.3f; };
+    for (int i = 0; i < 3; ++i) {
+        const Qel::UI::BoxObjData& model = *Box().GetBoxData(i);
+        const int stars = model.GetItemAttribute() == Attr::ItemAttributeHero ? 0 : model.GetRank();
+        SCOPED_TRACE(fmt::format("cell {} kind {} stars {}", i, model.GetItemKindId(), stars));
+        const std::string cell = model.GetItemObj()->HierarchyPath();
+        EXPECT_EQ(stars > 0, model.GetItemAttribute() != Attr::ItemAttributeHero);
+        if (stars > 0) {
+            const auto last = shot.AtObject(cell + fmt::format("/StarGrid/Star{}", stars - 1));
+            ASSERT_TRUE(last);
+            EXPECT_TRUE(isStar(*last));
+        }
+        if (stars < 5)
+            EXPECT_FALSE(
+                model.GetItemObj()->Find(fmt::format("StarGrid/Star{}", stars))->ActiveSelf());
+        const auto face = shot.AtObject(cell + "/StarGrid/Star0");
+        if (stars == 0 && face) EXPECT_FALSE(isStar(*face));
+    }
 }
 
 TEST_F(MaouRoomBoxTest, TheOpeningAsksTheRoomsBoxAndAFailureWaitsUntilRetry) {
