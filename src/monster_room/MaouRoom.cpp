@@ -403,19 +403,39 @@ void MaouRoom::ItemBoxDataDownload() {
     API::Controller::ApiController::Send<API::Controller::ApiKind::No::BoxData>(
         API::Request::Box::BoxDataApiRequest::MonsterRoom(),
         [self = eng::Ref<MaouRoom>(this)](BoxDataApiResponse& answer) {
-            if (MaouRoom* room = self.Get()) room->OnBoxData(answer);
+            if (MaouRoom* room = self.Get()) room->EndApiBoxData(&answer);
         });
 }
 
-void MaouRoom::OnBoxData(const BoxDataApiResponse& answer) {
-    m_pBoxDataList = answer;
-    m_bFirstLoad = true;
-    ConnectFlagUpdate();
+void MaouRoom::EndApiBoxData(const BoxDataApiResponse* answer) {
+    if (!answer) return;
+    // The answer already held changes nothing.
+    if (!m_pBoxDataList || &*m_pBoxDataList != answer) {
+        m_pBoxDataList = *answer;
+        m_bFirstLoad = true;
+        ConnectFlagUpdate();
+        m_pBalloonList = m_pBoxDataList->GetNewBalloonList();
+        if (MaouRoomPanelManager* host = m_CmrpmParent.Get()) host->UpdateBalloon(m_pBalloonList);
+    }
     if (!connect_.GetBoxUpdate()) {
         Screen::HideWaitIcon();
         loadHold_.Release();
     }
-    m_pBalloonList = answer.GetNewBalloonList();
+}
+
+void MaouRoom::ResetItemBoxData(const std::string& count, const std::string& capacity,
+                                decltype(BoxDataApiResponse::boxlist) list) {
+    if (!m_pBoxDataList) return;
+    m_pBoxDataList->num = count;
+    m_pBoxDataList->maxbox = capacity;
+    m_pBoxDataList->boxlist = std::move(list);
+    if (boxCells_) boxCells_->UpdateBoxObjectDataWithSort(Phase);
+    ConnectFlagUpdate();
+}
+
+void MaouRoom::SetBoxFullBalloon(bool full) {
+    if (m_pBalloonList.empty()) m_pBalloonList.assign(4, 0);
+    m_pBalloonList[0] = full ? 1 : 0;
     if (MaouRoomPanelManager* host = m_CmrpmParent.Get()) host->UpdateBalloon(m_pBalloonList);
 }
 

@@ -20,6 +20,7 @@
 #include "monster_room/MaouRoomPhaseTable.h"
 #include "monster_room/MaouRoomPhases.h"
 #include "monster_room/MaouRoomScreens.h"
+#include "monster_room/common/MaouRoomBoxValues.h"
 #include "ui/ScreenServices.h"
 
 namespace eng::ui {
@@ -53,6 +54,10 @@ public:
     static constexpr const char* kOwner = "MaouRoom";
     // Screen fades inside the room.
     static constexpr int kScreenFadeMs = 500;
+    static constexpr int BoxColumns = MaouRoomBoxValues::BoxColumns;
+    static constexpr float BoxItemSize = MaouRoomBoxValues::BoxItemSize;
+    static inline int& BoxNum = MaouRoomBoxValues::BoxNum;
+    static inline int& BoxLimit = MaouRoomBoxValues::BoxLimit;
 
     MaouRoom();
     ~MaouRoom() override;
@@ -109,6 +114,13 @@ public:
     // One frame of the box unit's cell work; clears BoxUpdate once the cells exist.
     void UpdateBoxData();
     const std::optional<BoxDataApiResponse>& BoxData() const { return m_pBoxDataList; }
+    // The box_data answer; none after a failure, whose error dialog retries.
+    void EndApiBoxData(const BoxDataApiResponse* answer);
+    // A growth answer's box: patches the held answer and refreshes the cells.
+    void ResetItemBoxData(const std::string& count, const std::string& capacity,
+                          decltype(BoxDataApiResponse::boxlist) list);
+    void SetBoxFullBalloon(bool full);
+    MaouRoomBoxCells* BoxCells() const { return boxCells_.get(); }
     bool FirstLoad() const { return m_bFirstLoad; }
     bool DownloadError() const { return m_bDownloadError; }
     MaouRoomConnect& Connect() { return connect_; }
@@ -149,7 +161,6 @@ private:
     void BackOnlySound();
     void SetScrollEnabled(bool enabled);
     void UpdateHolds();
-    void OnBoxData(const BoxDataApiResponse& answer);
 
     // Layout.
     std::vector<eng::Ref<eng::ui::Panel>> _phasePanels;

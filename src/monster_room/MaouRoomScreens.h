@@ -36,6 +36,8 @@ public:
     virtual ~MaouRoomBoxCells() = default;
     // One frame of work; true once every cell exists and shows the held answer.
     virtual bool UpdateBoxData() = 0;
+    // Rebuilds the cells from the held answer, then applies the phase's selection rules.
+    virtual void UpdateBoxObjectDataWithSort(MaouRoomPhase /*phase*/) {}
 };
 
 // The home's lessons inside the growth screens; inert until those screens install theirs.

@@ -3,6 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
+#include "monster_room/box/MaouRoomBox.h"
+#include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "title_home/home/HomePanels.h"
 
 namespace Qel {
@@ -10,11 +12,18 @@ namespace Qel {
 void RegisterMonsterRoomComponents() {
     eng::ComponentRegistry::Register<Room::MaouRoomPanelManager>("MaouRoomPanelManager");
     eng::ComponentRegistry::Register<Room::MaouRoom>("MaouRoom");
+    eng::ComponentRegistry::Register<Room::MaouRoomBoxPanelManager>("MaouRoomBoxPanelManager");
+    eng::ComponentRegistry::Register<Room::MaouRoomBoxSelect>("MaouRoomBoxSelect");
 }
 
 void InstallMonsterRoomPanels() {
     HomePanelMakers& makers = HomePanelMakers::Get();
     if (!makers.maouRoom) makers.maouRoom = &Room::MaouRoomPanelManager::MakePanel;
+    Room::MaouRoomScreenFactories& factories = Room::MaouRoomScreenFactories::Get();
+    if (!factories.boxCells)
+        factories.boxCells = [](Room::MaouRoom& room) {
+            return std::make_unique<Room::MaouRoomBox>(room);
+        };
 }
 
 }  // namespace Qel

@@ -1,7 +1,7 @@
 // The monster room in the home against the local game server: the footer's room button opens
-// its menu list after one box download, with the box-full balloon of a full box; the footer's
-// Home closes it back to the mine; the home's leaving closes it; the kept target phase is
-// cleared by the process reset.
+// its menu list after one box download, with the box-full balloon of a full box and the
+// server's box in the cells; the footer's Home closes it back to the mine; the home's leaving
+// closes it; the kept target phase is cleared by the process reset.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -19,9 +19,11 @@
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/MonsterRoomComponents.h"
+#include "monster_room/box/MaouRoomBox.h"
 #include "support/FrameCapture.h"
 #include "title_home/home/MainMenu.h"
 #include "ui/MenuButton.h"
+#include "ui/boxcell/BoxObjData.h"
 
 namespace {
 
@@ -65,7 +67,11 @@ TEST_F(MonsterRoomTest, TheFooterOpensTheMenuListAfterOneBoxDownloadAndHomeClose
     const nlohmann::json state = server->Control("GET", "account")["state"];
     const size_t count = state["box"].size();
     ASSERT_GT(count, 0u);
-    server->Control("POST", "account", {{"state", {{"maxbox", std::to_string(count)}}}});
+    // The books read: no new entries.
+    server->Control(
+        "POST", "account",
+        {{"state",
+          {{"maxbox", std::to_string(count)}, {"book_new", {{"monsters", 0}, {"heroes", 0}}}}}});
     server->ClearLog();
 
     ASSERT_TRUE(OpenRoom());
@@ -79,6 +85,14 @@ TEST_F(MonsterRoomTest, TheFooterOpensTheMenuListAfterOneBoxDownloadAndHomeClose
               Text(TextID::ID_MENU_MAOUROOM_BOX));
     EXPECT_TRUE(room->Balloon(Balloon::Box)->ActiveSelf());
     EXPECT_FALSE(room->Balloon(Balloon::MonsterBook)->ActiveSelf());
+    // The cells hold the server's box in its order, then whole rows of spare cells.
+    auto* box = dynamic_cast<Qel::Room::MaouRoomBox*>(room->Room()->BoxCells());
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetBoxObjData().size(), count);
+    for (size_t i = 0; i < count; ++i)
+        EXPECT_EQ(box->GetBoxData(static_cast<int>(i))->GetBoxSeq(),
+                  state["box"][i]["boxseq"].get<std::string>());
+    EXPECT_EQ(box->MitigationList().size(), (count + 4) / 5 * 5);
     // Book badges as a later answer brings them: drawn over their entries.
     room->UpdateBalloon({1, 3, 0, 120});
     h.Step(2);

@@ -1,18 +1,24 @@
 // The room's layouts: every template instantiates, every child path the room's code looks up
 // is there, the phase panels stand in the panel list's order, and every sprite they set is a
-// frame of its atlas.
+// frame of its atlas; the box panel sets every widget the box reads and its cell is the
+// shared box cell carrying the room's handler.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
+#include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "support/ScreenHarness.h"
+#include "ui/boxcell/BoxCellHooks.h"
 
 namespace {
 
@@ -58,6 +64,47 @@ TEST(MaouRoomLayout, TheTemplatesHoldWhatTheRoomLooksUp) {
           "Balloon/NewBalloon/Badge", "Balloon/NewBalloon/Badge/Label"})
         EXPECT_NE(button->Find(path), nullptr) << path;
     ExpectSpritesInTheirAtlases(*button);
+}
+
+TEST(MaouRoomLayout, TheBoxPanelSetsEveryWidgetAndTheCellIsTheSharedCellWithTheRoomsHandler) {
+    qeltest::ScreenHarness h;
+    eng::GameObject* host = eng::GameObject::Create("MaouRoomPanel");
+    ASSERT_NE(Qel::Room::MaouRoomPanelManager::FillHost(host), nullptr);
+    eng::GameObject* box = host->Find("PhaseMain/BoxPanel");
+    ASSERT_NE(box, nullptr);
+    auto* widgets = box->GetComponent<Qel::Room::MaouRoomBoxPanelManager>();
+    ASSERT_NE(widgets, nullptr);
+    for (auto* o : {widgets->EditionCheckPanel(), widgets->ComposeDataPanel(),
+                    widgets->SkillComposeDataPanel(), widgets->ConvertDataPanel(),
+                    widgets->ComposeDataClearButton(), widgets->ComposeDataDecisionButton(),
+                    widgets->MaskObject()})
+        EXPECT_NE(o, nullptr);
+    EXPECT_NE(widgets->ItemListScrollView(), nullptr);
+    EXPECT_NE(widgets->VolumeFixLabel(), nullptr);
+    EXPECT_NE(widgets->VolumeValueLabel(), nullptr);
+    ASSERT_NE(widgets->ItemListGrid(), nullptr);
+    EXPECT_EQ(widgets->ItemListGrid()->maxPerLine, MaouRoom::BoxColumns);
+    EXPECT_NE(widgets->ItemListBarGrid(), nullptr);
+    ASSERT_EQ(widgets->ButtonObjects().size(), 6u);
+    for (const auto& b : widgets->ButtonObjects()) EXPECT_NE(b.Get(), nullptr);
+    for (const char* path :
+         {"ItemListPanel", "ItemListBarPanel/Background", "ItemListBarPanel/Foreground"})
+        EXPECT_NE(box->Find(path), nullptr) << path;
+    EXPECT_NE(box->Find("ItemListBarPanel/Background")->GetComponent<eng::BoxCollider2D>(),
+              nullptr);
+
+    // An instance's own components go on its top object, beside the template's.
+    eng::GameObject* cell = eng::Instantiate("Prefab/MaouRoom/MaouRoomItemData");
+    ASSERT_NE(cell, nullptr);
+    auto* select = cell->GetComponent<Qel::UI::BoxRoomSelectHandler>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_FALSE(select->Enabled());
+    EXPECT_NE(cell->GetComponent<eng::ui::Button>(), nullptr);
+    EXPECT_NE(cell->Find("StarGrid/Star4"), nullptr);
+    ExpectSpritesInTheirAtlases(*cell);
+    eng::GameObject* bar = eng::Instantiate("Prefab/MaouRoom/MaouRoomItemDataBar");
+    ASSERT_NE(bar, nullptr);
+    ExpectSpritesInTheirAtlases(*bar);
 }
 
 }  // namespace

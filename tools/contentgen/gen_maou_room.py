@@ -1,6 +1,7 @@
 """Placeholder art of the monster room: the menu entries' window and flash, the box-full
-and new-entry balloons and the backdrop of the room's screens, as one atlas
-"Atlas/MaouRoom" with its frame list. Flat shapes drawn here."""
+and new-entry balloons, the backdrop of the room's screens, and the box's buttons, row
+shelf and scroll bar, as one atlas "Atlas/MaouRoom" with its frame list. Flat shapes drawn
+here."""
 import pathlib
 
 from pngkit import edge, write_atlas
@@ -14,6 +15,10 @@ FRAMES = [
     ("room_backdrop", 128, 0, 64, 64, [8, 8, 8, 8]),
     ("balloon_full", 0, 64, 64, 40, None),
     ("balloon_new", 64, 64, 64, 40, None),
+    ("box_button", 192, 0, 64, 40, [12, 12, 12, 12]),
+    ("scroll_bg", 192, 40, 16, 24, [4, 4, 4, 4]),
+    ("scroll_fg", 208, 40, 16, 24, [4, 4, 4, 4]),
+    ("item_bar", 128, 64, 64, 16, [6, 6, 6, 6]),
 ]
 
 # Face and rim colours.
@@ -23,6 +28,10 @@ COLOURS = {
     "room_backdrop": ((30, 24, 40), (90, 70, 110)),
     "balloon_full": ((220, 50, 50), (120, 20, 20)),
     "balloon_new": ((250, 200, 40), (150, 110, 10)),
+    "box_button": ((70, 90, 150), (200, 210, 240)),
+    "scroll_bg": ((40, 40, 60), (40, 40, 60)),
+    "scroll_fg": ((190, 190, 255), (190, 190, 255)),
+    "item_bar": ((110, 80, 50), (60, 40, 20)),
 }
 
 

@@ -18,18 +18,43 @@ Widget* Button::Target() {
     return GetComponent<Widget>();
 }
 
+Color Button::StateColor() const {
+    if (!isEnabled_) return disabled;
+    switch (state_) {
+        case State::Hover:
+            return hover;
+        case State::Pressed:
+            return pressed;
+        case State::Normal:
+            break;
+    }
+    return normal;
+}
+
+void Button::SetState(State state) {
+    state_ = state;
+    if (!tint) return;
+    if (Widget* w = Target()) w->color = StateColor();
+}
+
 void Button::Start() {
-    if (Widget* w = Target()) w->color = isEnabled_ ? normal : disabled;
+    SetState(State::Normal);
 }
 
 void Button::SetEnabled(bool enabled) {
     isEnabled_ = enabled;
-    if (Widget* w = Target()) w->color = enabled ? normal : disabled;
+    SetState(State::Normal);
 }
 
 void Button::OnPress(bool down) {
     if (!isEnabled_) return;
-    if (Widget* w = Target()) w->color = down ? pressed : normal;
+    // A release over the button leaves it hovered; one after sliding off, normal.
+    SetState(down ? State::Pressed : state_ == State::Pressed ? State::Hover : State::Normal);
+}
+
+void Button::OnHover(bool over) {
+    // Sent while held: sliding off lets go of the pressed look, coming back takes it again.
+    if (isEnabled_) SetState(over ? State::Pressed : State::Normal);
 }
 
 void Button::OnClick() {
@@ -39,8 +64,10 @@ void Button::OnClick() {
 void Button::DescribeProperties(PropertyTable& t) {
     t.Ref("target", &Button::target);
     t.Value("normal", &Button::normal);
+    t.Value("hover", &Button::hover);
     t.Value("pressed", &Button::pressed);
     t.Value("disabled", &Button::disabled);
+    t.Value("tint", &Button::tint);
     t.Value("isEnabled", &Button::isEnabled_);
 }
 

@@ -19,21 +19,31 @@ class Button : public Component, public EventHandler {
 public:
     Ref<Widget> target;  // tinted; its own widget when unset
     Color normal = Color::White();
+    // After a release over the button, until its next press or switch.
+    Color hover = Color::White();
     Color pressed{0.75f, 0.75f, 0.75f, 1.f};
     Color disabled{0.5f, 0.5f, 0.5f, 1.f};
+    // Off: the button never changes its target's colour.
+    bool tint = true;
     HandlerList<> onClick;
 
     bool IsEnabled() const { return isEnabled_; }
     void SetEnabled(bool enabled);
+    // The colour the button would give its target now.
+    Color StateColor() const;
 
     void Start() override;
     void OnPress(bool down) override;
+    void OnHover(bool over) override;
     void OnClick() override;
     static void DescribeProperties(PropertyTable& t);
 
 private:
+    enum class State { Normal, Hover, Pressed };
     Widget* Target();
+    void SetState(State state);
     bool isEnabled_ = true;
+    State state_ = State::Normal;
 };
 
 class Toggle : public Component, public EventHandler {

@@ -381,10 +381,10 @@ void BoxObjData::UpdateBGColor(eng::Color color) {
 }
 
 void BoxObjData::UpdateButtonColor(eng::Color color) {
-    _buttonHoverColor = Scaled(color, 0.8f);
     auto* button = m_ubButton.Get();
     if (!button) return;
     button->normal = color;
+    button->hover = Scaled(color, 0.8f);
     button->pressed = Scaled(color, 0.6f);
     button->disabled = Scaled(color, 0.6f);
     // The toolkit tints the target from these only on the next state change.

@@ -95,8 +95,6 @@ public:
     void UpdateBGColor(eng::Color color);
     void UpdateButtonColor(eng::Color color);
     void UpdateColor(bool dark);
-    // The hover tint the button would take (the toolkit's button has no hover state).
-    eng::Color GetButtonHoverColor() const { return _buttonHoverColor; }
 
     void SetGachaButtonEnabled(bool flag);
     void SetGachaButtonEnabled(eng::Component* parent);
@@ -172,7 +170,6 @@ private:
     bool _isEvolvableAlphaAnimationPause = true;
     // The cycle Initialize chose for the level label; none below the level cap.
     const std::vector<eng::Color>* _levelCycleColors = nullptr;
-    eng::Color _buttonHoverColor = eng::Color::White();
 };
 
 }  // namespace Qel::UI

@@ -34,6 +34,53 @@ TEST_F(Controls, TogglesInAGroupKeepOneOnAndReportChanges) {
     EXPECT_TRUE(toggles[2]->Value()) << "a group keeps one option on";
 }
 
+TEST_F(Controls, AButtonTintsItsTargetByStateUnlessToldNotTo) {
+    const Color normal{1, 1, 1, 1}, hover{0.8f, 0.8f, 0.8f, 1}, pressed{0.6f, 0.6f, 0.6f, 1},
+        disabled{0.3f, 0.3f, 0.3f, 1};
+    Sprite* s = Box("B", nullptr, 0, 0, 60, 60, Color::White(), 0, true);
+    auto* b = s->Owner().AddComponent<Button>();
+    b->normal = normal;
+    b->hover = hover;
+    b->pressed = pressed;
+    b->disabled = disabled;
+    Engine::Get().Step();
+    EXPECT_EQ(s->GetColor(), normal);
+    // Held, slid off and back, released over it: hovered until the next press.
+    b->OnPress(true);
+    EXPECT_EQ(s->GetColor(), pressed);
+    b->OnHover(false);
+    EXPECT_EQ(s->GetColor(), normal);
+    b->OnHover(true);
+    EXPECT_EQ(s->GetColor(), pressed);
+    b->OnPress(false);
+    EXPECT_EQ(s->GetColor(), hover);
+    // Released after sliding off: normal.
+    b->OnPress(true);
+    b->OnHover(false);
+    b->OnPress(false);
+    EXPECT_EQ(s->GetColor(), normal);
+    b->SetEnabled(false);
+    EXPECT_EQ(s->GetColor(), disabled);
+    b->OnPress(true);
+    EXPECT_EQ(s->GetColor(), disabled);
+    b->SetEnabled(true);
+    EXPECT_EQ(s->GetColor(), normal);
+
+    // Without tint the target keeps its own colour through every state, yet still clicks.
+    const Color own{0, 0, 0, 0.5f};
+    s->SetColor(own);
+    b->tint = false;
+    int clicks = 0;
+    b->onClick.Add([&] { ++clicks; });
+    for (bool down : {true, false}) b->OnPress(down);
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    b->OnClick();
+    EXPECT_EQ(s->GetColor(), own);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(b->StateColor(), normal);
+}
+
 TEST_F(Controls, ProgressBarAndSliderClampTheirValue) {
     Sprite* fore = Box("Fore", nullptr, 0, 0, 200, 20, Color::White());
     fore->type = SpriteType::Filled;

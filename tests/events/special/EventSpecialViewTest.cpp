@@ -19,6 +19,7 @@
 #include "masterdata/MasterCsvManager.h"
 #include "support/EngineHarness.h"
 #include "support/UiProbe.h"
+#include "ui/SharedUiComponents.h"
 #include "ui/boxcell/BoxObjData.h"
 
 namespace Qel::Event {
@@ -42,6 +43,7 @@ protected:
     void SetUp() override {
         eng::ui::RegisterUiComponents();
         RegisterEventSpecialComponents();
+        RegisterSharedUiComponents();  // the cell template's star row
         qeltest::UiProbe::Install();
         Domain::Core::GlobalData::DestroyInstance();
         MasterCsvManager::DestroyInstance();

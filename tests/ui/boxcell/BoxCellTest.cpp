@@ -16,6 +16,8 @@
 #include "engine/ui/UiComponents.h"
 #include "masterdata/MasterCsvManager.h"
 #include "support/EngineHarness.h"
+#include "ui/MonsterStarView.h"
+#include "ui/SharedUiComponents.h"
 #include "ui/boxcell/BoxObjData.h"
 
 namespace {
@@ -76,6 +78,7 @@ class BoxCellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::ui::RegisterUiComponents();
+        Qel::RegisterSharedUiComponents();  // the template's star row
         Qel::Domain::Core::GlobalData::DestroyInstance();
         MasterCsvManager::DestroyInstance();
         Qel::Domain::Core::GlobalData::Instance().Initilize();
@@ -233,7 +236,7 @@ TEST_F(BoxCellTest, BackgroundsFollowBlockLevelRarityAndKind) {
     Make(Entry("2", 1));
     cell->UpdateColor(true);
     ExpectColor(Sprite("").GetColor(), BoxObjData::kDarkColor, "dark monster");
-    ExpectColor(cell->GetButtonHoverColor(), {0.28f, 0.28f, 0.28f, 1}, "hover");
+    ExpectColor(object->GetComponent<eng::ui::Button>()->hover, {0.28f, 0.28f, 0.28f, 1}, "hover");
     cell->UpdateColor(false);
     ExpectColor(Sprite("").GetColor(), eng::Color::White(), "bright monster");
 }
@@ -444,6 +447,20 @@ TEST_F(BoxCellTest, TheCellTemplateHoldsEveryPartTheCellBinds) {
     EXPECT_EQ(model.GetBGColor(), "name_Square_lightblue");
     EXPECT_TRUE(templ->GetComponent<eng::ui::Button>()->IsEnabled());
     EXPECT_FALSE(model.Plus().Active());
+
+    // The star row shows the rank; a hero shows none.
+    auto* stars = templ->Find("StarGrid")->GetComponent<Qel::MonsterStarView>();
+    ASSERT_NE(stars, nullptr);
+    ASSERT_EQ(stars->_starSprites.size(), 5u);
+    auto shown = [&] {
+        int n = 0;
+        for (const auto& star : stars->_starSprites) n += star.Get() && star->Owner().ActiveSelf();
+        return n;
+    };
+    ASSERT_GT(model.GetRank(), 0);
+    EXPECT_EQ(shown(), model.GetRank());
+    model.Initialize(templ, Entry("1", 1));
+    EXPECT_EQ(shown(), 0);
 }
 
 }  // namespace

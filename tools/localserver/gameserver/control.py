@@ -121,7 +121,8 @@ class Control:
 
     def settings_get(self, args):
         return dict(self.api.settings, capture=self.game.capture, treasure=self.game.treasure,
-                    stage_heroes=self.game.stage_heroes)
+                    stage_heroes=self.game.stage_heroes,
+                    sample_account=self.game.sample_account)
 
     def settings_set(self, args):
         if "asset_version" in args:
@@ -147,6 +148,10 @@ class Control:
                     isinstance(h, int) and not isinstance(h, bool) and h > 0 for h in heroes)):
                 raise ValueError("stage_heroes is null or a list of three hero ids")
             self.game.stage_heroes = heroes
+        if "sample_account" in args:
+            if not isinstance(args["sample_account"], bool):
+                raise ValueError("sample_account is true or false")
+            self.game.sample_account = args["sample_account"]
         return self.settings_get(args)
 
     # -- faults, sessions, codes, answers ---------------------------------------------------

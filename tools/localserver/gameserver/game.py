@@ -160,6 +160,7 @@ class Game:
         self.capture = "random"  # or "all" / "none": test control pins the capture roll
         self.treasure = "random"  # likewise for the treasure roll
         self.stage_heroes = None  # or three hero ids every stage start draws in place of its own
+        self.sample_account = False  # new accounts start with the monster room's sample box
         self.special_box_limit = _special_box_limit()
         self.catalogue = lot.Catalogue()
         self.handlers = {
@@ -216,7 +217,8 @@ class Game:
         # A re-sent registration (after a time-out) finds its account instead of failing.
         acc = self.store.account_by_guid(guid)
         if acc is None:
-            state = st.new_state(self.master, _name(req, "sName"), self.now())
+            state = st.new_state(self.master, _name(req, "sName"), self.now(),
+                                 sample=self.sample_account)
             # New accounts are asked for a review, on the server's own store page.
             state["showStoreReview"] = 1
             state["storeUrl"] = self.api_url + "page/store"
@@ -813,8 +815,8 @@ class Game:
         if kind in (1, 2, 3):
             for _ in range(max(1, count)):
                 st.add_box_entry(s, str(kind), item_id, now)
-            if kind == 1 and item_id not in s["heroes"]:
-                s["heroes"].append(item_id)
+            if kind == 1:
+                st.capture_hero(s, item_id)
         elif kind == 5:
             status["axe"] = str(to_int(status["axe"]) + count)
         elif kind == 6:

@@ -36,6 +36,8 @@ def parse_args(argv):
     p.add_argument("--fault", action="append", default=[],
                    help='arm a fault: path:kind[:count] or a JSON object (repeatable)')
     p.add_argument("--seed", type=int, default=0, help="seed of the server's random choices")
+    p.add_argument("--sample-account", action="store_true",
+                   help="new accounts start with the monster room's sample box")
     p.add_argument("--asset-version", default="1",
                    help='assetVersion sent in every answer ("" omits it)')
     return p.parse_args(argv)
@@ -76,6 +78,7 @@ def main(argv=None):
     clock = Clock()
     game = Game(store, MasterData(args.masterdata), clock, "", "")
     game.rng.seed(args.seed)
+    game.sample_account = args.sample_account
     api = Api(game, Answers(), faults, key, iv, data_dir / "requests.jsonl")
     api.settings["asset_version"] = args.asset_version or None
     try:

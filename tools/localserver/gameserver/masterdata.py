@@ -58,6 +58,7 @@ class MasterData:
         self.monster_levels = {}  # (blockType, rarity) -> [(level, expFrom)]
         self.items = []           # [(itemID, itemKind)] that a treasure can hold
         self.missions = []        # dicts of mission.csv, in file order
+        self.baits = []           # [(baitID, baitKind)]
         self._load()
 
     def _rows(self, name, min_fields):
@@ -148,6 +149,8 @@ class MasterData:
         self.items = ([(to_int(r[0]), to_int(r[1])) for r in rows] if rows
                       else list(_FALLBACK_ITEMS))
 
+        self.baits = [(to_int(r[0]), to_int(r[1])) for r in self._rows("bait.csv", 2) or []]
+
         rows = self._rows("player_level.csv", 5)
         if rows:
             self.player_levels = sorted((to_int(r[0]), to_int(r[3]), to_int(r[4])) for r in rows)
@@ -205,6 +208,29 @@ class MasterData:
         while picked and len(picked) < count:
             picked.append(picked[len(picked) % len(picked)])
         return picked[:count]
+
+    def sample_monsters(self, avoid=()):
+        """One enabled monster per block level, another than those of avoid where it can."""
+        enabled = ([m for m in self.monsters.values() if m["enabled"]]
+                   or list(self.monsters.values()))
+        picked = []
+        for level in range(1, 6):
+            of_level = [m for m in enabled if m["blockLv"] == level]
+            m = next((m for m in of_level if m["id"] not in avoid), None) or next(iter(of_level), None)
+            if m:
+                picked.append(m)
+        return picked
+
+    def sample_heroes(self, count):
+        enabled = [h for h in self.heroes if self.heroes[h]["enabled"]] or list(self.heroes)
+        return sorted(enabled)[:count]
+
+    def sample_baits(self):
+        """The first bait of each kind the table holds."""
+        firsts = {}
+        for bait_id, kind in sorted(self.baits):
+            firsts.setdefault(kind, bait_id)
+        return [firsts[k] for k in sorted(firsts)] or [1, 11, 21]
 
     def player_level(self, exp):
         """(level, expFrom, expTo) holding exp; the top level when exp is beyond the table."""

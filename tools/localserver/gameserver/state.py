@@ -22,7 +22,7 @@ def unb64(text) -> str:
         return ""
 
 
-def new_state(master, name_b64, now_ticks):
+def new_state(master, name_b64, now_ticks, sample=False):
     status = {
         "name": name_b64 or "", "lv": "1", "exp": "0", "exp_prev": "0", "exp_next": "99",
         "power": "100", "axe": "10", "axe_plus": "0", "maxaxe": "10",
@@ -34,14 +34,40 @@ def new_state(master, name_b64, now_ticks):
     state = {"status": status, "box": [], "parties": [], "clears": {}, "heroes": [],
              "battles": {}, "next_boxseq": 1, "next_battle": 1, "maxbox": "100",
              "maxcost": "999", "axe_base_ticks": None, "offsetSec": 0, "freezeTime": "",
-             "maxcombo": 0, "flags": {}}
+             "maxcombo": 0, "flags": {}, "book_monsters": [],
+             "book_new": {"monsters": 0, "heroes": 0}}
     seqs = [add_box_entry(state, "2", m["id"], now_ticks)["boxseq"]
             for m in master.starting_monsters(PARTY_SIZE)]
     for n in range(1, PARTY_COUNT + 1):
         state["parties"].append({"partyno": str(n), "partyname": b64(f"パーティ{n}"),
                                  "members": list(seqs)})
+    if sample:
+        add_sample_entries(state, master, now_ticks)
     refresh_party_flags(state)
     return state
+
+
+def add_sample_entries(state, master, now_ticks):
+    """The monster room's sample box after the party: a monster of each block level (the
+    first a favourite), two captured heroes and a bait of each kind, all in no party."""
+    party = {m["id"] for m in master.starting_monsters(PARTY_SIZE)}
+    for n, m in enumerate(master.sample_monsters(party)):
+        entry = add_box_entry(state, "2", m["id"], now_ticks, lv=5 * (n + 1))
+        if n == 0:
+            entry["favoriteflg"] = "1"
+    for hero_id in master.sample_heroes(2):
+        add_box_entry(state, "1", hero_id, now_ticks)
+        capture_hero(state, hero_id)
+    for bait_id in master.sample_baits():
+        add_box_entry(state, "3", bait_id, now_ticks)
+
+
+def capture_hero(state, hero_id):
+    """Keeps a hero as captured; a first capture is a new entry of the hero book."""
+    if hero_id in state["heroes"]:
+        return
+    state["heroes"].append(hero_id)
+    state.setdefault("book_new", {"monsters": 0, "heroes": 0})["heroes"] += 1
 
 
 def add_box_entry(state, kind, item_id, now_ticks, lv=1):
@@ -52,6 +78,12 @@ def add_box_entry(state, kind, item_id, now_ticks, lv=1):
              "plusexp": "0", "partyflg": "0", "getdate": clk.utc_text(now_ticks),
              "favoriteflg": "0"}
     state["box"].append(entry)
+    if kind == "2":
+        # The monster book holds every monster ever in the box.
+        seen = state.setdefault("book_monsters", [])
+        if str(item_id) not in seen:
+            seen.append(str(item_id))
+            state.setdefault("book_new", {"monsters": 0, "heroes": 0})["monsters"] += 1
     return entry
 
 
@@ -166,5 +198,8 @@ def monster_responses(state, master, entries=None):
 
 
 def box_data_record(state):
-    return {"maxbox": state["maxbox"], "num": str(len(state["box"])), "newmonsterbook": "0",
-            "newherobook": "0", "newbox": "0", "newrecipebook": 0, "boxlist": list(state["box"])}
+    new = state.get("book_new", {})
+    return {"maxbox": state["maxbox"], "num": str(len(state["box"])),
+            "newmonsterbook": str(new.get("monsters", 0)),
+            "newherobook": str(new.get("heroes", 0)), "newbox": "0", "newrecipebook": 0,
+            "boxlist": list(state["box"])}

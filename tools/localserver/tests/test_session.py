@@ -30,7 +30,8 @@ class ServerTest(unittest.TestCase):
         self.server.control("answers/clear", {})
         self.server.control("settings", {"asset_version": "1", "compress": "auto",
                                          "capture": "random", "treasure": "random",
-                                         "check_asset_query": False, "stage_heroes": None})
+                                         "check_asset_query": False, "stage_heroes": None,
+                                         "sample_account": False})
         self.server.control("clock", {"offset_seconds": 0})
 
     def logged_in(self):

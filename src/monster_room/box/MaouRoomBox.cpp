@@ -1,0 +1,256 @@
+#include "monster_room/box/MaouRoomBox.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "monster_room/MaouRoom.h"
+#include "monster_room/box/MaouRoomBoxPanelManager.h"
+#include "monster_room/common/MaouRoomBoxValues.h"
+#include "ui/boxcell/BoxObjData.h"
+
+namespace Qel::Room {
+
+namespace {
+using P = MaouRoomPhase;
+constexpr int kColumns = MaouRoomBoxValues::BoxColumns;
+
+void SetCellWhite(eng::GameObject& cell) {
+    if (auto* sprite = cell.GetComponent<eng::ui::Sprite>()) sprite->SetColor(eng::Color::White());
+}
+}  // namespace
+
+MaouRoomBox::MaouRoomBox(MaouRoom& room) : room_(room), dataManager_(room) {}
+MaouRoomBox::~MaouRoomBox() = default;
+
+bool MaouRoomBox::StartBox() {
+    if (started_) return wired_;
+    started_ = true;
+    eng::ui::Panel* boxPanel = room_.PhasePanel(MaouRoomPhasePanel::MaouRoomPhasePanelBox);
+    MaouRoomBoxPanelManager* panel =
+        boxPanel ? boxPanel->Owner().GetComponentInChildren<MaouRoomBoxPanelManager>(true)
+                 : nullptr;
+    if (!panel) {
+        eng::Log::Error("MaouRoom: the box panel has no MaouRoomBoxPanelManager");
+        return false;
+    }
+    panel_ = panel;
+    const auto& buttons = panel->ButtonObjects();
+    if (buttons.size() != MaouRoomBoxPanelManager::kButtonCount)
+        eng::Log::Error(fmt::format("MaouRoom: {} box buttons, {} expected", buttons.size(),
+                                    MaouRoomBoxPanelManager::kButtonCount));
+    // The convert button and the mask wait for their screens.
+    if (buttons.size() > 1)
+        if (eng::GameObject* convert = buttons[1].Get()) convert->SetActive(false);
+    if (eng::GameObject* mask = panel->MaskObject()) mask->SetActive(false);
+    dataManager_.Initialize(&boxPanel->Owner(), panel->ItemListGrid(), panel->ItemListBarGrid(),
+                            panel->ItemListScrollView());
+    m_pBoxList = dataManager_.BoxList();
+    wired_ = true;
+    return true;
+}
+
+bool MaouRoomBox::UpdateBoxData() {
+    const auto& answer = room_.BoxData();
+    if (!StartBox() || !answer) return true;
+    if (dataManager_.CellCount() < NeededCells()) {
+        // Every missing cell in this frame; the refresh comes the frame after.
+        EnsureCells();
+        m_pBoxList = dataManager_.BoxList();
+        return false;
+    }
+    UpdateBoxObjectDataWithSort(room_.GetPhase());
+    return true;
+}
+
+void MaouRoomBox::UpdateBoxObjectData() {
+    for (auto& model : BoxDataList) model->Clear();
+    BoxDataList.clear();
+    BoxDataList.shrink_to_fit();
+    m_goBoxMitigationList.clear();
+    const auto& answer = room_.BoxData();
+    if (!StartBox() || !answer) return;
+    static const std::vector<API::ResponseParam::BoxListClass> kEmpty;
+    const auto& list = answer->boxlist ? *answer->boxlist : kEmpty;
+    EnsureCells();
+    m_pBoxList = dataManager_.BoxList();
+    for (size_t i = 0; i < m_pBoxList.size(); ++i) {
+        eng::GameObject* cell = m_pBoxList[i];
+        cell->SetActive(true);
+        m_goBoxMitigationList.emplace_back(cell);
+        if (i >= list.size()) {
+            SetDisabledLook(*cell);
+            continue;
+        }
+        auto entry = std::make_shared<Domain::Box::BoxEntry>(Domain::Box::BoxEntry::From(list[i]));
+        const bool shown = IsFilterShown(GetItemAttribute(entry->boxkind));
+        SetCellWhite(*cell);
+        auto model = std::make_unique<UI::BoxObjData>();
+        model->Initialize(cell, std::move(entry), nullptr);
+        if (!shown) {
+            model->SetDefaultBgSprite();
+            SetDisabledLook(*cell);
+        }
+        BoxDataList.push_back(std::move(model));
+    }
+    const int count = answer->GetBoxCount(), capacity = answer->GetMaxBoxCount();
+    MaouRoomBoxValues::BoxNum = count;
+    MaouRoomBoxValues::BoxLimit = capacity;
+    SetBoxVolume(fmt::format("{}/{}", count, capacity));
+    room_.SetBoxFullBalloon(count >= capacity);
+}
+
+// A growth answer may hold more entries than there are cells: they are made first, so every
+// entry keeps its view model.
+int MaouRoomBox::NeededCells() const {
+    const auto& answer = room_.BoxData();
+    if (!answer) return 0;
+    const int entries = answer->boxlist ? static_cast<int>(answer->boxlist->size()) : 0;
+    const int rows = (entries + kColumns - 1) / kColumns;
+    return std::max(answer->GetCalculateMostBoxCount(), rows * kColumns);
+}
+
+void MaouRoomBox::EnsureCells() {
+    const int needed = NeededCells();
+    if (dataManager_.CellCount() < needed)
+        dataManager_.CreateBoxItem(needed - dataManager_.CellCount());
+}
+
+void MaouRoomBox::UpdateBoxObjectDataWithSort(MaouRoomPhase phase) {
+    UpdateBoxObjectData();
+    if (auto it = rules_.find(phase); it != rules_.end() && it->second) it->second();
+    ItemBoxSort();
+}
+
+void MaouRoomBox::ItemBoxSort() {
+    if (!wired_) return;
+    dataManager_.ResetPrevPosition();
+    // Until the box sort lands: the answer's order, the shown kinds first.
+    std::stable_partition(BoxDataList.begin(), BoxDataList.end(),
+                          [](const auto& model) { return !model->IsDefaultBgSprite(); });
+    std::vector<eng::GameObject*> ordered;
+    for (const auto& model : BoxDataList) ordered.push_back(model->GetItemObj());
+    std::vector<eng::Ref<eng::GameObject>> mitigation(ordered.begin(), ordered.end());
+    for (const auto& ref : m_goBoxMitigationList)
+        if (std::find(ordered.begin(), ordered.end(), ref.Get()) == ordered.end())
+            mitigation.push_back(ref);
+    m_goBoxMitigationList = std::move(mitigation);
+    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it)
+        if (eng::GameObject* cell = *it) {
+            cell->SetActive(false);
+            cell->SetAsFirstSibling();
+        }
+    Relay();
+    // The hidden cells in the band come back with this pass.
+    UpdateBoxCollider();
+}
+
+void MaouRoomBox::Relay() {
+    m_pBoxList = dataManager_.BoxList();
+    const ui::CellGrid grid{
+        kColumns, {MaouRoomBoxValues::BoxItemSize, -MaouRoomBoxValues::BoxItemSize}, {}};
+    for (size_t i = 0; i < m_pBoxList.size(); ++i)
+        m_pBoxList[i]->SetLocalPosition(grid.PositionOf(static_cast<int>(i)));
+}
+
+int MaouRoomBox::UpdateBoxCollider() {
+    return dataManager_.UpdateBoxCollider(m_pBoxList, m_goBoxMitigationList);
+}
+
+void MaouRoomBox::UpdateBoxParameterColor(float elapsedMs) {
+    for (auto& model : BoxDataList) model->ProcessUpdateColor(elapsedMs);
+}
+
+void MaouRoomBox::UpdateBoxEvolvableAlpha(float elapsedMs) {
+    for (auto& model : BoxDataList) model->ProcessUpdateEvolvableAlphaAnimation(elapsedMs);
+}
+
+bool MaouRoomBox::SetSelectionRule(MaouRoomPhase phase, SelectionRule rule) {
+    if (std::find(kSelectionPhases.begin(), kSelectionPhases.end(), phase) ==
+        kSelectionPhases.end()) {
+        eng::Log::Error(
+            fmt::format("MaouRoom: phase {} has no box selection rules", static_cast<int>(phase)));
+        return false;
+    }
+    rules_[phase] = std::move(rule);
+    return true;
+}
+
+void MaouRoomBox::SetFilterShown(ItemAttribute kind, bool shown) {
+    filterShown_[static_cast<size_t>(kind)] = shown;
+}
+
+bool MaouRoomBox::IsFilterShown(ItemAttribute kind) const {
+    return filterShown_[static_cast<size_t>(kind)];
+}
+
+void MaouRoomBox::SetBoxScroll(bool enabled) {
+    if (MaouRoomBoxPanelManager* panel = panel_.Get())
+        if (eng::ui::ScrollView* view = panel->ItemListScrollView()) view->SetDragEnabled(enabled);
+}
+
+void MaouRoomBox::SetBoxVolume(const std::string& text) {
+    if (MaouRoomBoxPanelManager* panel = panel_.Get())
+        if (eng::ui::Label* label = panel->VolumeValueLabel()) label->SetText(text);
+}
+
+void MaouRoomBox::SetDisabledLook(eng::GameObject& cell) {
+    if (auto* sprite = cell.GetComponent<eng::ui::Sprite>()) sprite->SetColor(kDisabledColor);
+    if (auto* button = cell.GetComponent<eng::ui::Button>()) {
+        button->normal = button->hover = button->pressed = button->disabled = kDisabledColor;
+        button->SetEnabled(false);
+    }
+    if (eng::GameObject* level = cell.Find("Level")) level->SetActive(false);
+    for (eng::GameObject* child : cell.Children()) child->SetActive(false);
+}
+
+UI::BoxObjData* MaouRoomBox::GetBoxData(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= BoxDataList.size()) return nullptr;
+    return BoxDataList[static_cast<size_t>(index)].get();
+}
+
+UI::BoxObjData* MaouRoomBox::GetBoxData(const std::string& boxseq) const {
+    return GetBoxData(SearchBoxDataIndex(boxseq));
+}
+
+int MaouRoomBox::SearchBoxDataIndex(const std::string& boxseq) const {
+    for (size_t i = 0; i < BoxDataList.size(); ++i)
+        if (BoxDataList[i]->GetBoxSeq() == boxseq) return static_cast<int>(i);
+    return -1;
+}
+
+int MaouRoomBox::GetBoxItemCount(int itemKind, int objectId) const {
+    return static_cast<int>(
+        std::count_if(BoxDataList.begin(), BoxDataList.end(), [&](const auto& m) {
+            return m->GetItemKindId() == itemKind && m->GetID() == objectId && !m->IsFavorite();
+        }));
+}
+
+MaouRoomBox::ItemAttribute MaouRoomBox::GetItemAttribute(
+    const std::optional<std::string>& boxkind) {
+    if (!boxkind) return ItemAttribute::None;
+    if (*boxkind == "1") return ItemAttribute::ItemAttributeHero;
+    if (*boxkind == "2") return ItemAttribute::ItemAttributeMonster;
+    if (*boxkind == "3") return ItemAttribute::ItemAttributeItem;
+    return ItemAttribute::None;
+}
+
+void MaouRoomBox::SetAllBoxDataListDisabled() {
+    for (auto& model : BoxDataList) model->SetButtonEnabled(false);
+}
+
+void MaouRoomBox::GuideBoxDataList(int itemKind, int objectId) {
+    for (auto& model : BoxDataList)
+        if (model->GetItemKindId() == itemKind && model->GetID() == objectId)
+            model->SetButtonEnabled(true);
+}
+
+}  // namespace Qel::Room

@@ -1,0 +1,110 @@
+// The room's box, shared by every screen of the room: one view model per entry of the held
+// box answer in display order (BoxDataList), the pooled cells of the grid with their three
+// looks (shown, filtered out, spare), the count label and the box-full balloon, and the
+// look-ups the screens make. A screen registers the selection rules of its phases here, so
+// the box knows no screen.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/BoxEntryModel.h"
+#include "engine/Ref.h"
+#include "engine/ui/Color.h"
+#include "monster_room/MaouRoomPhases.h"
+#include "monster_room/MaouRoomScreens.h"
+#include "monster_room/box/MaouRoomBoxDataManager.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace Qel::UI {
+class BoxObjData;
+}
+
+namespace Qel::Room {
+
+class MaouRoom;
+class MaouRoomBoxPanelManager;
+
+class MaouRoomBox final : public MaouRoomBoxCells {
+public:
+    using ItemAttribute = Domain::Box::ItemAttribute;
+    using SelectionRule = std::function<void()>;
+    static constexpr eng::Color kDisabledColor{0.17843138f, 0.17843138f, 0.17843138f, 1.f};
+    // The phases whose screens bring selection rules.
+    static constexpr std::array<MaouRoomPhase, 7> kSelectionPhases{
+        MaouRoomPhase::MaouRoomPhaseEditChange,
+        MaouRoomPhase::MaouRoomPhaseComposeMonster,
+        MaouRoomPhase::MaouRoomPhaseComposeItem,
+        MaouRoomPhase::MaouRoomPhaseEvolveBox,
+        MaouRoomPhase::MaouRoomPhaseSkillComposeMonster,
+        MaouRoomPhase::MaouRoomPhaseSkillComposeItem,
+        MaouRoomPhase::MaouRoomPhaseBoxChangePower};
+
+    explicit MaouRoomBox(MaouRoom& room);
+    ~MaouRoomBox() override;
+
+    // --- Cells ---
+    bool UpdateBoxData() override;
+    void UpdateBoxObjectDataWithSort(MaouRoomPhase phase) override;
+    void UpdateBoxObjectData();
+    void ItemBoxSort();
+    // False (and nothing kept) for a phase without selection rules.
+    bool SetSelectionRule(MaouRoomPhase phase, SelectionRule rule);
+    // The kinds shown; every kind until the box filter sets its own.
+    void SetFilterShown(ItemAttribute kind, bool shown);
+    bool IsFilterShown(ItemAttribute kind) const;
+    // One culling pass: the rows that flipped, -1 when none ran.
+    int UpdateBoxCollider();
+    void UpdateBoxParameterColor(float elapsedMs);
+    void UpdateBoxEvolvableAlpha(float elapsedMs);
+    void SetBoxSizeCompose(BoxListSize size) { dataManager_.SetBoxSizeCompose(size); }
+    void SetBoxScroll(bool enabled);
+    void SetBoxVolume(const std::string& text);
+
+    // --- Look-ups ---
+    UI::BoxObjData* GetBoxData(int index) const;
+    UI::BoxObjData* GetBoxData(const std::string& boxseq) const;
+    const std::vector<std::unique_ptr<UI::BoxObjData>>& GetBoxObjData() const {
+        return BoxDataList;
+    }
+    int SearchBoxDataIndex(const std::string& boxseq) const;
+    // Entries of that kind and id that are not favourites.
+    int GetBoxItemCount(int itemKind, int objectId) const;
+    static ItemAttribute GetItemAttribute(const std::optional<std::string>& boxkind);
+    void SetAllBoxDataListDisabled();
+    void GuideBoxDataList(int itemKind, int objectId);
+
+    MaouRoomBoxDataManager& BoxDataManager() { return dataManager_; }
+    MaouRoomBoxPanelManager* PanelManager() const { return panel_.Get(); }
+    // All cells in display order: the entries' cells first, then the spare ones.
+    const std::vector<eng::Ref<eng::GameObject>>& MitigationList() const {
+        return m_goBoxMitigationList;
+    }
+    static void SetDisabledLook(eng::GameObject& cell);
+
+private:
+    bool StartBox();
+    int NeededCells() const;
+    void EnsureCells();
+    void Relay();
+
+    MaouRoom& room_;
+    MaouRoomBoxDataManager dataManager_;
+    eng::Ref<MaouRoomBoxPanelManager> panel_;
+    bool started_ = false, wired_ = false;
+    std::vector<std::unique_ptr<UI::BoxObjData>> BoxDataList;
+    std::vector<eng::GameObject*> m_pBoxList;
+    std::vector<eng::Ref<eng::GameObject>> m_goBoxMitigationList;
+    std::map<MaouRoomPhase, SelectionRule> rules_;
+    std::array<bool, 4> filterShown_{true, true, true, true};
+};
+
+}  // namespace Qel::Room

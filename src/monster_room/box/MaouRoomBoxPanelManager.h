@@ -1,0 +1,67 @@
+// The box phase panel's widgets, set in its layout and read once by the room's box, and the
+// room's handler on every box cell.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/PropertyTable.h"
+#include "engine/Ref.h"
+#include "ui/boxcell/BoxCellHooks.h"
+
+namespace eng {
+class GameObject;
+namespace ui {
+class Grid;
+class Label;
+class ScrollView;
+}  // namespace ui
+}  // namespace eng
+
+namespace Qel::Room {
+
+class MaouRoomBoxPanelManager final : public eng::Component {
+public:
+    static constexpr int kButtonCount = 6;
+    static void DescribeProperties(eng::PropertyTable& t);
+
+    eng::GameObject* EditionCheckPanel() const { return _editionCheckPanel.Get(); }
+    eng::GameObject* ComposeDataPanel() const { return _composeDataPanel.Get(); }
+    eng::GameObject* SkillComposeDataPanel() const { return _skillComposeDataPanel.Get(); }
+    eng::GameObject* ConvertDataPanel() const { return _convertDataPanel.Get(); }
+    eng::GameObject* ComposeDataClearButton() const { return _composeDataClearButton.Get(); }
+    eng::GameObject* ComposeDataDecisionButton() const { return _composeDataDecisionButton.Get(); }
+    eng::ui::ScrollView* ItemListScrollView() const { return _itemListScrollView.Get(); }
+    eng::ui::Grid* ItemListGrid() const { return _itemListGrid.Get(); }
+    eng::ui::Grid* ItemListBarGrid() const { return _itemListBarGrid.Get(); }
+    eng::ui::Label* VolumeFixLabel() const { return _volumeFixLabel.Get(); }
+    eng::ui::Label* VolumeValueLabel() const { return _volumeValueLabel.Get(); }
+    const std::vector<eng::Ref<eng::GameObject>>& ButtonObjects() const { return _buttonObjects; }
+    eng::GameObject* MaskObject() const { return _maskObject.Get(); }
+
+private:
+    eng::Ref<eng::GameObject> _editionCheckPanel, _composeDataPanel, _skillComposeDataPanel,
+        _convertDataPanel, _composeDataClearButton, _composeDataDecisionButton;
+    eng::Ref<eng::ui::ScrollView> _itemListScrollView;
+    eng::Ref<eng::ui::Grid> _itemListGrid, _itemListBarGrid;
+    eng::Ref<eng::ui::Label> _volumeFixLabel, _volumeValueLabel;
+    std::vector<eng::Ref<eng::GameObject>> _buttonObjects;
+    eng::Ref<eng::GameObject> _maskObject;
+};
+
+// The screens bind its taps when they build their selection.
+class MaouRoomBoxSelect final : public UI::BoxRoomSelectHandler {
+public:
+    void Init(eng::Component* room, int num) override {
+        room_ = room;
+        num_ = num;
+    }
+    eng::Component* Room() const { return room_.Get(); }
+    int Num() const { return num_; }
+
+private:
+    eng::Ref<eng::Component> room_;
+    int num_ = -1;
+};
+
+}  // namespace Qel::Room

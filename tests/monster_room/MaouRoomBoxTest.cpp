@@ -1,0 +1,327 @@
+// The room's box on its layout: the cells the answers make, their looks and names, the count
+// label and box-full balloon, the panel geometry per screen kind, row culling, the look-ups
+// and the per-phase selection rules, with the request the opening sends.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "api/view/ApiView.h"
+#include "api/view/ApiViewDialog.h"
+#include "domain/GlobalData.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+#include "monster_room/MaouRoomFixture.h"
+#include "monster_room/box/MaouRoomBox.h"
+#include "monster_room/box/MaouRoomBoxPanelManager.h"
+#include "support/FrameCapture.h"
+#include "ui/boxcell/BoxObjData.h"
+
+namespace roomtest {
+namespace {
+
+using Qel::Room::BoxListSize;
+using Qel::Room::MaouRoomBox;
+using Qel::Room::MaouRoomBoxSelect;
+using Attr = Qel::Domain::Box::ItemAttribute;
+using Balloon = MaouRoomPanelManager::BalloonType;
+
+// count entries cycling monster, hero, item; every fourth a favourite.
+std::string Entries(int count, int firstSeq = 1) {
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        const char* kind = i % 3 == 0 ? "2" : i % 3 == 1 ? "1" : "3";
+        out += fmt::format(
+            R"({}{{"boxseq":"{}","boxkind":"{}","id":"1","lv":"1","favoriteflg":"{}"}})",
+            i ? "," : "", firstSeq + i, kind, i % 4 == 3 ? "1" : "0");
+    }
+    return out;
+}
+
+std::vector<Qel::API::ResponseParam::BoxListClass> List(int count) {
+    std::vector<Qel::API::ResponseParam::BoxListClass> list(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        list[static_cast<size_t>(i)].boxseq = std::to_string(i + 1);
+        list[static_cast<size_t>(i)].boxkind = "2";
+        list[static_cast<size_t>(i)].id = "1";
+    }
+    return list;
+}
+
+bool DisabledLook(const eng::GameObject& cell) {
+    const auto* sprite = cell.GetComponent<eng::ui::Sprite>();
+    const auto* button = cell.GetComponent<eng::ui::Button>();
+    bool childrenHidden = true;
+    for (const eng::GameObject* child : cell.Children()) childrenHidden &= !child->ActiveSelf();
+    return sprite && sprite->GetColor() == MaouRoomBox::kDisabledColor && button &&
+           !button->IsEnabled() && button->normal == MaouRoomBox::kDisabledColor &&
+           button->hover == MaouRoomBox::kDisabledColor &&
+           button->pressed == MaouRoomBox::kDisabledColor && childrenHidden;
+}
+
+class MaouRoomBoxTest : public RoomFixture {
+protected:
+    void SetUp() override {
+        RoomFixture::SetUp();
+        Qel::Room::MaouRoomScreenFactories::Get().boxCells = [](MaouRoom& room) {
+            return std::make_unique<MaouRoomBox>(room);
+        };
+    }
+    ::testing::AssertionResult OpenWith(int num, int max, int entries) {
+        Build();
+        // A blank list, not the fixture's default two entries.
+        const std::string list = entries ? Entries(entries) : " ";
+        return Open(MaouRoomPanelManager::DestinationType::Top, BoxAnswer(num, max, list));
+    }
+    MaouRoomBox& Box() { return *dynamic_cast<MaouRoomBox*>(Room()->BoxCells()); }
+    eng::GameObject* Grid() { return &Box().PanelManager()->ItemListGrid()->Owner(); }
+    eng::GameObject* Bars() { return &Box().PanelManager()->ItemListBarGrid()->Owner(); }
+    std::string Volume() { return Box().PanelManager()->VolumeValueLabel()->Text(); }
+};
+
+struct CellCase {
+    int num, max, entries, cells;
+    std::string volume;
+    bool full;
+};
+class MaouRoomBoxCellTable : public MaouRoomBoxTest,
+                             public ::testing::WithParamInterface<CellCase> {};
+
+TEST_P(MaouRoomBoxCellTable, AnswersMakeWholeRowsOfCellsWithBarsCountAndBoxFullBalloon) {
+    const CellCase& c = GetParam();
+    ASSERT_TRUE(OpenWith(c.num, c.max, c.entries));
+    EXPECT_EQ(Grid()->ChildCount(), c.cells);
+    EXPECT_EQ(Bars()->ChildCount(), c.cells / 5);
+    EXPECT_EQ(Bars()->Children().front()->Name(), "000");
+    EXPECT_EQ(Bars()->Children().back()->Name(), fmt::format("{:03d}", c.cells / 5 - 1));
+    EXPECT_EQ(Volume(), c.volume);
+    EXPECT_EQ(manager->Balloon(Balloon::Box)->ActiveSelf(), c.full);
+    EXPECT_EQ(Box().GetBoxObjData().size(), static_cast<size_t>(c.entries));
+    const auto& cells = Box().MitigationList();
+    ASSERT_EQ(cells.size(), static_cast<size_t>(c.cells));
+    for (int i = c.entries; i < c.cells; ++i) EXPECT_TRUE(DisabledLook(*cells[i])) << i;
+    if (c.entries) EXPECT_FALSE(DisabledLook(*cells[0]));
+    EXPECT_EQ(MaouRoom::BoxNum, c.num);
+    EXPECT_EQ(MaouRoom::BoxLimit, c.max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MaouRoomBoxCellTable,
+                         ::testing::Values(CellCase{0, 100, 0, 100, "0/100", false},
+                                           CellCase{103, 100, 103, 105, "103/100", true},
+                                           CellCase{37, 100, 37, 100, "37/100", false}));
+
+TEST_F(MaouRoomBoxTest, CellsAreNamedByNumberWithTheirHandlerOffUntilAScreenBindsIt) {
+    ASSERT_TRUE(OpenWith(2, 100, 2));
+    eng::GameObject* cell = Grid()->Find("007");
+    ASSERT_NE(cell, nullptr);
+    auto* select = cell->GetComponent<MaouRoomBoxSelect>();
+    ASSERT_NE(select, nullptr);
+    EXPECT_FALSE(select->Enabled());
+    EXPECT_EQ(select->Num(), 7);
+    EXPECT_EQ(select->Room(), Room());
+    EXPECT_EQ(cell->GetComponent<eng::ui::Sprite>()->SpriteName(), "BlockWhite");
+}
+
+TEST_F(MaouRoomBoxTest, HiddenKindsKeepTheirViewModelsGreyedAfterTheShownEntries) {
+    ASSERT_TRUE(OpenWith(6, 100, 6));
+    Box().SetFilterShown(Attr::ItemAttributeMonster, false);
+    Box().UpdateBoxObjectDataWithSort(Room()->GetPhase());
+    const auto& list = Box().GetBoxObjData();
+    ASSERT_EQ(list.size(), 6u);
+    // Entries 1, 2, 4, 5 are heroes and items; 0 and 3 monsters, kept in the answer's order.
+    std::vector<std::string> seqs;
+    for (const auto& m : list) seqs.push_back(m->GetBoxSeq());
+    EXPECT_EQ(seqs, (std::vector<std::string>{"2", "3", "5", "6", "1", "4"}));
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list[i]->IsDefaultBgSprite(), i >= 4);
+        EXPECT_EQ(Grid()->Children()[i], list[i]->GetItemObj());
+        EXPECT_EQ(Box().MitigationList()[i].Get(), list[i]->GetItemObj());
+        EXPECT_EQ(DisabledLook(*list[i]->GetItemObj()), i >= 4);
+    }
+}
+
+TEST_F(MaouRoomBoxTest, TheHeldAnswerAgainChangesNothingAndAGrowthAnswerPatchesIt) {
+    ASSERT_TRUE(OpenWith(2, 100, 2));
+    Room()->Connect().Set(Qel::Room::ConnectData::BoxUpdate, false);
+    Room()->EndApiBoxData(&*Room()->BoxData());
+    EXPECT_FALSE(Room()->GetBoxUpdate());
+    Room()->EndApiBoxData(nullptr);  // a failed request: still the same answer
+    EXPECT_EQ(Room()->BoxData()->GetBoxCount(), 2);
+
+    // More entries than cells: the missing cells come first, one view model per entry.
+    Room()->ResetItemBoxData("103", "100", List(103));
+    EXPECT_EQ(Box().GetBoxObjData().size(), 103u);
+    EXPECT_EQ(Grid()->ChildCount(), 105);
+    EXPECT_EQ(Volume(), "103/100");
+    EXPECT_TRUE(Room()->GetBoxUpdate());
+    // A lower capacity keeps the cells as spare ones.
+    Room()->ResetItemBoxData("3", "50", List(3));
+    EXPECT_EQ(Grid()->ChildCount(), 105);
+    EXPECT_EQ(Box().MitigationList().size(), 105u);
+    EXPECT_TRUE(DisabledLook(*Box().MitigationList()[3]));
+    EXPECT_EQ(Volume(), "3/50");
+}
+
+TEST_F(MaouRoomBoxTest, EachListSizeSetsClipScrollBarAndItsColliderTenShorter) {
+    ASSERT_TRUE(OpenWith(2, 100, 2));
+    struct Case {
+        BoxListSize size;
+        float centre, height, bar;
+    };
+    auto& data = Box().BoxDataManager();
+    for (const Case& c :
+         {Case{BoxListSize::Normal, -410, 920, -50}, Case{BoxListSize::OtherInit, -420, 920, -60},
+          Case{BoxListSize::Compose, -265, 628, 95}, Case{BoxListSize::Convert, -265, 620, 90}}) {
+        SCOPED_TRACE(static_cast<int>(c.size));
+        Box().SetBoxSizeCompose(c.size);
+        EXPECT_FLOAT_EQ(data.BoxPanel()->clipCenter.y, c.centre);
+        EXPECT_FLOAT_EQ(data.BoxPanel()->clipSize.y, c.height);
+        EXPECT_FLOAT_EQ(data.BarCollider()->Size().y, c.height - 10);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_FLOAT_EQ(data.ScrollBar(i)->Owner().LocalPosition().y, c.bar);
+            EXPECT_FLOAT_EQ(data.ScrollBar(i)->Height(), c.height - 10);
+        }
+        // The band: from a row above the window to a row below it, in world units.
+        const float scale = data.BoxPanel()->Owner().Parent()->TransformPoint({0, 1, 0}).y -
+                            data.BoxPanel()->Owner().Parent()->TransformPoint({0, 0, 0}).y;
+        EXPECT_NEAR(data.StartPosition() - data.EndPosition(), (360 + c.height) * scale, 1e-3);
+    }
+}
+
+TEST_F(MaouRoomBoxTest, CullingWaitsForFortyUnitsAndTouchesOnlyRowsThatFlip) {
+    ASSERT_TRUE(OpenWith(100, 100, 100));
+    auto& data = Box().BoxDataManager();
+    Box().SetBoxSizeCompose(BoxListSize::Normal);
+    data.ResetPrevPosition();
+    ASSERT_GE(Box().UpdateBoxCollider(), 0);
+    const auto& cells = Box().MitigationList();
+    auto states = [&] {
+        std::vector<bool> rows;
+        for (size_t i = 0; i < cells.size(); i += 5) rows.push_back(cells[i]->ActiveSelf());
+        return rows;
+    };
+    // The band holds the window's rows and one more on each side, not the whole box.
+    std::vector<bool> before = states();
+    EXPECT_TRUE(before.front());
+    EXPECT_FALSE(before.back());
+    eng::GameObject& panel = data.BoxPanel()->Owner();
+    const eng::Vec3 start = panel.LocalPosition();
+    panel.SetLocalPosition(start + eng::Vec3{0, 39, 0});
+    EXPECT_EQ(Box().UpdateBoxCollider(), -1);
+    for (float moved : {40.f, 400.f, 1300.f}) {
+        SCOPED_TRACE(moved);
+        panel.SetLocalPosition(start + eng::Vec3{0, moved, 0});
+        const int flipped = Box().UpdateBoxCollider();
+        const std::vector<bool> after = states();
+        int changed = 0;
+        for (size_t r = 0; r < after.size(); ++r) changed += after[r] != before[r];
+        EXPECT_EQ(flipped, changed);
+        if (moved > 40.f) EXPECT_GT(flipped, 0);
+        before = after;
+    }
+    for (size_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(cells[i]->ActiveSelf(), cells[i - i % 5]->ActiveSelf()) << i;
+}
+
+TEST_F(MaouRoomBoxTest, LookUpsBySequenceKindAndIdSkipAbsentEntriesAndFavourites) {
+    ASSERT_TRUE(OpenWith(8, 100, 8));
+    EXPECT_EQ(Box().SearchBoxDataIndex("5"), 4);
+    EXPECT_EQ(Box().SearchBoxDataIndex("99"), -1);
+    EXPECT_EQ(Box().GetBoxData("99"), nullptr);
+    EXPECT_EQ(Box().GetBoxData(8), nullptr);
+    EXPECT_EQ(Box().GetBoxData("7")->GetBoxSeq(), "7");
+    // Monsters are entries 0, 3, 6 (sequences 1, 4, 7); sequence 4 is a favourite.
+    EXPECT_EQ(Box().GetBoxItemCount(static_cast<int>(Attr::ItemAttributeMonster), 1), 2);
+    EXPECT_EQ(Box().GetBoxItemCount(static_cast<int>(Attr::ItemAttributeMonster), 2), 0);
+    EXPECT_EQ(MaouRoomBox::GetItemAttribute("1"), Attr::ItemAttributeHero);
+    EXPECT_EQ(MaouRoomBox::GetItemAttribute("3"), Attr::ItemAttributeItem);
+    EXPECT_EQ(MaouRoomBox::GetItemAttribute("4"), Attr::None);
+    EXPECT_EQ(MaouRoomBox::GetItemAttribute(std::nullopt), Attr::None);
+}
+
+TEST_F(MaouRoomBoxTest, APhasesSelectionRulesRunAfterTheRebuildAndOnlyForItsPhase) {
+    ASSERT_TRUE(OpenWith(3, 100, 3));
+    int composeRuns = 0;
+    size_t seenEntries = 0;
+    EXPECT_TRUE(Box().SetSelectionRule(P::MaouRoomPhaseComposeMonster, [&] {
+        ++composeRuns;
+        seenEntries = Box().GetBoxObjData().size();
+        Box().SetAllBoxDataListDisabled();
+    }));
+    EXPECT_FALSE(Box().SetSelectionRule(P::MaouRoomPhaseBoxInit, [] {}));
+    Box().UpdateBoxObjectDataWithSort(P::MaouRoomPhaseEvolveBox);
+    EXPECT_EQ(composeRuns, 0);
+    Box().UpdateBoxObjectDataWithSort(P::MaouRoomPhaseComposeMonster);
+    EXPECT_EQ(composeRuns, 1);
+    EXPECT_EQ(seenEntries, 3u);
+    Box().GuideBoxDataList(static_cast<int>(Attr::ItemAttributeHero), 1);
+    EXPECT_FALSE(Box().GetBoxData(0)->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled());
+    EXPECT_TRUE(Box().GetBoxData(1)->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled());
+}
+
+TEST_F(MaouRoomBoxTest, ShownCellsDrawTheirRanksStarsAndAHeroNone) {
+    // The monster's rarity comes from the entity over the loaded tables.
+    Qel::Domain::Core::GlobalData::Instance().Initilize();
+    ASSERT_TRUE(OpenWith(3, 100, 3));  // a monster, a hero and a bait
+    eng::ui::Panel* panel = Room()->PhasePanel(MaouRoomPhasePanel::MaouRoomPhasePanelBox);
+    panel->Owner().SetActive(true);
+    panel->SetAlpha(1.f);
+    Box().SetBoxSizeCompose(BoxListSize::Normal);
+    Box().BoxDataManager().ResetPrevPosition();
+    Box().UpdateBoxCollider();
+    h.Step(2);
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    auto isStar = [](eng::Color c) { return c.r > 0.9f && c.g > 0.7f && c.b < 0.3f; };
+    for (int i = 0; i < 3; ++i) {
+        const Qel::UI::BoxObjData& model = *Box().GetBoxData(i);
+        const int stars = model.GetItemAttribute() == Attr::ItemAttributeHero ? 0 : model.GetRank();
+        SCOPED_TRACE(fmt::format("cell {} kind {} stars {}", i, model.GetItemKindId(), stars));
+        const std::string cell = model.GetItemObj()->HierarchyPath();
+        EXPECT_EQ(stars > 0, model.GetItemAttribute() != Attr::ItemAttributeHero);
+        if (stars > 0) {
+            const auto last = shot.AtObject(cell + fmt::format("/StarGrid/Star{}", stars - 1));
+            ASSERT_TRUE(last);
+            EXPECT_TRUE(isStar(*last));
+        }
+        if (stars < 5)
+            EXPECT_FALSE(
+                model.GetItemObj()->Find(fmt::format("StarGrid/Star{}", stars))->ActiveSelf());
+        const auto face = shot.AtObject(cell + "/StarGrid/Star0");
+        if (stars == 0 && face) EXPECT_FALSE(isStar(*face));
+    }
+}
+
+TEST_F(MaouRoomBoxTest, TheOpeningAsksTheRoomsBoxAndAFailureWaitsUntilRetry) {
+    Build();
+    h.Answer(Kind::BoxData, "", "9999");
+    h.Answer(Kind::BoxData, BoxAnswer(2, 100, Entries(2)));
+    manager->SetDestination(MaouRoomPanelManager::DestinationType::Top);
+    manager->SetDisp(true);
+    manager->SetFadeOut(true);
+    driver->opening = true;
+    h.Step(2);
+    auto* view = Qel::API::View::ApiView::Instance();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(h.StepUntil([&] { return view->Dialog() && view->Dialog()->IsShown(); }, 600,
+                            "error dialog"));
+    EXPECT_EQ(Room()->GetPhase(), P::MaouRoomPhaseLoading);
+    EXPECT_FALSE(Room()->BoxData());
+    const auto sent = h.LastSent(Kind::BoxData);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->Json(), R"({"boxkind":"1","blocktype":"0"})");
+    h.Step(30);
+    EXPECT_EQ(Room()->GetPhase(), P::MaouRoomPhaseLoading);
+    view->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.StepUntil([&] { return driver->ready; }, 600, "room ready"));
+    EXPECT_EQ(Box().GetBoxObjData().size(), 2u);
+}
+
+}  // namespace
+}  // namespace roomtest
