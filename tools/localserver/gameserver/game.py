@@ -77,6 +77,10 @@ class ApiError(Exception):
         self.message = message
 
 
+def _refuse():
+    raise ApiError(BAD_REQUEST)
+
+
 def _field(req, name, default=""):
     if not isinstance(req, dict):
         raise ApiError(BAD_REQUEST)
@@ -181,7 +185,8 @@ class Game:
             "present_get_all": self.present_get_all,
             "present_get_elseall": self.present_get_elseall,
             "deco_data": self.deco_data, "deco_set": self.deco_set,
-            "gacha_info": self.gacha_info, "gacha_end": self.gacha_end}
+            "gacha_info": self.gacha_info, "gacha_end": self.gacha_end,
+            "gacha_estimate": self.gacha_estimate}
 
     def now(self):
         return self.clock.now_ticks()
@@ -917,9 +922,11 @@ class Game:
         return dig.gacha_info(self, account, canned.Answers().get("gacha_info"))
 
     def gacha_end(self, account, req, form):
-        def refuse():
-            raise ApiError(BAD_REQUEST)
-        return dig.gacha_end(self, account, _field(req, "gridid"), refuse)
+        return dig.gacha_end(self, account, _field(req, "gridid"), _refuse)
+
+    def gacha_estimate(self, account, req, form):
+        return dig.gacha_estimate(self, account, _field(req, "gridid"),
+                                  _field(req, "herolist"), _refuse)
 
     # -- debug kinds ------------------------------------------------------------------------
 

@@ -281,7 +281,8 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             # The daily bonus received before it is present 1.
             "present_get": {"presentseq": "1"}, "deco_set": {"decoId": 0},
             # Grid 1 is seeded ended before the walk.
-            "gacha_end": {"gridid": "1"}}
+            "gacha_end": {"gridid": "1"},
+            "gacha_estimate": {"gridid": "1", "herolist": "[]"}}
 
 
 class EveryPath(ServerTest):
