@@ -39,6 +39,14 @@ void DigSelect::Process(float elapsedMs) {
         case DigSelectPhase::Loading:
         case DigSelectPhase::UpdateBox:
             if (_phase == DigSelectPhase::Loading && !_host.IsEndApiBoxData()) break;
+            if (_phase == DigSelectPhase::Loading && _host.IsBoxDataMissing()) {
+                // Without a box nothing can be chosen: an error, then the slots again.
+                _host.ShowError();
+                _backAfterError = true;
+                _prevPhase = _phase;
+                _phase = DigSelectPhase::Error;
+                break;
+            }
             if (_host.IsBoxUpdate()) {
                 _host.CreateBoxData();
                 _host.ResetSelectedButton();
@@ -76,6 +84,16 @@ void DigSelect::Process(float elapsedMs) {
             _host.ShowEstimate(_estimateSent ? &*_estimate : nullptr);
             ApplyEstimate();
             SetTargetPanelChangeFade(PanelType::Main, DigSelectPhase::Main);
+            break;
+        case DigSelectPhase::Error:
+            _host.ResetSelectedButton();
+            if (!_host.IsErrorClosed()) break;
+            _phase = _prevPhase;
+            if (_backAfterError) {
+                _backAfterError = false;
+                _phase = DigSelectPhase::None;
+                _host.BackToSlots();
+            }
             break;
         default:
             break;

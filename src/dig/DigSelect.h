@@ -63,6 +63,8 @@ public:
         // The box: requested on each opening, then built or reused over several steps.
         virtual void RequestBox() = 0;
         virtual bool IsEndApiBoxData() const = 0;
+        // The stored box answer came without its data.
+        virtual bool IsBoxDataMissing() const = 0;
         virtual bool IsBoxUpdate() const = 0;
         virtual void CreateBoxData() = 0;
         virtual bool HasBoxHero() const = 0;
@@ -82,6 +84,9 @@ public:
         virtual void OpenHeroDialog() = 0;
         virtual void SaveBoxSort() = 0;
         virtual void KeepLoadingCircle() = 0;
+        // The panel machine's error dialog, asked each step whether it was closed.
+        virtual void ShowError() = 0;
+        virtual bool IsErrorClosed() = 0;
         virtual MenuButtonType SelectedButton() const = 0;
         virtual void ResetSelectedButton() = 0;
     };
@@ -140,6 +145,7 @@ private:
     bool _changeFavorite = false;
     bool _deselect = false;
     bool _estimateSent = false;
+    bool _backAfterError = false;
 };
 
 }  // namespace Qel

@@ -22,6 +22,8 @@ class FakeHost : public DigSelect::Host {
 public:
     std::vector<std::unique_ptr<Entry>> box;
     bool boxStored = false;
+    bool boxMissing = false;
+    bool errorShown = false, errorClosed = false;
     int buildSteps = 0;
     bool fadeEnds = true;
     MenuButtonType pressed = MenuButtonType::None;
@@ -41,6 +43,7 @@ public:
     }
     void RequestBox() override { ++boxRequests; }
     bool IsEndApiBoxData() const override { return boxStored; }
+    bool IsBoxDataMissing() const override { return boxMissing; }
     bool IsBoxUpdate() const override { return buildSteps > 0; }
     void CreateBoxData() override { --buildSteps; }
     bool HasBoxHero() const override {
@@ -68,6 +71,8 @@ public:
     void OpenHeroDialog() override { ++heroDialogs; }
     void SaveBoxSort() override { ++sortSaves; }
     void KeepLoadingCircle() override {}
+    void ShowError() override { errorShown = true; }
+    bool IsErrorClosed() override { return errorClosed; }
     MenuButtonType SelectedButton() const override { return pressed; }
     void ResetSelectedButton() override { pressed = MenuButtonType::None; }
 };
@@ -135,6 +140,22 @@ TEST_F(DigSelectTest, ABoxWithoutHeroesOpensTheHeroDialog) {
     host.box.erase(host.box.begin(), host.box.begin() + 5);
     Open();
     EXPECT_EQ(host.heroDialogs, 1);
+}
+
+TEST_F(DigSelectTest, ABoxAnswerWithoutDataShowsAnErrorAndReturnsToTheSlots) {
+    select.PhaseChangeInit(1);
+    host.boxStored = host.boxMissing = true;
+    Step(4);
+    EXPECT_TRUE(host.errorShown);
+    EXPECT_EQ(select.Phase(), Phase::Error);
+    EXPECT_EQ(host.backs, 0);
+    host.errorClosed = true;
+    Step();
+    EXPECT_EQ(host.backs, 1);
+    EXPECT_EQ(select.Phase(), Phase::None);
+    Step(3);
+    EXPECT_EQ(host.backs, 1);
+    EXPECT_EQ(host.boxRequests, 1);
 }
 
 struct TeamStep {
