@@ -8,6 +8,7 @@ skillkind, skillid, recipe, timeitem, shortening and rewardup ({effectnum, end, 
 null). A collected slot keeps what it paid ("collected") until its next dig, so a retried
 collection is answered again without paying twice."""
 import copy
+import json
 
 from . import clock as clk
 from . import state as st
@@ -164,4 +165,59 @@ def gacha_end(game, account, gridid, refuse):
     slot["collected"] = copy.deepcopy(answer)
     # One write of the account: the prizes, the presents and the freed slot together.
     answer["playerinfo"] = game.status(account)
+    return answer
+
+
+# Rank ids 1 to 4 are the letters "D" to "A"; any other id reads "E".
+RANK_LETTERS = {1: "D", 2: "C", 3: "B", 4: "A"}
+RARITY_POINTS = {"UR": 3, "SR": 2, "R": 1}
+
+
+def dig_rank(master, hero_ids):
+    """The team's common dig skill ranks it; otherwise the mean of its rarity points,
+    rounded half up, over the heroes the table knows."""
+    heroes = [master.heroes.get(i) for i in hero_ids]
+    skills = {h["digSkillID"] if h else 0 for h in heroes}
+    if hero_ids and len(skills) == 1 and 0 not in skills:
+        return master.dig_skill_ranks.get(skills.pop(), 0)
+    known = [h for h in heroes if h]
+    if not known:
+        return 0
+    return int(sum(RARITY_POINTS.get(h["rarity"], 0) for h in known) / len(known) + 0.5)
+
+
+def dig_grade(master, hero_ids):
+    points = sum(master.heroes[i]["lv"] for i in hero_ids if i in master.heroes)
+    return next((g for g, lo, hi in master.dig_grades if lo <= points <= hi), 0)
+
+
+def _hero_ids(state, herolist, refuse):
+    """The hero ids of the box entries the list names, in its order; an entry that is not a
+    hero of the box stands as id 0, which no table holds."""
+    try:
+        records = json.loads(herolist) if isinstance(herolist, str) else None
+    except ValueError:
+        records = None
+    if not isinstance(records, list) or not all(
+            isinstance(r, dict) and isinstance(r.get("boxseq"), str) for r in records):
+        refuse()
+    heroes = {str(e.get("boxseq")): to_int(e.get("id")) for e in state["box"]
+              if str(e.get("boxkind")) == "1"}
+    return [heroes.get(r["boxseq"], 0) for r in records]
+
+
+def gacha_estimate(game, account, gridid, herolist, refuse):
+    """The rank letter and grade of the team for the slot of gridid, with the slot's running
+    effects; an unknown grid or a list that is not of box sequences is refused."""
+    s = account["state"]
+    slot = next((x for x in _slots(s) if to_int(x.get("gridid")) == to_int(gridid)), None)
+    if slot is None or str(gridid).strip() == "":
+        refuse()
+    ids = _hero_ids(s, herolist, refuse)
+    answer = {"rank": RANK_LETTERS.get(dig_rank(game.master, ids), "E"),
+              "grade": str(dig_grade(game.master, ids))}
+    for key in ("shortening", "rewardup"):
+        effect = _effect(slot, key)
+        answer[f"{key}_endtime"] = effect[f"{key}_endtime"]
+        answer[f"{key}_name"] = effect[f"{key}_name"]
     return answer

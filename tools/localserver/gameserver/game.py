@@ -79,6 +79,10 @@ class ApiError(Exception):
         self.message = message
 
 
+def _refuse():
+    raise ApiError(BAD_REQUEST)
+
+
 def _field(req, name, default=""):
     if not isinstance(req, dict):
         raise ApiError(BAD_REQUEST)
@@ -186,7 +190,7 @@ class Game:
             "present_get_elseall": self.present_get_elseall,
             "deco_data": self.deco_data, "deco_set": self.deco_set,
             "gacha_info": self.gacha_info, "gacha_end": self.gacha_end,
-            "shop_data": self.shop_data,
+            "gacha_estimate": self.gacha_estimate, "shop_data": self.shop_data,
             "mission_data": self.mission_data, "mission_get": self.mission_get,
             "mission_get_all": self.mission_get_all,
             "mission_get_elseall": self.mission_get_elseall}
@@ -969,9 +973,11 @@ class Game:
         return answer
 
     def gacha_end(self, account, req, form):
-        def refuse():
-            raise ApiError(BAD_REQUEST)
-        return dig.gacha_end(self, account, _field(req, "gridid"), refuse)
+        return dig.gacha_end(self, account, _field(req, "gridid"), _refuse)
+
+    def gacha_estimate(self, account, req, form):
+        return dig.gacha_estimate(self, account, _field(req, "gridid"),
+                                  _field(req, "herolist"), _refuse)
 
     # -- debug kinds ------------------------------------------------------------------------
 

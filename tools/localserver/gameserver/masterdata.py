@@ -84,10 +84,18 @@ class MasterData:
         if rows:
             for r in rows:
                 self.heroes[to_int(r[0])] = {"id": to_int(r[0]), "name": r[1], "rarity": r[2],
+                                             "lv": to_int(r[3]), "digSkillID": to_int(r[12]),
                                              "enabled": to_int(r[39]) == 1}
         else:
             for i, n in _FALLBACK_HEROES:
-                self.heroes[i] = {"id": i, "name": n, "rarity": "N", "enabled": True}
+                self.heroes[i] = {"id": i, "name": n, "rarity": "N", "lv": 1, "digSkillID": 0,
+                                  "enabled": True}
+
+        # The dig tables: a skill's rank by skill id, and the grade ranges in file order.
+        self.dig_skill_ranks = {to_int(r[0]): to_int(r[1])
+                                for r in self._rows("dig_skill.csv", 2) or []}
+        self.dig_grades = [(to_int(r[0]), to_int(r[1]), to_int(r[2]))
+                           for r in self._rows("dig_grade.csv", 3) or []]
 
         rows = self._rows("land.csv", 3)
         self.lands = [(to_int(r[0]), r[2]) for r in rows] if rows else [(1, "Land 1")]

@@ -1,6 +1,7 @@
 """The dig slots: their states across a move of the server clock, the collection of an
 ended slot (box first, the rest to the presents, seeded prizes, paid once), refusals, and
 the delay fault."""
+import json
 import threading
 import time
 import unittest
@@ -148,6 +149,32 @@ class DigTest(SampleTablesTest):
         self.assertGreaterEqual(time.monotonic() - start, 2)
         self.assertEqual(got["r"][0], "0000")
         self.assertEqual(len(got["r"][1]["normallist"]), 6)
+
+    def test_an_estimate_ranks_and_grades_the_box_heroes(self):
+        # Sample heroes: 1 and 2 skill 1 (levels 1, 2); 3 skill 2; 19 R and 28 SR of
+        # skills 3 and 5 (levels 8, 32); 22 to 25 skill 4 (levels 18, 19, 20, 34).
+        box = [{"boxseq": str(100 + h), "boxkind": "1", "id": str(h), "favoriteflg": "0"}
+               for h in (1, 2, 3, 19, 22, 23, 24, 25, 28)]
+        box.append({"boxseq": "200", "boxkind": "2", "id": "1", "favoriteflg": "0"})
+        self.set_state(box=box)
+        self.seed_slots(self.digging(1, 60, shortening={"effectnum": 1, "end": 0, "name": "x"}),
+                        dict(self.digging(2, 0), status="free", heroes=[]))
+        cases = [([101, 102], "D", "1"),            # common skill 1
+                 ([101, 103], "E", "1"),            # no common skill, two N: mean 0
+                 ([128, 119], "C", "2"),            # (2 + 1) / 2 rounded half up
+                 ([122, 123, 124, 125], "A", "4"),  # skill 4; levels 91
+                 ([101, 200, 999], "E", "1")]       # a monster and a stranger count as none
+        for seqs, rank, grade in cases:
+            herolist = json.dumps([{"boxseq": str(q)} for q in seqs])
+            code, data = self.call("gacha_estimate", {"gridid": "2", "herolist": herolist})
+            self.assertEqual(code, "0000", seqs)
+            self.assertEqual((data["rank"], data["grade"]), (rank, grade), seqs)
+            self.assertEqual(data["shortening_endtime"], "0")
+        for gridid, herolist in [("2", "x"), ("2", '{"boxseq": "101"}'), ("2", "[101]"),
+                                 ("2", '[{"boxseq": 101}]'), ("9", '[{"boxseq": "101"}]'),
+                                 ("", '[{"boxseq": "101"}]')]:
+            code, _ = self.call("gacha_estimate", {"gridid": gridid, "herolist": herolist})
+            self.assertEqual(code, "9999", (gridid, herolist))
 
 
 if __name__ == "__main__":

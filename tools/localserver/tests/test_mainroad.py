@@ -282,6 +282,7 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "present_get": {"presentseq": "1"}, "deco_set": {"decoId": 0},
             # Grid 1 is seeded ended before the walk.
             "gacha_end": {"gridid": "1"},
+            "gacha_estimate": {"gridid": "1", "herolist": "[]"},
             # The login mission of the stand-in table, cleared by the login.
             "mission_get": {"missionid": 1}}
 

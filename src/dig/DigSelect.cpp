@@ -1,0 +1,217 @@
+#include "dig/DigSelect.h"
+
+#include <vector>
+
+#include "core/sound/SePuzzle.h"
+#include "ui/ScreenServices.h"
+
+namespace Qel {
+
+void DigSelect::PhaseChangeInit(int gridId) {
+    _gridId = gridId;
+    _heroIndex = -1;
+    _boxIndex = -1;
+    for (int i = 0; i < kTeamSize; ++i) {
+        _team[i] = nullptr;
+        _host.ShowCard(i, nullptr);
+    }
+    _host.ShowEstimate(nullptr);
+    _prevPhase = _phase;
+    _phase = DigSelectPhase::Init;
+}
+
+void DigSelect::SetTargetPanelChangeFade(PanelType panel, DigSelectPhase next) {
+    _host.ChangePanel(panel);
+    _phase = DigSelectPhase::Fade;
+    _nextPhase = next;
+}
+
+void DigSelect::Process(float elapsedMs) {
+    switch (_phase) {
+        case DigSelectPhase::Fade:
+            if (_host.IsFadeEnd()) _phase = _nextPhase;
+            break;
+        case DigSelectPhase::Init:
+            _host.RequestBox();
+            _prevPhase = DigSelectPhase::Init;
+            _phase = DigSelectPhase::Loading;
+            break;
+        case DigSelectPhase::Loading:
+        case DigSelectPhase::UpdateBox:
+            if (_phase == DigSelectPhase::Loading && !_host.IsEndApiBoxData()) break;
+            if (_phase == DigSelectPhase::Loading && _host.IsBoxDataMissing()) {
+                // Without a box nothing can be chosen: an error, then the slots again.
+                _host.ShowError();
+                _backAfterError = true;
+                _prevPhase = _phase;
+                _phase = DigSelectPhase::Error;
+                break;
+            }
+            if (_host.IsBoxUpdate()) {
+                _host.CreateBoxData();
+                _host.ResetSelectedButton();
+                _host.KeepLoadingCircle();
+                _phase = DigSelectPhase::UpdateBox;
+            } else {
+                SetTargetPanelChangeFade(PanelType::Main, DigSelectPhase::MainInit);
+            }
+            break;
+        case DigSelectPhase::MainInit:
+            if (!_host.HasBoxHero()) _host.OpenHeroDialog();
+            _phase = DigSelectPhase::Main;
+            break;
+        case DigSelectPhase::Main:
+            _host.StepMainPage(elapsedMs);
+            ButtonUpdate();
+            break;
+        case DigSelectPhase::Box:
+            ButtonUpdate();
+            break;
+        case DigSelectPhase::BoxEstimateInit: {
+            const std::string herolist = HeroListText(GetEstimateHeroList());
+            _estimateSent = !herolist.empty();
+            if (_estimateSent) {
+                _estimate.reset();
+                _host.SendEstimate(_gridId, herolist);
+            }
+            _prevPhase = DigSelectPhase::BoxEstimateInit;
+            _phase = DigSelectPhase::BoxEstimateLoading;
+            break;
+        }
+        case DigSelectPhase::BoxEstimateLoading:
+            if (_estimateSent && !_estimate) break;
+            _host.SaveBoxSort();
+            _host.ShowEstimate(_estimateSent ? &*_estimate : nullptr);
+            ApplyEstimate();
+            SetTargetPanelChangeFade(PanelType::Main, DigSelectPhase::Main);
+            break;
+        case DigSelectPhase::Error:
+            _host.ResetSelectedButton();
+            if (!_host.IsErrorClosed()) break;
+            _phase = _prevPhase;
+            if (_backAfterError) {
+                _backAfterError = false;
+                _phase = DigSelectPhase::None;
+                _host.BackToSlots();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void DigSelect::ButtonUpdate() {
+    const MenuButtonType pressed = _host.SelectedButton();
+    if (pressed == MenuButtonType::Gacha) {
+        // The footer's dig button stays in the scene: back to the slots.
+        _host.SaveBoxSort();
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+        _host.BackToSlots();
+        _host.ResetSelectedButton();
+        return;
+    }
+    if (pressed != MenuButtonType::Back) return;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+    switch (_phase) {
+        case DigSelectPhase::Main:
+            _host.BackToSlots();
+            break;
+        case DigSelectPhase::Box:
+            if (_changeFavorite) {
+                // A hero locked on the status sheet leaves the team with a new estimate.
+                _deselect = true;
+                _phase = DigSelectPhase::BoxEstimateInit;
+            } else {
+                _host.SaveBoxSort();
+                SetTargetPanelChangeFade(PanelType::Main, DigSelectPhase::Main);
+            }
+            break;
+        default:
+            break;
+    }
+    _host.ResetSelectedButton();
+}
+
+void DigSelect::OnClickGachaHeroSelect(int card) {
+    if (_phase != DigSelectPhase::Main || card < 0 || card >= kTeamSize) return;
+    _heroIndex = card;
+    _changeFavorite = _deselect = false;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    SetTargetPanelChangeFade(PanelType::Box, DigSelectPhase::Box);
+}
+
+void DigSelect::OnClickGachaSelectBox(int boxIndex) {
+    if (_phase != DigSelectPhase::Box) return;
+    _boxIndex = boxIndex;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    _phase = DigSelectPhase::BoxEstimateInit;
+}
+
+void DigSelect::EndApiGachaEstimate(const EstimateAnswer* answer) {
+    if (answer) _estimate = *answer;
+}
+
+void DigSelect::SetFavoriteImage(const std::string& favoriteFlag) {
+    Entry* entry = _host.BoxEntryAt(_boxIndex);
+    if (!entry) return;
+    entry->SetFavorite(favoriteFlag);
+    _changeFavorite = true;
+}
+
+bool DigSelect::SameEntry(const Entry* a, const Entry* b) {
+    return a && b && a->GetBoxSeq() == b->GetBoxSeq();
+}
+
+bool DigSelect::IsHeroSet(const std::string& boxSeq) const {
+    for (const Entry* e : _team)
+        if (e && e->GetBoxSeq() == boxSeq) return true;
+    return false;
+}
+
+DigSelect::Team DigSelect::GetEstimateHeroList() const {
+    Team team = _team;
+    for (Entry*& e : team)
+        if (e && e->IsFavorite()) e = nullptr;
+    if (_deselect) return team;
+    Entry* entry = _host.BoxEntryAt(_boxIndex);
+    if (!entry || _heroIndex < 0 || _heroIndex >= kTeamSize) return team;
+    if (SameEntry(team[_heroIndex], entry)) {
+        team[_heroIndex] = nullptr;
+        return team;
+    }
+    for (int i = 0; i < kTeamSize; ++i) {
+        if (i != _heroIndex && SameEntry(team[i], entry)) {
+            team[i] = nullptr;
+            break;
+        }
+    }
+    team[_heroIndex] = entry;
+    return team;
+}
+
+std::string DigSelect::HeroListText(const Team& team) {
+    std::vector<std::string> seqs;
+    for (const Entry* e : team)
+        if (e && !e->GetBoxSeq().empty()) seqs.push_back(e->GetBoxSeq());
+    if (seqs.empty()) return {};
+    return API::Request::Box::BoxSeqListText<API::Request::Gacha::HeroListParam>(seqs);
+}
+
+void DigSelect::UpdateHeroData(Entry* entry, int position, bool set) {
+    if (entry) _host.SetEntryChecked(*entry, set);
+    _team[position] = set ? entry : nullptr;
+    _host.ShowCard(position, _team[position]);
+}
+
+void DigSelect::ApplyEstimate() {
+    // The team the estimate was asked for, applied position by position.
+    const Team next = GetEstimateHeroList();
+    _heroIndex = -1;
+    // Emptied first, so a hero moving between cards ends with its check mark on.
+    for (int i = 0; i < kTeamSize; ++i)
+        if (next[i] != _team[i] && _team[i]) UpdateHeroData(_team[i], i, false);
+    for (int i = 0; i < kTeamSize; ++i)
+        if (next[i] && next[i] != _team[i]) UpdateHeroData(next[i], i, true);
+}
+
+}  // namespace Qel
