@@ -279,7 +279,10 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "dungeon_list": {"landid": "1", "darkstageflg": "0", "datakind": "0"},
             "special_loginbonus_get": {"loginBonusSeq": 1},
             # The daily bonus received before it is present 1.
-            "present_get": {"presentseq": "1"}, "deco_set": {"decoId": 0}}
+            "present_get": {"presentseq": "1"}, "deco_set": {"decoId": 0},
+            "gacha_present_check": {"gachaid": "1", "gachakind": "1", "gachanum": "1"},
+            "gacha_draw": {"gachaid": "1", "gachakind": "1", "gachanum": "1", "gold": "30",
+                           "silver": "0"}}
 
 
 class EveryPath(ServerTest):
