@@ -982,7 +982,8 @@ class Game:
         and hands out the prizes, all written in one save: a refused price or a lost write
         changes nothing. A draw sent again with the same drawkey gets the first answer."""
         s = account["state"]
-        key = str(_field(req, "drawkey"))
+        key = _field(req, "drawkey")
+        key = key if isinstance(key, str) else ""  # absent or null: a draw of its own
         settled = s.get("draws", {})
         if key and key in settled:
             return settled[key]

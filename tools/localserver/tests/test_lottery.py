@@ -178,6 +178,12 @@ class DrawTest(SampleTablesTest):
         self.assertEqual(len(state["box"]), 5 + 10)
         _, other = self.draw(num=10, key="k2")
         self.assertEqual(other["playerinfo"]["freegold"], "400", "a new key is a new draw")
+        for _ in range(2):
+            env, _ = self.client.post("gacha_draw", {"gachaid": "1", "gachakind": "1",
+                                                     "gachanum": "1", "drawkey": None})
+            self.assertEqual(env["code"], "0000")
+        self.assertEqual(self.account()["state"]["status"]["freegold"], "340",
+                         "without a key every draw is its own")
 
     def test_code_faults_on_both_kinds(self):
         for path in ("gacha_present_check", "gacha_draw"):
