@@ -238,6 +238,7 @@ TEST_F(GachaDrawTest, YesChecksTheBoxDrawsAndShowsTheServersBalancesAndPrizes) {
                               R"("silver":"0")", R"("drawkey":")"})
         EXPECT_NE(draw->Json().find(field), std::string::npos) << field << draw->Json();
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetGold(), 200u) << "the server's balance";
+    EXPECT_EQ(h.Text("OverUIRoot/Camera/MenuInfomation/Info/Infomation/Gold"), "200");
     EXPECT_EQ(Check()->DrawSends(), 1);
     EXPECT_TRUE(h.IsActive(kResult + std::string("AgainButton")));
     EXPECT_FLOAT_EQ(h.Find(kResult + std::string("OkButton"))->LocalPosition().x, 134.4f);
