@@ -84,19 +84,37 @@ void GachaPanelManager::Initialize(Gacha* root, PuzzleMessage* advice, MenuInfoM
     });
     auto dialogWaits = [ref](DialogType type) -> GachaPanelManager* {
         GachaPanelManager* self = ref.Get();
-        if (!self || self->_currentGachaPhase != GachaPhase::Dialog || !self->IsFadeEnd() ||
-            (self->dialogType_ == DialogType::ExceedPresent) != (type == DialogType::ExceedPresent))
-            return nullptr;
-        return self;
+        return self ? self->DialogWaits(BodyOf(type)) : nullptr;
     };
+    // The background closes the default dialogs, cancels the draw under the overflow
+    // warning and does nothing under the box-limit notice.
     BindButton("DialogPanel/Mask", [ref] {
         GachaPanelManager* self = ref.Get();
         if (!self || self->_currentGachaPhase != GachaPhase::Dialog || !self->IsFadeEnd()) return;
+        const DialogBody body = BodyOf(self->dialogType_);
+        if (body == DialogBody::Present) return;
         Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
-        if (self->dialogType_ == DialogType::ExceedPresent)
+        if (body == DialogBody::Check)
             self->CallGachaMain();
         else
             self->CloseDialog();
+    });
+    BindButton("DialogPanel/PresentBody/Footer/BtnL", [dialogWaits] {
+        GachaPanelManager* self = dialogWaits(DialogType::ExceedLimit_10);
+        if (!self) return;
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        self->_isWaitAgain = true;
+        self->CloseDialog();
+    });
+    BindButton("DialogPanel/PresentBody/Footer/BtnC", [dialogWaits] {
+        if (GachaPanelManager* self = dialogWaits(DialogType::ExceedLimit_10))
+            if (Gacha* root = self->_gacha.Get()) root->FadeOutToMaouroom();
+    });
+    BindButton("DialogPanel/PresentBody/Footer/BtnR", [dialogWaits] {
+        GachaPanelManager* self = dialogWaits(DialogType::ExceedLimit_10);
+        if (!self) return;
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        self->CloseDialog();
     });
     BindButton("DialogPanel/CheckBody/BtnR", [dialogWaits] {
         GachaPanelManager* self = dialogWaits(DialogType::ExceedPresent);
@@ -232,6 +250,11 @@ void GachaPanelManager::Process(float elapsedMs) {
             PhasePanelChange(GachaPhase::Main);
             break;
         case GachaPhase::Main:
+            if (_isWaitAgain) {
+                _isWaitAgain = false;
+                _currentGachaPhase = GachaPhase::GoldStoneGachaAgainInit;
+                break;
+            }
             if (_boxOverCallback) {
                 auto callback = std::move(_boxOverCallback);
                 _boxOverCallback = nullptr;
@@ -373,17 +396,56 @@ void GachaPanelManager::InitCheckData(int id, int kind, int times, int price, in
     _previousGachaTimes = times;
 }
 
-void GachaPanelManager::ShowDialogBody(bool check) {
+GachaPanelManager::DialogBody GachaPanelManager::BodyOf(DialogType type) {
+    switch (type) {
+        case DialogType::ExceedPresent:
+            return DialogBody::Check;
+        case DialogType::ExceedLimit:
+        case DialogType::ExceedLimit_10:
+            return DialogBody::Present;
+        default:
+            return DialogBody::Default;
+    }
+}
+
+GachaPanelManager* GachaPanelManager::DialogWaits(DialogBody body) {
+    if (_currentGachaPhase != GachaPhase::Dialog || !IsFadeEnd() || BodyOf(dialogType_) != body)
+        return nullptr;
+    return this;
+}
+
+void GachaPanelManager::ShowDialogBody(DialogBody body) {
     eng::GameObject* dialog = PanelObject(PhasePanel::Dialog);
     for (const char* path : {"MessageLabel", "ShopButton", "CloseButton"})
-        if (eng::GameObject* obj = dialog ? dialog->Find(path) : nullptr) obj->SetActive(!check);
-    if (eng::GameObject* body = dialog ? dialog->Find("CheckBody") : nullptr)
-        body->SetActive(check);
+        if (eng::GameObject* obj = dialog ? dialog->Find(path) : nullptr)
+            obj->SetActive(body == DialogBody::Default);
+    if (eng::GameObject* obj = dialog ? dialog->Find("CheckBody") : nullptr)
+        obj->SetActive(body == DialogBody::Check);
+    if (eng::GameObject* obj = dialog ? dialog->Find("PresentBody") : nullptr)
+        obj->SetActive(body == DialogBody::Present);
+}
+
+void GachaPanelManager::OpenGachaPresentDialog(
+    DialogType type, const std::vector<API::ResponseParam::SendPresentItemListClass>& list) {
+    dialogType_ = type;
+    ShowDialogBody(DialogBody::Present);
+    std::string names;
+    std::string counts;
+    // One line per entry, also for an entry whose name is unknown.
+    for (size_t i = 0; i < list.size(); ++i) {
+        names += (i ? "\n" : "") + list[i].GetItemName();
+        counts += (i ? "\n×" : "×") + std::to_string(list[i].GetItemNumber());
+    }
+    eng::GameObject* dialog = PanelObject(PhasePanel::Dialog);
+    SetLabel(dialog, "PresentBody/Header/NameLabel", names);
+    SetLabel(dialog, "PresentBody/Header/NumLabel", counts);
+    SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::Dialog, true);
+    _isShowDialog = _isDialogFadeIn = true;
 }
 
 void GachaPanelManager::OpenGachaCheckDialog(int presentCount, int overCount) {
     dialogType_ = DialogType::ExceedPresent;
-    ShowDialogBody(true);
+    ShowDialogBody(DialogBody::Check);
     eng::GameObject* dialog = PanelObject(PhasePanel::Dialog);
     SetLabel(dialog, "CheckBody/PresentLabel/Value", std::to_string(presentCount));
     SetLabel(dialog, "CheckBody/OverLabel/Value", std::to_string(overCount));
@@ -409,6 +471,15 @@ void GachaPanelManager::InitGachaAnimationData(
     _resultItems = reply.itemlist ? *reply.itemlist
                                   : std::vector<API::ResponseParam::GetItemListClass>{};
     _isBoxOver = reply.GetBoxtLimitOver();
+    // Prizes the box could not take are told once the list is back.
+    if (_isBoxOver) {
+        auto ref = eng::Ref<GachaPanelManager>(this);
+        auto list = *reply.presentlist;
+        _boxOverCallback = [ref, list] {
+            if (GachaPanelManager* self = ref.Get())
+                self->OpenGachaPresentDialog(DialogType::ExceedLimit_10, list);
+        };
+    }
     FadeOut(GachaPhase::GoldStoneGachaAnimationInit);
 }
 
@@ -417,9 +488,9 @@ void GachaPanelManager::StartResultPage() {
     if (!page) return;
     page->SetActive(true);
     std::string names;
-    for (const auto& item : _resultItems) {
-        if (!names.empty()) names += "\n";
-        names += item.GetItemName() + (item.IsNewMonster() ? " NEW" : "");
+    for (size_t i = 0; i < _resultItems.size(); ++i) {
+        const auto& item = _resultItems[i];
+        names += (i ? "\n" : "") + item.GetItemName() + (item.IsNewMonster() ? " NEW" : "");
     }
     SetLabel(page, "ResultLabel", names);
     // Again only once the main tutorial is over and nothing went to the present box; OK
@@ -458,7 +529,7 @@ void GachaPanelManager::OnClickAgainGoldStoneGachaButton() {
 void GachaPanelManager::OpenGachaDialogData(DialogType type, ShopMenuType page) {
     _shopMenuType = page;
     dialogType_ = type;
-    ShowDialogBody(false);
+    ShowDialogBody(DialogBody::Default);
     SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::Dialog, true);
     _isShowDialog = _isDialogFadeIn = true;
 }

@@ -116,6 +116,9 @@ public:
     void OpenGachaDialogData(DialogType type, ShopMenuType page);
     // The overflow warning before a draw: the presents held and those the box cannot take.
     void OpenGachaCheckDialog(int presentCount, int overCount);
+    // The box-limit notice: the prizes sent to the present box, one line each.
+    void OpenGachaPresentDialog(DialogType type,
+                                const std::vector<API::ResponseParam::SendPresentItemListClass>& list);
     void CloseDialog();
     // The overflow dialog's background: the dialog and the confirmation give way to the list.
     void CallGachaMain();
@@ -144,7 +147,12 @@ private:
     eng::GameObject* PanelObject(PhasePanel panel) const;
     void DeactivateAll();
     void BindButton(const char* path, std::function<void()> action);
-    void ShowDialogBody(bool check);
+    // The dialog's bodies: the default one (shortage and shop), the overflow warning before
+    // a draw, and the box-limit notice after one.
+    enum class DialogBody : int { Default = 0, Check = 1, Present = 2 };
+    static DialogBody BodyOf(DialogType type);
+    void ShowDialogBody(DialogBody body);
+    GachaPanelManager* DialogWaits(DialogBody body);
     void StartResultPage();
     void StopResultPage();
 
@@ -170,6 +178,8 @@ private:
     bool _isBoxOver = false;
     // Set by the overflow dialog's background: the confirmation gives way to the list.
     bool _isDialogBack = false;
+    // Set by the box-limit notice's Again: the draw is repeated once the list is back.
+    bool _isWaitAgain = false;
     ShopMenuType _shopMenuType = ShopMenuType::None;
     int _previousGachaIndex = 0;
     int _previousGachaTimes = 0;

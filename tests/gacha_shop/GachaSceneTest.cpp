@@ -287,6 +287,44 @@ TEST_F(GachaDrawTest, DrawingAnywayWithOverflowHidesAgainAndCentresOk) {
         << "an answer without a status keeps the one held";
 }
 
+TEST_F(GachaDrawTest, PrizesSentToThePresentsAreToldOnceBackOnTheList) {
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again);
+        ASSERT_NO_FATAL_FAILURE(Confirm());
+        h.Answer(Kind::GachaPresentCheck, R"({"presentBoxCnt":0,"presentBoxOverCnt":0})");
+        h.Answer(Kind::GachaDraw, R"({"itemlist":[{"itemid":"1","itemkind":"2","itemnum":"1"}],
+          "presentlist":[{"itemid":"1","itemkind":"2","itemnum":"1"},
+                         {"itemid":"6","itemkind":"2","itemnum":"2"},
+                         {"itemid":"1","itemkind":"2","itemnum":"3"}],"gachaseq":"7"})");
+        ASSERT_TRUE(h.Tap(kCheck + std::string("YesButton")));
+        ASSERT_TRUE(h.StepUntilAnswered());
+        StepToResult();
+        EXPECT_FALSE(h.IsActive(kDialog)) << "not over the result";
+        ASSERT_TRUE(h.Tap(kResult + std::string("OkButton")));
+        QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog && Idle(), 600);
+        EXPECT_EQ(root->Panels()->GetDialogType(), GachaPanelManager::DialogType::ExceedLimit_10);
+        const std::string body = kDialog + std::string("PresentBody/");
+        EXPECT_EQ(h.Text(body + "Header/NumLabel"), "×1\n×2\n×3");
+        const std::string names = h.Text(body + "Header/NameLabel").value_or("");
+        EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 2) << names;
+        EXPECT_FALSE(h.IsActive(kDialog + std::string("CheckBody")));
+        ASSERT_TRUE(h.Tap(kDialog + std::string("Mask")));
+        h.Step(10);
+        EXPECT_EQ(root->Panels()->GetCurrentPhase(), Phase::Dialog) << "the background does nothing";
+        ASSERT_TRUE(h.Tap(body + (again ? "Footer/BtnL" : "Footer/BtnR")));
+        if (again) {
+            // Again repeats the ten-draw through its confirmation.
+            QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Check, 600);
+            EXPECT_EQ(h.Text(kCheck + std::string("TimesLabel")),
+                      "ガチャを[C85A82FF]10回[-]引きますか？");
+        } else {
+            QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain() && Idle(), 120);
+            h.Step(30);
+            EXPECT_TRUE(root->Panels()->IsPhaseMain()) << "told once";
+        }
+    }
+}
+
 TEST_F(GachaDrawTest, AFailedDrawWaitsForRetryWhichResendsTheSameDraw) {
     ASSERT_NO_FATAL_FAILURE(Confirm());
     h.Answer(Kind::GachaPresentCheck, R"({"presentBoxCnt":0,"presentBoxOverCnt":0})");
