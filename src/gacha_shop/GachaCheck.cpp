@@ -23,11 +23,6 @@ using API::Controller::ApiKind;
 constexpr const char* kTint = "[C85A82FF]";
 constexpr const char* kTintEnd = "[-]";
 
-void SetLabel(eng::GameObject* root, const char* path, const std::string& text) {
-    eng::GameObject* obj = root ? root->Find(path) : nullptr;
-    if (auto* label = obj ? obj->GetComponent<eng::ui::Label>() : nullptr) label->SetText(text);
-}
-
 // A key of its own for every draw: a draw the error dialog's Retry sends again carries the
 // same key, so the server answers it with the first draw instead of drawing twice.
 std::string NewDrawKey() {
@@ -38,6 +33,11 @@ std::string NewDrawKey() {
 }
 
 }  // namespace
+
+void GachaCheck::SetLabel(eng::GameObject* root, const char* path, const std::string& text) {
+    eng::GameObject* obj = root ? root->Find(path) : nullptr;
+    if (auto* label = obj ? obj->GetComponent<eng::ui::Label>() : nullptr) label->SetText(text);
+}
 
 std::string GachaCheck::ValueText(int price) {
     return kTint + std::to_string(price) + kTintEnd;

@@ -37,6 +37,8 @@ public:
     static std::string ValueText(int price);
     static std::string CountText(int times);
     static std::string ResultText(int64_t held, int price);
+    // The text of the label at path under root; nothing when there is none.
+    static void SetLabel(eng::GameObject* root, const char* path, const std::string& text);
 
     void Initialize(GachaPanelManager* panels, eng::GameObject* page);
     void PhaseChangeInit(int id, int kind, int times, int price, const std::string& name,

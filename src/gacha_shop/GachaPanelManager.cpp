@@ -24,10 +24,7 @@ constexpr int kScreenFadeMs = 500;
 constexpr float kDefaultOkButtonPosition = 134.4f;
 constexpr float kOnceOkButtonPosition = 0.f;
 
-void SetLabel(eng::GameObject* root, const char* path, const std::string& text) {
-    eng::GameObject* obj = root ? root->Find(path) : nullptr;
-    if (auto* label = obj ? obj->GetComponent<eng::ui::Label>() : nullptr) label->SetText(text);
-}
+constexpr auto SetLabel = &GachaCheck::SetLabel;
 }  // namespace
 
 GachaPanelManager::GachaPanelManager()

@@ -75,6 +75,14 @@ protected:
         sounds.clear();
     }
     GachaMain* List() const { return root->Panels()->Main(); }
+    // The request layer's error dialog's Retry button while it shows, else empty.
+    std::string RetryButton() {
+        for (const char* side : {"ButtonLeft", "ButtonRight"}) {
+            const std::string path = std::string(kRetryRow) + side;
+            if (h.Text(path + "/Label") == "リトライ" && h.IsActive(path)) return path;
+        }
+        return {};
+    }
     void Footer(MenuButtonType button) {
         root->Header()->SetSelectButton(button);
         h.Step();
@@ -109,16 +117,7 @@ TEST_F(GachaSceneTest, AFailedListWaitsForTheErrorDialogsRetryAndSendsNothingTwi
     ASSERT_NE(root, nullptr);
     QEL_STEP_UNTIL(h, root->GetState() == Gacha::State::Error, 600);
     std::string retry;
-    QEL_STEP_UNTIL(
-        h,
-        [&] {
-            for (const char* side : {"ButtonLeft", "ButtonRight"}) {
-                const std::string path = std::string(kRetryRow) + side;
-                if (h.Text(path + "/Label") == "リトライ" && h.IsActive(path)) retry = path;
-            }
-            return !retry.empty();
-        }(),
-        120);
+    QEL_STEP_UNTIL(h, !(retry = RetryButton()).empty(), 120);
     h.Step(30);
     EXPECT_EQ(root->GetState(), Gacha::State::Error) << "the page waits for the dialog";
     ASSERT_TRUE(h.Tap(retry));
@@ -332,16 +331,7 @@ TEST_F(GachaDrawTest, AFailedDrawWaitsForRetryWhichResendsTheSameDraw) {
     h.Answer(Kind::GachaDraw, kDrawAnswer);
     ASSERT_TRUE(h.Tap(kCheck + std::string("YesButton")));
     std::string retry;
-    QEL_STEP_UNTIL(
-        h,
-        [&] {
-            for (const char* side : {"ButtonLeft", "ButtonRight"}) {
-                const std::string path = std::string(kRetryRow) + side;
-                if (h.Text(path + "/Label") == "リトライ" && h.IsActive(path)) retry = path;
-            }
-            return !retry.empty();
-        }(),
-        300);
+    QEL_STEP_UNTIL(h, !(retry = RetryButton()).empty(), 300);
     const std::string first = h.LastSent(Kind::GachaDraw)->Json();
     h.Step(30);
     EXPECT_TRUE(Check()->CheckPhase(Qel::GachaCheck::GachaCheckPhase::Loading));
