@@ -2,6 +2,7 @@
 
 #include "api/view/ApiViewDialog.h"
 #include "core/savedata/GlobalVariable.h"
+#include "core/scenes/EscapeButtonManager.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/PanelFadeClass.h"
 #include "engine/GameObject.h"
@@ -438,6 +439,10 @@ void GachaPanelManager::OpenGachaPresentDialog(
     SetLabel(dialog, "PresentBody/Header/NumLabel", counts);
     SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::Dialog, true);
     _isShowDialog = _isDialogFadeIn = true;
+    EntryBackKey(GachaPhase::Dialog, [](GachaPanelManager& self) {
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        self.CloseDialog();
+    });
 }
 
 void GachaPanelManager::OpenGachaCheckDialog(int presentCount, int overCount) {
@@ -500,11 +505,30 @@ void GachaPanelManager::StartResultPage() {
         position.x = again ? kDefaultOkButtonPosition : kOnceOkButtonPosition;
         ok->SetLocalPosition(position);
     }
+    // The back key presses OK.
+    EntryBackKey(GachaPhase::GoldStoneGachaAnimationMain,
+                 [](GachaPanelManager& self) { self.OnClickFinishGoldStoneGachaResultButton(); });
+}
+
+void GachaPanelManager::EntryBackKey(GachaPhase phase, void (*action)(GachaPanelManager&)) {
+    EscapeButtonManager* escape = EscapeButtonManager::Instance();
+    if (!escape) return;
+    auto ref = eng::Ref<GachaPanelManager>(this);
+    escape->EntryClickOnceCallback([ref, phase, action] {
+        GachaPanelManager* self = ref.Get();
+        if (self && self->_currentGachaPhase == phase && self->IsFadeEnd()) action(*self);
+    });
 }
 
 void GachaPanelManager::StopResultPage() {
     if (eng::GameObject* page = PanelObject(PhasePanel::GoldStoneGachaAnimation))
         page->SetActive(false);
+    ResetBackKey();
+}
+
+// A page that has gone leaves the back key to the pages under it.
+void GachaPanelManager::ResetBackKey() {
+    if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) escape->ResetOnceCallback();
 }
 
 void GachaPanelManager::SetGachaAnimStateEnd() {
@@ -532,6 +556,7 @@ void GachaPanelManager::OpenGachaDialogData(DialogType type, ShopMenuType page) 
 }
 
 void GachaPanelManager::CloseDialog() {
+    if (BodyOf(dialogType_) == DialogBody::Present) ResetBackKey();
     SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::DialogClose, false);
     _isShowDialog = true;
     _isDialogFadeIn = false;

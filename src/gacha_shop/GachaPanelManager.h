@@ -154,6 +154,9 @@ private:
     void ShowDialogBody(DialogBody body);
     GachaPanelManager* DialogWaits(DialogBody body);
     void StartResultPage();
+    // The back key's one-shot action, run only while phase holds and no fade runs.
+    void EntryBackKey(GachaPhase phase, void (*action)(GachaPanelManager&));
+    void ResetBackKey();
     void StopResultPage();
 
     eng::Ref<Gacha> _gacha;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/savedata/GlobalVariable.h"
+#include "core/scenes/FadeTask.h"
 #include "core/sound/SePuzzle.h"
 #include "engine/Scenes.h"
 #include "gacha_shop/Gacha.h"
@@ -214,8 +215,11 @@ protected:
     }
     bool Idle() { return root->Panels()->IsFadeEnd(); }
     Qel::GachaCheck* Check() const { return root->Panels()->Check(); }
+    // The result page, once the screen is uncovered.
     void StepToResult() {
-        QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::GoldStoneGachaAnimationMain,
+        QEL_STEP_UNTIL(h,
+                       root->Panels()->GetCurrentPhase() == Phase::GoldStoneGachaAnimationMain &&
+                           !Qel::FadeTask::Instance()->isFade(),
                        600);
     }
 };
@@ -299,7 +303,7 @@ TEST_F(GachaDrawTest, PrizesSentToThePresentsAreToldOnceBackOnTheList) {
         ASSERT_TRUE(h.StepUntilAnswered());
         StepToResult();
         EXPECT_FALSE(h.IsActive(kDialog)) << "not over the result";
-        ASSERT_TRUE(h.Tap(kResult + std::string("OkButton")));
+        h.PressBack();  // the back key presses OK
         QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog && Idle(), 600);
         EXPECT_EQ(root->Panels()->GetDialogType(), GachaPanelManager::DialogType::ExceedLimit_10);
         const std::string body = kDialog + std::string("PresentBody/");
@@ -310,7 +314,10 @@ TEST_F(GachaDrawTest, PrizesSentToThePresentsAreToldOnceBackOnTheList) {
         ASSERT_TRUE(h.Tap(kDialog + std::string("Mask")));
         h.Step(10);
         EXPECT_EQ(root->Panels()->GetCurrentPhase(), Phase::Dialog) << "the background does nothing";
-        ASSERT_TRUE(h.Tap(body + (again ? "Footer/BtnL" : "Footer/BtnR")));
+        if (again)
+            ASSERT_TRUE(h.Tap(body + "Footer/BtnL"));
+        else
+            h.PressBack();  // as OK
         if (again) {
             // Again repeats the ten-draw through its confirmation.
             QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Check, 600);
