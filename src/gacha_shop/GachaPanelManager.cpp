@@ -2,31 +2,34 @@
 
 #include "api/view/ApiViewDialog.h"
 #include "core/savedata/GlobalVariable.h"
+#include "core/scenes/EscapeButtonManager.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/PanelFadeClass.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "gacha_shop/Gacha.h"
+#include "gacha_shop/GachaCheck.h"
 #include "gacha_shop/GachaMain.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/QelButton.h"
 #include "ui/ScreenServices.h"
+#include "ui/TutorialManager.h"
 
 namespace Qel {
 
 namespace {
 constexpr int kScreenFadeMs = 500;
+constexpr float kDefaultOkButtonPosition = 134.4f;
+constexpr float kOnceOkButtonPosition = 0.f;
 
-void SetLabel(eng::GameObject* root, const char* path, const std::string& text) {
-    eng::GameObject* obj = root ? root->Find(path) : nullptr;
-    if (auto* label = obj ? obj->GetComponent<eng::ui::Label>() : nullptr) label->SetText(text);
-}
+constexpr auto SetLabel = &GachaCheck::SetLabel;
 }  // namespace
 
-GachaPanelManager::GachaPanelManager() : _panelFade(std::make_unique<PanelFadeClass>()) {}
+GachaPanelManager::GachaPanelManager()
+    : _panelFade(std::make_unique<PanelFadeClass>()), _gachaCheck(std::make_unique<GachaCheck>()) {}
 GachaPanelManager::~GachaPanelManager() = default;
 
 eng::GameObject* GachaPanelManager::PanelObject(PhasePanel panel) const {
@@ -56,23 +59,92 @@ void GachaPanelManager::Initialize(Gacha* root, PuzzleMessage* advice, MenuInfoM
         _gachaMain = main->GetComponent<GachaMain>();
         if (GachaMain* page = _gachaMain.Get()) page->Initialize(this);
     }
+    _gachaCheck->Initialize(this, PanelObject(PhasePanel::Check));
     auto ref = eng::Ref<GachaPanelManager>(this);
-    // The confirmation's No and the shortage dialog's buttons act only once their page is
-    // up and no fade runs.
-    BindButton("CheckPanel/NoButton", [ref] {
+    // The confirmation's and the dialogs' buttons act only once their page is up, waits and
+    // no fade runs.
+    auto checkWaits = [ref]() -> GachaPanelManager* {
         GachaPanelManager* self = ref.Get();
-        if (!self || self->_currentGachaPhase != GachaPhase::Check || !self->IsFadeEnd()) return;
+        if (!self || self->_currentGachaPhase != GachaPhase::Check || !self->IsFadeEnd() ||
+            !self->_gachaCheck->CheckPhase(GachaCheck::GachaCheckPhase::Wait))
+            return nullptr;
+        return self;
+    };
+    BindButton("CheckPanel/NoButton", [checkWaits] {
+        GachaPanelManager* self = checkWaits();
+        if (!self) return;
         Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+        self->_gachaCheck->SetPhase(GachaCheck::GachaCheckPhase::End);
         self->BackGachaMain();
     });
-    BindButton("DialogPanel/ShopButton", [ref] {
-        GachaPanelManager* self = ref.Get();
-        if (!self || self->_currentGachaPhase != GachaPhase::Dialog || !self->IsFadeEnd()) return;
-        self->FadeOutShop();
+    BindButton("CheckPanel/YesButton", [checkWaits] {
+        if (GachaPanelManager* self = checkWaits()) self->_gachaCheck->OnClickGachaCheck();
     });
-    BindButton("DialogPanel/CloseButton", [ref] {
+    auto dialogWaits = [ref](DialogType type) -> GachaPanelManager* {
+        GachaPanelManager* self = ref.Get();
+        return self ? self->DialogWaits(BodyOf(type)) : nullptr;
+    };
+    // The background closes the default dialogs, cancels the draw under the overflow
+    // warning and does nothing under the box-limit notice.
+    BindButton("DialogPanel/Mask", [ref] {
         GachaPanelManager* self = ref.Get();
         if (!self || self->_currentGachaPhase != GachaPhase::Dialog || !self->IsFadeEnd()) return;
+        const DialogBody body = BodyOf(self->dialogType_);
+        if (body == DialogBody::Present) return;
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+        if (body == DialogBody::Check)
+            self->CallGachaMain();
+        else
+            self->CloseDialog();
+    });
+    BindButton("DialogPanel/PresentBody/Footer/BtnL", [dialogWaits] {
+        GachaPanelManager* self = dialogWaits(DialogType::ExceedLimit_10);
+        if (!self) return;
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        self->_isWaitAgain = true;
+        self->CloseDialog();
+    });
+    BindButton("DialogPanel/PresentBody/Footer/BtnC", [dialogWaits] {
+        if (GachaPanelManager* self = dialogWaits(DialogType::ExceedLimit_10))
+            if (Gacha* root = self->_gacha.Get()) root->FadeOutToMaouroom();
+    });
+    BindButton("DialogPanel/PresentBody/Footer/BtnR", [dialogWaits] {
+        GachaPanelManager* self = dialogWaits(DialogType::ExceedLimit_10);
+        if (!self) return;
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        self->CloseDialog();
+    });
+    BindButton("DialogPanel/CheckBody/BtnR", [dialogWaits] {
+        GachaPanelManager* self = dialogWaits(DialogType::ExceedPresent);
+        if (!self) return;
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        self->GachaDraw();
+        self->CloseDialog();
+    });
+    BindButton("DialogPanel/CheckBody/BtnL", [dialogWaits] {
+        if (GachaPanelManager* self = dialogWaits(DialogType::ExceedPresent))
+            if (Gacha* root = self->_gacha.Get()) root->FadeOutToMaouroom();
+    });
+    BindButton("DialogPanel/CheckBody/BtnC", [dialogWaits] {
+        if (GachaPanelManager* self = dialogWaits(DialogType::ExceedPresent))
+            if (Gacha* root = self->_gacha.Get()) root->FadeOutToPresent();
+    });
+    BindButton("AnimationPanel/OkButton", [ref] {
+        GachaPanelManager* self = ref.Get();
+        if (self && self->_currentGachaPhase == GachaPhase::GoldStoneGachaAnimationMain)
+            self->OnClickFinishGoldStoneGachaResultButton();
+    });
+    BindButton("AnimationPanel/AgainButton", [ref] {
+        GachaPanelManager* self = ref.Get();
+        if (self && self->_currentGachaPhase == GachaPhase::GoldStoneGachaAnimationMain)
+            self->OnClickAgainGoldStoneGachaButton();
+    });
+    BindButton("DialogPanel/ShopButton", [dialogWaits] {
+        if (GachaPanelManager* self = dialogWaits(DialogType::Pay)) self->FadeOutShop();
+    });
+    BindButton("DialogPanel/CloseButton", [dialogWaits] {
+        GachaPanelManager* self = dialogWaits(DialogType::Pay);
+        if (!self) return;
         Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
         self->CloseDialog();
     });
@@ -176,6 +248,11 @@ void GachaPanelManager::Process(float elapsedMs) {
             PhasePanelChange(GachaPhase::Main);
             break;
         case GachaPhase::Main:
+            if (_isWaitAgain) {
+                _isWaitAgain = false;
+                _currentGachaPhase = GachaPhase::GoldStoneGachaAgainInit;
+                break;
+            }
             if (_boxOverCallback) {
                 auto callback = std::move(_boxOverCallback);
                 _boxOverCallback = nullptr;
@@ -183,9 +260,59 @@ void GachaPanelManager::Process(float elapsedMs) {
             }
             if (GachaMain* page = _gachaMain.Get()) page->Process(elapsedMs);
             break;
+        case GachaPhase::Check:
+            // The overflow dialog's background sends the confirmation back to the list.
+            if (_isDialogBack) {
+                _isDialogBack = false;
+                _gachaCheck->SetPhase(GachaCheck::GachaCheckPhase::End);
+                BackGachaMain();
+                break;
+            }
+            _gachaCheck->Process();
+            break;
         case GachaPhase::DialogClose:
             PhasePanelChange(_nextGachaPhase);
             break;
+        case GachaPhase::GoldStoneGachaAnimationInit:
+            if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
+            if (eng::ui::Panel* panel = PanelOf(PhasePanel::GoldStoneGachaAnimation))
+                panel->SetAlpha(1.f);
+            _currentGachaPhase = GachaPhase::GoldStoneGachaAnimationStart;
+            break;
+        case GachaPhase::GoldStoneGachaAnimationStart:
+            StartResultPage();
+            if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kScreenFadeMs, nullptr);
+            _currentGachaPhase = GachaPhase::GoldStoneGachaAnimationMain;
+            break;
+        case GachaPhase::GoldStoneGachaAnimationResult:
+            if (FadeTask* fade = FadeTask::Instance(); !fade || fade->isHide()) {
+                StopResultPage();
+                if (GachaMain* page = _gachaMain.Get())
+                    page->SetCurrentPhase(GachaMain::MainPhase::Transition);
+                PhasePanelChange(GachaPhase::Main);
+                _panelFade->SetNowPanel(PanelOf(PhasePanel::Main));
+                FadeIn(GachaPhase::Main);
+            }
+            break;
+        case GachaPhase::GoldStoneGachaAgainInit:
+            PhasePanelChange(GachaPhase::Main);
+            _panelFade->SetNowPanel(PanelOf(PhasePanel::Main));
+            FadeIn(GachaPhase::GoldStoneGachaAgainStart);
+            break;
+        case GachaPhase::GoldStoneGachaAgainStart: {
+            // The last lottery and count again, through the confirmation, which checks the
+            // stones first (the shortage dialog when they no longer cover it).
+            _currentGachaPhase = GachaPhase::Main;
+            GachaMain* page = _gachaMain.Get();
+            if (page) page->SetCurrentPhase(GachaMain::MainPhase::Wait);
+            if (GachaMainUseStoneData* entry = page ? page->Entry(_previousGachaIndex) : nullptr) {
+                if (_previousGachaTimes < 2)
+                    entry->PlayGachaGold1();
+                else
+                    entry->PlayGachaGold10();
+            }
+            break;
+        }
         default:
             break;
     }
@@ -258,34 +385,178 @@ void GachaPanelManager::FadeOut(GachaPhase next) {
 
 // --- Openers ---
 
-void GachaPanelManager::UpdateCheckPanel(int times, int price, const std::string& name) {
-    eng::GameObject* check = PanelObject(PhasePanel::Check);
-    GlobalVariable* global = GlobalVariable::Instance();
-    const uint32_t held = global ? global->GetGold() : 0;
-    SetLabel(check, "NameLabel", name);
-    SetLabel(check, "TimesLabel", std::to_string(times) + "回");
-    SetLabel(check, "PriceLabel", "×" + std::to_string(price));
-    SetLabel(check, "StoneLabel",
-             std::to_string(held) + " → " + std::to_string(static_cast<int64_t>(held) - price));
-}
-
-void GachaPanelManager::InitCheckData(int, int, int times, int price, int index,
-                                      const std::string& name, int) {
-    UpdateCheckPanel(times, price, name);
+void GachaPanelManager::InitCheckData(int id, int kind, int times, int price, int index,
+                                      const std::string& name, int limitedFlag) {
+    _gachaCheck->PhaseChangeInit(id, kind, times, price, name, limitedFlag);
     PhasePanelChange(GachaPhase::Check);
     SetTargetPanelChangeFade(PhasePanel::Check, GachaPhase::Check);
     _previousGachaIndex = index;
     _previousGachaTimes = times;
 }
 
+GachaPanelManager::DialogBody GachaPanelManager::BodyOf(DialogType type) {
+    switch (type) {
+        case DialogType::ExceedPresent:
+            return DialogBody::Check;
+        case DialogType::ExceedLimit:
+        case DialogType::ExceedLimit_10:
+            return DialogBody::Present;
+        default:
+            return DialogBody::Default;
+    }
+}
+
+GachaPanelManager* GachaPanelManager::DialogWaits(DialogBody body) {
+    if (_currentGachaPhase != GachaPhase::Dialog || !IsFadeEnd() || BodyOf(dialogType_) != body)
+        return nullptr;
+    return this;
+}
+
+void GachaPanelManager::ShowDialogBody(DialogBody body) {
+    eng::GameObject* dialog = PanelObject(PhasePanel::Dialog);
+    for (const char* path : {"MessageLabel", "ShopButton", "CloseButton"})
+        if (eng::GameObject* obj = dialog ? dialog->Find(path) : nullptr)
+            obj->SetActive(body == DialogBody::Default);
+    if (eng::GameObject* obj = dialog ? dialog->Find("CheckBody") : nullptr)
+        obj->SetActive(body == DialogBody::Check);
+    if (eng::GameObject* obj = dialog ? dialog->Find("PresentBody") : nullptr)
+        obj->SetActive(body == DialogBody::Present);
+}
+
+void GachaPanelManager::OpenGachaPresentDialog(
+    DialogType type, const std::vector<API::ResponseParam::SendPresentItemListClass>& list) {
+    dialogType_ = type;
+    ShowDialogBody(DialogBody::Present);
+    std::string names;
+    std::string counts;
+    // One line per entry, also for an entry whose name is unknown.
+    for (size_t i = 0; i < list.size(); ++i) {
+        names += (i ? "\n" : "") + list[i].GetItemName();
+        counts += (i ? "\n×" : "×") + std::to_string(list[i].GetItemNumber());
+    }
+    eng::GameObject* dialog = PanelObject(PhasePanel::Dialog);
+    SetLabel(dialog, "PresentBody/Header/NameLabel", names);
+    SetLabel(dialog, "PresentBody/Header/NumLabel", counts);
+    SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::Dialog, true);
+    _isShowDialog = _isDialogFadeIn = true;
+    EntryBackKey(GachaPhase::Dialog, [](GachaPanelManager& self) {
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        self.CloseDialog();
+    });
+}
+
+void GachaPanelManager::OpenGachaCheckDialog(int presentCount, int overCount) {
+    dialogType_ = DialogType::ExceedPresent;
+    ShowDialogBody(DialogBody::Check);
+    eng::GameObject* dialog = PanelObject(PhasePanel::Dialog);
+    SetLabel(dialog, "CheckBody/PresentLabel/Value", std::to_string(presentCount));
+    SetLabel(dialog, "CheckBody/OverLabel/Value", std::to_string(overCount));
+    SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::Dialog, true);
+    _isShowDialog = _isDialogFadeIn = true;
+}
+
+void GachaPanelManager::CallGachaMain() {
+    _isDialogBack = true;
+    CloseDialog();
+}
+
+void GachaPanelManager::GachaDraw() {
+    _gachaCheck->GachaInfoDataDownload();
+}
+
+bool GachaPanelManager::IsEndGachaExec() const {
+    return _gachaCheck->IsEndGachaExec();
+}
+
+void GachaPanelManager::InitGachaAnimationData(
+    const API::Response::Gacha::GachaDrawApiResponse& reply) {
+    _resultItems = reply.itemlist ? *reply.itemlist
+                                  : std::vector<API::ResponseParam::GetItemListClass>{};
+    _isBoxOver = reply.GetBoxtLimitOver();
+    // Prizes the box could not take are told once the list is back.
+    if (_isBoxOver) {
+        auto ref = eng::Ref<GachaPanelManager>(this);
+        auto list = *reply.presentlist;
+        _boxOverCallback = [ref, list] {
+            if (GachaPanelManager* self = ref.Get())
+                self->OpenGachaPresentDialog(DialogType::ExceedLimit_10, list);
+        };
+    }
+    FadeOut(GachaPhase::GoldStoneGachaAnimationInit);
+}
+
+void GachaPanelManager::StartResultPage() {
+    eng::GameObject* page = PanelObject(PhasePanel::GoldStoneGachaAnimation);
+    if (!page) return;
+    page->SetActive(true);
+    std::string names;
+    for (size_t i = 0; i < _resultItems.size(); ++i) {
+        const auto& item = _resultItems[i];
+        names += (i ? "\n" : "") + item.GetItemName() + (item.IsNewMonster() ? " NEW" : "");
+    }
+    SetLabel(page, "ResultLabel", names);
+    // Again only once the main tutorial is over and nothing went to the present box; OK
+    // alone is centred.
+    TutorialManager* tutorial = TutorialManager::Instance();
+    const bool again = (!tutorial || tutorial->IsEndMainTutorial()) && !_isBoxOver;
+    if (eng::GameObject* button = page->Find("AgainButton")) button->SetActive(again);
+    if (eng::GameObject* ok = page->Find("OkButton")) {
+        auto position = ok->LocalPosition();
+        position.x = again ? kDefaultOkButtonPosition : kOnceOkButtonPosition;
+        ok->SetLocalPosition(position);
+    }
+    // The back key presses OK.
+    EntryBackKey(GachaPhase::GoldStoneGachaAnimationMain,
+                 [](GachaPanelManager& self) { self.OnClickFinishGoldStoneGachaResultButton(); });
+}
+
+void GachaPanelManager::EntryBackKey(GachaPhase phase, void (*action)(GachaPanelManager&)) {
+    EscapeButtonManager* escape = EscapeButtonManager::Instance();
+    if (!escape) return;
+    auto ref = eng::Ref<GachaPanelManager>(this);
+    escape->EntryClickOnceCallback([ref, phase, action] {
+        GachaPanelManager* self = ref.Get();
+        if (self && self->_currentGachaPhase == phase && self->IsFadeEnd()) action(*self);
+    });
+}
+
+void GachaPanelManager::StopResultPage() {
+    if (eng::GameObject* page = PanelObject(PhasePanel::GoldStoneGachaAnimation))
+        page->SetActive(false);
+    ResetBackKey();
+}
+
+// A page that has gone leaves the back key to the pages under it.
+void GachaPanelManager::ResetBackKey() {
+    if (EscapeButtonManager* escape = EscapeButtonManager::Instance()) escape->ResetOnceCallback();
+}
+
+void GachaPanelManager::SetGachaAnimStateEnd() {
+    StopResultPage();
+}
+
+void GachaPanelManager::OnClickFinishGoldStoneGachaResultButton() {
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    _currentGachaPhase = GachaPhase::GoldStoneGachaAnimationResult;
+    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kScreenFadeMs, nullptr);
+}
+
+void GachaPanelManager::OnClickAgainGoldStoneGachaButton() {
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    StopResultPage();
+    FadeOut(GachaPhase::GoldStoneGachaAgainInit);
+}
+
 void GachaPanelManager::OpenGachaDialogData(DialogType type, ShopMenuType page) {
     _shopMenuType = page;
     dialogType_ = type;
+    ShowDialogBody(DialogBody::Default);
     SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::Dialog, true);
     _isShowDialog = _isDialogFadeIn = true;
 }
 
 void GachaPanelManager::CloseDialog() {
+    if (BodyOf(dialogType_) == DialogBody::Present) ResetBackKey();
     SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::DialogClose, false);
     _isShowDialog = true;
     _isDialogFadeIn = false;

@@ -1,15 +1,17 @@
-// The lottery scene's five panels (list, confirmation, rates, dialog, result animation) and
-// the phase machine that cross-fades between them; the scene root steps it while the scene
-// is waiting and asks it whether the footer may act. The confirmation here shows the chosen
-// draw against the stones held and returns to the list; the dialog panel shows the stone
-// shortage with its way to the shop.
+// The lottery scene's five panels (list, confirmation, rates, dialog, result) and the phase
+// machine that cross-fades between them; the scene root steps it while the scene is waiting
+// and asks it whether the footer may act. The confirmation draws (GachaCheck); the dialog
+// panel shows the stone shortage with its way to the shop, or the present-box overflow
+// warning before a draw; the result page shows the prizes with OK and Again.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "api/messages/GachaMessages.h"
 #include "api/messages/ShopMessages.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -22,6 +24,7 @@ namespace Qel {
 
 class DialogBoxManager;
 class Gacha;
+class GachaCheck;
 class GachaMain;
 class MenuInfoManager;
 class PanelFadeClass;
@@ -57,7 +60,16 @@ public:
         Max = 16,
     };
     enum class DownloadResult : int { Success = 0, Loading = 1, Error = 2 };
-    enum class DialogType : int { Shop = 0, Pay = 1 };
+    enum class DialogType : int {
+        Shop = 0,
+        Pay = 1,
+        Hero = 2,
+        Box = 3,
+        ExpandMax = 4,
+        ExceedPresent = 5,
+        ExceedLimit = 6,
+        ExceedLimit_10 = 7,
+    };
     // The panels under this object, by PhasePanel.
     static constexpr std::array<const char*, 5> kPanelNames = {
         "MainPanel", "CheckPanel", "DetailPanel", "DialogPanel", "AnimationPanel"};
@@ -81,9 +93,8 @@ public:
         return _currentGachaPhase == GachaPhase::GoldStoneGachaAnimationResult;
     }
     bool IsGachaPlayingAnimation() const;
-    // The draw and its result come with the draw itself: nothing is drawn yet.
-    bool IsEndGachaExec() const { return false; }
-    void SetGachaAnimStateEnd() {}
+    bool IsEndGachaExec() const;
+    void SetGachaAnimStateEnd();
     void SetAllEnableGachaButton(bool enable);
     void SetEnableGachaButton(int index, bool enable);
     bool IsErrorDialog() const { return _isErrorDialog; }
@@ -103,7 +114,19 @@ public:
     void InitCheckData(int id, int kind, int times, int price, int index, const std::string& name,
                        int limitedFlag);
     void OpenGachaDialogData(DialogType type, ShopMenuType page);
+    // The overflow warning before a draw: the presents held and those the box cannot take.
+    void OpenGachaCheckDialog(int presentCount, int overCount);
+    // The box-limit notice: the prizes sent to the present box, one line each.
+    void OpenGachaPresentDialog(DialogType type,
+                                const std::vector<API::ResponseParam::SendPresentItemListClass>& list);
     void CloseDialog();
+    // The overflow dialog's background: the dialog and the confirmation give way to the list.
+    void CallGachaMain();
+    void GachaDraw();
+    // The draw's answer: the result page with its prizes after a full-screen fade.
+    void InitGachaAnimationData(const API::Response::Gacha::GachaDrawApiResponse& reply);
+    void OnClickFinishGoldStoneGachaResultButton();
+    void OnClickAgainGoldStoneGachaButton();
     void BackGachaMain();
     void FadeOutShop();
 
@@ -112,6 +135,9 @@ public:
     PhasePanel GetCurrentPhasePanel() const { return _currentPhasePanel; }
     GachaMain* Main() const { return _gachaMain.Get(); }
     Gacha* Root() const { return _gacha.Get(); }
+    MenuInfoManager* Header() const { return _menuInfoManager.Get(); }
+    GachaCheck* Check() const { return _gachaCheck.get(); }
+    bool IsBoxOver() const { return _isBoxOver; }
     DialogType GetDialogType() const { return dialogType_; }
     int GetPreviousGachaIndex() const { return _previousGachaIndex; }
     int GetPreviousGachaTimes() const { return _previousGachaTimes; }
@@ -120,8 +146,18 @@ private:
     eng::ui::Panel* PanelOf(PhasePanel panel) const;
     eng::GameObject* PanelObject(PhasePanel panel) const;
     void DeactivateAll();
-    void UpdateCheckPanel(int times, int price, const std::string& name);
     void BindButton(const char* path, std::function<void()> action);
+    // The dialog's bodies: the default one (shortage and shop), the overflow warning before
+    // a draw, and the box-limit notice after one.
+    enum class DialogBody : int { Default = 0, Check = 1, Present = 2 };
+    static DialogBody BodyOf(DialogType type);
+    void ShowDialogBody(DialogBody body);
+    GachaPanelManager* DialogWaits(DialogBody body);
+    void StartResultPage();
+    // The back key's one-shot action, run only while phase holds and no fade runs.
+    void EntryBackKey(GachaPhase phase, void (*action)(GachaPanelManager&));
+    void ResetBackKey();
+    void StopResultPage();
 
     eng::Ref<Gacha> _gacha;
     eng::Ref<PuzzleMessage> _adviceWindow;
@@ -129,6 +165,8 @@ private:
     eng::Ref<DialogBoxManager> _dialogBoxManager;
     eng::Ref<GachaMain> _gachaMain;
     std::unique_ptr<PanelFadeClass> _panelFade;
+    std::unique_ptr<GachaCheck> _gachaCheck;
+    std::vector<API::ResponseParam::GetItemListClass> _resultItems;
     GachaPhase _prevGachaPhase = GachaPhase::Main;
     GachaPhase _currentGachaPhase = GachaPhase::MainInit;
     GachaPhase _nextGachaPhase = GachaPhase::Main;
@@ -140,6 +178,11 @@ private:
     bool _isShowDialog = false;
     bool _isDialogFadeIn = false;
     bool _isErrorDialog = false;
+    bool _isBoxOver = false;
+    // Set by the overflow dialog's background: the confirmation gives way to the list.
+    bool _isDialogBack = false;
+    // Set by the box-limit notice's Again: the draw is repeated once the list is back.
+    bool _isWaitAgain = false;
     ShopMenuType _shopMenuType = ShopMenuType::None;
     int _previousGachaIndex = 0;
     int _previousGachaTimes = 0;

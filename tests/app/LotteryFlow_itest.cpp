@@ -1,6 +1,7 @@
 // The lottery scene in process against the local game server: from the home's footer into
 // the list of the sample lotteries (their order, prices and a banner as drawn) and back to
-// the home, and from the stage selection's footer in.
+// the home, from the stage selection's footer in, and a ten-draw confirmed, drawn and shown
+// with the balances the server charged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "core/savedata/GlobalVariable.h"
 #include "engine/Scenes.h"
 #include "gacha_shop/Gacha.h"
+#include "gacha_shop/GachaCheck.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
 #include "stage_select/Dungeon.h"
@@ -90,6 +92,43 @@ TEST_F(LotteryFlowTest, FromTheHomesFooterToTheSampleListAndBack) {
     ASSERT_TRUE(
         Await([&] { return eng::Scenes::ActiveName() == MainMenu::kSceneName; }, "back home"));
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispMenuMode(), Qel::DispMenuMode::Mine);
+}
+
+TEST_F(LotteryFlowTest, ATenDrawIsChargedByTheServerAndShownUntilOk) {
+    ASSERT_TRUE(ReachHome());
+    server->Control("POST", "account",
+                    {{"status", {{"freegold", "600"}, {"paygold", "500"}, {"gold", "1100"}}}});
+    auto* global = Qel::GlobalVariable::Instance();
+    auto info = global->GetLoginUserInfo().value_or(Qel::GlobalVariable::LoginUserInfo{});
+    info.maintutorial = "19";
+    info.freegold = "600";
+    info.paygold = "500";
+    global->SetLoginUserInfo(info);
+    eng::Scenes::ActiveRoot<MainMenu>()->MenuInfo()->SetSelectButton(MenuButtonType::Gacha);
+    ASSERT_TRUE(ListWaits());
+    auto* root = eng::Scenes::ActiveRoot<Gacha>();
+    auto* panels = root->Panels();
+    using Phase = Qel::GachaPanelManager::GachaPhase;
+    ASSERT_TRUE(h.Tap(kGrid + std::string("00/Gold10Button")));
+    ASSERT_TRUE(Await([&] { return panels->GetCurrentPhase() == Phase::Check && panels->IsFadeEnd(); },
+                      "confirmation"));
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/CheckPanel/YesButton"));
+    ASSERT_TRUE(Await([&] { return panels->GetCurrentPhase() == Phase::GoldStoneGachaAnimationMain; },
+                      "result page"));
+    EXPECT_EQ(Sent("gacha_present_check"), 1);
+    EXPECT_EQ(Sent("gacha_draw"), 1);
+    const auto status = server->Control("GET", "account")["state"]["status"];
+    EXPECT_EQ(status["freegold"], "0") << "free stones first";
+    EXPECT_EQ(status["paygold"], "100");
+    EXPECT_EQ(global->GetGold(), 100u);
+    EXPECT_EQ(h.Text("OverUIRoot/Camera/MenuInfomation/Info/Infomation/Gold"), "100");
+    ASSERT_TRUE(panels->Check()->GetDrawReply().has_value());
+    EXPECT_EQ(panels->Check()->GetDrawReply()->itemlist->size(), 10u);
+    EXPECT_EQ(server->Control("GET", "account")["state"]["box"].size(), 15u);
+
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/AnimationPanel/OkButton"));
+    ASSERT_TRUE(ListWaits());
+    EXPECT_EQ(Sent("gacha_draw"), 1);
 }
 
 TEST_F(LotteryFlowTest, FromTheStageSelectionsFooterIn) {

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/savedata/GlobalVariable.h"
+#include "core/scenes/FadeTask.h"
 #include "core/sound/SePuzzle.h"
 #include "engine/Scenes.h"
 #include "gacha_shop/Gacha.h"
+#include "gacha_shop/GachaCheck.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
 #include "support/ScreenHarness.h"
@@ -33,6 +35,9 @@ using Phase = GachaPanelManager::GachaPhase;
 
 constexpr const char* kRetryRow = "GlobalInstance/ApiView/Dialog/Body/";
 constexpr const char* kGrid = "OverUIRoot/Camera/GachaPanel/MainPanel/ScrollView/Grid/";
+constexpr const char* kCheck = "OverUIRoot/Camera/GachaPanel/CheckPanel/";
+constexpr const char* kDialog = "OverUIRoot/Camera/GachaPanel/DialogPanel/";
+constexpr const char* kResult = "OverUIRoot/Camera/GachaPanel/AnimationPanel/";
 
 // Three lotteries in server order: sort keys 2, 10 and 10; only the first charges the
 // undiscounted fields.
@@ -71,6 +76,14 @@ protected:
         sounds.clear();
     }
     GachaMain* List() const { return root->Panels()->Main(); }
+    // The request layer's error dialog's Retry button while it shows, else empty.
+    std::string RetryButton() {
+        for (const char* side : {"ButtonLeft", "ButtonRight"}) {
+            const std::string path = std::string(kRetryRow) + side;
+            if (h.Text(path + "/Label") == "リトライ" && h.IsActive(path)) return path;
+        }
+        return {};
+    }
     void Footer(MenuButtonType button) {
         root->Header()->SetSelectButton(button);
         h.Step();
@@ -105,16 +118,7 @@ TEST_F(GachaSceneTest, AFailedListWaitsForTheErrorDialogsRetryAndSendsNothingTwi
     ASSERT_NE(root, nullptr);
     QEL_STEP_UNTIL(h, root->GetState() == Gacha::State::Error, 600);
     std::string retry;
-    QEL_STEP_UNTIL(
-        h,
-        [&] {
-            for (const char* side : {"ButtonLeft", "ButtonRight"}) {
-                const std::string path = std::string(kRetryRow) + side;
-                if (h.Text(path + "/Label") == "リトライ" && h.IsActive(path)) retry = path;
-            }
-            return !retry.empty();
-        }(),
-        120);
+    QEL_STEP_UNTIL(h, !(retry = RetryButton()).empty(), 120);
     h.Step(30);
     EXPECT_EQ(root->GetState(), Gacha::State::Error) << "the page waits for the dialog";
     ASSERT_TRUE(h.Tap(retry));
@@ -158,8 +162,9 @@ TEST_F(GachaSceneTest, ExactStonesConfirmAndOneFewerOpensTheShortage) {
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_TRUE(h.Tap(kGrid + std::string("00/Gold1Button")));
     QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Check, 60);
-    EXPECT_EQ(h.Text("OverUIRoot/Camera/GachaPanel/CheckPanel/PriceLabel"), "×70");
-    EXPECT_EQ(h.Text("OverUIRoot/Camera/GachaPanel/CheckPanel/StoneLabel"), "70 → 0");
+    EXPECT_EQ(h.Text(kCheck + std::string("PriceLabel")), "[C85A82FF]70[-]");
+    EXPECT_EQ(h.Text(kCheck + std::string("TimesLabel")), "ガチャを[C85A82FF]1回[-]引きますか？");
+    EXPECT_EQ(h.Text(kCheck + std::string("StoneLabel")), "70[C85A82FF]→0[-]");
     EXPECT_EQ(root->Panels()->GetPreviousGachaTimes(), 1);
     EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(SE_PUZZLE::SE_MENU_OK)});
     // No returns to the list, which takes presses again.
@@ -182,6 +187,191 @@ TEST_F(GachaSceneTest, ExactStonesConfirmAndOneFewerOpensTheShortage) {
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispMenuMode(), DispMenuMode::Shop);
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispShopMenu(), 0);
     ASSERT_TRUE(h.StepUntilSceneLoaded("MainMenu", 120));
+}
+
+TEST(GachaCheckTexts, PriceCountAndStonesBeforeAndAfter) {
+    using Qel::GachaCheck;
+    EXPECT_EQ(GachaCheck::ValueText(300), "[C85A82FF]300[-]");
+    EXPECT_EQ(GachaCheck::CountText(10), "ガチャを[C85A82FF]10回[-]引きますか？");
+    EXPECT_EQ(GachaCheck::ResultText(1000, 300), "1000[C85A82FF]→700[-]");
+    EXPECT_EQ(GachaCheck::ResultText(12345678, 1000), "12345678[C85A82FF]→12344678[-]")
+        << "no grouping";
+}
+
+// The ten-draw of the second entry (lottery 3, 800 stones) with 1000 stones held.
+const char* kDrawAnswer = R"({"playerinfo":{"freegold":"150","paygold":"50","gold":"200",
+  "maintutorial":"19"},
+  "itemlist":[{"itemid":"1","itemkind":"2","itemnum":"1","newflag":"1"},
+              {"itemid":"6","itemkind":"2","itemnum":"1","newflag":"0"}],
+  "presentlist":[],"gachaseq":"4"})";
+
+class GachaDrawTest : public GachaSceneTest {
+protected:
+    void Confirm() {
+        Player(900, 100);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_TRUE(h.Tap(kGrid + std::string("01/Gold10Button")));
+        QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Check && Idle(), 60);
+    }
+    bool Idle() { return root->Panels()->IsFadeEnd(); }
+    Qel::GachaCheck* Check() const { return root->Panels()->Check(); }
+    // The result page, once the screen is uncovered.
+    void StepToResult() {
+        QEL_STEP_UNTIL(h,
+                       root->Panels()->GetCurrentPhase() == Phase::GoldStoneGachaAnimationMain &&
+                           !Qel::FadeTask::Instance()->isFade(),
+                       600);
+    }
+};
+
+TEST_F(GachaDrawTest, YesChecksTheBoxDrawsAndShowsTheServersBalancesAndPrizes) {
+    ASSERT_NO_FATAL_FAILURE(Confirm());
+    h.Answer(Kind::GachaPresentCheck, R"({"presentBoxCnt":4,"presentBoxOverCnt":0})");
+    h.Answer(Kind::GachaDraw, kDrawAnswer);
+    ASSERT_TRUE(h.Tap(kCheck + std::string("YesButton")));
+    ASSERT_TRUE(h.StepUntilAnswered());
+    StepToResult();
+    EXPECT_FALSE(h.IsActive(kDialog)) << "no overflow: no dialog";
+    const auto check = h.LastSent(Kind::GachaPresentCheck);
+    ASSERT_TRUE(check.has_value());
+    EXPECT_NE(check->Json().find(R"("gachanum":"10")"), std::string::npos) << check->Json();
+    const auto draw = h.LastSent(Kind::GachaDraw);
+    ASSERT_TRUE(draw.has_value());
+    for (const char* field : {R"("gachaid":"3")", R"("gachanum":"10")", R"("gold":"800")",
+                              R"("silver":"0")", R"("drawkey":")"})
+        EXPECT_NE(draw->Json().find(field), std::string::npos) << field << draw->Json();
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetGold(), 200u) << "the server's balance";
+    EXPECT_EQ(h.Text("OverUIRoot/Camera/MenuInfomation/Info/Infomation/Gold"), "200");
+    EXPECT_EQ(Check()->DrawSends(), 1);
+    EXPECT_TRUE(h.IsActive(kResult + std::string("AgainButton")));
+    EXPECT_FLOAT_EQ(h.Find(kResult + std::string("OkButton"))->LocalPosition().x, 134.4f);
+
+    // OK returns to the list, which takes presses again.
+    ASSERT_TRUE(h.Tap(kResult + std::string("OkButton")));
+    QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain() && List()->CheckPhase(GachaMain::MainPhase::Wait),
+                   600);
+    EXPECT_FALSE(h.IsActive(kResult));
+    EXPECT_TRUE(root->Panels()->IsFooterButtonEnabled());
+}
+
+TEST_F(GachaDrawTest, AnOverflowWarnsWithBothCountsAndItsBackgroundCancelsTheDraw) {
+    ASSERT_NO_FATAL_FAILURE(Confirm());
+    h.Answer(Kind::GachaPresentCheck, R"({"presentBoxCnt":7,"presentBoxOverCnt":3})");
+    ASSERT_TRUE(h.Tap(kCheck + std::string("YesButton")));
+    ASSERT_TRUE(h.StepUntilAnswered());
+    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog && Idle(), 60);
+    EXPECT_EQ(root->Panels()->GetDialogType(), GachaPanelManager::DialogType::ExceedPresent);
+    EXPECT_EQ(h.Text(kDialog + std::string("CheckBody/PresentLabel/Value")), "7");
+    EXPECT_EQ(h.Text(kDialog + std::string("CheckBody/OverLabel/Value")), "3");
+    EXPECT_FALSE(h.IsActive(kDialog + std::string("ShopButton")));
+    EXPECT_FALSE(h.LastSent(Kind::GachaDraw).has_value()) << "nothing drawn before the answer";
+    ASSERT_TRUE(h.Tap(kDialog + std::string("Mask")));
+    QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain() && List()->CheckPhase(GachaMain::MainPhase::Wait),
+                   120);
+    EXPECT_FALSE(h.LastSent(Kind::GachaDraw).has_value());
+    EXPECT_FALSE(h.IsActive(kCheck));
+}
+
+TEST_F(GachaDrawTest, DrawingAnywayWithOverflowHidesAgainAndCentresOk) {
+    ASSERT_NO_FATAL_FAILURE(Confirm());
+    h.Answer(Kind::GachaPresentCheck, R"({"presentBoxCnt":0,"presentBoxOverCnt":1})");
+    ASSERT_TRUE(h.Tap(kCheck + std::string("YesButton")));
+    ASSERT_TRUE(h.StepUntilAnswered());
+    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog && Idle(), 60);
+    h.Answer(Kind::GachaDraw, R"({"itemlist":[{"itemid":"1","itemkind":"2","itemnum":"1"}],
+      "presentlist":[{"itemid":"6","itemkind":"2","itemnum":"1"}],"gachaseq":"5"})");
+    ASSERT_TRUE(h.Tap(kDialog + std::string("CheckBody/BtnR")));
+    ASSERT_TRUE(h.StepUntilAnswered());
+    StepToResult();
+    EXPECT_TRUE(root->Panels()->IsBoxOver());
+    EXPECT_FALSE(h.IsActive(kResult + std::string("AgainButton")));
+    EXPECT_FLOAT_EQ(h.Find(kResult + std::string("OkButton"))->LocalPosition().x, 0.f);
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetGold(), 1000u)
+        << "an answer without a status keeps the one held";
+}
+
+TEST_F(GachaDrawTest, PrizesSentToThePresentsAreToldOnceBackOnTheList) {
+    for (const bool again : {false, true}) {
+        SCOPED_TRACE(again);
+        ASSERT_NO_FATAL_FAILURE(Confirm());
+        h.Answer(Kind::GachaPresentCheck, R"({"presentBoxCnt":0,"presentBoxOverCnt":0})");
+        h.Answer(Kind::GachaDraw, R"({"itemlist":[{"itemid":"1","itemkind":"2","itemnum":"1"}],
+          "presentlist":[{"itemid":"1","itemkind":"2","itemnum":"1"},
+                         {"itemid":"6","itemkind":"2","itemnum":"2"},
+                         {"itemid":"1","itemkind":"2","itemnum":"3"}],"gachaseq":"7"})");
+        ASSERT_TRUE(h.Tap(kCheck + std::string("YesButton")));
+        ASSERT_TRUE(h.StepUntilAnswered());
+        StepToResult();
+        EXPECT_FALSE(h.IsActive(kDialog)) << "not over the result";
+        h.PressBack();  // the back key presses OK
+        QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog && Idle(), 600);
+        EXPECT_EQ(root->Panels()->GetDialogType(), GachaPanelManager::DialogType::ExceedLimit_10);
+        const std::string body = kDialog + std::string("PresentBody/");
+        EXPECT_EQ(h.Text(body + "Header/NumLabel"), "×1\n×2\n×3");
+        const std::string names = h.Text(body + "Header/NameLabel").value_or("");
+        EXPECT_EQ(std::count(names.begin(), names.end(), '\n'), 2) << names;
+        EXPECT_FALSE(h.IsActive(kDialog + std::string("CheckBody")));
+        ASSERT_TRUE(h.Tap(kDialog + std::string("Mask")));
+        h.Step(10);
+        EXPECT_EQ(root->Panels()->GetCurrentPhase(), Phase::Dialog) << "the background does nothing";
+        if (again)
+            ASSERT_TRUE(h.Tap(body + "Footer/BtnL"));
+        else
+            h.PressBack();  // as OK
+        if (again) {
+            // Again repeats the ten-draw through its confirmation.
+            QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Check, 600);
+            EXPECT_EQ(h.Text(kCheck + std::string("TimesLabel")),
+                      "ガチャを[C85A82FF]10回[-]引きますか？");
+        } else {
+            QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain() && Idle(), 120);
+            h.Step(30);
+            EXPECT_TRUE(root->Panels()->IsPhaseMain()) << "told once";
+        }
+    }
+}
+
+TEST_F(GachaDrawTest, AFailedDrawWaitsForRetryWhichResendsTheSameDraw) {
+    ASSERT_NO_FATAL_FAILURE(Confirm());
+    h.Answer(Kind::GachaPresentCheck, R"({"presentBoxCnt":0,"presentBoxOverCnt":0})");
+    h.Peer().Queue("gacha_draw", apitest::Answer{500, "busy", false});
+    h.Answer(Kind::GachaDraw, kDrawAnswer);
+    ASSERT_TRUE(h.Tap(kCheck + std::string("YesButton")));
+    std::string retry;
+    QEL_STEP_UNTIL(h, !(retry = RetryButton()).empty(), 300);
+    const std::string first = h.LastSent(Kind::GachaDraw)->Json();
+    h.Step(30);
+    EXPECT_TRUE(Check()->CheckPhase(Qel::GachaCheck::GachaCheckPhase::Loading));
+    EXPECT_FALSE(Check()->IsEndGachaExec());
+    ASSERT_TRUE(h.Tap(retry));
+    ASSERT_TRUE(h.StepUntilAnswered());
+    StepToResult();
+    EXPECT_EQ(h.LastSent(Kind::GachaDraw)->Json(), first) << "the same draw key again";
+    EXPECT_EQ(Check()->DrawSends(), 1) << "the page itself sent one draw";
+}
+
+TEST_F(GachaDrawTest, AgainRepeatsTheLastDrawThroughTheConfirmationOrOpensTheShortage) {
+    for (const bool shortOfStones : {false, true}) {
+        SCOPED_TRACE(shortOfStones);
+        ASSERT_NO_FATAL_FAILURE(Confirm());
+        h.Answer(Kind::GachaPresentCheck, R"({"presentBoxCnt":0,"presentBoxOverCnt":0})");
+        h.Answer(Kind::GachaDraw, shortOfStones ? kDrawAnswer : R"({"itemlist":[],"gachaseq":"6"})");
+        ASSERT_TRUE(h.Tap(kCheck + std::string("YesButton")));
+        ASSERT_TRUE(h.StepUntilAnswered());
+        StepToResult();
+        ASSERT_TRUE(h.Tap(kResult + std::string("AgainButton")));
+        QEL_STEP_UNTIL(h,
+                       root->Panels()->GetCurrentPhase() ==
+                           (shortOfStones ? Phase::Dialog : Phase::Check),
+                       600);
+        if (shortOfStones) {
+            EXPECT_EQ(root->Panels()->GetDialogType(), GachaPanelManager::DialogType::Pay);
+        } else {
+            EXPECT_EQ(h.Text(kCheck + std::string("TimesLabel")),
+                      "ガチャを[C85A82FF]10回[-]引きますか？");
+            EXPECT_EQ(Check()->DrawSends(), 1) << "nothing drawn without Yes";
+        }
+    }
 }
 
 TEST_F(GachaSceneTest, FooterRowsAndTheExitTable) {

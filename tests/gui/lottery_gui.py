@@ -2,7 +2,8 @@
 """GUI test: the lottery list in a real window under Xvfb, against the local server. From the
 home's footer into the list of the sample lotteries, the first entry's single draw opens the
 confirmation with the stones the server holds for the account, No returns to the list, and
-the footer's Back leads to the home."""
+the footer's Back leads to the home; and a single draw by Yes, its result page and OK back to
+the list, with the header showing the stones the server left."""
 import pathlib
 import sys
 import tempfile
@@ -19,6 +20,8 @@ FOOTER = "OverUIRoot/Camera/MenuInfomation"
 PANELS = "OverUIRoot/Camera/GachaPanel"
 FIRST_SINGLE = PANELS + "/MainPanel/ScrollView/Grid/00/Gold1Button"
 CHECK = PANELS + "/CheckPanel"
+RESULT = PANELS + "/AnimationPanel"
+HEADER_GOLD = FOOTER + "/Info/Infomation/Gold"
 
 
 class LotteryGui(unittest.TestCase):
@@ -29,23 +32,31 @@ class LotteryGui(unittest.TestCase):
     def tearDown(self):
         self.server.close()
 
-    def test_single_draw_confirmation_no_and_back_home(self):
-        # The first run registers; the account then leaves the main tutorial (state 19).
+    def registered(self, status):
+        """Client arguments on a fresh data folder whose account the first run registered,
+        then given the status (past the main tutorial, state 19)."""
         data = tempfile.TemporaryDirectory(prefix="qel_gui_lottery_")
         self.addCleanup(data.cleanup)
         args = [*self.server.args(), "--scene", "MainMenu", "--data-dir", data.name]
         with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
             gui.wait_log("home screen reached")
-        self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
+        self.server.control("POST", "account", {"status": dict(status, maintutorial="19")})
+        return args
+
+    def open_confirmation(self, gui):
+        # Past the tutorial the home opens on its news; the footer leads on from there.
+        gui.click_until(FOOTER + "/Btn/Button/Gacha",
+                        lambda: "Scene loaded: Gacha" in gui.log(), "the lottery scene")
+        gui.wait_still(FIRST_SINGLE)
+        gui.click_until(FIRST_SINGLE, lambda: gui.shown(CHECK + "/NoButton", alpha=0.9),
+                        "the draw confirmation")
+
+    def test_single_draw_confirmation_no_and_back_home(self):
+        args = self.registered({})
         stones = str(self.server.control("GET", "account")["state"]["status"]["gold"])
         with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
-            # Past the tutorial the home opens on its news; the footer leads on from there.
-            gui.click_until(FOOTER + "/Btn/Button/Gacha",
-                            lambda: "Scene loaded: Gacha" in gui.log(), "the lottery scene")
-            gui.wait_still(FIRST_SINGLE)
-            gui.click_until(FIRST_SINGLE, lambda: gui.shown(CHECK + "/NoButton", alpha=0.9),
-                            "the draw confirmation")
-            self.assertTrue(gui.text_of(CHECK + "/StoneLabel").startswith(stones + " "),
+            self.open_confirmation(gui)
+            self.assertTrue(gui.text_of(CHECK + "/StoneLabel").startswith(stones + "["),
                             gui.text_of(CHECK + "/StoneLabel"))
             if OUT_DIR:
                 gui.screenshot(pathlib.Path(OUT_DIR) / "gui_lottery_check.png")
@@ -54,6 +65,26 @@ class LotteryGui(unittest.TestCase):
             gui.wait_still(FIRST_SINGLE)
             gui.click_until(FOOTER + "/Info/Back",
                             lambda: gui.log().count("Scene loaded: MainMenu") >= 2, "back home")
+
+    def test_yes_draws_once_and_ok_returns_with_the_servers_stones(self):
+        # The first entry's single draw costs 100: 150 free stones leave 50.
+        args = self.registered({"freegold": "150", "paygold": "0", "gold": "150"})
+        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
+            self.open_confirmation(gui)
+            gui.click_until(CHECK + "/YesButton", lambda: gui.shown(RESULT + "/OkButton", alpha=0.9),
+                            "the draw's result")
+            self.assertTrue(gui.text_of(RESULT + "/ResultLabel"))
+            if OUT_DIR:
+                gui.screenshot(pathlib.Path(OUT_DIR) / "gui_lottery_result.png")
+            gui.click_until(RESULT + "/OkButton", lambda: not gui.shown(RESULT + "/OkButton"),
+                            "back to the list")
+            gui.wait_still(FIRST_SINGLE)
+            status = self.server.control("GET", "account")["state"]["status"]
+            self.assertEqual(status["gold"], "50")
+            self.assertEqual(gui.text_of(HEADER_GOLD), status["gold"])
+        draws = [e for e in self.server.control("GET", "requests")["requests"]
+                 if e["path"] == "gacha_draw"]
+        self.assertEqual(len(draws), 1, "drawn once")
 
 
 if __name__ == "__main__":

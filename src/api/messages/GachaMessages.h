@@ -68,10 +68,14 @@ struct GachaDrawApiRequest {
     Text gachanum;
     Text gold;
     Text silver;
+    // One key per draw, kept by a resend: the server answers a key it has seen with that
+    // draw again rather than drawing and charging twice.
+    Text drawkey;
     using R = GachaDrawApiRequest;
     static constexpr auto Fields = std::tuple{
-        Field("gachaid", &R::gachaid), Field("gachakind", &R::gachakind),
-        Field("gachanum", &R::gachanum), Field("gold", &R::gold), Field("silver", &R::silver)};
+        Field("gachaid", &R::gachaid),   Field("gachakind", &R::gachakind),
+        Field("gachanum", &R::gachanum), Field("gold", &R::gold),
+        Field("silver", &R::silver),     Field("drawkey", &R::drawkey)};
 };
 
 }  // namespace Qel::API::Request::Gacha

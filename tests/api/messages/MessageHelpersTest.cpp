@@ -94,7 +94,8 @@ TEST(LotteryPrices, DiscountFlagPicksThePairAndAMissingPriceDisablesTheDraw) {
     auto one = g.MakeDrawRequest(1);
     ASSERT_TRUE(one);
     EXPECT_EQ(JsonMapper::ToJson(*one),
-              R"({"gachaid":"8","gachakind":"2","gachanum":"1","gold":"150","silver":"0"})");
+              R"({"gachaid":"8","gachakind":"2","gachanum":"1","gold":"150","silver":"0",)"
+              R"("drawkey":null})");
 }
 
 TEST(DigSlots, RentalShorteningAndEndDates) {

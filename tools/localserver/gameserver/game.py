@@ -14,6 +14,7 @@ from . import clock as clk
 from . import lottery as lot
 from . import dig
 from . import missions as ms
+from . import prices
 from . import state as st
 from .masterdata import DAILY_EVENT, to_int
 
@@ -191,6 +192,7 @@ class Game:
             "deco_data": self.deco_data, "deco_set": self.deco_set,
             "gacha_info": self.gacha_info, "gacha_end": self.gacha_end,
             "gacha_estimate": self.gacha_estimate, "shop_data": self.shop_data,
+            "gacha_present_check": self.gacha_present_check, "gacha_draw": self.gacha_draw,
             "mission_data": self.mission_data, "mission_get": self.mission_get,
             "mission_get_all": self.mission_get_all,
             "mission_get_elseall": self.mission_get_elseall}
@@ -1010,4 +1012,71 @@ class Game:
             end = _ticks(effects.get(key))
             if end > now:
                 answer[key] = clk.utc_text(end)
+        return answer
+
+    # -- lottery draws ------------------------------------------------------------------------
+
+    KEPT_DRAWS = 20  # answered draws kept for their retries
+
+    def _draw_order(self, req):
+        """The lottery and the count a present check or a draw names; refused unless the
+        lottery is listed with prizes and the count is 1 or 10."""
+        lottery = self.catalogue.lottery(_field(req, "gachaid"))
+        times = to_int(_field(req, "gachanum"))
+        if lottery is None or times not in (1, 10) or not lottery.get("itemlist"):
+            raise ApiError(BAD_REQUEST)
+        return lottery, times
+
+    @staticmethod
+    def _box_room(s):
+        return max(0, to_int(s["maxbox"]) - len(s["box"]))
+
+    def gacha_present_check(self, account, req, form):
+        _, times = self._draw_order(req)
+        s = account["state"]
+        return {"presentBoxCnt": len(self._live_presents(account)),
+                "presentBoxOverCnt": max(0, times - self._box_room(s))}
+
+    def gacha_draw(self, account, req, form):
+        """Charges the listed price (the posted gold is only what the client showed), draws
+        and hands out the prizes, all written in one save: a refused price or a lost write
+        changes nothing. A draw sent again with the same drawkey gets the first answer."""
+        s = account["state"]
+        key = _field(req, "drawkey")
+        key = key if isinstance(key, str) else ""  # absent or null: a draw of its own
+        settled = s.get("draws", {})
+        if key and key in settled:
+            return settled[key]
+        lottery, times = self._draw_order(req)
+        try:
+            prices.charge(s["status"], self.catalogue.draw_price(lottery, times) or 0)
+        except prices.ShortBalance as e:
+            raise ApiError(e.code) from None
+        items, presents = [], []
+        # The monster book is every monster ever owned; a box entry from before it counts too.
+        owned = {to_int(i) for i in s.get("book_monsters", [])}
+        owned.update(to_int(e["id"]) for e in s["box"] if e["boxkind"] == "2")
+        for line in self.catalogue.draw(lottery, times, self.rng):
+            kind, item_id = to_int(line.get("itemkind")), to_int(line.get("itemid"))
+            num = max(1, to_int(line.get("itemnum")))
+            new = kind == 2 and item_id not in owned
+            if new:
+                owned.add(item_id)
+            if kind in (1, 2, 3) and self._box_room(s) < num:
+                self.give_present(account, kind, item_id, num, "ガチャ")
+                presents.append({"itemid": str(item_id), "itemkind": str(kind),
+                                 "itemnum": str(num)})
+            else:
+                self._give(account, kind, item_id, num)
+            items.append(dict(line, itemnum=str(num), newflag="1" if new else "0"))
+        st.refresh_party_flags(s)
+        s["next_draw"] = to_int(s.get("next_draw", 1)) + 1
+        answer = {"playerinfo": st.status_record(s, self.now()), "itemlist": items,
+                  "presentlist": presents, "gachaseq": str(s["next_draw"] - 1)}
+        if key:
+            settled[key] = answer
+            while len(settled) > self.KEPT_DRAWS:
+                settled.pop(next(iter(settled)))
+            s["draws"] = settled
+        self.save(account)
         return answer

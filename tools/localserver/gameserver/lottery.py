@@ -24,6 +24,23 @@ def _load(path, key):
     return [r for r in rows if isinstance(r, dict)] if isinstance(rows, list) else []
 
 
+def _rate(line):
+    try:
+        return max(0.0, float(line.get("rate", 0)))
+    except (TypeError, ValueError):
+        return 0.0
+
+
+def _pick(lines, rng):
+    total = sum(_rate(line) for line in lines)
+    roll = rng.random() * total
+    for line in lines:
+        roll -= _rate(line)
+        if roll < 0:
+            return dict(line)
+    return dict(lines[-1])  # a rounding rest, or every rate 0
+
+
 class Catalogue:
     def __init__(self, lotteries=LOTTERIES, shop_items=SHOP_ITEMS):
         self.lotteries = _load(lotteries, "lotteries")
@@ -44,6 +61,16 @@ class Catalogue:
         plain = str(lottery.get("discountflg")) == "1"
         key = ("gold" if plain else "discountgold") + str(times)
         return to_int(lottery.get(key))
+
+    @staticmethod
+    def draw(lottery, times, rng):
+        """The prizes of one or ten draws, each a copy of a line chosen by its rate: a
+        ten-draw takes its last `fixednum` prizes from the fixed list when it has one."""
+        fixed = lottery.get("fixedlist") or []
+        guaranteed = min(times, max(0, to_int(lottery.get("fixednum")))) if times == 10 and fixed else 0
+        lines = lottery.get("itemlist") or []
+        return ([_pick(lines, rng) for _ in range(times - guaranteed)]
+                + [_pick(fixed, rng) for _ in range(guaranteed)])
 
     def shop_item(self, item_id):
         return next((i for i in self.shop_items if str(i.get("itemid")) == str(item_id)), None)

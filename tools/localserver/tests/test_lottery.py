@@ -77,6 +77,121 @@ class LotteryListTest(SampleTablesTest):
             self.assertEqual(env["code"], "0000", "the fault is spent")
 
 
+class DrawTest(SampleTablesTest):
+    """Lottery 1 costs 30 and 300 (discounted), lottery 2 guarantees its fixed list."""
+
+    def set_account(self, **kw):
+        self.server.control("account", dict(user_id=self.reg["uid"], **kw))
+
+    def account(self):
+        return self.server.control(f"account?user_id={self.reg['uid']}")
+
+    def draw(self, gachaid="1", num=10, gold="0", key=None):
+        body = {"gachaid": gachaid, "gachakind": "1", "gachanum": str(num), "gold": gold,
+                "silver": "0"}
+        if key:
+            body["drawkey"] = key
+        return self.client.post("gacha_draw", body)
+
+    def test_the_listed_price_is_charged_whatever_gold_is_posted(self):
+        self.set_account(status={"freegold": "100", "paygold": "400", "gold": "500"})
+        env, got = self.draw(num=10, gold="1")
+        self.assertEqual(env["code"], "0000")
+        self.assertEqual((got["playerinfo"]["freegold"], got["playerinfo"]["paygold"]), ("0", "200"))
+        self.assertEqual(len(got["itemlist"]), 10)
+        self.assertEqual(len(self.account()["state"]["box"]), 5 + 10)
+
+    def test_refusals_change_nothing(self):
+        self.set_account(status={"freegold": "299", "paygold": "0", "gold": "299"})
+        def kept(state):
+            return (state["status"]["freegold"], state["status"]["paygold"], state["box"],
+                    state.get("presents", []), state.get("draws"))
+
+        before = kept(self.account()["state"])
+        for body, code in (({"num": 10}, prices.SHORT_GOLD), ({"num": 5}, "9999"),
+                           ({"gachaid": "77", "num": 1}, "9999")):
+            env, _ = self.draw(**body)
+            self.assertEqual(env["code"], code, body)
+        self.assertEqual(kept(self.account()["state"]), before)
+
+    def test_seeded_draws_repeat_and_follow_the_rates(self):
+        self.set_account(status={"freegold": "100000", "gold": "100000"})
+        runs = []
+        for _ in range(2):
+            self.server.control("seed", {"seed": 7})
+            runs.append([i["itemid"] for i in self.draw(num=10)[1]["itemlist"]])
+        self.assertEqual(runs[0], runs[1])
+        rates = {i["itemid"]: float(i["rate"])
+                 for i in self.client.post("gacha_info", {})[1]["speciallist"][0]["itemlist"]}
+        counts = {}
+        for _ in range(30):
+            for i in self.draw(num=10)[1]["itemlist"]:
+                counts[i["itemid"]] = counts.get(i["itemid"], 0) + 1
+        self.assertLessEqual(set(counts), set(rates))
+        top = max(rates, key=rates.get)
+        self.assertEqual(max(counts, key=counts.get), top, (counts, rates))
+
+    def test_the_fixed_list_is_guaranteed_in_a_ten_draw(self):
+        self.set_account(status={"freegold": "100000", "gold": "100000"})
+        lot2 = self.client.post("gacha_info", {})[1]["speciallist"][1]
+        fixed_ids = {i["itemid"] for i in lot2["fixedlist"]}
+        for seed in range(5):
+            self.server.control("seed", {"seed": seed})
+            items = self.draw(gachaid="2", num=10)[1]["itemlist"]
+            got = sum(1 for i in items if i["itemid"] in fixed_ids)
+            self.assertGreaterEqual(got, int(lot2["fixednum"]), seed)
+
+    def test_a_full_box_sends_prizes_to_the_presents_and_the_check_counts_them(self):
+        self.set_account(status={"freegold": "1000", "gold": "1000"}, state={"maxbox": "7"})
+        env, check = self.client.post("gacha_present_check",
+                                      {"gachaid": "1", "gachakind": "1", "gachanum": "10"})
+        self.assertEqual((check["presentBoxCnt"], check["presentBoxOverCnt"]), (0, 8))
+        _, got = self.draw(num=10)
+        self.assertEqual(len(got["presentlist"]), 8)
+        state = self.account()["state"]
+        self.assertEqual(len(state["box"]), 7)
+        self.assertEqual(len(state["presents"]), 8)
+        self.assertEqual(got["playerinfo"]["presentcnt"], "8")
+        _, check = self.client.post("gacha_present_check",
+                                    {"gachaid": "1", "gachakind": "1", "gachanum": "1"})
+        self.assertEqual((check["presentBoxCnt"], check["presentBoxOverCnt"]), (8, 1))
+
+    def test_first_owned_monsters_are_marked_new_once(self):
+        self.set_account(status={"freegold": "100000", "gold": "100000"})
+        seen = {e["id"] for e in self.account()["state"]["box"]}
+        for _ in range(3):
+            for i in self.draw(num=10)[1]["itemlist"]:
+                self.assertEqual(i["newflag"], "0" if i["itemid"] in seen else "1", i)
+                seen.add(i["itemid"])
+
+    def test_a_retried_draw_is_answered_again_and_never_charged_twice(self):
+        self.set_account(status={"freegold": "1000", "gold": "1000"})
+        self.server.control("faults", {"path": "gacha_draw", "kind": "drop"})
+        with self.assertRaises(OSError):
+            self.draw(num=10, key="k1")
+        self.assertEqual(self.account()["state"]["status"]["freegold"], "1000", "dropped unread")
+        _, first = self.draw(num=10, key="k1")
+        _, again = self.draw(num=10, key="k1")
+        self.assertEqual(again, first)
+        state = self.account()["state"]
+        self.assertEqual(state["status"]["freegold"], "700")
+        self.assertEqual(len(state["box"]), 5 + 10)
+        _, other = self.draw(num=10, key="k2")
+        self.assertEqual(other["playerinfo"]["freegold"], "400", "a new key is a new draw")
+        for _ in range(2):
+            env, _ = self.client.post("gacha_draw", {"gachaid": "1", "gachakind": "1",
+                                                     "gachanum": "1", "drawkey": None})
+            self.assertEqual(env["code"], "0000")
+        self.assertEqual(self.account()["state"]["status"]["freegold"], "340",
+                         "without a key every draw is its own")
+
+    def test_code_faults_on_both_kinds(self):
+        for path in ("gacha_present_check", "gacha_draw"):
+            self.server.control("faults", {"path": path, "kind": "code", "code": "9001"})
+            env, _ = self.client.post(path, {"gachaid": "1", "gachakind": "1", "gachanum": "1"})
+            self.assertEqual(env["code"], "9001")
+
+
 class ShopItemsTest(SampleTablesTest):
     def test_one_item_per_group_and_the_marked_ones(self):
         env, shop = self.client.post("shop_data", {})

@@ -284,7 +284,10 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "gacha_end": {"gridid": "1"},
             "gacha_estimate": {"gridid": "1", "herolist": "[]"},
             # The login mission of the stand-in table, cleared by the login.
-            "mission_get": {"missionid": 1}}
+            "mission_get": {"missionid": 1},
+            "gacha_present_check": {"gachaid": "1", "gachakind": "1", "gachanum": "1"},
+            "gacha_draw": {"gachaid": "1", "gachakind": "1", "gachanum": "1", "gold": "30",
+                           "silver": "0"}}
 
 
 class EveryPath(ServerTest):
