@@ -123,7 +123,9 @@ class Api:
 
     def _handle(self, path, pairs, entry):
         handler = self.game.handlers.get(path)
-        if handler is None and not self.answers.has(path):
+        # A production server has no debug kinds: only the debug profile answers them.
+        hidden = path.startswith("debug_") and not self.game.debug_kinds
+        if hidden or (handler is None and not self.answers.has(path)):
             entry["code"] = "404"
             return Reply("send", 404, b"unknown path\n", "text/plain")
 

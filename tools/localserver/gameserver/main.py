@@ -35,6 +35,8 @@ def parse_args(argv):
     p.add_argument("--control", action="store_true", help="enable the test control endpoint")
     p.add_argument("--fault", action="append", default=[],
                    help='arm a fault: path:kind[:count] or a JSON object (repeatable)')
+    p.add_argument("--debug-kinds", action="store_true",
+                   help='answer the "debug_*" kinds (without it they are unknown paths)')
     p.add_argument("--seed", type=int, default=0, help="seed of the server's random choices")
     p.add_argument("--asset-version", default="1",
                    help='assetVersion sent in every answer ("" omits it)')
@@ -76,6 +78,7 @@ def main(argv=None):
     clock = Clock()
     game = Game(store, MasterData(args.masterdata), clock, "", "")
     game.rng.seed(args.seed)
+    game.debug_kinds = args.debug_kinds
     api = Api(game, Answers(), faults, key, iv, data_dir / "requests.jsonl")
     api.settings["asset_version"] = args.asset_version or None
     try:
