@@ -3,7 +3,9 @@
 #include "api/ApiKind.h"
 #include "app/StandInBattleScenes.h"
 #include "battle/introduction/Introduction.h"
+#include "core/savedata/AppConfig.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Scenes.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "stage_select/Dungeon.h"
@@ -28,6 +30,13 @@ void RegisterClientScenes() {
                 kinds.emplace_back("apikind",
                                    std::string(*API::Controller::ApiName::GetMemberName(kind)));
             return kinds;
+        });
+        // Every component type a layout can name: a release must carry no debug page.
+        AddExposedLister([] {
+            std::vector<std::pair<std::string, std::string>> types;
+            for (auto& name : eng::ComponentRegistry::Names()) types.emplace_back("component", name);
+            if (AppConfig::ReadsServerOverride()) types.emplace_back("option", "server-override");
+            return types;
         });
         return true;
     }();
