@@ -25,6 +25,8 @@
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
 #include "debug/BattleDebugTools.h"
+#include "debug/DebugMenu.h"
+#include "debug/DebugRequests.h"
 #include "domain/DomainComponents.h"
 #include "domain/DomainHooks.h"
 #include "engine/Log.h"
@@ -66,6 +68,9 @@ void RegisterClientComponents() {
         Event::RegisterEventSpecialComponents();
         RegisterTitleHomeComponents();
         RegisterStageSelectComponents();
+#ifdef QEL_DEBUG_TOOLS
+        DebugMenu::RegisterDebugMenuComponents();
+#endif
         return true;
     }();
     (void)registered;
@@ -89,6 +94,9 @@ void InstallLayerHooks() {
 }
 
 void SetDataFolder(std::filesystem::path folder) {
+#ifdef QEL_DEBUG_TOOLS
+    DebugMenu::DeleteUserDataUsecase::SetDataFolder(folder);
+#endif
     DataFolder() = std::move(folder);
 }
 
