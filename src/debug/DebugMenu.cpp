@@ -104,7 +104,8 @@ bool ResultTextPresenter::SetConnectionInfo(std::shared_ptr<ConnectionInfo> info
                                             std::function<void()> callback) {
     State& s = S();
     if (s._connectInfo) {
-        SetResultText(kBusy);
+        // Not SetResultText: the watched request keeps its own success text.
+        s._resultText = kBusy;
         return false;
     }
     s._connectInfo = std::move(info);

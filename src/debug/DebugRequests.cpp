@@ -27,7 +27,7 @@ std::filesystem::path& DataFolder() {
 void Watch(const std::function<std::shared_ptr<ConnectionInfo>()>& post, std::string successText,
            bool restart, std::function<void()> afterSuccess = {}) {
     if (ResultTextPresenter::IsWatching()) {
-        ResultTextPresenter::SetResultText(ResultTextPresenter::kBusy);
+        ResultTextPresenter::SetConnectionInfo(nullptr, false);  // refused: the busy line
         return;
     }
     auto info = post();

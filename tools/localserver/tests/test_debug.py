@@ -12,6 +12,9 @@ class DebugProfile(ServerTest):
     def setUpClass(cls):
         cls.server = ServerProcess(extra=["--debug-kinds"])
 
+    def state_owner(self, c):
+        return self.server.control(f"account?uid={c.guid}")["user_id"]
+
     def state(self, c):
         return self.server.control(f"account?uid={c.guid}")["state"]
 
@@ -42,6 +45,18 @@ class DebugProfile(ServerTest):
                          ["1_1_1", "1_1_2"])
         env, _ = c.post("debug_stage_clear", {"landId": 9, "dungeonId": 1, "stageId": 1})
         self.assertNotEqual(env["code"], "0000")
+
+    def test_a_tutorial_update_may_name_the_user_id_of_its_session(self):
+        c = self.logged_in()
+        user_id = self.state_owner(c)
+        other = self.logged_in()
+        for sid, code in ((c.sid, "0000"), (other.sid, "0013")):
+            with self.subTest(code=code):
+                device = GameClient(self.server, guid=str(user_id))
+                device.sid = sid
+                env, _ = device.post("tutorial_update", {"tutorialkind": "0", "progress": "12"})
+                self.assertEqual(env["code"], code)
+        self.assertEqual(self.state(c)["status"]["maintutorial"], "12")
 
     def test_deleting_the_user_ends_its_session_and_its_guid_is_unknown(self):
         c = self.logged_in()
