@@ -27,6 +27,7 @@
 #include "debug/BattleDebugTools.h"
 #include "debug/DebugMenu.h"
 #include "debug/DebugRequests.h"
+#include "debug/TopPageView.h"
 #include "domain/DomainComponents.h"
 #include "domain/DomainHooks.h"
 #include "engine/Log.h"
@@ -70,6 +71,7 @@ void RegisterClientComponents() {
         RegisterStageSelectComponents();
 #ifdef QEL_DEBUG_TOOLS
         DebugMenu::RegisterDebugMenuComponents();
+        DebugMenu::RegisterTopPageComponents();
 #endif
         return true;
     }();

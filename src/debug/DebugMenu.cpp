@@ -52,8 +52,10 @@ void CommonView::OnValueChanged(int index) {
     auto page = [this](int i) -> PageViewBase* {
         return i >= 0 && i < static_cast<int>(_pages.size()) ? _pages[i].Get() : nullptr;
     };
-    if (PageViewBase* old = page(_pageIndex); old && old->gameObject()) old->gameObject()->SetActive(false);
-    if (PageViewBase* now = page(index); now && now->gameObject()) now->gameObject()->SetActive(true);
+    if (PageViewBase* old = page(_pageIndex); old && old->gameObject())
+        old->gameObject()->SetActive(false);
+    if (PageViewBase* now = page(index); now && now->gameObject())
+        now->gameObject()->SetActive(true);
     _pageIndex = index;
 }
 
@@ -115,8 +117,8 @@ bool ResultTextPresenter::SetConnectionInfo(std::shared_ptr<ConnectionInfo> info
     return true;
 }
 
-bool ResultTextPresenter::SetConnectionInfo(std::shared_ptr<ConnectionInfo> info,
-                                            bool isAppsReset, std::function<void()> callback) {
+bool ResultTextPresenter::SetConnectionInfo(std::shared_ptr<ConnectionInfo> info, bool isAppsReset,
+                                            std::function<void()> callback) {
     return SetConnectionInfo(std::move(info), std::string(), isAppsReset, std::move(callback));
 }
 
@@ -189,8 +191,8 @@ eng::GameObject* LookUpMenu() {
 // events, since the hold leaves the event channel open.
 void HoldTouchUnderneath() {
     if (!M().touchHold.Held())
-        M().touchHold = eng::InputGate::Take(
-            DebugMenu::kTouchHold, eng::InputGate::kAll & ~eng::InputGate::kEvents);
+        M().touchHold = eng::InputGate::Take(DebugMenu::kTouchHold,
+                                             eng::InputGate::kAll & ~eng::InputGate::kEvents);
 }
 }  // namespace
 

@@ -63,15 +63,17 @@ std::shared_ptr<ConnectionInfo> DebugDeleteUserModel::SendDebugDeleteUser() {
     return PostDirect(No::DebugDeleteUser, std::nullopt);
 }
 std::shared_ptr<ConnectionInfo> DebugSetAxeModel::SendDebugSetAxe(int axe) {
-    return PostDirect(No::DebugSetAxe, JsonMapper::ToJson(Req::DebugSetAxeRequestParam{std::to_string(axe)}));
+    return PostDirect(No::DebugSetAxe,
+                      JsonMapper::ToJson(Req::DebugSetAxeRequestParam{std::to_string(axe)}));
 }
 std::shared_ptr<ConnectionInfo> DebugSetPowerModel::SendDebugSetPower(int power) {
     return PostDirect(No::DebugSetPower,
                       JsonMapper::ToJson(Req::DebugSetPowerRequestParam{std::to_string(power)}));
 }
 std::shared_ptr<ConnectionInfo> DebugTutorialUpdateModel::SendTutrialUpdate(int state) {
-    return PostDirect(No::TutorialUpdate, JsonMapper::ToJson(
-                                              API::Request::Account::TutorialUpdateRequestParam::Main(state)));
+    return PostDirect(
+        No::TutorialUpdate,
+        JsonMapper::ToJson(API::Request::Account::TutorialUpdateRequestParam::Main(state)));
 }
 
 void DeleteUserDataUsecase::SetDataFolder(std::filesystem::path folder) {
@@ -109,9 +111,14 @@ void TutorialStateController::SendTutorialUpdate(int state) {
 
 void UserInfoController::SendSetUserInfo(SetKind kind, int value) {
     switch (kind) {
-        case SetKind::Power: SetUserInfoUsecase::SendSetPower(value); break;
-        case SetKind::Axe: SetUserInfoUsecase::SendSetAxe(value); break;
-        default: break;
+        case SetKind::Power:
+            SetUserInfoUsecase::SendSetPower(value);
+            break;
+        case SetKind::Axe:
+            SetUserInfoUsecase::SendSetAxe(value);
+            break;
+        default:
+            break;
     }
 }
 

@@ -47,7 +47,8 @@ struct DeleteUserDataUsecase {
 };
 
 struct SetUserInfoUsecase {
-    static constexpr const char* kSuccess = "通信が完了しました。ホーム画面に遷移すると反映されます。";
+    static constexpr const char* kSuccess =
+        "通信が完了しました。ホーム画面に遷移すると反映されます。";
     static void SendSetAxe(int value);
     static void SendSetPower(int value);
 };

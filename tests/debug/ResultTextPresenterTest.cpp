@@ -36,20 +36,22 @@ TEST_F(ResultTextPresenterTest, OneTableOfOutcomes) {
         std::string shown;
         bool actionRuns;
     } cases[] = {
-        {"done, restart", Ended(ok), "", true, "通信完了しました。\nアプリを再起動してください。", true},
-        {"own text", Ended(ok), "ユーザーデータを削除しました。", false, "ユーザーデータを削除しました。",
+        {"done, restart", Ended(ok), "", true, "通信完了しました。\nアプリを再起動してください。",
          true},
+        {"own text", Ended(ok), "ユーザーデータを削除しました。", false,
+         "ユーザーデータを削除しました。", true},
         {"other code", Ended(refused), "", true, "通信に失敗しました。\n" + refused, false},
-        {"transport's 0001", Ended(transport), "", true, "通信に失敗しました。\n" + transport, false},
-        {"error flag", Ended(ok, true), "", true, "通信に失敗しました。\n" + ok, false},
-        {"unparsable", Ended("<html>busy</html>"), "", true, "通信に失敗しました。\n<html>busy</html>",
+        {"transport's 0001", Ended(transport), "", true, "通信に失敗しました。\n" + transport,
          false},
+        {"error flag", Ended(ok, true), "", true, "通信に失敗しました。\n" + ok, false},
+        {"unparsable", Ended("<html>busy</html>"), "", true,
+         "通信に失敗しました。\n<html>busy</html>", false},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> order;
-        ASSERT_TRUE(ResultTextPresenter::SetConnectionInfo(
-            c.info, c.successText, c.restart, [&] { order.push_back("action"); }));
+        ASSERT_TRUE(ResultTextPresenter::SetConnectionInfo(c.info, c.successText, c.restart,
+                                                           [&] { order.push_back("action"); }));
         auto shown = ResultTextPresenter::Poll();
         ASSERT_TRUE(shown);
         EXPECT_EQ(*shown, c.shown);
