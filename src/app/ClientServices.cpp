@@ -102,6 +102,12 @@ void SetDataFolder(std::filesystem::path folder) {
     DataFolder() = std::move(folder);
 }
 
+void InstallDebugMenuOpener() {
+#ifdef QEL_DEBUG_TOOLS
+    CreateDebugMenuOpener();
+#endif
+}
+
 bool InstallClientServices(const ClientOptions& options) {
     SetDataFolder(options.dataDir);
     RegisterClientComponents();

@@ -5,6 +5,7 @@
 #include "battle/introduction/Introduction.h"
 #include "core/savedata/AppConfig.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
+#include "debug/DebugMenu.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Scenes.h"
 #include "puzzle/scene/PuzzleTask.h"
@@ -51,11 +52,15 @@ void RegisterClientScenes() {
                 {"option", "debug.battle-menu"},
                 {"option", "debug.pause-button"},
                 {"option", "debug.stage-clear"},
-                {"option", "debug-stage-clear"}};
+                {"option", "debug-stage-clear"},
+                {"option", "debug-menu-button"}};
         });
         return true;
     }();
     (void)debugListed;
+    // The debug menu, the only scene loaded over another (its opener is kept over every scene).
+    eng::Scenes::Register(DebugMenu::kSceneName,
+                          {.layout = DebugMenu::kSceneName, .build = {}, .debugOnly = true});
 #endif
     // A camera and nothing else: shows the loop, input and quitting before any game scene.
     eng::Scenes::Register(kEmptyScene, {.layout = kEmptyScene, .build = {}, .debugOnly = true});

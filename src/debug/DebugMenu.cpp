@@ -7,6 +7,8 @@
 #include "api/ResultBase.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
+#include "engine/ui/Controls.h"
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
 #include "engine/Scenes.h"
@@ -232,7 +234,20 @@ void DebugMenuButton::Reset() {
     M() = MenuState{};
 }
 
-void DebugMenuButton::DescribeProperties(eng::PropertyTable&) {}
+void DebugMenuButton::Start() {
+    if (auto* button = GetComponent<eng::ui::Button>())
+        button->onClick.Set([this] { opens ? OnButtonDisplay() : OnButtonClose(); });
+}
+
+void DebugMenuButton::DescribeProperties(eng::PropertyTable& t) {
+    t.Value("opens", &DebugMenuButton::opens);
+}
+
+void CreateDebugMenuOpener() {
+    if (eng::GameObject::FindByPath("DebugMenuOpener")) return;
+    if (eng::GameObject* opener = eng::Instantiate("Prefab/UI/DebugMenuButton"))
+        eng::DontDestroyOnLoad(opener);
+}
 
 void DebugMenuDisplay::Start() {
     if (gameObject()) gameObject()->SetActive(false);

@@ -107,12 +107,18 @@ namespace Qel {
 // Opens and closes the debug menu. Its state is class-wide: every opener shares one menu.
 class DebugMenuButton : public eng::Component {
 public:
+    // What a click of the button on its own object does: open (the opener) or close.
+    bool opens = true;
+    void Start() override;
     void OnButtonDisplay();
     void OnButtonClose();
     static bool IsOpen();
     static void Reset();  // process reset (tests)
     static void DescribeProperties(eng::PropertyTable& t);
 };
+
+// The persistent opener over every scene ("Prefab/UI/DebugMenuButton").
+void CreateDebugMenuOpener();
 
 // Hides a control that carries it as soon as its scene starts.
 class DebugMenuDisplay : public eng::Component {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "support/TempDir.h"
@@ -70,7 +71,9 @@ TEST(ClientRun, ListExposedAndBadFlags) {
         "apikind DebugSetFreezeTime", "apikind DebugSetOffsetSec",  "apikind DebugCollectionMonster",
         "apikind DebugCollectionHero", "apikind DebugStageClear",   "option server-override",
         "option debug.battle-menu",  "option debug.pause-button",   "option debug.stage-clear",
-        "option debug-stage-clear"};
+        "option debug-stage-clear",  "option debug-menu-button",   "scene DebugMenu",
+        "component DebugMenuButton", "component DebugMenu.TopPageView",
+        "component DebugMenu.TimeInfoView"};
     ClientResult check = RunShell("'" + std::string(QEL_SOURCE_DIR) + "/scripts/check-release' '" +
                                   std::string(QEL_CLIENT_PATH) + "'");
     EXPECT_EQ(check.code, 1) << check.out;
@@ -78,6 +81,19 @@ TEST(ClientRun, ListExposedAndBadFlags) {
         EXPECT_NE(r.out.find(std::string(item) + "\n"), std::string::npos) << item;
         EXPECT_NE(check.out.find(std::string("  ") + item + "\n"), std::string::npos) << item;
     }
+#endif
+    // The debug menu opens as a scene of its own only in a debug build.
+    qeltest::TempDir dir;
+    const std::string shot = (dir / "menu.png").string();
+    ClientResult menu = RunClient("--headless --scene DebugMenu --frames 300 --data-dir '" +
+                                  (dir / "data").string() + "' --screenshot '" + shot + "'");
+#ifdef QEL_DEBUG_TOOLS
+    EXPECT_EQ(menu.code, 0) << menu.out;
+    EXPECT_NE(menu.out.find("Scene loaded: DebugMenu"), std::string::npos) << menu.out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+#else
+    EXPECT_EQ(menu.code, 2) << menu.out;
+    EXPECT_NE(menu.out.find("no scene named"), std::string::npos) << menu.out;
 #endif
     ClientResult bad = RunClient("--frames nine");
     EXPECT_EQ(bad.code, 2);
