@@ -256,6 +256,7 @@ int RunClient(int argc, char** argv) {
     if (!StartScene(options)) {
         code = 2;
     } else {
+        InstallDebugMenuOpener();
         if (options.headless)
             RunHeadless(options, engine, replay);
         else

@@ -26,6 +26,9 @@
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
 #include "debug/BattleDebugTools.h"
+#include "debug/DebugMenu.h"
+#include "debug/DebugRequests.h"
+#include "debug/TopPageView.h"
 #include "domain/DomainComponents.h"
 #include "domain/DomainHooks.h"
 #include "engine/Log.h"
@@ -74,6 +77,10 @@ void RegisterClientComponents() {
         RegisterMonsterRoomComponents();
         RegisterGachaShopComponents();
         RegisterDigComponents();
+#ifdef QEL_DEBUG_TOOLS
+        DebugMenu::RegisterDebugMenuComponents();
+        DebugMenu::RegisterTopPageComponents();
+#endif
         return true;
     }();
     (void)registered;
@@ -98,7 +105,16 @@ void InstallLayerHooks() {
 }
 
 void SetDataFolder(std::filesystem::path folder) {
+#ifdef QEL_DEBUG_TOOLS
+    DebugMenu::DeleteUserDataUsecase::SetDataFolder(folder);
+#endif
     DataFolder() = std::move(folder);
+}
+
+void InstallDebugMenuOpener() {
+#ifdef QEL_DEBUG_TOOLS
+    CreateDebugMenuOpener();
+#endif
 }
 
 bool InstallClientServices(const ClientOptions& options) {

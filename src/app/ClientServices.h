@@ -32,5 +32,7 @@ void RegisterClientComponents();
 void InstallLayerHooks();
 // Where ConfigureGlobalServices puts the services' files (set by InstallClientServices).
 void SetDataFolder(std::filesystem::path folder);
+// The debug menu's opener over every scene (debug builds; nothing in a release).
+void InstallDebugMenuOpener();
 
 }  // namespace Qel::App

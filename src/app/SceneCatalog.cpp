@@ -3,11 +3,14 @@
 #include "api/ApiKind.h"
 #include "app/StandInBattleScenes.h"
 #include "battle/introduction/Introduction.h"
+#include "core/savedata/AppConfig.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
+#include "debug/DebugMenu.h"
 #include "dig/Dig.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Scenes.h"
-#include "gacha_shop/Gacha.h"
 #include "events/Mission.h"
+#include "gacha_shop/Gacha.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "stage_select/Dungeon.h"
 #include "title_home/home/MainMenu.h"
@@ -32,6 +35,13 @@ void RegisterClientScenes() {
                                    std::string(*API::Controller::ApiName::GetMemberName(kind)));
             return kinds;
         });
+        // Every component type a layout can name: a release must carry no debug page.
+        AddExposedLister([] {
+            std::vector<std::pair<std::string, std::string>> types;
+            for (auto& name : eng::ComponentRegistry::Names()) types.emplace_back("component", name);
+            if (AppConfig::ReadsServerOverride()) types.emplace_back("option", "server-override");
+            return types;
+        });
         return true;
     }();
     (void)kindsListed;
@@ -45,11 +55,15 @@ void RegisterClientScenes() {
                 {"option", "debug.battle-menu"},
                 {"option", "debug.pause-button"},
                 {"option", "debug.stage-clear"},
-                {"option", "debug-stage-clear"}};
+                {"option", "debug-stage-clear"},
+                {"option", "debug-menu-button"}};
         });
         return true;
     }();
     (void)debugListed;
+    // The debug menu, the only scene loaded over another (its opener is kept over every scene).
+    eng::Scenes::Register(DebugMenu::kSceneName,
+                          {.layout = DebugMenu::kSceneName, .build = {}, .debugOnly = true});
 #endif
     // A camera and nothing else: shows the loop, input and quitting before any game scene.
     eng::Scenes::Register(kEmptyScene, {.layout = kEmptyScene, .build = {}, .debugOnly = true});

@@ -22,9 +22,10 @@ namespace apitest {
 
 class LocalGameServer {
 public:
-    // bundles: the folder served under the asset base (default: the server's own choice).
+    // bundles: the folder served under the asset base (default: the server's own choice);
+    // debugKinds: the debug profile, without which every "debug_*" path is unknown.
     LocalGameServer(const std::filesystem::path& dataDir, bool https,
-                    const std::filesystem::path& bundles = {}) {
+                    const std::filesystem::path& bundles = {}, bool debugKinds = false) {
         std::filesystem::create_directories(dataDir);
         // Built before the fork: the child only execs.
         std::vector<std::string> args{"python3",
@@ -33,6 +34,7 @@ public:
         args.insert(args.end(), {"--control", "--data-dir", dataDir.string(), "--seed", "1"});
         if (https) args.insert(args.end(), {"--ca-out", (dataDir / "ca.pem").string()});
         if (!bundles.empty()) args.insert(args.end(), {"--bundles", bundles.string()});
+        if (debugKinds) args.push_back("--debug-kinds");
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -14,10 +14,13 @@ namespace apitest {
 class LocalServerFixture : public ApiFixture {
 protected:
     virtual bool Https() const { return false; }
+    // The server's debug profile (the "debug_*" kinds answer only with it).
+    virtual bool DebugKinds() const { return false; }
 
     void SetUp() override {
         serverDir_ = serverTemp_ / "server";
-        server_ = std::make_unique<LocalGameServer>(serverDir_, Https());
+        server_ = std::make_unique<LocalGameServer>(serverDir_, Https(), std::filesystem::path(),
+                                                     DebugKinds());
         ASSERT_TRUE(server_->Ok()) << "the local server did not start";
         Prepare(server_->Api(), server_->Ca());
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "support/TempDir.h"
@@ -16,10 +17,9 @@ struct ClientResult {
     std::string out;
 };
 
-ClientResult RunClient(const std::string& args) {
+ClientResult RunShell(const std::string& line) {
     // No display and no audio device: the run must not need either.
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '" +
-                      std::string(QEL_CLIENT_PATH) + "' " + args + " 2>&1";
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " + line + " 2>&1";
     ClientResult run;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return run;
@@ -28,6 +28,10 @@ ClientResult RunClient(const std::string& args) {
     int status = pclose(pipe);
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+ClientResult RunClient(const std::string& args) {
+    return RunShell("'" + std::string(QEL_CLIENT_PATH) + "' " + args);
 }
 
 TEST(ClientRun, HeadlessThirtyFramesExitsCleanly) {
@@ -58,6 +62,39 @@ TEST(ClientRun, ListExposedAndBadFlags) {
 #endif
     EXPECT_NE(r.out.find("scene StandaloneSceneStartup\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("scene Title\n"), std::string::npos) << r.out;
+#ifdef QEL_DEBUG_TOOLS
+    // Whatever a debug build carries that a release must not is listed, and the release
+    // check refuses each item: it cannot pass on a client that lists nothing.
+    const char* debugOnly[] = {
+        "scene EmptyScene",          "scene WidgetGallery",         "apikind DebugAddItem",
+        "apikind DebugDeleteUser",   "apikind DebugSetAxe",         "apikind DebugSetPower",
+        "apikind DebugSetFreezeTime", "apikind DebugSetOffsetSec",  "apikind DebugCollectionMonster",
+        "apikind DebugCollectionHero", "apikind DebugStageClear",   "option server-override",
+        "option debug.battle-menu",  "option debug.pause-button",   "option debug.stage-clear",
+        "option debug-stage-clear",  "option debug-menu-button",   "scene DebugMenu",
+        "component DebugMenuButton", "component DebugMenu.TopPageView",
+        "component DebugMenu.TimeInfoView"};
+    ClientResult check = RunShell("'" + std::string(QEL_SOURCE_DIR) + "/scripts/check-release' '" +
+                                  std::string(QEL_CLIENT_PATH) + "'");
+    EXPECT_EQ(check.code, 1) << check.out;
+    for (const char* item : debugOnly) {
+        EXPECT_NE(r.out.find(std::string(item) + "\n"), std::string::npos) << item;
+        EXPECT_NE(check.out.find(std::string("  ") + item + "\n"), std::string::npos) << item;
+    }
+#endif
+    // The debug menu opens as a scene of its own only in a debug build.
+    qeltest::TempDir dir;
+    const std::string shot = (dir / "menu.png").string();
+    ClientResult menu = RunClient("--headless --scene DebugMenu --frames 300 --data-dir '" +
+                                  (dir / "data").string() + "' --screenshot '" + shot + "'");
+#ifdef QEL_DEBUG_TOOLS
+    EXPECT_EQ(menu.code, 0) << menu.out;
+    EXPECT_NE(menu.out.find("Scene loaded: DebugMenu"), std::string::npos) << menu.out;
+    EXPECT_TRUE(std::filesystem::exists(shot));
+#else
+    EXPECT_EQ(menu.code, 2) << menu.out;
+    EXPECT_NE(menu.out.find("no scene named"), std::string::npos) << menu.out;
+#endif
     ClientResult bad = RunClient("--frames nine");
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.out.find("usage:"), std::string::npos);

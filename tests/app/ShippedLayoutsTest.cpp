@@ -62,7 +62,13 @@ protected:
 TEST_F(ShippedLayouts, EveryFileLoads) {
     const auto paths = LayoutPaths(QEL_SOURCE_CONTENT_DIR);
     ASSERT_FALSE(paths.empty());
-    for (const std::string& error : LoadEveryLayout(QEL_SOURCE_CONTENT_DIR)) ADD_FAILURE() << error;
+    for (const std::string& error : LoadEveryLayout(QEL_SOURCE_CONTENT_DIR)) {
+#ifndef QEL_DEBUG_TOOLS
+        // The debug menu's layouts name components only debug builds register.
+        if (error.find("DebugMenu") != std::string::npos) continue;
+#endif
+        ADD_FAILURE() << error;
+    }
 }
 
 TEST_F(ShippedLayouts, TheCheckCatchesEachKindOfFault) {

@@ -74,8 +74,10 @@ TEST_F(LocalStorageTest, KeyTexts) {
     } cases[] = {
         {"5", LocalStorageKeys::GetGUIDKey(), "qel_12guid"},
         {"5", LocalStorageKeys::GetUIDKey(), "qel_12_uid"},
+#if defined(QEL_DEBUG_TOOLS)
         {"5", LocalStorageKeys::GetDebugMenuAppConfigKey(), "debugMenuAppConfigKey"},
         {"5", LocalStorageKeys::GetDebugMenuAppConfigSettingKey(), "debugMenuAppConfigSettingKey"},
+#endif
         {"5", LocalStorageKeys::GetFirstRewardKey(), "firstReward"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.key, c.expected);

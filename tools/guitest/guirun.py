@@ -33,9 +33,9 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 class LocalServer:
     """The local game server on a fresh data folder, with its control endpoint; faults as
-    the server's own --fault arguments ("login:drop:1")."""
+    the server's own --fault arguments ("login:drop:1"); debug_kinds: its debug profile."""
 
-    def __init__(self, bundles=None, faults=()):
+    def __init__(self, bundles=None, faults=(), debug_kinds=False):
         self.data = tempfile.TemporaryDirectory(prefix="qel_gui_server_")
         args = [sys.executable, str(ROOT / "tools" / "localserver" / "run"), "--http", "--control",
                 "--data-dir", self.data.name]
@@ -43,6 +43,8 @@ class LocalServer:
             args += ["--bundles", bundles]
         for fault in faults:
             args += ["--fault", fault]
+        if debug_kinds:
+            args.append("--debug-kinds")
         self.proc = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         first = self.proc.stdout.readline()
         self.info = dict(part.split("=", 1) for part in first.split() if "=" in part)

@@ -42,6 +42,14 @@ public:
 
     // At start: the debug override of the server page, when one is stored (debug builds).
     static void Initialize();
+    // Whether Initialize reads the stored override at all (what --list-exposed reports).
+    static constexpr bool ReadsServerOverride() {
+#if defined(QEL_DEBUG_TOOLS)
+        return true;
+#else
+        return false;
+#endif
+    }
     // Applies one override text "type,api,asset,csvLoadType"; false (logged, nothing
     // changed) unless it has four non-empty parts with integers first and last.
     bool ApplyOverride(const std::string& text);

@@ -18,8 +18,11 @@ public:
     static void SetPlayerIdSource(std::function<std::string()> source);
     static std::string PlayerId();
 
+#if defined(QEL_DEBUG_TOOLS)
+    // The server override: a release build neither reads nor holds these keys.
     static std::string GetDebugMenuAppConfigKey() { return "debugMenuAppConfigKey"; }
     static std::string GetDebugMenuAppConfigSettingKey() { return "debugMenuAppConfigSettingKey"; }
+#endif
     static std::string GetUIDKey();
     static std::string GetGUIDKey();
     // A GUID made for a registration, kept from before "regist" is sent until a login with it

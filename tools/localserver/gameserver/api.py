@@ -128,7 +128,9 @@ class Api:
 
     def _handle(self, path, pairs, entry):
         handler = self.game.handlers.get(path)
-        if handler is None and not self.answers.has(path):
+        # A production server has no debug kinds: only the debug profile answers them.
+        hidden = path.startswith("debug_") and not self.game.debug_kinds
+        if hidden or (handler is None and not self.answers.has(path)):
             entry["code"] = "404"
             return Reply("send", 404, b"unknown path\n", "text/plain")
 
@@ -173,6 +175,12 @@ class Api:
         if path in gm.SESSION_ONLY_KINDS:
             user = self.game.store.session_user(form.get("sid", ""), self.game.now())
             account = self.game.store.account_by_user_id(user) if user is not None else None
+        elif account is None and path == "tutorial_update" and self.game.debug_kinds:
+            # The debug menu posts the tutorial state with the server's user id in place of
+            # the device id; the session must belong to that user.
+            user = self.game.store.session_user(form.get("sid", ""), self.game.now())
+            if user is not None and str(user) == form.get("uid"):
+                account = self.game.store.account_by_user_id(user)
         expire = self.faults.take(path, {"expire_session"})
         if expire:
             entry["fault"] = "expire_session"

@@ -164,6 +164,7 @@ class Game:
         self.rng = random.Random(0)
         self.capture = "random"  # or "all" / "none": test control pins the capture roll
         self.treasure = "random"  # likewise for the treasure roll
+        self.debug_kinds = False  # the debug profile: answer the "debug_*" kinds
         self.stage_heroes = None  # or three hero ids every stage start draws in place of its own
         self.sample_account = False  # new accounts start with the monster room's sample box
         self.special_box_limit = _special_box_limit()
@@ -186,6 +187,8 @@ class Game:
             "debug_set_axe": self.debug_set_axe, "debug_set_power": self.debug_set_power,
             "debug_set_offset_sec": self.debug_set_offset,
             "debug_set_freeze_time": self.debug_freeze,
+            "debug_delete_user": self.debug_delete_user,
+            "debug_stage_clear": self.debug_stage_clear,
             "present_data": self.present_data, "present_get": self.present_get,
             "present_get_all": self.present_get_all,
             "present_get_elseall": self.present_get_elseall,
@@ -993,6 +996,25 @@ class Game:
 
     def debug_set_offset(self, account, req, form):
         account["state"]["offsetSec"] = to_int(_field(req, "offsetSec"))
+        self.save(account)
+
+    def debug_delete_user(self, account, req, form):
+        # The account and its sessions go: the device's next login is an unknown GUID.
+        self.store.delete_account(account["user_id"])
+
+    def debug_stage_clear(self, account, req, form):
+        """Clears every stage up to the given one (in stage order), rank S for a new clear."""
+        target = (to_int(_field(req, "landId")), to_int(_field(req, "dungeonId")),
+                  to_int(_field(req, "stageId")))
+        order = [(s["land"], s["dungeon"], s["stage"]) for s in self.master.stages]
+        if target not in order:
+            raise ApiError(BAD_REQUEST)
+        clears = account["state"]["clears"]
+        for land, dungeon, stage in order[:order.index(target) + 1]:
+            best = clears.setdefault(f"{land}_{dungeon}_{stage}", {"rank": "Z", "hiscore": 0})
+            if best["rank"] == "Z":
+                best["rank"] = "S"
+        st.refresh_party_flags(account["state"])
         self.save(account)
 
     def debug_freeze(self, account, req, form):

@@ -35,6 +35,8 @@ def parse_args(argv):
     p.add_argument("--control", action="store_true", help="enable the test control endpoint")
     p.add_argument("--fault", action="append", default=[],
                    help='arm a fault: path:kind[:count] or a JSON object (repeatable)')
+    p.add_argument("--debug-kinds", action="store_true",
+                   help='answer the "debug_*" kinds (without it they are unknown paths)')
     p.add_argument("--seed", type=int, default=0, help="seed of the server's random choices")
     p.add_argument("--sample-account", action="store_true",
                    help="new accounts start with the monster room's sample box")
@@ -79,6 +81,7 @@ def main(argv=None):
     game = Game(store, MasterData(args.masterdata), clock, "", "")
     game.rng.seed(args.seed)
     game.sample_account = args.sample_account
+    game.debug_kinds = args.debug_kinds
     api = Api(game, Answers(), faults, key, iv, data_dir / "requests.jsonl")
     api.settings["asset_version"] = args.asset_version or None
     try:

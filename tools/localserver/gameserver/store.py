@@ -93,6 +93,13 @@ class Store:
         self.db.execute("UPDATE accounts SET state = ? WHERE user_id = ?",
                         (json.dumps(state), user_id))
 
+    def delete_account(self, user_id):
+        self.db.execute("BEGIN")
+        self.db.execute("DELETE FROM sessions WHERE user_id = ?", (user_id,))
+        self.db.execute("DELETE FROM transfer_codes WHERE user_id = ?", (user_id,))
+        self.db.execute("DELETE FROM accounts WHERE user_id = ?", (user_id,))
+        self.db.execute("COMMIT")
+
     def rebind_guid(self, user_id, guid):
         """Moves an account to another device's GUID. A device registers its own account
         before its title screen offers the takeover, so an account already on that GUID is

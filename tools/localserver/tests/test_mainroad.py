@@ -268,10 +268,11 @@ TYPED = ["check_version", "home_data", "deco_data", "deco_set", "collection_hero
          "hierarchy_ranking_next", "hierarchy_reward_info", "bingo_data", "bingo_update",
          "shop_data", "shop_buy"]
 BARE = ["party_member_change", "party_name_set", "box_confirm", "ngword_check",
-        "user_name_change", "tutorial_update", "tutorial_skip", "debug_set_freeze_time",
-        "debug_set_offset_sec", "debug_collection_monster", "debug_collection_hero",
-        "debug_stage_clear", "debug_add_item", "debug_delete_user", "debug_set_axe",
-        "debug_set_power"]
+        "user_name_change", "tutorial_update", "tutorial_skip"]
+# Answered only by the debug profile (tests/test_debug.py); the account's deletion comes last.
+DEBUG = ["debug_set_freeze_time", "debug_set_offset_sec", "debug_collection_monster",
+         "debug_collection_hero", "debug_stage_clear", "debug_add_item", "debug_set_axe",
+         "debug_set_power", "debug_delete_user"]
 PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "party_member_change": {"partyno": "1", "orderno": "1", "boxseq": "1"},
             "party_name_set": {"partyno": "1", "partyname": ""},
@@ -287,7 +288,8 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "mission_get": {"missionid": 1},
             "gacha_present_check": {"gachaid": "1", "gachakind": "1", "gachanum": "1"},
             "gacha_draw": {"gachaid": "1", "gachakind": "1", "gachanum": "1", "gold": "30",
-                           "silver": "0"}}
+                           "silver": "0"},
+            "debug_stage_clear": {"landId": 1, "dungeonId": 1, "stageId": 1}}
 
 
 class EveryPath(ServerTest):
@@ -305,6 +307,15 @@ class EveryPath(ServerTest):
                     self.assertIsInstance(data, dict)
                     if "playerinfo" in data:
                         self.assertEqual(len(data["playerinfo"]), 25)
+
+    def test_the_debug_kinds_are_unknown_paths_without_the_debug_profile(self):
+        c = self.logged_in()
+        for path in DEBUG:
+            with self.subTest(path=path):
+                status, _ = self.server.raw(
+                    "POST", "/api/" + path, c.form({}),
+                    {"Content-Type": "application/x-www-form-urlencoded"})
+                self.assertEqual(status, 404)
 
 
 if __name__ == "__main__":
