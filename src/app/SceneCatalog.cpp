@@ -5,6 +5,7 @@
 #include "battle/introduction/Introduction.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/Scenes.h"
+#include "events/BingoScene.h"
 #include "events/Mission.h"
 #include "puzzle/scene/PuzzleTask.h"
 #include "stage_select/Dungeon.h"
@@ -68,6 +69,8 @@ void RegisterClientScenes() {
     eng::Scenes::Register(Dungeon::kSceneName, {.layout = Dungeon::kSceneName});
     // The missions: the daily, monthly and regular lists and their rewards.
     eng::Scenes::Register(Mission::kSceneName, {.layout = Mission::kSceneName});
+    // The bingo cards of the open bingo events.
+    eng::Scenes::Register(BingoScene::kSceneName, {.layout = BingoScene::kSceneName});
     // Last, so that a real scene registered above wins.
     StandInBattleScene::RegisterIfMissing();
 }
