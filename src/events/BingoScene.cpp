@@ -10,6 +10,7 @@
 #include "domain/EventEntity.h"
 #include "domain/GlobalData.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/PropertyTable.h"
 #include "events/BingoMainPanel.h"
 #include "masterdata/EventCsvLoad.h"
@@ -119,6 +120,7 @@ eng::Routine BingoScene::WaitRoutine() {
             BingoScene* self = ref.Get();
             if (!self) return;
             self->_isOpened = true;
+            eng::Log::Info("BingoScene: opened");
             if (Bingo::BingoMainPanel* panel = self->_bingoMainPanel.Get())
                 panel->StartSquareOpneAnimation();
         });
