@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
 #include "events/BingoMainPanel.h"
+#include "events/EventSceneFrame.h"
 #include "masterdata/EventCsvLoad.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/DialogBoxManager.h"
@@ -43,18 +44,10 @@ void BingoScene::Awake() {
 
 void BingoScene::Start() {
     if (detoured_) return;
-    eng::GameObject* over = TitleScene::FindPath("OverUIRoot/Camera");
-    _adviceWindowMessage = TitleScene::ComponentAt<PuzzleMessage>(over, "AdviceWindow");
-    if (PuzzleMessage* advice = _adviceWindowMessage.Get()) {
-        advice->Initialize(PuzzleMessage::WindowTypeWorldMap);
-        advice->EndMessage();
-    }
-    _menuInfoManager = TitleScene::ComponentAt<MenuInfoManager>(over, "MenuInfomation");
-    if (MenuInfoManager* info = _menuInfoManager.Get()) {
-        info->Initialize(MenuButtonType::None, _adviceWindowMessage.Get(), true);
-        GlobalVariable* global = GlobalVariable::Instance();
-        if (global && global->GetLoginUserInfo()) info->InitPlayerInfo(*global->GetLoginUserInfo());
-    }
+    Event::SceneFrame frame = Event::SetUpSceneFrame();
+    _adviceWindowMessage = frame.advice;
+    _menuInfoManager = frame.header;
+    _dialogBoxManager = frame.dialog;
     if (InputManager* input = InputManager::Instance()) input->Initialize();
     _fadeTask = FadeTask::Instance();
     if (FadeTask* fade = _fadeTask.Get()) {
@@ -63,14 +56,6 @@ void BingoScene::Start() {
     }
     _isLoadAllEnd = false;
     _isApiAllEnd = false;
-    if (eng::GameObject* dialog = over ? over->Find("DialogBox") : nullptr) {
-        dialog->SetActive(true);
-        _dialogBoxManager = dialog->GetComponent<DialogBoxManager>();
-        if (DialogBoxManager* box = _dialogBoxManager.Get()) {
-            box->Initialize();
-            box->SetMenuInfoManager(_menuInfoManager.Get());
-        }
-    }
     if (Bingo::BingoMainPanel* panel = _bingoMainPanel.Get()) panel->Bind(this);
     StartRoutine(ApiRoutine());
     StartRoutine(LoadRoutine());

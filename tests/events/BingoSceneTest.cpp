@@ -15,8 +15,10 @@
 #include "domain/GlobalData.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Layout.h"
+#include "engine/ui/Sprite.h"
 #include "events/BingoMainPanel.h"
 #include "events/BingoScene.h"
+#include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "title_home/title/TitleScene.h"
 #include "support/UiProbe.h"
@@ -139,6 +141,24 @@ TEST_F(BingoSceneTest, BuildsTheCardOnceBothAreInAndOpensAfterTheFade) {
     EXPECT_TRUE(View()->shownAtOpen) << "the opening sequence starts at the end of the fade-in";
     EXPECT_EQ(View()->setDataCalls, 1);
     EXPECT_EQ(View()->openCalls, 1);
+
+    // Drawn after the fade-in: the header, the footer and the card area, no indicator.
+    Qel::FadeObject* overlay = StandInView::FadeTask()->Overlay();
+    ASSERT_TRUE(overlay && overlay->Connecting);
+    EXPECT_FALSE(overlay->Connecting->Enabled());
+    EXPECT_TRUE(h.IsActive("OverUIRoot/Camera/MenuInfomation/Btn/Button/Home"));
+    FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    // The buttons' blue (or their white captions), not the fade's black.
+    const auto lit = [](const eng::Color& c) { return c.b > 0.6f; };
+    for (const char* button : {"MenuInfomation/Info/Back", "MenuInfomation/Btn/Button/Home"}) {
+        const auto color = shot.AtObject(std::string("OverUIRoot/Camera/") + button);
+        ASSERT_TRUE(color) << button;
+        EXPECT_TRUE(lit(*color)) << button;
+    }
+    const auto area = shot.AtObject("OverUIRoot/Camera/BingoPanel/CardArea");
+    ASSERT_TRUE(area);
+    EXPECT_GT(area->b, 0.08f) << "the card area is not under the fade";
 }
 
 TEST_F(BingoSceneTest, FailedRequestLeavesTheScreenWaitingAndNoEventOpensEmpty) {
