@@ -4,7 +4,6 @@ tutorial, the home's info column opens the bingo cards; the server sees bingo_da
 opens, and the header's Back returns home."""
 import pathlib
 import sys
-import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
@@ -14,7 +13,6 @@ OUT_DIR = None
 HOME_REACHED = "MainMenu: home screen reached"
 HOME_LOADED = "Scene loaded: MainMenu"
 BINGO_BUTTON = "OverUIRoot/Camera/Button/Bingo"
-NEWS_CLOSE = "OverUIRoot/Camera/NewsPanel/MenuWebView/TitleBar/Close"
 
 
 class BingoGui(DeviceCase):
@@ -25,13 +23,7 @@ class BingoGui(DeviceCase):
         self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
         with self.session("MainMenu") as gui:
             gui.wait_log("MainMenu: home data applied")
-            # The day's first visit past the tutorial shows the news; the back key closes it.
-            gui.wait(lambda: gui.shown(NEWS_CLOSE, 0.9), "the news page")
-            deadline = time.time() + 60
-            while gui.shown(NEWS_CLOSE):
-                self.assertLess(time.time(), deadline, "the home's info column after the news")
-                gui.key("Escape")
-                time.sleep(1.5)
+            self.close_the_news(gui)
             gui.click_until(BINGO_BUTTON, lambda: "BingoScene: opened" in gui.log(),
                             "the bingo cards open")
             self.assertIn("bingo_data", self.server.paths())
