@@ -161,6 +161,20 @@ TEST_F(BingoSceneTest, BuildsTheCardOnceBothAreInAndOpensAfterTheFade) {
     EXPECT_GT(area->b, 0.08f) << "the card area is not under the fade";
 }
 
+TEST_F(BingoSceneTest, CardsAnsweredAfterTheTablesBuildTheCardOnlyThen) {
+    h.Peer().Queue("bingo_data", apitest::Answer{200, apitest::Envelope("0000", kCards), true});
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(h.StepUntil([&] { return Root()->IsLoadAllEnd(); }, 300, "tables loaded"));
+    h.Step(10);
+    EXPECT_FALSE(Root()->IsApiAllEnd());
+    EXPECT_EQ(View()->setDataCalls, 0);
+    h.Peer().Release();
+    ASSERT_TRUE(h.StepUntil([&] { return View()->setDataCalls > 0; }, 300, "card built"));
+    EXPECT_TRUE(View()->bothInAtSetData);
+    ASSERT_TRUE(h.StepUntil([&] { return Root()->IsOpened(); }, 60, "opened"));
+    EXPECT_EQ(View()->setDataCalls, 1);
+}
+
 TEST_F(BingoSceneTest, FailedRequestLeavesTheScreenWaitingAndNoEventOpensEmpty) {
     h.AnswerCode(Kind::BingoData, "9999");
     ASSERT_TRUE(Load());
