@@ -9,6 +9,7 @@
 #include "dig/Dig.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Scenes.h"
+#include "events/BingoScene.h"
 #include "events/Mission.h"
 #include "gacha_shop/Gacha.h"
 #include "puzzle/scene/PuzzleTask.h"
@@ -87,6 +88,8 @@ void RegisterClientScenes() {
     eng::Scenes::Register(Dig::kSceneName, {.layout = Dig::kSceneName});
     // The missions: the daily, monthly and regular lists and their rewards.
     eng::Scenes::Register(Mission::kSceneName, {.layout = Mission::kSceneName});
+    // The bingo cards of the open bingo events.
+    eng::Scenes::Register(BingoScene::kSceneName, {.layout = BingoScene::kSceneName});
     // Last, so that a real scene registered above wins.
     StandInBattleScene::RegisterIfMissing();
 }

@@ -1,6 +1,8 @@
 #include "events/EventComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "events/BingoMainPanel.h"
+#include "events/BingoScene.h"
 #include "events/Mission.h"
 #include "events/MissionDialogs.h"
 #include "events/MissionListPage.h"
@@ -10,6 +12,8 @@ namespace Qel::Event {
 
 void RegisterEventComponents() {
     eng::ComponentRegistry::Register<Mission>("Mission");
+    eng::ComponentRegistry::Register<BingoScene>("BingoScene");
+    eng::ComponentRegistry::Register<Bingo::BingoMainPanel>("BingoMainPanel");
     eng::ComponentRegistry::Register<MissionPanelManager>("MissionPanelManager");
     eng::ComponentRegistry::Register<MissionListPage>("MissionListPage");
     eng::ComponentRegistry::Register<MissionListPageItem>("MissionListPageItem");

@@ -21,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
 #include "engine/Time.h"
+#include "events/EventSceneFrame.h"
 #include "events/MissionPanelManager.h"
 #include "title_home/home/FadeDialog.h"
 #include "title_home/home/MinePanelManager.h"
@@ -150,26 +151,10 @@ void Mission::Start0() {
         fade->Initialize("OverUIRoot/Camera");
         fade->fadeout(0, nullptr);
     }
-    eng::GameObject* over = TitleScene::FindPath("OverUIRoot/Camera");
-    _adviceWindowMessage = TitleScene::ComponentAt<PuzzleMessage>(over, "AdviceWindow");
-    if (PuzzleMessage* advice = _adviceWindowMessage.Get()) {
-        advice->Initialize(PuzzleMessage::WindowTypeWorldMap);
-        advice->EndMessage();
-    }
-    _menuInfoManager = TitleScene::ComponentAt<MenuInfoManager>(over, "MenuInfomation");
-    GlobalVariable* global = GlobalVariable::Instance();
-    if (MenuInfoManager* info = _menuInfoManager.Get()) {
-        info->Initialize(MenuButtonType::None, _adviceWindowMessage.Get(), true);
-        if (global && global->GetLoginUserInfo()) info->InitPlayerInfo(*global->GetLoginUserInfo());
-    }
-    if (eng::GameObject* dialog = over ? over->Find("DialogBox") : nullptr) {
-        dialog->SetActive(true);
-        _dialogBoxManager = dialog->GetComponent<DialogBoxManager>();
-        if (DialogBoxManager* box = _dialogBoxManager.Get()) {
-            box->Initialize();
-            box->SetMenuInfoManager(_menuInfoManager.Get());
-        }
-    }
+    Event::SceneFrame frame = Event::SetUpSceneFrame();
+    _adviceWindowMessage = frame.advice;
+    _menuInfoManager = frame.header;
+    _dialogBoxManager = frame.dialog;
     _fadeAnimationProc = MakePanelFade();
     StartPanelFade(*_fadeAnimationProc, 0.f, 1.f);
     if (BlurManager* blur = BlurManager::Instance()) {

@@ -180,6 +180,21 @@ TEST_F(StandaloneBootTest, MissionSceneBootsThroughTheStandaloneStartAndListsThe
     EXPECT_LT(button.r, 0.5f);
 }
 
+TEST_F(StandaloneBootTest, BingoSceneBootsThroughTheStandaloneStartAndOpensUncovered) {
+    const auto shot = root / "bingo.png";
+    ClientResult run = Boot("--frames 600 --scene Bingo --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Bingo", "StandaloneSceneStartup: logged in",
+                                  "StandaloneSceneStartup -> Bingo", "Scene loaded: Bingo",
+                                  "ApiUsecase.SendApi() : bingo_data", "BingoScene: opened"}));
+    auto picture = eng::Texture::FromFile(shot);
+    ASSERT_TRUE(picture);
+    // The card area's dark violet frame, no longer under the fade.
+    const eng::Color area = picture->PixelAt(360, 560);
+    EXPECT_GT(area.b, area.g);
+    EXPECT_GT(area.b, 0.1f);
+}
+
 TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBattlesStart) {
     // The tape counts from the battle's start: whatever the server's pace before it, its
     // taps dig column 3 of the board, and the digest's frames count from the same moment.

@@ -5,7 +5,6 @@ a click on the row's receive button and on the confirmation's receive takes the 
 result dialog is closed, the account on the server holds the reward, and Back returns home."""
 import pathlib
 import sys
-import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
@@ -16,7 +15,6 @@ PANEL = "OverUIRoot/Camera/MissionPanel"
 HOME_REACHED = "MainMenu: home screen reached"
 HOME_LOADED = "Scene loaded: MainMenu"
 MISSION_BUTTON = "OverUIRoot/Camera/Button/Mission"
-NEWS_CLOSE = "OverUIRoot/Camera/NewsPanel/MenuWebView/TitleBar/Close"
 # Regular mission 9 pays three paid stones; it is the second regular row (8 comes first).
 ROW = f"{PANEL}/ScrollView/Page_3/Row01"
 
@@ -39,15 +37,8 @@ class MissionGui(DeviceCase):
             "state": {"missions": {"9": {"value": "10", "clear": 1, "received": 0, "period": ""}}}})
         before = self.stones()
         with self.session("MainMenu") as gui:
-            # A player past the tutorial meets the news first on the day's first visit.
             gui.wait_log("MainMenu: home data applied")
-            # The back key closes the news page, as a player would, and the column is back.
-            gui.wait(lambda: gui.shown(NEWS_CLOSE, 0.9), "the news page")
-            deadline = time.time() + 60
-            while gui.shown(NEWS_CLOSE):
-                self.assertLess(time.time(), deadline, "the home's info column after the news")
-                gui.key("Escape")
-                time.sleep(1.5)
+            self.close_the_news(gui)
             gui.click_until(MISSION_BUTTON,
                             lambda: "Scene loaded: Mission" in gui.log(), "the missions open")
             gui.click_until(f"{PANEL}/TabBar/Tab_3/TabSprite",

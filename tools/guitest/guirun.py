@@ -94,6 +94,17 @@ class DeviceCase(unittest.TestCase):
         args = [*self.server.args(), "--seed", "1", "--scene", scene, "--data-dir", str(self.data), *extra]
         return GuiSession(self.client, extra_args=args, timeout=timeout)
 
+    def close_the_news(self, gui):
+        """A player past the tutorial meets the news on the day's first visit to the home; the
+        back key closes it, as a player would, and the info column is back."""
+        close = "OverUIRoot/Camera/NewsPanel/MenuWebView/TitleBar/Close"
+        gui.wait(lambda: gui.shown(close, 0.9), "the news page")
+        deadline = time.time() + 60
+        while gui.shown(close):
+            self.assertLess(time.time(), deadline, "the home's info column after the news")
+            gui.key("Escape")
+            time.sleep(1.5)
+
 
 class GuiSession:
     def __init__(self, client, scene=None, extra_args=(), width=720, height=1240, timeout=60.0,

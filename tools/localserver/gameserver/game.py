@@ -10,9 +10,10 @@ import time
 import unicodedata
 
 from . import answers as canned
+from . import bingo as bg
 from . import clock as clk
-from . import lottery as lot
 from . import dig
+from . import lottery as lot
 from . import missions as ms
 from . import prices
 from . import state as st
@@ -198,7 +199,7 @@ class Game:
             "gacha_present_check": self.gacha_present_check, "gacha_draw": self.gacha_draw,
             "mission_data": self.mission_data, "mission_get": self.mission_get,
             "mission_get_all": self.mission_get_all,
-            "mission_get_elseall": self.mission_get_elseall}
+            "mission_get_elseall": self.mission_get_elseall, "bingo_data": self.bingo_data}
 
     def now(self):
         return self.clock.now_ticks()
@@ -271,7 +272,8 @@ class Game:
             "specialloginbonuses": specials[:self.special_box_limit],
             "loginbonusflg": "0" if received else "1", "presentflg": 0, "noticeflg": 0,
             "presentcnt": s["status"]["presentcnt"], "noticecnt": s["status"]["noticecnt"],
-            "bingocnt": str(home.get("bingocnt", "0")),
+            "bingocnt": str(home["bingocnt"]) if "bingocnt" in home
+            else str(self.bingo_count(account)),
             "decoUnreadCount": int(home.get("decoUnreadCount", 0)), "skinid": "0",
             "monsterlist": {"monsterlist": st.party_monsters(s, s["parties"][0])},
             "bannerlist": {"bannerlist": home.get("banners", SAMPLE_BANNERS)},
@@ -285,6 +287,21 @@ class Game:
             "missioncnt": int(home["missioncnt"]) if "missioncnt" in home
             else ms.waiting_count(self.master, s, self.now()),
             "plusIncreasePercent": 0, "openEventInfos": self.open_events()}
+
+    def _open_bingo(self, account):
+        """The open event ids, the account's cards of the bingo ones made on first sight."""
+        ids = {e["eventId"] for e in self.open_events()}
+        if bg.ensure_cards(self.master, account["state"], self.rng, ids):
+            self.save(account)
+        return ids
+
+    def bingo_count(self, account):
+        self._open_bingo(account)
+        return bg.waiting_count(account["state"])
+
+    def bingo_data(self, account, req, form):
+        ids = self._open_bingo(account)
+        return {"bingoCards": bg.cards_answer(self.master, account["state"], ids)}
 
     @staticmethod
     def item_dates(home):
@@ -921,6 +938,7 @@ class Game:
         s["clears"][key] = best
         ms.on_stage_result(self.master, s, self.now(), battle, stage["name"], cleared, score,
                            to_int(_field(req, "combo")))
+        bg.on_battle(self.master, s, battle, cleared, score, to_int(_field(req, "combo")))
         st.refresh_party_flags(s)
 
         answer = {

@@ -59,6 +59,9 @@ class MasterData:
         self.items = []           # [(itemID, itemKind)] that a treasure can hold
         self.missions = []        # dicts of mission.csv, in file order
         self.baits = []           # [(baitID, baitKind)]
+        self.bingo_cards = []     # dicts of bingo.csv, in file order
+        self.bingo_squares = {}   # dataId -> {squareNo: [variant dicts in file order]}
+        self.bingo_open_kinds = {}  # openKind -> panelKind
         self._load()
 
     def _rows(self, name, min_fields):
@@ -152,6 +155,18 @@ class MasterData:
                           "value2": to_int(r[6]), "value3": to_int(r[7]),
                           "kind": to_int(r[8]), "item": to_int(r[9]), "num": to_int(r[10])}
                          for r in rows or []] or [dict(m) for m in _FALLBACK_MISSIONS]
+
+        self.bingo_cards = [{"cardId": to_int(r[0]), "eventId": to_int(r[1]),
+                             "massNum": to_int(r[3]), "dataId": to_int(r[6])}
+                            for r in self._rows("bingo.csv", 7) or []]
+        self.bingo_squares = {}
+        for r in self._rows("bingo_square.csv", 8) or []:
+            square = {"no": to_int(r[2]), "openKind": to_int(r[3]), "param1": r[4],
+                      "param2": r[5], "param3": r[6], "rate": to_int(r[7])}
+            self.bingo_squares.setdefault(to_int(r[0]), {}).setdefault(
+                to_int(r[1]), []).append(square)
+        self.bingo_open_kinds = {to_int(r[0]): to_int(r[1])
+                                 for r in self._rows("bingo_open_kind.csv", 2) or []}
 
         rows = read_rows(self.folder / "item.csv", 2, header=False) if self.folder else None
         self.items = ([(to_int(r[0]), to_int(r[1])) for r in rows] if rows
@@ -261,6 +276,9 @@ class MasterData:
         if level > limit:
             level = limit
         return level, start, nxt
+
+    def bingo_squares_of(self, data_id):
+        return self.bingo_squares.get(data_id, {})
 
     def hero_book_size(self):
         return sum(1 for h in self.heroes.values() if h["enabled"])

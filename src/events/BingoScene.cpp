@@ -1,0 +1,187 @@
+#include "events/BingoScene.h"
+
+#include "api/ApiController.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/InputManager.h"
+#include "core/scenes/SceneManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
+#include "domain/EventEntity.h"
+#include "domain/GlobalData.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/PropertyTable.h"
+#include "events/BingoMainPanel.h"
+#include "events/EventSceneFrame.h"
+#include "masterdata/EventCsvLoad.h"
+#include "title_home/title/TitleScene.h"
+#include "ui/DialogBoxManager.h"
+#include "ui/MenuButton.h"
+#include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
+
+namespace Qel {
+
+namespace {
+
+using API::Controller::ApiController;
+using API::Controller::ApiKind;
+
+constexpr int kWaitSpriteShow = 100;
+constexpr int kShopPageNone = 0;
+
+}  // namespace
+
+void BingoScene::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("bingoMainPanel", &BingoScene::_bingoMainPanel);
+}
+
+void BingoScene::Awake() {
+    detoured_ = StandaloneSceneStartupManager::StartStandalone();
+}
+
+void BingoScene::Start() {
+    if (detoured_) return;
+    Event::SceneFrame frame = Event::SetUpSceneFrame();
+    _adviceWindowMessage = frame.advice;
+    _menuInfoManager = frame.header;
+    _dialogBoxManager = frame.dialog;
+    if (InputManager* input = InputManager::Instance()) input->Initialize();
+    _fadeTask = FadeTask::Instance();
+    if (FadeTask* fade = _fadeTask.Get()) {
+        fade->Initialize("OverUIRoot/Camera");
+        fade->fadeout(0, nullptr);
+    }
+    _isLoadAllEnd = false;
+    _isApiAllEnd = false;
+    if (Bingo::BingoMainPanel* panel = _bingoMainPanel.Get()) panel->Bind(this);
+    StartRoutine(ApiRoutine());
+    StartRoutine(LoadRoutine());
+    StartRoutine(WaitRoutine());
+}
+
+eng::Routine BingoScene::ApiRoutine() {
+    auto ref = eng::Ref<BingoScene>(this);
+    // A failure stores nothing: the error dialog's Retry answers through the same callback.
+    ApiController::Send<ApiKind::No::BingoData>([ref](BingoDataAnswer& answer) {
+        if (BingoScene* self = ref.Get()) self->_answer = answer;
+    });
+    co_await eng::WaitUntil{[this] { return _answer.has_value(); }};
+    if (auto* entity = Domain::Core::GlobalData::Instance().EventEntity())
+        entity->SetBingoDataEventList(_answer->bingoCards);
+    _isApiAllEnd = true;
+}
+
+eng::Routine BingoScene::LoadRoutine() {
+    _bingoEventIds.clear();
+    if (auto* entity = Domain::Core::GlobalData::Instance().EventEntity()) {
+        for (int i = 0; i < entity->GetEventNum(); ++i) {
+            const auto* event = entity->GetEventByIndex(i);
+            if (event && entity->GetEventKind(event->EventId()) == Domain::Event::EventKind::Bingo)
+                _bingoEventIds.push_back(event->EventId());
+        }
+    }
+    if (Bingo::BingoMainPanel* panel = _bingoMainPanel.Get()) panel->Initialize(_bingoEventIds);
+    co_await Domain::Core::EventCsvLoad::LoadCsvDetails();
+    _isLoadAllEnd = true;
+}
+
+eng::Routine BingoScene::WaitRoutine() {
+    _isDisplayLoadIcon = true;
+    if (FadeTask* fade = _fadeTask.Get()) fade->DisableWaitSprite(kWaitSpriteShow);
+    co_await eng::WaitUntil{[this] { return _isLoadAllEnd && _isApiAllEnd; }};
+    if (Bingo::BingoMainPanel* panel = _bingoMainPanel.Get()) panel->SetData();
+    co_await eng::WaitUntil{[this] {
+        const Bingo::BingoMainPanel* panel = _bingoMainPanel.Get();
+        return !panel || !panel->IsLoading();
+    }};
+    _isDisplayLoadIcon = false;
+    auto ref = eng::Ref<BingoScene>(this);
+    if (FadeTask* fade = _fadeTask.Get()) {
+        fade->DisableWaitSprite(0);
+        fade->fadein(kSceneFadeMs, [ref] {
+            BingoScene* self = ref.Get();
+            if (!self) return;
+            self->_isOpened = true;
+            eng::Log::Info("BingoScene: opened");
+            if (Bingo::BingoMainPanel* panel = self->_bingoMainPanel.Get())
+                panel->StartSquareOpneAnimation();
+        });
+    }
+    if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
+}
+
+void BingoScene::Update() {
+    if (detoured_) return;
+    UpdateFooter();
+    if (_isDisplayLoadIcon)
+        if (FadeTask* fade = _fadeTask.Get()) fade->UpdateShowIcon();
+}
+
+void BingoScene::UpdateFooter() {
+    MenuInfoManager* info = _menuInfoManager.Get();
+    const MenuButtonType button = info ? info->GetSelectButton() : MenuButtonType::None;
+    if (button == MenuButtonType::None || !_nextScene.empty()) return;
+    info->ResetSelectButton();
+    if (FadeTask* fade = _fadeTask.Get()) fade->ReleaseCircleSprite();
+    Bingo::BingoMainPanel* panel = _bingoMainPanel.Get();
+    if (button == MenuButtonType::Back && panel && !panel->IsBackButtonSceneChange()) {
+        panel->OnMenuBackButton();
+        return;
+    }
+    ChangeScene(button);
+}
+
+void BingoScene::ChangeScene(MenuButtonType button) {
+    std::optional<DispMenuMode> mode;
+    int shopPage = kShopPageNone;
+    bool toWorldMap = false;
+    switch (button) {
+        case MenuButtonType::Back:
+        case MenuButtonType::Home:
+            mode = DispMenuMode::Mine;
+            _nextScene = "MainMenu";
+            break;
+        case MenuButtonType::Dungeon:
+            toWorldMap = true;
+            _nextScene = "WorldMapNew";
+            break;
+        // The home opens on the monster room and the shop's main page, as from the other
+        // scenes, not on whatever panel it showed last.
+        case MenuButtonType::MaouRoom:
+            mode = DispMenuMode::MaouRoom;
+            _nextScene = "MainMenu";
+            break;
+        case MenuButtonType::Shop:
+            mode = DispMenuMode::Shop;
+            _nextScene = "MainMenu";
+            break;
+        case MenuButtonType::Dig:
+            _nextScene = "Dig";
+            break;
+        case MenuButtonType::Gacha:
+            _nextScene = "Gacha";
+            break;
+        default:
+            _nextScene = "MainMenu";
+            break;
+    }
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    const std::string scene = _nextScene;
+    auto leave = [mode, shopPage, toWorldMap, scene] {
+        if (GlobalVariable* global = GlobalVariable::Instance()) {
+            if (mode) global->SetDispMenuMode(*mode, shopPage);
+            if (toWorldMap) global->SetDispDungeonMenuMode(DispDungeonMenuMode::Top);
+        }
+        if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
+        SceneManager::LoadScene(scene);
+    };
+    if (FadeTask* fade = _fadeTask.Get())
+        fade->fadeout(kSceneFadeMs, leave);
+    else
+        leave();
+}
+
+}  // namespace Qel

@@ -1,0 +1,94 @@
+// The bingo scene against the local game server: from the home's info column into "Bingo",
+// the cards' statuses the server keeps (a square cleared by a won battle or through control)
+// held by the event entity, a dropped request completed by the error dialog's Retry, and the
+// footer's Back to the home on its mine.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "api/view/ApiView.h"
+#include "api/view/ApiViewDialog.h"
+#include "app/HomePanelFixture.h"
+#include "core/savedata/GlobalVariable.h"
+#include "domain/EventEntity.h"
+#include "domain/GlobalData.h"
+#include "engine/Scenes.h"
+#include "events/BingoScene.h"
+#include "title_home/home/InfoButtonManager.h"
+#include "title_home/home/MainMenu.h"
+#include "ui/MenuButton.h"
+#include "ui/MenuInfoManager.h"
+
+namespace {
+
+using Qel::BingoScene;
+
+class BingoFlowTest : public apptest::HomePanelFixture {
+protected:
+    BingoScene* Scene() { return eng::Scenes::ActiveRoot<BingoScene>(); }
+    ::testing::AssertionResult ReachHomeAndCards() {
+        return ReachHome([] { return nlohmann::json::object(); });
+    }
+    ::testing::AssertionResult EnterBingo() {
+        Qel::MenuButton* button = Root()->InfoButtons().Button(Qel::MainMenuItemButton::Bingo);
+        if (!button || !button->IsEnable())
+            return ::testing::AssertionFailure() << "the info column's Bingo button is off";
+        button->OnClick();
+        return Await([&] { return Scene() != nullptr; }, "bingo scene");
+    }
+    nlohmann::json Cards() { return server->Control("GET", "account", {})["state"]["bingo"]; }
+    // The clear status the event entity holds for a square of event 103's card.
+    static int HeldStatus(int cardId, int squareNo) {
+        auto* events = Qel::Domain::Core::GlobalData::Instance().EventEntity();
+        auto* event = events ? events->GetEvent(103) : nullptr;
+        const auto* card = event ? event->GetBingoCardResponse(cardId) : nullptr;
+        if (!card || !card->bingoSquares) return -1;
+        for (const auto& sq : *card->bingoSquares)
+            if (sq.squareNo == squareNo) return sq.clearStatus;
+        return -1;
+    }
+};
+
+TEST_F(BingoFlowTest, ClearedSquaresReachTheSceneAndBackReturnsHome) {
+    ASSERT_TRUE(ReachHomeAndCards());
+    // The home listed event 103: both cards exist; clear square 3 of card 1 through control.
+    nlohmann::json cards = Cards();
+    ASSERT_TRUE(cards.contains("1")) << cards.dump();
+    cards["1"]["3"] = {{"no", 1}, {"value", "30"}, {"status", 1}};
+    server->Control("POST", "account", {{"state", {{"bingo", cards}}}});
+
+    ASSERT_TRUE(EnterBingo());
+    ASSERT_TRUE(Await([&] { return Scene()->IsOpened(); }, "opened"));
+    EXPECT_EQ(Sent("bingo_data"), 1);
+    EXPECT_EQ(Scene()->BingoEventIds(), (std::vector<int>{103}));
+    EXPECT_EQ(HeldStatus(1, 3), 1);
+    EXPECT_EQ(HeldStatus(1, 5), 1) << "the free square starts cleared";
+    EXPECT_EQ(HeldStatus(1, 1), 0);
+
+    Qel::GlobalVariable::Instance()->SetDispMenuMode(Qel::DispMenuMode::Present, 4);
+    Scene()->Header()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(Await([&] { return OnMine(); }, "home again", 3000));
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispShopMenu(), 0);
+}
+
+TEST_F(BingoFlowTest, DroppedRequestWaitsBehindTheDialogAndRetryCompletesIt) {
+    ASSERT_TRUE(ReachHomeAndCards());
+    server->Control("POST", "faults", {{"path", "bingo_data"}, {"kind", "drop"}});
+    ASSERT_TRUE(EnterBingo());
+    auto dialogShown = [] {
+        auto* view = Qel::API::View::ApiView::Instance();
+        return view && view->Dialog() && view->Dialog()->IsShown();
+    };
+    ASSERT_TRUE(Await(dialogShown, "error dialog"));
+    h.Step(30);
+    EXPECT_FALSE(Scene()->IsApiAllEnd());
+    EXPECT_TRUE(Scene()->IsDisplayLoadIcon());
+    EXPECT_FALSE(Scene()->IsOpened());
+
+    Qel::API::View::ApiView::Instance()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(Await([&] { return Scene()->IsOpened(); }, "opened after Retry"));
+    EXPECT_EQ(Sent("bingo_data"), 2);
+    EXPECT_EQ(HeldStatus(1, 5), 1);
+}
+
+}  // namespace
