@@ -57,6 +57,9 @@ std::vector<KindCase> EveryKindSentByTheEntry() {
 
 class KindAnswers : public LocalServerFixture {
 protected:
+    // The debug kinds are answered only by the server's debug profile.
+    bool DebugKinds() const override { return true; }
+
     // The unpacked payload of each kind's answer so far, for bodies that refer to one.
     std::map<No, nlohmann::json> payloads_;
 
@@ -123,6 +126,40 @@ protected:
                 end.gridid = "1";
                 return ApiController::Body<No::GachaEnd>(end);
             }
+            case No::GachaEstimate:
+                // The estimate of an empty team for grid 1.
+                return ApiController::Body<No::GachaEstimate>(
+                    Req::Gacha::GachaEstimateApiRequest{"1", "[]"});
+            case No::GachaPresentCheck:
+                return ApiController::Body<No::GachaPresentCheck>(
+                    Req::Gacha::GachaPresentCheckApiRequest{"1", "1", "1"});
+            case No::GachaDraw: {
+                // One draw of the first sample lottery; the server charges its own price.
+                Req::Gacha::GachaDrawApiRequest draw;
+                draw.gachaid = "1";
+                draw.gachakind = "1";
+                draw.gachanum = "1";
+                draw.gold = "0";
+                draw.silver = "0";
+                draw.drawkey = "kind-answers";
+                return ApiController::Body<No::GachaDraw>(draw);
+            }
+            case No::MissionGet: {
+                // The login mission of the server's stand-in table, cleared by the login.
+                Req::Mission::MissionGetRequestParam get;
+                get.missionid = 1;
+                return ApiController::Body<No::MissionGet>(get);
+            }
+#if defined(QEL_DEBUG_TOOLS)
+            case No::DebugStageClear: {
+                // The first stage, which the server knows; an unknown one is refused.
+                Qel::API::RequestParam::Debug::DebugStageClearRequestParam clear;
+                clear.landId = 1;
+                clear.dungeonId = 1;
+                clear.stageId = 1;
+                return ApiController::Body<No::DebugStageClear>(clear);
+            }
+#endif
             case No::TutorialUpdate:
                 return ApiController::Body<No::TutorialUpdate>(
                     Req::Account::TutorialUpdateRequestParam::Sub(1));

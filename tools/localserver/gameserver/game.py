@@ -291,7 +291,10 @@ class Game:
     def _open_bingo(self, account):
         """The open event ids, the account's cards of the bingo ones made on first sight."""
         ids = {e["eventId"] for e in self.open_events()}
-        if bg.ensure_cards(self.master, account["state"], self.rng, ids):
+        # A source of the account's own, so that making cards moves no other seeded draw
+        # (the stage heroes, the captures) of the shared one.
+        rng = random.Random(f"bingo:{account['user_id']}")
+        if bg.ensure_cards(self.master, account["state"], rng, ids):
             self.save(account)
         return ids
 
