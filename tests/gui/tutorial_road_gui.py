@@ -5,7 +5,12 @@ kana keyboard, Yes to the tutorial skip, the title screen, the home (its news cl
 the Dungeon button, land 1, its first dungeon and stage, the party's Go, the battle's
 introduction and the battle; the client's last frame, written as it quits, shows the battle's
 board. And an account carried to a new device: a code issued in the menu, taken over on the
-second device's title screen, whose profile is then the first player's."""
+second device's title screen, whose profile is then the first player's.
+
+The same road with the tutorial taken, in two legs, each with the client's own frame of every
+screen checked at chosen pixels: from the terms to the home's talk, and from a new account's
+home talk through the lit island, the dungeon and stage lists and the party into the first
+battle and its first lesson's dig."""
 import pathlib
 import sys
 import time
@@ -21,7 +26,12 @@ CLIENT = None
 BUNDLES = None
 OUT_DIR = None
 OVER = "OverUIRoot/Camera/"
-BLOCK = "UI Root/Camera/Panel/Puzzle/BlockPanel/3/1"
+BLOCK_PANEL = "UI Root/Camera/Panel/Puzzle/BlockPanel"
+BLOCK = BLOCK_PANEL + "/3/1"
+# The first lesson's log line: its guide shown on the block to dig.
+GUIDED_DIG = "===== 指定ブロック(3,0)にタッチガイドを表示 ====="
+# How bright the board draws the row still to come (its blocks' colours scaled by this / 255).
+DIM = 80
 
 
 class TutorialRoadGui(DeviceCase):
@@ -29,36 +39,55 @@ class TutorialRoadGui(DeviceCase):
     # quick click does, and still count.
     def tap(self, gui, path):
         gui.wait_still(path)
+        self.wait_touch_open(gui, path)
         gui.plain_click(path)
+
+    @staticmethod
+    def wait_touch_open(gui, what):
+        """Until nothing holds touch shut (a request in flight, a fade): a tap then is not
+        dropped."""
+        gui.wait(lambda: not (gui._report() or {}).get("inputHolds", ["?"]), f"touch open for {what}")
 
     @staticmethod
     def shown(gui, path):
         o = gui.object(path)
         return bool(o and o.get("center") and o.get("visible", True))
 
-    def tap_until(self, gui, path, then, what):
+    def tap_until(self, gui, path, then, what, timeout=180):
         """Taps path until the next screen shows (an object's path, or a line of the client's
         log): a button whose question is still being written out, or one under a panel
-        still fading away, takes no touch yet."""
+        still fading away, takes no touch yet. After each tap the client is given a second
+        and a half of its own frames to answer before the next, so a slow machine is not
+        tapped twice for one screen."""
         if callable(then):
             done = then
-        elif then.startswith("Scene loaded"):
+        elif then.startswith("Scene loaded") or then.startswith("====="):
             done = lambda: then in gui.log()  # noqa: E731
         else:
             done = lambda: self.shown(gui, then)  # noqa: E731
         gui.wait_still(path)
-        deadline = time.time() + 60
+        deadline = time.time() + timeout
         while not done():
             self.assertLess(time.time(), deadline, what)
-            if self.shown(gui, path):
+            if self.shown(gui, path) and not (gui._report() or {}).get("inputHolds"):
                 gui.plain_click(path)
-            gui.wait(lambda: True, what)
-            time.sleep(1.0)
+                self.frames_or(gui, 45, done)
+            else:
+                time.sleep(0.1)
 
-    def to_title(self, gui, name):
-        """A new device's road to the title screen: the caution passes by itself, the terms
-        wait for their decide button, the name typed on the kana keyboard, Yes to the
-        tutorial skip."""
+    @staticmethod
+    def frames_or(gui, count, done, timeout=30):
+        """Until the client has drawn count more frames, or done() holds."""
+        start = (gui._report() or {}).get("frame", 0)
+        deadline = time.time() + timeout
+        while time.time() < deadline and not done():
+            if (gui._report() or {}).get("frame", 0) - start >= count:
+                return
+            time.sleep(0.05)
+
+    def to_name_entry(self, gui, name):
+        """A new device's road to its name typed: the caution passes by itself, the terms
+        wait for their decide button, the name typed on the kana keyboard."""
         # The terms may stand before the downloads behind them end, and touch stays out till
         # then: tap again until the name entry answers.
         self.tap_until(gui, OVER + "TermsOfService/DecideBtn",
@@ -70,6 +99,12 @@ class TutorialRoadGui(DeviceCase):
         self.tap(gui, OVER + "KeyboardPanel/StringList/End/Button")
         gui.wait(lambda: not (gui.object(OVER + "KeyboardPanel/StringList/End/Button") or {}).get("center"),
                  "the keyboard put away")
+
+    def to_title(self, gui, name):
+        """A new device's road to the title screen: the caution passes by itself, the terms
+        wait for their decide button, the name typed on the kana keyboard, Yes to the
+        tutorial skip."""
+        self.to_name_entry(gui, name)
         self.tap(gui, OVER + "NameEntryPanel/DecideBtn")
         self.tap_until(gui, OVER + "NameEntryPanel/AdviceWindow/Button1", OVER + "TutorialSkipDialog/YesBtn",
                    "the skip question")
@@ -137,6 +172,178 @@ class TutorialRoadGui(DeviceCase):
         r, g, b = rows[height * 2 // 7][width // 4]
         self.assertTrue(g > r and g > b, f"the corridor's colour {(r, g, b)}")
 
+
+    def keep(self, gui, name):
+        """The client's own frame of the screen now, kept for people under --out; its rows."""
+        shot = self.dir / f"{name}.png"
+        self.assertTrue(gui.screenshot(shot), f"the frame of {name}")
+        if OUT_DIR:
+            (pathlib.Path(OUT_DIR) / f"gui_tutorial_road_{name}.png").write_bytes(shot.read_bytes())
+        return read_png(shot)[2]
+
+    @staticmethod
+    def faded_in(gui):
+        o = gui.object(OVER + "FadeObject/Window")
+        return not (o and o.get("center") and o.get("alpha", 0) > 0.01)
+
+    def settled(self, gui, path):
+        """Until path is at rest and the screen's fade has cleared."""
+        gui.wait_still(path)
+        gui.wait(lambda: self.faded_in(gui), f"the fade over {path} cleared")
+
+    def test_the_tutorial_taken_from_the_terms_to_the_home_talk(self):
+        """A new device with the tutorial taken: the name typed shows in its window, No to the
+        skip question leads to the title screen, and its touch to the home, where the demon
+        lord's talk opens with nothing drawn over it."""
+        with self.session("Title") as gui:
+            self.to_name_entry(gui, ("ま", "お"))
+            name = OVER + "NameEntryPanel/NameWindow/Label"
+            gui.wait(lambda: gui.text_of(name) == "まお", "the name in its window")
+            self.settled(gui, name)
+            rows = self.keep(gui, "name")
+            self.assertInk(rows, gui.object(name)["rect"], "the name typed")
+            self.tap(gui, OVER + "NameEntryPanel/DecideBtn")
+            self.tap_until(gui, OVER + "NameEntryPanel/AdviceWindow/Button1", OVER + "TutorialSkipDialog/NoBtn",
+                           "the skip question")
+            self.tap_until(gui, OVER + "TutorialSkipDialog/NoBtn", lambda: not self.shown(gui, OVER + "TutorialSkipDialog/NoBtn"),
+                           "the skip question answered")
+            touch = OVER + "TitleSprite/TouchScreen"
+            gui.wait(lambda: self.shown(gui, touch), "the title screen")
+            self.settled(gui, OVER + "TitleSprite/Button1")
+            rows = self.keep(gui, "title")
+            self.assertInk(rows, gui.object(touch)["rect"], "the title's TOUCH SCREEN")
+            self.tap_until(gui, OVER + "TitleSprite/Button1", "Scene loaded: MainMenu", "the home")
+            talk = OVER + "AdviceWindow/Label"
+            self.wait_written(gui, talk, "the home's talk")
+            self.settled(gui, talk)
+            rows = self.keep(gui, "home_talk")
+            self.assertInk(rows, gui.object(talk)["rect"], "the home's talk")
+        paths = self.server.paths()
+        self.assertEqual(paths[:4], ["check_version", "ngword_check", "regist", "login"])
+        self.assertIn("home_data", paths)
+        self.assertNotIn("tutorial_skip", paths)
+
+    def test_the_tutorial_taken_from_a_new_home_to_the_first_dig(self):
+        """A new account's home talk points to the lit Dungeon button; the world map lights
+        land 1, the lists light their first dungeon and stage, the party its Go; the first
+        battle's board shows every block, and the first lesson's guided block is dug."""
+        guide = "/TutorialGuide/Frame/"
+        with self.session("MainMenu") as gui:
+            talk = OVER + "AdviceWindow/Label"
+            gui.wait(lambda: "ダンジョンボタン" in (gui.text_of(talk) or ""), "the talk's pointer to the Dungeon button")
+            self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/Dungeon", "Scene loaded: WorldMapNew",
+                           "the world map")
+            island = "UI Root/Camera/WorldPanel/WorldMap/Item000"
+            # The demon lord's advice ends on a touch, and then the island is lit.
+            self.tap_until(gui, OVER + "AdviceWindow/Window", island + guide + "Top", "the lit island")
+            self.settled(gui, island + guide + "Top")
+            rows = self.keep(gui, "world_map")
+            self.assertGuide(rows, gui, island + guide, "the lit island")
+            self.assertInk(rows, gui.object(island + "/Info/Name")["rect"], "the island's name")
+            steps = [(island, OVER + "DungeonPanel/Scroll/Grid/item00", "dungeon_list"),
+                     (OVER + "DungeonPanel/Scroll/Grid/item00", OVER + "StagePanel/Scroll/Grid/item00", "stage_list"),
+                     (OVER + "StagePanel/Scroll/Grid/item00", OVER + "PartyPanel/Party/Button", "party")]
+            for tapped, lit, name in steps:
+                self.tap_until(gui, tapped, lit + guide + "Top", f"the {name} lit")
+                self.settled(gui, lit + guide + "Top")
+                rows = self.keep(gui, name)
+                self.assertGuide(rows, gui, lit + guide, f"the {name}'s guide")
+            self.tap_until(gui, OVER + "PartyPanel/Party/Button", "Scene loaded: Introduction", "the introduction")
+            # The introduction's lines page on by touches until the battle's scene loads.
+            self.tap_until(gui, "UI Root/Camera/Introduction/AdviceWindow/Window", "Scene loaded: Puzzle", "the battle")
+            # The lesson opens with the demon lord's line and its pictures' panel, closed by
+            # its button; then the block to dig is framed.
+            tips = "UI Root/Camera/TutorialPanel/CloseBtn"
+            advice = "UI Root/Camera/Panel/AdviceWindow/"
+            self.wait_written(gui, advice + "Label", "the lesson's first line")
+            self.tap_until(gui, advice + "Window", lambda: self.shown(gui, tips) or GUIDED_DIG in gui.log(),
+                           "the lesson's pictures")
+            if self.shown(gui, tips):
+                self.settled(gui, tips)
+                rows = self.keep(gui, "lesson_pictures")
+                self.assertInk(rows, gui.object(tips)["rect"], "the pictures' close button")
+                self.tap_until(gui, tips, GUIDED_DIG, "the lesson's guide")
+            target = f"{BLOCK_PANEL}/3/0/TouchGuide(Clone)/Frame"
+            gui.wait(lambda: self.shown(gui, target), "the guide on the block")
+            self.settled(gui, target)
+            self.board_reads(gui)
+            # Dug, the block leaves its column, and the blocks above it fall by one.
+            def column():
+                return [(gui.object(f"{BLOCK_PANEL}/3/{y}/Sprite") or {}).get("sprite") for y in range(5)]
+            before = column()
+            self.assertGreater(len(set(before)), 1, before)
+            self.tap_until(gui, target, lambda: column()[:4] == before[1:], "the guided block dug")
+        paths = self.server.paths()
+        self.assertEqual(paths[-4:], ["dungeon_land_list", "dungeon_list", "party_list", "stage_start"][-4:])
+
+    def assertGuide(self, rows, gui, frame, what):
+        """The guide's frame stands drawn where the report puts it: its four bars share one
+        colour that the screen behind it does not have everywhere."""
+        colours = []
+        for side in ("Top", "Bottom", "Left", "Right"):
+            x, y = (int(round(c)) for c in gui.object(frame + side)["center"])
+            colours.append(rows[y][x])
+        self.assertEqual(len(set(colours)), 1, f"{what}: the frame's bars {colours}")
+        r, g, b = colours[0]
+        self.assertTrue(r > 200 and g > 150 and b < 120, f"{what}: the frame's colour {colours[0]}")
+
+    def board_reads(self, gui):
+        """The board's frame once every cell shows, at its centre, one of the blocks' own
+        colours or a monster's portrait (dimmed, on the row still to come), none covered by
+        anything else but the lesson's guide, lit over its block: the battle's opening banner
+        passes over the board first, so frames are taken until the board reads or a minute
+        is out."""
+        portraits = {colour(as_int(r.get("textureId"), -1))[:3]
+                     for r in read_rows(ROOT / "content", "monster.csv")}
+        allowed = set(COLOURS.values()) | portraits
+        allowed |= {tuple(c * DIM // 255 for c in rgb) for rgb in allowed}
+
+        def near(p):
+            return any(max(abs(a - b) for a, b in zip(p, q)) <= 3 for q in allowed)
+
+        deadline = time.time() + 60
+        while True:
+            objects = (gui._report() or {}).get("objects", {})
+            cells = [k for k, v in objects.items() if k.startswith(BLOCK_PANEL + "/")
+                     and k.count("/") == BLOCK_PANEL.count("/") + 2 and v.get("center") and v.get("visible", True)
+                     and not self.shown(gui, k + "/TouchGuide(Clone)/Frame")]
+            rows = self.keep(gui, "board")
+            unread = []
+            for k in cells:
+                x, y = (int(round(c)) for c in objects[k]["center"])
+                seen = {rows[j][i] for j in range(y - 12, y + 13, 4) for i in range(x - 12, x + 13, 4)}
+                if not any(near(p) for p in seen):
+                    unread.append((k, sorted(seen)[:4]))
+            if not unread or time.time() > deadline:
+                break
+            self.frames_or(gui, 15, lambda: False)
+        self.assertGreaterEqual(len(cells), 7 * 6 - 1, cells)
+        self.assertEqual(unread, [], "cells that show neither their block's colour nor a portrait")
+
+    def wait_written(self, gui, label, what):
+        """Until a talk's page is written out: its text is there and stays for a second's frames."""
+        seen = {}
+
+        def written():
+            report = gui._report() or {}
+            text = ((report.get("objects") or {}).get(label) or {}).get("text")
+            if not text or text != seen.get("text"):
+                seen.update(text=text, frame=report.get("frame", 0))
+                return False
+            return report.get("frame", 0) - seen["frame"] >= 30
+
+        gui.wait(written, what)
+
+    def assertInk(self, rows, rect, what):
+        """Letters drawn inside rect: some of its pixels stand far from its most common colour
+        (the plate behind them), as a label's strokes do and a covered or empty one does not."""
+        x, y, w, h = (int(round(v)) for v in rect)
+        pixels = [rows[j][i] for j in range(max(y, 0), min(y + h, len(rows)))
+                  for i in range(max(x, 0), min(x + w, len(rows[0])))]
+        self.assertTrue(pixels, f"{what}: {rect} outside the frame")
+        plate = max(set(pixels), key=pixels.count)
+        strokes = [p for p in pixels if sum(abs(a - b) for a, b in zip(p, plate)) > 200]
+        self.assertGreater(len(strokes), len(pixels) // 50, f"{what}: no letters in {rect} on {plate}")
 
     def test_a_transfer_code_carries_the_account_to_a_new_device(self):
         """Player A ("まお") issues a code in the menu; a new device ("おま") takes it over on its

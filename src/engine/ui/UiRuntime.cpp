@@ -10,6 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InputGate.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
@@ -37,6 +38,7 @@ std::unique_ptr<UiRuntime> UiRuntime::Start(const UiRuntimeOptions& options) {
         rt->hookId_ = Engine::Get().AddDrawer(
             [self] {
                 ++self->frames_;
+                self->TakeRequestedShot();
                 self->WriteReport();
             },
             100);
@@ -50,6 +52,30 @@ UiRuntime::~UiRuntime() {
 
 bool UiRuntime::Screenshot(const std::filesystem::path& path) {
     return drawer_->Screenshot(path);
+}
+
+std::filesystem::path UiRuntime::ShotRequestFile() const {
+    std::filesystem::path request = options_.reportFile;
+    request += ".shot";
+    return request;
+}
+
+void UiRuntime::TakeRequestedShot() {
+    // A test names the picture it wants in the request file; the file is removed once the
+    // picture is written (or could not be), which is what the test waits for.
+    const std::filesystem::path request = ShotRequestFile();
+    std::error_code ec;
+    if (!std::filesystem::exists(request, ec)) return;
+    std::string target;
+    {
+        std::ifstream in(request);
+        std::getline(in, target);
+    }
+    if (target.empty() || !Screenshot(target))
+        Log::Error("object report: the requested screenshot '" + target + "' was not written");
+    else
+        ++shots_;
+    std::filesystem::remove(request, ec);
 }
 
 namespace {
@@ -113,6 +139,9 @@ bool UiRuntime::WriteReport() const {
     if (options_.reportFile.empty()) return false;
     nlohmann::json doc;
     doc["frame"] = frames_;
+    doc["shots"] = shots_;
+    // Why touch is shut now, if it is: a test waits for an open gate before it taps.
+    doc["inputHolds"] = InputGate::Holders();
     doc["scene"] = Scenes::ActiveName();
     int w = drawer_->GetRenderer().OutputWidth(), h = drawer_->GetRenderer().OutputHeight();
     doc["window"] = {w, h};

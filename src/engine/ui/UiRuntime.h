@@ -17,7 +17,8 @@ struct UiRuntimeOptions {
     int windowWidth = 720;  // window runs; headless draws at the virtual size
     int windowHeight = 1240;
     std::string title = "qel";
-    // When set, rewritten every few frames with the objects' window rectangles.
+    // When set, rewritten every few frames with the objects' window rectangles; a file of
+    // the same name with ".shot" added, holding a PNG path, asks for the next drawn frame.
     std::filesystem::path reportFile;
 };
 
@@ -37,10 +38,13 @@ public:
 
 private:
     UiRuntime() = default;
+    std::filesystem::path ShotRequestFile() const;
+    void TakeRequestedShot();
     std::unique_ptr<SceneDrawer> drawer_;
     UiRuntimeOptions options_;
     int hookId_ = -1;
     int frames_ = 0;
+    int shots_ = 0;  // requested screenshots written, reported so a test sees its own
 };
 
 }  // namespace eng
