@@ -44,8 +44,8 @@ class TutorialRoadGui(DeviceCase):
 
     @staticmethod
     def wait_touch_open(gui, what):
-        """Until nothing holds touch shut (a request in flight, a fade): a tap then is not
-        dropped."""
+        """Until nothing holds touch shut (a request in flight, an error dialog): a tap then
+        is not dropped."""
         gui.wait(lambda: not (gui._report() or {}).get("inputHolds", ["?"]), f"touch open for {what}")
 
     @staticmethod
@@ -56,9 +56,10 @@ class TutorialRoadGui(DeviceCase):
     def tap_until(self, gui, path, then, what, timeout=180):
         """Taps path until the next screen shows (an object's path, or a line of the client's
         log): a button whose question is still being written out, or one under a panel
-        still fading away, takes no touch yet. After each tap the client is given a second
-        and a half of its own frames to answer before the next, so a slow machine is not
-        tapped twice for one screen."""
+        still fading away, takes no touch yet. Taps go only while nothing holds touch shut,
+        and after each the client is given a second and a half of its own frames with touch
+        open to answer before the next, so a slow machine is not tapped twice for one
+        screen."""
         if callable(then):
             done = then
         elif then.startswith("Scene loaded") or then.startswith("====="):
@@ -71,25 +72,33 @@ class TutorialRoadGui(DeviceCase):
             self.assertLess(time.time(), deadline, what)
             if self.shown(gui, path) and not (gui._report() or {}).get("inputHolds"):
                 gui.plain_click(path)
-                self.frames_or(gui, 45, done)
+                self.open_frames_or(gui, 45, done)
             else:
                 time.sleep(0.1)
 
     @staticmethod
-    def frames_or(gui, count, done, timeout=30):
-        """Until the client has drawn count more frames, or done() holds."""
-        start = (gui._report() or {}).get("frame", 0)
+    def open_frames_or(gui, count, done, timeout=120):
+        """Until done() holds, or the client has drawn count frames with touch open since now:
+        a tap that sent a request is answered only once the request is back."""
+        last = (gui._report() or {}).get("frame", 0)
+        open_frames = 0
         deadline = time.time() + timeout
         while time.time() < deadline and not done():
-            if (gui._report() or {}).get("frame", 0) - start >= count:
+            report = gui._report() or {}
+            frame = report.get("frame", last)
+            if not report.get("inputHolds"):
+                open_frames += frame - last
+            last = frame
+            if open_frames >= count:
                 return
             time.sleep(0.05)
 
     def to_name_entry(self, gui, name):
         """A new device's road to its name typed: the caution passes by itself, the terms
         wait for their decide button, the name typed on the kana keyboard."""
-        # The terms may stand before the downloads behind them end, and touch stays out till
-        # then: tap again until the name entry answers.
+        # The terms take no touch while they fade in (a selection made then is dropped), so
+        # the tap waits for the fade; should one still miss, the next counts.
+        self.settled(gui, OVER + "TermsOfService/DecideBtn")
         self.tap_until(gui, OVER + "TermsOfService/DecideBtn",
                        lambda: gui.text_of(OVER + "NameEntryPanel/NameWindow/Label") == "名前を入力してください",
                        "the name prompt")
@@ -173,13 +182,22 @@ class TutorialRoadGui(DeviceCase):
         self.assertTrue(g > r and g > b, f"the corridor's colour {(r, g, b)}")
 
 
-    def keep(self, gui, name):
-        """The client's own frame of the screen now, kept for people under --out; its rows."""
+    def keep(self, gui, name, ready=lambda rows, objects: True, timeout=60):
+        """The client's own frame of the screen, kept for people under --out: its rows and
+        the objects as that frame drew them. Frames are taken until one is ready(rows,
+        objects) or the timeout is out (a talk's page that turns by itself may be between
+        pages in one, a banner may pass over the board)."""
         shot = self.dir / f"{name}.png"
-        self.assertTrue(gui.screenshot(shot), f"the frame of {name}")
+        deadline = time.time() + timeout
+        while True:
+            self.assertTrue(gui.screenshot(shot), f"the frame of {name}")
+            objects = gui.frame_report(shot)["objects"]
+            rows = read_png(shot)[2]
+            if ready(rows, objects) or time.time() > deadline:
+                break
         if OUT_DIR:
             (pathlib.Path(OUT_DIR) / f"gui_tutorial_road_{name}.png").write_bytes(shot.read_bytes())
-        return read_png(shot)[2]
+        return rows, objects
 
     @staticmethod
     def faded_in(gui):
@@ -200,8 +218,9 @@ class TutorialRoadGui(DeviceCase):
             name = OVER + "NameEntryPanel/NameWindow/Label"
             gui.wait(lambda: gui.text_of(name) == "まお", "the name in its window")
             self.settled(gui, name)
-            rows = self.keep(gui, "name")
-            self.assertInk(rows, gui.object(name)["rect"], "the name typed")
+            rows, objects = self.keep(gui, "name")
+            self.assertEqual(objects[name].get("text"), "まお")
+            self.assertInk(rows, objects[name]["rect"], "the name typed")
             self.tap(gui, OVER + "NameEntryPanel/DecideBtn")
             self.tap_until(gui, OVER + "NameEntryPanel/AdviceWindow/Button1", OVER + "TutorialSkipDialog/NoBtn",
                            "the skip question")
@@ -210,14 +229,15 @@ class TutorialRoadGui(DeviceCase):
             touch = OVER + "TitleSprite/TouchScreen"
             gui.wait(lambda: self.shown(gui, touch), "the title screen")
             self.settled(gui, OVER + "TitleSprite/Button1")
-            rows = self.keep(gui, "title")
-            self.assertInk(rows, gui.object(touch)["rect"], "the title's TOUCH SCREEN")
+            rows, objects = self.keep(gui, "title")
+            self.assertInk(rows, objects[touch]["rect"], "the title's TOUCH SCREEN")
             self.tap_until(gui, OVER + "TitleSprite/Button1", "Scene loaded: MainMenu", "the home")
             talk = OVER + "AdviceWindow/Label"
             self.wait_written(gui, talk, "the home's talk")
             self.settled(gui, talk)
-            rows = self.keep(gui, "home_talk")
-            self.assertInk(rows, gui.object(talk)["rect"], "the home's talk")
+            # The talk pages on by itself: the frame checked is one with a page written.
+            rows, objects = self.keep(gui, "home_talk", lambda rows, objects: (objects.get(talk) or {}).get("text"))
+            self.assertInk(rows, objects[talk]["rect"], "the home's talk")
         paths = self.server.paths()
         self.assertEqual(paths[:4], ["check_version", "ngword_check", "regist", "login"])
         self.assertIn("home_data", paths)
@@ -237,17 +257,17 @@ class TutorialRoadGui(DeviceCase):
             # The demon lord's advice ends on a touch, and then the island is lit.
             self.tap_until(gui, OVER + "AdviceWindow/Window", island + guide + "Top", "the lit island")
             self.settled(gui, island + guide + "Top")
-            rows = self.keep(gui, "world_map")
-            self.assertGuide(rows, gui, island + guide, "the lit island")
-            self.assertInk(rows, gui.object(island + "/Info/Name")["rect"], "the island's name")
+            rows, objects = self.keep(gui, "world_map")
+            self.assertGuide(rows, objects, island + guide, "the lit island")
+            self.assertInk(rows, objects[island + "/Info/Name"]["rect"], "the island's name")
             steps = [(island, OVER + "DungeonPanel/Scroll/Grid/item00", "dungeon_list"),
                      (OVER + "DungeonPanel/Scroll/Grid/item00", OVER + "StagePanel/Scroll/Grid/item00", "stage_list"),
                      (OVER + "StagePanel/Scroll/Grid/item00", OVER + "PartyPanel/Party/Button", "party")]
             for tapped, lit, name in steps:
                 self.tap_until(gui, tapped, lit + guide + "Top", f"the {name} lit")
                 self.settled(gui, lit + guide + "Top")
-                rows = self.keep(gui, name)
-                self.assertGuide(rows, gui, lit + guide, f"the {name}'s guide")
+                rows, objects = self.keep(gui, name)
+                self.assertGuide(rows, objects, lit + guide, f"the {name}'s guide")
             self.tap_until(gui, OVER + "PartyPanel/Party/Button", "Scene loaded: Introduction", "the introduction")
             # The introduction's lines page on by touches until the battle's scene loads.
             self.tap_until(gui, "UI Root/Camera/Introduction/AdviceWindow/Window", "Scene loaded: Puzzle", "the battle")
@@ -260,8 +280,8 @@ class TutorialRoadGui(DeviceCase):
                            "the lesson's pictures")
             if self.shown(gui, tips):
                 self.settled(gui, tips)
-                rows = self.keep(gui, "lesson_pictures")
-                self.assertInk(rows, gui.object(tips)["rect"], "the pictures' close button")
+                rows, objects = self.keep(gui, "lesson_pictures")
+                self.assertInk(rows, objects[tips]["rect"], "the pictures' close button")
                 self.tap_until(gui, tips, GUIDED_DIG, "the lesson's guide")
             target = f"{BLOCK_PANEL}/3/0/TouchGuide(Clone)/Frame"
             gui.wait(lambda: self.shown(gui, target), "the guide on the block")
@@ -276,12 +296,12 @@ class TutorialRoadGui(DeviceCase):
         paths = self.server.paths()
         self.assertEqual(paths[-4:], ["dungeon_land_list", "dungeon_list", "party_list", "stage_start"][-4:])
 
-    def assertGuide(self, rows, gui, frame, what):
+    def assertGuide(self, rows, objects, frame, what):
         """The guide's frame stands drawn where the report puts it: its four bars share one
         colour that the screen behind it does not have everywhere."""
         colours = []
         for side in ("Top", "Bottom", "Left", "Right"):
-            x, y = (int(round(c)) for c in gui.object(frame + side)["center"])
+            x, y = (int(round(c)) for c in objects[frame + side]["center"])
             colours.append(rows[y][x])
         self.assertEqual(len(set(colours)), 1, f"{what}: the frame's bars {colours}")
         r, g, b = colours[0]
@@ -301,24 +321,23 @@ class TutorialRoadGui(DeviceCase):
         def near(p):
             return any(max(abs(a - b) for a, b in zip(p, q)) <= 3 for q in allowed)
 
-        deadline = time.time() + 60
-        while True:
-            objects = (gui._report() or {}).get("objects", {})
-            cells = [k for k, v in objects.items() if k.startswith(BLOCK_PANEL + "/")
-                     and k.count("/") == BLOCK_PANEL.count("/") + 2 and v.get("center") and v.get("visible", True)
-                     and not self.shown(gui, k + "/TouchGuide(Clone)/Frame")]
-            rows = self.keep(gui, "board")
-            unread = []
-            for k in cells:
+        def cells(objects):
+            return [k for k, v in objects.items() if k.startswith(BLOCK_PANEL + "/")
+                    and k.count("/") == BLOCK_PANEL.count("/") + 2 and v.get("center") and v.get("visible", True)
+                    and not objects.get(k + "/TouchGuide(Clone)/Frame")]
+
+        def unread(rows, objects):
+            found = []
+            for k in cells(objects):
                 x, y = (int(round(c)) for c in objects[k]["center"])
                 seen = {rows[j][i] for j in range(y - 12, y + 13, 4) for i in range(x - 12, x + 13, 4)}
                 if not any(near(p) for p in seen):
-                    unread.append((k, sorted(seen)[:4]))
-            if not unread or time.time() > deadline:
-                break
-            self.frames_or(gui, 15, lambda: False)
-        self.assertGreaterEqual(len(cells), 7 * 6 - 1, cells)
-        self.assertEqual(unread, [], "cells that show neither their block's colour nor a portrait")
+                    found.append((k, sorted(seen)[:4]))
+            return found
+
+        rows, objects = self.keep(gui, "board", lambda rows, objects: not unread(rows, objects))
+        self.assertGreaterEqual(len(cells(objects)), 7 * 6 - 1, cells(objects))
+        self.assertEqual(unread(rows, objects), [], "cells that show neither their block's colour nor a portrait")
 
     def wait_written(self, gui, label, what):
         """Until a talk's page is written out: its text is there and stays for a second's frames."""

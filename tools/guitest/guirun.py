@@ -357,7 +357,8 @@ class GuiSession:
 
     def screenshot(self, path, timeout=None) -> bool:
         """The client's next drawn frame written as PNG by the client itself, asked for
-        through a request file beside its object report; whether it was written."""
+        through a request file beside its object report; whether it was written. The
+        frame's own report is left beside it (frame_report)."""
         request = pathlib.Path(str(self.report_path) + ".shot")
         before = (self._report() or {}).get("shots", 0)
         pathlib.Path(path).unlink(missing_ok=True)
@@ -367,6 +368,11 @@ class GuiSession:
         self.wait(lambda: not request.exists() and (self._report() or {}).get("shots", 0) > before,
                   f"the screenshot {path}", timeout)
         return pathlib.Path(path).exists()
+
+    @staticmethod
+    def frame_report(path):
+        """The object report of the frame a screenshot shows."""
+        return json.loads(pathlib.Path(str(pathlib.Path(path).resolve()) + ".json").read_text())
 
 
 def board_cell_point(x, y):

@@ -38,8 +38,7 @@ std::unique_ptr<UiRuntime> UiRuntime::Start(const UiRuntimeOptions& options) {
         rt->hookId_ = Engine::Get().AddDrawer(
             [self] {
                 ++self->frames_;
-                self->TakeRequestedShot();
-                self->WriteReport();
+                self->WriteReport(self->TakeRequestedShot());
             },
             100);
     }
@@ -60,23 +59,44 @@ std::filesystem::path UiRuntime::ShotRequestFile() const {
     return request;
 }
 
-void UiRuntime::TakeRequestedShot() {
+std::filesystem::path UiRuntime::TakeRequestedShot() {
     // A test names the picture it wants in the request file; the file is removed once the
-    // picture is written (or could not be), which is what the test waits for.
+    // picture is written (or could not be), which is what the test waits for. The frame's
+    // report goes beside the picture, so the test reads the objects where they were drawn.
     const std::filesystem::path request = ShotRequestFile();
     std::error_code ec;
-    if (!std::filesystem::exists(request, ec)) return;
+    if (!std::filesystem::exists(request, ec)) return {};
     std::string target;
     {
         std::ifstream in(request);
         std::getline(in, target);
     }
-    if (target.empty() || !Screenshot(target))
+    std::filesystem::path report;
+    if (target.empty() || !Screenshot(target)) {
         Log::Error("object report: the requested screenshot '" + target + "' was not written");
-    else
+    } else {
         ++shots_;
+        report = target + ".json";
+    }
     std::filesystem::remove(request, ec);
+    return report;
 }
+
+namespace {
+// Write then rename, so the reader never sees half a file.
+bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        if (!out) return false;
+        out << text;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    return !ec;
+}
+}  // namespace
 
 namespace {
 // cam is the camera of go's root, found once per root: finding it per object would search
@@ -135,7 +155,7 @@ void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawe
 }
 }  // namespace
 
-bool UiRuntime::WriteReport() const {
+bool UiRuntime::WriteReport(const std::filesystem::path& copy) const {
     if (options_.reportFile.empty()) return false;
     nlohmann::json doc;
     doc["frame"] = frames_;
@@ -152,17 +172,10 @@ bool UiRuntime::WriteReport() const {
         for (GameObject* root : s->Roots())
             Collect(*root, objects, *drawer_, SceneDrawer::CameraFor(*root));
     doc["objects"] = std::move(objects);
-    // Write then rename, so the reader never sees half a file.
-    std::filesystem::path tmp = options_.reportFile;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        if (!out) return false;
-        out << doc.dump();
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, options_.reportFile, ec);
-    return !ec;
+    const std::string text = doc.dump();
+    // The copy first: once the report counts the picture, its frame's report is there too.
+    const bool copied = copy.empty() || WriteWhole(copy, text);
+    return WriteWhole(options_.reportFile, text) && copied;
 }
 
 }  // namespace eng

@@ -18,7 +18,8 @@ struct UiRuntimeOptions {
     int windowHeight = 1240;
     std::string title = "qel";
     // When set, rewritten every few frames with the objects' window rectangles; a file of
-    // the same name with ".shot" added, holding a PNG path, asks for the next drawn frame.
+    // the same name with ".shot" added, holding a PNG path, asks for the next drawn frame
+    // (its report is written beside it, with ".json" added).
     std::filesystem::path reportFile;
 };
 
@@ -31,15 +32,16 @@ public:
     UiRuntime& operator=(const UiRuntime&) = delete;
 
     SceneDrawer& Drawer() { return *drawer_; }
-    // Writes the report now (also called from the frame hook).
-    bool WriteReport() const;
+    // Writes the report now (also called from the frame hook), and to copy too when given.
+    bool WriteReport(const std::filesystem::path& copy = {}) const;
     // Draws the current state and writes it as PNG ("--screenshot" after the last frame).
     bool Screenshot(const std::filesystem::path& path);
 
 private:
     UiRuntime() = default;
     std::filesystem::path ShotRequestFile() const;
-    void TakeRequestedShot();
+    // The requested picture written, if one was asked for: where its frame's report goes.
+    std::filesystem::path TakeRequestedShot();
     std::unique_ptr<SceneDrawer> drawer_;
     UiRuntimeOptions options_;
     int hookId_ = -1;
