@@ -190,7 +190,7 @@ class TutorialRoadGui(DeviceCase):
         shot = self.dir / f"{name}.png"
         deadline = time.time() + timeout
         while True:
-            self.assertTrue(gui.screenshot(shot), f"the frame of {name}")
+            self.assertTrue(gui.screenshot(shot, keep_report=True), f"the frame of {name}")
             objects = gui.frame_report(shot)["objects"]
             rows = read_png(shot)[2]
             if ready(rows, objects) or time.time() > deadline:

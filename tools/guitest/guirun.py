@@ -355,10 +355,10 @@ class GuiSession:
     def key(self, name):
         self._xdotool("key", "--window", self.window, name)
 
-    def screenshot(self, path, timeout=None) -> bool:
+    def screenshot(self, path, timeout=None, keep_report=False) -> bool:
         """The client's next drawn frame written as PNG by the client itself, asked for
         through a request file beside its object report; whether it was written. The
-        frame's own report is left beside it (frame_report)."""
+        client writes the frame's own report beside it, kept when asked (frame_report)."""
         request = pathlib.Path(str(self.report_path) + ".shot")
         before = (self._report() or {}).get("shots", 0)
         pathlib.Path(path).unlink(missing_ok=True)
@@ -367,6 +367,8 @@ class GuiSession:
         tmp.rename(request)
         self.wait(lambda: not request.exists() and (self._report() or {}).get("shots", 0) > before,
                   f"the screenshot {path}", timeout)
+        if not keep_report:
+            pathlib.Path(str(pathlib.Path(path).resolve()) + ".json").unlink(missing_ok=True)
         return pathlib.Path(path).exists()
 
     @staticmethod
