@@ -245,7 +245,8 @@ class TutorialRoadGui(DeviceCase):
 
     def test_the_tutorial_taken_from_a_new_home_to_the_first_dig(self):
         """A new account's home talk points to the lit Dungeon button; the world map lights
-        land 1, the lists light their first dungeon and stage, the party its Go; the first
+        land 1, the lists light their first dungeon and stage, the party its Go (its heroes
+        drawn as figures); the first
         battle's board shows every block, and the first lesson's guided block is dug."""
         guide = "/TutorialGuide/Frame/"
         with self.session("MainMenu") as gui:
@@ -268,6 +269,7 @@ class TutorialRoadGui(DeviceCase):
                 self.settled(gui, lit + guide + "Top")
                 rows, objects = self.keep(gui, name)
                 self.assertGuide(rows, objects, lit + guide, f"the {name}'s guide")
+            self.assertFiguresRead(rows, objects)
             self.tap_until(gui, OVER + "PartyPanel/Party/Button", "Scene loaded: Introduction", "the introduction")
             # The introduction's lines page on by touches until the battle's scene loads.
             self.tap_until(gui, "UI Root/Camera/Introduction/AdviceWindow/Window", "Scene loaded: Puzzle", "the battle")
@@ -306,6 +308,18 @@ class TutorialRoadGui(DeviceCase):
         self.assertEqual(len(set(colours)), 1, f"{what}: the frame's bars {colours}")
         r, g, b = colours[0]
         self.assertTrue(r > 200 and g > 150 and b < 120, f"{what}: the frame's colour {colours[0]}")
+
+    def assertFiguresRead(self, rows, objects):
+        """The party's pictures show a figure, the heroes not met yet as a black silhouette:
+        neither a picture wholly dark (a silhouette of a filled square) nor one missing."""
+        icons = [k for k, v in objects.items() if k.startswith(OVER + "PartyPanel/") and k.endswith("/Icon")
+                 and k[:-len("Icon")] + "Attr" in objects and v.get("rect")]
+        self.assertTrue(icons, "the party's pictures")
+        for k in icons:
+            x, y, w, h = (int(round(v)) for v in objects[k]["rect"])
+            pixels = [rows[j][i] for j in range(y, y + h, 2) for i in range(x, x + w, 2)]
+            dark = sum(1 for p in pixels if sum(p) < 40)
+            self.assertLess(dark, len(pixels) * 9 // 10, f"{k}: a dark box at {objects[k]['rect']}")
 
     def board_reads(self, gui):
         """The board's frame once every cell shows, at its centre, one of the blocks' own
