@@ -246,8 +246,8 @@ class TutorialRoadGui(DeviceCase):
     def test_the_tutorial_taken_from_a_new_home_to_the_first_dig(self):
         """A new account's home talk points to the lit Dungeon button; the world map lights
         land 1, the lists light their first dungeon and stage, the party its Go (its heroes
-        drawn as figures); the first
-        battle's board shows every block, and the first lesson's guided block is dug."""
+        drawn as figures); the first battle's board shows every block, and the first
+        lesson's guided block is dug."""
         guide = "/TutorialGuide/Frame/"
         with self.session("MainMenu") as gui:
             talk = OVER + "AdviceWindow/Label"
