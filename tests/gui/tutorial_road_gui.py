@@ -125,7 +125,10 @@ class TutorialRoadGui(DeviceCase):
         self.tap_until(gui, OVER + "NewsPanel/MenuWebView/TitleBar/Close", OVER + "Button/Menu", "the news closed")
 
     def type_into(self, gui, field, text):
-        """A field of the account screens typed through the desktop's text input."""
+        """A field of the account screens typed through the desktop's text input, once its
+        page has faded in wholly (a page still fading takes no touch, and the keys typed
+        then would go nowhere)."""
+        gui.wait(lambda: gui.shown(field, alpha=0.99) and self.faded_in(gui), f"{field} on a page at rest")
         self.tap(gui, field)
         gui._frames_pass(10)
         gui.type_text(text)
@@ -143,9 +146,14 @@ class TutorialRoadGui(DeviceCase):
             self.to_home(gui)
             self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/Dungeon", "Scene loaded: WorldMapNew",
                            "the stage selection")
-            self.tap(gui, "UI Root/Camera/WorldPanel/WorldMap/Item000")
-            self.tap(gui, OVER + "DungeonPanel/Scroll/Grid/item00")
-            self.tap(gui, OVER + "StagePanel/Scroll/Grid/item00")
+            # Each screen may still be fading in or fetching its list when it first shows, and
+            # takes no touch then: tapped until the next one answers.
+            road = ["UI Root/Camera/WorldPanel/WorldMap/Item000", OVER + "DungeonPanel/Scroll/Grid/item00",
+                    OVER + "StagePanel/Scroll/Grid/item00", OVER + "PartyPanel/Party/Button"]
+            # The next page stands on the list before it shows: it counts once it is opaque.
+            for tapped, then in zip(road, road[1:]):
+                self.tap_until(gui, tapped, lambda then=then: gui.shown(then, alpha=0.99), f"{then} after {tapped}")
+            # Go is tapped once: it leaves for the battle after its own animation.
             self.tap(gui, OVER + "PartyPanel/Party/Button")
             gui.wait_log("Scene loaded: Introduction")
             gui.wait_log("Scene loaded: Puzzle")
