@@ -1,6 +1,7 @@
 """The steps of a new player's road that the window tests share, by plain clicks: from a
 fresh data folder through the title's caution, terms, name entry and tutorial skip to the
-title screen, and on to the home with its news closed."""
+title screen, and on to the home with its news closed. Taps go only while touch is open and
+wait for the screen's fade, so a slow machine neither loses one nor taps twice."""
 import time
 
 OVER = "OverUIRoot/Camera/"
@@ -13,38 +14,66 @@ class HomeRoad:
     # quick click does, and still count.
     def tap(self, gui, path):
         gui.wait_still(path)
+        self.wait_touch_open(gui, path)
         gui.plain_click(path)
+
+    @staticmethod
+    def wait_touch_open(gui, what):
+        """Until nothing holds touch shut (a request in flight, an error dialog): a tap then
+        is not dropped."""
+        gui.wait(lambda: not (gui._report() or {}).get("inputHolds", ["?"]), f"touch open for {what}")
 
     @staticmethod
     def shown(gui, path):
         o = gui.object(path)
         return bool(o and o.get("center") and o.get("visible", True))
 
-    def tap_until(self, gui, path, then, what):
+    def tap_until(self, gui, path, then, what, timeout=180):
         """Taps path until the next screen shows (an object's path, or a line of the client's
         log): a button whose question is still being written out, or one under a panel
-        still fading away, takes no touch yet."""
+        still fading away, takes no touch yet. Taps go only while nothing holds touch shut,
+        and after each the client is given a second and a half of its own frames with touch
+        open to answer before the next, so a slow machine is not tapped twice for one
+        screen."""
         if callable(then):
             done = then
-        elif then.startswith("Scene loaded"):
+        elif then.startswith("Scene loaded") or then.startswith("====="):
             done = lambda: then in gui.log()  # noqa: E731
         else:
             done = lambda: self.shown(gui, then)  # noqa: E731
         gui.wait_still(path)
-        deadline = time.time() + 60
+        deadline = time.time() + timeout
         while not done():
             self.assertLess(time.time(), deadline, what)
-            if self.shown(gui, path):
+            if self.shown(gui, path) and not (gui._report() or {}).get("inputHolds"):
                 gui.plain_click(path)
-            gui.wait(lambda: True, what)
-            time.sleep(1.0)
+                self.open_frames_or(gui, 45, done)
+            else:
+                time.sleep(0.1)
 
-    def to_title(self, gui, name):
-        """A new device's road to the title screen: the caution passes by itself, the terms
-        wait for their decide button, the name typed on the kana keyboard, Yes to the
-        tutorial skip."""
-        # The terms may stand before the downloads behind them end, and touch stays out till
-        # then: tap again until the name entry answers.
+    @staticmethod
+    def open_frames_or(gui, count, done, timeout=120):
+        """Until done() holds, or the client has drawn count frames with touch open since now:
+        a tap that sent a request is answered only once the request is back."""
+        last = (gui._report() or {}).get("frame", 0)
+        open_frames = 0
+        deadline = time.time() + timeout
+        while time.time() < deadline and not done():
+            report = gui._report() or {}
+            frame = report.get("frame", last)
+            if not report.get("inputHolds"):
+                open_frames += frame - last
+            last = frame
+            if open_frames >= count:
+                return
+            time.sleep(0.05)
+
+    def to_name_entry(self, gui, name):
+        """A new device's road to its name typed: the caution passes by itself, the terms
+        wait for their decide button, the name typed on the kana keyboard."""
+        # The terms take no touch while they fade in (a selection made then is dropped), so
+        # the tap waits for the fade; should one still miss, the next counts.
+        self.settled(gui, OVER + "TermsOfService/DecideBtn")
         self.tap_until(gui, OVER + "TermsOfService/DecideBtn",
                        lambda: gui.text_of(OVER + "NameEntryPanel/NameWindow/Label") == "名前を入力してください",
                        "the name prompt")
@@ -54,6 +83,12 @@ class HomeRoad:
         self.tap(gui, OVER + "KeyboardPanel/StringList/End/Button")
         gui.wait(lambda: not (gui.object(OVER + "KeyboardPanel/StringList/End/Button") or {}).get("center"),
                  "the keyboard put away")
+
+    def to_title(self, gui, name):
+        """A new device's road to the title screen: the caution passes by itself, the terms
+        wait for their decide button, the name typed on the kana keyboard, Yes to the
+        tutorial skip."""
+        self.to_name_entry(gui, name)
         self.tap(gui, OVER + "NameEntryPanel/DecideBtn")
         self.tap_until(gui, OVER + "NameEntryPanel/AdviceWindow/Button1", OVER + "TutorialSkipDialog/YesBtn",
                    "the skip question")
@@ -63,3 +98,13 @@ class HomeRoad:
         """From the title screen to the home, its news (which opens first) closed by its button."""
         self.tap_until(gui, OVER + "TitleSprite/Button1", OVER + "NewsPanel/MenuWebView/TitleBar/Close", "the home")
         self.tap_until(gui, OVER + "NewsPanel/MenuWebView/TitleBar/Close", OVER + "Button/Menu", "the news closed")
+
+    @staticmethod
+    def faded_in(gui):
+        o = gui.object(OVER + "FadeObject/Window")
+        return not (o and o.get("center") and o.get("alpha", 0) > 0.01)
+
+    def settled(self, gui, path):
+        """Until path is at rest and the screen's fade has cleared."""
+        gui.wait_still(path)
+        gui.wait(lambda: self.faded_in(gui), f"the fade over {path} cleared")

@@ -36,7 +36,9 @@ def monster_portrait(tid):
 
 
 def hero_portrait(tid):
-    c = Canvas(128, 128, (30, 44, 60, 255))
+    # Clear around the figure: a hero not met yet is drawn tinted black, and on a filled
+    # square that silhouette would read as a blank box.
+    c = Canvas(128, 128)
     cloth = colour(tid + 500)
     c.disc(64, 38, 20, (240, 200, 160, 255))
     c.rect(40, 60, 48, 38, cloth)

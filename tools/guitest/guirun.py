@@ -2,7 +2,7 @@
 """Drives qel-client in a real window, as a person would: starts Xvfb, opens the client,
 learns where objects are in window pixels from the report file the client keeps writing
 (--object-report, letterboxing applied), clicks, drags and types with xdotool, waits on
-the client's log, and takes screenshots of the window. Standard library only.
+the client's log, and has the client write its frames as screenshots. Standard library only.
 
     with GuiSession(client, scene="WidgetGallery") as gui:
         gui.click("UI Root/Button")
@@ -368,13 +368,26 @@ class GuiSession:
     def key(self, name):
         self._xdotool("key", "--window", self.window, name)
 
-    def screenshot(self, path) -> bool:
-        """The window as the X server shows it (ImageMagick's import, if installed)."""
-        tool = shutil.which("import")
-        if not tool:
-            return False
-        r = subprocess.run([tool, "-window", self.window, str(path)], env=self.env, capture_output=True, timeout=30)
-        return r.returncode == 0 and pathlib.Path(path).exists()
+    def screenshot(self, path, timeout=None, keep_report=False) -> bool:
+        """The client's next drawn frame written as PNG by the client itself, asked for
+        through a request file beside its object report; whether it was written. The
+        client writes the frame's own report beside it, kept when asked (frame_report)."""
+        request = pathlib.Path(str(self.report_path) + ".shot")
+        before = (self._report() or {}).get("shots", 0)
+        pathlib.Path(path).unlink(missing_ok=True)
+        tmp = request.with_name(request.name + ".tmp")
+        tmp.write_text(f"{pathlib.Path(path).resolve()}\n")
+        tmp.rename(request)
+        self.wait(lambda: not request.exists() and (self._report() or {}).get("shots", 0) > before,
+                  f"the screenshot {path}", timeout)
+        if not keep_report:
+            pathlib.Path(str(pathlib.Path(path).resolve()) + ".json").unlink(missing_ok=True)
+        return pathlib.Path(path).exists()
+
+    @staticmethod
+    def frame_report(path):
+        """The object report of the frame a screenshot shows."""
+        return json.loads(pathlib.Path(str(pathlib.Path(path).resolve()) + ".json").read_text())
 
 
 def board_cell_point(x, y):

@@ -10,6 +10,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/InputGate.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
@@ -37,7 +38,7 @@ std::unique_ptr<UiRuntime> UiRuntime::Start(const UiRuntimeOptions& options) {
         rt->hookId_ = Engine::Get().AddDrawer(
             [self] {
                 ++self->frames_;
-                self->WriteReport();
+                self->WriteReport(self->TakeRequestedShot());
             },
             100);
     }
@@ -51,6 +52,51 @@ UiRuntime::~UiRuntime() {
 bool UiRuntime::Screenshot(const std::filesystem::path& path) {
     return drawer_->Screenshot(path);
 }
+
+std::filesystem::path UiRuntime::ShotRequestFile() const {
+    std::filesystem::path request = options_.reportFile;
+    request += ".shot";
+    return request;
+}
+
+std::filesystem::path UiRuntime::TakeRequestedShot() {
+    // A test names the picture it wants in the request file; the file is removed once the
+    // picture is written (or could not be), which is what the test waits for. The frame's
+    // report goes beside the picture, so the test reads the objects where they were drawn.
+    const std::filesystem::path request = ShotRequestFile();
+    std::error_code ec;
+    if (!std::filesystem::exists(request, ec)) return {};
+    std::string target;
+    {
+        std::ifstream in(request);
+        std::getline(in, target);
+    }
+    std::filesystem::path report;
+    if (target.empty() || !Screenshot(target)) {
+        Log::Error("object report: the requested screenshot '" + target + "' was not written");
+    } else {
+        ++shots_;
+        report = target + ".json";
+    }
+    std::filesystem::remove(request, ec);
+    return report;
+}
+
+namespace {
+// Write then rename, so the reader never sees half a file.
+bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::path tmp = path;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        if (!out) return false;
+        out << text;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, path, ec);
+    return !ec;
+}
+}  // namespace
 
 namespace {
 // cam is the camera of go's root, found once per root: finding it per object would search
@@ -109,10 +155,13 @@ void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawe
 }
 }  // namespace
 
-bool UiRuntime::WriteReport() const {
+bool UiRuntime::WriteReport(const std::filesystem::path& copy) const {
     if (options_.reportFile.empty()) return false;
     nlohmann::json doc;
     doc["frame"] = frames_;
+    doc["shots"] = shots_;
+    // Why touch is shut now, if it is: a test waits for an open gate before it taps.
+    doc["inputHolds"] = InputGate::Holders();
     doc["scene"] = Scenes::ActiveName();
     int w = drawer_->GetRenderer().OutputWidth(), h = drawer_->GetRenderer().OutputHeight();
     doc["window"] = {w, h};
@@ -123,17 +172,10 @@ bool UiRuntime::WriteReport() const {
         for (GameObject* root : s->Roots())
             Collect(*root, objects, *drawer_, SceneDrawer::CameraFor(*root));
     doc["objects"] = std::move(objects);
-    // Write then rename, so the reader never sees half a file.
-    std::filesystem::path tmp = options_.reportFile;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        if (!out) return false;
-        out << doc.dump();
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, options_.reportFile, ec);
-    return !ec;
+    const std::string text = doc.dump();
+    // The copy first: once the report counts the picture, its frame's report is there too.
+    const bool copied = copy.empty() || WriteWhole(copy, text);
+    return WriteWhole(options_.reportFile, text) && copied;
 }
 
 }  // namespace eng

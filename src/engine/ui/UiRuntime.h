@@ -17,7 +17,9 @@ struct UiRuntimeOptions {
     int windowWidth = 720;  // window runs; headless draws at the virtual size
     int windowHeight = 1240;
     std::string title = "qel";
-    // When set, rewritten every few frames with the objects' window rectangles.
+    // When set, rewritten every few frames with the objects' window rectangles; a file of
+    // the same name with ".shot" added, holding a PNG path, asks for the next drawn frame
+    // (its report is written beside it, with ".json" added).
     std::filesystem::path reportFile;
 };
 
@@ -30,17 +32,21 @@ public:
     UiRuntime& operator=(const UiRuntime&) = delete;
 
     SceneDrawer& Drawer() { return *drawer_; }
-    // Writes the report now (also called from the frame hook).
-    bool WriteReport() const;
+    // Writes the report now (also called from the frame hook), and to copy too when given.
+    bool WriteReport(const std::filesystem::path& copy = {}) const;
     // Draws the current state and writes it as PNG ("--screenshot" after the last frame).
     bool Screenshot(const std::filesystem::path& path);
 
 private:
     UiRuntime() = default;
+    std::filesystem::path ShotRequestFile() const;
+    // The requested picture written, if one was asked for: where its frame's report goes.
+    std::filesystem::path TakeRequestedShot();
     std::unique_ptr<SceneDrawer> drawer_;
     UiRuntimeOptions options_;
     int hookId_ = -1;
     int frames_ = 0;
+    int shots_ = 0;  // requested screenshots written, reported so a test sees its own
 };
 
 }  // namespace eng
