@@ -167,38 +167,62 @@ namespace eng {
 pixman_image* Texture::SoftwareImage() {
     const int w = surface_->w, h = surface_->h;
     if (!softwareStale_ && softwareImage_) return softwareImage_;
-    premultiplied_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    uint32_t alphas = 0xFF;
-    // Surfaces hold straight alpha; pixman composites premultiplied colour.
-    for (int y = 0; y < h; ++y) {
+    softwareStale_ = false;
+    bool opaque = true;
+    for (int y = 0; y < h && opaque; ++y) {
         const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
-        uint32_t* out = premultiplied_.data() + static_cast<size_t>(y) * w;
         for (int x = 0; x < w; ++x) {
-            const uint8_t* p = row + x * 4;
-            const uint32_t a = p[3];
-            alphas &= a;
-            auto mul = [a](uint32_t c) {
-                const uint32_t t = c * a + 128;
-                return (t + (t >> 8)) >> 8;
-            };
-            out[x] = a == 255 ? (p[0] | p[1] << 8 | p[2] << 16 | 0xFF000000u)
-                              : (mul(p[0]) | mul(p[1]) << 8 | mul(p[2]) << 16 | a << 24);
+            if (row[x * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
         }
     }
+    uint32_t* bits = nullptr;
+    int stride = 0;
+    if (opaque) {
+        // An opaque picture's premultiplied texels are its own RGBA bytes: pixman reads the
+        // surface itself rather than a second copy of the picture.
+        premultiplied_ = {};
+        bits = static_cast<uint32_t*>(surface_->pixels);
+        stride = surface_->pitch;
+    } else {
+        premultiplied_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        // Surfaces hold straight alpha; pixman composites premultiplied colour.
+        for (int y = 0; y < h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+            uint32_t* out = premultiplied_.data() + static_cast<size_t>(y) * w;
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = row + x * 4;
+                const uint32_t a = p[3];
+                auto mul = [a](uint32_t c) {
+                    const uint32_t t = c * a + 128;
+                    return (t + (t >> 8)) >> 8;
+                };
+                out[x] = a == 255 ? (p[0] | p[1] << 8 | p[2] << 16 | 0xFF000000u)
+                                  : (mul(p[0]) | mul(p[1]) << 8 | mul(p[2]) << 16 | a << 24);
+            }
+        }
+        bits = premultiplied_.data();
+        stride = w * 4;
+    }
     const auto image = [&](pixman_format_code_t format) {
-        pixman_image_t* made = pixman_image_create_bits(format, w, h, premultiplied_.data(), w * 4);
+        pixman_image_t* made = pixman_image_create_bits(format, w, h, bits, stride);
         pixman_image_set_filter(made, PIXMAN_FILTER_NEAREST, nullptr, 0);
         pixman_image_set_repeat(made, PIXMAN_REPEAT_PAD);
         return made;
     };
+    // The images stay while their texels stay where they are.
+    const auto drop = [bits](pixman_image*& made, bool keep) {
+        if (made && (!keep || pixman_image_get_data(made) != bits)) {
+            pixman_image_unref(made);
+            made = nullptr;
+        }
+    };
+    drop(softwareImage_, true);
+    drop(opaqueImage_, opaque);
     if (!softwareImage_) softwareImage_ = image(PIXMAN_a8b8g8r8);
-    const bool opaque = alphas == 0xFF;
     if (opaque && !opaqueImage_) opaqueImage_ = image(PIXMAN_x8b8g8r8);
-    if (!opaque && opaqueImage_) {
-        pixman_image_unref(opaqueImage_);
-        opaqueImage_ = nullptr;
-    }
-    softwareStale_ = false;
     return softwareImage_;
 }
 

@@ -268,6 +268,28 @@ TEST_P(Rendering, TintFollowsAPictureRepaintedFromWhiteToColours) {
     EXPECT_TRUE(Near(PixelAfterDraw(360, 620), Color::FromBytes(255, 0, 0), 4));
 }
 
+// An opaque picture is composited from its own texels, a translucent one from a
+// premultiplied copy: a repaint that moves a picture from one to the other draws what it
+// now holds, and a repaint of the opaque one shows at once.
+TEST_P(Rendering, PictureRepaintedBetweenOpaqueAndTranslucentDrawsItsTexels) {
+    std::shared_ptr<Texture> picture = Texture::Solid(8, 8, kRed);
+    GameObject* go = GameObject::Create("Picture", root);
+    auto* widget = go->AddComponent<TextureWidget>();
+    widget->SetTexture(picture);
+    widget->SetSize(100, 100);
+    const auto paint = [&](Color c) {
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) picture->SetPixel(x, y, c);
+    };
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kRed, 4));
+    paint(Color{0, 1, 0, 0.5f});
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), Color::FromBytes(0, 128, 0), 4));
+    paint(kBlue);
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kBlue, 4));
+    paint(kGreen);
+    EXPECT_TRUE(Near(PixelAfterDraw(360, 620), kGreen, 4));
+}
+
 // The whole frame of a busy screen (pictures scaled, sliced, mirrored, tinted and faded, a
 // clip, run-coloured text) is the same picture composited as drawn through SDL. Edges sit
 // on whole pixels; inside, the two may pick a neighbouring texel of a scaled picture (their
