@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "title_home/title/SceneFrame.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
@@ -110,12 +111,6 @@ void Dig::Initialize() {
         fade->Initialize("OverUIRoot/Camera");
         fade->fadeout(0, nullptr);
     }
-    eng::GameObject* over = TitleScene::FindPath("OverUIRoot/Camera");
-    _adviceWindow = TitleScene::ComponentAt<PuzzleMessage>(over, "AdviceWindow");
-    if (PuzzleMessage* advice = _adviceWindow.Get()) {
-        advice->Initialize(PuzzleMessage::WindowTypeWorldMap);
-        advice->EndMessage();
-    }
     // The tutorial manager starts from where the player info says the player is.
     if (TutorialManager* tutorial = TutorialManager::Instance();
         tutorial && global && global->GetLoginUserInfo()) {
@@ -124,19 +119,11 @@ void Dig::Initialize() {
             static_cast<MainTutorialState>(player.GetMainTutorialState().value_or(0)));
         tutorial->SetSubStateList(player.GetSubTutorialState());
     }
-    _menuInfoManager = TitleScene::ComponentAt<MenuInfoManager>(over, "MenuInfomation");
-    if (MenuInfoManager* info = _menuInfoManager.Get()) {
-        info->Initialize(MenuButtonType::Dig, _adviceWindow.Get(), true);
-        if (global && global->GetLoginUserInfo()) info->InitPlayerInfo(*global->GetLoginUserInfo());
-    }
-    if (eng::GameObject* dialog = over ? over->Find("DialogBox") : nullptr) {
-        dialog->SetActive(true);
-        _dialogBoxManager = dialog->GetComponent<DialogBoxManager>();
-        if (DialogBoxManager* box = _dialogBoxManager.Get()) {
-            box->Initialize();
-            box->SetMenuInfoManager(_menuInfoManager.Get());
-        }
-    }
+    SceneFrame frame = SetUpSceneFrame(MenuButtonType::Dig);
+    _adviceWindow = frame.advice;
+    _menuInfoManager = frame.header;
+    _dialogBoxManager = frame.dialog;
+    eng::GameObject* over = TitleScene::FindPath("OverUIRoot/Camera");
     _digPanelManager = TitleScene::ComponentAt<DigPanelManager>(over, "DigPanel");
     if (DigPanelManager* page = _digPanelManager.Get())
         page->Initialize(this, _adviceWindow.Get(), _menuInfoManager.Get(),

@@ -13,7 +13,7 @@
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
 #include "events/BingoMainPanel.h"
-#include "events/EventSceneFrame.h"
+#include "title_home/title/SceneFrame.h"
 #include "masterdata/EventCsvLoad.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/DialogBoxManager.h"
@@ -44,7 +44,7 @@ void BingoScene::Awake() {
 
 void BingoScene::Start() {
     if (detoured_) return;
-    Event::SceneFrame frame = Event::SetUpSceneFrame();
+    SceneFrame frame = SetUpSceneFrame();
     _adviceWindowMessage = frame.advice;
     _menuInfoManager = frame.header;
     _dialogBoxManager = frame.dialog;

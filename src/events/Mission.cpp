@@ -21,7 +21,7 @@
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
 #include "engine/Time.h"
-#include "events/EventSceneFrame.h"
+#include "title_home/title/SceneFrame.h"
 #include "events/MissionPanelManager.h"
 #include "title_home/home/FadeDialog.h"
 #include "title_home/home/MinePanelManager.h"
@@ -151,7 +151,7 @@ void Mission::Start0() {
         fade->Initialize("OverUIRoot/Camera");
         fade->fadeout(0, nullptr);
     }
-    Event::SceneFrame frame = Event::SetUpSceneFrame();
+    SceneFrame frame = SetUpSceneFrame();
     _adviceWindowMessage = frame.advice;
     _menuInfoManager = frame.header;
     _dialogBoxManager = frame.dialog;

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "title_home/title/SceneFrame.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
@@ -110,29 +111,15 @@ void Gacha::Initialize() {
         fade->Initialize("OverUIRoot/Camera");
         fade->fadeout(0, nullptr);
     }
-    eng::GameObject* over = TitleScene::FindPath("OverUIRoot/Camera");
-    _adviceWindow = TitleScene::ComponentAt<PuzzleMessage>(over, "AdviceWindow");
-    if (PuzzleMessage* advice = _adviceWindow.Get()) {
-        advice->Initialize(PuzzleMessage::WindowTypeWorldMap);
-        advice->EndMessage();
-    }
     // The scene's tutorial manager starts from the player the login or the home left.
     if (TutorialManager* tutorial = TutorialManager::Instance();
         tutorial && global && global->GetLoginUserInfo())
         tutorial->ApplyPlayerInfo(*global->GetLoginUserInfo());
-    _menuInfoManager = TitleScene::ComponentAt<MenuInfoManager>(over, "MenuInfomation");
-    if (MenuInfoManager* info = _menuInfoManager.Get()) {
-        info->Initialize(MenuButtonType::Gacha, _adviceWindow.Get(), true);
-        if (global && global->GetLoginUserInfo()) info->InitPlayerInfo(*global->GetLoginUserInfo());
-    }
-    if (eng::GameObject* dialog = over ? over->Find("DialogBox") : nullptr) {
-        dialog->SetActive(true);
-        _dialogBoxManager = dialog->GetComponent<DialogBoxManager>();
-        if (DialogBoxManager* box = _dialogBoxManager.Get()) {
-            box->Initialize();
-            box->SetMenuInfoManager(_menuInfoManager.Get());
-        }
-    }
+    SceneFrame frame = SetUpSceneFrame(MenuButtonType::Gacha);
+    _adviceWindow = frame.advice;
+    _menuInfoManager = frame.header;
+    _dialogBoxManager = frame.dialog;
+    eng::GameObject* over = TitleScene::FindPath("OverUIRoot/Camera");
     _panelManager = TitleScene::ComponentAt<GachaPanelManager>(over, "GachaPanel");
     if (GachaPanelManager* panels = _panelManager.Get())
         panels->Initialize(this, _adviceWindow.Get(), _menuInfoManager.Get(),

@@ -1,4 +1,4 @@
-#include "events/EventSceneFrame.h"
+#include "title_home/title/SceneFrame.h"
 
 #include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
@@ -8,9 +8,9 @@
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 
-namespace Qel::Event {
+namespace Qel {
 
-SceneFrame SetUpSceneFrame() {
+SceneFrame SetUpSceneFrame(MenuButtonType selected) {
     SceneFrame frame;
     eng::GameObject* over = TitleScene::FindPath("OverUIRoot/Camera");
     frame.advice = TitleScene::ComponentAt<PuzzleMessage>(over, "AdviceWindow");
@@ -20,7 +20,7 @@ SceneFrame SetUpSceneFrame() {
     }
     frame.header = TitleScene::ComponentAt<MenuInfoManager>(over, "MenuInfomation");
     if (MenuInfoManager* info = frame.header.Get()) {
-        info->Initialize(MenuButtonType::None, frame.advice.Get(), true);
+        info->Initialize(selected, frame.advice.Get(), true);
         GlobalVariable* global = GlobalVariable::Instance();
         if (global && global->GetLoginUserInfo()) info->InitPlayerInfo(*global->GetLoginUserInfo());
     }
@@ -35,4 +35,4 @@ SceneFrame SetUpSceneFrame() {
     return frame;
 }
 
-}  // namespace Qel::Event
+}  // namespace Qel
