@@ -10,8 +10,10 @@
 #include "dig/Dig.h"
 #include "dig/DigPanelManager.h"
 #include "dig/DigShared.h"
+#include "domain/images/EventLoadTexture.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Sprite.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialPanelManager.h"
@@ -70,6 +72,10 @@ void DigMain::GachaInfoDataDownload() {
 void DigMain::EndApiGachaInfo(const GachaInfo& answer) {
     if (FadeTask* fade = FadeTask::Instance()) fade->ReleaseCircleSprite();
     _gachaInfoApiResponse = answer;
+    if (eng::GameObject* banner = Owner().Find("Scroll/Banner"))
+        Domain::Event::EventLoadTexture::Instance().LoadBannerTextureAsync(
+            answer.GetBannerName().value_or(""), banner->GetComponent<eng::ui::TextureWidget>(),
+            false, nullptr);
     CreateNormalList();
     if (!TutorialEnded()) SetAllMiningSelectDisabled();
     DigPanelManager* page = _digPanelManager.Get();

@@ -161,8 +161,10 @@ TEST_F(StandaloneBootTest, DigBootsThroughTheStandaloneStartAndShowsItsSlots) {
     auto picture = eng::Texture::FromFile(shot);
     ASSERT_TRUE(picture);
     // A new account's first slot is free, its fourth locked: their left plates.
-    EXPECT_EQ(picture->PixelAt(40, 200), eng::Color::FromBytes(50, 135, 120));
-    EXPECT_EQ(picture->PixelAt(40, 600), eng::Color::FromBytes(120, 120, 120));
+    EXPECT_EQ(picture->PixelAt(40, 290), eng::Color::FromBytes(50, 135, 120));
+    EXPECT_EQ(picture->PixelAt(40, 690), eng::Color::FromBytes(120, 120, 120));
+    // Over them the banner the dig data names, from its bundle in the content pack.
+    EXPECT_EQ(picture->PixelAt(360, 200), eng::Color::FromBytes(120, 84, 40));
 }
 
 TEST_F(StandaloneBootTest, MissionSceneBootsThroughTheStandaloneStartAndListsTheMissions) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/TimeUtility.h"
+#include "core/notifications/AppLogManager.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/SceneManager.h"
 #include "dig/Dig.h"
@@ -18,12 +19,15 @@
 #include "dig/DigPanelManager.h"
 #include "dig/GachaAnimManager.h"
 #include "dig/buttons/GachaMainButton.h"
+#include "domain/images/EventLoadTexture.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
+#include "platform/EventSinks.h"
 #include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "ui/MenuInfoManager.h"
@@ -45,6 +49,17 @@ using Phase = DigPanelManager::DigPhase;
 constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr int64_t kUtc = int64_t{1} << 62;
 constexpr const char* kSlots = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/";
+
+class RecordingSink final : public platform::AnalyticsSink {
+public:
+    void Send(const std::string&, const nlohmann::json& fields) override {
+        ++records;
+        const auto& data = fields.value("data", nlohmann::json::object());
+        if (data.contains("screen_id")) screens.push_back(data["screen_id"].get<std::string>());
+    }
+    size_t records = 0;
+    std::vector<std::string> screens;
+};
 
 struct SlotRow {
     int status = 0;              // 0 free, 1 digging, 2 ended
@@ -91,12 +106,13 @@ protected:
             json += fmt::format(R"(,"rental_endtime":"{}")", At(r.rentalSeconds));
         return json + "}";
     }
-    static std::string DigData(const std::vector<SlotRow>& rows, int announced = -1) {
+    std::string DigData(const std::vector<SlotRow>& rows, int announced = -1) const {
         std::string list;
         for (size_t i = 0; i < rows.size(); ++i)
             list += (i ? "," : "") + SlotJson(static_cast<int>(i) + 1, rows[i]);
-        return fmt::format(R"({{"boxfullflg":"0","maxnormallist":"{}","normallist":[{}]}})",
-                           announced < 0 ? rows.size() : static_cast<size_t>(announced), list);
+        return fmt::format(
+            R"({{"boxfullflg":"0","bannername":"{}","maxnormallist":"{}","normallist":[{}]}})",
+            banner, announced < 0 ? rows.size() : static_cast<size_t>(announced), list);
     }
     // Opens the scene on that dig data and steps until the slots wait for the player.
     void Open(const std::vector<SlotRow>& rows, int announced = -1) {
@@ -127,7 +143,23 @@ protected:
     ScreenHarness h;
     Dig* root = nullptr;
     std::vector<int> sounds;
+    std::string banner;  // the dig data's banner name
 };
+
+TEST_F(DigSceneTest, TheDigDataNamesTheBannerOverTheSlots) {
+    using Qel::Domain::Event::EventLoadTexture;
+    // Already cached, so the picture is on the widget without a bundle load.
+    std::shared_ptr<eng::Texture> picture(eng::Texture::Solid(6, 2, eng::Color::White()));
+    auto& pictures = EventLoadTexture::Instance();
+    pictures.EntryCacheTexture(EventLoadTexture::CacheKey(pictures.BannerPath(), "dig_banner"),
+                               picture);
+    banner = "dig_banner";
+    Open({{}});
+    eng::GameObject* shown = h.Find("OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Banner");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetComponent<eng::ui::TextureWidget>()->SharedTexture(), picture);
+    EventLoadTexture::DestroyInstance();
+}
 
 TEST_F(DigSceneTest, ShopDataGoesFirstAndTheDigDataAfterItsAnswer) {
     Open({{}});
@@ -218,7 +250,15 @@ TEST_F(DigSceneTest, ARentedFreeSlotLocksWhenItsRentalEnds) {
 }
 
 TEST_F(DigSceneTest, CollectingSendsTheGridAndFreesTheSlotAfterTheResult) {
+    // The scene reports its screen once on opening; a collection adds no analytics record.
+    auto sink = std::make_shared<RecordingSink>();
+    Qel::AppLogManager::SetSink(sink);
+    struct Unset {
+        ~Unset() { Qel::AppLogManager::SetSink(nullptr); }
+    } unset;
     Open({{}, {}, {.status = 2, .endSeconds = -5}});
+    EXPECT_EQ(sink->screens, std::vector<std::string>{"Gacha"});
+    const size_t recordsBefore = sink->records;
     h.Answer(Kind::GachaEnd,
              R"({"itemlist":[{"itemid":"7002","itemkind":"7","itemnum":"3"}],"presentlist":[],)"
              R"("playerinfo":{"lv":"4","gold":"55","boxfull":"0"},"digseq":"8","recipeID":5})");
@@ -233,6 +273,7 @@ TEST_F(DigSceneTest, CollectingSendsTheGridAndFreesTheSlotAfterTheResult) {
     EXPECT_EQ(anim->RecipeId(), 5);
     ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 300, "back on the slots"));
     EXPECT_EQ(Slot(2)->GetColorType(), Color::Free);
+    EXPECT_EQ(sink->records, recordsBefore);
     int ends = 0;
     for (const std::string& p : h.SentPaths()) ends += p == "gacha_end";
     EXPECT_EQ(ends, 1);
