@@ -113,12 +113,8 @@ void Dig::Initialize() {
     }
     // The tutorial manager starts from where the player info says the player is.
     if (TutorialManager* tutorial = TutorialManager::Instance();
-        tutorial && global && global->GetLoginUserInfo()) {
-        const auto& player = *global->GetLoginUserInfo();
-        tutorial->SetMainState(
-            static_cast<MainTutorialState>(player.GetMainTutorialState().value_or(0)));
-        tutorial->SetSubStateList(player.GetSubTutorialState());
-    }
+        tutorial && global && global->GetLoginUserInfo())
+        tutorial->ApplyPlayerInfo(*global->GetLoginUserInfo());
     SceneFrame frame = SetUpSceneFrame(MenuButtonType::Dig);
     _adviceWindow = frame.advice;
     _menuInfoManager = frame.header;
