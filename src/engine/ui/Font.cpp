@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cstdint>
 #include <utility>
 
 #include "engine/Log.h"
@@ -127,9 +130,19 @@ std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string na
 
 std::unique_ptr<Font> Font::FromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
                                       std::string name) {
-    if (!EnsureTtf() || !bytes || bytes->empty()) return nullptr;
+    if (!bytes) return nullptr;
+    const size_t size = bytes->size();
+    const uint8_t* data = bytes->data();
+    return FromData(std::shared_ptr<const uint8_t>(std::move(bytes), data), size,
+                    std::move(name));
+}
+
+std::unique_ptr<Font> Font::FromData(std::shared_ptr<const uint8_t> bytes, size_t size,
+                                     std::string name) {
+    if (!EnsureTtf() || !bytes || size == 0 || size > static_cast<size_t>(INT32_MAX))
+        return nullptr;
     // Probe once so a bad file fails here rather than on first draw.
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.get(), static_cast<int>(size));
     TTF_Font* probe = TTF_OpenFontRW(rw, 1, 12);
     if (!probe) {
         Log::Warning("font '" + name + "' could not be opened: " + TTF_GetError());
@@ -138,6 +151,7 @@ std::unique_ptr<Font> Font::FromBytes(std::shared_ptr<const std::vector<uint8_t>
     TTF_CloseFont(probe);
     std::unique_ptr<Font> f(new Font());
     f->bytes_ = std::move(bytes);
+    f->size_ = size;
     f->name_ = std::move(name);
     return f;
 }
@@ -147,30 +161,36 @@ const char* Font::SystemDefaultPath() {
 }
 
 namespace {
-// The whole file in one read: sized first, so the buffer is never grown or copied.
-std::shared_ptr<const std::vector<uint8_t>> ReadWholeFile(const char* path) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return nullptr;
-    std::shared_ptr<const std::vector<uint8_t>> out;
+// The file mapped read-only for the life of the returned pointer: the glyph outlines a
+// process draws are a small part of a CJK font's megabytes.
+std::shared_ptr<const uint8_t> MapWholeFile(const char* path, size_t& size) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
     struct stat st {};
-    if (fstat(fileno(f), &st) == 0 && st.st_size > 0) {
-        auto bytes = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(st.st_size));
-        if (std::fread(bytes->data(), 1, bytes->size(), f) == bytes->size()) out = bytes;
+    void* at = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+        size = static_cast<size_t>(st.st_size);
+        at = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     }
-    std::fclose(f);
-    return out;
+    ::close(fd);
+    if (at == MAP_FAILED) return nullptr;
+    const size_t length = size;
+    return std::shared_ptr<const uint8_t>(static_cast<const uint8_t*>(at),
+                                          [length](const uint8_t* p) {
+                                              ::munmap(const_cast<uint8_t*>(p), length);
+                                          });
 }
 }  // namespace
 
 std::unique_ptr<Font> Font::LoadSystemDefault() {
     // Scenes come and go with their labels; the file is the same for the whole process.
-    static const std::shared_ptr<const std::vector<uint8_t>> bytes =
-        ReadWholeFile(SystemDefaultPath());
+    static size_t size = 0;
+    static const std::shared_ptr<const uint8_t> bytes = MapWholeFile(SystemDefaultPath(), size);
     if (!bytes) {
         Log::Error(std::string("default font missing: ") + SystemDefaultPath());
         return nullptr;
     }
-    return FromBytes(bytes, "Default");
+    return FromData(bytes, size, "Default");
 }
 
 Font::~Font() {
@@ -181,7 +201,7 @@ FontFace* Font::Face(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto it = faces_.find(pixelSize);
     if (it != faces_.end()) return it->second.get();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.get(), static_cast<int>(size_));
     TTF_Font* font = TTF_OpenFontRW(rw, 1, pixelSize);
     if (!font) {
         Log::Warning("font '" + name_ + "' refused size " + std::to_string(pixelSize));

@@ -63,8 +63,9 @@ public:
     static std::unique_ptr<Font> FromBytes(std::vector<uint8_t> bytes, std::string name);
     static std::unique_ptr<Font> FromBytes(std::shared_ptr<const std::vector<uint8_t>> bytes,
                                            std::string name);
-    // The Japanese system font every label falls back to. Its file (megabytes) is read once
-    // per process and its bytes shared by every Font made from it.
+    // The Japanese system font every label falls back to. Its file (megabytes) is mapped once
+    // per process, not read: only the pages of the glyphs drawn become resident, and they
+    // are shared by every Font made from it.
     static std::unique_ptr<Font> LoadSystemDefault();
     static const char* SystemDefaultPath();
     ~Font();
@@ -77,8 +78,12 @@ public:
 
 private:
     Font() = default;
+    static std::unique_ptr<Font> FromData(std::shared_ptr<const uint8_t> bytes, size_t size,
+                                          std::string name);
     std::string name_;
-    std::shared_ptr<const std::vector<uint8_t>> bytes_;
+    // The font file's bytes and what keeps them alive (a vector or a mapping).
+    std::shared_ptr<const uint8_t> bytes_;
+    size_t size_ = 0;
     std::unordered_map<int, std::unique_ptr<FontFace>> faces_;
 };
 

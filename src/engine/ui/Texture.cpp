@@ -26,8 +26,57 @@ std::unordered_set<Texture*>& LiveTextures() {
 }  // namespace
 
 Texture::Texture(SurfacePtr surface, std::string name)
-    : surface_(std::move(surface)), name_(std::move(name)) {
+    : surface_(std::move(surface)),
+      width_(surface_->w),
+      height_(surface_->h),
+      name_(std::move(name)) {
     LiveTextures().insert(this);
+}
+
+namespace {
+SurfacePtr Decode(std::span<const uint8_t> bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SurfacePtr surface(IMG_Load_RW(rw, 1));
+    if (surface && surface->format->format != kFormat)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kFormat, 0));
+    if (surface) SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_BLEND);
+    return surface;
+}
+
+// A renderer whose textures live apart from ours (a GPU's memory, or its driver's): once a
+// picture is uploaded there, our decoded copy is a second one. Software renderers sample
+// our pixels themselves.
+bool KeepsOwnCopies(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+}
+}  // namespace
+
+SDL_Surface* Texture::Pixels() const {
+    if (!surface_) {
+        if (encoded_) surface_ = Decode(*encoded_);
+        if (!surface_ || surface_->w != width_ || surface_->h != height_) {
+            // The same bytes decoded once already; a failure now (memory) leaves a clear
+            // picture of the right size rather than none.
+            Log::Error("texture '" + name_ + "' could not be decoded again");
+            surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, kFormat));
+            encoded_.reset();
+        }
+    }
+    return surface_.get();
+}
+
+bool Texture::LetPixelsGo() {
+    // The compositor's images point into the pixels: they stay while those exist.
+    if (!encoded_ || softwareImage_ || opaqueImage_ || coverageImage_) return false;
+    surface_.reset();
+    return true;
+}
+
+SDL_Surface* Texture::Surface() const {
+    SDL_Surface* s = Pixels();
+    encoded_.reset();
+    return s;
 }
 
 Texture::~Texture() {
@@ -71,14 +120,16 @@ std::unique_ptr<Texture> Texture::FromSurface(SurfacePtr surface, std::string na
 }
 
 std::unique_ptr<Texture> Texture::FromImageBytes(std::span<const uint8_t> bytes, std::string name) {
-    if (bytes.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SurfacePtr surface(IMG_Load_RW(rw, 1));
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+    SurfacePtr surface = Decode(bytes);
     if (!surface) {
         Log::Warning("texture '" + name + "' could not be decoded: " + IMG_GetError());
         return nullptr;
     }
-    return FromSurface(std::move(surface), std::move(name));
+    auto texture = FromSurface(std::move(surface), std::move(name));
+    if (texture)
+        texture->encoded_ = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    return texture;
 }
 
 std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& path) {
@@ -99,14 +150,18 @@ std::unique_ptr<Texture> Texture::Solid(int width, int height, Color color, std:
 }
 
 std::unique_ptr<Texture> Texture::Duplicate() const {
-    return FromSurface(SurfacePtr(SDL_DuplicateSurface(surface_.get())), name_);
+    auto copy = FromSurface(SurfacePtr(SDL_DuplicateSurface(Pixels())), name_);
+    if (copy) copy->encoded_ = encoded_;
+    return copy;
 }
 
 bool Texture::CopyPixels(const Texture& from, Texture& to) {
     if (from.Width() != to.Width() || from.Height() != to.Height()) return false;
+    const SDL_Surface* in = from.Pixels();
+    SDL_Surface* out = to.Surface();
     for (int y = 0; y < from.Height(); ++y) {
-        std::memcpy(static_cast<uint8_t*>(to.surface_->pixels) + y * to.surface_->pitch,
-                    static_cast<const uint8_t*>(from.surface_->pixels) + y * from.surface_->pitch,
+        std::memcpy(static_cast<uint8_t*>(out->pixels) + y * out->pitch,
+                    static_cast<const uint8_t*>(in->pixels) + y * in->pitch,
                     static_cast<size_t>(from.Width()) * 4);
     }
     to.Changed();
@@ -114,7 +169,7 @@ bool Texture::CopyPixels(const Texture& from, Texture& to) {
 }
 
 bool Texture::SavePng(const std::filesystem::path& path) const {
-    if (IMG_SavePNG(surface_.get(), path.string().c_str()) != 0) {
+    if (IMG_SavePNG(Pixels(), path.string().c_str()) != 0) {
         Log::Error("could not write '" + path.string() + "': " + IMG_GetError());
         return false;
     }
@@ -122,41 +177,44 @@ bool Texture::SavePng(const std::filesystem::path& path) const {
 }
 
 int Texture::Width() const {
-    return surface_->w;
+    return width_;
 }
 int Texture::Height() const {
-    return surface_->h;
+    return height_;
 }
 
 Color Texture::PixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::Clear();
-    auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    const SDL_Surface* in = Pixels();
+    auto* row = static_cast<const uint8_t*>(in->pixels) + y * in->pitch;
     Uint32 px = reinterpret_cast<const Uint32*>(row)[x];
     Uint8 r, g, b, a;
-    SDL_GetRGBA(px, surface_->format, &r, &g, &b, &a);
+    SDL_GetRGBA(px, in->format, &r, &g, &b, &a);
     return Color::FromBytes(r, g, b, a);
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
-    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return;
-    auto* row = static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch;
-    reinterpret_cast<Uint32*>(row)[x] =
-        SDL_MapRGBA(surface_->format, c.R8(), c.G8(), c.B8(), c.A8());
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    SDL_Surface* out = Surface();
+    auto* row = static_cast<uint8_t*>(out->pixels) + y * out->pitch;
+    reinterpret_cast<Uint32*>(row)[x] = SDL_MapRGBA(out->format, c.R8(), c.G8(), c.B8(), c.A8());
     Changed();
 }
 
 SDL_Texture* Texture::GpuTexture(SDL_Renderer* renderer) {
     if (gpuOwner_ != renderer) ReleaseGpu();
     if (!gpu_) {
-        gpu_ = SDL_CreateTextureFromSurface(renderer, surface_.get());
+        gpu_ = SDL_CreateTextureFromSurface(renderer, Pixels());
         if (!gpu_) return nullptr;
         gpuOwner_ = renderer;
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
         dirty_ = false;
     } else if (dirty_) {
-        SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
+        const SDL_Surface* in = Pixels();
+        SDL_UpdateTexture(gpu_, nullptr, in->pixels, in->pitch);
         dirty_ = false;
     }
+    if (surface_ && encoded_ && KeepsOwnCopies(renderer)) LetPixelsGo();
     return gpu_;
 }
 
@@ -165,12 +223,13 @@ SDL_Texture* Texture::GpuTexture(SDL_Renderer* renderer) {
 namespace eng {
 
 pixman_image* Texture::SoftwareImage() {
-    const int w = surface_->w, h = surface_->h;
+    const int w = width_, h = height_;
     if (!softwareStale_ && softwareImage_) return softwareImage_;
+    const SDL_Surface* surface = Pixels();
     softwareStale_ = false;
     bool opaque = true;
     for (int y = 0; y < h && opaque; ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < w; ++x) {
             if (row[x * 4 + 3] != 255) {
                 opaque = false;
@@ -184,13 +243,13 @@ pixman_image* Texture::SoftwareImage() {
         // An opaque picture's premultiplied texels are its own RGBA bytes: pixman reads the
         // surface itself rather than a second copy of the picture.
         premultiplied_ = {};
-        bits = static_cast<uint32_t*>(surface_->pixels);
-        stride = surface_->pitch;
+        bits = static_cast<uint32_t*>(surface->pixels);
+        stride = surface->pitch;
     } else {
         premultiplied_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
         // Surfaces hold straight alpha; pixman composites premultiplied colour.
         for (int y = 0; y < h; ++y) {
-            const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+            const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
             uint32_t* out = premultiplied_.data() + static_cast<size_t>(y) * w;
             for (int x = 0; x < w; ++x) {
                 const uint8_t* p = row + x * 4;
@@ -234,13 +293,14 @@ pixman_image* Texture::OpaqueImage() {
 pixman_image* Texture::CoverageMask() {
     if (!coverageStale_) return coverageImage_;
     coverageStale_ = false;
-    const int w = surface_->w, h = surface_->h;
+    const int w = width_, h = height_;
+    const SDL_Surface* surface = Pixels();
     // The stride of an 8-bit pixman image is a whole number of 32-bit words.
     const int stride = (w + 3) & ~3;
     coverage_.resize(static_cast<size_t>(stride) * static_cast<size_t>(h));
     bool white = true;
     for (int y = 0; y < h && white; ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
         uint8_t* out = coverage_.data() + static_cast<size_t>(y) * stride;
         for (int x = 0; x < w; ++x) {
             const uint8_t* p = row + x * 4;

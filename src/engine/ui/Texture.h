@@ -1,5 +1,8 @@
 // A picture in memory (an SDL surface, 32-bit RGBA) with its uploaded copy for the
 // renderer made on first draw. Loaded from PNG bytes or files; duplicated and saved.
+// A picture decoded from bytes and drawn through a renderer that keeps textures of its own
+// (a GPU's) lets its decoded pixels go once uploaded and keeps the compressed bytes, which
+// are decoded again only if the pixels are asked for: the pixels are not held twice.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +50,9 @@ public:
     const std::string& Name() const { return name_; }
     Color PixelAt(int x, int y) const;
     void SetPixel(int x, int y, Color c);
-    SDL_Surface* Surface() const { return surface_.get(); }
+    // The pixels to write into (decoded again if they were let go); from then on they are the
+    // picture's own and are kept.
+    SDL_Surface* Surface() const;
     // Call after writing to Surface() so the next draw uploads again.
     void MarkDirty() { Changed(); }
 
@@ -65,6 +70,11 @@ public:
     // For a picture of white and alpha only (glyph pages), its alpha as an 8-bit mask the
     // compositor lays a solid colour through; null when the picture has any other colour.
     pixman_image* CoverageMask();
+    // Drops the decoded pixels when they can be decoded again from the bytes they came from
+    // (not after a write, nor while the compositor samples them); false when they stay.
+    bool LetPixelsGo();
+    // Whether the decoded pixels are in memory now.
+    bool HoldsPixels() const { return surface_ != nullptr; }
     // Different for every texture and after every change of its pixels, so a copy made from
     // them can tell it is stale (and a new texture at a freed one's address is never taken
     // for it).
@@ -73,6 +83,8 @@ public:
 private:
     Texture(SurfacePtr surface, std::string name);
     void ReleaseGpu();
+    // The pixels for reading, decoded again from the kept bytes when they were let go.
+    SDL_Surface* Pixels() const;
     static uint64_t NextVersion();
     void Changed() {
         version_ = NextVersion();
@@ -81,7 +93,12 @@ private:
         coverageStale_ = true;
     }
 
-    SurfacePtr surface_;
+    mutable SurfacePtr surface_;
+    int width_ = 0;
+    int height_ = 0;
+    // The compressed bytes the pixels came from, while the pixels are still theirs; shared
+    // with duplicates.
+    mutable std::shared_ptr<const std::vector<uint8_t>> encoded_;
     std::string name_;
     uint64_t version_ = NextVersion();
     SDL_Renderer* gpuOwner_ = nullptr;

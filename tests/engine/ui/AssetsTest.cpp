@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/Log.h"
@@ -84,6 +85,38 @@ TEST_F(AssetsTest, CacheCountsReferencesAndLoadsLater) {
     auto dup = request.Asset()->Duplicate();
     dup->SetPixel(0, 0, Color{0, 1, 0, 1});
     EXPECT_EQ(request.Asset()->PixelAt(0, 0), (Color{1, 0, 0, 1})) << "a duplicate is a copy";
+}
+
+// Once uploaded to a GPU's renderer a picture lets its decoded pixels go; whatever asks
+// for them afterwards gets the very pixels back, and a picture written to keeps its own.
+TEST_F(AssetsTest, PixelsLetGoAreDecodedAgainAndWrittenPixelsAreKept) {
+    std::vector<uint8_t> png;
+    {
+        std::ifstream in(dir_ / "Atlas" / "Ui.png", std::ios::binary);
+        png.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto picture = Texture::FromImageBytes(png, "ui");
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(picture->LetPixelsGo());
+    EXPECT_FALSE(picture->HoldsPixels());
+    EXPECT_EQ(picture->Width(), 64);
+    EXPECT_EQ(picture->PixelAt(40, 10), (Color{0, 0, 1, 1}));
+    EXPECT_TRUE(picture->HoldsPixels());
+
+    ASSERT_TRUE(picture->LetPixelsGo());
+    auto copy = picture->Duplicate();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->PixelAt(40, 10), (Color{0, 0, 1, 1}));
+    EXPECT_TRUE(copy->LetPixelsGo()) << "a copy of loaded pixels can be decoded again too";
+    EXPECT_TRUE(picture->SavePng(dir_ / "again.png"));
+    EXPECT_EQ(Texture::FromFile(dir_ / "again.png")->PixelAt(40, 10), (Color{0, 0, 1, 1}));
+
+    copy->SetPixel(1, 1, Color{0, 1, 0, 1});
+    EXPECT_FALSE(copy->LetPixelsGo()) << "written pixels are no longer the bytes'";
+    EXPECT_EQ(copy->PixelAt(1, 1), (Color{0, 1, 0, 1}));
+    EXPECT_FALSE(Texture::Solid(4, 4, Color{1, 1, 1, 1})->LetPixelsGo());
+    ASSERT_TRUE(picture->SoftwareImage());
+    EXPECT_FALSE(picture->LetPixelsGo()) << "the compositor's image points into them";
 }
 
 TEST(FontTest, JapaneseGlyphsAreCachedAndMeasured) {
