@@ -2,7 +2,8 @@
 // machine that cross-fades between them; the scene root steps it while the scene is waiting
 // and asks it whether the footer may act. The confirmation draws (GachaCheck); the dialog
 // panel shows the stone shortage with its way to the shop, or the present-box overflow
-// warning before a draw; the result page shows the prizes with OK and Again.
+// warning before a draw; the result panel plays the draw's animation, whose final screen
+// has OK and Again.
 #pragma once
 
 #include <array>
@@ -26,6 +27,7 @@ class DialogBoxManager;
 class Gacha;
 class GachaCheck;
 class GachaMain;
+class GoldStoneGachaAnimManager;
 class MenuInfoManager;
 class PanelFadeClass;
 class PuzzleMessage;
@@ -137,6 +139,7 @@ public:
     Gacha* Root() const { return _gacha.Get(); }
     MenuInfoManager* Header() const { return _menuInfoManager.Get(); }
     GachaCheck* Check() const { return _gachaCheck.get(); }
+    GoldStoneGachaAnimManager* Animation() const;
     bool IsBoxOver() const { return _isBoxOver; }
     DialogType GetDialogType() const { return dialogType_; }
     int GetPreviousGachaIndex() const { return _previousGachaIndex; }

@@ -4,6 +4,7 @@
 #include "gacha_shop/Gacha.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "gacha_shop/GoldStoneGachaAnim.h"
 
 namespace Qel {
 
@@ -12,6 +13,7 @@ void RegisterGachaShopComponents() {
     eng::ComponentRegistry::Register<GachaPanelManager>("GachaPanelManager");
     eng::ComponentRegistry::Register<GachaMain>("GachaMain");
     eng::ComponentRegistry::Register<GachaMainUseStoneData>("GachaMainUseStoneData");
+    eng::ComponentRegistry::Register<GoldStoneGachaAnimManager>("GoldStoneGachaAnimManager");
 }
 
 }  // namespace Qel

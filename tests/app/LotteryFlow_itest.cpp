@@ -14,6 +14,7 @@
 #include "gacha_shop/GachaCheck.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "gacha_shop/GoldStoneGachaAnim.h"
 #include "stage_select/Dungeon.h"
 #include "support/FrameCapture.h"
 #include "title_home/home/MainMenu.h"
@@ -126,7 +127,18 @@ TEST_F(LotteryFlowTest, ATenDrawIsChargedByTheServerAndShownUntilOk) {
     EXPECT_EQ(panels->Check()->GetDrawReply()->itemlist->size(), 10u);
     EXPECT_EQ(server->Control("GET", "account")["state"]["box"].size(), 15u);
 
-    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/AnimationPanel/OkButton"));
+    // Taps run the animation to its final screen, where OK returns to the list.
+    auto* anim = panels->Animation();
+    ASSERT_NE(anim, nullptr);
+    ASSERT_TRUE(Await(
+        [&] {
+            if (anim->IsTransitionAnimation(Qel::GoldStoneGachaAnimState::Result)) return true;
+            h.TapAt({360, 620});
+            return false;
+        },
+        "the final screen"));
+    h.Step(15);
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/AnimationPanel/Camera03/OkButton"));
     ASSERT_TRUE(ListWaits());
     EXPECT_EQ(Sent("gacha_draw"), 1);
 }

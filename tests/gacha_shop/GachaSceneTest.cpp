@@ -16,6 +16,7 @@
 #include "gacha_shop/GachaCheck.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "gacha_shop/GoldStoneGachaAnim.h"
 #include "support/ScreenHarness.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/QelButton.h"
@@ -37,7 +38,8 @@ constexpr const char* kRetryRow = "GlobalInstance/ApiView/Dialog/Body/";
 constexpr const char* kGrid = "OverUIRoot/Camera/GachaPanel/MainPanel/ScrollView/Grid/";
 constexpr const char* kCheck = "OverUIRoot/Camera/GachaPanel/CheckPanel/";
 constexpr const char* kDialog = "OverUIRoot/Camera/GachaPanel/DialogPanel/";
-constexpr const char* kResult = "OverUIRoot/Camera/GachaPanel/AnimationPanel/";
+constexpr const char* kResult = "OverUIRoot/Camera/GachaPanel/AnimationPanel/Camera03/";
+constexpr const char* kAnimation = "OverUIRoot/Camera/GachaPanel/AnimationPanel";
 
 // Three lotteries in server order: sort keys 2, 10 and 10; only the first charges the
 // undiscounted fields.
@@ -175,6 +177,7 @@ TEST_F(GachaSceneTest, ExactStonesConfirmAndOneFewerOpensTheShortage) {
     ASSERT_TRUE(h.Tap(kGrid + std::string("00/Gold1Button")));
     QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog, 60);
     EXPECT_EQ(root->Panels()->GetDialogType(), GachaPanelManager::DialogType::Pay);
+    EXPECT_EQ(h.Text(kDialog + std::string("MessageLabel")), "魔石が足りません。\nショップで購入できます。");
     EXPECT_FALSE(root->Panels()->IsFooterButtonEnabled()) << "the footer rests under a dialog";
     // Closing returns to the page it came from.
     ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/DialogPanel/CloseButton"));
@@ -215,12 +218,23 @@ protected:
     }
     bool Idle() { return root->Panels()->IsFadeEnd(); }
     Qel::GachaCheck* Check() const { return root->Panels()->Check(); }
-    // The result page, once the screen is uncovered.
+    // The result animation tapped through to its final screen, once the screen is uncovered.
     void StepToResult() {
         QEL_STEP_UNTIL(h,
                        root->Panels()->GetCurrentPhase() == Phase::GoldStoneGachaAnimationMain &&
                            !Qel::FadeTask::Instance()->isFade(),
                        600);
+        Qel::GoldStoneGachaAnimManager* anim = root->Panels()->Animation();
+        ASSERT_NE(anim, nullptr);
+        const auto final = [anim] {
+            return anim->IsTransitionAnimation(Qel::GoldStoneGachaAnimState::Result);
+        };
+        for (int i = 0; i < 400 && !final(); ++i) {
+            h.TapAt({360, 620});
+            h.Step();
+        }
+        ASSERT_TRUE(final());
+        h.Step(15);
     }
 };
 
@@ -250,7 +264,7 @@ TEST_F(GachaDrawTest, YesChecksTheBoxDrawsAndShowsTheServersBalancesAndPrizes) {
     ASSERT_TRUE(h.Tap(kResult + std::string("OkButton")));
     QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain() && List()->CheckPhase(GachaMain::MainPhase::Wait),
                    600);
-    EXPECT_FALSE(h.IsActive(kResult));
+    EXPECT_FALSE(h.IsActive(kAnimation));
     EXPECT_TRUE(root->Panels()->IsFooterButtonEnabled());
 }
 
@@ -329,6 +343,33 @@ TEST_F(GachaDrawTest, PrizesSentToThePresentsAreToldOnceBackOnTheList) {
             EXPECT_TRUE(root->Panels()->IsPhaseMain()) << "told once";
         }
     }
+}
+
+TEST_F(GachaSceneTest, TheBoxLimitNoticeAloneLeadsToTheMonsterRoomAndClosesByTheBackKey) {
+    Player(100, 0);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Qel::API::ResponseParam::SendPresentItemListClass present;
+    present.itemid = "1";
+    present.itemkind = "2";
+    present.itemnum = "2";
+    root->Panels()->OpenGachaPresentDialog(GachaPanelManager::DialogType::ExceedLimit, {present});
+    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog && root->Panels()->IsFadeEnd(),
+                   60);
+    const std::string footer = kDialog + std::string("PresentBody/Footer/");
+    EXPECT_EQ(h.Text(kDialog + std::string("PresentBody/Header/NumLabel")), "×2");
+    EXPECT_EQ(h.Text(footer + "BtnL/Label"), "魔王のへやへ");
+    EXPECT_FALSE(h.IsActive(footer + "BtnC")) << "no way to the monster room twice";
+    EXPECT_TRUE(h.IsActive(footer + "BtnR"));
+    sounds.clear();
+    h.PressBack();
+    QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain() && root->Panels()->IsFadeEnd(), 120);
+    EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(SE_PUZZLE::SE_MENU_CANCEL)});
+
+    root->Panels()->OpenGachaPresentDialog(GachaPanelManager::DialogType::ExceedLimit, {present});
+    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog && root->Panels()->IsFadeEnd(),
+                   60);
+    ASSERT_TRUE(h.Tap(footer + "BtnL"));
+    EXPECT_EQ(root->GetEndType(), Gacha::EndType::GotoMaouRoom);
 }
 
 TEST_F(GachaDrawTest, AFailedDrawWaitsForRetryWhichResendsTheSameDraw) {
