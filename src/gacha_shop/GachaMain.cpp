@@ -181,8 +181,14 @@ void GachaMain::InitGachaData(const Reply& reply) {
         root->ChangeStateMenuFadeIn(Gacha::PanelType::Gacha);
 }
 
-void GachaMain::Process(float) {
+void GachaMain::Process(float elapsedMs) {
     switch (_currentPhase) {
+        case MainPhase::Tutorial:
+            // The lesson's completion window; the list waits again once it has closed.
+            if (TutorialManager* tutorial = TutorialManager::Instance();
+                !tutorial || tutorial->ProcessPanelManager(elapsedMs))
+                _currentPhase = MainPhase::Wait;
+            break;
         case MainPhase::Init:
             GachaInfoDataDownload();
             _prevPhase = MainPhase::Init;

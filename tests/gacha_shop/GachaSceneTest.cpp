@@ -22,6 +22,7 @@
 #include "ui/QelButton.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
+#include "ui/TutorialProgressManager.h"
 
 namespace {
 
@@ -480,6 +481,51 @@ TEST_F(GachaSceneTest, TheFooterRestsOutsideTheWaitingList) {
     Footer(MenuButtonType::Home);
     h.Step(5);
     EXPECT_EQ(root->GetState(), Gacha::State::Waiting) << "the confirmation keeps the footer out";
+}
+
+TEST_F(GachaSceneTest, TheLessonsCompletionWindowHoldsItsStepsUntilClosed) {
+    Player(100, 0, 18);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    using Op = Qel::TutorialOperationType;
+    const auto run = [&](Op op) {
+        bool advanced = false;
+        EXPECT_TRUE(root->RunTutorialOperation(Qel::TutorialProgressData({static_cast<int>(op)}),
+                                               advanced));
+        return advanced;
+    };
+    EXPECT_TRUE(run(Op::OpenCompleteWindow));
+    h.Step();
+    EXPECT_TRUE(h.IsActive("OverUIRoot/Camera/TutorialPanel"));
+    EXPECT_TRUE(List()->CheckPhase(GachaMain::MainPhase::Tutorial));
+    h.Step(60);
+    EXPECT_FALSE(run(Op::WaitingCloseCompleteWindow)) << "the window is still up";
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/TutorialPanel/CloseBtn"));
+    QEL_STEP_UNTIL(h, !h.IsActive("OverUIRoot/Camera/TutorialPanel"), 120);
+    h.Step(2);
+    EXPECT_TRUE(run(Op::WaitingCloseCompleteWindow));
+}
+
+TEST(GachaTutorialRows, TheLotteryLessonIsOneCompletingOperationPerRow) {
+    Qel::TutorialProgressManagementResource table;
+    ASSERT_TRUE(table.Read());
+    using Op = Qel::TutorialOperationType;
+    const Op expected[] = {Op::BeginMaouMessage, Op::WaitingMaouMessageEnd,
+                           Op::GuideFooterMenuButton, Op::WaitingPushFooterMenuButton,
+                           Op::WaitingGacha, Op::SetAllGachaDisabled, Op::GuideGachaButton,
+                           Op::WaitingEndGachaExec, Op::WaitingGachaAnimationResult,
+                           Op::OpenCompleteWindow, Op::WaitingCloseCompleteWindow,
+                           Op::TutorialAllEnd};
+    const int state = static_cast<int>(Qel::MainTutorialState::Gacha);
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const auto* step = table.Get(state, static_cast<int>(i) + 1);
+        ASSERT_NE(step, nullptr) << i + 1;
+        ASSERT_EQ(step->operations.size(), 1u) << "step " << i + 1;
+        EXPECT_EQ(step->operations[0].OperationType, expected[i]) << "step " << i + 1;
+    }
+    EXPECT_EQ(table.Get(state, static_cast<int>(std::size(expected)) + 1), nullptr);
+    // The message and the footer guide keep their text and button.
+    EXPECT_EQ(table.Get(state, 1)->operations[0].Params, (std::vector<int32_t>{65, 0, 0}));
+    EXPECT_EQ(table.Get(state, 3)->operations[0].Params, (std::vector<int32_t>{7}));
 }
 
 TEST_F(GachaSceneTest, TutorialGuidesOnlyTheFirstSingleDrawAndEndsTheTutorial) {
