@@ -511,7 +511,7 @@ TEST(GachaTutorialRows, TheLotteryLessonIsOneCompletingOperationPerRow) {
     using Op = Qel::TutorialOperationType;
     const Op expected[] = {Op::BeginMaouMessage, Op::WaitingMaouMessageEnd,
                            Op::GuideFooterMenuButton, Op::WaitingPushFooterMenuButton,
-                           Op::WaitingGacha, Op::SetAllGachaDisabled, Op::GuideGachaButton,
+                           Op::PushedFooterMenuButton, Op::WaitingGacha, Op::SetAllGachaDisabled, Op::GuideGachaButton,
                            Op::WaitingEndGachaExec, Op::WaitingGachaAnimationResult,
                            Op::OpenCompleteWindow, Op::WaitingCloseCompleteWindow,
                            Op::TutorialAllEnd};
