@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "gacha_shop/ExceedLimitNotice.h"
 #include "gacha_shop/Gacha.h"
 #include "gacha_shop/GachaCheck.h"
 #include "gacha_shop/GachaMain.h"
@@ -422,13 +423,7 @@ void GachaPanelManager::OpenGachaPresentDialog(
     DialogType type, const std::vector<API::ResponseParam::SendPresentItemListClass>& list) {
     dialogType_ = type;
     ShowDialogBody(DialogBody::Present);
-    std::string names;
-    std::string counts;
-    // One line per entry, also for an entry whose name is unknown.
-    for (size_t i = 0; i < list.size(); ++i) {
-        names += (i ? "\n" : "") + list[i].GetItemName();
-        counts += (i ? "\n×" : "×") + std::to_string(list[i].GetItemNumber());
-    }
+    const auto [names, counts] = PresentNoticeLines(list);
     eng::GameObject* dialog = PanelObject(PhasePanel::Dialog);
     SetLabel(dialog, "PresentBody/Header/NameLabel", names);
     SetLabel(dialog, "PresentBody/Header/NumLabel", counts);

@@ -1,6 +1,7 @@
 #include "gacha_shop/GachaShopComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "gacha_shop/ExceedLimitNotice.h"
 #include "gacha_shop/Gacha.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
@@ -14,6 +15,7 @@ void RegisterGachaShopComponents() {
     eng::ComponentRegistry::Register<GachaMain>("GachaMain");
     eng::ComponentRegistry::Register<GachaMainUseStoneData>("GachaMainUseStoneData");
     eng::ComponentRegistry::Register<GoldStoneGachaAnimManager>("GoldStoneGachaAnimManager");
+    eng::ComponentRegistry::Register<ExceedLimitNotice>("ExceedLimitNotice");
 }
 
 }  // namespace Qel
