@@ -19,7 +19,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Particles.h"
 #include "gacha_shop/Gacha.h"
@@ -28,6 +27,7 @@
 #include "support/AllocationCounter.h"
 #include "support/ChildClient.h"
 #include "support/CpuClock.h"
+#include "support/HomePlayer.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -126,24 +126,6 @@ private:
     long fewest_ = LONG_MAX;
 };
 
-FrameRun RunSceneInChild(const fs::path& data, const char* scene, void (*watch)(FrameRun&)) {
-    const qelbench::LocalServer& s = TheServer();
-    return qelbench::RunClientInChild<FrameRun>(
-        {"--headless", "--frames", "8000", "--seed", "1", "--scene", scene, "--data-dir",
-         data.string(), "--api-url", s.Api(), "--asset-url", s.Asset()},
-        watch);
-}
-
-// The first start registers the account; it ends on the home screen's first frame.
-void QuitOnHome(FrameRun& run) {
-    eng::Log::AddSink([&run](eng::LogLevel, std::string_view text) {
-        if (!run.ok && text.find("home screen reached") != std::string_view::npos) {
-            run.ok = true;
-            eng::Engine::Get().RequestQuit();
-        }
-    });
-}
-
 void TimeResultFrames(FrameRun& run) {
     auto frames = std::make_shared<ResultFrames>(run);
     eng::Engine::Get().AddFrameStartHook([frames] { frames->OnFrameStart(); });
@@ -155,19 +137,16 @@ void BM_LotteryTenDrawFinalScreenFrame(benchmark::State& state) {
         return;
     }
     const fs::path data = TheServer().Dir() / "player";
-    if (!RunSceneInChild(data, "MainMenu", QuitOnHome).ok) {
-        state.SkipWithError("the player did not reach the home");
-        return;
-    }
-    if (!TheServer().PostToNewestAccount("status={'maintutorial': '19', 'subtutorial': '1' * 15}")) {
-        state.SkipWithError("the player's tutorial could not be set");
+    if (!qelbench::PrepareHomePlayer(TheServer(), data,
+                                     "status={'maintutorial': '19', 'subtutorial': '1' * 15}")) {
+        state.SkipWithError("the player could not be prepared");
         return;
     }
     FrameRun last;
     double cpu = 0;
     long fewest = LONG_MAX;
     for (auto _ : state) {
-        last = RunSceneInChild(data, "Gacha", TimeResultFrames);
+        last = qelbench::RunSceneInChild<FrameRun>(TheServer(), "Gacha", data, TimeResultFrames);
         if (!last.ok) {
             state.SkipWithError("the lottery did not reach its final screen");
             return;

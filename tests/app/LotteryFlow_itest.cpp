@@ -55,6 +55,20 @@ protected:
         info.maintutorial = "19";
         global->SetLoginUserInfo(info);
     }
+    // The result animation tapped through to its final screen, settled.
+    ::testing::AssertionResult TapToFinalScreen(Qel::GachaPanelManager* panels) {
+        Qel::GoldStoneGachaAnimManager* anim = panels->Animation();
+        if (!anim) return ::testing::AssertionFailure() << "no result animation";
+        auto r = Await(
+            [&] {
+                if (anim->IsTransitionAnimation(Qel::GoldStoneGachaAnimState::Result)) return true;
+                h.TapAt({360, 620});
+                return false;
+            },
+            "the final screen");
+        if (r) h.Step(15);
+        return r;
+    }
     ::testing::AssertionResult ListWaits() {
         return Await(
             [&] {
@@ -130,16 +144,7 @@ TEST_F(LotteryFlowTest, ATenDrawIsChargedByTheServerAndShownUntilOk) {
     EXPECT_EQ(server->Control("GET", "account")["state"]["box"].size(), 15u);
 
     // Taps run the animation to its final screen, where OK returns to the list.
-    auto* anim = panels->Animation();
-    ASSERT_NE(anim, nullptr);
-    ASSERT_TRUE(Await(
-        [&] {
-            if (anim->IsTransitionAnimation(Qel::GoldStoneGachaAnimState::Result)) return true;
-            h.TapAt({360, 620});
-            return false;
-        },
-        "the final screen"));
-    h.Step(15);
+    ASSERT_TRUE(TapToFinalScreen(panels));
     ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/AnimationPanel/Camera03/OkButton"));
     ASSERT_TRUE(ListWaits());
     EXPECT_EQ(Sent("gacha_draw"), 1);
@@ -205,15 +210,7 @@ TEST_F(LotteryFlowTest, TheHomesLotteryLessonDrawsOnceAndEndsTheMainTutorial) {
     ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/CheckPanel/YesButton"));
     ASSERT_TRUE(Await([&] { return panels->GetCurrentPhase() == Phase::GoldStoneGachaAnimationMain; },
                       "the animation"));
-    auto* anim = panels->Animation();
-    ASSERT_TRUE(Await(
-        [&] {
-            if (anim->IsTransitionAnimation(Qel::GoldStoneGachaAnimState::Result)) return true;
-            h.TapAt({360, 620});
-            return false;
-        },
-        "the final screen"));
-    h.Step(15);
+    ASSERT_TRUE(TapToFinalScreen(panels));
     EXPECT_FALSE(h.IsActive("OverUIRoot/Camera/GachaPanel/AnimationPanel/Camera03/AgainButton"))
         << "no Again in the tutorial";
     ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/AnimationPanel/Camera03/OkButton"));
