@@ -11,6 +11,7 @@
 #include "gacha_shop/ExceedLimitNotice.h"
 #include "gacha_shop/Gacha.h"
 #include "gacha_shop/GachaCheck.h"
+#include "gacha_shop/GachaDetailRate.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GoldStoneGachaAnim.h"
 #include "ui/DialogBoxManager.h"
@@ -60,6 +61,7 @@ void GachaPanelManager::Initialize(Gacha* root, PuzzleMessage* advice, MenuInfoM
         if (GachaMain* page = _gachaMain.Get()) page->Initialize(this);
     }
     _gachaCheck->Initialize(this, PanelObject(PhasePanel::Check));
+    if (GachaDetailRate* detail = Detail()) detail->Initialize(this);
     auto ref = eng::Ref<GachaPanelManager>(this);
     // The confirmation's and the dialogs' buttons act only once their page is up, waits and
     // no fade runs.
@@ -266,6 +268,9 @@ void GachaPanelManager::Process(float elapsedMs) {
             }
             _gachaCheck->Process();
             break;
+        case GachaPhase::Detail:
+            if (GachaDetailRate* detail = Detail()) detail->Process();
+            break;
         case GachaPhase::DialogClose:
             PhasePanelChange(_nextGachaPhase);
             break;
@@ -388,6 +393,21 @@ void GachaPanelManager::InitCheckData(int id, int kind, int times, int price, in
     SetTargetPanelChangeFade(PhasePanel::Check, GachaPhase::Check);
     _previousGachaIndex = index;
     _previousGachaTimes = times;
+}
+
+void GachaPanelManager::InitDetailData(const API::Response::Gacha::SpecialGachaListClass& lottery) {
+    GachaDetailRate* detail = Detail();
+    if (!detail) return;
+    detail->PhaseChangeInit(lottery.itemlist.value_or(GachaDetailRate::Items{}),
+                            lottery.fixedlist.value_or(GachaDetailRate::Items{}),
+                            lottery.GetFixedNum(), lottery.GetGachaName());
+    PhasePanelChange(GachaPhase::Detail);
+    SetTargetPanelChangeFade(PhasePanel::Detail, GachaPhase::Detail);
+}
+
+GachaDetailRate* GachaPanelManager::Detail() const {
+    eng::GameObject* page = PanelObject(PhasePanel::Detail);
+    return page ? page->GetComponent<GachaDetailRate>() : nullptr;
 }
 
 GachaPanelManager::DialogBody GachaPanelManager::BodyOf(DialogType type) {

@@ -26,6 +26,7 @@ namespace Qel {
 class DialogBoxManager;
 class Gacha;
 class GachaCheck;
+class GachaDetailRate;
 class GachaMain;
 class GoldStoneGachaAnimManager;
 class MenuInfoManager;
@@ -115,6 +116,8 @@ public:
     // --- Openers used by the pages ---
     void InitCheckData(int id, int kind, int times, int price, int index, const std::string& name,
                        int limitedFlag);
+    // The rates page of a lottery of the list.
+    void InitDetailData(const API::Response::Gacha::SpecialGachaListClass& lottery);
     void OpenGachaDialogData(DialogType type, ShopMenuType page);
     // The overflow warning before a draw: the presents held and those the box cannot take.
     void OpenGachaCheckDialog(int presentCount, int overCount);
@@ -140,6 +143,7 @@ public:
     MenuInfoManager* Header() const { return _menuInfoManager.Get(); }
     GachaCheck* Check() const { return _gachaCheck.get(); }
     GoldStoneGachaAnimManager* Animation() const;
+    GachaDetailRate* Detail() const;
     bool IsBoxOver() const { return _isBoxOver; }
     DialogType GetDialogType() const { return dialogType_; }
     int GetPreviousGachaIndex() const { return _previousGachaIndex; }

@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "gacha_shop/ExceedLimitNotice.h"
 #include "gacha_shop/Gacha.h"
+#include "gacha_shop/GachaDetailRate.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
 #include "gacha_shop/GoldStoneGachaAnim.h"
@@ -16,6 +17,7 @@ void RegisterGachaShopComponents() {
     eng::ComponentRegistry::Register<GachaMainUseStoneData>("GachaMainUseStoneData");
     eng::ComponentRegistry::Register<GoldStoneGachaAnimManager>("GoldStoneGachaAnimManager");
     eng::ComponentRegistry::Register<ExceedLimitNotice>("ExceedLimitNotice");
+    eng::ComponentRegistry::Register<GachaDetailRate>("GachaDetailRate");
 }
 
 }  // namespace Qel
