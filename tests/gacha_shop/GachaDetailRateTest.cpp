@@ -4,6 +4,7 @@
 // reopened on the harness's scripted server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,21 @@ TEST_F(GachaDetailRateTest, OpensFromAnEntrySwitchesClosesAndRebuildsOnlyForAnot
     EXPECT_TRUE(h.IsActive(page + "Normal"));
     EXPECT_FALSE(h.IsActive(page + "Fixed"));
     const std::string table = page + "Normal/ScrollView/Table/";
+    // Rows stand top to bottom in the order they were built.
+    std::vector<std::string> order;
+    eng::GameObject* normalTable = h.Find(page + "Normal/ScrollView/Table");
+    ASSERT_NE(normalTable, nullptr);
+    std::vector<eng::GameObject*> rows = normalTable->Children();
+    std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
+        return a->LocalPosition().y > b->LocalPosition().y;
+    });
+    for (eng::GameObject* row : rows) order.push_back(row->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Description", "SwitchButton", "Description",
+                                               "TotalProbability", "TotalProbability", "TitleItem",
+                                               "TotalProbability", "0", "TotalProbability", "1"}));
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[3]->Find("Stars")->Children().size(), 5u) << "the top total is of 5 stars";
+    EXPECT_EQ(rows[4]->Find("Stars")->Children().size(), 3u);
     // The 5-star monster first, then the 3-star one.
     EXPECT_EQ(h.Text(table + "0/RateLabel"), "0.5％");
     EXPECT_EQ(h.Text(table + "1/RateLabel"), "99.5％");
