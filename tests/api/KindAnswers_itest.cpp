@@ -173,9 +173,33 @@ protected:
                 return ApiController::Body<No::TransferCodeVerify>(
                     Req::Account::TransferCodeVerifyApiRequest{
                         guid, "pass1234", FromPayload(No::TransferCodeIssue, "transfercode")});
+            // The rankings answer only the session's own pid, here of the hierarchy event.
+            case No::HierarchyRankingNear:
+                return ApiController::Body<No::HierarchyRankingNear>(OwnRanking<
+                    Req::Mission::HierarchyRankingNearApiRequest>());
+            case No::HierarchyRankingTop:
+                return ApiController::Body<No::HierarchyRankingTop>(OwnRanking<
+                    Req::Mission::HierarchyRankingTopApiRequest>());
+            case No::HierarchyRankingPrev:
+                return ApiController::Body<No::HierarchyRankingPrev>(OwnRanking<
+                    Req::Mission::HierarchyRankingPrevApiRequest>());
+            case No::HierarchyRankingNext:
+                return ApiController::Body<No::HierarchyRankingNext>(OwnRanking<
+                    Req::Mission::HierarchyRankingNextApiRequest>());
+            case No::HierarchyRewardInfo:
+                return ApiController::Body<No::HierarchyRewardInfo>(OwnRanking<
+                    Req::Mission::HierarchyRewardInfoApiRequest>());
             default:
                 return c.defaultBody();
         }
+    }
+
+    template <class R>
+    R OwnRanking() {
+        R r;
+        r.eventId = 102;
+        r.pid = FromPayload(No::Login, "pid");
+        return r;
     }
 };
 
