@@ -175,31 +175,26 @@ protected:
                         guid, "pass1234", FromPayload(No::TransferCodeIssue, "transfercode")});
             // The rankings answer only the session's own pid, here of the hierarchy event.
             case No::HierarchyRankingNear:
-                return ApiController::Body<No::HierarchyRankingNear>(OwnRanking<
-                    Req::Mission::HierarchyRankingNearApiRequest>());
+                return OwnRanking<No::HierarchyRankingNear>();
             case No::HierarchyRankingTop:
-                return ApiController::Body<No::HierarchyRankingTop>(OwnRanking<
-                    Req::Mission::HierarchyRankingTopApiRequest>());
+                return OwnRanking<No::HierarchyRankingTop>();
             case No::HierarchyRankingPrev:
-                return ApiController::Body<No::HierarchyRankingPrev>(OwnRanking<
-                    Req::Mission::HierarchyRankingPrevApiRequest>());
+                return OwnRanking<No::HierarchyRankingPrev>();
             case No::HierarchyRankingNext:
-                return ApiController::Body<No::HierarchyRankingNext>(OwnRanking<
-                    Req::Mission::HierarchyRankingNextApiRequest>());
+                return OwnRanking<No::HierarchyRankingNext>();
             case No::HierarchyRewardInfo:
-                return ApiController::Body<No::HierarchyRewardInfo>(OwnRanking<
-                    Req::Mission::HierarchyRewardInfoApiRequest>());
+                return OwnRanking<No::HierarchyRewardInfo>();
             default:
                 return c.defaultBody();
         }
     }
 
-    template <class R>
-    R OwnRanking() {
-        R r;
+    template <No K>
+    Body OwnRanking() {
+        C::RequestOf<K> r;
         r.eventId = 102;
         r.pid = FromPayload(No::Login, "pid");
-        return r;
+        return ApiController::Body<K>(r);
     }
 };
 
