@@ -73,6 +73,13 @@ void GachaMainUseStoneData::Initialize(GachaMain* page, const Record& record, in
         ten->SetCallbackOnClick([ref] {
             if (auto* self = ref.Get()) self->OnClickGold10Gacha();
         });
+    if (QelButton* rates = Button("RateButton"))
+        rates->SetCallbackOnClick([ref] {
+            GachaMainUseStoneData* self = ref.Get();
+            GachaMain* page = self ? self->page_.Get() : nullptr;
+            if (page && self->CheckValid())
+                if (GachaPanelManager* panels = page->Panels()) panels->InitDetailData(self->_gachaData);
+        });
     // A lottery without a price for a count cannot be drawn that way.
     if (QelButton* one = Button("Gold1Button")) one->SetEnable(record.GetGold1().has_value());
     if (QelButton* ten = Button("Gold10Button")) ten->SetEnable(record.GetGold10().has_value());
@@ -181,8 +188,14 @@ void GachaMain::InitGachaData(const Reply& reply) {
         root->ChangeStateMenuFadeIn(Gacha::PanelType::Gacha);
 }
 
-void GachaMain::Process(float) {
+void GachaMain::Process(float elapsedMs) {
     switch (_currentPhase) {
+        case MainPhase::Tutorial:
+            // The lesson's completion window; the list waits again once it has closed.
+            if (TutorialManager* tutorial = TutorialManager::Instance();
+                !tutorial || tutorial->ProcessPanelManager(elapsedMs))
+                _currentPhase = MainPhase::Wait;
+            break;
         case MainPhase::Init:
             GachaInfoDataDownload();
             _prevPhase = MainPhase::Init;

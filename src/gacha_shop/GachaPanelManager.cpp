@@ -8,9 +8,12 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "gacha_shop/ExceedLimitNotice.h"
 #include "gacha_shop/Gacha.h"
 #include "gacha_shop/GachaCheck.h"
+#include "gacha_shop/GachaDetailRate.h"
 #include "gacha_shop/GachaMain.h"
+#include "gacha_shop/GoldStoneGachaAnim.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
@@ -22,8 +25,6 @@ namespace Qel {
 
 namespace {
 constexpr int kScreenFadeMs = 500;
-constexpr float kDefaultOkButtonPosition = 134.4f;
-constexpr float kOnceOkButtonPosition = 0.f;
 
 constexpr auto SetLabel = &GachaCheck::SetLabel;
 }  // namespace
@@ -60,6 +61,7 @@ void GachaPanelManager::Initialize(Gacha* root, PuzzleMessage* advice, MenuInfoM
         if (GachaMain* page = _gachaMain.Get()) page->Initialize(this);
     }
     _gachaCheck->Initialize(this, PanelObject(PhasePanel::Check));
+    if (GachaDetailRate* detail = Detail()) detail->Initialize(this);
     auto ref = eng::Ref<GachaPanelManager>(this);
     // The confirmation's and the dialogs' buttons act only once their page is up, waits and
     // no fade runs.
@@ -97,9 +99,14 @@ void GachaPanelManager::Initialize(Gacha* root, PuzzleMessage* advice, MenuInfoM
         else
             self->CloseDialog();
     });
+    // The notice alone leads to the monster room on its left; after a draw it draws again.
     BindButton("DialogPanel/PresentBody/Footer/BtnL", [dialogWaits] {
         GachaPanelManager* self = dialogWaits(DialogType::ExceedLimit_10);
         if (!self) return;
+        if (self->dialogType_ == DialogType::ExceedLimit) {
+            if (Gacha* root = self->_gacha.Get()) root->FadeOutToMaouroom();
+            return;
+        }
         Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
         self->_isWaitAgain = true;
         self->CloseDialog();
@@ -111,7 +118,8 @@ void GachaPanelManager::Initialize(Gacha* root, PuzzleMessage* advice, MenuInfoM
     BindButton("DialogPanel/PresentBody/Footer/BtnR", [dialogWaits] {
         GachaPanelManager* self = dialogWaits(DialogType::ExceedLimit_10);
         if (!self) return;
-        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        Screen::PlaySe(self->dialogType_ == DialogType::ExceedLimit ? SE_PUZZLE::SE_MENU_CANCEL
+                                                                    : SE_PUZZLE::SE_MENU_OK);
         self->CloseDialog();
     });
     BindButton("DialogPanel/CheckBody/BtnR", [dialogWaits] {
@@ -128,16 +136,6 @@ void GachaPanelManager::Initialize(Gacha* root, PuzzleMessage* advice, MenuInfoM
     BindButton("DialogPanel/CheckBody/BtnC", [dialogWaits] {
         if (GachaPanelManager* self = dialogWaits(DialogType::ExceedPresent))
             if (Gacha* root = self->_gacha.Get()) root->FadeOutToPresent();
-    });
-    BindButton("AnimationPanel/OkButton", [ref] {
-        GachaPanelManager* self = ref.Get();
-        if (self && self->_currentGachaPhase == GachaPhase::GoldStoneGachaAnimationMain)
-            self->OnClickFinishGoldStoneGachaResultButton();
-    });
-    BindButton("AnimationPanel/AgainButton", [ref] {
-        GachaPanelManager* self = ref.Get();
-        if (self && self->_currentGachaPhase == GachaPhase::GoldStoneGachaAnimationMain)
-            self->OnClickAgainGoldStoneGachaButton();
     });
     BindButton("DialogPanel/ShopButton", [dialogWaits] {
         if (GachaPanelManager* self = dialogWaits(DialogType::Pay)) self->FadeOutShop();
@@ -270,6 +268,9 @@ void GachaPanelManager::Process(float elapsedMs) {
             }
             _gachaCheck->Process();
             break;
+        case GachaPhase::Detail:
+            if (GachaDetailRate* detail = Detail()) detail->Process();
+            break;
         case GachaPhase::DialogClose:
             PhasePanelChange(_nextGachaPhase);
             break;
@@ -394,6 +395,21 @@ void GachaPanelManager::InitCheckData(int id, int kind, int times, int price, in
     _previousGachaTimes = times;
 }
 
+void GachaPanelManager::InitDetailData(const API::Response::Gacha::SpecialGachaListClass& lottery) {
+    GachaDetailRate* detail = Detail();
+    if (!detail) return;
+    detail->PhaseChangeInit(lottery.itemlist.value_or(GachaDetailRate::Items{}),
+                            lottery.fixedlist.value_or(GachaDetailRate::Items{}),
+                            lottery.GetFixedNum(), lottery.GetGachaName());
+    PhasePanelChange(GachaPhase::Detail);
+    SetTargetPanelChangeFade(PhasePanel::Detail, GachaPhase::Detail);
+}
+
+GachaDetailRate* GachaPanelManager::Detail() const {
+    eng::GameObject* page = PanelObject(PhasePanel::Detail);
+    return page ? page->GetComponent<GachaDetailRate>() : nullptr;
+}
+
 GachaPanelManager::DialogBody GachaPanelManager::BodyOf(DialogType type) {
     switch (type) {
         case DialogType::ExceedPresent:
@@ -427,20 +443,19 @@ void GachaPanelManager::OpenGachaPresentDialog(
     DialogType type, const std::vector<API::ResponseParam::SendPresentItemListClass>& list) {
     dialogType_ = type;
     ShowDialogBody(DialogBody::Present);
-    std::string names;
-    std::string counts;
-    // One line per entry, also for an entry whose name is unknown.
-    for (size_t i = 0; i < list.size(); ++i) {
-        names += (i ? "\n" : "") + list[i].GetItemName();
-        counts += (i ? "\n×" : "×") + std::to_string(list[i].GetItemNumber());
-    }
+    const auto [names, counts] = PresentNoticeLines(list);
     eng::GameObject* dialog = PanelObject(PhasePanel::Dialog);
     SetLabel(dialog, "PresentBody/Header/NameLabel", names);
     SetLabel(dialog, "PresentBody/Header/NumLabel", counts);
+    const bool alone = type == DialogType::ExceedLimit;
+    SetLabel(dialog, "PresentBody/Footer/BtnL/Label", alone ? "魔王のへやへ" : "もう一度引く");
+    if (eng::GameObject* centre = dialog ? dialog->Find("PresentBody/Footer/BtnC") : nullptr)
+        centre->SetActive(!alone);
     SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::Dialog, true);
     _isShowDialog = _isDialogFadeIn = true;
     EntryBackKey(GachaPhase::Dialog, [](GachaPanelManager& self) {
-        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+        Screen::PlaySe(self.dialogType_ == DialogType::ExceedLimit ? SE_PUZZLE::SE_MENU_CANCEL
+                                                                   : SE_PUZZLE::SE_MENU_OK);
         self.CloseDialog();
     });
 }
@@ -486,28 +501,28 @@ void GachaPanelManager::InitGachaAnimationData(
 }
 
 void GachaPanelManager::StartResultPage() {
+    GoldStoneGachaAnimManager* anim = Animation();
+    if (!anim) return;
+    auto ref = eng::Ref<GachaPanelManager>(this);
+    // OK and Again act once the final screen is up and the screen fade is over.
+    const auto onResult = [ref](void (GachaPanelManager::*action)()) {
+        return [ref, action] {
+            GachaPanelManager* self = ref.Get();
+            FadeTask* fade = FadeTask::Instance();
+            if (self && self->_currentGachaPhase == GachaPhase::GoldStoneGachaAnimationMain &&
+                (!fade || !fade->isFade()))
+                (self->*action)();
+        };
+    };
+    anim->Initialize(_resultItems, _isBoxOver,
+                     onResult(&GachaPanelManager::OnClickFinishGoldStoneGachaResultButton),
+                     onResult(&GachaPanelManager::OnClickAgainGoldStoneGachaButton));
+    anim->StartAnimation();
+}
+
+GoldStoneGachaAnimManager* GachaPanelManager::Animation() const {
     eng::GameObject* page = PanelObject(PhasePanel::GoldStoneGachaAnimation);
-    if (!page) return;
-    page->SetActive(true);
-    std::string names;
-    for (size_t i = 0; i < _resultItems.size(); ++i) {
-        const auto& item = _resultItems[i];
-        names += (i ? "\n" : "") + item.GetItemName() + (item.IsNewMonster() ? " NEW" : "");
-    }
-    SetLabel(page, "ResultLabel", names);
-    // Again only once the main tutorial is over and nothing went to the present box; OK
-    // alone is centred.
-    TutorialManager* tutorial = TutorialManager::Instance();
-    const bool again = (!tutorial || tutorial->IsEndMainTutorial()) && !_isBoxOver;
-    if (eng::GameObject* button = page->Find("AgainButton")) button->SetActive(again);
-    if (eng::GameObject* ok = page->Find("OkButton")) {
-        auto position = ok->LocalPosition();
-        position.x = again ? kDefaultOkButtonPosition : kOnceOkButtonPosition;
-        ok->SetLocalPosition(position);
-    }
-    // The back key presses OK.
-    EntryBackKey(GachaPhase::GoldStoneGachaAnimationMain,
-                 [](GachaPanelManager& self) { self.OnClickFinishGoldStoneGachaResultButton(); });
+    return page ? page->GetComponent<GoldStoneGachaAnimManager>() : nullptr;
 }
 
 void GachaPanelManager::EntryBackKey(GachaPhase phase, void (*action)(GachaPanelManager&)) {
@@ -521,7 +536,9 @@ void GachaPanelManager::EntryBackKey(GachaPhase phase, void (*action)(GachaPanel
 }
 
 void GachaPanelManager::StopResultPage() {
-    if (eng::GameObject* page = PanelObject(PhasePanel::GoldStoneGachaAnimation))
+    if (GoldStoneGachaAnimManager* anim = Animation())
+        anim->StopAnimation();
+    else if (eng::GameObject* page = PanelObject(PhasePanel::GoldStoneGachaAnimation))
         page->SetActive(false);
     ResetBackKey();
 }
@@ -551,6 +568,10 @@ void GachaPanelManager::OpenGachaDialogData(DialogType type, ShopMenuType page) 
     _shopMenuType = page;
     dialogType_ = type;
     ShowDialogBody(DialogBody::Default);
+    // The shortage and shop explanations come from the text table.
+    if (type == DialogType::Shop || type == DialogType::Pay)
+        SetLabel(PanelObject(PhasePanel::Dialog), "MessageLabel",
+                 Screen::Text(type == DialogType::Shop ? 1040 : 1041));
     SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::Dialog, true);
     _isShowDialog = _isDialogFadeIn = true;
 }

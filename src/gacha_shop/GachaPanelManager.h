@@ -2,7 +2,8 @@
 // machine that cross-fades between them; the scene root steps it while the scene is waiting
 // and asks it whether the footer may act. The confirmation draws (GachaCheck); the dialog
 // panel shows the stone shortage with its way to the shop, or the present-box overflow
-// warning before a draw; the result page shows the prizes with OK and Again.
+// warning before a draw; the result panel plays the draw's animation, whose final screen
+// has OK and Again.
 #pragma once
 
 #include <array>
@@ -25,7 +26,9 @@ namespace Qel {
 class DialogBoxManager;
 class Gacha;
 class GachaCheck;
+class GachaDetailRate;
 class GachaMain;
+class GoldStoneGachaAnimManager;
 class MenuInfoManager;
 class PanelFadeClass;
 class PuzzleMessage;
@@ -113,6 +116,8 @@ public:
     // --- Openers used by the pages ---
     void InitCheckData(int id, int kind, int times, int price, int index, const std::string& name,
                        int limitedFlag);
+    // The rates page of a lottery of the list.
+    void InitDetailData(const API::Response::Gacha::SpecialGachaListClass& lottery);
     void OpenGachaDialogData(DialogType type, ShopMenuType page);
     // The overflow warning before a draw: the presents held and those the box cannot take.
     void OpenGachaCheckDialog(int presentCount, int overCount);
@@ -137,6 +142,8 @@ public:
     Gacha* Root() const { return _gacha.Get(); }
     MenuInfoManager* Header() const { return _menuInfoManager.Get(); }
     GachaCheck* Check() const { return _gachaCheck.get(); }
+    GoldStoneGachaAnimManager* Animation() const;
+    GachaDetailRate* Detail() const;
     bool IsBoxOver() const { return _isBoxOver; }
     DialogType GetDialogType() const { return dialogType_; }
     int GetPreviousGachaIndex() const { return _previousGachaIndex; }

@@ -1,9 +1,12 @@
 #include "gacha_shop/GachaShopComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "gacha_shop/ExceedLimitNotice.h"
 #include "gacha_shop/Gacha.h"
+#include "gacha_shop/GachaDetailRate.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "gacha_shop/GoldStoneGachaAnim.h"
 
 namespace Qel {
 
@@ -12,6 +15,9 @@ void RegisterGachaShopComponents() {
     eng::ComponentRegistry::Register<GachaPanelManager>("GachaPanelManager");
     eng::ComponentRegistry::Register<GachaMain>("GachaMain");
     eng::ComponentRegistry::Register<GachaMainUseStoneData>("GachaMainUseStoneData");
+    eng::ComponentRegistry::Register<GoldStoneGachaAnimManager>("GoldStoneGachaAnimManager");
+    eng::ComponentRegistry::Register<ExceedLimitNotice>("ExceedLimitNotice");
+    eng::ComponentRegistry::Register<GachaDetailRate>("GachaDetailRate");
 }
 
 }  // namespace Qel

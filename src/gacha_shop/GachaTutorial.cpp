@@ -3,7 +3,9 @@
 #include "core/notifications/AttributionManager.h"
 #include "core/scenes/InputManager.h"
 #include "gacha_shop/Gacha.h"
+#include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "ui/TutorialPanelManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/ScreenServices.h"
@@ -145,6 +147,19 @@ bool Gacha::RunTutorialOperation(const TutorialProgressData& op, bool& advanced)
         case Op::WaitingGachaAnimationResult:
             if (panels && panels->IsGachaAnimationResult()) next();
             return true;
+        case Op::OpenCompleteWindow:
+            // Over the list once it is back from the result: the result's own way back sets
+            // the list going again, which would pass the window's wait at once.
+            if (!panels || panels->GetCurrentPhase() != GachaPanelManager::GachaPhase::Main ||
+                !panels->IsFadeEnd())
+                return true;
+            if (GachaMain* list = panels ? panels->Main() : nullptr)
+                list->SetCurrentPhase(GachaMain::MainPhase::Tutorial);
+            if (tutorial)
+                tutorial->InitTutorialPanel(info, TutorialType::SubTutorialComplete,
+                                            TutorialPanelType::TutorialComplete, "OverUIRoot/Camera");
+            next();
+            return true;
         case Op::WaitingCloseCompleteWindow:
             if (panels && panels->IsPhaseMain()) next();
             return true;
@@ -158,8 +173,7 @@ bool Gacha::RunTutorialOperation(const TutorialProgressData& op, bool& advanced)
             FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, true);
             return false;
         default:
-            // Another scene's operation, or the lottery's completion window, which this
-            // scene has not got yet: skipped.
+            // Another scene's operation: skipped.
             return true;
     }
 }

@@ -173,9 +173,28 @@ protected:
                 return ApiController::Body<No::TransferCodeVerify>(
                     Req::Account::TransferCodeVerifyApiRequest{
                         guid, "pass1234", FromPayload(No::TransferCodeIssue, "transfercode")});
+            // The rankings answer only the session's own pid, here of the hierarchy event.
+            case No::HierarchyRankingNear:
+                return OwnRanking<No::HierarchyRankingNear>();
+            case No::HierarchyRankingTop:
+                return OwnRanking<No::HierarchyRankingTop>();
+            case No::HierarchyRankingPrev:
+                return OwnRanking<No::HierarchyRankingPrev>();
+            case No::HierarchyRankingNext:
+                return OwnRanking<No::HierarchyRankingNext>();
+            case No::HierarchyRewardInfo:
+                return OwnRanking<No::HierarchyRewardInfo>();
             default:
                 return c.defaultBody();
         }
+    }
+
+    template <No K>
+    Body OwnRanking() {
+        C::RequestOf<K> r;
+        r.eventId = 102;
+        r.pid = FromPayload(No::Login, "pid");
+        return ApiController::Body<K>(r);
     }
 };
 

@@ -14,10 +14,13 @@
 #include "gacha_shop/GachaCheck.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "gacha_shop/GoldStoneGachaAnim.h"
 #include "stage_select/Dungeon.h"
 #include "support/FrameCapture.h"
 #include "title_home/home/MainMenu.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/QelButton.h"
+#include "ui/TutorialProgressManager.h"
 
 namespace {
 
@@ -51,6 +54,20 @@ protected:
         auto info = global->GetLoginUserInfo().value_or(Qel::GlobalVariable::LoginUserInfo{});
         info.maintutorial = "19";
         global->SetLoginUserInfo(info);
+    }
+    // The result animation tapped through to its final screen, settled.
+    ::testing::AssertionResult TapToFinalScreen(Qel::GachaPanelManager* panels) {
+        Qel::GoldStoneGachaAnimManager* anim = panels->Animation();
+        if (!anim) return ::testing::AssertionFailure() << "no result animation";
+        auto r = Await(
+            [&] {
+                if (anim->IsTransitionAnimation(Qel::GoldStoneGachaAnimState::Result)) return true;
+                h.TapAt({360, 620});
+                return false;
+            },
+            "the final screen");
+        if (r) h.Step(15);
+        return r;
     }
     ::testing::AssertionResult ListWaits() {
         return Await(
@@ -126,7 +143,9 @@ TEST_F(LotteryFlowTest, ATenDrawIsChargedByTheServerAndShownUntilOk) {
     EXPECT_EQ(panels->Check()->GetDrawReply()->itemlist->size(), 10u);
     EXPECT_EQ(server->Control("GET", "account")["state"]["box"].size(), 15u);
 
-    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/AnimationPanel/OkButton"));
+    // Taps run the animation to its final screen, where OK returns to the list.
+    ASSERT_TRUE(TapToFinalScreen(panels));
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/AnimationPanel/Camera03/OkButton"));
     ASSERT_TRUE(ListWaits());
     EXPECT_EQ(Sent("gacha_draw"), 1);
 }
@@ -144,6 +163,70 @@ TEST_F(LotteryFlowTest, FromTheStageSelectionsFooterIn) {
     eng::Scenes::ActiveRoot<Qel::Dungeon>()->Header()->SetSelectButton(MenuButtonType::Gacha);
     ASSERT_TRUE(ListWaits());
     EXPECT_EQ(eng::Scenes::ActiveRoot<Gacha>()->Panels()->Main()->EntryCount(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The home's lottery lesson: the home speaks and lights the footer's lottery button, the
+// lottery guides its first single draw, the result and the completion window, and the
+// lesson's end reports the main tutorial's last state and returns home.
+TEST_F(LotteryFlowTest, TheHomesLotteryLessonDrawsOnceAndEndsTheMainTutorial) {
+    (void)h.LoadScene(MainMenu::kSceneName);
+    ASSERT_TRUE(Await([&] { return Sent("home_data") >= 1; }, "registered"));
+    server->Control("POST", "account",
+                    {{"status",
+                      {{"maintutorial", "17"}, {"freegold", "500"}, {"paygold", "0"}, {"gold", "500"}}}});
+    using Op = Qel::TutorialOperationType;
+    const auto homeWaitsFor = [&](Op op) {
+        auto* home = eng::Scenes::ActiveRoot<MainMenu>();
+        const auto* ops = home ? home->TutorialOperations() : nullptr;
+        return ops && !ops->empty() && ops->front().OperationType == op;
+    };
+    // Taps read the message through until the footer's lottery button is waited for.
+    ASSERT_TRUE(Await(
+        [&] {
+            if (homeWaitsFor(Op::WaitingPushFooterMenuButton)) return true;
+            if (homeWaitsFor(Op::WaitingMaouMessageEnd))
+                (void)h.Tap("OverUIRoot/Camera/AdviceWindow");
+            return false;
+        },
+        "the footer lit", 1200));
+    eng::Scenes::ActiveRoot<MainMenu>()->MenuInfo()->SetSelectButton(MenuButtonType::Gacha);
+    ASSERT_TRUE(Await(
+        [&] {
+            auto* root = eng::Scenes::ActiveRoot<Gacha>();
+            eng::GameObject* single = h.Find(kGrid + std::string("00/Gold1Button"));
+            auto* button = single ? single->GetComponent<Qel::QelButton>() : nullptr;
+            return root && root->GetState() == Gacha::State::Waiting && button && button->IsEnable();
+        },
+        "the first single draw guided"));
+    auto* panels = eng::Scenes::ActiveRoot<Gacha>()->Panels();
+    using Phase = Qel::GachaPanelManager::GachaPhase;
+    ASSERT_TRUE(h.Tap(kGrid + std::string("00/Gold1Button")));
+    ASSERT_TRUE(Await([&] { return panels->GetCurrentPhase() == Phase::Check && panels->IsFadeEnd(); },
+                      "confirmation"));
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/CheckPanel/YesButton"));
+    ASSERT_TRUE(Await([&] { return panels->GetCurrentPhase() == Phase::GoldStoneGachaAnimationMain; },
+                      "the animation"));
+    ASSERT_TRUE(TapToFinalScreen(panels));
+    EXPECT_FALSE(h.IsActive("OverUIRoot/Camera/GachaPanel/AnimationPanel/Camera03/AgainButton"))
+        << "no Again in the tutorial";
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/AnimationPanel/Camera03/OkButton"));
+    ASSERT_TRUE(Await([&] { return h.IsActive("OverUIRoot/Camera/TutorialPanel"); },
+                      "the completion window"));
+    EXPECT_EQ(Sent("tutorial_update"), 0) << "nothing reported before the window closes";
+    h.Step(30);
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/TutorialPanel/CloseBtn"));
+    ASSERT_TRUE(Await([&] { return eng::Scenes::ActiveName() == MainMenu::kSceneName; }, "home again",
+                      600));
+    EXPECT_EQ(Sent("gacha_draw"), 1);
+    std::string lastUpdate;
+    for (auto& r : server->Requests())
+        if (r["path"] == "tutorial_update") lastUpdate = r["json"].get<std::string>();
+    EXPECT_EQ(lastUpdate, R"({"tutorialkind":"0","progress":"19"})");
+    EXPECT_EQ(server->Control("GET", "account")["state"]["status"]["maintutorial"], "19");
 }
 
 }  // namespace

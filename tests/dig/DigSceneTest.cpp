@@ -279,6 +279,29 @@ TEST_F(DigSceneTest, CollectingSendsTheGridAndFreesTheSlotAfterTheResult) {
     EXPECT_EQ(ends, 1);
 }
 
+// Prizes the full box sent to the presents are told on their own notice once the slots
+// are back, closed by the back key.
+TEST_F(DigSceneTest, PrizesSentToThePresentsAreToldOnceTheSlotsAreBack) {
+    Open({{}, {}, {.status = 2, .endSeconds = -5}});
+    h.Answer(Kind::GachaEnd,
+             R"({"itemlist":[],"presentlist":[{"itemid":"7002","itemkind":"7","itemnum":"1"},)"
+             R"({"itemid":"7002","itemkind":"7","itemnum":"2"}],)"
+             R"("playerinfo":{"lv":"4","gold":"55","boxfull":"0"},"digseq":"9","recipeID":0})");
+    ASSERT_TRUE(Tap(2, "Center/EndObject/FinishButton"));
+    ASSERT_TRUE(h.StepUntilAnswered());
+    const std::string notice = "OverUIRoot/Camera/ExceedLimitNotice/Body/";
+    EXPECT_FALSE(h.IsActive(notice)) << "not over the result";
+    ASSERT_TRUE(h.StepUntil([&] { return Ready() && h.IsActive(notice); }, 400, "the notice"));
+    EXPECT_EQ(h.Text(notice + "Header/NumLabel"), "×1\n×2");
+    EXPECT_EQ(h.Text(notice + "Footer/BtnL/Label"), "魔王のへやへ");
+    EXPECT_EQ(h.Text(notice + "Footer/BtnR/Label"), "閉じる");
+    sounds.clear();
+    h.PressBack();
+    h.Step();
+    EXPECT_EQ(h.Find("OverUIRoot/Camera/ExceedLimitNotice"), nullptr);
+    EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(Qel::SE_PUZZLE::SE_MENU_CANCEL)});
+}
+
 TEST_F(DigSceneTest, WithTheBoxFullCollectingOpensTheBoxDialogAndSendsNothing) {
     SetPlayer(19, true);
     Open({{.status = 2, .endSeconds = -5}});

@@ -16,11 +16,13 @@
 #include "gacha_shop/GachaCheck.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "gacha_shop/GoldStoneGachaAnim.h"
 #include "support/ScreenHarness.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/QelButton.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
+#include "ui/TutorialProgressManager.h"
 
 namespace {
 
@@ -37,7 +39,8 @@ constexpr const char* kRetryRow = "GlobalInstance/ApiView/Dialog/Body/";
 constexpr const char* kGrid = "OverUIRoot/Camera/GachaPanel/MainPanel/ScrollView/Grid/";
 constexpr const char* kCheck = "OverUIRoot/Camera/GachaPanel/CheckPanel/";
 constexpr const char* kDialog = "OverUIRoot/Camera/GachaPanel/DialogPanel/";
-constexpr const char* kResult = "OverUIRoot/Camera/GachaPanel/AnimationPanel/";
+constexpr const char* kResult = "OverUIRoot/Camera/GachaPanel/AnimationPanel/Camera03/";
+constexpr const char* kAnimation = "OverUIRoot/Camera/GachaPanel/AnimationPanel";
 
 // Three lotteries in server order: sort keys 2, 10 and 10; only the first charges the
 // undiscounted fields.
@@ -175,6 +178,7 @@ TEST_F(GachaSceneTest, ExactStonesConfirmAndOneFewerOpensTheShortage) {
     ASSERT_TRUE(h.Tap(kGrid + std::string("00/Gold1Button")));
     QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog, 60);
     EXPECT_EQ(root->Panels()->GetDialogType(), GachaPanelManager::DialogType::Pay);
+    EXPECT_EQ(h.Text(kDialog + std::string("MessageLabel")), "魔石が足りません。\nショップで購入できます。");
     EXPECT_FALSE(root->Panels()->IsFooterButtonEnabled()) << "the footer rests under a dialog";
     // Closing returns to the page it came from.
     ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/DialogPanel/CloseButton"));
@@ -215,12 +219,23 @@ protected:
     }
     bool Idle() { return root->Panels()->IsFadeEnd(); }
     Qel::GachaCheck* Check() const { return root->Panels()->Check(); }
-    // The result page, once the screen is uncovered.
+    // The result animation tapped through to its final screen, once the screen is uncovered.
     void StepToResult() {
         QEL_STEP_UNTIL(h,
                        root->Panels()->GetCurrentPhase() == Phase::GoldStoneGachaAnimationMain &&
                            !Qel::FadeTask::Instance()->isFade(),
                        600);
+        Qel::GoldStoneGachaAnimManager* anim = root->Panels()->Animation();
+        ASSERT_NE(anim, nullptr);
+        const auto final = [anim] {
+            return anim->IsTransitionAnimation(Qel::GoldStoneGachaAnimState::Result);
+        };
+        for (int i = 0; i < 400 && !final(); ++i) {
+            h.TapAt({360, 620});
+            h.Step();
+        }
+        ASSERT_TRUE(final());
+        h.Step(15);
     }
 };
 
@@ -250,7 +265,7 @@ TEST_F(GachaDrawTest, YesChecksTheBoxDrawsAndShowsTheServersBalancesAndPrizes) {
     ASSERT_TRUE(h.Tap(kResult + std::string("OkButton")));
     QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain() && List()->CheckPhase(GachaMain::MainPhase::Wait),
                    600);
-    EXPECT_FALSE(h.IsActive(kResult));
+    EXPECT_FALSE(h.IsActive(kAnimation));
     EXPECT_TRUE(root->Panels()->IsFooterButtonEnabled());
 }
 
@@ -329,6 +344,33 @@ TEST_F(GachaDrawTest, PrizesSentToThePresentsAreToldOnceBackOnTheList) {
             EXPECT_TRUE(root->Panels()->IsPhaseMain()) << "told once";
         }
     }
+}
+
+TEST_F(GachaSceneTest, TheBoxLimitNoticeAloneLeadsToTheMonsterRoomAndClosesByTheBackKey) {
+    Player(100, 0);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Qel::API::ResponseParam::SendPresentItemListClass present;
+    present.itemid = "1";
+    present.itemkind = "2";
+    present.itemnum = "2";
+    root->Panels()->OpenGachaPresentDialog(GachaPanelManager::DialogType::ExceedLimit, {present});
+    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog && root->Panels()->IsFadeEnd(),
+                   60);
+    const std::string footer = kDialog + std::string("PresentBody/Footer/");
+    EXPECT_EQ(h.Text(kDialog + std::string("PresentBody/Header/NumLabel")), "×2");
+    EXPECT_EQ(h.Text(footer + "BtnL/Label"), "魔王のへやへ");
+    EXPECT_FALSE(h.IsActive(footer + "BtnC")) << "no way to the monster room twice";
+    EXPECT_TRUE(h.IsActive(footer + "BtnR"));
+    sounds.clear();
+    h.PressBack();
+    QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain() && root->Panels()->IsFadeEnd(), 120);
+    EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(SE_PUZZLE::SE_MENU_CANCEL)});
+
+    root->Panels()->OpenGachaPresentDialog(GachaPanelManager::DialogType::ExceedLimit, {present});
+    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog && root->Panels()->IsFadeEnd(),
+                   60);
+    ASSERT_TRUE(h.Tap(footer + "BtnL"));
+    EXPECT_EQ(root->GetEndType(), Gacha::EndType::GotoMaouRoom);
 }
 
 TEST_F(GachaDrawTest, AFailedDrawWaitsForRetryWhichResendsTheSameDraw) {
@@ -439,6 +481,51 @@ TEST_F(GachaSceneTest, TheFooterRestsOutsideTheWaitingList) {
     Footer(MenuButtonType::Home);
     h.Step(5);
     EXPECT_EQ(root->GetState(), Gacha::State::Waiting) << "the confirmation keeps the footer out";
+}
+
+TEST_F(GachaSceneTest, TheLessonsCompletionWindowHoldsItsStepsUntilClosed) {
+    Player(100, 0, 18);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    using Op = Qel::TutorialOperationType;
+    const auto run = [&](Op op) {
+        bool advanced = false;
+        EXPECT_TRUE(root->RunTutorialOperation(Qel::TutorialProgressData({static_cast<int>(op)}),
+                                               advanced));
+        return advanced;
+    };
+    EXPECT_TRUE(run(Op::OpenCompleteWindow));
+    h.Step();
+    EXPECT_TRUE(h.IsActive("OverUIRoot/Camera/TutorialPanel"));
+    EXPECT_TRUE(List()->CheckPhase(GachaMain::MainPhase::Tutorial));
+    h.Step(60);
+    EXPECT_FALSE(run(Op::WaitingCloseCompleteWindow)) << "the window is still up";
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/TutorialPanel/CloseBtn"));
+    QEL_STEP_UNTIL(h, !h.IsActive("OverUIRoot/Camera/TutorialPanel"), 120);
+    h.Step(2);
+    EXPECT_TRUE(run(Op::WaitingCloseCompleteWindow));
+}
+
+TEST(GachaTutorialRows, TheLotteryLessonIsOneCompletingOperationPerRow) {
+    Qel::TutorialProgressManagementResource table;
+    ASSERT_TRUE(table.Read());
+    using Op = Qel::TutorialOperationType;
+    const Op expected[] = {Op::BeginMaouMessage, Op::WaitingMaouMessageEnd,
+                           Op::GuideFooterMenuButton, Op::WaitingPushFooterMenuButton,
+                           Op::PushedFooterMenuButton, Op::WaitingGacha, Op::SetAllGachaDisabled, Op::GuideGachaButton,
+                           Op::WaitingEndGachaExec, Op::WaitingGachaAnimationResult,
+                           Op::OpenCompleteWindow, Op::WaitingCloseCompleteWindow,
+                           Op::TutorialAllEnd};
+    const int state = static_cast<int>(Qel::MainTutorialState::Gacha);
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const auto* step = table.Get(state, static_cast<int>(i) + 1);
+        ASSERT_NE(step, nullptr) << i + 1;
+        ASSERT_EQ(step->operations.size(), 1u) << "step " << i + 1;
+        EXPECT_EQ(step->operations[0].OperationType, expected[i]) << "step " << i + 1;
+    }
+    EXPECT_EQ(table.Get(state, static_cast<int>(std::size(expected)) + 1), nullptr);
+    // The message and the footer guide keep their text and button.
+    EXPECT_EQ(table.Get(state, 1)->operations[0].Params, (std::vector<int32_t>{65, 0, 0}));
+    EXPECT_EQ(table.Get(state, 3)->operations[0].Params, (std::vector<int32_t>{7}));
 }
 
 TEST_F(GachaSceneTest, TutorialGuidesOnlyTheFirstSingleDrawAndEndsTheTutorial) {

@@ -71,12 +71,15 @@ class LotteryGui(unittest.TestCase):
         args = self.registered({"freegold": "150", "paygold": "0", "gold": "150"})
         with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
             self.open_confirmation(gui)
-            gui.click_until(CHECK + "/YesButton", lambda: gui.shown(RESULT + "/OkButton", alpha=0.9),
-                            "the draw's result")
-            self.assertTrue(gui.text_of(RESULT + "/ResultLabel"))
+            gui.click_until(CHECK + "/YesButton", lambda: gui.shown(RESULT + "/Mask"),
+                            "the draw's animation")
+            # Taps run the flourishes and open the capsule up to the final screen.
+            gui.click_until(RESULT + "/Mask", lambda: gui.shown(RESULT + "/Camera03/OkButton", alpha=0.9),
+                            "the final screen")
+            self.assertTrue(gui.shown(RESULT + "/Camera03/Items/Item00/Window"))
             if OUT_DIR:
                 gui.screenshot(pathlib.Path(OUT_DIR) / "gui_lottery_result.png")
-            gui.click_until(RESULT + "/OkButton", lambda: not gui.shown(RESULT + "/OkButton"),
+            gui.click_until(RESULT + "/Camera03/OkButton", lambda: not gui.shown(RESULT + "/Camera03/OkButton"),
                             "back to the list")
             gui.wait_still(FIRST_SINGLE)
             status = self.server.control("GET", "account")["state"]["status"]

@@ -313,6 +313,14 @@ void StateGraph::ChangeState(const std::string& state) {
         if (name == state) p->Play(clip);
 }
 
+void StateGraph::ResetTrigger(const std::string& name) {
+    std::erase(triggers_, name);
+}
+
+bool StateGraph::HasTrigger(const std::string& name) const {
+    return std::find(triggers_.begin(), triggers_.end(), name) != triggers_.end();
+}
+
 float StateGraph::NormalizedTime() const {
     ClipPlayer* p = Player();
     return p ? p->NormalizedTime() : 0.f;
@@ -342,7 +350,7 @@ void StateGraph::LateUpdate() {
                 fire = true;
             }
         } else if (t.whenBool) {
-            fire = boolValue_ == *t.whenBool;
+            fire = boolValue_ == *t.whenBool && (!t.onEnd || ended);
         } else if (t.onEnd) {
             fire = ended;
         }
@@ -351,12 +359,13 @@ void StateGraph::LateUpdate() {
             break;
         }
     }
-    // Triggers nobody used this frame do not linger into later states.
-    triggers_.clear();
+    // Triggers nobody used this frame do not linger into later states, unless held.
+    if (!holdTriggers) triggers_.clear();
 }
 
 void StateGraph::DescribeProperties(PropertyTable& t) {
     t.Value("initialState", &StateGraph::initialState);
+    t.Value("holdTriggers", &StateGraph::holdTriggers);
     t.Value("states", &StateGraph::states,
             [](const nlohmann::json& s, auto& out) -> std::optional<std::string> {
                 if (!s.is_object()) return "expected {\"state\": \"clip\", ...}";

@@ -118,6 +118,8 @@ struct GraphTransition {
     std::string trigger;           // fires when this trigger is set
     std::optional<bool> whenBool;  // or when the bool has this value
     bool onEnd = false;            // or when the state's clip has played through
+    // With both whenBool and onEnd, the clip's end leaves by this transition only while the
+    // bool has that value, so one state can end two ways.
 };
 
 // States are clips of the ClipPlayer on the same object.
@@ -126,8 +128,15 @@ public:
     std::vector<std::pair<std::string, std::string>> states;  // state name, clip name
     std::vector<GraphTransition> transitions;
     std::string initialState;
+    // Off: a trigger no transition used by the end of its frame is dropped. On: it waits
+    // until a transition uses it or it is reset, so a trigger may be set ahead of its state.
+    bool holdTriggers = false;
 
     void SetTrigger(const std::string& name) { triggers_.push_back(name); }
+    // Withdraws a trigger set this frame before the graph has used it.
+    void ResetTrigger(const std::string& name);
+    void ResetTriggers() { triggers_.clear(); }
+    bool HasTrigger(const std::string& name) const;
     void SetBool(bool value) { boolValue_ = value; }
     bool GetBool() const { return boolValue_; }
     const std::string& CurrentState() const { return current_; }

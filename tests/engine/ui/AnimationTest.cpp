@@ -200,6 +200,46 @@ TEST_F(Animation, StateGraphFollowsTriggersBoolAndClipEnds) {
     EXPECT_EQ(graph->CurrentState(), "Down");
 }
 
+TEST_F(Animation, StateGraphHoldsTriggersUntilUsedOrResetAndEndsByTheBool) {
+    GameObject* go = GameObject::Create("Flourish", root);
+    auto* player = go->AddComponent<ClipPlayer>();
+    player->AddClip({"Wait", 1.f, true, {}, {}});
+    player->AddClip({"Open", 0.2f, false, {}, {}});
+    player->AddClip({"Big", 1.f, true, {}, {}});
+    auto* graph = go->AddComponent<StateGraph>();
+    graph->holdTriggers = true;
+    graph->states = {{"Wait", "Wait"}, {"Open", "Open"}, {"Big", "Big"}};
+    graph->transitions = {{"Wait", "Open", "open", std::nullopt, false},
+                          {"Open", "Big", "", true, true},
+                          {"Open", "Wait", "", std::nullopt, true}};
+    Engine::Get().Step();
+    graph->SetTrigger("open");
+    graph->ResetTrigger("open");
+    Engine::Get().Step();
+    EXPECT_EQ(graph->CurrentState(), "Wait") << "a reset trigger is gone";
+    graph->SetTrigger("open");
+    Engine::Get().Step();
+    ASSERT_EQ(graph->CurrentState(), "Open");
+    // Set where no transition takes it, it waits for the state that does.
+    graph->SetTrigger("open");
+    Engine::Get().Step(3);
+    EXPECT_TRUE(graph->HasTrigger("open"));
+    for (int i = 0; i < 10 && graph->CurrentState() != "Wait"; ++i) Engine::Get().Step();
+    ASSERT_EQ(graph->CurrentState(), "Wait");
+    Engine::Get().Step();
+    EXPECT_EQ(graph->CurrentState(), "Open");
+    EXPECT_FALSE(graph->HasTrigger("open"));
+    // The bool alone does not cut the clip short; at its end it picks the way out.
+    graph->SetBool(true);
+    Engine::Get().Step(2);
+    EXPECT_EQ(graph->CurrentState(), "Open");
+    Engine::Get().Step(6);
+    EXPECT_EQ(graph->CurrentState(), "Big");
+    graph->SetTrigger("open");
+    graph->ResetTriggers();
+    EXPECT_FALSE(graph->HasTrigger("open"));
+}
+
 TEST_F(Animation, SpriteSheetStepsCellsAndHidesAtTheEnd) {
     GameObject* go = GameObject::Create("Sheet", root);
     auto* tex = go->AddComponent<TextureWidget>();

@@ -16,6 +16,7 @@ from . import dig
 from . import lottery as lot
 from . import missions as ms
 from . import prices
+from . import ranking as rk
 from . import state as st
 from .masterdata import DAILY_EVENT, to_int
 
@@ -163,6 +164,7 @@ class Game:
         self.api_url = api_url
         self.asset_url = asset_url
         self.rng = random.Random(0)
+        self.seed = 0  # the start-up seed: the rankings' fields are made from it
         self.capture = "random"  # or "all" / "none": test control pins the capture roll
         self.treasure = "random"  # likewise for the treasure roll
         self.debug_kinds = False  # the debug profile: answer the "debug_*" kinds
@@ -199,7 +201,8 @@ class Game:
             "gacha_present_check": self.gacha_present_check, "gacha_draw": self.gacha_draw,
             "mission_data": self.mission_data, "mission_get": self.mission_get,
             "mission_get_all": self.mission_get_all,
-            "mission_get_elseall": self.mission_get_elseall, "bingo_data": self.bingo_data}
+            "mission_get_elseall": self.mission_get_elseall, "bingo_data": self.bingo_data,
+            **rk.handlers(self)}
 
     def now(self):
         return self.clock.now_ticks()

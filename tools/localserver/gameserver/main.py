@@ -80,6 +80,7 @@ def main(argv=None):
     clock = Clock()
     game = Game(store, MasterData(args.masterdata), clock, "", "")
     game.rng.seed(args.seed)
+    game.seed = args.seed
     game.sample_account = args.sample_account
     game.debug_kinds = args.debug_kinds
     api = Api(game, Answers(), faults, key, iv, data_dir / "requests.jsonl")

@@ -55,6 +55,7 @@ class MasterData:
         self.heroes = {}     # heroID -> dict
         self.player_levels = []   # [(level, expFrom, expTo)]
         self.events = []          # [(eventId, start, end)] of the public events, "Y/M/D h:m:s"
+        self.event_kinds = {}     # eventId -> eventKind, of every event
         self.monster_levels = {}  # (blockType, rarity) -> [(level, expFrom)]
         self.items = []           # [(itemID, itemKind)] that a treasure can hold
         self.missions = []        # dicts of mission.csv, in file order
@@ -144,6 +145,7 @@ class MasterData:
 
         rows = self._rows("event.csv", 8)
         for r in rows or []:
+            self.event_kinds[to_int(r[0])] = to_int(r[1])
             if to_int(r[7]) == 1:
                 self.events.append((to_int(r[0]), r[3].strip(), r[4].strip()))
 

@@ -297,9 +297,13 @@ class EveryPath(ServerTest):
         c = self.logged_in()
         self.server.control("account", {"uid": c.guid, "state": {"dig": {"slots": [
             {"gridid": 1, "expandtype": 1, "status": "digging", "end": 0, "heroes": []}]}}})
+        # The ranking kinds answer only the session's own pid.
+        own = {"eventId": 102, "pid": self.server.control("account", {"uid": c.guid})["pid"]}
         for path in TYPED + BARE:
             with self.subTest(path=path):
-                env, data = c.post(path, PAYLOADS.get(path, {}))
+                payload = own if path.startswith(("hierarchy_ranking", "hierarchy_reward")) \
+                    else PAYLOADS.get(path, {})
+                env, data = c.post(path, payload)
                 self.assertEqual(env["code"], "0000")
                 if path in BARE:
                     self.assertNotIn("data", env)
