@@ -4,6 +4,11 @@
 #include "gacha_shop/Gacha.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "gacha_shop/ShopDialog.h"
+#include "gacha_shop/ShopItem.h"
+#include "gacha_shop/ShopItemList.h"
+#include "gacha_shop/ShopMain.h"
+#include "gacha_shop/ShopPanelManager.h"
 
 namespace Qel {
 
@@ -12,6 +17,11 @@ void RegisterGachaShopComponents() {
     eng::ComponentRegistry::Register<GachaPanelManager>("GachaPanelManager");
     eng::ComponentRegistry::Register<GachaMain>("GachaMain");
     eng::ComponentRegistry::Register<GachaMainUseStoneData>("GachaMainUseStoneData");
+    eng::ComponentRegistry::Register<ShopPanelManager>("ShopPanelManager");
+    eng::ComponentRegistry::Register<ShopMain>("ShopMain");
+    eng::ComponentRegistry::Register<ShopDialog>("ShopDialog");
+    eng::ComponentRegistry::Register<ShopItemList>("ShopItemList");
+    eng::ComponentRegistry::Register<ShopItem>("ShopItem");
 }
 
 }  // namespace Qel
