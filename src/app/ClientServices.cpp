@@ -96,7 +96,7 @@ void InstallLayerHooks() {
     TutorialManager::InstallHooks();
     InstallStageSelectPanels();
     InstallMonsterRoomPanels();
-    InstallShopPanel();
+    InstallShopHooks();
 #ifdef QEL_DEBUG_TOOLS
     Debug::InstallBattleDebugMenu();
 #endif

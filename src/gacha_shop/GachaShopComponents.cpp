@@ -4,6 +4,7 @@
 #include "gacha_shop/Gacha.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "gacha_shop/PickBuyDialog.h"
 #include "gacha_shop/ShopDialog.h"
 #include "gacha_shop/ShopItem.h"
 #include "gacha_shop/ShopItemList.h"
@@ -22,6 +23,7 @@ void RegisterGachaShopComponents() {
     eng::ComponentRegistry::Register<ShopDialog>("ShopDialog");
     eng::ComponentRegistry::Register<ShopItemList>("ShopItemList");
     eng::ComponentRegistry::Register<ShopItem>("ShopItem");
+    eng::ComponentRegistry::Register<PickBuyDialog>("PickBuyDialog");
 }
 
 }  // namespace Qel

@@ -1,10 +1,10 @@
-// Registers the lottery scene's and the home shop's component types by the names their
-// layouts use; InstallShopPanel gives the home its shop panel.
+// Registers the lottery scene's and the shop's component types by the names their layouts
+// use; InstallShopHooks gives the home its shop panel and every scene its pick purchase.
 #pragma once
 
 namespace Qel {
 
 void RegisterGachaShopComponents();
-void InstallShopPanel();
+void InstallShopHooks();
 
 }  // namespace Qel

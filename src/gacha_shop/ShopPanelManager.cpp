@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Panel.h"
 #include "gacha_shop/GachaShopComponents.h"
+#include "gacha_shop/PickBuyDialog.h"
 #include "gacha_shop/ShopDataManager.h"
 #include "gacha_shop/ShopItemList.h"
 #include "gacha_shop/ShopMain.h"
@@ -82,9 +83,10 @@ std::unique_ptr<ShopPanel> ShopPanelManager::MakePanel(eng::GameObject* host, Ma
     return std::make_unique<ShopPanelOf>(shop);
 }
 
-void InstallShopPanel() {
+void InstallShopHooks() {
     HomePanelMakers& makers = HomePanelMakers::Get();
     if (!makers.shop) makers.shop = &ShopPanelManager::MakePanel;
+    if (!IsPickBuyDialogInstalled()) InstallPickBuyDialog(&PickBuyDialog::Make);
 }
 
 void ShopPanelManager::DescribeProperties(eng::PropertyTable& t) {

@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         HomePanelFixture::SetUp();
         if (HasFatalFailure()) return;
-        Qel::InstallShopPanel();
+        Qel::InstallShopHooks();
     }
     ShopPanelManager* Shop() {
         eng::GameObject* host = h.Find("OverUIRoot/Camera/ShopPanel");

@@ -70,7 +70,7 @@ class ShopPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Qel::InstallHomePanels();
-        Qel::InstallShopPanel();
+        Qel::InstallShopHooks();
         Qel::Domain::Core::GlobalData::Instance().Initilize();
         h.Answer(Kind::HomeData, R"({"playerinfo":{"name":"まおう","lv":"3","maintutorial":"19",)"
                                  R"("subtutorial":"111111111111111"}})");
