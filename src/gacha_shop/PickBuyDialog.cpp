@@ -395,21 +395,13 @@ void PickBuyDialog::CloseBuyCheckDialog(SE_PUZZLE se) {
 }
 
 void PickBuyDialog::ReportSpend(PriceKindType kind) {
-    AppLogManager* log = AppLogManager::Instance();
-    const GlobalVariable* global = GlobalVariable::Instance();
-    if (!log || !global || !m_pShopItemInfo) return;
-    const AppLogGameID game = m_bPuzzleMode ? AppLogGameID::Puzzle : AppLogGameID::WorldMap;
-    const AppLogScreenType screen = m_bPuzzleMode ? AppLogScreenType::Puzzle : AppLogScreenType::WorldMap;
-    const AppLogItemReasonID reason =
-        m_bPuzzleMode ? AppLogItemReasonID::Puzzle : AppLogItemReasonID::WorldMap;
-    if (kind == PriceKindType::Silver) {
-        log->SendItemConsume("silver", game, screen, m_pShopItemInfo->GetSilver().value_or(0), reason, "");
-        return;
-    }
-    const int gold = m_pShopItemInfo->GetGold().value_or(0);
-    log->SendItemConsume(global->GetFreeGold() >= static_cast<uint32_t>(std::max(0, gold)) ? "Gold"
-                                                                                         : "PayGold",
-                         game, screen, gold, reason, "");
+    if (!m_pShopItemInfo) return;
+    if (m_bPuzzleMode)
+        ShopTexts::ReportSpend(*m_pShopItemInfo, kind, AppLogGameID::Puzzle, AppLogScreenType::Puzzle,
+                               AppLogItemReasonID::Puzzle);
+    else
+        ShopTexts::ReportSpend(*m_pShopItemInfo, kind, AppLogGameID::WorldMap,
+                               AppLogScreenType::WorldMap, AppLogItemReasonID::WorldMap);
 }
 
 }  // namespace Qel

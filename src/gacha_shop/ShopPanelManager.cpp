@@ -9,6 +9,7 @@
 #include "gacha_shop/ShopDataManager.h"
 #include "gacha_shop/ShopItemList.h"
 #include "gacha_shop/ShopMain.h"
+#include "gacha_shop/ShopTexts.h"
 #include "title_home/home/FadeDialog.h"
 #include "title_home/home/ItemDateManager.h"
 #include "title_home/home/MainMenu.h"
@@ -426,7 +427,10 @@ void ShopPanelManager::EndPurchase() {
     m_ePanel = m_ePrevPanel;
     GlobalVariable* global = GlobalVariable::Instance();
     if (const ShopItemInfo* item = dialog->GetShopItemInfo()) {
-        ReportSpend(*item, dialog->GetSelectItemPriceKindType(), group);
+        const int reason = static_cast<int>(AppLogItemReasonID::ShopLevelUp) +
+                           (static_cast<int>(group) - static_cast<int>(ShopMenuType::LevelUp));
+        ShopTexts::ReportSpend(*item, dialog->GetSelectItemPriceKindType(), AppLogGameID::Shop,
+                               AppLogScreenType::Shop, static_cast<AppLogItemReasonID>(reason));
         // A rental counts as rented once the server has granted it.
         if (group == ShopMenuType::MiningSizeUp && global)
             if (const auto id = item->GetItemId()) global->AddRentalMiningItemId(*id);
@@ -439,24 +443,6 @@ void ShopPanelManager::EndPurchase() {
     m_bDownload = true;
     m_bConnect = true;
     if (ShopMain* main = m_pShopMain.Get()) main->DownloadStart();
-}
-
-void ShopPanelManager::ReportSpend(const ShopItemInfo& item, PriceKindType kind, ShopMenuType group) {
-    AppLogManager* log = AppLogManager::Instance();
-    const GlobalVariable* global = GlobalVariable::Instance();
-    if (!log || !global) return;
-    const int reason = static_cast<int>(AppLogItemReasonID::ShopLevelUp) +
-                       (static_cast<int>(group) - static_cast<int>(ShopMenuType::LevelUp));
-    const auto why = static_cast<AppLogItemReasonID>(reason);
-    if (kind == PriceKindType::Silver) {
-        log->SendItemConsume("silver", AppLogGameID::Shop, AppLogScreenType::Shop,
-                             item.GetSilver().value_or(0), why, "");
-        return;
-    }
-    const int gold = item.GetGold().value_or(0);
-    log->SendItemConsume(global->GetFreeGold() >= static_cast<uint32_t>(std::max(0, gold)) ? "Gold"
-                                                                                         : "PayGold",
-                         AppLogGameID::Shop, AppLogScreenType::Shop, gold, why, "");
 }
 
 // --- Input in Wait ---

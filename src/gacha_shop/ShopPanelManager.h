@@ -96,7 +96,6 @@ private:
     void OpenDialogOn(ShopDialogType type, ShopMenuType group, const ShopItemInfo* item);
     void ShowDialogMessage(ShopMenuType group, TextID text);
     void EndPurchase();
-    void ReportSpend(const ShopItemInfo& item, PriceKindType kind, ShopMenuType group);
 
     std::deque<ShopConnectType> m_eConnectList;
     eng::Ref<eng::ui::Panel> m_pViewPanel;

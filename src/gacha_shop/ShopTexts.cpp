@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "api/messages/MessageGetters.h"
 #include "core/assets/PuzzleTextResource.h"
+#include "core/savedata/GlobalVariable.h"
 
 namespace Qel::ShopTexts {
 
@@ -49,6 +52,20 @@ std::pair<std::string, std::string> SplitName(const std::string& name, bool mark
     const size_t at = marked ? name.find(kIdeographicSpace) : std::string::npos;
     if (at == std::string::npos) return {name, ""};
     return {name.substr(0, at), name.substr(at + kIdeographicSpace.size())};
+}
+
+void ReportSpend(const API::Response::Shop::ShopItemInfo& item, PriceKindType kind,
+                 AppLogGameID game, AppLogScreenType screen, AppLogItemReasonID reason) {
+    AppLogManager* log = AppLogManager::Instance();
+    const GlobalVariable* global = GlobalVariable::Instance();
+    if (!log || !global) return;
+    if (kind == PriceKindType::Silver) {
+        log->SendItemConsume("silver", game, screen, item.GetSilver().value_or(0), reason, "");
+        return;
+    }
+    const int gold = item.GetGold().value_or(0);
+    const bool free = global->GetFreeGold() >= static_cast<uint32_t>(std::max(0, gold));
+    log->SendItemConsume(free ? "Gold" : "PayGold", game, screen, gold, reason, "");
 }
 
 bool IsShort(int64_t balance, const std::optional<std::string>& price) {

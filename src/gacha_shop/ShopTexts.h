@@ -1,6 +1,7 @@
 // The shop's texts and checks that hold no screen state, shared by the home shop's rows and
 // dialog and by the dig shop: sale ends, rental ends, remaining effect times, the split of a
-// marked item's name, the row colours and the balance check against a quoted price.
+// marked item's name, the row colours, the balance check against a quoted price and the
+// analytics record of a purchase.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,9 @@
 #include <string_view>
 #include <utility>
 
+#include "api/messages/ShopMessages.h"
 #include "core/DateTime.h"
+#include "core/notifications/AppLogManager.h"
 #include "core/TextID.h"
 #include "engine/ui/Color.h"
 
@@ -38,6 +41,11 @@ std::optional<std::string> RemainingTime(const BinaryDateTime& end, const Binary
 // A discounted or limited item's name splits at the first U+3000 into name and
 // description; other names, and a marked one without the space, stay whole.
 std::pair<std::string, std::string> SplitName(const std::string& name, bool marked);
+
+// The analytics record of a purchase: "silver" with the silver price, else "Gold" with the
+// gold price when the free stones cover it and "PayGold" when they do not.
+void ReportSpend(const API::Response::Shop::ShopItemInfo& item, PriceKindType kind,
+                 AppLogGameID game, AppLogScreenType screen, AppLogItemReasonID reason);
 
 // The balance is below the quoted price. A price that is not a number counts as short, so an
 // unreadable quote never offers a purchase; a negative price is never short.

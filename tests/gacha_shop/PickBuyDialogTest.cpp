@@ -23,6 +23,7 @@
 #include "gacha_shop/PickBuyDialog.h"
 #include "gacha_shop/ShopTexts.h"
 #include "support/FrameCapture.h"
+#include "gacha_shop/ShopStones.h"
 #include "support/ScreenHarness.h"
 #include "ui/MenuButton.h"
 #include "ui/PickBuyDialogHook.h"
@@ -60,15 +61,7 @@ protected:
         SetStones(100, 1000);
     }
     void TearDown() override { Qel::Screen::SetSePlayer({}); }
-    static void SetStones(int gold, int silver) {
-        Qel::API::ResponseParam::LoginUserInfo info;
-        info.freegold = std::to_string(gold);
-        info.paygold = "0";
-        info.gold = std::to_string(gold);
-        info.silver = std::to_string(silver);
-        info.axe = "5";
-        Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
-    }
+    static void SetStones(int gold, int silver) { shoptest::SetStones(gold, silver); }
     ::testing::AssertionResult Until(const std::function<bool()>& pred, const std::string& what) {
         return h.StepUntilWithAnswers(pred, what);
     }

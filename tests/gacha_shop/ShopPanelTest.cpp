@@ -5,6 +5,8 @@
 // main page's badges and remaining times.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@
 #include "gacha_shop/ShopMain.h"
 #include "gacha_shop/ShopPanelManager.h"
 #include "gacha_shop/ShopTexts.h"
+#include "gacha_shop/ShopStones.h"
+#include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "title_home/TitleHomeComponents.h"
 #include "title_home/home/MainMenu.h"
@@ -107,14 +111,7 @@ protected:
             },
             "shop main page");
     }
-    static void SetStones(int gold, int silver) {
-        Qel::API::ResponseParam::LoginUserInfo info;
-        info.freegold = std::to_string(gold);
-        info.paygold = "0";
-        info.gold = std::to_string(gold);
-        info.silver = std::to_string(silver);
-        Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
-    }
+    static void SetStones(int gold, int silver) { shoptest::SetStones(gold, silver); }
     static std::string Text(TextID id) { return Qel::Screen::Text(id); }
     static std::string LabelText(eng::ui::Label* label) { return label ? label->Text() : "(none)"; }
     // The dialog's view for group, item, quote and price kind.
@@ -558,6 +555,84 @@ TEST_F(ShopPagesTest, ARentalRefusedByTheServerIsNotRecordedAsRented) {
     const auto body = h.LastSent(Kind::ShopBuy);
     ASSERT_TRUE(body);
     EXPECT_NE(body->Json().find(R"("buykind":"1","gridid":"0")"), std::string::npos) << body->Json();
+}
+
+}  // namespace
+
+namespace {
+
+// Drawn frames: the main page's badges where they stand, and a completion list's gold and
+// silver rows with their coins and prices.
+TEST_F(ShopPagesTest, TheMainPagesBadgesAndAListsCoinsAreDrawnWhereTheyStand) {
+    const BinaryDateTime now = Qel::GlobalVariable::Instance()->GetNowTime();
+    const std::string end = std::to_string(BinaryDateTime{now.ticks + 3600 * kSecond, 1}.ToBinary());
+    ASSERT_TRUE(OpenMain(R"({"list":[)"
+                         R"({"itemid":"3","itemtype":"3","gold":"80","discountflg":"1"},)"
+                         R"({"itemid":"4","itemtype":"4","gold":"80","limitflg":"1"},)"
+                         R"({"itemid":"5","itemtype":"5","gold":"60","discountflg":"1","limitflg":"1"}],)"
+                         R"("rewardup_end":")" + end + R"("})"));
+    h.Step(2);
+    qeltest::FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    const std::string buttons = "OverUIRoot/Camera/ShopPanel/Main/Buttons/";
+    // Beside the badge's caption, inside the badge.
+    auto badge = [&](const std::string& path) -> std::optional<eng::Color> {
+        const auto at = h.ScreenPointOf(path);
+        if (!at) return std::nullopt;
+        return frame.At({at->x + 45.f, at->y});
+    };
+    const auto sale = badge(buttons + "BoxSizeUp/Sale/Window");
+    const auto limit = badge(buttons + "MiningSizeUp/Limit/Window");
+    ASSERT_TRUE(sale && limit);
+    EXPECT_TRUE(qeltest::Near(*sale, 255, 35, 135, 30)) << qeltest::Rgb(*sale);
+    // The limit badge's darker end is its right one, unturned.
+    EXPECT_TRUE(qeltest::Near(*limit, 20, 140, 140, 20)) << qeltest::Rgb(*limit);
+    // Sale and limit on one group: the limit badge opposite, turned half a turn.
+    const auto both = h.ScreenPointOf(buttons + "RewardUp/Sale");
+    const auto mirrored = h.ScreenPointOf(buttons + "RewardUp/Limit");
+    const auto centre = h.ScreenPointOf(buttons + "RewardUp");
+    ASSERT_TRUE(both && mirrored && centre);
+    EXPECT_NEAR(both->x - centre->x, centre->x - mirrored->x, 1.f);
+    EXPECT_NEAR(both->y - centre->y, centre->y - mirrored->y, 1.f);
+    // Turned half a turn, its darker end is on the left.
+    const auto turned = h.ScreenPointOf(buttons + "RewardUp/Limit/Window");
+    ASSERT_TRUE(turned);
+    EXPECT_TRUE(qeltest::Near(frame.At({turned->x - 45.f, turned->y}), 20, 140, 140, 20))
+        << qeltest::Rgb(frame.At({turned->x - 45.f, turned->y}));
+    EXPECT_TRUE(qeltest::Near(frame.At({turned->x + 45.f, turned->y}), 30, 200, 200, 20))
+        << qeltest::Rgb(frame.At({turned->x + 45.f, turned->y}));
+    const auto saleOfBoth = badge(buttons + "RewardUp/Sale/Window");
+    ASSERT_TRUE(saleOfBoth);
+    EXPECT_TRUE(qeltest::Near(*saleOfBoth, 255, 35, 135, 30)) << qeltest::Rgb(*saleOfBoth);
+    EXPECT_TRUE(Shop()->GetShopMain()->TimeObject(ShopMenuType::RewardUp)->ActiveInHierarchy());
+
+    Root()->MenuInfo()->SetSelectButton(Qel::MenuButtonType::Home);
+    ASSERT_TRUE(Until([&] { return Waiting(MainMenu::MenuType::Mine); }, "mine"));
+    for (const char* gold : {"40", "0"})
+        h.Answer(Kind::ShopBuy, std::string(R"({"priceinfo":{"gold":")") + gold +
+                                    R"(","silver":"300"},"effecttime":"30"})");
+    ASSERT_TRUE(OpenPage(ShopMenuType::MiningEnd,
+                         R"({"list":[{"itemid":"6","itemtype":"6","gold":"40","silver":"300",)"
+                         R"("limitflg":"1","itemname":"5Y2z5pmC44CA5a6M5LqG"}]})"));
+    ASSERT_EQ(List()->GetItemNum(), 2);
+    h.Step(2);
+    ASSERT_TRUE(frame.Capture());
+    const std::string grid = "OverUIRoot/Camera/ShopPanel/ItemList/ScrollView/Grid/";
+    const auto goldCoin = frame.AtObject(grid + "0/Right/Stone/Sprite");
+    const auto silverCoin = frame.AtObject(grid + "1/Right/Stone/Sprite");
+    ASSERT_TRUE(goldCoin && silverCoin);
+    EXPECT_TRUE(qeltest::Near(*goldCoin, 240, 200, 40, 30)) << qeltest::Rgb(*goldCoin);
+    EXPECT_TRUE(qeltest::Near(*silverCoin, 200, 200, 210, 30)) << qeltest::Rgb(*silverCoin);
+    EXPECT_EQ(LabelText(List()->Row(0)->Owner().Find("Right/Stone/Num")->GetComponent<eng::ui::Label>()),
+              "40");
+    EXPECT_EQ(LabelText(List()->Row(1)->Owner().Find("Right/Stone/Num")->GetComponent<eng::ui::Label>()),
+              "300");
+    EXPECT_EQ(List()->Row(1)->Owner().Find("Right/Name")->GetComponent<eng::ui::Label>()->GetColor(),
+              Qel::ShopTexts::kLimitColor);
+    const auto icon = frame.AtObject(grid + "0/Left/Sprite");
+    ASSERT_TRUE(icon);
+    EXPECT_GT(icon->B8(), icon->R8()) << "the completion icon's blue disc: " << qeltest::Rgb(*icon);
+    if (const char* out = std::getenv("QEL_TEST_FRAMES")) frame.Save(std::string(out) + "/shop_list.png");
 }
 
 }  // namespace
