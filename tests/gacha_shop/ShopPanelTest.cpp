@@ -32,6 +32,7 @@
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/ScreenServices.h"
+#include "ui/TutorialManager.h"
 
 namespace {
 
@@ -633,6 +634,31 @@ TEST_F(ShopPagesTest, TheMainPagesBadgesAndAListsCoinsAreDrawnWhereTheyStand) {
     ASSERT_TRUE(icon);
     EXPECT_GT(icon->B8(), icon->R8()) << "the completion icon's blue disc: " << qeltest::Rgb(*icon);
     if (const char* out = std::getenv("QEL_TEST_FRAMES")) frame.Save(std::string(out) + "/shop_list.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopPagesTest, TheShopsHelpPicturesShowOnceAndTheirCloseLeadsToThePage) {
+    ASSERT_TRUE(Qel::TutorialManager::Instance());
+    // Every lesson seen but the shop's.
+    Qel::TutorialManager::Instance()->SetSubState(Qel::TutorialType::SubShop, false);
+    h.Answer(Kind::ShopData, "{}");
+    Root()->FadeOutShop(ShopMenuType::None);
+    ASSERT_TRUE(Until([&] { return Shop() && Shop()->GetState() == ShopPanelManager::State::Tutorial; },
+                      "the help pictures"));
+    const auto* pictures = Qel::TutorialManager::Instance()->PanelObject();
+    ASSERT_NE(pictures, nullptr);
+    ASSERT_TRUE(Until(
+        [&] {
+            if (eng::GameObject* close = h.Find("OverUIRoot/Camera/TutorialPanel/CloseBtn");
+                close && close->ActiveInHierarchy())
+                if (auto* b = close->GetComponent<Qel::MenuButton>()) b->OnClick();
+            return Shop()->GetState() == ShopPanelManager::State::Wait;
+        },
+        "the page after the pictures"));
+    EXPECT_TRUE(Qel::TutorialManager::Instance()->IsSubState(Qel::TutorialType::SubShop));
 }
 
 }  // namespace
