@@ -96,6 +96,7 @@ void InstallLayerHooks() {
     TutorialManager::InstallHooks();
     InstallStageSelectPanels();
     InstallMonsterRoomPanels();
+    InstallShopHooks();
 #ifdef QEL_DEBUG_TOOLS
     Debug::InstallBattleDebugMenu();
 #endif

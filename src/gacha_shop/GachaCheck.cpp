@@ -1,8 +1,5 @@
 #include "gacha_shop/GachaCheck.h"
 
-#include <atomic>
-#include <chrono>
-
 #include "api/ApiController.h"
 #include "core/notifications/AttributionManager.h"
 #include "core/savedata/GlobalVariable.h"
@@ -10,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "gacha_shop/ShopDataManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/ScreenServices.h"
 
@@ -22,15 +20,6 @@ using API::Controller::ApiKind;
 
 constexpr const char* kTint = "[C85A82FF]";
 constexpr const char* kTintEnd = "[-]";
-
-// A key of its own for every draw: a draw the error dialog's Retry sends again carries the
-// same key, so the server answers it with the first draw instead of drawing twice.
-std::string NewDrawKey() {
-    static std::atomic<uint32_t> counter{0};
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) +
-           "-" + std::to_string(++counter);
-}
 
 }  // namespace
 
@@ -106,7 +95,7 @@ void GachaCheck::EndApiGachaPresentCheck(int presentCount, int overCount) {
 void GachaCheck::GachaInfoDataDownload() {
     API::Request::Gacha::GachaDrawApiRequest request{
         std::to_string(_gachaId), std::to_string(_gachaKind), std::to_string(_gachaNum),
-        std::to_string(_goldNum),  std::to_string(_silverNum), NewDrawKey()};
+        std::to_string(_goldNum),  std::to_string(_silverNum), NewPurchaseKey()};
     _gachaDrawApiResponse.reset();
     ++drawSends_;
     GachaCheck* self = this;

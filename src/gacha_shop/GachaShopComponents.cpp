@@ -7,6 +7,12 @@
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
 #include "gacha_shop/GoldStoneGachaAnim.h"
+#include "gacha_shop/PickBuyDialog.h"
+#include "gacha_shop/ShopDialog.h"
+#include "gacha_shop/ShopItem.h"
+#include "gacha_shop/ShopItemList.h"
+#include "gacha_shop/ShopMain.h"
+#include "gacha_shop/ShopPanelManager.h"
 
 namespace Qel {
 
@@ -18,6 +24,12 @@ void RegisterGachaShopComponents() {
     eng::ComponentRegistry::Register<GoldStoneGachaAnimManager>("GoldStoneGachaAnimManager");
     eng::ComponentRegistry::Register<ExceedLimitNotice>("ExceedLimitNotice");
     eng::ComponentRegistry::Register<GachaDetailRate>("GachaDetailRate");
+    eng::ComponentRegistry::Register<ShopPanelManager>("ShopPanelManager");
+    eng::ComponentRegistry::Register<ShopMain>("ShopMain");
+    eng::ComponentRegistry::Register<ShopDialog>("ShopDialog");
+    eng::ComponentRegistry::Register<ShopItemList>("ShopItemList");
+    eng::ComponentRegistry::Register<ShopItem>("ShopItem");
+    eng::ComponentRegistry::Register<PickBuyDialog>("PickBuyDialog");
 }
 
 }  // namespace Qel

@@ -1,6 +1,8 @@
 #include "gacha_shop/ShopDataManager.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string>
 
 #include "api/ApiController.h"
@@ -37,6 +39,13 @@ auto Deliver(std::weak_ptr<ShopRequest::Pending<Answer>> weak) {
     };
 }
 }  // namespace
+
+std::string NewPurchaseKey() {
+    static std::atomic<uint32_t> counter{0};
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()) +
+           "-" + std::to_string(++counter);
+}
 
 // --- Item list ---
 
@@ -105,7 +114,9 @@ void ShopBuyDataManager::DownloadStart(const ShopItemInfo& item) {
 void ShopBuyDataManager::SendBuyStart(const ShopItemInfo& item, PriceKindType priceKind,
                                       int gridId) {
     eng::Log::Info("***送信時のgridid = " + std::to_string(gridId));
-    Send(API::Request::Shop::ShopBuyApiRequest::Purchase(item, priceKind, gridId));
+    auto request = API::Request::Shop::ShopBuyApiRequest::Purchase(item, priceKind, gridId);
+    request.buykey = NewPurchaseKey();
+    Send(request);
     _isDownload = false;
     _isSend = true;
     _shopMenuType = item.GetMenuType();

@@ -82,6 +82,11 @@ private:
     ShopRequest::Poll<ShopData> poll_;
 };
 
+// A key of its own for every purchase or draw: one the error dialog's Retry sends again
+// carries the same key, so the server answers it with the first result instead of granting
+// it twice.
+std::string NewPurchaseKey();
+
 class ShopBuyDataManager {
 public:
     using ShopBuyData = API::Response::Shop::ShopBuyApiResponse;

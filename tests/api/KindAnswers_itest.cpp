@@ -144,6 +144,14 @@ protected:
                 draw.drawkey = "kind-answers";
                 return ApiController::Body<No::GachaDraw>(draw);
             }
+            case No::ShopBuy: {
+                // A quote of the sample box-size item: a purchase would change the account.
+                Qel::API::Request::Shop::ShopBuyApiRequest quote;
+                quote.itemid = "3";
+                quote.itemtype = "3";
+                quote.buykind = "0";
+                return ApiController::Body<No::ShopBuy>(quote);
+            }
             case No::MissionGet: {
                 // The login mission of the server's stand-in table, cleared by the login.
                 Req::Mission::MissionGetRequestParam get;

@@ -18,6 +18,8 @@
 #include "domain/DomainHooks.h"
 #include "masterdata/EventCsvLoad.h"
 #include "masterdata/MasterCsvCoreHooks.h"
+#include "title_home/home/HomePanels.h"
+#include "ui/PickBuyDialogHook.h"
 
 namespace {
 
@@ -68,6 +70,9 @@ TEST_F(ClientHooks, TheClientsInstallationLeavesNoSlotEmpty) {
     ASSERT_TRUE(Qel::App::InstallClientServices(options));
     Qel::App::InstallStandaloneStartupHooks();
     EXPECT_THAT(Qel::App::VerifyClientHooks(), IsEmpty());
+    // The shop's makers: the home's panel and the pick purchase every scene opens.
+    EXPECT_TRUE(Qel::IsPickBuyDialogInstalled());
+    EXPECT_TRUE(static_cast<bool>(Qel::HomePanelMakers::Get().shop));
 }
 
 }  // namespace

@@ -575,6 +575,8 @@ TEST_F(HomeFlowTest, EntryModesAndExits) {
     Qel::HomePanelMakers::Get().maouRoom = [&](eng::GameObject*, MainMenu&) {
         return std::make_unique<FakeRoom>(&calls);
     };
+    // A home without its shop, so the shop's mode names no panel here.
+    Qel::HomePanelMakers::Get().shop = nullptr;
     ASSERT_TRUE(ReachHome(true));
     auto* global = Qel::GlobalVariable::Instance();
     ASSERT_NE(global, nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "gacha_shop/ShopDataManager.h"
@@ -58,7 +59,7 @@ TEST_F(ShopRequestsTest, FlagsFollowQuotePurchaseAnswerAndCollection) {
     // Unset fields travel as null: no price and no slot go with a quote.
     EXPECT_EQ(
         quote->Json(),
-        R"({"itemid":"11","itemtype":"1","gold":null,"silver":null,"buykind":"0","gridid":null})");
+        R"({"itemid":"11","itemtype":"1","gold":null,"silver":null,"buykind":"0","gridid":null,"buykey":null})");
 
     const struct {
         PriceKindType kind;
@@ -66,10 +67,11 @@ TEST_F(ShopRequestsTest, FlagsFollowQuotePurchaseAnswerAndCollection) {
         const char* body;
     } purchases[] = {
         {PriceKindType::Gold, 0,
-         R"({"itemid":"11","itemtype":"1","gold":"120","silver":"0","buykind":"1","gridid":"0"})"},
+         R"({"itemid":"11","itemtype":"1","gold":"120","silver":"0","buykind":"1","gridid":"0","buykey":")"},
         {PriceKindType::Silver, 3,
-         R"({"itemid":"11","itemtype":"1","gold":"0","silver":"300","buykind":"1","gridid":"3"})"},
+         R"({"itemid":"11","itemtype":"1","gold":"0","silver":"300","buykind":"1","gridid":"3","buykey":")"},
     };
+    std::set<std::string> keys;
     for (const auto& p : purchases) {
         h.Answer(Kind::ShopBuy, R"({"playerinfo":{"gold":"5"}})");
         buy.SendBuyStart(PickItem(), p.kind, p.grid);
@@ -79,7 +81,11 @@ TEST_F(ShopRequestsTest, FlagsFollowQuotePurchaseAnswerAndCollection) {
         ASSERT_TRUE(h.StepUntilAnswered());
         EXPECT_TRUE(buy.DownloadProc());
         EXPECT_EQ(flags(), "---B");
-        EXPECT_EQ(h.LastSent(Kind::ShopBuy)->Json(), p.body);
+        // Each purchase carries a key of its own, which a resend keeps.
+        const std::string body = h.LastSent(Kind::ShopBuy)->Json();
+        EXPECT_EQ(body.substr(0, std::string(p.body).size()), p.body);
+        EXPECT_GT(body.size(), std::string(p.body).size() + 2) << body;
+        EXPECT_TRUE(keys.insert(body).second) << "a new purchase, a new key";
         ASSERT_NE(buy.GetResultPlayerInfo(), nullptr);
     }
 }

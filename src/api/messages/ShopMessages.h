@@ -40,10 +40,14 @@ using Text = std::optional<std::string>;
 
 struct ShopBuyApiRequest {
     Text itemid, itemtype, gold, silver, buykind, gridid;
+    // One key per purchase, kept by a resend: the server answers a key it has seen with that
+    // purchase again rather than granting and charging twice.
+    Text buykey;
     using R = ShopBuyApiRequest;
     static constexpr auto Fields = std::tuple{
         Field("itemid", &R::itemid), Field("itemtype", &R::itemtype), Field("gold", &R::gold),
-        Field("silver", &R::silver), Field("buykind", &R::buykind),   Field("gridid", &R::gridid)};
+        Field("silver", &R::silver), Field("buykind", &R::buykind),   Field("gridid", &R::gridid),
+        Field("buykey", &R::buykey)};
     // What buying the item would change: no prices, no slot.
     static ShopBuyApiRequest Preview(const Response::Shop::ShopItemInfo& item);
     // The purchase paid in the price kind, for the dig slot gridId.

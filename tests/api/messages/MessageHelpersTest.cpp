@@ -237,16 +237,16 @@ TEST(Shop, PreviewCarriesNoPricesAndPurchasePaysInOneCurrency) {
     using Req::Shop::ShopBuyApiRequest;
     EXPECT_EQ(
         JsonMapper::ToJson(ShopBuyApiRequest::Preview(item)),
-        R"({"itemid":"21","itemtype":"3","gold":null,"silver":null,"buykind":"0","gridid":null})");
+        R"({"itemid":"21","itemtype":"3","gold":null,"silver":null,"buykind":"0","gridid":null,"buykey":null})");
     EXPECT_EQ(
         JsonMapper::ToJson(ShopBuyApiRequest::Purchase(item, PriceKindType::Gold, 2)),
-        R"({"itemid":"21","itemtype":"3","gold":"100","silver":"0","buykind":"1","gridid":"2"})");
+        R"({"itemid":"21","itemtype":"3","gold":"100","silver":"0","buykind":"1","gridid":"2","buykey":null})");
     EXPECT_EQ(
         JsonMapper::ToJson(ShopBuyApiRequest::Purchase(item, PriceKindType::Silver, 2)),
-        R"({"itemid":"21","itemtype":"3","gold":"0","silver":"5000","buykind":"1","gridid":"2"})");
+        R"({"itemid":"21","itemtype":"3","gold":"0","silver":"5000","buykind":"1","gridid":"2","buykey":null})");
     EXPECT_EQ(
         JsonMapper::ToJson(ShopBuyApiRequest::Purchase(item, PriceKindType::Max, 0)),
-        R"({"itemid":"21","itemtype":"3","gold":"100","silver":"5000","buykind":"1","gridid":"0"})");
+        R"({"itemid":"21","itemtype":"3","gold":"100","silver":"5000","buykind":"1","gridid":"0","buykey":null})");
 }
 
 TEST(Shop, EndTimesAndStrictGetters) {

@@ -292,6 +292,8 @@ struct FakePickBuy : PickBuyDialogHandle {
 
 TEST_F(ResultBindersTest, ThePickPurchaseGoesThroughTheInstalledDialog) {
     EndlessResult& result = *h.Main()->GetResult();
+    // The battle's set-up installs the shop's dialog; without one the purchase closes at once.
+    InstallPickBuyDialog(nullptr);
     ASSERT_FALSE(IsPickBuyDialogInstalled());
     result.OpenPickBuyDialog();
     ASSERT_NE(result.GetPickBuyDialog(), nullptr);

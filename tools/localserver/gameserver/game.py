@@ -17,6 +17,7 @@ from . import lottery as lot
 from . import missions as ms
 from . import prices
 from . import ranking as rk
+from . import shop
 from . import state as st
 from .masterdata import DAILY_EVENT, to_int
 
@@ -198,6 +199,7 @@ class Game:
             "deco_data": self.deco_data, "deco_set": self.deco_set,
             "gacha_info": self.gacha_info, "gacha_end": self.gacha_end,
             "gacha_estimate": self.gacha_estimate, "shop_data": self.shop_data,
+            "shop_buy": self.shop_buy,
             "gacha_present_check": self.gacha_present_check, "gacha_draw": self.gacha_draw,
             "mission_data": self.mission_data, "mission_get": self.mission_get,
             "mission_get_all": self.mission_get_all,
@@ -280,12 +282,10 @@ class Game:
             "decoUnreadCount": int(home.get("decoUnreadCount", 0)), "skinid": "0",
             "monsterlist": {"monsterlist": st.party_monsters(s, s["parties"][0])},
             "bannerlist": {"bannerlist": home.get("banners", SAMPLE_BANNERS)},
-            "itemlist": self.item_dates(home),
+            "itemlist": self.item_dates(home, account["state"], self.now()),
             "decos": decos, "rankingclass": str(home.get("rankingclass", "0")),
             "decovisibleflg": str(home.get("decovisibleflg", "1" if decos else "0")),
-            "digexpandlist": [{"itemid": str(e.get("itemid", "")),
-                               "rentaltime": str(e.get("rentaltime", "0"))}
-                              for e in home.get("digexpandlist", [])],
+            "digexpandlist": self.dig_expand_list(home, account["state"], self.now()),
             "monsters": st.monster_responses(s, self.master),
             "missioncnt": int(home["missioncnt"]) if "missioncnt" in home
             else ms.waiting_count(self.master, s, self.now()),
@@ -310,13 +310,29 @@ class Game:
         return {"bingoCards": bg.cards_answer(self.master, account["state"], ids)}
 
     @staticmethod
-    def item_dates(home):
+    def item_dates(home, state, now):
         """The end dates of the two timed dig items, as clock.utc_text writes them; "0" for an
-        item not running. Set through the control endpoint until the shop sells them (its
-        purchase must then end a running item at now + its effect time, as the client does)."""
+        item not running. A shop purchase runs one until now + its effect time (`effects`);
+        a date set through the control endpoint (`home.itemdates`) stands in its place."""
         dates = home.get("itemdates", {})
-        return {key: str(dates.get(key, "0"))
-                for key in ("digimmediatecompletiondate", "digrewardplusdate")}
+        out = {}
+        for key, effect in (("digimmediatecompletiondate", "shortening"),
+                            ("digrewardplusdate", "rewardup")):
+            end = shop.effect_end(state, effect)
+            out[key] = str(dates[key]) if key in dates else (clk.utc_text(end) if end > now else "0")
+        return out
+
+    @staticmethod
+    def dig_expand_list(home, state, now):
+        """The rented dig slots with their item and rental end; a list set through the control
+        endpoint (`home.digexpandlist`) stands in their place."""
+        if "digexpandlist" in home:
+            return [{"itemid": str(e.get("itemid", "")), "rentaltime": str(e.get("rentaltime", "0"))}
+                    for e in home["digexpandlist"]]
+        return [{"itemid": str(s.get("rental_itemid", "")),
+                 "rentaltime": clk.utc_text(clk.from_text(s["rental_end"]))}
+                for s in dig._slots(state) if s.get("rental_itemid")
+                and s.get("rental_end") is not None and clk.from_text(s["rental_end"]) > now]
 
     def open_events(self):
         """The public sample events whose period holds the server clock (Japan time)."""
@@ -997,7 +1013,16 @@ class Game:
 
     def gacha_info(self, account, req, form):
         # One answer serves both screens: the account's dig slots and the sample lotteries.
+        shop.lock_ended_rentals(account["state"], self.now())
         answer = dig.gacha_info(self, account, canned.Answers().get("gacha_info"))
+        # A reward-up bought in the shop runs on every slot that has none of its own.
+        reward = (account["state"].get("effects") or {}).get("rewardup")
+        if shop.effect_end(account["state"], "rewardup") > self.now():
+            for record in answer["normallist"]:
+                if record.get("rewardup_endtime", "0") == "0":
+                    record.update(rewardup_endtime=clk.utc_text(clk.from_text(reward["end"])),
+                                  rewardup_name=st.b64(str(reward.get("name", ""))),
+                                  rewardup_effectnum=str(to_int(reward.get("effectnum"))))
         answer["speciallist"] = self.catalogue.speciallist()
         return answer
 
@@ -1053,12 +1078,22 @@ class Game:
         now = self.now()
         answer = {"list": self.catalogue.shop_list(now)}
         # Running effects only: an effect that has ended, or none, leaves its key out.
-        effects = account["state"].get("effects") or {}
-        for key in ("shortening_end", "rewardup_end"):
-            end = _ticks(effects.get(key))
+        for key in ("shortening", "rewardup"):
+            end = shop.effect_end(account["state"], key)
             if end > now:
-                answer[key] = clk.utc_text(end)
+                answer[key + "_end"] = clk.utc_text(end)
         return answer
+
+    def shop_buy(self, account, req, form):
+        item = self.catalogue.shop_item(_field(req, "itemid"))
+        if item is None:
+            raise ApiError(BAD_REQUEST)
+        try:
+            if str(_field(req, "buykind")) == "1":
+                return shop.purchase(self, account, item, req)
+            return shop.quote(self, account, item, to_int(_field(req, "gridid")))
+        except shop.Refused as e:
+            raise ApiError(e.code) from None
 
     # -- lottery draws ------------------------------------------------------------------------
 

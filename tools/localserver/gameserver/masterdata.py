@@ -100,6 +100,9 @@ class MasterData:
                                 for r in self._rows("dig_skill.csv", 2) or []}
         self.dig_grades = [(to_int(r[0]), to_int(r[1]), to_int(r[2]))
                            for r in self._rows("dig_grade.csv", 3) or []]
+        # (sec, gold, silver) in file order: the price of ending a dig by its remaining time.
+        self.shortening_stones = [(to_int(r[0]), to_int(r[1]), to_int(r[2]))
+                                  for r in self._rows("dig_shortening_stone.csv", 3) or []]
 
         rows = self._rows("land.csv", 3)
         self.lands = [(to_int(r[0]), r[2]) for r in rows] if rows else [(1, "Land 1")]

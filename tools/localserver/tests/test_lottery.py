@@ -213,7 +213,8 @@ class ShopItemsTest(SampleTablesTest):
         now = clk.Clock().now_ticks()
         hour = 3600 * clk.TICKS_PER_SECOND
         self.server.control("account", {"user_id": self.reg["uid"], "state": {"effects": {
-            "shortening_end": str(now + hour), "rewardup_end": str(now - hour)}}})
+            "shortening": {"effectnum": 1, "end": now + hour, "name": "a"},
+            "rewardup": {"effectnum": 2, "end": now - hour, "name": "b"}}}})
         _, shop = self.client.post("shop_data", {})
         self.assertGreater(clk.from_text(shop["shortening_end"]), now)
         self.assertNotIn("rewardup_end", shop, "an ended effect is left out")

@@ -289,6 +289,7 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "gacha_present_check": {"gachaid": "1", "gachakind": "1", "gachanum": "1"},
             "gacha_draw": {"gachaid": "1", "gachakind": "1", "gachanum": "1", "gold": "30",
                            "silver": "0"},
+            "shop_buy": {"itemid": "3", "itemtype": "3", "buykind": "0"},
             "debug_stage_clear": {"landId": 1, "dungeonId": 1, "stageId": 1}}
 
 

@@ -1,0 +1,97 @@
+// The shop's item list page: one row per item and currency of a group (gold first), the
+// quote of every row as the shop panel collects them one request at a time (a recovery
+// list first takes the pick-axe level quote), the scroll bar from six rows on, and the row
+// the player tapped, the lowest one winning.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "api/messages/ShopMessages.h"
+#include "engine/Component.h"
+#include "engine/PropertyTable.h"
+#include "engine/Ref.h"
+#include "gacha_shop/ShopItem.h"
+#include "ui/CellList.h"
+
+namespace eng {
+class GameObject;
+namespace ui {
+class Label;
+class Panel;
+class ScrollView;
+}  // namespace ui
+}  // namespace eng
+
+namespace Qel {
+
+class ShopItemList final : public eng::Component {
+public:
+    using ShopItemInfo = API::Response::Shop::ShopItemInfo;
+    using ShopDataApiResponse = API::Response::Shop::ShopDataApiResponse;
+    using ShopBuyApiResponse = API::Response::Shop::ShopBuyApiResponse;
+    static constexpr const char* kItemTemplate = "Prefab/UI/Shop/ShopItem";
+    static constexpr float kRowPitch = -150.f;
+    static constexpr int kShownRows = 5;
+    // No server list makes the page build more rows than this.
+    static constexpr int kRowCap = 50;
+
+    void Initialize();
+    void SetData(ShopMenuType menuType, const ShopDataApiResponse& shopData);
+    // Takes over the tapped row; the last in display order wins.
+    bool Process(float elapsedTime);
+    // Lets the grid place its rows again (the panel calls it after each fade).
+    void GridReposition();
+
+    bool IsSelect() const { return _selectIndex != -1; }
+    void ResetSelect();
+    const ShopItemInfo* GetSelectShopItemInfo() const;
+    const ShopBuyApiResponse* GetSelectItemBuyData() const;
+    PriceKindType GetSelectItemPriceKindType() const;
+
+    int GetItemNum() const { return static_cast<int>(_shopItemList.size()); }
+    const ShopItemInfo* GetShopItemInfo(int index) const;
+    ShopItem* Row(int index) const;
+    ShopMenuType GetMenuType() const { return _menuType; }
+    ShopMenuType GetShopMenuType() const { return _menuType; }
+
+    void SetBuyDataNum(int count);
+    void ResetBuyDataNum();
+    int GetBuyDataNum() const { return _buyDataNum; }
+    int GetDownloadIndex() const { return _downloadIndex; }
+    bool IsListDownload() const { return _listDownload; }
+    bool IsAddBuyData() const { return _isAddBuyData; }
+    void AddBuyData(const ShopBuyApiResponse& quote);
+    void SetItemToBuyData();
+    void SetBuyLevelData(bool flag) { _buyLevel = flag; }
+    bool IsBuyLevelData() const { return _buyLevel; }
+    void SetBuyLevelData(const ShopBuyApiResponse& levelQuote);
+
+    bool IsScrollBarShown() const;
+    eng::ui::ScrollView* ScrollView() const { return _scrollPanelScrollView.Get(); }
+
+    static void DescribeProperties(eng::PropertyTable& t);
+
+private:
+    eng::Ref<eng::ui::Label> _titleLabel;
+    eng::Ref<eng::ui::Panel> _scrollPanelPanel;
+    eng::Ref<eng::ui::ScrollView> _scrollPanelScrollView;
+    eng::Ref<eng::GameObject> _scrollPanelGrid;
+    eng::Ref<eng::GameObject> _itemListBarPanelForegroundObject;
+    eng::Ref<eng::GameObject> _baseItem;
+    ui::CellList<ShopItem> _cells;
+    std::vector<eng::Ref<ShopItem>> _shopItemList;
+    ShopMenuType _menuType = ShopMenuType::None;
+    int _selectIndex = -1;
+    int _buyDataNum = 0;
+    int _downloadIndex = 0;
+    bool _listDownload = false;
+    std::vector<ShopBuyApiResponse> _buyDataList;
+    eng::Vec3 _panelPos;
+    eng::Vec2 _panelOffset;
+    bool _buyLevel = false;
+    std::optional<ShopBuyApiResponse> _shopBuyData;
+    bool _isAddBuyData = false;
+};
+
+}  // namespace Qel

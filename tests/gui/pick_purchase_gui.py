@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""GUI test: the pick purchase in a real window under Xvfb, against the local server. With
+the picks set short, the party choice's Go shows the purchase; gold is chosen, the
+confirmation's Yes buys the recovery, the success text is closed, and Go again starts the
+stage."""
+import sys
+import tempfile
+import unittest
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "guitest"))
+from guirun import GuiSession, LocalServer, main  # noqa: E402
+
+CLIENT = None
+BUNDLES = None
+OUT_DIR = None
+OVER = "OverUIRoot/Camera/"
+ISLAND = "UI Root/Camera/WorldPanel/WorldMap/Item000"
+DUNGEON = OVER + "DungeonPanel/Scroll/Grid/item00"
+STAGE = OVER + "StagePanel/Scroll/Grid/item00"
+GO = OVER + "PartyPanel/Party/Button"
+BUY = OVER + "PartyPanel/PickBuyDialog/PickBuyDialog/"
+FULL = 0.9
+
+
+class PickPurchaseGui(unittest.TestCase):
+    def setUp(self):
+        self.server = LocalServer(BUNDLES)
+        self.assertIn("api", self.server.info, "the local server did not start")
+
+    def tearDown(self):
+        self.server.close()
+
+    def registered(self, status):
+        data = tempfile.TemporaryDirectory(prefix="qel_gui_picks_")
+        self.addCleanup(data.cleanup)
+        args = [*self.server.args(), "--scene", "MainMenu", "--data-dir", data.name]
+        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
+            gui.wait_log("home screen reached")
+        self.server.control("POST", "account", {
+            "status": dict(status, maintutorial="19", subtutorial="1" * 15)})
+        return args
+
+    def test_short_picks_bought_with_gold_then_the_stage_starts(self):
+        # The sample recovery restores 10 picks for 50 gold stones.
+        args = self.registered({"axe": "0", "axe_plus": "0", "freegold": "500", "paygold": "0",
+                                "gold": "500", "silver": "0"})
+        with GuiSession(CLIENT, extra_args=args, timeout=180) as gui:
+            gui.click_until(OVER + "MenuInfomation/Btn/Button/Dungeon",
+                            lambda: "Scene loaded: WorldMapNew" in gui.log(), "the world map")
+            for tapped, then in ((ISLAND, DUNGEON), (DUNGEON, STAGE), (STAGE, GO)):
+                gui.wait_still(tapped)
+                gui.click_until(tapped, lambda: gui.shown(then, FULL), then)
+            gui.wait_still(GO)
+            gui.click_until(GO, lambda: gui.shown(BUY + "Panel/YesBtn", FULL), "the pick purchase")
+            self.assertEqual(gui.text_of(BUY + "Panel/YesBtn/SubLabel"), "×50")
+            gui.click_until(BUY + "Panel/YesBtn", lambda: gui.shown(BUY + "BuyCheckPanel/Btn/Yes", FULL),
+                            "the confirmation")
+            self.assertEqual(gui.text_of(BUY + "BuyCheckPanel/Dialog/Center/ResultLabel/AfterNum"), "10")
+            if OUT_DIR:
+                gui.screenshot(pathlib.Path(OUT_DIR) / "gui_pick_purchase.png")
+            gui.click_until(BUY + "BuyCheckPanel/Btn/Yes", lambda: gui.shown(BUY + "Panel/EtcBtn", FULL),
+                            "the success text")
+            status = self.server.control("GET", "account")["state"]["status"]
+            self.assertEqual(status["gold"], "450")
+            self.assertGreaterEqual(int(status["axe"]), 10)
+            gui.click_until(BUY + "Panel/EtcBtn", lambda: not gui.shown(BUY + "Panel/EtcBtn", 0.1),
+                            "the purchase closed")
+            gui.wait_still(GO)
+            gui.click_until(GO, lambda: "Scene loaded: Introduction" in gui.log(), "the stage's start")
+        starts = [e for e in self.server.control("GET", "requests")["requests"]
+                  if e["path"] == "stage_start"]
+        self.assertEqual(len(starts), 1)
+        self.assertEqual(starts[0]["code"], "0000")
+
+
+if __name__ == "__main__":
+    main(globals())
