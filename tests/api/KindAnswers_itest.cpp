@@ -150,6 +150,12 @@ protected:
                 get.missionid = 1;
                 return ApiController::Body<No::MissionGet>(get);
             }
+            case No::BingoUpdate: {
+                // The first card of the sample bingo event, made when bingo_data listed it.
+                Qel::API::Request::Mission::BingoUpdateApiRequest update;
+                update.cardId = 1;
+                return ApiController::Body<No::BingoUpdate>(update);
+            }
 #if defined(QEL_DEBUG_TOOLS)
             case No::DebugStageClear: {
                 // The first stage, which the server knows; an unknown one is refused.

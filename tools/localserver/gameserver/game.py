@@ -199,7 +199,8 @@ class Game:
             "gacha_present_check": self.gacha_present_check, "gacha_draw": self.gacha_draw,
             "mission_data": self.mission_data, "mission_get": self.mission_get,
             "mission_get_all": self.mission_get_all,
-            "mission_get_elseall": self.mission_get_elseall, "bingo_data": self.bingo_data}
+            "mission_get_elseall": self.mission_get_elseall, "bingo_data": self.bingo_data,
+            "bingo_update": self.bingo_update}
 
     def now(self):
         return self.clock.now_ticks()
@@ -305,6 +306,25 @@ class Game:
     def bingo_data(self, account, req, form):
         ids = self._open_bingo(account)
         return {"bingoCards": bg.cards_answer(self.master, account["state"], ids)}
+
+    def bingo_update(self, account, req, form):
+        """Confirms the card's new squares and pays what its lines reach; a monster, hero or
+        item the box cannot hold goes to the presents. A re-sent update pays nothing."""
+        ids = self._open_bingo(account)
+        done = bg.confirm(self.master, account["state"], to_int(_field(req, "cardId")), ids)
+        if done is None:
+            raise ApiError(BAD_REQUEST)
+        card, texts = done
+        s = account["state"]
+        for text in texts:
+            for kind, item_id, count in bg.reward_entries(text):
+                if kind in (1, 2, 3) and self._box_room(s) < max(1, count):
+                    self.give_present(account, kind, item_id, count, "ビンゴ報酬")
+                else:
+                    self._give_any(account, kind, item_id, count)
+        st.refresh_party_flags(s)
+        self.save(account)
+        return {"bingoCard": card, "bingoRewards": [{"reward": t} for t in texts]}
 
     @staticmethod
     def item_dates(home):
