@@ -147,6 +147,7 @@ eng::Routine BingoAnimationGroup::UpdateAnimation() {
     ShowScreen(_animationParent.Get(), false);
     _menuHold.Release();
     _isPlaying = false;
+    eng::Log::Info("BingoAnimationGroup: sequence ended");
 }
 
 }  // namespace Qel::Bingo

@@ -306,6 +306,9 @@ eng::Routine BingoRewardDialogGroup::Display(std::vector<std::string> bingoRewar
             co_await Flash(FlashInAlphas(from));
             _isScreenClick = false;
             _isWaitingTap = true;
+            eng::Log::Info("BingoRewardDialogGroup: " + RewardTitle(i, n, isComplete, "") + " " +
+                           std::to_string(entry.kind) + "_" + std::to_string(entry.id) + "_" +
+                           std::to_string(entry.count));
             co_await eng::WaitUntil{[this] { return _isScreenClick; }};
             _isWaitingTap = false;
             const bool last = i == n - 1 && e + 1 == entries.size();
