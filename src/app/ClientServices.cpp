@@ -28,6 +28,7 @@
 #include "debug/BattleDebugTools.h"
 #include "debug/DebugMenu.h"
 #include "debug/DebugRequests.h"
+#include "debug/GiftUserPages.h"
 #include "debug/TopPageView.h"
 #include "domain/DomainComponents.h"
 #include "domain/DomainHooks.h"
@@ -80,6 +81,7 @@ void RegisterClientComponents() {
 #ifdef QEL_DEBUG_TOOLS
         DebugMenu::RegisterDebugMenuComponents();
         DebugMenu::RegisterTopPageComponents();
+        DebugMenu::RegisterGiftUserPageComponents();
 #endif
         return true;
     }();

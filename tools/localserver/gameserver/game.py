@@ -186,6 +186,7 @@ class Game:
             "transfer_code_issue": self.transfer_issue,
             "transfer_code_verify": self.transfer_verify,
             "debug_set_axe": self.debug_set_axe, "debug_set_power": self.debug_set_power,
+            "debug_add_item": self.debug_add_item,
             "debug_set_offset_sec": self.debug_set_offset,
             "debug_set_freeze_time": self.debug_freeze,
             "debug_delete_user": self.debug_delete_user,
@@ -1033,6 +1034,18 @@ class Game:
 
     def debug_set_power(self, account, req, form):
         account["state"]["status"]["power"] = str(to_int(_field(req, "power")))
+        self.save(account)
+
+    DEBUG_GIFT_KINDS = {1, 2, 3, 5, 6, 7, 9}
+
+    def debug_add_item(self, account, req, form):
+        """Puts the item into the present box; a kind the box cannot hold or a count below 1
+        is refused."""
+        kind, item_id = to_int(_field(req, "itemkind")), to_int(_field(req, "itemid"))
+        num = to_int(_field(req, "itemnum"))
+        if kind not in self.DEBUG_GIFT_KINDS or num < 1 or item_id < 1:
+            raise ApiError(BAD_REQUEST)
+        self.give_present(account, kind, item_id, num, "デバッグ")
         self.save(account)
 
     def debug_set_offset(self, account, req, form):

@@ -26,6 +26,24 @@ class DebugProfile(ServerTest):
                 self.assertEqual(env["code"], "0000")
                 self.assertNotIn("data", env)
 
+    def test_gifts_wait_in_the_present_box_and_bad_ones_are_refused(self):
+        c = self.logged_in()
+        before = len(self.state(c).get("presents", []))
+        for item_id, kind, num in (("7002", "7", "10"), ("7003", "7", "1"), ("6001", "6", "1000"),
+                                   ("1", "1", "1"), ("12", "3", "2")):
+            env, _ = c.post("debug_add_item", {"itemid": item_id, "itemkind": kind, "itemnum": num})
+            self.assertEqual(env["code"], "0000", item_id)
+        for bad in ({"itemid": "7002", "itemkind": "7", "itemnum": "0"},
+                    {"itemid": "7002", "itemkind": "7", "itemnum": "-3"},
+                    {"itemid": "7002", "itemkind": "4", "itemnum": "1"}, {}):
+            env, _ = c.post("debug_add_item", bad)
+            self.assertEqual(env["code"], "9999", bad)
+        presents = self.state(c)["presents"][before:]
+        self.assertEqual([(p["itemkind"], p["itemid"], p["num"]) for p in presents],
+                         [(7, 7002, 10), (7, 7003, 1), (6, 6001, 1000), (1, 1, 1), (3, 12, 2)])
+        _, box = c.post("present_data", {})
+        self.assertEqual(int(box["presentcnt"]), before + 5)
+
     def test_freeze_and_offset_are_stored_and_reported_by_the_next_login(self):
         c = self.logged_in()
         c.post("debug_set_freeze_time", {"freezeTime": "2016-3-5 7:4:0"})

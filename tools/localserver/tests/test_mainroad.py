@@ -290,7 +290,8 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "gacha_present_check": {"gachaid": "1", "gachakind": "1", "gachanum": "1"},
             "gacha_draw": {"gachaid": "1", "gachakind": "1", "gachanum": "1", "gold": "30",
                            "silver": "0"},
-            "debug_stage_clear": {"landId": 1, "dungeonId": 1, "stageId": 1}}
+            "debug_stage_clear": {"landId": 1, "dungeonId": 1, "stageId": 1},
+            "debug_add_item": {"itemid": "7002", "itemkind": "7", "itemnum": "10"}}
 
 
 class EveryPath(ServerTest):
