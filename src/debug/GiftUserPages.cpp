@@ -160,23 +160,24 @@ void PresentPageView::OnAddStone() {
          static_cast<int>(ItemKindID::Stone));
 }
 
+void PresentPageView::SendChosen(const eng::Ref<eng::ui::PopupList>& list,
+                                 const std::vector<int>& ids,
+                                 const eng::Ref<eng::ui::TextInput>& field, ItemKindID kind) {
+    const int index = IndexOf(list);
+    if (index < static_cast<int>(ids.size()))
+        Send(field, ids[static_cast<size_t>(index)], static_cast<int>(kind));
+}
+
 void PresentPageView::OnAddHero() {
-    const int index = IndexOf(_addHeroDropdown);
-    if (index < static_cast<int>(_heroIds.size()))
-        Send(_addHeroInputField, _heroIds[static_cast<size_t>(index)], static_cast<int>(ItemKindID::Hero));
+    SendChosen(_addHeroDropdown, _heroIds, _addHeroInputField, ItemKindID::Hero);
 }
 
 void PresentPageView::OnAddMonster() {
-    const int index = IndexOf(_addMonsterDropdown);
-    if (index < static_cast<int>(_monsterIds.size()))
-        Send(_addMonsterInputField, _monsterIds[static_cast<size_t>(index)],
-             static_cast<int>(ItemKindID::Monster));
+    SendChosen(_addMonsterDropdown, _monsterIds, _addMonsterInputField, ItemKindID::Monster);
 }
 
 void PresentPageView::OnAddBait() {
-    const int index = IndexOf(_addBaitDropdown);
-    if (index < static_cast<int>(_baitIds.size()))
-        Send(_addBaitInputField, _baitIds[static_cast<size_t>(index)], static_cast<int>(ItemKindID::Item));
+    SendChosen(_addBaitDropdown, _baitIds, _addBaitInputField, ItemKindID::Item);
 }
 
 void PresentPageView::OnAddPower() {

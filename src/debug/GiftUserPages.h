@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "debug/DebugMenu.h"
+#include "domain/ItemKindUtility.h"
 #include "engine/ui/Controls.h"
 
 namespace eng::ui {
@@ -72,6 +73,8 @@ private:
     void SetupMonsterData();
     void SetupBaitData();
     void Send(const eng::Ref<eng::ui::TextInput>& field, int itemId, int itemKind);
+    void SendChosen(const eng::Ref<eng::ui::PopupList>& list, const std::vector<int>& ids,
+                    const eng::Ref<eng::ui::TextInput>& field, ItemKindID kind);
 
     bool _isSetupHeroData = false, _isSetupMonsterData = false, _isSetupBaitData = false;
     std::vector<int> _heroIds, _monsterIds, _baitIds;

@@ -124,30 +124,30 @@ void BingoCardItem::StartSquareOpenedAnimation() {
 }
 
 // The check indexes squares by squareNo - 1, so a square is matched by its number.
-void BingoCardItem::SetSquareBingoAnimation(const BingoCheck& check, bool isDisplay) {
-    eng::Log::Info(std::string("SetSquareBingoAnimation() isDisplay = ") +
-                   (isDisplay ? "True" : "False"));
+template <class InLine, class StartLook, class EndLook>
+void BingoCardItem::SetLineLook(const char* name, bool isDisplay, InLine inLine, StartLook start,
+                                EndLook end) {
+    eng::Log::Info(std::string(name) + " isDisplay = " + (isDisplay ? "True" : "False"));
     ForEachSquare([&](BingoSquareItem& s) {
         const auto state = s.GetBingoSquareResponse();
-        if (!state || !check.IsNewBingoIndex(state->squareNo - 1)) return;
+        if (!state || !inLine(state->squareNo - 1)) return;
         if (isDisplay)
-            s.StartBingoAnimation();
+            (s.*start)();
         else
-            s.EndBingoAnimation();
+            (s.*end)();
     });
 }
 
+void BingoCardItem::SetSquareBingoAnimation(const BingoCheck& check, bool isDisplay) {
+    SetLineLook("SetSquareBingoAnimation()", isDisplay,
+                [&](int index) { return check.IsNewBingoIndex(index); },
+                &BingoSquareItem::StartBingoAnimation, &BingoSquareItem::EndBingoAnimation);
+}
+
 void BingoCardItem::SetSquareReachAnimation(const BingoCheck& check, bool isDisplay) {
-    eng::Log::Info(std::string("SetSquareReachAnimation() isDisplay = ") +
-                   (isDisplay ? "True" : "False"));
-    ForEachSquare([&](BingoSquareItem& s) {
-        const auto state = s.GetBingoSquareResponse();
-        if (!state || !check.IsReachIndex(state->squareNo - 1)) return;
-        if (isDisplay)
-            s.StartReachAnimation();
-        else
-            s.EndReachAnimation();
-    });
+    SetLineLook("SetSquareReachAnimation()", isDisplay,
+                [&](int index) { return check.IsReachIndex(index); },
+                &BingoSquareItem::StartReachAnimation, &BingoSquareItem::EndReachAnimation);
 }
 
 void BingoCardGroup::DescribeProperties(eng::PropertyTable& t) {

@@ -57,6 +57,9 @@ public:
 private:
     template <class F>
     void ForEachSquare(F f) const;
+    template <class InLine, class StartLook, class EndLook>
+    void SetLineLook(const char* name, bool isDisplay, InLine inLine, StartLook start,
+                     EndLook end);
 
     eng::Ref<eng::GameObject> _squareTemplate;
     float _squareWidth = 120.f;

@@ -27,24 +27,29 @@ SquareProgress ProgressOf(const API::Response::Bingo::BingoSquareResponse& squar
     return p;
 }
 
-std::vector<RewardEntry> ParseRewardText(std::string_view text) {
-    std::vector<RewardEntry> out;
+namespace {
+
+// The non-empty pieces of text between separators.
+std::vector<std::string_view> Pieces(std::string_view text, char separator) {
+    std::vector<std::string_view> out;
     size_t start = 0;
     while (start <= text.size()) {
-        size_t end = text.find('|', start);
+        size_t end = text.find(separator, start);
         if (end == std::string_view::npos) end = text.size();
-        const std::string_view entry = text.substr(start, end - start);
+        if (end > start) out.push_back(text.substr(start, end - start));
         start = end + 1;
-        if (entry.empty()) continue;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<RewardEntry> ParseRewardText(std::string_view text) {
+    std::vector<RewardEntry> out;
+    for (std::string_view entry : Pieces(text, '|')) {
         std::vector<int> parts;
         bool ok = true;
-        size_t p = 0;
-        while (p <= entry.size()) {
-            size_t q = entry.find('_', p);
-            if (q == std::string_view::npos) q = entry.size();
-            const std::string_view part = entry.substr(p, q - p);
-            p = q + 1;
-            if (part.empty()) continue;
+        for (std::string_view part : Pieces(entry, '_')) {
             int32_t v = 0;
             if (!ConvertClass::ParseInt(part, v)) ok = false;
             parts.push_back(v);

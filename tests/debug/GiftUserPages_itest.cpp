@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "api/LocalServerFixture.h"
+#include "DebugServerTest.h"
 #include "debug/DebugRequests.h"
 #include "debug/GiftUserPages.h"
 #include "engine/GameObject.h"
@@ -53,19 +53,8 @@ std::string WithRow(const std::string& csv, const std::string& id, size_t column
     return csv + (csv.back() == '\n' ? "" : "\n") + out + "\n";
 }
 
-class GiftUserPagesTest : public apitest::LocalServerFixture {
+class GiftUserPagesTest : public debugtest::DebugServerTest {
 protected:
-    bool DebugKinds() const override { return true; }
-    void SetUp() override {
-        LocalServerFixture::SetUp();
-        ResultTextPresenter::Reset();
-        StartSession();
-        server_->ClearLog();
-    }
-    void TearDown() override {
-        ResultTextPresenter::Reset();
-        LocalServerFixture::TearDown();
-    }
     static bool LoadTables(bool heroes) {
         auto& tables = MasterCsvManager::Instance();
         // Monster 900 of rarity 0; baits 900 and 901 of kinds 0 and 4.
@@ -87,18 +76,6 @@ protected:
         page->_addPowerInputField = Make<eng::ui::TextInput>("PowerCount");
         page->Init();
         return page;
-    }
-    std::vector<std::string> Sent(const std::string& path) {
-        std::vector<std::string> out;
-        for (auto& r : server_->Requests())
-            if (r["path"] == path)
-                out.push_back(r["json"].is_string() ? r["json"].get<std::string>() : "");
-        return out;
-    }
-    std::string Shown() {
-        std::optional<std::string> shown;
-        EXPECT_TRUE(StepUntil([&] { return (shown = ResultTextPresenter::Poll()).has_value(); }));
-        return shown.value_or("");
     }
     static int IndexOfPrefix(const eng::ui::PopupList* list, const std::string& prefix) {
         for (size_t i = 0; i < list->items.size(); ++i)

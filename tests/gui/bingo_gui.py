@@ -4,6 +4,7 @@ tutorial, the home's info column opens the bingo cards; the server sees bingo_da
 opens, and the header's Back returns home. A line cleared through the server's control plays
 its sequence on the next visit: taps go on at the bingo screen and the reward dialog, the
 account shows the reward paid once, and a second visit plays nothing."""
+import contextlib
 import pathlib
 import sys
 
@@ -22,7 +23,9 @@ BACK = "OverUIRoot/Camera/MenuInfomation/Info/Back"
 
 
 class BingoGui(DeviceCase):
-    def test_open_the_cards_and_go_back_home(self):
+    @contextlib.contextmanager
+    def home_past_the_tutorial(self):
+        """The home of an account past its tutorial, its news closed."""
         # The first start registers the device's account; it is then past the tutorial.
         with self.session("MainMenu") as gui:
             gui.wait_log("MainMenu: home data applied")
@@ -30,6 +33,10 @@ class BingoGui(DeviceCase):
         with self.session("MainMenu") as gui:
             gui.wait_log("MainMenu: home data applied")
             self.close_the_news(gui)
+            yield gui
+
+    def test_open_the_cards_and_go_back_home(self):
+        with self.home_past_the_tutorial() as gui:
             gui.click_until(BINGO_BUTTON, lambda: "BingoScene: opened" in gui.log(),
                             "the bingo cards open")
             self.assertIn("bingo_data", self.server.paths())
@@ -40,12 +47,7 @@ class BingoGui(DeviceCase):
             gui.wait_log(HOME_REACHED)
 
     def test_a_cleared_line_plays_its_sequence_and_pays_once(self):
-        with self.session("MainMenu") as gui:
-            gui.wait_log("MainMenu: home data applied")
-        self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
-        with self.session("MainMenu") as gui:
-            gui.wait_log("MainMenu: home data applied")
-            self.close_the_news(gui)
+        with self.home_past_the_tutorial() as gui:
             # The home listed the bingo event, so the cards exist: clear row 1 of card 1.
             cards = self.server.control("GET", "account")["state"]["bingo"]
             for no in ("1", "2", "3"):

@@ -3,6 +3,7 @@
 opener opens it, a tap on the time block's freeze reaches the server's debug profile and
 shows the indicator; closed, the menu opens again as it was. On the gift page, stones sent by
 taps reach the server's debug profile and wait in the account's present box."""
+import contextlib
 import pathlib
 import sys
 import unittest
@@ -27,13 +28,19 @@ class DebugMenuGui(unittest.TestCase):
     def tearDown(self):
         self.server.close()
 
-    def test_freeze_from_the_menu_over_the_home(self):
+    @contextlib.contextmanager
+    def menu_over_the_home(self):
+        """A session on the home with the menu opened on its top page."""
         extra = [*self.server.args(), "--scene", "MainMenu"]
         with GuiSession(CLIENT, extra_args=extra, timeout=120) as gui:
             gui.wait_log("home screen reached")
             gui.wait_still("DebugMenuOpener/Button")
             gui.click("DebugMenuOpener/Button")
             gui.wait(lambda: gui.shown(TIME + "/FreezeButton"), "the menu's top page")
+            yield gui
+
+    def test_freeze_from_the_menu_over_the_home(self):
+        with self.menu_over_the_home() as gui:
             gui.wait_still(TIME + "/FreezeButton")
             gui.click(TIME + "/FreezeButton")
             gui.wait(lambda: "debug_set_freeze_time" in self.server.paths(), "the freeze request")
@@ -47,12 +54,7 @@ class DebugMenuGui(unittest.TestCase):
             gui.wait(lambda: gui.shown(TIME + "/Frozen"), "the menu opened again")
 
     def test_stones_from_the_gift_page_wait_in_the_present_box(self):
-        extra = [*self.server.args(), "--scene", "MainMenu"]
-        with GuiSession(CLIENT, extra_args=extra, timeout=120) as gui:
-            gui.wait_log("home screen reached")
-            gui.wait_still("DebugMenuOpener/Button")
-            gui.click("DebugMenuOpener/Button")
-            gui.wait(lambda: gui.shown(TIME + "/FreezeButton"), "the menu's top page")
+        with self.menu_over_the_home() as gui:
             gui.wait_still(PAGES)
             gui.click(PAGES)
             gui.wait(lambda: gui.shown(PAGES + "/PopupList/プレゼント"), "the page list")
