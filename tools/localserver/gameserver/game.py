@@ -187,6 +187,8 @@ class Game:
             "transfer_code_verify": self.transfer_verify,
             "debug_set_axe": self.debug_set_axe, "debug_set_power": self.debug_set_power,
             "debug_add_item": self.debug_add_item,
+            "debug_collection_monster": self.debug_collection_monster,
+            "debug_collection_hero": self.debug_collection_hero,
             "debug_set_offset_sec": self.debug_set_offset,
             "debug_set_freeze_time": self.debug_freeze,
             "debug_delete_user": self.debug_delete_user,
@@ -1046,6 +1048,19 @@ class Game:
         if kind not in self.DEBUG_GIFT_KINDS or num < 1 or item_id < 1:
             raise ApiError(BAD_REQUEST)
         self.give_present(account, kind, item_id, num, "デバッグ")
+        self.save(account)
+
+    def debug_collection_monster(self, account, req, form):
+        """Every monster of the tables joins the monster book."""
+        s = account["state"]
+        seen = s.setdefault("book_monsters", [])
+        seen += [str(i) for i in sorted(self.master.monsters) if str(i) not in seen]
+        self.save(account)
+
+    def debug_collection_hero(self, account, req, form):
+        """Every hero of the tables is captured, as the hero book counts them."""
+        for hero_id in sorted(self.master.heroes):
+            st.capture_hero(account["state"], hero_id)
         self.save(account)
 
     def debug_set_offset(self, account, req, form):

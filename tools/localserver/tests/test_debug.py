@@ -2,6 +2,7 @@
 the production profile's refusal is in test_mainroad."""
 import unittest
 
+from gameserver.masterdata import MasterData
 from tests.client import GameClient, ServerProcess
 from tests.test_mainroad import DEBUG, PAYLOADS
 from tests.test_session import ServerTest
@@ -14,6 +15,10 @@ class DebugProfile(ServerTest):
 
     def state_owner(self, c):
         return self.server.control(f"account?uid={c.guid}")["user_id"]
+
+    @staticmethod
+    def server_master():
+        return MasterData(None)
 
     def state(self, c):
         return self.server.control(f"account?uid={c.guid}")["state"]
@@ -43,6 +48,17 @@ class DebugProfile(ServerTest):
                          [(7, 7002, 10), (7, 7003, 1), (6, 6001, 1000), (1, 1, 1), (3, 12, 2)])
         _, box = c.post("present_data", {})
         self.assertEqual(int(box["presentcnt"]), before + 5)
+
+    def test_the_books_open_completely(self):
+        c = self.logged_in()
+        for path in ("debug_collection_monster", "debug_collection_hero"):
+            env, _ = c.post(path, {})
+            self.assertEqual(env["code"], "0000", path)
+        state = self.state(c)
+        master = self.server_master()
+        self.assertTrue(master.monsters and master.heroes)
+        self.assertEqual(sorted(int(i) for i in state["book_monsters"]), sorted(master.monsters))
+        self.assertEqual(sorted(state["heroes"]), sorted(master.heroes))
 
     def test_freeze_and_offset_are_stored_and_reported_by_the_next_login(self):
         c = self.logged_in()
