@@ -341,6 +341,14 @@ TEST_F(BingoViewTest, SequencePlaysInOrderWithItsWaitsAndTaps) {
     ASSERT_TRUE(h.StepUntil([&] { return rewards->IsWaitingTap(); }, 30, "first entry"));
     EXPECT_EQ(rewards->Title(), "ビンゴ報酬");
     EXPECT_EQ(rewards->Num(), "× 2");
+    {
+        // Drawn over the card: the dialog's window, with no flash over it.
+        FrameCapture shot(h);
+        ASSERT_TRUE(shot.Capture());
+        const auto window = shot.AtObject(dialog + "/Window");
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(Near(*window, 0x2a, 0x2d, 0x3c, 24)) << Rgb(*window);
+    }
     const auto* state = Events().GetEvent(103)->GetBingoCardResponse(1);
     EXPECT_EQ((*state->bingoSquares)[2].clearStatus, 2) << "the confirmed state";
     ASSERT_TRUE(h.Tap(dialog + "/Button"));
