@@ -29,6 +29,7 @@
 #include "debug/DebugMenu.h"
 #include "debug/DebugRequests.h"
 #include "debug/GiftUserPages.h"
+#include "debug/ServerPageView.h"
 #include "debug/TopPageView.h"
 #include "domain/DomainComponents.h"
 #include "domain/DomainHooks.h"
@@ -82,6 +83,7 @@ void RegisterClientComponents() {
         DebugMenu::RegisterDebugMenuComponents();
         DebugMenu::RegisterTopPageComponents();
         DebugMenu::RegisterGiftUserPageComponents();
+        DebugMenu::RegisterServerPageComponents();
 #endif
         return true;
     }();

@@ -7,6 +7,7 @@
 
 #include "debug/DebugMenu.h"
 #include "debug/GiftUserPages.h"
+#include "debug/ServerPageView.h"
 #include "engine/ui/Label.h"
 #include "debug/TopPageView.h"
 #include "engine/InputGate.h"
@@ -31,6 +32,7 @@ protected:
         RegisterDebugMenuComponents();
         RegisterTopPageComponents();
         RegisterGiftUserPageComponents();
+        RegisterServerPageComponents();
         eng::Resources::SetContentRoot(QEL_SOURCE_CONTENT_DIR);
         eng::Scenes::Register(kSceneName, {.layout = kSceneName, .build = {}, .debugOnly = true});
         Qel::DebugMenuButton::Reset();
@@ -61,7 +63,7 @@ TEST_F(DebugMenuFrameTest, OpensOnceOverTheSceneAndClosingReleasesOnlyItsHold) {
     ASSERT_NE(common, nullptr);
     ASSERT_NE(common->_pageDropdown.Get(), nullptr);
     EXPECT_EQ(common->_pageDropdown->items,
-              (std::vector<std::string>{"トップページ", "プレゼント", "ユーザー情報"}));
+              (std::vector<std::string>{"トップページ", "プレゼント", "サーバー情報", "ユーザー情報"}));
     auto activePages = [&] {
         std::vector<std::string> shown;
         for (auto& page : common->Pages())
