@@ -87,14 +87,6 @@ std::optional<int> GiftCount(const std::string& text) {
 
 // --- PresentPageView -----------------------------------------------------------------------
 
-int PresentPageView::IndexOf(const eng::Ref<eng::ui::PopupList>& list) {
-    const eng::ui::PopupList* l = list.Get();
-    if (!l) return 0;
-    for (size_t i = 0; i < l->items.size(); ++i)
-        if (l->items[i] == l->Value()) return static_cast<int>(i);
-    return 0;
-}
-
 void PresentPageView::Init() {
     if (_isInitialized) return;
     _isInitialized = true;
@@ -155,7 +147,7 @@ void PresentPageView::Send(const eng::Ref<eng::ui::TextInput>& field, int itemId
 }
 
 void PresentPageView::OnAddStone() {
-    const int index = IndexOf(_addStoneDropdown);
+    const int index = ChosenIndex(_addStoneDropdown.Get());
     Send(_addStoneInputField, kStones[static_cast<size_t>(index)].id,
          static_cast<int>(ItemKindID::Stone));
 }
@@ -163,7 +155,7 @@ void PresentPageView::OnAddStone() {
 void PresentPageView::SendChosen(const eng::Ref<eng::ui::PopupList>& list,
                                  const std::vector<int>& ids,
                                  const eng::Ref<eng::ui::TextInput>& field, ItemKindID kind) {
-    const int index = IndexOf(list);
+    const int index = ChosenIndex(list.Get());
     if (index < static_cast<int>(ids.size()))
         Send(field, ids[static_cast<size_t>(index)], static_cast<int>(kind));
 }

@@ -67,8 +67,6 @@ public:
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
-    // The chosen entry's index in the list; 0 for a value it lacks.
-    static int IndexOf(const eng::Ref<eng::ui::PopupList>& list);
     void SetupHeroData();
     void SetupMonsterData();
     void SetupBaitData();

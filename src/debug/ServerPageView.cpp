@@ -71,14 +71,6 @@ std::vector<std::string> ServerPageView::ServerTypeNames() {
 
 std::vector<std::string> ServerPageView::LoadTypeNames() { return {"StreamingAssets", "Online"}; }
 
-int ServerPageView::IndexOf(const eng::Ref<eng::ui::PopupList>& list) {
-    const eng::ui::PopupList* l = list.Get();
-    if (!l) return 0;
-    for (size_t i = 0; i < l->items.size(); ++i)
-        if (l->items[i] == l->Value()) return static_cast<int>(i);
-    return 0;
-}
-
 void ServerPageView::Init() {
     const AppConfig* cfg = AppConfig::Entity();
     auto fill = [](eng::ui::PopupList* list, std::vector<std::string> items, int chosen) {
@@ -119,7 +111,8 @@ void ServerPageView::OnButton() {
         const std::string asset =
             _assetServerUrlInputField ? _assetServerUrlInputField.Get()->Value() : "";
         _isDebugMenuServerUrlEnable = ServerChangeController::SetAppConfigServerInfo(
-            IndexOf(_serverTypeDropdown), api, asset, IndexOf(_assetBundleCsvLoadTypeDropdown));
+            ChosenIndex(_serverTypeDropdown.Get()), api, asset,
+            ChosenIndex(_assetBundleCsvLoadTypeDropdown.Get()));
     }
     UpdateTexts();
 }

@@ -55,7 +55,6 @@ public:
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
-    static int IndexOf(const eng::Ref<eng::ui::PopupList>& list);
     void UpdateTexts();
     bool _isDebugMenuServerUrlEnable = false;
 };
