@@ -28,6 +28,8 @@
 #include "debug/BattleDebugTools.h"
 #include "debug/DebugMenu.h"
 #include "debug/DebugRequests.h"
+#include "debug/GiftUserPages.h"
+#include "debug/ServerPageView.h"
 #include "debug/TopPageView.h"
 #include "domain/DomainComponents.h"
 #include "domain/DomainHooks.h"
@@ -80,6 +82,8 @@ void RegisterClientComponents() {
 #ifdef QEL_DEBUG_TOOLS
         DebugMenu::RegisterDebugMenuComponents();
         DebugMenu::RegisterTopPageComponents();
+        DebugMenu::RegisterGiftUserPageComponents();
+        DebugMenu::RegisterServerPageComponents();
 #endif
         return true;
     }();

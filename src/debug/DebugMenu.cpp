@@ -15,6 +15,13 @@
 
 namespace Qel::DebugMenu {
 
+int ChosenIndex(const eng::ui::PopupList* list) {
+    if (!list) return 0;
+    for (size_t i = 0; i < list->items.size(); ++i)
+        if (list->items[i] == list->Value()) return static_cast<int>(i);
+    return 0;
+}
+
 void RegisterDebugMenuComponents() {
     eng::ComponentRegistry::Register<DebugMenuManager>("DebugMenu.DebugMenuManager");
     eng::ComponentRegistry::Register<CommonView>("DebugMenu.CommonView");

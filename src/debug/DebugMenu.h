@@ -27,6 +27,9 @@ inline constexpr const char* kTouchHold = "debug menu";
 // The menu's component types, under their qualified names.
 void RegisterDebugMenuComponents();
 
+// The position of a list's shown entry among its entries; 0 for none or a value it lacks.
+int ChosenIndex(const eng::ui::PopupList* list);
+
 // Base of every page: a title for the drop-down, then its controls wired once.
 class PageViewBase : public eng::Component {
 public:

@@ -5,6 +5,8 @@
 
 namespace Qel::Bingo {
 
+void BingoMainPanel::Bind(BingoScene* scene) { _scene = scene; }
+
 BingoViewOperations* BingoMainPanel::View() const {
     if (!_bingoView)
         _bingoView = dynamic_cast<eng::Component*>(

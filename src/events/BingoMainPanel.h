@@ -30,7 +30,7 @@ public:
 
 class BingoMainPanel final : public eng::Component {
 public:
-    void Bind(BingoScene* scene) { _scene = scene; }
+    void Bind(BingoScene* scene);
 
     void Initialize(const std::vector<int>& bingoEventIds);
     void SetData();

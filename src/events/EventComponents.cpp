@@ -1,8 +1,13 @@
 #include "events/EventComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "events/BingoAnimationGroup.h"
+#include "events/BingoCard.h"
 #include "events/BingoMainPanel.h"
+#include "events/BingoRewards.h"
 #include "events/BingoScene.h"
+#include "events/BingoSquareItem.h"
+#include "events/BingoView.h"
 #include "events/Mission.h"
 #include "events/MissionDialogs.h"
 #include "events/MissionListPage.h"
@@ -14,6 +19,7 @@ void RegisterEventComponents() {
     eng::ComponentRegistry::Register<Mission>("Mission");
     eng::ComponentRegistry::Register<BingoScene>("BingoScene");
     eng::ComponentRegistry::Register<Bingo::BingoMainPanel>("BingoMainPanel");
+    Bingo::RegisterBingoViewComponents();
     eng::ComponentRegistry::Register<MissionPanelManager>("MissionPanelManager");
     eng::ComponentRegistry::Register<MissionListPage>("MissionListPage");
     eng::ComponentRegistry::Register<MissionListPageItem>("MissionListPageItem");

@@ -158,7 +158,21 @@ protected:
                 get.missionid = 1;
                 return ApiController::Body<No::MissionGet>(get);
             }
+            case No::BingoUpdate: {
+                // The first card of the sample bingo event, made when bingo_data listed it.
+                Qel::API::Request::Mission::BingoUpdateApiRequest update;
+                update.cardId = 1;
+                return ApiController::Body<No::BingoUpdate>(update);
+            }
 #if defined(QEL_DEBUG_TOOLS)
+            case No::DebugAddItem: {
+                // Ten silver stones; a gift of nothing is refused.
+                Qel::API::RequestParam::Debug::DebugAddItemRequestParam add;
+                add.itemid = "7002";
+                add.itemkind = "7";
+                add.itemnum = "10";
+                return ApiController::Body<No::DebugAddItem>(add);
+            }
             case No::DebugStageClear: {
                 // The first stage, which the server knows; an unknown one is refused.
                 Qel::API::RequestParam::Debug::DebugStageClearRequestParam clear;

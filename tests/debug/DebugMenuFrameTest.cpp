@@ -6,6 +6,9 @@
 #include <algorithm>
 
 #include "debug/DebugMenu.h"
+#include "debug/GiftUserPages.h"
+#include "debug/ServerPageView.h"
+#include "engine/ui/Label.h"
 #include "debug/TopPageView.h"
 #include "engine/InputGate.h"
 #include "engine/Resources.h"
@@ -28,6 +31,8 @@ protected:
         eng::ui::RegisterUiComponents();
         RegisterDebugMenuComponents();
         RegisterTopPageComponents();
+        RegisterGiftUserPageComponents();
+        RegisterServerPageComponents();
         eng::Resources::SetContentRoot(QEL_SOURCE_CONTENT_DIR);
         eng::Scenes::Register(kSceneName, {.layout = kSceneName, .build = {}, .debugOnly = true});
         Qel::DebugMenuButton::Reset();
@@ -57,10 +62,26 @@ TEST_F(DebugMenuFrameTest, OpensOnceOverTheSceneAndClosingReleasesOnlyItsHold) {
     auto* common = h.Find("DebugMenuManager/Common")->GetComponent<CommonView>();
     ASSERT_NE(common, nullptr);
     ASSERT_NE(common->_pageDropdown.Get(), nullptr);
-    EXPECT_EQ(common->_pageDropdown->items, (std::vector<std::string>{"トップページ"}));
-    int active = 0;
-    for (auto& page : common->Pages()) active += page && page->gameObject()->ActiveInHierarchy();
-    EXPECT_EQ(active, 1);
+    EXPECT_EQ(common->_pageDropdown->items,
+              (std::vector<std::string>{"トップページ", "プレゼント", "サーバー情報", "ユーザー情報"}));
+    auto activePages = [&] {
+        std::vector<std::string> shown;
+        for (auto& page : common->Pages())
+            if (page && page->gameObject()->ActiveInHierarchy()) shown.push_back(page->TitleName);
+        return shown;
+    };
+    EXPECT_EQ(activePages(), (std::vector<std::string>{"トップページ"}));
+    // The gift page in place of the top page, its stone list drawn with its first entry.
+    common->OnValueChanged(1);
+    h.Step(2);
+    EXPECT_EQ(activePages(), (std::vector<std::string>{"プレゼント"}));
+    auto* stones = h.Find("DebugMenuManager/Pages/Gift/StoneList");
+    ASSERT_NE(stones, nullptr);
+    EXPECT_EQ(stones->GetComponent<eng::ui::Label>()->Text(), "銀の魔王石");
+    EXPECT_EQ(h.Find("DebugMenuManager/Pages/Gift/PowerCount")->GetComponent<eng::ui::Label>()->Text(),
+              "1000");
+    common->OnValueChanged(0);
+    h.Step(1);
 
     ResultTextPresenter::SetResultText("line");
     h.Step();

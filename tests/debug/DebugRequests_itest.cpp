@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "api/LocalServerFixture.h"
+#include "DebugServerTest.h"
 #include "core/savedata/LocalStorage.h"
 #include "debug/DebugMenu.h"
 #include "debug/DebugRequests.h"
@@ -13,25 +13,11 @@ namespace {
 
 using namespace Qel::DebugMenu;
 
-class DebugRequestsTest : public apitest::LocalServerFixture {
+class DebugRequestsTest : public debugtest::DebugServerTest {
 protected:
-    bool DebugKinds() const override { return true; }
-    void SetUp() override {
-        LocalServerFixture::SetUp();
-        ResultTextPresenter::Reset();
-        StartSession();
-        server_->ClearLog();
-    }
     void TearDown() override {
-        ResultTextPresenter::Reset();
         DeleteUserDataUsecase::SetDataFolder({});
-        LocalServerFixture::TearDown();
-    }
-    // Steps until the presenter shows a line, and returns it.
-    std::string Outcome() {
-        std::optional<std::string> shown;
-        EXPECT_TRUE(StepUntil([&] { return (shown = ResultTextPresenter::Poll()).has_value(); }));
-        return shown.value_or("");
+        DebugServerTest::TearDown();
     }
     nlohmann::json Last() {
         auto all = server_->Requests();
@@ -61,7 +47,7 @@ TEST_F(DebugRequestsTest, EachDirectPostCarriesItsPayload) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.path);
         c.send();
-        EXPECT_EQ(Outcome(), c.shown);
+        EXPECT_EQ(Shown(), c.shown);
         nlohmann::json r = Last();
         ASSERT_TRUE(r.is_object());
         EXPECT_EQ(r["path"], c.path);
@@ -93,7 +79,7 @@ TEST_F(DebugRequestsTest, DeletionClearsTheDeviceOnlyOnSuccessAndOnlyInsideTheDa
         if (std::string(kind) == "code") fault["code"] = "9000";
         server_->Control("POST", "faults", fault);
         UserDataDeleteController::DeleteUserData();
-        EXPECT_EQ(Outcome().rfind(ResultTextPresenter::kFailed, 0), 0u);
+        EXPECT_EQ(Shown().rfind(ResultTextPresenter::kFailed, 0), 0u);
         EXPECT_TRUE(Qel::LocalStorage::HasKeyPlayerPrefs("kept"));
         EXPECT_TRUE(std::filesystem::exists(data / "SystemData.txt"));
     }
@@ -103,7 +89,7 @@ TEST_F(DebugRequestsTest, DeletionClearsTheDeviceOnlyOnSuccessAndOnlyInsideTheDa
     UserDataDeleteController::DeleteUserData();
     TutorialStateController::SendTutorialUpdate(19);
     EXPECT_EQ(ResultTextPresenter::Poll().value_or(""), ResultTextPresenter::kBusy);
-    EXPECT_EQ(Outcome(), "ユーザーデータを削除しました。\nアプリを再起動してください。");
+    EXPECT_EQ(Shown(), "ユーザーデータを削除しました。\nアプリを再起動してください。");
     EXPECT_FALSE(Qel::LocalStorage::HasKeyPlayerPrefs("kept"));
     EXPECT_FALSE(std::filesystem::exists(data / "SystemData.txt"));
     EXPECT_TRUE(std::filesystem::exists(dir_ / "SystemData.txt"));

@@ -2,7 +2,7 @@
 // debug profile; what each press sends is read from the server's request log.
 #include <gtest/gtest.h>
 
-#include "api/LocalServerFixture.h"
+#include "DebugServerTest.h"
 #include "core/TimeUtility.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
@@ -23,14 +23,11 @@ void Choose(eng::ui::PopupList* list, const std::string& value) {
     list->onChange(value);
 }
 
-class TopPageTest : public apitest::LocalServerFixture {
+class TopPageTest : public debugtest::DebugServerTest {
 protected:
-    bool DebugKinds() const override { return true; }
+    void BeforeSession() override { TimeUtility::Reset(); }
     void SetUp() override {
-        LocalServerFixture::SetUp();
-        ResultTextPresenter::Reset();
-        TimeUtility::Reset();
-        StartSession();
+        DebugServerTest::SetUp();
         time_ = Make<TimeInfoView>("TimeInfo");
         for (auto* ref : {&time_->_yearDropdown, &time_->_monthDropdown, &time_->_dayDropdown,
                           &time_->_hourDropdown, &time_->_minuteDropdown, &time_->_secondDropdown})
@@ -50,25 +47,10 @@ protected:
         page_->_timeInfoView = time_;
         page_->_stageClearView = stage_;
         page_->Init();
-        server_->ClearLog();
     }
     void TearDown() override {
-        ResultTextPresenter::Reset();
         TimeUtility::Reset();
-        LocalServerFixture::TearDown();
-    }
-    // The bodies the server received on path so far.
-    std::vector<std::string> Sent(const std::string& path) {
-        std::vector<std::string> out;
-        for (auto& r : server_->Requests())
-            if (r["path"] == path)
-                out.push_back(r["json"].is_string() ? r["json"].get<std::string>() : "");
-        return out;
-    }
-    std::string Shown() {
-        std::optional<std::string> shown;
-        EXPECT_TRUE(StepUntil([&] { return (shown = ResultTextPresenter::Poll()).has_value(); }));
-        return shown.value_or("");
+        DebugServerTest::TearDown();
     }
     TimeInfoView* time_ = nullptr;
     StageClearView* stage_ = nullptr;

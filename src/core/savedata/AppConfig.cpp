@@ -6,6 +6,7 @@
 #include "api/records/RecordNumbers.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
+#include "core/savedata/ServerClass.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -54,8 +55,15 @@ void AppConfig::Initialize() {
     AppConfig* cfg = Entity();
     if (!cfg) return;
     eng::Log::Info("サーバー情報の上書きを行います。");
-    cfg->ApplyOverride(
-        LocalStorage::GetPlayerPrefs(LocalStorageKeys::GetDebugMenuAppConfigSettingKey()));
+    if (!cfg->ApplyOverride(
+            LocalStorage::GetPlayerPrefs(LocalStorageKeys::GetDebugMenuAppConfigSettingKey())))
+        return;
+    // The free-input addresses take the place of the configured server's; each must be
+    // https, or http to this machine, or the configured one stays.
+    if (cfg->SERVER_TYPE == static_cast<int32_t>(AppConfigServerType::FreeInput)) {
+        OverwriteSeverInfo::SetServerUrl(cfg->SERVER_URL);
+        OverwriteSeverInfo::SetAssetServerUrl(cfg->ASSET_SERVER_URL);
+    }
 #endif
 }
 

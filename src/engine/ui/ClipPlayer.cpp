@@ -1,6 +1,7 @@
 #include "engine/ui/ClipPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -220,27 +221,42 @@ void ClipPlayer::Advance(float seconds) {
 }
 
 namespace {
-std::vector<float> Sample(const ClipTrack& track, float t, bool stepped) {
+// A track's values at one time; no property reads more than four, so a frame of a playing
+// clip allocates nothing.
+struct Sampled {
+    std::array<float, 4> values{};
+    size_t size = 0;
+};
+
+Sampled Copy(const std::vector<float>& values) {
+    Sampled out;
+    out.size = std::min(values.size(), out.values.size());
+    std::copy_n(values.begin(), out.size, out.values.begin());
+    return out;
+}
+
+Sampled Sample(const ClipTrack& track, float t, bool stepped) {
     const auto& keys = track.keys;
-    if (t <= keys.front().time) return keys.front().values;
-    if (t >= keys.back().time) return keys.back().values;
+    if (t <= keys.front().time) return Copy(keys.front().values);
+    if (t >= keys.back().time) return Copy(keys.back().values);
     for (size_t i = 1; i < keys.size(); ++i) {
         if (t > keys[i].time) continue;
         const ClipKey& a = keys[i - 1];
         const ClipKey& b = keys[i];
-        if (stepped) return t >= b.time ? b.values : a.values;
+        if (stepped) return Copy(t >= b.time ? b.values : a.values);
         float span = b.time - a.time;
         float u = span > 0 ? (t - a.time) / span : 1.f;
-        std::vector<float> v(a.values.size());
-        for (size_t k = 0; k < v.size(); ++k)
-            v[k] =
+        Sampled v = Copy(a.values);
+        for (size_t k = 0; k < v.size; ++k)
+            v.values[k] =
                 a.values[k] + ((k < b.values.size() ? b.values[k] : a.values[k]) - a.values[k]) * u;
         return v;
     }
-    return keys.back().values;
+    return Copy(keys.back().values);
 }
-float At(const std::vector<float>& v, size_t i, float fallback) {
-    return i < v.size() ? v[i] : fallback;
+
+float At(const Sampled& v, size_t i, float fallback) {
+    return i < v.size ? v.values[i] : fallback;
 }
 }  // namespace
 
@@ -249,7 +265,7 @@ void ClipPlayer::Apply(const AnimationClip& clip, float t) {
         GameObject* target = track.path.empty() ? &Owner() : Owner().Find(track.path);
         if (!target) continue;
         bool stepped = track.property == "active";
-        std::vector<float> v = Sample(track, t, stepped);
+        const Sampled v = Sample(track, t, stepped);
         if (track.property == "position") {
             Vec3 p = target->LocalPosition();
             target->SetLocalPosition({At(v, 0, p.x), At(v, 1, p.y), At(v, 2, p.z)});

@@ -127,3 +127,56 @@ def waiting_count(state):
     """The cards with a cleared square the client has not confirmed: the home's badge."""
     return sum(1 for squares in _cards(state).values()
                if any(to_int(r.get("status")) == NEW for r in squares.values()))
+
+
+CONFIRMED = 2
+
+
+def _lines_done(cleared, side):
+    """The rows, columns and both diagonals whose every square is cleared."""
+    if side <= 0:
+        return 0
+    lines = [[r * side + c for c in range(side)] for r in range(side)]
+    lines += [[r * side + c for r in range(side)] for c in range(side)]
+    lines.append([i * side + i for i in range(side)])
+    lines.append([i * side + side - 1 - i for i in range(side)])
+    return sum(1 for line in lines if all(cleared.get(k + 1, False) for k in line))
+
+
+def reward_entries(text):
+    """(kind, id, count) of a reward text "kind_id_count|..."; malformed entries are left out."""
+    out = []
+    for entry in str(text).split("|"):
+        parts = [p for p in entry.split("_") if p]
+        if len(parts) == 3 and all(p.isdigit() for p in parts):
+            out.append(tuple(int(p) for p in parts))
+    return out
+
+
+def confirm(master, state, card_id, open_event_ids):
+    """Confirms a card's new squares and pays the reward rows its lines now reach, each once
+    (kept in the state's "bingoPaid" {"<cardId>": [rewardNo]}). None for a card that is not
+    the account's or whose event is not open. Gives (card answer, paid reward texts)."""
+    card = next((c for c in master.bingo_cards if c["cardId"] == card_id), None)
+    squares = _cards(state).get(str(card_id))
+    if card is None or squares is None or card["eventId"] not in open_event_ids:
+        return None
+    for rec in squares.values():
+        if to_int(rec.get("status")) == NEW:
+            rec["status"] = CONFIRMED
+    cleared = {to_int(no): to_int(rec.get("status")) > 0 for no, rec in squares.items()}
+    side = int(card["massNum"] ** 0.5)
+    lines = _lines_done(cleared, side)
+    complete = len(cleared) >= card["massNum"] and all(cleared.values())
+    rows = master.bingo_rewards.get(card_id, [])
+    last = rows[-1]["rewardNo"] if rows else None
+    paid = state.setdefault("bingoPaid", {}).setdefault(str(card_id), [])
+    texts = []
+    for row in rows:
+        due = lines >= row["bingoNum"] or (complete and row["rewardNo"] == last)
+        if due and row["rewardNo"] not in paid:
+            paid.append(row["rewardNo"])
+            texts.append(row["rewardText"])
+    answer = next(c for c in cards_answer(master, state, open_event_ids)
+                  if c["cardId"] == card_id)
+    return answer, texts

@@ -189,6 +189,9 @@ class Game:
             "transfer_code_issue": self.transfer_issue,
             "transfer_code_verify": self.transfer_verify,
             "debug_set_axe": self.debug_set_axe, "debug_set_power": self.debug_set_power,
+            "debug_add_item": self.debug_add_item,
+            "debug_collection_monster": self.debug_collection_monster,
+            "debug_collection_hero": self.debug_collection_hero,
             "debug_set_offset_sec": self.debug_set_offset,
             "debug_set_freeze_time": self.debug_freeze,
             "debug_delete_user": self.debug_delete_user,
@@ -204,7 +207,7 @@ class Game:
             "mission_data": self.mission_data, "mission_get": self.mission_get,
             "mission_get_all": self.mission_get_all,
             "mission_get_elseall": self.mission_get_elseall, "bingo_data": self.bingo_data,
-            **rk.handlers(self)}
+            "bingo_update": self.bingo_update, **rk.handlers(self)}
 
     def now(self):
         return self.clock.now_ticks()
@@ -308,6 +311,25 @@ class Game:
     def bingo_data(self, account, req, form):
         ids = self._open_bingo(account)
         return {"bingoCards": bg.cards_answer(self.master, account["state"], ids)}
+
+    def bingo_update(self, account, req, form):
+        """Confirms the card's new squares and pays what its lines reach; a monster, hero or
+        item the box cannot hold goes to the presents. A re-sent update pays nothing."""
+        ids = self._open_bingo(account)
+        done = bg.confirm(self.master, account["state"], to_int(_field(req, "cardId")), ids)
+        if done is None:
+            raise ApiError(BAD_REQUEST)
+        card, texts = done
+        s = account["state"]
+        for text in texts:
+            for kind, item_id, count in bg.reward_entries(text):
+                if kind in (1, 2, 3) and self._box_room(s) < max(1, count):
+                    self.give_present(account, kind, item_id, count, "ビンゴ報酬")
+                else:
+                    self._give_any(account, kind, item_id, count)
+        st.refresh_party_flags(s)
+        self.save(account)
+        return {"bingoCard": card, "bingoRewards": [{"reward": t} for t in texts]}
 
     @staticmethod
     def item_dates(home, state, now):
@@ -1041,6 +1063,31 @@ class Game:
 
     def debug_set_power(self, account, req, form):
         account["state"]["status"]["power"] = str(to_int(_field(req, "power")))
+        self.save(account)
+
+    DEBUG_GIFT_KINDS = {1, 2, 3, 5, 6, 7, 9}
+
+    def debug_add_item(self, account, req, form):
+        """Puts the item into the present box; a kind the box cannot hold or a count below 1
+        is refused."""
+        kind, item_id = to_int(_field(req, "itemkind")), to_int(_field(req, "itemid"))
+        num = to_int(_field(req, "itemnum"))
+        if kind not in self.DEBUG_GIFT_KINDS or num < 1 or item_id < 1:
+            raise ApiError(BAD_REQUEST)
+        self.give_present(account, kind, item_id, num, "デバッグ")
+        self.save(account)
+
+    def debug_collection_monster(self, account, req, form):
+        """Every monster of the tables joins the monster book."""
+        s = account["state"]
+        seen = s.setdefault("book_monsters", [])
+        seen += [str(i) for i in sorted(self.master.monsters) if str(i) not in seen]
+        self.save(account)
+
+    def debug_collection_hero(self, account, req, form):
+        """Every hero of the tables is captured, as the hero book counts them."""
+        for hero_id in sorted(self.master.heroes):
+            st.capture_hero(account["state"], hero_id)
         self.save(account)
 
     def debug_set_offset(self, account, req, form):

@@ -63,6 +63,7 @@ class MasterData:
         self.bingo_cards = []     # dicts of bingo.csv, in file order
         self.bingo_squares = {}   # dataId -> {squareNo: [variant dicts in file order]}
         self.bingo_open_kinds = {}  # openKind -> panelKind
+        self.bingo_rewards = {}   # cardId -> [{rewardNo, bingoNum, rewardText}] by rewardNo
         self._load()
 
     def _rows(self, name, min_fields):
@@ -172,6 +173,12 @@ class MasterData:
                 to_int(r[1]), []).append(square)
         self.bingo_open_kinds = {to_int(r[0]): to_int(r[1])
                                  for r in self._rows("bingo_open_kind.csv", 2) or []}
+        self.bingo_rewards = {}
+        for r in self._rows("bingo_reward.csv", 4) or []:
+            self.bingo_rewards.setdefault(to_int(r[0]), []).append(
+                {"rewardNo": to_int(r[1]), "bingoNum": to_int(r[2]), "rewardText": r[3]})
+        for rows in self.bingo_rewards.values():
+            rows.sort(key=lambda row: row["rewardNo"])
 
         rows = read_rows(self.folder / "item.csv", 2, header=False) if self.folder else None
         self.items = ([(to_int(r[0]), to_int(r[1])) for r in rows] if rows

@@ -85,6 +85,69 @@ class BingoTest(SampleTablesTest):
         self.assertEqual(self.post("home_data", {"zublogin": "0"})["bingocnt"], "1")
 
 
+class BingoUpdateTest(BingoTest):
+    """bingo_update on card 1 (3 x 3, free square 5; rewards: 1 line, 3 lines, complete at 8)."""
+
+    def clear(self, card_id, square_nos, status=1):
+        state = self.account()["state"]["bingo"]
+        for no in square_nos:
+            state[str(card_id)][str(no)]["status"] = status
+        self.server.control("account", {"user_id": self.reg["uid"], "state": {"bingo": state}})
+
+    def update(self, card_id=1, code="0000"):
+        return self.post("bingo_update", {"cardId": card_id}, code=code)
+
+    def test_confirms_new_squares_and_pays_each_row_once(self):
+        self.cards()
+        self.clear(1, [1, 2, 3])
+        before = self.account()["state"]
+        answer = self.update()
+        statuses = {s["squareNo"]: s["clearStatus"] for s in answer["bingoCard"]["bingoSquares"]}
+        self.assertEqual([statuses[n] for n in (1, 2, 3, 5)], [2, 2, 2, 2])
+        self.assertEqual(statuses[4], 0)
+        self.assertEqual(answer["bingoRewards"], [{"reward": "3_11_2|5_1_1"}])
+        after = self.account()["state"]
+        self.assertEqual(len(after["box"]), len(before["box"]) + 2)
+        self.assertEqual(int(after["status"]["axe"]), int(before["status"]["axe"]) + 1)
+        # Re-sent: nothing new to confirm, nothing paid again.
+        self.assertEqual(self.update()["bingoRewards"], [])
+        self.assertEqual(len(self.account()["state"]["box"]), len(after["box"]))
+        self.assertEqual(self.post("home_data", {"zublogin": "0"})["bingocnt"], "1")
+
+    def test_complete_card_pays_the_rows_not_paid_yet(self):
+        self.cards()
+        self.clear(1, [1, 2, 3])
+        self.update()
+        self.clear(1, range(1, 10))
+        answer = self.update()
+        self.assertEqual(answer["bingoRewards"], [{"reward": "3_12_1"},
+                                                  {"reward": "2_44_1|7_7002_10"}])
+        self.assertEqual(self.update()["bingoRewards"], [])
+
+    def test_a_full_box_sends_monsters_to_the_presents(self):
+        self.cards()
+        state = self.account()["state"]
+        self.server.control("account", {"user_id": self.reg["uid"],
+                                         "state": {"maxbox": len(state["box"])}})
+        self.clear(1, [1, 2, 3])
+        self.update()
+        after = self.account()["state"]
+        self.assertEqual(len(after["box"]), len(state["box"]))
+        self.assertEqual([(p["itemkind"], p["itemid"], p["num"]) for p in after["presents"]
+                          if p["source"] == "ビンゴ報酬"], [(3, 11, 2)])
+
+    def test_refuses_other_cards_and_closed_events(self):
+        self.cards()
+        self.update(card_id=99, code="9999")
+        self.clear(1, [1, 2, 3])
+        self.server.control("clock", {"offset_seconds": 20 * 365 * 86400})
+        self.client.sid = self.post("login", {"pushdeviceid": "", "snsid": "", "language": "1",
+                                              "appversion": 1000004})["sid"]
+        self.update(code="9999")
+        self.server.control("clock", {"offset_seconds": 0})
+        self.assertEqual(self.square(1, 1)["clearStatus"], 1, "a refused update confirms nothing")
+
+
 class BingoRulesTest(unittest.TestCase):
     def test_variants_follow_their_rates_from_a_seeded_source(self):
         variants = [{"no": 1, "rate": 60}, {"no": 2, "rate": 40}, {"no": 3, "rate": 0}]
@@ -107,6 +170,9 @@ class BingoRulesTest(unittest.TestCase):
             with self.subTest(kind=kind):
                 self.assertEqual(bg.target_of({"openKind": kind, "param1": "7", "param2": "3"}),
                                  expected)
+
+    def test_reward_texts_skip_malformed_entries(self):
+        self.assertEqual(bg.reward_entries("7_1_300||3__12_2|x_1_1|4_5"), [(7, 1, 300), (3, 12, 2)])
 
 
 if __name__ == "__main__":

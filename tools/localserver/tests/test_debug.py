@@ -2,6 +2,7 @@
 the production profile's refusal is in test_mainroad."""
 import unittest
 
+from gameserver.masterdata import MasterData
 from tests.client import GameClient, ServerProcess
 from tests.test_mainroad import DEBUG, PAYLOADS
 from tests.test_session import ServerTest
@@ -15,6 +16,10 @@ class DebugProfile(ServerTest):
     def state_owner(self, c):
         return self.server.control(f"account?uid={c.guid}")["user_id"]
 
+    @staticmethod
+    def server_master():
+        return MasterData(None)
+
     def state(self, c):
         return self.server.control(f"account?uid={c.guid}")["state"]
 
@@ -25,6 +30,35 @@ class DebugProfile(ServerTest):
                 env, data = c.post(path, PAYLOADS.get(path, {}))
                 self.assertEqual(env["code"], "0000")
                 self.assertNotIn("data", env)
+
+    def test_gifts_wait_in_the_present_box_and_bad_ones_are_refused(self):
+        c = self.logged_in()
+        before = len(self.state(c).get("presents", []))
+        for item_id, kind, num in (("7002", "7", "10"), ("7003", "7", "1"), ("6001", "6", "1000"),
+                                   ("1", "1", "1"), ("12", "3", "2")):
+            env, _ = c.post("debug_add_item", {"itemid": item_id, "itemkind": kind, "itemnum": num})
+            self.assertEqual(env["code"], "0000", item_id)
+        for bad in ({"itemid": "7002", "itemkind": "7", "itemnum": "0"},
+                    {"itemid": "7002", "itemkind": "7", "itemnum": "-3"},
+                    {"itemid": "7002", "itemkind": "4", "itemnum": "1"}, {}):
+            env, _ = c.post("debug_add_item", bad)
+            self.assertEqual(env["code"], "9999", bad)
+        presents = self.state(c)["presents"][before:]
+        self.assertEqual([(p["itemkind"], p["itemid"], p["num"]) for p in presents],
+                         [(7, 7002, 10), (7, 7003, 1), (6, 6001, 1000), (1, 1, 1), (3, 12, 2)])
+        _, box = c.post("present_data", {})
+        self.assertEqual(int(box["presentcnt"]), before + 5)
+
+    def test_the_books_open_completely(self):
+        c = self.logged_in()
+        for path in ("debug_collection_monster", "debug_collection_hero"):
+            env, _ = c.post(path, {})
+            self.assertEqual(env["code"], "0000", path)
+        state = self.state(c)
+        master = self.server_master()
+        self.assertTrue(master.monsters and master.heroes)
+        self.assertEqual(sorted(int(i) for i in state["book_monsters"]), sorted(master.monsters))
+        self.assertEqual(sorted(state["heroes"]), sorted(master.heroes))
 
     def test_freeze_and_offset_are_stored_and_reported_by_the_next_login(self):
         c = self.logged_in()

@@ -8,7 +8,7 @@ import unittest
 
 from gameserver import game
 from gameserver.masterdata import MasterData
-from tests.client import SAMPLE_MASTERDATA, SampleTablesTest
+from tests.client import SAMPLE_MASTERDATA, GameClient, ServerProcess, SampleTablesTest
 
 ANSWERS = pathlib.Path(__file__).resolve().parents[1] / "answers"
 KIND_KEYS = ("itemkind", "itemKind", "item_kind")
@@ -47,11 +47,14 @@ def handed(node, where, out):
     return out
 
 
-class HandedItemsTest(SampleTablesTest):
+class KnownItems:
     def assertKnown(self, items):
         known = known_items()
         unknown = [f"kind {k} id {i} at {w}" for k, i, w in items if (k, i) not in known]
         self.assertEqual(unknown, [], "items missing from the sample tables")
+
+
+class HandedItemsTest(KnownItems, SampleTablesTest):
 
     def test_canned_answers(self):
         items = []
@@ -86,6 +89,26 @@ class HandedItemsTest(SampleTablesTest):
             items += [(str(k), str(i), where) for k, i, _ in game._rewards(stage["firstReward"])]
         self.assertTrue(items)
         self.assertKnown(items)
+
+
+class DebugGiftsTest(KnownItems, SampleTablesTest):
+    """The debug menu's gifts (its stones and power) with the server's debug profile."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = ServerProcess(masterdata=SAMPLE_MASTERDATA, extra=["--debug-kinds"])
+
+    def test_the_debug_gifts(self):
+        for item_id, kind, num in (("7002", "7", "1"), ("7001", "7", "1"), ("7003", "7", "1"),
+                                   ("6001", "6", "1000")):
+            env, _ = self.client.post("debug_add_item",
+                                      {"itemid": item_id, "itemkind": kind, "itemnum": num})
+            self.assertEqual(env["code"], "0000")
+        env, presents = self.client.post("present_data", {})
+        items = [i for i in handed(presents, "present_data", []) if i[0] in ("6", "7")]
+        self.assertGreaterEqual(len(items), 4)
+        self.assertKnown(items)
+
 
 if __name__ == "__main__":
     unittest.main()

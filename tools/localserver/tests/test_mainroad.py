@@ -265,8 +265,9 @@ TYPED = ["check_version", "home_data", "deco_data", "deco_set", "collection_hero
          "transfer_code_issue", "dungeon_event_list", "guerrilla_start",
          "guerrilla_result_reflect", "hierarchy_start", "hierarchy_result_reflect",
          "hierarchy_ranking_near", "hierarchy_ranking_top", "hierarchy_ranking_prev",
-         "hierarchy_ranking_next", "hierarchy_reward_info", "bingo_data", "bingo_update",
+         "hierarchy_ranking_next", "hierarchy_reward_info", "bingo_data",
          "shop_data", "shop_buy"]
+# bingo_update needs a card of the sample tables, which this walk's server lacks: test_bingo.
 BARE = ["party_member_change", "party_name_set", "box_confirm", "ngword_check",
         "user_name_change", "tutorial_update", "tutorial_skip"]
 # Answered only by the debug profile (tests/test_debug.py); the account's deletion comes last.
@@ -290,7 +291,8 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "gacha_draw": {"gachaid": "1", "gachakind": "1", "gachanum": "1", "gold": "30",
                            "silver": "0"},
             "shop_buy": {"itemid": "3", "itemtype": "3", "buykind": "0"},
-            "debug_stage_clear": {"landId": 1, "dungeonId": 1, "stageId": 1}}
+            "debug_stage_clear": {"landId": 1, "dungeonId": 1, "stageId": 1},
+            "debug_add_item": {"itemid": "7002", "itemkind": "7", "itemnum": "10"}}
 
 
 class EveryPath(ServerTest):
