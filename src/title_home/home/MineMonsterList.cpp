@@ -221,9 +221,9 @@ eng::Routine MineMonsterList::CreateEffectTexture(int monsterId) {
 }
 
 eng::Routine MineMonsterList::LoadMonsterSE(int monsterId) {
-    SoundManager* sound = SoundManager::Instance();
     for (int voice = 0; voice < 4; ++voice) {
-        if (sound)
+        // Asked again after every frame: the sound manager may have gone with a restart.
+        if (SoundManager* sound = SoundManager::Instance())
             if (auto name = MonsterUtility::GetSoundName(monsterId, voice))
                 sound->LoadMonsterSE(*name);
         co_await eng::NextFrame{};
