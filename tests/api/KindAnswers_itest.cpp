@@ -126,6 +126,14 @@ protected:
                 end.gridid = "1";
                 return ApiController::Body<No::GachaEnd>(end);
             }
+            case No::GachaStart: {
+                // One hero of the box sent to the free grid 1.
+                nlohmann::json hero = {{"boxseq", "1"}, {"boxkind", "1"}, {"id", "1"},
+                                       {"lv", "1"}, {"favoriteflg", "0"}};
+                server_->Control("POST", "account", {{"uid", guid}, {"state", {{"box", {hero}}}}});
+                return ApiController::Body<No::GachaStart>(
+                    Req::Gacha::GachaStartApiRequest::Make(1, {"1"}, 0));
+            }
             case No::GachaEstimate:
                 // The estimate of an empty team for grid 1.
                 return ApiController::Body<No::GachaEstimate>(
