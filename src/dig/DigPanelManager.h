@@ -21,6 +21,7 @@ namespace Qel {
 class Dig;
 class DigDialog;
 class DigMain;
+class DigSelectPage;
 class DialogBoxManager;
 class GachaAnimManager;
 class MenuInfoManager;
@@ -126,6 +127,7 @@ public:
     MenuInfoManager* Header() const { return _menuInfoManager.Get(); }
     DialogBoxManager* MessageBox() const { return _dialogBoxManager.Get(); }
     DigMain* MainPage() const { return _digMain.Get(); }
+    DigSelectPage* SelectPage() const { return _digSelect.Get(); }
     DigDialog* Dialog() const { return _digDialog.Get(); }
     GachaAnimManager* Animation() const { return _freeGachaAnimManager.Get(); }
     DigPhase PrevDigPhase() const { return _prevDigPhase; }
@@ -148,6 +150,7 @@ private:
     std::array<eng::Ref<eng::ui::Panel>, 5> _phasePanelList;
     std::unique_ptr<PanelFadeClass> _panelFade;
     eng::Ref<DigMain> _digMain;
+    eng::Ref<DigSelectPage> _digSelect;
     eng::Ref<DigDialog> _digDialog;
     eng::Ref<GachaAnimManager> _freeGachaAnimManager;
     DigPhase _prevDigPhase = DigPhase::Fade;

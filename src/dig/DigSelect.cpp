@@ -85,6 +85,10 @@ void DigSelect::Process(float elapsedMs) {
             ApplyEstimate();
             SetTargetPanelChangeFade(PanelType::Main, DigSelectPhase::Main);
             break;
+        case DigSelectPhase::StatusLoading:
+            _host.ResetSelectedButton();
+            if (!_host.HasStatusSheet()) _phase = DigSelectPhase::Box;
+            break;
         case DigSelectPhase::Error:
             _host.ResetSelectedButton();
             if (!_host.IsErrorClosed()) break;
@@ -145,6 +149,14 @@ void DigSelect::OnClickGachaSelectBox(int boxIndex) {
     _boxIndex = boxIndex;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     _phase = DigSelectPhase::BoxEstimateInit;
+}
+
+void DigSelect::OpenStatus(int boxIndex) {
+    if (_phase != DigSelectPhase::Box) return;
+    _boxIndex = boxIndex;
+    _prevPhase = _phase;
+    _phase = DigSelectPhase::StatusLoading;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
 }
 
 void DigSelect::EndApiGachaEstimate(const EstimateAnswer* answer) {

@@ -86,6 +86,9 @@ public:
         virtual void KeepLoadingCircle() = 0;
         // The panel machine's error dialog, asked each step whether it was closed.
         virtual void ShowError() = 0;
+        // Whether a status sheet stands behind the status phases; without one a long press
+        // passes through the loading phase back to the box.
+        virtual bool HasStatusSheet() const = 0;
         virtual bool IsErrorClosed() = 0;
         virtual MenuButtonType SelectedButton() const = 0;
         virtual void ResetSelectedButton() = 0;
@@ -106,6 +109,8 @@ public:
     void EndApiGachaEstimate(const EstimateAnswer* answer);
     // The entry the status sheet shows.
     void SelectBoxIndex(int boxIndex) { _boxIndex = boxIndex; }
+    // A hero cell held past its time in the box: the status sheet's loading phase.
+    void OpenStatus(int boxIndex);
     // The status sheet changed the favourite lock of the entry at the box index.
     void SetFavoriteImage(const std::string& favoriteFlag);
 

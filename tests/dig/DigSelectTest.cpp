@@ -73,6 +73,7 @@ public:
     void KeepLoadingCircle() override {}
     void ShowError() override { errorShown = true; }
     bool IsErrorClosed() override { return errorClosed; }
+    bool HasStatusSheet() const override { return false; }
     MenuButtonType SelectedButton() const override { return pressed; }
     void ResetSelectedButton() override { pressed = MenuButtonType::None; }
 };

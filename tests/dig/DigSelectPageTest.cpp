@@ -1,0 +1,302 @@
+// The hero-team selection on the dig scene with a scripted server: a free slot opens it, the
+// box answer becomes cells (heroes first, the empty places greyed, reused when unchanged),
+// card and cell taps change the team with the estimate request each change sends, a hold
+// opens the status phase only for a hero, and the cards' colours in a captured frame.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/savedata/GlobalVariable.h"
+#include "dig/Dig.h"
+#include "dig/DigMain.h"
+#include "dig/DigPanelManager.h"
+#include "dig/DigSelectButton.h"
+#include "dig/DigSelectPage.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+#include "engine/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "support/FrameCapture.h"
+#include "support/ScreenHarness.h"
+#include "ui/MenuInfoManager.h"
+#include "ui/ScreenServices.h"
+
+namespace qeltest {
+namespace {
+
+using Qel::Dig;
+using Qel::DigPanelManager;
+using Qel::DigSelectPage;
+using Kind = ScreenHarness::Kind;
+using SelectPhase = Qel::DigSelect::DigSelectPhase;
+
+constexpr const char* kSelect = "OverUIRoot/Camera/DigPanel/SelectPanel/";
+
+// One box entry as box_data writes it: kind "1" hero, "2" monster, "3" item.
+struct Row {
+    int seq;
+    const char* kind;
+    int id;
+    const char* favorite = "0";
+};
+
+std::string BoxJson(const std::vector<Row>& rows, int capacity) {
+    std::string list;
+    for (size_t i = 0; i < rows.size(); ++i)
+        list += fmt::format(
+            R"({}{{"boxseq":"{}","boxkind":"{}","id":"{}","lv":"5","favoriteflg":"{}",)"
+            R"("partyflg":"0","getdate":"0"}})",
+            i ? "," : "", rows[i].seq, rows[i].kind, rows[i].id, rows[i].favorite);
+    return fmt::format(R"({{"maxbox":"{}","num":"{}","boxlist":[{}]}})", capacity, rows.size(),
+                       list);
+}
+
+class DigSelectPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Qel::Screen::SetSePlayer([this](Qel::SE_PUZZLE se) { sounds.push_back(se); });
+        Qel::GlobalVariable::LoginUserInfo info;
+        info.lv = "3";
+        info.maintutorial = "19";
+        info.subtutorial = "111111111111111";
+        info.boxfull = "0";
+        Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
+    }
+    void TearDown() override { Qel::Screen::SetSePlayer(nullptr); }
+
+    // The dig scene with one free slot, tapped with this box as the answer.
+    void OpenSelection(const std::string& box) {
+        h.Answer(Kind::ShopData, "{}");
+        h.Answer(Kind::GachaInfo,
+                 R"({"boxfullflg":"0","maxnormallist":"1","normallist":[{"gridid":"1",)"
+                 R"("digstatus":"0","enddate":"0","digexpandtype":1,"timeitem":"0"}]})");
+        ASSERT_TRUE(h.LoadScene("Dig"));
+        root = eng::Scenes::ActiveRoot<Dig>();
+        ASSERT_NE(root, nullptr);
+        ASSERT_TRUE(h.StepUntilWithAnswers(
+            [&] {
+                return root->GetState() == Dig::State::Waiting &&
+                       root->Page()->CurrentDigPhase() == DigPanelManager::DigPhase::Main &&
+                       root->Page()->MainPage()->CheckPhase(Qel::DigMain::MainPhase::Wait);
+            },
+            "slots waiting"));
+        Reopen(box);
+    }
+    void Reopen(const std::string& box) {
+        h.Answer(Kind::BoxData, box);
+        ASSERT_TRUE(h.Tap("OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/0/Right"));
+        ASSERT_TRUE(WaitPhase(SelectPhase::Main));
+    }
+    DigSelectPage* Page() const { return root->Page()->SelectPage(); }
+    ::testing::AssertionResult WaitPhase(SelectPhase phase) {
+        return h.StepUntilWithAnswers([&] { return Page()->Flow().Phase() == phase; },
+                                      fmt::format("phase {}", static_cast<int>(phase)));
+    }
+    // A card tap, then a cell tap answered by an estimate; back on the main page.
+    void Choose(int card, int cell) {
+        ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Heros/{}", kSelect, card)));
+        ASSERT_TRUE(WaitPhase(SelectPhase::Box));
+        h.Answer(Kind::GachaEstimate, R"({"rank":"B","grade":"2"})");
+        ASSERT_TRUE(h.Tap(fmt::format("{}BoxPage/ItemListPanel/Grid/{:03d}", kSelect, cell)));
+        ASSERT_TRUE(WaitPhase(SelectPhase::Main));
+    }
+    std::string LastHerolist() {
+        const auto sent = h.LastSent(Kind::GachaEstimate);
+        if (!sent) return "<none>";
+        const auto json = nlohmann::json::parse(sent->Json());
+        return json.value("herolist", "<absent>");
+    }
+    std::vector<std::string> Cards() const {
+        std::vector<std::string> out;
+        for (const auto* e : Page()->Flow().SelectList()) out.push_back(e ? e->GetBoxSeq() : "");
+        return out;
+    }
+    int EstimatesSent() {
+        int n = 0;
+        for (const auto& p : h.SentPaths()) n += p == "gacha_estimate";
+        return n;
+    }
+
+    ScreenHarness h;
+    Dig* root = nullptr;
+    std::vector<Qel::SE_PUZZLE> sounds;
+};
+
+// Heroes 1-3 (seq 11-13), a monster and an item between them.
+const std::vector<Row> kBox = {{20, "2", 1}, {11, "1", 1}, {30, "3", 1},
+                               {12, "1", 2}, {13, "1", 3}, {14, "1", 1, "1"}};
+
+TEST_F(DigSelectPageTest, TheBoxListsHeroesFirstAndGreysThePlacesUpToTheCapacity) {
+    const struct {
+        int entries, capacity, cells, activeUpTo;
+    } cases[] = {{23, 30, 30, 30}, {23, 20, 25, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        std::vector<Row> rows;
+        for (int i = 0; i < c.entries; ++i)
+            rows.push_back({100 + i, i % 3 == 0 ? "1" : (i % 3 == 1 ? "2" : "3"), 1});
+        OpenSelection(BoxJson(rows, c.capacity));
+        EXPECT_EQ(h.SentPaths().back(), "box_data");
+        ASSERT_EQ(Page()->CellCount(), c.cells);
+        int disabled = 0;
+        for (int i = 0; i < c.cells; ++i) {
+            const auto* cell = Page()->CellObject(i);
+            if (i >= c.activeUpTo) {
+                EXPECT_FALSE(cell->ActiveSelf()) << i;
+            }
+            if (i >= c.entries && i < c.activeUpTo &&
+                cell->GetComponent<eng::ui::Sprite>()->GetColor() ==
+                    DigSelectPage::kDisabledCellColor)
+                ++disabled;
+        }
+        EXPECT_EQ(disabled, c.activeUpTo - std::min(c.entries, c.activeUpTo));
+        // Heroes, then monsters, then items.
+        std::string kinds;
+        for (int i = 0; i < Page()->EntryCount(); ++i)
+            kinds += Page()->BoxEntry(i)->GetBoxKind();
+        EXPECT_TRUE(std::is_sorted(kinds.begin(), kinds.end())) << kinds;
+        EXPECT_EQ(Page()->HeroCount(), 8);
+    }
+}
+
+TEST_F(DigSelectPageTest, EachTeamChangeSendsTheEstimateOfTheTeamItMakes) {
+    OpenSelection(BoxJson(kBox, 30));
+    // Cells after the sort: 0..3 the heroes 11, 12, 13, 14 (14 locked), then 20 and 30.
+    const struct {
+        int card, cell;
+        const char* herolist;  // "" for no request
+        std::vector<std::string> cards;
+    } steps[] = {
+        {0, 0, R"([{"boxseq":"11"}])", {"11", "", "", ""}},
+        {1, 1, R"([{"boxseq":"11"},{"boxseq":"12"}])", {"11", "12", "", ""}},
+        // The hero of card 0 moves to card 2.
+        {2, 0, R"([{"boxseq":"12"},{"boxseq":"11"}])", {"", "12", "11", ""}},
+        {3, 2, R"([{"boxseq":"12"},{"boxseq":"11"},{"boxseq":"13"}])", {"", "12", "11", "13"}},
+        // The same hero again empties its card.
+        {3, 2, R"([{"boxseq":"12"},{"boxseq":"11"}])", {"", "12", "11", ""}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(fmt::format("card {} cell {}", s.card, s.cell));
+        Choose(s.card, s.cell);
+        EXPECT_EQ(LastHerolist(), s.herolist);
+        EXPECT_EQ(Cards(), s.cards);
+    }
+    EXPECT_EQ(Page()->RankLabel()->Text(), "B");
+    EXPECT_EQ(Page()->GradeLabel()->Text(), "2");
+    EXPECT_TRUE(Page()->IsStartEnabled());
+    // A locked hero's cell chooses nothing.
+    const int sent = EstimatesSent();
+    ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Heros/0", kSelect)));
+    ASSERT_TRUE(WaitPhase(SelectPhase::Box));
+    h.Tap(fmt::format("{}BoxPage/ItemListPanel/Grid/003", kSelect));
+    h.Step(5);
+    EXPECT_EQ(Page()->Flow().Phase(), SelectPhase::Box);
+    EXPECT_EQ(EstimatesSent(), sent);
+    // Back in the box, then on the main page: the slots again, the scene kept.
+    root->Header()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(WaitPhase(SelectPhase::Main));
+    root->Header()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return root->Page()->CurrentDigPhase() == DigPanelManager::DigPhase::Main; }, 120));
+    EXPECT_EQ(root->GetState(), Dig::State::Waiting);
+}
+
+TEST_F(DigSelectPageTest, RemovingTheLastHeroSendsNothingAndClearsTheEstimate) {
+    OpenSelection(BoxJson(kBox, 30));
+    Choose(0, 0);
+    const int sent = EstimatesSent();
+    ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Heros/0", kSelect)));
+    ASSERT_TRUE(WaitPhase(SelectPhase::Box));
+    ASSERT_TRUE(h.Tap(fmt::format("{}BoxPage/ItemListPanel/Grid/000", kSelect)));
+    ASSERT_TRUE(WaitPhase(SelectPhase::Main));
+    EXPECT_EQ(EstimatesSent(), sent);
+    EXPECT_EQ(Page()->RankLabel()->Text(), "");
+    EXPECT_FALSE(Page()->IsStartEnabled());
+}
+
+TEST_F(DigSelectPageTest, AnUnchangedBoxKeepsItsCellsAndOneChangedLockRebuildsThem) {
+    OpenSelection(BoxJson(kBox, 30));
+    EXPECT_EQ(Page()->BoxBuilds(), 1);
+    root->Header()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return root->Page()->MainPage()->CheckPhase(Qel::DigMain::MainPhase::Wait); }, 120));
+    Reopen(BoxJson(kBox, 30));
+    EXPECT_EQ(Page()->BoxBuilds(), 1);
+    root->Header()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return root->Page()->MainPage()->CheckPhase(Qel::DigMain::MainPhase::Wait); }, 120));
+    auto changed = kBox;
+    changed[1].favorite = "1";
+    Reopen(BoxJson(changed, 30));
+    EXPECT_EQ(Page()->BoxBuilds(), 2);
+    EXPECT_TRUE(Page()->BoxEntry(0)->IsFavorite());
+}
+
+TEST_F(DigSelectPageTest, HoldingAHeroPastHalfASecondOpensTheStatusPhaseAndChoosesNothing) {
+    OpenSelection(BoxJson(kBox, 30));
+    ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Heros/0", kSelect)));
+    ASSERT_TRUE(WaitPhase(SelectPhase::Box));
+    const struct {
+        int cell;
+        int frames;  // at 30 a second
+        bool opens;
+    } cases[] = {{0, 12, false}, {0, 18, true}, {4, 18, false}, {5, 18, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("cell {} frames {}", c.cell, c.frames));
+        auto* button = Page()->CellObject(c.cell)->GetComponent<Qel::DigSelectButton>();
+        ASSERT_NE(button, nullptr);
+        sounds.clear();
+        button->OnPress(true);
+        h.Step(c.frames);
+        button->OnPress(false);
+        h.Step(2);
+        EXPECT_EQ(!sounds.empty() && sounds.front() == Qel::SE_PUZZLE::SE_MENU_OK, c.opens);
+        if (c.opens) {
+            // Without a status sheet the flow is back in the box; the click of that release
+            // chooses nothing.
+            EXPECT_EQ(Page()->Flow().Phase(), SelectPhase::Box);
+            button->OnClick();
+            h.Step(2);
+            EXPECT_EQ(Page()->Flow().Phase(), SelectPhase::Box);
+            EXPECT_EQ(EstimatesSent(), 0);
+        }
+    }
+    // A drag ends the hold.
+    auto* button = Page()->CellObject(0)->GetComponent<Qel::DigSelectButton>();
+    sounds.clear();
+    button->OnPress(true);
+    h.Step(6);
+    button->OnDragStart();
+    h.Step(18);
+    EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(DigSelectPageTest, TheCardsShowTheirFilledAndEmptyColours) {
+    OpenSelection(BoxJson(kBox, 30));
+    Choose(0, 0);
+    Choose(1, 1);
+    Choose(2, 2);
+    h.Step(30);
+    FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    for (int card = 0; card < 4; ++card) {
+        SCOPED_TRACE(card);
+        const bool set = card < 3;
+        // Right of the labels: the top plate and the bottom plate.
+        const auto top = *h.ScreenPointOf(fmt::format("{}MainPage/Heros/{}/BGT", kSelect, card)) +
+                         eng::Vec2{250, 0};
+        const auto bottom =
+            *h.ScreenPointOf(fmt::format("{}MainPage/Heros/{}/BGB", kSelect, card)) +
+            eng::Vec2{250, 0};
+        const int t[3] = {set ? 50 : 130, set ? 135 : 130, set ? 120 : 130};
+        const int b[3] = {set ? 0 : 75, set ? 85 : 75, set ? 70 : 75};
+        EXPECT_TRUE(Near(frame.At(top), t[0], t[1], t[2])) << Rgb(frame.At(top));
+        EXPECT_TRUE(Near(frame.At(bottom), b[0], b[1], b[2])) << Rgb(frame.At(bottom));
+    }
+}
+
+}  // namespace
+}  // namespace qeltest
