@@ -418,6 +418,16 @@ void DigSelectPage::OnHoldBoxCell(int boxIndex) {
     _flow.OpenStatus(boxIndex);
 }
 
+void DigSelectPage::SetFavoriteImage(int boxIndex, const std::string& favoriteFlag) {
+    UI::BoxObjData* entry = BoxEntry(boxIndex);
+    if (!entry) return;
+    _flow.SelectBoxIndex(boxIndex);
+    _flow.SetFavoriteImage(favoriteFlag);
+    // The lock mark, and the cell's tap for a hero that is not locked.
+    entry->SetFavoriteActive(favoriteFlag);
+    entry->SetGachaButtonEnabled(this);
+}
+
 // --- Panels ---
 
 void DigSelectPage::ChangePanel(DigSelect::PanelType panel) {

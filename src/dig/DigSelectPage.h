@@ -65,6 +65,8 @@ public:
     void OnClickBoxCell(int boxIndex);
     // A box cell held past its time: the status sheet of a hero entry.
     void OnHoldBoxCell(int boxIndex);
+    // The status sheet changed the lock of the entry it shows (the box index).
+    void SetFavoriteImage(int boxIndex, const std::string& favoriteFlag);
     bool IsBoxPhase() const { return _flow.Phase() == DigSelect::DigSelectPhase::Box; }
 
     // The answers (tests deliver them here too).
