@@ -274,6 +274,34 @@ TEST_F(DigSelectPageTest, HoldingAHeroPastHalfASecondOpensTheStatusPhaseAndChoos
     EXPECT_TRUE(sounds.empty());
 }
 
+TEST_F(DigSelectPageTest, TheLessonGuidesItsHeroesAndHoldsStartUntilItsCount) {
+    OpenSelection(BoxJson(kBox, 30));
+    Page()->SetGuideHeroSelect({2});
+    const auto enabled = [&](int cell) {
+        return Page()->CellObject(cell)->GetComponent<eng::ui::Button>()->IsEnabled();
+    };
+    EXPECT_EQ((std::vector<bool>{enabled(0), enabled(1), enabled(2)}),
+              (std::vector<bool>{false, true, false}));
+    Page()->SetRequiredHeroCount(3);
+    Choose(0, 1);
+    // A cell the lesson does not name chooses nothing.
+    ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Heros/1", kSelect)));
+    ASSERT_TRUE(WaitPhase(SelectPhase::Box));
+    h.Tap(fmt::format("{}BoxPage/ItemListPanel/Grid/000", kSelect));
+    h.Step(5);
+    EXPECT_EQ(Page()->Flow().Phase(), SelectPhase::Box);
+    Page()->SetGuideHeroSelect({1, 2, 3});
+    root->Header()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(WaitPhase(SelectPhase::Main));
+    Choose(1, 0);
+    EXPECT_FALSE(Page()->IsStartEnabled());
+    Choose(2, 2);
+    EXPECT_TRUE(Page()->IsStartEnabled());
+    Page()->SetActiveDecisionButton(false);
+    EXPECT_FALSE(Page()->IsStartEnabled());
+    EXPECT_TRUE(h.IsActive(fmt::format("{}MainPage/BtnMask", kSelect)));
+}
+
 TEST_F(DigSelectPageTest, TheCardsShowTheirFilledAndEmptyColours) {
     OpenSelection(BoxJson(kBox, 30));
     Choose(0, 0);
