@@ -2,7 +2,11 @@
 """GUI test: the dig scene in a real window under Xvfb, against the local server. A player
 past the tutorial, with an ended dig seeded through the control endpoint, goes from the
 home's footer into the dig, collects the slot with a plain click (the server logs one
-gacha_end and frees the slot, which the screen then shows free) and goes Back to the home."""
+gacha_end and frees the slot, which the screen then shows free) and goes Back to the home.
+With three heroes in the box, a free slot opens the hero-team selection: three heroes chosen
+by taps on cards and box cells (the server logs each gacha_estimate with their box
+sequences), then Back to the slots."""
+import json
 import pathlib
 import sys
 import tempfile
@@ -19,6 +23,9 @@ TICKS_PER_SECOND = 10_000_000
 FOOTER_DIG = "OverUIRoot/Camera/MenuInfomation/Btn/Button/Dig"
 BACK = "OverUIRoot/Camera/MenuInfomation/Info/Back"
 SLOT = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/0"
+SELECT = "OverUIRoot/Camera/DigPanel/SelectPanel"
+CARD = SELECT + "/MainPage/Heros/{}"
+CELL = SELECT + "/BoxPage/ItemListPanel/Grid/{:03d}"
 HOME_REACHED = "*** _state = Waiting"
 
 
@@ -44,6 +51,47 @@ class DigGui(unittest.TestCase):
         self.server.control("POST", "account", {
             "status": {"maintutorial": "19", "subtutorial": "1" * 15},
             "state": {"dig": {"slots": [slot, free], "next_digseq": 2}}})
+
+    def seed_heroes(self):
+        """Past the tutorials, both slots free and three heroes (901 to 903) in the box."""
+        box = self.server.control("GET", "account")["state"]["box"]
+        box += [{"boxseq": str(900 + i), "boxkind": "1", "id": str(i), "lv": "1",
+                 "favoriteflg": "0", "partyflg": "0", "getdate": "0"} for i in (1, 2, 3)]
+        self.server.control("POST", "account", {
+            "status": {"maintutorial": "19", "subtutorial": "1" * 15}, "state": {"box": box}})
+
+    def estimates(self):
+        return [json.loads(json.loads(r["json"])["herolist"]) for r in self.server.requests()
+                if r["path"] == "gacha_estimate"]
+
+    def test_select(self):
+        with GuiSession(CLIENT, extra_args=self.args, timeout=120) as gui:
+            gui.wait_log(HOME_REACHED)
+        self.seed_heroes()
+        with GuiSession(CLIENT, extra_args=self.args, timeout=180) as gui:
+            gui.wait_log(HOME_REACHED)
+            gui.wait_still(FOOTER_DIG)
+            gui.click_until(FOOTER_DIG, lambda: "Dig: waiting with" in gui.log(), "the dig slots")
+            free = f"{SLOT}/Right"
+            gui.wait_still(free)
+            gui.click_until(free, lambda: gui.shown(CARD.format(0), alpha=0.99), "the selection")
+            self.assertIn("box_data", self.server.paths())
+            for card in range(3):
+                gui.wait_still(CARD.format(card))
+                gui.click_until(CARD.format(card), lambda: gui.shown(CELL.format(card), alpha=0.99),
+                                "the box")
+                sent = len(self.estimates())
+                gui.wait_still(CELL.format(card))
+                gui.click_until(CELL.format(card), lambda: len(self.estimates()) > sent,
+                                "gacha_estimate in the server's log")
+                gui.wait(lambda: gui.shown(CARD.format(card), alpha=0.99), "the main page again")
+            self.assertEqual([[e["boxseq"] for e in team] for team in self.estimates()],
+                             [["901"], ["901", "902"], ["901", "902", "903"]])
+            if OUT_DIR:
+                gui.screenshot(pathlib.Path(OUT_DIR) / "gui_dig_select.png")
+            gui.wait_still(BACK)
+            gui.click_until(BACK, lambda: gui.shown(free, alpha=0.99), "Back to the slots")
+            self.assertNotIn("gacha_start", self.server.paths())
 
     def test_collect(self):
         with GuiSession(CLIENT, extra_args=self.args, timeout=120) as gui:
