@@ -346,6 +346,14 @@ void DigPanelManager::InitGachaSelectData(int gridId) {
     select->PhaseChangeInit(gridId);
 }
 
+void DigPanelManager::EndGachaSelectData(int gridId, int64_t endDate, const std::string& rank,
+                                         int grade, const std::string& skill, bool skillHero,
+                                         const std::vector<int>& heroIds) {
+    if (DigMain* main = _digMain.Get())
+        main->SetDigData(gridId, endDate, rank, grade, skill, skillHero, heroIds);
+    BackGachaMain();
+}
+
 void DigPanelManager::InitGachaShopItemList(int gridId) {
     // The dig shop has no page on this panel yet: the slot stays as it is.
     eng::Log::Warning(fmt::format("DigPanelManager: no dig shop for grid {}", gridId));

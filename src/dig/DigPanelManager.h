@@ -91,6 +91,10 @@ public:
     void BackGachaMain();
     void OpenGachaDialogData(DialogType type, ShopMenuType page);
     void InitGachaSelectData(int gridId);
+    // The selection's start was accepted: the slot digs, and the slots page is back.
+    void EndGachaSelectData(int gridId, int64_t endDate, const std::string& rank, int grade,
+                            const std::string& skill, bool skillHero,
+                            const std::vector<int>& heroIds);
     void InitGachaShopItemList(int gridId);
     void InitGachaAnimationData(const ItemList& items, const PresentList& presents, int recipeId);
     void SetErrorDialog(const std::string& code);

@@ -26,6 +26,18 @@ void DigSelectButton::InitGachaSelectStart(DigSelectPage* page) {
     _hold.OnRelease();
 }
 
+void DigSelectButton::InitGachaSelectCheck(DigSelectPage* page, bool yes) {
+    _page = page;
+    _role = yes ? Role::CheckYes : Role::CheckNo;
+    _listNum = -1;
+}
+
+void DigSelectButton::InitPreRegisterCheckClose(DigSelectPage* page) {
+    _page = page;
+    _role = Role::PreRegisterClose;
+    _listNum = -1;
+}
+
 void DigSelectButton::Initialize(eng::Component* page, int num) {
     _page = page;
     _listNum = num;
@@ -64,7 +76,18 @@ void DigSelectButton::OnClick() {
             if (page->IsBoxPhase() && !_holdFired) page->OnClickBoxCell(_listNum);
             _holdFired = false;
             break;
-        case Role::Start:  // the confirmation page comes with the start request
+        case Role::Start:
+            page->OnClickStart();
+            break;
+        case Role::CheckYes:
+            page->Flow().OnClickGachaSelectCheckYes();
+            break;
+        case Role::CheckNo:
+            page->Flow().OnClickGachaSelectCheckNo();
+            break;
+        case Role::PreRegisterClose:
+            page->Flow().OnClickPreRegisterCheckClose();
+            break;
         case Role::None:
             break;
     }

@@ -15,11 +15,13 @@ class DigSelectPage;
 
 class DigSelectButton final : public UI::BoxDigSelectHandler, public eng::ui::EventHandler {
 public:
-    enum class Role { None, Card, Start, BoxCell };
+    enum class Role { None, Card, Start, BoxCell, CheckYes, CheckNo, PreRegisterClose };
 
     // --- Binders ---
     void InitializeHeroSelect(DigSelectPage* page, int card);
     void InitGachaSelectStart(DigSelectPage* page);
+    void InitGachaSelectCheck(DigSelectPage* page, bool yes);
+    void InitPreRegisterCheckClose(DigSelectPage* page);
     // The box cell's binders (the cell model calls them with the page).
     void Initialize(eng::Component* page, int num) override;
     void InitGachaSelectBox(eng::Component* page) override;

@@ -7,6 +7,12 @@
 
 #include "api/ApiController.h"
 #include "api/view/ApiView.h"
+#include "core/notifications/LocalNotificationManager.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/FadeTask.h"
+#include "dig/CalculateDigInfo.h"
+#include "masterdata/MasterCsvDigSkill.h"
+#include "masterdata/MasterCsvManager.h"
 #include "core/scenes/PanelFadeClass.h"
 #include "dig/DigPanelManager.h"
 #include "dig/DigSelectButton.h"
@@ -26,6 +32,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
 
 namespace Qel {
 
@@ -36,10 +43,12 @@ using Domain::Box::ItemAttribute;
 
 constexpr int kColumns = DigSelectBox::kCellsPerRow;
 constexpr float kCellPitch = 120.f;
-constexpr const char* kPanelNames[] = {"MainPage", "BoxPage"};
+// In PanelType order; the status sheet has no page yet.
+constexpr const char* kPanelNames[] = {"MainPage", "BoxPage", nullptr, "CheckPage",
+                                       "PreRegisterPage"};
 
 template <class T>
-T* ComponentAt(eng::GameObject* root, const char* path) {
+T* ComponentAt(eng::GameObject* root, const std::string& path) {
     eng::GameObject* obj = root ? root->Find(path) : nullptr;
     return obj ? obj->GetComponent<T>() : nullptr;
 }
@@ -103,9 +112,19 @@ void DigSelectPage::Initialize(DigPanelManager* page) {
     _main = std::make_unique<DigSelectMain>(Recipes());
     eng::GameObject& self = Owner();
     for (size_t i = 0; i < _panels.size(); ++i) {
+        if (!kPanelNames[i]) continue;
         _panels[i] = ComponentAt<eng::ui::Panel>(&self, kPanelNames[i]);
         if (!_panels[i]) eng::Log::Error(fmt::format("DigSelectPage: no {}", kPanelNames[i]));
     }
+    eng::GameObject* check = self.Find("CheckPage");
+    _check.Bind(check);
+    _check.BindPreRegister(self.Find("PreRegisterPage"));
+    for (const char* path : {"CheckPage/Check/BtnYes", "CheckPage/Dialog/BtnYes"})
+        if (auto* b = ComponentAt<DigSelectButton>(&self, path)) b->InitGachaSelectCheck(this, true);
+    for (const char* path : {"CheckPage/Check/BtnNo", "CheckPage/Dialog/BtnNo"})
+        if (auto* b = ComponentAt<DigSelectButton>(&self, path)) b->InitGachaSelectCheck(this, false);
+    if (auto* b = ComponentAt<DigSelectButton>(&self, "PreRegisterPage/BtnNo"))
+        b->InitPreRegisterCheckClose(this);
     eng::GameObject* main = self.Find("MainPage");
     _rankLabel = ComponentAt<eng::ui::Label>(main, "Rank/Value");
     _gradeLabel = ComponentAt<eng::ui::Label>(main, "Grade/Value");
@@ -440,9 +459,97 @@ void DigSelectPage::ChangePanel(DigSelect::PanelType panel) {
     _currentPanel = panel;
 }
 
+void DigSelectPage::FadePanel(DigSelect::PanelType panel, bool fadeIn) {
+    if (!_fade) return;
+    _fade->SetTargetPanelFade(PanelOf(panel), fadeIn);
+    // A page faded out takes no touch once it has gone.
+    _fadingOut = fadeIn ? nullptr : PanelOf(panel);
+}
+
 bool DigSelectPage::IsFadeEnd() {
     ResetSelectedButton();
-    return !_fade || _fade->IsFadeEnd();
+    if (_fade && !_fade->IsFadeEnd()) return false;
+    if (eng::ui::Panel* gone = _fadingOut.Get()) gone->Owner().SetActive(false);
+    _fadingOut = nullptr;
+    return true;
+}
+
+// --- The confirmation ---
+
+void DigSelectPage::OnClickStart() {
+    if (!_main || !_startEnabled) return;
+    if (_main->OpensPreRegisterNotice())
+        _flow.OnClickPreRegisterCheckDialog();
+    else
+        _flow.OnClickGachaSelectStart();
+}
+
+void DigSelectPage::InitCheck(const DigSelect::Team& team,
+                              const DigSelect::EstimateAnswer* estimate) {
+    const std::vector<int> ids = _check.Initialize(team, estimate);
+    const auto tables = CalculateDigInfo::Tables::Game();
+    if (DigPanelManager* page = _page.Get())
+        page->BeginDigExpectationMaouMessage(CalculateDigInfo::GetDigRank(ids, tables),
+                                             CalculateDigInfo::GetDigGrade(ids, tables),
+                                             DigSelectCheck::GetMatchedRecipeId(ids, Recipes()));
+}
+
+void DigSelectPage::StepCheck() { _check.Process(GlobalVariable::Instance()->GetNowTime()); }
+
+bool DigSelectPage::StepCheckDialog() {
+    return _check.DialogUpdate(GlobalVariable::Instance()->GetNowTime());
+}
+
+void DigSelectPage::InitPreRegisterCheck() { _check.InitializePreRegister(Recipes()); }
+
+void DigSelectPage::EndMessage() {
+    DigPanelManager* page = _page.Get();
+    if (PuzzleMessage* advice = page ? page->AdviceWindow() : nullptr) advice->EndMessage();
+}
+
+bool DigSelectPage::SendGachaStart(int gridId, const DigSelect::Team& team) {
+    std::vector<std::string> seqs;
+    for (const DigSelect::Entry* e : team)
+        if (e && !e->GetBoxSeq().empty()) seqs.push_back(e->GetBoxSeq());
+    if (seqs.empty() || !_main) return false;
+    const eng::Ref<DigSelectPage> self(this);
+    // The request layer holds the touches while the start is out.
+    ApiController::Send<ApiKind::No::GachaStart>(
+        API::Request::Gacha::GachaStartApiRequest::Make(gridId, seqs, _main->SendRecipeId()),
+        [self](DigSelectCheck::StartAnswer& answer) {
+            if (DigSelectPage* page = self.Get()) page->EndApiGachaStart(answer);
+        });
+    return true;
+}
+
+void DigSelectPage::EndApiGachaStart(const DigSelectCheck::StartAnswer& answer) {
+    if (_flow.Phase() != DigSelect::DigSelectPhase::CheckSendLoading) return;
+    if (FadeTask* fade = FadeTask::Instance()) fade->ReleaseCircleSprite();
+    DigPanelManager* page = _page.Get();
+    if (answer.playerinfo) {
+        GlobalVariable::Instance()->SetLoginUserInfo(answer.playerinfo);
+        if (MenuInfoManager* header = page ? page->Header() : nullptr)
+            header->InitPlayerInfo(*answer.playerinfo);
+    }
+    const int64_t end = answer.GetEndDate().value_or(0);
+    const std::string rank = _check.RankText();
+    const int grade = std::atoi(_check.GradeText().c_str());
+    std::string skill = Domain::Box::BoxEntryModel::kNoSkillName;
+    if (const auto skills =
+            Data::Master::Csv::MasterCsvManager::Instance().MasterCsvDigSkill())
+        if (const auto* record = skills->Find(answer.GetSkillID()))
+            skill = std::string(record->skillName.view());
+    const int gridId = _flow.GridId();
+    if (page)
+        page->EndGachaSelectData(gridId, end, rank, grade, skill,
+                                 skill != Domain::Box::BoxEntryModel::kNoSkillName,
+                                 _check.HeroIds());
+    const auto kind = LocalNotificationUtility::GetKindFromDigGridId(gridId);
+    if (LocalNotificationManager* notes = LocalNotificationManager::Instance();
+        notes && kind != LocalNotificationUtility::Kind::None)
+        notes->ReserveRegister(kind, BinaryDateTime::FromBinary(end), gridId,
+                               _check.LeaderHeroId());
+    _flow.EndApiGachaStart();
 }
 
 // --- The main page ---

@@ -14,6 +14,7 @@
 #include "api/messages/BoxMessages.h"
 #include "dig/DigSelect.h"
 #include "dig/DigSelectBox.h"
+#include "dig/DigSelectCheck.h"
 #include "dig/DigSelectMain.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -63,6 +64,8 @@ public:
     // --- The buttons (DigSelectButton) ---
     void OnClickHeroSelect(int card);
     void OnClickBoxCell(int boxIndex);
+    // The start button: the confirmation, or the notice of the pre-registration recipe.
+    void OnClickStart();
     // A box cell held past its time: the status sheet of a hero entry.
     void OnHoldBoxCell(int boxIndex);
     // The status sheet changed the lock of the entry it shows (the box index).
@@ -72,6 +75,7 @@ public:
     // The answers (tests deliver them here too).
     void EndApiBoxData(const BoxAnswer& answer);
     void EndApiGachaEstimate(const DigSelect::EstimateAnswer& answer);
+    void EndApiGachaStart(const DigSelectCheck::StartAnswer& answer);
 
     // --- Tutorial hooks ---
     void SetRequiredHeroCount(int count);
@@ -87,6 +91,7 @@ public:
     const DigSelect& Flow() const { return _flow; }
     DigSelect& Flow() { return _flow; }
     const DigSelectMain* MainPage() const { return _main.get(); }
+    const DigSelectCheck& CheckPage() const { return _check; }
     int CellCount() const { return _cells.Size(); }
     eng::GameObject* CellObject(int index) const { return _cells.At(index); }
     UI::BoxObjData* BoxEntry(int index) const;
@@ -133,6 +138,14 @@ private:
     void KeepLoadingCircle() override;
     void ShowError() override {}
     bool HasStatusSheet() const override { return false; }
+    void FadePanel(DigSelect::PanelType panel, bool fadeIn) override;
+    void InitCheck(const DigSelect::Team& team, const DigSelect::EstimateAnswer* estimate) override;
+    void StepCheck() override;
+    bool CheckItemTimeOut() override { return _check.CheckItemTimeOut(); }
+    bool StepCheckDialog() override;
+    bool SendGachaStart(int gridId, const DigSelect::Team& team) override;
+    void InitPreRegisterCheck() override;
+    void EndMessage() override;
     bool IsErrorClosed() override;
     MenuButtonType SelectedButton() const override;
     void ResetSelectedButton() override;
@@ -153,7 +166,9 @@ private:
     DigSelect _flow{*this};
     std::unique_ptr<DigSelectMain> _main;
     eng::Ref<DigPanelManager> _page;
-    std::array<eng::Ref<eng::ui::Panel>, 2> _panels;
+    std::array<eng::Ref<eng::ui::Panel>, static_cast<size_t>(DigSelect::PanelType::Max)> _panels;
+    eng::Ref<eng::ui::Panel> _fadingOut;
+    DigSelectCheck _check;
     std::unique_ptr<PanelFadeClass> _fade;
     DigSelect::PanelType _currentPanel = DigSelect::PanelType::Main;
     std::array<CardView, DigSelectMain::kCardCount> _cardViews;
