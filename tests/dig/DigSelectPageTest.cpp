@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/TimeUtility.h"
+#include "core/notifications/LocalNotificationManager.h"
 #include "core/savedata/GlobalVariable.h"
+#include "dig/DigMainData.h"
 #include "dig/Dig.h"
 #include "dig/DigMain.h"
 #include "dig/DigPanelManager.h"
@@ -63,16 +66,31 @@ protected:
         info.maintutorial = "19";
         info.subtutorial = "111111111111111";
         info.boxfull = "0";
-        Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
+        auto* global = Qel::GlobalVariable::Instance();
+        global->SetLoginUserInfo(info);
+        // Both clocks from one login: the server time now on the device's clock.
+        const auto now = Qel::BinaryDateTime::FromUnixMillis(eng::Device().UtcNowMillis(), 1);
+        global->SetServerTime(std::to_string(now.ToBinary()));
+        Qel::TimeUtility::SetBaseTime(global->ServerTime());
+    }
+    // The server time of an instant seconds from now, as the answers write it.
+    static std::string At(int64_t seconds) {
+        const auto now = Qel::GlobalVariable::Instance()->GetNowTime();
+        return std::to_string((now.ticks + seconds * 10'000'000) | (int64_t{1} << 62));
     }
     void TearDown() override { Qel::Screen::SetSePlayer(nullptr); }
 
-    // The dig scene with one free slot, tapped with this box as the answer.
-    void OpenSelection(const std::string& box) {
+    // The dig scene with free slots, the first tapped with this box as the answer.
+    void OpenSelection(const std::string& box, int slots = 1) {
         h.Answer(Kind::ShopData, "{}");
+        std::string list;
+        for (int g = 1; g <= slots; ++g)
+            list += fmt::format(R"({}{{"gridid":"{}","digstatus":"0","enddate":"0",)"
+                                R"("digexpandtype":1,"timeitem":"0"}})",
+                                g > 1 ? "," : "", g);
         h.Answer(Kind::GachaInfo,
-                 R"({"boxfullflg":"0","maxnormallist":"1","normallist":[{"gridid":"1",)"
-                 R"("digstatus":"0","enddate":"0","digexpandtype":1,"timeitem":"0"}]})");
+                 fmt::format(R"({{"boxfullflg":"0","maxnormallist":"{}","normallist":[{}]}})",
+                             slots, list));
         ASSERT_TRUE(h.LoadScene("Dig"));
         root = eng::Scenes::ActiveRoot<Dig>();
         ASSERT_NE(root, nullptr);
@@ -85,9 +103,10 @@ protected:
             "slots waiting"));
         Reopen(box);
     }
-    void Reopen(const std::string& box) {
+    void Reopen(const std::string& box, int slot = 0) {
         h.Answer(Kind::BoxData, box);
-        ASSERT_TRUE(h.Tap("OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/0/Right"));
+        ASSERT_TRUE(h.Tap(fmt::format("OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/{}/Right",
+                                      slot)));
         ASSERT_TRUE(WaitPhase(SelectPhase::Main));
     }
     DigSelectPage* Page() const { return root->Page()->SelectPage(); }
@@ -96,10 +115,10 @@ protected:
                                       fmt::format("phase {}", static_cast<int>(phase)));
     }
     // A card tap, then a cell tap answered by an estimate; back on the main page.
-    void Choose(int card, int cell) {
+    void Choose(int card, int cell, const std::string& estimate = R"({"rank":"B","grade":"2"})") {
         ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Heros/{}", kSelect, card)));
         ASSERT_TRUE(WaitPhase(SelectPhase::Box));
-        h.Answer(Kind::GachaEstimate, R"({"rank":"B","grade":"2"})");
+        h.Answer(Kind::GachaEstimate, estimate);
         ASSERT_TRUE(h.Tap(fmt::format("{}BoxPage/ItemListPanel/Grid/{:03d}", kSelect, cell)));
         ASSERT_TRUE(WaitPhase(SelectPhase::Main));
     }
@@ -300,6 +319,99 @@ TEST_F(DigSelectPageTest, TheLessonGuidesItsHeroesAndHoldsStartUntilItsCount) {
     Page()->SetActiveDecisionButton(false);
     EXPECT_FALSE(Page()->IsStartEnabled());
     EXPECT_TRUE(h.IsActive(fmt::format("{}MainPage/BtnMask", kSelect)));
+}
+
+TEST_F(DigSelectPageTest, TheConfirmationShowsTheTeamCountsDownAndStartsTheDig) {
+    // The launch starts the notifications' manager with one entry per kind.
+    Qel::LocalNotificationManager::Instance()->Initialize();
+    OpenSelection(BoxJson(kBox, 30));
+    const std::string name = Qel::GlobalVariable::ConvertStringToBase64("時短ドリル（30分）");
+    const std::string estimate = fmt::format(
+        R"({{"rank":"B","grade":"2","shortening_endtime":"{}","shortening_name":"{}"}})", At(90),
+        name);
+    Choose(0, 0, estimate);
+    Choose(1, 1, estimate);
+    const std::string check = std::string(kSelect) + "CheckPage/Check/";
+    ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Btn", kSelect)));
+    ASSERT_TRUE(WaitPhase(SelectPhase::Check));
+    EXPECT_EQ(h.Find(check + "Heros/0")->LocalPosition().x, -55.f);
+    EXPECT_EQ(h.Find(check + "Heros/1")->LocalPosition().x, 55.f);
+    EXPECT_FALSE(h.IsActive(check + "Heros/2"));
+    EXPECT_EQ(h.Text(check + "Rank/Value"), "B");
+    EXPECT_EQ(h.Text(check + "Items/0"), "時短ドリル");
+    EXPECT_EQ(h.Text(check + "Items/0/Value"), "00：01：30");
+    // Back shows the main page with the team as it was.
+    root->Header()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(WaitPhase(SelectPhase::Main));
+    EXPECT_FALSE(h.IsActive(std::string(kSelect) + "CheckPage"));
+    EXPECT_EQ(Cards(), (std::vector<std::string>{"11", "12", "", ""}));
+
+    // The item runs out on the open page: the first Yes names it, the second sends.
+    ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Btn", kSelect)));
+    ASSERT_TRUE(WaitPhase(SelectPhase::Check));
+    h.Device().Advance(91'000);
+    h.Step(2);
+    EXPECT_EQ(h.Text(check + "Items/0/Value"), "なし");
+    ASSERT_TRUE(h.Tap(check + "BtnYes"));
+    ASSERT_TRUE(WaitPhase(SelectPhase::Check));
+    EXPECT_EQ(h.Text(std::string(kSelect) + "CheckPage/Dialog/ItemName"),
+              "時短ドリル（30分）\n");
+    EXPECT_FALSE(h.LastSent(Kind::GachaStart).has_value());
+    h.Answer(Kind::GachaStart, fmt::format(R"({{"enddate":"{}","skillid":"1","digseq":"5",)"
+                                           R"("shortening_effectnum":"0","rewardup_effectnum":"0"}})",
+                                           At(300)));
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "CheckPage/Dialog/BtnYes"));
+    ASSERT_TRUE(h.StepUntilWithAnswers(
+        [&] { return root->Page()->CurrentDigPhase() == DigPanelManager::DigPhase::Main; },
+        "the slots again"));
+    const auto sent = nlohmann::json::parse(h.LastSent(Kind::GachaStart)->Json());
+    EXPECT_EQ(sent["gridid"], "1");
+    EXPECT_EQ(sent["herolist"], R"([{"boxseq":"11"},{"boxseq":"12"}])");
+    EXPECT_EQ(sent["recipeID"], 0);
+    EXPECT_EQ(root->Page()->MainPage()->Slot(0)->GetColorType(),
+              Qel::DigMainData::ColorType::Dig);
+    EXPECT_EQ(root->Page()->MainPage()->Slot(0)->HeroIds(), (std::vector<int>{1, 2}));
+    const auto* booked = Qel::LocalNotificationManager::Instance()->Find(
+        Qel::LocalNotificationUtility::Kind::DigEnd1);
+    ASSERT_NE(booked, nullptr);
+    EXPECT_EQ(booked->DigGridId, 1);
+    EXPECT_EQ(booked->DigLeaderHeroId, 1);
+}
+
+TEST_F(DigSelectPageTest, AStartOnGridThreeBooksItsEndAndGridSixBooksNothing) {
+    auto* notes = Qel::LocalNotificationManager::Instance();
+    ASSERT_NE(notes, nullptr);
+    const struct {
+        int slot;
+        bool booked;
+    } cases[] = {{2, true}, {5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot + 1);
+        notes->Initialize();
+        OpenSelection(BoxJson(kBox, 30), 6);
+        root->Header()->SetSelectButton(Qel::MenuButtonType::Back);
+        ASSERT_TRUE(h.StepUntil(
+            [&] { return root->Page()->MainPage()->CheckPhase(Qel::DigMain::MainPhase::Wait); },
+            120));
+        Reopen(BoxJson(kBox, 30), c.slot);
+        Choose(0, 2);
+        ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Btn", kSelect)));
+        ASSERT_TRUE(WaitPhase(SelectPhase::Check));
+        h.Answer(Kind::GachaStart, fmt::format(R"({{"enddate":"{}","skillid":"0","digseq":"5"}})",
+                                               At(300)));
+        ASSERT_TRUE(h.Tap(std::string(kSelect) + "CheckPage/Check/BtnYes"));
+        ASSERT_TRUE(h.StepUntilWithAnswers(
+            [&] { return root->Page()->CurrentDigPhase() == DigPanelManager::DigPhase::Main; },
+            "the slots again"));
+        for (int k = 1; k <= 5; ++k) {
+            const auto* entry = notes->Find(static_cast<Qel::LocalNotificationUtility::Kind>(k));
+            const bool here = k == c.slot + 1;
+            EXPECT_EQ(entry != nullptr && entry->DigGridId == k, here && c.booked) << k;
+            if (here && entry) {
+                EXPECT_EQ(entry->DigLeaderHeroId, 3);
+            }
+        }
+    }
 }
 
 TEST_F(DigSelectPageTest, TheCardsShowTheirFilledAndEmptyColours) {
