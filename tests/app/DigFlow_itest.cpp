@@ -14,6 +14,7 @@
 #include "dig/Dig.h"
 #include "dig/DigDialog.h"
 #include "dig/DigMain.h"
+#include "dig/DigMainData.h"
 #include "dig/DigPanelManager.h"
 #include "dig/DigSelectPage.h"
 #include "engine/ui/Panel.h"
@@ -247,6 +248,42 @@ TEST_F(DigFlowTest, EachTeamChangeSendsTheEstimateOfTheTeamItMakes) {
     DigRoot()->Header()->SetSelectButton(Qel::MenuButtonType::Back);
     ASSERT_TRUE(Await([&] { return SlotsWaiting(); }, "dig slots"));
     EXPECT_EQ(Sent("gacha_start"), 0);
+}
+
+TEST_F(DigFlowTest, TheWholeRoadChoosesConfirmsStartsCountsDownAndCollects) {
+    ASSERT_TRUE(ReachHome([&] { return HeroBox(); }));
+    ASSERT_TRUE(IntoDig());
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Right"));
+    ASSERT_TRUE(InPhase(SelectPhase::Main));
+    for (int card = 0; card < 2; ++card) {
+        ASSERT_TRUE(OpenBox(card));
+        ASSERT_TRUE(TapCell(card));
+        ASSERT_TRUE(InPhase(SelectPhase::Main));
+    }
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "MainPage/Btn"));
+    ASSERT_TRUE(InPhase(SelectPhase::Check));
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "CheckPage/Check/BtnYes"));
+    const auto slotIs = [&](Qel::DigMainData::ColorType type) {
+        return SlotsWaiting() && Slots()->Slot(1)->GetColorType() == type;
+    };
+    ASSERT_TRUE(Await([&] { return slotIs(Qel::DigMainData::ColorType::Dig); }, "slot digging"));
+    const auto bodies = Bodies("gacha_start");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(bodies[0]),
+              (nlohmann::json{{"gridid", "2"},
+                              {"herolist", R"([{"boxseq":"901"},{"boxseq":"902"}])"},
+                              {"recipeID", 0}}));
+    const auto stored = server->Control("GET", "account")["state"]["dig"]["slots"][1];
+    EXPECT_EQ(stored["status"], "digging");
+    EXPECT_EQ(Slots()->Slot(1)->HeroIds(), (std::vector<int>{1, 2}));
+
+    // Ten minutes on both clocks: the dig has ended, and its collection frees the slot.
+    server->Control("POST", "clock", {{"advance_seconds", 600}});
+    h.Device().Advance(600'000);
+    ASSERT_TRUE(Await([&] { return slotIs(Qel::DigMainData::ColorType::End); }, "slot ended"));
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Center/EndObject/FinishButton"));
+    ASSERT_TRUE(Await([&] { return slotIs(Qel::DigMainData::ColorType::Free); }, "slot freed"));
+    EXPECT_EQ(Bodies("gacha_end").back(), R"({"gridid":"2"})");
 }
 
 TEST_F(DigFlowTest, ABoxAnswerWithoutDataShowsTheErrorAndReturnsToTheSlots) {
