@@ -370,20 +370,26 @@ void DigSelectPage::UpdateBoxCollider(bool force) {
         if (!first || !first->Parent()) continue;
         const float cy = first->Parent()->TransformPoint(first->LocalPosition()).y;
         const bool active = DigSelectBox::IsRowActive(cy, bandTop, bandBottom);
-        for (int i = row * kColumns; i < (row + 1) * kColumns && i < _cells.Size(); ++i)
-            if (eng::GameObject* cell = _cells.At(i))
-                cell->SetActive(active && DigSelectBox::IsCellActive(i, capacity));
+        for (int i = row * kColumns; i < (row + 1) * kColumns && i < _cells.Size(); ++i) {
+            eng::GameObject* cell = _cells.At(i);
+            const bool on = active && DigSelectBox::IsCellActive(i, capacity);
+            if (cell && cell->ActiveSelf() != on) cell->SetActive(on);
+        }
     }
 }
 
 void DigSelectPage::ResetBoxLabels() {
     _labelFrame = 0;
+    _labelAlpha = -1.f;
     for (int i = 0; i < _heroCount && i < EntryCount(); ++i) _entries[static_cast<size_t>(i)]->UpdateSkillLabel();
 }
 
 void DigSelectPage::UpdateBoxLabel() {
     _labelFrame = (_labelFrame + 1) % kBoxLabelFrames;
     const float alpha = BoxLabelAlpha(_labelFrame);
+    // The labels hold still most of the loop.
+    if (alpha == _labelAlpha) return;
+    _labelAlpha = alpha;
     for (int i = 0; i < _heroCount && i < EntryCount(); ++i)
         _entries[static_cast<size_t>(i)]->UpdateGachaBoxLabel(alpha);
 }

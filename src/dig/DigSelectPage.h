@@ -189,6 +189,7 @@ private:
     int _heroCount = 0;
     int _builds = 0;
     int _labelFrame = 0;
+    float _labelAlpha = -1.f;
     float _rainbowFrame = 0.f;
     float _prevListY = 0.f;
     bool _startEnabled = false;
