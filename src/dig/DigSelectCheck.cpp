@@ -9,7 +9,6 @@
 #include "dig/CalculateDigInfo.h"
 #include "domain/DecoEntity.h"
 #include "domain/GlobalData.h"
-#include "domain/HeroEntity.h"
 #include "domain/ItemKindUtility.h"
 #include "domain/NewRecipeEntity.h"
 #include "domain/images/LoadTextureUtility.h"
@@ -17,6 +16,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "masterdata/MasterCsvHero.h"
+#include "masterdata/MasterCsvManager.h"
 
 namespace Qel {
 
@@ -256,11 +257,12 @@ void DigSelectCheck::InitializePreRegister(const Domain::Recipe::NewRecipeEntity
     if (!recipe) return;
     const int ids[] = {recipe->KeyHeroId(), recipe->HeroId1(), recipe->HeroId2(),
                        recipe->HeroId3()};
-    const auto* heroes = Domain::Core::GlobalData::Instance().HeroEntity();
+    const auto heroes = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvHero();
     for (size_t i = 0; i < _preRegister.size(); ++i) {
         SetPortrait(_preRegister[i].image.Get(), ids[i]);
+        const auto* hero = heroes ? heroes->Find(ids[i]) : nullptr;
         if (eng::ui::Label* name = _preRegister[i].name.Get())
-            name->SetText(heroes ? heroes->GetName(ids[i]) : std::string());
+            name->SetText(hero ? std::string(hero->heroName.view()) : std::string());
     }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
+#include "masterdata/MasterCsvManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "support/FrameCapture.h"
@@ -412,6 +413,24 @@ TEST_F(DigSelectPageTest, AStartOnGridThreeBooksItsEndAndGridSixBooksNothing) {
             }
         }
     }
+}
+
+TEST_F(DigSelectPageTest, PartOfThePreRegistrationTeamOpensItsNoticeInsteadOfTheConfirmation) {
+    // Recipe 24 keys hero 1 with partners 2, 3 and 4.
+    ASSERT_TRUE(Qel::Data::Master::Csv::MasterCsvManager::Instance().LoadMasterCsvNewRecipe(
+        "header\n24,1,2,3,4,0,0,10,10,10,10,x,x\n"));
+    OpenSelection(BoxJson(kBox, 30));
+    Choose(0, 0);
+    ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Btn", kSelect)));
+    ASSERT_TRUE(WaitPhase(SelectPhase::PreRegisterCheck));
+    const std::string page = std::string(kSelect) + "PreRegisterPage/";
+    EXPECT_EQ(h.Text(page + "Heros/0/Name"), "見習い剣士ポルカ");
+    EXPECT_EQ(h.Text(page + "Heros/3/Name"), "新米魔法使いリコ");
+    ASSERT_TRUE(h.Tap(page + "BtnNo"));
+    ASSERT_TRUE(WaitPhase(SelectPhase::Main));
+    EXPECT_FALSE(h.IsActive(page));
+    EXPECT_EQ(Cards(), (std::vector<std::string>{"11", "", "", ""}));
+    EXPECT_FALSE(h.LastSent(Kind::GachaStart).has_value());
 }
 
 TEST_F(DigSelectPageTest, TheCardsShowTheirFilledAndEmptyColours) {
