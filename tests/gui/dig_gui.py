@@ -6,6 +6,7 @@ gacha_end and frees the slot, which the screen then shows free) and goes Back to
 With three heroes in the box, a free slot opens the hero-team selection: three heroes chosen
 by taps on cards and box cells (the server logs each gacha_estimate with their box
 sequences), then Back to the slots."""
+import contextlib
 import json
 import pathlib
 import sys
@@ -64,14 +65,21 @@ class DigGui(unittest.TestCase):
         return [json.loads(json.loads(r["json"])["herolist"]) for r in self.server.requests()
                 if r["path"] == "gacha_estimate"]
 
-    def test_select(self):
+    @contextlib.contextmanager
+    def into_dig(self, seed):
+        """A first run registers the account, seed() writes it, and the second run goes from
+        the home's footer to the dig slots."""
         with GuiSession(CLIENT, extra_args=self.args, timeout=120) as gui:
             gui.wait_log(HOME_REACHED)
-        self.seed_heroes()
+        seed()
         with GuiSession(CLIENT, extra_args=self.args, timeout=180) as gui:
             gui.wait_log(HOME_REACHED)
             gui.wait_still(FOOTER_DIG)
             gui.click_until(FOOTER_DIG, lambda: "Dig: waiting with" in gui.log(), "the dig slots")
+            yield gui
+
+    def test_select(self):
+        with self.into_dig(self.seed_heroes) as gui:
             free = f"{SLOT}/Right"
             gui.wait_still(free)
             gui.click_until(free, lambda: gui.shown(CARD.format(0), alpha=0.99), "the selection")
@@ -94,13 +102,7 @@ class DigGui(unittest.TestCase):
             self.assertNotIn("gacha_start", self.server.paths())
 
     def test_collect(self):
-        with GuiSession(CLIENT, extra_args=self.args, timeout=120) as gui:
-            gui.wait_log(HOME_REACHED)
-        self.seed_ended_dig()
-        with GuiSession(CLIENT, extra_args=self.args, timeout=180) as gui:
-            gui.wait_log(HOME_REACHED)
-            gui.wait_still(FOOTER_DIG)
-            gui.click_until(FOOTER_DIG, lambda: "Dig: waiting with" in gui.log(), "the dig slots")
+        with self.into_dig(self.seed_ended_dig) as gui:
             finish = f"{SLOT}/Center/EndObject/FinishButton"
             gui.wait_still(finish)
             if OUT_DIR:
