@@ -114,8 +114,7 @@ public:
 private:
     // Up and down a few rows, a step each frame.
     void Scroll(Qel::DigSelectPage& select) {
-        eng::GameObject* list =
-            select.Owner().Find("BoxPage/ItemListPanel");
+        eng::GameObject* list = select.Owner().Find("BoxPage/ItemListPanel");
         auto* view = list ? list->GetComponent<eng::ui::ScrollView>() : nullptr;
         if (!view) return;
         const float step = (seen_ / 60) % 2 == 0 ? 8.f : -8.f;
@@ -171,12 +170,11 @@ void BM_DigSelectBoxScrollFrame(benchmark::State& state) {
     for (auto _ : state) {
         last = RunSceneInChild(data, "Dig", TimeSelectFrames);
         if (!last.ok) {
-            state.SkipWithError(("the selection box did not open: phase " +
-                                 std::to_string(last.lastPhase) + ", dig state " +
-                                 std::to_string(last.digState) + ", at most " +
-                                 std::to_string(last.maxPhase) + " and " +
-                                 std::to_string(last.maxDigState))
-                                    .c_str());
+            state.SkipWithError(
+                ("the selection box did not open: phase " + std::to_string(last.lastPhase) +
+                 ", dig state " + std::to_string(last.digState) + ", at most " +
+                 std::to_string(last.maxPhase) + " and " + std::to_string(last.maxDigState))
+                    .c_str());
             return;
         }
         state.SetIterationTime(last.cpuSeconds / last.frames);

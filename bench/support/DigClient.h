@@ -14,12 +14,12 @@
 namespace qelbench {
 
 template <class Run>
-Run RunSceneInChild(const LocalServer& server, const std::filesystem::path& data,
-                    const char* scene, void (*watch)(Run&)) {
-    return RunClientInChild<Run>({"--headless", "--frames", "6000", "--seed", "1", "--scene",
-                                  scene, "--data-dir", data.string(), "--api-url", server.Api(),
-                                  "--asset-url", server.Asset()},
-                                 watch);
+Run RunSceneInChild(const LocalServer& server, const std::filesystem::path& data, const char* scene,
+                    void (*watch)(Run&)) {
+    return RunClientInChild<Run>(
+        {"--headless", "--frames", "6000", "--seed", "1", "--scene", scene, "--data-dir",
+         data.string(), "--api-url", server.Api(), "--asset-url", server.Asset()},
+        watch);
 }
 
 // Marks the run done and quits once the home screen is reached.

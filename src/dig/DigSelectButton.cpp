@@ -61,7 +61,9 @@ void DigSelectButton::OnPress(bool pressed) {
     _hold.OnPress(eng::Time::DeltaTime());
 }
 
-void DigSelectButton::OnDragStart() { _hold.OnRelease(); }
+void DigSelectButton::OnDragStart() {
+    _hold.OnRelease();
+}
 
 void DigSelectButton::OnClick() {
     const auto* button = Owner().GetComponent<eng::ui::Button>();

@@ -65,11 +65,11 @@ int DigSelectCheck::GetMatchedRecipeId(const std::vector<int>& heroIds,
     std::optional<Domain::Recipe::NewRecipe> recipe;
     for (int id : heroIds)
         if ((recipe = recipes.GetMasterNewRecipeByKeyHero(id))) break;
-    const auto count = std::count_if(heroIds.begin(), heroIds.end(), [](int id) { return id != 0; });
+    const auto count =
+        std::count_if(heroIds.begin(), heroIds.end(), [](int id) { return id != 0; });
     if (!recipe || count <= 1) return 0;
-    const auto belonging = std::count_if(heroIds.begin(), heroIds.end(), [&](int id) {
-        return recipe->IsRecipeExistHeroId(id);
-    });
+    const auto belonging = std::count_if(heroIds.begin(), heroIds.end(),
+                                         [&](int id) { return recipe->IsRecipeExistHeroId(id); });
     return belonging == count ? recipe->RecipeId() : 0;
 }
 
@@ -146,8 +146,8 @@ std::vector<int> DigSelectCheck::Initialize(const DigSelect::Team& team,
     shortening.set = shortening.enabled = estimate && now.ticks <= shortening.end.ticks;
     if (shortening.set)
         ShowRow(shortening, true, CutItemName(shortening.itemName),
-                GetTimeString(TimeSpan{(shortening.end.ticks - now.ticks) /
-                                       BinaryDateTime::kTicksPerMilli}));
+                GetTimeString(
+                    TimeSpan{(shortening.end.ticks - now.ticks) / BinaryDateTime::kTicksPerMilli}));
     else
         ShowRow(shortening, false, kShortening, kNone);
 
@@ -170,9 +170,10 @@ void DigSelectCheck::Process(BinaryDateTime now) {
     ItemRow& row = _rows[0];
     if (!row.set) return;
     if (now.ticks <= row.end.ticks) {
-        SetText(row.value,
-                GetTimeString(TimeSpan{(row.end.ticks - now.ticks) / BinaryDateTime::kTicksPerMilli}),
-                kValueColor);
+        SetText(
+            row.value,
+            GetTimeString(TimeSpan{(row.end.ticks - now.ticks) / BinaryDateTime::kTicksPerMilli}),
+            kValueColor);
         return;
     }
     row.set = false;
@@ -239,8 +240,8 @@ std::string DigSelectCheck::GradeText() const {
 }
 
 std::string DigSelectCheck::ItemValueText(int row) const {
-    const eng::ui::Label* l = row >= 0 && row < 2 ? _rows[static_cast<size_t>(row)].value.Get()
-                                                  : nullptr;
+    const eng::ui::Label* l =
+        row >= 0 && row < 2 ? _rows[static_cast<size_t>(row)].value.Get() : nullptr;
     return l ? l->Text() : std::string();
 }
 

@@ -10,10 +10,8 @@
 #include "core/notifications/LocalNotificationManager.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
-#include "dig/CalculateDigInfo.h"
-#include "masterdata/MasterCsvDigSkill.h"
-#include "masterdata/MasterCsvManager.h"
 #include "core/scenes/PanelFadeClass.h"
+#include "dig/CalculateDigInfo.h"
 #include "dig/DigPanelManager.h"
 #include "dig/DigSelectButton.h"
 #include "dig/DigShared.h"
@@ -31,6 +29,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
+#include "masterdata/MasterCsvDigSkill.h"
+#include "masterdata/MasterCsvManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 
@@ -120,9 +120,11 @@ void DigSelectPage::Initialize(DigPanelManager* page) {
     _check.Bind(check);
     _check.BindPreRegister(self.Find("PreRegisterPage"));
     for (const char* path : {"CheckPage/Check/BtnYes", "CheckPage/Dialog/BtnYes"})
-        if (auto* b = ComponentAt<DigSelectButton>(&self, path)) b->InitGachaSelectCheck(this, true);
+        if (auto* b = ComponentAt<DigSelectButton>(&self, path))
+            b->InitGachaSelectCheck(this, true);
     for (const char* path : {"CheckPage/Check/BtnNo", "CheckPage/Dialog/BtnNo"})
-        if (auto* b = ComponentAt<DigSelectButton>(&self, path)) b->InitGachaSelectCheck(this, false);
+        if (auto* b = ComponentAt<DigSelectButton>(&self, path))
+            b->InitGachaSelectCheck(this, false);
     if (auto* b = ComponentAt<DigSelectButton>(&self, "PreRegisterPage/BtnNo"))
         b->InitPreRegisterCheckClose(this);
     eng::GameObject* main = self.Find("MainPage");
@@ -185,7 +187,7 @@ eng::GameObject* DigSelectPage::CardObject(int card) const {
 eng::ui::Panel* DigSelectPage::PanelOf(DigSelect::PanelType panel) const {
     const int i = static_cast<int>(panel);
     return i >= 0 && i < static_cast<int>(_panels.size()) ? _panels[static_cast<size_t>(i)].Get()
-                                                           : nullptr;
+                                                          : nullptr;
 }
 
 void DigSelectPage::PhaseChangeInit(int gridId) {
@@ -306,9 +308,8 @@ void DigSelectPage::BindCell(int index) {
         if (sprite) sprite->SetColor(eng::Color::White());
         if (button) button->normal = eng::Color::White();
         auto model = std::make_unique<UI::BoxObjData>();
-        model->Initialize(
-            cell, std::make_shared<Domain::Box::BoxEntry>(
-                      Domain::Box::BoxEntry::From(_sortedList[static_cast<size_t>(index)])));
+        model->Initialize(cell, std::make_shared<Domain::Box::BoxEntry>(Domain::Box::BoxEntry::From(
+                                    _sortedList[static_cast<size_t>(index)])));
         model->MonsterChangeGachaInit(this, index);
         model->SetGachaButtonEnabled(this);
         _entries.push_back(std::move(model));
@@ -381,7 +382,8 @@ void DigSelectPage::UpdateBoxCollider(bool force) {
 void DigSelectPage::ResetBoxLabels() {
     _labelFrame = 0;
     _labelAlpha = -1.f;
-    for (int i = 0; i < _heroCount && i < EntryCount(); ++i) _entries[static_cast<size_t>(i)]->UpdateSkillLabel();
+    for (int i = 0; i < _heroCount && i < EntryCount(); ++i)
+        _entries[static_cast<size_t>(i)]->UpdateSkillLabel();
 }
 
 void DigSelectPage::UpdateBoxLabel() {
@@ -405,10 +407,11 @@ void DigSelectPage::UpdateRecipeFrames() {
 void DigSelectPage::SendEstimate(int gridId, const std::string& herolist) {
     const eng::Ref<DigSelectPage> self(this);
     API::Request::Gacha::GachaEstimateApiRequest body{std::to_string(gridId), herolist};
-    ApiController::Send<ApiKind::No::GachaEstimate>(
-        body, [self](DigSelect::EstimateAnswer& answer) {
-            if (DigSelectPage* page = self.Get()) page->EndApiGachaEstimate(answer);
-        });
+    ApiController::Send<ApiKind::No::GachaEstimate>(body,
+                                                    [self](DigSelect::EstimateAnswer& answer) {
+                                                        if (DigSelectPage* page = self.Get())
+                                                            page->EndApiGachaEstimate(answer);
+                                                    });
 }
 
 void DigSelectPage::EndApiGachaEstimate(const DigSelect::EstimateAnswer& answer) {
@@ -500,13 +503,17 @@ void DigSelectPage::InitCheck(const DigSelect::Team& team,
                                              DigSelectCheck::GetMatchedRecipeId(ids, Recipes()));
 }
 
-void DigSelectPage::StepCheck() { _check.Process(GlobalVariable::Instance()->GetNowTime()); }
+void DigSelectPage::StepCheck() {
+    _check.Process(GlobalVariable::Instance()->GetNowTime());
+}
 
 bool DigSelectPage::StepCheckDialog() {
     return _check.DialogUpdate(GlobalVariable::Instance()->GetNowTime());
 }
 
-void DigSelectPage::InitPreRegisterCheck() { _check.InitializePreRegister(Recipes()); }
+void DigSelectPage::InitPreRegisterCheck() {
+    _check.InitializePreRegister(Recipes());
+}
 
 void DigSelectPage::EndMessage() {
     DigPanelManager* page = _page.Get();
@@ -541,8 +548,7 @@ void DigSelectPage::EndApiGachaStart(const DigSelectCheck::StartAnswer& answer) 
     const std::string rank = _check.RankText();
     const int grade = std::atoi(_check.GradeText().c_str());
     std::string skill = Domain::Box::BoxEntryModel::kNoSkillName;
-    if (const auto skills =
-            Data::Master::Csv::MasterCsvManager::Instance().MasterCsvDigSkill())
+    if (const auto skills = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvDigSkill())
         if (const auto* record = skills->Find(answer.GetSkillID()))
             skill = std::string(record->skillName.view());
     const int gridId = _flow.GridId();
@@ -571,7 +577,8 @@ void DigSelectPage::ShowCardColors(int card, bool set) {
 void DigSelectPage::ShowCard(int position, const DigSelect::Entry* entry) {
     if (!_main || position < 0 || position >= DigSelectMain::kCardCount) return;
     std::optional<DigSelectMain::Hero> hero;
-    if (entry) hero = DigSelectMain::Hero{entry->GetID(), entry->GetTypeName(), entry->GetSkillName()};
+    if (entry)
+        hero = DigSelectMain::Hero{entry->GetID(), entry->GetTypeName(), entry->GetSkillName()};
     _main->UpdateHeroData(hero ? &*hero : nullptr, position);
     CardView& v = _cardViews[static_cast<size_t>(position)];
     ShowCardColors(position, entry != nullptr);
@@ -616,7 +623,8 @@ void DigSelectPage::ShowEstimate(const DigSelect::EstimateAnswer* answer) {
 void DigSelectPage::UpdateStartButton() {
     _startEnabled = _main && _main->IsStartEnabled() && !_decisionMasked;
     if (eng::GameObject* start = _startButton.Get())
-        if (auto* button = start->GetComponent<eng::ui::Button>()) button->SetEnabled(_startEnabled);
+        if (auto* button = start->GetComponent<eng::ui::Button>())
+            button->SetEnabled(_startEnabled);
 }
 
 void DigSelectPage::SetRequiredHeroCount(int count) {

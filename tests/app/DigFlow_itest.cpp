@@ -81,9 +81,13 @@ protected:
         nlohmann::json state = EndedSlot();
         state["box"] = server->Control("GET", "account")["state"]["box"];
         for (int i = 1; i <= 3; ++i)
-            state["box"].push_back({{"boxseq", std::to_string(900 + i)}, {"boxkind", "1"},
-                                    {"id", std::to_string(i)}, {"lv", "1"}, {"favoriteflg", "0"},
-                                    {"partyflg", "0"}, {"getdate", "0"}});
+            state["box"].push_back({{"boxseq", std::to_string(900 + i)},
+                                    {"boxkind", "1"},
+                                    {"id", std::to_string(i)},
+                                    {"lv", "1"},
+                                    {"favoriteflg", "0"},
+                                    {"partyflg", "0"},
+                                    {"getdate", "0"}});
         return state;
     }
     Qel::DigSelectPage* Select() { return DigRoot()->Page()->SelectPage(); }

@@ -11,9 +11,9 @@
 
 #include "dig/CalculateDigInfo.h"
 #include "dig/DigSelectCheck.h"
+#include "domain/NewRecipeEntity.h"
 #include "masterdata/MasterCsvDigGrade.h"
 #include "masterdata/MasterCsvDigSkill.h"
-#include "domain/NewRecipeEntity.h"
 #include "masterdata/MasterCsvHero.h"
 #include "masterdata/MasterCsvManager.h"
 
@@ -39,7 +39,7 @@ CalculateDigInfo::Tables SampleTables() {
         int id;
         const char* rarity;
         int lv, skill;
-    } rows[] = {{1, "N", 1, 1}, {2, "N", 2, 1}, {3, "N", 3, 1}, {4, "N", 4, 2}, {5, "UR", 30, 0},
+    } rows[] = {{1, "N", 1, 1},   {2, "N", 2, 1},  {3, "N", 3, 1}, {4, "N", 4, 2}, {5, "UR", 30, 0},
                 {6, "SR", 20, 0}, {7, "R", 10, 0}, {8, "N", 5, 0}, {9, "SR", 1, 9}};
     for (const auto& r : rows) csv += "\n" + HeroRow(r.id, r.rarity, r.lv, r.skill);
     EXPECT_TRUE(heroes->Parse(csv));
@@ -56,16 +56,15 @@ TEST(CalculateDigInfo, SkillRankAndGradeOfATeam) {
         std::vector<int> ids;
         int skill, rank, grade;
     } cases[] = {
-        {{1, 2, 3}, 1, 4, 1},   // one common skill: its rank
-        {{1, 4, 4}, 0, 0, 1},   // skills differ: the rarity mean of three N
-        {{4, 4, 1}, 0, 0, 1},
-        {{5, 6}, 0, 3, 3},      // UR and SR: 5 / 2 + 0.5
-        {{6, 7}, 0, 2, 2},      // SR and R: 1.5 + 0.5
-        {{7, 8}, 0, 1, 2},      // R and another rarity: 0.5 + 0.5
-        {{1, 2, 0}, 0, 0, 1},   // an empty place: no common skill, ignored by rank and grade
-        {{6, 0, 999}, 0, 2, 2}, // a hero the table lacks counts as none
-        {{9}, 9, 0, 1},         // a common skill its table lacks: rank 0, no failure
-        {{}, 0, 0, 0},          // summed level 0 lies in no grade range
+        {{1, 2, 3}, 1, 4, 1},                        // one common skill: its rank
+        {{1, 4, 4}, 0, 0, 1},                        // skills differ: the rarity mean of three N
+        {{4, 4, 1}, 0, 0, 1},    {{5, 6}, 0, 3, 3},  // UR and SR: 5 / 2 + 0.5
+        {{6, 7}, 0, 2, 2},                           // SR and R: 1.5 + 0.5
+        {{7, 8}, 0, 1, 2},                           // R and another rarity: 0.5 + 0.5
+        {{1, 2, 0}, 0, 0, 1},     // an empty place: no common skill, ignored by rank and grade
+        {{6, 0, 999}, 0, 2, 2},   // a hero the table lacks counts as none
+        {{9}, 9, 0, 1},           // a common skill its table lacks: rank 0, no failure
+        {{}, 0, 0, 0},            // summed level 0 lies in no grade range
         {{5, 5, 5, 5}, 0, 3, 0},  // 120 past the last range
     };
     for (const auto& c : cases) {
@@ -115,9 +114,8 @@ TEST(DigSelectCheck, TheCommentsRecipeCountsPlacesNotDistinctHeroes) {
     const struct {
         std::vector<int> ids;
         int recipe;
-    } cases[] = {{{5, 6, 0, 0}, 30}, {{6, 5, 0, 0}, 30}, {{5, 6, 11, 0}, 0},
-                 {{5, 0, 0, 0}, 0},  {{5, 5, 6, 0}, 30}, {{6, 7, 0, 0}, 0},
-                 {{9, 10, 0, 0}, 0}};
+    } cases[] = {{{5, 6, 0, 0}, 30}, {{6, 5, 0, 0}, 30}, {{5, 6, 11, 0}, 0}, {{5, 0, 0, 0}, 0},
+                 {{5, 5, 6, 0}, 30}, {{6, 7, 0, 0}, 0},  {{9, 10, 0, 0}, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(Qel::DigSelectCheck::GetMatchedRecipeId(c.ids, recipes), c.recipe)
             << ::testing::PrintToString(c.ids);

@@ -11,18 +11,18 @@
 #include "core/TimeUtility.h"
 #include "core/notifications/LocalNotificationManager.h"
 #include "core/savedata/GlobalVariable.h"
-#include "dig/DigMainData.h"
 #include "dig/Dig.h"
 #include "dig/DigMain.h"
+#include "dig/DigMainData.h"
 #include "dig/DigPanelManager.h"
 #include "dig/DigSelectButton.h"
 #include "dig/DigSelectPage.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
-#include "masterdata/MasterCsvManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "masterdata/MasterCsvManager.h"
 #include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "ui/MenuInfoManager.h"
@@ -50,10 +50,10 @@ struct Row {
 std::string BoxJson(const std::vector<Row>& rows, int capacity) {
     std::string list;
     for (size_t i = 0; i < rows.size(); ++i)
-        list += fmt::format(
-            R"({}{{"boxseq":"{}","boxkind":"{}","id":"{}","lv":"5","favoriteflg":"{}",)"
-            R"("partyflg":"0","getdate":"0"}})",
-            i ? "," : "", rows[i].seq, rows[i].kind, rows[i].id, rows[i].favorite);
+        list +=
+            fmt::format(R"({}{{"boxseq":"{}","boxkind":"{}","id":"{}","lv":"5","favoriteflg":"{}",)"
+                        R"("partyflg":"0","getdate":"0"}})",
+                        i ? "," : "", rows[i].seq, rows[i].kind, rows[i].id, rows[i].favorite);
     return fmt::format(R"({{"maxbox":"{}","num":"{}","boxlist":[{}]}})", capacity, rows.size(),
                        list);
 }
@@ -106,8 +106,8 @@ protected:
     }
     void Reopen(const std::string& box, int slot = 0) {
         h.Answer(Kind::BoxData, box);
-        ASSERT_TRUE(h.Tap(fmt::format("OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/{}/Right",
-                                      slot)));
+        ASSERT_TRUE(
+            h.Tap(fmt::format("OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/{}/Right", slot)));
         ASSERT_TRUE(WaitPhase(SelectPhase::Main));
     }
     DigSelectPage* Page() const { return root->Page()->SelectPage(); }
@@ -175,8 +175,7 @@ TEST_F(DigSelectPageTest, TheBoxListsHeroesFirstAndGreysThePlacesUpToTheCapacity
         EXPECT_EQ(disabled, c.activeUpTo - std::min(c.entries, c.activeUpTo));
         // Heroes, then monsters, then items.
         std::string kinds;
-        for (int i = 0; i < Page()->EntryCount(); ++i)
-            kinds += Page()->BoxEntry(i)->GetBoxKind();
+        for (int i = 0; i < Page()->EntryCount(); ++i) kinds += Page()->BoxEntry(i)->GetBoxKind();
         EXPECT_TRUE(std::is_sorted(kinds.begin(), kinds.end())) << kinds;
         EXPECT_EQ(Page()->HeroCount(), 8);
     }
@@ -355,12 +354,12 @@ TEST_F(DigSelectPageTest, TheConfirmationShowsTheTeamCountsDownAndStartsTheDig) 
     EXPECT_EQ(h.Text(check + "Items/0/Value"), "なし");
     ASSERT_TRUE(h.Tap(check + "BtnYes"));
     ASSERT_TRUE(WaitPhase(SelectPhase::Check));
-    EXPECT_EQ(h.Text(std::string(kSelect) + "CheckPage/Dialog/ItemName"),
-              "時短ドリル（30分）\n");
+    EXPECT_EQ(h.Text(std::string(kSelect) + "CheckPage/Dialog/ItemName"), "時短ドリル（30分）\n");
     EXPECT_FALSE(h.LastSent(Kind::GachaStart).has_value());
-    h.Answer(Kind::GachaStart, fmt::format(R"({{"enddate":"{}","skillid":"1","digseq":"5",)"
-                                           R"("shortening_effectnum":"0","rewardup_effectnum":"0"}})",
-                                           At(300)));
+    h.Answer(Kind::GachaStart,
+             fmt::format(R"({{"enddate":"{}","skillid":"1","digseq":"5",)"
+                         R"("shortening_effectnum":"0","rewardup_effectnum":"0"}})",
+                         At(300)));
     ASSERT_TRUE(h.Tap(std::string(kSelect) + "CheckPage/Dialog/BtnYes"));
     ASSERT_TRUE(h.StepUntilWithAnswers(
         [&] { return root->Page()->CurrentDigPhase() == DigPanelManager::DigPhase::Main; },
@@ -369,8 +368,7 @@ TEST_F(DigSelectPageTest, TheConfirmationShowsTheTeamCountsDownAndStartsTheDig) 
     EXPECT_EQ(sent["gridid"], "1");
     EXPECT_EQ(sent["herolist"], R"([{"boxseq":"11"},{"boxseq":"12"}])");
     EXPECT_EQ(sent["recipeID"], 0);
-    EXPECT_EQ(root->Page()->MainPage()->Slot(0)->GetColorType(),
-              Qel::DigMainData::ColorType::Dig);
+    EXPECT_EQ(root->Page()->MainPage()->Slot(0)->GetColorType(), Qel::DigMainData::ColorType::Dig);
     EXPECT_EQ(root->Page()->MainPage()->Slot(0)->HeroIds(), (std::vector<int>{1, 2}));
     const auto* booked = Qel::LocalNotificationManager::Instance()->Find(
         Qel::LocalNotificationUtility::Kind::DigEnd1);
@@ -398,8 +396,8 @@ TEST_F(DigSelectPageTest, AStartOnGridThreeBooksItsEndAndGridSixBooksNothing) {
         Choose(0, 2);
         ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Btn", kSelect)));
         ASSERT_TRUE(WaitPhase(SelectPhase::Check));
-        h.Answer(Kind::GachaStart, fmt::format(R"({{"enddate":"{}","skillid":"0","digseq":"5"}})",
-                                               At(300)));
+        h.Answer(Kind::GachaStart,
+                 fmt::format(R"({{"enddate":"{}","skillid":"0","digseq":"5"}})", At(300)));
         ASSERT_TRUE(h.Tap(std::string(kSelect) + "CheckPage/Check/BtnYes"));
         ASSERT_TRUE(h.StepUntilWithAnswers(
             [&] { return root->Page()->CurrentDigPhase() == DigPanelManager::DigPhase::Main; },
