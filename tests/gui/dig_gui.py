@@ -5,7 +5,9 @@ home's footer into the dig, collects the slot with a plain click (the server log
 gacha_end and frees the slot, which the screen then shows free) and goes Back to the home.
 With three heroes in the box, a free slot opens the hero-team selection: three heroes chosen
 by taps on cards and box cells (the server logs each gacha_estimate with their box
-sequences), then Back to the slots."""
+sequences), then Back to the slots. The whole road: three heroes and Start by taps, the
+confirmation's Yes (the server logs gacha_start), the server clock moved through control
+until the slot ends, and the collection back to the slots with the slot free."""
 import contextlib
 import json
 import pathlib
@@ -100,6 +102,49 @@ class DigGui(unittest.TestCase):
             gui.wait_still(BACK)
             gui.click_until(BACK, lambda: gui.shown(free, alpha=0.99), "Back to the slots")
             self.assertNotIn("gacha_start", self.server.paths())
+
+    def choose(self, gui, card):
+        """A card, then its hero's cell, until the estimate is in the server's log."""
+        gui.wait_still(CARD.format(card))
+        gui.click_until(CARD.format(card), lambda: gui.shown(CELL.format(card), alpha=0.99),
+                        "the box")
+        sent = len(self.estimates())
+        gui.wait_still(CELL.format(card))
+        gui.click_until(CELL.format(card), lambda: len(self.estimates()) > sent,
+                        "gacha_estimate in the server's log")
+        gui.wait(lambda: gui.shown(CARD.format(card), alpha=0.99), "the main page again")
+
+    def test_road(self):
+        with self.into_dig(self.seed_heroes) as gui:
+            free = f"{SLOT}/Right"
+            gui.wait_still(free)
+            gui.click_until(free, lambda: gui.shown(CARD.format(0), alpha=0.99), "the selection")
+            for card in range(3):
+                self.choose(gui, card)
+            start, yes = f"{SELECT}/MainPage/Btn", f"{SELECT}/CheckPage/Check/BtnYes"
+            gui.wait_still(start)
+            gui.click_until(start, lambda: gui.shown(yes, alpha=0.99), "the confirmation")
+            gui.wait_still(yes)
+            gui.click_until(yes, lambda: "gacha_start" in self.server.paths(), "gacha_start")
+            gui.wait(lambda: gui.shown(f"{SLOT}/Center/DigObject/Timer"), "the slot digging")
+            if OUT_DIR:
+                gui.screenshot(pathlib.Path(OUT_DIR) / "gui_dig_started.png")
+        slots = self.server.control("GET", "account")["state"]["dig"]["slots"]
+        self.assertEqual(slots[0]["status"], "digging")
+        self.assertEqual([h["boxseq"] for h in slots[0]["heroes"]], ["901", "902", "903"])
+        # Past the dig's end on the server clock; the next run reads it at its login.
+        self.server.control("POST", "clock", {"advance_seconds": 600})
+        with GuiSession(CLIENT, extra_args=self.args, timeout=180) as gui:
+            gui.wait_log(HOME_REACHED)
+            gui.wait_still(FOOTER_DIG)
+            gui.click_until(FOOTER_DIG, lambda: "Dig: waiting with" in gui.log(), "the dig slots")
+            finish = f"{SLOT}/Center/EndObject/FinishButton"
+            gui.wait_still(finish)
+            gui.click_until(finish, lambda: "gacha_end" in self.server.paths(), "gacha_end")
+            gui.wait(lambda: gui.text_of(f"{SLOT}/Center/Status") == "空き採掘枠",
+                     "the slot shown free")
+        self.assertEqual(self.server.control("GET", "account")["state"]["dig"]["slots"][0]
+                         ["status"], "free")
 
     def test_collect(self):
         with self.into_dig(self.seed_ended_dig) as gui:
