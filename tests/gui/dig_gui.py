@@ -87,14 +87,7 @@ class DigGui(unittest.TestCase):
             gui.click_until(free, lambda: gui.shown(CARD.format(0), alpha=0.99), "the selection")
             self.assertIn("box_data", self.server.paths())
             for card in range(3):
-                gui.wait_still(CARD.format(card))
-                gui.click_until(CARD.format(card), lambda: gui.shown(CELL.format(card), alpha=0.99),
-                                "the box")
-                sent = len(self.estimates())
-                gui.wait_still(CELL.format(card))
-                gui.click_until(CELL.format(card), lambda: len(self.estimates()) > sent,
-                                "gacha_estimate in the server's log")
-                gui.wait(lambda: gui.shown(CARD.format(card), alpha=0.99), "the main page again")
+                self.choose(gui, card)
             self.assertEqual([[e["boxseq"] for e in team] for team in self.estimates()],
                              [["901"], ["901", "902"], ["901", "902", "903"]])
             if OUT_DIR:
