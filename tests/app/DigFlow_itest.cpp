@@ -17,6 +17,7 @@
 #include "dig/DigMainData.h"
 #include "dig/DigPanelManager.h"
 #include "dig/DigSelectPage.h"
+#include "engine/InputGate.h"
 #include "engine/ui/Panel.h"
 #include "ui/MenuInfoManager.h"
 
@@ -288,6 +289,34 @@ TEST_F(DigFlowTest, TheWholeRoadChoosesConfirmsStartsCountsDownAndCollects) {
     ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Center/EndObject/FinishButton"));
     ASSERT_TRUE(Await([&] { return slotIs(Qel::DigMainData::ColorType::Free); }, "slot freed"));
     EXPECT_EQ(Bodies("gacha_end").back(), R"({"gridid":"2"})");
+}
+
+TEST_F(DigFlowTest, TouchesStopWhileASlowStartIsOutAndItIsSentOnce) {
+    ASSERT_TRUE(ReachHome([&] { return HeroBox(); }));
+    ASSERT_TRUE(IntoDig());
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Right"));
+    ASSERT_TRUE(InPhase(SelectPhase::Main));
+    ASSERT_TRUE(OpenBox(0));
+    ASSERT_TRUE(TapCell(0));
+    ASSERT_TRUE(InPhase(SelectPhase::Main));
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "MainPage/Btn"));
+    ASSERT_TRUE(InPhase(SelectPhase::Check));
+    server->Control("POST", "faults", {{"path", "gacha_start"}, {"kind", "delay"}, {"seconds", 2}});
+    const std::string yes = std::string(kSelect) + "CheckPage/Check/BtnYes";
+    ASSERT_TRUE(h.Tap(yes));
+    ASSERT_TRUE(InPhase(SelectPhase::CheckSendLoading));
+    for (int i = 0; i < 10; ++i) {
+        h.Step();
+        EXPECT_FALSE(eng::InputGate::IsOpen(eng::InputGate::kEvents)) << i;
+    }
+    (void)h.Tap(yes);
+    const auto slotDigs = [&] {
+        return SlotsWaiting() &&
+               Slots()->Slot(1)->GetColorType() == Qel::DigMainData::ColorType::Dig;
+    };
+    ASSERT_TRUE(Await(slotDigs, "slot digging"));
+    EXPECT_EQ(Sent("gacha_start"), 1);
+    EXPECT_TRUE(eng::InputGate::IsOpen(eng::InputGate::kEvents));
 }
 
 TEST_F(DigFlowTest, ABoxAnswerWithoutDataShowsTheErrorAndReturnsToTheSlots) {

@@ -340,6 +340,8 @@ TEST_F(DigSelectPageTest, TheConfirmationShowsTheTeamCountsDownAndStartsTheDig) 
     EXPECT_EQ(h.Text(check + "Rank/Value"), "B");
     EXPECT_EQ(h.Text(check + "Items/0"), "時短ドリル");
     EXPECT_EQ(h.Text(check + "Items/0/Value"), "00：01：30");
+    // No decoration placed: the reward row has nothing to add.
+    EXPECT_EQ(h.Text(check + "Items/1/Value"), "なし");
     // Back shows the main page with the team as it was.
     root->Header()->SetSelectButton(Qel::MenuButtonType::Back);
     ASSERT_TRUE(WaitPhase(SelectPhase::Main));
