@@ -71,7 +71,7 @@ void DigPanelManager::Initialize(Dig* root, PuzzleMessage* advice, MenuInfoManag
     if (DigMain* main = _digMain.Get()) main->Initialize(this);
     if (DigDialog* dialog = _digDialog.Get()) dialog->Initialize(this);
     if (DigSelectPage* select = _digSelect.Get()) select->Initialize(this);
-    if (GachaAnimManager* anim = _freeGachaAnimManager.Get()) anim->Initialize();
+    if (GachaAnimManager* anim = _freeGachaAnimManager.Get()) anim->Initialize(this);
     _panelFade = std::make_unique<PanelFadeClass>();
     _adviceWindowMessageText.clear();
     _isInitialized = true;

@@ -17,6 +17,7 @@
 #include "dig/DigMainData.h"
 #include "dig/DigPanelManager.h"
 #include "dig/DigSelectPage.h"
+#include "dig/GachaAnimManager.h"
 #include "engine/InputGate.h"
 #include "engine/ui/Panel.h"
 #include "ui/MenuInfoManager.h"
@@ -31,6 +32,7 @@ constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr const char* kFooterDig = "OverUIRoot/Camera/MenuInfomation/Btn/Button/Dig";
 constexpr const char* kSlots = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/";
 constexpr const char* kSelect = "OverUIRoot/Camera/DigPanel/SelectPanel/";
+constexpr const char* kResultOk = "OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/BtnOK";
 using SelectPhase = Qel::DigSelect::DigSelectPhase;
 
 class DigFlowTest : public apptest::HomePanelFixture {
@@ -65,6 +67,17 @@ protected:
         slots.push_back(
             {{"gridid", 2}, {"expandtype", 1}, {"rental_end", nullptr}, {"status", "free"}});
         return {{"dig", {{"slots", slots}, {"next_digseq", 3}}}};
+    }
+    // A collection's result waits on its OK; OK closes it.
+    ::testing::AssertionResult CloseResult() {
+        const auto waiting = [&] {
+            const auto* anim = DigRoot() && DigRoot()->Page() ? DigRoot()->Page()->Animation()
+                                                              : nullptr;
+            return anim && anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait;
+        };
+        if (auto r = Await(waiting, "the result waiting"); !r) return r;
+        if (!h.IsActive(kResultOk)) return ::testing::AssertionFailure() << "OK hidden";
+        return h.Tap(kResultOk);
     }
     ::testing::AssertionResult IntoDig() {
         // Past the dig's help panel, which a first visit opens over the slots.
@@ -136,6 +149,7 @@ TEST_F(DigFlowTest, TheHomesFooterLeadsInAndAnEndedSlotIsCollectedOnce) {
     EXPECT_EQ(Slots()->Slot(0)->GetColorType(), Qel::DigMainData::ColorType::End);
 
     ASSERT_TRUE(h.Tap(std::string(kSlots) + "0/Center/EndObject/FinishButton"));
+    ASSERT_TRUE(CloseResult());
     ASSERT_TRUE(Await(
         [&] {
             return SlotsWaiting() &&
@@ -287,6 +301,7 @@ TEST_F(DigFlowTest, TheWholeRoadChoosesConfirmsStartsCountsDownAndCollects) {
     h.Device().Advance(600'000);
     ASSERT_TRUE(Await([&] { return slotIs(Qel::DigMainData::ColorType::End); }, "slot ended"));
     ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Center/EndObject/FinishButton"));
+    ASSERT_TRUE(CloseResult());
     ASSERT_TRUE(Await([&] { return slotIs(Qel::DigMainData::ColorType::Free); }, "slot freed"));
     EXPECT_EQ(Bodies("gacha_end").back(), R"({"gridid":"2"})");
 }

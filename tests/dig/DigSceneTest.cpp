@@ -271,6 +271,15 @@ TEST_F(DigSceneTest, CollectingSendsTheGridAndFreesTheSlotAfterTheResult) {
     Qel::GachaAnimManager* anim = root->Page()->Animation();
     ASSERT_EQ(anim->Items().size(), 1u);
     EXPECT_EQ(anim->RecipeId(), 5);
+    // Without its clips the single item ends at once, past the recipe pause, and waits on a
+    // touch; the OK button is one.
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; }, 300,
+        "the result waiting"));
+    EXPECT_TRUE(anim->Steps().RecipeSuccessShown());
+    h.Step(5);
+    EXPECT_EQ(anim->Steps().GetState(), Qel::GachaAnimSteps::State::Wait);
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/BtnOK"));
     ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 300, "back on the slots"));
     EXPECT_EQ(Slot(2)->GetColorType(), Color::Free);
     EXPECT_EQ(sink->records, recordsBefore);

@@ -29,7 +29,15 @@ SLOT = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/0"
 SELECT = "OverUIRoot/Camera/DigPanel/SelectPanel"
 CARD = SELECT + "/MainPage/Heros/{}"
 CELL = SELECT + "/BoxPage/ItemListPanel/Grid/{:03d}"
+RESULT_OK = "OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/BtnOK"
 HOME_REACHED = "*** _state = Waiting"
+
+
+def close_result(gui):
+    """The result of a collection waits on its OK; OK hides it and the slots come back."""
+    gui.wait(lambda: gui.shown(RESULT_OK), "the result's OK")
+    gui.wait_still(RESULT_OK)
+    gui.click_until(RESULT_OK, lambda: not gui.shown(RESULT_OK), "the result closed")
 
 
 class DigGui(unittest.TestCase):
@@ -134,6 +142,7 @@ class DigGui(unittest.TestCase):
             finish = f"{SLOT}/Center/EndObject/FinishButton"
             gui.wait_still(finish)
             gui.click_until(finish, lambda: "gacha_end" in self.server.paths(), "gacha_end")
+            close_result(gui)
             gui.wait(lambda: gui.text_of(f"{SLOT}/Center/Status") == "空き採掘枠",
                      "the slot shown free")
         self.assertEqual(self.server.control("GET", "account")["state"]["dig"]["slots"][0]
@@ -147,6 +156,7 @@ class DigGui(unittest.TestCase):
                 gui.screenshot(pathlib.Path(OUT_DIR) / "gui_dig_slots.png")
             gui.plain_click(finish)
             gui.wait(lambda: "gacha_end" in self.server.paths(), "gacha_end in the server's log")
+            close_result(gui)
             gui.wait(lambda: gui.text_of(f"{SLOT}/Center/Status") == "空き採掘枠", "the slot shown free")
             slots = self.server.control("GET", "account")["state"]["dig"]["slots"]
             self.assertEqual(slots[0]["status"], "free")
