@@ -1,16 +1,22 @@
 #include "dig/GachaAnimManager.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "core/sound/SePuzzle.h"
 #include "dig/DigPanelManager.h"
 #include "dig/buttons/GachaDialogButton.h"
+#include "domain/GlobalData.h"
 #include "domain/ItemKindUtility.h"
+#include "domain/MonsterEntity.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ui/ClipPlayer.h"
+#include "engine/ui/Sprite.h"
+#include "ui/BlockBGClass.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/ScreenServices.h"
 
@@ -25,6 +31,7 @@ constexpr const char* kOk = "ItemBox/BtnOK";
 constexpr const char* kSkip = "ItemBox/BtnSkip";
 constexpr const char* kLoopEffect = "Anim/LoopEffect";
 constexpr const char* kMix = "RecipeMixAnim";
+constexpr const char* kItemList = "ItemBox/ItemList";
 
 int ToInt(const API::ResponseParam::Text& text) {
     return text ? static_cast<int>(std::strtol(text->c_str(), nullptr, 10)) : 0;
@@ -34,6 +41,15 @@ bool TouchEndedThisFrame() {
     for (const eng::Touch& t : eng::Input::Touches())
         if (t.phase == eng::TouchPhase::Ended) return true;
     return false;
+}
+
+// A monster's window is its block colour's background; anything else, and a monster the table
+// lacks, the plain block.
+std::string WindowSprite(const API::ResponseParam::GetItemListClass& item, bool monster) {
+    if (!monster) return "Block";
+    const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
+    const int blockLv = monsters ? monsters->GetBlockLv(ToInt(item.itemid)) : -1;
+    return blockLv >= 0 ? BlockBGClass::GetSprite(blockLv) : "Block";
 }
 
 void SetActive(eng::GameObject& owner, const char* path, bool active) {
@@ -80,6 +96,7 @@ void GachaAnimManager::SetAnimationData(const ItemList& items, const PresentList
     const float mixMs = player ? player->ClipLength(kMix) * 1000.f : 0.f;
     steps_.Prepare(std::move(entries), !presents.empty(), recipeId > 0, mixMs);
     played_ = steps_.PlayCount();
+    resultFilled_ = false;
     skipClicked_ = okClicked_ = false;
 }
 
@@ -136,8 +153,14 @@ void GachaAnimManager::Show() {
     const bool on = IsPlaying();
     SetActive(owner, "ItemBox", on);
     SetActive(owner, kOk, on && steps_.OkShown());
+    if (eng::GameObject* ok = owner.Find(kOk)) {
+        eng::Vec3 p = ok->LocalPosition();
+        p.x = steps_.OkX();
+        ok->SetLocalPosition(p);
+    }
     SetActive(owner, kSkip, on && items_.size() > 1 && !steps_.ResultPage() &&
                                 steps_.GetState() != GachaAnimSteps::State::Wait);
+    FillResult();
     if (eng::ui::ClipPlayer* player = Player()) {
         player->speed = steps_.ClipSpeed();
         if (steps_.PlayCount() != played_) {
@@ -148,6 +171,29 @@ void GachaAnimManager::Show() {
     } else {
         played_ = steps_.PlayCount();
     }
+}
+
+void GachaAnimManager::FillResult() {
+    eng::GameObject& owner = Owner();
+    const bool show = IsPlaying() && steps_.ResultPage();
+    const auto& places = steps_.ResultPlaces();
+    for (size_t n = 0; n < places.size(); ++n) {
+        char path[32];
+        std::snprintf(path, sizeof path, "%s/Item%02d", kItemList, static_cast<int>(n));
+        eng::GameObject* obj = owner.Find(path);
+        if (!obj) continue;
+        obj->SetActive(show && places[n].shown);
+        if (!show || resultFilled_ || !places[n].shown) continue;
+        eng::GameObject* window = obj->Find("Window");
+        auto* sprite = window ? window->GetComponent<eng::ui::Sprite>() : nullptr;
+        if (!sprite) continue;
+        const auto& item = items_[static_cast<size_t>(places[n].entry)];
+        const float side = static_cast<float>(places[n].window);
+        sprite->SetSpriteName(
+            WindowSprite(item, places[n].window == GachaAnimSteps::kMonsterWindow));
+        sprite->SetSize(side, side);
+    }
+    resultFilled_ = show;
 }
 
 }  // namespace Qel

@@ -41,6 +41,8 @@ public:
 
 private:
     void Show();
+    // The result page's places, filled once when it opens.
+    void FillResult();
     eng::ui::ClipPlayer* Player() const;
 
     eng::Ref<DigPanelManager> page_;
@@ -49,6 +51,7 @@ private:
     PresentList presents_;
     int recipeId_ = 0;
     int played_ = 0;
+    bool resultFilled_ = false;
     bool skipClicked_ = false;
     bool okClicked_ = false;
 };

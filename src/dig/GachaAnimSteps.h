@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace Qel {
+#include "domain/MonsterKinds.h"
 
-enum class GachaRareType : int { UltraRare = 0, SuperRare = 1, Rare = 2, Normal = 3, Max = 4 };
+namespace Qel {
 
 struct GachaRarity {
     GachaRareType type;

@@ -288,6 +288,38 @@ TEST_F(DigSceneTest, CollectingSendsTheGridAndFreesTheSlotAfterTheResult) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(DigSceneTest, TenItemsFillTheResultPageWithWindowsByKindAndOkAlone) {
+    Open({{.status = 2, .endSeconds = -5}});
+    std::string items;
+    for (int n = 0; n < 10; ++n)
+        items += fmt::format(R"({}{{"itemid":"{}","itemkind":"{}","itemnum":"1"}})",
+                             n ? "," : "", n % 2 ? 7002 : 1, n % 2 ? 7 : 2);
+    h.Answer(Kind::GachaEnd, R"({"itemlist":[)" + items +
+                                 R"(],"presentlist":[],"playerinfo":{"lv":"4"},)"
+                                 R"("digseq":"8","recipeID":0})");
+    ASSERT_TRUE(Tap(0, "Center/EndObject/FinishButton"));
+    Qel::GachaAnimManager* anim = root->Page()->Animation();
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; }, 300,
+        "the result waiting"));
+    const std::string box = "OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/";
+    for (int n = 0; n < 10; ++n) {
+        const std::string place = fmt::format("{}ItemList/Item{:02d}", box, n);
+        ASSERT_TRUE(h.IsActive(place)) << n;
+        const auto* window = h.Find(place + "/Window")->GetComponent<eng::ui::Sprite>();
+        const float side = n % 2 ? 122.f : 120.f;
+        EXPECT_EQ(window->Width(), side) << n;
+        EXPECT_EQ(window->Height(), side) << n;
+    }
+    EXPECT_FALSE(h.IsActive(box + "BtnSkip"));
+    ASSERT_TRUE(h.IsActive(box + "BtnOK"));
+    EXPECT_EQ(h.Find(box + "BtnOK")->LocalPosition().x, 0.f);
+    ASSERT_TRUE(h.Tap(box + "BtnOK"));
+    ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 300, "back on the slots"));
+    EXPECT_EQ(Slot(0)->GetColorType(), Color::Free);
+    EXPECT_FALSE(h.IsActive(box + "ItemList/Item00"));
+}
+
 TEST_F(DigSceneTest, WithTheBoxFullCollectingOpensTheBoxDialogAndSendsNothing) {
     SetPlayer(19, true);
     Open({{.status = 2, .endSeconds = -5}});
