@@ -1,10 +1,10 @@
 #include "dig/GachaAnimManager.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
+#include "api/messages/MessageGetters.h"
 #include "core/sound/SePuzzle.h"
 #include "dig/DigPanelManager.h"
 #include "dig/buttons/GachaDialogButton.h"
@@ -33,10 +33,6 @@ constexpr const char* kLoopEffect = "Anim/LoopEffect";
 constexpr const char* kMix = "RecipeMixAnim";
 constexpr const char* kItemList = "ItemBox/ItemList";
 
-int ToInt(const API::ResponseParam::Text& text) {
-    return text ? static_cast<int>(std::strtol(text->c_str(), nullptr, 10)) : 0;
-}
-
 bool TouchEndedThisFrame() {
     for (const eng::Touch& t : eng::Input::Touches())
         if (t.phase == eng::TouchPhase::Ended) return true;
@@ -48,7 +44,7 @@ bool TouchEndedThisFrame() {
 std::string WindowSprite(const API::ResponseParam::GetItemListClass& item, bool monster) {
     if (!monster) return "Block";
     const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
-    const int blockLv = monsters ? monsters->GetBlockLv(ToInt(item.itemid)) : -1;
+    const int blockLv = monsters ? monsters->GetBlockLv(API::Get::Int(item.itemid)) : -1;
     return blockLv >= 0 ? BlockBGClass::GetSprite(blockLv) : "Block";
 }
 
@@ -88,9 +84,9 @@ void GachaAnimManager::SetAnimationData(const ItemList& items, const PresentList
     std::vector<GachaAnimSteps::Entry> entries;
     entries.reserve(items.size());
     for (const auto& item : items) {
-        const auto kind = static_cast<ItemKindID>(ToInt(item.itemkind));
-        entries.push_back({ItemKind::GetItemStar(kind, ToInt(item.itemid)),
-                           kind == ItemKindID::Monster});
+        const auto kind = static_cast<ItemKindID>(API::Get::Int(item.itemkind));
+        entries.push_back(
+            {ItemKind::GetItemStar(kind, API::Get::Int(item.itemid)), kind == ItemKindID::Monster});
     }
     const eng::ui::ClipPlayer* player = Player();
     const float mixMs = player ? player->ClipLength(kMix) * 1000.f : 0.f;
@@ -129,9 +125,9 @@ GachaAnimManager::AnimState GachaAnimManager::Process(float elapsedMs) {
             const MenuButtonType selected = info->GetSelectButton();
             if (selected != MenuButtonType::None) {
                 info->ResetSelectButton();
-                frame.footerClose = steps_.GetState() == GachaAnimSteps::State::Wait &&
-                                    (selected == MenuButtonType::Gacha ||
-                                     selected == MenuButtonType::Back);
+                frame.footerClose =
+                    steps_.GetState() == GachaAnimSteps::State::Wait &&
+                    (selected == MenuButtonType::Gacha || selected == MenuButtonType::Back);
             }
         }
     }
@@ -142,9 +138,12 @@ GachaAnimManager::AnimState GachaAnimManager::Process(float elapsedMs) {
     (void)steps_.TakeLoopEffect();
     Show();
     switch (steps_.GetState()) {
-        case GachaAnimSteps::State::None: return AnimState::None;
-        case GachaAnimSteps::State::FadeOut: return AnimState::FadeOut;
-        default: return AnimState::Update;
+        case GachaAnimSteps::State::None:
+            return AnimState::None;
+        case GachaAnimSteps::State::FadeOut:
+            return AnimState::FadeOut;
+        default:
+            return AnimState::Update;
     }
 }
 
@@ -158,8 +157,9 @@ void GachaAnimManager::Show() {
         p.x = steps_.OkX();
         ok->SetLocalPosition(p);
     }
-    SetActive(owner, kSkip, on && items_.size() > 1 && !steps_.ResultPage() &&
-                                steps_.GetState() != GachaAnimSteps::State::Wait);
+    SetActive(owner, kSkip,
+              on && items_.size() > 1 && !steps_.ResultPage() &&
+                  steps_.GetState() != GachaAnimSteps::State::Wait);
     FillResult();
     if (eng::ui::ClipPlayer* player = Player()) {
         player->speed = steps_.ClipSpeed();

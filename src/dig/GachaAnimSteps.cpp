@@ -23,10 +23,14 @@ constexpr GachaRarity kRarities[] = {
 
 const GachaRarity& GachaRarityOf(int stars) {
     switch (stars) {
-        case 5: return kRarities[0];
-        case 4: return kRarities[1];
-        case 3: return kRarities[2];
-        default: return kRarities[3];
+        case 5:
+            return kRarities[0];
+        case 4:
+            return kRarities[1];
+        case 3:
+            return kRarities[2];
+        default:
+            return kRarities[3];
     }
 }
 
@@ -214,6 +218,8 @@ GachaRareType GachaAnimSteps::TakeLoopEffect() {
     return std::exchange(loopStart_, GachaRareType::Max);
 }
 
-bool GachaAnimSteps::TakeOverflow() { return std::exchange(overflow_, false); }
+bool GachaAnimSteps::TakeOverflow() {
+    return std::exchange(overflow_, false);
+}
 
 }  // namespace Qel

@@ -71,8 +71,8 @@ protected:
     // A collection's result waits on its OK; OK closes it.
     ::testing::AssertionResult CloseResult() {
         const auto waiting = [&] {
-            const auto* anim = DigRoot() && DigRoot()->Page() ? DigRoot()->Page()->Animation()
-                                                              : nullptr;
+            const auto* anim =
+                DigRoot() && DigRoot()->Page() ? DigRoot()->Page()->Animation() : nullptr;
             return anim && anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait;
         };
         if (auto r = Await(waiting, "the result waiting"); !r) return r;

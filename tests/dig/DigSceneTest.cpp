@@ -273,9 +273,9 @@ TEST_F(DigSceneTest, CollectingSendsTheGridAndFreesTheSlotAfterTheResult) {
     EXPECT_EQ(anim->RecipeId(), 5);
     // Without its clips the single item ends at once, past the recipe pause, and waits on a
     // touch; the OK button is one.
-    ASSERT_TRUE(h.StepUntil(
-        [&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; }, 300,
-        "the result waiting"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; },
+                    300, "the result waiting"));
     EXPECT_TRUE(anim->Steps().RecipeSuccessShown());
     h.Step(5);
     EXPECT_EQ(anim->Steps().GetState(), Qel::GachaAnimSteps::State::Wait);
@@ -292,16 +292,16 @@ TEST_F(DigSceneTest, TenItemsFillTheResultPageWithWindowsByKindAndOkAlone) {
     Open({{.status = 2, .endSeconds = -5}});
     std::string items;
     for (int n = 0; n < 10; ++n)
-        items += fmt::format(R"({}{{"itemid":"{}","itemkind":"{}","itemnum":"1"}})",
-                             n ? "," : "", n % 2 ? 7002 : 1, n % 2 ? 7 : 2);
+        items += fmt::format(R"({}{{"itemid":"{}","itemkind":"{}","itemnum":"1"}})", n ? "," : "",
+                             n % 2 ? 7002 : 1, n % 2 ? 7 : 2);
     h.Answer(Kind::GachaEnd, R"({"itemlist":[)" + items +
                                  R"(],"presentlist":[],"playerinfo":{"lv":"4"},)"
                                  R"("digseq":"8","recipeID":0})");
     ASSERT_TRUE(Tap(0, "Center/EndObject/FinishButton"));
     Qel::GachaAnimManager* anim = root->Page()->Animation();
-    ASSERT_TRUE(h.StepUntil(
-        [&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; }, 300,
-        "the result waiting"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; },
+                    300, "the result waiting"));
     const std::string box = "OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/";
     for (int n = 0; n < 10; ++n) {
         const std::string place = fmt::format("{}ItemList/Item{:02d}", box, n);

@@ -1,11 +1,11 @@
 // The dig result's steps driven frame by frame, with the clip player stood in for by a flag:
 // which clip plays, what a touch, Skip and OK do, the recipe pause and the result page.
-#include "dig/GachaAnimSteps.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "dig/GachaAnimSteps.h"
 
 namespace Qel {
 namespace {
