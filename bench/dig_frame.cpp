@@ -21,8 +21,8 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "support/AllocationCounter.h"
-#include "support/ChildClient.h"
 #include "support/CpuClock.h"
+#include "support/DigClient.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -89,21 +89,7 @@ private:
 };
 
 FrameRun RunSceneInChild(const fs::path& data, const char* scene, void (*watch)(FrameRun&)) {
-    const qelbench::LocalServer& s = TheServer();
-    return qelbench::RunClientInChild<FrameRun>(
-        {"--headless", "--frames", "6000", "--seed", "1", "--scene", scene, "--data-dir",
-         data.string(), "--api-url", s.Api(), "--asset-url", s.Asset()},
-        watch);
-}
-
-// The first start registers the account; it ends on the home screen's first frame.
-void QuitOnHome(FrameRun& run) {
-    eng::Log::AddSink([&run](eng::LogLevel, std::string_view text) {
-        if (!run.ok && text.find("home screen reached") != std::string_view::npos) {
-            run.ok = true;
-            eng::Engine::Get().RequestQuit();
-        }
-    });
+    return qelbench::RunSceneInChild(TheServer(), data, scene, watch);
 }
 
 void TimeDigFrames(FrameRun& run) {
@@ -131,7 +117,7 @@ void BM_DigFrameWithSixSlotsCountingDown(benchmark::State& state) {
         return;
     }
     const fs::path data = TheServer().Dir() / "player";
-    if (!RunSceneInChild(data, "MainMenu", QuitOnHome).ok ||
+    if (!RunSceneInChild(data, "MainMenu", qelbench::QuitOnHome<FrameRun>).ok ||
         !TheServer().PostToNewestAccount(SixDigs())) {
         state.SkipWithError("the player could not be prepared");
         return;

@@ -5,6 +5,8 @@
 #include "dig/DigMain.h"
 #include "dig/DigMainData.h"
 #include "dig/DigPanelManager.h"
+#include "dig/DigSelectButton.h"
+#include "dig/DigSelectPage.h"
 #include "dig/GachaAnimManager.h"
 #include "dig/buttons/GachaDialogButton.h"
 #include "dig/buttons/GachaMainButton.h"
@@ -18,6 +20,8 @@ void RegisterDigComponents() {
     eng::ComponentRegistry::Register<DigMain>("DigMain");
     eng::ComponentRegistry::Register<DigMainData>("DigMainData");
     eng::ComponentRegistry::Register<DigDialog>("DigDialog");
+    eng::ComponentRegistry::Register<DigSelectPage>("DigSelectPage");
+    eng::ComponentRegistry::Register<DigSelectButton>("DigSelectButton");
     eng::ComponentRegistry::Register<GachaAnimManager>("GachaAnimManager");
     eng::ComponentRegistry::Register<GachaDialogButton>("GachaDialogButton");
     eng::ComponentRegistry::Register<GachaMainButton>("GachaMainButton");

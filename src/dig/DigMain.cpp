@@ -231,6 +231,15 @@ void DigMain::UpdateDigData(int sendGridID, DigMainData::ColorType colorType) {
     _currentPhase = MainPhase::Wait;
 }
 
+void DigMain::SetDigData(int gridId, int64_t endDate, const std::string& rank, int grade,
+                         const std::string& skill, bool skillHero,
+                         const std::vector<int>& heroIds) {
+    if (DigMainData* slot = _slots.At(ConvertGridIdToGridIndex(gridId)))
+        slot->UpdateDigData(DigMainData::ColorType::Dig, BinaryDateTime::FromBinary(endDate), rank,
+                            grade, skill, skillHero ? 1 : 0, &heroIds);
+    _currentPhase = MainPhase::Wait;
+}
+
 TimeSpan DigMain::GetDigTimeSpan(int gridId) const {
     const DigMainData* slot = _slots.At(ConvertGridIdToGridIndex(gridId));
     return slot ? slot->RemainingTime() : TimeSpan{};

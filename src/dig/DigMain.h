@@ -45,6 +45,9 @@ public:
     void GachaInfoDataDownload();
     void Process(float elapsedMs);
     void ResetDigData();
+    // A started dig on its slot (the end in the server's serialised form).
+    void SetDigData(int gridId, int64_t endDate, const std::string& rank, int grade,
+                    const std::string& skill, bool skillHero, const std::vector<int>& heroIds);
     void SetTransition() { _currentPhase = MainPhase::Transition; }
     // The dig shop ended digs early: one slot (sendGridID > 0) or every digging one (0).
     void UpdateDigData(int sendGridID, DigMainData::ColorType colorType);

@@ -10,6 +10,7 @@
 #include "dig/Dig.h"
 #include "dig/DigDialog.h"
 #include "dig/DigMain.h"
+#include "dig/DigSelectPage.h"
 #include "dig/GachaAnimManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -61,13 +62,16 @@ void DigPanelManager::Initialize(Dig* root, PuzzleMessage* advice, MenuInfoManag
         return panel ? &panel->Owner() : nullptr;
     };
     if (eng::GameObject* main = pageOf(PhasePanel::Main)) _digMain = main->GetComponent<DigMain>();
+    if (eng::GameObject* select = pageOf(PhasePanel::Select))
+        _digSelect = select->GetComponent<DigSelectPage>();
     if (eng::GameObject* dialog = pageOf(PhasePanel::Dialog))
         _digDialog = dialog->GetComponent<DigDialog>();
     if (eng::GameObject* anim = pageOf(PhasePanel::Animation))
         _freeGachaAnimManager = anim->GetComponent<GachaAnimManager>();
     if (DigMain* main = _digMain.Get()) main->Initialize(this);
     if (DigDialog* dialog = _digDialog.Get()) dialog->Initialize(this);
-    if (GachaAnimManager* anim = _freeGachaAnimManager.Get()) anim->Initialize();
+    if (DigSelectPage* select = _digSelect.Get()) select->Initialize(this);
+    if (GachaAnimManager* anim = _freeGachaAnimManager.Get()) anim->Initialize(this);
     _panelFade = std::make_unique<PanelFadeClass>();
     _adviceWindowMessageText.clear();
     _isInitialized = true;
@@ -151,6 +155,7 @@ void DigPanelManager::Process(float elapsedMs) {
             break;
         case DigPhase::Select:
             ProcessPendingAdvice();
+            if (DigSelectPage* select = _digSelect.Get()) select->Process(elapsedMs);
             break;
         case DigPhase::Dialog:
             ProcessPendingAdvice();
@@ -331,9 +336,22 @@ void DigPanelManager::CallDialogClose() {
 }
 
 void DigPanelManager::InitGachaSelectData(int gridId) {
-    // The hero selection has no page on its panel yet: the slot page stays as it is.
-    eng::Log::Warning(fmt::format("DigPanelManager: no hero selection for grid {}", gridId));
-    if (DigMain* main = _digMain.Get()) main->SetTransition();
+    DigSelectPage* select = _digSelect.Get();
+    if (!select) {
+        eng::Log::Error(fmt::format("DigPanelManager: no hero selection for grid {}", gridId));
+        if (DigMain* main = _digMain.Get()) main->SetTransition();
+        return;
+    }
+    SetTargetPanelChangeFade(PhasePanel::Select, DigPhase::Select);
+    select->PhaseChangeInit(gridId);
+}
+
+void DigPanelManager::EndGachaSelectData(int gridId, int64_t endDate, const std::string& rank,
+                                         int grade, const std::string& skill, bool skillHero,
+                                         const std::vector<int>& heroIds) {
+    if (DigMain* main = _digMain.Get())
+        main->SetDigData(gridId, endDate, rank, grade, skill, skillHero, heroIds);
+    BackGachaMain();
 }
 
 void DigPanelManager::InitGachaShopItemList(int gridId) {
@@ -416,8 +434,13 @@ void DigPanelManager::BeginRecipeAnimationMaouMessage() {
 // --- Queries ---
 
 bool DigPanelManager::IsFooterButtonEnabled() const {
+    if (_currentDigPhase == DigPhase::Select) {
+        const DigSelectPage* select = _digSelect.Get();
+        using P = DigSelect::DigSelectPhase;
+        const P phase = select ? select->Flow().Phase() : P::None;
+        return phase == P::Main || phase == P::Box || phase == P::Status;
+    }
     const DigMain* main = _digMain.Get();
-    // The selection page's own phases come with that page.
     return _currentDigPhase == DigPhase::Main && main && main->CheckPhase(DigMain::MainPhase::Wait);
 }
 

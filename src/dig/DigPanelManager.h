@@ -21,6 +21,7 @@ namespace Qel {
 class Dig;
 class DigDialog;
 class DigMain;
+class DigSelectPage;
 class DialogBoxManager;
 class GachaAnimManager;
 class MenuInfoManager;
@@ -90,6 +91,10 @@ public:
     void BackGachaMain();
     void OpenGachaDialogData(DialogType type, ShopMenuType page);
     void InitGachaSelectData(int gridId);
+    // The selection's start was accepted: the slot digs, and the slots page is back.
+    void EndGachaSelectData(int gridId, int64_t endDate, const std::string& rank, int grade,
+                            const std::string& skill, bool skillHero,
+                            const std::vector<int>& heroIds);
     void InitGachaShopItemList(int gridId);
     void InitGachaAnimationData(const ItemList& items, const PresentList& presents, int recipeId);
     void SetErrorDialog(const std::string& code);
@@ -126,6 +131,7 @@ public:
     MenuInfoManager* Header() const { return _menuInfoManager.Get(); }
     DialogBoxManager* MessageBox() const { return _dialogBoxManager.Get(); }
     DigMain* MainPage() const { return _digMain.Get(); }
+    DigSelectPage* SelectPage() const { return _digSelect.Get(); }
     DigDialog* Dialog() const { return _digDialog.Get(); }
     GachaAnimManager* Animation() const { return _freeGachaAnimManager.Get(); }
     DigPhase PrevDigPhase() const { return _prevDigPhase; }
@@ -148,6 +154,7 @@ private:
     std::array<eng::Ref<eng::ui::Panel>, 5> _phasePanelList;
     std::unique_ptr<PanelFadeClass> _panelFade;
     eng::Ref<DigMain> _digMain;
+    eng::Ref<DigSelectPage> _digSelect;
     eng::Ref<DigDialog> _digDialog;
     eng::Ref<GachaAnimManager> _freeGachaAnimManager;
     DigPhase _prevDigPhase = DigPhase::Fade;

@@ -26,6 +26,18 @@ void DigSelect::SetTargetPanelChangeFade(PanelType panel, DigSelectPhase next) {
     _nextPhase = next;
 }
 
+void DigSelect::SetTargetPanelFade(PanelType panel, DigSelectPhase next, bool fadeIn) {
+    _host.FadePanel(panel, fadeIn);
+    _phase = DigSelectPhase::Fade;
+    _nextPhase = next;
+}
+
+bool DigSelect::InPhase(std::initializer_list<DigSelectPhase> phases) const {
+    for (DigSelectPhase p : phases)
+        if (_phase == p) return true;
+    return false;
+}
+
 void DigSelect::Process(float elapsedMs) {
     switch (_phase) {
         case DigSelectPhase::Fade:
@@ -85,6 +97,39 @@ void DigSelect::Process(float elapsedMs) {
             ApplyEstimate();
             SetTargetPanelChangeFade(PanelType::Main, DigSelectPhase::Main);
             break;
+        case DigSelectPhase::CheckInit:
+            _host.InitCheck(_team, _estimate ? &*_estimate : nullptr);
+            SetTargetPanelFade(PanelType::Check, DigSelectPhase::Check, true);
+            break;
+        case DigSelectPhase::Check:
+            ButtonUpdate();
+            if (_phase == DigSelectPhase::Check) _host.StepCheck();
+            break;
+        case DigSelectPhase::CheckDialog:
+            if (_host.StepCheckDialog())
+                _phase = DigSelectPhase::Check;
+            else
+                _host.ResetSelectedButton();
+            break;
+        case DigSelectPhase::CheckSend:
+            _host.SendGachaStart(_gridId, _team);
+            _prevPhase = DigSelectPhase::CheckSend;
+            _phase = DigSelectPhase::CheckSendLoading;
+            break;
+        case DigSelectPhase::PreRegisterCheckInit:
+            _host.InitPreRegisterCheck();
+            SetTargetPanelFade(PanelType::PreRegisterCheck, DigSelectPhase::PreRegisterCheck, true);
+            break;
+        case DigSelectPhase::PreRegisterCheck:
+            ButtonUpdate();
+            break;
+        case DigSelectPhase::AchienementSend:
+            _phase = DigSelectPhase::End;
+            break;
+        case DigSelectPhase::StatusLoading:
+            _host.ResetSelectedButton();
+            if (!_host.HasStatusSheet()) _phase = DigSelectPhase::Box;
+            break;
         case DigSelectPhase::Error:
             _host.ResetSelectedButton();
             if (!_host.IsErrorClosed()) break;
@@ -116,6 +161,14 @@ void DigSelect::ButtonUpdate() {
         case DigSelectPhase::Main:
             _host.BackToSlots();
             break;
+        case DigSelectPhase::Check:
+            SetTargetPanelFade(PanelType::Check, DigSelectPhase::Main, false);
+            _host.EndMessage();
+            break;
+        case DigSelectPhase::PreRegisterCheck:
+            SetTargetPanelFade(PanelType::PreRegisterCheck, DigSelectPhase::Main, false);
+            _host.EndMessage();
+            break;
         case DigSelectPhase::Box:
             if (_changeFavorite) {
                 // A hero locked on the status sheet leaves the team with a new estimate.
@@ -145,6 +198,57 @@ void DigSelect::OnClickGachaSelectBox(int boxIndex) {
     _boxIndex = boxIndex;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     _phase = DigSelectPhase::BoxEstimateInit;
+}
+
+void DigSelect::OpenStatus(int boxIndex) {
+    if (_phase != DigSelectPhase::Box) return;
+    _boxIndex = boxIndex;
+    _prevPhase = _phase;
+    _phase = DigSelectPhase::StatusLoading;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+}
+
+void DigSelect::OnClickGachaSelectStart() {
+    if (_phase != DigSelectPhase::Main) return;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    _phase = DigSelectPhase::CheckInit;
+}
+
+void DigSelect::OnClickPreRegisterCheckDialog() {
+    if (_phase != DigSelectPhase::Main) return;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    _phase = DigSelectPhase::PreRegisterCheckInit;
+}
+
+void DigSelect::OnClickGachaSelectCheckNo() {
+    if (!InPhase({DigSelectPhase::Check, DigSelectPhase::PreRegisterCheck})) return;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    SetTargetPanelFade(PanelType::Check, DigSelectPhase::Main, false);
+    _host.EndMessage();
+}
+
+void DigSelect::OnClickGachaSelectCheckYes() {
+    if (!InPhase({DigSelectPhase::Check, DigSelectPhase::PreRegisterCheck})) return;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    // An item that ran out since the page opened is told first; the next Yes sends.
+    if (_host.CheckItemTimeOut()) {
+        _host.StepCheckDialog();
+        _phase = DigSelectPhase::CheckDialog;
+        return;
+    }
+    bool anyHero = false;
+    for (const Entry* e : _team) anyHero = anyHero || (e && !e->GetBoxSeq().empty());
+    if (anyHero) _phase = DigSelectPhase::CheckSend;
+}
+
+void DigSelect::OnClickPreRegisterCheckClose() {
+    if (!InPhase({DigSelectPhase::Check, DigSelectPhase::PreRegisterCheck})) return;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    SetTargetPanelFade(PanelType::PreRegisterCheck, DigSelectPhase::Main, false);
+}
+
+void DigSelect::EndApiGachaStart() {
+    if (_phase == DigSelectPhase::CheckSendLoading) _phase = DigSelectPhase::AchienementSend;
 }
 
 void DigSelect::EndApiGachaEstimate(const EstimateAnswer* answer) {

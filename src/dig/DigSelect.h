@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -86,6 +87,22 @@ public:
         virtual void KeepLoadingCircle() = 0;
         // The panel machine's error dialog, asked each step whether it was closed.
         virtual void ShowError() = 0;
+        // Whether a status sheet stands behind the status phases; without one a long press
+        // passes through the loading phase back to the box.
+        virtual bool HasStatusSheet() const = 0;
+        // A sub-panel faded in over the main page or out of it.
+        virtual void FadePanel(PanelType panel, bool fadeIn) = 0;
+        // The confirmation page: filled with the team and the estimate, stepped each frame
+        // (the item countdowns), asked whether an item ran out since, its notice of that
+        // stepped (true once idle), and the start sent (false when no hero can be sent).
+        virtual void InitCheck(const Team& team, const EstimateAnswer* estimate) = 0;
+        virtual void StepCheck() = 0;
+        virtual bool CheckItemTimeOut() = 0;
+        virtual bool StepCheckDialog() = 0;
+        virtual bool SendGachaStart(int gridId, const Team& team) = 0;
+        virtual void InitPreRegisterCheck() = 0;
+        // Ends the advice window's message.
+        virtual void EndMessage() = 0;
         virtual bool IsErrorClosed() = 0;
         virtual MenuButtonType SelectedButton() const = 0;
         virtual void ResetSelectedButton() = 0;
@@ -102,10 +119,21 @@ public:
     void OnClickGachaHeroSelect(int card);
     // An enabled hero cell of the box: the team changes once the estimate is back.
     void OnClickGachaSelectBox(int boxIndex);
+    // The start button: the confirmation, or the pre-registration notice.
+    void OnClickGachaSelectStart();
+    void OnClickPreRegisterCheckDialog();
+    // The confirmation's and the notice's buttons.
+    void OnClickGachaSelectCheckNo();
+    void OnClickGachaSelectCheckYes();
+    void OnClickPreRegisterCheckClose();
+    // The start was accepted: the dig page has the slot again.
+    void EndApiGachaStart();
     // The answer of the estimate request; none leaves the flow waiting for the retry's.
     void EndApiGachaEstimate(const EstimateAnswer* answer);
     // The entry the status sheet shows.
     void SelectBoxIndex(int boxIndex) { _boxIndex = boxIndex; }
+    // A hero cell held past its time in the box: the status sheet's loading phase.
+    void OpenStatus(int boxIndex);
     // The status sheet changed the favourite lock of the entry at the box index.
     void SetFavoriteImage(const std::string& favoriteFlag);
 
@@ -128,6 +156,8 @@ public:
 
 private:
     void SetTargetPanelChangeFade(PanelType panel, DigSelectPhase next);
+    void SetTargetPanelFade(PanelType panel, DigSelectPhase next, bool fadeIn);
+    bool InPhase(std::initializer_list<DigSelectPhase> phases) const;
     void ButtonUpdate();
     void ApplyEstimate();
     void UpdateHeroData(Entry* entry, int position, bool set);

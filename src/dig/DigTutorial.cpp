@@ -9,6 +9,7 @@
 #include "dig/Dig.h"
 #include "dig/DigMain.h"
 #include "dig/DigPanelManager.h"
+#include "dig/DigSelectPage.h"
 #include "dig/GachaAnimManager.h"
 #include "engine/Log.h"
 #include "ui/DialogBoxManager.h"
@@ -65,6 +66,7 @@ Dig::TutorialStep Dig::RunTutorialOperation(const TutorialProgressData& op) {
     auto param = [&](size_t i) { return i < op.Params.size() ? op.Params[i] : 0; };
     DigPanelManager* page = _digPanelManager.Get();
     DigMain* slots = page ? page->MainPage() : nullptr;
+    DigSelectPage* select = page ? page->SelectPage() : nullptr;
     MenuInfoManager* info = _menuInfoManager.Get();
     TutorialManager* tutorial = TutorialManager::Instance();
     using Op = TutorialOperationType;
@@ -159,16 +161,33 @@ Dig::TutorialStep Dig::RunTutorialOperation(const TutorialProgressData& op) {
             }
             return TutorialStep::Stay;
         case Op::WaitingHeroPartySelect:
+            return Done(select && select->Flow().Phase() == DigSelect::DigSelectPhase::Main);
         case Op::GuideHeroPartySelect:
+            if (select) {
+                select->SetActiveDarkMaskAll();
+                for (int i = 0; i < param(0); ++i) select->SetGuideHeroPartySelect(i);
+                select->SetActiveDecisionButton(false);
+            }
+            return TutorialStep::Advance;
         case Op::WaitingHeroSelect:
+            return Done(select && select->Flow().Phase() == DigSelect::DigSelectPhase::Box);
         case Op::GuideMiningStartButton:
-        case Op::GuideShopItem:
+            if (select) select->SetActiveDecisionButton(true);
+            return TutorialStep::Advance;
         case Op::GuideHeroSelect:
+            if (select) select->SetGuideHeroSelect(op.Params);
+            return TutorialStep::Advance;
         case Op::WaitingSetHeroListMax:
+            return Done(select && select->IsSetHeroListMax());
         case Op::SetMiningRequiredHeroCount:
-        case Op::WaitingMiningEndAtOnce:
+            if (select) select->SetRequiredHeroCount(param(0));
+            return TutorialStep::Advance;
         case Op::SetAllHeroPartySelectDisabled:
-            // The hero selection and the dig shop are not on this page yet: the lesson waits.
+            if (select) select->SetActiveDarkMaskAll();
+            return TutorialStep::Advance;
+        case Op::GuideShopItem:
+        case Op::WaitingMiningEndAtOnce:
+            // The dig shop is not on this page yet: the lesson waits.
             return TutorialStep::Stay;
         default:
             return TutorialStep::Skip;

@@ -1,15 +1,23 @@
 // The dig result's presenter on the page's animation panel. It keeps what a collection paid
-// (the items, the presents that went past the box and the recipe) for the result animation;
-// until that animation is built it closes as soon as it is started, so the page returns to
-// its slots with the collected one freed.
+// (the items, the presents that went past the box and the recipe) and plays the result
+// through GachaAnimSteps: the clips of its "Anim" child's clip player (a missing clip shows
+// nothing and counts as played), a touch to advance, Skip to the result page and OK to close.
 #pragma once
 
 #include <vector>
 
 #include "api/messages/SharedRecords.h"
+#include "dig/GachaAnimSteps.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace eng::ui {
+class ClipPlayer;
+}
 
 namespace Qel {
+
+class DigPanelManager;
 
 class GachaAnimManager final : public eng::Component {
 public:
@@ -17,25 +25,35 @@ public:
     using ItemList = std::vector<API::ResponseParam::GetItemListClass>;
     using PresentList = std::vector<API::ResponseParam::SendPresentItemListClass>;
 
-    void Initialize() { state_ = AnimState::None; }
+    void Initialize(DigPanelManager* page = nullptr);
     void SetAnimationData(const ItemList& items, const PresentList& presents, int recipeId);
-    void SetStateUpdate() { state_ = AnimState::Update; }
-    void SetStateEnd() { state_ = AnimState::End; }
+    void SetStateUpdate();
+    void SetStateEnd();
     // Steps the presentation; FadeOut when it asks the page to close it.
     AnimState Process(float elapsedMs);
-    bool IsPlaying() const { return state_ == AnimState::Update; }
-    void SetTouchableInFinish(bool touchable) { touchableInFinish_ = touchable; }
+    bool IsPlaying() const;
+    void SetTouchableInFinish(bool touchable) { steps_.SetTouchableInFinish(touchable); }
 
     const ItemList& Items() const { return items_; }
     const PresentList& Presents() const { return presents_; }
     int RecipeId() const { return recipeId_; }
+    const GachaAnimSteps& Steps() const { return steps_; }
 
 private:
-    AnimState state_ = AnimState::None;
+    void Show();
+    // The result page's places, filled once when it opens.
+    void FillResult();
+    eng::ui::ClipPlayer* Player() const;
+
+    eng::Ref<DigPanelManager> page_;
+    GachaAnimSteps steps_;
     ItemList items_;
     PresentList presents_;
     int recipeId_ = 0;
-    bool touchableInFinish_ = true;
+    int played_ = 0;
+    bool resultFilled_ = false;
+    bool skipClicked_ = false;
+    bool okClicked_ = false;
 };
 
 }  // namespace Qel

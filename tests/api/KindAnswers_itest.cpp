@@ -126,6 +126,18 @@ protected:
                 end.gridid = "1";
                 return ApiController::Body<No::GachaEnd>(end);
             }
+            case No::GachaStart: {
+                // One hero added to the account's box, sent to the free grid 1.
+                nlohmann::json box = server_->Control("GET", "account?uid=" + guid)["state"]["box"];
+                box.push_back({{"boxseq", "900"},
+                               {"boxkind", "1"},
+                               {"id", "1"},
+                               {"lv", "1"},
+                               {"favoriteflg", "0"}});
+                server_->Control("POST", "account", {{"uid", guid}, {"state", {{"box", box}}}});
+                return ApiController::Body<No::GachaStart>(
+                    Req::Gacha::GachaStartApiRequest::Make(1, {"900"}, 0));
+            }
             case No::GachaEstimate:
                 // The estimate of an empty team for grid 1.
                 return ApiController::Body<No::GachaEstimate>(

@@ -1,7 +1,9 @@
 // The dig scene in process against the local game server: the home's footer leads in, the
 // dig data follows the shop data, an ended slot is collected once and freed, a full box
 // stops the collection, a slow or lost dig data answer keeps the page hidden until it is
-// applied, and Back returns to the home's mine.
+// applied, and Back returns to the home's mine. A free slot opens the hero-team selection,
+// whose team changes each send the estimate of the team they make, and a box answer
+// without data returns to the slots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,11 @@
 #include "dig/Dig.h"
 #include "dig/DigDialog.h"
 #include "dig/DigMain.h"
+#include "dig/DigMainData.h"
 #include "dig/DigPanelManager.h"
+#include "dig/DigSelectPage.h"
+#include "dig/GachaAnimManager.h"
+#include "engine/InputGate.h"
 #include "engine/ui/Panel.h"
 #include "ui/MenuInfoManager.h"
 
@@ -25,6 +31,9 @@ using Qel::DigPanelManager;
 constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr const char* kFooterDig = "OverUIRoot/Camera/MenuInfomation/Btn/Button/Dig";
 constexpr const char* kSlots = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/";
+constexpr const char* kSelect = "OverUIRoot/Camera/DigPanel/SelectPanel/";
+constexpr const char* kResultOk = "OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/BtnOK";
+using SelectPhase = Qel::DigSelect::DigSelectPhase;
 
 class DigFlowTest : public apptest::HomePanelFixture {
 protected:
@@ -59,6 +68,17 @@ protected:
             {{"gridid", 2}, {"expandtype", 1}, {"rental_end", nullptr}, {"status", "free"}});
         return {{"dig", {{"slots", slots}, {"next_digseq", 3}}}};
     }
+    // A collection's result waits on its OK; OK closes it.
+    ::testing::AssertionResult CloseResult() {
+        const auto waiting = [&] {
+            const auto* anim =
+                DigRoot() && DigRoot()->Page() ? DigRoot()->Page()->Animation() : nullptr;
+            return anim && anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait;
+        };
+        if (auto r = Await(waiting, "the result waiting"); !r) return r;
+        if (!h.IsActive(kResultOk)) return ::testing::AssertionFailure() << "OK hidden";
+        return h.Tap(kResultOk);
+    }
     ::testing::AssertionResult IntoDig() {
         // Past the dig's help panel, which a first visit opens over the slots.
         server->Control("POST", "account", {{"status", {{"subtutorial", std::string(15, '1')}}}});
@@ -69,6 +89,49 @@ protected:
         server->Control("POST", "requests/clear");
         if (auto r = h.Tap(kFooterDig); !r) return r;
         return Await([&] { return SlotsWaiting(); }, "dig slots");
+    }
+    // The ended slot, and three heroes (box sequences 901 to 903) added to the new box.
+    nlohmann::json HeroBox() {
+        nlohmann::json state = EndedSlot();
+        state["box"] = server->Control("GET", "account")["state"]["box"];
+        for (int i = 1; i <= 3; ++i)
+            state["box"].push_back({{"boxseq", std::to_string(900 + i)},
+                                    {"boxkind", "1"},
+                                    {"id", std::to_string(i)},
+                                    {"lv", "1"},
+                                    {"favoriteflg", "0"},
+                                    {"partyflg", "0"},
+                                    {"getdate", "0"}});
+        return state;
+    }
+    Qel::DigSelectPage* Select() { return DigRoot()->Page()->SelectPage(); }
+    ::testing::AssertionResult InPhase(SelectPhase phase) {
+        return Await([&] { return Select()->Flow().Phase() == phase; },
+                     "selection phase " + std::to_string(static_cast<int>(phase)));
+    }
+    ::testing::AssertionResult TapCell(int cell) {
+        return h.Tap(std::string(kSelect) + "BoxPage/ItemListPanel/Grid/00" + std::to_string(cell));
+    }
+    ::testing::AssertionResult OpenBox(int card) {
+        if (auto r = h.Tap(std::string(kSelect) + "MainPage/Heros/" + std::to_string(card)); !r)
+            return r;
+        return InPhase(SelectPhase::Box);
+    }
+    // The box sequences of the last estimate's hero list.
+    std::vector<std::string> LastEstimate() {
+        const auto bodies = Bodies("gacha_estimate");
+        if (bodies.empty()) return {"<none>"};
+        const auto body = nlohmann::json::parse(bodies.back());
+        std::vector<std::string> seqs;
+        for (const auto& e : nlohmann::json::parse(body["herolist"].get<std::string>()))
+            seqs.push_back(e["boxseq"]);
+        EXPECT_EQ(body["gridid"], "2");
+        return seqs;
+    }
+    std::vector<std::string> Cards() {
+        std::vector<std::string> out;
+        for (const auto* e : Select()->Flow().SelectList()) out.push_back(e ? e->GetBoxSeq() : "");
+        return out;
     }
     std::vector<std::string> DigPaths() {
         std::vector<std::string> out;
@@ -86,6 +149,7 @@ TEST_F(DigFlowTest, TheHomesFooterLeadsInAndAnEndedSlotIsCollectedOnce) {
     EXPECT_EQ(Slots()->Slot(0)->GetColorType(), Qel::DigMainData::ColorType::End);
 
     ASSERT_TRUE(h.Tap(std::string(kSlots) + "0/Center/EndObject/FinishButton"));
+    ASSERT_TRUE(CloseResult());
     ASSERT_TRUE(Await(
         [&] {
             return SlotsWaiting() &&
@@ -151,6 +215,134 @@ TEST_F(DigFlowTest, ALostDigDataIsRetriedThroughTheSameCallback) {
     EXPECT_EQ(Sent("shop_data"), 1);
     EXPECT_EQ(Sent("gacha_info"), 2);
     EXPECT_EQ(Slots()->SlotCount(), 2);
+}
+
+TEST_F(DigFlowTest, EachTeamChangeSendsTheEstimateOfTheTeamItMakes) {
+    ASSERT_TRUE(ReachHome([&] { return HeroBox(); }));
+    ASSERT_TRUE(IntoDig());
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Right"));
+    ASSERT_TRUE(InPhase(SelectPhase::Main));
+    EXPECT_EQ(Sent("box_data"), 1);
+    // Cells: the heroes 901, 902, 903 first, then the monsters.
+    using Seqs = std::vector<std::string>;
+    const struct {
+        int card, cell;
+        Seqs estimate, cards;
+    } steps[] = {
+        {0, 0, {"901"}, {"901", "", "", ""}},
+        {1, 1, {"901", "902"}, {"901", "902", "", ""}},
+        {1, 1, {"901"}, {"901", "", "", ""}},  // the same hero again empties its card
+        {2, 1, {"901", "902"}, {"901", "", "902", ""}},
+        {3, 0, {"902", "901"}, {"", "", "902", "901"}},  // a hero from another card moves
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::to_string(s.card) + " " + std::to_string(s.cell));
+        ASSERT_TRUE(OpenBox(s.card));
+        const int sent = Sent("gacha_estimate");
+        ASSERT_TRUE(TapCell(s.cell));
+        ASSERT_TRUE(InPhase(SelectPhase::Main));
+        EXPECT_EQ(Sent("gacha_estimate"), sent + 1);
+        EXPECT_EQ(LastEstimate(), s.estimate);
+        EXPECT_EQ(Cards(), s.cards);
+    }
+    EXPECT_NE(h.Text(std::string(kSelect) + "MainPage/Rank/Value").value_or(""), "");
+
+    // Hero 902 locked on its sheet, then Back in the box: a new estimate without it.
+    ASSERT_TRUE(OpenBox(0));
+    Select()->SetFavoriteImage(1, "1");
+    DigRoot()->Header()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(InPhase(SelectPhase::Main));
+    EXPECT_EQ(LastEstimate(), Seqs{"901"});
+    EXPECT_EQ(Cards(), (Seqs{"", "", "", "901"}));
+
+    // Hero 901 locked, then one tap: the locked hero leaves and the tapped one comes in.
+    ASSERT_TRUE(OpenBox(1));
+    Select()->SetFavoriteImage(0, "1");
+    ASSERT_TRUE(TapCell(2));
+    ASSERT_TRUE(InPhase(SelectPhase::Main));
+    EXPECT_EQ(LastEstimate(), Seqs{"903"});
+    EXPECT_EQ(Cards(), (Seqs{"", "903", "", ""}));
+
+    // Back on the main page: the slots again, with nothing started.
+    DigRoot()->Header()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(Await([&] { return SlotsWaiting(); }, "dig slots"));
+    EXPECT_EQ(Sent("gacha_start"), 0);
+}
+
+TEST_F(DigFlowTest, TheWholeRoadChoosesConfirmsStartsCountsDownAndCollects) {
+    ASSERT_TRUE(ReachHome([&] { return HeroBox(); }));
+    ASSERT_TRUE(IntoDig());
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Right"));
+    ASSERT_TRUE(InPhase(SelectPhase::Main));
+    for (int card = 0; card < 2; ++card) {
+        ASSERT_TRUE(OpenBox(card));
+        ASSERT_TRUE(TapCell(card));
+        ASSERT_TRUE(InPhase(SelectPhase::Main));
+    }
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "MainPage/Btn"));
+    ASSERT_TRUE(InPhase(SelectPhase::Check));
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "CheckPage/Check/BtnYes"));
+    const auto slotIs = [&](Qel::DigMainData::ColorType type) {
+        return SlotsWaiting() && Slots()->Slot(1)->GetColorType() == type;
+    };
+    ASSERT_TRUE(Await([&] { return slotIs(Qel::DigMainData::ColorType::Dig); }, "slot digging"));
+    const auto bodies = Bodies("gacha_start");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(bodies[0]),
+              (nlohmann::json{{"gridid", "2"},
+                              {"herolist", R"([{"boxseq":"901"},{"boxseq":"902"}])"},
+                              {"recipeID", 0}}));
+    const auto stored = server->Control("GET", "account")["state"]["dig"]["slots"][1];
+    EXPECT_EQ(stored["status"], "digging");
+    EXPECT_EQ(Slots()->Slot(1)->HeroIds(), (std::vector<int>{1, 2}));
+
+    // Ten minutes on both clocks: the dig has ended, and its collection frees the slot.
+    server->Control("POST", "clock", {{"advance_seconds", 600}});
+    h.Device().Advance(600'000);
+    ASSERT_TRUE(Await([&] { return slotIs(Qel::DigMainData::ColorType::End); }, "slot ended"));
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Center/EndObject/FinishButton"));
+    ASSERT_TRUE(CloseResult());
+    ASSERT_TRUE(Await([&] { return slotIs(Qel::DigMainData::ColorType::Free); }, "slot freed"));
+    EXPECT_EQ(Bodies("gacha_end").back(), R"({"gridid":"2"})");
+}
+
+TEST_F(DigFlowTest, TouchesStopWhileASlowStartIsOutAndItIsSentOnce) {
+    ASSERT_TRUE(ReachHome([&] { return HeroBox(); }));
+    ASSERT_TRUE(IntoDig());
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Right"));
+    ASSERT_TRUE(InPhase(SelectPhase::Main));
+    ASSERT_TRUE(OpenBox(0));
+    ASSERT_TRUE(TapCell(0));
+    ASSERT_TRUE(InPhase(SelectPhase::Main));
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "MainPage/Btn"));
+    ASSERT_TRUE(InPhase(SelectPhase::Check));
+    server->Control("POST", "faults", {{"path", "gacha_start"}, {"kind", "delay"}, {"seconds", 2}});
+    const std::string yes = std::string(kSelect) + "CheckPage/Check/BtnYes";
+    ASSERT_TRUE(h.Tap(yes));
+    ASSERT_TRUE(InPhase(SelectPhase::CheckSendLoading));
+    for (int i = 0; i < 10; ++i) {
+        h.Step();
+        EXPECT_FALSE(eng::InputGate::IsOpen(eng::InputGate::kEvents)) << i;
+    }
+    (void)h.Tap(yes);
+    const auto slotDigs = [&] {
+        return SlotsWaiting() &&
+               Slots()->Slot(1)->GetColorType() == Qel::DigMainData::ColorType::Dig;
+    };
+    ASSERT_TRUE(Await(slotDigs, "slot digging"));
+    EXPECT_EQ(Sent("gacha_start"), 1);
+    EXPECT_TRUE(eng::InputGate::IsOpen(eng::InputGate::kEvents));
+}
+
+TEST_F(DigFlowTest, ABoxAnswerWithoutDataShowsTheErrorAndReturnsToTheSlots) {
+    ASSERT_TRUE(ReachHome([&] { return HeroBox(); }));
+    ASSERT_TRUE(IntoDig());
+    server->Control("POST", "faults", {{"path", "box_data"}, {"kind", "no_data"}});
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Right"));
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(Await([&] { return SlotsWaiting(); }, "dig slots after the error"));
+    EXPECT_EQ(Select()->EntryCount(), 0);
+    EXPECT_NE(Select()->Flow().Phase(), SelectPhase::Main);
 }
 
 }  // namespace

@@ -271,6 +271,15 @@ TEST_F(DigSceneTest, CollectingSendsTheGridAndFreesTheSlotAfterTheResult) {
     Qel::GachaAnimManager* anim = root->Page()->Animation();
     ASSERT_EQ(anim->Items().size(), 1u);
     EXPECT_EQ(anim->RecipeId(), 5);
+    // Without its clips the single item ends at once, past the recipe pause, and waits on a
+    // touch; the OK button is one.
+    ASSERT_TRUE(
+        h.StepUntil([&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; },
+                    300, "the result waiting"));
+    EXPECT_TRUE(anim->Steps().RecipeSuccessShown());
+    h.Step(5);
+    EXPECT_EQ(anim->Steps().GetState(), Qel::GachaAnimSteps::State::Wait);
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/BtnOK"));
     ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 300, "back on the slots"));
     EXPECT_EQ(Slot(2)->GetColorType(), Color::Free);
     EXPECT_EQ(sink->records, recordsBefore);
@@ -300,6 +309,38 @@ TEST_F(DigSceneTest, PrizesSentToThePresentsAreToldOnceTheSlotsAreBack) {
     h.Step();
     EXPECT_EQ(h.Find("OverUIRoot/Camera/ExceedLimitNotice"), nullptr);
     EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(Qel::SE_PUZZLE::SE_MENU_CANCEL)});
+}
+
+TEST_F(DigSceneTest, TenItemsFillTheResultPageWithWindowsByKindAndOkAlone) {
+    Open({{.status = 2, .endSeconds = -5}});
+    std::string items;
+    for (int n = 0; n < 10; ++n)
+        items += fmt::format(R"({}{{"itemid":"{}","itemkind":"{}","itemnum":"1"}})", n ? "," : "",
+                             n % 2 ? 7002 : 1, n % 2 ? 7 : 2);
+    h.Answer(Kind::GachaEnd, R"({"itemlist":[)" + items +
+                                 R"(],"presentlist":[],"playerinfo":{"lv":"4"},)"
+                                 R"("digseq":"8","recipeID":0})");
+    ASSERT_TRUE(Tap(0, "Center/EndObject/FinishButton"));
+    Qel::GachaAnimManager* anim = root->Page()->Animation();
+    ASSERT_TRUE(
+        h.StepUntil([&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; },
+                    300, "the result waiting"));
+    const std::string box = "OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/";
+    for (int n = 0; n < 10; ++n) {
+        const std::string place = fmt::format("{}ItemList/Item{:02d}", box, n);
+        ASSERT_TRUE(h.IsActive(place)) << n;
+        const auto* window = h.Find(place + "/Window")->GetComponent<eng::ui::Sprite>();
+        const float side = n % 2 ? 122.f : 120.f;
+        EXPECT_EQ(window->Width(), side) << n;
+        EXPECT_EQ(window->Height(), side) << n;
+    }
+    EXPECT_FALSE(h.IsActive(box + "BtnSkip"));
+    ASSERT_TRUE(h.IsActive(box + "BtnOK"));
+    EXPECT_EQ(h.Find(box + "BtnOK")->LocalPosition().x, 0.f);
+    ASSERT_TRUE(h.Tap(box + "BtnOK"));
+    ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 300, "back on the slots"));
+    EXPECT_EQ(Slot(0)->GetColorType(), Color::Free);
+    EXPECT_FALSE(h.IsActive(box + "ItemList/Item00"));
 }
 
 TEST_F(DigSceneTest, WithTheBoxFullCollectingOpensTheBoxDialogAndSendsNothing) {

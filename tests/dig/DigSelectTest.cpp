@@ -73,6 +73,15 @@ public:
     void KeepLoadingCircle() override {}
     void ShowError() override { errorShown = true; }
     bool IsErrorClosed() override { return errorClosed; }
+    bool HasStatusSheet() const override { return false; }
+    void FadePanel(DigSelect::PanelType p, bool) override { panel = p; }
+    void InitCheck(const DigSelect::Team&, const DigSelect::EstimateAnswer*) override {}
+    void StepCheck() override {}
+    bool CheckItemTimeOut() override { return false; }
+    bool StepCheckDialog() override { return true; }
+    bool SendGachaStart(int, const DigSelect::Team&) override { return true; }
+    void InitPreRegisterCheck() override {}
+    void EndMessage() override {}
     MenuButtonType SelectedButton() const override { return pressed; }
     void ResetSelectedButton() override { pressed = MenuButtonType::None; }
 };

@@ -2,7 +2,14 @@
 """GUI test: the dig scene in a real window under Xvfb, against the local server. A player
 past the tutorial, with an ended dig seeded through the control endpoint, goes from the
 home's footer into the dig, collects the slot with a plain click (the server logs one
-gacha_end and frees the slot, which the screen then shows free) and goes Back to the home."""
+gacha_end and frees the slot, which the screen then shows free) and goes Back to the home.
+With three heroes in the box, a free slot opens the hero-team selection: three heroes chosen
+by taps on cards and box cells (the server logs each gacha_estimate with their box
+sequences), then Back to the slots. The whole road: three heroes and Start by taps, the
+confirmation's Yes (the server logs gacha_start), the server clock moved through control
+until the slot ends, and the collection back to the slots with the slot free."""
+import contextlib
+import json
 import pathlib
 import sys
 import tempfile
@@ -19,7 +26,18 @@ TICKS_PER_SECOND = 10_000_000
 FOOTER_DIG = "OverUIRoot/Camera/MenuInfomation/Btn/Button/Dig"
 BACK = "OverUIRoot/Camera/MenuInfomation/Info/Back"
 SLOT = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/0"
+SELECT = "OverUIRoot/Camera/DigPanel/SelectPanel"
+CARD = SELECT + "/MainPage/Heros/{}"
+CELL = SELECT + "/BoxPage/ItemListPanel/Grid/{:03d}"
+RESULT_OK = "OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/BtnOK"
 HOME_REACHED = "*** _state = Waiting"
+
+
+def close_result(gui):
+    """The result of a collection waits on its OK; OK hides it and the slots come back."""
+    gui.wait(lambda: gui.shown(RESULT_OK), "the result's OK")
+    gui.wait_still(RESULT_OK)
+    gui.click_until(RESULT_OK, lambda: not gui.shown(RESULT_OK), "the result closed")
 
 
 class DigGui(unittest.TestCase):
@@ -45,20 +63,100 @@ class DigGui(unittest.TestCase):
             "status": {"maintutorial": "19", "subtutorial": "1" * 15},
             "state": {"dig": {"slots": [slot, free], "next_digseq": 2}}})
 
-    def test_collect(self):
+    def seed_heroes(self):
+        """Past the tutorials, both slots free and three heroes (901 to 903) in the box."""
+        box = self.server.control("GET", "account")["state"]["box"]
+        box += [{"boxseq": str(900 + i), "boxkind": "1", "id": str(i), "lv": "1",
+                 "favoriteflg": "0", "partyflg": "0", "getdate": "0"} for i in (1, 2, 3)]
+        self.server.control("POST", "account", {
+            "status": {"maintutorial": "19", "subtutorial": "1" * 15}, "state": {"box": box}})
+
+    def estimates(self):
+        return [json.loads(json.loads(r["json"])["herolist"]) for r in self.server.requests()
+                if r["path"] == "gacha_estimate"]
+
+    @contextlib.contextmanager
+    def into_dig(self, seed):
+        """A first run registers the account, seed() writes it, and the second run goes from
+        the home's footer to the dig slots."""
         with GuiSession(CLIENT, extra_args=self.args, timeout=120) as gui:
             gui.wait_log(HOME_REACHED)
-        self.seed_ended_dig()
+        seed()
+        with GuiSession(CLIENT, extra_args=self.args, timeout=180) as gui:
+            gui.wait_log(HOME_REACHED)
+            gui.wait_still(FOOTER_DIG)
+            gui.click_until(FOOTER_DIG, lambda: "Dig: waiting with" in gui.log(), "the dig slots")
+            yield gui
+
+    def test_select(self):
+        with self.into_dig(self.seed_heroes) as gui:
+            free = f"{SLOT}/Right"
+            gui.wait_still(free)
+            gui.click_until(free, lambda: gui.shown(CARD.format(0), alpha=0.99), "the selection")
+            self.assertIn("box_data", self.server.paths())
+            for card in range(3):
+                self.choose(gui, card)
+            self.assertEqual([[e["boxseq"] for e in team] for team in self.estimates()],
+                             [["901"], ["901", "902"], ["901", "902", "903"]])
+            if OUT_DIR:
+                gui.screenshot(pathlib.Path(OUT_DIR) / "gui_dig_select.png")
+            gui.wait_still(BACK)
+            gui.click_until(BACK, lambda: gui.shown(free, alpha=0.99), "Back to the slots")
+            self.assertNotIn("gacha_start", self.server.paths())
+
+    def choose(self, gui, card):
+        """A card, then its hero's cell, until the estimate is in the server's log."""
+        gui.wait_still(CARD.format(card))
+        gui.click_until(CARD.format(card), lambda: gui.shown(CELL.format(card), alpha=0.99),
+                        "the box")
+        sent = len(self.estimates())
+        gui.wait_still(CELL.format(card))
+        gui.click_until(CELL.format(card), lambda: len(self.estimates()) > sent,
+                        "gacha_estimate in the server's log")
+        gui.wait(lambda: gui.shown(CARD.format(card), alpha=0.99), "the main page again")
+
+    def test_road(self):
+        with self.into_dig(self.seed_heroes) as gui:
+            free = f"{SLOT}/Right"
+            gui.wait_still(free)
+            gui.click_until(free, lambda: gui.shown(CARD.format(0), alpha=0.99), "the selection")
+            for card in range(3):
+                self.choose(gui, card)
+            start, yes = f"{SELECT}/MainPage/Btn", f"{SELECT}/CheckPage/Check/BtnYes"
+            gui.wait_still(start)
+            gui.click_until(start, lambda: gui.shown(yes, alpha=0.99), "the confirmation")
+            gui.wait_still(yes)
+            gui.click_until(yes, lambda: "gacha_start" in self.server.paths(), "gacha_start")
+            gui.wait(lambda: gui.shown(f"{SLOT}/Center/DigObject/Timer"), "the slot digging")
+            if OUT_DIR:
+                gui.screenshot(pathlib.Path(OUT_DIR) / "gui_dig_started.png")
+        slots = self.server.control("GET", "account")["state"]["dig"]["slots"]
+        self.assertEqual(slots[0]["status"], "digging")
+        self.assertEqual([h["boxseq"] for h in slots[0]["heroes"]], ["901", "902", "903"])
+        # Past the dig's end on the server clock; the next run reads it at its login.
+        self.server.control("POST", "clock", {"advance_seconds": 600})
         with GuiSession(CLIENT, extra_args=self.args, timeout=180) as gui:
             gui.wait_log(HOME_REACHED)
             gui.wait_still(FOOTER_DIG)
             gui.click_until(FOOTER_DIG, lambda: "Dig: waiting with" in gui.log(), "the dig slots")
             finish = f"{SLOT}/Center/EndObject/FinishButton"
             gui.wait_still(finish)
+            gui.click_until(finish, lambda: "gacha_end" in self.server.paths(), "gacha_end")
+            close_result(gui)
+            gui.wait(lambda: gui.text_of(f"{SLOT}/Center/Status") == "空き採掘枠",
+                     "the slot shown free")
+        self.assertEqual(self.server.control("GET", "account")["state"]["dig"]["slots"][0]
+                         ["status"], "free")
+
+    def test_collect(self):
+        with self.into_dig(self.seed_ended_dig) as gui:
+            finish = f"{SLOT}/Center/EndObject/FinishButton"
+            gui.wait_still(finish)
             if OUT_DIR:
                 gui.screenshot(pathlib.Path(OUT_DIR) / "gui_dig_slots.png")
             gui.plain_click(finish)
             gui.wait(lambda: "gacha_end" in self.server.paths(), "gacha_end in the server's log")
+            close_result(gui)
             gui.wait(lambda: gui.text_of(f"{SLOT}/Center/Status") == "空き採掘枠", "the slot shown free")
             slots = self.server.control("GET", "account")["state"]["dig"]["slots"]
             self.assertEqual(slots[0]["status"], "free")

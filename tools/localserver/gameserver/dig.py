@@ -1,5 +1,5 @@
-"""The dig slots of an account: `gacha_info` lists them against the server clock and
-`gacha_end` collects an ended one. The slots live in the account's state under "dig":
+"""The dig slots of an account: `gacha_info` lists them against the server clock,
+`gacha_start` sends a hero team to a free slot and `gacha_end` collects an ended one. The slots live in the account's state under "dig":
 {"slots": [...], "next_digseq": n}; tests write them through `POST account` `state`.
 
 A slot: gridid, expandtype (1 normal, 2 rental), rental_end (plain ticks or null), status
@@ -221,3 +221,64 @@ def gacha_estimate(game, account, gridid, herolist, refuse):
         answer[f"{key}_endtime"] = effect[f"{key}_endtime"]
         answer[f"{key}_name"] = effect[f"{key}_name"]
     return answer
+
+
+# A dig's length by rank id (0 "E" to 4 "A"), a few minutes so that a run sees digs end; a
+# recipe team digs for its recipe's digTime instead.
+DIG_MINUTES = {0: 2, 1: 3, 2: 4, 3: 5, 4: 6}
+
+
+def _common_skill(master, hero_ids):
+    skills = {master.heroes[i]["digSkillID"] if i in master.heroes else 0 for i in hero_ids}
+    return skills.pop() if len(skills) == 1 else 0
+
+
+def gacha_start(game, account, gridid, herolist, recipe_id, refuse):
+    """Sends the team to the free slot of gridid and stores the dig there. Refused with
+    nothing changed: an unknown grid, a slot not free or a rental slot not rented, an empty
+    team, an entry that is not a hero of this box or is named twice, a hero locked as a
+    favourite or one already digging in another slot."""
+    s, now = account["state"], game.now()
+    slots = _slots(s)
+    slot = next((x for x in slots if to_int(x.get("gridid")) == to_int(gridid)), None)
+    if slot is None or str(gridid).strip() == "" or slot.get("status") != FREE:
+        refuse()
+    if to_int(slot.get("expandtype")) == RENTAL and (
+            slot.get("rental_end") is None or clk.from_text(slot["rental_end"]) <= now):
+        refuse()
+    try:
+        records = json.loads(herolist) if isinstance(herolist, str) else None
+    except ValueError:
+        records = None
+    if not isinstance(records, list) or not records or not all(
+            isinstance(r, dict) and isinstance(r.get("boxseq"), str) for r in records):
+        refuse()
+    seqs = [r["boxseq"] for r in records]
+    heroes = {str(e.get("boxseq")): e for e in s["box"] if str(e.get("boxkind")) == "1"}
+    busy = {str(h.get("boxseq")) for x in slots if x.get("status") == DIGGING
+            for h in x.get("heroes") or [] if isinstance(h, dict)}
+    if len(set(seqs)) != len(seqs) or any(
+            q not in heroes or str(heroes[q].get("favoriteflg")) == "1" or q in busy
+            for q in seqs):
+        refuse()
+    ids = [to_int(heroes[q].get("id")) for q in seqs]
+    rank = dig_rank(game.master, ids)
+    recipe = game.master.recipes.get(to_int(recipe_id))
+    seconds = (recipe["digTime"] if recipe and recipe["digTime"] > 0
+               else DIG_MINUTES.get(rank, DIG_MINUTES[0]) * 60)
+    end = now + seconds * clk.TICKS_PER_SECOND
+    dig = dig_of(s)
+    digseq = dig["next_digseq"]
+    dig["next_digseq"] = digseq + 1
+    skill = _common_skill(game.master, ids)
+    slot.pop("collected", None)
+    slot.update({"status": DIGGING, "start": now, "end": end, "digseq": digseq,
+                 "heroes": [{"boxseq": q, "heroid": i} for q, i in zip(seqs, ids)],
+                 "rank": RANK_LETTERS.get(rank, "E"), "grade": dig_grade(game.master, ids),
+                 "skillkind": 1 if skill else 0, "skillid": skill,
+                 "recipe": to_int(recipe_id) if recipe else 0})
+    # One write of the account: the stored dig with the player info read.
+    return {"enddate": clk.utc_text(end), "skillid": str(skill),
+            "playerinfo": game.status(account), "digseq": str(digseq),
+            "shortening_effectnum": _effect(slot, "shortening")["shortening_effectnum"],
+            "rewardup_effectnum": _effect(slot, "rewardup")["rewardup_effectnum"]}

@@ -201,6 +201,7 @@ class Game:
             "present_get_elseall": self.present_get_elseall,
             "deco_data": self.deco_data, "deco_set": self.deco_set,
             "gacha_info": self.gacha_info, "gacha_end": self.gacha_end,
+            "gacha_start": self.gacha_start,
             "gacha_estimate": self.gacha_estimate, "shop_data": self.shop_data,
             "shop_buy": self.shop_buy,
             "gacha_present_check": self.gacha_present_check, "gacha_draw": self.gacha_draw,
@@ -1050,6 +1051,10 @@ class Game:
 
     def gacha_end(self, account, req, form):
         return dig.gacha_end(self, account, _field(req, "gridid"), _refuse)
+
+    def gacha_start(self, account, req, form):
+        return dig.gacha_start(self, account, _field(req, "gridid"), _field(req, "herolist"),
+                               _field(req, "recipeID", 0), _refuse)
 
     def gacha_estimate(self, account, req, form):
         return dig.gacha_estimate(self, account, _field(req, "gridid"),

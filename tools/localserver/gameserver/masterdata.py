@@ -104,6 +104,10 @@ class MasterData:
         # (sec, gold, silver) in file order: the price of ending a dig by its remaining time.
         self.shortening_stones = [(to_int(r[0]), to_int(r[1]), to_int(r[2]))
                                   for r in self._rows("dig_shortening_stone.csv", 3) or []]
+        # The recipes: the key hero and its partners, and the dig time in seconds.
+        self.recipes = {to_int(r[0]): {"heroes": [to_int(x) for x in r[1:5]],
+                                       "digTime": to_int(r[5])}
+                        for r in self._rows("recipe.csv", 6) or []}
 
         rows = self._rows("land.csv", 3)
         self.lands = [(to_int(r[0]), r[2]) for r in rows] if rows else [(1, "Land 1")]

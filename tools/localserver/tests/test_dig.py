@@ -1,5 +1,5 @@
-"""The dig slots: their states across a move of the server clock, the collection of an
-ended slot (box first, the rest to the presents, seeded prizes, paid once), refusals, and
+"""The dig slots: their states across a move of the server clock, the start of a dig on a
+free slot and its refusals, the collection of an ended slot (box first, the rest to the presents, seeded prizes, paid once), refusals, and
 the delay fault."""
 import json
 import threading
@@ -149,6 +149,67 @@ class DigTest(SampleTablesTest):
         self.assertGreaterEqual(time.monotonic() - start, 2)
         self.assertEqual(got["r"][0], "0000")
         self.assertEqual(len(got["r"][1]["normallist"]), 6)
+
+    def test_a_start_stores_the_dig_and_refuses_what_it_cannot_take(self):
+        # Sample heroes 22 to 25 share dig skill 4 (rank A); 1 and 3 do not share one.
+        box = [{"boxseq": str(100 + h), "boxkind": "1", "id": str(h), "favoriteflg": "0"}
+               for h in (1, 3, 22, 23, 24, 25)]
+        box += [{"boxseq": "150", "boxkind": "1", "id": "2", "favoriteflg": "1"},
+                {"boxseq": "200", "boxkind": "2", "id": "1", "favoriteflg": "0"}]
+        self.set_state(box=box)
+        now = self.now_ticks()
+        rented = now + HOUR * clk.TICKS_PER_SECOND
+        self.seed_slots(dict(self.digging(1, 0), status="free", heroes=[]),
+                        self.digging(2, 600, heroes=[{"boxseq": "101", "heroid": 1}]),
+                        dict(self.digging(3, 0), status="free", heroes=[], expandtype=2,
+                             rental_end=None),
+                        dict(self.digging(4, 0), status="free", heroes=[], expandtype=2,
+                             rental_end=rented))
+        before = self.account()["dig"]
+
+        def team(*seqs):
+            return json.dumps([{"boxseq": str(q)} for q in seqs])
+        refused = [("1", team(), "empty team"), ("1", "[101]", "not box sequences"),
+                   ("1", team(200), "a monster"), ("1", team(999), "not in the box"),
+                   ("1", team(150), "locked"), ("1", team(101), "digging in grid 2"),
+                   ("1", team(103, 103), "named twice"), ("2", team(103), "slot digging"),
+                   ("3", team(103), "rental not rented"), ("9", team(103), "unknown grid"),
+                   ("", team(103), "no grid")]
+        for gridid, herolist, why in refused:
+            code, _ = self.call("gacha_start", {"gridid": gridid, "herolist": herolist,
+                                                "recipeID": 0})
+            self.assertEqual(code, "9999", why)
+        self.assertEqual(self.account()["dig"], before, "a refusal changes nothing")
+
+        code, data = self.call("gacha_start", {"gridid": "1", "recipeID": 0,
+                                               "herolist": team(122, 123, 124, 125)})
+        self.assertEqual(code, "0000")
+        self.assertEqual((data["skillid"], data["digseq"]), ("4", "7"))
+        self.assertIn("playerinfo", data)
+        end = clk.from_text(data["enddate"])
+        slot = next(x for x in self.account()["dig"]["slots"] if x["gridid"] == 1)
+        self.assertEqual((slot["status"], slot["rank"], slot["skillid"], slot["end"]),
+                         ("digging", "A", 4, end))
+        self.assertEqual([h["boxseq"] for h in slot["heroes"]], ["122", "123", "124", "125"])
+        self.assertAlmostEqual((end - slot["start"]) / clk.TICKS_PER_SECOND, 6 * 60)
+        # The same team again: its heroes dig now, and the slot is taken.
+        code, _ = self.call("gacha_start", {"gridid": "4", "herolist": team(122),
+                                            "recipeID": 0})
+        self.assertEqual(code, "9999")
+        # A rented slot takes a recipe team for the recipe's time (recipe 1: key 3, partner 4).
+        code, data = self.call("gacha_start", {"gridid": "4", "herolist": team(103),
+                                               "recipeID": 1})
+        self.assertEqual(code, "0000")
+        slot4 = next(x for x in self.account()["dig"]["slots"] if x["gridid"] == 4)
+        self.assertEqual((slot4["end"] - slot4["start"]) / clk.TICKS_PER_SECOND, 3600)
+        self.assertEqual(slot4["recipe"], 1)
+        # Across a clock move the stored dig lists as ended, and collects.
+        self.server.control("clock", {"advance_seconds": 6 * 60 + 5})
+        listed = {s["gridid"]: s for s in self.info()["normallist"]}
+        self.assertEqual((listed["1"]["digstatus"], listed["1"]["rank"]), ("2", "A"))
+        self.assertEqual(listed["4"]["digstatus"], "1")
+        code, data = self.call("gacha_end", {"gridid": "1"})
+        self.assertEqual((code, data["digseq"]), ("0000", "7"))
 
     def test_an_estimate_ranks_and_grades_the_box_heroes(self):
         # Sample heroes: 1 and 2 skill 1 (levels 1, 2); 3 skill 2; 19 R and 28 SR of

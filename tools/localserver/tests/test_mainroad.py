@@ -282,8 +282,10 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "special_loginbonus_get": {"loginBonusSeq": 1},
             # The daily bonus received before it is present 1.
             "present_get": {"presentseq": "1"}, "deco_set": {"decoId": 0},
-            # Grid 1 is seeded ended before the walk.
+            # Grid 1 is seeded ended before the walk, grid 2 free.
             "gacha_end": {"gridid": "1"},
+            # The box's one hero sent to the free grid 2.
+            "gacha_start": {"gridid": "2", "herolist": '[{"boxseq": "900"}]', "recipeID": 0},
             "gacha_estimate": {"gridid": "1", "herolist": "[]"},
             # The login mission of the stand-in table, cleared by the login.
             "mission_get": {"missionid": 1},
@@ -298,8 +300,11 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
 class EveryPath(ServerTest):
     def test_every_kind_answers_in_its_shape(self):
         c = self.logged_in()
-        self.server.control("account", {"uid": c.guid, "state": {"dig": {"slots": [
-            {"gridid": 1, "expandtype": 1, "status": "digging", "end": 0, "heroes": []}]}}})
+        box = self.server.control("account?uid=" + c.guid, method="GET")["state"]["box"]
+        box.append({"boxseq": "900", "boxkind": "1", "id": "1", "lv": "1", "favoriteflg": "0"})
+        self.server.control("account", {"uid": c.guid, "state": {"box": box, "dig": {"slots": [
+            {"gridid": 1, "expandtype": 1, "status": "digging", "end": 0, "heroes": []},
+            {"gridid": 2, "expandtype": 1, "status": "free"}]}}})
         # The ranking kinds answer only the session's own pid.
         own = {"eventId": 102, "pid": self.server.control("account", {"uid": c.guid})["pid"]}
         for path in TYPED + BARE:
