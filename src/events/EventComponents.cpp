@@ -3,6 +3,9 @@
 #include "engine/ComponentRegistry.h"
 #include "events/BingoMainPanel.h"
 #include "events/BingoScene.h"
+#include "events/EventMainPanel.h"
+#include "events/EventScene.h"
+#include "events/EventSelectView.h"
 #include "events/Mission.h"
 #include "events/MissionDialogs.h"
 #include "events/MissionListPage.h"
@@ -14,6 +17,12 @@ void RegisterEventComponents() {
     eng::ComponentRegistry::Register<Mission>("Mission");
     eng::ComponentRegistry::Register<BingoScene>("BingoScene");
     eng::ComponentRegistry::Register<Bingo::BingoMainPanel>("BingoMainPanel");
+    eng::ComponentRegistry::Register<EventScene>("EventScene");
+    eng::ComponentRegistry::Register<EventMainPanel>("EventMainPanel");
+    eng::ComponentRegistry::Register<Select::EventSelectView>("EventSelectView");
+    eng::ComponentRegistry::Register<Select::EventSelectItem>("EventSelectItem");
+    eng::ComponentRegistry::Register<Select::EventBannerView>("EventBannerView");
+    eng::ComponentRegistry::Register<Select::EventBannerItem>("EventBannerItem");
     eng::ComponentRegistry::Register<MissionPanelManager>("MissionPanelManager");
     eng::ComponentRegistry::Register<MissionListPage>("MissionListPage");
     eng::ComponentRegistry::Register<MissionListPageItem>("MissionListPageItem");

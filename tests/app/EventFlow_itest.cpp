@@ -1,0 +1,121 @@
+// The event scene against the local game server, entered from the world map's event island,
+// with stand-in views that choose the first dungeon, stage and party: the dungeon list and
+// the party list the server received, the hierarchy start after the re-send of a kept
+// report, the start data stored, and the wipe to the battle's introduction; Back from the
+// list returns to the world map.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "api/StoredResultReport.h"
+#include "app/ClientFlowFixture.h"
+#include "core/savedata/GlobalVariable.h"
+#include "engine/Scenes.h"
+#include "events/EventMainPanel.h"
+#include "events/EventScene.h"
+#include "events/EventSelectView.h"
+#include "events/EventViews.h"
+#include "puzzle/PuzzleStartData.h"
+#include "stage_select/Dungeon.h"
+#include "stage_select/WorldMapItem.h"
+#include "stage_select/WorldMapManager.h"
+#include "ui/MenuInfoManager.h"
+
+namespace {
+
+using Qel::EventScene;
+
+// Chooses the first of everything at once.
+class FirstChoices final : public eng::Component,
+                           public Qel::Event::EventDungeonViewOperations,
+                           public Qel::Event::EventStageViewOperations,
+                           public Qel::Event::EventPartyViewOperations {
+public:
+    using EventData = Qel::Event::EventData;
+    void SetData(EventData&, int, std::function<void(int)> onSelect) override { onSelect(1); }
+    void Display() override {}
+    void Hide() override {}
+    int DungeonNum() const override { return 3; }
+    void SetData(EventData&, int, int, std::function<void(int)> onSelect) override { onSelect(1); }
+    void Initialize(Qel::MenuInfoManager*) override {}
+    void SetData(EventData&, const Qel::Event::PartyListAnswer&, int, int, int,
+                 std::function<void(int)> onSelect) override {
+        onSelect(0);
+    }
+    bool IsItemListDisplay() const override { return false; }
+    void HideItemList() override {}
+};
+
+class EventFlowTest : public apptest::ClientFlowFixture {
+protected:
+    Qel::Dungeon* Map() { return eng::Scenes::ActiveRoot<Qel::Dungeon>(); }
+    EventScene* Scene() { return eng::Scenes::ActiveRoot<EventScene>(); }
+    int Count(const std::string& path) {
+        auto paths = server->Paths();
+        return static_cast<int>(std::count(paths.begin(), paths.end(), path));
+    }
+    nlohmann::json Body(const std::string& path) {
+        for (auto& r : server->Requests())
+            if (r["path"] == path) return nlohmann::json::parse(r["json"].get<std::string>());
+        return {};
+    }
+    ::testing::AssertionResult ReachEventList() {
+        (void)h.LoadScene(Qel::Dungeon::kSceneName);
+        if (auto r = Await([&] { return Map() && Map()->GetState() == Qel::Dungeon::State::WorldMap; },
+                           "world map");
+            !r)
+            return r;
+        Qel::WorldMapItem* island = nullptr;
+        for (int i = 0; Map()->WorldMap()->Tile(i); ++i)
+            if (Map()->WorldMap()->Tile(i)->GetWorldID() == 5) island = Map()->WorldMap()->Tile(i);
+        if (!island || !island->IsEnable())
+            return ::testing::AssertionFailure() << "no open event island on the map";
+        h.TapAt(h.ScreenPointOf(island->Owner()));
+        return Await([&] { return Scene() && Scene()->IsOpened(); }, "event list", 2000);
+    }
+};
+
+TEST_F(EventFlowTest, FromTheIslandThroughTheListToTheHierarchyStartAndTheWipe) {
+    StubScenes({"Introduction"});
+    ASSERT_TRUE(ReachEventList());
+    auto* list = Scene()->Panel()->SelectView();
+    ASSERT_EQ(list->RowCount(), 2);
+    EXPECT_EQ(list->Row(1)->EventId(), 102);
+    eng::GameObject* place = h.Find("OverUIRoot/Camera/EventMainPanel/DungeonView");
+    ASSERT_NE(place, nullptr);
+    place->AddComponent<FirstChoices>();
+
+    Qel::API::Controller::StoredResultReport::Store(
+        Qel::API::Controller::ApiKind::No::StageResultReflect, R"({"stageseq":"1"})");
+    server->Control("POST", "requests/clear");
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/EventMainPanel/EventSelectView/ScrollView/Grid/" +
+                      list->Row(1)->Owner().Name() + "/SelectButton"));
+    ASSERT_TRUE(Await([&] { return eng::Scenes::ActiveName() == "Introduction"; }, "wipe", 600));
+    EXPECT_EQ(server->Paths(),
+              (std::vector<std::string>{"dungeon_event_list", "party_list", "stage_result_reflect",
+                                        "hierarchy_start"}));
+    EXPECT_EQ(Body("dungeon_event_list"), (nlohmann::json{{"landId", 5}, {"eventId", 102}}));
+    EXPECT_EQ(Body("hierarchy_start"),
+              (nlohmann::json{{"landid", "5"}, {"dungeonid", "1"}, {"eventid", "102"},
+                              {"stageid", "1"}, {"darkstageflg", "0"}, {"partyno", "1"}}));
+    using P = Qel::PuzzleStartData;
+    EXPECT_EQ((std::vector<int>{P::LandNo, P::DungeonNo, P::StageNo, P::EventId, P::s_iUsePickNum}),
+              (std::vector<int>{4, 0, 0, 102, 3}));
+    EXPECT_EQ(P::s_dataKind, "2");
+    EXPECT_EQ(P::s_dailyId, "0");
+    EXPECT_EQ(P::s_stageName, "試練の第一階層 1");
+}
+
+TEST_F(EventFlowTest, BackOnTheListReturnsToTheWorldMapsTop) {
+    ASSERT_TRUE(ReachEventList());
+    Qel::GlobalVariable::Instance()->SetDispDungeonMenuMode(Qel::DispDungeonMenuMode::LastStage);
+    Scene()->Header()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(Await([&] { return Map() && Map()->GetState() == Qel::Dungeon::State::WorldMap; },
+                      "world map again"));
+    EXPECT_EQ(Count("dungeon_event_list"), 0);
+}
+
+}  // namespace
