@@ -13,11 +13,14 @@
 #include "api/StoredResultReport.h"
 #include "app/ClientFlowFixture.h"
 #include "core/savedata/GlobalVariable.h"
+#include "domain/EventEntity.h"
+#include "domain/GlobalData.h"
 #include "engine/Scenes.h"
 #include "events/EventMainPanel.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
 #include "events/EventViews.h"
+#include "masterdata/EventCsvLoad.h"
 #include "puzzle/PuzzleStartData.h"
 #include "stage_select/Dungeon.h"
 #include "stage_select/WorldMapItem.h"
@@ -28,14 +31,26 @@ namespace {
 
 using Qel::EventScene;
 
-// Chooses the first of everything at once.
+// Chooses the first of everything, the dungeon once the event's stage table has loaded, as
+// the dungeon list loads it.
 class FirstChoices final : public eng::Component,
                            public Qel::Event::EventDungeonViewOperations,
                            public Qel::Event::EventStageViewOperations,
                            public Qel::Event::EventPartyViewOperations {
 public:
     using EventData = Qel::Event::EventData;
-    void SetData(EventData&, int, std::function<void(int)> onSelect) override { onSelect(1); }
+    void SetData(EventData& event, int, std::function<void(int)> onSelect) override {
+        auto* entity = Qel::Domain::Core::GlobalData::Instance().EventEntity();
+        Qel::Domain::Core::EventCsvLoad::LoadCsvDetails(
+            static_cast<int>(entity->GetEventKind(event.EventId())), true);
+        pending_ = std::move(onSelect);
+    }
+    void Update() override {
+        if (!pending_ || !Qel::Domain::Core::EventCsvLoad::IsLoadEnd()) return;
+        auto choose = std::move(pending_);
+        pending_ = nullptr;
+        choose(1);
+    }
     void Display() override {}
     void Hide() override {}
     int DungeonNum() const override { return 3; }
@@ -47,6 +62,9 @@ public:
     }
     bool IsItemListDisplay() const override { return false; }
     void HideItemList() override {}
+
+private:
+    std::function<void(int)> pending_;
 };
 
 class EventFlowTest : public apptest::ClientFlowFixture {
@@ -62,16 +80,23 @@ protected:
             if (r["path"] == path) return nlohmann::json::parse(r["json"].get<std::string>());
         return {};
     }
+    ::testing::AssertionResult AtMap() {
+        return Await([&] { return Map() && Map()->GetState() == Qel::Dungeon::State::WorldMap; },
+                     "world map");
+    }
+    // The first visit registers and logs in; the island opens to a player past the tutorial.
     ::testing::AssertionResult ReachEventList() {
         (void)h.LoadScene(Qel::Dungeon::kSceneName);
-        if (auto r = Await([&] { return Map() && Map()->GetState() == Qel::Dungeon::State::WorldMap; },
-                           "world map");
-            !r)
-            return r;
-        Qel::WorldMapItem* island = nullptr;
-        for (int i = 0; Map()->WorldMap()->Tile(i); ++i)
-            if (Map()->WorldMap()->Tile(i)->GetWorldID() == 5) island = Map()->WorldMap()->Tile(i);
-        if (!island || !island->IsEnable())
+        if (auto r = AtMap(); !r) return r;
+        server->Control("POST", "account", {{"status", {{"maintutorial", "19"}}}});
+        auto* global = Qel::GlobalVariable::Instance();
+        auto info = global->GetLoginUserInfo().value_or(Qel::API::ResponseParam::LoginUserInfo{});
+        info.maintutorial = "19";
+        global->SetLoginUserInfo(info);
+        if (auto r = h.LoadScene(Qel::Dungeon::kSceneName); !r) return r;
+        if (auto r = AtMap(); !r) return r;
+        Qel::WorldMapItem* island = Map()->WorldMap()->Tile(Qel::WorldMapManager::kEventTile);
+        if (!island || island->GetWorldID() != 5 || !island->IsEnable())
             return ::testing::AssertionFailure() << "no open event island on the map";
         h.TapAt(h.ScreenPointOf(island->Owner()));
         return Await([&] { return Scene() && Scene()->IsOpened(); }, "event list", 2000);
@@ -113,8 +138,7 @@ TEST_F(EventFlowTest, BackOnTheListReturnsToTheWorldMapsTop) {
     ASSERT_TRUE(ReachEventList());
     Qel::GlobalVariable::Instance()->SetDispDungeonMenuMode(Qel::DispDungeonMenuMode::LastStage);
     Scene()->Header()->SetSelectButton(Qel::MenuButtonType::Back);
-    ASSERT_TRUE(Await([&] { return Map() && Map()->GetState() == Qel::Dungeon::State::WorldMap; },
-                      "world map again"));
+    ASSERT_TRUE(AtMap());
     EXPECT_EQ(Count("dungeon_event_list"), 0);
 }
 

@@ -29,6 +29,7 @@
 #include "events/EventSelectView.h"
 #include "events/EventViews.h"
 #include "puzzle/PuzzleStartData.h"
+#include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "support/UiProbe.h"
 #include "title_home/title/TitleScene.h"
@@ -263,6 +264,35 @@ TEST_F(EventSceneTest, AGuerrillaRowFollowsItsWindowsOnTheGameClock) {
     h.Step(Qel::Event::Select::EventSelectItem::kRefreshFrames);
     EXPECT_EQ(RowOf(101)->TimeLabel()->Text(), "残り  3651日 23:59:58");
     EXPECT_TRUE(RowOf(101)->SelectButton()->IsEnable());
+}
+
+TEST_F(EventSceneTest, TheDrawnListMasksOnlyTheRowThatCannotBeChosen) {
+    // Row i's plate, above its name line: rows stand 170 apart from 180 over the centre.
+    auto plate = [](int i) { return eng::Vec2{460.f, 620.f + 180.f - 170.f * i + 55.f}; };
+    struct Case {
+        const char* what;
+        int64_t at;
+        bool guerrillaOpen;
+    };
+    for (const Case c : {Case{"guerrilla open", JapanMillis(2026, 6, 1, 12, 0, 0), true},
+                         Case{"guerrilla closed", JapanMillis(2024, 12, 31, 12, 0, 0), false}}) {
+        SCOPED_TRACE(c.what);
+        h.Device().utcMillis = c.at;
+        ASSERT_TRUE(Open());
+        FrameCapture shot(h);
+        ASSERT_TRUE(shot.Capture());
+        const eng::Color guerrilla = shot.At(plate(0)), hierarchy = shot.At(plate(1));
+        // The dark blue plate, or the plate under the grey mask.
+        EXPECT_GT(hierarchy.b, 0.3f);
+        EXPECT_GT(hierarchy.b, hierarchy.r + 0.15f);
+        if (c.guerrillaOpen) {
+            EXPECT_NEAR(guerrilla.b, hierarchy.b, 0.02f);
+        } else {
+            EXPECT_LT(guerrilla.b, 0.2f);
+        }
+        EXPECT_EQ(RowOf(101)->SelectMask()->ActiveSelf(), !c.guerrillaOpen);
+        EXPECT_FALSE(RowOf(102)->SelectMask()->ActiveSelf());
+    }
 }
 
 TEST_F(EventSceneTest, TheFlowSendsItsRequestsAndStartsTheHierarchyStage) {
