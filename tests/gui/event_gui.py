@@ -25,7 +25,7 @@ class EventGui(DeviceCase):
         with self.session("WorldMapNew") as gui:
             gui.wait(lambda: gui.shown(ISLAND, 0.99), "the event island")
             gui.click_until(ISLAND, lambda: "EventScene: opened" in gui.log(), "the event list")
-            gui.wait(lambda: gui.shown(ROWS + "EventSelectItem01", 0.99), "both rows")
+            gui.wait(lambda: gui.shown(ROWS + "EventSelectItem01/SelectButton", 0.99), "both rows")
             self.assertEqual(gui.text_of(ROWS + "EventSelectItem00/Name"), "ゲリラ襲来！黄金盗賊団")
             self.assertEqual(gui.text_of(ROWS + "EventSelectItem01/Name"), "魔王城の試練")
             first = gui.text_of(ROWS + "EventSelectItem00/TimeLimit") or ""
