@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "events/BingoMainPanel.h"
 #include "events/BingoScene.h"
+#include "events/EventDungeonView.h"
 #include "events/EventMainPanel.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
@@ -23,6 +24,10 @@ void RegisterEventComponents() {
     eng::ComponentRegistry::Register<Select::EventSelectItem>("EventSelectItem");
     eng::ComponentRegistry::Register<Select::EventBannerView>("EventBannerView");
     eng::ComponentRegistry::Register<Select::EventBannerItem>("EventBannerItem");
+    eng::ComponentRegistry::Register<Dungeon::EventDungeonView>("EventDungeonView");
+    eng::ComponentRegistry::Register<Dungeon::EventDungeonItem>("EventDungeonItem");
+    eng::ComponentRegistry::Register<Dungeon::EventStageView>("EventStageView");
+    eng::ComponentRegistry::Register<Dungeon::EventStageItem>("EventStageItem");
     eng::ComponentRegistry::Register<MissionPanelManager>("MissionPanelManager");
     eng::ComponentRegistry::Register<MissionListPage>("MissionListPage");
     eng::ComponentRegistry::Register<MissionListPageItem>("MissionListPageItem");

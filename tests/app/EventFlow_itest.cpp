@@ -13,14 +13,11 @@
 #include "api/StoredResultReport.h"
 #include "app/ClientFlowFixture.h"
 #include "core/savedata/GlobalVariable.h"
-#include "domain/EventEntity.h"
-#include "domain/GlobalData.h"
 #include "engine/Scenes.h"
 #include "events/EventMainPanel.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
 #include "events/EventViews.h"
-#include "masterdata/EventCsvLoad.h"
 #include "puzzle/PuzzleStartData.h"
 #include "stage_select/Dungeon.h"
 #include "stage_select/WorldMapItem.h"
@@ -31,40 +28,17 @@ namespace {
 
 using Qel::EventScene;
 
-// Chooses the first of everything, the dungeon once the event's stage table has loaded, as
-// the dungeon list loads it.
-class FirstChoices final : public eng::Component,
-                           public Qel::Event::EventDungeonViewOperations,
-                           public Qel::Event::EventStageViewOperations,
-                           public Qel::Event::EventPartyViewOperations {
+// Chooses the first party at once.
+class FirstParty final : public eng::Component, public Qel::Event::EventPartyViewOperations {
 public:
-    using EventData = Qel::Event::EventData;
-    void SetData(EventData& event, int, std::function<void(int)> onSelect) override {
-        auto* entity = Qel::Domain::Core::GlobalData::Instance().EventEntity();
-        Qel::Domain::Core::EventCsvLoad::LoadCsvDetails(
-            static_cast<int>(entity->GetEventKind(event.EventId())), true);
-        pending_ = std::move(onSelect);
-    }
-    void Update() override {
-        if (!pending_ || !Qel::Domain::Core::EventCsvLoad::IsLoadEnd()) return;
-        auto choose = std::move(pending_);
-        pending_ = nullptr;
-        choose(1);
-    }
-    void Display() override {}
-    void Hide() override {}
-    int DungeonNum() const override { return 3; }
-    void SetData(EventData&, int, int, std::function<void(int)> onSelect) override { onSelect(1); }
     void Initialize(Qel::MenuInfoManager*) override {}
-    void SetData(EventData&, const Qel::Event::PartyListAnswer&, int, int, int,
+    void SetData(Qel::Event::EventData&, const Qel::Event::PartyListAnswer&, int, int, int,
                  std::function<void(int)> onSelect) override {
         onSelect(0);
     }
+    void Hide() override {}
     bool IsItemListDisplay() const override { return false; }
     void HideItemList() override {}
-
-private:
-    std::function<void(int)> pending_;
 };
 
 class EventFlowTest : public apptest::ClientFlowFixture {
@@ -109,15 +83,27 @@ TEST_F(EventFlowTest, FromTheIslandThroughTheListToTheHierarchyStartAndTheWipe) 
     auto* list = Scene()->Panel()->SelectView();
     ASSERT_EQ(list->RowCount(), 2);
     EXPECT_EQ(list->Row(1)->EventId(), 102);
-    eng::GameObject* place = h.Find("OverUIRoot/Camera/EventMainPanel/DungeonView");
+    eng::GameObject* place = h.Find("OverUIRoot/Camera/EventMainPanel/PartyView");
     ASSERT_NE(place, nullptr);
-    place->AddComponent<FirstChoices>();
+    place->AddComponent<FirstParty>();
 
     Qel::API::Controller::StoredResultReport::Store(
         Qel::API::Controller::ApiKind::No::StageResultReflect, R"({"stageseq":"1"})");
     server->Control("POST", "requests/clear");
     ASSERT_TRUE(h.Tap("OverUIRoot/Camera/EventMainPanel/EventSelectView/ScrollView/Grid/" +
                       list->Row(1)->Owner().Name() + "/SelectButton"));
+    // A new account: the first dungeon and its first stage are open, one item each.
+    const std::string panel = "OverUIRoot/Camera/EventMainPanel/";
+    const std::string dungeon = panel + "DungeonView/ScrollView/Grid/EventDungeonItem01";
+    ASSERT_TRUE(Await([&] { return h.IsActive(dungeon); }, "dungeon list"));
+    EXPECT_EQ(h.Text(dungeon + "/Name"), "試練の第一階層");
+    EXPECT_FALSE(h.IsActive(panel + "DungeonView/ScrollView/Grid/EventDungeonItem02"));
+    ASSERT_TRUE(h.Tap(dungeon + "/DungeonButton"));
+    const std::string stage = panel + "StageView/ScrollView/Grid/EventStageItem01";
+    ASSERT_TRUE(Await([&] { return h.IsActive(stage); }, "stage list"));
+    EXPECT_EQ(h.Text(stage + "/HeroLevel"), "Lv.??");
+    EXPECT_EQ(h.SpriteName(stage + "/ClearRank"), "clearrank_none");
+    ASSERT_TRUE(h.Tap(stage + "/StageButton"));
     ASSERT_TRUE(Await([&] { return eng::Scenes::ActiveName() == "Introduction"; }, "wipe", 600));
     EXPECT_EQ(server->Paths(),
               (std::vector<std::string>{"dungeon_event_list", "party_list", "stage_result_reflect",

@@ -145,16 +145,17 @@ protected:
         info.boxfull = "0";
         Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
     }
+    // The scene's own layout with the stand-in first below the event panel, so the flow
+    // finds it before the layout's own views.
     static std::string LayoutWithStandIn() {
         std::ifstream in(QEL_SOURCE_DIR "/content/layouts/Event.json");
         std::stringstream text;
         text << in.rdbuf();
         std::string json = text.str();
-        const std::string place = R"("name": "DungeonView")";
-        const size_t at = json.find(place);
-        if (at == std::string::npos) return {};
-        json.replace(at, place.size(),
-                     R"("name": "DungeonView", "components": [{"type": "StandInEventViews"}])");
+        const size_t panel = json.find(R"("type": "EventMainPanel")");
+        const size_t children = json.find(R"("children": [)", panel);
+        if (panel == std::string::npos || children == std::string::npos) return {};
+        json.insert(children + 13, R"({"name": "StandIn", "components": [{"type": "StandInEventViews"}]},)");
         return json;
     }
     // The last request of kind as the server decoded it; null when none was sent.
@@ -168,7 +169,7 @@ protected:
     }
     ::testing::AssertionResult Open() {
         const std::string layout = LayoutWithStandIn();
-        if (layout.empty()) return ::testing::AssertionFailure() << "no dungeon view's place";
+        if (layout.empty()) return ::testing::AssertionFailure() << "no event panel";
         if (auto r = h.BuildScene(
                 [layout] { eng::Layouts::InstantiateText(layout, "Event with stand-in views"); },
                 EventScene::kSceneName);
@@ -182,7 +183,7 @@ protected:
     }
     EventMainPanel* Panel() { return Root() ? Root()->Panel() : nullptr; }
     StandInViews* Views() {
-        eng::GameObject* obj = h.Find("OverUIRoot/Camera/EventMainPanel/DungeonView");
+        eng::GameObject* obj = h.Find("OverUIRoot/Camera/EventMainPanel/StandIn");
         return obj ? obj->GetComponent<StandInViews>() : nullptr;
     }
     Qel::Event::Select::EventSelectItem* RowOf(int eventId) {
