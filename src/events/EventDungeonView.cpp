@@ -21,6 +21,7 @@
 #include "masterdata/MasterCsvManager.h"
 #include "masterdata/MasterCsvPuzzleGuerrillaStage.h"
 #include "masterdata/MasterCsvPuzzleHierarchyStage.h"
+#include "stage_select/StageItem.h"
 #include "title_home/home/FirstReward.h"
 #include "ui/QelButton.h"
 
@@ -63,15 +64,6 @@ int DungeonNumOf(EventKind kind, int eventId, int landId) {
         return t ? t->GetDungeonNum(eventId, landId) : 0;
     }
     return 0;
-}
-
-std::string RankSprite(const std::string& rank) {
-    static constexpr std::pair<const char*, const char*> kRanks[] = {
-        {"SS", "clearrank_ss"}, {"S", "clearrank_s"}, {"A", "clearrank_a"},
-        {"B", "clearrank_b"},   {"C", "clearrank_c"}, {"D", "clearrank_d"}};
-    for (const auto& [text, sprite] : kRanks)
-        if (rank == text) return sprite;
-    return "clearrank_none";
 }
 
 // The featured hero: the last id of the encounter text, 0 when it names none.
@@ -248,7 +240,7 @@ void EventStageItem::SetData(int stageId, EventData& event, int dungeonId,
             found && heroes ? "Lv." + std::to_string(heroes->GetLv(heroId)) : std::string("Lv.??"));
 
     if (eng::ui::Sprite* rank = _clearSprite.Get()) {
-        rank->SetSpriteName(RankSprite(server && server->clearrank ? *server->clearrank : ""));
+        rank->SetSpriteName(StageItem::RankSprite(server && server->clearrank ? *server->clearrank : ""));
         rank->MakePixelPerfect();
     }
     SetActive(_newIconObject.Get(), server && server->IsNewFlag());

@@ -163,6 +163,11 @@ void EventMainPanel::OnSelectDungeon(int dungeonId) {
 }
 
 void EventMainPanel::OnSelectStage(int stageId) {
+    // Without a party view the flow stays on the stage list rather than on an empty screen.
+    if (!View<EventPartyViewOperations>()) {
+        eng::Log::Warning("EventMainPanel: no party view; the stage list stays");
+        return;
+    }
     _stageId = stageId;
     if (auto* stages = View<EventStageViewOperations>()) stages->Hide();
     if (_partyListApiResponse) {
