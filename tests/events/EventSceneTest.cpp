@@ -28,6 +28,8 @@
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
 #include "events/EventViews.h"
+#include "masterdata/MasterCsvManager.h"
+#include "title_home/home/MenuWebView.h"
 #include "puzzle/PuzzleStartData.h"
 #include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
@@ -230,6 +232,55 @@ TEST_F(EventSceneTest, ListsTheGuerrillaAndHierarchyEventsWithTheirTimeTextsAndB
     EXPECT_TRUE(RowOf(101)->NewIcon()->ActiveSelf());
     EXPECT_EQ(view->Banners()->ItemCount(), 2);
     EXPECT_EQ(view->Banners()->Item(0)->BannerFileName(), "banner_event_101");
+}
+
+TEST_F(EventSceneTest, ABannerOpensItsEventsRulePage) {
+    ASSERT_TRUE(Open());
+    auto* web = Panel()->SelectView()->WebView();
+    ASSERT_NE(web, nullptr);
+    EXPECT_FALSE(web->Owner().ActiveSelf());
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/EventMainPanel/EventSelectView/BannerView/ScrollView/Grid/"
+                      "EventBannerItem_0"));
+    EXPECT_TRUE(web->Owner().ActiveSelf());
+    EXPECT_FALSE(h.LastSent(Kind::DungeonEventList).has_value());
+}
+
+TEST_F(EventSceneTest, CollaboEventsAreNotListedAndAnEventWithoutBannerHasARowOnly) {
+    // The sample's event table with a collabo event 106 and no banner for event 102.
+    std::ifstream in(QEL_SOURCE_DIR "/content/masterdata/event.csv");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string csv = text.str();
+    const size_t banner = csv.find("banner_event_102");
+    ASSERT_NE(banner, std::string::npos);
+    csv.erase(banner, std::string("banner_event_102").size());
+    csv += "106,1,0,2024/01/01 00:00:00,2035/12/31 23:59:59,コラボ,コラボ,1,banner_event_106,"
+           "thumb_event_106,icon_event_106,106,106,r,t,2035/12/31 23:59:59,2036/01/07 23:59:59,"
+           "2026/04/01 12:00:00,2026/04/01 12:00:00\n";
+    ASSERT_TRUE(Qel::Data::Master::Csv::MasterCsvManager::Instance().LoadMasterCsvEvent(csv));
+    Events().SetEvents(Infos{{{106, 0}, {101, 0}, {102, 0}}});
+    ASSERT_TRUE(Open());
+    auto* view = Panel()->SelectView();
+    ASSERT_EQ(view->RowCount(), 2);
+    EXPECT_EQ(view->Row(0)->EventId(), 101);
+    EXPECT_EQ(view->Row(1)->EventId(), 102);
+    ASSERT_EQ(view->Banners()->ItemCount(), 1);
+    EXPECT_EQ(view->Banners()->Item(0)->BannerFileName(), "banner_event_101");
+}
+
+TEST_F(EventSceneTest, WithoutBannersTheRowIsEmptyAndTheListStillShows) {
+    std::ifstream in(QEL_SOURCE_DIR "/content/masterdata/event.csv");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string csv = text.str();
+    for (const char* name : {"banner_event_101", "banner_event_102"})
+        csv.erase(csv.find(name), std::string(name).size());
+    ASSERT_TRUE(Qel::Data::Master::Csv::MasterCsvManager::Instance().LoadMasterCsvEvent(csv));
+    Events().SetEvents(Infos{{{101, 0}, {102, 0}}});
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(Panel()->SelectView()->Banners()->ItemCount(), 0);
+    EXPECT_EQ(Panel()->SelectView()->RowCount(), 2);
+    EXPECT_TRUE(h.IsActive("OverUIRoot/Camera/EventMainPanel/EventSelectView/BannerView"));
 }
 
 TEST_F(EventSceneTest, AGuerrillaRowFollowsItsWindowsOnTheGameClock) {
