@@ -56,10 +56,12 @@ Domain::Event::Event* EventMainPanel::SelectEventData() const {
 }
 
 void EventMainPanel::DisplayLoadIcon() {
+    _touchHold.Take();
     if (EventScene* scene = _scene.Get()) scene->DisplayLoadIcon();
 }
 
 void EventMainPanel::HideLoadIcon() {
+    _touchHold.Release();
     if (EventScene* scene = _scene.Get()) scene->HideLoadIcon();
 }
 
@@ -123,7 +125,10 @@ void EventMainPanel::OnSelectEvent(int eventIndex) {
         [ref] {
             if (EventMainPanel* self = ref.Get()) self->EndDungeonEventListApiCallback(nullptr);
         });
-    if (!IsLoading()) DisplayLoadIcon();
+    if (IsLoading())
+        _touchHold.Take();
+    else
+        DisplayLoadIcon();
 }
 
 void EventMainPanel::EndDungeonEventListApiCallback(const DungeonEventListAnswer* answer) {

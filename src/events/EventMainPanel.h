@@ -17,6 +17,7 @@
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
 #include "events/EventViews.h"
+#include "ui/ScreenServices.h"
 
 namespace Qel {
 class EventScene;
@@ -62,6 +63,7 @@ public:
     int StageId() const { return _stageId; }
     Select::EventSelectView* SelectView() const { return _selectView.Get(); }
     bool HasPartyList() const { return _partyListApiResponse.has_value(); }
+    bool TouchHeld() const { return _touchHold.Held(); }
 
     static void DescribeProperties(eng::PropertyTable& t);
 
@@ -90,6 +92,8 @@ private:
     // Each start sent; an answer counts only for the newest one, once.
     int startSends_ = 0;
     bool started_ = false;
+    // Touch stays out while a request of the flow is out, so a second tap sends nothing.
+    Screen::TouchHold _touchHold{"event requests"};
 };
 
 }  // namespace Qel::Event
