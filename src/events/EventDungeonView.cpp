@@ -29,9 +29,9 @@ namespace Qel::Event::Dungeon {
 
 namespace {
 
+using Data::Master::Csv::MasterCsvManager;
 using Domain::Event::EventKind;
 using Domain::Stage::StageUtility;
-using Data::Master::Csv::MasterCsvManager;
 
 Domain::Event::EventEntity* Entity() {
     return Domain::Core::GlobalData::Instance().EventEntity();
@@ -72,7 +72,8 @@ int FeaturedHero(const std::string& encounterText) {
     size_t start = 0;
     while (start <= encounterText.size()) {
         const size_t bar = encounterText.find('|', start);
-        const std::string part = encounterText.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        const std::string part =
+            encounterText.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
         if (!part.empty()) id = std::atoi(part.c_str());
         if (bar == std::string::npos) break;
         start = bar + 1;
@@ -134,9 +135,8 @@ void EventDungeonView::SetData(EventData& event, int landId, std::function<void(
 }
 
 eng::Routine EventDungeonView::ListRoutine(int listing) {
-    co_await eng::WaitUntil{[this, listing] {
-        return listing != listing_ || Domain::Core::EventCsvLoad::IsLoadEnd();
-    }};
+    co_await eng::WaitUntil{
+        [this, listing] { return listing != listing_ || Domain::Core::EventCsvLoad::IsLoadEnd(); }};
     if (listing != listing_) co_return;
     auto* entity = Entity();
     const EventKind kind = entity ? entity->GetEventKind(_eventId) : EventKind{};
@@ -233,14 +233,17 @@ void EventStageItem::SetData(int stageId, EventData& event, int dungeonId,
     if (_secretSprite) SetActive(&_secretSprite->Owner(), !found);
     if (eng::ui::TextureWidget* texture = _secretTexture.Get()) {
         SetActive(&texture->Owner(), found);
-        if (found) Domain::Hero::HeroLoadTexture::Instance().LoadTextureAsync(heroId, texture, true, nullptr);
+        if (found)
+            Domain::Hero::HeroLoadTexture::Instance().LoadTextureAsync(heroId, texture, true,
+                                                                       nullptr);
     }
     const auto* heroes = Domain::Core::GlobalData::Instance().HeroEntity();
     SetText(_secretLabel.Get(),
             found && heroes ? "Lv." + std::to_string(heroes->GetLv(heroId)) : std::string("Lv.??"));
 
     if (eng::ui::Sprite* rank = _clearSprite.Get()) {
-        rank->SetSpriteName(StageItem::RankSprite(server && server->clearrank ? *server->clearrank : ""));
+        rank->SetSpriteName(
+            StageItem::RankSprite(server && server->clearrank ? *server->clearrank : ""));
         rank->MakePixelPerfect();
     }
     SetActive(_newIconObject.Get(), server && server->IsNewFlag());
@@ -281,7 +284,8 @@ void EventStageView::SetData(EventData& event, int landId, int dungeonId,
                      StageUtility::GetEncounterHeroIdText(kind, eventId, landId, dungeonId, s),
                      onSelect);
     });
-    SetText(_eventTextLabel.Get(), StageUtility::GetEventDungeonName(eventId, event.LandId, dungeonId));
+    SetText(_eventTextLabel.Get(),
+            StageUtility::GetEventDungeonName(eventId, event.LandId, dungeonId));
     Display();
 }
 

@@ -231,9 +231,8 @@ void EventMainPanel::OnSelectParty(int partyIndex) {
         StageUtility::GetEventDungeonName(_eventId, _landId, _dungeonId), record->name.str(),
         record->cost, stage ? stage->GetHiScore().value_or(0) : 0);
     if (GlobalVariable* global = GlobalVariable::Instance()) global->SetPartyIndex(partyIndex);
-    const auto body =
-        API::Request::Stage::stage_start_info::Make(_landId, _dungeonId, _eventId, _stageId, 0,
-                                                    partyIndex + 1);
+    const auto body = API::Request::Stage::stage_start_info::Make(_landId, _dungeonId, _eventId,
+                                                                  _stageId, 0, partyIndex + 1);
     SendStart(entity->GetEventKind(_eventId), body);
 }
 

@@ -123,7 +123,8 @@ void EventScene::DisplayBoxDialog() {
 void EventScene::OnStartPuzzle() {
     _nextScene = kIntroduction;
     if (FadeTask* fade = _fadeTask.Get())
-        fade->fadeCircle([] { SceneManager::LoadScene(kIntroduction, PuzzleStartData::Current()); });
+        fade->fadeCircle(
+            [] { SceneManager::LoadScene(kIntroduction, PuzzleStartData::Current()); });
     else
         SceneManager::LoadScene(kIntroduction, PuzzleStartData::Current());
 }

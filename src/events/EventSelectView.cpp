@@ -93,7 +93,8 @@ void EventSelectItem::SetData(int eventIndex, EventData& eventData,
             special->SetCallbackOnClick([ref, eventId] {
                 EventSelectItem* self = ref.Get();
                 if (!self || !self->_specialMonsterCallback) return;
-                eng::Log::Info("##### イベントID（" + std::to_string(eventId) + "）の特攻効果を表示");
+                eng::Log::Info("##### イベントID（" + std::to_string(eventId) +
+                               "）の特攻効果を表示");
                 if (auto* event = Entity() ? Entity()->GetEvent(eventId) : nullptr)
                     self->_specialMonsterCallback(*event);
             });
@@ -123,11 +124,13 @@ void EventSelectItem::SetTimeData() {
             _nextTimeNo = -1;
         } else {
             _nextTimeNo = table ? table->GetNextTimeNo(_eventId) : -1;
-            if (_nextTimeNo != -1) _nextTime = Countdown(table->GetTimeOfNextStart(_eventId, _nextTimeNo));
+            if (_nextTimeNo != -1)
+                _nextTime = Countdown(table->GetTimeOfNextStart(_eventId, _nextTimeNo));
         }
     } else {
         const auto end = TimeUtility::ToDateTimeOffset(event->Data().endTime.str());
-        if (end) text = TimeUtility::GetSymbolTimeString(*end - TimeUtility::GetNowDateTime(), true);
+        if (end)
+            text = TimeUtility::GetSymbolTimeString(*end - TimeUtility::GetNowDateTime(), true);
     }
     if (_isOpenTime) {
         SetText(_selectTimeLimitLabel.Get(), kOpenPrefix + text);

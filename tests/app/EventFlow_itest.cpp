@@ -109,9 +109,12 @@ TEST_F(EventFlowTest, FromTheIslandThroughTheListToTheHierarchyStartAndTheWipe) 
               (std::vector<std::string>{"dungeon_event_list", "party_list", "stage_result_reflect",
                                         "hierarchy_start"}));
     EXPECT_EQ(Body("dungeon_event_list"), (nlohmann::json{{"landId", 5}, {"eventId", 102}}));
-    EXPECT_EQ(Body("hierarchy_start"),
-              (nlohmann::json{{"landid", "5"}, {"dungeonid", "1"}, {"eventid", "102"},
-                              {"stageid", "1"}, {"darkstageflg", "0"}, {"partyno", "1"}}));
+    EXPECT_EQ(Body("hierarchy_start"), (nlohmann::json{{"landid", "5"},
+                                                       {"dungeonid", "1"},
+                                                       {"eventid", "102"},
+                                                       {"stageid", "1"},
+                                                       {"darkstageflg", "0"},
+                                                       {"partyno", "1"}}));
     using P = Qel::PuzzleStartData;
     EXPECT_EQ((std::vector<int>{P::LandNo, P::DungeonNo, P::StageNo, P::EventId, P::s_iUsePickNum}),
               (std::vector<int>{4, 0, 0, 102, 3}));

@@ -2,9 +2,8 @@
 // answers: open dungeons named from the highest down, a guerrilla dungeon masked outside its
 // windows, a stage's featured hero, clear rank and first-clear reward, and items of an
 // earlier, longer listing hidden by a shorter one.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -14,11 +13,11 @@
 #include "domain/StageUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
-#include "masterdata/EventCsvLoad.h"
 #include "events/EventDungeonView.h"
 #include "events/EventMainPanel.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
+#include "masterdata/EventCsvLoad.h"
 #include "support/ScreenHarness.h"
 #include "support/UiProbe.h"
 #include "title_home/home/FirstReward.h"
@@ -35,14 +34,16 @@ constexpr const char* kPanel = "OverUIRoot/Camera/EventMainPanel/";
 
 std::string Stage(int id, const char* rank, const char* heroes) {
     return fmt::format(R"({{"stageid":"{}","clearrank":"{}","hiscore":"0","openflg":"1",
-        "newflg":"0","herolist":[{}]}})", id, rank, heroes);
+        "newflg":"0","herolist":[{}]}})",
+                       id, rank, heroes);
 }
 std::string Answer(const std::string& dungeons) {
     return fmt::format(R"({{"boxfull":"0","dungeonlist":[{}]}})", dungeons);
 }
 std::string Dungeon(int event, int id, const std::string& stages, const char* open = "1") {
     return fmt::format(R"({{"eventid":"{}","dungeonid":"{}","openflg":"{}","newflg":"0",
-        "stagelist":[{}]}})", event, id, open, stages);
+        "stagelist":[{}]}})",
+                       event, id, open, stages);
 }
 
 int64_t JapanMillis(const char* text) {
@@ -81,7 +82,10 @@ protected:
             !r)
             return r;
         if (auto r = h.StepUntilWithAnswers(
-                [&] { return Root()->Panel()->GetSelectType() != Qel::Event::EventMainPanel::SelectType::Event; },
+                [&] {
+                    return Root()->Panel()->GetSelectType() !=
+                           Qel::Event::EventMainPanel::SelectType::Event;
+                },
                 "dungeon list");
             !r)
             return r;
@@ -159,7 +163,8 @@ TEST_F(EventDungeonViewTest, StagesShowTheFeaturedHeroTheClearRankAndTheFirstRew
                                Stage(3, "", R"({"heroid":"9","status":"0"})");
     ASSERT_TRUE(ChooseEvent(1, Answer(Dungeon(102, 1, stages))));
     QEL_STEP_UNTIL(h, Dungeons()->IsLoadAllEnd(), 60);
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "DungeonView/ScrollView/Grid/EventDungeonItem01/DungeonButton"));
+    ASSERT_TRUE(h.Tap(std::string(kPanel) +
+                      "DungeonView/ScrollView/Grid/EventDungeonItem01/DungeonButton"));
     QEL_STEP_UNTIL(h, Stages()->ItemCount() == 3, 30);
     struct Row {
         int stage;
@@ -168,8 +173,9 @@ TEST_F(EventDungeonViewTest, StagesShowTheFeaturedHeroTheClearRankAndTheFirstRew
         bool reward;
     };
     const std::string grid = std::string(kPanel) + "StageView/ScrollView/Grid/";
-    for (const Row r : {Row{3, "Lv.??", "clearrank_none", true}, Row{2, "Lv.12", "clearrank_a", false},
-                        Row{1, "Lv.??", "clearrank_none", false}}) {
+    for (const Row r :
+         {Row{3, "Lv.??", "clearrank_none", true}, Row{2, "Lv.12", "clearrank_a", false},
+          Row{1, "Lv.??", "clearrank_none", false}}) {
         SCOPED_TRACE(r.stage);
         const std::string item = grid + fmt::format("EventStageItem{:02d}", 4 - r.stage);
         EXPECT_EQ(Stages()->Item(3 - r.stage)->StageId(), r.stage);
@@ -185,7 +191,8 @@ TEST_F(EventDungeonViewTest, TheFirstRewardOfAnEventStageHidesOnceCleared) {
     ASSERT_TRUE(Open());
     const auto* record = Qel::Domain::Stage::StageUtility::GetRecord(102, 5, 1, 3);
     ASSERT_NE(record, nullptr);
-    eng::GameObject* holder = h.Find(std::string(kPanel) + "StageView/Templates/EventStageItem/FirstReward");
+    eng::GameObject* holder =
+        h.Find(std::string(kPanel) + "StageView/Templates/EventStageItem/FirstReward");
     ASSERT_NE(holder, nullptr);
     auto* reward = holder->GetComponent<Qel::FirstReward>();
     for (const bool cleared : {false, true}) {

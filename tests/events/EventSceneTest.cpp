@@ -2,9 +2,8 @@
 // views and the bonus monster window: the event list's rows on the game clock, the flow's
 // requests and the start data, the pick check, the box-full question, resuming a remembered
 // selection, the back steps and the footer's exits.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
@@ -29,11 +28,11 @@
 #include "events/EventSelectView.h"
 #include "events/EventViews.h"
 #include "masterdata/MasterCsvManager.h"
-#include "title_home/home/MenuWebView.h"
 #include "puzzle/PuzzleStartData.h"
 #include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "support/UiProbe.h"
+#include "title_home/home/MenuWebView.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
@@ -58,12 +57,13 @@ class StandInViews final : public eng::Component,
 public:
     using EventData = Qel::Event::EventData;
     void SetData(EventData& event, int landId, std::function<void(int)> onSelect) override {
-        calls.push_back("dungeons " + std::to_string(event.EventId()) + " " + std::to_string(landId));
+        calls.push_back("dungeons " + std::to_string(event.EventId()) + " " +
+                        std::to_string(landId));
         pickDungeon = std::move(onSelect);
         const int remembered = Entity().SelectDungeonId;
-        const int go = Qel::Event::ResumeDungeon(
-            {Entity().GetEventKind(event.EventId()), event.EventId(), dungeonNum, remembered,
-             newDungeon});
+        const int go =
+            Qel::Event::ResumeDungeon({Entity().GetEventKind(event.EventId()), event.EventId(),
+                                       dungeonNum, remembered, newDungeon});
         if (go != -1)
             pickDungeon(go);
         else
@@ -85,7 +85,8 @@ public:
     bool IsItemListDisplay() const override { return itemList; }
     void HideItemList() override { itemList = false; }
     void SetData(EventData& event, int dungeonId) override {
-        calls.push_back("special " + std::to_string(event.EventId()) + " " + std::to_string(dungeonId));
+        calls.push_back("special " + std::to_string(event.EventId()) + " " +
+                        std::to_string(dungeonId));
         special = true;
     }
     bool IsDisplay() const override { return special; }
@@ -157,7 +158,8 @@ protected:
         const size_t panel = json.find(R"("type": "EventMainPanel")");
         const size_t children = json.find(R"("children": [)", panel);
         if (panel == std::string::npos || children == std::string::npos) return {};
-        json.insert(children + 13, R"({"name": "StandIn", "components": [{"type": "StandInEventViews"}]},)");
+        json.insert(children + 13,
+                    R"({"name": "StandIn", "components": [{"type": "StandInEventViews"}]},)");
         return json;
     }
     // The last request of kind as the server decoded it; null when none was sent.
@@ -239,8 +241,9 @@ TEST_F(EventSceneTest, ABannerOpensItsEventsRulePage) {
     auto* web = Panel()->SelectView()->WebView();
     ASSERT_NE(web, nullptr);
     EXPECT_FALSE(web->Owner().ActiveSelf());
-    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/EventMainPanel/EventSelectView/BannerView/ScrollView/Grid/"
-                      "EventBannerItem_0"));
+    ASSERT_TRUE(
+        h.Tap("OverUIRoot/Camera/EventMainPanel/EventSelectView/BannerView/ScrollView/Grid/"
+              "EventBannerItem_0"));
     EXPECT_TRUE(web->Owner().ActiveSelf());
     EXPECT_FALSE(h.LastSent(Kind::DungeonEventList).has_value());
 }
@@ -254,9 +257,10 @@ TEST_F(EventSceneTest, CollaboEventsAreNotListedAndAnEventWithoutBannerHasARowOn
     const size_t banner = csv.find("banner_event_102");
     ASSERT_NE(banner, std::string::npos);
     csv.erase(banner, std::string("banner_event_102").size());
-    csv += "106,1,0,2024/01/01 00:00:00,2035/12/31 23:59:59,コラボ,コラボ,1,banner_event_106,"
-           "thumb_event_106,icon_event_106,106,106,r,t,2035/12/31 23:59:59,2036/01/07 23:59:59,"
-           "2026/04/01 12:00:00,2026/04/01 12:00:00\n";
+    csv +=
+        "106,1,0,2024/01/01 00:00:00,2035/12/31 23:59:59,コラボ,コラボ,1,banner_event_106,"
+        "thumb_event_106,icon_event_106,106,106,r,t,2035/12/31 23:59:59,2036/01/07 23:59:59,"
+        "2026/04/01 12:00:00,2026/04/01 12:00:00\n";
     ASSERT_TRUE(Qel::Data::Master::Csv::MasterCsvManager::Instance().LoadMasterCsvEvent(csv));
     Events().SetEvents(Infos{{{106, 0}, {101, 0}, {102, 0}}});
     ASSERT_TRUE(Open());
@@ -371,9 +375,12 @@ TEST_F(EventSceneTest, TheFlowSendsItsRequestsAndStartsTheHierarchyStage) {
     h.Answer(Kind::HierarchyStart, R"({"stageseq":"77","herolist":[{"heroid":"8"}]})");
     Views()->pickParty(1);
     ASSERT_TRUE(h.StepUntilAnswered());
-    EXPECT_EQ(Sent(Kind::HierarchyStart),
-              (nlohmann::json{{"landid", "5"}, {"dungeonid", "1"}, {"eventid", "102"},
-                              {"stageid", "1"}, {"darkstageflg", "0"}, {"partyno", "2"}}));
+    EXPECT_EQ(Sent(Kind::HierarchyStart), (nlohmann::json{{"landid", "5"},
+                                                          {"dungeonid", "1"},
+                                                          {"eventid", "102"},
+                                                          {"stageid", "1"},
+                                                          {"darkstageflg", "0"},
+                                                          {"partyno", "2"}}));
     EXPECT_FALSE(h.LastSent(Kind::GuerrillaStart).has_value());
     using P = Qel::PuzzleStartData;
     EXPECT_EQ((std::vector<int>{P::LandNo, P::DungeonNo, P::StageNo, P::EventId}),
@@ -418,15 +425,15 @@ void EventSceneTest::AnswerTheFullBox(bool yes, Qel::DispMenuMode mode, int page
     EXPECT_TRUE(Root()->IsDisplayDialog());
     EXPECT_TRUE(Views()->calls.empty());
     ASSERT_TRUE(h.StepUntil(
-        [&] { return Root()->MessageBox()->GetState() == Qel::DialogBoxManager::State::Wait; },
-        120, "question up"));
+        [&] { return Root()->MessageBox()->GetState() == Qel::DialogBoxManager::State::Wait; }, 120,
+        "question up"));
     auto* box = Root()->MessageBox();
     (yes ? box->YesButton() : box->NoButton())->OnClick();
     ASSERT_TRUE(h.StepUntil([&] { return !Root()->NextScene().empty(); }, 120, "leaving"));
     EXPECT_EQ(Root()->NextScene(), "MainMenu");
-    ASSERT_TRUE(h.StepUntil(
-        [&] { return Qel::GlobalVariable::Instance()->GetDispMenuMode() == mode; }, 60,
-        "home mode"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Qel::GlobalVariable::Instance()->GetDispMenuMode() == mode; }, 60,
+                    "home mode"));
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispShopMenu(), page);
 }
 
@@ -456,8 +463,8 @@ TEST_F(EventSceneTest, ARememberedSelectionResumesWhileTheScreenStaysCovered) {
         {"one guerrilla dungeon", 101, 1, 1, false, false, kGuerrillaDungeons, "stages 1",
          SelectType::Stage},
     };
-    const std::string key = "eventStageClear_" + Qel::GlobalVariable::Instance()->GetServerPID() +
-                            "_102-2";
+    const std::string key =
+        "eventStageClear_" + Qel::GlobalVariable::Instance()->GetServerPID() + "_102-2";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Qel::LocalStorage::DeletePlayerPrefs(key);
@@ -490,8 +497,9 @@ TEST_F(EventSceneTest, ARememberedEventThatCannotBeEnteredIsForgottenAndTheListS
         int event;
         int64_t at;
     };
-    for (const Case c : {Case{"guerrilla between windows", 101, JapanMillis(2024, 12, 31, 12, 0, 0)},
-                         Case{"an event no longer open", 105, JapanMillis(2026, 6, 1, 12, 0, 0)}}) {
+    for (const Case c :
+         {Case{"guerrilla between windows", 101, JapanMillis(2024, 12, 31, 12, 0, 0)},
+          Case{"an event no longer open", 105, JapanMillis(2026, 6, 1, 12, 0, 0)}}) {
         SCOPED_TRACE(c.what);
         h.Device().utcMillis = c.at;
         Events().SetEventSelectData(c.event, 5, 1);
@@ -515,8 +523,7 @@ TEST_F(EventSceneTest, BackStepsOneViewAtATimeAndLeavesFromTheList) {
         {"party with its item list", [&] { Views()->itemList = true; }, SelectType::Party},
         {"party", [] {}, SelectType::Stage},
         {"stage of three dungeons", [] {}, SelectType::Dungeon},
-        {"bonus window over the dungeons",
-         [&] { Views()->special = true; }, SelectType::Dungeon},
+        {"bonus window over the dungeons", [&] { Views()->special = true; }, SelectType::Dungeon},
         {"dungeons", [] {}, SelectType::Event},
     };
     for (const Step& s : steps) {

@@ -149,9 +149,11 @@ protected:
     void ExpectStage(const StageRecordBase& s, const std::string& encounter,
                      const std::string& where) const {
         const auto* event = s.eventId ? M().MasterCsvEvent()->Find(s.eventId) : nullptr;
-        const bool onIsland = s.landId == kEventIsland && event &&
-                              (event->eventKind == 7 || event->eventKind == 8);
-        if (!onIsland) EXPECT_NE(M().MasterCsvLand()->Find(s.landId), nullptr) << where;
+        const bool onIsland =
+            s.landId == kEventIsland && event && (event->eventKind == 7 || event->eventKind == 8);
+        if (!onIsland) {
+            EXPECT_NE(M().MasterCsvLand()->Find(s.landId), nullptr) << where;
+        }
         EXPECT_NE(M().MasterCsvDungeon()->Find(s.landId, s.eventId, s.dungeonId), nullptr) << where;
         ExpectHero(s.bossHeroId, where);
         for (std::string_view id : Split(encounter, '|')) {
