@@ -5,6 +5,7 @@
 #include "events/BingoScene.h"
 #include "events/EventDungeonView.h"
 #include "events/EventMainPanel.h"
+#include "events/EventPartyView.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
 #include "events/Mission.h"
@@ -28,6 +29,7 @@ void RegisterEventComponents() {
     eng::ComponentRegistry::Register<Dungeon::EventDungeonItem>("EventDungeonItem");
     eng::ComponentRegistry::Register<Dungeon::EventStageView>("EventStageView");
     eng::ComponentRegistry::Register<Dungeon::EventStageItem>("EventStageItem");
+    eng::ComponentRegistry::Register<Party::EventPartyView>("EventPartyView");
     eng::ComponentRegistry::Register<MissionPanelManager>("MissionPanelManager");
     eng::ComponentRegistry::Register<MissionListPage>("MissionListPage");
     eng::ComponentRegistry::Register<MissionListPageItem>("MissionListPageItem");

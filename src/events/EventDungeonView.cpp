@@ -68,17 +68,8 @@ int DungeonNumOf(EventKind kind, int eventId, int landId) {
 
 // The featured hero: the last id of the encounter text, 0 when it names none.
 int FeaturedHero(const std::string& encounterText) {
-    int id = 0;
-    size_t start = 0;
-    while (start <= encounterText.size()) {
-        const size_t bar = encounterText.find('|', start);
-        const std::string part =
-            encounterText.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        if (!part.empty()) id = std::atoi(part.c_str());
-        if (bar == std::string::npos) break;
-        start = bar + 1;
-    }
-    return id;
+    const std::vector<int> ids = EncounterHeroIds(encounterText);
+    return ids.empty() ? 0 : ids.back();
 }
 
 }  // namespace

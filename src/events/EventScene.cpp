@@ -219,6 +219,14 @@ void EventScene::UpdateDialog() {
     }
 }
 
+void EventScene::LeaveForPartyEdit(int eventId, int dungeonId) {
+    if (!_nextScene.empty()) return;
+    if (GlobalVariable* global = GlobalVariable::Instance())
+        global->SetDispEventSpecial(eventId, dungeonId);
+    Leave("MainMenu", Mode(DispMenuMode::MaouRoomPartyEdit), Page(ShopMenuType::None), false,
+          false);
+}
+
 void EventScene::Leave(const std::string& scene, std::optional<int> homeMode, int shopPage,
                        bool toWorldMapTop, bool stopMusic) {
     _nextScene = scene;

@@ -45,6 +45,8 @@ public:
     void DisplayPickBuyDialog();
     void DisplayBoxDialog();
     void OnStartPuzzle();
+    // Fades out to the monster room's party editor, which shows the dungeon's bonuses.
+    void LeaveForPartyEdit(int eventId, int dungeonId);
     // Closes the bonus monster window when it is open; true when it was.
     bool CloseSpecialWindow();
 

@@ -1,5 +1,7 @@
 #include "events/EventViews.h"
 
+#include <cstdlib>
+
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
 #include "domain/EventEntity.h"
@@ -25,6 +27,20 @@ int ResumeDungeon(const DungeonResume& listing) {
         }
     }
     return dungeon;
+}
+
+std::vector<int> EncounterHeroIds(const std::string& encounterText) {
+    std::vector<int> ids;
+    size_t start = 0;
+    while (start <= encounterText.size()) {
+        const size_t bar = encounterText.find('|', start);
+        const std::string part =
+            encounterText.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (!part.empty()) ids.push_back(std::atoi(part.c_str()));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return ids;
 }
 
 }  // namespace Qel::Event

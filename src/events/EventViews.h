@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "api/messages/BoxMessages.h"
 #include "domain/EventKind.h"
@@ -100,5 +101,9 @@ struct DungeonResume {
 // remembered dungeon) is not stored yet: then the remembered selection is forgotten, the
 // mark stored and the list shown.
 int ResumeDungeon(const DungeonResume& listing);
+
+// The hero ids of a stage's encounter text, split at "|" with empty parts dropped; the last
+// is the event's featured hero.
+std::vector<int> EncounterHeroIds(const std::string& encounterText);
 
 }  // namespace Qel::Event

@@ -1,6 +1,6 @@
 // The event scene against the local game server, entered from the world map's event island,
-// with stand-in views that choose the first dungeon, stage and party: the dungeon list and
-// the party list the server received, the hierarchy start after the re-send of a kept
+// walked by taps through the dungeon, stage and party views: the dungeon list and the
+// party list the server received, the hierarchy start after the re-send of a kept
 // report, the start data stored, and the wipe to the battle's introduction; Back from the
 // list returns to the world map.
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 #include "events/EventMainPanel.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
-#include "events/EventViews.h"
 #include "puzzle/PuzzleStartData.h"
 #include "stage_select/Dungeon.h"
 #include "stage_select/WorldMapItem.h"
@@ -27,19 +26,6 @@
 namespace {
 
 using Qel::EventScene;
-
-// Chooses the first party at once.
-class FirstParty final : public eng::Component, public Qel::Event::EventPartyViewOperations {
-public:
-    void Initialize(Qel::MenuInfoManager*) override {}
-    void SetData(Qel::Event::EventData&, const Qel::Event::PartyListAnswer&, int, int, int,
-                 std::function<void(int)> onSelect) override {
-        onSelect(0);
-    }
-    void Hide() override {}
-    bool IsItemListDisplay() const override { return false; }
-    void HideItemList() override {}
-};
 
 class EventFlowTest : public apptest::ClientFlowFixture {
 protected:
@@ -83,9 +69,6 @@ TEST_F(EventFlowTest, FromTheIslandThroughTheListToTheHierarchyStartAndTheWipe) 
     auto* list = Scene()->Panel()->SelectView();
     ASSERT_EQ(list->RowCount(), 2);
     EXPECT_EQ(list->Row(1)->EventId(), 102);
-    eng::GameObject* place = h.Find("OverUIRoot/Camera/EventMainPanel/PartyView");
-    ASSERT_NE(place, nullptr);
-    place->AddComponent<FirstParty>();
 
     Qel::API::Controller::StoredResultReport::Store(
         Qel::API::Controller::ApiKind::No::StageResultReflect, R"({"stageseq":"1"})");
@@ -104,6 +87,10 @@ TEST_F(EventFlowTest, FromTheIslandThroughTheListToTheHierarchyStartAndTheWipe) 
     EXPECT_EQ(h.Text(stage + "/HeroLevel"), "Lv.??");
     EXPECT_EQ(h.SpriteName(stage + "/ClearRank"), "clearrank_none");
     ASSERT_TRUE(h.Tap(stage + "/StageButton"));
+    const std::string go = panel + "PartyView/Party/StartButton";
+    ASSERT_TRUE(Await([&] { return h.IsActive(go); }, "party view"));
+    EXPECT_EQ(h.Text(panel + "PartyView/Party/StageName"), "試練の第一階層 1");
+    ASSERT_TRUE(h.Tap(go));
     ASSERT_TRUE(Await([&] { return eng::Scenes::ActiveName() == "Introduction"; }, "wipe", 600));
     EXPECT_EQ(server->Paths(),
               (std::vector<std::string>{"dungeon_event_list", "party_list", "stage_result_reflect",
