@@ -2,7 +2,8 @@
 """GUI test: the event scene in a real window under Xvfb, against the local server. Past the
 tutorial, the world map's event island opens the event list: the guerrilla and hierarchy
 events' rows, the guerrilla row counting down in its window; the header's Back returns to the
-world map."""
+world map. Taps then choose the hierarchy event, its first dungeon and stage and Go: the server
+receives the hierarchy start and the battle's introduction loads."""
 import pathlib
 import sys
 
@@ -13,7 +14,11 @@ from guirun import DeviceCase, main  # noqa: E402
 OUT_DIR = None
 MAP_LOADED = "Scene loaded: WorldMapNew"
 ISLAND = "UI Root/Camera/WorldPanel/WorldMap/Item005"
-ROWS = "OverUIRoot/Camera/EventMainPanel/EventSelectView/ScrollView/Grid/"
+PANEL = "OverUIRoot/Camera/EventMainPanel/"
+ROWS = PANEL + "EventSelectView/ScrollView/Grid/"
+DUNGEON = PANEL + "DungeonView/ScrollView/Grid/EventDungeonItem01/DungeonButton"
+STAGE = PANEL + "StageView/ScrollView/Grid/EventStageItem01/StageButton"
+GO = PANEL + "PartyView/Party/StartButton"
 
 
 class EventGui(DeviceCase):
@@ -37,6 +42,22 @@ class EventGui(DeviceCase):
             maps = gui.log().count(MAP_LOADED)
             gui.click_until("OverUIRoot/Camera/MenuInfomation/Info/Back",
                             lambda: gui.log().count(MAP_LOADED) > maps, "back to the world map")
+
+    def test_taps_go_from_the_hierarchy_event_to_the_battles_introduction(self):
+        with self.session("MainMenu") as gui:
+            gui.wait_log("MainMenu: home data applied")
+        self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
+        with self.session("WorldMapNew") as gui:
+            gui.wait(lambda: gui.shown(ISLAND, 0.99), "the event island")
+            gui.click_until(ISLAND, lambda: "EventScene: opened" in gui.log(), "the event list")
+            row = ROWS + "EventSelectItem01/SelectButton"
+            gui.wait(lambda: gui.shown(row, 0.99), "the hierarchy row")
+            gui.click_until(row, lambda: gui.shown(DUNGEON, 0.99), "its dungeon list")
+            gui.click_until(DUNGEON, lambda: gui.shown(STAGE, 0.99), "its stage list")
+            gui.click_until(STAGE, lambda: gui.shown(GO, 0.99), "the party view")
+            gui.click_until(GO, lambda: "Scene loaded: Introduction" in gui.log(),
+                            "the introduction")
+        self.assertIn("hierarchy_start", self.server.paths())
 
 
 if __name__ == "__main__":
