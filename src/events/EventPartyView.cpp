@@ -97,8 +97,8 @@ void EventPartyView::Initialize(MenuInfoManager*) {
             }
     }
     eng::GameObject* partyGrid = _grid ? &_grid->Owner() : nullptr;
-    _partyBase = StageSelect::MakeBaseEntry(PartyItem::kTemplate, partyGrid, "EventPartyView",
-                                            "PartyItem");
+    _partyBase =
+        StageSelect::MakeBaseEntry(PartyItem::kTemplate, partyGrid, "EventPartyView", "PartyItem");
     _heroBase = StageSelect::MakeBaseEntry(PartyHeroItem::kTemplate, _heroGrid.Get(),
                                            "EventPartyView", "PartyHeroItem");
     _itemBase = StageSelect::MakeBaseEntry(StageItemListInfo::kTemplate, _itemGrid.Get(),
@@ -191,10 +191,9 @@ void EventPartyView::SetHeroList(EventData& event, int dungeonId, int stageId) {
 }
 
 void EventPartyView::SetPartyList(EventData&, int dungeonId, const PartyListAnswer& parties) {
-    const int n =
-        parties.partylist
-            ? std::min(parties.GetPartyNum(), static_cast<int>(parties.partylist->size()))
-            : 0;
+    const int n = parties.partylist
+                      ? std::min(parties.GetPartyNum(), static_cast<int>(parties.partylist->size()))
+                      : 0;
     const GlobalVariable* global = GlobalVariable::Instance();
     _partyItems.SetGrid({kMaxParties, {_grid ? _grid->cellWidth : 0.f, 0.f}, {}});
     const int shown = _partyItems.Rebuild(n, [&](PartyItem& card, int i) {
@@ -209,14 +208,7 @@ void EventPartyView::SetPartyList(EventData&, int dungeonId, const PartyListAnsw
 
 void EventPartyView::SetCenterObject() {
     const float offset = (_grid ? _grid->cellWidth : 0.f) * static_cast<float>(_selectPartyIndex);
-    if (eng::ui::ScrollView* scroll = _scrollView.Get()) {
-        const eng::Vec3 p = scroll->Owner().LocalPosition();
-        scroll->Owner().SetLocalPosition({-offset, p.y, p.z});
-    }
-    if (eng::ui::Panel* clip = _scrollPanel.Get()) {
-        const eng::Vec2 o = clip->ClipOffset();
-        clip->SetClipOffset({offset, o.y});
-    }
+    StageSelect::ShiftStrip(_scrollView.Get(), _scrollPanel.Get(), offset);
     if (eng::ui::Grid* grid = _grid.Get()) grid->SetEnabled(true);
     SelectParty(_selectPartyIndex);
     if (eng::ui::CenterOnChild* centre = _centerOnChild.Get())

@@ -1,8 +1,8 @@
 // The event scene's party view on the screen harness, reached by taps from scripted answers:
 // the stored party number kept within the cards, the power turned red with a bonus monster's
 // attack bonus, the heroes in order with the featured one's reward icon and the boss last,
-// Go sending the hierarchy start, no start without a party, and the item overlay refilled
-// for the next stage.
+// Go sending the hierarchy start, no start without a party, the party edit leaving for the
+// monster room, and the item overlay refilled for the next stage.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -56,8 +56,7 @@ std::string Party(int no, std::initializer_list<int> monsters) {
 std::string Parties(const std::vector<std::string>& parties) {
     std::string list;
     for (const auto& p : parties) list += (list.empty() ? "" : ",") + p;
-    return fmt::format(R"({{"num":"{}","maxcost":"99","partylist":[{}]}})", parties.size(),
-                       list);
+    return fmt::format(R"({{"num":"{}","maxcost":"99","partylist":[{}]}})", parties.size(), list);
 }
 
 class EventPartyViewTest : public ::testing::Test {
@@ -107,8 +106,9 @@ protected:
         return ToStage(parties, stage);
     }
     ::testing::AssertionResult ToStage(const std::string& parties, int stage) {
-        const std::string item = std::string(kPanel) + fmt::format(
-                                     "StageView/ScrollView/Grid/EventStageItem{:02d}", 3 - stage);
+        const std::string item =
+            std::string(kPanel) +
+            fmt::format("StageView/ScrollView/Grid/EventStageItem{:02d}", 3 - stage);
         if (auto r = h.StepUntil([&] { return h.IsActive(item); }, 30, "stage list"); !r) return r;
         if (!Panel()->HasPartyList()) h.Answer(Kind::PartyList, parties);
         if (auto r = h.Tap(item + "/StageButton"); !r) return r;
@@ -176,7 +176,7 @@ TEST_F(EventPartyViewTest, HeroesShowInOrderWithTheRewardIconOnTheFeaturedOneAnd
     EXPECT_EQ(h.Text(std::string(kPanel) + "PartyView/Party/StageName"), "試練の第一階層 1");
 }
 
-TEST_F(EventPartyViewTest, GoSendsTheStartWithTheCentredPartyAndNoPartyDisablesIt) {
+TEST_F(EventPartyViewTest, GoSendsTheStartWithTheCentredParty) {
     Qel::GlobalVariable::Instance()->SetPartyIndex(1);
     ASSERT_TRUE(ToParty(Parties({Party(1, {1}), Party(2, {1})})));
     h.Answer(Kind::HierarchyStart, R"({"stageseq":"1"})");
@@ -185,6 +185,20 @@ TEST_F(EventPartyViewTest, GoSendsTheStartWithTheCentredPartyAndNoPartyDisablesI
     const auto sent = h.LastSent(Kind::HierarchyStart);
     ASSERT_TRUE(sent);
     EXPECT_NE(sent->Json().find(R"("partyno":"2")"), std::string::npos) << sent->Json();
+}
+
+TEST_F(EventPartyViewTest, PartyEditLeavesForTheMonsterRoomsEditorWithThisDungeonsBonuses) {
+    ASSERT_TRUE(ToParty(Parties({Party(1, {1})})));
+    ASSERT_TRUE(h.Tap(std::string(kPanel) + "PartyView/Party/PartyEditButton"));
+    EXPECT_EQ(Root()->NextScene(), "MainMenu");
+    const auto* global = Qel::GlobalVariable::Instance();
+    // The home's entry mode is set once the fade has covered the screen.
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return global->GetDispMenuMode() == Qel::DispMenuMode::MaouRoomPartyEdit; }, 300,
+        "the fade out"));
+    EXPECT_EQ(global->GetDispShopMenu(), 0);
+    EXPECT_EQ(global->GetDispEventSpecialEventId(), 102);
+    EXPECT_EQ(global->GetDispEventSpecialDungeonId(), 1);
 }
 
 TEST_F(EventPartyViewTest, AnEmptyPartyListDisablesTheStart) {

@@ -22,14 +22,20 @@ GO = PANEL + "PartyView/Party/StartButton"
 
 
 class EventGui(DeviceCase):
-    def test_the_island_opens_the_event_list_and_back_returns_to_the_map(self):
+    def past_the_tutorial(self):
         # The first start registers the device's account; it is then past the tutorial.
         with self.session("MainMenu") as gui:
             gui.wait_log("MainMenu: home data applied")
         self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
+
+    def open_the_event_list(self, gui):
+        gui.wait(lambda: gui.shown(ISLAND, 0.99), "the event island")
+        gui.click_until(ISLAND, lambda: "EventScene: opened" in gui.log(), "the event list")
+
+    def test_the_island_opens_the_event_list_and_back_returns_to_the_map(self):
+        self.past_the_tutorial()
         with self.session("WorldMapNew") as gui:
-            gui.wait(lambda: gui.shown(ISLAND, 0.99), "the event island")
-            gui.click_until(ISLAND, lambda: "EventScene: opened" in gui.log(), "the event list")
+            self.open_the_event_list(gui)
             gui.wait(lambda: gui.shown(ROWS + "EventSelectItem01/SelectButton", 0.99), "both rows")
             self.assertEqual(gui.text_of(ROWS + "EventSelectItem00/Name"), "ゲリラ襲来！黄金盗賊団")
             self.assertEqual(gui.text_of(ROWS + "EventSelectItem01/Name"), "魔王城の試練")
@@ -44,12 +50,9 @@ class EventGui(DeviceCase):
                             lambda: gui.log().count(MAP_LOADED) > maps, "back to the world map")
 
     def test_taps_go_from_the_hierarchy_event_to_the_battles_introduction(self):
-        with self.session("MainMenu") as gui:
-            gui.wait_log("MainMenu: home data applied")
-        self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
+        self.past_the_tutorial()
         with self.session("WorldMapNew") as gui:
-            gui.wait(lambda: gui.shown(ISLAND, 0.99), "the event island")
-            gui.click_until(ISLAND, lambda: "EventScene: opened" in gui.log(), "the event list")
+            self.open_the_event_list(gui)
             row = ROWS + "EventSelectItem01/SelectButton"
             gui.wait(lambda: gui.shown(row, 0.99), "the hierarchy row")
             gui.click_until(row, lambda: gui.shown(DUNGEON, 0.99), "its dungeon list")
