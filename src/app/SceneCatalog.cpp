@@ -10,6 +10,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Scenes.h"
 #include "events/BingoScene.h"
+#include "events/EventScene.h"
 #include "events/Mission.h"
 #include "gacha_shop/Gacha.h"
 #include "puzzle/scene/PuzzleTask.h"
@@ -90,6 +91,7 @@ void RegisterClientScenes() {
     eng::Scenes::Register(Mission::kSceneName, {.layout = Mission::kSceneName});
     // The bingo cards of the open bingo events.
     eng::Scenes::Register(BingoScene::kSceneName, {.layout = BingoScene::kSceneName});
+    eng::Scenes::Register(EventScene::kSceneName, {.layout = EventScene::kSceneName});
     // Last, so that a real scene registered above wins.
     StandInBattleScene::RegisterIfMissing();
 }

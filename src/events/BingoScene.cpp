@@ -4,7 +4,6 @@
 #include "core/assets/AssetBundleManager.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
-#include "core/scenes/InputManager.h"
 #include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "domain/EventEntity.h"
@@ -48,12 +47,7 @@ void BingoScene::Start() {
     _adviceWindowMessage = frame.advice;
     _menuInfoManager = frame.header;
     _dialogBoxManager = frame.dialog;
-    if (InputManager* input = InputManager::Instance()) input->Initialize();
-    _fadeTask = FadeTask::Instance();
-    if (FadeTask* fade = _fadeTask.Get()) {
-        fade->Initialize("OverUIRoot/Camera");
-        fade->fadeout(0, nullptr);
-    }
+    _fadeTask = CoverScreen();
     _isLoadAllEnd = false;
     _isApiAllEnd = false;
     if (Bingo::BingoMainPanel* panel = _bingoMainPanel.Get()) panel->Bind(this);

@@ -8,6 +8,11 @@
 #include "events/BingoScene.h"
 #include "events/BingoSquareItem.h"
 #include "events/BingoView.h"
+#include "events/EventDungeonView.h"
+#include "events/EventMainPanel.h"
+#include "events/EventPartyView.h"
+#include "events/EventScene.h"
+#include "events/EventSelectView.h"
 #include "events/Mission.h"
 #include "events/MissionDialogs.h"
 #include "events/MissionListPage.h"
@@ -20,6 +25,17 @@ void RegisterEventComponents() {
     eng::ComponentRegistry::Register<BingoScene>("BingoScene");
     eng::ComponentRegistry::Register<Bingo::BingoMainPanel>("BingoMainPanel");
     Bingo::RegisterBingoViewComponents();
+    eng::ComponentRegistry::Register<EventScene>("EventScene");
+    eng::ComponentRegistry::Register<EventMainPanel>("EventMainPanel");
+    eng::ComponentRegistry::Register<Select::EventSelectView>("EventSelectView");
+    eng::ComponentRegistry::Register<Select::EventSelectItem>("EventSelectItem");
+    eng::ComponentRegistry::Register<Select::EventBannerView>("EventBannerView");
+    eng::ComponentRegistry::Register<Select::EventBannerItem>("EventBannerItem");
+    eng::ComponentRegistry::Register<Dungeon::EventDungeonView>("EventDungeonView");
+    eng::ComponentRegistry::Register<Dungeon::EventDungeonItem>("EventDungeonItem");
+    eng::ComponentRegistry::Register<Dungeon::EventStageView>("EventStageView");
+    eng::ComponentRegistry::Register<Dungeon::EventStageItem>("EventStageItem");
+    eng::ComponentRegistry::Register<Party::EventPartyView>("EventPartyView");
     eng::ComponentRegistry::Register<MissionPanelManager>("MissionPanelManager");
     eng::ComponentRegistry::Register<MissionListPage>("MissionListPage");
     eng::ComponentRegistry::Register<MissionListPageItem>("MissionListPageItem");

@@ -79,6 +79,8 @@ void PartyItem::Initialize() {
 
 void PartyItem::SetData(const Party& party) {
     m_pServerPartyItem = party;
+    // A card filled again sums its new monsters only.
+    m_fPower = 0.f;
     _eventSpecialPower = 0.f;
     const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
     for (int i = 0; i < kSlots; ++i) {

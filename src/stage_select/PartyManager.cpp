@@ -244,14 +244,7 @@ void PartyManager::ShowSelectedParty() {
 
 void PartyManager::SetCenterObject() {
     const float offset = CellWidth() * static_cast<float>(m_iSelectPartyIndex);
-    if (eng::ui::ScrollView* scroll = m_pScrollView.Get()) {
-        const eng::Vec3 p = scroll->Owner().LocalPosition();
-        scroll->Owner().SetLocalPosition({-offset, p.y, p.z});
-    }
-    if (eng::ui::Panel* clip = m_pScrollPanel.Get()) {
-        const eng::Vec2 o = clip->ClipOffset();
-        clip->SetClipOffset({offset, o.y});
-    }
+    StageSelect::ShiftStrip(m_pScrollView.Get(), m_pScrollPanel.Get(), offset);
     if (eng::ui::Grid* grid = m_pGrid.Get()) grid->SetEnabled(true);
     if (eng::ui::CenterOnChild* centre = m_pCenterChild.Get())
         if (PartyItem* card = m_pSelectPartyItem.Get()) centre->CenterOn(&card->Owner());

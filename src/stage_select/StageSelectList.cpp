@@ -14,6 +14,17 @@
 
 namespace Qel::StageSelect {
 
+void ShiftStrip(eng::ui::ScrollView* view, eng::ui::Panel* clip, float offset) {
+    if (view) {
+        const eng::Vec3 p = view->Owner().LocalPosition();
+        view->Owner().SetLocalPosition({-offset, p.y, p.z});
+    }
+    if (clip) {
+        const eng::Vec2 o = clip->ClipOffset();
+        clip->SetClipOffset({offset, o.y});
+    }
+}
+
 eng::GameObject* MakeBaseEntry(const char* templatePath, eng::GameObject* grid, const char* list,
                                const char* name) {
     eng::GameObject* base = grid ? eng::Instantiate(templatePath, grid) : nullptr;

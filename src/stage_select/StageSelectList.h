@@ -39,6 +39,10 @@ T* ComponentAt(eng::GameObject* parent, const std::string& path) {
     return obj ? obj->GetComponent<T>() : nullptr;
 }
 
+// Scrolls a strip of cards by offset (the card index times the cell width): the view moves
+// left by it and its clipping panel's offset follows, so the card sits in the clip's centre.
+void ShiftStrip(eng::ui::ScrollView* view, eng::ui::Panel* clip, float offset);
+
 // The inactive base entry (named name) made from the template under the grid, at the origin;
 // null without the grid, or (with a logged error naming the list) without the template.
 eng::GameObject* MakeBaseEntry(const char* templatePath, eng::GameObject* grid, const char* list,

@@ -99,6 +99,28 @@ protected:
                 result.rank = Req::Stage::ResultSendInfo::RankText(6);
                 return ApiController::Body<No::StageResultReflect>(result);
             }
+            // The sample's events on the event island: the guerrilla 101 inside its window on
+            // the server clock, the hierarchy 102; each result settles its own start.
+            case No::DungeonEventList:
+                return ApiController::Body<No::DungeonEventList>(
+                    Req::Dungeon::DungeonEventListApiRequest{5, 102});
+            case No::GuerrillaStart:
+                return ApiController::Body<No::GuerrillaStart>(
+                    Req::Stage::stage_start_info::Make(5, 1, 101, 1, 0, 1));
+            case No::HierarchyStart:
+                return ApiController::Body<No::HierarchyStart>(
+                    Req::Stage::stage_start_info::Make(5, 1, 102, 1, 0, 1));
+            case No::GuerrillaResultReflect:
+            case No::HierarchyResultReflect: {
+                Req::Stage::ResultSendInfo result;
+                result.stageseq = FromPayload(
+                    c.kind == No::GuerrillaResultReflect ? No::GuerrillaStart : No::HierarchyStart,
+                    "stageseq");
+                result.rank = Req::Stage::ResultSendInfo::RankText(6);
+                return c.kind == No::GuerrillaResultReflect
+                           ? ApiController::Body<No::GuerrillaResultReflect>(result)
+                           : ApiController::Body<No::HierarchyResultReflect>(result);
+            }
             case No::SpecialLoginbonusGet: {
                 // A bonus the sample home data lists; the server refuses unknown ones.
                 Req::Home::SpecialLoginBonusGetRequestParam bonus;

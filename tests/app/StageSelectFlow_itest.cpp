@@ -1069,6 +1069,7 @@ TEST_F(StageSelectFlowTest, TheHomesDungeonExitLeadsToTheMap) {
 }
 
 TEST_F(StageSelectFlowTest, TheEventIslandLeadsToTheEventSceneOnceThereIsOne) {
+    eng::Scenes::Unregister("Event");
     ASSERT_TRUE(ReachMap());
     EXPECT_TRUE(Tile(Qel::WorldMapManager::kEventTile)->HasConstructionIcon());
     eng::Scenes::Register("Event",

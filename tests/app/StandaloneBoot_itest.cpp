@@ -197,6 +197,22 @@ TEST_F(StandaloneBootTest, BingoSceneBootsThroughTheStandaloneStartAndOpensUncov
     EXPECT_GT(area.b, 0.1f);
 }
 
+TEST_F(StandaloneBootTest, EventSceneBootsThroughTheLandListAndShowsTheOpenEvents) {
+    const auto shot = root / "event.png";
+    ClientResult run = Boot("--frames 900 --scene Event --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Event", "StandaloneSceneStartup: logged in",
+                                  "ApiUsecase.SendApi() : dungeon_land_list",
+                                  "Scene loaded: Event", "EventSelectView.SetData()",
+                                  "EventScene: opened"}));
+    auto picture = eng::Texture::FromFile(shot);
+    ASSERT_TRUE(picture);
+    // The first row's dark blue plate inside its lit rim, uncovered.
+    const eng::Color row = picture->PixelAt(360, 385);
+    EXPECT_GT(row.b, row.r);
+    EXPECT_GT(row.b, 0.2f);
+}
+
 TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBattlesStart) {
     // The tape counts from the battle's start: whatever the server's pace before it, its
     // taps dig column 3 of the board, and the digest's frames count from the same moment.

@@ -143,9 +143,17 @@ protected:
         EXPECT_EQ(e->eventKind, kind) << where << ": event " << eventId;
     }
     // The fields every stage shares: its land, dungeon, boss, encounter heroes and reward.
+    // The world map's event island holds the guerrilla and hierarchy dungeons; it is no land
+    // of the land table.
+    static constexpr int kEventIsland = 5;
     void ExpectStage(const StageRecordBase& s, const std::string& encounter,
                      const std::string& where) const {
-        EXPECT_NE(M().MasterCsvLand()->Find(s.landId), nullptr) << where;
+        const auto* event = s.eventId ? M().MasterCsvEvent()->Find(s.eventId) : nullptr;
+        const bool onIsland =
+            s.landId == kEventIsland && event && (event->eventKind == 7 || event->eventKind == 8);
+        if (!onIsland) {
+            EXPECT_NE(M().MasterCsvLand()->Find(s.landId), nullptr) << where;
+        }
         EXPECT_NE(M().MasterCsvDungeon()->Find(s.landId, s.eventId, s.dungeonId), nullptr) << where;
         ExpectHero(s.bossHeroId, where);
         for (std::string_view id : Split(encounter, '|')) {

@@ -10,6 +10,7 @@ import re
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
+EVENT_LAND = 5  # the world map's event island: where guerrilla and hierarchy dungeons sit
 
 # file: (header line, exact field count); paths under content/masterdata unless they start
 # with data/.
@@ -367,7 +368,10 @@ class Checker:
             self.stage_fields("stage.csv", r, land, event, dungeon, "|".join(map(str, heroes)), r[12], "",
                               r[13:18], r[20], r[28], r[21:25])
         for land, event, dungeon in dungeons:
-            if land not in lands:
+            # Guerrilla and hierarchy dungeons sit on the world map's event island, which is
+            # no land of the land table.
+            on_island = land == EVENT_LAND and event in self.events and self.events[event][1] in ("7", "8")
+            if land not in lands and not on_island:
                 self.fault("dungeon.csv", "land %d unknown" % land)
             if event and event not in self.events:
                 self.fault("dungeon.csv", "event %d unknown" % event)

@@ -508,7 +508,7 @@ def build(content):
         md / "event_guerrilla.csv": (header("eventId", "no", "startTime", "endTime", "createTime", "updateTime"),
                                      [[e, n, s, t, STAMP, STAMP] for e, n, s, t in GUERRILLA_WINDOWS]),
         md / "event_guerrilla_text.csv": (header("eventId", "dungeonName", "ruleUrl", "createTime", "updateTime"),
-                                          [[101, EVENT_DUNGEONS[(1, 101, 1)]["name"] + "ほか",
+                                          [[101, EVENT_DUNGEONS[(5, 101, 1)]["name"] + "ほか",
                                             "https://www.example.com/qel/rules/event101.html", STAMP, STAMP]]),
         md / "event_hierarchy_text.csv": (header("eventId", "dungeonName", "ruleUrl", "createTime", "updateTime"),
                                           [[102, "魔王城・試練の階層", "https://www.example.com/qel/rules/event102.html",

@@ -23,15 +23,15 @@ EVENTS = {
 
 # Event dungeons: (land, event, dungeon): description
 EVENT_DUNGEONS = {
-    (1, 101, 1): {"name": "盗賊団の隠れ家", "stages": 3, "normals": [5, 6], "boss": 21, "secret": 29,
+    (5, 101, 1): {"name": "盗賊団の隠れ家", "stages": 3, "normals": [5, 6], "boss": 21, "secret": 29,
                   "cost": 3, "reward": "7_7001_1|3_4_1", "bg": 4},
-    (1, 101, 2): {"name": "盗賊団の宝物庫", "stages": 3, "normals": [6, 7], "boss": 22, "secret": 29,
+    (5, 101, 2): {"name": "盗賊団の宝物庫", "stages": 3, "normals": [6, 7], "boss": 22, "secret": 29,
                   "cost": 4, "reward": "2_5_1", "bg": 4},
-    (2, 102, 1): {"name": "試練の第一階層", "stages": 3, "normals": [8, 9], "boss": 23, "secret": 0,
+    (5, 102, 1): {"name": "試練の第一階層", "stages": 3, "normals": [8, 9], "boss": 23, "secret": 0,
                   "cost": 3, "reward": "3_12_2", "bg": 4},
-    (2, 102, 2): {"name": "試練の第二階層", "stages": 3, "normals": [10, 11], "boss": 24, "secret": 0,
+    (5, 102, 2): {"name": "試練の第二階層", "stages": 3, "normals": [10, 11], "boss": 24, "secret": 0,
                   "cost": 4, "reward": "3_22_1", "bg": 4},
-    (2, 102, 3): {"name": "試練の最下層", "stages": 3, "normals": [12, 13], "boss": 25, "secret": 30,
+    (5, 102, 3): {"name": "試練の最下層", "stages": 3, "normals": [12, 13], "boss": 25, "secret": 30,
                   "cost": 5, "reward": "9_6_1|7_7001_3", "bg": 4},
     (3, 104, 1): {"name": "魔王杯の闘技場", "stages": 2, "normals": [13, 14], "boss": 25, "secret": 0,
                   "cost": 3, "reward": "", "bg": 3},

@@ -154,6 +154,20 @@ void FirstReward::SetFirstReward(int eventId, int landId, int dungeonId, int sta
     SetActive(false);
 }
 
+void FirstReward::SetEventFirstReward(bool isClear,
+                                      const Data::Master::Csv::StageRecordBase* record) {
+    Bind();
+    if (!isClear && record) {
+        const RewardObjects rewards(record->firstReward.view());
+        if (const RewardObject* first = rewards.GetRewardObjectByIndex(0)) {
+            SetActive(true);
+            SetRewardImage(*first, _firstRewardSprite.Get(), _firstRewardTexture.Get());
+            return;
+        }
+    }
+    SetActive(false);
+}
+
 void FirstReward::SetActive(bool isActive) {
     if (Owner().ActiveSelf() != isActive) Owner().SetActive(isActive);
 }

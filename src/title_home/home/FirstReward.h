@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "domain/RewardObject.h"
+#include "masterdata/StageRecordBase.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "title_home/home/HomePanels.h"
@@ -43,6 +44,9 @@ public:
     // the tables lack and a stage without a reward show no icon.
     void SetFirstReward(int eventId, int landId, int dungeonId, int stageId, bool isClear,
                         int dailyType);
+    // An event stage, from its guerrilla or hierarchy stage record: no icon once cleared or
+    // without a record or a reward.
+    void SetEventFirstReward(bool isClear, const Data::Master::Csv::StageRecordBase* record);
     static std::optional<Domain::Reward::RewardObject> GetRewardObject(int dailyType, int eventId,
                                                                        int landId, int dungeonId,
                                                                        int stageId);

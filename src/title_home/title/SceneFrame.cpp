@@ -1,6 +1,8 @@
 #include "title_home/title/SceneFrame.h"
 
 #include "core/savedata/GlobalVariable.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/InputManager.h"
 #include "engine/GameObject.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/DialogBoxManager.h"
@@ -33,6 +35,16 @@ SceneFrame SetUpSceneFrame(MenuButtonType selected) {
         }
     }
     return frame;
+}
+
+eng::Ref<FadeTask> CoverScreen() {
+    if (InputManager* input = InputManager::Instance()) input->Initialize();
+    FadeTask* fade = FadeTask::Instance();
+    if (fade) {
+        fade->Initialize("OverUIRoot/Camera");
+        fade->fadeout(0, nullptr);
+    }
+    return fade;
 }
 
 }  // namespace Qel

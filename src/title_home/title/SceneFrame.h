@@ -8,6 +8,7 @@
 
 namespace Qel {
 class DialogBoxManager;
+class FadeTask;
 class MenuInfoManager;
 class PuzzleMessage;
 }  // namespace Qel
@@ -21,5 +22,9 @@ struct SceneFrame {
 };
 
 SceneFrame SetUpSceneFrame(MenuButtonType selected = MenuButtonType::None);
+
+// Touch input initialised and the fade taken, put under the over camera and covering the
+// screen at once: a scene that loads before it shows.
+eng::Ref<FadeTask> CoverScreen();
 
 }  // namespace Qel

@@ -13,6 +13,7 @@ from . import answers as canned
 from . import bingo as bg
 from . import clock as clk
 from . import dig
+from . import events as ev
 from . import lottery as lot
 from . import missions as ms
 from . import prices
@@ -208,7 +209,12 @@ class Game:
             "mission_data": self.mission_data, "mission_get": self.mission_get,
             "mission_get_all": self.mission_get_all,
             "mission_get_elseall": self.mission_get_elseall, "bingo_data": self.bingo_data,
-            "bingo_update": self.bingo_update, **rk.handlers(self)}
+            "bingo_update": self.bingo_update, **rk.handlers(self),
+            "dungeon_event_list": self.dungeon_event_list}
+        for path, kind in ev.START_KINDS.items():
+            self.handlers[path] = lambda a, r, f, kind=kind: self.event_start(a, r, kind)
+        for path, kind in ev.RESULT_KINDS.items():
+            self.handlers[path] = lambda a, r, f, kind=kind: self.settle_result(a, r, kind)
 
     def now(self):
         return self.clock.now_ticks()
@@ -708,7 +714,7 @@ class Game:
                 "stageid": str(first["stage"]), "datakind": "0",
                 "subtutorial11flg": "1" if pending else "0"}
 
-    def _stage_heroes(self, account, stage):
+    def heroes_of_stage(self, account, stage):
         captured = set(account["state"]["heroes"])
         ids = list(dict.fromkeys(stage["encounter"] + [stage["boss"]]))
         return [{"heroid": str(h), "status": "1" if h in captured else "0",
@@ -744,9 +750,13 @@ class Game:
             "openflg": "1" if always_open or self._is_open(account, s, dark) else "0",
             "newflg": "1" if not always_open and self._is_opened(
                 account, s["land"], dark, s["dungeon"], s["stage"]) else "0",
-            "herolist": self._stage_heroes(account, s),
-            "itemlist": [{"itemid": str(i), "itemkind": str(k), "itemnum": str(n)}
-                         for k, i, n in _rewards(s["firstReward"])]}
+            "herolist": self.heroes_of_stage(account, s),
+            "itemlist": self.reward_items(s["firstReward"])}
+
+    @staticmethod
+    def reward_items(text):
+        return [{"itemid": str(i), "itemkind": str(k), "itemnum": str(n)}
+                for k, i, n in _rewards(text)]
 
     def _dungeon_entry(self, account, land, d, stages, name, event, dark=False, daily=False):
         items = [self._stage_entry(account, s, dark, daily) for s in stages]
@@ -797,6 +807,36 @@ class Game:
             is_open = stage is not None and self._is_open(account, stage, dark)
         if not is_open or st.party(s, partyno) is None:
             raise ApiError(STAGE_CLOSED)
+        return self._open_battle(account, req, stage, partyno, dark=dark, daily=daily)
+
+    def dungeon_event_list(self, account, req, form):
+        event, land = to_int(_field(req, "eventId")), to_int(_field(req, "landId"))
+        # Listed outside its windows too: the client shows a closed guerrilla dungeon masked.
+        if not ev.check_open(self, event, windows=False):
+            raise ApiError(ev.EVENT_CLOSED)
+        dungeons = ev.dungeon_list(self, account, event, land)
+        self.save(account)
+        return {"boxfull": account["state"]["status"]["boxfull"], "dungeonlist": dungeons,
+                "playerinfo": self.status(account)}
+
+    def event_start(self, account, req, kind):
+        s = account["state"]
+        event = to_int(_field(req, "eventid"))
+        if not ev.check_open(self, event, kind):
+            raise ApiError(ev.EVENT_CLOSED)
+        stage = self.master.event_stage(event, to_int(_field(req, "landid")),
+                                        to_int(_field(req, "dungeonid")),
+                                        to_int(_field(req, "stageid")))
+        partyno = to_int(_field(req, "partyno"))
+        if (stage is None or stage not in ev.open_stages(self.master, s, event, stage["land"])
+                or st.party(s, partyno) is None):
+            raise ApiError(STAGE_CLOSED)
+        return self._open_battle(account, req, stage, partyno, event=event, event_kind=kind)
+
+    def _open_battle(self, account, req, stage, partyno, **where):
+        """The start every stage kind shares: a re-sent start gets its open battle back, a new
+        one is refused on a full box or short picks, else it becomes the one open battle."""
+        s = account["state"]
         retried = self._retried_start(s, req)
         if retried is not None:
             seq, battle = retried
@@ -816,8 +856,8 @@ class Game:
         # show it), and the list it shows must still mark the new dungeon.
         s.pop("opened", None)
         battle = {"land": stage["land"], "dungeon": stage["dungeon"], "stage": stage["stage"],
-                  "partyno": partyno, "heroes": heroes, "dark": dark, "daily": daily,
-                  "start": req}
+                  "partyno": partyno, "heroes": heroes, "dark": False, "daily": False,
+                  "start": req, **where}
         s["battles"] = {seq: battle}
         self.save(account)
         return self._stage_start_answer(s, seq, battle)
@@ -897,17 +937,25 @@ class Game:
             status["gold"] = str(to_int(status["freegold"]) + to_int(status["paygold"]))
 
     def stage_result(self, account, req, form):
+        return self.settle_result(account, req, None)
+
+    def settle_result(self, account, req, event_kind):
+        """A battle's result, by the kind of its start (None for the campaign's)."""
         seq = str(_field(req, "stageseq"))
         settled = self.store.settled_result(seq)
         if settled is not None and settled[0] == account["user_id"]:
             return settled[1]  # a re-sent report is not applied twice
         s = account["state"]
-        battle = s["battles"].pop(seq, None)
-        if battle is None:
+        battle = s["battles"].get(seq)
+        if battle is None or battle.get("event_kind") != event_kind:
             raise ApiError(UNKNOWN_BATTLE)
+        s["battles"].pop(seq)
         where = (battle["land"], battle["dungeon"], battle["stage"])
         daily = battle.get("daily", False)
-        stage = self.master.daily_stage(*where) if daily else self.master.stage(*where)
+        if event_kind is not None:
+            stage = self.master.event_stage(battle["event"], *where)
+        else:
+            stage = self.master.daily_stage(*where) if daily else self.master.stage(*where)
         rank = _rank_text(_field(req, "rank"))
         cleared = rank != "Z"
         score = to_int(_field(req, "score"))
@@ -970,17 +1018,25 @@ class Game:
                + ("_dark" if battle.get("dark") else "") + ("_daily" if daily else ""))
         old_clear = s["clears"].get(key)
         first_rewards = []
-        if cleared and (old_clear is None or old_clear["rank"] == "Z"):
-            self._mark_opened(s, stage, battle.get("dark", False), daily)
+        if event_kind is not None:
+            first = ev.record_result(s, battle, rank, score, RANKS)
+            if event_kind == ev.HIERARCHY:
+                rk.record_best(s, battle["event"], score)
+        else:
+            first = cleared and (old_clear is None or old_clear["rank"] == "Z")
+            if first:
+                self._mark_opened(s, stage, battle.get("dark", False), daily)
+        if first:
             for kind, item_id, count in _rewards(stage["firstReward"]):
                 self._give(account, kind, item_id, count)
                 first_rewards.append({"itemKind": kind, "itemId": item_id, "itemNum": count,
                                       "isPresent": 0})
-        best = old_clear or {"rank": "Z", "hiscore": 0}
-        if RANKS[rank] > RANKS[best["rank"]]:
-            best["rank"] = rank
-        best["hiscore"] = max(best["hiscore"], score)
-        s["clears"][key] = best
+        if event_kind is None:
+            best = old_clear or {"rank": "Z", "hiscore": 0}
+            if RANKS[rank] > RANKS[best["rank"]]:
+                best["rank"] = rank
+            best["hiscore"] = max(best["hiscore"], score)
+            s["clears"][key] = best
         ms.on_stage_result(self.master, s, self.now(), battle, stage["name"], cleared, score,
                            to_int(_field(req, "combo")))
         bg.on_battle(self.master, s, battle, cleared, score, to_int(_field(req, "combo")))

@@ -55,7 +55,6 @@ class MasterData:
         self.heroes = {}     # heroID -> dict
         self.player_levels = []   # [(level, expFrom, expTo)]
         self.events = []          # [(eventId, start, end)] of the public events, "Y/M/D h:m:s"
-        self.event_kinds = {}     # eventId -> eventKind, of every event
         self.monster_levels = {}  # (blockType, rarity) -> [(level, expFrom)]
         self.items = []           # [(itemID, itemKind)] that a treasure can hold
         self.missions = []        # dicts of mission.csv, in file order
@@ -64,6 +63,10 @@ class MasterData:
         self.bingo_squares = {}   # dataId -> {squareNo: [variant dicts in file order]}
         self.bingo_open_kinds = {}  # openKind -> panelKind
         self.bingo_rewards = {}   # cardId -> [{rewardNo, bingoNum, rewardText}] by rewardNo
+        self.event_kinds = {}       # eventId -> eventKind, of the public events
+        self.guerrilla_windows = {}  # eventId -> [(no, start, end)] by ascending no
+        self.event_stages = []      # dicts of the guerrilla and hierarchy stage tables, in order
+        self.event_dungeon_names = {}  # (landId, eventId, dungeonId) -> name
         self._load()
 
     def _rows(self, name, min_fields):
@@ -153,9 +156,10 @@ class MasterData:
 
         rows = self._rows("event.csv", 8)
         for r in rows or []:
-            self.event_kinds[to_int(r[0])] = to_int(r[1])
             if to_int(r[7]) == 1:
                 self.events.append((to_int(r[0]), r[3].strip(), r[4].strip()))
+                self.event_kinds[to_int(r[0])] = to_int(r[1])
+        self._load_event_stages()
 
         # mission.csv has no header: id, type, event, text, condition, target (the recipe of a
         # recipe mission), land, dungeon, reward kind, id and count.
@@ -203,6 +207,25 @@ class MasterData:
         for v in self.monster_levels.values():
             v.sort()
 
+    def _load_event_stages(self):
+        for r in self._rows("event_guerrilla.csv", 4) or []:
+            self.guerrilla_windows.setdefault(to_int(r[0]), []).append(
+                (to_int(r[1]), r[2].strip(), r[3].strip()))
+        for windows in self.guerrilla_windows.values():
+            windows.sort()
+        for name in ("puzzle_guerrilla_stage.csv", "puzzle_hierarchy_stage.csv"):
+            for r in self._rows(name, 15) or []:
+                self.event_stages.append({
+                    "event": to_int(r[0]), "land": to_int(r[1]), "dungeon": to_int(r[2]),
+                    "stage": to_int(r[3]), "name": r[4],
+                    "encounter": [to_int(x) for x in r[5].split("|") if x.strip()],
+                    "boss": to_int(r[6]), "cost": to_int(r[10]), "monsterExp": to_int(r[11]),
+                    "godExp": to_int(r[12]), "power": to_int(r[13]), "firstReward": r[14]})
+        self.event_stages.sort(key=lambda s: (s["event"], s["land"], s["dungeon"], s["stage"]))
+        for r in self._rows("dungeon.csv", 4) or []:
+            if to_int(r[1]) in self.event_kinds:
+                self.event_dungeon_names[(to_int(r[0]), to_int(r[1]), to_int(r[2]))] = r[3]
+
     # -- look-ups --------------------------------------------------------------------------
 
     def stage(self, land, dungeon, stage):
@@ -221,6 +244,16 @@ class MasterData:
     def daily_stage(self, land, dungeon, stage):
         for s in self.daily_stages:
             if (s["land"], s["dungeon"], s["stage"]) == (land, dungeon, stage):
+                return s
+        return None
+
+    def event_stages_of(self, event, land):
+        """The event's stages on that land, in (dungeon, stage) order."""
+        return [s for s in self.event_stages if s["event"] == event and s["land"] == land]
+
+    def event_stage(self, event, land, dungeon, stage):
+        for s in self.event_stages:
+            if (s["event"], s["land"], s["dungeon"], s["stage"]) == (event, land, dungeon, stage):
                 return s
         return None
 

@@ -262,12 +262,11 @@ TYPED = ["check_version", "home_data", "deco_data", "deco_set", "collection_hero
          "mission_get_all", "mission_get_elseall", "help_data", "loginbonus_get", "user_info",
          "special_loginbonus_get", "notice_geturl", "present_data", "present_get",
          "present_get_all", "present_get_elseall", "transfer_code_confirm",
-         "transfer_code_issue", "dungeon_event_list", "guerrilla_start",
-         "guerrilla_result_reflect", "hierarchy_start", "hierarchy_result_reflect",
-         "hierarchy_ranking_near", "hierarchy_ranking_top", "hierarchy_ranking_prev",
-         "hierarchy_ranking_next", "hierarchy_reward_info", "bingo_data",
-         "shop_data", "shop_buy"]
+         "transfer_code_issue", "hierarchy_ranking_near", "hierarchy_ranking_top",
+         "hierarchy_ranking_prev", "hierarchy_ranking_next", "hierarchy_reward_info",
+         "bingo_data", "shop_data", "shop_buy"]
 # bingo_update needs a card of the sample tables, which this walk's server lacks: test_bingo.
+# The event kinds need the sample's events; tests/test_events.py walks them.
 BARE = ["party_member_change", "party_name_set", "box_confirm", "ngword_check",
         "user_name_change", "tutorial_update", "tutorial_skip"]
 # Answered only by the debug profile (tests/test_debug.py); the account's deletion comes last.

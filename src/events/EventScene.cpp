@@ -1,0 +1,252 @@
+#include "events/EventScene.h"
+
+#include "api/messages/ShopMessages.h"
+#include "core/assets/AssetBundleManager.h"
+#include "core/savedata/GlobalVariable.h"
+#include "core/scenes/FadeTask.h"
+#include "core/scenes/SceneManager.h"
+#include "core/scenes/StandaloneSceneStartupManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scenes.h"
+#include "events/EventMainPanel.h"
+#include "events/EventViews.h"
+#include "masterdata/EventCsvLoad.h"
+#include "puzzle/PuzzleStartData.h"
+#include "title_home/title/SceneFrame.h"
+#include "ui/DialogBoxManager.h"
+#include "ui/MenuButton.h"
+#include "ui/MenuInfoManager.h"
+#include "ui/PickBuyDialogHook.h"
+#include "ui/ScreenServices.h"
+
+namespace Qel {
+
+namespace {
+
+constexpr int kWaitSpriteShow = 100;
+constexpr float kMusicStopSeconds = 1.f;
+constexpr const char* kIntroduction = "Introduction";
+
+int Mode(DispMenuMode mode) {
+    return static_cast<int>(mode);
+}
+int Page(ShopMenuType page) {
+    return static_cast<int>(page);
+}
+
+}  // namespace
+
+EventScene::EventScene() = default;
+EventScene::~EventScene() = default;
+
+void EventScene::DescribeProperties(eng::PropertyTable& t) {
+    t.Ref("eventMainPanel", &EventScene::_eventMainPanel);
+}
+
+void EventScene::Awake() {
+    detoured_ = StandaloneSceneStartupManager::StartStandalone();
+}
+
+void EventScene::Start() {
+    if (detoured_) return;
+    SceneFrame frame = SetUpSceneFrame();
+    _adviceWindowMessage = frame.advice;
+    _menuInfoManager = frame.header;
+    _dialogBoxManager = frame.dialog;
+    _fadeTask = CoverScreen();
+    _isLoadAllEnd = false;
+    _pickBuyDialog = MakePickBuyDialog(Owner().Find("PickBuyDialog"));
+    _pickBuyDialog->Initialize();
+    _pickBuyDialog->DispOff();
+    if (Event::EventMainPanel* panel = _eventMainPanel.Get()) {
+        panel->Bind(this);
+        panel->Initialize(_menuInfoManager.Get());
+    }
+    StartRoutine(LoadRoutine());
+    StartRoutine(WaitRoutine());
+}
+
+eng::Routine EventScene::LoadRoutine() {
+    co_await Domain::Core::EventCsvLoad::LoadCsv();
+    if (Event::EventMainPanel* panel = _eventMainPanel.Get()) panel->SetData();
+    _isLoadAllEnd = true;
+}
+
+eng::Routine EventScene::WaitRoutine() {
+    DisplayLoadIcon();
+    co_await eng::WaitUntil{[this] {
+        const Event::EventMainPanel* panel = _eventMainPanel.Get();
+        return _isLoadAllEnd && (!panel || !panel->IsLoading());
+    }};
+    HideLoadIcon();
+    const GlobalVariable* global = GlobalVariable::Instance();
+    if (global && global->GetLoginUserInfo() && global->GetLoginUserInfo()->IsBoxFull())
+        DisplayBoxDialog();
+    auto ref = eng::Ref<EventScene>(this);
+    if (FadeTask* fade = _fadeTask.Get())
+        fade->fadein(kSceneFadeMs, [ref] {
+            if (EventScene* self = ref.Get()) self->_isOpened = true;
+            eng::Log::Info("EventScene: opened");
+        });
+    else
+        _isOpened = true;
+    if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
+}
+
+void EventScene::DisplayLoadIcon() {
+    _isDisplayLoadIcon = true;
+    if (FadeTask* fade = _fadeTask.Get()) fade->DisableWaitSprite(kWaitSpriteShow);
+}
+
+void EventScene::HideLoadIcon() {
+    _isDisplayLoadIcon = false;
+    if (FadeTask* fade = _fadeTask.Get()) fade->DisableWaitSprite(0);
+}
+
+void EventScene::DisplayPickBuyDialog() {
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+    if (_pickBuyDialog) _pickBuyDialog->DownloadStart(_menuInfoManager.Get());
+    _isPickDialog = true;
+    _isDisplayDialog = true;
+    ++pickDialogOpens_;
+}
+
+void EventScene::DisplayBoxDialog() {
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+    if (DialogBoxManager* box = _dialogBoxManager.Get())
+        box->InitErrorMessage(std::string(kBoxFullQuestion), 0, "");
+    _isDisplayDialog = true;
+}
+
+void EventScene::OnStartPuzzle() {
+    _nextScene = kIntroduction;
+    if (FadeTask* fade = _fadeTask.Get())
+        fade->fadeCircle(
+            [] { SceneManager::LoadScene(kIntroduction, PuzzleStartData::Current()); });
+    else
+        SceneManager::LoadScene(kIntroduction, PuzzleStartData::Current());
+}
+
+bool EventScene::CloseSpecialWindow() {
+    // The window lives under the over camera, beside the root object.
+    const eng::Scene* scene = Owner().GetScene();
+    if (!scene) return false;
+    for (eng::GameObject* obj : scene->Roots()) {
+        auto* special = obj->GetComponentInChildren<Event::EventSpecialViewOperations>(true);
+        if (special && special->IsDisplay()) {
+            special->OnCloseButton();
+            return true;
+        }
+    }
+    return false;
+}
+
+void EventScene::Update() {
+    if (detoured_) return;
+    UpdateFooter();
+    if (_isDisplayLoadIcon)
+        if (FadeTask* fade = _fadeTask.Get()) fade->UpdateShowIcon();
+    if (_isDisplayDialog) UpdateDialog();
+}
+
+void EventScene::UpdateFooter() {
+    MenuInfoManager* info = _menuInfoManager.Get();
+    const MenuButtonType button = info ? info->GetSelectButton() : MenuButtonType::None;
+    if (button == MenuButtonType::None || !_nextScene.empty()) return;
+    info->ResetSelectButton();
+    if (FadeTask* fade = _fadeTask.Get()) fade->ReleaseCircleSprite();
+    Event::EventMainPanel* panel = _eventMainPanel.Get();
+    switch (button) {
+        case MenuButtonType::Back:
+            if (panel && !panel->IsBackButtonSceneChange()) {
+                panel->OnMenuBackButton();
+                return;
+            }
+            if (CloseSpecialWindow()) return;
+            Leave("WorldMapNew", std::nullopt, 0, true, false);
+            return;
+        case MenuButtonType::Home:
+            Leave("MainMenu", Mode(DispMenuMode::Mine), Page(ShopMenuType::None), false, false);
+            return;
+        case MenuButtonType::Dungeon:
+            Leave("WorldMapNew", std::nullopt, 0, true, false);
+            return;
+        // The home opens on the monster room and the shop's main page, as from the other
+        // scenes, not on whatever panel it showed last.
+        case MenuButtonType::MaouRoom:
+            Leave("MainMenu", Mode(DispMenuMode::MaouRoom), Page(ShopMenuType::None), false, false);
+            return;
+        case MenuButtonType::Dig:
+            Leave("Dig", std::nullopt, 0, false, false);
+            return;
+        case MenuButtonType::Gacha:
+            Leave("Gacha", std::nullopt, 0, false, false);
+            return;
+        case MenuButtonType::Shop:
+            Leave("MainMenu", Mode(DispMenuMode::Shop), Page(ShopMenuType::None), false, false);
+            return;
+        default:
+            Leave("MainMenu", std::nullopt, 0, false, false);
+            return;
+    }
+}
+
+void EventScene::UpdateDialog() {
+    if (_isPickDialog) {
+        if (!_pickBuyDialog || !_pickBuyDialog->IsEnd()) return;
+        _pickBuyDialog->DispOff();
+        const GlobalVariable* global = GlobalVariable::Instance();
+        if (MenuInfoManager* info = _menuInfoManager.Get();
+            info && global && global->GetLoginUserInfo())
+            info->InitPlayerInfo(*global->GetLoginUserInfo());
+        _isPickDialog = false;
+        _isDisplayDialog = false;
+        return;
+    }
+    DialogBoxManager* box = _dialogBoxManager.Get();
+    if (!box || !box->IsEnd()) return;
+    box->DispOff();
+    if (box->GetBtnType() != DialogBoxManager::BtnType::YesNo) return;
+    const auto choice = box->GetSelectButton();
+    if (choice == DialogBoxManager::SelectBtn::Yes) {
+        Leave("MainMenu", Mode(DispMenuMode::Shop), Page(ShopMenuType::BoxSizeUp), false, true);
+        _isDisplayDialog = false;
+    } else if (choice == DialogBoxManager::SelectBtn::No) {
+        Leave("MainMenu", Mode(DispMenuMode::MaouRoomBox), Page(ShopMenuType::None), false, true);
+        _isDisplayDialog = false;
+    }
+}
+
+void EventScene::LeaveForPartyEdit(int eventId, int dungeonId) {
+    if (!_nextScene.empty()) return;
+    if (GlobalVariable* global = GlobalVariable::Instance())
+        global->SetDispEventSpecial(eventId, dungeonId);
+    Leave("MainMenu", Mode(DispMenuMode::MaouRoomPartyEdit), Page(ShopMenuType::None), false,
+          false);
+}
+
+void EventScene::Leave(const std::string& scene, std::optional<int> homeMode, int shopPage,
+                       bool toWorldMapTop, bool stopMusic) {
+    _nextScene = scene;
+    if (stopMusic) {
+        if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(kMusicStopSeconds);
+    } else {
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    }
+    auto leave = [scene, homeMode, shopPage, toWorldMapTop] {
+        if (GlobalVariable* global = GlobalVariable::Instance()) {
+            if (homeMode) global->SetDispMenuMode(static_cast<DispMenuMode>(*homeMode), shopPage);
+            if (toWorldMapTop) global->SetDispDungeonMenuMode(DispDungeonMenuMode::Top);
+        }
+        if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
+        SceneManager::LoadScene(scene);
+    };
+    if (FadeTask* fade = _fadeTask.Get())
+        fade->fadeout(kSceneFadeMs, leave);
+    else
+        leave();
+}
+
+}  // namespace Qel
