@@ -470,8 +470,9 @@ struct EventRetry {
 class EventRetryTest : public BattleResultChainTest,
                        public ::testing::WithParamInterface<EventRetry> {};
 
-// The retry of an event battle goes to its event's own start kind with the event in its body;
-// those starts answer as canned, so the request log tells what was sent.
+// The retry of an event battle goes to its event's own start kind with the event in its body.
+// The battle lost here is the campaign's first stage, which the server refuses as an event
+// stage: the request log tells what was sent.
 TEST_P(EventRetryTest, AnEventBattlesRetryUsesItsEventsStartKind) {
     const EventRetry& c = GetParam();
     ASSERT_TRUE(LoseToTheRetryWindow());
@@ -479,7 +480,7 @@ TEST_P(EventRetryTest, AnEventBattlesRetryUsesItsEventsStartKind) {
     Qel::PuzzleStartData::EventId = c.eventId;
     server->ClearLog();
     ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/RetryObj/RetryDecideBtn"));
-    ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Introduction"; }, "the retry"));
+    ASSERT_TRUE(Await([&] { return !server->Paths().empty(); }, "the retry's request"));
     auto requests = server->Requests();
     ASSERT_EQ(server->Paths(), std::vector<std::string>{c.path});
     EXPECT_EQ(requests[0]["json"].get<std::string>(),

@@ -34,6 +34,7 @@
 #include "support/UiProbe.h"
 #include "title_home/home/MenuWebView.h"
 #include "title_home/title/TitleScene.h"
+#include "ui/PickBuyDialogHook.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
@@ -137,6 +138,8 @@ protected:
         // Inside the guerrilla event's second window.
         h.Device().utcMillis = JapanMillis(2026, 6, 1, 12, 0, 0);
         SetPicks(10, 0, 20);
+        // The pick check is counted here; the purchase's own requests are the shop's to test.
+        Qel::InstallPickBuyDialog(nullptr);
     }
     using Infos = Qel::Domain::Event::EventList::EventInfos;
     static Qel::Domain::Event::EventEntity& Events() { return StandInViews::Entity(); }
