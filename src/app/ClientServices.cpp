@@ -80,6 +80,7 @@ void RegisterClientComponents() {
 #ifdef QEL_DEBUG_TOOLS
         DebugMenu::RegisterDebugMenuComponents();
         DebugMenu::RegisterTopPageComponents();
+        Debug::RegisterBattleDebugComponents();
 #endif
         return true;
     }();

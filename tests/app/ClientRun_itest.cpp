@@ -73,7 +73,8 @@ TEST(ClientRun, ListExposedAndBadFlags) {
         "option debug.battle-menu",  "option debug.pause-button",   "option debug.stage-clear",
         "option debug-stage-clear",  "option debug-menu-button",   "scene DebugMenu",
         "component DebugMenuButton", "component DebugMenu.TopPageView",
-        "component DebugMenu.TimeInfoView"};
+        "component DebugMenu.TimeInfoView",
+        "component Debug.DebugMenuManager"};
     ClientResult check = RunShell("'" + std::string(QEL_SOURCE_DIR) + "/scripts/check-release' '" +
                                   std::string(QEL_CLIENT_PATH) + "'");
     EXPECT_EQ(check.code, 1) << check.out;
