@@ -123,21 +123,21 @@ void DebugMenuManager::Initialize() {
     m_pItemData.clear();
     const std::vector<Color32> colors(kChoiceColors.begin(), kChoiceColors.end());
     for (int i = 0; i < Max; ++i) {
-        const RowSpec& spec = RowSpecs()[i];
+        const RowSpec& entry = RowSpecs()[i];
         eng::GameObject* base = m_pItemBaseObj.Get();
         eng::GameObject* obj = base && grid ? eng::Instantiate(*base, grid) : nullptr;
         OptionItem* row = obj ? obj->GetComponent<OptionItem>() : nullptr;
         m_pItemList.emplace_back(row);
         m_pItemData.push_back({});
         if (!row) continue;
-        row->Initialize(spec.name, spec.title);
+        row->Initialize(entry.name, entry.title);
         row->SetPosY(RowY(i));
-        row->SetLabel(spec.choices);
-        row->SetDesc(spec.descs);
+        row->SetLabel(entry.choices);
+        row->SetDesc(entry.descs);
         row->SetLabelColor(colors);
         row->UpdateLabelIndex(0);
         row->ResetItem();
-        if (spec.record == Record::Number) row->SetProcessEx(true);
+        if (entry.record == Record::Number) row->SetProcessEx(true);
     }
 
     // The debug panel stands beside the list's holder under the scene's panel.

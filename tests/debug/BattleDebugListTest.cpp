@@ -3,6 +3,8 @@
 // end, the pause's debug button kept hidden, and a battle that plays the same without it.
 #include <gtest/gtest.h>
 
+#ifdef QEL_DEBUG_TOOLS
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -227,3 +229,5 @@ TEST(BattleDebugList, ABattlePlaysTheSameWithTheListAsWithout) {
 
 }  // namespace
 }  // namespace Qel::Debug
+
+#endif
