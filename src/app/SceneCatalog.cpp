@@ -43,6 +43,14 @@ void RegisterClientScenes() {
             if (AppConfig::ReadsServerOverride()) types.emplace_back("option", "server-override");
             return types;
         });
+        // The direct start's buttons: a release must offer no viewer there either.
+        AddExposedLister([] {
+            std::vector<std::pair<std::string, std::string>> buttons;
+            for (auto& name : StandaloneSceneStartupManager::ShownSceneNames(
+                     StandaloneSceneStartupManager::DefaultSceneNames()))
+                buttons.emplace_back("startbutton", name);
+            return buttons;
+        });
         return true;
     }();
     (void)kindsListed;
