@@ -26,6 +26,7 @@
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
 #include "debug/BattleDebugTools.h"
+#include "debug/MaouViewer.h"
 #include "debug/DebugMenu.h"
 #include "debug/DebugRequests.h"
 #include "debug/TopPageView.h"
@@ -81,6 +82,7 @@ void RegisterClientComponents() {
         DebugMenu::RegisterDebugMenuComponents();
         DebugMenu::RegisterTopPageComponents();
         Debug::RegisterBattleDebugComponents();
+        Debug::RegisterViewerComponents();
 #endif
         return true;
     }();

@@ -6,6 +6,7 @@
 #include "core/savedata/AppConfig.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "debug/DebugMenu.h"
+#include "debug/MaouViewer.h"
 #include "dig/Dig.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Scenes.h"
@@ -73,6 +74,9 @@ void RegisterClientScenes() {
     // The debug menu, the only scene loaded over another (its opener is kept over every scene).
     eng::Scenes::Register(DebugMenu::kSceneName,
                           {.layout = DebugMenu::kSceneName, .build = {}, .debugOnly = true});
+    // The viewers, each opened directly through the development start.
+    eng::Scenes::Register(Debug::MaouViewer::kSceneName,
+                          {.layout = Debug::MaouViewer::kSceneName, .build = {}, .debugOnly = true});
 #endif
     // A camera and nothing else: shows the loop, input and quitting before any game scene.
     eng::Scenes::Register(kEmptyScene, {.layout = kEmptyScene, .build = {}, .debugOnly = true});
