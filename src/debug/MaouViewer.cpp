@@ -10,6 +10,7 @@
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/ui/Label.h"
@@ -101,6 +102,7 @@ void MaouViewer::ShowText() {
                              PuzzleMessage::FaceTypeMaou1, false, kTextInterval, false);
     }
     if (eng::ui::Label* label = m_pTextLabel.Get()) label->SetText(LabelText(m_iIndex, entry.name));
+    eng::Log::Info("MaouViewer: No." + std::to_string(m_iIndex + 1) + " " + entry.name);
 }
 
 void MaouViewer::Update() {
