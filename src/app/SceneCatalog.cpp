@@ -6,6 +6,7 @@
 #include "core/savedata/AppConfig.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "debug/DebugMenu.h"
+#include "debug/HeroTelopViewer.h"
 #include "debug/MaouViewer.h"
 #include "dig/Dig.h"
 #include "engine/ComponentRegistry.h"
@@ -77,6 +78,9 @@ void RegisterClientScenes() {
     // The viewers, each opened directly through the development start.
     eng::Scenes::Register(Debug::MaouViewer::kSceneName,
                           {.layout = Debug::MaouViewer::kSceneName, .build = {}, .debugOnly = true});
+    eng::Scenes::Register(
+        Debug::HeroTelopViewer::kSceneName,
+        {.layout = Debug::HeroTelopViewer::kSceneName, .build = {}, .debugOnly = true});
 #endif
     // A camera and nothing else: shows the loop, input and quitting before any game scene.
     eng::Scenes::Register(kEmptyScene, {.layout = kEmptyScene, .build = {}, .debugOnly = true});

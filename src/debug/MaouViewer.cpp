@@ -3,6 +3,7 @@
 #ifdef QEL_DEBUG_TOOLS
 
 #include "core/assets/PuzzleTextResource.h"
+#include "debug/HeroTelopViewer.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
@@ -183,6 +184,7 @@ void MaouViewer::UpdatePaging() {
 
 void RegisterViewerComponents() {
     eng::ComponentRegistry::Register<MaouViewer>("MaouViewer");
+    eng::ComponentRegistry::Register<HeroTelopViewer>("HeroTelopViewer");
 }
 
 }  // namespace Qel::Debug

@@ -148,6 +148,19 @@ TEST_F(StandaloneBootTest, TheTextViewerBootsThroughTheStandaloneStartAndSendsNo
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
+
+TEST_F(StandaloneBootTest, TheCaptionViewerBootsThroughTheStandaloneStartAndSendsNothingOfItsOwn) {
+    const auto shot = root / "herotelopviewer.png";
+    ClientResult run =
+        Boot("--frames 600 --scene HeroTelopViewer --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : HeroTelopViewer",
+                                  "StandaloneSceneStartup: logged in",
+                                  "StandaloneSceneStartup -> HeroTelopViewer",
+                                  "Scene loaded: HeroTelopViewer", "HeroTelopViewer: 1 : "}));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
 #endif
 
 TEST_F(StandaloneBootTest, LotterySceneBootsThroughTheStandaloneStartAndListsTheLotteries) {
