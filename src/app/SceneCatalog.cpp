@@ -6,6 +6,7 @@
 #include "core/savedata/AppConfig.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "debug/DebugMenu.h"
+#include "debug/CharaViewer.h"
 #include "debug/HeroTelopViewer.h"
 #include "debug/MaouViewer.h"
 #include "dig/Dig.h"
@@ -81,6 +82,8 @@ void RegisterClientScenes() {
     eng::Scenes::Register(
         Debug::HeroTelopViewer::kSceneName,
         {.layout = Debug::HeroTelopViewer::kSceneName, .build = {}, .debugOnly = true});
+    eng::Scenes::Register(Debug::CharaViewer::kSceneName,
+                          {.layout = Debug::CharaViewer::kSceneName, .build = {}, .debugOnly = true});
 #endif
     // A camera and nothing else: shows the loop, input and quitting before any game scene.
     eng::Scenes::Register(kEmptyScene, {.layout = kEmptyScene, .build = {}, .debugOnly = true});

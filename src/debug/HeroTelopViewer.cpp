@@ -9,12 +9,11 @@
 #include "battle/heroes/DungeonMessage.h"
 #include "battle/heroes/HeroAnimTexture.h"
 #include "core/assets/TextureLoadManager.h"
+#include "debug/ViewerCommon.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
-#include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
-#include "core/sound/SePuzzle.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
@@ -23,10 +22,8 @@
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "engine/ui/Assets.h"
 #include "engine/ui/Label.h"
 #include "masterdata/MasterCsvHeroAnimation.h"
-#include "title_home/home/MenuScreenParts.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleButton.h"
@@ -121,21 +118,13 @@ void HeroTelopViewer::Initialize() {
     m_eState = State::FadeIn;
 }
 
-void HeroTelopViewer::ReleaseTextures() {
-    if (TextureLoadManager* textures = TextureLoadManager::Instance()) {
-        textures->ReleaseTexture(TextureType::TextureTypeHero);
-        textures->ReleaseEffectTexture();
-    }
-    eng::Assets::UnloadUnusedAssets();
-}
-
 void HeroTelopViewer::EnableButtons(bool on) {
     for (auto& ref : m_pButtonList)
         if (PuzzleButton* button = ref.Get()) button->Init(on);
 }
 
 void HeroTelopViewer::ChangeHero() {
-    ReleaseTextures();
+    ReleaseViewerTextures();
     for (auto& panel : m_pMsgPanel)
         if (panel) panel->Stop();
     if (eng::ui::Label* label = m_pCharaName.Get()) label->SetText("Loading...");
@@ -249,21 +238,7 @@ void HeroTelopViewer::UpdateButtons() {
 }
 
 void HeroTelopViewer::UpdateMenuBar() {
-    MenuInfoManager* info = m_pMenuInfoMng.Get();
-    if (!info) return;
-    const MenuButtonType chosen = info->GetSelectButton();
-    if (chosen == MenuButtonType::None) return;
-    info->ResetSelectButton();
-    switch (chosen) {
-        case MenuButtonType::Back:
-        case MenuButtonType::Home: m_eEndType = EndType::GotoMine; break;
-        case MenuButtonType::Dungeon: m_eEndType = EndType::GotoPuzzle; break;
-        case MenuButtonType::MaouRoom: m_eEndType = EndType::GotoMaouRoom; break;
-        default: return;
-    }
-    MenuScreen::PlaySe(SE_PUZZLE::SE_MENU_OK);
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kFadeMs, nullptr);
-    m_eState = State::FadeOut;
+    if (TakeViewerMenuChoice(m_pMenuInfoMng.Get(), kFadeMs, m_eEndType)) m_eState = State::FadeOut;
 }
 
 void HeroTelopViewer::Update() {
@@ -288,30 +263,12 @@ void HeroTelopViewer::Update() {
             if (!fade || fade->isHide()) m_eState = State::End;
             break;
         case State::End:
-            ReleaseTextures();
-            LeaveViewer(static_cast<int>(m_eEndType));
+            ReleaseViewerTextures();
+            LeaveViewer(m_eEndType);
             detoured_ = true;  // the scene is on its way out
             break;
         case State::Error:
         case State::Max:
-            break;
-    }
-}
-
-void LeaveViewer(int endType) {
-    switch (static_cast<HeroTelopViewer::EndType>(endType)) {
-        case HeroTelopViewer::EndType::GotoMine:
-            if (GlobalVariable* global = GlobalVariable::Instance())
-                global->SetDispMenuMode(DispMenuMode::Mine, 0);
-            SceneManager::LoadScene("MainMenu");
-            break;
-        case HeroTelopViewer::EndType::GotoPuzzle:
-            SceneManager::LoadScene("WorldMapNew");
-            break;
-        case HeroTelopViewer::EndType::GotoMaouRoom:
-            SceneManager::LoadScene("MaouRoom");
-            break;
-        default:
             break;
     }
 }

@@ -12,6 +12,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "debug/ViewerCommon.h"
 #include "engine/ui/Color.h"
 
 namespace eng {
@@ -44,7 +45,7 @@ public:
     enum class State : int {
         None = 0, FadeIn = 1, Download = 2, Wait = 3, FadeOut = 4, Error = 5, End = 6, Max = 7
     };
-    enum class EndType : int { None = 0, GotoMine = 1, GotoPuzzle = 2, GotoMaouRoom = 3, End = 4 };
+    using EndType = ViewerEnd;
     enum class Button : int {
         Zako = 0, Rare = 1, SRare = 2, Boss = 3, Left = 4, Right = 5, Left10 = 6, Right10 = 7,
         Play = 8, Max = 9
@@ -82,7 +83,6 @@ private:
     void UpdateButtons();
     void UpdateMenuBar();
     void EnableButtons(bool on);
-    void ReleaseTextures();
 
     bool detoured_ = false;
     State m_eState = State::None;
@@ -101,10 +101,6 @@ private:
     std::unique_ptr<Battle::HeroAnimTexture> loaded_;
     int _heroRarityType = 0;
 };
-
-// Leaves a viewer for where its end type points: the mine of the home, the world map or the
-// demon lord's room; any other end type stays.
-void LeaveViewer(int endType);
 
 }  // namespace Qel::Debug
 

@@ -3,6 +3,7 @@
 #ifdef QEL_DEBUG_TOOLS
 
 #include "core/assets/PuzzleTextResource.h"
+#include "debug/CharaViewer.h"
 #include "debug/HeroTelopViewer.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
@@ -185,6 +186,8 @@ void MaouViewer::UpdatePaging() {
 void RegisterViewerComponents() {
     eng::ComponentRegistry::Register<MaouViewer>("MaouViewer");
     eng::ComponentRegistry::Register<HeroTelopViewer>("HeroTelopViewer");
+    eng::ComponentRegistry::Register<CharaViewer>("CharaViewer");
+    eng::ComponentRegistry::Register<DebugCharaItem>("DebugCharaItem");
 }
 
 }  // namespace Qel::Debug

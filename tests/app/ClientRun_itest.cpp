@@ -76,7 +76,8 @@ TEST(ClientRun, ListExposedAndBadFlags) {
         "component DebugMenu.TimeInfoView",
         "component Debug.DebugMenuManager", "scene MaouViewer", "component MaouViewer",
         "startbutton MaouViewer",    "scene HeroTelopViewer",      "component HeroTelopViewer",
-        "startbutton HeroTelopViewer"};
+        "startbutton HeroTelopViewer", "scene CharaViewer",        "component CharaViewer",
+        "component DebugCharaItem",  "startbutton CharaViewer"};
     ClientResult check = RunShell("'" + std::string(QEL_SOURCE_DIR) + "/scripts/check-release' '" +
                                   std::string(QEL_CLIENT_PATH) + "'");
     EXPECT_EQ(check.code, 1) << check.out;

@@ -161,6 +161,18 @@ TEST_F(StandaloneBootTest, TheCaptionViewerBootsThroughTheStandaloneStartAndSend
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
+
+TEST_F(StandaloneBootTest, TheCharacterViewerBootsThroughTheStandaloneStartAndSendsNothingOfItsOwn) {
+    const auto shot = root / "charaviewer.png";
+    ClientResult run = Boot("--frames 600 --scene CharaViewer --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : CharaViewer",
+                                  "StandaloneSceneStartup: logged in",
+                                  "StandaloneSceneStartup -> CharaViewer",
+                                  "Scene loaded: CharaViewer", "CharaViewer: monster 0 "}));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
 #endif
 
 TEST_F(StandaloneBootTest, LotterySceneBootsThroughTheStandaloneStartAndListsTheLotteries) {
