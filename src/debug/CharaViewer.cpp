@@ -43,12 +43,15 @@ constexpr const char* kButtonNames[] = {"Monster", "Hero",    "Left",    "Right"
                                         "Left10",  "Right10", "Left100", "Right100"};
 constexpr const char* kButtonTexts[] = {"勇者", "魔物", "-1", "+1", "-10", "+10", "-100", "+100"};
 constexpr const char* kHeroCaptions[CharaViewer::kHeroAnimations] = {
-    "待機",       "歩き（下）", "歩き（上）", "歩き（横）", "攻撃（下）", "攻撃（横）", "攻撃（上）",
-    "攻撃（特殊）", "死亡",       "勝利",       "眠い",       "寝てる",     "起きる",     "立ち絵"};
+    "待機",       "歩き（下）", "歩き（上）",   "歩き（横）", "攻撃（下）",
+    "攻撃（横）", "攻撃（上）", "攻撃（特殊）", "死亡",       "勝利",
+    "眠い",       "寝てる",     "起きる",       "立ち絵"};
 constexpr const char* kMonsterCaptions[CharaViewer::kMonsterAnimations] = {
     "攻撃（縦）", "攻撃（横）", "死亡", "歩き（上）", "歩き（横）", "歩き（下）"};
 
-Domain::Hero::HeroEntity* Heroes() { return Domain::Core::GlobalData::Instance().HeroEntity(); }
+Domain::Hero::HeroEntity* Heroes() {
+    return Domain::Core::GlobalData::Instance().HeroEntity();
+}
 Domain::Monster::MonsterEntity* Monsters() {
     return Domain::Core::GlobalData::Instance().MonsterEntity();
 }
@@ -79,7 +82,8 @@ void DebugCharaItem::SetEnable(bool on) {
     if (AnimationInfo* anim = m_pHeroAnimInfo.Get()) anim->SetAnimationFlag(false);
     SetName(on ? "" : "---");
     if (on) return;
-    if (eng::ui::TextureWidget* sprite = m_pCharaSprite.Get()) sprite->SetTexture(std::shared_ptr<eng::Texture>());
+    if (eng::ui::TextureWidget* sprite = m_pCharaSprite.Get())
+        sprite->SetTexture(std::shared_ptr<eng::Texture>());
     m_pMonsterTex = nullptr;
     m_pHeroTex = nullptr;
 }
@@ -154,22 +158,11 @@ void CharaViewer::Awake() {
 void CharaViewer::Initialize() {
     if (InputManager* input = InputManager::Instance()) input->Initialize();
     eng::GameObject* camera = TitleScene::FindPath(kCamera);
-    m_pMenuInfoMng = TitleScene::ComponentAt<MenuInfoManager>(camera, "MenuInfomation");
-    if (MenuInfoManager* info = m_pMenuInfoMng.Get()) {
-        info->Initialize(MenuButtonType::None, nullptr, true);
-        GlobalVariable* global = GlobalVariable::Instance();
-        if (global && global->GetLoginUserInfo()) info->InitPlayerInfo(*global->GetLoginUserInfo());
-    }
-    for (int i = 0; i < static_cast<int>(Button::Max); ++i) {
-        m_pButtonList[i] =
-            TitleScene::ComponentAt<PuzzleButton>(camera, std::string("Button/") + kButtonNames[i]);
-        if (PuzzleButton* button = m_pButtonList[i].Get()) {
-            button->Init(true);
-            button->SetText(kButtonTexts[i]);
-        }
-    }
+    m_pMenuInfoMng = InitViewerMenuBar(camera, nullptr);
+    BindViewerButtons(camera, m_pButtonList, kButtonNames, kButtonTexts);
     for (int i = 0; i < kCellCount; ++i) {
-        eng::GameObject* obj = camera ? eng::Instantiate(DebugCharaItem::kTemplate, camera) : nullptr;
+        eng::GameObject* obj =
+            camera ? eng::Instantiate(DebugCharaItem::kTemplate, camera) : nullptr;
         DebugCharaItem* cell = obj ? obj->GetComponent<DebugCharaItem>() : nullptr;
         if (!cell) {
             eng::Log::Error("CharaViewer: no cell from " + std::string(DebugCharaItem::kTemplate));
@@ -189,7 +182,8 @@ void CharaViewer::Initialize() {
     m_pCharaIconHero = TitleScene::ComponentAt<eng::ui::TextureWidget>(camera, "HeroIcon");
     const auto& tables = Data::Master::Csv::MasterCsvManager::Instance();
     if (auto heroes = tables.MasterCsvHero())
-        for (int i = 0; i < heroes->GetDataNum(); ++i) _heroIds.push_back(heroes->FindByIndex(i)->heroID);
+        for (int i = 0; i < heroes->GetDataNum(); ++i)
+            _heroIds.push_back(heroes->FindByIndex(i)->heroID);
     if (auto monsters = tables.MasterCsvMonster())
         for (int i = 0; i < monsters->GetDataNum(); ++i)
             _monsterIds.push_back(monsters->FindByIndex(i)->monsterID);
@@ -198,11 +192,6 @@ void CharaViewer::Initialize() {
         fade->fadein(kFadeMs, nullptr);
     }
     m_eState = State::FadeIn;
-}
-
-void CharaViewer::EnableButtons(bool on) {
-    for (auto& ref : m_pButtonList)
-        if (PuzzleButton* button = ref.Get()) button->Init(on);
 }
 
 void CharaViewer::DisableCells() {
@@ -223,11 +212,12 @@ void CharaViewer::ChangeChara() {
     } else if (textures) {
         textures->MonsterLoadInit(id, false);
     }
-    if (eng::ui::Label* label = m_pCharaID.Get()) label->SetText("No." + std::to_string(m_iCharaIndex));
+    if (eng::ui::Label* label = m_pCharaID.Get())
+        label->SetText("No." + std::to_string(m_iCharaIndex));
     if (eng::ui::Label* label = m_pCharaRare.Get()) label->SetText("");
     if (eng::ui::Label* label = m_pCharaName.Get()) label->SetText("Loading...");
     DisableCells();
-    EnableButtons(false);
+    EnableViewerButtons(m_pButtonList, false);
     m_iLoadIndex = 0;
     m_eState = State::Change;
 }
@@ -245,7 +235,8 @@ eng::Routine CharaViewer::LoadMonster() {
     const std::string name = monsters ? monsters->GetMonsterName(id) : std::string();
     if (eng::ui::Label* label = m_pCharaName.Get()) label->SetText(name + "\n");
     eng::Log::Info(fmt::format("CharaViewer: monster {} {}", id, name));
-    if (eng::ui::TextureWidget* icon = m_pCharaIconHero.Get()) icon->SetTexture(std::shared_ptr<eng::Texture>());
+    if (eng::ui::TextureWidget* icon = m_pCharaIconHero.Get())
+        icon->SetTexture(std::shared_ptr<eng::Texture>());
     if (eng::ui::TextureWidget* icon = m_pCharaIconMonster.Get()) {
         icon->SetTexture(std::shared_ptr<eng::Texture>());
         Domain::Monster::MonsterLoadTexture::Instance().LoadTextureAsync(id, icon, false, nullptr);
@@ -256,7 +247,8 @@ eng::Routine CharaViewer::LoadMonster() {
         eng::Routine load = LoadViewerSheets(
             DistinctSheets(kMonsterAnimations,
                            [textureId](int a) {
-                               return Domain::Monster::MonsterImageUtility::GetAnimInfoNum(textureId, a);
+                               return Domain::Monster::MonsterImageUtility::GetAnimInfoNum(
+                                   textureId, a);
                            }),
             [id](int no, auto done) {
                 Domain::Monster::MonsterLoadTexture::Instance().LoadAnimationTextureAsync(
@@ -264,8 +256,8 @@ eng::Routine CharaViewer::LoadMonster() {
             },
             sheets);
         co_await std::move(load);
-        monsterTex_ = std::make_unique<MonsterAnimTexture>(
-            1, std::move(*sheets), textureId, MonsterAnimationAll, 0, 0, 0, 2);
+        monsterTex_ = std::make_unique<MonsterAnimTexture>(1, std::move(*sheets), textureId,
+                                                           MonsterAnimationAll, 0, 0, 0, 2);
         for (int i = 0; i < kMonsterAnimations; ++i) {
             DebugCharaItem* cell = m_pCharaList[static_cast<size_t>(i)].Get();
             if (!cell) continue;
@@ -336,8 +328,7 @@ void CharaViewer::UpdateButtons() {
         const auto which = static_cast<Button>(i);
         if (which == Button::Monster) {
             m_eSelectMode = Mode::Hero;
-            m_iCharaIndex = Domain::Hero::HeroList::GetHeroIndex(
-                kNormalRarity);
+            m_iCharaIndex = Domain::Hero::HeroList::GetHeroIndex(kNormalRarity);
         } else if (which == Button::Hero) {
             m_eSelectMode = Mode::Monster;
             m_iCharaIndex = 1;
@@ -377,7 +368,7 @@ void CharaViewer::Update() {
                 m_iLoadIndex = 1;
                 break;
             }
-            EnableButtons(true);
+            EnableViewerButtons(m_pButtonList, true);
             m_eState = State::Loading;
             StartRoutine(m_eSelectMode == Mode::Hero ? LoadHero() : LoadMonster());
             break;

@@ -69,11 +69,26 @@ public:
     static constexpr int kMonsterAnimations = 6;
     static constexpr int kHeroAnimations = 14;
 
-    enum class State : int { Init = 0, FadeIn = 1, Change = 2, Wait = 3, FadeOut = 4, Loading = 5, End = 6 };
+    enum class State : int {
+        Init = 0,
+        FadeIn = 1,
+        Change = 2,
+        Wait = 3,
+        FadeOut = 4,
+        Loading = 5,
+        End = 6
+    };
     enum class Mode : int { Monster = 0, Hero = 1, Max = 2 };
     enum class Button : int {
-        Monster = 0, Hero = 1, Left = 2, Right = 3, Left10 = 4, Right10 = 5, Left100 = 6,
-        Right100 = 7, Max = 8
+        Monster = 0,
+        Hero = 1,
+        Left = 2,
+        Right = 3,
+        Left10 = 4,
+        Right10 = 5,
+        Left100 = 6,
+        Right100 = 7,
+        Max = 8
     };
 
     static eng::Vec2 CellPosition(int i);
@@ -106,7 +121,6 @@ private:
     void Initialize();
     void ChangeChara();
     void UpdateButtons();
-    void EnableButtons(bool on);
     void DisableCells();
     eng::Routine LoadMonster();
     eng::Routine LoadHero();

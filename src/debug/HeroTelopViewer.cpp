@@ -9,11 +9,11 @@
 #include "battle/heroes/DungeonMessage.h"
 #include "battle/heroes/HeroAnimTexture.h"
 #include "core/assets/TextureLoadManager.h"
-#include "debug/ViewerCommon.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
+#include "debug/ViewerCommon.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
@@ -32,10 +32,10 @@ namespace Qel::Debug {
 
 namespace {
 constexpr const char* kCamera = "UI Root/Camera";
-constexpr const char* kButtonNames[] = {"Zako", "Rare",  "SRare",   "Boss", "Left",
+constexpr const char* kButtonNames[] = {"Zako",  "Rare",   "SRare",   "Boss", "Left",
                                         "Right", "Left10", "Right10", "Play"};
-constexpr const char* kButtonTexts[] = {"ノーマル", "スーパーレア", "ウルトラレア", "ボス", "-1",
-                                        "+1",       "-10",          "+10",          "再生"};
+constexpr const char* kButtonTexts[] = {"雑魚", "レア", "Sレア", "ボス", "-1",
+                                        "+1",   "-10",  "+10",   "再生"};
 
 Domain::Hero::HeroList* Roster() {
     auto* heroes = Domain::Core::GlobalData::Instance().HeroEntity();
@@ -45,11 +45,16 @@ Domain::Hero::HeroList* Roster() {
 
 std::optional<int> HeroTelopViewer::RarityOf(Button button) {
     switch (button) {
-        case Button::Zako: return 0;   // Normal
-        case Button::Rare: return 2;   // SuperRare
-        case Button::SRare: return 3;  // UltraRare
-        case Button::Boss: return 1;   // Rare
-        default: return std::nullopt;
+        case Button::Zako:
+            return 0;  // Normal
+        case Button::Rare:
+            return 2;  // SuperRare
+        case Button::SRare:
+            return 3;  // UltraRare
+        case Button::Boss:
+            return 1;  // Rare
+        default:
+            return std::nullopt;
     }
 }
 
@@ -62,9 +67,9 @@ int HeroTelopViewer::Step(int id, int step, int first, int count) {
 
 eng::Color HeroTelopViewer::CaptionColor(int panel) {
     static constexpr eng::Color kColors[kCaptionCount] = {
-        {1.f, 1.f, 1.f, 1.f},      {1.f, 0.125f, 0.125f, 1.f}, {1.f, 1.f, 0.f, 1.f},
-        {1.f, 1.f, 1.f, 1.f},      {1.f, 1.f, 1.f, 1.f},       {1.f, 0.922f, 0.016f, 1.f},
-        {1.f, 0.6f, 0.6f, 1.f},    {0.6f, 0.3f, 0.6f, 1.f}};
+        {1.f, 1.f, 1.f, 1.f},   {1.f, 0.125f, 0.125f, 1.f}, {1.f, 1.f, 0.f, 1.f},
+        {1.f, 1.f, 1.f, 1.f},   {1.f, 1.f, 1.f, 1.f},       {1.f, 0.922f, 0.016f, 1.f},
+        {1.f, 0.6f, 0.6f, 1.f}, {0.6f, 0.3f, 0.6f, 1.f}};
     return panel >= 0 && panel < kCaptionCount ? kColors[panel] : eng::Color{1.f, 1.f, 1.f, 1.f};
 }
 
@@ -82,25 +87,13 @@ void HeroTelopViewer::Awake() {
 void HeroTelopViewer::Initialize() {
     if (InputManager* input = InputManager::Instance()) input->Initialize();
     eng::GameObject* camera = TitleScene::FindPath(kCamera);
-    m_pMenuInfoMng = TitleScene::ComponentAt<MenuInfoManager>(camera, "MenuInfomation");
-    if (MenuInfoManager* info = m_pMenuInfoMng.Get()) {
-        info->Initialize(MenuButtonType::None, nullptr, true);
-        GlobalVariable* global = GlobalVariable::Instance();
-        if (global && global->GetLoginUserInfo()) info->InitPlayerInfo(*global->GetLoginUserInfo());
-    }
-    for (int i = 0; i < static_cast<int>(Button::Max); ++i) {
-        m_pButtonList[i] =
-            TitleScene::ComponentAt<PuzzleButton>(camera, std::string("Button/") + kButtonNames[i]);
-        if (PuzzleButton* button = m_pButtonList[i].Get()) {
-            button->Init(true);
-            button->SetText(kButtonTexts[i]);
-        }
-    }
+    m_pMenuInfoMng = InitViewerMenuBar(camera, nullptr);
+    BindViewerButtons(camera, m_pButtonList, kButtonNames, kButtonTexts);
     m_pCharaName = TitleScene::ComponentAt<eng::ui::Label>(camera, "NameLabel");
     m_pPanelObj = eng::Ref<eng::GameObject>(camera ? camera->Find("Panel") : nullptr);
     for (int i = 0; i < kPanelCount; ++i) {
-        eng::GameObject* obj = m_pPanelObj ? eng::Instantiate(kPanelTemplate, m_pPanelObj.Get())
-                                           : nullptr;
+        eng::GameObject* obj =
+            m_pPanelObj ? eng::Instantiate(kPanelTemplate, m_pPanelObj.Get()) : nullptr;
         if (obj) {
             obj->SetName(fmt::format("{:03}", i));
             obj->SetLocalPosition({0.f, PanelY(i), 0.f});
@@ -109,7 +102,8 @@ void HeroTelopViewer::Initialize() {
         // Made for the viewer: shown even with the heroes' voices off.
         m_pMsgPanel[static_cast<size_t>(i)] = std::make_unique<Battle::DungeonMessage>(obj, true);
     }
-    loader_ = eng::Ref<Battle::DungeonHeroList>(gameObject()->AddComponent<Battle::DungeonHeroList>());
+    loader_ =
+        eng::Ref<Battle::DungeonHeroList>(gameObject()->AddComponent<Battle::DungeonHeroList>());
     m_bPlay = true;
     if (FadeTask* fade = FadeTask::Instance()) {
         fade->Initialize(kCamera);
@@ -118,17 +112,12 @@ void HeroTelopViewer::Initialize() {
     m_eState = State::FadeIn;
 }
 
-void HeroTelopViewer::EnableButtons(bool on) {
-    for (auto& ref : m_pButtonList)
-        if (PuzzleButton* button = ref.Get()) button->Init(on);
-}
-
 void HeroTelopViewer::ChangeHero() {
     ReleaseViewerTextures();
     for (auto& panel : m_pMsgPanel)
         if (panel) panel->Stop();
     if (eng::ui::Label* label = m_pCharaName.Get()) label->SetText("Loading...");
-    EnableButtons(false);
+    EnableViewerButtons(m_pButtonList, false);
     if (Domain::Hero::HeroList* roster = Roster())
         roster->CreateHeroList(_heroRarityType, m_iCharaIndex, true);
     if (TextureLoadManager* textures = TextureLoadManager::Instance())
@@ -159,7 +148,7 @@ void HeroTelopViewer::UpdateDownload() {
     if (fade) fade->DisableWaitSprite(0);
     Domain::Hero::HeroList* roster = Roster();
     if (roster) roster->CreateHeroList(_heroRarityType, m_iCharaIndex, true);
-    EnableButtons(true);
+    EnableViewerButtons(m_pButtonList, true);
     m_iLoadIndex = 0;
     const std::string name = roster && roster->GetNum() > 0 ? roster->GetName(0) : std::string();
     if (eng::ui::Label* label = m_pCharaName.Get())
@@ -187,10 +176,10 @@ void HeroTelopViewer::UpdateDownload() {
 void HeroTelopViewer::StartCaptions() {
     Domain::Hero::HeroList* roster = Roster();
     if (!roster || roster->GetNum() == 0) return;
-    const std::string texts[kCaptionCount] = {
-        roster->GetMsgStart(0), roster->GetMsgDead(0),  roster->GetMsgFind(0),
-        roster->GetMsgSkill(0), roster->GetMsgWait(0),  roster->GetMsgPalsy(0),
-        roster->GetMsgSleep(0), roster->GetMsgPoison(0)};
+    const std::string texts[kCaptionCount] = {roster->GetMsgStart(0), roster->GetMsgDead(0),
+                                              roster->GetMsgFind(0),  roster->GetMsgSkill(0),
+                                              roster->GetMsgWait(0),  roster->GetMsgPalsy(0),
+                                              roster->GetMsgSleep(0), roster->GetMsgPoison(0)};
     for (int i = 0; i < kCaptionCount; ++i)
         if (auto& panel = m_pMsgPanel[static_cast<size_t>(i)])
             panel->Begin(texts[i], -2, CaptionColor(i), true);
@@ -226,11 +215,13 @@ void HeroTelopViewer::UpdateButtons() {
             _heroRarityType = *rarity;
             m_iCharaIndex = Domain::Hero::HeroList::GetHeroIndex(*rarity);
         } else {
-            const int step = which == Button::Left ? -1 : which == Button::Left10 ? -10
-                           : which == Button::Right ? 1 : 10;
-            m_iCharaIndex = Step(m_iCharaIndex, step,
-                                 Domain::Hero::HeroList::GetHeroIndex(_heroRarityType),
-                                 roster ? roster->GetHeroNum(_heroRarityType) : 0);
+            const int step = which == Button::Left     ? -1
+                             : which == Button::Left10 ? -10
+                             : which == Button::Right  ? 1
+                                                       : 10;
+            m_iCharaIndex =
+                Step(m_iCharaIndex, step, Domain::Hero::HeroList::GetHeroIndex(_heroRarityType),
+                     roster ? roster->GetHeroNum(_heroRarityType) : 0);
         }
         ChangeHero();
         return;

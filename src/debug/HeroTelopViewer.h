@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "debug/ViewerCommon.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "debug/ViewerCommon.h"
 #include "engine/ui/Color.h"
 
 namespace eng {
@@ -43,12 +43,27 @@ public:
     static constexpr int kCaptionCount = 8;
 
     enum class State : int {
-        None = 0, FadeIn = 1, Download = 2, Wait = 3, FadeOut = 4, Error = 5, End = 6, Max = 7
+        None = 0,
+        FadeIn = 1,
+        Download = 2,
+        Wait = 3,
+        FadeOut = 4,
+        Error = 5,
+        End = 6,
+        Max = 7
     };
     using EndType = ViewerEnd;
     enum class Button : int {
-        Zako = 0, Rare = 1, SRare = 2, Boss = 3, Left = 4, Right = 5, Left10 = 6, Right10 = 7,
-        Play = 8, Max = 9
+        Zako = 0,
+        Rare = 1,
+        SRare = 2,
+        Boss = 3,
+        Left = 4,
+        Right = 5,
+        Left10 = 6,
+        Right10 = 7,
+        Play = 8,
+        Max = 9
     };
 
     // The rarity a rarity button selects (a HeroRarityType); none for the other buttons.
@@ -82,7 +97,6 @@ private:
     void UpdateCaptions();
     void UpdateButtons();
     void UpdateMenuBar();
-    void EnableButtons(bool on);
 
     bool detoured_ = false;
     State m_eState = State::None;

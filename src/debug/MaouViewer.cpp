@@ -3,13 +3,14 @@
 #ifdef QEL_DEBUG_TOOLS
 
 #include "core/assets/PuzzleTextResource.h"
-#include "debug/CharaViewer.h"
-#include "debug/HeroTelopViewer.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
 #include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
+#include "debug/CharaViewer.h"
+#include "debug/HeroTelopViewer.h"
+#include "debug/ViewerCommon.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -61,22 +62,16 @@ void MaouViewer::Initialize() {
     m_pAdviceWnd = TitleScene::ComponentAt<PuzzleMessage>(camera, "AdviceWindow");
     if (PuzzleMessage* advice = m_pAdviceWnd.Get())
         advice->Initialize(PuzzleMessage::WindowTypeViewer);
-    m_pMenuInfoMng = TitleScene::ComponentAt<MenuInfoManager>(camera, "MenuInfomation");
-    if (MenuInfoManager* info = m_pMenuInfoMng.Get()) {
-        info->Initialize(MenuButtonType::None, m_pAdviceWnd.Get(), true);
-        GlobalVariable* global = GlobalVariable::Instance();
-        if (global && global->GetLoginUserInfo()) info->InitPlayerInfo(*global->GetLoginUserInfo());
-    }
+    m_pMenuInfoMng = InitViewerMenuBar(camera, m_pAdviceWnd.Get());
     struct Paging {
         eng::Ref<MenuButton>* ref;
         const char* name;
         const char* text;
     };
-    for (const Paging& p : {Paging{&m_pLeft, "Left", "-1"}, Paging{&m_pLeft10, "Left10", "-10"},
-                            Paging{&m_pLeft100, "Left100", "-100"},
-                            Paging{&m_pRight, "Right", "+1"},
-                            Paging{&m_pRight10, "Right10", "+10"},
-                            Paging{&m_pRight100, "Right100", "+100"}}) {
+    for (const Paging& p :
+         {Paging{&m_pLeft, "Left", "-1"}, Paging{&m_pLeft10, "Left10", "-10"},
+          Paging{&m_pLeft100, "Left100", "-100"}, Paging{&m_pRight, "Right", "+1"},
+          Paging{&m_pRight10, "Right10", "+10"}, Paging{&m_pRight100, "Right100", "+100"}}) {
         *p.ref = TitleScene::ComponentAt<MenuButton>(camera, p.name);
         if (MenuButton* button = p.ref->Get()) {
             button->Init();
@@ -121,7 +116,8 @@ void MaouViewer::Update() {
             }
             break;
         case State::Wait:
-            if (PuzzleMessage* advice = m_pAdviceWnd.Get()) advice->Process(eng::Time::DeltaTime() * 1000.f);
+            if (PuzzleMessage* advice = m_pAdviceWnd.Get())
+                advice->Process(eng::Time::DeltaTime() * 1000.f);
             UpdateMenuBar();
             if (m_eState == State::Wait) UpdatePaging();
             break;

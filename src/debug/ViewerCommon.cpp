@@ -10,11 +10,40 @@
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/SceneManager.h"
 #include "core/sound/SePuzzle.h"
+#include "engine/GameObject.h"
 #include "engine/ui/Assets.h"
 #include "title_home/home/MenuScreenParts.h"
+#include "title_home/title/TitleScene.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PuzzleButton.h"
 
 namespace Qel::Debug {
+
+MenuInfoManager* InitViewerMenuBar(eng::GameObject* camera, PuzzleMessage* advice) {
+    MenuInfoManager* info = TitleScene::ComponentAt<MenuInfoManager>(camera, "MenuInfomation");
+    if (!info) return nullptr;
+    info->Initialize(MenuButtonType::None, advice, true);
+    GlobalVariable* global = GlobalVariable::Instance();
+    if (global && global->GetLoginUserInfo()) info->InitPlayerInfo(*global->GetLoginUserInfo());
+    return info;
+}
+
+void BindViewerButtons(eng::GameObject* camera, std::span<eng::Ref<PuzzleButton>> buttons,
+                       std::span<const char* const> names, std::span<const char* const> texts) {
+    for (size_t i = 0; i < buttons.size() && i < names.size() && i < texts.size(); ++i) {
+        buttons[i] =
+            TitleScene::ComponentAt<PuzzleButton>(camera, std::string("Button/") + names[i]);
+        if (PuzzleButton* button = buttons[i].Get()) {
+            button->Init(true);
+            button->SetText(texts[i]);
+        }
+    }
+}
+
+void EnableViewerButtons(std::span<eng::Ref<PuzzleButton>> buttons, bool on) {
+    for (auto& ref : buttons)
+        if (PuzzleButton* button = ref.Get()) button->Init(on);
+}
 
 bool TakeViewerMenuChoice(MenuInfoManager* info, int fadeMs, ViewerEnd& end) {
     if (!info) return false;
@@ -23,10 +52,17 @@ bool TakeViewerMenuChoice(MenuInfoManager* info, int fadeMs, ViewerEnd& end) {
     info->ResetSelectButton();
     switch (chosen) {
         case MenuButtonType::Back:
-        case MenuButtonType::Home: end = ViewerEnd::GotoMine; break;
-        case MenuButtonType::Dungeon: end = ViewerEnd::GotoPuzzle; break;
-        case MenuButtonType::MaouRoom: end = ViewerEnd::GotoMaouRoom; break;
-        default: return false;
+        case MenuButtonType::Home:
+            end = ViewerEnd::GotoMine;
+            break;
+        case MenuButtonType::Dungeon:
+            end = ViewerEnd::GotoPuzzle;
+            break;
+        case MenuButtonType::MaouRoom:
+            end = ViewerEnd::GotoMaouRoom;
+            break;
+        default:
+            return false;
     }
     MenuScreen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(fadeMs, nullptr);
@@ -82,7 +118,8 @@ eng::Routine LoadViewerSheets(std::vector<int> numbers, SheetRequest request,
             answer->texture = std::move(t);
         });
         while (!answer->arrived) co_await eng::NextFrame{};
-        sheets->push_back(answer->texture ? answer->texture : Battle::HeroAnimTexture::Placeholder());
+        sheets->push_back(answer->texture ? answer->texture
+                                          : Battle::HeroAnimTexture::Placeholder());
     }
 }
 

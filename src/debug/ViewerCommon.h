@@ -6,21 +6,34 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 
 namespace eng {
+class GameObject;
 class Texture;
-}
+}  // namespace eng
 
 namespace Qel {
 class MenuInfoManager;
-}
+class PuzzleButton;
+class PuzzleMessage;
+}  // namespace Qel
 
 namespace Qel::Debug {
 
 enum class ViewerEnd : int { None = 0, GotoMine = 1, GotoPuzzle = 2, GotoMaouRoom = 3, End = 4 };
+
+// The header and footer bar "MenuInfomation" under camera, shown with nothing selected and
+// the player's status; advice is the window its advice goes to, if any.
+MenuInfoManager* InitViewerMenuBar(eng::GameObject* camera, PuzzleMessage* advice);
+// Binds "Button/<name>" under camera for each button, enabled and labelled.
+void BindViewerButtons(eng::GameObject* camera, std::span<eng::Ref<PuzzleButton>> buttons,
+                       std::span<const char* const> names, std::span<const char* const> texts);
+void EnableViewerButtons(std::span<eng::Ref<PuzzleButton>> buttons, bool on);
 
 // Takes the bar's choice: back and home lead to the mine, the dungeon button to the world
 // map, the demon lord's room button there, each with the confirming sound and a fade out;

@@ -67,7 +67,8 @@ TEST_F(ShippedLayouts, EveryFileLoads) {
         // The debug menu's and the viewers' layouts name components only debug builds
         // register.
         if (error.find("DebugMenu") != std::string::npos ||
-            error.find("Viewer") != std::string::npos)
+            error.find("Viewer") != std::string::npos ||
+            error.find("DebugChara") != std::string::npos)
             continue;
 #endif
         ADD_FAILURE() << error;

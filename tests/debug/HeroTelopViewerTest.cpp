@@ -12,8 +12,8 @@
 #include "domain/HeroEntity.h"
 #include "domain/HeroList.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Label.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Label.h"
 #include "support/ScreenHarness.h"
 
 namespace Qel::Debug {
@@ -32,10 +32,10 @@ TEST(HeroTelopViewerRules, RarityButtonsAndPagingWithinTheRarity) {
     struct Case {
         int id, step, first, count, expected;
     };
-    for (const Case& c : {Case{90, -1, 90, 12, 101}, Case{95, -10, 90, 12, 101},
-                          Case{101, 1, 90, 12, 90}, Case{95, 10, 90, 12, 90},
-                          Case{91, 10, 90, 12, 101}, Case{1, -1, 1, 89, 89},
-                          Case{5, 1, 1, 89, 6}}) {
+    for (const Case& c :
+         {Case{90, -1, 90, 12, 101}, Case{95, -10, 90, 12, 101}, Case{101, 1, 90, 12, 90},
+          Case{95, 10, 90, 12, 90}, Case{91, 10, 90, 12, 101}, Case{1, -1, 1, 89, 89},
+          Case{5, 1, 1, 89, 6}}) {
         EXPECT_EQ(Viewer::Step(c.id, c.step, c.first, c.count), c.expected)
             << c.id << " " << c.step << " in " << c.first << "+" << c.count;
     }
@@ -59,8 +59,8 @@ protected:
     }
     void AwaitWait(const char* what) {
         h.Step();
-        ASSERT_TRUE(h.StepUntil([&] { return viewer->GetState() == Viewer::State::Wait; }, 600,
-                                what));
+        ASSERT_TRUE(
+            h.StepUntil([&] { return viewer->GetState() == Viewer::State::Wait; }, 600, what));
     }
     static Domain::Hero::HeroList* Roster() {
         auto* heroes = Domain::Core::GlobalData::Instance().HeroEntity();
@@ -89,8 +89,7 @@ TEST_F(HeroTelopViewerScene, LaysOutTenBubblesAndPlaysEightCaptionsOfTheRosterHe
 
     // A caption that ends starts all eight again.
     h.Step(Battle::DungeonMessage::kDartFrames + Battle::DungeonMessage::kDriftFrames + 30);
-    for (int i = 0; i < Viewer::kCaptionCount; ++i)
-        EXPECT_TRUE(viewer->Panel(i)->IsProcess()) << i;
+    for (int i = 0; i < Viewer::kCaptionCount; ++i) EXPECT_TRUE(viewer->Panel(i)->IsProcess()) << i;
 }
 
 TEST_F(HeroTelopViewerScene, PlaybackOffHoldsTheCaptionsAndOnLetsThemGoOn) {
