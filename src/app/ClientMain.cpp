@@ -191,6 +191,7 @@ int RunClient(int argc, char** argv) {
     RegisterClientComponents();
     Qel::InstallHomePanels();
     if (options.listExposed) {
+        InstallStandaloneStartupHooks();  // the direct start's buttons follow its routes
         PrintExposed(std::cout);
         return 0;
     }

@@ -29,6 +29,7 @@
 #include "debug/DebugMenu.h"
 #include "debug/DebugRequests.h"
 #include "debug/GiftUserPages.h"
+#include "debug/MaouViewer.h"
 #include "debug/ServerPageView.h"
 #include "debug/TopPageView.h"
 #include "domain/DomainComponents.h"
@@ -84,6 +85,8 @@ void RegisterClientComponents() {
         DebugMenu::RegisterTopPageComponents();
         DebugMenu::RegisterGiftUserPageComponents();
         DebugMenu::RegisterServerPageComponents();
+        Debug::RegisterBattleDebugComponents();
+        Debug::RegisterViewerComponents();
 #endif
         return true;
     }();

@@ -6,6 +6,9 @@
 #include "core/savedata/AppConfig.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "debug/DebugMenu.h"
+#include "debug/CharaViewer.h"
+#include "debug/HeroTelopViewer.h"
+#include "debug/MaouViewer.h"
 #include "dig/Dig.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Scenes.h"
@@ -44,6 +47,14 @@ void RegisterClientScenes() {
             if (AppConfig::ReadsServerOverride()) types.emplace_back("option", "server-override");
             return types;
         });
+        // The direct start's buttons: a release must offer no viewer there either.
+        AddExposedLister([] {
+            std::vector<std::pair<std::string, std::string>> buttons;
+            for (auto& name : StandaloneSceneStartupManager::ShownSceneNames(
+                     StandaloneSceneStartupManager::DefaultSceneNames()))
+                buttons.emplace_back("startbutton", name);
+            return buttons;
+        });
         return true;
     }();
     (void)kindsListed;
@@ -66,6 +77,14 @@ void RegisterClientScenes() {
     // The debug menu, the only scene loaded over another (its opener is kept over every scene).
     eng::Scenes::Register(DebugMenu::kSceneName,
                           {.layout = DebugMenu::kSceneName, .build = {}, .debugOnly = true});
+    // The viewers, each opened directly through the development start.
+    eng::Scenes::Register(Debug::MaouViewer::kSceneName,
+                          {.layout = Debug::MaouViewer::kSceneName, .build = {}, .debugOnly = true});
+    eng::Scenes::Register(
+        Debug::HeroTelopViewer::kSceneName,
+        {.layout = Debug::HeroTelopViewer::kSceneName, .build = {}, .debugOnly = true});
+    eng::Scenes::Register(Debug::CharaViewer::kSceneName,
+                          {.layout = Debug::CharaViewer::kSceneName, .build = {}, .debugOnly = true});
 #endif
     // A camera and nothing else: shows the loop, input and quitting before any game scene.
     eng::Scenes::Register(kEmptyScene, {.layout = kEmptyScene, .build = {}, .debugOnly = true});

@@ -74,7 +74,11 @@ TEST(ClientRun, ListExposedAndBadFlags) {
         "option debug-stage-clear",  "option debug-menu-button",   "scene DebugMenu",
         "component DebugMenuButton", "component DebugMenu.TopPageView",
         "component DebugMenu.TimeInfoView", "component DebugMenu.PresentPageView",
-        "component DebugMenu.UserInfoPageView", "component DebugMenu.ServerPageView"};
+        "component DebugMenu.UserInfoPageView", "component DebugMenu.ServerPageView",
+        "component Debug.DebugMenuManager", "scene MaouViewer", "component MaouViewer",
+        "startbutton MaouViewer",    "scene HeroTelopViewer",      "component HeroTelopViewer",
+        "startbutton HeroTelopViewer", "scene CharaViewer",        "component CharaViewer",
+        "component DebugCharaItem",  "startbutton CharaViewer"};
     ClientResult check = RunShell("'" + std::string(QEL_SOURCE_DIR) + "/scripts/check-release' '" +
                                   std::string(QEL_CLIENT_PATH) + "'");
     EXPECT_EQ(check.code, 1) << check.out;

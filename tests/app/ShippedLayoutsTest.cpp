@@ -64,8 +64,12 @@ TEST_F(ShippedLayouts, EveryFileLoads) {
     ASSERT_FALSE(paths.empty());
     for (const std::string& error : LoadEveryLayout(QEL_SOURCE_CONTENT_DIR)) {
 #ifndef QEL_DEBUG_TOOLS
-        // The debug menu's layouts name components only debug builds register.
-        if (error.find("DebugMenu") != std::string::npos) continue;
+        // The debug menu's and the viewers' layouts name components only debug builds
+        // register.
+        if (error.find("DebugMenu") != std::string::npos ||
+            error.find("Viewer") != std::string::npos ||
+            error.find("DebugChara") != std::string::npos)
+            continue;
 #endif
         ADD_FAILURE() << error;
     }

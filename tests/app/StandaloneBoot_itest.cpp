@@ -136,6 +136,45 @@ TEST_F(StandaloneBootTest, WorldMapBootsThroughTheStandaloneStartAndShowsTheMap)
     EXPECT_EQ(picture->PixelAt(30, 160), eng::Color::FromBytes(255, 255, 255));
 }
 
+#ifdef QEL_DEBUG_TOOLS
+TEST_F(StandaloneBootTest, TheTextViewerBootsThroughTheStandaloneStartAndSendsNothingOfItsOwn) {
+    const auto shot = root / "maouviewer.png";
+    ClientResult run = Boot("--frames 600 --scene MaouViewer --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : MaouViewer",
+                                  "StandaloneSceneStartup: logged in",
+                                  "StandaloneSceneStartup -> MaouViewer", "Scene loaded: MaouViewer",
+                                  "MaouViewer: No.1 ID_PUZZLE_ADVICE_1a"}));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(StandaloneBootTest, TheCaptionViewerBootsThroughTheStandaloneStartAndSendsNothingOfItsOwn) {
+    const auto shot = root / "herotelopviewer.png";
+    ClientResult run =
+        Boot("--frames 600 --scene HeroTelopViewer --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : HeroTelopViewer",
+                                  "StandaloneSceneStartup: logged in",
+                                  "StandaloneSceneStartup -> HeroTelopViewer",
+                                  "Scene loaded: HeroTelopViewer", "HeroTelopViewer: 1 : "}));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(StandaloneBootTest, TheCharacterViewerBootsThroughTheStandaloneStartAndSendsNothingOfItsOwn) {
+    const auto shot = root / "charaviewer.png";
+    ClientResult run = Boot("--frames 600 --scene CharaViewer --screenshot '" + shot.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.out;
+    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : CharaViewer",
+                                  "StandaloneSceneStartup: logged in",
+                                  "StandaloneSceneStartup -> CharaViewer",
+                                  "Scene loaded: CharaViewer", "CharaViewer: monster 0 "}));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+#endif
+
 TEST_F(StandaloneBootTest, LotterySceneBootsThroughTheStandaloneStartAndListsTheLotteries) {
     const auto shot = root / "lottery.png";
     ClientResult run = Boot("--frames 600 --scene Gacha --screenshot '" + shot.string() + "'");

@@ -77,7 +77,8 @@ protected:
         StandaloneSceneStartupManager::ResetForTests();
         StandaloneSceneStartupPuzzleData::ResetEntity();
         for (const char* name :
-             {"Home", "Introduction", "Event", StandaloneSceneStartupManager::kSceneName})
+             {"Home", "Introduction", "Event", "MainMenu", "WorldMapNew", "Puzzle", "Gacha",
+              "Mission", StandaloneSceneStartupManager::kSceneName})
             eng::Scenes::Unregister(name);
         Qel::LocalStorage::SetStore(nullptr);
     }
@@ -186,7 +187,10 @@ TEST_F(StandaloneStartupTest, UnansweredRequestHoldsTheChainUntilItsRetryAnswers
     QEL_STEP_UNTIL(h, Active("Home"), 10);
 }
 
-TEST_F(StandaloneStartupTest, DirectStartListsTheTenScenesOnePerFrameAndEachLeavesItsWay) {
+TEST_F(StandaloneStartupTest, DirectStartListsItsRegisteredScenesOnePerFrameAndEachLeavesItsWay) {
+    // Every scene of the list but the three viewers, which this build does not have.
+    for (const char* name : {"MainMenu", "WorldMapNew", "Puzzle", "Gacha", "Mission"})
+        eng::Scenes::Register(name, {.layout = {}, .build = [] {}});
     downloadEnd = tokenArrived = eventCsvEnd = true;
     ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
     EXPECT_FALSE(h.IsActive("UI Root/Canvas"));
@@ -203,13 +207,18 @@ TEST_F(StandaloneStartupTest, DirectStartListsTheTenScenesOnePerFrameAndEachLeav
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(std::vector<std::string>(manager->SceneNames().begin(), manager->SceneNames().end()),
               names);
+    const std::vector<std::string> viewers{"MaouViewer", "HeroTelopViewer", "CharaViewer"};
     for (const std::string& name : names) {
+        const bool viewer = std::find(viewers.begin(), viewers.end(), name) != viewers.end();
+        EXPECT_EQ(h.Find("UI Root/Canvas/" + name) != nullptr, !viewer) << name;
+        if (viewer) continue;
         EXPECT_EQ(h.Text("UI Root/Canvas/" + name + "/Text"), name);
         EXPECT_TRUE(h.IsActive("UI Root/Canvas/" + name));
     }
     EXPECT_FALSE(h.IsActive("UI Root/Canvas/SceneButton"));
     EXPECT_TRUE(h.Log().Contains("0 : MainMenu"));
-    EXPECT_TRUE(h.Log().Contains("9 : Event"));
+    EXPECT_TRUE(h.Log().Contains("4 : Gacha")) << "the buttons close up over the missing";
+    EXPECT_TRUE(h.Log().Contains("6 : Event"));
 
     auto click = [&](const std::string& name) {
         h.Find("UI Root/Canvas/" + name)->GetComponent<eng::ui::Button>()->onClick();
@@ -224,6 +233,16 @@ TEST_F(StandaloneStartupTest, DirectStartListsTheTenScenesOnePerFrameAndEachLeav
     EXPECT_EQ(battles[0].stageName, "1-1");
     click("MainMenu");
     EXPECT_EQ(Qel::SceneManager::BackSceneName(), "MainMenu");
+}
+
+TEST_F(StandaloneStartupTest, OnlyScenesThisBuildCanOpenAreShownAndEventWhenItIsRouted) {
+    eng::Scenes::Unregister("Event");
+    const auto& names = StandaloneSceneStartupManager::DefaultSceneNames();
+    EXPECT_EQ(StandaloneSceneStartupManager::ShownSceneNames(names),
+              (std::vector<std::string>{"Introduction", "Event"}));
+    StandaloneStartupHooks::Get().prepareEvent = {};
+    EXPECT_EQ(StandaloneSceneStartupManager::ShownSceneNames(names),
+              (std::vector<std::string>{"Introduction"}));
 }
 
 TEST_F(StandaloneStartupTest, TheStoredVolumesReachTheSoundManagerWithoutASave) {

@@ -19,7 +19,7 @@ class BattleDebugMenu {
 public:
     virtual ~BattleDebugMenu() = default;
     virtual void Initialize() = 0;
-    // Back to its first page.
+    // Shows the choices as the list would open with them (each frame the pause allows it).
     virtual void Reset() = 0;
     // The hero hit-point and hero-name labels.
     virtual void ShowHeroLabels(bool show) = 0;

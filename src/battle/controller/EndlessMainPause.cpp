@@ -4,6 +4,7 @@
 // asks first, then covers the screen and leaves the battle.
 #include <fmt/format.h>
 
+#include "battle/controller/BattleDebugMenu.h"
 #include "battle/controller/EndlessMain.h"
 #include "core/libdef.h"
 #include "core/notifications/AppLogManager.h"
@@ -12,6 +13,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/Log.h"
 #include "puzzle/PuzzleStartData.h"
+#include "puzzle/scene/PuzzleSerializeFieldManager.h"
 #include "puzzle/ui/PuzzleFeverManager.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
@@ -94,6 +96,11 @@ void EndlessMain::UpdatePause(float elapsed) {
     PuzzleButton* const buttons[] = {_titleButton.Get(), _backButton.Get(), _debugMenuButton.Get()};
     if (_pauseSkillListUI && !_pauseSkillListUI->IsSkillList()) {
         for (PuzzleButton* button : buttons) ResetButton(button);
+        // A debug build's option list shows its choices afresh whenever it could be opened.
+        if (BattleDebugMenu* debug = _puzzleSerializeFieldManager
+                                         ? _puzzleSerializeFieldManager->GetDebugMenuManager()
+                                         : nullptr)
+            debug->Reset();
         return;
     }
     FadeTask* fade = FadeTask::Instance();

@@ -266,8 +266,9 @@ eng::Routine StandaloneSceneStartupManager::StartRoutine() {
     }
     eng::GameObject& original = templateButton->Owner();
     const eng::Vec3 origin = original.LocalPosition();
-    for (size_t i = 0; i < _sceneNameArray.size(); ++i) {
-        const std::string& name = _sceneNameArray[i];
+    const std::vector<std::string> shown = ShownSceneNames(_sceneNameArray);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const std::string& name = shown[i];
         eng::GameObject* clone = eng::Instantiate(original, original.Parent());
         if (!clone) continue;
         clone->SetName(name);
@@ -286,6 +287,24 @@ eng::Routine StandaloneSceneStartupManager::StartRoutine() {
     }
     original.SetActive(false);
     if (auto* canvas = _sceneButtonCanvasObj.Get()) canvas->SetActive(true);
+}
+
+const std::array<std::string, 10>& StandaloneSceneStartupManager::DefaultSceneNames() {
+    static const std::array<std::string, 10> names{
+        "MainMenu",        "WorldMapNew", "Introduction", "Puzzle",  "MaouViewer",
+        "HeroTelopViewer", "CharaViewer", "Gacha",        "Mission", "Event"};
+    return names;
+}
+
+std::vector<std::string> StandaloneSceneStartupManager::ShownSceneNames(
+    const std::array<std::string, 10>& names) {
+    std::vector<std::string> shown;
+    // "Event" opens through the land list when a layer routes it there.
+    const bool eventRouted = static_cast<bool>(StandaloneStartupHooks::Get().prepareEvent);
+    for (const std::string& name : names)
+        if (eng::Scenes::IsRegistered(name) || (IsEventScene(name) && eventRouted))
+            shown.push_back(name);
+    return shown;
 }
 
 void StandaloneSceneStartupManager::LoadScene(const std::string& sceneName) {

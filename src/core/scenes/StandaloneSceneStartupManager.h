@@ -119,6 +119,9 @@ public:
 
     // The scenes the direct start offers, in order.
     const std::array<std::string, 10>& SceneNames() const { return _sceneNameArray; }
+    static const std::array<std::string, 10>& DefaultSceneNames();
+    // Those of names this build can open: only they get a button (a release has no viewer).
+    static std::vector<std::string> ShownSceneNames(const std::array<std::string, 10>& names);
 
     void Awake() override;
     void Start() override;
@@ -135,9 +138,7 @@ private:
     eng::Ref<eng::GameObject> _sceneButtonCanvasObj;
     eng::Ref<eng::ui::Button> _sceneButton;
     float _sceneButtonSpacing = 100.f;
-    std::array<std::string, 10> _sceneNameArray{
-        "MainMenu",        "WorldMapNew", "Introduction", "Puzzle",  "MaouViewer",
-        "HeroTelopViewer", "CharaViewer", "Gacha",        "Mission", "Event"};
+    std::array<std::string, 10> _sceneNameArray{DefaultSceneNames()};
     bool _isLoadHomeData = false;
 };
 
