@@ -1,5 +1,4 @@
-// The box phase panel's widgets, set in its layout and read once by the room's box, and the
-// room's handler on every box cell.
+// The box phase panel's widgets, set in its layout and read once by the room's box.
 #pragma once
 
 #include <vector>
@@ -7,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
-#include "ui/boxcell/BoxCellHooks.h"
+#include "monster_room/box/MaouRoomBoxSelect.h"
 
 namespace eng {
 class GameObject;
@@ -47,21 +46,6 @@ private:
     eng::Ref<eng::ui::Label> _volumeFixLabel, _volumeValueLabel;
     std::vector<eng::Ref<eng::GameObject>> _buttonObjects;
     eng::Ref<eng::GameObject> _maskObject;
-};
-
-// The screens bind its taps when they build their selection.
-class MaouRoomBoxSelect final : public UI::BoxRoomSelectHandler {
-public:
-    void Init(eng::Component* room, int num) override {
-        room_ = room;
-        num_ = num;
-    }
-    eng::Component* Room() const { return room_.Get(); }
-    int Num() const { return num_; }
-
-private:
-    eng::Ref<eng::Component> room_;
-    int num_ = -1;
 };
 
 }  // namespace Qel::Room
