@@ -200,6 +200,17 @@ void MaouRoomBox::Relay() {
         kColumns, {MaouRoomBoxValues::BoxItemSize, -MaouRoomBoxValues::BoxItemSize}, {}};
     for (size_t i = 0; i < m_pBoxList.size(); ++i)
         m_pBoxList[i]->SetLocalPosition(grid.PositionOf(static_cast<int>(i)));
+    // The scroll's extent is the grid's rows, active or culled: the view never walks the
+    // cells to find it, and a culled row still counts.
+    MaouRoomBoxPanelManager* panel = panel_.Get();
+    eng::ui::ScrollView* view = panel ? panel->ItemListScrollView() : nullptr;
+    eng::ui::Grid* cells = panel ? panel->ItemListGrid() : nullptr;
+    if (!view || !cells) return;
+    const float size = MaouRoomBoxValues::BoxItemSize;
+    const int rows = (static_cast<int>(m_pBoxList.size()) + kColumns - 1) / kColumns;
+    const eng::Vec3 at = cells->Owner().LocalPosition();
+    view->SetContentBounds({at.x - size / 2, at.y + size / 2 - static_cast<float>(rows) * size},
+                           {at.x + (kColumns - 0.5f) * size, at.y + size / 2});
 }
 
 int MaouRoomBox::UpdateBoxCollider() {

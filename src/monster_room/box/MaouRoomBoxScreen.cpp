@@ -86,6 +86,15 @@ void MaouRoomBoxScreen::ProcessBox(float elapsedMs) {
     if (!box) return;
     box->UpdateBoxCollider();
     box->UpdateBoxParameterColor(elapsedMs);
+    if (!room_.GetDecision()) return;
+    // A tapped entry: its sheet opens, and closing it comes back here. Until a screen owns
+    // the sheet's phase the tap is dropped, so the box never waits in a phase nobody runs.
+    if (!room_.Table().Find(P::MaouRoomPhaseEditStatus)) {
+        room_.SetDecision(false);
+        return;
+    }
+    room_.SetPrevPhase(P::MaouRoomPhaseBox);
+    room_.EditStatusOpen();
 }
 
 }  // namespace Qel::Room
