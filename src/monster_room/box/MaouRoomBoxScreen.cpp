@@ -31,6 +31,10 @@ void MaouRoomBoxScreen::Register(MaouRoomPhaseTable& table) {
         MaouRoomPhaseTable::Input::Takes);
 }
 
+void MaouRoomBoxScreen::SetScrollEnabled(bool enabled) {
+    if (MaouRoomBox* box = Box()) box->SetBoxScroll(enabled);
+}
+
 void MaouRoomBoxScreen::Build() {
     MaouRoomBox* box = Box();
     if (!box) return;

@@ -14,6 +14,8 @@ class MaouRoomBoxScreen final : public MaouRoomScreen {
 public:
     explicit MaouRoomBoxScreen(MaouRoom& room) : room_(room) {}
     void Register(MaouRoomPhaseTable& table) override;
+    // The box lesson stops the list's scrolling and its end starts it again.
+    void SetScrollEnabled(bool enabled) override;
 
     // Every entry's box-screen look: markers reset, greyed entries kept off, the rest on.
     void BoxInit();
