@@ -360,6 +360,7 @@ void MaouRoom::InitializeData() {
 // --- Input ---
 
 void MaouRoom::ButtonUpdate() {
+    if (boxCells_) boxCells_->BoxFilterButtonProcess();
     MenuInfoManager* info = m_pMenuInfoManager.Get();
     if (!info) return;
     const MenuButtonType selected = info->GetSelectButton();

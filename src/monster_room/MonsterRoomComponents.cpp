@@ -4,6 +4,7 @@
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/box/MaouRoomBox.h"
+#include "monster_room/box/MaouRoomBoxFilterButton.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/box/MaouRoomBoxScreen.h"
 #include "monster_room/box/MaouRoomBoxSortButton.h"
@@ -18,6 +19,7 @@ void RegisterMonsterRoomComponents() {
     eng::ComponentRegistry::Register<Room::MaouRoomBoxPanelManager>("MaouRoomBoxPanelManager");
     eng::ComponentRegistry::Register<Room::MaouRoomBoxSelect>("MaouRoomBoxSelect");
     eng::ComponentRegistry::Register<Room::MaouRoomBoxSortButton>("MaouRoomBoxSortButton");
+    eng::ComponentRegistry::Register<Room::MaouRoomBoxFilterButton>("MaouRoomBoxFilterButton");
     Room::RegisterMonsterRoomCommonComponents();
 }
 

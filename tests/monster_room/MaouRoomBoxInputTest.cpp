@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoomFixture.h"
 #include "monster_room/box/MaouRoomBox.h"
+#include "monster_room/box/MaouRoomBoxFilterButton.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/box/MaouRoomBoxScreen.h"
 #include "monster_room/box/MaouRoomBoxSortButton.h"
@@ -204,6 +205,35 @@ TEST_F(BoxInputTest, MonstersSwitchedOffGreyBehindTheOthersAndComeBackInTheirPla
     EXPECT_EQ(Order().front(), "8");
     EXPECT_EQ(Greyed().size(), 7u);
     Box().SwitchFilterButton(BoxFilterType::All);
+    EXPECT_TRUE(Greyed().empty());
+}
+
+constexpr const char* kFilters = "UI Root/Camera/MaouRoomPanel/PhaseMain/BoxPanel/FilterButtons/";
+
+TEST_F(BoxInputTest, FilterButtonsSwitchTheirFilterAndShowItsState) {
+    ASSERT_TRUE(OpenBox());
+    auto* monster = h.Find(std::string(kFilters) + "Monster")
+                        ->GetComponent<Qel::Room::MaouRoomBoxFilterButton>();
+    ASSERT_TRUE(h.Tap(std::string(kFilters) + "Monster"));
+    h.Step();
+    EXPECT_EQ(Greyed(), (Seqs{"7", "4", "1"}));
+    EXPECT_EQ(monster->DefaultColor(), MaouRoomBox::kFilterOffColor);
+    EXPECT_EQ(Oks(), 1);
+    ASSERT_TRUE(h.Tap(std::string(kFilters) + "All"));
+    h.Step();
+    EXPECT_TRUE(Greyed().empty());
+    EXPECT_EQ(monster->DefaultColor(), MaouRoomBox::kFilterOnColor);
+}
+
+TEST_F(BoxInputTest, FilterButtonsTakeNoTouchWhileTheMainTutorialRuns) {
+    ASSERT_TRUE(OpenBox(false));
+    for (const char* name : {"All", "Monster", "Hero", "Bait"})
+        EXPECT_FALSE(h.Find(std::string(kFilters) + name)
+                         ->GetComponent<Qel::Room::MaouRoomBoxFilterButton>()
+                         ->IsEnableTouch())
+            << name;
+    ASSERT_TRUE(h.Tap(std::string(kFilters) + "Monster"));
+    h.Step();
     EXPECT_TRUE(Greyed().empty());
 }
 

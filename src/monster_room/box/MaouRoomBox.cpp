@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
+#include "monster_room/box/MaouRoomBoxFilterButton.h"
 #include "monster_room/box/MaouRoomBoxSortButton.h"
 #include "monster_room/common/MaouRoomBoxValues.h"
 #include "ui/boxcell/BoxObjData.h"
@@ -187,11 +188,48 @@ void MaouRoomBox::InitializeBoxCommon(bool boxOnly, BoxListSize size, MaouRoomPh
     ChangeEventOrder(order);
     if (eng::ui::ScrollView* view = panel_->ItemListScrollView()) view->ResetPosition();
     ItemBoxSort();
+    InitializeFilterButtons();
 }
 
 void MaouRoomBox::SwitchFilterButton(BoxFilterType type) {
     filter_.SwitchFilterButton(type);
+    SetAllFilterButtonColor();
     UpdateBoxObjectDataWithSort(room_.GetPhase());
+}
+
+void MaouRoomBox::SetFilterAllStates(BoxFilterPack pack) {
+    filter_.SetFilterAllStates(pack);
+    SetAllFilterButtonColor();
+}
+
+void MaouRoomBox::SetAllFilterButtonColor() {
+    if (!panel_) return;
+    for (const auto& ref : panel_->FilterButtons())
+        if (MaouRoomBoxFilterButton* button = ref.Get())
+            button->SetSpriteColor(filter_.IsFilterOn(button->FilterType()) ? kFilterOnColor
+                                                                             : kFilterOffColor);
+}
+
+void MaouRoomBox::InitializeFilterButtons() {
+    if (!panel_) return;
+    for (const auto& ref : panel_->FilterButtons())
+        if (MaouRoomBoxFilterButton* button = ref.Get()) {
+            button->SetSwitch([this](BoxFilterType type) { SwitchFilterButton(type); });
+            button->Init();
+        }
+}
+
+void MaouRoomBox::BoxFilterButtonProcess() {
+    static constexpr std::array<P, 9> kPhases{
+        P::MaouRoomPhaseEditChange,        P::MaouRoomPhaseComposeMonster,
+        P::MaouRoomPhaseComposeItem,       P::MaouRoomPhaseEvolveBox,
+        P::MaouRoomPhaseEvolveCheck,       P::MaouRoomPhaseSkillComposeMonster,
+        P::MaouRoomPhaseSkillComposeItem,  P::MaouRoomPhaseBox,
+        P::MaouRoomPhaseBoxChangePower};
+    if (!panel_ || std::find(kPhases.begin(), kPhases.end(), room_.GetPhase()) == kPhases.end())
+        return;
+    for (const auto& ref : panel_->FilterButtons())
+        if (MaouRoomBoxFilterButton* button = ref.Get()) button->Process();
 }
 
 void MaouRoomBox::Relay() {

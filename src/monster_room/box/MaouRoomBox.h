@@ -16,6 +16,7 @@
 #include "domain/BoxEntryModel.h"
 #include "engine/Ref.h"
 #include "engine/ui/Color.h"
+#include "ui/Color32.h"
 #include "monster_room/MaouRoomPhases.h"
 #include "monster_room/MaouRoomScreens.h"
 #include "monster_room/box/MaouRoomBoxDataManager.h"
@@ -71,6 +72,14 @@ public:
                              MaouRoomBoxSort::OrderType order);
     // The player's switch of one filter, then the box rebuilt for the current phase.
     void SwitchFilterButton(BoxFilterType type);
+    // A screen's pack, the buttons coloured to match.
+    void SetFilterAllStates(BoxFilterPack pack);
+    // The filter buttons made ready (their faces as they show now).
+    void InitializeFilterButtons();
+    // The buttons' press look, in the phases whose box filters.
+    void BoxFilterButtonProcess() override;
+    static constexpr Color32 kFilterOnColor{255, 255, 255, 255};
+    static constexpr Color32 kFilterOffColor{90, 90, 90, 255};
     // One culling pass: the rows that flipped, -1 when none ran.
     int UpdateBoxCollider();
     void UpdateBoxParameterColor(float elapsedMs);
@@ -108,6 +117,7 @@ private:
     int NeededCells() const;
     void EnsureCells();
     void Relay();
+    void SetAllFilterButtonColor();
 
     MaouRoom& room_;
     MaouRoomBoxDataManager dataManager_;

@@ -19,6 +19,8 @@ class ScrollView;
 
 namespace Qel::Room {
 
+class MaouRoomBoxFilterButton;
+
 class MaouRoomBoxPanelManager final : public eng::Component {
 public:
     static constexpr int kButtonCount = 6;
@@ -37,6 +39,10 @@ public:
     eng::ui::Label* VolumeValueLabel() const { return _volumeValueLabel.Get(); }
     const std::vector<eng::Ref<eng::GameObject>>& ButtonObjects() const { return _buttonObjects; }
     eng::GameObject* MaskObject() const { return _maskObject.Get(); }
+    // The four filter buttons, by filter type.
+    const std::vector<eng::Ref<MaouRoomBoxFilterButton>>& FilterButtons() const {
+        return _filterButtons;
+    }
 
 private:
     eng::Ref<eng::GameObject> _editionCheckPanel, _composeDataPanel, _skillComposeDataPanel,
@@ -46,6 +52,7 @@ private:
     eng::Ref<eng::ui::Label> _volumeFixLabel, _volumeValueLabel;
     std::vector<eng::Ref<eng::GameObject>> _buttonObjects;
     eng::Ref<eng::GameObject> _maskObject;
+    std::vector<eng::Ref<MaouRoomBoxFilterButton>> _filterButtons;
 };
 
 }  // namespace Qel::Room

@@ -38,7 +38,7 @@ void MaouRoomBoxScreen::SetScrollEnabled(bool enabled) {
 void MaouRoomBoxScreen::Build() {
     MaouRoomBox* box = Box();
     if (!box) return;
-    box->Filter().SetFilterAllStates(BoxFilterPack::All);
+    box->SetFilterAllStates(BoxFilterPack::All);
     box->UpdateBoxObjectData();
     BoxInit();
     box->ItemBoxSort();
