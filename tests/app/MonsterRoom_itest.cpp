@@ -22,7 +22,6 @@
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/MonsterRoomComponents.h"
 #include "monster_room/box/MaouRoomBox.h"
-#include "monster_room/box/MaouRoomBoxFilter.h"
 #include "support/FrameCapture.h"
 #include "title_home/home/MainMenu.h"
 #include "ui/MenuButton.h"
@@ -218,7 +217,7 @@ TEST_F(MonsterRoomTest, TheBoxEntryShowsTheSampleBoxAndSortsAndFiltersItOnTheCli
     }
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetBoxSortType(), 2);
     EXPECT_EQ(h.Text(buttons + "SortTypeButton/Label"), "強さ順");
-    box->SwitchFilterButton(Qel::Room::BoxFilterType::Monster);
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "PhaseMain/BoxPanel/FilterButtons/Monster"));
     h.Step(3);
     // The monsters greyed behind the heroes and baits.
     const auto& list = box->GetBoxObjData();
