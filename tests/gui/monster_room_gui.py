@@ -24,14 +24,21 @@ LESSON = OVER + "TutorialPanel/"
 
 
 class MonsterRoomGui(HomeRoad, DeviceCase):
+    def new_player(self, shot):
+        """A new player's client that writes its last frame to shot as it quits."""
+        extra = [*self.server.args(), "--scene", "Title", "--seed", "1", "--screenshot", str(shot)]
+        return GuiSession(CLIENT, extra_args=extra, timeout=120)
+
+    def to_room_menu(self, gui):
+        self.to_title(gui, ("ま", "お"))
+        self.to_home(gui)
+        self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/MaouRoom", MENU + "07",
+                       "the room's menu list")
+
     def test_the_footer_opens_the_menu_list(self):
         shot = self.dir / "last.png"
-        extra = [*self.server.args(), "--scene", "Title", "--seed", "1", "--screenshot", str(shot)]
-        with GuiSession(CLIENT, extra_args=extra, timeout=120) as gui:
-            self.to_title(gui, ("ま", "お"))
-            self.to_home(gui)
-            self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/MaouRoom", MENU + "07",
-                           "the room's menu list")
+        with self.new_player(shot) as gui:
+            self.to_room_menu(gui)
             faces = {}
             for entry in ("00", "04", "07"):
                 gui.wait_still(MENU + entry, frames=30)
@@ -51,12 +58,8 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
     def test_the_box_entry_shows_the_sample_box_and_its_monster_filter(self):
         self.server.control("POST", "settings", {"sample_account": True})
         shot = self.dir / "last.png"
-        extra = [*self.server.args(), "--scene", "Title", "--seed", "1", "--screenshot", str(shot)]
-        with GuiSession(CLIENT, extra_args=extra, timeout=120) as gui:
-            self.to_title(gui, ("ま", "お"))
-            self.to_home(gui)
-            self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/MaouRoom", MENU + "04",
-                           "the room's menu list")
+        with self.new_player(shot) as gui:
+            self.to_room_menu(gui)
             self.tap_until(gui, MENU + "04", lambda: self.shown(gui, LESSON + "CloseBtn")
                            or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
                            "the box or its lesson")

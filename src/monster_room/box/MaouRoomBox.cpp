@@ -146,11 +146,10 @@ void MaouRoomBox::ItemBoxSort() {
     dataManager_.ResetPrevPosition();
     std::vector<eng::GameObject*> ordered;
     sort_.SortDefaultWithFilter(ordered, BoxDataList, m_goBoxMitigationList, &filter_);
-    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it)
-        if (eng::GameObject* cell = *it) {
-            cell->SetActive(false);
-            cell->SetAsFirstSibling();
-        }
+    for (eng::GameObject* cell : ordered)
+        if (cell) cell->SetActive(false);
+    if (eng::ui::Grid* grid = panel_ ? panel_->ItemListGrid() : nullptr)
+        grid->Owner().MoveChildrenToFront(ordered);
     Relay();
     // The hidden cells in the band come back with this pass.
     UpdateBoxCollider();

@@ -244,16 +244,20 @@ void MaouRoomBoxSort::SortBy(Entries& list, Key key, bool monster) {
 
 int MaouRoomBoxSort::InsertSortData(Cells& cells, Entries& entries, OrderedCells& ordered,
                                     const Entries& sorted, int index) {
+    // One block inserted at index: the same order as one cell at a time, without moving the
+    // rest of the list once per cell.
+    const auto at = std::min(static_cast<size_t>(std::max(index, 0)), ordered.size());
+    OrderedCells block;
+    block.reserve(sorted.size());
     for (Entry* e : sorted) {
         eng::GameObject* cell = e->GetItemObj();
-        const auto at = std::min(static_cast<size_t>(index), ordered.size());
-        ordered.insert(ordered.begin() + static_cast<std::ptrdiff_t>(at),
-                       eng::Ref<eng::GameObject>(cell));
+        block.emplace_back(cell);
         if (cell) cell->SetName(fmt::format("{:03d}", index));
         cells.push_back(cell);
         entries.push_back(e);
         ++index;
     }
+    ordered.insert(ordered.begin() + static_cast<std::ptrdiff_t>(at), block.begin(), block.end());
     return index;
 }
 
