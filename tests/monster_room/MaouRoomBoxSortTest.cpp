@@ -100,7 +100,7 @@ protected:
         MasterCsvManager::DestroyInstance();
     }
 
-    // F-BOX-12: four monsters (two of one species and level), two heroes, a bait of each
+    // Four monsters (two of one species and level), two heroes, a bait of each
     // kind, a skill bait of another block level and an entry of no kind.
     void Fill(const std::vector<Row>& rows = {{"11", "2", 1, 5, 300},
                                               {"12", "2", 1, 5, 100},

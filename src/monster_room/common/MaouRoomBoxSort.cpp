@@ -7,6 +7,7 @@
 #include "core/ConvertClass.h"
 #include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/Label.h"
 
 namespace Qel::Room {
@@ -41,7 +42,13 @@ MaouRoomBoxSort::SortOrder MaouRoomBoxSort::CurrentSortOrder() {
 }
 
 void MaouRoomBoxSort::Reorder(OwnedEntries& entries, const Entries& sorted) {
-    // Ownership moves by position: the sorted list holds every owned entry exactly once.
+    // Ownership moves by position: the sorted list holds every owned entry exactly once. A
+    // list that lost or gained one keeps the old order rather than leak or free twice.
+    if (sorted.size() != entries.size()) {
+        eng::Log::Error(fmt::format("MaouRoomBoxSort: {} entries sorted of {}", sorted.size(),
+                                    entries.size()));
+        return;
+    }
     for (auto& owned : entries) (void)owned.release();
     entries.clear();
     for (Entry* e : sorted) entries.emplace_back(e);
