@@ -1,5 +1,6 @@
-// The parameter sheet's monster cards: the numbers compared with the reference card and
-// coloured where they differ, the faces and views it shows, and the widgets it binds.
+// The parameter sheet: the monster cards' numbers compared with the reference card and
+// coloured where they differ, the hero and item faces, the faces and views it shows, and the
+// widgets it binds.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -49,10 +50,15 @@ class ParameterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         panel = eng::GameObject::Create("Parameter");
-        Make(panel, "Hero");
-        Make(panel, "Item");
+        for (const char* label : {"Hero/Top/Name/Label", "Hero/Top/Rare", "Hero/Center/Level",
+                                  "Hero/Center/Type", "Hero/Bottom/Explain", "Hero/HaveCount",
+                                  "Item/Top/Name/Label", "Item/Bottom/Explain", "Item/HaveCount"})
+            Make(panel, label)->AddComponent<eng::ui::Label>();
+        for (const char* star : {"Item/Top/Star/1", "Item/Top/Star/2", "Item/Top/Star/3"})
+            Make(panel, star);
         // Every card carries a "Lines/2": the single card must still not take one.
-        for (const char* card : {"Monster/Compare/Befor", "Monster/Compare/After", "Monster/Solo/Data"})
+        for (const char* card :
+             {"Monster/Compare/Befor", "Monster/Compare/After", "Monster/Solo/Data"})
             MakeCard(panel, card);
         Make(panel, "Close");
         sheet.StartInitialize(panel);
@@ -75,15 +81,15 @@ TEST(ParameterCompareValue, ColoursByDirectionAndReadsTheReferenceLeniently) {
         std::string want;
     };
     const Case cases[] = {
-        {"5", 5, true, 0, false, "5"},                  // equal stays plain
-        {"5", 7, true, 0, false, "[00ffff]7[-]"},       // higher cyan
-        {"5", 3, true, 0, false, "[ff0000]3[-]"},       // lower red
-        {"5", 7, true, 0, true, "[ff0000]7[-]"},        // a higher cost is red
-        {"5", 3, true, 0, true, "[00ffff]3[-]"},        // a lower cost is cyan
-        {"5", 7, false, 0, false, "7"},                 // colouring off
-        {"", 1, true, 3, false, "[00ffff]1[-]"},        // no skill before: reads 0
-        {"Lv.4", 4, true, 3, false, "4"},               // prefix skipped
-        {"Lv.", 2, true, 3, false, "[00ffff]2[-]"},     // nothing after the prefix
+        {"5", 5, true, 0, false, "5"},                        // equal stays plain
+        {"5", 7, true, 0, false, "[00ffff]7[-]"},             // higher cyan
+        {"5", 3, true, 0, false, "[ff0000]3[-]"},             // lower red
+        {"5", 7, true, 0, true, "[ff0000]7[-]"},              // a higher cost is red
+        {"5", 3, true, 0, true, "[00ffff]3[-]"},              // a lower cost is cyan
+        {"5", 7, false, 0, false, "7"},                       // colouring off
+        {"", 1, true, 3, false, "[00ffff]1[-]"},              // no skill before: reads 0
+        {"Lv.4", 4, true, 3, false, "4"},                     // prefix skipped
+        {"Lv.", 2, true, 3, false, "[00ffff]2[-]"},           // nothing after the prefix
         {"[00ffff]9[-]", 9, true, 0, false, "[00ffff]9[-]"},  // a coloured reference reads 0
         {"abc", 0, true, 0, false, "0"},
         {"-2", -2, true, 0, false, "-2"},
@@ -98,9 +104,17 @@ TEST(ParameterCompareValue, ColoursByDirectionAndReadsTheReferenceLeniently) {
 TEST_F(ParameterTest, TheAfterCardIsColouredAgainstTheBeforeCard) {
     ItemObjects& before = sheet.CompareObject(Compare::Befor);
     ItemObjects& after = sheet.CompareObject(Compare::After);
-    const Data b{.boxseq = "11", .bgspritename = "name_Square_red", .name = "before",
-                 .skillname = "なし", .pskillname = "guard", .cost = 8, .attack = 120,
-                 .level = 10, .levellimit = 30, .skilllevel = 0, .pskilllevel = 2};
+    const Data b{.boxseq = "11",
+                 .bgspritename = "name_Square_red",
+                 .name = "before",
+                 .skillname = "なし",
+                 .pskillname = "guard",
+                 .cost = 8,
+                 .attack = 120,
+                 .level = 10,
+                 .levellimit = 30,
+                 .skilllevel = 0,
+                 .pskilllevel = 2};
     // The reference card is filled uncoloured, so its texts are plain numbers.
     MaouRoomParameter::SetItemObjects(before, before, b, false, 1);
     EXPECT_EQ(Text(before.cost), "8");
@@ -172,6 +186,40 @@ TEST_F(ParameterTest, TheSingleCardHasNoSeparatorAndShowsTheSoloViewOfTheMonster
     EXPECT_TRUE(sheet.Face(Type::Item)->ActiveSelf());
 }
 
+TEST(ParameterHaveCount, YellowWhenHeldRedWhenNone) {
+    EXPECT_EQ(MaouRoomParameter::HaveCountText(2), "[ffeb04]2 所持[-]");
+    EXPECT_EQ(MaouRoomParameter::HaveCountText(1), "[ffeb04]1 所持[-]");
+    EXPECT_EQ(MaouRoomParameter::HaveCountText(0), "[ff0000]0 所持[-]");
+}
+
+TEST_F(ParameterTest, HeroAndItemFacesShowTheirMaterialAndTheItemNoStars) {
+    sheet.SetHeroObject({.id = 5,
+                         .type = "none",
+                         .name = "warrior",
+                         .rare = "UR",
+                         .level = 40,
+                         .appearance = "cave"},
+                        0);
+    const auto& hero = sheet.HeroObjects();
+    EXPECT_EQ(hero.name->Text(), "warrior");
+    EXPECT_EQ(hero.rare->Text(), "UR");
+    EXPECT_EQ(hero.level->Text(), "40");
+    EXPECT_EQ(hero.explain->Text(), "cave");
+    EXPECT_EQ(hero.haveCount->Text(), "[ff0000]0 所持[-]");
+    EXPECT_TRUE(sheet.Face(Type::Hero)->ActiveSelf());
+    EXPECT_FALSE(sheet.Face(Type::Monster)->ActiveSelf());
+
+    sheet.SetItemObject({.id = 3, .name = "bait", .explain = "eat"}, 2);
+    const auto& item = sheet.ItemFaceObjects();
+    EXPECT_EQ(item.name->Text(), "bait");
+    EXPECT_EQ(item.explain->Text(), "eat");
+    EXPECT_EQ(item.haveCount->Text(), "[ffeb04]2 所持[-]");
+    ASSERT_EQ(item.m_goStarList.size(), 3u);
+    for (const auto& star : item.m_goStarList) EXPECT_FALSE(star->ActiveSelf());
+    EXPECT_TRUE(sheet.Face(Type::Item)->ActiveSelf());
+    EXPECT_FALSE(sheet.Face(Type::Hero)->ActiveSelf());
+}
+
 TEST(ParameterBinding, ACardWithMissingWidgetsIsFilledWithoutThem) {
     eng::GameObject* panel = eng::GameObject::Create("Parameter");
     Make(panel, "Monster/Compare/Befor/Top/Cost/Value")->AddComponent<eng::ui::Label>();
@@ -183,6 +231,8 @@ TEST(ParameterBinding, ACardWithMissingWidgetsIsFilledWithoutThem) {
     EXPECT_FALSE(before.name);
     // A sheet without faces switches nothing and fails nowhere.
     sheet.ChangeTypeDisplay(Type::Hero);
+    sheet.SetHeroObject({}, 1);
+    sheet.SetItemObject({}, 1);
     MaouRoomParameter::SetItemObjects(sheet.SoloObject(), sheet.SoloObject(), Data{}, false, 1);
     eng::DestroyImmediate(panel);
 }

@@ -3,6 +3,9 @@
 #include <charconv>
 
 #include "domain/BoxEntryModel.h"
+#include "domain/HeroTypeUtility.h"
+#include "domain/images/BaitLoadTexture.h"
+#include "domain/images/HeroLoadTexture.h"
 #include "domain/images/MonsterLoadTexture.h"
 #include "engine/ui/Color.h"
 #include "ui/BlockBGClass.h"
@@ -40,6 +43,7 @@ int ReadInt(std::string_view text) {
 
 constexpr eng::Color kHigher{0.f, 1.f, 1.f, 1.f};
 constexpr eng::Color kLower{1.f, 0.f, 0.f, 1.f};
+constexpr eng::Color kHeld{1.f, 0.92156863f, 0.015686275f, 1.f};
 constexpr size_t kLevelPrefix = 3;  // "Lv."
 
 }  // namespace
@@ -56,7 +60,8 @@ void ItemObjects::Bind(eng::GameObject* root, bool withLine) {
     skilllevel = At<eng::ui::Label>(root, "Bottom/ASkill/Name/Level");
     pskillname = At<eng::ui::Label>(root, "Bottom/PSkill/Name");
     pskilllevel = At<eng::ui::Label>(root, "Bottom/PSkill/Name/Level");
-    passiveSkillIconView = At<PassiveSkillIconView>(root, "Bottom/PSkill/Icon/PassiveSkillIconView");
+    passiveSkillIconView =
+        At<PassiveSkillIconView>(root, "Bottom/PSkill/Icon/PassiveSkillIconView");
     skillline = withLine ? At<eng::GameObject>(root, "Lines/2") : nullptr;
     level.clear();
     limit.clear();
@@ -68,11 +73,60 @@ void MaouRoomParameter::StartInitialize(eng::GameObject* baseObj) {
     m_goType[Index(ParameterType::Hero)] = At<eng::GameObject>(baseObj, "Hero");
     m_goType[Index(ParameterType::Item)] = At<eng::GameObject>(baseObj, "Item");
     eng::GameObject* monster = Face(ParameterType::Monster);
-    m_goParameter[Index(MonsterParameter::MonsterCompare)] = At<eng::GameObject>(monster, "Compare");
+    m_goParameter[Index(MonsterParameter::MonsterCompare)] =
+        At<eng::GameObject>(monster, "Compare");
     m_goParameter[Index(MonsterParameter::MonsterSolo)] = At<eng::GameObject>(monster, "Solo");
-    CompareObject(ParameterCompare::Befor).Bind(At<eng::GameObject>(monster, "Compare/Befor"), true);
-    CompareObject(ParameterCompare::After).Bind(At<eng::GameObject>(monster, "Compare/After"), true);
+    CompareObject(ParameterCompare::Befor)
+        .Bind(At<eng::GameObject>(monster, "Compare/Befor"), true);
+    CompareObject(ParameterCompare::After)
+        .Bind(At<eng::GameObject>(monster, "Compare/After"), true);
     m_CIOMonsterSolo.Bind(At<eng::GameObject>(monster, "Solo/Data"), false);
+
+    eng::GameObject* hero = Face(ParameterType::Hero);
+    m_phoHero.imageTexture = At<eng::ui::TextureWidget>(hero, "Image");
+    m_phoHero.name = At<eng::ui::Label>(hero, "Top/Name/Label");
+    m_phoHero.rare = At<eng::ui::Label>(hero, "Top/Rare");
+    m_phoHero.level = At<eng::ui::Label>(hero, "Center/Level");
+    m_phoHero.type = At<eng::ui::Label>(hero, "Center/Type");
+    m_phoHero.explain = At<eng::ui::Label>(hero, "Bottom/Explain");
+    m_phoHero.haveCount = At<eng::ui::Label>(hero, "HaveCount");
+
+    eng::GameObject* item = Face(ParameterType::Item);
+    m_pioItem.imageTexture = At<eng::ui::TextureWidget>(item, "Image");
+    m_pioItem.name = At<eng::ui::Label>(item, "Top/Name/Label");
+    m_pioItem.explain = At<eng::ui::Label>(item, "Bottom/Explain");
+    m_pioItem.haveCount = At<eng::ui::Label>(item, "HaveCount");
+    m_pioItem.m_goStarList.clear();
+    if (eng::GameObject* stars = At<eng::GameObject>(item, "Top/Star"))
+        for (eng::GameObject* star : stars->Children()) m_pioItem.m_goStarList.emplace_back(star);
+}
+
+std::string MaouRoomParameter::HaveCountText(int haveCount) {
+    return TextColor::ColorCodeString(haveCount < 1 ? kLower : kHeld,
+                                      std::to_string(haveCount) + " 所持");
+}
+
+void MaouRoomParameter::SetHeroObject(const HeroParameter& hero, int haveCount) {
+    if (auto* tex = m_phoHero.imageTexture.Get())
+        Domain::Hero::HeroLoadTexture::Instance().LoadTextureAsync(hero.id, tex, false, nullptr);
+    SetText(m_phoHero.name, hero.name);
+    SetText(m_phoHero.rare, hero.rare);
+    SetText(m_phoHero.level, std::to_string(hero.level));
+    SetText(m_phoHero.type, Domain::Hero::HeroTypeUtility::GetHeroTypeName(hero.type));
+    SetText(m_phoHero.explain, hero.appearance);
+    SetText(m_phoHero.haveCount, HaveCountText(haveCount));
+    ChangeTypeDisplay(ParameterType::Hero);
+}
+
+void MaouRoomParameter::SetItemObject(const ItemParameter& item, int haveCount) {
+    if (auto* tex = m_pioItem.imageTexture.Get())
+        Domain::Bait::BaitLoadTexture::Instance().LoadTextureAsync(item.id, tex, false, nullptr);
+    SetText(m_pioItem.name, item.name);
+    SetText(m_pioItem.explain, item.explain);
+    for (const auto& star : m_pioItem.m_goStarList)
+        if (auto* o = star.Get()) o->SetActive(false);
+    SetText(m_pioItem.haveCount, HaveCountText(haveCount));
+    ChangeTypeDisplay(ParameterType::Item);
 }
 
 void MaouRoomParameter::ChangeTypeDisplay(ParameterType type) {
@@ -87,8 +141,8 @@ void MaouRoomParameter::ShowMonsterView(MonsterParameter view) {
         if (auto* o = m_goParameter[i].Get()) o->SetActive(i == Index(view));
 }
 
-std::string MaouRoomParameter::CompareValue(const std::string& prevText, int next,
-                                            bool coloring, int substr, bool revers) {
+std::string MaouRoomParameter::CompareValue(const std::string& prevText, int next, bool coloring,
+                                            int substr, bool revers) {
     int prev = 0;
     if (substr < 1)
         prev = ReadInt(prevText);

@@ -45,6 +45,26 @@ struct ItemObjects {
     void Bind(eng::GameObject* root, bool withLine);
 };
 
+// The widgets of the hero face.
+struct ParameterHeroObjects {
+    eng::Ref<eng::ui::TextureWidget> imageTexture;
+    eng::Ref<eng::ui::Label> name;
+    eng::Ref<eng::ui::Label> rare;
+    eng::Ref<eng::ui::Label> level;
+    eng::Ref<eng::ui::Label> type;
+    eng::Ref<eng::ui::Label> explain;
+    eng::Ref<eng::ui::Label> haveCount;
+};
+
+// The widgets of the item (bait) face.
+struct ParameterItemObjects {
+    std::vector<eng::Ref<eng::GameObject>> m_goStarList;
+    eng::Ref<eng::ui::TextureWidget> imageTexture;
+    eng::Ref<eng::ui::Label> name;
+    eng::Ref<eng::ui::Label> explain;
+    eng::Ref<eng::ui::Label> haveCount;
+};
+
 class MaouRoomParameter {
 public:
     enum class ParameterType { Monster = 0, Hero = 1, Item = 2, Max = 3 };
@@ -66,6 +86,22 @@ public:
         int pskilllevel = 0;
     };
 
+    // What the hero face shows of a hero material.
+    struct HeroParameter {
+        int id = 0;
+        std::string type;  // the hero's type text
+        std::string name;
+        std::string rare;
+        int level = 0;  // the level it needs
+        std::string appearance;
+    };
+    // What the item face shows of a bait material.
+    struct ItemParameter {
+        int id = 0;
+        std::string name;
+        std::string explain;
+    };
+
     MaouRoomParameter() = default;
     virtual ~MaouRoomParameter() = default;
     MaouRoomParameter(const MaouRoomParameter&) = delete;
@@ -82,6 +118,13 @@ public:
     // Fills the single card from a box entry, uncoloured.
     void SetComposeMonsterItemObjects(const Domain::Box::BoxEntryModel& box);
 
+    // The hero face; `haveCount` is how many of that hero the box holds, favourites not counted.
+    void SetHeroObject(const HeroParameter& hero, int haveCount);
+    // The item face, never with stars; `haveCount` as for heroes.
+    void SetItemObject(const ItemParameter& item, int haveCount);
+    // "n 所持" in yellow, or in red when none is held.
+    static std::string HaveCountText(int haveCount);
+
     // Fills `setItem` with `p`, its numbers compared with what `prevItem` shows.
     static void SetItemObjects(ItemObjects& setItem, const ItemObjects& prevItem,
                                const ParameterData& p, bool coloring, int id);
@@ -95,6 +138,8 @@ public:
 
     ItemObjects& CompareObject(ParameterCompare c) { return m_CioCompareList[Index(c)]; }
     ItemObjects& SoloObject() { return m_CIOMonsterSolo; }
+    const ParameterHeroObjects& HeroObjects() const { return m_phoHero; }
+    const ParameterItemObjects& ItemFaceObjects() const { return m_pioItem; }
     eng::GameObject* Face(ParameterType t) const { return m_goType[Index(t)].Get(); }
     eng::GameObject* View(MonsterParameter v) const { return m_goParameter[Index(v)].Get(); }
 
@@ -109,6 +154,8 @@ private:
     std::array<ItemObjects, 2> m_CioCompareList;
     std::array<eng::Ref<eng::GameObject>, 3> m_goType;
     std::array<eng::Ref<eng::GameObject>, 2> m_goParameter;
+    ParameterHeroObjects m_phoHero;
+    ParameterItemObjects m_pioItem;
 };
 
 }  // namespace Qel::Room
