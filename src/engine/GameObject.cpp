@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 #include "engine/EngineState.h"
 #include "engine/Log.h"
@@ -191,6 +192,17 @@ void GameObject::SetSiblingIndex(int index) {
     list->erase(it);
     int clamped = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + clamped, this);
+}
+
+void GameObject::MoveChildrenToFront(const std::vector<GameObject*>& first) {
+    std::unordered_set<const GameObject*> moved;
+    std::vector<GameObject*> order;
+    order.reserve(children_.size());
+    for (GameObject* child : first)
+        if (child && child->parent_ == this && moved.insert(child).second) order.push_back(child);
+    for (GameObject* child : children_)
+        if (!moved.count(child)) order.push_back(child);
+    children_ = std::move(order);
 }
 
 void GameObject::SetAsLastSibling() {

@@ -70,6 +70,10 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+    // These children first, in this order, the others after them in their order: one pass,
+    // where moving each to the front would shift the list once per child. Objects that are
+    // not children are skipped.
+    void MoveChildrenToFront(const std::vector<GameObject*>& first);
     bool IsChildOf(const GameObject& ancestor) const;  // itself counts
     GameObject& Root();
     // "UI Root/Camera/Child": names from the scene root down.

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Panel.h"
 #include "monster_room/MaouRoomPanelManager.h"
+#include "monster_room/presentation/MaouRoomBase.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
@@ -359,6 +360,7 @@ void MaouRoom::InitializeData() {
 // --- Input ---
 
 void MaouRoom::ButtonUpdate() {
+    if (boxCells_) boxCells_->BoxFilterButtonProcess();
     MenuInfoManager* info = m_pMenuInfoManager.Get();
     if (!info) return;
     const MenuButtonType selected = info->GetSelectButton();
@@ -530,6 +532,17 @@ void MaouRoom::ProcessFinish() {
     if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
     SceneManager::LoadScene("Puzzle");
     SetPhase(P::None);
+}
+
+void MaouRoom::EditStatusOpen() {
+    SetScrollEnabled(false);
+    if (boxCells_) boxCells_->SetBoxScroll(false);
+    m_bDecision = false;
+    SetPhase(P::MaouRoomPhaseEditStatus);
+}
+
+void MaouRoom::SortStar(int star, const std::vector<eng::GameObject*>& starList) {
+    MaouRoomBase::SortStar(star, starList);
 }
 
 }  // namespace Qel::Room

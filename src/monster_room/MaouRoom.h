@@ -23,9 +23,12 @@
 #include "monster_room/common/MaouRoomBoxValues.h"
 #include "ui/ScreenServices.h"
 
-namespace eng::ui {
+namespace eng {
+class GameObject;
+namespace ui {
 class Panel;
 }
+}  // namespace eng
 
 namespace Qel {
 class AnimationProc;
@@ -135,6 +138,24 @@ public:
     void SendChangeScene(MaouRoomPhase next);
     void SetEndType(EndType type) { endType = type; }
 
+    // --- The status sheet's entry ---
+    // The entry the sheet shows next, by box sequence as text (never through an integer).
+    void SetStatusObjects(const std::string& boxseq, int partyIndex) {
+        m_sStatusBoxSeq = boxseq;
+        m_iStatusPartyIndex = partyIndex;
+    }
+    const std::string& StatusBoxSeq() const { return m_sStatusBoxSeq; }
+    std::string BoxSeqAt(int index) const { return boxCells_ ? boxCells_->GetBoxSeq(index) : ""; }
+    int StatusPartyIndex() const { return m_iStatusPartyIndex; }
+    // The index of the entry whose sheet a long press opened, -1 otherwise.
+    int GetListNum() const { return m_iListNum; }
+    void SetListNum(int index) { m_iListNum = index; }
+    // Box and party scrolling off, decision cleared, the status sheet's phase.
+    void EditStatusOpen();
+
+    // The star row of the growth panels (MaouRoomBase::SortStar).
+    static void SortStar(int star, const std::vector<eng::GameObject*>& starList);
+
     // --- Wiring ---
     MaouRoomPanelManager* PanelManager() const { return m_CmrpmParent.Get(); }
     MenuInfoManager* GetMenuInfoManager() const { return m_pMenuInfoManager.Get(); }
@@ -183,6 +204,9 @@ private:
     MaouRoomPhasePanel m_ePrevPanel = MaouRoomPhasePanel::MaouRoomPhasePanelEdit;
     std::unique_ptr<AnimationProc> alphaAnim;
     bool m_bDecision = false;
+    std::string m_sStatusBoxSeq;
+    int m_iStatusPartyIndex = -1;
+    int m_iListNum = -1;
     bool m_bStatus = false;
     bool started_ = false;
 

@@ -38,6 +38,11 @@ public:
     virtual bool UpdateBoxData() = 0;
     // Rebuilds the cells from the held answer, then applies the phase's selection rules.
     virtual void UpdateBoxObjectDataWithSort(MaouRoomPhase /*phase*/) {}
+    virtual void SetBoxScroll(bool /*enabled*/) {}
+    // The filter buttons' step of the room's button update.
+    virtual void BoxFilterButtonProcess() {}
+    // The box sequence of the entry at that index of the box list, "" when none.
+    virtual std::string GetBoxSeq(int /*index*/) const { return {}; }
 };
 
 // The home's lessons inside the growth screens; inert until those screens install theirs.

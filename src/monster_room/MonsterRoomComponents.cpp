@@ -4,7 +4,11 @@
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/box/MaouRoomBox.h"
+#include "monster_room/box/MaouRoomBoxFilterButton.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
+#include "monster_room/box/MaouRoomBoxScreen.h"
+#include "monster_room/box/MaouRoomBoxSortButton.h"
+#include "monster_room/common/MonsterEvolveView.h"
 #include "title_home/home/HomePanels.h"
 
 namespace Qel {
@@ -14,12 +18,19 @@ void RegisterMonsterRoomComponents() {
     eng::ComponentRegistry::Register<Room::MaouRoom>("MaouRoom");
     eng::ComponentRegistry::Register<Room::MaouRoomBoxPanelManager>("MaouRoomBoxPanelManager");
     eng::ComponentRegistry::Register<Room::MaouRoomBoxSelect>("MaouRoomBoxSelect");
+    eng::ComponentRegistry::Register<Room::MaouRoomBoxSortButton>("MaouRoomBoxSortButton");
+    eng::ComponentRegistry::Register<Room::MaouRoomBoxFilterButton>("MaouRoomBoxFilterButton");
+    Room::RegisterMonsterRoomCommonComponents();
 }
 
 void InstallMonsterRoomPanels() {
     HomePanelMakers& makers = HomePanelMakers::Get();
     if (!makers.maouRoom) makers.maouRoom = &Room::MaouRoomPanelManager::MakePanel;
     Room::MaouRoomScreenFactories& factories = Room::MaouRoomScreenFactories::Get();
+    if (!factories.box)
+        factories.box = [](Room::MaouRoom& room) {
+            return std::make_unique<Room::MaouRoomBoxScreen>(room);
+        };
     if (!factories.boxCells)
         factories.boxCells = [](Room::MaouRoom& room) {
             return std::make_unique<Room::MaouRoomBox>(room);

@@ -14,6 +14,7 @@
 #include "api/messages/BoxMessages.h"
 #include "api/messages/DungeonMessages.h"
 #include "api/messages/StageMessages.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -97,7 +98,7 @@ public:
 
     static constexpr const char* kSceneName = "WorldMapNew";
     static constexpr const char* kBattleIntroduction = "Introduction";
-    static constexpr int MaxParty = 5;
+    static constexpr int MaxParty = GlobalVariable::MaxParty;
     static constexpr int kSceneFadeMs = 500;
     static constexpr float kMusicStopSeconds = 1.f;
     static constexpr float kMaskShare = 0.6f;

@@ -6,11 +6,13 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "app/HomePanelFixture.h"
 #include "core/TextID.h"
+#include "core/savedata/LocalStorage.h"
 #include "engine/GameObject.h"
 #include "engine/InputGate.h"
 #include "engine/ProcessState.h"
@@ -23,6 +25,8 @@
 #include "support/FrameCapture.h"
 #include "title_home/home/MainMenu.h"
 #include "ui/MenuButton.h"
+#include "ui/TutorialManager.h"
+#include "ui/TutorialPanelManager.h"
 #include "ui/boxcell/BoxObjData.h"
 
 namespace {
@@ -59,6 +63,46 @@ protected:
                << (Panel() ? static_cast<int>(Panel()->Room()->GetPhase()) : -1) << " holds "
                << fmt::format("{}", fmt::join(eng::InputGate::Holders(), ","));
     }
+    static std::vector<std::string> CellSeqs(const Qel::Room::MaouRoomBox& box) {
+        std::vector<std::string> out;
+        for (const auto& e : box.GetBoxObjData()) out.push_back(e->GetBoxSeq());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static std::vector<std::string> ServerSeqs(const nlohmann::json& state) {
+        std::vector<std::string> out;
+        for (const auto& e : state["box"]) out.push_back(e["boxseq"].get<std::string>());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    Qel::Room::MaouRoomBox* Box() {
+        return Panel() ? dynamic_cast<Qel::Room::MaouRoomBox*>(Panel()->Room()->BoxCells())
+                       : nullptr;
+    }
+    // The box screen, through its lesson on the first visit (closed as a player would).
+    ::testing::AssertionResult AwaitBox() {
+        if (auto r = Await(
+            [&] {
+                const MaouRoomPhase phase = Panel()->Room()->GetPhase();
+                if (phase != MaouRoomPhase::MaouRoomPhaseTutorial) return phase == MaouRoomPhase::MaouRoomPhaseBox;
+                eng::GameObject* lesson = Qel::TutorialManager::Instance()->PanelObject();
+                auto* panel = lesson ? lesson->GetComponent<Qel::TutorialPanelManager>() : nullptr;
+                if (panel && panel->GetState() == Qel::TutorialPanelManager::State::Wait &&
+                    panel->_closeButton)
+                    panel->_closeButton->OnSelectCallback();
+                return false;
+            },
+            "the box screen");
+            !r)
+            return r;
+        // The lesson's end is reported; touch waits for its answer.
+        return Await([] { return eng::InputGate::Holders().empty(); }, "touch free");
+    }
+    ::testing::AssertionResult OpenBox() {
+        if (auto r = OpenRoom(); !r) return r;
+        if (auto r = h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/04"); !r) return r;
+        return AwaitBox();
+    }
 };
 
 TEST_F(MonsterRoomTest, TheFooterOpensTheMenuListAfterOneBoxDownloadAndHomeClosesIt) {
@@ -85,13 +129,10 @@ TEST_F(MonsterRoomTest, TheFooterOpensTheMenuListAfterOneBoxDownloadAndHomeClose
               Text(TextID::ID_MENU_MAOUROOM_BOX));
     EXPECT_TRUE(room->Balloon(Balloon::Box)->ActiveSelf());
     EXPECT_FALSE(room->Balloon(Balloon::MonsterBook)->ActiveSelf());
-    // The cells hold the server's box in its order, then whole rows of spare cells.
+    // The cells hold the server's box, then whole rows of spare cells.
     auto* box = dynamic_cast<Qel::Room::MaouRoomBox*>(room->Room()->BoxCells());
     ASSERT_NE(box, nullptr);
-    ASSERT_EQ(box->GetBoxObjData().size(), count);
-    for (size_t i = 0; i < count; ++i)
-        EXPECT_EQ(box->GetBoxData(static_cast<int>(i))->GetBoxSeq(),
-                  state["box"][i]["boxseq"].get<std::string>());
+    EXPECT_EQ(CellSeqs(*box), ServerSeqs(state));
     EXPECT_EQ(box->MitigationList().size(), (count + 4) / 5 * 5);
     // Book badges as a later answer brings them: drawn over their entries.
     room->UpdateBalloon({1, 3, 0, 120});
@@ -134,10 +175,10 @@ TEST_F(MonsterRoomTest, TheEntryModeChoosesTheFirstScreenAndTheDecoModesKeepTheL
     };
     const Case cases[] = {
         {Mode::MaouRoom, Destination::Box, MaouRoomPhase::MaouRoomPhaseInit},
-        {Mode::MaouRoomBox, Destination::Top, MaouRoomPhase::MaouRoomPhaseBoxInit},
+        {Mode::MaouRoomBox, Destination::Top, MaouRoomPhase::MaouRoomPhaseBox},
         {Mode::MaouRoomPartyEdit, Destination::Top, MaouRoomPhase::MaouRoomPhaseEditInit},
         {Mode::MaouRoomDeco, Destination::PartyEdit, MaouRoomPhase::MaouRoomPhaseEditInit},
-        {Mode::MaouRoomDecoStatus, Destination::Box, MaouRoomPhase::MaouRoomPhaseBoxInit},
+        {Mode::MaouRoomDecoStatus, Destination::Box, MaouRoomPhase::MaouRoomPhaseBox},
     };
     ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
     for (const Case& c : cases) {
@@ -145,6 +186,7 @@ TEST_F(MonsterRoomTest, TheEntryModeChoosesTheFirstScreenAndTheDecoModesKeepTheL
         Root()->Room()->SetDestination(c.before);
         Qel::GlobalVariable::Instance()->SetDispMenuMode(c.mode);
         ASSERT_TRUE(OpenRoom());
+        if (c.phase == MaouRoomPhase::MaouRoomPhaseBox) ASSERT_TRUE(AwaitBox());
         EXPECT_EQ(Panel()->Room()->GetPhase(), c.phase);
         // The list stays hidden under a screen the room went straight to.
         EXPECT_FLOAT_EQ(Panel()->MenuListPanel()->Alpha(),
@@ -155,6 +197,61 @@ TEST_F(MonsterRoomTest, TheEntryModeChoosesTheFirstScreenAndTheDecoModesKeepTheL
                   "back on the mine"));
         h.Step(30);
     }
+}
+
+TEST_F(MonsterRoomTest, TheBoxEntryShowsTheSampleBoxAndSortsAndFiltersItOnTheClient) {
+    server->Control("POST", "settings", {{"sample_account", true}});
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    const nlohmann::json state = server->Control("GET", "account")["state"];
+    ASSERT_GT(state["box"].size(), 5u);  // the party and the sample entries
+    ASSERT_TRUE(OpenBox());
+    Qel::Room::MaouRoomBox* box = Box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(CellSeqs(*box), ServerSeqs(state));
+    server->ClearLog();
+
+    const std::string buttons = std::string(kRoom) + "PhaseMain/BoxPanel/Buttons/";
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(h.Tap(buttons + "SortTypeButton"));
+        h.Step(2);
+    }
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetBoxSortType(), 2);
+    EXPECT_EQ(h.Text(buttons + "SortTypeButton/Label"), "強さ順");
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "PhaseMain/BoxPanel/FilterButtons/Monster"));
+    h.Step(3);
+    // The monsters greyed behind the heroes and baits.
+    const auto& list = box->GetBoxObjData();
+    size_t firstGrey = list.size();
+    for (size_t i = 0; i < list.size(); ++i) {
+        const bool monster = list[i]->GetItemAttribute() == Qel::Domain::Box::ItemAttribute::ItemAttributeMonster;
+        EXPECT_EQ(list[i]->IsDefaultBgSprite(), monster) << i;
+        if (monster && firstGrey == list.size()) firstGrey = i;
+        if (!monster) EXPECT_LT(i, firstGrey) << i;
+    }
+    ASSERT_LT(firstGrey, list.size());
+    ASSERT_GT(firstGrey, 0u);
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-box.png");
+    const auto grey = shot.AtObject(list[firstGrey]->GetItemObj()->HierarchyPath());
+    const auto shown = shot.AtObject(list[0]->GetItemObj()->HierarchyPath());
+    ASSERT_TRUE(grey);
+    ASSERT_TRUE(shown);
+    EXPECT_LT(grey->r, 0.25f);
+    EXPECT_NEAR(grey->r, grey->b, 0.02f);
+    EXPECT_GT(shown->r + shown->g + shown->b, grey->r + grey->g + grey->b + 0.3f);
+    // Sorting and filtering ask the server nothing.
+    EXPECT_TRUE(server->Paths().empty()) << fmt::format("{}", fmt::join(server->Paths(), ","));
+
+    // The home remembers the pair it saved; the next visit shows it.
+    ASSERT_TRUE(h.Tap(std::string(kFooter) + "Home"));
+    ASSERT_TRUE(Await([&] { return OnMine(); }, "back on the mine"));
+    const std::string saved = Qel::LocalStorage::Store().GetText("SystemData").value_or("");
+    EXPECT_NE(saved.find(R"("boxSortType":2)"), std::string::npos) << saved;
+    h.Step(30);
+    ASSERT_TRUE(OpenBox());
+    EXPECT_EQ(h.Text(buttons + "SortTypeButton/Label"), "強さ順");
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetBoxSortType(), 2);
 }
 
 TEST_F(MonsterRoomTest, LeavingTheRoomForTheMineFromTheHomeClosesItAndTheResetClearsItsPhase) {

@@ -87,6 +87,12 @@ TEST_F(Objects, HierarchyPathsSiblingsAndDetach) {
     EXPECT_EQ(a->SiblingIndex(), 1);
     b->SetSiblingIndex(99);
     EXPECT_EQ(b->SiblingIndex(), 1);
+    auto* c = eng::GameObject::Create("C", root);
+    auto* d = eng::GameObject::Create("D", root);
+    // Named children first in the given order (a stranger and a repeat skipped), the rest
+    // after them as they stood.
+    root->MoveChildrenToFront({d, leaf, b, d});
+    EXPECT_EQ(root->Children(), (std::vector<eng::GameObject*>{d, b, a, c}));
     // A parent cannot move under its own child.
     root->SetParent(leaf);
     EXPECT_EQ(root->Parent(), nullptr);

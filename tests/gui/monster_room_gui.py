@@ -2,9 +2,12 @@
 """GUI tests, by plain clicks only: the monster room in a real window under Xvfb, against the
 local server: a new player past the tutorial skip reaches the home, and the footer's room
 button opens the room's menu list of eight entries; the client's last frame, written as it
-quits, shows the entries' brown faces where the report puts them."""
+quits, shows the entries' brown faces where the report puts them. With the server's sample
+account the Box entry shows the sample box past its lesson, and the Monster filter greys the
+monster cells, which the last frame shows."""
 import pathlib
 import sys
+import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
@@ -15,17 +18,27 @@ CLIENT = None
 BUNDLES = None
 OUT_DIR = None
 MENU = OVER + "MaouRoomPanel/Menu/MenuList/Grid/"
+BOX = OVER + "MaouRoomPanel/PhaseMain/BoxPanel/"
+CELLS = BOX + "ItemListPanel/Grid/"
+LESSON = OVER + "TutorialPanel/"
 
 
 class MonsterRoomGui(HomeRoad, DeviceCase):
+    def new_player(self, shot):
+        """A new player's client that writes its last frame to shot as it quits."""
+        extra = [*self.server.args(), "--scene", "Title", "--seed", "1", "--screenshot", str(shot)]
+        return GuiSession(CLIENT, extra_args=extra, timeout=120)
+
+    def to_room_menu(self, gui):
+        self.to_title(gui, ("ま", "お"))
+        self.to_home(gui)
+        self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/MaouRoom", MENU + "07",
+                       "the room's menu list")
+
     def test_the_footer_opens_the_menu_list(self):
         shot = self.dir / "last.png"
-        extra = [*self.server.args(), "--scene", "Title", "--seed", "1", "--screenshot", str(shot)]
-        with GuiSession(CLIENT, extra_args=extra, timeout=120) as gui:
-            self.to_title(gui, ("ま", "お"))
-            self.to_home(gui)
-            self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/MaouRoom", MENU + "07",
-                           "the room's menu list")
+        with self.new_player(shot) as gui:
+            self.to_room_menu(gui)
             faces = {}
             for entry in ("00", "04", "07"):
                 gui.wait_still(MENU + entry, frames=30)
@@ -41,6 +54,40 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             # Beside the caption: the entry's face, tinted brown.
             r, g, b = rows[y][x - width // 4]
             self.assertTrue(r > b + 20 and g > b, f"entry {entry} at {(x, y)}: {(r, g, b)}")
+
+    def test_the_box_entry_shows_the_sample_box_and_its_monster_filter(self):
+        self.server.control("POST", "settings", {"sample_account": True})
+        shot = self.dir / "last.png"
+        with self.new_player(shot) as gui:
+            self.to_room_menu(gui)
+            self.tap_until(gui, MENU + "04", lambda: self.shown(gui, LESSON + "CloseBtn")
+                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
+                           "the box or its lesson")
+            # The box's lesson on the first visit: its pages, then its close button.
+            deadline = time.time() + 120
+            while self.shown(gui, LESSON + "NextBtn") or self.shown(gui, LESSON + "CloseBtn"):
+                self.assertLess(time.time(), deadline, "the box lesson closed")
+                page = LESSON + ("NextBtn" if self.shown(gui, LESSON + "NextBtn") else "CloseBtn")
+                self.tap(gui, page)
+                time.sleep(1.0)
+            gui.wait_still(CELLS + "000", frames=30)
+            box = [e["boxseq"] for e in self.server.control("GET", "account")["state"]["box"]]
+            self.assertGreater(len(box), 5, "the sample entries after the party")
+            self.assertEqual(gui.text_of(BOX + "VolumeValue"), f"{len(box)}/100")
+            self.tap(gui, BOX + "FilterButtons/Monster")
+            # Sorted by date with monsters first, they were the first cells; greyed, the
+            # baits and heroes come first and the monsters follow.
+            time.sleep(1.5)
+            last = f"{len(box) - 1:03d}"
+            shown, grey = gui.center_of(CELLS + "000"), gui.center_of(CELLS + last)
+        if OUT_DIR:
+            (pathlib.Path(OUT_DIR) / "gui_monster_room_box.png").write_bytes(shot.read_bytes())
+        self.assertNotIn("box_confirm", self.server.paths())
+        width, height, rows = read_png(shot)
+        r, g, b = rows[grey[1]][grey[0]]
+        self.assertTrue(r < 70 and abs(r - b) < 8 and abs(r - g) < 8, f"a grey monster cell: {(r, g, b)}")
+        r2, g2, b2 = rows[shown[1]][shown[0]]
+        self.assertGreater(r2 + g2 + b2, r + g + b + 60, f"a shown cell brighter: {(r2, g2, b2)}")
 
 
 if __name__ == "__main__":

@@ -129,14 +129,15 @@ TEST_F(MaouRoomBoxTest, CellsAreNamedByNumberWithTheirHandlerOffUntilAScreenBind
 
 TEST_F(MaouRoomBoxTest, HiddenKindsKeepTheirViewModelsGreyedAfterTheShownEntries) {
     ASSERT_TRUE(OpenWith(6, 100, 6));
-    Box().SetFilterShown(Attr::ItemAttributeMonster, false);
+    Box().Filter().SetFilterState(Qel::Room::BoxFilterType::Monster, Qel::Room::BoxFilterState::Off);
     Box().UpdateBoxObjectDataWithSort(Room()->GetPhase());
     const auto& list = Box().GetBoxObjData();
     ASSERT_EQ(list.size(), 6u);
-    // Entries 1, 2, 4, 5 are heroes and items; 0 and 3 monsters, kept in the answer's order.
+    // Entries 1, 2, 4, 5 are heroes and items, sorted as shown (items before heroes); the
+    // monsters 0 and 3 follow, greyed.
     std::vector<std::string> seqs;
     for (const auto& m : list) seqs.push_back(m->GetBoxSeq());
-    EXPECT_EQ(seqs, (std::vector<std::string>{"2", "3", "5", "6", "1", "4"}));
+    EXPECT_EQ(seqs, (std::vector<std::string>{"3", "6", "2", "5", "1", "4"}));
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(list[i]->IsDefaultBgSprite(), i >= 4);
@@ -231,7 +232,8 @@ TEST_F(MaouRoomBoxTest, CullingWaitsForFortyUnitsAndTouchesOnlyRowsThatFlip) {
 
 TEST_F(MaouRoomBoxTest, LookUpsBySequenceKindAndIdSkipAbsentEntriesAndFavourites) {
     ASSERT_TRUE(OpenWith(8, 100, 8));
-    EXPECT_EQ(Box().SearchBoxDataIndex("5"), 4);
+    // Sorted: the monsters 1, 4, 7, the items 3, 6, the heroes 2, 5, 8.
+    EXPECT_EQ(Box().SearchBoxDataIndex("5"), 6);
     EXPECT_EQ(Box().SearchBoxDataIndex("99"), -1);
     EXPECT_EQ(Box().GetBoxData("99"), nullptr);
     EXPECT_EQ(Box().GetBoxData(8), nullptr);
@@ -262,7 +264,9 @@ TEST_F(MaouRoomBoxTest, APhasesSelectionRulesRunAfterTheRebuildAndOnlyForItsPhas
     EXPECT_EQ(seenEntries, 3u);
     Box().GuideBoxDataList(static_cast<int>(Attr::ItemAttributeHero), 1);
     EXPECT_FALSE(Box().GetBoxData(0)->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled());
-    EXPECT_TRUE(Box().GetBoxData(1)->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled());
+    // Sorted: the monster, the item, the hero.
+    EXPECT_FALSE(Box().GetBoxData(1)->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled());
+    EXPECT_TRUE(Box().GetBoxData(2)->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled());
 }
 
 TEST_F(MaouRoomBoxTest, ShownCellsDrawTheirRanksStarsAndAHeroNone) {

@@ -101,7 +101,7 @@ void GlobalVariable::SetSeVolume(int v) {
 }
 
 void GlobalVariable::SetPartyIndex(int index) {
-    Data().partyNo = index >= 5 ? 4 : index;
+    Data().partyNo = index >= MaxParty ? MaxParty - 1 : index;
     SaveSystemData();
 }
 

@@ -49,6 +49,8 @@ class GlobalVariable : public eng::Component {
 public:
     using LoginUserInfo = API::ResponseParam::LoginUserInfo;
 
+    // The account's parties; the saved party index lies below it.
+    static constexpr int MaxParty = 5;
     static constexpr int StoreReviewLandId = 1;
     static constexpr int StoreReviewDungeonId = 1;
     static constexpr int StoreReviewStageId = 8;
@@ -95,9 +97,9 @@ public:
     int GetBoxSortType() const { return Data().boxSortType; }
     void SetLowPowerType(int v) { Data().lowPower = v; }
     int GetLowPowerType() const { return Data().lowPower; }
-    // Stores the index, 5 and above as 4, and saves.
+    // Stores the index, MaxParty and above as the last party, and saves.
     void SetPartyIndex(int index);
-    int GetPartyIndex() const { return Data().partyNo >= 5 ? 4 : Data().partyNo; }
+    int GetPartyIndex() const { return Data().partyNo >= MaxParty ? MaxParty - 1 : Data().partyNo; }
     void SetNotification(bool on) { Data().notification = on ? 1 : 0; }
     bool IsValidNotification() const { return Data().notification == 1; }
 

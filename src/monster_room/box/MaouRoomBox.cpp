@@ -14,6 +14,8 @@
 #include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
+#include "monster_room/box/MaouRoomBoxFilterButton.h"
+#include "monster_room/box/MaouRoomBoxSortButton.h"
 #include "monster_room/common/MaouRoomBoxValues.h"
 #include "ui/boxcell/BoxObjData.h"
 
@@ -51,6 +53,15 @@ bool MaouRoomBox::StartBox() {
     if (buttons.size() > 1)
         if (eng::GameObject* convert = buttons[1].Get()) convert->SetActive(false);
     if (eng::GameObject* mask = panel->MaskObject()) mask->SetActive(false);
+    // Box buttons 2 and 3 sort; their labels show the sort.
+    for (size_t b : {size_t{2}, size_t{3}})
+        if (eng::GameObject* object = b < buttons.size() ? buttons[b].Get() : nullptr)
+            if (auto* sortButton = object->GetComponent<MaouRoomBoxSortButton>()) {
+                sortButton->Init(&room_, [this] { ItemBoxSort(); });
+                (b == 2 ? typeButton_ : orderButton_) = sortButton;
+            }
+    sort_.Initialize(this, typeButton_ ? typeButton_->TextLabel() : nullptr,
+                     orderButton_ ? orderButton_->TextLabel() : nullptr);
     dataManager_.Initialize(&boxPanel->Owner(), panel->ItemListGrid(), panel->ItemListBarGrid(),
                             panel->ItemListScrollView());
     m_pBoxList = dataManager_.BoxList();
@@ -91,7 +102,7 @@ void MaouRoomBox::UpdateBoxObjectData() {
             continue;
         }
         auto entry = std::make_shared<Domain::Box::BoxEntry>(Domain::Box::BoxEntry::From(list[i]));
-        const bool shown = IsFilterShown(GetItemAttribute(entry->boxkind));
+        const bool shown = filter_.IsShow(GetItemAttribute(entry->boxkind));
         SetCellWhite(*cell);
         auto model = std::make_unique<UI::BoxObjData>();
         model->Initialize(cell, std::move(entry), nullptr);
@@ -133,24 +144,91 @@ void MaouRoomBox::UpdateBoxObjectDataWithSort(MaouRoomPhase phase) {
 void MaouRoomBox::ItemBoxSort() {
     if (!wired_) return;
     dataManager_.ResetPrevPosition();
-    // Until the box sort lands: the answer's order, the shown kinds first.
-    std::stable_partition(BoxDataList.begin(), BoxDataList.end(),
-                          [](const auto& model) { return !model->IsDefaultBgSprite(); });
     std::vector<eng::GameObject*> ordered;
-    for (const auto& model : BoxDataList) ordered.push_back(model->GetItemObj());
-    std::vector<eng::Ref<eng::GameObject>> mitigation(ordered.begin(), ordered.end());
-    for (const auto& ref : m_goBoxMitigationList)
-        if (std::find(ordered.begin(), ordered.end(), ref.Get()) == ordered.end())
-            mitigation.push_back(ref);
-    m_goBoxMitigationList = std::move(mitigation);
-    for (auto it = ordered.rbegin(); it != ordered.rend(); ++it)
-        if (eng::GameObject* cell = *it) {
-            cell->SetActive(false);
-            cell->SetAsFirstSibling();
-        }
+    sort_.SortDefaultWithFilter(ordered, BoxDataList, m_goBoxMitigationList, &filter_);
+    for (eng::GameObject* cell : ordered)
+        if (cell) cell->SetActive(false);
+    if (eng::ui::Grid* grid = panel_ ? panel_->ItemListGrid() : nullptr)
+        grid->Owner().MoveChildrenToFront(ordered);
     Relay();
     // The hidden cells in the band come back with this pass.
     UpdateBoxCollider();
+}
+
+bool MaouRoomBox::IsComposeBaseSelection() const {
+    return room_.GetPhase() == P::MaouRoomPhaseComposeMonster ||
+           room_.GetNextPhase() == P::MaouRoomPhaseComposeMonster;
+}
+
+eng::Component* MaouRoomBox::SelectOwner() { return &room_; }
+
+void MaouRoomBox::ChangeEventOrder(MaouRoomBoxSort::OrderType order) {
+    sort_.SetOrderType(order);
+    if (MaouRoomBoxSortButton* button = orderButton_.Get()) button->ChangeEventOrder(order);
+}
+
+void MaouRoomBox::InitializeBoxCommon(bool boxOnly, BoxListSize size, MaouRoomPhasePanel panel,
+                                      MaouRoomBoxSort::OrderType order) {
+    if (!StartBox()) return;
+    const auto& buttons = panel_->ButtonObjects();
+    const auto show = [&](size_t b, bool active) {
+        if (eng::GameObject* object = b < buttons.size() ? buttons[b].Get() : nullptr)
+            object->SetActive(active);
+    };
+    show(0, boxOnly);
+    show(1, boxOnly);
+    const bool edit = panel == MaouRoomPhasePanel::MaouRoomPhasePanelEdit;
+    show(4, edit);
+    show(5, edit);
+    SetBoxSizeCompose(size);
+    room_.SetDecision(false);
+    SetBoxScroll(true);
+    room_.PhasePanelChange(panel);
+    ChangeEventOrder(order);
+    if (eng::ui::ScrollView* view = panel_->ItemListScrollView()) view->ResetPosition();
+    ItemBoxSort();
+    InitializeFilterButtons();
+}
+
+void MaouRoomBox::SwitchFilterButton(BoxFilterType type) {
+    filter_.SwitchFilterButton(type);
+    SetAllFilterButtonColor();
+    UpdateBoxObjectDataWithSort(room_.GetPhase());
+}
+
+void MaouRoomBox::SetFilterAllStates(BoxFilterPack pack) {
+    filter_.SetFilterAllStates(pack);
+    SetAllFilterButtonColor();
+}
+
+void MaouRoomBox::SetAllFilterButtonColor() {
+    if (!panel_) return;
+    for (const auto& ref : panel_->FilterButtons())
+        if (MaouRoomBoxFilterButton* button = ref.Get())
+            button->SetSpriteColor(filter_.IsFilterOn(button->FilterType()) ? kFilterOnColor
+                                                                             : kFilterOffColor);
+}
+
+void MaouRoomBox::InitializeFilterButtons() {
+    if (!panel_) return;
+    for (const auto& ref : panel_->FilterButtons())
+        if (MaouRoomBoxFilterButton* button = ref.Get()) {
+            button->SetSwitch([this](BoxFilterType type) { SwitchFilterButton(type); });
+            button->Init();
+        }
+}
+
+void MaouRoomBox::BoxFilterButtonProcess() {
+    static constexpr std::array<P, 9> kPhases{
+        P::MaouRoomPhaseEditChange,        P::MaouRoomPhaseComposeMonster,
+        P::MaouRoomPhaseComposeItem,       P::MaouRoomPhaseEvolveBox,
+        P::MaouRoomPhaseEvolveCheck,       P::MaouRoomPhaseSkillComposeMonster,
+        P::MaouRoomPhaseSkillComposeItem,  P::MaouRoomPhaseBox,
+        P::MaouRoomPhaseBoxChangePower};
+    if (!panel_ || std::find(kPhases.begin(), kPhases.end(), room_.GetPhase()) == kPhases.end())
+        return;
+    for (const auto& ref : panel_->FilterButtons())
+        if (MaouRoomBoxFilterButton* button = ref.Get()) button->Process();
 }
 
 void MaouRoomBox::Relay() {
@@ -159,6 +237,17 @@ void MaouRoomBox::Relay() {
         kColumns, {MaouRoomBoxValues::BoxItemSize, -MaouRoomBoxValues::BoxItemSize}, {}};
     for (size_t i = 0; i < m_pBoxList.size(); ++i)
         m_pBoxList[i]->SetLocalPosition(grid.PositionOf(static_cast<int>(i)));
+    // The scroll's extent is the grid's rows, active or culled: the view never walks the
+    // cells to find it, and a culled row still counts.
+    MaouRoomBoxPanelManager* panel = panel_.Get();
+    eng::ui::ScrollView* view = panel ? panel->ItemListScrollView() : nullptr;
+    eng::ui::Grid* cells = panel ? panel->ItemListGrid() : nullptr;
+    if (!view || !cells) return;
+    const float size = MaouRoomBoxValues::BoxItemSize;
+    const int rows = (static_cast<int>(m_pBoxList.size()) + kColumns - 1) / kColumns;
+    const eng::Vec3 at = cells->Owner().LocalPosition();
+    view->SetContentBounds({at.x - size / 2, at.y + size / 2 - static_cast<float>(rows) * size},
+                           {at.x + (kColumns - 0.5f) * size, at.y + size / 2});
 }
 
 int MaouRoomBox::UpdateBoxCollider() {
@@ -182,14 +271,6 @@ bool MaouRoomBox::SetSelectionRule(MaouRoomPhase phase, SelectionRule rule) {
     }
     rules_[phase] = std::move(rule);
     return true;
-}
-
-void MaouRoomBox::SetFilterShown(ItemAttribute kind, bool shown) {
-    filterShown_[static_cast<size_t>(kind)] = shown;
-}
-
-bool MaouRoomBox::IsFilterShown(ItemAttribute kind) const {
-    return filterShown_[static_cast<size_t>(kind)];
 }
 
 void MaouRoomBox::SetBoxScroll(bool enabled) {
@@ -219,6 +300,11 @@ UI::BoxObjData* MaouRoomBox::GetBoxData(int index) const {
 
 UI::BoxObjData* MaouRoomBox::GetBoxData(const std::string& boxseq) const {
     return GetBoxData(SearchBoxDataIndex(boxseq));
+}
+
+std::string MaouRoomBox::GetBoxSeq(int index) const {
+    const UI::BoxObjData* entry = GetBoxData(index);
+    return entry ? entry->GetBoxSeq() : std::string();
 }
 
 int MaouRoomBox::SearchBoxDataIndex(const std::string& boxseq) const {

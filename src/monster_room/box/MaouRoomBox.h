@@ -16,9 +16,12 @@
 #include "domain/BoxEntryModel.h"
 #include "engine/Ref.h"
 #include "engine/ui/Color.h"
+#include "ui/Color32.h"
 #include "monster_room/MaouRoomPhases.h"
 #include "monster_room/MaouRoomScreens.h"
 #include "monster_room/box/MaouRoomBoxDataManager.h"
+#include "monster_room/box/MaouRoomBoxFilter.h"
+#include "monster_room/common/MaouRoomBoxSort.h"
 
 namespace eng {
 class GameObject;
@@ -32,8 +35,9 @@ namespace Qel::Room {
 
 class MaouRoom;
 class MaouRoomBoxPanelManager;
+class MaouRoomBoxSortButton;
 
-class MaouRoomBox final : public MaouRoomBoxCells {
+class MaouRoomBox final : public MaouRoomBoxCells, private MaouRoomBoxSortParent {
 public:
     using ItemAttribute = Domain::Box::ItemAttribute;
     using SelectionRule = std::function<void()>;
@@ -58,15 +62,30 @@ public:
     void ItemBoxSort();
     // False (and nothing kept) for a phase without selection rules.
     bool SetSelectionRule(MaouRoomPhase phase, SelectionRule rule);
-    // The kinds shown; every kind until the box filter sets its own.
-    void SetFilterShown(ItemAttribute kind, bool shown);
-    bool IsFilterShown(ItemAttribute kind) const;
+    MaouRoomBoxFilter& Filter() { return filter_; }
+    MaouRoomBoxSort& Sort() { return sort_; }
+    // Sets the sort's order type and what the order button steps.
+    void ChangeEventOrder(MaouRoomBoxSort::OrderType order);
+    // The box panel set up for a screen: its buttons, size and phase panel, the sort's
+    // order type, the list scrolled back and sorted.
+    void InitializeBoxCommon(bool boxOnly, BoxListSize size, MaouRoomPhasePanel panel,
+                             MaouRoomBoxSort::OrderType order);
+    // The player's switch of one filter, then the box rebuilt for the current phase.
+    void SwitchFilterButton(BoxFilterType type);
+    // A screen's pack, the buttons coloured to match.
+    void SetFilterAllStates(BoxFilterPack pack);
+    // The filter buttons made ready (their faces as they show now).
+    void InitializeFilterButtons();
+    // The buttons' press look, in the phases whose box filters.
+    void BoxFilterButtonProcess() override;
+    static constexpr Color32 kFilterOnColor{255, 255, 255, 255};
+    static constexpr Color32 kFilterOffColor{90, 90, 90, 255};
     // One culling pass: the rows that flipped, -1 when none ran.
     int UpdateBoxCollider();
     void UpdateBoxParameterColor(float elapsedMs);
     void UpdateBoxEvolvableAlpha(float elapsedMs);
     void SetBoxSizeCompose(BoxListSize size) { dataManager_.SetBoxSizeCompose(size); }
-    void SetBoxScroll(bool enabled);
+    void SetBoxScroll(bool enabled) override;
     void SetBoxVolume(const std::string& text);
 
     // --- Look-ups ---
@@ -76,6 +95,7 @@ public:
         return BoxDataList;
     }
     int SearchBoxDataIndex(const std::string& boxseq) const;
+    std::string GetBoxSeq(int index) const override;
     // Entries of that kind and id that are not favourites.
     int GetBoxItemCount(int itemKind, int objectId) const;
     static ItemAttribute GetItemAttribute(const std::optional<std::string>& boxkind);
@@ -91,10 +111,13 @@ public:
     static void SetDisabledLook(eng::GameObject& cell);
 
 private:
+    bool IsComposeBaseSelection() const override;
+    eng::Component* SelectOwner() override;
     bool StartBox();
     int NeededCells() const;
     void EnsureCells();
     void Relay();
+    void SetAllFilterButtonColor();
 
     MaouRoom& room_;
     MaouRoomBoxDataManager dataManager_;
@@ -104,7 +127,9 @@ private:
     std::vector<eng::GameObject*> m_pBoxList;
     std::vector<eng::Ref<eng::GameObject>> m_goBoxMitigationList;
     std::map<MaouRoomPhase, SelectionRule> rules_;
-    std::array<bool, 4> filterShown_{true, true, true, true};
+    eng::Ref<MaouRoomBoxSortButton> typeButton_, orderButton_;
+    MaouRoomBoxFilter filter_;
+    MaouRoomBoxSort sort_;
 };
 
 }  // namespace Qel::Room

@@ -14,6 +14,7 @@
 #include "monster_room/MaouRoom.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/common/MaouRoomBoxValues.h"
+#include "monster_room/common/MonsterEvolveView.h"
 #include "ui/boxcell/BoxObjData.h"
 
 namespace Qel::Room {
@@ -90,6 +91,7 @@ void MaouRoomBoxDataManager::CreateBoxItem(int count) {
 }
 
 void MaouRoomBoxDataManager::SetItemObject(eng::GameObject& cell, int number) {
+    AddEvolveView(cell);
     if (auto* sprite = cell.GetComponent<eng::ui::Sprite>())
         sprite->SetSpriteName(UI::BoxObjData::m_sDefaultBG);
     // Off until a screen binds its taps.
@@ -97,6 +99,24 @@ void MaouRoomBoxDataManager::SetItemObject(eng::GameObject& cell, int number) {
         select->Init(&m_pParent, number);
         select->SetEnabled(false);
     }
+}
+
+// The shared cell template knows no room type: the pips' view joins each new cell here, on
+// "EvoGrid" with a grid packing its four pips in a row, before any entry binds the cell.
+void MaouRoomBoxDataManager::AddEvolveView(eng::GameObject& cell) {
+    eng::GameObject* evo = cell.Find("EvoGrid");
+    if (!evo || evo->GetComponent<MonsterEvolveView>()) return;
+    auto* grid = evo->GetComponent<eng::ui::Grid>();
+    if (!grid) {
+        grid = evo->AddComponent<eng::ui::Grid>();
+        grid->cellWidth = kEvolvePipPitch;
+        grid->cellHeight = kEvolvePipPitch;
+    }
+    auto* view = evo->AddComponent<MonsterEvolveView>();
+    view->_grid = grid;
+    for (int i = 0; i < MonsterEvolveView::EVOLVE_OBJECT_NUM; ++i)
+        if (eng::GameObject* pip = evo->Find(fmt::format("Evo{}", i)))
+            view->_evolveSprites[static_cast<size_t>(i)] = pip->GetComponent<eng::ui::Sprite>();
 }
 
 std::vector<eng::GameObject*> MaouRoomBoxDataManager::BoxList() const {

@@ -34,6 +34,8 @@ public:
     static constexpr float kCullingStep = 40.f;
     // The scroll bar is this much shorter than the clip height.
     static constexpr float m_ciDefaultBarRevision = 10.f;
+    // The pips' pitch in the cell template.
+    static constexpr float kEvolvePipPitch = 12.f;
     struct Geometry {
         float clipCenterY, clipHeight, barY;
     };
@@ -70,6 +72,7 @@ public:
 
 private:
     void SetItemObject(eng::GameObject& cell, int number);
+    static void AddEvolveView(eng::GameObject& cell);
 
     MaouRoom& m_pParent;
     eng::Ref<eng::GameObject> m_pItemData, m_pItemDataBar;

@@ -1,5 +1,7 @@
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 
+#include "monster_room/box/MaouRoomBoxFilterButton.h"
+
 #include "engine/GameObject.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
@@ -21,6 +23,7 @@ void MaouRoomBoxPanelManager::DescribeProperties(eng::PropertyTable& t) {
     t.Ref("_volumeFixLabel", &M::_volumeFixLabel);
     t.Ref("_volumeValueLabel", &M::_volumeValueLabel);
     t.Ref("_buttonObjects", &M::_buttonObjects);
+    t.Ref("_filterButtons", &M::_filterButtons);
     t.Ref("_maskObject", &M::_maskObject);
 }
 

@@ -1,5 +1,4 @@
-// The box phase panel's widgets, set in its layout and read once by the room's box, and the
-// room's handler on every box cell.
+// The box phase panel's widgets, set in its layout and read once by the room's box.
 #pragma once
 
 #include <vector>
@@ -7,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
-#include "ui/boxcell/BoxCellHooks.h"
+#include "monster_room/box/MaouRoomBoxSelect.h"
 
 namespace eng {
 class GameObject;
@@ -19,6 +18,8 @@ class ScrollView;
 }  // namespace eng
 
 namespace Qel::Room {
+
+class MaouRoomBoxFilterButton;
 
 class MaouRoomBoxPanelManager final : public eng::Component {
 public:
@@ -38,6 +39,10 @@ public:
     eng::ui::Label* VolumeValueLabel() const { return _volumeValueLabel.Get(); }
     const std::vector<eng::Ref<eng::GameObject>>& ButtonObjects() const { return _buttonObjects; }
     eng::GameObject* MaskObject() const { return _maskObject.Get(); }
+    // The four filter buttons, by filter type.
+    const std::vector<eng::Ref<MaouRoomBoxFilterButton>>& FilterButtons() const {
+        return _filterButtons;
+    }
 
 private:
     eng::Ref<eng::GameObject> _editionCheckPanel, _composeDataPanel, _skillComposeDataPanel,
@@ -47,21 +52,7 @@ private:
     eng::Ref<eng::ui::Label> _volumeFixLabel, _volumeValueLabel;
     std::vector<eng::Ref<eng::GameObject>> _buttonObjects;
     eng::Ref<eng::GameObject> _maskObject;
-};
-
-// The screens bind its taps when they build their selection.
-class MaouRoomBoxSelect final : public UI::BoxRoomSelectHandler {
-public:
-    void Init(eng::Component* room, int num) override {
-        room_ = room;
-        num_ = num;
-    }
-    eng::Component* Room() const { return room_.Get(); }
-    int Num() const { return num_; }
-
-private:
-    eng::Ref<eng::Component> room_;
-    int num_ = -1;
+    std::vector<eng::Ref<MaouRoomBoxFilterButton>> _filterButtons;
 };
 
 }  // namespace Qel::Room

@@ -1,0 +1,147 @@
+#include "monster_room/box/MaouRoomBoxSelect.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/EventListener.h"
+#include "monster_room/MaouRoom.h"
+#include "ui/ScreenServices.h"
+#include "ui/TutorialManager.h"
+#include "ui/boxcell/BoxObjData.h"
+
+namespace Qel::Room {
+
+MaouRoomBoxSelect::P MaouRoomBoxSelect::PhaseOf(Binding binding) {
+    switch (binding) {
+        case Binding::EditChange:
+            return P::MaouRoomPhaseEditChange;
+        case Binding::ComposeMonster:
+            return P::MaouRoomPhaseComposeMonster;
+        case Binding::ComposeItem:
+            return P::MaouRoomPhaseComposeItem;
+        case Binding::Evolution:
+            return P::MaouRoomPhaseEvolveBox;
+        case Binding::SkillComposeMonster:
+            return P::MaouRoomPhaseSkillComposeMonster;
+        case Binding::SkillComposeItem:
+            return P::MaouRoomPhaseSkillComposeItem;
+        case Binding::ChangePower:
+            return P::MaouRoomPhaseBoxChangePower;
+        case Binding::Status:
+            break;
+    }
+    return P::None;
+}
+
+void MaouRoomBoxSelect::Init(eng::Component* room, int num) {
+    room_ = room;
+    m_iListNum = num;
+}
+
+MaouRoom* MaouRoomBoxSelect::RoomOf() const { return dynamic_cast<MaouRoom*>(room_.Get()); }
+
+bool MaouRoomBoxSelect::CheckPhase(std::span<const P> phases) const {
+    const MaouRoom* room = RoomOf();
+    return room && std::find(phases.begin(), phases.end(), room->GetPhase()) != phases.end();
+}
+
+void MaouRoomBoxSelect::EventClear() {
+    if (auto* button = Owner().GetComponent<eng::ui::Button>()) button->onClick.Clear();
+    auto& events = eng::ui::EventListener::Get(Owner());
+    events.onHover.Clear();
+    events.onPress.Clear();
+    events.onSelect.Clear();
+    events.onClick.Clear();
+    events.onDoubleClick.Clear();
+    events.onLongPress.Clear();
+    events.onDragStart.Clear();
+    events.onDrag.Clear();
+    events.onDragEnd.Clear();
+    mIsPressed = false;
+    nextTime = 0.f;
+}
+
+void MaouRoomBoxSelect::SetEventTriggerStatus() {
+    auto& events = eng::ui::EventListener::Get(Owner());
+    eng::Ref<MaouRoomBoxSelect> self(this);
+    events.onPress.Set([self](eng::GameObject&, bool down) {
+        if (!self) return;
+        if (down)
+            self->OnPressStatus();
+        else
+            self->OnReleaseStatus();
+    });
+    events.onDragStart.Set([self](eng::GameObject&) {
+        if (self) self->OnReleaseStatus();
+    });
+}
+
+void MaouRoomBoxSelect::SetTap(P phase, Action tap) {
+    auto* button = Owner().GetComponent<eng::ui::Button>();
+    if (!button || !tap) return;
+    eng::Ref<MaouRoomBoxSelect> self(this);
+    button->onClick.Set([self, phase, tap = std::move(tap)] {
+        if (!self) return;
+        const MaouRoom* room = self->RoomOf();
+        if (!room || room->GetPhase() != phase) return;
+        tap(self->m_iListNum);
+        Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    });
+}
+
+void MaouRoomBoxSelect::SetEvent(Binding binding, Action tap) {
+    EventClear();
+    if (binding != Binding::Status) SetTap(PhaseOf(binding), std::move(tap));
+    SetEventTriggerStatus();
+}
+
+void MaouRoomBoxSelect::SetEventBox(bool flag) {
+    EventClear();
+    if (flag) SetTap(P::MaouRoomPhaseBox, [this](int) { OnClickBox(); });
+}
+
+void MaouRoomBoxSelect::OnClickBox() {
+    MaouRoom* room = RoomOf();
+    if (!room) return;
+    room->SetDecision(true);
+    room->SetStatusObjects(room->BoxSeqAt(m_iListNum), -1);
+}
+
+void MaouRoomBoxSelect::OnPressStatus() {
+    if (!CheckPhase(m_eOpenStatusList)) return;
+    mIsPressed = true;
+    nextTime = eng::Time::DeltaTime();
+}
+
+void MaouRoomBoxSelect::OnReleaseStatus() {
+    if (!CheckPhase(m_eOpenStatusList)) return;
+    mIsPressed = false;
+    nextTime = 0.f;
+}
+
+void MaouRoomBoxSelect::Update() {
+    if (!mIsPressed || !(CheckPhase(m_eOpenEditList) || CheckPhase(m_eOpenStatusList))) return;
+    nextTime += eng::Time::DeltaTime();
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    if (nextTime <= m_fInterval || (tutorial && !tutorial->IsEndMainTutorial())) return;
+    MaouRoom* room = RoomOf();
+    const P phase = room->GetPhase();
+    room->SetPrevPhase(phase);
+    room->SetListNum(m_iListNum);
+    if (phase == P::MaouRoomPhaseBoxChangePower)
+        room->SetPrevPhase(P::MaouRoomPhaseBoxChangePowerStatusBack);
+    else if (phase == P::MaouRoomPhaseSkillComposeItem)
+        room->SetPrevPhase(P::MaouRoomPhaseSkillComposeItemStatusBack);
+    else if (phase == P::MaouRoomPhaseComposeItem)
+        room->SetPrevPhase(P::MaouRoomPhaseComposeItemStatusBack);
+    else
+        room->SetListNum(-1);
+    room->SetStatusObjects(room->BoxSeqAt(m_iListNum), -1);
+    room->EditStatusOpen();
+    mIsPressed = false;
+    nextTime = 0.f;
+}
+
+}  // namespace Qel::Room

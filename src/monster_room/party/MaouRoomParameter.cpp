@@ -1,0 +1,219 @@
+#include "monster_room/party/MaouRoomParameter.h"
+
+#include <charconv>
+
+#include "domain/BoxEntryModel.h"
+#include "domain/HeroTypeUtility.h"
+#include "domain/images/BaitLoadTexture.h"
+#include "domain/images/HeroLoadTexture.h"
+#include "domain/images/MonsterLoadTexture.h"
+#include "engine/ui/Color.h"
+#include "ui/BlockBGClass.h"
+#include "ui/PassiveSkillIconPanel.h"
+#include "ui/TextColor.h"
+
+namespace Qel::Room {
+
+namespace {
+
+template <class T>
+T* At(eng::GameObject* root, std::string_view path) {
+    eng::GameObject* o = root ? root->Find(path) : nullptr;
+    if constexpr (std::is_same_v<T, eng::GameObject>)
+        return o;
+    else
+        return o ? o->GetComponent<T>() : nullptr;
+}
+
+void SetText(const eng::Ref<eng::ui::Label>& label, std::string text) {
+    if (auto* l = label.Get()) l->SetText(std::move(text));
+}
+
+std::string TextOf(const eng::Ref<eng::ui::Label>& label) {
+    const auto* l = label.Get();
+    return l ? l->Text() : std::string();
+}
+
+// The whole text as a decimal integer; anything else (a colour code included) reads as 0.
+int ReadInt(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+constexpr eng::Color kHigher{0.f, 1.f, 1.f, 1.f};
+constexpr eng::Color kLower{1.f, 0.f, 0.f, 1.f};
+constexpr eng::Color kHeld{1.f, 0.92156863f, 0.015686275f, 1.f};
+constexpr size_t kLevelPrefix = 3;  // "Lv."
+
+}  // namespace
+
+void ItemObjects::Bind(eng::GameObject* root, bool withLine) {
+    monsterTexture = At<eng::ui::TextureWidget>(root, "Left/Monster");
+    monsterBG = At<eng::ui::Sprite>(root, "BG");
+    nameBG = At<eng::ui::Sprite>(root, "Top/Name");
+    name = At<eng::ui::Label>(root, "Top/Name/Name");
+    cost = At<eng::ui::Label>(root, "Top/Cost/Value");
+    attack = At<eng::ui::Label>(root, "Center/Attack/Value");
+    levellimit = At<eng::ui::Label>(root, "Center/Level/Value");
+    skillname = At<eng::ui::Label>(root, "Bottom/ASkill/Name");
+    skilllevel = At<eng::ui::Label>(root, "Bottom/ASkill/Name/Level");
+    pskillname = At<eng::ui::Label>(root, "Bottom/PSkill/Name");
+    pskilllevel = At<eng::ui::Label>(root, "Bottom/PSkill/Name/Level");
+    passiveSkillIconView =
+        At<PassiveSkillIconView>(root, "Bottom/PSkill/Icon/PassiveSkillIconView");
+    skillline = withLine ? At<eng::GameObject>(root, "Lines/2") : nullptr;
+    level.clear();
+    limit.clear();
+    boxseq.clear();
+}
+
+void MaouRoomParameter::StartInitialize(eng::GameObject* baseObj) {
+    m_goType[Index(ParameterType::Monster)] = At<eng::GameObject>(baseObj, "Monster");
+    m_goType[Index(ParameterType::Hero)] = At<eng::GameObject>(baseObj, "Hero");
+    m_goType[Index(ParameterType::Item)] = At<eng::GameObject>(baseObj, "Item");
+    eng::GameObject* monster = Face(ParameterType::Monster);
+    m_goParameter[Index(MonsterParameter::MonsterCompare)] =
+        At<eng::GameObject>(monster, "Compare");
+    m_goParameter[Index(MonsterParameter::MonsterSolo)] = At<eng::GameObject>(monster, "Solo");
+    CompareObject(ParameterCompare::Befor)
+        .Bind(At<eng::GameObject>(monster, "Compare/Befor"), true);
+    CompareObject(ParameterCompare::After)
+        .Bind(At<eng::GameObject>(monster, "Compare/After"), true);
+    m_CIOMonsterSolo.Bind(At<eng::GameObject>(monster, "Solo/Data"), false);
+
+    eng::GameObject* hero = Face(ParameterType::Hero);
+    m_phoHero.imageTexture = At<eng::ui::TextureWidget>(hero, "Image");
+    m_phoHero.name = At<eng::ui::Label>(hero, "Top/Name/Label");
+    m_phoHero.rare = At<eng::ui::Label>(hero, "Top/Rare");
+    m_phoHero.level = At<eng::ui::Label>(hero, "Center/Level");
+    m_phoHero.type = At<eng::ui::Label>(hero, "Center/Type");
+    m_phoHero.explain = At<eng::ui::Label>(hero, "Bottom/Explain");
+    m_phoHero.haveCount = At<eng::ui::Label>(hero, "HaveCount");
+
+    eng::GameObject* item = Face(ParameterType::Item);
+    m_pioItem.imageTexture = At<eng::ui::TextureWidget>(item, "Image");
+    m_pioItem.name = At<eng::ui::Label>(item, "Top/Name/Label");
+    m_pioItem.explain = At<eng::ui::Label>(item, "Bottom/Explain");
+    m_pioItem.haveCount = At<eng::ui::Label>(item, "HaveCount");
+    m_pioItem.m_goStarList.clear();
+    if (eng::GameObject* stars = At<eng::GameObject>(item, "Top/Star"))
+        for (eng::GameObject* star : stars->Children()) m_pioItem.m_goStarList.emplace_back(star);
+}
+
+std::string MaouRoomParameter::HaveCountText(int haveCount) {
+    return TextColor::ColorCodeString(haveCount < 1 ? kLower : kHeld,
+                                      std::to_string(haveCount) + " 所持");
+}
+
+void MaouRoomParameter::SetHeroObject(const HeroParameter& hero, int haveCount) {
+    if (auto* tex = m_phoHero.imageTexture.Get())
+        Domain::Hero::HeroLoadTexture::Instance().LoadTextureAsync(hero.id, tex, false, nullptr);
+    SetText(m_phoHero.name, hero.name);
+    SetText(m_phoHero.rare, hero.rare);
+    SetText(m_phoHero.level, std::to_string(hero.level));
+    SetText(m_phoHero.type, Domain::Hero::HeroTypeUtility::GetHeroTypeName(hero.type));
+    SetText(m_phoHero.explain, hero.appearance);
+    SetText(m_phoHero.haveCount, HaveCountText(haveCount));
+    ChangeTypeDisplay(ParameterType::Hero);
+}
+
+void MaouRoomParameter::SetItemObject(const ItemParameter& item, int haveCount) {
+    if (auto* tex = m_pioItem.imageTexture.Get())
+        Domain::Bait::BaitLoadTexture::Instance().LoadTextureAsync(item.id, tex, false, nullptr);
+    SetText(m_pioItem.name, item.name);
+    SetText(m_pioItem.explain, item.explain);
+    for (const auto& star : m_pioItem.m_goStarList)
+        if (auto* o = star.Get()) o->SetActive(false);
+    SetText(m_pioItem.haveCount, HaveCountText(haveCount));
+    ChangeTypeDisplay(ParameterType::Item);
+}
+
+void MaouRoomParameter::ChangeTypeDisplay(ParameterType type) {
+    for (const auto& face : m_goType)
+        if (auto* o = face.Get()) o->SetActive(false);
+    if (auto* o = Face(type)) o->SetActive(true);
+}
+
+void MaouRoomParameter::ShowMonsterView(MonsterParameter view) {
+    ChangeTypeDisplay(ParameterType::Monster);
+    for (size_t i = 0; i < m_goParameter.size(); ++i)
+        if (auto* o = m_goParameter[i].Get()) o->SetActive(i == Index(view));
+}
+
+std::string MaouRoomParameter::CompareValue(const std::string& prevText, int next, bool coloring,
+                                            int substr, bool revers) {
+    int prev = 0;
+    if (substr < 1)
+        prev = ReadInt(prevText);
+    else if (!prevText.empty())
+        prev = static_cast<size_t>(substr) < prevText.size()
+                   ? ReadInt(std::string_view(prevText).substr(static_cast<size_t>(substr)))
+                   : 0;
+    if (!coloring || next == prev) return std::to_string(next);
+    const bool higher = next > prev;
+    return TextColor::ColorCodeString(higher != revers ? kHigher : kLower, std::to_string(next));
+}
+
+void MaouRoomParameter::SetItemObjects(ItemObjects& setItem, const ItemObjects& prevItem,
+                                       const ParameterData& p, bool coloring, int id) {
+    if (auto* tex = setItem.monsterTexture.Get())
+        Domain::Monster::MonsterLoadTexture::Instance().LoadTextureAsync(id, tex, false, nullptr);
+    if (auto* bg = setItem.nameBG.Get()) bg->SetSpriteName(p.bgspritename);
+    SetText(setItem.name, p.name);
+    // Reference texts are read before anything is written: the before card compares with itself.
+    const std::string prevCost = TextOf(prevItem.cost);
+    const std::string prevAttack = TextOf(prevItem.attack);
+    const std::string prevSkill = TextOf(prevItem.skilllevel);
+    const std::string prevPSkill = TextOf(prevItem.pskilllevel);
+    const std::string levelText = CompareValue(prevItem.level, p.level, coloring, 0, false);
+    const std::string limitText = CompareValue(prevItem.limit, p.levellimit, coloring, 0, false);
+
+    SetText(setItem.cost, CompareValue(prevCost, p.cost, coloring, 0, true));
+    SetText(setItem.attack, CompareValue(prevAttack, p.attack, coloring, 0, false));
+    SetText(setItem.levellimit, levelText + "/" + limitText);
+    SetText(setItem.skillname, p.skillname);
+    const bool hasSkill = p.skilllevel >= 1;
+    SetText(setItem.skilllevel,
+            hasSkill ? "Lv." + CompareValue(prevSkill, p.skilllevel, coloring, kLevelPrefix, false)
+                     : std::string());
+    if (auto* line = setItem.skillline.Get()) line->SetActive(hasSkill);
+    SetText(setItem.pskillname, p.pskillname);
+    SetText(setItem.pskilllevel,
+            "Lv." + CompareValue(prevPSkill, p.pskilllevel, coloring, kLevelPrefix, false));
+    if (auto* icons = setItem.passiveSkillIconView.Get()) icons->SetSkillIcon(id);
+    setItem.level = std::to_string(p.level);
+    setItem.limit = std::to_string(p.levellimit);
+    setItem.boxseq = p.boxseq;
+}
+
+MaouRoomParameter::ParameterData MaouRoomParameter::FromBox(const Domain::Box::BoxEntryModel& box) {
+    ParameterData p;
+    p.boxseq = box.GetBoxSeq();
+    p.bgspritename = BlockBGClass::GetSprite(box.GetMonsterBlockLv());
+    p.name = box.GetName();
+    p.skillname = box.GetSkillName();
+    p.pskillname = box.GetPSkillName();
+    p.cost = box.GetCost();
+    p.attack = box.GetAttack();
+    p.level = box.GetLv();
+    p.levellimit = box.GetLevelLimit();
+    p.skilllevel = box.GetSkillLv();
+    p.pskilllevel = box.GetPSkillLevel();
+    return p;
+}
+
+void MaouRoomParameter::SetMonsterItemObjects(ParameterCompare compare,
+                                              const Domain::Box::BoxEntryModel& box,
+                                              bool coloring) {
+    SetItemObjects(CompareObject(compare), CompareObject(ParameterCompare::Befor), FromBox(box),
+                   coloring, box.GetID());
+    ShowMonsterView(MonsterParameter::MonsterCompare);
+}
+
+void MaouRoomParameter::SetComposeMonsterItemObjects(const Domain::Box::BoxEntryModel& box) {
+    SetItemObjects(m_CIOMonsterSolo, m_CIOMonsterSolo, FromBox(box), false, box.GetID());
+    ShowMonsterView(MonsterParameter::MonsterSolo);
+}
+
+}  // namespace Qel::Room
