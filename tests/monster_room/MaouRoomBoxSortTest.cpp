@@ -91,11 +91,16 @@ protected:
                             domaintest::Hero(6, "R", {{H::defense, "50"}, {H::hp, "100"}})})));
         ASSERT_TRUE(m.LoadMasterCsvBait(Csv(
             12, {Bait(101, 1, 2), Bait(102, 2, 3), Bait(103, 3, 4), Bait(104, 3, 1, 2)})));
+        // The sort reads the settings of the one live instance: one left by an earlier test in
+        // this process would stand in for ours.
+        if (Qel::GlobalVariable* left = Qel::GlobalVariable::Instance())
+            eng::DestroyImmediate(left->gameObject());
         global_ = eng::GameObject::Create("Global")->AddComponent<Qel::GlobalVariable>();
         global_->SetSystemData(std::make_unique<Qel::PlayerSystemData>());
         parent_.owner = global_;
     }
     void TearDown() override {
+        if (global_) eng::DestroyImmediate(global_->gameObject());
         Qel::Domain::Core::GlobalData::DestroyInstance();
         MasterCsvManager::DestroyInstance();
     }
