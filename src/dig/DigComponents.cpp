@@ -5,6 +5,7 @@
 #include "dig/DigMain.h"
 #include "dig/DigMainData.h"
 #include "dig/DigPanelManager.h"
+#include "dig/DigSelectBoxSort.h"
 #include "dig/DigSelectButton.h"
 #include "dig/DigSelectPage.h"
 #include "dig/GachaAnimManager.h"
@@ -22,6 +23,7 @@ void RegisterDigComponents() {
     eng::ComponentRegistry::Register<DigDialog>("DigDialog");
     eng::ComponentRegistry::Register<DigSelectPage>("DigSelectPage");
     eng::ComponentRegistry::Register<DigSelectButton>("DigSelectButton");
+    eng::ComponentRegistry::Register<DigSelectBoxSortButton>("DigSelectBoxSortButton");
     eng::ComponentRegistry::Register<GachaAnimManager>("GachaAnimManager");
     eng::ComponentRegistry::Register<GachaDialogButton>("GachaDialogButton");
     eng::ComponentRegistry::Register<GachaMainButton>("GachaMainButton");

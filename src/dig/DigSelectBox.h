@@ -1,7 +1,7 @@
 // The decisions of the selection's hero box that do not depend on its widgets: whether a
 // new box answer can reuse the cells of the last, how many cells the grid holds and which
-// are active, filled or in the disabled colour, the heroes-first order, the sort buttons'
-// steps, the visible band of rows and the hold that opens an entry's status sheet.
+// are active, filled or in the disabled colour, the heroes-first order of a new
+// box, the visible band of rows and the hold that opens an entry's status sheet.
 #pragma once
 
 #include <set>
@@ -15,8 +15,6 @@ namespace Qel {
 class DigSelectBox {
 public:
     static constexpr int kCellsPerRow = 5;
-    static constexpr int kSortTypeCount = 7;  // Date 0 to Evolve 6
-    static constexpr int kSortOrderCount = 4;
     static constexpr float kHoldSeconds = 0.5f;
 
     // What decides whether the cells are reused: count, capacity, the highest box sequence
@@ -43,10 +41,6 @@ public:
     // Heroes first, then monsters, then items, each kind in its current order.
     static std::vector<int> HeroesFirstOrder(
         const std::vector<Domain::Box::BoxEntryModel>& entries);
-
-    static int NextSortType(int type) { return (type + 1) % kSortTypeCount; }
-    // Ascending and descending swap; the monster or hero variant stays.
-    static int NextSortOrder(int order) { return (order + 2) % kSortOrderCount; }
 
     // A row is active while its first cell's world y lies in the band.
     static bool IsRowActive(float y, float bandTop, float bandBottom) {

@@ -43,6 +43,7 @@ using Domain::Box::ItemAttribute;
 
 constexpr int kColumns = DigSelectBox::kCellsPerRow;
 constexpr float kCellPitch = 120.f;
+constexpr ui::CellGrid kGrid{kColumns, {kCellPitch, -kCellPitch}, {}};
 // In PanelType order; the status sheet has no page yet.
 constexpr const char* kPanelNames[] = {"MainPage", "BoxPage", nullptr, "CheckPage",
                                        "PreRegisterPage"};
@@ -143,10 +144,17 @@ void DigSelectPage::Initialize(DigPanelManager* page) {
     _cells.SetMode(ui::CellMode::Pool);
     _cells.SetTemplate(box ? box->Find("CellTemplate") : nullptr);
     _cells.SetParent(list ? list->Find("Grid") : nullptr);
-    _cells.SetGrid({kColumns, {kCellPitch, -kCellPitch}, {}});
+    _cells.SetGrid(kGrid);
     _cells.SetNames(ui::CellNames("", 3));
     _cells.SetScrollView(_scroll.Get());
     _snapshot = {};
+    auto* typeButton = ComponentAt<DigSelectBoxSortButton>(box, "Buttons/Type");
+    auto* orderButton = ComponentAt<DigSelectBoxSortButton>(box, "Buttons/Order");
+    for (DigSelectBoxSortButton* b : {typeButton, orderButton})
+        if (b) b->Init(this);
+    _sort.Initialize(nullptr, typeButton ? typeButton->TextLabel() : nullptr,
+                     orderButton ? orderButton->TextLabel() : nullptr);
+    _sort.SetGranParent(this);
     _fade = std::make_unique<PanelFadeClass>();
 }
 
@@ -289,6 +297,7 @@ void DigSelectPage::CreateBoxData() {
     if (_bound == 0) {
         // The list stays hidden while its cells are made and bound.
         if (_listPanel) _listPanel->Owner().SetActive(false);
+        _rows.clear();
         _cells.Rebuild(need, nullptr);
     }
     const int end = std::min(need, _bound + kCellsPerStep);
@@ -333,8 +342,27 @@ void DigSelectPage::FinishBox() {
     if (_volumeLabel) _volumeLabel->SetText(fmt::format("{}/{}", count, capacity));
     if (_listPanel) _listPanel->Owner().SetActive(true);
     _boxUpdate = false;
+    _rows.clear();
+    for (int i = 0; i < _cells.Size(); ++i) _rows.emplace_back(_cells.At(i));
+    ItemBoxSort();
     if (!DigShared::TutorialEnded()) SetGuideHeroSelect({});
+}
+
+void DigSelectPage::ItemBoxSort() {
+    // Until the box is built the row list does not hold the entries' cells.
+    if (_boxUpdate || static_cast<int>(_rows.size()) < EntryCount()) return;
+    DigSelectBoxSort::Cells sorted;
+    _sort.SortDefault(sorted, _entries, _rows);
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (eng::GameObject* cell = _rows[i].Get())
+            cell->SetLocalPosition(kGrid.PositionOf(static_cast<int>(i)));
     UpdateBoxCollider(true);
+}
+
+eng::GameObject* DigSelectPage::CellObject(int index) const {
+    if (index < 0 || index >= _cells.Size()) return nullptr;
+    return static_cast<size_t>(index) < _rows.size() ? _rows[static_cast<size_t>(index)].Get()
+                                                      : _cells.At(index);
 }
 
 UI::BoxObjData* DigSelectPage::BoxEntry(int index) const {
@@ -367,12 +395,12 @@ void DigSelectPage::UpdateBoxCollider(bool force) {
     const float bandTop = world(top), bandBottom = world(bottom);
     const int capacity = _boxAnswer ? _boxAnswer->GetMaxBoxCount() : 0;
     for (int row = 0; row * kColumns < _cells.Size(); ++row) {
-        eng::GameObject* first = _cells.At(row * kColumns);
+        eng::GameObject* first = CellObject(row * kColumns);
         if (!first || !first->Parent()) continue;
         const float cy = first->Parent()->TransformPoint(first->LocalPosition()).y;
         const bool active = DigSelectBox::IsRowActive(cy, bandTop, bandBottom);
         for (int i = row * kColumns; i < (row + 1) * kColumns && i < _cells.Size(); ++i) {
-            eng::GameObject* cell = _cells.At(i);
+            eng::GameObject* cell = CellObject(i);
             const bool on = active && DigSelectBox::IsCellActive(i, capacity);
             if (cell && cell->ActiveSelf() != on) cell->SetActive(on);
         }

@@ -14,6 +14,7 @@
 #include "api/messages/BoxMessages.h"
 #include "dig/DigSelect.h"
 #include "dig/DigSelectBox.h"
+#include "dig/DigSelectBoxSort.h"
 #include "dig/DigSelectCheck.h"
 #include "dig/DigSelectMain.h"
 #include "engine/Component.h"
@@ -71,6 +72,9 @@ public:
     // The status sheet changed the lock of the entry it shows (the box index).
     void SetFavoriteImage(int boxIndex, const std::string& favoriteFlag);
     bool IsBoxPhase() const { return _flow.Phase() == DigSelect::DigSelectPhase::Box; }
+    // Sorts the box by the saved settings, heroes first, and lays the cells out in that order.
+    void ItemBoxSort();
+    const DigSelectBoxSort& BoxSort() const { return _sort; }
 
     // The answers (tests deliver them here too).
     void EndApiBoxData(const BoxAnswer& answer);
@@ -93,7 +97,8 @@ public:
     const DigSelectMain* MainPage() const { return _main.get(); }
     const DigSelectCheck& CheckPage() const { return _check; }
     int CellCount() const { return _cells.Size(); }
-    eng::GameObject* CellObject(int index) const { return _cells.At(index); }
+    // The cell at a grid position (after a sort, entry i's cell is at position i).
+    eng::GameObject* CellObject(int index) const;
     UI::BoxObjData* BoxEntry(int index) const;
     int EntryCount() const { return static_cast<int>(_entries.size()); }
     int HeroCount() const { return _heroCount; }
@@ -177,6 +182,9 @@ private:
     eng::Ref<eng::ui::Panel> _listPanel;
     eng::Ref<eng::ui::ScrollView> _scroll;
     ui::CellList<eng::GameObject> _cells;
+    // The cells in grid order once sorted; empty while the box is built.
+    DigSelectBoxSort::OrderedCells _rows;
+    DigSelectBoxSort _sort;
 
     std::optional<BoxAnswer> _boxAnswer;
     bool _boxMissing = false;

@@ -62,14 +62,6 @@ TEST(DigSelectBox, HeroesComeFirstThenMonstersThenItems) {
     EXPECT_EQ(DigSelectBox::HeroesFirstOrder(box), (std::vector<int>{2, 4, 1, 5, 0, 3}));
 }
 
-TEST(DigSelectBox, SortButtonsStepTypeAndOrder) {
-    std::vector<int> types, orders;
-    for (int t = 0, i = 0; i < 8; ++i, t = DigSelectBox::NextSortType(t)) types.push_back(t);
-    for (int o = 1, i = 0; i < 3; ++i, o = DigSelectBox::NextSortOrder(o)) orders.push_back(o);
-    EXPECT_EQ(types, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 0}));
-    EXPECT_EQ(orders, (std::vector<int>{1, 3, 1}));
-}
-
 TEST(DigSelectBox, OnlyRowsInTheBandAreActive) {
     EXPECT_TRUE(DigSelectBox::IsRowActive(0.f, 180.f, -900.f));
     EXPECT_TRUE(DigSelectBox::IsRowActive(180.f, 180.f, -900.f));

@@ -1,7 +1,8 @@
 // The hero-team selection on the dig scene with a scripted server: a free slot opens it, the
 // box answer becomes cells (heroes first, the empty places greyed, reused when unchanged),
 // card and cell taps change the team with the estimate request each change sends, a hold
-// opens the status phase only for a hero, and the cards' colours in a captured frame.
+// opens the status phase only for a hero, the sort buttons step the saved sort and re-sort the
+// box, and the cards' colours in a captured frame.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -45,15 +46,17 @@ struct Row {
     const char* kind;
     int id;
     const char* favorite = "0";
+    int lv = 5;
 };
 
 std::string BoxJson(const std::vector<Row>& rows, int capacity) {
     std::string list;
     for (size_t i = 0; i < rows.size(); ++i)
         list +=
-            fmt::format(R"({}{{"boxseq":"{}","boxkind":"{}","id":"{}","lv":"5","favoriteflg":"{}",)"
+            fmt::format(R"({}{{"boxseq":"{}","boxkind":"{}","id":"{}","lv":"{}","favoriteflg":"{}",)"
                         R"("partyflg":"0","getdate":"0"}})",
-                        i ? "," : "", rows[i].seq, rows[i].kind, rows[i].id, rows[i].favorite);
+                        i ? "," : "", rows[i].seq, rows[i].kind, rows[i].id, rows[i].lv,
+                        rows[i].favorite);
     return fmt::format(R"({{"maxbox":"{}","num":"{}","boxlist":[{}]}})", capacity, rows.size(),
                        list);
 }
@@ -73,6 +76,8 @@ protected:
         const auto now = Qel::BinaryDateTime::FromUnixMillis(eng::Device().UtcNowMillis(), 1);
         global->SetServerTime(std::to_string(now.ToBinary()));
         Qel::TimeUtility::SetBaseTime(global->ServerTime());
+        global->SetBoxSortType(0);
+        global->SetBoxSortOrder(0);
     }
     // The server time of an instant seconds from now, as the answers write it.
     static std::string At(int64_t seconds) {
@@ -147,7 +152,7 @@ protected:
 
 // Heroes 1-3 (seq 11-13), a monster and an item between them.
 const std::vector<Row> kBox = {{20, "2", 1}, {11, "1", 1}, {30, "3", 1},
-                               {12, "1", 2}, {13, "1", 3}, {14, "1", 1, "1"}};
+                               {12, "1", 2}, {13, "1", 3}, {14, "1", 4, "1"}};
 
 TEST_F(DigSelectPageTest, TheBoxListsHeroesFirstAndGreysThePlacesUpToTheCapacity) {
     const struct {
@@ -252,6 +257,70 @@ TEST_F(DigSelectPageTest, AnUnchangedBoxKeepsItsCellsAndOneChangedLockRebuildsTh
     Reopen(BoxJson(changed, 30));
     EXPECT_EQ(Page()->BoxBuilds(), 2);
     EXPECT_TRUE(Page()->BoxEntry(0)->IsFavorite());
+}
+
+TEST_F(DigSelectPageTest, TheSortButtonsStepTheSavedSortAndResortTheCellsHeroesFirst) {
+    auto* global = Qel::GlobalVariable::Instance();
+    // The stored setting sorts the first opening: level, descending (hero variant).
+    global->SetBoxSortType(1);
+    global->SetBoxSortOrder(3);
+    OpenSelection(BoxJson({{50, "2", 1, "0", 20},
+                           {41, "1", 3, "0", 1},
+                           {60, "3", 1},
+                           {42, "1", 1, "0", 9},
+                           {43, "1", 2, "0", 5}},
+                          30));
+    ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Heros/0", kSelect)));
+    ASSERT_TRUE(WaitPhase(SelectPhase::Box));
+    const std::string buttons = fmt::format("{}BoxPage/Buttons/", kSelect);
+    const auto label = [&](const char* button) {
+        return h.Find(buttons + button + "/Label")->GetComponent<eng::ui::Label>()->Text();
+    };
+    const auto order = [&] {
+        std::string seqs;
+        for (int i = 0; i < Page()->EntryCount(); ++i) {
+            const auto* entry = Page()->BoxEntry(i);
+            // Entry i's cell sits at grid place i under its name.
+            EXPECT_EQ(entry->GetItemObj(), Page()->CellObject(i)) << i;
+            EXPECT_EQ(entry->GetItemObj()->Name(), fmt::format("{:03d}", i));
+            seqs += entry->GetBoxSeq() + " ";
+        }
+        return seqs;
+    };
+    EXPECT_EQ(order(), "42 43 41 50 60 ");
+    EXPECT_EQ(label("Type"), "レベル順");
+    EXPECT_EQ(label("Order"), "降順");
+
+    const struct {
+        const char* button;
+        int typeBefore;
+        int type, sortOrder;
+        const char* seqs;
+        const char* typeText;
+        const char* orderText;
+    } taps[] = {
+        // Descending to ascending, the hero variant kept.
+        {"Order", 1, 1, 1, "41 43 42 50 60 ", "レベル順", "昇順"},
+        // The last type wraps to the date.
+        {"Type", 6, 0, 1, "42 43 41 50 60 ", "入手順", "昇順"},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.button);
+        global->SetBoxSortType(t.typeBefore);
+        sounds.clear();
+        ASSERT_TRUE(h.Tap(buttons + t.button));
+        EXPECT_EQ(global->GetBoxSortType(), t.type);
+        EXPECT_EQ(global->GetBoxSortOrder(), t.sortOrder);
+        EXPECT_EQ(order(), t.seqs);
+        EXPECT_EQ(label("Type"), t.typeText);
+        EXPECT_EQ(label("Order"), t.orderText);
+        EXPECT_EQ(sounds, std::vector{Qel::SE_PUZZLE::SE_MENU_OK});
+    }
+    // A cell tap reaches the entry now at that place.
+    h.Answer(Kind::GachaEstimate, R"({"rank":"B","grade":"2"})");
+    ASSERT_TRUE(h.Tap(fmt::format("{}BoxPage/ItemListPanel/Grid/000", kSelect)));
+    ASSERT_TRUE(WaitPhase(SelectPhase::Main));
+    EXPECT_EQ(Cards()[0], "42");
 }
 
 TEST_F(DigSelectPageTest, HoldingAHeroPastHalfASecondOpensTheStatusPhaseAndChoosesNothing) {
