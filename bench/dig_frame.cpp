@@ -23,6 +23,7 @@
 #include "support/AllocationCounter.h"
 #include "support/CpuClock.h"
 #include "support/DigClient.h"
+#include "support/FrameRuns.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -122,24 +123,10 @@ void BM_DigFrameWithSixSlotsCountingDown(benchmark::State& state) {
         state.SkipWithError("the player could not be prepared");
         return;
     }
-    FrameRun last;
-    double cpu = 0;
-    long fewest = LONG_MAX;
-    for (auto _ : state) {
-        last = RunSceneInChild(data, "Dig", TimeDigFrames);
-        if (!last.ok) {
-            state.SkipWithError("the dig did not wait with its slots");
-            return;
-        }
-        state.SetIterationTime(last.cpuSeconds / last.frames);
-        cpu += last.cpuSeconds / last.frames;
-        fewest = std::min(fewest, last.fewestAllocations);
-    }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["slots"] = last.slots;
-    state.counters["steady_frame_allocations"] = static_cast<double>(fewest);
-    state.counters["frame_cpu_ms"] = cpu * 1e3 / runs;
-    state.SetLabel("CPU time of one frame, mean of " + std::to_string(kMeasuredFrames));
+    const auto last = qelbench::TimeFrameRuns<FrameRun>(
+        state, kMeasuredFrames, [&] { return RunSceneInChild(data, "Dig", TimeDigFrames); },
+        [](const FrameRun&) { return "the dig did not wait with its slots"; });
+    if (last) state.counters["slots"] = last->slots;
 }
 BENCHMARK(BM_DigFrameWithSixSlotsCountingDown)
     ->UseManualTime()

@@ -29,6 +29,7 @@
 #include "support/AllocationCounter.h"
 #include "support/CpuClock.h"
 #include "support/DigClient.h"
+#include "support/FrameRuns.h"
 #include "support/LocalServer.h"
 
 namespace {
@@ -164,30 +165,18 @@ void BM_DigSelectBoxScrollFrame(benchmark::State& state) {
         state.SkipWithError("the player could not be prepared");
         return;
     }
-    FrameRun last;
-    double cpu = 0, build = 0;
-    long fewest = LONG_MAX;
-    for (auto _ : state) {
-        last = RunSceneInChild(data, "Dig", TimeSelectFrames);
-        if (!last.ok) {
-            state.SkipWithError(
-                ("the selection box did not open: phase " + std::to_string(last.lastPhase) +
-                 ", dig state " + std::to_string(last.digState) + ", at most " +
-                 std::to_string(last.maxPhase) + " and " + std::to_string(last.maxDigState))
-                    .c_str());
-            return;
-        }
-        state.SetIterationTime(last.cpuSeconds / last.frames);
-        cpu += last.cpuSeconds / last.frames;
-        build = std::max(build, last.dearestBuildSeconds);
-        fewest = std::min(fewest, last.fewestAllocations);
-    }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["cells"] = last.cells;
-    state.counters["steady_frame_allocations"] = static_cast<double>(fewest);
-    state.counters["frame_cpu_ms"] = cpu * 1e3 / runs;
+    double build = 0;
+    const auto last = qelbench::TimeFrameRuns<FrameRun>(
+        state, kMeasuredFrames, [&] { return RunSceneInChild(data, "Dig", TimeSelectFrames); },
+        [](const FrameRun& run) {
+            return "the selection box did not open: phase " + std::to_string(run.lastPhase) +
+                   ", dig state " + std::to_string(run.digState) + ", at most " +
+                   std::to_string(run.maxPhase) + " and " + std::to_string(run.maxDigState);
+        },
+        [&](const FrameRun& run) { build = std::max(build, run.dearestBuildSeconds); });
+    if (!last) return;
+    state.counters["cells"] = last->cells;
     state.counters["dearest_build_frame_ms"] = build * 1e3;
-    state.SetLabel("CPU time of one frame, mean of " + std::to_string(kMeasuredFrames));
 }
 BENCHMARK(BM_DigSelectBoxScrollFrame)
     ->UseManualTime()

@@ -27,6 +27,7 @@
 #include "support/AllocationCounter.h"
 #include "support/ChildClient.h"
 #include "support/CpuClock.h"
+#include "support/FrameRuns.h"
 #include "support/HomePlayer.h"
 #include "support/LocalServer.h"
 
@@ -142,24 +143,14 @@ void BM_LotteryTenDrawFinalScreenFrame(benchmark::State& state) {
         state.SkipWithError("the player could not be prepared");
         return;
     }
-    FrameRun last;
-    double cpu = 0;
-    long fewest = LONG_MAX;
-    for (auto _ : state) {
-        last = qelbench::RunSceneInChild<FrameRun>(TheServer(), "Gacha", data, TimeResultFrames);
-        if (!last.ok) {
-            state.SkipWithError("the lottery did not reach its final screen");
-            return;
-        }
-        state.SetIterationTime(last.cpuSeconds / last.frames);
-        cpu += last.cpuSeconds / last.frames;
-        fewest = std::min(fewest, last.fewestAllocations);
-    }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["particles"] = last.particles;
-    state.counters["steady_frame_allocations"] = static_cast<double>(fewest);
-    state.counters["frame_cpu_ms"] = cpu * 1e3 / runs;
-    state.SetLabel("CPU time of one frame, mean of " + std::to_string(kMeasuredFrames));
+    const auto last = qelbench::TimeFrameRuns<FrameRun>(
+        state, kMeasuredFrames,
+        [&] {
+            return qelbench::RunSceneInChild<FrameRun>(TheServer(), "Gacha", data,
+                                                       TimeResultFrames);
+        },
+        [](const FrameRun&) { return "the lottery did not reach its final screen"; });
+    if (last) state.counters["particles"] = last->particles;
 }
 BENCHMARK(BM_LotteryTenDrawFinalScreenFrame)
     ->UseManualTime()
