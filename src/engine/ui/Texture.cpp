@@ -209,12 +209,14 @@ SDL_Texture* Texture::GpuTexture(SDL_Renderer* renderer) {
         gpuOwner_ = renderer;
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
         dirty_ = false;
+        // Asked once an upload, not every draw; a re-upload only follows a write, after which
+        // the pixels are the picture's own and stay.
+        if (encoded_ && KeepsOwnCopies(renderer)) LetPixelsGo();
     } else if (dirty_) {
         const SDL_Surface* in = Pixels();
         SDL_UpdateTexture(gpu_, nullptr, in->pixels, in->pitch);
         dirty_ = false;
     }
-    if (surface_ && encoded_ && KeepsOwnCopies(renderer)) LetPixelsGo();
     return gpu_;
 }
 
