@@ -3,6 +3,8 @@
 // level) and the two figures, the walkers attacking in turns so their effects play, the
 // info column's banners, both timed item rows and the rental row. The account's item
 // dates and rentals are set through the control endpoint before the home entry.
+// The news shows once a run on entry, over the mine blurred behind it: the steady case has
+// seen it already (the home as a player stays on it), the other keeps it open.
 // The figure is the main thread's CPU time of one whole frame (logic and drawing), the
 // mean over the measured frames; the counters say what the frames held. The reference is
 // the 500-widget frame of ui_widgets.cpp, run beside it:
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "app/ClientMain.h"
+#include "core/savedata/GlobalVariable.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -62,9 +65,12 @@ qelbench::LocalServer& TheServer() {
 // loaded, warms up, then times whole frames from one frame start to the next.
 class HomeFrames {
 public:
-    explicit HomeFrames(FrameRun& run) : run_(run) {}
+    HomeFrames(FrameRun& run, bool newsSeen) : run_(run), newsSeen_(newsSeen) {}
     void OnFrameStart() {
         const double now = qelbench::CpuSeconds();
+        if (newsSeen_)
+            if (Qel::GlobalVariable* global = Qel::GlobalVariable::Instance())
+                global->IsShowInfoView() = true;
         if (measured_ > 0) run_.cpuSeconds += now - last_;
         auto* home = eng::Scenes::ActiveRoot<Qel::MainMenu>();
         Qel::MineMonsterList* list = home && home->Mine() ? home->Mine()->MonsterList() : nullptr;
@@ -103,21 +109,24 @@ private:
         eng::Engine::Get().RequestQuit();
     }
     FrameRun& run_;
+    bool newsSeen_;
     int seen_ = 0, measured_ = 0;
     double last_ = 0;
 };
 
+template <bool NewsSeen>
 void TimeHomeFrames(FrameRun& run) {
-    auto frames = std::make_shared<HomeFrames>(run);
+    auto frames = std::make_shared<HomeFrames>(run, NewsSeen);
     eng::Engine::Get().AddFrameStartHook([frames] { frames->OnFrameStart(); });
 }
 
-void BM_HomeFrameWithWalkersAndRows(benchmark::State& state) {
+template <bool NewsSeen>
+void HomeFrameCase(benchmark::State& state) {
     if (!TheServer().Ok()) {
         state.SkipWithError("the local server did not start");
         return;
     }
-    const fs::path data = TheServer().Dir() / "player";
+    const fs::path data = TheServer().Dir() / (NewsSeen ? "player" : "player_news");
     // Past the tutorial, both timed dig items running and two dig slots rented.
     const std::string fields =
         "status={'maintutorial': '19'}, state={'home': {"
@@ -131,7 +140,7 @@ void BM_HomeFrameWithWalkersAndRows(benchmark::State& state) {
     FrameRun last;
     double cpu = 0, effects = 0;
     for (auto _ : state) {
-        last = qelbench::RunSceneInChild(TheServer(), "MainMenu", data, TimeHomeFrames);
+        last = qelbench::RunSceneInChild(TheServer(), "MainMenu", data, TimeHomeFrames<NewsSeen>);
         if (!last.ok) {
             state.SkipWithError("the home did not wait with its walkers");
             return;
@@ -148,9 +157,12 @@ void BM_HomeFrameWithWalkersAndRows(benchmark::State& state) {
     state.counters["frame_cpu_ms"] = cpu * 1e3 / runs;
     state.SetLabel("CPU time of one frame, mean of " + std::to_string(kMeasuredFrames));
 }
+void BM_HomeFrameWithWalkersAndRows(benchmark::State& state) { HomeFrameCase<true>(state); }
+void BM_HomeFrameUnderTheNews(benchmark::State& state) { HomeFrameCase<false>(state); }
 BENCHMARK(BM_HomeFrameWithWalkersAndRows)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeFrameUnderTheNews)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

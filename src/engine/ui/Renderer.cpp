@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/ui/BoxBlur.h"
@@ -113,6 +114,35 @@ void TintTexels(const uint32_t* in, int inStride, uint32_t* out, int outStride, 
                     (p & 0xFF000000u);
         }
     }
+}
+
+// The one premultiplied texel that every pixel centre of a draw samples, when all of them
+// sample the same colour: such a draw (a dimmer or a panel stretched from a plain sprite)
+// is a solid fill, which pixman blends several times faster than a picture through a mask.
+// Sampled texels [u0, u1] x [v0, v1], inclusive and clamped as the padded picture is; only
+// small spans are looked at, since plain sprites are small and a large one rarely plain.
+std::optional<uint32_t> PlainTexel(pixman_image_t* soft, int u0, int u1, int v0, int v1) {
+    if (!soft) return std::nullopt;
+    const int tw = pixman_image_get_width(soft), th = pixman_image_get_height(soft);
+    u0 = std::clamp(u0, 0, tw - 1), u1 = std::clamp(u1, 0, tw - 1);
+    v0 = std::clamp(v0, 0, th - 1), v1 = std::clamp(v1, 0, th - 1);
+    constexpr long kMostTexels = 64 * 64;
+    if (tw <= 0 || th <= 0 || long{u1 - u0 + 1} * (v1 - v0 + 1) > kMostTexels) return std::nullopt;
+    const int stride = pixman_image_get_stride(soft) / 4;
+    const uint32_t* texels = pixman_image_get_data(soft);
+    const uint32_t first = texels[static_cast<size_t>(v0) * stride + u0];
+    for (int v = v0; v <= v1; ++v) {
+        const uint32_t* row = texels + static_cast<size_t>(v) * stride;
+        for (int u = u0; u <= u1; ++u)
+            if (row[u] != first) return std::nullopt;
+    }
+    return first;
+}
+
+// pixman's rounded product of two 8-bit values, which its blends use.
+uint32_t MulUn8(uint32_t a, uint32_t b) {
+    const uint32_t t = a * b + 0x80;
+    return ((t >> 8) + t) >> 8;
 }
 
 bool InitVideo() {
@@ -396,6 +426,47 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
         pixman_image_unref(colour);
         return;
     }
+    const bool tinted = c.R8() != 255 || c.G8() != 255 || c.B8() != 255;
+    if (!unscaled || tinted) {
+        // The texels the pixel centres sample: u = tu + du * (x + 0.5), nearest, for x in
+        // [x0, x1); a scaled span is widened by a hair either way, since pixman's fixed point
+        // may round a centre on a texel edge to either side.
+        const auto sampled = [unscaled](float t, float d, int p0, int p1, int& lo, int& hi) {
+            if (unscaled) {
+                const int at = pixman_fixed_to_int(pixman_double_to_fixed(t) + pixman_fixed_1 / 2 -
+                                                   pixman_fixed_e);
+                lo = p0 + at;
+                hi = p1 - 1 + at;
+                return;
+            }
+            constexpr double kHair = 1e-3;
+            double a = t + d * (p0 + 0.5), b = t + d * (p1 - 0.5);
+            if (a > b) std::swap(a, b);
+            lo = static_cast<int>(std::floor(a - kHair));
+            hi = static_cast<int>(std::floor(b + kHair));
+        };
+        int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        sampled(tu, du, x0, x1, u0, u1);
+        sampled(tv, dv, y0, y1, v0, v1);
+        if (std::optional<uint32_t> texel = PlainTexel(texture->SoftwareImage(), u0, u1, v0, v1)) {
+            // The same products the tinted copy and the alpha mask would make, so the fill
+            // lands on the very pixels the picture would.
+            uint32_t r = *texel & 0xFF, g = *texel >> 8 & 0xFF, b = *texel >> 16 & 0xFF,
+                     a = *texel >> 24;
+            if (tinted) r = MulUn8(r, c.R8()), g = MulUn8(g, c.G8()), b = MulUn8(b, c.B8());
+            if (ma != 0xFFFF) {
+                const uint32_t m = c.A8();
+                r = MulUn8(r, m), g = MulUn8(g, m), b = MulUn8(b, m), a = MulUn8(a, m);
+            }
+            if ((r | g | b | a) == 0) return;
+            const auto wide = [](uint32_t v) { return static_cast<uint16_t>(v * 257); };
+            const pixman_box32_t box{x0, y0, x1, y1};
+            // Over the pixels read red and blue swapped, as the solid fills above.
+            const pixman_color_t swapped{wide(b), wide(g), wide(r), wide(a)};
+            pixman_image_fill_boxes(PIXMAN_OP_OVER, targetSwapped_, &swapped, 1, &box);
+            return;
+        }
+    }
     pixman_image_t* mask = ma == 0xFFFF ? nullptr : AlphaMask(c.A8());
     if (!unscaled) {
         // A still picture drawn scaled is composited from its kept copy at that size: an
@@ -409,7 +480,7 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
     }
     pixman_image_t* src = nullptr;
     int ox = 0, oy = 0;
-    if (c.R8() == 255 && c.G8() == 255 && c.B8() == 255) {
+    if (!tinted) {
         src = texture->SoftwareImage();
         if (pixman_image_t* opaque = mask ? nullptr : texture->OpaqueImage()) src = opaque;
     } else {

@@ -367,6 +367,76 @@ TEST_F(RenderingPaths, CompositedFrameMatchesTheSdlDrawnOne) {
     }
 }
 
+// A draw whose every pixel samples one colour of its picture (a dimmer stretched from a plain
+// sprite) is blended as a solid fill: the frame is the very frame the picture itself makes,
+// scaled, tinted, faded and clipped, over a varied ground. The plain picture's twin is too
+// large to be looked at texel by texel, so it is drawn as a picture.
+TEST_F(RenderingPaths, APlainPictureBlendedAsAFillMakesThePicturesFrame) {
+    std::shared_ptr<Texture> ground = Texture::Solid(64, 32, Color::Clear());
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            ground->SetPixel(x, y,
+                             Color::FromBytes(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 8),
+                                              static_cast<uint8_t>(255 - x * 3), 255));
+    ground->MarkDirty();
+    const Color plain = Color::FromBytes(70, 160, 230, 180);
+    const auto frameWith = [&](int side) {
+        std::shared_ptr<Texture> picture = Texture::Solid(side, side, plain);
+        Engine::Reset();
+        RegisterUiComponents();
+        MakeDrawer(720, 1240);
+        root = GameObject::Create("UI Root");
+        GameObject::Create("Camera", root)->AddComponent<Camera>();
+        const auto add = [&](GameObject* parent, float x, float y, float w, float h, Color c) {
+            GameObject* go = GameObject::Create("Picture", parent ? parent : root);
+            go->SetLocalPosition({x, y, 0});
+            auto* widget = go->AddComponent<TextureWidget>();
+            widget->SetTexture(picture);
+            widget->SetSize(w, h);
+            widget->color = c;
+            return widget;
+        };
+        add(nullptr, 0, 0, 720, 1240, Color::White())->SetTexture(ground);
+        add(nullptr, 0, 0, 720, 1240, Color{1, 1, 1, 0.3f});
+        add(nullptr, -150, 200, 301.5f, 203.25f, Color{1, 0.5f, 0.25f, 0.6f});
+        add(nullptr, 120, -100, 250, 90, Color{0.2f, 1, 0.7f, 1});
+        GameObject* clip = GameObject::Create("Clip", root);
+        auto* panel = clip->AddComponent<Panel>();
+        panel->clipping = true;
+        panel->SetClipRegion({0, -400}, {300, 51});
+        add(clip, 0, -400, 500, 160, Color{0.5f, 0.5f, 1, 0.8f});
+        Engine::Get().Draw();
+        Engine::Get().Draw();
+        Engine::Get().Draw();
+        return drawer->GetRenderer().ReadPixels();
+    };
+    auto filled = frameWith(8), pictured = frameWith(80);
+    ASSERT_TRUE(filled && pictured);
+    int differing = 0;
+    for (int y = 0; y < 1240; ++y)
+        for (int x = 0; x < 720; ++x) differing += filled->PixelAt(x, y) != pictured->PixelAt(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+// Only a draw that samples nothing but the plain texels is a fill: the middle of a red-edged
+// white picture stretched is white to its edges, and a draw reaching into the edge shows it.
+TEST_F(RenderingPaths, APictureReachingANeighbouringTexelIsNoFill) {
+    std::shared_ptr<Texture> picture = Texture::Solid(3, 3, kRed);
+    picture->SetPixel(1, 1, Color::White());
+    picture->MarkDirty();
+    GameObject* go = GameObject::Create("Picture", root);
+    auto* widget = go->AddComponent<TextureWidget>();
+    widget->SetTexture(picture);
+    widget->SetSize(90, 90);
+    widget->color = Color{1, 1, 0, 0.5f};
+    const Color yellowOnBlack = Color::FromBytes(128, 128, 0);
+    widget->uvRect = {1.f / 3, 1.f / 3, 1.f / 3, 1.f / 3};
+    for (const int x : {316, 360, 404}) EXPECT_TRUE(Near(PixelAfterDraw(x, 620), yellowOnBlack, 2));
+    widget->uvRect = {1.f / 3, 1.f / 3, 0.5f, 1.f / 3};
+    EXPECT_TRUE(Near(PixelAfterDraw(320, 620), yellowOnBlack, 2));
+    EXPECT_TRUE(Near(PixelAfterDraw(403, 620), Color::FromBytes(128, 0, 0), 2));
+}
+
 // The drawer keeps the storage of the widgets' geometry from widget to widget and frame to
 // frame: a frame after sizes, colours, pictures and texts changed is the frame a new drawer
 // makes of the same scene.
