@@ -29,6 +29,7 @@
 #include "debug/DebugMenu.h"
 #include "debug/DebugRequests.h"
 #include "debug/GiftUserPages.h"
+#include "debug/AnimationTests.h"
 #include "debug/MaouViewer.h"
 #include "debug/ServerPageView.h"
 #include "debug/TopPageView.h"
@@ -87,6 +88,7 @@ void RegisterClientComponents() {
         DebugMenu::RegisterServerPageComponents();
         Debug::RegisterBattleDebugComponents();
         Debug::RegisterViewerComponents();
+        Debug::RegisterAnimationTestComponents();
 #endif
         return true;
     }();

@@ -6,6 +6,7 @@
 #include "core/savedata/AppConfig.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "debug/DebugMenu.h"
+#include "debug/AnimationTests.h"
 #include "debug/CharaViewer.h"
 #include "debug/HeroTelopViewer.h"
 #include "debug/MaouViewer.h"
@@ -85,6 +86,9 @@ void RegisterClientScenes() {
         {.layout = Debug::HeroTelopViewer::kSceneName, .build = {}, .debugOnly = true});
     eng::Scenes::Register(Debug::CharaViewer::kSceneName,
                           {.layout = Debug::CharaViewer::kSceneName, .build = {}, .debugOnly = true});
+    // The animation test scenes, opened directly too.
+    for (const char* name : {Debug::TestAnimation::kSceneName, Debug::AnimTest::kSceneName})
+        eng::Scenes::Register(name, {.layout = name, .build = {}, .debugOnly = true});
 #endif
     // A camera and nothing else: shows the loop, input and quitting before any game scene.
     eng::Scenes::Register(kEmptyScene, {.layout = kEmptyScene, .build = {}, .debugOnly = true});

@@ -78,7 +78,8 @@ TEST(ClientRun, ListExposedAndBadFlags) {
         "component Debug.DebugMenuManager", "scene MaouViewer", "component MaouViewer",
         "startbutton MaouViewer",    "scene HeroTelopViewer",      "component HeroTelopViewer",
         "startbutton HeroTelopViewer", "scene CharaViewer",        "component CharaViewer",
-        "component DebugCharaItem",  "startbutton CharaViewer"};
+        "component DebugCharaItem",  "startbutton CharaViewer",   "scene TestAnimation",
+        "component TestAnimation",   "scene AnimTest",             "component AnimTest"};
     ClientResult check = RunShell("'" + std::string(QEL_SOURCE_DIR) + "/scripts/check-release' '" +
                                   std::string(QEL_CLIENT_PATH) + "'");
     EXPECT_EQ(check.code, 1) << check.out;

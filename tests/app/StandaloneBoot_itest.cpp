@@ -162,6 +162,26 @@ TEST_F(StandaloneBootTest, TheCaptionViewerBootsThroughTheStandaloneStartAndSend
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
+TEST_F(StandaloneBootTest, TheAnimationTestScenesBootThroughTheStandaloneStartAndSendNothing) {
+    const struct {
+        const char* scene;
+        const char* shown;
+    } cases[] = {{"TestAnimation", "Start Animation !"}, {"AnimTest", "AnimTest: 9 animations"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const auto shot = root / (std::string(c.scene) + ".png");
+        ClientResult run = Boot(std::string("--frames 400 --scene ") + c.scene + " --screenshot '" +
+                                shot.string() + "'");
+        EXPECT_EQ(run.code, 0) << run.out;
+        EXPECT_TRUE(InOrder(run.out, {std::string("StartStandalone : ") + c.scene,
+                                      "StandaloneSceneStartup: logged in",
+                                      std::string("Scene loaded: ") + c.scene, c.shown}));
+        EXPECT_TRUE(std::filesystem::exists(shot));
+    }
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data", "login",
+                                                         "home_data"}));
+}
+
 TEST_F(StandaloneBootTest, TheCharacterViewerBootsThroughTheStandaloneStartAndSendsNothingOfItsOwn) {
     const auto shot = root / "charaviewer.png";
     ClientResult run = Boot("--frames 600 --scene CharaViewer --screenshot '" + shot.string() + "'");
