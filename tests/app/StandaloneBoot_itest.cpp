@@ -18,6 +18,7 @@
 
 #include "api/LocalGameServer.h"
 #include "engine/ui/Texture.h"
+#include "support/FrameCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -191,7 +192,16 @@ TEST_F(StandaloneBootTest, TheCharacterViewerBootsThroughTheStandaloneStartAndSe
                                   "StandaloneSceneStartup -> CharaViewer",
                                   "Scene loaded: CharaViewer", "CharaViewer: monster 0 "}));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
-    EXPECT_TRUE(std::filesystem::exists(shot));
+    // The frame shows the content pack's monster frames in the used cells (cell i centred at
+    // (140 (i mod 4) - 210, 130 - 180 (i div 4)) from the middle) and the backdrop elsewhere.
+    std::unique_ptr<eng::Texture> frame = eng::Texture::FromFile(shot);
+    ASSERT_TRUE(frame);
+    const auto cell = [&](int i) {
+        return frame->PixelAt(360 + 140 * (i % 4) - 210, 620 - (130 - 180 * (i / 4)));
+    };
+    const eng::Color backdrop = frame->PixelAt(20, 620);
+    for (int i : {0, 5}) EXPECT_TRUE(qeltest::Differs(cell(i), backdrop)) << i << " " << qeltest::Rgb(cell(i));
+    EXPECT_FALSE(qeltest::Differs(cell(6), backdrop)) << qeltest::Rgb(cell(6));
 }
 #endif
 

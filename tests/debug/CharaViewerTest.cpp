@@ -118,6 +118,7 @@ TEST_F(CharaViewerScene, ShowsTheFirstMonsterInSixteenCells) {
     EXPECT_EQ(Caption(6), "---");
     EXPECT_TRUE(h.IsActive(camera + "Chara05/Sprite"));
     EXPECT_FALSE(h.IsActive(camera + "Chara06/Sprite"));
+
 }
 
 TEST_F(CharaViewerScene, TheRosterHoldsTheHeroShownAndEveryHeroIsReachable) {

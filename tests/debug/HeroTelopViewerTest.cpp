@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
+#include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 
 namespace Qel::Debug {
@@ -86,6 +87,17 @@ TEST_F(HeroTelopViewerScene, LaysOutTenBubblesAndPlaysEightCaptionsOfTheRosterHe
     EXPECT_EQ(viewer->Panel(0)->Label()->Text(), roster->GetMsgStart(0));
     EXPECT_EQ(viewer->Panel(7)->Label()->Text(), roster->GetMsgPoison(0));
     EXPECT_EQ(viewer->Panel(1)->Label()->color, Viewer::CaptionColor(1));
+    // Drawn: each playing caption's bubble stands out from the backdrop.
+    {
+        qeltest::FrameCapture frame(h);
+        ASSERT_TRUE(frame.Capture());
+        const eng::Color backdrop = frame.At({20, 1200});
+        for (int i : {0, 7}) {
+            const auto bubble = frame.AtObject(fmt::format("{}Panel/{:03}", camera, i));
+            ASSERT_TRUE(bubble) << i;
+            EXPECT_TRUE(qeltest::Differs(*bubble, backdrop)) << i << " " << qeltest::Rgb(*bubble);
+        }
+    }
 
     // A caption that ends starts all eight again.
     h.Step(Battle::DungeonMessage::kDartFrames + Battle::DungeonMessage::kDriftFrames + 30);

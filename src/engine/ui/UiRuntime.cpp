@@ -17,6 +17,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/SceneDrawer.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/Widget.h"
 
@@ -150,6 +151,9 @@ void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawe
     }
     if (auto* l = go.GetComponent<ui::Label>()) entry["text"] = l->Text();
     if (auto* s = go.GetComponent<ui::Sprite>()) entry["sprite"] = s->SpriteName();
+    // The picture a texture widget shows, so a window test sees it change.
+    if (auto* t = go.GetComponent<ui::TextureWidget>(); t && t->GetTexture())
+        entry["texture"] = t->GetTexture()->Name();
     if (!entry.is_null()) out[go.HierarchyPath()] = entry;
     for (GameObject* child : go.Children()) Collect(*child, out, drawer, cam);
 }
