@@ -370,7 +370,7 @@ void DigPanelManager::InitGachaAnimationData(const ItemList& items, const Presen
 }
 
 ExceedLimitNotice* DigPanelManager::OpenGachaPresentDialog(DialogType type,
-                                                          const PresentList& presents) {
+                                                           const PresentList& presents) {
     eng::Log::Info(fmt::format("OpenGachaPresentDialog : type = {} presents = {}",
                                static_cast<int>(type), presents.size()));
     return ExceedLimitNotice::Open(presents, [ref = eng::Ref<DigPanelManager>(this)] {

@@ -70,6 +70,10 @@ std::string WindowSprite(const Item& item, bool monster) {
     return blockLv >= 0 ? BlockBGClass::GetSprite(blockLv) : "Block";
 }
 
+int StarsOf(const Item& item) {
+    return ItemKind::GetItemStar(KindOf(item), API::Get::Int(item.itemid));
+}
+
 bool IsNew(const Item& item) {
     return KindOf(item) == ItemKindID::Monster && API::Get::Int(item.newflag) != 0;
 }
@@ -103,8 +107,8 @@ void ShowPicture(eng::GameObject* place, const char* texturePath, const char* sp
     if (!picture) {
         if (!sprite) return;
         if (AtlasManager* atlases = AtlasManager::Instance())
-            if (auto atlas =
-                    atlases->GetAtlas(static_cast<AtlasObjType>(ItemKind::GetItemAtlas(kind, false))))
+            if (auto atlas = atlases->GetAtlas(
+                    static_cast<AtlasObjType>(ItemKind::GetItemAtlas(kind, false))))
                 sprite->SetAtlas(std::move(atlas));
         sprite->SetSpriteName(ItemKind::GetItemPalletName(kind, id));
         return;
@@ -134,8 +138,7 @@ const std::vector<std::string>& GachaAnimManager::ClipResources() {
     static const std::vector<std::string> clips = [] {
         std::vector<std::string> out;
         for (const char* kind : {"Dig_Monster", "Dig_Item"})
-            for (int n = 1; n <= 4; ++n)
-                out.push_back("UI/Animation/Gatsha/" + TwoDigits(kind, n));
+            for (int n = 1; n <= 4; ++n) out.push_back("UI/Animation/Gatsha/" + TwoDigits(kind, n));
         const std::string multi = "UI/Animation/Gatsha/ContinuityAnim/";
         out.push_back(multi + "Dig_Continuity_Start");
         for (int n = 1; n <= 4; ++n) out.push_back(multi + TwoDigits("Dig_Continuity", n));
@@ -171,7 +174,9 @@ void GachaAnimManager::Initialize(DigPanelManager* page) {
     Show();
 }
 
-eng::ui::ClipPlayer* GachaAnimManager::Player() const { return PlayerAt(kAnim); }
+eng::ui::ClipPlayer* GachaAnimManager::Player() const {
+    return PlayerAt(kAnim);
+}
 
 eng::ui::ClipPlayer* GachaAnimManager::PlayerAt(const char* path) const {
     return At<eng::ui::ClipPlayer>(&Owner(), path);
@@ -184,11 +189,8 @@ void GachaAnimManager::SetAnimationData(const ItemList& items, const PresentList
     recipeId_ = recipeId;
     std::vector<GachaAnimSteps::Entry> entries;
     entries.reserve(items.size());
-    for (const auto& item : items) {
-        const ItemKindID kind = KindOf(item);
-        entries.push_back(
-            {ItemKind::GetItemStar(kind, API::Get::Int(item.itemid)), kind == ItemKindID::Monster});
-    }
+    for (const auto& item : items)
+        entries.push_back({StarsOf(item), KindOf(item) == ItemKindID::Monster});
     const eng::ui::ClipPlayer* mix = PlayerAt(kRecipeMix);
     const float mixMs = mix ? mix->ClipLength(kMix) * 1000.f : 0.f;
     steps_.Prepare(std::move(entries), !presents.empty(), recipeId > 0, mixMs);
@@ -285,7 +287,7 @@ void GachaAnimManager::ShowItem(int entry) {
     const Item& item = items_[static_cast<size_t>(entry)];
     const ItemKindID kind = KindOf(item);
     const int id = API::Get::Int(item.itemid);
-    const int stars = ItemKind::GetItemStar(kind, id);
+    const int stars = StarsOf(item);
     const GachaRarity& rarity = GachaRarityOf(stars);
     eng::GameObject* anim = Owner().Find(kAnim);
     SetCapsule(At<eng::ui::TextureWidget>(anim, "Capsule"), rarity.capsule, false);
@@ -297,7 +299,8 @@ void GachaAnimManager::ShowItem(int entry) {
     eng::Log::Info("######## 「NEW」表記 [" + std::string(IsNew(item) ? "True" : "False") + "]");
     if (auto* view = At<MonsterStarView>(reveal, "StarGrid")) view->SetData(stars);
     if (auto* name = At<eng::ui::Label>(reveal, "Name"))
-        name->SetText(ItemKind::GetItemName(kind, id) + "×" + std::to_string(API::Get::Int(item.itemnum)));
+        name->SetText(ItemKind::GetItemName(kind, id) + "×" +
+                      std::to_string(API::Get::Int(item.itemnum)));
     ShowPicture(reveal, "Item", "ItemIcon", "ItemBlack", item);
 }
 
@@ -321,19 +324,12 @@ void GachaAnimManager::ShowContinuity() {
             if (!shown || !texture) continue;
             const Item& item = items_[i];
             texture->color = eng::Color::White();
-            SetCapsule(texture,
-                       GachaRarityOf(ItemKind::GetItemStar(KindOf(item), API::Get::Int(item.itemid)))
-                           .capsule,
-                       false);
+            SetCapsule(texture, GachaRarityOf(StarsOf(item)).capsule, false);
         }
     }
-    if (several && !items_.empty()) {
-        const Item& first = items_.front();
+    if (several)
         SetCapsule(At<eng::ui::TextureWidget>(Owner().Find(kAnim), "OpenCapsule"),
-                   GachaRarityOf(ItemKind::GetItemStar(KindOf(first), API::Get::Int(first.itemid)))
-                       .capsule,
-                   true);
-    }
+                   GachaRarityOf(StarsOf(items_.front())).capsule, true);
 }
 
 void GachaAnimManager::StartLoopEffect(GachaRareType rarity) {
@@ -414,8 +410,7 @@ void GachaAnimManager::FillResult() {
         if (!show || resultFilled_ || !places[n].shown) continue;
         const Item& item = items_[static_cast<size_t>(places[n].entry)];
         if (eng::GameObject* isNew = obj->Find("NewObject")) isNew->SetActive(IsNew(item));
-        if (auto* stars = At<MonsterStarView>(obj, "Star"))
-            stars->SetData(ItemKind::GetItemStar(KindOf(item), API::Get::Int(item.itemid)));
+        if (auto* stars = At<MonsterStarView>(obj, "Star")) stars->SetData(StarsOf(item));
         ShowPicture(obj, "IconTexture", "IconSprite", nullptr, item);
         auto* sprite = At<eng::ui::Sprite>(obj, "Window");
         if (!sprite) continue;

@@ -171,9 +171,9 @@ protected:
         h.Step(30);
         EXPECT_TRUE(anim->IsPlaying()) << "the result waits for the notice";
         ASSERT_TRUE(h.Tap(notice + "Footer/BtnR"));
-        ASSERT_TRUE(h.StepUntil(
-            [&] { return h.Find("OverUIRoot/Camera/ExceedLimitNotice") == nullptr; }, 60,
-            "the notice closed"));
+        ASSERT_TRUE(
+            h.StepUntil([&] { return h.Find("OverUIRoot/Camera/ExceedLimitNotice") == nullptr; },
+                        60, "the notice closed"));
         ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 300, "back on the slots"));
         EXPECT_EQ(h.Find("OverUIRoot/Camera/ExceedLimitNotice"), nullptr) << "told once";
     }
@@ -377,9 +377,11 @@ TEST_F(DigSceneTest, ASingleItemShowsItsRaritysCapsuleAndLookAndStartsItsLoopEff
     EXPECT_NE(textureOf("OpenCapsule").find(open.substr(open.rfind('/') + 1)), std::string::npos)
         << textureOf("OpenCapsule");
     EXPECT_TRUE(h.IsActive(base + "Reveal/NewObject"));
-    EXPECT_EQ(h.Text(base + "Reveal/Name"), Utility::GetItemName(Qel::ItemKindID::Monster, 1) + "×1");
+    EXPECT_EQ(h.Text(base + "Reveal/Name"),
+              Utility::GetItemName(Qel::ItemKindID::Monster, 1) + "×1");
     int shownStars = 0;
-    for (int i = 0; i < 5; ++i) shownStars += h.IsActive(fmt::format("{}Reveal/StarGrid/Star{}", base, i));
+    for (int i = 0; i < 5; ++i)
+        shownStars += h.IsActive(fmt::format("{}Reveal/StarGrid/Star{}", base, i));
     EXPECT_EQ(shownStars, stars);
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), rarity.sound), sounds.end());
     const char* prefix = rarity.type == Qel::GachaRareType::UltraRare   ? "Ultra"
