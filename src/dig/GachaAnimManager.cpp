@@ -390,6 +390,9 @@ void GachaAnimManager::Show() {
         player->speed = steps_.ClipSpeed();
         if (steps_.PlayCount() != played_) {
             played_ = steps_.PlayCount();
+            // The particles are the last item's until the new clip shows its loop effect.
+            if (eng::GameObject* groups = owner.Find(kParticles))
+                for (eng::GameObject* group : groups->Children()) group->SetActive(false);
             eng::Log::Info("######## アニメーション再生 [" + steps_.Clip() + "]");
             if (!player->Play(steps_.Clip())) player->Stop();
         }

@@ -34,6 +34,7 @@
 #include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialProgressManager.h"
@@ -309,8 +310,27 @@ TEST_F(DigSceneTest, CollectingSendsTheGridAndFreesTheSlotAfterTheResult) {
     Qel::GachaAnimManager* anim = root->Page()->Animation();
     ASSERT_EQ(anim->Items().size(), 1u);
     EXPECT_EQ(anim->RecipeId(), 5);
-    // Without its clips the single item ends at once, past the recipe pause, and waits on a
-    // touch; the OK button is one.
+    // The recipe mix stands over the paused clip with its comment until a tap ends it; then
+    // the success shows, the comment ends and the clip goes on.
+    const std::string animPath = "OverUIRoot/Camera/DigPanel/AnimationPanel/Anim/";
+    ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(animPath + "RecipeMix"); }, 100, "the mix"));
+    auto* advice = h.Find("OverUIRoot/Camera/AdviceWindow")->GetComponent<Qel::PuzzleMessage>();
+    const std::string comment = Qel::DigPanelManager::ExpectationText(Qel::Screen::Text(1346));
+    ASSERT_TRUE(h.StepUntil([&] { return advice->GetText() == comment; }, 100, "the comment"))
+        << advice->GetText();
+    auto* player =
+        h.Find(animPath.substr(0, animPath.size() - 1))->GetComponent<eng::ui::ClipPlayer>();
+    const float paused = player->Time();
+    h.Step(10);
+    EXPECT_EQ(player->Time(), paused);
+    EXPECT_TRUE(anim->Steps().MixShown());
+    h.TapAt({360, 900});
+    h.Step(3);
+    EXPECT_FALSE(h.IsActive(animPath + "RecipeMix"));
+    EXPECT_TRUE(h.IsActive(animPath + "RecipeSuccess"));
+    EXPECT_FALSE(advice->IsDisp());
+    EXPECT_GT(player->Time(), paused);
+    // The single item then waits on a touch; the OK button is one.
     ASSERT_TRUE(
         h.StepUntil([&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; },
                     300, "the result waiting"));
