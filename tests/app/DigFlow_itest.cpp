@@ -3,7 +3,8 @@
 // stops the collection, a slow or lost dig data answer keeps the page hidden until it is
 // applied, and Back returns to the home's mine. A free slot opens the hero-team selection,
 // whose team changes each send the estimate of the team they make, and a box answer
-// without data returns to the slots.
+// without data returns to the slots. The home's two dig lessons lead from its talk into the
+// dig's guided steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 // The dig scene in process with a scripted server: the order of its first requests, the
 // slots a dig data answer builds (state, labels, colours, the action of a tap), the
-// countdown on the server clock, collecting an ended slot, the dig dialog and its return to
-// the phase it was opened from, and the footer's exits.
+// countdown on the server clock, collecting an ended slot and its result (the item's look
+// and loop effect, the recipe mix, the drawn page of ten, the notice of presents past the
+// box), the dig dialog and its return to the phase it was opened from, and the footer's exits.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
