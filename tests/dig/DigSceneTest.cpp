@@ -453,10 +453,26 @@ TEST_F(DigSceneTest, TenItemsFillTheResultPageWithWindowsByKindAndOkAlone) {
     EXPECT_FALSE(h.IsActive(box + "BtnSkip"));
     ASSERT_TRUE(h.IsActive(box + "BtnOK"));
     EXPECT_EQ(h.Find(box + "BtnOK")->LocalPosition().x, 0.f);
-    // One of three capsule layouts held the ten capsules.
+    // One of three capsule layouts held the ten capsules, each its item's closed capsule.
     const int layout = anim->CapsuleLayout();
     ASSERT_GE(layout, 0);
     ASSERT_LT(layout, 3);
+    using Utility = Qel::Scripts::Domain::ItemKind::ItemKindUtility;
+    for (int n = 0; n < 10; ++n) {
+        const eng::GameObject* capsule = h.Find(fmt::format(
+            "OverUIRoot/Camera/DigPanel/AnimationPanel/Anim/Continuity/Layout{:02d}/Capsule{:02d}",
+            layout, n));
+        ASSERT_NE(capsule, nullptr) << n;
+        EXPECT_TRUE(capsule->ActiveSelf()) << n;
+        const auto* texture = capsule->GetComponent<eng::ui::TextureWidget>();
+        const int stars = n % 2 ? Utility::GetItemStar(Qel::ItemKindID::Stone, 7002)
+                                : Utility::GetItemStar(Qel::ItemKindID::Monster, 1);
+        const std::string want = Qel::GachaCapsuleTexture(Qel::GachaRarityOf(stars).capsule, false);
+        ASSERT_NE(texture->GetTexture(), nullptr) << n;
+        EXPECT_NE(texture->GetTexture()->Name().find(want.substr(want.rfind('/') + 1)),
+                  std::string::npos)
+            << n << " " << texture->GetTexture()->Name();
+    }
     // The drawn page: each window as wide and high as its kind's, beside its icon; OK alone
     // in the middle of the screen.
     h.Step(30);
