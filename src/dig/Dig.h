@@ -100,6 +100,10 @@ public:
 
     // The shop data reply (tests deliver answers through it too).
     void EndApiShopData(const ShopData& answer);
+    // The main tutorial's loaded step, or null.
+    const TutorialStepRunner::Operations* TutorialOperations() const {
+        return _tutorialProgressDatas.Current();
+    }
 
 private:
     void Initialize();

@@ -14,7 +14,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Sprite.h"
-#include "gacha_shop/ExceedLimitNotice.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialPanelManager.h"
@@ -199,11 +198,7 @@ void DigMain::EndApiGachaEnd(const GachaEndAnswer& answer) {
         if (GlobalVariable* global = GlobalVariable::Instance()) global->SetLoginUserInfo(*player);
         if (MenuInfoManager* info = page ? page->Header() : nullptr) info->InitPlayerInfo(*player);
     }
-    // Prizes the full box could not take are told once the slots are back.
-    if (answer.presentlist)
-        ExceedLimitNotice::Open(*answer.presentlist, [ref = eng::Ref<DigPanelManager>(page)] {
-            if (Dig* root = ref.Get() ? ref.Get()->Root() : nullptr) root->FadeOutToMaouroom();
-        });
+    // Prizes the full box could not take are told by the result before it closes.
     if (page)
         page->InitGachaAnimationData(answer.itemlist.value_or(DigPanelManager::ItemList{}),
                                      answer.presentlist.value_or(DigPanelManager::PresentList{}),

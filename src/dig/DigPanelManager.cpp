@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Panel.h"
+#include "gacha_shop/ExceedLimitNotice.h"
 #include "masterdata/MasterCsvDigExpectation.h"
 #include "masterdata/MasterCsvDigExpectationText.h"
 #include "masterdata/MasterCsvDigRecipeExpectationText.h"
@@ -366,6 +367,15 @@ void DigPanelManager::InitGachaAnimationData(const ItemList& items, const Presen
     if (GachaAnimManager* anim = _freeGachaAnimManager.Get())
         anim->SetAnimationData(items, presents, recipeId);
     FadeOut(DigPhase::FreeGachaAnimationInit);
+}
+
+ExceedLimitNotice* DigPanelManager::OpenGachaPresentDialog(DialogType type,
+                                                           const PresentList& presents) {
+    eng::Log::Info(fmt::format("OpenGachaPresentDialog : type = {} presents = {}",
+                               static_cast<int>(type), presents.size()));
+    return ExceedLimitNotice::Open(presents, [ref = eng::Ref<DigPanelManager>(this)] {
+        if (Dig* root = ref.Get() ? ref.Get()->Root() : nullptr) root->FadeOutToMaouroom();
+    });
 }
 
 void DigPanelManager::SetErrorDialog(const std::string& code) {

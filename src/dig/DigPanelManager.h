@@ -23,6 +23,7 @@ class DigDialog;
 class DigMain;
 class DigSelectPage;
 class DialogBoxManager;
+class ExceedLimitNotice;
 class GachaAnimManager;
 class MenuInfoManager;
 class PuzzleMessage;
@@ -97,6 +98,10 @@ public:
                             const std::vector<int>& heroIds);
     void InitGachaShopItemList(int gridId);
     void InitGachaAnimationData(const ItemList& items, const PresentList& presents, int recipeId);
+    // The result's notice of the presents sent past the full box (ExceedLimit for one item,
+    // ExceedLimit_10 for several, in the lottery's form); null when the list is empty or
+    // the scene has no place for it.
+    ExceedLimitNotice* OpenGachaPresentDialog(DialogType type, const PresentList& presents);
     void SetErrorDialog(const std::string& code);
     bool UpdateErrorDialog();
     void UpdateShortCircleLoading();

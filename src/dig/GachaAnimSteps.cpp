@@ -94,8 +94,13 @@ void GachaAnimSteps::Play(std::string clip) {
 
 void GachaAnimSteps::Start() {
     if (entries_.empty()) {
-        // Nothing was paid: there is nothing to show, so the page closes at once.
+        // Nothing reached the box: the page closes at once, after the notice of the presents
+        // when there are any.
         state_ = State::FadeOut;
+        if (boxOver_) {
+            state_ = State::Wait;
+            Closing();
+        }
         return;
     }
     Play(clip_);
@@ -156,6 +161,8 @@ void GachaAnimSteps::Step(const Frame& f) {
         return;
     }
     if (state_ == State::ReStart) {
+        // A tap on Skip ends as a touch before the button reports its click.
+        if (f.skip && !resultPage_) ShowResult();
         maskShown_ = false;
         Play(clip_);
         return;
@@ -220,6 +227,10 @@ GachaRareType GachaAnimSteps::TakeLoopEffect() {
 
 bool GachaAnimSteps::TakeOverflow() {
     return std::exchange(overflow_, false);
+}
+
+void GachaAnimSteps::NoticeClosed() {
+    if (state_ == State::Wait) state_ = State::FadeOut;
 }
 
 }  // namespace Qel

@@ -80,8 +80,11 @@ public:
     std::vector<int> TakeSounds();
     // The rarity whose loop effect is to start, once per clip; Max when none.
     GachaRareType TakeLoopEffect();
-    // True once when closing found presents sent past the box.
+    // True once when closing found presents sent past the box (at once when nothing else
+    // was paid): the notice of them is to show.
     bool TakeOverflow();
+    // The overflow notice was closed: the result ends.
+    void NoticeClosed();
 
 private:
     void SetItem(int index);

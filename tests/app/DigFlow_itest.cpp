@@ -3,7 +3,8 @@
 // stops the collection, a slow or lost dig data answer keeps the page hidden until it is
 // applied, and Back returns to the home's mine. A free slot opens the hero-team selection,
 // whose team changes each send the estimate of the team they make, and a box answer
-// without data returns to the slots.
+// without data returns to the slots. The home's two dig lessons lead from its talk into the
+// dig's guided steps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "app/HomePanelFixture.h"
+#include "core/savedata/LocalStorage.h"
+#include "core/savedata/LocalStorageKeys.h"
 #include "dig/Dig.h"
 #include "dig/DigDialog.h"
 #include "dig/DigMain.h"
@@ -20,7 +23,9 @@
 #include "dig/GachaAnimManager.h"
 #include "engine/InputGate.h"
 #include "engine/ui/Panel.h"
+#include "title_home/home/MainMenu.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/TutorialProgressManager.h"
 
 namespace {
 
@@ -132,6 +137,60 @@ protected:
         std::vector<std::string> out;
         for (const auto* e : Select()->Flow().SelectList()) out.push_back(e ? e->GetBoxSeq() : "");
         return out;
+    }
+    // A player whose next lesson is main state `state` + 1, with two free slots, three
+    // heroes (box sequences 901 to 903) and the dig's help panel seen, on the home.
+    ::testing::AssertionResult ReachLesson(const std::string& state) {
+        (void)h.LoadScene(Qel::MainMenu::kSceneName);
+        if (auto r = Await([&] { return Sent("home_data") >= 1; }, "registered"); !r) return r;
+        nlohmann::json account = HeroBox();
+        for (auto& slot : account["dig"]["slots"])
+            slot = {{"gridid", slot["gridid"]},
+                    {"expandtype", 1},
+                    {"rental_end", nullptr},
+                    {"status", "free"}};
+        server->Control(
+            "POST", "account",
+            {{"status", {{"maintutorial", state}, {"subtutorial", std::string(15, '1')}}},
+             {"state", account}});
+        return ::testing::AssertionSuccess();
+    }
+    // The home's talk read through by taps until its lit footer button is waited for, which
+    // is then pushed.
+    ::testing::AssertionResult HomeLeadsIntoDig() {
+        using Op = Qel::TutorialOperationType;
+        const auto homeWaitsFor = [&](Op op) {
+            auto* home = eng::Scenes::ActiveRoot<Qel::MainMenu>();
+            const auto* ops = home ? home->TutorialOperations() : nullptr;
+            return ops && !ops->empty() && ops->back().OperationType == op;
+        };
+        if (auto r = Await(
+                [&] {
+                    if (homeWaitsFor(Op::WaitingPushFooterMenuButton)) return true;
+                    if (homeWaitsFor(Op::WaitingMaouMessageEnd))
+                        (void)h.Tap("OverUIRoot/Camera/AdviceWindow");
+                    return false;
+                },
+                "the footer lit", 1200);
+            !r)
+            return r;
+        eng::Scenes::ActiveRoot<Qel::MainMenu>()->MenuInfo()->SetSelectButton(
+            Qel::MenuButtonType::Dig);
+        return Await([&] { return SlotsWaiting(); }, "dig slots");
+    }
+    // The dig's loaded lesson step as the table writes it; "" for none.
+    std::string DigStep() {
+        const auto* ops = DigRoot() ? DigRoot()->TutorialOperations() : nullptr;
+        std::string out;
+        for (size_t i = 0; ops && i < ops->size(); ++i) {
+            const auto& op = (*ops)[i];
+            out += (i ? "|" : "") + std::to_string(static_cast<int>(op.OperationType));
+            for (int param : op.Params) out += "_" + std::to_string(param);
+        }
+        return out;
+    }
+    ::testing::AssertionResult AtDigStep(const std::string& step) {
+        return Await([&] { return DigStep() == step; }, "lesson step " + step);
     }
     std::vector<std::string> DigPaths() {
         std::vector<std::string> out;
@@ -343,6 +402,40 @@ TEST_F(DigFlowTest, ABoxAnswerWithoutDataShowsTheErrorAndReturnsToTheSlots) {
     ASSERT_TRUE(Await([&] { return SlotsWaiting(); }, "dig slots after the error"));
     EXPECT_EQ(Select()->EntryCount(), 0);
     EXPECT_NE(Select()->Flow().Phase(), SelectPhase::Main);
+}
+
+// The home's part of the recipe dig lesson plays row by row and hands over to the dig at
+// its first step: the first slot guided, the selection waited for, then a team of three
+// asked for. (The rows guide no card and no hero in the box, where every hero stays
+// disabled during the lesson, so the lesson goes no further here.)
+TEST_F(DigFlowTest, TheRecipeDigLessonLeadsFromTheHomeToTheGuidedSlotAndAsksForThree) {
+    ASSERT_TRUE(ReachLesson("16"));
+    ASSERT_TRUE(HomeLeadsIntoDig());
+    ASSERT_TRUE(AtDigStep("110"));
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "0/Right"));
+    ASSERT_TRUE(InPhase(SelectPhase::Main));
+    ASSERT_TRUE(AtDigStep("124_3|123"));
+    h.Step(30);
+    EXPECT_EQ(DigStep(), "124_3|123") << "no team yet";
+    EXPECT_EQ(Sent("tutorial_update"), 0);
+}
+
+// The first dig lesson from the home's talk to its Start: the guided slot, the guided card,
+// the saved resume point and Start lit. (Its rows guide no hero in the box, so the team and
+// the shortening step after the start are not reached here.)
+TEST_F(DigFlowTest, TheFirstDigLessonLeadsFromTheHomeToTheGuidedCardAndStart) {
+    ASSERT_TRUE(ReachLesson("8"));
+    ASSERT_TRUE(HomeLeadsIntoDig());
+    ASSERT_TRUE(AtDigStep("110"));
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "0/Right"));
+    ASSERT_TRUE(InPhase(SelectPhase::Main));
+    ASSERT_TRUE(AtDigStep("113|114"));
+    // Saved at the step before Start: a return resumes there.
+    EXPECT_EQ(
+        Qel::LocalStorage::GetPlayerPrefsInt(Qel::LocalStorageKeys::GetMineTutorialProgressKey()),
+        9011);
+    ASSERT_TRUE(OpenBox(0));
+    EXPECT_EQ(Sent("tutorial_update"), 0);
 }
 
 }  // namespace

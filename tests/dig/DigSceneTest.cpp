@@ -1,10 +1,12 @@
 // The dig scene in process with a scripted server: the order of its first requests, the
 // slots a dig data answer builds (state, labels, colours, the action of a tap), the
-// countdown on the server clock, collecting an ended slot, the dig dialog and its return to
-// the phase it was opened from, and the footer's exits.
+// countdown on the server clock, collecting an ended slot and its result (the item's look
+// and loop effect, the recipe mix, the drawn page of ten, the notice of presents past the
+// box), the dig dialog and its return to the phase it was opened from, and the footer's exits.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,13 @@
 #include "dig/DigPanelManager.h"
 #include "dig/GachaAnimManager.h"
 #include "dig/buttons/GachaMainButton.h"
+#include "domain/ItemKindUtility.h"
 #include "domain/images/EventLoadTexture.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
+#include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
@@ -31,6 +35,7 @@
 #include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialProgressManager.h"
@@ -139,6 +144,41 @@ protected:
         return h.Tap(fmt::format("{}{}/{}", kSlots, slot, part));
     }
     void Press(Qel::MenuButtonType button) { root->Header()->SetSelectButton(button); }
+    // A collection whose two presents went past the full box, besides the items given.
+    void PresentsNoticeEndsTheResult(const std::string& items) {
+        const std::string presents =
+            R"("presentlist":[{"itemid":"7002","itemkind":"7","itemnum":"1"},)"
+            R"({"itemid":"7002","itemkind":"7","itemnum":"2"}],)";
+        Open({{}, {}, {.status = 2, .endSeconds = -5}});
+        h.Answer(Kind::GachaEnd, R"({"itemlist":)" + items + "," + presents +
+                                     R"("playerinfo":{"lv":"4","gold":"55","boxfull":"0"},)"
+                                     R"("digseq":"9","recipeID":0})");
+        ASSERT_TRUE(Tap(2, "Center/EndObject/FinishButton"));
+        ASSERT_TRUE(h.StepUntilAnswered());
+        Qel::GachaAnimManager* anim = root->Page()->Animation();
+        const std::string notice = "OverUIRoot/Camera/ExceedLimitNotice/Body/";
+        if (items != "[]") {
+            ASSERT_TRUE(h.StepUntil(
+                [&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; }, 300,
+                "the result waiting"));
+            h.Step(5);
+            EXPECT_FALSE(h.IsActive(notice)) << "not over the item";
+            ASSERT_TRUE(h.Tap("OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/BtnOK"));
+        }
+        ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(notice); }, 400, "the notice"));
+        EXPECT_TRUE(anim->IsPlaying()) << "over the result";
+        EXPECT_EQ(h.Text(notice + "Header/NumLabel"), "×1\n×2");
+        EXPECT_EQ(h.Text(notice + "Footer/BtnL/Label"), "魔王のへやへ");
+        EXPECT_EQ(h.Text(notice + "Footer/BtnR/Label"), "閉じる");
+        h.Step(30);
+        EXPECT_TRUE(anim->IsPlaying()) << "the result waits for the notice";
+        ASSERT_TRUE(h.Tap(notice + "Footer/BtnR"));
+        ASSERT_TRUE(
+            h.StepUntil([&] { return h.Find("OverUIRoot/Camera/ExceedLimitNotice") == nullptr; },
+                        60, "the notice closed"));
+        ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 300, "back on the slots"));
+        EXPECT_EQ(h.Find("OverUIRoot/Camera/ExceedLimitNotice"), nullptr) << "told once";
+    }
 
     ScreenHarness h;
     Dig* root = nullptr;
@@ -271,8 +311,27 @@ TEST_F(DigSceneTest, CollectingSendsTheGridAndFreesTheSlotAfterTheResult) {
     Qel::GachaAnimManager* anim = root->Page()->Animation();
     ASSERT_EQ(anim->Items().size(), 1u);
     EXPECT_EQ(anim->RecipeId(), 5);
-    // Without its clips the single item ends at once, past the recipe pause, and waits on a
-    // touch; the OK button is one.
+    // The recipe mix stands over the paused clip with its comment until a tap ends it; then
+    // the success shows, the comment ends and the clip goes on.
+    const std::string animPath = "OverUIRoot/Camera/DigPanel/AnimationPanel/Anim/";
+    ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(animPath + "RecipeMix"); }, 100, "the mix"));
+    auto* advice = h.Find("OverUIRoot/Camera/AdviceWindow")->GetComponent<Qel::PuzzleMessage>();
+    const std::string comment = Qel::DigPanelManager::ExpectationText(Qel::Screen::Text(1346));
+    ASSERT_TRUE(h.StepUntil([&] { return advice->GetText() == comment; }, 100, "the comment"))
+        << advice->GetText();
+    auto* player =
+        h.Find(animPath.substr(0, animPath.size() - 1))->GetComponent<eng::ui::ClipPlayer>();
+    const float paused = player->Time();
+    h.Step(10);
+    EXPECT_EQ(player->Time(), paused);
+    EXPECT_TRUE(anim->Steps().MixShown());
+    h.TapAt({360, 900});
+    h.Step(3);
+    EXPECT_FALSE(h.IsActive(animPath + "RecipeMix"));
+    EXPECT_TRUE(h.IsActive(animPath + "RecipeSuccess"));
+    EXPECT_FALSE(advice->IsDisp());
+    EXPECT_GT(player->Time(), paused);
+    // The single item then waits on a touch; the OK button is one.
     ASSERT_TRUE(
         h.StepUntil([&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; },
                     300, "the result waiting"));
@@ -288,27 +347,81 @@ TEST_F(DigSceneTest, CollectingSendsTheGridAndFreesTheSlotAfterTheResult) {
     EXPECT_EQ(ends, 1);
 }
 
-// Prizes the full box sent to the presents are told on their own notice once the slots
-// are back, closed by the back key.
-TEST_F(DigSceneTest, PrizesSentToThePresentsAreToldOnceTheSlotsAreBack) {
-    Open({{}, {}, {.status = 2, .endSeconds = -5}});
+// Prizes the full box sent to the presents are told by the result on the lottery's notice
+// when it would close (at once when nothing else was paid); closing the notice ends the
+// result.
+TEST_F(DigSceneTest, PrizesSentToThePresentsAreToldByTheResultAndClosingTheNoticeEndsIt) {
+    PresentsNoticeEndsTheResult(R"([{"itemid":"7002","itemkind":"7","itemnum":"3"}])");
+}
+
+TEST_F(DigSceneTest, PrizesAllSentToThePresentsAreToldAtOnceAndClosingTheNoticeEndsIt) {
+    PresentsNoticeEndsTheResult("[]");
+}
+
+// One monster: its rarity's clip, capsule, sound and loop effect, its picture, stars, "NEW"
+// and name, and every clip the result plays at hand from the content.
+TEST_F(DigSceneTest, ASingleItemShowsItsRaritysCapsuleAndLookAndStartsItsLoopEffect) {
+    Open({{.status = 2, .endSeconds = -5}});
     h.Answer(Kind::GachaEnd,
-             R"({"itemlist":[],"presentlist":[{"itemid":"7002","itemkind":"7","itemnum":"1"},)"
-             R"({"itemid":"7002","itemkind":"7","itemnum":"2"}],)"
-             R"("playerinfo":{"lv":"4","gold":"55","boxfull":"0"},"digseq":"9","recipeID":0})");
-    ASSERT_TRUE(Tap(2, "Center/EndObject/FinishButton"));
+             R"({"itemlist":[{"itemid":"1","itemkind":"2","itemnum":"1","newflag":"1"}],)"
+             R"("presentlist":[],"playerinfo":{"lv":"4"},"digseq":"8","recipeID":0})");
+    ASSERT_TRUE(Tap(0, "Center/EndObject/FinishButton"));
     ASSERT_TRUE(h.StepUntilAnswered());
-    const std::string notice = "OverUIRoot/Camera/ExceedLimitNotice/Body/";
-    EXPECT_FALSE(h.IsActive(notice)) << "not over the result";
-    ASSERT_TRUE(h.StepUntil([&] { return Ready() && h.IsActive(notice); }, 400, "the notice"));
-    EXPECT_EQ(h.Text(notice + "Header/NumLabel"), "×1\n×2");
-    EXPECT_EQ(h.Text(notice + "Footer/BtnL/Label"), "魔王のへやへ");
-    EXPECT_EQ(h.Text(notice + "Footer/BtnR/Label"), "閉じる");
-    sounds.clear();
-    h.PressBack();
+    Qel::GachaAnimManager* anim = root->Page()->Animation();
+    const std::string base = "OverUIRoot/Camera/DigPanel/AnimationPanel/Anim/";
+    auto* player = h.Find(base.substr(0, base.size() - 1))->GetComponent<eng::ui::ClipPlayer>();
+    ASSERT_NE(player, nullptr);
+    for (const std::string& resource : Qel::GachaAnimManager::ClipResources()) {
+        const std::string name = resource.substr(resource.rfind('/') + 1);
+        ASSERT_NE(player->Find(name), nullptr) << name;
+        EXPECT_GT(player->ClipLength(name), 0.f) << name;
+    }
+    for (const char* name : {"Dig_Continuity_Start2", "Dig_Continuity_Start4"})
+        EXPECT_NE(player->Find(name), nullptr) << name;
+    const auto* mix = h.Find(base + "RecipeMix")->GetComponent<eng::ui::ClipPlayer>();
+    EXPECT_GT(mix->ClipLength("RecipeMixAnim"), 0.f);
+
+    using Utility = Qel::Scripts::Domain::ItemKind::ItemKindUtility;
+    const int stars = Utility::GetItemStar(Qel::ItemKindID::Monster, 1);
+    const Qel::GachaRarity& rarity = Qel::GachaRarityOf(stars);
+    ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(base + "LoopEffect"); }, 300, "the loop"));
     h.Step();
-    EXPECT_EQ(h.Find("OverUIRoot/Camera/ExceedLimitNotice"), nullptr);
-    EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(Qel::SE_PUZZLE::SE_MENU_CANCEL)});
+    EXPECT_EQ(player->CurrentClip(), rarity.monsterClip);
+    const auto textureOf = [&](const std::string& path) {
+        const auto* t = h.Find(base + path)->GetComponent<eng::ui::TextureWidget>();
+        return t && t->GetTexture() ? t->GetTexture()->Name() : std::string("<none>");
+    };
+    const std::string closed = Qel::GachaCapsuleTexture(rarity.capsule, false);
+    const std::string open = Qel::GachaCapsuleTexture(rarity.capsule, true);
+    EXPECT_NE(textureOf("Capsule").find(closed.substr(closed.rfind('/') + 1)), std::string::npos)
+        << textureOf("Capsule");
+    EXPECT_NE(textureOf("OpenCapsule").find(open.substr(open.rfind('/') + 1)), std::string::npos)
+        << textureOf("OpenCapsule");
+    EXPECT_TRUE(h.IsActive(base + "Reveal/NewObject"));
+    EXPECT_EQ(h.Text(base + "Reveal/Name"),
+              Utility::GetItemName(Qel::ItemKindID::Monster, 1) + "×1");
+    int shownStars = 0;
+    for (int i = 0; i < 5; ++i)
+        shownStars += h.IsActive(fmt::format("{}Reveal/StarGrid/Star{}", base, i));
+    EXPECT_EQ(shownStars, stars);
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), rarity.sound), sounds.end());
+    const char* prefix = rarity.type == Qel::GachaRareType::UltraRare   ? "Ultra"
+                         : rarity.type == Qel::GachaRareType::SuperRare ? "Super"
+                                                                        : "";
+    for (int n = 0; n < 3; ++n) {
+        const auto* ring = h.Find(fmt::format("{}LoopEffect/Effect01/Item{:02d}", base, n))
+                               ->GetComponent<eng::ui::ClipPlayer>();
+        EXPECT_TRUE(ring->IsPlaying(fmt::format("{}Item{:02d}", prefix, n))) << ring->CurrentClip();
+        EXPECT_EQ(h.IsActive(fmt::format("{}ParticleEffect/Group{:02d}", base, n)),
+                  n != 2 || rarity.type == Qel::GachaRareType::UltraRare)
+            << n;
+    }
+    ASSERT_TRUE(
+        h.StepUntil([&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; },
+                    400, "the result waiting"));
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/BtnOK"));
+    ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 300, "back on the slots"));
+    EXPECT_FALSE(h.IsActive(base.substr(0, base.size() - 1)));
 }
 
 TEST_F(DigSceneTest, TenItemsFillTheResultPageWithWindowsByKindAndOkAlone) {
@@ -322,10 +435,13 @@ TEST_F(DigSceneTest, TenItemsFillTheResultPageWithWindowsByKindAndOkAlone) {
                                  R"("digseq":"8","recipeID":0})");
     ASSERT_TRUE(Tap(0, "Center/EndObject/FinishButton"));
     Qel::GachaAnimManager* anim = root->Page()->Animation();
+    const std::string box = "OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/";
+    // Skip leads past the ten clips to the result page.
+    ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(box + "BtnSkip"); }, 300, "Skip shown"));
+    ASSERT_TRUE(h.Tap(box + "BtnSkip"));
     ASSERT_TRUE(
         h.StepUntil([&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; },
                     300, "the result waiting"));
-    const std::string box = "OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/";
     for (int n = 0; n < 10; ++n) {
         const std::string place = fmt::format("{}ItemList/Item{:02d}", box, n);
         ASSERT_TRUE(h.IsActive(place)) << n;
@@ -337,6 +453,57 @@ TEST_F(DigSceneTest, TenItemsFillTheResultPageWithWindowsByKindAndOkAlone) {
     EXPECT_FALSE(h.IsActive(box + "BtnSkip"));
     ASSERT_TRUE(h.IsActive(box + "BtnOK"));
     EXPECT_EQ(h.Find(box + "BtnOK")->LocalPosition().x, 0.f);
+    // One of three capsule layouts held the ten capsules, each its item's closed capsule.
+    const int layout = anim->CapsuleLayout();
+    ASSERT_GE(layout, 0);
+    ASSERT_LT(layout, 3);
+    using Utility = Qel::Scripts::Domain::ItemKind::ItemKindUtility;
+    for (int n = 0; n < 10; ++n) {
+        const eng::GameObject* capsule = h.Find(fmt::format(
+            "OverUIRoot/Camera/DigPanel/AnimationPanel/Anim/Continuity/Layout{:02d}/Capsule{:02d}",
+            layout, n));
+        ASSERT_NE(capsule, nullptr) << n;
+        EXPECT_TRUE(capsule->ActiveSelf()) << n;
+        const auto* texture = capsule->GetComponent<eng::ui::TextureWidget>();
+        const int stars = n % 2 ? Utility::GetItemStar(Qel::ItemKindID::Stone, 7002)
+                                : Utility::GetItemStar(Qel::ItemKindID::Monster, 1);
+        const std::string want = Qel::GachaCapsuleTexture(Qel::GachaRarityOf(stars).capsule, false);
+        ASSERT_NE(texture->GetTexture(), nullptr) << n;
+        EXPECT_NE(texture->GetTexture()->Name().find(want.substr(want.rfind('/') + 1)),
+                  std::string::npos)
+            << n << " " << texture->GetTexture()->Name();
+    }
+    // The drawn page: each window as wide and high as its kind's, beside its icon; OK alone
+    // in the middle of the screen.
+    h.Step(30);
+    FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    for (int n = 0; n < 10; ++n) {
+        SCOPED_TRACE(n);
+        const std::string place = fmt::format("{}ItemList/Item{:02d}", box, n);
+        const eng::Vec2 c = *h.ScreenPointOf(place + "/Window");
+        // The gap above each row of places is the page's backdrop.
+        const eng::Color backdrop = frame.At(c + eng::Vec2{0, 75});
+        // From just inside the window outwards to the first pixel of backdrop; the side is
+        // what lies between the two such pixels.
+        const auto edge = [&](eng::Vec2 from, eng::Vec2 step) {
+            int run = 0;
+            while (run < 80 && Differs(frame.At(from + step * static_cast<float>(run)), backdrop))
+                ++run;
+            return 53 + run;
+        };
+        const eng::Color inside = frame.At(c + eng::Vec2{53, 0});
+        const int width = edge(c + eng::Vec2{53, 0}, {1, 0}) + edge(c + eng::Vec2{-53, 0}, {-1, 0});
+        const int height =
+            edge(c + eng::Vec2{53, 53}, {0, 1}) + edge(c + eng::Vec2{53, -53}, {0, -1});
+        const int side = n % 2 ? 122 : 120;
+        EXPECT_EQ(width - 1, side) << Rgb(inside);
+        EXPECT_EQ(height - 1, side) << Rgb(inside);
+    }
+    const eng::Vec2 ok = *h.ScreenPointOf(box + "BtnOK");
+    EXPECT_EQ(ok.x, 360.f);
+    EXPECT_TRUE(Differs(*frame.AtObject(box + "BtnOK"), frame.At(ok + eng::Vec2{0, 120})))
+        << "the button is drawn";
     ASSERT_TRUE(h.Tap(box + "BtnOK"));
     ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 300, "back on the slots"));
     EXPECT_EQ(Slot(0)->GetColorType(), Color::Free);

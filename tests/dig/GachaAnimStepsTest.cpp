@@ -149,6 +149,17 @@ TEST(GachaAnimSteps, SkipJumpsToTheResultAndTouchOffHoldsEachClip) {
     s.Step(kSkip);
     EXPECT_EQ(NextClip(s), "Dig_Continuity_Result");
 
+    // A tap on Skip is a touch as well: the touch moves on first, and Skip, clicked a frame
+    // later while the next clip is being started, still leads to the result.
+    GachaAnimSteps tapped;
+    tapped.Prepare(Entries(5), false, false, 0.f);
+    tapped.Start();
+    tapped.Step(kTouch);
+    ASSERT_EQ(tapped.GetState(), State::ReStart);
+    tapped.Step(Frame{.skip = true, .elapsedMs = 16.f});
+    EXPECT_TRUE(tapped.ResultPage());
+    EXPECT_EQ(tapped.Clip(), "Dig_Continuity_Result");
+
     GachaAnimSteps held;
     held.SetTouchableInFinish(false);
     held.Prepare(Entries(3), false, false, 0.f);
@@ -227,15 +238,29 @@ TEST(GachaAnimSteps, AnOverflowIsToldOnceBeforeTheResultCloses) {
     EXPECT_TRUE(s.TakeOverflow());
     EXPECT_FALSE(s.TakeOverflow());
     EXPECT_EQ(s.GetState(), State::Wait);
-    s.Step(kOk);
+    // Where no notice could show, the next OK closes; a closed notice closes at once.
+    GachaAnimSteps fallback = s;
+    fallback.Step(kOk);
+    EXPECT_EQ(fallback.GetState(), State::FadeOut);
+    s.NoticeClosed();
     EXPECT_EQ(s.GetState(), State::FadeOut);
 }
 
-TEST(GachaAnimSteps, NothingPaidClosesAtOnce) {
+TEST(GachaAnimSteps, NothingPaidClosesAtOnceAfterTheNoticeOfPresentsWhenThereAreAny) {
     GachaAnimSteps s;
     s.Prepare({}, false, false, 0.f);
     s.Start();
     EXPECT_EQ(s.GetState(), State::FadeOut);
+    EXPECT_FALSE(s.TakeOverflow());
+
+    GachaAnimSteps presents;
+    presents.Prepare({}, true, false, 0.f);
+    presents.Start();
+    EXPECT_TRUE(presents.TakeOverflow());
+    EXPECT_EQ(presents.GetState(), State::Wait);
+    EXPECT_EQ(presents.PlayCount(), 0) << "no clip for nothing";
+    presents.NoticeClosed();
+    EXPECT_EQ(presents.GetState(), State::FadeOut);
 }
 
 }  // namespace
