@@ -28,6 +28,8 @@
 #include "ui/TutorialManager.h"
 #include "ui/TutorialPanelManager.h"
 #include "ui/boxcell/BoxObjData.h"
+#include "engine/ui/Controls.h"
+#include "core/savedata/GlobalVariable.h"
 
 namespace {
 
@@ -79,12 +81,12 @@ protected:
         return Panel() ? dynamic_cast<Qel::Room::MaouRoomBox*>(Panel()->Room()->BoxCells())
                        : nullptr;
     }
-    // The box screen, through its lesson on the first visit (closed as a player would).
-    ::testing::AssertionResult AwaitBox() {
+    // A screen of the room, through its lesson on the first visit (closed as a player would).
+    ::testing::AssertionResult AwaitScreen(MaouRoomPhase target, const char* what) {
         if (auto r = Await(
             [&] {
                 const MaouRoomPhase phase = Panel()->Room()->GetPhase();
-                if (phase != MaouRoomPhase::MaouRoomPhaseTutorial) return phase == MaouRoomPhase::MaouRoomPhaseBox;
+                if (phase != MaouRoomPhase::MaouRoomPhaseTutorial) return phase == target;
                 eng::GameObject* lesson = Qel::TutorialManager::Instance()->PanelObject();
                 auto* panel = lesson ? lesson->GetComponent<Qel::TutorialPanelManager>() : nullptr;
                 if (panel && panel->GetState() == Qel::TutorialPanelManager::State::Wait &&
@@ -92,11 +94,14 @@ protected:
                     panel->_closeButton->OnSelectCallback();
                 return false;
             },
-            "the box screen");
+            what);
             !r)
             return r;
         // The lesson's end is reported; touch waits for its answer.
         return Await([] { return eng::InputGate::Holders().empty(); }, "touch free");
+    }
+    ::testing::AssertionResult AwaitBox() {
+        return AwaitScreen(MaouRoomPhase::MaouRoomPhaseBox, "the box screen");
     }
     ::testing::AssertionResult OpenBox() {
         if (auto r = OpenRoom(); !r) return r;
@@ -187,7 +192,11 @@ TEST_F(MonsterRoomTest, TheEntryModeChoosesTheFirstScreenAndTheDecoModesKeepTheL
         Qel::GlobalVariable::Instance()->SetDispMenuMode(c.mode);
         ASSERT_TRUE(OpenRoom());
         if (c.phase == MaouRoomPhase::MaouRoomPhaseBox) ASSERT_TRUE(AwaitBox());
-        EXPECT_EQ(Panel()->Room()->GetPhase(), c.phase);
+        // The editor's entry downloads the parties and goes on to the editor.
+        if (c.phase == MaouRoomPhase::MaouRoomPhaseEditInit)
+            ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseEdit, "the editor"));
+        else
+            EXPECT_EQ(Panel()->Room()->GetPhase(), c.phase);
         // The list stays hidden under a screen the room went straight to.
         EXPECT_FLOAT_EQ(Panel()->MenuListPanel()->Alpha(),
                         c.phase == MaouRoomPhase::MaouRoomPhaseInit ? 1.f : 0.f);
@@ -252,6 +261,75 @@ TEST_F(MonsterRoomTest, TheBoxEntryShowsTheSampleBoxAndSortsAndFiltersItOnTheCli
     ASSERT_TRUE(OpenBox());
     EXPECT_EQ(h.Text(buttons + "SortTypeButton/Label"), "強さ順");
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetBoxSortType(), 2);
+}
+
+TEST_F(MonsterRoomTest, TheEditorPagesThePartiesAndChangesAMemberTheServerKeeps) {
+    server->Control("POST", "settings", {{"sample_account", true}});
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    nlohmann::json state = server->Control("GET", "account")["state"];
+    auto parties = state["parties"];
+    ASSERT_EQ(parties.size(), 5u);
+    parties[1]["partyname"] = Qel::API::Get::Base64Of("精鋭部隊");
+    server->Control("POST", "account", {{"state", {{"maxcost", "100"}}}, {"parties", parties}});
+    Qel::GlobalVariable::Instance()->SetPartyIndex(0);
+    ASSERT_TRUE(OpenRoom());
+    server->ClearLog();
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/00"));
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseEdit, "the editor"));
+    EXPECT_EQ(Sent("party_list"), 1);
+    const std::string pages = std::string(kRoom) + "PhaseMain/EditPanel/Edit/Party/Scroll/Grid/";
+    EXPECT_EQ(h.Text(pages + "Party1/Name/Text"), "精鋭部隊");
+    EXPECT_EQ(h.Text(pages + "Party0/Name/Text"), "パーティ1");
+    const std::string cost = h.Text(pages + "Party0/Sums/Cost/Value").value_or("");
+    EXPECT_EQ(cost.substr(cost.find('/')), "/100") << cost;
+
+    // A swipe to the left: the second party is the current one, and saved.
+    ASSERT_TRUE(h.Drag(pages + "Party0/Slots/Slot0", {-420.f, 0.f}, 6));
+    ASSERT_TRUE(Await([] { return Qel::GlobalVariable::Instance()->GetPartyIndex() == 1; },
+                      "the second party"));
+    h.Step(30);
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-edit.png");
+    // The centred page's first card in its block's green, the name on screen.
+    const auto bg = shot.AtObject(pages + "Party1/Slots/Slot0/Status/BG");
+    ASSERT_TRUE(bg);
+    EXPECT_GT(bg->g, bg->b + 0.1f);
+    EXPECT_TRUE(shot.AtObject(pages + "Party1/Name/Text").has_value());
+
+    // Slot 2 of that party replaced by the box's other monster of level 2.
+    ASSERT_TRUE(h.Tap(pages + "Party1/Slots/Slot2"));
+    ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseEditChange; },
+                      "the candidates"));
+    Qel::Room::MaouRoomBox* box = Box();
+    const Qel::UI::BoxObjData* candidate = nullptr;
+    for (const auto& e : box->GetBoxObjData())
+        if (e->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled()) candidate = e.get();
+    ASSERT_NE(candidate, nullptr);
+    EXPECT_EQ(candidate->GetMonsterBlockLv(), 2);
+    const std::string seq = candidate->GetBoxSeq();
+    ASSERT_TRUE(h.Tap(candidate->GetItemObj()->HierarchyPath()));
+    ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseEditChangeCheck; },
+                      "the confirmation"));
+    h.Step(20);
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "PhaseMain/BoxPanel/EditionCheckPanel/EditCheck/ButtonYes"));
+    ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseEdit; },
+                      "back in the editor"));
+    EXPECT_EQ(Sent("party_member_change"), 1);
+    state = server->Control("GET", "account")["state"];
+    EXPECT_EQ(state["parties"][1]["members"][2], seq);
+    for (const auto& e : state["box"])
+        if (e["boxseq"] == seq) EXPECT_EQ(e["partyflg"], "1");
+    EXPECT_TRUE(candidate->IsParty());
+    // The next visit of the home gets the change back from the server.
+    ASSERT_TRUE(h.Tap(std::string(kFooter) + "Home"));
+    ASSERT_TRUE(Await([&] { return OnMine(); }, "back on the mine"));
+    h.Step(30);
+    ASSERT_TRUE(OpenRoom());
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/00"));
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseEdit, "the editor again"));
+    EXPECT_EQ(Box()->GetBoxData(seq)->IsParty(), true);
+    EXPECT_EQ(h.Text(pages + "Party1/Name/Text"), "精鋭部隊");
 }
 
 TEST_F(MonsterRoomTest, LeavingTheRoomForTheMineFromTheHomeClosesItAndTheResetClearsItsPhase) {

@@ -45,10 +45,11 @@ constexpr eng::Color kHigher{0.f, 1.f, 1.f, 1.f};
 constexpr eng::Color kLower{1.f, 0.f, 0.f, 1.f};
 constexpr eng::Color kHeld{1.f, 0.92156863f, 0.015686275f, 1.f};
 constexpr size_t kLevelPrefix = 3;  // "Lv."
+constexpr const char* kCompareLine = "Lines/2";
 
 }  // namespace
 
-void ItemObjects::Bind(eng::GameObject* root, bool withLine) {
+void ItemObjects::Bind(eng::GameObject* root, const char* linePath) {
     monsterTexture = At<eng::ui::TextureWidget>(root, "Left/Monster");
     monsterBG = At<eng::ui::Sprite>(root, "BG");
     nameBG = At<eng::ui::Sprite>(root, "Top/Name");
@@ -62,7 +63,7 @@ void ItemObjects::Bind(eng::GameObject* root, bool withLine) {
     pskilllevel = At<eng::ui::Label>(root, "Bottom/PSkill/Name/Level");
     passiveSkillIconView =
         At<PassiveSkillIconView>(root, "Bottom/PSkill/Icon/PassiveSkillIconView");
-    skillline = withLine ? At<eng::GameObject>(root, "Lines/2") : nullptr;
+    skillline = linePath ? At<eng::GameObject>(root, linePath) : nullptr;
     level.clear();
     limit.clear();
     boxseq.clear();
@@ -77,10 +78,12 @@ void MaouRoomParameter::StartInitialize(eng::GameObject* baseObj) {
         At<eng::GameObject>(monster, "Compare");
     m_goParameter[Index(MonsterParameter::MonsterSolo)] = At<eng::GameObject>(monster, "Solo");
     CompareObject(ParameterCompare::Befor)
-        .Bind(At<eng::GameObject>(monster, "Compare/Befor"), true);
+        .Bind(At<eng::GameObject>(monster, "Compare/Befor"), kCompareLine);
     CompareObject(ParameterCompare::After)
-        .Bind(At<eng::GameObject>(monster, "Compare/After"), true);
-    m_CIOMonsterSolo.Bind(At<eng::GameObject>(monster, "Solo/Data"), false);
+        .Bind(At<eng::GameObject>(monster, "Compare/After"), kCompareLine);
+    m_CIOMonsterSolo.Bind(At<eng::GameObject>(monster, "Solo/Data"), nullptr);
+
+    m_mrcClose = At<eng::GameObject>(baseObj, "Close");
 
     eng::GameObject* hero = Face(ParameterType::Hero);
     m_phoHero.imageTexture = At<eng::ui::TextureWidget>(hero, "Image");

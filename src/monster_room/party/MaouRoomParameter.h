@@ -37,12 +37,21 @@ struct ItemObjects {
     eng::Ref<PassiveSkillIconView> passiveSkillIconView;
     // Only the comparison cards have one.
     eng::Ref<eng::GameObject> skillline;
+    // The party cards' own widgets: attribute, stars, turn count and the two skill rows.
+    eng::Ref<eng::ui::Sprite> attribute;
+    std::vector<eng::GameObject*> starList;
+    eng::Ref<eng::ui::Label> skillturn;
+    eng::Ref<eng::GameObject> skilllevelFix;
+    eng::Ref<eng::GameObject> skillturnFix;
     std::string level;
     std::string limit;
     std::string boxseq;
+    std::string partyno;
+    std::string orderno;
 
-    // Binds the widgets under a card root; a missing child leaves its widget null.
-    void Bind(eng::GameObject* root, bool withLine);
+    // Binds the widgets under a card root; a missing child leaves its widget null. The
+    // separator line is the child at linePath (none when null).
+    void Bind(eng::GameObject* root, const char* linePath);
 };
 
 // The widgets of the hero face.
@@ -142,6 +151,8 @@ public:
     const ParameterItemObjects& ItemFaceObjects() const { return m_pioItem; }
     eng::GameObject* Face(ParameterType t) const { return m_goType[Index(t)].Get(); }
     eng::GameObject* View(MonsterParameter v) const { return m_goParameter[Index(v)].Get(); }
+    // The sheet's close button ("Close"), null when it has none.
+    eng::GameObject* CloseButton() const { return m_mrcClose.Get(); }
 
 private:
     template <class E>
@@ -156,6 +167,7 @@ private:
     std::array<eng::Ref<eng::GameObject>, 2> m_goParameter;
     ParameterHeroObjects m_phoHero;
     ParameterItemObjects m_pioItem;
+    eng::Ref<eng::GameObject> m_mrcClose;
 };
 
 }  // namespace Qel::Room
