@@ -85,7 +85,7 @@ std::string Box() {
     return BoxAnswer(11, 100, list);
 }
 
-class EditTest : public RoomFixture {
+class MaouRoomEditTest : public RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
@@ -160,7 +160,7 @@ protected:
     int statusEntered = 0;
 };
 
-TEST_F(EditTest, APartyListIsTakenInWithNamesSumsTheStatusViewAndTheBlockColours) {
+TEST_F(MaouRoomEditTest, APartyListIsTakenInWithNamesSumsTheStatusViewAndTheBlockColours) {
     Qel::GlobalVariable::Instance()->SetPartyIndex(0);
     ASSERT_TRUE(OpenEditor());
     EXPECT_EQ(LabelText(0, Label::Name), "魔王軍");
@@ -205,7 +205,7 @@ TEST_F(EditTest, APartyListIsTakenInWithNamesSumsTheStatusViewAndTheBlockColours
     EXPECT_EQ(color(1, "Skill/ASkill/Fix"), atext1);
 }
 
-TEST_F(EditTest, AShortListShowsEmptySlotsThatTakeNoTapAndABadNameReadsEmpty) {
+TEST_F(MaouRoomEditTest, AShortListShowsEmptySlotsThatTakeNoTapAndABadNameReadsEmpty) {
     json parties = Parties();
     parties["partylist"].erase(4);
     parties["partylist"][3]["monsterlist"].erase(4);
@@ -226,7 +226,7 @@ TEST_F(EditTest, AShortListShowsEmptySlotsThatTakeNoTapAndABadNameReadsEmpty) {
     EXPECT_FALSE(Room()->GetDecision());
 }
 
-TEST_F(EditTest, ACardShowsTheTurnCountAtTheMembersOwnSkillLevel) {
+TEST_F(MaouRoomEditTest, ACardShowsTheTurnCountAtTheMembersOwnSkillLevel) {
     json parties = Parties();
     parties["partylist"][0]["monsterlist"][4]["skilllv"] = "5";
     Qel::GlobalVariable::Instance()->SetPartyIndex(0);
@@ -242,7 +242,7 @@ TEST_F(EditTest, ACardShowsTheTurnCountAtTheMembersOwnSkillLevel) {
     EXPECT_TRUE(card.skilllevelFix->ActiveSelf());
 }
 
-TEST_F(EditTest, CandidatesFollowTheSlotsBlockLevelAndTheCostLimit) {
+TEST_F(MaouRoomEditTest, CandidatesFollowTheSlotsBlockLevelAndTheCostLimit) {
     struct Case {
         std::string maxcost;
         bool six, seven, eight, eleven;  // enabled, else over the limit
@@ -276,7 +276,7 @@ TEST_F(EditTest, CandidatesFollowTheSlotsBlockLevelAndTheCostLimit) {
     }
 }
 
-TEST_F(EditTest, AMemberChangeSendsTheSlotAndThePageAndFlagsFollowTheAnswer) {
+TEST_F(MaouRoomEditTest, AMemberChangeSendsTheSlotAndThePageAndFlagsFollowTheAnswer) {
     Qel::GlobalVariable::Instance()->SetPartyIndex(0);
     ASSERT_TRUE(OpenEditor());
     ASSERT_TRUE(ToCandidates());
@@ -325,7 +325,7 @@ TEST_F(EditTest, AMemberChangeSendsTheSlotAndThePageAndFlagsFollowTheAnswer) {
     EXPECT_EQ(LabelText(0, Label::Name), "魔王軍");
 }
 
-TEST_F(EditTest, AMemberHeldByAnotherPartyAtTheLevelKeepsItsMark) {
+TEST_F(MaouRoomEditTest, AMemberHeldByAnotherPartyAtTheLevelKeepsItsMark) {
     Qel::GlobalVariable::Instance()->SetPartyIndex(1);
     ASSERT_TRUE(OpenEditor());
     ASSERT_TRUE(ToCandidates());
@@ -339,7 +339,7 @@ TEST_F(EditTest, AMemberHeldByAnotherPartyAtTheLevelKeepsItsMark) {
     EXPECT_TRUE(Cell("6")->IsParty());
 }
 
-TEST_F(EditTest, ThePagerStoresTheCentredPartyAtOnceAndActsOnlyInTheEditor) {
+TEST_F(MaouRoomEditTest, ThePagerStoresTheCentredPartyAtOnceAndActsOnlyInTheEditor) {
     Qel::GlobalVariable::Instance()->SetPartyIndex(0);
     ASSERT_TRUE(OpenEditor());
     h.Step(2);
@@ -371,7 +371,7 @@ TEST_F(EditTest, ThePagerStoresTheCentredPartyAtOnceAndActsOnlyInTheEditor) {
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetPartyIndex(), 1);
 }
 
-TEST_F(EditTest, ASlotHeldLongerThanHalfASecondOpensTheStatusSheetOnce) {
+TEST_F(MaouRoomEditTest, ASlotHeldLongerThanHalfASecondOpensTheStatusSheetOnce) {
     Qel::GlobalVariable::Instance()->SetPartyIndex(0);
     ASSERT_TRUE(OpenEditor());
     auto& press = eng::ui::EventListener::Get(Slot(0, 2)).onPress;
@@ -393,7 +393,7 @@ TEST_F(EditTest, ASlotHeldLongerThanHalfASecondOpensTheStatusSheetOnce) {
     EXPECT_FALSE(Room()->GetDecision());
 }
 
-TEST_F(EditTest, TheConfirmationFadesFromWhereItStandsAndFollowsTheLastPress) {
+TEST_F(MaouRoomEditTest, TheConfirmationFadesFromWhereItStandsAndFollowsTheLastPress) {
     Qel::GlobalVariable::Instance()->SetPartyIndex(0);
     ASSERT_TRUE(OpenEditor());
     ASSERT_TRUE(ToCandidates());
@@ -421,7 +421,7 @@ TEST_F(EditTest, TheConfirmationFadesFromWhereItStandsAndFollowsTheLastPress) {
     EXPECT_EQ(Check().CompareObject(Compare::After).cost->Text(), "7");
 }
 
-TEST_F(EditTest, TheParameterSheetOpensAndClosesWhenItsPhasesAreEntered) {
+TEST_F(MaouRoomEditTest, TheParameterSheetOpensAndClosesWhenItsPhasesAreEntered) {
     ASSERT_TRUE(OpenEditor());
     Room()->SetPrevPhase(P::MaouRoomPhaseEdit);
     Enter(P::MaouRoomPhaseEditCompareInit);
