@@ -419,6 +419,15 @@ TEST_F(MaouRoomEditTest, TheConfirmationFadesFromWhereItStandsAndFollowsTheLastP
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "party_member_change"), 0);
     // Same cost: plain.
     EXPECT_EQ(Check().CompareObject(Compare::After).cost->Text(), "7");
+    eng::GameObject* line = Check().Panel()->Owner().Find("Monster/After/Lines/3");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->ActiveSelf());
+    // A monster without an active skill: no skill level and no separator line.
+    auto none = std::make_shared<Qel::Domain::Box::BoxEntry>(*Cell("6")->GetEntry());
+    none->skilllv = "0";
+    Check().SetItemData(Compare::After, Qel::Domain::Box::BoxEntryModel(none), true);
+    EXPECT_EQ(Check().CompareObject(Compare::After).skilllevel->Text(), "");
+    EXPECT_FALSE(line->ActiveSelf());
 }
 
 TEST_F(MaouRoomEditTest, TheParameterSheetOpensAndClosesWhenItsPhasesAreEntered) {
