@@ -454,5 +454,23 @@ TEST_F(MaouRoomEditTest, TheParameterSheetOpensAndClosesWhenItsPhasesAreEntered)
     ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, 60, "back"));
 }
 
+// The preloader loads a picture a frame; a pair listed twice keeps its first pictures.
+TEST(MaouRoomMonsterList, EachPairLoadsThreePicturesOneAFrameAndAPairTwiceIsKeptOnce) {
+    qeltest::ScreenHarness h;
+    auto* list = eng::GameObject::Create("List")->AddComponent<Qel::Room::MaouRoomMonsterList>();
+    auto routine = list->CreateTexture(
+        {{"a", {"red", "Nijiri"}}, {"b", {"blue", "Nijiri"}}, {"c", {"red", "Nijiri"}}});
+    int frames = 0;
+    while (!routine.Step()) ASSERT_LT(++frames, 20);
+    EXPECT_EQ(frames, 9);
+    std::vector<std::string> keys;
+    for (const auto& [key, texture] : list->TexList) {
+        keys.push_back(key);
+        EXPECT_EQ(texture, nullptr) << key;  // no such picture in the built-in resources
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"Nijiri-blue", "Nijiri-blue-attack", "Nijiri-blue-walk",
+                                               "Nijiri-red", "Nijiri-red-attack", "Nijiri-red-walk"}));
+}
+
 }  // namespace
 }  // namespace roomtest

@@ -10,6 +10,7 @@
 #include "monster_room/party/MaouRoomEdit.h"
 #include "monster_room/party/MaouRoomEditCheck.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
+#include "monster_room/party/MaouRoomPartyWidgets.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialPanelManager.h"
@@ -24,16 +25,6 @@ using API::Controller::ApiController;
 using API::Controller::ApiKind;
 constexpr const char* kOwner = "MaouRoomEditScreen";
 constexpr const char* kCheckWindow = "EditCheck";
-
-int ReadInt(const std::string& text) {
-    try {
-        size_t used = 0;
-        const int v = std::stoi(text, &used);
-        return used == text.size() ? v : 0;
-    } catch (...) {
-        return 0;
-    }
-}
 
 const API::ResponseParam::MonsterListClass* SlotOf(const MaouRoomEditScreen::PartyList& list,
                                                    int party, int slot) {
@@ -231,7 +222,7 @@ void MaouRoomEditScreen::EditChangeInit() {
     if (!box) return;
     const ItemObjects& before =
         check_->CompareObject(MaouRoomParameter::ParameterCompare::Befor);
-    const int c0 = before.cost ? ReadInt(before.cost->Text()) : 0;
+    const int c0 = before.cost ? ReadCardNumber(before.cost->Text()) : 0;
     const std::string& s0 = before.boxseq;
     const int total = edit_->TotalCost();
     const int limit = MaouRoomEdit::PartyCostLimit;

@@ -15,6 +15,7 @@
 #include "monster_room/party/MaouRoomEdit.h"
 #include "monster_room/party/MaouRoomEditCheck.h"
 #include "monster_room/party/MaouRoomEditScreen.h"
+#include "monster_room/party/MaouRoomPartyWidgets.h"
 #include "ui/PassiveSkillIconPanel.h"
 #include "ui/ScreenServices.h"
 
@@ -22,15 +23,6 @@ namespace Qel::Room {
 
 namespace {
 using P = MaouRoomPhase;
-
-template <class T>
-T* At(eng::GameObject* root, std::string_view path) {
-    eng::GameObject* o = root ? root->Find(path) : nullptr;
-    if constexpr (std::is_same_v<T, eng::GameObject>)
-        return o;
-    else
-        return o ? o->GetComponent<T>() : nullptr;
-}
 
 bool InEditor(const eng::Ref<MaouRoom>& room) {
     const MaouRoom* r = room.Get();
@@ -65,31 +57,31 @@ void MaouRoomPartyData::DescribeProperties(eng::PropertyTable& t) {
 void MaouRoomPartyDataMonsterGridItem::EntryData() {
     eng::GameObject* slot = &Owner();
     maouRoomMonsterSelect = slot->GetComponent<MaouRoomMonsterSelect>();
-    eng::GameObject* s = At<eng::GameObject>(slot, "Status");
-    eng::GameObject* k = At<eng::GameObject>(slot, "Skill");
+    eng::GameObject* s = ChildAt<eng::GameObject>(slot, "Status");
+    eng::GameObject* k = ChildAt<eng::GameObject>(slot, "Skill");
     status = s;
-    statusBG = At<eng::ui::Sprite>(s, "BG");
-    statusLeftMonster = At<eng::ui::TextureWidget>(slot, "Monster");
-    statusNameAttribute = At<eng::ui::Sprite>(s, "Name/Attribute");
+    statusBG = ChildAt<eng::ui::Sprite>(s, "BG");
+    statusLeftMonster = ChildAt<eng::ui::TextureWidget>(slot, "Monster");
+    statusNameAttribute = ChildAt<eng::ui::Sprite>(s, "Name/Attribute");
     statusLeftStarGridArray.clear();
-    if (eng::GameObject* stars = At<eng::GameObject>(s, "Left/StarGrid"))
+    if (eng::GameObject* stars = ChildAt<eng::GameObject>(s, "Left/StarGrid"))
         statusLeftStarGridArray = stars->Children();
-    statusName = At<eng::ui::Label>(s, "Name");
-    statusCostValue = At<eng::ui::Label>(s, "Cost/Value");
-    statusAttackValue = At<eng::ui::Label>(s, "Attack/Value");
-    statusLevelValue = At<eng::ui::Label>(s, "Level/Value");
+    statusName = ChildAt<eng::ui::Label>(s, "Name");
+    statusCostValue = ChildAt<eng::ui::Label>(s, "Cost/Value");
+    statusAttackValue = ChildAt<eng::ui::Label>(s, "Attack/Value");
+    statusLevelValue = ChildAt<eng::ui::Label>(s, "Level/Value");
     skill = k;
-    skillBGT = At<eng::ui::Sprite>(k, "BGT");
-    skillBGB = At<eng::ui::Sprite>(k, "BGB");
-    skillPassiveSkillFix = At<eng::ui::Label>(k, "PSkill/Fix");
-    skillActiveSkillFix = At<eng::ui::Label>(k, "ASkill/Fix");
-    skillActiveSkillName = At<eng::ui::Label>(k, "ASkill/Name");
-    skillActiveSkillLevelValue = At<eng::ui::Label>(k, "ASkill/Level/Value");
-    skillActiveSkillTurnValue = At<eng::ui::Label>(k, "ASkill/Turn/Value");
-    skillPassiveSkillName = At<eng::ui::Label>(k, "PSkill/Name");
-    skillActiveSkillLevel = At<eng::GameObject>(k, "ASkill/Level");
-    skillActiveSkillTurn = At<eng::GameObject>(k, "ASkill/Turn");
-    passiveSkillIconView = At<PassiveSkillIconView>(k, "PSkill/Icon/PassiveSkillIconView");
+    skillBGT = ChildAt<eng::ui::Sprite>(k, "BGT");
+    skillBGB = ChildAt<eng::ui::Sprite>(k, "BGB");
+    skillPassiveSkillFix = ChildAt<eng::ui::Label>(k, "PSkill/Fix");
+    skillActiveSkillFix = ChildAt<eng::ui::Label>(k, "ASkill/Fix");
+    skillActiveSkillName = ChildAt<eng::ui::Label>(k, "ASkill/Name");
+    skillActiveSkillLevelValue = ChildAt<eng::ui::Label>(k, "ASkill/Level/Value");
+    skillActiveSkillTurnValue = ChildAt<eng::ui::Label>(k, "ASkill/Turn/Value");
+    skillPassiveSkillName = ChildAt<eng::ui::Label>(k, "PSkill/Name");
+    skillActiveSkillLevel = ChildAt<eng::GameObject>(k, "ASkill/Level");
+    skillActiveSkillTurn = ChildAt<eng::GameObject>(k, "ASkill/Turn");
+    passiveSkillIconView = ChildAt<PassiveSkillIconView>(k, "PSkill/Icon/PassiveSkillIconView");
 }
 
 // --- Page and pager buttons ---
@@ -135,7 +127,7 @@ void MaouRoomPartySelect::SetEventNum(eng::GameObject* baseObj) {
 }
 
 void MaouRoomPartySelect::SetEventName(eng::GameObject* baseObj) {
-    nameLabel = At<eng::ui::Label>(baseObj, "Name/Text");
+    nameLabel = ChildAt<eng::ui::Label>(baseObj, "Name/Text");
     SetClick(&MaouRoomPartySelect::OnClickName);
 }
 
