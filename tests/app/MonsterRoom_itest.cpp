@@ -1,7 +1,9 @@
 // The monster room in the home against the local game server: the footer's room button opens
 // its menu list after one box download, with the box-full balloon of a full box and the
 // server's box in the cells; the footer's Home closes it back to the mine; the home's leaving
-// closes it; the kept target phase is cleared by the process reset.
+// closes it; the kept target phase is cleared by the process reset. The party editor pages
+// the server's parties, changes a member the server keeps and the stage selection's party
+// choice then starts the battle with, and shows the server's parties again on a later visit.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -22,6 +24,19 @@
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/MonsterRoomComponents.h"
 #include "monster_room/box/MaouRoomBox.h"
+#include "monster_room/party/MaouRoomEdit.h"
+#include "monster_room/party/MaouRoomEditScreen.h"
+#include "stage_select/Dungeon.h"
+#include "stage_select/DungeonManager.h"
+#include "stage_select/PartyItem.h"
+#include "stage_select/DungeonItem.h"
+#include "stage_select/PartyManager.h"
+#include "stage_select/StageManager.h"
+#include "stage_select/StageItem.h"
+#include "stage_select/StageSelectComponents.h"
+#include "stage_select/WorldMapItem.h"
+#include "stage_select/WorldMapManager.h"
+#include "engine/Scenes.h"
 #include "support/FrameCapture.h"
 #include "title_home/home/MainMenu.h"
 #include "ui/MenuButton.h"
@@ -321,15 +336,67 @@ TEST_F(MonsterRoomTest, TheEditorPagesThePartiesAndChangesAMemberTheServerKeeps)
     for (const auto& e : state["box"])
         if (e["boxseq"] == seq) EXPECT_EQ(e["partyflg"], "1");
     EXPECT_TRUE(candidate->IsParty());
-    // The next visit of the home gets the change back from the server.
-    ASSERT_TRUE(h.Tap(std::string(kFooter) + "Home"));
-    ASSERT_TRUE(Await([&] { return OnMine(); }, "back on the mine"));
-    h.Step(30);
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetPartyIndex(), 1);
+
+    // The stage selection's party choice shows the new member on that party and starts the
+    // battle with it.
+    Qel::InstallStageSelectPanels();
+    ASSERT_TRUE(h.Tap(std::string(kFooter) + "Dungeon"));
+    ASSERT_TRUE(Await(
+        [] {
+            auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
+            return map && map->GetState() == Qel::Dungeon::State::WorldMap;
+        },
+        "the map", 600));
+    auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
+    h.TapAt(h.ScreenPointOf(map->WorldMap()->Tile(0)->Owner()));
+    auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
+    ASSERT_TRUE(Await([&] { return dungeons && dungeons->IsAnimeEnd() && !dungeons->Items().empty(); },
+                      "dungeon list"));
+    h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
+    auto* stages = eng::FindObjectOfType<Qel::StageManager>();
+    ASSERT_TRUE(Await([&] { return stages && stages->IsAnimeEnd() && !stages->Items().empty(); },
+                      "stage list"));
+    h.TapAt(h.ScreenPointOf(stages->Items().back()->Owner()));
+    auto* choice = eng::FindObjectOfType<Qel::PartyManager>();
+    ASSERT_TRUE(Await([&] { return choice && choice->GetState() == Qel::PartyManager::State::Wait; },
+                      "party choice"));
+    ASSERT_GT(choice->Parties().size(), 1u);
+    EXPECT_EQ(choice->GetSelectPartyItem(), choice->Parties()[1].Get());
+    const auto& shown = choice->GetSelectPartyItem()->GetServerPartyItem();
+    ASSERT_TRUE(shown.monsterlist && shown.monsterlist->size() > 2);
+    EXPECT_EQ((*shown.monsterlist)[2].boxseq, seq);
+    server->ClearLog();
+    h.TapAt(h.ScreenPointOf(choice->GoButton()->Owner()));
+    ASSERT_TRUE(Await([&] { return Sent("stage_start") == 1; }, "the stage start"));
+    const std::string start = Bodies("stage_start").front();
+    EXPECT_NE(start.find(R"("partyno":"2")"), std::string::npos) << start;
+}
+
+TEST_F(MonsterRoomTest, AnEditedPartyIsShownAgainFromTheServerOnTheNextVisit) {
+    server->Control("POST", "settings", {{"sample_account", true}});
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    nlohmann::json state = server->Control("GET", "account")["state"];
+    auto parties = state["parties"];
+    parties[1]["partyname"] = Qel::API::Get::Base64Of("精鋭部隊");
+    // The sample box's monster of level 2 stands in the second party's third slot.
+    std::string seq;
+    for (const auto& e : state["box"])
+        if (e["partyflg"] == "0" && e["boxkind"] == "2" && seq.empty()) {
+            const std::string id = e["id"];
+            if (std::stoi(id) >= 78 && std::stoi(id) <= 84) seq = e["boxseq"];
+        }
+    ASSERT_FALSE(seq.empty());
+    parties[1]["members"][2] = seq;
+    server->Control("POST", "account", {{"parties", parties}});
+    const std::string pages = std::string(kRoom) + "PhaseMain/EditPanel/Edit/Party/Scroll/Grid/";
     ASSERT_TRUE(OpenRoom());
     ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/00"));
-    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseEdit, "the editor again"));
-    EXPECT_EQ(Box()->GetBoxData(seq)->IsParty(), true);
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseEdit, "the editor"));
+    EXPECT_TRUE(Box()->GetBoxData(seq)->IsParty());
     EXPECT_EQ(h.Text(pages + "Party1/Name/Text"), "精鋭部隊");
+    auto* edit = Qel::Room::MaouRoomEditScreen::Of(*Panel()->Room())->Edit();
+    EXPECT_EQ(edit->Cards()[1][2].boxseq, seq);
 }
 
 TEST_F(MonsterRoomTest, LeavingTheRoomForTheMineFromTheHomeClosesItAndTheResetClearsItsPhase) {
