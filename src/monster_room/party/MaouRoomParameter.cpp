@@ -2,6 +2,7 @@
 
 #include "domain/BoxEntryModel.h"
 #include "domain/HeroTypeUtility.h"
+#include "domain/MonsterUtility.h"
 #include "domain/images/BaitLoadTexture.h"
 #include "domain/images/HeroLoadTexture.h"
 #include "domain/images/MonsterLoadTexture.h"
@@ -194,6 +195,23 @@ void MaouRoomParameter::SetMonsterItemObjects(ParameterCompare compare,
                                               bool coloring) {
     SetItemObjects(CompareObject(compare), CompareObject(ParameterCompare::Befor), FromBox(box),
                    coloring, box.GetID());
+    ShowMonsterView(MonsterParameter::MonsterCompare);
+}
+
+void MaouRoomParameter::SetEvolveMonsterItemObjects(const EvolveParameter& d) {
+    const ItemObjects& before = CompareObject(ParameterCompare::Befor);
+    ParameterData p;
+    if (const auto* plate = before.nameBG.Get()) p.bgspritename = plate->SpriteName();
+    p.name = d.name;
+    p.skillname = d.skillname;
+    p.pskillname = d.pskillname;
+    p.cost = d.cost;
+    p.level = d.level;
+    p.skilllevel = d.skilllevel;
+    p.pskilllevel = d.pskilllevel;
+    p.attack = Domain::Monster::MonsterUtility::GetAttack(d.id, -1, -1);
+    p.levellimit = ReadCardNumber(before.limit);
+    SetItemObjects(CompareObject(ParameterCompare::After), before, p, true, d.id);
     ShowMonsterView(MonsterParameter::MonsterCompare);
 }
 

@@ -104,6 +104,17 @@ public:
         int level = 0;  // the level it needs
         std::string appearance;
     };
+    // What the after card shows of an evolution destination.
+    struct EvolveParameter {
+        int id = 0;
+        std::string name;
+        std::string skillname;
+        std::string pskillname;
+        int cost = 0;
+        int level = 0;
+        int skilllevel = 0;
+        int pskilllevel = 0;
+    };
     // What the item face shows of a bait material.
     struct ItemParameter {
         int id = 0;
@@ -124,6 +135,9 @@ public:
     // Fills comparison card `compare` from a box entry, compared with the before card.
     void SetMonsterItemObjects(ParameterCompare compare, const Domain::Box::BoxEntryModel& box,
                                bool coloring);
+    // Fills the after card with an evolution destination, coloured against the before card:
+    // it keeps the base's name plate and level limit, its attack is its first level's.
+    void SetEvolveMonsterItemObjects(const EvolveParameter& evolve);
     // Fills the single card from a box entry, uncoloured.
     void SetComposeMonsterItemObjects(const Domain::Box::BoxEntryModel& box);
 
