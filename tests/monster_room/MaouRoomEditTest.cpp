@@ -27,6 +27,7 @@
 #include "monster_room/party/MaouRoomEditScreen.h"
 #include "monster_room/party/MaouRoomParameterScreen.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
+#include "ui/TutorialManager.h"
 #include "ui/boxcell/BoxObjData.h"
 
 namespace roomtest {
@@ -373,7 +374,13 @@ TEST_F(MaouRoomEditTest, ThePagerStoresTheCentredPartyAtOnceAndActsOnlyInTheEdit
 
 TEST_F(MaouRoomEditTest, ASlotHeldLongerThanHalfASecondOpensTheStatusSheetOnce) {
     Qel::GlobalVariable::Instance()->SetPartyIndex(0);
-    ASSERT_TRUE(OpenEditor());
+    // Also while the main lesson runs, unlike the box cells.
+    Build();
+    auto* tutorial = eng::GameObject::Create("Tutorial")->AddComponent<Qel::TutorialManager>();
+    tutorial->SetSubState(Qel::TutorialType::SubMonsterEdit, true);
+    ASSERT_FALSE(tutorial->IsEndMainTutorial());
+    ASSERT_TRUE(Open(MaouRoomPanelManager::DestinationType::Top, Box()));
+    ASSERT_TRUE(Reenter());
     auto& press = eng::ui::EventListener::Get(Slot(0, 2)).onPress;
     // 0.5 s at 30 frames a second is 15 frames: held that long, nothing opens.
     press(Slot(0, 2), true);
