@@ -327,7 +327,18 @@ TEST_F(MonsterRoomTest, TheEditorPagesThePartiesAndChangesAMemberTheServerKeeps)
     ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseEditChangeCheck; },
                       "the confirmation"));
     h.Step(20);
-    ASSERT_TRUE(h.Tap(std::string(kRoom) + "PhaseMain/BoxPanel/EditionCheckPanel/EditCheck/ButtonYes"));
+    const std::string check = std::string(kRoom) + "PhaseMain/BoxPanel/EditionCheckPanel/EditCheck/";
+    qeltest::FrameCapture checkShot(h);
+    ASSERT_TRUE(checkShot.Capture());
+    checkShot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-edit-check.png");
+    // Both cards' name plates in block level 2's red, left of their names.
+    for (const char* card : {"Monster/Befor/Top/Name", "Monster/After/Top/Name"}) {
+        const auto at = h.ScreenPointOf(check + card);
+        ASSERT_TRUE(at) << card;
+        const eng::Color plate = checkShot.At({at->x - 90.f, at->y});
+        EXPECT_GT(plate.r, plate.b + 0.2f) << card;
+    }
+    ASSERT_TRUE(h.Tap(check + "ButtonYes"));
     ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseEdit; },
                       "back in the editor"));
     EXPECT_EQ(Sent("party_member_change"), 1);
