@@ -42,12 +42,20 @@ using Label = MaouRoomEdit::PartyLabel;
 using Compare = Qel::Room::MaouRoomParameter::ParameterCompare;
 using json = nlohmann::json;
 
-std::string B64(const std::string& s) { return Qel::API::Get::Base64Of(s); }
+std::string B64(const std::string& s) {
+    return Qel::API::Get::Base64Of(s);
+}
 
 json Member(const std::string& boxseq, int order, int id, const std::string& skilllv = "1") {
-    return {{"boxseq", boxseq}, {"orderno", std::to_string(order)}, {"monsterid", std::to_string(id)},
-            {"monsterlv", "3"}, {"monsterlvlimit", "10"}, {"exp", "0"}, {"skilllv", skilllv},
-            {"favoriteflg", "0"}, {"plus", "0"}};
+    return {{"boxseq", boxseq},
+            {"orderno", std::to_string(order)},
+            {"monsterid", std::to_string(id)},
+            {"monsterlv", "3"},
+            {"monsterlvlimit", "10"},
+            {"exp", "0"},
+            {"skilllv", skilllv},
+            {"favoriteflg", "0"},
+            {"plus", "0"}};
 }
 
 // Party 1: ids 3, 40, 78, 193, 147 (costs 7, 4, 7, 8, 11: 37) in box entries 1 to 5;
@@ -55,20 +63,27 @@ json Member(const std::string& boxseq, int order, int id, const std::string& ski
 json Parties(const std::string& maxcost = "100") {
     json list = json::array();
     for (int p = 1; p <= 5; ++p) {
-        json members = json::array({Member(p == 1 ? "1" : "11", 1, p == 1 ? 3 : 9),
-                                    Member("2", 2, 40), Member("3", 3, 78), Member("4", 4, 193),
-                                    Member("5", 5, 147)});
+        json members =
+            json::array({Member(p == 1 ? "1" : "11", 1, p == 1 ? 3 : 9), Member("2", 2, 40),
+                         Member("3", 3, 78), Member("4", 4, 193), Member("5", 5, 147)});
         const std::string name = p == 1 ? "魔王軍" : "Party" + std::to_string(p);
-        list.push_back({{"partyno", std::to_string(p)}, {"partyname", B64(name)},
-                        {"monsterlist", members}});
+        list.push_back(
+            {{"partyno", std::to_string(p)}, {"partyname", B64(name)}, {"monsterlist", members}});
     }
     return {{"num", "5"}, {"maxcost", maxcost}, {"partylist", list}};
 }
 
 std::string Entry(const std::string& seq, const std::string& kind, int id, bool party) {
-    return json({{"boxseq", seq}, {"boxkind", kind}, {"id", std::to_string(id)}, {"lv", "3"},
-                 {"lvlimit", "10"}, {"skilllv", "1"}, {"plus", "0"}, {"partyflg", party ? "1" : "0"},
-                 {"favoriteflg", "0"}, {"getdate", std::to_string(100 - std::stoi(seq))}})
+    return json({{"boxseq", seq},
+                 {"boxkind", kind},
+                 {"id", std::to_string(id)},
+                 {"lv", "3"},
+                 {"lvlimit", "10"},
+                 {"skilllv", "1"},
+                 {"plus", "0"},
+                 {"partyflg", party ? "1" : "0"},
+                 {"favoriteflg", "0"},
+                 {"getdate", std::to_string(100 - std::stoi(seq))}})
         .dump();
 }
 
@@ -77,11 +92,17 @@ std::string Entry(const std::string& seq, const std::string& kind, int id, bool 
 std::string Box() {
     std::string list;
     for (auto [seq, kind, id, party] :
-         std::vector<std::tuple<std::string, std::string, int, bool>>{
-             {"1", "2", 3, true}, {"2", "2", 40, true}, {"3", "2", 78, true},
-             {"4", "2", 193, true}, {"5", "2", 147, true}, {"6", "2", 5, false},
-             {"7", "2", 2, false}, {"8", "2", 3, false}, {"9", "1", 1, false},
-             {"10", "3", 1, false}, {"11", "2", 9, true}})
+         std::vector<std::tuple<std::string, std::string, int, bool>>{{"1", "2", 3, true},
+                                                                      {"2", "2", 40, true},
+                                                                      {"3", "2", 78, true},
+                                                                      {"4", "2", 193, true},
+                                                                      {"5", "2", 147, true},
+                                                                      {"6", "2", 5, false},
+                                                                      {"7", "2", 2, false},
+                                                                      {"8", "2", 3, false},
+                                                                      {"9", "1", 1, false},
+                                                                      {"10", "3", 1, false},
+                                                                      {"11", "2", 9, true}})
         list += (list.empty() ? "" : ",") + Entry(seq, kind, id, party);
     return BoxAnswer(11, 100, list);
 }
@@ -104,7 +125,8 @@ protected:
             struct Status final : Qel::Room::MaouRoomScreen {
                 int* entered;
                 void Register(MaouRoomPhaseTable& t) override {
-                    t.Register(P::MaouRoomPhaseEditStatusInit, "status", [this](float) { ++*entered; });
+                    t.Register(P::MaouRoomPhaseEditStatusInit, "status",
+                               [this](float) { ++*entered; });
                 }
             };
             auto s = std::make_unique<Status>();
@@ -138,7 +160,9 @@ protected:
     bool Enabled(const std::string& seq) {
         return Cell(seq)->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled();
     }
-    bool Over(const std::string& seq) { return Cell(seq)->GetItemObj()->Find("Over")->ActiveSelf(); }
+    bool Over(const std::string& seq) {
+        return Cell(seq)->GetItemObj()->Find("Over")->ActiveSelf();
+    }
     void TapCell(const std::string& seq) {
         Cell(seq)->GetItemObj()->GetComponent<eng::ui::Button>()->onClick();
     }
@@ -153,10 +177,12 @@ protected:
     }
     ::testing::AssertionResult ToConfirmation(const std::string& seq) {
         TapCell(seq);
-        return h.StepUntil(
-            [&] { return Check().Phase() == MaouRoomEditCheck::CheckPhase::Wait; }, 60, "shown");
+        return h.StepUntil([&] { return Check().Phase() == MaouRoomEditCheck::CheckPhase::Wait; },
+                           60, "shown");
     }
-    static int AttackOf(int id) { return Qel::Domain::Monster::MonsterUtility::GetAttack(id, 2, 0); }
+    static int AttackOf(int id) {
+        return Qel::Domain::Monster::MonsterUtility::GetAttack(id, 2, 0);
+    }
 
     int statusEntered = 0;
 };
@@ -167,9 +193,9 @@ TEST_F(MaouRoomEditTest, APartyListIsTakenInWithNamesSumsTheStatusViewAndTheBloc
     EXPECT_EQ(LabelText(0, Label::Name), "魔王軍");
     EXPECT_EQ(LabelText(1, Label::Name), "Party2");
     EXPECT_EQ(LabelText(0, Label::Cost), "37/100");
-    EXPECT_EQ(LabelText(0, Label::Attack),
-              std::to_string(AttackOf(3) + AttackOf(40) + AttackOf(78) + AttackOf(193) +
-                             AttackOf(147)));
+    EXPECT_EQ(
+        LabelText(0, Label::Attack),
+        std::to_string(AttackOf(3) + AttackOf(40) + AttackOf(78) + AttackOf(193) + AttackOf(147)));
     EXPECT_EQ(Edit().TotalCost(), 37);
     EXPECT_EQ(Edit().Cards()[0][1].levellimit->Text(), "3/10");
     // The status view first, every caption naming it.
@@ -237,7 +263,8 @@ TEST_F(MaouRoomEditTest, ACardShowsTheTurnCountAtTheMembersOwnSkillLevel) {
     atFive.boxkind = "2";
     atFive.id = "147";
     atFive.skilllv = "5";
-    const Qel::Domain::Box::BoxEntryModel model(std::make_shared<Qel::Domain::Box::BoxEntry>(atFive));
+    const Qel::Domain::Box::BoxEntryModel model(
+        std::make_shared<Qel::Domain::Box::BoxEntry>(atFive));
     EXPECT_EQ(card.skillturn->Text(), std::to_string(model.GetSkillTurn()));
     EXPECT_EQ(card.skilllevel->Text(), "5");
     EXPECT_TRUE(card.skilllevelFix->ActiveSelf());
@@ -249,9 +276,10 @@ TEST_F(MaouRoomEditTest, CandidatesFollowTheSlotsBlockLevelAndTheCostLimit) {
         bool six, seven, eight, eleven;  // enabled, else over the limit
     };
     // T = 37, c0 = 7: entry 6 (cost 7) and 8, 11 (7) make 37, entry 7 (5) makes 35.
-    for (const Case& c : {Case{"37", true, true, true, true}, Case{"36", false, true, false, false},
-                          Case{"35", false, true, false, false}, Case{"34", false, false, false, false},
-                          Case{"lots", false, false, false, false}}) {
+    for (const Case& c :
+         {Case{"37", true, true, true, true}, Case{"36", false, true, false, false},
+          Case{"35", false, true, false, false}, Case{"34", false, false, false, false},
+          Case{"lots", false, false, false, false}}) {
         SCOPED_TRACE(c.maxcost);
         Qel::GlobalVariable::Instance()->SetPartyIndex(0);
         if (!manager)
@@ -273,7 +301,8 @@ TEST_F(MaouRoomEditTest, CandidatesFollowTheSlotsBlockLevelAndTheCostLimit) {
         }
         // Back in the box returns to the editor.
         Press(Qel::MenuButtonType::Back);
-        ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, 60, "back"));
+        ASSERT_TRUE(
+            h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, 60, "back"));
     }
 }
 
@@ -285,12 +314,14 @@ TEST_F(MaouRoomEditTest, AMemberChangeSendsTheSlotAndThePageAndFlagsFollowTheAns
     ASSERT_TRUE(ToConfirmation("7"));
     EXPECT_EQ(Room()->GetPhase(), P::MaouRoomPhaseEditChangeCheck);
     CheckButton("ButtonNo");
-    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEditChange; }, 60, "no"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEditChange; }, 60, "no"));
     EXPECT_FALSE(Check().Panel()->Owner().ActiveSelf());
     // Back in the confirmation is a no.
     ASSERT_TRUE(ToConfirmation("7"));
     Press(Qel::MenuButtonType::Back);
-    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEditChange; }, 60, "back"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEditChange; }, 60, "back"));
     // The cheaper candidate's cost in cyan against the member's.
     ASSERT_TRUE(ToConfirmation("7"));
     EXPECT_EQ(Check().CompareObject(Compare::Befor).cost->Text(), "7");
@@ -320,7 +351,8 @@ TEST_F(MaouRoomEditTest, AMemberChangeSendsTheSlotAndThePageAndFlagsFollowTheAns
     };
     const auto before = lists();
     Enter(P::MaouRoomPhaseEditInit);
-    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, 60, "again"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, 60, "again"));
     EXPECT_EQ(lists(), before);
     EXPECT_EQ(LabelText(0, Label::Cost), "35/100");
     EXPECT_EQ(LabelText(0, Label::Name), "魔王軍");
@@ -345,7 +377,10 @@ TEST_F(MaouRoomEditTest, ThePagerStoresTheCentredPartyAtOnceAndActsOnlyInTheEdit
     ASSERT_TRUE(OpenEditor());
     h.Step(2);
     const auto pager = [&](int i) {
-        return Edit().PagerButtons()[static_cast<size_t>(i)]->Owner().GetComponent<eng::ui::Button>();
+        return Edit()
+            .PagerButtons()[static_cast<size_t>(i)]
+            ->Owner()
+            .GetComponent<eng::ui::Button>();
     };
     EXPECT_FALSE(pager(0)->IsEnabled());
     EXPECT_TRUE(pager(3)->IsEnabled());
@@ -421,7 +456,8 @@ TEST_F(MaouRoomEditTest, TheConfirmationFadesFromWhereItStandsAndFollowsTheLastP
     // A second press during the fade-out: the last one decides.
     CheckButton("ButtonNo");
     EXPECT_FALSE(Check().Advance());
-    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEditChange; }, 60, "no"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEditChange; }, 60, "no"));
     const auto paths = h.SentPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "party_member_change"), 0);
     // Same cost: plain.
@@ -441,14 +477,18 @@ TEST_F(MaouRoomEditTest, TheParameterSheetOpensAndClosesWhenItsPhasesAreEntered)
     ASSERT_TRUE(OpenEditor());
     Room()->SetPrevPhase(P::MaouRoomPhaseEdit);
     Enter(P::MaouRoomPhaseEditCompareInit);
-    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEditCompare; }, 60, "open"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEditCompare; }, 60, "open"));
     h.Step(2);
     EXPECT_FLOAT_EQ(PanelOf(MaouRoomPhasePanel::MaouRoomPhasePanelParameter)->Alpha(), 1.f);
     // The close button, in that phase only.
     auto* close = PanelOf(MaouRoomPhasePanel::MaouRoomPhasePanelParameter)
-                      ->Owner().Find("Parameter/Close")->GetComponent<eng::ui::Button>();
+                      ->Owner()
+                      .Find("Parameter/Close")
+                      ->GetComponent<eng::ui::Button>();
     close->onClick();
-    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, 60, "closed"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, 60, "closed"));
     EXPECT_FALSE(PanelOf(MaouRoomPhasePanel::MaouRoomPhasePanelParameter)->Owner().ActiveSelf());
     close->onClick();
     h.Step(2);
@@ -456,9 +496,11 @@ TEST_F(MaouRoomEditTest, TheParameterSheetOpensAndClosesWhenItsPhasesAreEntered)
     // The back key closes it too.
     Room()->SetPrevPhase(P::MaouRoomPhaseEdit);
     Enter(P::MaouRoomPhaseEditCompareInit);
-    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEditCompare; }, 60, "open"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEditCompare; }, 60, "open"));
     Press(Qel::MenuButtonType::Back);
-    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, 60, "back"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, 60, "back"));
 }
 
 // The preloader loads a picture a frame; a pair listed twice keeps its first pictures.
@@ -475,8 +517,9 @@ TEST(MaouRoomMonsterList, EachPairLoadsThreePicturesOneAFrameAndAPairTwiceIsKept
         keys.push_back(key);
         EXPECT_EQ(texture, nullptr) << key;  // no such picture in the built-in resources
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"Nijiri-blue", "Nijiri-blue-attack", "Nijiri-blue-walk",
-                                               "Nijiri-red", "Nijiri-red-attack", "Nijiri-red-walk"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"Nijiri-blue", "Nijiri-blue-attack", "Nijiri-blue-walk",
+                                        "Nijiri-red", "Nijiri-red-attack", "Nijiri-red-walk"}));
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ TEST(MaouRoomLayout, TheEditorsPagesSlotsConfirmationAndSheetCarryTheirPaths) {
     qeltest::ScreenHarness h;
     eng::GameObject* host = eng::GameObject::Create("MaouRoomPanel");
     ASSERT_NE(MaouRoomPanelManager::FillHost(host), nullptr);
-    auto* edition = host->Find("PhaseMain/EditPanel")->GetComponentInChildren<MaouRoomEditionPanel>(true);
+    auto* edition =
+        host->Find("PhaseMain/EditPanel")->GetComponentInChildren<MaouRoomEditionPanel>(true);
     ASSERT_NE(edition, nullptr);
     MaouRoomPartyPanel* pager = edition->partyPanel.Get();
     ASSERT_NE(pager, nullptr);
@@ -149,24 +150,34 @@ TEST(MaouRoomLayout, TheEditorsPagesSlotsConfirmationAndSheetCarryTheirPaths) {
         EXPECT_NE(g->maouRoomMonsterSelect.Get(), nullptr) << where;
         EXPECT_NE(g->Owner().GetComponent<eng::ui::Button>(), nullptr) << where;
         EXPECT_EQ(g->statusLeftStarGridArray.size(), 5u) << where;
-        const bool all = g->status && g->statusBG && g->statusLeftMonster && g->statusNameAttribute &&
-                         g->statusName && g->statusCostValue && g->statusAttackValue &&
-                         g->statusLevelValue && g->skill && g->skillBGT && g->skillBGB &&
-                         g->skillPassiveSkillFix && g->skillActiveSkillFix && g->skillActiveSkillName &&
-                         g->skillActiveSkillLevelValue && g->skillActiveSkillTurnValue &&
-                         g->skillPassiveSkillName && g->skillActiveSkillLevel && g->skillActiveSkillTurn;
+        const bool all = g->status && g->statusBG && g->statusLeftMonster &&
+                         g->statusNameAttribute && g->statusName && g->statusCostValue &&
+                         g->statusAttackValue && g->statusLevelValue && g->skill && g->skillBGT &&
+                         g->skillBGB && g->skillPassiveSkillFix && g->skillActiveSkillFix &&
+                         g->skillActiveSkillName && g->skillActiveSkillLevelValue &&
+                         g->skillActiveSkillTurnValue && g->skillPassiveSkillName &&
+                         g->skillActiveSkillLevel && g->skillActiveSkillTurn;
         EXPECT_TRUE(all) << where;
     }
     ExpectSpritesInTheirAtlases(*page);
 
-    const char* card[] = {"Left/Monster", "BG", "Top/Name", "Top/Name/Name", "Top/Cost/Value",
-                          "Center/Attack/Value", "Center/Level/Value", "Bottom/ASkill/Name",
-                          "Bottom/ASkill/Name/Level", "Bottom/PSkill/Name", "Bottom/PSkill/Name/Level"};
+    const char* card[] = {"Left/Monster",
+                          "BG",
+                          "Top/Name",
+                          "Top/Name/Name",
+                          "Top/Cost/Value",
+                          "Center/Attack/Value",
+                          "Center/Level/Value",
+                          "Bottom/ASkill/Name",
+                          "Bottom/ASkill/Name/Level",
+                          "Bottom/PSkill/Name",
+                          "Bottom/PSkill/Name/Level"};
     eng::GameObject* check = host->Find("PhaseMain/BoxPanel/EditionCheckPanel/EditCheck");
     ASSERT_NE(check, nullptr);
     EXPECT_NE(check->GetComponent<eng::ui::Panel>(), nullptr);
     for (const char* root : {"Monster/Befor/", "Monster/After/"}) {
-        for (const char* path : card) EXPECT_NE(check->Find(std::string(root) + path), nullptr) << root << path;
+        for (const char* path : card)
+            EXPECT_NE(check->Find(std::string(root) + path), nullptr) << root << path;
         EXPECT_NE(check->Find(std::string(root) + "Lines/3"), nullptr) << root;
     }
     for (const char* b : {"ButtonYes", "ButtonNo"})
@@ -174,14 +185,16 @@ TEST(MaouRoomLayout, TheEditorsPagesSlotsConfirmationAndSheetCarryTheirPaths) {
 
     eng::GameObject* sheet = host->Find("PhaseMain/ParameterPanel/Parameter");
     ASSERT_NE(sheet, nullptr);
-    for (const char* root : {"Monster/Compare/Befor/", "Monster/Compare/After/", "Monster/Solo/Data/"})
-        for (const char* path : card) EXPECT_NE(sheet->Find(std::string(root) + path), nullptr) << root << path;
+    for (const char* root :
+         {"Monster/Compare/Befor/", "Monster/Compare/After/", "Monster/Solo/Data/"})
+        for (const char* path : card)
+            EXPECT_NE(sheet->Find(std::string(root) + path), nullptr) << root << path;
     EXPECT_NE(sheet->Find("Monster/Compare/After/Lines/2"), nullptr);
     EXPECT_EQ(sheet->Find("Monster/Solo/Data/Lines"), nullptr);
-    for (const char* path : {"Hero/Image", "Hero/Top/Name/Label", "Hero/Top/Rare", "Hero/Center/Level",
-                             "Hero/Center/Type", "Hero/Bottom/Explain", "Hero/HaveCount", "Item/Image",
-                             "Item/Top/Name/Label", "Item/Top/Star", "Item/Bottom/Explain",
-                             "Item/HaveCount"})
+    for (const char* path :
+         {"Hero/Image", "Hero/Top/Name/Label", "Hero/Top/Rare", "Hero/Center/Level",
+          "Hero/Center/Type", "Hero/Bottom/Explain", "Hero/HaveCount", "Item/Image",
+          "Item/Top/Name/Label", "Item/Top/Star", "Item/Bottom/Explain", "Item/HaveCount"})
         EXPECT_NE(sheet->Find(path), nullptr) << path;
     EXPECT_NE(sheet->Find("Close")->GetComponent<eng::ui::Button>(), nullptr);
 }

@@ -189,13 +189,26 @@ TEST_F(ParameterTest, TheSingleCardHasNoSeparatorAndShowsTheSoloViewOfTheMonster
 
 TEST_F(ParameterTest, ADestinationKeepsTheBasesPlateAndLimitAndShowsItsFirstLevelsAttack) {
     ItemObjects& before = sheet.CompareObject(Compare::Befor);
-    const Data base{.boxseq = "5", .bgspritename = "name_Square_blue", .name = "base",
-                    .skillname = "s", .pskillname = "p", .cost = 6, .attack = 500, .level = 20,
-                    .levellimit = 40, .skilllevel = 2, .pskilllevel = 1};
+    const Data base{.boxseq = "5",
+                    .bgspritename = "name_Square_blue",
+                    .name = "base",
+                    .skillname = "s",
+                    .pskillname = "p",
+                    .cost = 6,
+                    .attack = 500,
+                    .level = 20,
+                    .levellimit = 40,
+                    .skilllevel = 2,
+                    .pskilllevel = 1};
     MaouRoomParameter::SetItemObjects(before, before, base, false, 40);
-    sheet.SetEvolveMonsterItemObjects({.id = 41, .name = "destination", .skillname = "s2",
-                                       .pskillname = "p2", .cost = 6, .level = 1,
-                                       .skilllevel = 2, .pskilllevel = 1});
+    sheet.SetEvolveMonsterItemObjects({.id = 41,
+                                       .name = "destination",
+                                       .skillname = "s2",
+                                       .pskillname = "p2",
+                                       .cost = 6,
+                                       .level = 1,
+                                       .skilllevel = 2,
+                                       .pskilllevel = 1});
     const ItemObjects& after = sheet.CompareObject(Compare::After);
     EXPECT_EQ(Text(after.name), "destination");
     EXPECT_EQ(after.nameBG->SpriteName(), "name_Square_blue");

@@ -33,7 +33,9 @@ constexpr eng::Color Rgb(int r, int g, int b, float a) {
 }
 constexpr float kBgAlpha = 0.6f;
 
-int MaxParty() { return GlobalVariable::MaxParty; }
+int MaxParty() {
+    return GlobalVariable::MaxParty;
+}
 
 int SelectedParty() {
     const GlobalVariable* global = GlobalVariable::Instance();
@@ -98,8 +100,8 @@ const std::array<eng::Color, MaouRoomEdit::kSlots> MaouRoomEdit::m_cColorTextTop
     Rgb(35, 45, 10, 1.f), Rgb(20, 15, 45, 1.f), Rgb(45, 15, 10, 1.f), Rgb(15, 45, 55, 1.f),
     Rgb(40, 15, 45, 1.f)};
 const std::array<eng::Color, MaouRoomEdit::kSlots> MaouRoomEdit::m_cColorTextBottom{
-    Rgb(160, 180, 85, 1.f), Rgb(120, 95, 210, 1.f), Rgb(200, 80, 80, 1.f),
-    Rgb(80, 160, 195, 1.f), Rgb(170, 100, 175, 1.f)};
+    Rgb(160, 180, 85, 1.f), Rgb(120, 95, 210, 1.f), Rgb(200, 80, 80, 1.f), Rgb(80, 160, 195, 1.f),
+    Rgb(170, 100, 175, 1.f)};
 
 MaouRoomEdit::MaouRoomEdit(MaouRoomPartyPanel* partyPanel) {
     m_iPartyNum = SelectedParty();
@@ -139,8 +141,8 @@ void MaouRoomEdit::CreateParty(eng::GameObject* centerObj) {
         m_pNameButtonList.push_back(page->nameButton);
         m_pChangeButtonList.push_back(page->changeButton);
         m_ulChangeList.push_back(page->changeText);
-        m_ulPartyDataList.push_back({page->nameText, page->statusAttackValue,
-                                     page->statusCostValue});
+        m_ulPartyDataList.push_back(
+            {page->nameText, page->statusAttackValue, page->statusCostValue});
         if (p == m_iPartyNum) m_goPartyCenter = object;
     }
 }
@@ -304,8 +306,7 @@ void MaouRoomEdit::UpdateParty() {
         m_iPartyNum = static_cast<int>(i);
         m_goPartyCenter = centred;
         m_iTotalCost = i < m_iCostList.size() ? m_iCostList[i] : 0;
-        if (GlobalVariable* global = GlobalVariable::Instance())
-            global->SetPartyIndex(m_iPartyNum);
+        if (GlobalVariable* global = GlobalVariable::Instance()) global->SetPartyIndex(m_iPartyNum);
         return;
     }
 }

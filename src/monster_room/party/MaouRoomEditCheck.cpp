@@ -22,8 +22,8 @@ MaouRoomEditCheck::MaouRoomEditCheck(MaouRoom* parent, eng::GameObject* baseObj)
     m_pPanelFadeClass = std::make_unique<PanelFadeClass>();
 }
 
-void MaouRoomEditCheck::SetItemData(ParameterCompare compare,
-                                    const Domain::Box::BoxEntryModel& box, bool coloring) {
+void MaouRoomEditCheck::SetItemData(ParameterCompare compare, const Domain::Box::BoxEntryModel& box,
+                                    bool coloring) {
     SetItemObjects(CompareObject(compare), CompareObject(ParameterCompare::Befor), FromBox(box),
                    coloring, box.GetID());
 }

@@ -26,7 +26,8 @@ public:
     MaouRoomEditCheck(MaouRoom* parent, eng::GameObject* baseObj);
 
     // Fills card `compare` from a box entry, compared with the before card.
-    void SetItemData(ParameterCompare compare, const Domain::Box::BoxEntryModel& box, bool coloring);
+    void SetItemData(ParameterCompare compare, const Domain::Box::BoxEntryModel& box,
+                     bool coloring);
     // Fades in or out, from the current alpha when a fade is half done.
     void SetTargetPanelFade(bool fadein, bool advance);
     // One frame of the window.

@@ -42,9 +42,9 @@ MaouRoomEditScreen::MaouRoomEditScreen(MaouRoom& room) : room_(room) {
         editPanel ? editPanel->Owner().GetComponentInChildren<MaouRoomEditionPanel>(true) : nullptr;
     edit_ = std::make_unique<MaouRoomEdit>(holder ? holder->partyPanel.Get() : nullptr);
     eng::ui::Panel* boxPanel = room.PhasePanel(MaouRoomPhasePanel::MaouRoomPhasePanelBox);
-    auto* boxHolder =
-        boxPanel ? boxPanel->Owner().GetComponentInChildren<MaouRoomBoxPanelManager>(true)
-                 : nullptr;
+    auto* boxHolder = boxPanel
+                          ? boxPanel->Owner().GetComponentInChildren<MaouRoomBoxPanelManager>(true)
+                          : nullptr;
     m_upEditBox = boxHolder ? boxHolder->EditionCheckPanel() : nullptr;
     eng::GameObject* window = m_upEditBox ? m_upEditBox->Find(kCheckWindow) : nullptr;
     check_ = std::make_unique<MaouRoomEditCheck>(&room, window);
@@ -97,11 +97,17 @@ void MaouRoomEditScreen::Initialize() {
         box->SetSelectionRule(P::MaouRoomPhaseEditChange, [this] { EditChangeInit(); });
 }
 
-void MaouRoomEditScreen::OnClose() { ShowEditBox(false); }
+void MaouRoomEditScreen::OnClose() {
+    ShowEditBox(false);
+}
 
-void MaouRoomEditScreen::SetScrollEnabled(bool enabled) { SetPartyScroll(enabled); }
+void MaouRoomEditScreen::SetScrollEnabled(bool enabled) {
+    SetPartyScroll(enabled);
+}
 
-void MaouRoomEditScreen::SetPartyScroll(bool enabled) { edit_->SetPartyScroll(enabled); }
+void MaouRoomEditScreen::SetPartyScroll(bool enabled) {
+    edit_->SetPartyScroll(enabled);
+}
 
 void MaouRoomEditScreen::ShowEditBox(bool shown) {
     if (eng::GameObject* box = m_upEditBox.Get()) box->SetActive(shown);
@@ -220,8 +226,7 @@ void MaouRoomEditScreen::StartChange() {
 void MaouRoomEditScreen::EditChangeInit() {
     MaouRoomBox* box = Box();
     if (!box) return;
-    const ItemObjects& before =
-        check_->CompareObject(MaouRoomParameter::ParameterCompare::Befor);
+    const ItemObjects& before = check_->CompareObject(MaouRoomParameter::ParameterCompare::Befor);
     const int c0 = before.cost ? ReadCardNumber(before.cost->Text()) : 0;
     const std::string& s0 = before.boxseq;
     const int total = edit_->TotalCost();
@@ -295,7 +300,8 @@ void MaouRoomEditScreen::EndApiPartyMemberChange(bool answered) {
     Screen::HideWaitIcon(0);
     ResetBoxList(edit_->PartyChange());
     if (MaouRoomBox* box = Box()) box->SetBoxScroll(true);
-    room_.SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelEdit, P::MaouRoomPhaseEdit);
+    room_.SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelEdit,
+                                   P::MaouRoomPhaseEdit);
 }
 
 void MaouRoomEditScreen::ResetBoxList(int newIndex) {

@@ -88,8 +88,9 @@ void MaouRoomPartyDataMonsterGridItem::EntryData() {
 
 void MaouRoomPartySelect::DescribeProperties(eng::PropertyTable& t) {
     using M = MaouRoomPartySelect;
-    t.Value("ButtonType", &M::ButtonType,
-            eng::ByName<Type>({{"Num", Type::Num}, {"Name", Type::Name}, {"Change", Type::Change}}));
+    t.Value(
+        "ButtonType", &M::ButtonType,
+        eng::ByName<Type>({{"Num", Type::Num}, {"Name", Type::Name}, {"Change", Type::Change}}));
     t.Value("ButtonNum", &M::ButtonNum);
 }
 
@@ -131,14 +132,18 @@ void MaouRoomPartySelect::SetEventName(eng::GameObject* baseObj) {
     SetClick(&MaouRoomPartySelect::OnClickName);
 }
 
-void MaouRoomPartySelect::SetEventChange() { SetClick(&MaouRoomPartySelect::OnClickChange); }
+void MaouRoomPartySelect::SetEventChange() {
+    SetClick(&MaouRoomPartySelect::OnClickChange);
+}
 
 void MaouRoomPartySelect::CenterOn(eng::GameObject* obj) {
     if (eng::ui::CenterOnChild* centre = m_CmeParent ? m_CmeParent->CenterChild() : nullptr)
         centre->CenterOn(obj);
 }
 
-bool MaouRoomPartySelect::CheckPhase() const { return InEditor(m_CmParent); }
+bool MaouRoomPartySelect::CheckPhase() const {
+    return InEditor(m_CmParent);
+}
 
 void MaouRoomPartySelect::Update() {
     if (ButtonType != Type::Num || !m_CmeParent || !CheckPhase()) return;
