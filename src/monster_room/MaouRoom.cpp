@@ -97,11 +97,6 @@ void MaouRoom::RegisterOwnPhases() {
         if (m_pBoxDataList) SetPhase(P::MaouRoomPhaseInit);
     });
     own(P::MaouRoomPhaseCreate, [this](float) { ProcessCreate(); });
-    // Reached only from a long press that no screen leaves to it; kept working.
-    own(P::MaouRoomPhaseEditCompareInit, [this](float) {
-        SetTargetPanelFade(MaouRoomPhasePanel::MaouRoomPhasePanelParameter,
-                           P::MaouRoomPhaseEditCompare, true);
-    });
     own(P::MaouRoomPhaseEvolveBoxInit, [this](float) {
         PrevPhase = P::MaouRoomPhaseEvolveBoxInit;
         m_ePrevPanel = MaouRoomPhasePanel::MaouRoomPhasePanelBox;
@@ -433,6 +428,12 @@ void MaouRoom::ResetItemBoxData(const std::string& count, const std::string& cap
     m_pBoxDataList->boxlist = std::move(list);
     if (boxCells_) boxCells_->UpdateBoxObjectDataWithSort(Phase);
     ConnectFlagUpdate();
+}
+
+void MaouRoom::SetBoxPartyFlag(const std::string& boxseq, bool inParty) {
+    if (!m_pBoxDataList || !m_pBoxDataList->boxlist) return;
+    for (auto& record : *m_pBoxDataList->boxlist)
+        if (record.boxseq == boxseq) record.partyflg = inParty ? "1" : "0";
 }
 
 void MaouRoom::SetBoxFullBalloon(bool full) {

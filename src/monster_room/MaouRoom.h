@@ -123,6 +123,8 @@ public:
     void ResetItemBoxData(const std::string& count, const std::string& capacity,
                           decltype(BoxDataApiResponse::boxlist) list);
     void SetBoxFullBalloon(bool full);
+    // A member change's party flag, kept in the held answer so later rebuilds show it.
+    void SetBoxPartyFlag(const std::string& boxseq, bool inParty);
     MaouRoomBoxCells* BoxCells() const { return boxCells_.get(); }
     bool FirstLoad() const { return m_bFirstLoad; }
     bool DownloadError() const { return m_bDownloadError; }

@@ -9,6 +9,9 @@
 #include "monster_room/box/MaouRoomBoxScreen.h"
 #include "monster_room/box/MaouRoomBoxSortButton.h"
 #include "monster_room/common/MonsterEvolveView.h"
+#include "monster_room/party/MaouRoomEditScreen.h"
+#include "monster_room/party/MaouRoomParameterScreen.h"
+#include "monster_room/party/MaouRoomPartyComponents.h"
 #include "title_home/home/HomePanels.h"
 
 namespace Qel {
@@ -21,6 +24,7 @@ void RegisterMonsterRoomComponents() {
     eng::ComponentRegistry::Register<Room::MaouRoomBoxSortButton>("MaouRoomBoxSortButton");
     eng::ComponentRegistry::Register<Room::MaouRoomBoxFilterButton>("MaouRoomBoxFilterButton");
     Room::RegisterMonsterRoomCommonComponents();
+    Room::RegisterMaouRoomPartyComponents();
 }
 
 void InstallMonsterRoomPanels() {
@@ -30,6 +34,14 @@ void InstallMonsterRoomPanels() {
     if (!factories.box)
         factories.box = [](Room::MaouRoom& room) {
             return std::make_unique<Room::MaouRoomBoxScreen>(room);
+        };
+    if (!factories.edit)
+        factories.edit = [](Room::MaouRoom& room) {
+            return std::make_unique<Room::MaouRoomEditScreen>(room);
+        };
+    if (!factories.parameter)
+        factories.parameter = [](Room::MaouRoom& room) {
+            return std::make_unique<Room::MaouRoomParameterScreen>(room);
         };
     if (!factories.boxCells)
         factories.boxCells = [](Room::MaouRoom& room) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/savedata/GlobalVariable.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "stage_select/StageSelectList.h"
@@ -49,7 +50,7 @@ public:
         ExitAnim = 8,
         End = 9
     };
-    static constexpr int PartyItemNum = 5;
+    static constexpr int PartyItemNum = GlobalVariable::MaxParty;
     static constexpr int kOnAlpha = 255, kOffAlpha = 76;
     static constexpr float kHeroStep = 100.f;
     static constexpr int kItemsPerRow = 5;

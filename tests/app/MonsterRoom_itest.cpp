@@ -1,7 +1,9 @@
 // The monster room in the home against the local game server: the footer's room button opens
 // its menu list after one box download, with the box-full balloon of a full box and the
 // server's box in the cells; the footer's Home closes it back to the mine; the home's leaving
-// closes it; the kept target phase is cleared by the process reset.
+// closes it; the kept target phase is cleared by the process reset. The party editor pages
+// the server's parties, changes a member the server keeps and the stage selection's party
+// choice then starts the battle with, and shows the server's parties again on a later visit.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -22,12 +24,27 @@
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/MonsterRoomComponents.h"
 #include "monster_room/box/MaouRoomBox.h"
+#include "monster_room/party/MaouRoomEdit.h"
+#include "monster_room/party/MaouRoomEditScreen.h"
+#include "stage_select/Dungeon.h"
+#include "stage_select/DungeonManager.h"
+#include "stage_select/PartyItem.h"
+#include "stage_select/DungeonItem.h"
+#include "stage_select/PartyManager.h"
+#include "stage_select/StageManager.h"
+#include "stage_select/StageItem.h"
+#include "stage_select/StageSelectComponents.h"
+#include "stage_select/WorldMapItem.h"
+#include "stage_select/WorldMapManager.h"
+#include "engine/Scenes.h"
 #include "support/FrameCapture.h"
 #include "title_home/home/MainMenu.h"
 #include "ui/MenuButton.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialPanelManager.h"
 #include "ui/boxcell/BoxObjData.h"
+#include "engine/ui/Controls.h"
+#include "core/savedata/GlobalVariable.h"
 
 namespace {
 
@@ -79,12 +96,12 @@ protected:
         return Panel() ? dynamic_cast<Qel::Room::MaouRoomBox*>(Panel()->Room()->BoxCells())
                        : nullptr;
     }
-    // The box screen, through its lesson on the first visit (closed as a player would).
-    ::testing::AssertionResult AwaitBox() {
+    // A screen of the room, through its lesson on the first visit (closed as a player would).
+    ::testing::AssertionResult AwaitScreen(MaouRoomPhase target, const char* what) {
         if (auto r = Await(
             [&] {
                 const MaouRoomPhase phase = Panel()->Room()->GetPhase();
-                if (phase != MaouRoomPhase::MaouRoomPhaseTutorial) return phase == MaouRoomPhase::MaouRoomPhaseBox;
+                if (phase != MaouRoomPhase::MaouRoomPhaseTutorial) return phase == target;
                 eng::GameObject* lesson = Qel::TutorialManager::Instance()->PanelObject();
                 auto* panel = lesson ? lesson->GetComponent<Qel::TutorialPanelManager>() : nullptr;
                 if (panel && panel->GetState() == Qel::TutorialPanelManager::State::Wait &&
@@ -92,11 +109,14 @@ protected:
                     panel->_closeButton->OnSelectCallback();
                 return false;
             },
-            "the box screen");
+            what);
             !r)
             return r;
         // The lesson's end is reported; touch waits for its answer.
         return Await([] { return eng::InputGate::Holders().empty(); }, "touch free");
+    }
+    ::testing::AssertionResult AwaitBox() {
+        return AwaitScreen(MaouRoomPhase::MaouRoomPhaseBox, "the box screen");
     }
     ::testing::AssertionResult OpenBox() {
         if (auto r = OpenRoom(); !r) return r;
@@ -187,7 +207,11 @@ TEST_F(MonsterRoomTest, TheEntryModeChoosesTheFirstScreenAndTheDecoModesKeepTheL
         Qel::GlobalVariable::Instance()->SetDispMenuMode(c.mode);
         ASSERT_TRUE(OpenRoom());
         if (c.phase == MaouRoomPhase::MaouRoomPhaseBox) ASSERT_TRUE(AwaitBox());
-        EXPECT_EQ(Panel()->Room()->GetPhase(), c.phase);
+        // The editor's entry downloads the parties and goes on to the editor.
+        if (c.phase == MaouRoomPhase::MaouRoomPhaseEditInit)
+            ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseEdit, "the editor"));
+        else
+            EXPECT_EQ(Panel()->Room()->GetPhase(), c.phase);
         // The list stays hidden under a screen the room went straight to.
         EXPECT_FLOAT_EQ(Panel()->MenuListPanel()->Alpha(),
                         c.phase == MaouRoomPhase::MaouRoomPhaseInit ? 1.f : 0.f);
@@ -252,6 +276,138 @@ TEST_F(MonsterRoomTest, TheBoxEntryShowsTheSampleBoxAndSortsAndFiltersItOnTheCli
     ASSERT_TRUE(OpenBox());
     EXPECT_EQ(h.Text(buttons + "SortTypeButton/Label"), "強さ順");
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetBoxSortType(), 2);
+}
+
+TEST_F(MonsterRoomTest, TheEditorPagesThePartiesAndChangesAMemberTheServerKeeps) {
+    server->Control("POST", "settings", {{"sample_account", true}});
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    nlohmann::json state = server->Control("GET", "account")["state"];
+    auto parties = state["parties"];
+    ASSERT_EQ(parties.size(), 5u);
+    parties[1]["partyname"] = Qel::API::Get::Base64Of("精鋭部隊");
+    server->Control("POST", "account", {{"state", {{"maxcost", "100"}}}, {"parties", parties}});
+    Qel::GlobalVariable::Instance()->SetPartyIndex(0);
+    ASSERT_TRUE(OpenRoom());
+    server->ClearLog();
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/00"));
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseEdit, "the editor"));
+    EXPECT_EQ(Sent("party_list"), 1);
+    const std::string pages = std::string(kRoom) + "PhaseMain/EditPanel/Edit/Party/Scroll/Grid/";
+    EXPECT_EQ(h.Text(pages + "Party1/Name/Text"), "精鋭部隊");
+    EXPECT_EQ(h.Text(pages + "Party0/Name/Text"), "パーティ1");
+    const std::string cost = h.Text(pages + "Party0/Sums/Cost/Value").value_or("");
+    EXPECT_EQ(cost.substr(cost.find('/')), "/100") << cost;
+
+    // A swipe to the left: the second party is the current one, and saved.
+    ASSERT_TRUE(h.Drag(pages + "Party0/Slots/Slot0", {-420.f, 0.f}, 6));
+    ASSERT_TRUE(Await([] { return Qel::GlobalVariable::Instance()->GetPartyIndex() == 1; },
+                      "the second party"));
+    h.Step(30);
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-edit.png");
+    // The centred page's first card in its block's green, the name on screen.
+    const auto bg = shot.AtObject(pages + "Party1/Slots/Slot0/Status/BG");
+    ASSERT_TRUE(bg);
+    EXPECT_GT(bg->g, bg->b + 0.1f);
+    EXPECT_TRUE(shot.AtObject(pages + "Party1/Name/Text").has_value());
+
+    // Slot 2 of that party replaced by the box's other monster of level 2.
+    ASSERT_TRUE(h.Tap(pages + "Party1/Slots/Slot2"));
+    ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseEditChange; },
+                      "the candidates"));
+    Qel::Room::MaouRoomBox* box = Box();
+    const Qel::UI::BoxObjData* candidate = nullptr;
+    for (const auto& e : box->GetBoxObjData())
+        if (e->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled()) candidate = e.get();
+    ASSERT_NE(candidate, nullptr);
+    EXPECT_EQ(candidate->GetMonsterBlockLv(), 2);
+    const std::string seq = candidate->GetBoxSeq();
+    ASSERT_TRUE(h.Tap(candidate->GetItemObj()->HierarchyPath()));
+    ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseEditChangeCheck; },
+                      "the confirmation"));
+    h.Step(20);
+    const std::string check = std::string(kRoom) + "PhaseMain/BoxPanel/EditionCheckPanel/EditCheck/";
+    qeltest::FrameCapture checkShot(h);
+    ASSERT_TRUE(checkShot.Capture());
+    checkShot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-edit-check.png");
+    // Both cards' name plates in block level 2's red, left of their names.
+    for (const char* card : {"Monster/Befor/Top/Name", "Monster/After/Top/Name"}) {
+        const auto at = h.ScreenPointOf(check + card);
+        ASSERT_TRUE(at) << card;
+        const eng::Color plate = checkShot.At({at->x - 90.f, at->y});
+        EXPECT_GT(plate.r, plate.b + 0.2f) << card;
+    }
+    ASSERT_TRUE(h.Tap(check + "ButtonYes"));
+    ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseEdit; },
+                      "back in the editor"));
+    EXPECT_EQ(Sent("party_member_change"), 1);
+    state = server->Control("GET", "account")["state"];
+    EXPECT_EQ(state["parties"][1]["members"][2], seq);
+    for (const auto& e : state["box"])
+        if (e["boxseq"] == seq) EXPECT_EQ(e["partyflg"], "1");
+    EXPECT_TRUE(candidate->IsParty());
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetPartyIndex(), 1);
+
+    // The stage selection's party choice shows the new member on that party and starts the
+    // battle with it.
+    Qel::InstallStageSelectPanels();
+    ASSERT_TRUE(h.Tap(std::string(kFooter) + "Dungeon"));
+    ASSERT_TRUE(Await(
+        [] {
+            auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
+            return map && map->GetState() == Qel::Dungeon::State::WorldMap;
+        },
+        "the map", 600));
+    auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
+    h.TapAt(h.ScreenPointOf(map->WorldMap()->Tile(0)->Owner()));
+    auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
+    ASSERT_TRUE(Await([&] { return dungeons && dungeons->IsAnimeEnd() && !dungeons->Items().empty(); },
+                      "dungeon list"));
+    h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
+    auto* stages = eng::FindObjectOfType<Qel::StageManager>();
+    ASSERT_TRUE(Await([&] { return stages && stages->IsAnimeEnd() && !stages->Items().empty(); },
+                      "stage list"));
+    h.TapAt(h.ScreenPointOf(stages->Items().back()->Owner()));
+    auto* choice = eng::FindObjectOfType<Qel::PartyManager>();
+    ASSERT_TRUE(Await([&] { return choice && choice->GetState() == Qel::PartyManager::State::Wait; },
+                      "party choice"));
+    ASSERT_GT(choice->Parties().size(), 1u);
+    EXPECT_EQ(choice->GetSelectPartyItem(), choice->Parties()[1].Get());
+    const auto& shown = choice->GetSelectPartyItem()->GetServerPartyItem();
+    ASSERT_TRUE(shown.monsterlist && shown.monsterlist->size() > 2);
+    EXPECT_EQ((*shown.monsterlist)[2].boxseq, seq);
+    server->ClearLog();
+    h.TapAt(h.ScreenPointOf(choice->GoButton()->Owner()));
+    ASSERT_TRUE(Await([&] { return Sent("stage_start") == 1; }, "the stage start"));
+    const std::string start = Bodies("stage_start").front();
+    EXPECT_NE(start.find(R"("partyno":"2")"), std::string::npos) << start;
+}
+
+TEST_F(MonsterRoomTest, AnEditedPartyIsShownAgainFromTheServerOnTheNextVisit) {
+    server->Control("POST", "settings", {{"sample_account", true}});
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    nlohmann::json state = server->Control("GET", "account")["state"];
+    auto parties = state["parties"];
+    parties[1]["partyname"] = Qel::API::Get::Base64Of("精鋭部隊");
+    // The sample box's monster of level 2 stands in the second party's third slot.
+    std::string seq;
+    for (const auto& e : state["box"])
+        if (e["partyflg"] == "0" && e["boxkind"] == "2" && seq.empty()) {
+            const std::string id = e["id"];
+            if (std::stoi(id) >= 78 && std::stoi(id) <= 84) seq = e["boxseq"];
+        }
+    ASSERT_FALSE(seq.empty());
+    parties[1]["members"][2] = seq;
+    server->Control("POST", "account", {{"parties", parties}});
+    const std::string pages = std::string(kRoom) + "PhaseMain/EditPanel/Edit/Party/Scroll/Grid/";
+    ASSERT_TRUE(OpenRoom());
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/00"));
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseEdit, "the editor"));
+    EXPECT_TRUE(Box()->GetBoxData(seq)->IsParty());
+    EXPECT_EQ(h.Text(pages + "Party1/Name/Text"), "精鋭部隊");
+    auto* edit = Qel::Room::MaouRoomEditScreen::Of(*Panel()->Room())->Edit();
+    EXPECT_EQ(edit->Cards()[1][2].boxseq, seq);
 }
 
 TEST_F(MonsterRoomTest, LeavingTheRoomForTheMineFromTheHomeClosesItAndTheResetClearsItsPhase) {

@@ -4,7 +4,8 @@ local server: a new player past the tutorial skip reaches the home, and the foot
 button opens the room's menu list of eight entries; the client's last frame, written as it
 quits, shows the entries' brown faces where the report puts them. With the server's sample
 account the Box entry shows the sample box past its lesson, and the Monster filter greys the
-monster cells, which the last frame shows."""
+monster cells, which the last frame shows. The first entry opens the party editor past its
+lesson, its first card in the first block level's green."""
 import pathlib
 import sys
 import time
@@ -21,6 +22,7 @@ MENU = OVER + "MaouRoomPanel/Menu/MenuList/Grid/"
 BOX = OVER + "MaouRoomPanel/PhaseMain/BoxPanel/"
 CELLS = BOX + "ItemListPanel/Grid/"
 LESSON = OVER + "TutorialPanel/"
+PAGES = OVER + "MaouRoomPanel/PhaseMain/EditPanel/Edit/Party/Scroll/Grid/"
 
 
 class MonsterRoomGui(HomeRoad, DeviceCase):
@@ -88,6 +90,35 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         self.assertTrue(r < 70 and abs(r - b) < 8 and abs(r - g) < 8, f"a grey monster cell: {(r, g, b)}")
         r2, g2, b2 = rows[shown[1]][shown[0]]
         self.assertGreater(r2 + g2 + b2, r + g + b + 60, f"a shown cell brighter: {(r2, g2, b2)}")
+
+    def close_lesson(self, gui):
+        """The screen's lesson on the first visit: its pages, then its close button."""
+        deadline = time.time() + 120
+        while self.shown(gui, LESSON + "NextBtn") or self.shown(gui, LESSON + "CloseBtn"):
+            self.assertLess(time.time(), deadline, "the lesson closed")
+            self.tap(gui, LESSON + ("NextBtn" if self.shown(gui, LESSON + "NextBtn") else "CloseBtn"))
+            time.sleep(1.0)
+
+    def test_the_first_entry_opens_the_party_editor(self):
+        shot = self.dir / "last.png"
+        slot = PAGES + "Party0/Slots/Slot0/Status/BG"
+        with self.new_player(shot) as gui:
+            self.to_room_menu(gui)
+            self.tap_until(gui, MENU + "00", lambda: self.shown(gui, LESSON + "CloseBtn")
+                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, slot),
+                           "the editor or its lesson")
+            self.close_lesson(gui)
+            gui.wait_still(slot, frames=30)
+            self.assertEqual(gui.text_of(PAGES + "Party0/Name/Text"), "パーティ1")
+            self.assertEqual(gui.text_of(PAGES + "Party0/Change/Text"), "ステータス")
+            x, y = gui.center_of(slot)
+        self.assertIn("party_list", self.server.paths())
+        if OUT_DIR:
+            (pathlib.Path(OUT_DIR) / "gui_monster_room_edit.png").write_bytes(shot.read_bytes())
+        width, height, rows = read_png(shot)
+        # Right of the picture: the card's background in the first block level's green.
+        r, g, b = rows[y][min(width - 1, x + width // 8)]
+        self.assertTrue(g > b + 20 and r > b, f"the first card's green: {(r, g, b)}")
 
 
 if __name__ == "__main__":

@@ -13,10 +13,12 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
+#include "monster_room/party/MaouRoomPartyComponents.h"
 #include "support/ScreenHarness.h"
 #include "ui/boxcell/BoxCellHooks.h"
 
@@ -105,6 +107,96 @@ TEST(MaouRoomLayout, TheBoxPanelSetsEveryWidgetAndTheCellIsTheSharedCellWithTheR
     eng::GameObject* bar = eng::Instantiate("Prefab/MaouRoom/MaouRoomItemDataBar");
     ASSERT_NE(bar, nullptr);
     ExpectSpritesInTheirAtlases(*bar);
+}
+
+TEST(MaouRoomLayout, TheEditorsPagesSlotsConfirmationAndSheetCarryTheirPaths) {
+    using namespace Qel::Room;
+    qeltest::ScreenHarness h;
+    eng::GameObject* host = eng::GameObject::Create("MaouRoomPanel");
+    ASSERT_NE(MaouRoomPanelManager::FillHost(host), nullptr);
+    auto* edition =
+        host->Find("PhaseMain/EditPanel")->GetComponentInChildren<MaouRoomEditionPanel>(true);
+    ASSERT_NE(edition, nullptr);
+    MaouRoomPartyPanel* pager = edition->partyPanel.Get();
+    ASSERT_NE(pager, nullptr);
+    ASSERT_NE(pager->partyScroll.Get(), nullptr);
+    EXPECT_NE(pager->partyScroll->Owner().GetComponent<eng::ui::CenterOnChild>(), nullptr);
+    EXPECT_NE(pager->partyScroll->Owner().GetComponent<eng::ui::ScrollView>(), nullptr);
+    EXPECT_NE(pager->partyScrollCenter.Get(), nullptr);
+    ASSERT_EQ(pager->pagerButtonArray.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        MaouRoomPartySelect* b = pager->pagerButtonArray[static_cast<size_t>(i)].Get();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->ButtonType, MaouRoomPartySelect::Type::Num);
+        EXPECT_EQ(b->ButtonNum, i);
+    }
+
+    eng::GameObject* page = eng::Instantiate(MaouRoomPartyData::kTemplate);
+    ASSERT_NE(page, nullptr);
+    auto* data = page->GetComponent<MaouRoomPartyData>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->nameButton->ButtonType, MaouRoomPartySelect::Type::Name);
+    EXPECT_EQ(data->changeButton->ButtonType, MaouRoomPartySelect::Type::Change);
+    EXPECT_NE(page->Find("Name/Text"), nullptr);
+    for (auto* l : {data->changeText.Get(), data->nameText.Get(), data->statusAttackValue.Get(),
+                    data->statusCostValue.Get()})
+        EXPECT_NE(l, nullptr);
+    ASSERT_EQ(data->monsterGridItems.size(), 5u);
+    for (const auto& ref : data->monsterGridItems) {
+        MaouRoomPartyDataMonsterGridItem* g = ref.Get();
+        ASSERT_NE(g, nullptr);
+        g->EntryData();
+        const std::string where = g->Owner().Name();
+        EXPECT_NE(g->maouRoomMonsterSelect.Get(), nullptr) << where;
+        EXPECT_NE(g->Owner().GetComponent<eng::ui::Button>(), nullptr) << where;
+        EXPECT_EQ(g->statusLeftStarGridArray.size(), 5u) << where;
+        const bool all = g->status && g->statusBG && g->statusLeftMonster &&
+                         g->statusNameAttribute && g->statusName && g->statusCostValue &&
+                         g->statusAttackValue && g->statusLevelValue && g->skill && g->skillBGT &&
+                         g->skillBGB && g->skillPassiveSkillFix && g->skillActiveSkillFix &&
+                         g->skillActiveSkillName && g->skillActiveSkillLevelValue &&
+                         g->skillActiveSkillTurnValue && g->skillPassiveSkillName &&
+                         g->skillActiveSkillLevel && g->skillActiveSkillTurn;
+        EXPECT_TRUE(all) << where;
+    }
+    ExpectSpritesInTheirAtlases(*page);
+
+    const char* card[] = {"Left/Monster",
+                          "BG",
+                          "Top/Name",
+                          "Top/Name/Name",
+                          "Top/Cost/Value",
+                          "Center/Attack/Value",
+                          "Center/Level/Value",
+                          "Bottom/ASkill/Name",
+                          "Bottom/ASkill/Name/Level",
+                          "Bottom/PSkill/Name",
+                          "Bottom/PSkill/Name/Level"};
+    eng::GameObject* check = host->Find("PhaseMain/BoxPanel/EditionCheckPanel/EditCheck");
+    ASSERT_NE(check, nullptr);
+    EXPECT_NE(check->GetComponent<eng::ui::Panel>(), nullptr);
+    for (const char* root : {"Monster/Befor/", "Monster/After/"}) {
+        for (const char* path : card)
+            EXPECT_NE(check->Find(std::string(root) + path), nullptr) << root << path;
+        EXPECT_NE(check->Find(std::string(root) + "Lines/3"), nullptr) << root;
+    }
+    for (const char* b : {"ButtonYes", "ButtonNo"})
+        EXPECT_NE(check->Find(b)->GetComponent<MaouRoomEditButton>(), nullptr) << b;
+
+    eng::GameObject* sheet = host->Find("PhaseMain/ParameterPanel/Parameter");
+    ASSERT_NE(sheet, nullptr);
+    for (const char* root :
+         {"Monster/Compare/Befor/", "Monster/Compare/After/", "Monster/Solo/Data/"})
+        for (const char* path : card)
+            EXPECT_NE(sheet->Find(std::string(root) + path), nullptr) << root << path;
+    EXPECT_NE(sheet->Find("Monster/Compare/After/Lines/2"), nullptr);
+    EXPECT_EQ(sheet->Find("Monster/Solo/Data/Lines"), nullptr);
+    for (const char* path :
+         {"Hero/Image", "Hero/Top/Name/Label", "Hero/Top/Rare", "Hero/Center/Level",
+          "Hero/Center/Type", "Hero/Bottom/Explain", "Hero/HaveCount", "Item/Image",
+          "Item/Top/Name/Label", "Item/Top/Star", "Item/Bottom/Explain", "Item/HaveCount"})
+        EXPECT_NE(sheet->Find(path), nullptr) << path;
+    EXPECT_NE(sheet->Find("Close")->GetComponent<eng::ui::Button>(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "domain/BoxEntryModel.h"
+#include "domain/MonsterUtility.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -184,6 +185,39 @@ TEST_F(ParameterTest, TheSingleCardHasNoSeparatorAndShowsTheSoloViewOfTheMonster
     sheet.ChangeTypeDisplay(Type::Item);
     EXPECT_FALSE(sheet.Face(Type::Monster)->ActiveSelf());
     EXPECT_TRUE(sheet.Face(Type::Item)->ActiveSelf());
+}
+
+TEST_F(ParameterTest, ADestinationKeepsTheBasesPlateAndLimitAndShowsItsFirstLevelsAttack) {
+    ItemObjects& before = sheet.CompareObject(Compare::Befor);
+    const Data base{.boxseq = "5",
+                    .bgspritename = "name_Square_blue",
+                    .name = "base",
+                    .skillname = "s",
+                    .pskillname = "p",
+                    .cost = 6,
+                    .attack = 500,
+                    .level = 20,
+                    .levellimit = 40,
+                    .skilllevel = 2,
+                    .pskilllevel = 1};
+    MaouRoomParameter::SetItemObjects(before, before, base, false, 40);
+    sheet.SetEvolveMonsterItemObjects({.id = 41,
+                                       .name = "destination",
+                                       .skillname = "s2",
+                                       .pskillname = "p2",
+                                       .cost = 6,
+                                       .level = 1,
+                                       .skilllevel = 2,
+                                       .pskilllevel = 1});
+    const ItemObjects& after = sheet.CompareObject(Compare::After);
+    EXPECT_EQ(Text(after.name), "destination");
+    EXPECT_EQ(after.nameBG->SpriteName(), "name_Square_blue");
+    EXPECT_EQ(Text(after.cost), "6");
+    EXPECT_EQ(Text(after.levellimit), "[ff0000]1[-]/40");
+    const int attack = Qel::Domain::Monster::MonsterUtility::GetAttack(41, -1, -1);
+    EXPECT_EQ(Text(after.attack), MaouRoomParameter::CompareValue("500", attack, true, 0, false));
+    EXPECT_EQ(after.boxseq, "");
+    EXPECT_TRUE(sheet.View(View::MonsterCompare)->ActiveSelf());
 }
 
 TEST(ParameterHaveCount, YellowWhenHeldRedWhenNone) {

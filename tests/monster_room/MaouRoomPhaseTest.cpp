@@ -9,6 +9,7 @@
 #include "core/scenes/SceneManager.h"
 #include "engine/InputGate.h"
 #include "monster_room/MaouRoomFixture.h"
+#include "monster_room/party/MaouRoomParameterScreen.h"
 #include "ui/MenuButton.h"
 
 namespace roomtest {
@@ -247,6 +248,9 @@ TEST_F(MaouRoomPhaseTest, TheErrorPhaseIgnoresTheFooterAndReturnsToThePhaseBefor
 }
 
 TEST_F(MaouRoomPhaseTest, PhasesNoCodeEntersStillWorkWhenEntered) {
+    Qel::Room::MaouRoomScreenFactories::Get().parameter = [](MaouRoom& room) {
+        return std::make_unique<Qel::Room::MaouRoomParameterScreen>(room);
+    };
     Build();
     ASSERT_TRUE(Open());
     // 19: the parameter panel fades in over the screen, then 20.

@@ -1,7 +1,8 @@
 """Placeholder art of the monster room: the menu entries' window and flash, the box-full
 and new-entry balloons, the backdrop of the room's screens, and the box's buttons, row
-shelf and scroll bar, as one atlas "Atlas/MaouRoom" with its frame list. Flat shapes drawn
-here."""
+shelf and scroll bar, as one atlas "Atlas/MaouRoom" with its frame list; the party editor's
+flat card face and separator line (tinted in the layouts by block level) as
+"Atlas/MaouRoomParty". Flat shapes drawn here."""
 import pathlib
 
 from pngkit import edge, write_atlas
@@ -46,5 +47,21 @@ def frame_pixel(name, index, x, y, w, h):
     return (rim if d < 4 else face) + (alpha,)
 
 
+# The party editor's atlas: white faces without a rim, so a tint shows as given.
+PARTY_FRAMES = [
+    ("party_card", 0, 0, 32, 32, [4, 4, 4, 4]),
+    ("party_line", 32, 0, 16, 4, None),
+]
+
+
+def party_pixel(name, index, x, y, w, h):
+    return (255, 255, 255, 255)
+
+
+def generate_party(out_dir: pathlib.Path) -> None:
+    write_atlas(out_dir, "Atlas/MaouRoomParty", 64, 32, PARTY_FRAMES, party_pixel)
+
+
 def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
     write_atlas(out_dir, "Atlas/MaouRoom", WIDTH, HEIGHT, FRAMES, frame_pixel)
+    generate_party(out_dir)

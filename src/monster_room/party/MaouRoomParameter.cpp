@@ -1,13 +1,13 @@
 #include "monster_room/party/MaouRoomParameter.h"
 
-#include <charconv>
-
 #include "domain/BoxEntryModel.h"
 #include "domain/HeroTypeUtility.h"
+#include "domain/MonsterUtility.h"
 #include "domain/images/BaitLoadTexture.h"
 #include "domain/images/HeroLoadTexture.h"
 #include "domain/images/MonsterLoadTexture.h"
 #include "engine/ui/Color.h"
+#include "monster_room/party/MaouRoomPartyWidgets.h"
 #include "ui/BlockBGClass.h"
 #include "ui/PassiveSkillIconPanel.h"
 #include "ui/TextColor.h"
@@ -15,15 +15,6 @@
 namespace Qel::Room {
 
 namespace {
-
-template <class T>
-T* At(eng::GameObject* root, std::string_view path) {
-    eng::GameObject* o = root ? root->Find(path) : nullptr;
-    if constexpr (std::is_same_v<T, eng::GameObject>)
-        return o;
-    else
-        return o ? o->GetComponent<T>() : nullptr;
-}
 
 void SetText(const eng::Ref<eng::ui::Label>& label, std::string text) {
     if (auto* l = label.Get()) l->SetText(std::move(text));
@@ -34,70 +25,66 @@ std::string TextOf(const eng::Ref<eng::ui::Label>& label) {
     return l ? l->Text() : std::string();
 }
 
-// The whole text as a decimal integer; anything else (a colour code included) reads as 0.
-int ReadInt(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
-}
-
 constexpr eng::Color kHigher{0.f, 1.f, 1.f, 1.f};
 constexpr eng::Color kLower{1.f, 0.f, 0.f, 1.f};
 constexpr eng::Color kHeld{1.f, 0.92156863f, 0.015686275f, 1.f};
 constexpr size_t kLevelPrefix = 3;  // "Lv."
+constexpr const char* kCompareLine = "Lines/2";
 
 }  // namespace
 
-void ItemObjects::Bind(eng::GameObject* root, bool withLine) {
-    monsterTexture = At<eng::ui::TextureWidget>(root, "Left/Monster");
-    monsterBG = At<eng::ui::Sprite>(root, "BG");
-    nameBG = At<eng::ui::Sprite>(root, "Top/Name");
-    name = At<eng::ui::Label>(root, "Top/Name/Name");
-    cost = At<eng::ui::Label>(root, "Top/Cost/Value");
-    attack = At<eng::ui::Label>(root, "Center/Attack/Value");
-    levellimit = At<eng::ui::Label>(root, "Center/Level/Value");
-    skillname = At<eng::ui::Label>(root, "Bottom/ASkill/Name");
-    skilllevel = At<eng::ui::Label>(root, "Bottom/ASkill/Name/Level");
-    pskillname = At<eng::ui::Label>(root, "Bottom/PSkill/Name");
-    pskilllevel = At<eng::ui::Label>(root, "Bottom/PSkill/Name/Level");
+void ItemObjects::Bind(eng::GameObject* root, const char* linePath) {
+    monsterTexture = ChildAt<eng::ui::TextureWidget>(root, "Left/Monster");
+    monsterBG = ChildAt<eng::ui::Sprite>(root, "BG");
+    nameBG = ChildAt<eng::ui::Sprite>(root, "Top/Name");
+    name = ChildAt<eng::ui::Label>(root, "Top/Name/Name");
+    cost = ChildAt<eng::ui::Label>(root, "Top/Cost/Value");
+    attack = ChildAt<eng::ui::Label>(root, "Center/Attack/Value");
+    levellimit = ChildAt<eng::ui::Label>(root, "Center/Level/Value");
+    skillname = ChildAt<eng::ui::Label>(root, "Bottom/ASkill/Name");
+    skilllevel = ChildAt<eng::ui::Label>(root, "Bottom/ASkill/Name/Level");
+    pskillname = ChildAt<eng::ui::Label>(root, "Bottom/PSkill/Name");
+    pskilllevel = ChildAt<eng::ui::Label>(root, "Bottom/PSkill/Name/Level");
     passiveSkillIconView =
-        At<PassiveSkillIconView>(root, "Bottom/PSkill/Icon/PassiveSkillIconView");
-    skillline = withLine ? At<eng::GameObject>(root, "Lines/2") : nullptr;
+        ChildAt<PassiveSkillIconView>(root, "Bottom/PSkill/Icon/PassiveSkillIconView");
+    skillline = linePath ? ChildAt<eng::GameObject>(root, linePath) : nullptr;
     level.clear();
     limit.clear();
     boxseq.clear();
 }
 
 void MaouRoomParameter::StartInitialize(eng::GameObject* baseObj) {
-    m_goType[Index(ParameterType::Monster)] = At<eng::GameObject>(baseObj, "Monster");
-    m_goType[Index(ParameterType::Hero)] = At<eng::GameObject>(baseObj, "Hero");
-    m_goType[Index(ParameterType::Item)] = At<eng::GameObject>(baseObj, "Item");
+    m_goType[Index(ParameterType::Monster)] = ChildAt<eng::GameObject>(baseObj, "Monster");
+    m_goType[Index(ParameterType::Hero)] = ChildAt<eng::GameObject>(baseObj, "Hero");
+    m_goType[Index(ParameterType::Item)] = ChildAt<eng::GameObject>(baseObj, "Item");
     eng::GameObject* monster = Face(ParameterType::Monster);
     m_goParameter[Index(MonsterParameter::MonsterCompare)] =
-        At<eng::GameObject>(monster, "Compare");
-    m_goParameter[Index(MonsterParameter::MonsterSolo)] = At<eng::GameObject>(monster, "Solo");
+        ChildAt<eng::GameObject>(monster, "Compare");
+    m_goParameter[Index(MonsterParameter::MonsterSolo)] = ChildAt<eng::GameObject>(monster, "Solo");
     CompareObject(ParameterCompare::Befor)
-        .Bind(At<eng::GameObject>(monster, "Compare/Befor"), true);
+        .Bind(ChildAt<eng::GameObject>(monster, "Compare/Befor"), kCompareLine);
     CompareObject(ParameterCompare::After)
-        .Bind(At<eng::GameObject>(monster, "Compare/After"), true);
-    m_CIOMonsterSolo.Bind(At<eng::GameObject>(monster, "Solo/Data"), false);
+        .Bind(ChildAt<eng::GameObject>(monster, "Compare/After"), kCompareLine);
+    m_CIOMonsterSolo.Bind(ChildAt<eng::GameObject>(monster, "Solo/Data"), nullptr);
+
+    m_mrcClose = ChildAt<eng::GameObject>(baseObj, "Close");
 
     eng::GameObject* hero = Face(ParameterType::Hero);
-    m_phoHero.imageTexture = At<eng::ui::TextureWidget>(hero, "Image");
-    m_phoHero.name = At<eng::ui::Label>(hero, "Top/Name/Label");
-    m_phoHero.rare = At<eng::ui::Label>(hero, "Top/Rare");
-    m_phoHero.level = At<eng::ui::Label>(hero, "Center/Level");
-    m_phoHero.type = At<eng::ui::Label>(hero, "Center/Type");
-    m_phoHero.explain = At<eng::ui::Label>(hero, "Bottom/Explain");
-    m_phoHero.haveCount = At<eng::ui::Label>(hero, "HaveCount");
+    m_phoHero.imageTexture = ChildAt<eng::ui::TextureWidget>(hero, "Image");
+    m_phoHero.name = ChildAt<eng::ui::Label>(hero, "Top/Name/Label");
+    m_phoHero.rare = ChildAt<eng::ui::Label>(hero, "Top/Rare");
+    m_phoHero.level = ChildAt<eng::ui::Label>(hero, "Center/Level");
+    m_phoHero.type = ChildAt<eng::ui::Label>(hero, "Center/Type");
+    m_phoHero.explain = ChildAt<eng::ui::Label>(hero, "Bottom/Explain");
+    m_phoHero.haveCount = ChildAt<eng::ui::Label>(hero, "HaveCount");
 
     eng::GameObject* item = Face(ParameterType::Item);
-    m_pioItem.imageTexture = At<eng::ui::TextureWidget>(item, "Image");
-    m_pioItem.name = At<eng::ui::Label>(item, "Top/Name/Label");
-    m_pioItem.explain = At<eng::ui::Label>(item, "Bottom/Explain");
-    m_pioItem.haveCount = At<eng::ui::Label>(item, "HaveCount");
+    m_pioItem.imageTexture = ChildAt<eng::ui::TextureWidget>(item, "Image");
+    m_pioItem.name = ChildAt<eng::ui::Label>(item, "Top/Name/Label");
+    m_pioItem.explain = ChildAt<eng::ui::Label>(item, "Bottom/Explain");
+    m_pioItem.haveCount = ChildAt<eng::ui::Label>(item, "HaveCount");
     m_pioItem.m_goStarList.clear();
-    if (eng::GameObject* stars = At<eng::GameObject>(item, "Top/Star"))
+    if (eng::GameObject* stars = ChildAt<eng::GameObject>(item, "Top/Star"))
         for (eng::GameObject* star : stars->Children()) m_pioItem.m_goStarList.emplace_back(star);
 }
 
@@ -145,10 +132,10 @@ std::string MaouRoomParameter::CompareValue(const std::string& prevText, int nex
                                             int substr, bool revers) {
     int prev = 0;
     if (substr < 1)
-        prev = ReadInt(prevText);
+        prev = ReadCardNumber(prevText);
     else if (!prevText.empty())
         prev = static_cast<size_t>(substr) < prevText.size()
-                   ? ReadInt(std::string_view(prevText).substr(static_cast<size_t>(substr)))
+                   ? ReadCardNumber(std::string_view(prevText).substr(static_cast<size_t>(substr)))
                    : 0;
     if (!coloring || next == prev) return std::to_string(next);
     const bool higher = next > prev;
@@ -208,6 +195,23 @@ void MaouRoomParameter::SetMonsterItemObjects(ParameterCompare compare,
                                               bool coloring) {
     SetItemObjects(CompareObject(compare), CompareObject(ParameterCompare::Befor), FromBox(box),
                    coloring, box.GetID());
+    ShowMonsterView(MonsterParameter::MonsterCompare);
+}
+
+void MaouRoomParameter::SetEvolveMonsterItemObjects(const EvolveParameter& d) {
+    const ItemObjects& before = CompareObject(ParameterCompare::Befor);
+    ParameterData p;
+    if (const auto* plate = before.nameBG.Get()) p.bgspritename = plate->SpriteName();
+    p.name = d.name;
+    p.skillname = d.skillname;
+    p.pskillname = d.pskillname;
+    p.cost = d.cost;
+    p.level = d.level;
+    p.skilllevel = d.skilllevel;
+    p.pskilllevel = d.pskilllevel;
+    p.attack = Domain::Monster::MonsterUtility::GetAttack(d.id, -1, -1);
+    p.levellimit = ReadCardNumber(before.limit);
+    SetItemObjects(CompareObject(ParameterCompare::After), before, p, true, d.id);
     ShowMonsterView(MonsterParameter::MonsterCompare);
 }
 

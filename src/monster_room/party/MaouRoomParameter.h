@@ -37,12 +37,21 @@ struct ItemObjects {
     eng::Ref<PassiveSkillIconView> passiveSkillIconView;
     // Only the comparison cards have one.
     eng::Ref<eng::GameObject> skillline;
+    // The party cards' own widgets: attribute, stars, turn count and the two skill rows.
+    eng::Ref<eng::ui::Sprite> attribute;
+    std::vector<eng::GameObject*> starList;
+    eng::Ref<eng::ui::Label> skillturn;
+    eng::Ref<eng::GameObject> skilllevelFix;
+    eng::Ref<eng::GameObject> skillturnFix;
     std::string level;
     std::string limit;
     std::string boxseq;
+    std::string partyno;
+    std::string orderno;
 
-    // Binds the widgets under a card root; a missing child leaves its widget null.
-    void Bind(eng::GameObject* root, bool withLine);
+    // Binds the widgets under a card root; a missing child leaves its widget null. The
+    // separator line is the child at linePath (none when null).
+    void Bind(eng::GameObject* root, const char* linePath);
 };
 
 // The widgets of the hero face.
@@ -95,6 +104,17 @@ public:
         int level = 0;  // the level it needs
         std::string appearance;
     };
+    // What the after card shows of an evolution destination.
+    struct EvolveParameter {
+        int id = 0;
+        std::string name;
+        std::string skillname;
+        std::string pskillname;
+        int cost = 0;
+        int level = 0;
+        int skilllevel = 0;
+        int pskilllevel = 0;
+    };
     // What the item face shows of a bait material.
     struct ItemParameter {
         int id = 0;
@@ -115,6 +135,9 @@ public:
     // Fills comparison card `compare` from a box entry, compared with the before card.
     void SetMonsterItemObjects(ParameterCompare compare, const Domain::Box::BoxEntryModel& box,
                                bool coloring);
+    // Fills the after card with an evolution destination, coloured against the before card:
+    // it keeps the base's name plate and level limit, its attack is its first level's.
+    void SetEvolveMonsterItemObjects(const EvolveParameter& evolve);
     // Fills the single card from a box entry, uncoloured.
     void SetComposeMonsterItemObjects(const Domain::Box::BoxEntryModel& box);
 
@@ -142,6 +165,8 @@ public:
     const ParameterItemObjects& ItemFaceObjects() const { return m_pioItem; }
     eng::GameObject* Face(ParameterType t) const { return m_goType[Index(t)].Get(); }
     eng::GameObject* View(MonsterParameter v) const { return m_goParameter[Index(v)].Get(); }
+    // The sheet's close button ("Close"), null when it has none.
+    eng::GameObject* CloseButton() const { return m_mrcClose.Get(); }
 
 private:
     template <class E>
@@ -156,6 +181,7 @@ private:
     std::array<eng::Ref<eng::GameObject>, 2> m_goParameter;
     ParameterHeroObjects m_phoHero;
     ParameterItemObjects m_pioItem;
+    eng::Ref<eng::GameObject> m_mrcClose;
 };
 
 }  // namespace Qel::Room
