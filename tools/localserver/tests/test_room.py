@@ -85,6 +85,46 @@ class RoomTest(ServerTest):
         st.add_box_entry(old, "2", other, 0)
         self.assertEqual(st.box_data_record(old)["newmonsterbook"], "1")
 
+    def test_the_books_answer_the_owned_enabled_ids_and_reset_their_new_counts(self):
+        client, reg = self.register(True)
+        box = self.box(client)
+        self.assertNotEqual((box["newmonsterbook"], box["newherobook"]), ("0", "0"))
+        monsters = self.ok(client, "collection_monster_data")
+        owned = sorted({int(e["id"]) for e in box["boxlist"] if e["boxkind"] == "2"})
+        enabled = sorted(i for i, m in MASTER.monsters.items() if m["enabled"])
+        self.assertEqual(monsters, {"getedNum": len(owned), "allNum": len(enabled),
+                                    "monsterIds": owned})
+        self.assertLess(len(owned), len(enabled), "the sample owns part of the book")
+        box = self.box(client)
+        self.assertEqual((box["newmonsterbook"], box["newherobook"]), ("0", str(2)))
+        heroes = self.ok(client, "collection_hero_data")
+        self.assertEqual(heroes["heroIds"], sorted(self.state(reg)["heroes"]))
+        self.assertEqual(heroes["allNum"], MASTER.hero_book_size())
+        self.assertEqual(self.box(client)["newherobook"], "0")
+        # A monster new to the box joins the book and counts as new until the book is read.
+        state = self.state(reg)
+        other = next(i for i in enabled if i not in owned)
+        st.add_box_entry(state, "2", other, 0)
+        self.server.control("account", {"user_id": reg["uid"], "state": state})
+        self.assertEqual(self.box(client)["newmonsterbook"], "1")
+        self.assertIn(other, self.ok(client, "collection_monster_data")["monsterIds"])
+        self.assertEqual(self.box(client)["newmonsterbook"], "0")
+
+    def test_a_book_leaves_out_ids_the_tables_do_not_enable(self):
+        state = st.new_state(MASTER, "", 0)
+        disabled = next((i for i, m in MASTER.monsters.items() if not m["enabled"]), 999999)
+        state["book_monsters"] = [str(disabled)] + state["book_monsters"]
+        state["heroes"] = [999999]
+        monsters = st.collection_monster_record(state, MASTER)
+        self.assertNotIn(disabled, monsters["monsterIds"])
+        self.assertEqual(monsters["getedNum"], len(monsters["monsterIds"]))
+        self.assertEqual(st.collection_hero_record(state, MASTER)["heroIds"], [])
+
+    def ok(self, client, path):
+        env, answer = client.post(path)
+        self.assertEqual(env["code"], "0000", env)
+        return answer
+
     def test_the_setting_is_reported_and_checked(self):
         self.assertTrue(self.server.control("settings", {"sample_account": True})["sample_account"])
         with self.assertRaises(AssertionError):
