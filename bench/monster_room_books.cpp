@@ -15,6 +15,7 @@
 
 #include "app/battlesetup/BattleSetup.h"
 #include "core/scenes/FadeTask.h"
+#include "domain/GlobalData.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -124,6 +125,8 @@ public:
         }
         // The book's tables: every monster enabled, the numbers against the ids.
         ok_ = ok_ && Qel::Data::Master::Csv::MasterCsvManager::Instance().LoadMasterCsvMonster(Monsters());
+        if (!Qel::Domain::Core::GlobalData::Instance().MonsterEntity())
+            Qel::Domain::Core::GlobalData::Instance().Initilize();
         eng::Engine::Get().Step();
         box_ = BoxAnswer();
         RoomOf().EndApiBoxData(&box_);
@@ -152,6 +155,8 @@ public:
     // The book handed its answer, as its callback would, and entered: every build frame's
     // CPU time (the longest kept) until the book is shown.
     bool ToBook(double& longestBuildMs, int& buildFrames) {
+        // Entered from the menu list, where the room's panels are away.
+        RoomOf().PhasePanel(Qel::Room::MaouRoomPhasePanel::MaouRoomPhasePanelBook)->Owner().SetActive(false);
         answer_ = BookAnswer();
         Books().Book()->EndApiCollectionMonsterData(&answer_);
         RoomOf().Connect().Set(Qel::Room::ConnectData::MonsterBook, false);

@@ -132,6 +132,10 @@ TEST_F(BookTest, TheMonsterBookBuildsOverFramesInBookOrderWithOwnedEntriesInColo
     EXPECT_EQ(Book().EnabledNum(), 250);
     EXPECT_EQ(Book().BarsShown(), 50);
     EXPECT_EQ(Room()->BalloonList().at(1), 0) << "the balloon is cleared by the build";
+    // The rows below the view are culled, the first ones shown.
+    EXPECT_TRUE(Book().Entry(0)->GetItemObj()->ActiveSelf());
+    EXPECT_TRUE(Book().Entry(24)->GetItemObj()->ActiveSelf());
+    EXPECT_FALSE(Book().Entry(249)->GetItemObj()->ActiveSelf());
     // Book numbers ascend; 2 and 3 share one and keep their id order.
     EXPECT_EQ(Book().Entry(0)->GetObjectId(), 250);
     EXPECT_EQ(Text(Book().Entry(0)->IdLabel()), "001");

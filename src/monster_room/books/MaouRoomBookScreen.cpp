@@ -133,6 +133,8 @@ void MaouRoomBookScreen::EndBuild(bool monster) {
         book_->SetBookScroll(false);
     }
     book_->ResetPosition();
+    // The rows out of view go before the fade draws them all.
+    book_->UpdateBoxCollider();
 }
 
 void MaouRoomBookScreen::ProcessBook(bool monster) {
