@@ -83,25 +83,26 @@ protected:
         return Panel() ? dynamic_cast<Qel::Room::MaouRoomBox*>(Panel()->Room()->BoxCells())
                        : nullptr;
     }
-    // The box screen, through its lesson on the first visit (closed as a player would).
-    ::testing::AssertionResult AwaitBox() {
+    // The phase, through the screen's lesson on a first visit (closed as a player would).
+    ::testing::AssertionResult AwaitPhase(MaouRoomPhase want, const char* what) {
         if (auto r = Await(
-            [&] {
-                const MaouRoomPhase phase = Panel()->Room()->GetPhase();
-                if (phase != MaouRoomPhase::MaouRoomPhaseTutorial) return phase == MaouRoomPhase::MaouRoomPhaseBox;
-                eng::GameObject* lesson = Qel::TutorialManager::Instance()->PanelObject();
-                auto* panel = lesson ? lesson->GetComponent<Qel::TutorialPanelManager>() : nullptr;
-                if (panel && panel->GetState() == Qel::TutorialPanelManager::State::Wait &&
-                    panel->_closeButton)
-                    panel->_closeButton->OnSelectCallback();
-                return false;
-            },
-            "the box screen");
+                [&] {
+                    const MaouRoomPhase phase = Panel()->Room()->GetPhase();
+                    if (phase != MaouRoomPhase::MaouRoomPhaseTutorial) return phase == want;
+                    eng::GameObject* lesson = Qel::TutorialManager::Instance()->PanelObject();
+                    auto* panel = lesson ? lesson->GetComponent<Qel::TutorialPanelManager>() : nullptr;
+                    if (panel && panel->GetState() == Qel::TutorialPanelManager::State::Wait &&
+                        panel->_closeButton)
+                        panel->_closeButton->OnSelectCallback();
+                    return false;
+                },
+                what);
             !r)
             return r;
         // The lesson's end is reported; touch waits for its answer.
         return Await([] { return eng::InputGate::Holders().empty(); }, "touch free");
     }
+    ::testing::AssertionResult AwaitBox() { return AwaitPhase(MaouRoomPhase::MaouRoomPhaseBox, "the box screen"); }
     ::testing::AssertionResult OpenBox() {
         if (auto r = OpenRoom(); !r) return r;
         if (auto r = h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/04"); !r) return r;
@@ -279,24 +280,6 @@ protected:
         for (const auto& s : Panel()->Room()->Screens())
             if (auto* b = dynamic_cast<Qel::Room::MaouRoomBookScreen*>(s.get())) return b;
         return nullptr;
-    }
-    // The phase, through the screen's lesson on a first visit (closed as a player would).
-    ::testing::AssertionResult AwaitPhase(MaouRoomPhase want, const char* what) {
-        if (auto r = Await(
-                [&] {
-                    const MaouRoomPhase phase = Panel()->Room()->GetPhase();
-                    if (phase != MaouRoomPhase::MaouRoomPhaseTutorial) return phase == want;
-                    eng::GameObject* lesson = Qel::TutorialManager::Instance()->PanelObject();
-                    auto* panel = lesson ? lesson->GetComponent<Qel::TutorialPanelManager>() : nullptr;
-                    if (panel && panel->GetState() == Qel::TutorialPanelManager::State::Wait &&
-                        panel->_closeButton)
-                        panel->_closeButton->OnSelectCallback();
-                    return false;
-                },
-                what);
-            !r)
-            return r;
-        return Await([] { return eng::InputGate::Holders().empty(); }, "touch free");
     }
     static std::string CellPath(int i) {
         return std::string(kRoom) + fmt::format("PhaseMain/BookPanel/MaouRoomBookPanel/ItemListPanel/Grid/{:03d}", i);

@@ -40,13 +40,15 @@ using Page = BookExplainData::BottomPage;
 
 // n enabled monsters whose book numbers run against their ids (ids 2 and 3 share one);
 // the stored block level is the id modulo 6 (0 reads as no level), the rarity the id modulo 5.
-std::string Monsters(int n) {
+// withSkill carries the active skill 501.
+std::string Monsters(int n, int withSkill = 0) {
     std::vector<std::string> lines;
     for (int id = 1; id <= n; ++id) {
         const int no = id == 2 ? n - 2 : n + 1 - id;
         lines.push_back(Line(27, {{0, std::to_string(id)}, {3, "魔物" + std::to_string(id)},
                                   {4, std::to_string(id % 6)}, {5, std::to_string(id % 5)},
-                                  {6, "3"}, {7, "2"}, {8, "1"}, {9, "100"}, {21, "1"},
+                                  {6, "3"}, {7, "2"}, {8, "1"}, {9, "100"},
+                                  {10, id == withSkill ? "501" : "0"}, {21, "1"},
                                   {24, std::to_string(no)}}));
     }
     return File(lines);
@@ -236,7 +238,12 @@ TEST_F(BookTest, AFirstVisitShowsTheHelpPanelWithScrollingOff) {
 }
 
 TEST_F(BookTest, TheMonsterPageShowsTheEntryAndClosesBackToTheBook) {
-    ASSERT_TRUE(MasterCsvManager::Instance().LoadMasterCsvMonster(Monsters(250)));
+    ASSERT_TRUE(MasterCsvManager::Instance().LoadMasterCsvMonster(Monsters(250, 7)));
+    // Monster 7's active skill: turns 10, 9, 9, 8, 8, 8 over six useful levels.
+    std::vector<std::pair<int, std::string>> skill{{0, "501"}, {1, "1"}, {2, "斬"}, {3, "技"}};
+    const int turns[] = {10, 9, 9, 8, 8, 8, 0, 0, 0, 0};
+    for (int i = 0; i < 10; ++i) skill.push_back({17 + i, std::to_string(turns[i])});
+    ASSERT_TRUE(MasterCsvManager::Instance().LoadMasterCsvMonsterSkill(File({Line(35, skill)})));
     ASSERT_TRUE(OpenRoom());
     // The player's list holds a plus of 3 for monster 7.
     const Qel::API::ResponseParam::MonsterResponse list[] = {{7, 100, 1, 3}};
@@ -263,6 +270,11 @@ TEST_F(BookTest, TheMonsterPageShowsTheEntryAndClosesBackToTheBook) {
     EXPECT_EQ(Text(Page().CenterLabel(C::Attack)),
               std::to_string(U::GetAttack(7, -1, 3)) + "[00ff00](最大:" +
                   std::to_string(U::GetAttack(7, 10, 3)) + ")[-]");
+    using B = BookExplainData::BottomLabelMonster;
+    EXPECT_EQ(Text(Page().BottomLabel(B::AName)), "斬");
+    EXPECT_EQ(Text(Page().BottomLabel(B::ALevel)), "Lv.1[00ff00](最大:6)[-]");
+    EXPECT_EQ(Text(Page().BottomLabel(B::ACount)), "10掘[00ff00](最大:8掘)[-]");
+    EXPECT_EQ(Text(Page().BottomLabel(B::PName)), "なし");
     int stars = 0;
     for (auto* s : Page().Star()->Children()) stars += s->ActiveSelf();
     EXPECT_EQ(stars, 2);
@@ -283,6 +295,18 @@ TEST_F(BookTest, TheMonsterPageShowsTheEntryAndClosesBackToTheBook) {
     Page().CloseButton()->OnClick();
     Finish(P::MaouRoomPhaseMonsterBook);
     EXPECT_TRUE(Book().ScrollView()->DragEnabled());
+    // Monster 8 has no active skill, and the list holds no plus for it.
+    Tap(Book().Entry(250 - 8));
+    Finish(P::MaouRoomPhaseBookExplain);
+    EXPECT_EQ(Text(Page().BottomLabel(B::AName)), "なし");
+    EXPECT_EQ(Text(Page().BottomLabel(B::ALevel)), "");
+    EXPECT_EQ(Text(Page().BottomLabel(B::ACount)), "");
+    EXPECT_EQ(Text(Page().CenterLabel(C::Attack)),
+              std::to_string(U::GetAttack(8, -1, 0)) + "[00ff00](最大:" +
+                  std::to_string(U::GetAttack(8, 10, 0)) + ")[-]");
+    EXPECT_TRUE(Page().IsProfilePage()) << "a page opens on the profile again";
+    Page().CloseButton()->OnClick();
+    Finish(P::MaouRoomPhaseMonsterBook);
     EXPECT_FALSE(PanelOf(MaouRoomPhasePanel::MaouRoomPhasePanelBookExplain)->Owner().ActiveSelf());
     EXPECT_EQ(PanelOf(MaouRoomPhasePanel::MaouRoomPhasePanelBook)->Alpha(), 1.f);
 }
