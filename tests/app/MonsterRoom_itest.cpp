@@ -344,6 +344,10 @@ TEST_F(MonsterRoomBookTest, TheMonsterBookShowsOwnedAndUnownedEntriesAndOpensAnO
     ASSERT_TRUE(h.Tap(page + "Close"));
     ASSERT_TRUE(AwaitPhase(MaouRoomPhase::MaouRoomPhaseMonsterBook, "back in the book"));
     EXPECT_TRUE(book->ScrollView()->DragEnabled());
+    // Back on the menu list the book's balloon is gone.
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/MenuInfomation/Info/Back"));
+    ASSERT_TRUE(Await([&] { return Panel()->IsMain() && !Panel()->IsMenuFading(); }, "the menu list"));
+    EXPECT_FALSE(Panel()->Balloon(Balloon::MonsterBook)->ActiveSelf());
 }
 
 TEST_F(MonsterRoomBookTest, AHeroCapturedSinceTheLastVisitIsCountedByTheBalloonAndShownInColour) {

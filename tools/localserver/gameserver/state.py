@@ -197,22 +197,23 @@ def monster_responses(state, master, entries=None):
     return out
 
 
-def _book_record(state, book, ids, enabled, key):
-    """A book's answer: the enabled ids owned, by ascending id; answering it clears the count
-    of new entries box_data reports."""
+def _book_record(state, book, ids, records, total, key):
+    """A book's answer: the enabled ids owned, by ascending id, and the book's size; answering
+    it clears the count of new entries box_data reports."""
+    enabled = {i for i, r in records.items() if r["enabled"]}
     owned = sorted({to_int(i) for i in ids} & enabled)
     state.setdefault("book_new", {"monsters": 0, "heroes": 0})[book] = 0
-    return {"getedNum": len(owned), "allNum": len(enabled), key: owned}
+    return {"getedNum": len(owned), "allNum": total, key: owned}
 
 
 def collection_monster_record(state, master):
-    enabled = {i for i, m in master.monsters.items() if m["enabled"]}
-    return _book_record(state, "monsters", state.get("book_monsters", []), enabled, "monsterIds")
+    return _book_record(state, "monsters", state.get("book_monsters", []), master.monsters,
+                        master.monster_book_size(), "monsterIds")
 
 
 def collection_hero_record(state, master):
-    enabled = {i for i, h in master.heroes.items() if h["enabled"]}
-    return _book_record(state, "heroes", state.get("heroes", []), enabled, "heroIds")
+    return _book_record(state, "heroes", state.get("heroes", []), master.heroes,
+                        master.hero_book_size(), "heroIds")
 
 
 def box_data_record(state):

@@ -92,8 +92,9 @@ class RoomTest(ServerTest):
         monsters = self.ok(client, "collection_monster_data")
         owned = sorted({int(e["id"]) for e in box["boxlist"] if e["boxkind"] == "2"})
         enabled = sorted(i for i, m in MASTER.monsters.items() if m["enabled"])
-        self.assertEqual(monsters, {"getedNum": len(owned), "allNum": len(enabled),
+        self.assertEqual(monsters, {"getedNum": len(owned), "allNum": MASTER.monster_book_size(),
                                     "monsterIds": owned})
+        self.assertEqual(MASTER.monster_book_size(), len(enabled))
         self.assertLess(len(owned), len(enabled), "the sample owns part of the book")
         box = self.box(client)
         self.assertEqual((box["newmonsterbook"], box["newherobook"]), ("0", str(2)))
