@@ -182,6 +182,7 @@ class Game:
             "box_data": self.box_data, "party_list": self.party_list,
             "collection_monster_data": self.collection_monster_data,
             "collection_hero_data": self.collection_hero_data,
+            "collection_newrecipe_data": self.collection_newrecipe_data,
             "party_member_change": self.party_member_change,
             "party_name_set": self.party_name_set, "box_favorite_set": self.box_favorite_set,
             "dungeon_land_list": self.dungeon_land_list, "dungeon_list": self.dungeon_list,
@@ -627,6 +628,11 @@ class Game:
 
     def collection_hero_data(self, account, req, form):
         answer = st.collection_hero_record(account["state"], self.master)
+        self.save(account)
+        return answer
+
+    def collection_newrecipe_data(self, account, req, form):
+        answer = st.collection_newrecipe_record(account["state"], self.master)
         self.save(account)
         return answer
 

@@ -1,6 +1,6 @@
-"""The monster room's side of the server: the sample account's box after the party, and the
-books' counts of monsters and heroes new since the books were last read, as box_data reports
-them."""
+"""The monster room's side of the server: the sample account's box after the party, the
+books' counts of monsters, heroes and recipes new since the books were last read, as box_data
+reports them, and the books' answers from the account."""
 import unittest
 
 from gameserver import state as st
@@ -120,6 +120,42 @@ class RoomTest(ServerTest):
         self.assertNotIn(disabled, monsters["monsterIds"])
         self.assertEqual(monsters["getedNum"], len(monsters["monsterIds"]))
         self.assertEqual(st.collection_hero_record(state, MASTER)["heroIds"], [])
+
+    def test_the_recipe_book_answers_the_known_recipes_and_counts_the_new_ones(self):
+        client, reg = self.register(True)
+        self.assertEqual(self.box(client)["newrecipebook"], 2)
+        recipes = self.ok(client, "collection_newrecipe_data")["newRecipes"]
+        captured = set(self.state(reg)["heroes"])
+        self.assertEqual([r["isSuccess"] for r in recipes], [0, 1])
+        first = recipes[0]
+        heroes = MASTER.recipes[first["recipeId"]]["heroes"]
+        self.assertTrue(any(h > 0 and h not in captured for h in heroes), "a hero not captured")
+        self.assertEqual(first["heroIds"], [h for h in heroes if h in captured])
+        self.assertEqual(self.box(client)["newrecipebook"], 0)
+        # A release joins as not succeeded and counts as new; the control endpoint marks the
+        # open recipe succeeded, which the next answer shows.
+        other = next(i for i in sorted(MASTER.recipes) if i not in {r["recipeId"] for r in recipes})
+        state = self.state(reg)
+        state["recipeReleases"] = [{"recipeId": other}]
+        state["recipes"][str(first["recipeId"])] = True
+        self.server.control("account", {"user_id": reg["uid"], "state": state})
+        self.assertEqual(self.box(client)["newrecipebook"], 1)
+        again = {r["recipeId"]: r["isSuccess"] for r in
+                 self.ok(client, "collection_newrecipe_data")["newRecipes"]}
+        self.assertEqual(again[first["recipeId"]], 1)
+        self.assertEqual(again[other], 0)
+        self.assertEqual(self.box(client)["newrecipebook"], 0)
+
+    def test_recipes_kept_as_a_list_of_ids_read_as_not_succeeded(self):
+        state = st.new_state(MASTER, "", 0)
+        state["recipes"] = [3, "5"]
+        st.know_recipe(state, 5, success=True)
+        st.know_recipe(state, 5)
+        self.assertEqual(state["recipes"], {"3": False, "5": True})
+        self.assertEqual(st.new_recipe_count(state), 2)
+        self.assertEqual([r["recipeId"] for r in
+                          st.collection_newrecipe_record(state, MASTER)["newRecipes"]], [3, 5])
+        self.assertEqual(st.new_recipe_count(state), 0)
 
     def ok(self, client, path):
         env, answer = client.post(path)
