@@ -96,6 +96,12 @@ protected:
         struct Visit v;
         Enter(init);
         for (int frame = 0; frame < 400 && Room()->GetPhase() != shown; ++frame) {
+            // The answer comes from another thread, in real time.
+            if (Room()->GetPhase() == P::MaouRoomPhaseMonsterBookLoading ||
+                Room()->GetPhase() == P::MaouRoomPhaseHeroBookLoading) {
+                EXPECT_TRUE(h.StepUntilAnswered());
+                continue;
+            }
             const bool building = Room()->GetPhase() == P::MaouRoomPhaseMonsterBookUpdate ||
                                   Room()->GetPhase() == P::MaouRoomPhaseHeroBookUpdate;
             h.Step(1);
@@ -190,29 +196,32 @@ TEST_F(BookTest, APoolGrowsOnlyByWhatItLacksAndABookIsAskedForAgainOnlyAfterABox
     const int heroes = static_cast<int>(
         Qel::Domain::Core::GlobalData::Instance().HeroEntity()->GetEnableHeros().size());
     ASSERT_GT(heroes, 14);
+    ASSERT_EQ(heroes % 5, 0);
+    h.Answer(Kind::CollectionMonsterData, Answer("monsterIds", 0, 14, {}));
+    Visit(P::MaouRoomPhaseMonsterBookInit, P::MaouRoomPhaseMonsterBook);
+    EXPECT_EQ(Book().PoolSize(), 14);
+    EXPECT_EQ(Book().BarsShown(), 2) << "5n + 4 entries: n shelves";
+    EXPECT_EQ(Sent("collection_monster_data"), 1);
+
+    // The larger hero book makes only the entries the pool lacks.
     h.Answer(Kind::CollectionHeroData, Answer("heroIds", 1, 9, {1}));
     Visit(P::MaouRoomPhaseHeroBookInit, P::MaouRoomPhaseHeroBook);
     EXPECT_EQ(Book().PoolSize(), heroes);
+    EXPECT_EQ(Book().BarsShown(), heroes / 5) << "5n entries: n shelves";
     // A total of 9 numbers with one digit; heroes are numbered by id in table order.
     EXPECT_EQ(Text(Book().Counter()), "1/9");
     EXPECT_EQ(Text(Book().Entry(0)->IdLabel()), "1");
     EXPECT_EQ(Book().Entry(0)->GetObjectId(), 1);
     EXPECT_FALSE(Dark(*Book().Entry(0)));
     EXPECT_TRUE(Dark(*Book().Entry(1)));
-    EXPECT_EQ(Book().BarsShown(), heroes / 5);
 
-    h.Answer(Kind::CollectionMonsterData, Answer("monsterIds", 0, 14, {}));
+    // Again without a box change: no request, the stored answer rebuilt on the larger pool.
     Visit(P::MaouRoomPhaseMonsterBookInit, P::MaouRoomPhaseMonsterBook);
-    EXPECT_EQ(Book().PoolSize(), heroes) << "the larger book's pool serves the smaller";
+    EXPECT_EQ(Sent("collection_monster_data"), 1);
+    EXPECT_EQ(Book().PoolSize(), heroes);
     EXPECT_EQ(Book().EnabledNum(), 14);
-    EXPECT_EQ(Book().BarsShown(), 2) << "5n + 4 entries: n shelves";
+    EXPECT_EQ(Book().BarsShown(), 2);
     for (int i = 14; i < heroes; ++i) ASSERT_FALSE(Book().Entry(i)->GetItemObj()->ActiveSelf());
-    EXPECT_EQ(Sent("collection_monster_data"), 1);
-
-    // Again without a box change: no request, the stored answer rebuilt.
-    Visit(P::MaouRoomPhaseMonsterBookInit, P::MaouRoomPhaseMonsterBook);
-    EXPECT_EQ(Sent("collection_monster_data"), 1);
-    EXPECT_EQ(Book().EnabledNum(), 14);
     EXPECT_TRUE(Dark(*Book().Entry(0)));
 
     // A changed box sets the flags: the next visit asks and shows the new monster in colour.
