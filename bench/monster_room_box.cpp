@@ -29,16 +29,15 @@
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "support/AllocationCounter.h"
 #include "support/CpuClock.h"
+#include "support/MonsterRoomHost.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/TutorialManager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using P = Qel::MaouRoomPhase;
 constexpr double kFrameBudgetMs = 1000.0 / 30.0;
-constexpr float kFrameMs = 1000.f / 30.f;
 constexpr int kEntries = 2000;
 
 Qel::Room::MaouRoom::BoxDataApiResponse Answer() {
@@ -61,77 +60,36 @@ Qel::Room::MaouRoom::BoxDataApiResponse Answer() {
     return a;
 }
 
+bool SetUpProcess(const std::filesystem::path& dataFolder) {
+    Qel::App::ClientProcessOptions options;
+    options.dataFolder = dataFolder;
+    return Qel::App::SetUpClientProcess(options).tableFailures.empty();
+}
+
 // The room in a host panel under a UI camera, as the home holds it, its box answered.
-class Room {
+class Room : public qelbench::MonsterRoomHost {
 public:
-    Room() {
-        dir_ = fs::temp_directory_path() / "qel_bench_monster_room_box";
-        fs::create_directories(dir_);
-        eng::Engine::Reset();
-        Qel::App::ClientProcessOptions options;
-        options.dataFolder = dir_;
-        ok_ = Qel::App::SetUpClientProcess(options).tableFailures.empty();
-        Qel::InstallMonsterRoomPanels();
-        drawer_ = std::make_unique<eng::SceneDrawer>(eng::Renderer::CreateHeadless(720, 1240));
-        auto* root = eng::GameObject::Create("UI Root");
-        root->AddComponent<Qel::FadeTask>();
-        auto* camera = eng::GameObject::Create("Camera", root);
-        camera->AddComponent<eng::Camera>();
-        camera->AddComponent<eng::ui::UICamera>();
-        auto* info =
-            eng::GameObject::Create("MenuInfo", camera)->AddComponent<Qel::MenuInfoManager>();
-        Qel::DialogBoxManager* dialog = nullptr;
-        if (eng::GameObject* d = eng::Instantiate("Prefab/UI/DialogBox", camera)) {
-            dialog = d->GetComponent<Qel::DialogBoxManager>();
-            dialog->Initialize();
-        }
-        auto* host = eng::GameObject::Create("MaouRoomPanel", camera);
-        host->AddComponent<eng::ui::Panel>();
-        manager_ = Qel::Room::MaouRoomPanelManager::FillHost(host);
-        if (!manager_) {
-            ok_ = false;
-            return;
-        }
-        manager_->Initialize(nullptr, host, info, dialog, nullptr);
-        if (auto* tutorial = Qel::TutorialManager::Instance()) {
-            tutorial->SetMainState(Qel::MainTutorialState::MainTutorialEnd);
+    Room() : MonsterRoomHost("qel_bench_monster_room_box", SetUpProcess) {
+        if (!ok_) return;
+        if (auto* tutorial = Qel::TutorialManager::Instance())
             tutorial->SetSubState(Qel::TutorialType::SubBox, true);
-        }
         eng::Engine::Get().Step();
         answer_ = Answer();
         RoomOf().EndApiBoxData(&answer_);
     }
-    ~Room() {
-        drawer_.reset();
-        eng::Engine::Reset();
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
-    bool Ok() const { return ok_; }
-    Qel::Room::MaouRoomPanelManager* Manager() { return manager_; }
-    Qel::Room::MaouRoom& RoomOf() { return *manager_->Room(); }
     Qel::Room::MaouRoomBox& Box() {
         return *dynamic_cast<Qel::Room::MaouRoomBox*>(RoomOf().BoxCells());
-    }
-    // One frame as the home steps it: the room's own step, then the engine's with drawing.
-    void Frame() {
-        manager_->Process(kFrameMs);
-        eng::Engine::Get().Step();
     }
     // The cells made and bound, then the box screen faded in.
     bool ToBox() {
         while (RoomOf().GetBoxUpdate()) RoomOf().UpdateBoxData();
-        manager_->SetMain(false);
+        Manager()->SetMain(false);
         RoomOf().SetPhase(P::MaouRoomPhaseBoxInit);
         for (int i = 0; i < 120 && RoomOf().GetPhase() != P::MaouRoomPhaseBox; ++i) Frame();
         return RoomOf().GetPhase() == P::MaouRoomPhaseBox;
     }
 
 private:
-    fs::path dir_;
-    bool ok_ = false;
-    std::unique_ptr<eng::SceneDrawer> drawer_;
-    Qel::Room::MaouRoomPanelManager* manager_ = nullptr;
     Qel::Room::MaouRoom::BoxDataApiResponse answer_;
 };
 

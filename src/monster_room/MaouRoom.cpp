@@ -442,6 +442,11 @@ void MaouRoom::SetBoxFullBalloon(bool full) {
     if (MaouRoomPanelManager* host = m_CmrpmParent.Get()) host->UpdateBalloon(m_pBalloonList);
 }
 
+void MaouRoom::ClearBalloon(int index) {
+    if (index >= 0 && static_cast<size_t>(index) < m_pBalloonList.size())
+        m_pBalloonList[static_cast<size_t>(index)] = 0;
+}
+
 void MaouRoom::ConnectFlagUpdate() {
     if (m_pBoxDataList) connect_.ConnectFlagUpdate(*m_pBoxDataList);
 }

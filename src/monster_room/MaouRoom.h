@@ -133,6 +133,9 @@ public:
     void ConnectFlagUpdate();
     // The balloon values of the held answer (none before the first).
     const std::vector<int>& BalloonList() const { return m_pBalloonList; }
+    // A screen that showed what a balloon counted (BalloonType's index) clears it; the menu
+    // shows it cleared on the return.
+    void ClearBalloon(int index);
     void UpdateShortCircleLoading();
 
     // --- Errors, reports and exits ---

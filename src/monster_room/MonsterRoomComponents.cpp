@@ -3,6 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
+#include "monster_room/books/MaouRoomBookButton.h"
+#include "monster_room/books/MaouRoomBookScreen.h"
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/box/MaouRoomBoxFilterButton.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
@@ -23,6 +25,7 @@ void RegisterMonsterRoomComponents() {
     eng::ComponentRegistry::Register<Room::MaouRoomBoxSelect>("MaouRoomBoxSelect");
     eng::ComponentRegistry::Register<Room::MaouRoomBoxSortButton>("MaouRoomBoxSortButton");
     eng::ComponentRegistry::Register<Room::MaouRoomBoxFilterButton>("MaouRoomBoxFilterButton");
+    eng::ComponentRegistry::Register<Room::MaouRoomBookButton>("MaouRoomBookButton");
     Room::RegisterMonsterRoomCommonComponents();
     Room::RegisterMaouRoomPartyComponents();
 }
@@ -42,6 +45,10 @@ void InstallMonsterRoomPanels() {
     if (!factories.parameter)
         factories.parameter = [](Room::MaouRoom& room) {
             return std::make_unique<Room::MaouRoomParameterScreen>(room);
+        };
+    if (!factories.book)
+        factories.book = [](Room::MaouRoom& room) {
+            return std::make_unique<Room::MaouRoomBookScreen>(room);
         };
     if (!factories.boxCells)
         factories.boxCells = [](Room::MaouRoom& room) {

@@ -89,6 +89,31 @@ public:
         }
         return Made() >= wanted_;
     }
+    // Pool mode, for a list that shows and binds its cells itself: makes hidden, unbound cells
+    // at their grid places until count exist, at most the budget per call, and touches none
+    // made before. True once count cells exist; MadeAt reads them whether shown or not.
+    bool Reserve(int count) {
+        const eng::GameObject* templ = template_.Get();
+        eng::GameObject* parent = parent_.Get();
+        const int target = std::clamp(count, 0, cap_);
+        if (!templ || !parent) return Made() >= target;
+        for (int made = 0; Made() < target && (budget_ == 0 || made < budget_); ++made) {
+            const int i = Made();
+            eng::GameObject* obj = eng::Instantiate(*templ, parent);
+            if (!obj) break;
+            obj->SetActive(false);
+            obj->SetLocalScale({1.f, 1.f, 1.f});
+            obj->SetName(names_(i));
+            obj->SetLocalPosition(grid_.PositionOf(i));
+            objects_.emplace_back(obj);
+        }
+        return Made() >= target;
+    }
+    int MadeCount() const { return Made(); }
+    eng::GameObject* MadeAt(int i) const {
+        return i >= 0 && i < Made() ? objects_[static_cast<size_t>(i)].Get() : nullptr;
+    }
+    Cell* CellAt(int i) const { return CellOf(MadeAt(i)); }
     // Destroys every cell.
     void Clear() {
         DestroyAll();

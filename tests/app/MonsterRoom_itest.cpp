@@ -23,6 +23,10 @@
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/MonsterRoomComponents.h"
+#include "monster_room/books/BookData.h"
+#include "monster_room/books/BookExplainData.h"
+#include "monster_room/books/MaouRoomBook.h"
+#include "monster_room/books/MaouRoomBookScreen.h"
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/party/MaouRoomEdit.h"
 #include "monster_room/party/MaouRoomEditScreen.h"
@@ -419,6 +423,125 @@ TEST_F(MonsterRoomTest, LeavingTheRoomForTheMineFromTheHomeClosesItAndTheResetCl
     EXPECT_NE(Qel::MaouRoom::m_SMRPTargetPhase, MaouRoomPhase::None);
     eng::ResetProcessState();
     EXPECT_EQ(Qel::MaouRoom::m_SMRPTargetPhase, MaouRoomPhase::None);
+}
+
+// The books against the server's state: the sample account's monster book with owned and
+// unowned entries and an owned entry's page; a hero the server captured since the last
+// visit, counted by the menu's balloon first and shown in colour on the next visit.
+class MonsterRoomBookTest : public MonsterRoomTest {
+protected:
+    Qel::Room::MaouRoomBookScreen* Books() {
+        if (!Panel()) return nullptr;
+        for (const auto& s : Panel()->Room()->Screens())
+            if (auto* b = dynamic_cast<Qel::Room::MaouRoomBookScreen*>(s.get())) return b;
+        return nullptr;
+    }
+    static std::string CellPath(int i) {
+        return std::string(kRoom) + fmt::format("PhaseMain/BookPanel/MaouRoomBookPanel/ItemListPanel/Grid/{:03d}", i);
+    }
+};
+
+TEST_F(MonsterRoomBookTest, TheMonsterBookShowsOwnedAndUnownedEntriesAndOpensAnOwnedOnesPage) {
+    server->Control("POST", "settings", {{"sample_account", true}});
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    const nlohmann::json state = server->Control("GET", "account")["state"];
+    ASSERT_TRUE(OpenRoom());
+    EXPECT_TRUE(Panel()->Balloon(Balloon::MonsterBook)->ActiveSelf());
+    server->ClearLog();
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/05"));
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseMonsterBook, "the monster book"));
+    EXPECT_EQ(Sent("collection_monster_data"), 1);
+    Qel::Room::MaouRoomBook* book = Books()->Book();
+    const int total = book->EnabledNum();
+    const int owned = static_cast<int>(state["book_monsters"].size());
+    ASSERT_GT(total, owned);
+    EXPECT_EQ(h.Text(std::string(kRoom) + "PhaseMain/BookPanel/MaouRoomBookPanel/Value"),
+              Qel::Room::BookData::PaddedNumber(total, owned) + "/" + std::to_string(total));
+    int firstOwned = -1, firstUnowned = -1;
+    for (int i = 0; i < total && (firstOwned < 0 || firstUnowned < 0); ++i) {
+        const bool got = book->Entry(i)->GetCollectMonster()->IsGotMonster();
+        if (got && firstOwned < 0) firstOwned = i;
+        if (!got && firstUnowned < 0) firstUnowned = i;
+    }
+    ASSERT_GE(firstOwned, 0);
+    ASSERT_GE(firstUnowned, 0);
+    // The server reset its count once the book was answered.
+    EXPECT_EQ(server->Control("GET", "account")["state"]["book_new"]["monsters"], 0);
+    h.Step(10);
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-monster-book.png");
+    const auto dark = shot.AtObject(CellPath(firstUnowned));
+    const auto bright = shot.AtObject(CellPath(firstOwned));
+    ASSERT_TRUE(dark);
+    ASSERT_TRUE(bright);
+    EXPECT_LT(dark->r + dark->g + dark->b, 0.8f);
+    EXPECT_GT(bright->r + bright->g + bright->b, dark->r + dark->g + dark->b + 0.3f);
+
+    // An unowned entry opens nothing; an owned one opens its page.
+    ASSERT_TRUE(h.Tap(CellPath(firstUnowned)));
+    h.Step(20);
+    EXPECT_EQ(Panel()->Room()->GetPhase(), MaouRoomPhase::MaouRoomPhaseMonsterBook);
+    ASSERT_TRUE(h.Tap(CellPath(firstOwned)));
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseBookExplain, "the page"));
+    const auto* monster = book->Entry(firstOwned)->GetCollectMonster();
+    const std::string page = std::string(kRoom) + "PhaseMain/BookExplainPanel/MaouRoomBookExplainPanel/";
+    EXPECT_EQ(h.Text(page + "Top/Name/Name"), monster->GetName());
+    EXPECT_EQ(h.Text(page + "Top/No"), "No." + Qel::Room::BookData::PaddedNumber(total, monster->GetSortNo()));
+    EXPECT_TRUE(h.IsActive(page + "Bottom/Monster/Page2"));
+    h.Step(10);
+    qeltest::FrameCapture pageShot(h);
+    ASSERT_TRUE(pageShot.Capture());
+    pageShot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-book-page.png");
+    const auto plate = pageShot.AtObject(page + "Top/Name");
+    ASSERT_TRUE(plate);
+    EXPECT_GT(plate->r + plate->g + plate->b, 0.2f) << "the name plate is drawn";
+    ASSERT_TRUE(h.Tap(page + "Close"));
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseMonsterBook, "back in the book"));
+    EXPECT_TRUE(book->ScrollView()->DragEnabled());
+    // Back on the menu list the book's balloon is gone.
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/MenuInfomation/Info/Back"));
+    ASSERT_TRUE(Await([&] { return Panel()->IsMain() && !Panel()->IsMenuFading(); }, "the menu list"));
+    EXPECT_FALSE(Panel()->Balloon(Balloon::MonsterBook)->ActiveSelf());
+}
+
+TEST_F(MonsterRoomBookTest, AHeroCapturedSinceTheLastVisitIsCountedByTheBalloonAndShownInColour) {
+    server->Control("POST", "settings", {{"sample_account", true}});
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    ASSERT_TRUE(OpenRoom());
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/06"));
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseHeroBook, "the hero book"));
+    Qel::Room::MaouRoomBook* book = Books()->Book();
+    int fresh = -1;
+    for (int i = 0; i < book->EnabledNum() && fresh < 0; ++i)
+        if (!book->Entry(i)->Button()->IsEnabled()) fresh = i;
+    ASSERT_GE(fresh, 0);
+    const int heroId = book->Entry(fresh)->GetCollectHeroId();
+    // Back to the mine; the server captures the hero as a won stage would.
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/MenuInfomation/Info/Back"));
+    ASSERT_TRUE(Await([&] { return Panel()->IsMain() && !Panel()->IsMenuFading(); }, "the menu list"));
+    ASSERT_TRUE(h.Tap(std::string(kFooter) + "Home"));
+    ASSERT_TRUE(Await([&] { return OnMine(); }, "back on the mine"));
+    nlohmann::json state = server->Control("GET", "account")["state"];
+    state["heroes"].push_back(heroId);
+    const int seq = state["next_boxseq"].get<int>();
+    state["box"].push_back({{"boxseq", std::to_string(seq)}, {"boxkind", "1"}, {"id", std::to_string(heroId)},
+                            {"lv", "1"}, {"lvlimit", "10"}, {"exp", "0"}, {"skilllv", "1"},
+                            {"pskilllv", "1"}, {"plus", "0"}, {"plusexp", "0"}, {"partyflg", "0"},
+                            {"getdate", "0"}, {"favoriteflg", "0"}});
+    server->Control("POST", "account",
+                    {{"state", {{"heroes", state["heroes"]}, {"box", state["box"]},
+                                {"next_boxseq", seq + 1}, {"book_new", {{"monsters", 0}, {"heroes", 1}}}}}});
+    h.Step(30);
+    ASSERT_TRUE(OpenRoom());
+    EXPECT_TRUE(Panel()->Balloon(Balloon::HeroBook)->ActiveSelf());
+    server->ClearLog();
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/06"));
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseHeroBook, "the hero book again"));
+    EXPECT_EQ(Sent("collection_hero_data"), 1);
+    EXPECT_TRUE(book->Entry(fresh)->Button()->IsEnabled());
+    EXPECT_EQ(book->Entry(fresh)->Image()->GetColor(), eng::Color::White());
+    EXPECT_EQ(server->Control("GET", "account")["state"]["book_new"]["heroes"], 0);
 }
 
 }  // namespace

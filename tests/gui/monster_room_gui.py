@@ -5,7 +5,8 @@ button opens the room's menu list of eight entries; the client's last frame, wri
 quits, shows the entries' brown faces where the report puts them. With the server's sample
 account the Box entry shows the sample box past its lesson, and the Monster filter greys the
 monster cells, which the last frame shows. The first entry opens the party editor past its
-lesson, its first card in the first block level's green."""
+lesson, its first card in the first block level's green. The hero book shows the sample's
+captured heroes in colour and the others dark."""
 import pathlib
 import sys
 import time
@@ -23,6 +24,8 @@ BOX = OVER + "MaouRoomPanel/PhaseMain/BoxPanel/"
 CELLS = BOX + "ItemListPanel/Grid/"
 LESSON = OVER + "TutorialPanel/"
 PAGES = OVER + "MaouRoomPanel/PhaseMain/EditPanel/Edit/Party/Scroll/Grid/"
+BOOK = OVER + "MaouRoomPanel/PhaseMain/BookPanel/MaouRoomBookPanel/"
+BOOK_CELLS = BOOK + "ItemListPanel/Grid/"
 
 
 class MonsterRoomGui(HomeRoad, DeviceCase):
@@ -56,6 +59,45 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             # Beside the caption: the entry's face, tinted brown.
             r, g, b = rows[y][x - width // 4]
             self.assertTrue(r > b + 20 and g > b, f"entry {entry} at {(x, y)}: {(r, g, b)}")
+
+    def close_lesson(self, gui):
+        """A screen's lesson on its first visit: its pages, then its close button."""
+        deadline = time.time() + 120
+        while self.shown(gui, LESSON + "NextBtn") or self.shown(gui, LESSON + "CloseBtn"):
+            self.assertLess(time.time(), deadline, "the lesson closed")
+            page = LESSON + ("NextBtn" if self.shown(gui, LESSON + "NextBtn") else "CloseBtn")
+            self.tap(gui, page)
+            time.sleep(1.0)
+
+    def test_the_hero_book_shows_captured_heroes_in_colour_and_the_others_dark(self):
+        self.server.control("POST", "settings", {"sample_account": True})
+        shot = self.dir / "last.png"
+        with self.new_player(shot) as gui:
+            self.to_room_menu(gui)
+            self.tap_until(gui, MENU + "06", lambda: self.shown(gui, LESSON + "CloseBtn")
+                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, BOOK_CELLS + "000"),
+                           "the hero book or its lesson")
+            self.close_lesson(gui)
+            gui.wait_still(BOOK_CELLS + "000", frames=30)
+            heroes = sorted(self.server.control("GET", "account")["state"]["heroes"])
+            self.assertTrue(heroes, "the sample's captured heroes")
+            # The hero book lists the heroes in table order from id 1: entry i is hero i + 1.
+            owned = heroes[0] - 1
+            unowned = next(i for i in range(64) if i + 1 not in heroes)
+            total = gui.text_of(BOOK + "Value").split("/")[1]
+            self.assertEqual(gui.text_of(BOOK + "Value"), f"{len(heroes):0{len(total)}d}/{total}")
+            bright = gui.center_of(BOOK_CELLS + f"{owned:03d}")
+            dark = gui.center_of(BOOK_CELLS + f"{unowned:03d}")
+            time.sleep(1.0)
+        self.assertIn("collection_hero_data", self.server.paths())
+        if OUT_DIR:
+            (pathlib.Path(OUT_DIR) / "gui_monster_room_hero_book.png").write_bytes(shot.read_bytes())
+        width, height, rows = read_png(shot)
+        # The picture: a black silhouette on a darkened background when never owned.
+        r, g, b = rows[dark[1]][dark[0]]
+        r2, g2, b2 = rows[bright[1]][bright[0]]
+        self.assertLess(r + g + b, 200, f"an unowned entry is dark: {(r, g, b)}")
+        self.assertGreater(r2 + g2 + b2, r + g + b + 120, f"an owned entry is bright: {(r2, g2, b2)}")
 
     def test_the_box_entry_shows_the_sample_box_and_its_monster_filter(self):
         self.server.control("POST", "settings", {"sample_account": True})

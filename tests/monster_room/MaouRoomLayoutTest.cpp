@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
@@ -17,8 +18,11 @@
 #include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
+#include "monster_room/books/MaouRoomBookButton.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
+#include "monster_room/common/MonsterEvolveView.h"
+#include "ui/MonsterStarView.h"
 #include "support/ScreenHarness.h"
 #include "ui/boxcell/BoxCellHooks.h"
 
@@ -197,6 +201,55 @@ TEST(MaouRoomLayout, TheEditorsPagesSlotsConfirmationAndSheetCarryTheirPaths) {
           "Item/Top/Name/Label", "Item/Top/Star", "Item/Bottom/Explain", "Item/HaveCount"})
         EXPECT_NE(sheet->Find(path), nullptr) << path;
     EXPECT_NE(sheet->Find("Close")->GetComponent<eng::ui::Button>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MaouRoomLayout, TheBookTemplatesHoldEveryPathTheBooksAndThePageLookUp) {
+    qeltest::ScreenHarness h;
+    struct Template {
+        const char* path;
+        std::vector<const char*> children;
+    };
+    const std::vector<Template> templates{
+        {"Prefab/MaouRoom/MaouRoomBookPanel", {"Value", "ItemListPanel", "ItemListPanel/Grid", "ItemListPanel/BarGrid"}},
+        {"Prefab/MaouRoom/MaouRoomBookItemData", {"Image", "ID"}},
+        {"Prefab/MaouRoom/MaouRoomBookItemDataBar", {}},
+        {"Prefab/MaouRoom/MaouRoomBookExplainPanel",
+         {"Top/Monster", "Top/Monster/Star", "Top/Hero", "Top/Hero/Rank", "Top/No", "Top/Name",
+          "Top/Name/Name", "Center/Left/Monster", "Center/Left/Hero",
+          "Center/Right/Monster/Level/Text", "Center/Right/Monster/Group/Text",
+          "Center/Right/Monster/Racial/Text", "Center/Right/Monster/Attribute/Text",
+          "Center/Right/Monster/Attack/Text", "Center/Right/Monster/Attribute/Text/Image",
+          "Center/Right/Monster/Evo/EvoGrid", "Center/Right/Hero/Level/Text",
+          "Center/Right/Hero/HP/Text", "Center/Right/Hero/Defense/Text",
+          "Center/Right/Hero/Type/Text", "Center/Right/Hero/Attribute/Text",
+          "Center/Right/Hero/Attribute/Text/Image", "Bottom/Monster/Button/Skill",
+          "Bottom/Monster/Button/Profile", "Bottom/Monster/Button/Evolve",
+          "Bottom/Monster/Page1/PSkill/Text/Name", "Bottom/Monster/Page1/PSkill/Text/Explain",
+          "Bottom/Monster/Page1/ASkill/Text/Name", "Bottom/Monster/Page1/ASkill/Text/Level",
+          "Bottom/Monster/Page1/ASkill/Text/Count", "Bottom/Monster/Page1/ASkill/Text/Explain",
+          "Bottom/Monster/Page1/PSkill/Icon/PassiveSkillIconView", "Bottom/Monster/Page2/Explain",
+          "Bottom/Hero/Text/Skill", "Bottom/Hero/Text/Explain", "Close"}}};
+    for (const Template& t : templates) {
+        SCOPED_TRACE(t.path);
+        eng::GameObject* root = eng::Instantiate(t.path);
+        ASSERT_NE(root, nullptr);
+        for (const char* child : t.children) EXPECT_NE(root->Find(child), nullptr) << child;
+        ExpectSpritesInTheirAtlases(*root);
+        // Every book button carries the dispatcher bound to its own button.
+        for (auto* button : root->GetComponentsInChildren<Qel::Room::MaouRoomBookButton>(true)) {
+            EXPECT_EQ(button->GetButton(), button->Owner().GetComponent<eng::ui::Button>())
+                << button->Owner().HierarchyPath();
+        }
+    }
+    eng::GameObject* page = eng::Instantiate("Prefab/MaouRoom/MaouRoomBookExplainPanel");
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->Find("Center/Right/Monster/Evo/EvoGrid")->GetComponent<Qel::Room::MonsterEvolveView>(), nullptr);
+    EXPECT_NE(page->Find("Top/Monster/Star")->GetComponent<Qel::MonsterStarView>(), nullptr);
+    EXPECT_EQ(page->GetComponentsInChildren<Qel::Room::MaouRoomBookButton>(true).size(), 4u);
 }
 
 }  // namespace

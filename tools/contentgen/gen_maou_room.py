@@ -5,7 +5,7 @@ flat card face and separator line (tinted in the layouts by block level) as
 "Atlas/MaouRoomParty". Flat shapes drawn here."""
 import pathlib
 
-from pngkit import edge, write_atlas
+from pngkit import edge, grid, write_atlas
 
 WIDTH, HEIGHT = 256, 128
 
@@ -62,6 +62,37 @@ def generate_party(out_dir: pathlib.Path) -> None:
     write_atlas(out_dir, "Atlas/MaouRoomParty", 64, 32, PARTY_FRAMES, party_pixel)
 
 
+# The books' atlas "Atlas/MaouRoomBook": entry backgrounds by block level and the pages'
+# name plates, 64 x 64, four to a row.
+BOOK_FRAMES = {
+    "BlockWhite": (255, 255, 255),
+    "BlockGreen": (70, 180, 80),
+    "BlockBlue": (60, 110, 220),
+    "BlockRed": (210, 60, 60),
+    "BlockSkyBlue": (90, 200, 230),
+    "BlockPurple": (150, 80, 200),
+    "name_Square_green": (50, 140, 60),
+    "name_Square_blue": (40, 80, 180),
+    "name_Square_red": (170, 40, 40),
+    "name_Square_lightblue": (60, 160, 190),
+    "name_Square_purple": (110, 60, 160),
+    "name_Square_black": (30, 30, 30),
+}
+
+
+def book_pixel(name, index, x, y, w, h):
+    rgb = BOOK_FRAMES[name]
+    if edge(x, y, w, h) < 3:
+        rgb = tuple(c // 2 for c in rgb)
+    return rgb + (255,)
+
+
+def generate_book_atlas(out_dir: pathlib.Path) -> None:
+    frames = [f + ([6, 6, 6, 6],) for f in grid(BOOK_FRAMES, 64, 64, 4)]
+    write_atlas(out_dir, "Atlas/MaouRoomBook", 256, 192, frames, book_pixel)
+
+
 def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
     write_atlas(out_dir, "Atlas/MaouRoom", WIDTH, HEIGHT, FRAMES, frame_pixel)
     generate_party(out_dir)
+    generate_book_atlas(out_dir)

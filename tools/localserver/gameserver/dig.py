@@ -154,7 +154,7 @@ def gacha_end(game, account, gridid, refuse):
             items.append(_item_record(kind, item_id, num))
     recipe = to_int(slot.get("recipe"))
     if recipe:
-        s.setdefault("recipes", {})[str(recipe)] = True
+        st.know_recipe(s, recipe, success=True)
     st.refresh_party_flags(s)
     answer = {"itemlist": items, "presentlist": presents, "digseq": str(digseq),
               "recipeID": recipe}

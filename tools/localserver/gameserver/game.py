@@ -180,6 +180,9 @@ class Game:
             "loginbonus_get": self.loginbonus_get,
             "special_loginbonus_get": self.special_loginbonus_get,
             "box_data": self.box_data, "party_list": self.party_list,
+            "collection_monster_data": self.collection_monster_data,
+            "collection_hero_data": self.collection_hero_data,
+            "collection_newrecipe_data": self.collection_newrecipe_data,
             "party_member_change": self.party_member_change,
             "party_name_set": self.party_name_set, "box_favorite_set": self.box_favorite_set,
             "dungeon_land_list": self.dungeon_land_list, "dungeon_list": self.dungeon_list,
@@ -617,6 +620,21 @@ class Game:
 
     def box_data(self, account, req, form):
         return st.box_data_record(account["state"])
+
+    def collection_monster_data(self, account, req, form):
+        answer = st.collection_monster_record(account["state"], self.master)
+        self.save(account)
+        return answer
+
+    def collection_hero_data(self, account, req, form):
+        answer = st.collection_hero_record(account["state"], self.master)
+        self.save(account)
+        return answer
+
+    def collection_newrecipe_data(self, account, req, form):
+        answer = st.collection_newrecipe_record(account["state"], self.master)
+        self.save(account)
+        return answer
 
     def party_list(self, account, req, form):
         s = account["state"]

@@ -331,3 +331,6 @@ class MasterData:
 
     def hero_book_size(self):
         return sum(1 for h in self.heroes.values() if h["enabled"])
+
+    def monster_book_size(self):
+        return sum(1 for m in self.monsters.values() if m["enabled"])

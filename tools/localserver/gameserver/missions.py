@@ -189,9 +189,7 @@ def receive(master, state, now_ticks, chosen, give):
         items.append({"missionid": m["id"], "itemid": m["item"], "itemkind": m["kind"],
                       "itemnum": m["num"], "newcollection": 0, "plus": 0})
         if m["condition"] == RECIPE:
-            recipes = state.setdefault("recipes", [])
-            if m["target"] not in {to_int(r) for r in recipes}:
-                recipes.append(m["target"])
+            st.know_recipe(state, m["target"])
             releases.append({"recipeId": m["target"]})
     st.refresh_party_flags(state)
     return {"itemlist": items, "recipeReleaseResponseParams": releases}

@@ -60,6 +60,7 @@ def add_sample_entries(state, master, now_ticks):
         capture_hero(state, hero_id)
     for bait_id in master.sample_baits():
         add_box_entry(state, "3", bait_id, now_ticks)
+    add_sample_recipes(state, master)
 
 
 def capture_hero(state, hero_id):
@@ -197,9 +198,85 @@ def monster_responses(state, master, entries=None):
     return out
 
 
+def _book_record(state, book, ids, records, total, key):
+    """A book's answer: the enabled ids owned, by ascending id, and the book's size; answering
+    it clears the count of new entries box_data reports."""
+    enabled = {i for i, r in records.items() if r["enabled"]}
+    owned = sorted({to_int(i) for i in ids} & enabled)
+    state.setdefault("book_new", {"monsters": 0, "heroes": 0})[book] = 0
+    return {"getedNum": len(owned), "allNum": total, key: owned}
+
+
+def collection_monster_record(state, master):
+    return _book_record(state, "monsters", state.get("book_monsters", []), master.monsters,
+                        master.monster_book_size(), "monsterIds")
+
+
+def collection_hero_record(state, master):
+    return _book_record(state, "heroes", state.get("heroes", []), master.heroes,
+                        master.hero_book_size(), "heroIds")
+
+
+def known_recipes(state):
+    """The account's recipes, id text -> succeeded, the released ones (state.recipeReleases)
+    joined as not succeeded; an account that kept a plain list of ids reads it the same way."""
+    kept = state.get("recipes", {})
+    recipes = ({str(to_int(i)): False for i in kept} if isinstance(kept, list)
+               else {str(to_int(k)): bool(v) for k, v in kept.items()})
+    for release in state.get("recipeReleases", []):
+        recipes.setdefault(str(to_int(release.get("recipeId"))), False)
+    recipes.pop("0", None)
+    return recipes
+
+
+def know_recipe(state, recipe_id, success=False):
+    """The account knows the recipe; success stays once reached."""
+    recipes = known_recipes(state)
+    key = str(to_int(recipe_id))
+    recipes[key] = recipes.get(key, False) or bool(success)
+    state["recipes"] = recipes
+
+
+def new_recipe_count(state):
+    reported = {str(i) for i in state.get("recipes_reported", [])}
+    return sum(1 for k in known_recipes(state) if k not in reported)
+
+
+def collection_newrecipe_record(state, master):
+    """The recipe book: each known recipe with whether it succeeded and its heroes the account
+    has captured, by ascending id; answering it clears the count box_data reports."""
+    recipes = known_recipes(state)
+    state["recipes"] = recipes
+    state["recipes_reported"] = sorted(recipes, key=int)
+    captured = {to_int(h) for h in state.get("heroes", [])}
+    out = []
+    for key in sorted(recipes, key=int):
+        heroes = master.recipes.get(int(key), {}).get("heroes", [])
+        out.append({"recipeId": int(key), "isSuccess": 1 if recipes[key] else 0,
+                    "heroIds": [h for h in heroes if h > 0 and h in captured]})
+    return {"newRecipes": out}
+
+
+def add_sample_recipes(state, master):
+    """One recipe not succeeded that needs a hero the account has not captured, and one
+    succeeded."""
+    captured = set(state["heroes"])
+    ids = sorted(master.recipes)
+    open_one = next((i for i in ids
+                     if any(h > 0 and h not in captured for h in master.recipes[i]["heroes"])),
+                    None)
+    if open_one is None:
+        return
+    know_recipe(state, open_one)
+    done = next((i for i in ids if i != open_one), None)
+    if done is not None:
+        know_recipe(state, done, success=True)
+
+
 def box_data_record(state):
     new = state.get("book_new", {})
     return {"maxbox": state["maxbox"], "num": str(len(state["box"])),
             "newmonsterbook": str(new.get("monsters", 0)),
-            "newherobook": str(new.get("heroes", 0)), "newbox": "0", "newrecipebook": 0,
+            "newherobook": str(new.get("heroes", 0)), "newbox": "0",
+            "newrecipebook": new_recipe_count(state),
             "boxlist": list(state["box"])}

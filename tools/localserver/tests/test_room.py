@@ -1,6 +1,6 @@
-"""The monster room's side of the server: the sample account's box after the party, and the
-books' counts of monsters and heroes new since the books were last read, as box_data reports
-them."""
+"""The monster room's side of the server: the sample account's box after the party, the
+books' counts of monsters, heroes and recipes new since the books were last read, as box_data
+reports them, and the books' answers from the account."""
 import unittest
 
 from gameserver import state as st
@@ -84,6 +84,83 @@ class RoomTest(ServerTest):
         self.assertEqual(st.box_data_record(old)["newmonsterbook"], "0")
         st.add_box_entry(old, "2", other, 0)
         self.assertEqual(st.box_data_record(old)["newmonsterbook"], "1")
+
+    def test_the_books_answer_the_owned_enabled_ids_and_reset_their_new_counts(self):
+        client, reg = self.register(True)
+        box = self.box(client)
+        self.assertNotEqual((box["newmonsterbook"], box["newherobook"]), ("0", "0"))
+        monsters = self.ok(client, "collection_monster_data")
+        owned = sorted({int(e["id"]) for e in box["boxlist"] if e["boxkind"] == "2"})
+        enabled = sorted(i for i, m in MASTER.monsters.items() if m["enabled"])
+        self.assertEqual(monsters, {"getedNum": len(owned), "allNum": MASTER.monster_book_size(),
+                                    "monsterIds": owned})
+        self.assertEqual(MASTER.monster_book_size(), len(enabled))
+        self.assertLess(len(owned), len(enabled), "the sample owns part of the book")
+        box = self.box(client)
+        self.assertEqual((box["newmonsterbook"], box["newherobook"]), ("0", str(2)))
+        heroes = self.ok(client, "collection_hero_data")
+        self.assertEqual(heroes["heroIds"], sorted(self.state(reg)["heroes"]))
+        self.assertEqual(heroes["allNum"], MASTER.hero_book_size())
+        self.assertEqual(self.box(client)["newherobook"], "0")
+        # A monster new to the box joins the book and counts as new until the book is read.
+        state = self.state(reg)
+        other = next(i for i in enabled if i not in owned)
+        st.add_box_entry(state, "2", other, 0)
+        self.server.control("account", {"user_id": reg["uid"], "state": state})
+        self.assertEqual(self.box(client)["newmonsterbook"], "1")
+        self.assertIn(other, self.ok(client, "collection_monster_data")["monsterIds"])
+        self.assertEqual(self.box(client)["newmonsterbook"], "0")
+
+    def test_a_book_leaves_out_ids_the_tables_do_not_enable(self):
+        state = st.new_state(MASTER, "", 0)
+        disabled = next((i for i, m in MASTER.monsters.items() if not m["enabled"]), 999999)
+        state["book_monsters"] = [str(disabled)] + state["book_monsters"]
+        state["heroes"] = [999999]
+        monsters = st.collection_monster_record(state, MASTER)
+        self.assertNotIn(disabled, monsters["monsterIds"])
+        self.assertEqual(monsters["getedNum"], len(monsters["monsterIds"]))
+        self.assertEqual(st.collection_hero_record(state, MASTER)["heroIds"], [])
+
+    def test_the_recipe_book_answers_the_known_recipes_and_counts_the_new_ones(self):
+        client, reg = self.register(True)
+        self.assertEqual(self.box(client)["newrecipebook"], 2)
+        recipes = self.ok(client, "collection_newrecipe_data")["newRecipes"]
+        captured = set(self.state(reg)["heroes"])
+        self.assertEqual([r["isSuccess"] for r in recipes], [0, 1])
+        first = recipes[0]
+        heroes = MASTER.recipes[first["recipeId"]]["heroes"]
+        self.assertTrue(any(h > 0 and h not in captured for h in heroes), "a hero not captured")
+        self.assertEqual(first["heroIds"], [h for h in heroes if h in captured])
+        self.assertEqual(self.box(client)["newrecipebook"], 0)
+        # A release joins as not succeeded and counts as new; the control endpoint marks the
+        # open recipe succeeded, which the next answer shows.
+        other = next(i for i in sorted(MASTER.recipes) if i not in {r["recipeId"] for r in recipes})
+        state = self.state(reg)
+        state["recipeReleases"] = [{"recipeId": other}]
+        state["recipes"][str(first["recipeId"])] = True
+        self.server.control("account", {"user_id": reg["uid"], "state": state})
+        self.assertEqual(self.box(client)["newrecipebook"], 1)
+        again = {r["recipeId"]: r["isSuccess"] for r in
+                 self.ok(client, "collection_newrecipe_data")["newRecipes"]}
+        self.assertEqual(again[first["recipeId"]], 1)
+        self.assertEqual(again[other], 0)
+        self.assertEqual(self.box(client)["newrecipebook"], 0)
+
+    def test_recipes_kept_as_a_list_of_ids_read_as_not_succeeded(self):
+        state = st.new_state(MASTER, "", 0)
+        state["recipes"] = [3, "5"]
+        st.know_recipe(state, 5, success=True)
+        st.know_recipe(state, 5)
+        self.assertEqual(state["recipes"], {"3": False, "5": True})
+        self.assertEqual(st.new_recipe_count(state), 2)
+        self.assertEqual([r["recipeId"] for r in
+                          st.collection_newrecipe_record(state, MASTER)["newRecipes"]], [3, 5])
+        self.assertEqual(st.new_recipe_count(state), 0)
+
+    def ok(self, client, path):
+        env, answer = client.post(path)
+        self.assertEqual(env["code"], "0000", env)
+        return answer
 
     def test_the_setting_is_reported_and_checked(self):
         self.assertTrue(self.server.control("settings", {"sample_account": True})["sample_account"])

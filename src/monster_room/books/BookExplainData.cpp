@@ -1,0 +1,306 @@
+#include "monster_room/books/BookExplainData.h"
+
+#include <fmt/format.h>
+
+#include "domain/GlobalData.h"
+#include "domain/HeroTypeUtility.h"
+#include "domain/HeroUtility.h"
+#include "domain/MonsterUtility.h"
+#include "domain/images/LoadTextureUtility.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "masterdata/MasterCsvDigSkill.h"
+#include "masterdata/MasterCsvManager.h"
+#include "monster_room/MaouRoom.h"
+#include "monster_room/books/BookData.h"
+#include "monster_room/books/CollectionMonster.h"
+#include "monster_room/books/MaouRoomBookButton.h"
+#include "monster_room/common/MonsterEvolveView.h"
+#include "ui/AttributeClass.h"
+#include "ui/PassiveSkillIconPanel.h"
+#include "ui/ScreenServices.h"
+#include "ui/TextColor.h"
+
+namespace Qel::Room {
+
+namespace {
+using Domain::Core::GlobalData;
+constexpr const char* kMonsterGroup[] = {"Top/Monster", "Center/Right/Monster", "Bottom/Monster"};
+constexpr const char* kHeroGroup[] = {"Top/Hero", "Center/Right/Hero", "Bottom/Hero"};
+constexpr const char* kCenterMonster[] = {"Level/Text", "Group/Text", "Racial/Text",
+                                          "Attribute/Text", "Attack/Text"};
+constexpr const char* kCenterHero[] = {"Level/Text", "HP/Text", "Defense/Text", "Type/Text",
+                                       "Attribute/Text"};
+constexpr const char* kBottomMonster[] = {"Page1/PSkill/Text/Name",  "Page1/PSkill/Text/Explain",
+                                          "Page1/ASkill/Text/Name",  "Page1/ASkill/Text/Level",
+                                          "Page1/ASkill/Text/Count", "Page1/ASkill/Text/Explain",
+                                          "Page2/Explain"};
+constexpr const char* kBottomHero[] = {"Text/Skill", "Text/Explain"};
+constexpr int kMaxLevel = 10;
+
+template <class T>
+T* Get(eng::GameObject* root, const char* path) {
+    eng::GameObject* o = root ? root->Find(path) : nullptr;
+    return o ? o->GetComponent<T>() : nullptr;
+}
+
+template <size_t N>
+std::vector<eng::Ref<eng::ui::Label>> Labels(eng::GameObject* root, const char* const (&paths)[N]) {
+    std::vector<eng::Ref<eng::ui::Label>> out;
+    for (const char* p : paths) out.emplace_back(Get<eng::ui::Label>(root, p));
+    return out;
+}
+
+void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
+    if (eng::ui::Label* l = label.Get()) l->SetText(text);
+}
+
+void Show(eng::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+template <class W>
+void Show(const eng::Ref<W>& w, bool shown) {
+    if (W* p = w.Get()) p->Owner().SetActive(shown);
+}
+}  // namespace
+
+BookExplainData::BookExplainData(eng::GameObject* obj) {
+    if (!obj) return;
+    eng::GameObject* top = obj->Find("Top");
+    m_goStar = obj->Find("Top/Monster/Star");
+    m_ulRank = Get<eng::ui::Label>(obj, "Top/Hero/Rank");
+    m_ulNo = Get<eng::ui::Label>(obj, "Top/No");
+    m_usName = Get<eng::ui::Sprite>(obj, "Top/Name");
+    m_ulName = Get<eng::ui::Label>(obj, "Top/Name/Name");
+    (void)top;
+    _imageTextures[0] = Get<eng::ui::TextureWidget>(obj, "Center/Left/Monster");
+    _imageTextures[1] = Get<eng::ui::TextureWidget>(obj, "Center/Left/Hero");
+    eng::GameObject* centerMonster = obj->Find("Center/Right/Monster");
+    eng::GameObject* centerHero = obj->Find("Center/Right/Hero");
+    m_ulCenterList[0] = Labels(centerMonster, kCenterMonster);
+    m_ulCenterList[1] = Labels(centerHero, kCenterHero);
+    m_usAttributeMonster = Get<eng::ui::Sprite>(centerMonster, "Attribute/Text/Image");
+    m_usAttributeHero = Get<eng::ui::Sprite>(centerHero, "Attribute/Text/Image");
+    _monsterEvolveView = Get<MonsterEvolveView>(centerMonster, "Evo/EvoGrid");
+    eng::GameObject* bottomMonster = obj->Find("Bottom/Monster");
+    m_ulBottomList[0] = Labels(bottomMonster, kBottomMonster);
+    m_ulBottomList[1] = Labels(obj->Find("Bottom/Hero"), kBottomHero);
+    m_CmrbbSkill = Get<MaouRoomBookButton>(bottomMonster, "Button/Skill");
+    m_CmrbbProfile = Get<MaouRoomBookButton>(bottomMonster, "Button/Profile");
+    m_CmrbbEvolve = Get<MaouRoomBookButton>(bottomMonster, "Button/Evolve");
+    m_goButtonList = {bottomMonster ? bottomMonster->Find("Button/Skill") : nullptr,
+                      bottomMonster ? bottomMonster->Find("Button/Profile") : nullptr};
+    m_goPageList = {bottomMonster ? bottomMonster->Find("Page1") : nullptr,
+                    bottomMonster ? bottomMonster->Find("Page2") : nullptr};
+    _passiveSkillIconView =
+        Get<PassiveSkillIconView>(bottomMonster, "Page1/PSkill/Icon/PassiveSkillIconView");
+    if (PassiveSkillIconView* icons = _passiveSkillIconView.Get()) {
+        std::vector<eng::ui::Sprite*> sprites;
+        for (eng::GameObject* child : icons->Owner().Children())
+            if (auto* s = child->GetComponent<eng::ui::Sprite>()) sprites.push_back(s);
+        icons->EntrySkillIconSprite(std::move(sprites));
+    }
+    m_pClose = obj->Find("Close");
+    m_CmrbbClose = Get<MaouRoomBookButton>(obj, "Close");
+    for (const char* p : kMonsterGroup) m_goTypeList[0].emplace_back(obj->Find(p));
+    for (const char* p : kHeroGroup) m_goTypeList[1].emplace_back(obj->Find(p));
+}
+
+eng::ui::Label* BookExplainData::Center(int list, int i) const {
+    const auto& l = m_ulCenterList[static_cast<size_t>(list)];
+    return i >= 0 && i < static_cast<int>(l.size()) ? l[static_cast<size_t>(i)].Get() : nullptr;
+}
+eng::ui::Label* BookExplainData::Bottom(int list, int i) const {
+    const auto& l = m_ulBottomList[static_cast<size_t>(list)];
+    return i >= 0 && i < static_cast<int>(l.size()) ? l[static_cast<size_t>(i)].Get() : nullptr;
+}
+eng::GameObject* BookExplainData::ButtonObject(BottomPage page) const {
+    return m_goButtonList[static_cast<size_t>(page)].Get();
+}
+eng::GameObject* BookExplainData::PageObject(BottomPage page) const {
+    return m_goPageList[static_cast<size_t>(page)].Get();
+}
+eng::ui::TextureWidget* BookExplainData::Portrait(ImageType type) const {
+    return type == ImageType::Max ? nullptr : _imageTextures[static_cast<size_t>(type)].Get();
+}
+
+std::string BookExplainData::GetMaxText(eng::Color color, const std::string& str, bool turn) {
+    return "[" + TextColor::Hexadecimal(color) + "](最大:" + str + (turn ? "掘" : "") + ")[-]";
+}
+
+int BookExplainData::CharacterCount(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+void BookExplainData::Initialize(MaouRoom* parent, int allNum, const std::string& bgSpriteName,
+                                 int heroId, const CollectionMonsterClass* collectionMonster) {
+    m_CmrParent = parent;
+    int id = heroId, number = heroId, kind = static_cast<int>(BookData::Kind::Hero);
+    std::string sprite;
+    eng::ui::TextureWidget* image = nullptr;
+    if (collectionMonster) {
+        id = collectionMonster->GetId();
+        number = collectionMonster->GetSortNo();
+        InitializeMonster(id, *collectionMonster, sprite, image);
+        kind = static_cast<int>(BookData::Kind::Monster);
+    } else {
+        InitializeHero(heroId, sprite, image);
+    }
+    SetNumber(allNum, number);
+    ShowGroup(0, collectionMonster != nullptr);
+    ShowGroup(1, collectionMonster == nullptr);
+    // The book gives a hero no plate of its own: the hero's black plate stands.
+    InitImage(kind, id, image, collectionMonster || !bgSpriteName.empty() ? bgSpriteName : sprite);
+    using B = MaouRoomBookButton::ExplainButton;
+    if (auto* b = m_CmrbbEvolve.Get()) b->InitBookExplain(parent, this, B::Evolve);
+    if (auto* b = m_CmrbbSkill.Get()) b->InitBookExplain(parent, this, B::Skill);
+    if (auto* b = m_CmrbbProfile.Get()) b->InitBookExplain(parent, this, B::Profile);
+    if (auto* b = m_CmrbbClose.Get()) b->InitBookExplain(parent, this, B::Close);
+}
+
+void BookExplainData::ShowGroup(int group, bool shown) {
+    for (const auto& o : m_goTypeList[static_cast<size_t>(group)]) Show(o.Get(), shown);
+}
+
+void BookExplainData::SetNumber(int allNum, int id) {
+    SetText(m_ulNo, "No." + BookData::PaddedNumber(allNum, id));
+}
+
+void BookExplainData::InitImage(int kindId, int id, eng::ui::TextureWidget* imageTexture,
+                                const std::string& bgSpriteName) {
+    if (imageTexture) {
+        Domain::Core::LoadTextureUtility::LoadTextureAsync(static_cast<ItemKindID>(kindId), id,
+                                                           imageTexture, false, nullptr);
+        imageTexture->Owner().SetActive(true);
+    }
+    if (eng::ui::Sprite* plate = m_usName.Get()) plate->SetSpriteName(bgSpriteName);
+}
+
+void BookExplainData::InitializeMonster(int monsterId, const CollectionMonsterClass& monster,
+                                        std::string& sprite,
+                                        eng::ui::TextureWidget*& imageTexture) {
+    const auto* monsters = GlobalData::Instance().MonsterEntity();
+    const int blockLv = monsters ? monsters->GetBlockLv(monsterId) : -1;
+    const int cls = Domain::Monster::MonsterUtility::GetClass(monsterId);
+    const int type = Domain::Monster::MonsterUtility::GetType(monsterId);
+    const int rarity = monsters ? monsters->GetRarity(monsterId) : 0;
+    Show(_imageTextures[1], false);
+    imageTexture = _imageTextures[0].Get();
+    sprite = BookData::NamePlateOf(blockLv);
+    SetText(m_ulName, monster.GetName());
+
+    const eng::Color green = TextColor::Plus();
+    auto& center = m_ulCenterList[0];
+    using C = CenterLabelMonster;
+    auto centerAt = [&](C l) -> const eng::Ref<eng::ui::Label>& {
+        return center[static_cast<size_t>(l)];
+    };
+    const std::string attribute = AttributeClass::GetName(static_cast<CharaAttr>(monster.GetAttribute()));
+    SetText(centerAt(C::Level), "1" + GetMaxText(green, std::to_string(kMaxLevel)));
+    SetText(centerAt(C::Group), Screen::Text(static_cast<int>(TextID::ID_MONSTER_CLASS_0) + cls));
+    SetText(centerAt(C::Racial), Screen::Text(static_cast<int>(TextID::ID_MONSTER_TYPE_0) + type));
+    SetText(centerAt(C::Attribute), attribute);
+    // Plus -1: the plus the player's own list holds for the monster.
+    const int attack = Domain::Monster::MonsterUtility::GetAttack(monsterId, -1, -1);
+    const int attackMax = Domain::Monster::MonsterUtility::GetAttack(monsterId, kMaxLevel, -1);
+    SetText(centerAt(C::Attack), std::to_string(attack) + GetMaxText(green, std::to_string(attackMax)));
+
+    auto& bottom = m_ulBottomList[0];
+    using B = BottomLabelMonster;
+    auto bottomAt = [&](B l) -> const eng::Ref<eng::ui::Label>& {
+        return bottom[static_cast<size_t>(l)];
+    };
+    SetText(bottomAt(B::PName), monster.GetPSkillName());
+    SetText(bottomAt(B::PExplain), monster.GetPSkillText());
+    const std::string active = monster.GetSkillName();
+    SetText(bottomAt(B::AName), active);
+    if (active == CollectionMonsterClass::kNoSkillName) {
+        SetText(bottomAt(B::ALevel), "");
+        SetText(bottomAt(B::ACount), "");
+    } else {
+        SetText(bottomAt(B::ALevel),
+                "Lv.1" + GetMaxText(green, std::to_string(monster.GetMaxSkillLv())));
+        SetText(bottomAt(B::ACount),
+                std::to_string(monster.GetSkillTurn()) + "掘" +
+                    GetMaxText(green, std::to_string(monster.GetSkillTurnMax()), true));
+    }
+    SetText(bottomAt(B::AExplain), monster.GetSkillText());
+    SetText(bottomAt(B::Explain), monster.GetBookText());
+    if (PassiveSkillIconView* icons = _passiveSkillIconView.Get()) icons->SetSkillIcon(monsterId);
+    ChangePage(BottomPage::Profile);
+
+    Show(m_usAttributeMonster, true);
+    Show(m_usAttributeHero, false);
+    eng::ui::Label* attributeLabel = centerAt(C::Attribute).Get();
+    SetAttributeImage(monster.GetAttribute(), attributeLabel ? attributeLabel->FontSize() : 0,
+                      CharacterCount(attribute), m_usAttributeMonster.Get());
+    if (eng::GameObject* stars = m_goStar.Get()) {
+        int i = 0;
+        for (eng::GameObject* star : stars->Children()) star->SetActive(i++ < rarity);
+    }
+    if (MonsterEvolveView* pips = _monsterEvolveView.Get()) {
+        pips->SetData(monster.GetEvolutionCurrent(), monster.GetEvolutionMax());
+        pips->SetActiveGrid();
+    }
+    m_iID = monsterId;
+    m_iBaseID = monster.GetBaseId();
+}
+
+void BookExplainData::InitializeHero(int id, std::string& sprite,
+                                     eng::ui::TextureWidget*& imageTexture) {
+    Show(_imageTextures[0], false);
+    imageTexture = _imageTextures[1].Get();
+    sprite = kHeroNamePlate;
+    const auto* heroes = GlobalData::Instance().HeroEntity();
+    const auto* record = heroes ? heroes->FindFromMaster(id) : nullptr;
+    auto digSkills = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvDigSkill();
+    const auto* dig = record && digSkills && record->digSkillID != 0
+                          ? digSkills->Find(record->digSkillID)
+                          : nullptr;
+    SetText(m_ulName, record ? std::string(record->heroName) : std::string());
+    SetText(m_ulRank, record ? Domain::Hero::HeroUtility::GetRarityName(std::string_view(record->rarity))
+                             : std::string());
+    auto& center = m_ulCenterList[1];
+    using C = CenterLabelHero;
+    auto centerAt = [&](C l) -> const eng::Ref<eng::ui::Label>& {
+        return center[static_cast<size_t>(l)];
+    };
+    const int attributeValue = record ? record->attribute - 1 : 0;
+    const std::string attribute = AttributeClass::GetName(static_cast<CharaAttr>(attributeValue));
+    SetText(centerAt(C::Level), record ? std::to_string(record->lv) : "");
+    SetText(centerAt(C::Hp), record ? std::to_string(record->hp) : "");
+    SetText(centerAt(C::Defense), record ? std::to_string(record->defense) : "");
+    SetText(centerAt(C::Type), Screen::Text(static_cast<int>(TextID::ID_HERO_JOB_0) +
+                                            Domain::Hero::HeroTypeUtility::GetHeroType(id)));
+    SetText(centerAt(C::Attribute), attribute);
+    Show(m_usAttributeMonster, false);
+    Show(m_usAttributeHero, true);
+    eng::ui::Label* attributeLabel = centerAt(C::Attribute).Get();
+    SetAttributeImage(attributeValue, attributeLabel ? attributeLabel->FontSize() : 0,
+                      CharacterCount(attribute), m_usAttributeHero.Get());
+    auto& bottom = m_ulBottomList[1];
+    SetText(bottom[static_cast<size_t>(BottomLabelHero::Skill)],
+            dig ? std::string(dig->skillName) : CollectionMonsterClass::kNoSkillName);
+    SetText(bottom[static_cast<size_t>(BottomLabelHero::Explain)],
+            dig ? std::string(dig->skillText) : std::string());
+}
+
+void BookExplainData::SetAttributeImage(int value, int fontSize, int length,
+                                        eng::ui::Sprite* image) {
+    if (!image) return;
+    image->SetSpriteName(AttributeClass::GetIcon(value));
+    image->Owner().SetLocalPosition({-static_cast<float>(fontSize * length), 0.f, 0.f});
+}
+
+void BookExplainData::ChangePage(BottomPage page) {
+    m_ePage = page;
+    Show(m_goButtonList[0].Get(), page == BottomPage::Profile);
+    Show(m_goButtonList[1].Get(), page == BottomPage::Skill);
+    Show(m_goPageList[0].Get(), page == BottomPage::Skill);
+    Show(m_goPageList[1].Get(), page == BottomPage::Profile);
+}
+
+}  // namespace Qel::Room

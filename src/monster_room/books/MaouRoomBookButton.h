@@ -1,0 +1,50 @@
+// The click dispatcher of the books' entries and of the explanation page's buttons: each
+// binding keeps its arguments and puts one handler on the button, which acts only in the
+// phase it belongs to and plays its sound.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/PropertyTable.h"
+#include "engine/Ref.h"
+
+namespace eng::ui {
+class Button;
+}
+
+namespace Qel::Room {
+
+class MaouRoom;
+class BookData;
+class BookExplainData;
+
+class MaouRoomBookButton final : public eng::Component {
+public:
+    // The explanation page's buttons.
+    enum class ExplainButton : int { Evolve = 0, Skill = 1, Profile = 2, Close = 3 };
+    static void DescribeProperties(eng::PropertyTable& t);
+
+    // A book entry: a tap in the book phases opens its page.
+    void InitBook(MaouRoom* parent, BookData* data);
+    void InitBookExplain(MaouRoom* parent, BookExplainData* explain, ExplainButton type);
+
+    eng::ui::Button* GetButton() const { return m_UButton.Get(); }
+    BookData* Data() const { return m_CbdData; }
+    // The handler the button runs (for tests that tap without a pointer).
+    void OnClick();
+
+    eng::Ref<eng::ui::Button> m_UButton;
+
+private:
+    void Bind();
+    void OnClickBook();
+    void OnClickExplain();
+
+    enum class Kind { None, Book, Explain };
+    Kind kind_ = Kind::None;
+    ExplainButton explainType_ = ExplainButton::Close;
+    eng::Ref<MaouRoom> m_CmrParent;
+    BookData* m_CbdData = nullptr;
+    BookExplainData* m_CbedData = nullptr;
+};
+
+}  // namespace Qel::Room
