@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -143,6 +144,11 @@ public:
     void SetStatusObjects(const std::string& boxseq, int partyIndex) {
         m_sStatusBoxSeq = boxseq;
         m_iStatusPartyIndex = partyIndex;
+        if (statusContent_) statusContent_(boxseq, partyIndex);
+    }
+    // The status screen fills its sheet from the choice above.
+    void SetStatusContent(std::function<void(const std::string&, int)> content) {
+        statusContent_ = std::move(content);
     }
     const std::string& StatusBoxSeq() const { return m_sStatusBoxSeq; }
     std::string BoxSeqAt(int index) const { return boxCells_ ? boxCells_->GetBoxSeq(index) : ""; }
@@ -207,6 +213,7 @@ private:
     std::string m_sStatusBoxSeq;
     int m_iStatusPartyIndex = -1;
     int m_iListNum = -1;
+    std::function<void(const std::string&, int)> statusContent_;
     bool m_bStatus = false;
     bool started_ = false;
 

@@ -28,6 +28,8 @@ public:
     virtual void OnClose() {}
     // After a sub-tutorial panel or an error: the screen's lists scroll again.
     virtual void SetScrollEnabled(bool /*enabled*/) {}
+    // The party pager of the edit screen scrolls or stands still.
+    virtual void SetPartyScroll(bool /*enabled*/) {}
 };
 
 // The box unit: creates and refreshes the box cells from the held answer.

@@ -9,6 +9,8 @@
 #include "monster_room/box/MaouRoomBoxScreen.h"
 #include "monster_room/box/MaouRoomBoxSortButton.h"
 #include "monster_room/common/MonsterEvolveView.h"
+#include "monster_room/presentation/MaouRoomDialog.h"
+#include "monster_room/status/MaouRoomStatusScreen.h"
 #include "title_home/home/HomePanels.h"
 
 namespace Qel {
@@ -20,6 +22,10 @@ void RegisterMonsterRoomComponents() {
     eng::ComponentRegistry::Register<Room::MaouRoomBoxSelect>("MaouRoomBoxSelect");
     eng::ComponentRegistry::Register<Room::MaouRoomBoxSortButton>("MaouRoomBoxSortButton");
     eng::ComponentRegistry::Register<Room::MaouRoomBoxFilterButton>("MaouRoomBoxFilterButton");
+    eng::ComponentRegistry::Register<Room::MaouRoomStatusButton>("MaouRoomStatusButton");
+    eng::ComponentRegistry::Register<Room::MaouRoomDialogButton>("MaouRoomDialogButton");
+    eng::ComponentRegistry::Register<Room::MaouRoomPhaseChange>("MaouRoomPhaseChange");
+    eng::ComponentRegistry::Register<Room::MaouRoomClose>("MaouRoomClose");
     Room::RegisterMonsterRoomCommonComponents();
 }
 
@@ -30,6 +36,10 @@ void InstallMonsterRoomPanels() {
     if (!factories.box)
         factories.box = [](Room::MaouRoom& room) {
             return std::make_unique<Room::MaouRoomBoxScreen>(room);
+        };
+    if (!factories.status)
+        factories.status = [](Room::MaouRoom& room) {
+            return std::make_unique<Room::MaouRoomStatusScreen>(room);
         };
     if (!factories.boxCells)
         factories.boxCells = [](Room::MaouRoom& room) {
