@@ -6,27 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "domain/GlobalData.h"
-#include "engine/GameObject.h"
-#include "engine/ui/Controls.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
-#include "masterdata/MasterCsvManager.h"
-#include "monster_room/MaouRoomFixture.h"
-#include "monster_room/box/MaouRoomBox.h"
-#include "monster_room/box/MaouRoomBoxScreen.h"
-#include "monster_room/status/MaouRoomStatusScreen.h"
+#include "monster_room/MaouRoomBoxScreenFixture.h"
 #include "ui/TextColor.h"
-#include "ui/TutorialManager.h"
-#include "ui/boxcell/BoxObjData.h"
 
 namespace roomtest {
 namespace {
 
-using Qel::Room::MaouRoomBox;
-using Qel::Room::MaouRoomStatus;
-using Qel::Room::MaouRoomStatusScreen;
 using Prep = MaouRoomStatus::PreparationPhase;
 using Panel = MaouRoomStatus::PanelPhase;
 
@@ -53,59 +40,9 @@ const std::string kLevels =
     "2,1,0,1,0,0,60,199,,\n"
     "3,1,0,1,0,0,200,0,,\n";
 
-class StatusTest : public RoomFixture {
+class StatusTest : public BoxScreenFixture {
 protected:
-    void SetUp() override {
-        RoomFixture::SetUp();
-        auto& f = Qel::Room::MaouRoomScreenFactories::Get();
-        f.boxCells = [](MaouRoom& room) { return std::make_unique<MaouRoomBox>(room); };
-        f.box = [](MaouRoom& room) {
-            return std::make_unique<Qel::Room::MaouRoomBoxScreen>(room);
-        };
-        f.status = [](MaouRoom& room) { return std::make_unique<MaouRoomStatusScreen>(room); };
-    }
-    ::testing::AssertionResult OpenBox(const std::string& list = kList, int count = 10) {
-        Build();
-        if (!Qel::Data::Master::Csv::MasterCsvManager::Instance().LoadMasterCsvMonsterLevel(
-                kLevels))
-            return ::testing::AssertionFailure() << "the level table";
-        Qel::Domain::Core::GlobalData::Instance().Initilize();
-        if (!Qel::TutorialManager::Instance())
-            eng::GameObject::Create("Tutorial")->AddComponent<Qel::TutorialManager>();
-        Qel::TutorialManager::Instance()->SetMainState(Qel::MainTutorialState::MainTutorialEnd);
-        Qel::TutorialManager::Instance()->SetSubState(Qel::TutorialType::SubBox, true);
-        if (auto r = Open(MaouRoomPanelManager::DestinationType::Box, BoxAnswer(count, 100, list));
-            !r)
-            return r;
-        return h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBox; }, 60,
-                           "the box screen");
-    }
-    MaouRoomBox& Box() { return *dynamic_cast<MaouRoomBox*>(Room()->BoxCells()); }
-    MaouRoomStatusScreen& Screen() { return *MaouRoomStatusScreen::Of(*Room()); }
-    MaouRoomStatus& Sheet() { return Screen().Sheet(); }
-    Qel::UI::BoxObjData* Cell(const std::string& seq) { return Box().GetBoxData(seq); }
-    void TapCell(const std::string& seq) {
-        Cell(seq)->GetItemObj()->GetComponent<eng::ui::Button>()->onClick();
-    }
-    ::testing::AssertionResult OpenSheet(const std::string& seq) {
-        TapCell(seq);
-        return h.StepUntil([&] { return Sheet().CheckDrawPhase(); }, 60, "the sheet drawn");
-    }
-    ::testing::AssertionResult CloseSheet(P back = P::MaouRoomPhaseBox) {
-        Sheet().CloseButton()->GetComponent<eng::ui::Button>()->onClick();
-        return h.StepUntil([&] { return Room()->GetPhase() == back; }, 60, "back from the sheet");
-    }
-    void PressLock() { Sheet().LockButton()->GetComponent<eng::ui::Button>()->onClick(); }
-    static std::string Text(const eng::Ref<eng::ui::Label>& l) { return l.Get()->Text(); }
-    static int Shown(const std::vector<eng::Ref<eng::GameObject>>& objects) {
-        int n = 0;
-        for (const auto& o : objects) n += o.Get()->ActiveSelf();
-        return n;
-    }
-    int Requests(const std::string& path) {
-        const auto paths = h.SentPaths();
-        return static_cast<int>(std::count(paths.begin(), paths.end(), path));
-    }
+    ::testing::AssertionResult OpenBox() { return BoxScreenFixture::OpenBox(kList, 10, kLevels); }
 };
 
 TEST_F(StatusTest, AMonsterSheetShowsItsEntry) {

@@ -51,6 +51,10 @@ void MaouRoomBoxScreen::Initialize() {
     eng::ui::Panel* panel = room_.PhasePanel(MaouRoomPhasePanel::MaouRoomPhasePanelDialog);
     if (panel) FillPhasePanel(&panel->Owner(), "Prefab/MaouRoom/MaouRoomDialog");
     dialog_->Initialize(room_, panel ? &panel->Owner() : nullptr);
+}
+
+void MaouRoomBoxScreen::InitializeDialogOpener() {
+    // The box's panel exists once its cells do, so the shop button is bound at each build.
     MaouRoomBox* box = Box();
     MaouRoomBoxPanelManager* manager = box ? box->PanelManager() : nullptr;
     if (!manager || manager->ButtonObjects().empty()) return;
@@ -64,37 +68,41 @@ void MaouRoomBoxScreen::Initialize() {
 void MaouRoomBoxScreen::_SendBoxConfirm() {
     const auto& balloons = room_.BalloonList();
     if (balloons.empty() || balloons[0] == 0) {
-        EndApiBoxConfirm();
+        // Phase 78 builds it once more next frame and fades it in; reporting and fading
+        // here as well would show the screen twice.
+        EndApiBoxConfirm(false);
         return;
     }
     // A full box is confirmed with the server each time; the answer carries nothing to read.
     eng::Ref<MaouRoom> self(&room_);
     auto end = [this, self] {
-        if (self) EndApiBoxConfirm();
+        if (self) EndApiBoxConfirm(true);
     };
     API::Controller::ApiController::Send<API::Controller::ApiKind::No::BoxConfirm>(
         [end](auto&) { end(); }, end);
 }
 
-void MaouRoomBoxScreen::EndApiBoxConfirm() {
+void MaouRoomBoxScreen::EndApiBoxConfirm(bool show) {
     Screen::HideWaitIcon(0);
-    Build();
+    Build(show);
 }
 
 void MaouRoomBoxScreen::SetScrollEnabled(bool enabled) {
     if (MaouRoomBox* box = Box()) box->SetBoxScroll(enabled);
 }
 
-void MaouRoomBoxScreen::Build() {
+void MaouRoomBoxScreen::Build(bool show) {
     MaouRoomBox* box = Box();
     if (!box) return;
     ++builds_;
+    InitializeDialogOpener();
     box->SetFilterAllStates(BoxFilterPack::All);
     box->UpdateBoxObjectData();
     BoxInit();
     box->ItemBoxSort();
     box->InitializeBoxCommon(true, BoxListSize::Normal, MaouRoomPhasePanel::MaouRoomPhasePanelBox,
                              MaouRoomBoxSort::OrderType::All);
+    if (!show) return;
     TutorialManager* tutorial = TutorialManager::Instance();
     if (!tutorial || tutorial->IsSubState(TutorialType::SubBox)) {
         room_.SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelBox,

@@ -26,8 +26,9 @@ public:
 
     // Every entry's box-screen look: markers reset, greyed entries kept off, the rest on.
     void BoxInit();
-    // The screen built from the held answer and faded in (the box lesson first, once).
-    void Build();
+    // The screen built from the held answer and, with show, faded in (the box lesson first,
+    // once).
+    void Build(bool show = true);
     // Shows or hides the shop and convert buttons.
     void SetBoxOnlyButtons(bool shown);
     // Hides the four selection windows (party change, composition, inheritance, conversion).
@@ -42,7 +43,8 @@ private:
     MaouRoomBox* Box() const;
     void ProcessBox(float elapsedMs);
     void _SendBoxConfirm();
-    void EndApiBoxConfirm();
+    void EndApiBoxConfirm(bool show);
+    void InitializeDialogOpener();
 
     MaouRoom& room_;
     std::unique_ptr<MaouRoomDialog> dialog_;
