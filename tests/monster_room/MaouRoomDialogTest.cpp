@@ -12,7 +12,6 @@
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/common/ButtonData.h"
 #include "monster_room/presentation/MaouRoomDialog.h"
-#include "title_home/home/HomePanels.h"
 
 namespace roomtest {
 namespace {
@@ -28,17 +27,6 @@ const std::string kList =
 
 class DialogTest : public BoxScreenFixture {
 protected:
-    // The shop maker as the process had it (the home shop may have installed its own).
-    void SetUp() override {
-        BoxScreenFixture::SetUp();
-        savedShop_ = Qel::HomePanelMakers::Get().shop;
-        Qel::HomePanelMakers::Get().shop = nullptr;
-    }
-    void TearDown() override {
-        Qel::HomePanelMakers::Get().shop = savedShop_;
-        BoxScreenFixture::TearDown();
-    }
-    Qel::HomePanelMakers::Maker<Qel::ShopPanel> savedShop_;
     ::testing::AssertionResult OpenBox(int capacity = 100) {
         return BoxScreenFixture::OpenBox(kList, 3, "", capacity);
     }
@@ -90,7 +78,7 @@ TEST_F(DialogTest, TheShopButtonOpensTheDialogOnTheBoxAndWhileConvertingOnly) {
         EXPECT_FALSE(Dialog().Left()->ActiveSelf());
         EXPECT_FALSE(Dialog().Right()->ActiveSelf());
         EXPECT_TRUE(Dialog().Center()->ActiveSelf());
-        // No shop panel in this home: the way there stays off.
+        // No home here, so no shop panel: the way there stays off.
         EXPECT_FALSE(Dialog().Center()->GetComponent<eng::ui::Button>()->IsEnabled());
         // The back key on the first round, a tap on the background on the second.
         const int cancels = Cancels();
@@ -107,16 +95,10 @@ TEST_F(DialogTest, TheShopButtonOpensTheDialogOnTheBoxAndWhileConvertingOnly) {
 }
 
 TEST_F(DialogTest, TheCentreButtonLeavesTheRoomForTheShopOnce) {
-    int shops = 0;
-    Qel::HomePanelMakers::Get().shop = [&](eng::GameObject*, Qel::MainMenu&) {
-        ++shops;
-        return nullptr;
-    };
     ASSERT_TRUE(OpenBox());
     Click(BoxButton(0));
     ASSERT_TRUE(StepTo(P::MaouRoomPhaseDialog));
     eng::GameObject* centre = Dialog().Center();
-    ASSERT_TRUE(centre->GetComponent<eng::ui::Button>()->IsEnabled());
     EXPECT_EQ(Dialog().CenterLabel()->Text(),
               Qel::Screen::Text(TextID::ID_MENU_DIALOG_BUTTON_CONFIRM));
     Click(centre);

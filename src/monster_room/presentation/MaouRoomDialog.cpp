@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
-#include "title_home/home/HomePanels.h"
+#include "title_home/home/MainMenu.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/ScreenServices.h"
 
@@ -61,8 +61,10 @@ void MaouRoomDialog::SetDialogShop() {
     if (MaouRoomDialogButton* center = m_CgmbDialogCenter.Get()) {
         center->InitMainDialogShop();
         // A home without a shop panel keeps the way there off, as its own buttons do.
+        const MaouRoomPanelManager* host = m_CmrParent ? m_CmrParent->PanelManager() : nullptr;
+        const MainMenu* home = host ? host->Home() : nullptr;
         if (auto* button = center->Owner().GetComponent<eng::ui::Button>())
-            button->SetEnabled(static_cast<bool>(HomePanelMakers::Get().shop));
+            button->SetEnabled(home && home->Shop());
     }
     if (eng::GameObject* o = m_goDialogLeft.Get()) o->SetActive(false);
     if (eng::GameObject* o = m_goDialogRight.Get()) o->SetActive(false);
