@@ -80,7 +80,9 @@ TEST_F(StatusTest, AMonsterSheetShowsItsEntry) {
         EXPECT_EQ(Text(m.plusname), white + c.plus + "[-]");
         EXPECT_EQ(Text(m.exp), c.exp);
         EXPECT_FLOAT_EQ(m.expbar.Get()->Value(), c.bar);
-        if (c.skill) EXPECT_EQ(Text(m.skillname), c.skill);
+        if (c.skill) {
+            EXPECT_EQ(Text(m.skillname), c.skill);
+        }
         EXPECT_EQ(Shown(m.skillList), c.skillWidgets ? 4 : 0);
         EXPECT_EQ(Text(m.pskillname) == "なし", !c.passive);
         EXPECT_EQ(Text(m.pskillexplain).empty(), !c.passive);

@@ -64,6 +64,14 @@ void LoadImage(ItemKindID kind, int id,
     widget->Owner().SetActive(true);
 }
 std::string No(int number) { return fmt::format("No.{:03d}", number); }
+// The three parts every sheet has.
+struct Parts {
+    eng::GameObject *top, *center, *bottom;
+};
+Parts PartsOf(eng::GameObject* sheet) {
+    auto find = [sheet](const char* name) { return sheet ? sheet->Find(name) : nullptr; };
+    return {find("Top"), find("Center"), find("Bottom")};
+}
 int CharacterCount(const std::string& text) {
     int count = 0;
     for (unsigned char c : text) count += (c & 0xC0) != 0x80;
@@ -139,9 +147,7 @@ void MaouRoomStatus::InitCenterButton(eng::GameObject* part) {
 
 void MaouRoomStatus::InitializeHero(eng::GameObject* obj, float depth) {
     HeroObjects& h = *m_pHeroObjects;
-    eng::GameObject* top = obj ? obj->Find("Top") : nullptr;
-    eng::GameObject* center = obj ? obj->Find("Center") : nullptr;
-    eng::GameObject* bottom = obj ? obj->Find("Bottom") : nullptr;
+    const auto [top, center, bottom] = PartsOf(obj);
     h.id = At<eng::ui::Label>(top, "ID");
     h.name = At<eng::ui::Label>(top, "Name/Name");
     h.leftpanel = At<eng::ui::Panel>(center, "Left");
@@ -162,9 +168,7 @@ void MaouRoomStatus::InitializeHero(eng::GameObject* obj, float depth) {
 
 void MaouRoomStatus::InitializeMonster(eng::GameObject* obj, float depth) {
     MonsterObjects& m = *m_pMonsterObjects;
-    eng::GameObject* top = obj ? obj->Find("Top") : nullptr;
-    eng::GameObject* center = obj ? obj->Find("Center") : nullptr;
-    eng::GameObject* bottom = obj ? obj->Find("Bottom") : nullptr;
+    const auto [top, center, bottom] = PartsOf(obj);
     m.nameBG = At<eng::ui::Sprite>(top, "Name");
     m.id = At<eng::ui::Label>(top, "ID");
     m.name = At<eng::ui::Label>(top, "Name/Name");
@@ -201,8 +205,8 @@ void MaouRoomStatus::InitializeMonster(eng::GameObject* obj, float depth) {
 
 void MaouRoomStatus::InitializeItem(eng::GameObject* obj, float depth) {
     ItemObjects& i = *m_pItemOBjects;
-    eng::GameObject* top = obj ? obj->Find("Top") : nullptr;
-    eng::GameObject* center = obj ? obj->Find("Center") : nullptr;
+    const Parts parts = PartsOf(obj);
+    eng::GameObject *top = parts.top, *center = parts.center;
     i.name = At<eng::ui::Label>(top, "Name/Name");
     i.starList = ChildrenAt(top, "Star");
     i.leftpanel = At<eng::ui::Panel>(center, "Left");
@@ -350,11 +354,7 @@ void MaouRoomStatus::FillMonster(const Domain::Box::BoxEntryModel& e) {
     if (eng::ui::Sprite* s = m.nameBG.Get()) s->SetSpriteName(bg);
     SetText(m.level, std::to_string(e.GetLv()) + "/" + std::to_string(e.GetLevelLimit()));
     SetText(m.cost, std::to_string(e.GetCost()));
-    const std::string attribute = AttributeClass::GetName(static_cast<CharaAttr>(e.GetAttribute()));
-    SetText(m.attribute, attribute);
-    if (eng::ui::Label* l = m.attribute.Get())
-        SetAttributeImage(e.GetAttribute(), l->FontSize(), CharacterCount(attribute),
-                          m.attributeIcon.Get());
+    SetAttribute(e.GetAttribute(), m.attribute.Get(), m.attributeIcon.Get());
     SetMonsterAttack(e.GetAttack());
     SetText(m.pskillname, e.GetPSkillName());
     SetText(m.pskillexplain, e.GetPSkillExplain());
@@ -430,6 +430,13 @@ void MaouRoomStatus::SetMonsterAttack(int attack) {
     label->Owner().SetLocalPosition({kAttackRight - plusWidth, p.y, p.z});
 }
 
+void MaouRoomStatus::SetAttribute(int value, eng::ui::Label* label, eng::ui::Sprite* icon) {
+    if (!label) return;
+    const std::string name = AttributeClass::GetName(static_cast<CharaAttr>(value));
+    label->SetText(name);
+    SetAttributeImage(value, label->FontSize(), CharacterCount(name), icon);
+}
+
 void MaouRoomStatus::SetAttributeImage(int value, int fontSize, int length,
                                        eng::ui::Sprite* image) {
     if (!image) return;
@@ -446,11 +453,7 @@ void MaouRoomStatus::SetStatusObjectsHero() {
     SetText(h.name, e.GetName());
     SetFavoriteSprite(h.favorite.Get(), e.IsFavorite());
     LoadImage(ItemKindID::Hero, e.GetID(), h.imageTexture);
-    const std::string attribute = AttributeClass::GetName(static_cast<CharaAttr>(e.GetAttribute()));
-    SetText(h.attribute, attribute);
-    if (eng::ui::Label* l = h.attribute.Get())
-        SetAttributeImage(e.GetAttribute(), l->FontSize(), CharacterCount(attribute),
-                          h.attributeIcon.Get());
+    SetAttribute(e.GetAttribute(), h.attribute.Get(), h.attributeIcon.Get());
     SetText(h.rarity, e.GetRankText());
     SetText(h.hp, std::to_string(e.GetHP()));
     SetText(h.defense, std::to_string(e.GetDefense()));

@@ -176,6 +176,8 @@ private:
     void FillMonster(const Domain::Box::BoxEntryModel& entry);
     void SetMonsterExpData(int start, int end, int now);
     void SetMonsterAttack(int attack);
+    // The attribute's name, and its icon placed left of it.
+    static void SetAttribute(int value, eng::ui::Label* label, eng::ui::Sprite* icon);
     static void SetAttributeImage(int value, int fontSize, int length, eng::ui::Sprite* image);
     void SetFavoriteSprite(eng::ui::Sprite* sprite, bool favorite);
     void SetFade(bool fadein);
