@@ -158,6 +158,9 @@ public:
     void SetListNum(int index) { m_iListNum = index; }
     // Box and party scrolling off, decision cleared, the status sheet's phase.
     void EditStatusOpen();
+    // A sheet opened from a material list returns through that list's status-back phase and
+    // keeps the entry's index (num); from anywhere else no index is kept.
+    void UpdateStatusBackPhase(int num);
 
     // The star row of the growth panels (MaouRoomBase::SortStar).
     static void SortStar(int star, const std::vector<eng::GameObject*>& starList);

@@ -262,7 +262,7 @@ TEST_F(StatusTest, LockingAMaterialFromAListDisablesItsCellWhenTheSheetCloses) {
         cell->SetCheckActive(true);
         Room()->SetPhase(list);
         Room()->SetPrevPhase(list);
-        Screen().UpdateStatusBackPhase(index);
+        Room()->UpdateStatusBackPhase(index);
         EXPECT_EQ(Room()->GetListNum(), index);
         Room()->SetStatusObjects(seq, -1);
         Room()->EditStatusOpen();
@@ -279,7 +279,7 @@ TEST_F(StatusTest, LockingAMaterialFromAListDisablesItsCellWhenTheSheetCloses) {
     }
     // Any other phase keeps no list index.
     Room()->SetPhase(P::MaouRoomPhaseBox);
-    Screen().UpdateStatusBackPhase(2);
+    Room()->UpdateStatusBackPhase(2);
     EXPECT_EQ(Room()->GetListNum(), -1);
 }
 

@@ -71,24 +71,6 @@ void MaouRoomStatusScreen::OpenParty(MaouRoomStatus::MonsterListClass* record) {
     sheet_->SetData(room_.GetFadeTask(), room_.TargetPanel(), true, nullptr, record, false);
 }
 
-void MaouRoomStatusScreen::UpdateStatusBackPhase(int num) {
-    room_.SetListNum(num);
-    switch (room_.GetPhase()) {
-        case P::MaouRoomPhaseBoxChangePower:
-            room_.SetPrevPhase(P::MaouRoomPhaseBoxChangePowerStatusBack);
-            break;
-        case P::MaouRoomPhaseSkillComposeItem:
-            room_.SetPrevPhase(P::MaouRoomPhaseSkillComposeItemStatusBack);
-            break;
-        case P::MaouRoomPhaseComposeItem:
-            room_.SetPrevPhase(P::MaouRoomPhaseComposeItemStatusBack);
-            break;
-        default:
-            room_.SetListNum(-1);
-            break;
-    }
-}
-
 void MaouRoomStatusScreen::UpdateStatusBackBox() {
     const P back = room_.GetPrevPhase();
     if (back != P::MaouRoomPhaseComposeItemStatusBack &&

@@ -32,8 +32,6 @@ public:
     void SetStatusObjects(const std::string& boxseq, int num);
     // A party monster: the record stays the caller's while the sheet is open.
     void OpenParty(MaouRoomStatus::MonsterListClass* record);
-    // The phase to return to for a sheet opened from a material list.
-    void UpdateStatusBackPhase(int num);
     // A locked material is taken out of the list's choice when the sheet starts to close.
     void UpdateStatusBackBox();
     // A lock changed on the sheet shows on the entry's cell at once.
