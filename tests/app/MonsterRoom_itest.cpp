@@ -1,7 +1,10 @@
 // The monster room in the home against the local game server: the footer's room button opens
 // its menu list after one box download, with the box-full balloon of a full box and the
 // server's box in the cells; the footer's Home closes it back to the mine; the home's leaving
-// closes it; the kept target phase is cleared by the process reset.
+// closes it; the kept target phase is cleared by the process reset. A tapped box cell opens
+// its status sheet, whose lock the server keeps; a full box is confirmed; the shop dialog
+// leaves for the shop's box-size page, or stays off without a shop; a pending first-clear
+// notice waits through the box lesson.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -375,6 +378,42 @@ TEST_F(MonsterRoomTest, TheDialogsCentreButtonLeavesTheRoomForTheShopOnItsBoxSiz
     }, "the shop"));
     EXPECT_EQ(pages, std::vector<Qel::ShopMenuType>{Qel::ShopMenuType::BoxSizeUp});
     EXPECT_EQ(Root()->GetShopMenuType(), Qel::ShopMenuType::BoxSizeUp);
+}
+
+struct RecordedNotice final : Qel::FirstRewardNotice {
+    explicit RecordedNotice(int* shown) : shown_(shown) {}
+    void ShowDialog(std::function<void()>) override {
+        Qel::GlobalVariable::Instance()->GetSystemData()->SetFirstRewards("");
+        ++*shown_;
+    }
+    int* shown_;
+};
+
+TEST_F(MonsterRoomTest, APendingFirstClearNoticeWaitsThroughTheBoxLessonAndShowsOnceItCloses) {
+    int shown = 0;
+    Qel::HomePanelMakers::Get().firstReward = [&shown](eng::GameObject*, MainMenu&) {
+        return std::make_unique<RecordedNotice>(&shown);
+    };
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    // A first clear left pending, and the home entered again straight into the box.
+    Qel::GlobalVariable::Instance()->GetSystemData()->SetFirstRewards("|2_5_1_0|");
+    Qel::GlobalVariable::Instance()->SetDispMenuMode(Qel::DispMenuMode::MaouRoomBox);
+    ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+    ASSERT_FALSE(Qel::TutorialManager::Instance()->IsSubState(Qel::TutorialType::SubBox));
+    ASSERT_TRUE(Await(
+        [&] {
+            return InRoom() && Panel() &&
+                   Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseTutorial;
+        },
+        "the box lesson"));
+    h.Step(10);
+    EXPECT_EQ(shown, 0) << "not during the lesson";
+    ASSERT_TRUE(AwaitBox());
+    ASSERT_TRUE(Await([&] { return shown == 1; }, "the notice after the lesson"));
+    EXPECT_TRUE(Qel::TutorialManager::Instance()->IsSubState(Qel::TutorialType::SubBox));
+    EXPECT_GE(Sent("tutorial_update"), 1);
+    h.Step(10);
+    EXPECT_EQ(shown, 1) << "once";
 }
 
 TEST_F(MonsterRoomTest, LeavingTheRoomForTheMineFromTheHomeClosesItAndTheResetClearsItsPhase) {
