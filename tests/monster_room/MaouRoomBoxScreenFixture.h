@@ -30,9 +30,7 @@ protected:
         RoomFixture::SetUp();
         auto& f = Qel::Room::MaouRoomScreenFactories::Get();
         f.boxCells = [](MaouRoom& room) { return std::make_unique<MaouRoomBox>(room); };
-        f.box = [](MaouRoom& room) {
-            return std::make_unique<Qel::Room::MaouRoomBoxScreen>(room);
-        };
+        f.box = [](MaouRoom& room) { return std::make_unique<Qel::Room::MaouRoomBoxScreen>(room); };
         f.status = [](MaouRoom& room) { return std::make_unique<MaouRoomStatusScreen>(room); };
     }
     // The box screen reached with the box lesson done, over a level table of the test's.
@@ -47,7 +45,8 @@ protected:
             eng::GameObject::Create("Tutorial")->AddComponent<Qel::TutorialManager>();
         Qel::TutorialManager::Instance()->SetMainState(Qel::MainTutorialState::MainTutorialEnd);
         Qel::TutorialManager::Instance()->SetSubState(Qel::TutorialType::SubBox, true);
-        if (auto r = Open(MaouRoomPanelManager::DestinationType::Box, BoxAnswer(count, capacity, list));
+        if (auto r =
+                Open(MaouRoomPanelManager::DestinationType::Box, BoxAnswer(count, capacity, list));
             !r)
             return r;
         return h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBox; }, 60,

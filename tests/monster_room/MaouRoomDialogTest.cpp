@@ -20,10 +20,9 @@ using Qel::Room::ButtonData;
 using Qel::Room::MaouRoomDialog;
 using DialogPhase = MaouRoomDialog::DialogPhase;
 
-const std::string kList =
-    R"({"boxseq":"1","boxkind":"2","id":"1","lv":"1"},)"
-    R"({"boxseq":"2","boxkind":"1","id":"1","lv":"1"},)"
-    R"({"boxseq":"3","boxkind":"3","id":"1","lv":"1"})";
+const std::string kList = R"({"boxseq":"1","boxkind":"2","id":"1","lv":"1"},)"
+                          R"({"boxseq":"2","boxkind":"1","id":"1","lv":"1"},)"
+                          R"({"boxseq":"3","boxkind":"3","id":"1","lv":"1"})";
 
 class DialogTest : public BoxScreenFixture {
 protected:
@@ -36,9 +35,7 @@ protected:
         throw std::logic_error("no box screen");
     }
     MaouRoomDialog& Dialog() { return BoxScreen().Dialog(); }
-    eng::GameObject* BoxButton(size_t b) {
-        return Box().PanelManager()->ButtonObjects()[b].Get();
-    }
+    eng::GameObject* BoxButton(size_t b) { return Box().PanelManager()->ButtonObjects()[b].Get(); }
     static void Click(eng::GameObject* o) { o->GetComponent<eng::ui::Button>()->onClick(); }
     int Oks() const {
         return static_cast<int>(
@@ -56,8 +53,8 @@ protected:
 TEST_F(DialogTest, TheShopButtonOpensTheDialogOnTheBoxAndWhileConvertingOnly) {
     ASSERT_TRUE(OpenBox());
     eng::GameObject* shop = BoxButton(0);
-    for (P elsewhere : {P::MaouRoomPhaseBoxLoading, P::MaouRoomPhaseEditStatus,
-                        P::MaouRoomPhaseComposeItem}) {
+    for (P elsewhere :
+         {P::MaouRoomPhaseBoxLoading, P::MaouRoomPhaseEditStatus, P::MaouRoomPhaseComposeItem}) {
         Room()->SetPhase(elsewhere);
         const size_t before = sounds.size();
         Click(shop);
@@ -161,7 +158,8 @@ TEST_F(DialogTest, LeavingASelectionRestoresTheBoxLook) {
 
 TEST_F(DialogTest, ThePhaseChangeButtonFadesToItsPhaseAndNoneIgnoresClicks) {
     ASSERT_TRUE(OpenBox());
-    auto* change = eng::GameObject::Create("Change", host)->AddComponent<Qel::Room::MaouRoomPhaseChange>();
+    auto* change =
+        eng::GameObject::Create("Change", host)->AddComponent<Qel::Room::MaouRoomPhaseChange>();
     change->Parent = Room();
     const size_t before = sounds.size();
     change->OnClick();

@@ -142,9 +142,9 @@ TEST_F(StatusTest, APartyMemberShowsTheSameValuesAsItsBoxEntryAndAlwaysTheEquipM
     Room()->SetPrevPhase(P::MaouRoomPhaseBox);
     Room()->SetPhase(P::MaouRoomPhaseEditStatusInit);
     ASSERT_TRUE(h.StepUntil([&] { return Sheet().CheckDrawPhase(); }, 60, "the member's sheet"));
-    EXPECT_EQ((std::vector<std::string>{Text(m.exp), Text(m.skillturn), Text(m.level),
-                                        Text(m.attack)}),
-              fromBox);
+    EXPECT_EQ(
+        (std::vector<std::string>{Text(m.exp), Text(m.skillturn), Text(m.level), Text(m.attack)}),
+        fromBox);
     EXPECT_FLOAT_EQ(m.expbar.Get()->Value(), bar);
     EXPECT_TRUE(m.equip.Get()->Owner().ActiveSelf());
     EXPECT_EQ(Sheet().GetBoxSeq(), "1");

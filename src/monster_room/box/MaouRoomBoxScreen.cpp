@@ -24,7 +24,9 @@ MaouRoomBoxScreen::MaouRoomBoxScreen(MaouRoom& room)
 
 MaouRoomBoxScreen::~MaouRoomBoxScreen() = default;
 
-MaouRoomBox* MaouRoomBoxScreen::Box() const { return dynamic_cast<MaouRoomBox*>(room_.BoxCells()); }
+MaouRoomBox* MaouRoomBoxScreen::Box() const {
+    return dynamic_cast<MaouRoomBox*>(room_.BoxCells());
+}
 
 void MaouRoomBoxScreen::Register(MaouRoomPhaseTable& table) {
     table.Register(P::MaouRoomPhaseBoxInit, kOwner, [this](float) {

@@ -144,9 +144,13 @@ void MaouRoomDialogButton::InitOpenDialog(DialogType type) {
     Bind(&MaouRoomDialogButton::OnClickOpenDialog);
 }
 
-void MaouRoomDialogButton::InitMainDialogClose() { Bind(&MaouRoomDialogButton::OnClickMainDialogClose); }
+void MaouRoomDialogButton::InitMainDialogClose() {
+    Bind(&MaouRoomDialogButton::OnClickMainDialogClose);
+}
 
-void MaouRoomDialogButton::InitMainDialogShop() { Bind(&MaouRoomDialogButton::OnClickMainDialogShop); }
+void MaouRoomDialogButton::InitMainDialogShop() {
+    Bind(&MaouRoomDialogButton::OnClickMainDialogShop);
+}
 
 void MaouRoomDialogButton::OnClickOpenDialog() {
     MaouRoom* room = m_CmrParent.Get();

@@ -56,14 +56,15 @@ void ShowStars(const std::vector<eng::Ref<eng::GameObject>>& stars, int count) {
     for (size_t i = 0; i < stars.size(); ++i)
         if (eng::GameObject* s = stars[i].Get()) s->SetActive(static_cast<int>(i) < count);
 }
-void LoadImage(ItemKindID kind, int id,
-               const eng::Ref<eng::ui::TextureWidget>& image) {
+void LoadImage(ItemKindID kind, int id, const eng::Ref<eng::ui::TextureWidget>& image) {
     eng::ui::TextureWidget* widget = image.Get();
     if (!widget) return;
     Domain::Core::LoadTextureUtility::LoadTextureAsync(kind, id, widget, false, nullptr);
     widget->Owner().SetActive(true);
 }
-std::string No(int number) { return fmt::format("No.{:03d}", number); }
+std::string No(int number) {
+    return fmt::format("No.{:03d}", number);
+}
 // The three parts every sheet has.
 struct Parts {
     eng::GameObject *top, *center, *bottom;
@@ -217,7 +218,9 @@ void MaouRoomStatus::InitializeItem(eng::GameObject* obj, float depth) {
     InitCenterButton(obj);
 }
 
-void MaouRoomStatus::AddStatusList(eng::GameObject* obj) { m_pStatusList.emplace_back(obj); }
+void MaouRoomStatus::AddStatusList(eng::GameObject* obj) {
+    m_pStatusList.emplace_back(obj);
+}
 
 // --- Content ---
 
@@ -273,10 +276,17 @@ void MaouRoomStatus::UpdateStatusType() {
         if (eng::GameObject* o = sheet.Get()) o->SetActive(false);
     if (m_pBoxData) {
         switch (m_pBoxData->GetItemAttribute()) {
-            case Attr::ItemAttributeItem: m_eStatusType = StatusType::Item; break;
-            case Attr::ItemAttributeMonster: m_eStatusType = StatusType::Mosnter; break;
-            case Attr::ItemAttributeHero: m_eStatusType = StatusType::Hero; break;
-            default: break;  // keeps the last sheet
+            case Attr::ItemAttributeItem:
+                m_eStatusType = StatusType::Item;
+                break;
+            case Attr::ItemAttributeMonster:
+                m_eStatusType = StatusType::Mosnter;
+                break;
+            case Attr::ItemAttributeHero:
+                m_eStatusType = StatusType::Hero;
+                break;
+            default:
+                break;  // keeps the last sheet
         }
     } else {
         m_eStatusType = StatusType::Mosnter;
@@ -316,9 +326,15 @@ void MaouRoomStatus::SetFavoriteSprite(eng::ui::Sprite* sprite, bool favorite) {
 void MaouRoomStatus::SetStatusObjects() {
     m_bPrevFavorite = IsFavoriteNow();
     switch (m_eStatusType) {
-        case StatusType::Hero: SetStatusObjectsHero(); break;
-        case StatusType::Item: SetStatusObjectsItem(); break;
-        default: SetStatusObjectsMonster(); break;
+        case StatusType::Hero:
+            SetStatusObjectsHero();
+            break;
+        case StatusType::Item:
+            SetStatusObjectsItem();
+            break;
+        default:
+            SetStatusObjectsMonster();
+            break;
     }
     if (eng::ui::Sprite* lock = m_usFavorite.Get()) lock->Owner().SetLocalScale({2.f, 2.f, 1.f});
 }
@@ -364,7 +380,8 @@ void MaouRoomStatus::FillMonster(const Domain::Box::BoxEntryModel& e) {
     SetText(m.skillturn, std::to_string(e.GetSkillTurn()));
     SetText(m.skillexplain, e.GetSkillText());
     for (const auto& o : m.skillList)
-        if (eng::GameObject* g = o.Get()) g->SetActive(skill != Domain::Box::BoxEntryModel::kNoSkillName);
+        if (eng::GameObject* g = o.Get())
+            g->SetActive(skill != Domain::Box::BoxEntryModel::kNoSkillName);
     if (MonsterEvolveView* pips = m.evolveView.Get()) {
         pips->SetData(e.GetEvolutionCurrent(), e.GetEvolutionMax());
         pips->SetActiveGrid();
@@ -476,7 +493,8 @@ void MaouRoomStatus::SetStatusObjectsItem() {
 }
 
 void MaouRoomStatus::SetMonsterColor(eng::Color color) {
-    if (eng::ui::TextureWidget* image = m_pMonsterObjects->imageTexture.Get()) image->SetColor(color);
+    if (eng::ui::TextureWidget* image = m_pMonsterObjects->imageTexture.Get())
+        image->SetColor(color);
 }
 
 eng::GameObject* MaouRoomStatus::LockButton() const {
@@ -612,10 +630,13 @@ void MaouRoomStatus::StatusClose() {
 
 // --- The favourite lock ---
 
-void MaouRoomStatus::StartFavorite() { m_ePreparation = Prep::SendFavorite; }
+void MaouRoomStatus::StartFavorite() {
+    m_ePreparation = Prep::SendFavorite;
+}
 
 void MaouRoomStatus::FavoriteSet() {
-    auto request = API::Request::Box::BoxFavoriteSetApiRequest::Toggle(GetBoxSeq(), IsFavoriteNow());
+    auto request =
+        API::Request::Box::BoxFavoriteSetApiRequest::Toggle(GetBoxSeq(), IsFavoriteNow());
     std::weak_ptr<MaouRoomStatus*> alive = alive_;
     auto end = [alive](bool answered) {
         if (auto p = alive.lock(); p && *p) (*p)->EndApiBoxFavoriteSet(answered);

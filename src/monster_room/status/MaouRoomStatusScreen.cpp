@@ -17,7 +17,9 @@ constexpr const char* kOwner = "MaouRoomStatusScreen";
 MaouRoomStatusScreen::MaouRoomStatusScreen(MaouRoom& room)
     : room_(room), sheet_(std::make_unique<MaouRoomStatus>()) {}
 
-MaouRoomStatusScreen::~MaouRoomStatusScreen() { room_.SetStatusContent({}); }
+MaouRoomStatusScreen::~MaouRoomStatusScreen() {
+    room_.SetStatusContent({});
+}
 
 MaouRoomStatusScreen* MaouRoomStatusScreen::Of(const MaouRoom& room) {
     for (const auto& screen : room.Screens())
