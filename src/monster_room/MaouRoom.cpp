@@ -547,6 +547,24 @@ void MaouRoom::EditStatusOpen() {
     SetPhase(P::MaouRoomPhaseEditStatus);
 }
 
+void MaouRoom::UpdateStatusBackPhase(int num) {
+    m_iListNum = num;
+    switch (Phase) {
+        case P::MaouRoomPhaseBoxChangePower:
+            PrevPhase = P::MaouRoomPhaseBoxChangePowerStatusBack;
+            break;
+        case P::MaouRoomPhaseSkillComposeItem:
+            PrevPhase = P::MaouRoomPhaseSkillComposeItemStatusBack;
+            break;
+        case P::MaouRoomPhaseComposeItem:
+            PrevPhase = P::MaouRoomPhaseComposeItemStatusBack;
+            break;
+        default:
+            m_iListNum = -1;
+            break;
+    }
+}
+
 void MaouRoom::SortStar(int star, const std::vector<eng::GameObject*>& starList) {
     MaouRoomBase::SortStar(star, starList);
 }

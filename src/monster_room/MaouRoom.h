@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -148,6 +149,11 @@ public:
     void SetStatusObjects(const std::string& boxseq, int partyIndex) {
         m_sStatusBoxSeq = boxseq;
         m_iStatusPartyIndex = partyIndex;
+        if (statusContent_) statusContent_(boxseq, partyIndex);
+    }
+    // The status screen fills its sheet from the choice above.
+    void SetStatusContent(std::function<void(const std::string&, int)> content) {
+        statusContent_ = std::move(content);
     }
     const std::string& StatusBoxSeq() const { return m_sStatusBoxSeq; }
     std::string BoxSeqAt(int index) const { return boxCells_ ? boxCells_->GetBoxSeq(index) : ""; }
@@ -157,6 +163,9 @@ public:
     void SetListNum(int index) { m_iListNum = index; }
     // Box and party scrolling off, decision cleared, the status sheet's phase.
     void EditStatusOpen();
+    // A sheet opened from a material list returns through that list's status-back phase and
+    // keeps the entry's index (num); from anywhere else no index is kept.
+    void UpdateStatusBackPhase(int num);
 
     // The star row of the growth panels (MaouRoomBase::SortStar).
     static void SortStar(int star, const std::vector<eng::GameObject*>& starList);
@@ -212,6 +221,7 @@ private:
     std::string m_sStatusBoxSeq;
     int m_iStatusPartyIndex = -1;
     int m_iListNum = -1;
+    std::function<void(const std::string&, int)> statusContent_;
     bool m_bStatus = false;
     bool started_ = false;
 

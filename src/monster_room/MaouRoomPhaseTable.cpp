@@ -67,6 +67,8 @@ const BackRow* BackRowOf(MaouRoomPhase phase) {
             r[static_cast<size_t>(p)] = BackRow{A::Forward};
         // The status sheet plays its own sound when it closes.
         r[12] = BackRow{A::Forward, false};
+        // So does the room's dialog.
+        r[95] = BackRow{A::Forward, false};
         return r;
     }();
     if (!IsPhase(phase)) return nullptr;

@@ -14,6 +14,8 @@
 #include "monster_room/party/MaouRoomEditScreen.h"
 #include "monster_room/party/MaouRoomParameterScreen.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
+#include "monster_room/presentation/MaouRoomDialog.h"
+#include "monster_room/status/MaouRoomStatusScreen.h"
 #include "title_home/home/HomePanels.h"
 
 namespace Qel {
@@ -26,6 +28,10 @@ void RegisterMonsterRoomComponents() {
     eng::ComponentRegistry::Register<Room::MaouRoomBoxSortButton>("MaouRoomBoxSortButton");
     eng::ComponentRegistry::Register<Room::MaouRoomBoxFilterButton>("MaouRoomBoxFilterButton");
     eng::ComponentRegistry::Register<Room::MaouRoomBookButton>("MaouRoomBookButton");
+    eng::ComponentRegistry::Register<Room::MaouRoomStatusButton>("MaouRoomStatusButton");
+    eng::ComponentRegistry::Register<Room::MaouRoomDialogButton>("MaouRoomDialogButton");
+    eng::ComponentRegistry::Register<Room::MaouRoomPhaseChange>("MaouRoomPhaseChange");
+    eng::ComponentRegistry::Register<Room::MaouRoomClose>("MaouRoomClose");
     Room::RegisterMonsterRoomCommonComponents();
     Room::RegisterMaouRoomPartyComponents();
 }
@@ -49,6 +55,10 @@ void InstallMonsterRoomPanels() {
     if (!factories.book)
         factories.book = [](Room::MaouRoom& room) {
             return std::make_unique<Room::MaouRoomBookScreen>(room);
+        };
+    if (!factories.status)
+        factories.status = [](Room::MaouRoom& room) {
+            return std::make_unique<Room::MaouRoomStatusScreen>(room);
         };
     if (!factories.boxCells)
         factories.boxCells = [](Room::MaouRoom& room) {

@@ -4,6 +4,9 @@
 // closes it; the kept target phase is cleared by the process reset. The party editor pages
 // the server's parties, changes a member the server keeps and the stage selection's party
 // choice then starts the battle with, and shows the server's parties again on a later visit.
+// A tapped box cell opens its status sheet, whose lock the server keeps; a full box is
+// confirmed; the shop dialog leaves for the shop's box-size page, or stays off without a
+// shop; a pending first-clear notice waits through the box lesson.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -41,6 +44,8 @@
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
 #include "engine/Scenes.h"
+#include "monster_room/presentation/MaouRoomDialog.h"
+#include "monster_room/status/MaouRoomStatusScreen.h"
 #include "support/FrameCapture.h"
 #include "title_home/home/MainMenu.h"
 #include "ui/MenuButton.h"
@@ -49,6 +54,7 @@
 #include "ui/boxcell/BoxObjData.h"
 #include "engine/ui/Controls.h"
 #include "core/savedata/GlobalVariable.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -412,6 +418,161 @@ TEST_F(MonsterRoomTest, AnEditedPartyIsShownAgainFromTheServerOnTheNextVisit) {
     EXPECT_EQ(h.Text(pages + "Party1/Name/Text"), "精鋭部隊");
     auto* edit = Qel::Room::MaouRoomEditScreen::Of(*Panel()->Room())->Edit();
     EXPECT_EQ(edit->Cards()[1][2].boxseq, seq);
+
+Qel::Room::MaouRoomStatus* SheetOf(MaouRoomPanelManager* panel) {
+    auto* screen = panel ? Qel::Room::MaouRoomStatusScreen::Of(*panel->Room()) : nullptr;
+    return screen ? &screen->Sheet() : nullptr;
+}
+
+TEST_F(MonsterRoomTest, ATappedCellOpensItsSheetWhoseLockTheServerKeeps) {
+    server->Control("POST", "settings", {{"sample_account", true}});
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    ASSERT_TRUE(OpenBox());
+    Qel::Room::MaouRoomBox* box = Box();
+    // An unlocked monster of the first row.
+    Qel::UI::BoxObjData* cell = nullptr;
+    for (int i = 0; i < 5 && !cell; ++i)
+        if (auto* e = box->GetBoxData(i);
+            e && !e->IsFavorite() &&
+            e->GetItemAttribute() == Qel::Domain::Box::ItemAttribute::ItemAttributeMonster)
+            cell = e;
+    ASSERT_NE(cell, nullptr);
+    const std::string seq = cell->GetBoxSeq();
+    qeltest::FrameCapture boxShot(h);
+    ASSERT_TRUE(boxShot.Capture());
+    boxShot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-box-before-sheet.png");
+    const std::string count = h.Text(std::string(kRoom) + "PhaseMain/BoxPanel/VolumeValue").value_or("");
+    EXPECT_NE(count.find(std::to_string(box->GetBoxObjData().size())), std::string::npos) << count;
+
+    ASSERT_TRUE(h.Tap(cell->GetItemObj()->HierarchyPath()));
+    Qel::Room::MaouRoomStatus* sheet = SheetOf(Panel());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(Await([&] { return sheet->CheckDrawPhase(); }, "the sheet"));
+    EXPECT_EQ(sheet->GetBoxSeq(), seq);
+    EXPECT_EQ(sheet->FavoriteSprite()->SpriteName(), "icon_lock_off");
+    const std::string sheetPath = std::string(kRoom) + "PhaseMain/StatusPanel/Monster/";
+    server->ClearLog();
+    ASSERT_TRUE(h.Tap(sheetPath + "Center/Left/BG"));
+    ASSERT_TRUE(Await([&] { return sheet->CheckDrawPhase() && Sent("box_favorite_set") == 1; },
+                      "locked"));
+    EXPECT_EQ(Bodies("box_favorite_set"),
+              std::vector<std::string>{R"({"monsterseq":")" + seq + R"(","favorite":"1"})"});
+    EXPECT_EQ(sheet->FavoriteSprite()->SpriteName(), "icon_lock_on");
+    h.Step(2);
+    EXPECT_TRUE(cell->IsFavorite());
+    qeltest::FrameCapture sheetShot(h);
+    ASSERT_TRUE(sheetShot.Capture());
+    sheetShot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-sheet.png");
+    // The sheet's window covers the box behind it.
+    const auto window = sheetShot.AtObject(std::string(kRoom) + "PhaseMain/StatusPanel/Window");
+    ASSERT_TRUE(window);
+    EXPECT_NEAR(window->r, 40.f / 255.f, 0.05f);
+    EXPECT_NEAR(window->b, 56.f / 255.f, 0.05f);
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "PhaseMain/StatusPanel/Close"));
+    ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseBox; },
+                      "back on the box"));
+
+    bool stored = false;
+    const nlohmann::json account = server->Control("GET", "account");
+    for (const auto& e : account["state"]["box"])
+        if (e["boxseq"] == seq) stored = e["favoriteflg"] == "1";
+    EXPECT_TRUE(stored);
+    // The next box the server sends still shows it.
+    ASSERT_TRUE(h.Tap(std::string(kFooter) + "Home"));
+    ASSERT_TRUE(Await([&] { return OnMine(); }, "back on the mine"));
+    h.Step(30);
+    ASSERT_TRUE(OpenBox());
+    ASSERT_NE(Box()->GetBoxData(seq), nullptr);
+    EXPECT_TRUE(Box()->GetBoxData(seq)->IsFavorite());
+}
+
+TEST_F(MonsterRoomTest, AFullBoxIsConfirmedAndWithoutAShopTheDialogsWayThereStaysOff) {
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    const auto boxSize = server->Control("GET", "account")["state"]["box"].size();
+    server->Control("POST", "account", {{"state", {{"maxbox", std::to_string(boxSize)}}}});
+    ASSERT_TRUE(OpenBox());
+    EXPECT_EQ(Sent("box_confirm"), 1);
+    EXPECT_EQ(server->Control("GET", "account")["state"]["box_confirmed"]["num"],
+              std::to_string(boxSize));
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "PhaseMain/BoxPanel/Buttons/ShopButton"));
+    ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseDialog; },
+                      "the dialog"));
+    eng::GameObject* centre = h.Find(std::string(kRoom) + "PhaseMain/DialogPanel/Dialog/BtnC");
+    ASSERT_NE(centre, nullptr);
+    EXPECT_FALSE(centre->GetComponent<eng::ui::Button>()->IsEnabled());
+    // A tap on the dimmed background below the dialog closes it.
+    const auto bg = h.ScreenPointOf(std::string(kRoom) + "PhaseMain/DialogPanel/BG");
+    ASSERT_TRUE(bg);
+    h.TapAt({bg->x, bg->y + 300.f});
+    ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseBox; },
+                      "back on the box"));
+}
+
+struct FakeShop final : Qel::ShopPanel {
+    explicit FakeShop(std::vector<Qel::ShopMenuType>* pages) : pages_(pages) {}
+    void SetDisp(bool) override {}
+    void SetAlpha(float) override {}
+    void Process(float) override {}
+    void DownloadStart(Qel::ShopMenuType page) override { pages_->push_back(page); }
+    bool IsDownload() const override { return false; }
+    bool DownloadProc(float) override { return true; }
+    bool IsDownloadError() const override { return false; }
+    std::vector<Qel::ShopMenuType>* pages_;
+};
+
+TEST_F(MonsterRoomTest, TheDialogsCentreButtonLeavesTheRoomForTheShopOnItsBoxSizePage) {
+    std::vector<Qel::ShopMenuType> pages;
+    Qel::HomePanelMakers::Get().shop = [&pages](eng::GameObject*, MainMenu&) {
+        return std::make_unique<FakeShop>(&pages);
+    };
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    ASSERT_TRUE(OpenBox());
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "PhaseMain/BoxPanel/Buttons/ShopButton"));
+    ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseDialog; },
+                      "the dialog"));
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "PhaseMain/DialogPanel/Dialog/BtnC"));
+    ASSERT_TRUE(Await([&] {
+        return Root()->GetState() == MainMenu::Status::Waiting &&
+               Root()->GetMenuType() == MainMenu::MenuType::Shop;
+    }, "the shop"));
+    EXPECT_EQ(pages, std::vector<Qel::ShopMenuType>{Qel::ShopMenuType::BoxSizeUp});
+    EXPECT_EQ(Root()->GetShopMenuType(), Qel::ShopMenuType::BoxSizeUp);
+}
+
+struct RecordedNotice final : Qel::FirstRewardNotice {
+    explicit RecordedNotice(int* shown) : shown_(shown) {}
+    void ShowDialog(std::function<void()>) override {
+        Qel::GlobalVariable::Instance()->GetSystemData()->SetFirstRewards("");
+        ++*shown_;
+    }
+    int* shown_;
+};
+
+TEST_F(MonsterRoomTest, APendingFirstClearNoticeWaitsThroughTheBoxLessonAndShowsOnceItCloses) {
+    int shown = 0;
+    Qel::HomePanelMakers::Get().firstReward = [&shown](eng::GameObject*, MainMenu&) {
+        return std::make_unique<RecordedNotice>(&shown);
+    };
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    // A first clear left pending, and the home entered again straight into the box.
+    Qel::GlobalVariable::Instance()->GetSystemData()->SetFirstRewards("|2_5_1_0|");
+    Qel::GlobalVariable::Instance()->SetDispMenuMode(Qel::DispMenuMode::MaouRoomBox);
+    ASSERT_TRUE(h.LoadScene(MainMenu::kSceneName));
+    ASSERT_FALSE(Qel::TutorialManager::Instance()->IsSubState(Qel::TutorialType::SubBox));
+    ASSERT_TRUE(Await(
+        [&] {
+            return InRoom() && Panel() &&
+                   Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseTutorial;
+        },
+        "the box lesson"));
+    h.Step(10);
+    EXPECT_EQ(shown, 0) << "not during the lesson";
+    ASSERT_TRUE(AwaitBox());
+    ASSERT_TRUE(Await([&] { return shown == 1; }, "the notice after the lesson"));
+    EXPECT_TRUE(Qel::TutorialManager::Instance()->IsSubState(Qel::TutorialType::SubBox));
+    EXPECT_GE(Sent("tutorial_update"), 1);
+    h.Step(10);
+    EXPECT_EQ(shown, 1) << "once";
 }
 
 TEST_F(MonsterRoomTest, LeavingTheRoomForTheMineFromTheHomeClosesItAndTheResetClearsItsPhase) {

@@ -4,9 +4,10 @@ local server: a new player past the tutorial skip reaches the home, and the foot
 button opens the room's menu list of eight entries; the client's last frame, written as it
 quits, shows the entries' brown faces where the report puts them. With the server's sample
 account the Box entry shows the sample box past its lesson, and the Monster filter greys the
-monster cells, which the last frame shows. The first entry opens the party editor past its
-lesson, its first card in the first block level's green. The hero book shows the sample's
-captured heroes in colour and the others dark."""
+monster cells, which the last frame shows; a tap on a cell opens its status sheet, whose
+lock the server keeps. The first entry opens the party editor past its lesson, its first card
+in the first block level's green. The hero book shows the sample's captured heroes in colour
+and the others dark."""
 import pathlib
 import sys
 import time
@@ -26,6 +27,7 @@ LESSON = OVER + "TutorialPanel/"
 PAGES = OVER + "MaouRoomPanel/PhaseMain/EditPanel/Edit/Party/Scroll/Grid/"
 BOOK = OVER + "MaouRoomPanel/PhaseMain/BookPanel/MaouRoomBookPanel/"
 BOOK_CELLS = BOOK + "ItemListPanel/Grid/"
+SHEET = OVER + "MaouRoomPanel/PhaseMain/StatusPanel/"
 
 
 class MonsterRoomGui(HomeRoad, DeviceCase):
@@ -99,22 +101,30 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         self.assertLess(r + g + b, 200, f"an unowned entry is dark: {(r, g, b)}")
         self.assertGreater(r2 + g2 + b2, r + g + b + 120, f"an owned entry is bright: {(r2, g2, b2)}")
 
+    def to_box(self, gui):
+        """The sample account's box past its lesson."""
+        self.to_room_menu(gui)
+        self.tap_until(gui, MENU + "04", lambda: self.shown(gui, LESSON + "CloseBtn")
+                       or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
+                       "the box or its lesson")
+        # The box's lesson on the first visit: its pages, then its close button; the box
+        # takes input once the room's log says its phase began (the lesson may show a few
+        # frames after the cells).
+        deadline = time.time() + 120
+        while "SetPhase() = MaouRoomPhaseBox\n" not in gui.log():
+            self.assertLess(time.time(), deadline, "the box lesson closed")
+            for page in ("NextBtn", "CloseBtn"):
+                if self.shown(gui, LESSON + page):
+                    self.tap(gui, LESSON + page)
+                    break
+            time.sleep(1.0)
+        gui.wait_still(CELLS + "000", frames=30)
+
     def test_the_box_entry_shows_the_sample_box_and_its_monster_filter(self):
         self.server.control("POST", "settings", {"sample_account": True})
         shot = self.dir / "last.png"
         with self.new_player(shot) as gui:
-            self.to_room_menu(gui)
-            self.tap_until(gui, MENU + "04", lambda: self.shown(gui, LESSON + "CloseBtn")
-                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
-                           "the box or its lesson")
-            # The box's lesson on the first visit: its pages, then its close button.
-            deadline = time.time() + 120
-            while self.shown(gui, LESSON + "NextBtn") or self.shown(gui, LESSON + "CloseBtn"):
-                self.assertLess(time.time(), deadline, "the box lesson closed")
-                page = LESSON + ("NextBtn" if self.shown(gui, LESSON + "NextBtn") else "CloseBtn")
-                self.tap(gui, page)
-                time.sleep(1.0)
-            gui.wait_still(CELLS + "000", frames=30)
+            self.to_box(gui)
             box = [e["boxseq"] for e in self.server.control("GET", "account")["state"]["box"]]
             self.assertGreater(len(box), 5, "the sample entries after the party")
             self.assertEqual(gui.text_of(BOX + "VolumeValue"), f"{len(box)}/100")
@@ -132,14 +142,6 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         self.assertTrue(r < 70 and abs(r - b) < 8 and abs(r - g) < 8, f"a grey monster cell: {(r, g, b)}")
         r2, g2, b2 = rows[shown[1]][shown[0]]
         self.assertGreater(r2 + g2 + b2, r + g + b + 60, f"a shown cell brighter: {(r2, g2, b2)}")
-
-    def close_lesson(self, gui):
-        """The screen's lesson on the first visit: its pages, then its close button."""
-        deadline = time.time() + 120
-        while self.shown(gui, LESSON + "NextBtn") or self.shown(gui, LESSON + "CloseBtn"):
-            self.assertLess(time.time(), deadline, "the lesson closed")
-            self.tap(gui, LESSON + ("NextBtn" if self.shown(gui, LESSON + "NextBtn") else "CloseBtn"))
-            time.sleep(1.0)
 
     def test_the_first_entry_opens_the_party_editor(self):
         shot = self.dir / "last.png"
@@ -161,6 +163,29 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         # Right of the picture: the card's background in the first block level's green.
         r, g, b = rows[y][min(width - 1, x + width // 8)]
         self.assertTrue(g > b + 20 and r > b, f"the first card's green: {(r, g, b)}")
+
+    def test_a_tapped_cell_opens_its_sheet_whose_lock_the_server_keeps(self):
+        self.server.control("POST", "settings", {"sample_account": True})
+        def locked():
+            return [e["favoriteflg"] for e in self.server.control("GET", "account")["state"]["box"]
+                    ].count("1")
+        with self.new_player(self.dir / "last.png") as gui:
+            self.to_box(gui)
+            before_count = locked()
+            self.tap_until(gui, CELLS + "000", lambda: gui.shown(SHEET + "Close", alpha=1.0),
+                           "the status sheet")
+            sheet = next(k for k in ("Monster", "Hero", "Item")
+                         if self.shown(gui, SHEET + k + "/Center/Left/Favorite"))
+            lock = SHEET + sheet + "/Center/Left/Favorite"
+            before = gui.object(lock)["sprite"]
+            self.assertIn(before, ("icon_lock_on", "icon_lock_off"))
+            after = "icon_lock_off" if before == "icon_lock_on" else "icon_lock_on"
+            self.tap(gui, SHEET + sheet + "/Center/Left/BG")
+            gui.wait(lambda: (gui.object(lock) or {}).get("sprite") == after, "the lock switched")
+            self.tap_until(gui, SHEET + "Close", lambda: not self.shown(gui, SHEET + "Close"),
+                           "the sheet closed")
+        self.assertEqual(self.server.paths().count("box_favorite_set"), 1)
+        self.assertEqual(locked(), before_count + (1 if after == "icon_lock_on" else -1))
 
 
 if __name__ == "__main__":

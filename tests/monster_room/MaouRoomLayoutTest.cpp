@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/BoxCollider2D.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -22,6 +24,8 @@
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
 #include "monster_room/common/MonsterEvolveView.h"
+#include "monster_room/presentation/MaouRoomDialog.h"
+#include "monster_room/status/MaouRoomStatus.h"
 #include "ui/MonsterStarView.h"
 #include "support/ScreenHarness.h"
 #include "ui/boxcell/BoxCellHooks.h"
@@ -250,6 +254,75 @@ TEST(MaouRoomLayout, TheBookTemplatesHoldEveryPathTheBooksAndThePageLookUp) {
     EXPECT_NE(page->Find("Center/Right/Monster/Evo/EvoGrid")->GetComponent<Qel::Room::MonsterEvolveView>(), nullptr);
     EXPECT_NE(page->Find("Top/Monster/Star")->GetComponent<Qel::MonsterStarView>(), nullptr);
     EXPECT_EQ(page->GetComponentsInChildren<Qel::Room::MaouRoomBookButton>(true).size(), 4u);
+}
+
+TEST(MaouRoomLayout, TheStatusSheetAndTheDialogHoldEveryPathTheirCodeReads) {
+    qeltest::ScreenHarness h;
+    eng::GameObject* status = eng::Instantiate("Prefab/MaouRoom/MaouRoomStatus");
+    ASSERT_NE(status, nullptr);
+    ExpectSpritesInTheirAtlases(*status);
+    auto button = [&](eng::GameObject* o) {
+        return o && o->GetComponent<eng::ui::Button>() &&
+               o->GetComponent<Qel::Room::MaouRoomStatusButton>();
+    };
+    EXPECT_TRUE(button(status->Find("Close")));
+    for (const char* sheet : {"Hero", "Monster", "Item"}) {
+        SCOPED_TRACE(sheet);
+        eng::GameObject* s = status->Find(sheet);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(button(s->Find("Center/Left/BG")));
+        ASSERT_NE(s->Find("Center/Left"), nullptr);
+        EXPECT_NE(s->Find("Center/Left")->GetComponent<eng::ui::Panel>(), nullptr);
+        auto* lock = s->Find("Center/Left/Favorite")->GetComponent<eng::ui::Sprite>();
+        ASSERT_NE(lock, nullptr);
+        EXPECT_EQ(lock->AtlasPath(), "UI/Puzzle/ItemAtlas");
+        for (const char* frame : {"icon_lock_on", "icon_lock_off"})
+            EXPECT_NE(lock->GetAtlas()->Find(frame), nullptr) << frame;
+    }
+    const std::vector<std::pair<const char*, std::vector<const char*>>> paths{
+        {"Hero",
+         {"Top/ID", "Top/Name/Name", "Center/Left/Image", "Center/Right/Attribute/Text",
+          "Center/Right/Attribute/Text/Attribute", "Center/Right/Rarity/Text",
+          "Center/Right/HP/Text", "Center/Right/Defense/Text", "Center/Right/Type/Text",
+          "Center/Bottom/Level/Value", "Bottom/Skill/Name", "Bottom/Skill/Explain"}},
+        {"Monster",
+         {"Top/Name", "Top/ID", "Top/Name/Name", "Top/Star", "Center/Left/Equip",
+          "Center/Left/Image", "Center/Left/Plus", "Center/Right/Group/Text",
+          "Center/Right/Racial/Text", "Center/Right/Attribute/Text/Attribute",
+          "Center/Right/Attack/Text", "Center/Right/Attack/Plus", "Center/Right/Cost/Text",
+          "Center/Bottom/Value", "Center/Bottom/Level/Value", "Center/Bottom/ExpObj",
+          "Center/Right/Evo/EvoGrid", "Bottom/PSkill/Name", "Bottom/PSkill/Explain",
+          "Bottom/ASkill/Name", "Bottom/ASkill/Level/Value", "Bottom/ASkill/Turn/Value",
+          "Bottom/ASkill/Explain"}},
+        {"Item", {"Top/Name/Name", "Top/Star", "Center/Left/Image", "Center/Right/Explain"}}};
+    for (const auto& [sheet, list] : paths)
+        for (const char* path : list)
+            EXPECT_NE(status->Find(sheet)->Find(path), nullptr) << sheet << "/" << path;
+    EXPECT_EQ(status->Find("Monster/Top/Star")->ChildCount(), 5);
+    EXPECT_NE(status->Find("Monster/Center/Bottom/ExpObj")->GetComponent<eng::ui::ProgressBar>(),
+              nullptr);
+    auto* pips =
+        status->Find("Monster/Center/Right/Evo/EvoGrid")->GetComponent<Qel::Room::MonsterEvolveView>();
+    ASSERT_NE(pips, nullptr);
+    for (const auto& pip : pips->_evolveSprites) EXPECT_NE(pip.Get(), nullptr);
+
+    eng::GameObject* dialog = eng::Instantiate("Prefab/MaouRoom/MaouRoomDialog");
+    ASSERT_NE(dialog, nullptr);
+    ExpectSpritesInTheirAtlases(*dialog);
+    for (const char* path : {"BG", "Dialog/BtnL", "Dialog/BtnC", "Dialog/BtnR"}) {
+        eng::GameObject* o = dialog->Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        EXPECT_NE(o->GetComponent<Qel::Room::MaouRoomDialogButton>(), nullptr) << path;
+        EXPECT_NE(o->GetComponent<eng::ui::Button>(), nullptr) << path;
+    }
+    EXPECT_NE(dialog->Find("Dialog/Label")->GetComponent<eng::ui::Label>(), nullptr);
+    EXPECT_NE(dialog->Find("Dialog/BtnC/Label")->GetComponent<eng::ui::Label>(), nullptr);
+    // The box's shop button opens it.
+    eng::GameObject* host = eng::GameObject::Create("MaouRoomPanel");
+    ASSERT_NE(Qel::Room::MaouRoomPanelManager::FillHost(host), nullptr);
+    eng::GameObject* shop = host->Find("PhaseMain/BoxPanel/Buttons/ShopButton");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_NE(shop->GetComponent<Qel::Room::MaouRoomDialogButton>(), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 """Placeholder art of the monster room: the menu entries' window and flash, the box-full
 and new-entry balloons, the backdrop of the room's screens, and the box's buttons, row
-shelf and scroll bar, as one atlas "Atlas/MaouRoom" with its frame list; the party editor's
-flat card face and separator line (tinted in the layouts by block level) as
-"Atlas/MaouRoomParty". Flat shapes drawn here."""
+shelf and scroll bar, the status sheet's window and the dialog's dimmed background, as one
+atlas "Atlas/MaouRoom" with its frame list; the party editor's flat card face and separator
+line (tinted in the layouts by block level) as "Atlas/MaouRoomParty". Flat shapes drawn
+here."""
 import pathlib
 
 from pngkit import edge, grid, write_atlas
@@ -22,6 +23,12 @@ FRAMES = [
     ("item_bar", 128, 64, 64, 16, [6, 6, 6, 6]),
 ]
 
+# The status sheet's window and the dialog's dimmed background.
+FRAMES += [
+    ("sheet_window", 192, 64, 64, 64, [16, 16, 16, 16]),
+    ("dialog_dim", 128, 80, 16, 16, [4, 4, 4, 4]),
+]
+
 # Face and rim colours.
 COLOURS = {
     "menu_window": ((255, 255, 255), (120, 100, 70)),
@@ -34,6 +41,10 @@ COLOURS = {
     "scroll_fg": ((190, 190, 255), (190, 190, 255)),
     "item_bar": ((110, 80, 50), (60, 40, 20)),
 }
+COLOURS.update({
+    "sheet_window": ((40, 34, 56), (210, 190, 140)),
+    "dialog_dim": ((0, 0, 0), (0, 0, 0)),
+})
 
 
 def frame_pixel(name, index, x, y, w, h):
@@ -43,7 +54,7 @@ def frame_pixel(name, index, x, y, w, h):
         # A rounded tag: the corners stay clear.
         if (x < 6 or x >= w - 6) and (y < 6 or y >= h - 6) and d < 3:
             return (0, 0, 0, 0)
-    alpha = 120 if name == "menu_flash" else 255
+    alpha = {"menu_flash": 120, "dialog_dim": 150}.get(name, 255)
     return (rim if d < 4 else face) + (alpha,)
 
 

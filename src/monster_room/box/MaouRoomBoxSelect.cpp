@@ -129,15 +129,7 @@ void MaouRoomBoxSelect::Update() {
     MaouRoom* room = RoomOf();
     const P phase = room->GetPhase();
     room->SetPrevPhase(phase);
-    room->SetListNum(m_iListNum);
-    if (phase == P::MaouRoomPhaseBoxChangePower)
-        room->SetPrevPhase(P::MaouRoomPhaseBoxChangePowerStatusBack);
-    else if (phase == P::MaouRoomPhaseSkillComposeItem)
-        room->SetPrevPhase(P::MaouRoomPhaseSkillComposeItemStatusBack);
-    else if (phase == P::MaouRoomPhaseComposeItem)
-        room->SetPrevPhase(P::MaouRoomPhaseComposeItemStatusBack);
-    else
-        room->SetListNum(-1);
+    room->UpdateStatusBackPhase(m_iListNum);
     room->SetStatusObjects(room->BoxSeqAt(m_iListNum), -1);
     room->EditStatusOpen();
     mIsPressed = false;

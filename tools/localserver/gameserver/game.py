@@ -185,6 +185,7 @@ class Game:
             "collection_newrecipe_data": self.collection_newrecipe_data,
             "party_member_change": self.party_member_change,
             "party_name_set": self.party_name_set, "box_favorite_set": self.box_favorite_set,
+            "box_confirm": self.box_confirm,
             "dungeon_land_list": self.dungeon_land_list, "dungeon_list": self.dungeon_list,
             "stage_start": self.stage_start, "stage_result_reflect": self.stage_result,
             "tutorial_update": self.tutorial_update, "tutorial_skip": self.tutorial_skip,
@@ -670,6 +671,13 @@ class Game:
         entry["favoriteflg"] = "1" if str(_field(req, "favorite")) == "1" else "0"
         self.save(account)
         return {}
+
+    def box_confirm(self, account, req, form):
+        """The player saw the box full: the count and capacity seen are kept (the answer is the
+        bare envelope); a later confirmation replaces them."""
+        s = account["state"]
+        s["box_confirmed"] = {"num": str(len(s["box"])), "maxbox": str(s["maxbox"])}
+        self.save(account)
 
     # -- lands, dungeons, stages ------------------------------------------------------------
 

@@ -64,6 +64,17 @@ class RoomTest(ServerTest):
         self.assertEqual(box["newmonsterbook"],
                          str(len({e["id"] for e in entries if e["boxkind"] == "2"})))
 
+    def test_a_box_confirmation_keeps_the_count_and_capacity_seen(self):
+        client, reg = self.register(False)
+        self.assertNotIn("box_confirmed", self.state(reg))
+        self.server.control("account", {"user_id": reg["uid"], "state": {"maxbox": "5"}})
+        env, answer = client.post("box_confirm")
+        self.assertEqual((env["code"], answer), ("0000", None))
+        self.assertEqual(self.state(reg)["box_confirmed"], {"num": "5", "maxbox": "5"})
+        self.server.control("account", {"user_id": reg["uid"], "state": {"maxbox": "8"}})
+        client.post("box_confirm")
+        self.assertEqual(self.state(reg)["box_confirmed"], {"num": "5", "maxbox": "8"})
+
     def test_the_books_count_only_ids_not_seen_before(self):
         state = st.new_state(MASTER, "", 0)
         state["book_new"] = {"monsters": 0, "heroes": 0}
