@@ -418,6 +418,7 @@ TEST_F(MonsterRoomTest, AnEditedPartyIsShownAgainFromTheServerOnTheNextVisit) {
     EXPECT_EQ(h.Text(pages + "Party1/Name/Text"), "精鋭部隊");
     auto* edit = Qel::Room::MaouRoomEditScreen::Of(*Panel()->Room())->Edit();
     EXPECT_EQ(edit->Cards()[1][2].boxseq, seq);
+}
 
 Qel::Room::MaouRoomStatus* SheetOf(MaouRoomPanelManager* panel) {
     auto* screen = panel ? Qel::Room::MaouRoomStatusScreen::Of(*panel->Room()) : nullptr;

@@ -25,6 +25,7 @@
 #include "monster_room/party/MaouRoomEdit.h"
 #include "monster_room/party/MaouRoomEditCheck.h"
 #include "monster_room/party/MaouRoomEditScreen.h"
+#include "monster_room/status/MaouRoomStatusScreen.h"
 #include "monster_room/party/MaouRoomParameterScreen.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
 #include "ui/TutorialManager.h"
@@ -433,6 +434,27 @@ TEST_F(MaouRoomEditTest, ASlotHeldLongerThanHalfASecondOpensTheStatusSheetOnce) 
     EXPECT_EQ(Room()->StatusBoxSeq(), "3");
     EXPECT_GE(statusEntered, 1);
     EXPECT_FALSE(Room()->GetDecision());
+}
+
+// With the room's own status screen, the held slot's sheet shows the party's record of it.
+TEST_F(MaouRoomEditTest, AHeldSlotOpensTheSheetOnThePartysOwnRecord) {
+    Qel::Room::MaouRoomScreenFactories::Get().status = [](MaouRoom& room) {
+        return std::make_unique<Qel::Room::MaouRoomStatusScreen>(room);
+    };
+    Qel::GlobalVariable::Instance()->SetPartyIndex(0);
+    ASSERT_TRUE(OpenEditor());
+    auto& press = eng::ui::EventListener::Get(Slot(0, 2)).onPress;
+    press(Slot(0, 2), true);
+    h.Step(20);
+    press(Slot(0, 2), false);
+    h.Step(2);
+    auto* status = Qel::Room::MaouRoomStatusScreen::Of(*Room());
+    auto* edit = MaouRoomEditScreen::Of(*Room());
+    ASSERT_TRUE(status && edit);
+    const auto* record = status->Sheet().PartyRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record, edit->MemberRecord(0, 2));
+    EXPECT_EQ(record->boxseq, "3");
 }
 
 TEST_F(MaouRoomEditTest, TheConfirmationFadesFromWhereItStandsAndFollowsTheLastPress) {

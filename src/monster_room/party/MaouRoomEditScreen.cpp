@@ -36,6 +36,11 @@ const API::ResponseParam::MonsterListClass* SlotOf(const MaouRoomEditScreen::Par
 }
 }  // namespace
 
+API::ResponseParam::MonsterListClass* MaouRoomEditScreen::MemberRecord(int party, int slot) {
+    return party_ ? const_cast<API::ResponseParam::MonsterListClass*>(SlotOf(*party_, party, slot))
+                  : nullptr;
+}
+
 MaouRoomEditScreen::MaouRoomEditScreen(MaouRoom& room) : room_(room) {
     eng::ui::Panel* editPanel = room.PhasePanel(MaouRoomPhasePanel::MaouRoomPhasePanelEdit);
     auto* holder =

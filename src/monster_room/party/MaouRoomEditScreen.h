@@ -47,6 +47,9 @@ public:
     MaouRoomEditCheck* Check() const { return check_.get(); }
     // The held party list answer (none while one downloads).
     const std::optional<PartyList>& GetResultPartyData() const { return party_; }
+    // The held record of a party's member in a slot, for the status sheet, which writes a
+    // lock back into it; null when the list lacks it.
+    API::ResponseParam::MonsterListClass* MemberRecord(int party, int slot);
     void EndApiPartyList(const PartyList* answer);
     void EndApiPartyMemberChange(bool answered);
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Panel.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/party/MaouRoomParameter.h"
-#include "ui/ScreenServices.h"
+#include "monster_room/presentation/MaouRoomDialog.h"
 
 namespace Qel::Room {
 
@@ -48,16 +48,17 @@ void MaouRoomParameterScreen::Initialize() {
     eng::GameObject* close = parameter_->CloseButton();
     auto* button = close ? close->GetComponent<eng::ui::Button>() : nullptr;
     if (!button) return;
+    // The room's close button: it acts only while a parameter sheet is up.
+    auto* closer = close->GetComponent<MaouRoomClose>();
+    if (!closer) closer = close->AddComponent<MaouRoomClose>();
     eng::Ref<MaouRoom> self(&room_);
-    button->onClick.Set([self] {
-        MaouRoom* room = self.Get();
-        if (!room || (room->GetPhase() != P::MaouRoomPhaseEditCompare &&
-                      room->GetPhase() != P::MaouRoomPhaseEvolveParam))
-            return;
-        if (MaouRoomParameterScreen* screen = Of(*room)) {
-            screen->EditParameterClose();
-            Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
-        }
+    closer->Init(&room_, [self] {
+        if (MaouRoom* room = self.Get())
+            if (MaouRoomParameterScreen* screen = Of(*room)) screen->EditParameterClose();
+    });
+    eng::Ref<MaouRoomClose> ref(closer);
+    button->onClick.Set([ref] {
+        if (MaouRoomClose* c = ref.Get()) c->OnClickParameter();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "monster_room/party/MaouRoomPartyComponents.h"
 
+#include "monster_room/status/MaouRoomStatusScreen.h"
+
 #include "core/assets/ResourcesLoadManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -16,6 +18,7 @@
 #include "monster_room/party/MaouRoomEditCheck.h"
 #include "monster_room/party/MaouRoomEditScreen.h"
 #include "monster_room/party/MaouRoomPartyWidgets.h"
+#include "monster_room/status/MaouRoomStatusScreen.h"
 #include "ui/PassiveSkillIconPanel.h"
 #include "ui/ScreenServices.h"
 
@@ -235,6 +238,12 @@ void MaouRoomMonsterSelect::Update() {
     card = m_CmeParent->GetItemObjects();
     m_CmeParent->SetBlockLevel(keep);
     room->SetStatusObjects(card ? card->boxseq : std::string(), ButtonNum);
+    // The sheet shows the party's own record of the member.
+    MaouRoomEditScreen* edit = MaouRoomEditScreen::Of(*room);
+    MaouRoomStatusScreen* status = MaouRoomStatusScreen::Of(*room);
+    if (edit && status)
+        if (auto* record = edit->MemberRecord(m_CmeParent->PartyIndex(), ButtonNum))
+            status->OpenParty(record);
 }
 
 // --- The change confirmation's buttons ---

@@ -142,6 +142,8 @@ public:
     eng::ui::Panel* StatusPanel() const { return m_upStatus.Get(); }
     eng::ui::Sprite* FavoriteSprite() const { return m_usFavorite.Get(); }
     UI::BoxObjData* BoxData() const { return m_pBoxData; }
+    // The party's record the sheet shows and writes a lock into, null for a box entry.
+    const MonsterListClass* PartyRecord() const { return m_CmlcMonster; }
     const HeroObjects& Hero() const { return *m_pHeroObjects; }
     const MonsterObjects& Monster() const { return *m_pMonsterObjects; }
     const ItemObjects& Item() const { return *m_pItemOBjects; }
