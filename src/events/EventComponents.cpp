@@ -13,6 +13,7 @@
 #include "events/EventPartyView.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
+#include "events/EventSpecialView.h"
 #include "events/Mission.h"
 #include "events/MissionDialogs.h"
 #include "events/MissionListPage.h"
@@ -36,6 +37,10 @@ void RegisterEventComponents() {
     eng::ComponentRegistry::Register<Dungeon::EventStageView>("EventStageView");
     eng::ComponentRegistry::Register<Dungeon::EventStageItem>("EventStageItem");
     eng::ComponentRegistry::Register<Party::EventPartyView>("EventPartyView");
+    eng::ComponentRegistry::Register<EventSpecialView>("EventSpecialView");
+    eng::ComponentRegistry::Register<EventSpecialDungeonWindow>("EventSpecialDungeonWindow");
+    eng::ComponentRegistry::Register<EventSpecialMonsterGroupItem>("EventSpecialMonsterGroupItem");
+    eng::ComponentRegistry::Register<EventSpecialMonsterItemView>("EventSpecialMonsterItemView");
     eng::ComponentRegistry::Register<MissionPanelManager>("MissionPanelManager");
     eng::ComponentRegistry::Register<MissionListPage>("MissionListPage");
     eng::ComponentRegistry::Register<MissionListPageItem>("MissionListPageItem");

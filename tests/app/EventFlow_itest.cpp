@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "api/StoredResultReport.h"
+#include "api/messages/StageMessages.h"
+#include "api/packing/JsonMapper.h"
+#include "core/scenes/FadeTask.h"
+#include "domain/EventEntity.h"
+#include "domain/Event.h"
+#include "domain/GlobalData.h"
 #include "app/ClientFlowFixture.h"
 #include "core/savedata/GlobalVariable.h"
 #include "engine/Scenes.h"
@@ -61,6 +67,32 @@ protected:
         h.TapAt(h.ScreenPointOf(island->Owner()));
         return Await([&] { return Scene() && Scene()->IsOpened(); }, "event list", 2000);
     }
+    // From the list by taps: the hierarchy event, its first dungeon, its first stage and Go,
+    // then the wipe. A new account: the first dungeon and its first stage are open, one
+    // item each.
+    ::testing::AssertionResult ToIntroduction() {
+        auto* list = Scene()->Panel()->SelectView();
+        if (auto r = h.Tap(kPanel + "EventSelectView/ScrollView/Grid/" +
+                           list->Row(1)->Owner().Name() + "/SelectButton");
+            !r)
+            return r;
+        const std::string dungeon = kPanel + "DungeonView/ScrollView/Grid/EventDungeonItem01";
+        if (auto r = Await([&] { return h.IsActive(dungeon); }, "dungeon list"); !r) return r;
+        EXPECT_EQ(h.Text(dungeon + "/Name"), "試練の第一階層");
+        EXPECT_FALSE(h.IsActive(kPanel + "DungeonView/ScrollView/Grid/EventDungeonItem02"));
+        if (auto r = h.Tap(dungeon + "/DungeonButton"); !r) return r;
+        const std::string stage = kPanel + "StageView/ScrollView/Grid/EventStageItem01";
+        if (auto r = Await([&] { return h.IsActive(stage); }, "stage list"); !r) return r;
+        EXPECT_EQ(h.Text(stage + "/HeroLevel"), "Lv.??");
+        EXPECT_EQ(h.SpriteName(stage + "/ClearRank"), "clearrank_none");
+        if (auto r = h.Tap(stage + "/StageButton"); !r) return r;
+        const std::string go = kPanel + "PartyView/Party/StartButton";
+        if (auto r = Await([&] { return h.IsActive(go); }, "party view"); !r) return r;
+        EXPECT_EQ(h.Text(kPanel + "PartyView/Party/StageName"), "試練の第一階層 1");
+        if (auto r = h.Tap(go); !r) return r;
+        return Await([&] { return eng::Scenes::ActiveName() == "Introduction"; }, "wipe", 600);
+    }
+    const std::string kPanel = "OverUIRoot/Camera/EventMainPanel/";
 };
 
 TEST_F(EventFlowTest, FromTheIslandThroughTheListToTheHierarchyStartAndTheWipe) {
@@ -73,25 +105,7 @@ TEST_F(EventFlowTest, FromTheIslandThroughTheListToTheHierarchyStartAndTheWipe) 
     Qel::API::Controller::StoredResultReport::Store(
         Qel::API::Controller::ApiKind::No::StageResultReflect, R"({"stageseq":"1"})");
     server->Control("POST", "requests/clear");
-    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/EventMainPanel/EventSelectView/ScrollView/Grid/" +
-                      list->Row(1)->Owner().Name() + "/SelectButton"));
-    // A new account: the first dungeon and its first stage are open, one item each.
-    const std::string panel = "OverUIRoot/Camera/EventMainPanel/";
-    const std::string dungeon = panel + "DungeonView/ScrollView/Grid/EventDungeonItem01";
-    ASSERT_TRUE(Await([&] { return h.IsActive(dungeon); }, "dungeon list"));
-    EXPECT_EQ(h.Text(dungeon + "/Name"), "試練の第一階層");
-    EXPECT_FALSE(h.IsActive(panel + "DungeonView/ScrollView/Grid/EventDungeonItem02"));
-    ASSERT_TRUE(h.Tap(dungeon + "/DungeonButton"));
-    const std::string stage = panel + "StageView/ScrollView/Grid/EventStageItem01";
-    ASSERT_TRUE(Await([&] { return h.IsActive(stage); }, "stage list"));
-    EXPECT_EQ(h.Text(stage + "/HeroLevel"), "Lv.??");
-    EXPECT_EQ(h.SpriteName(stage + "/ClearRank"), "clearrank_none");
-    ASSERT_TRUE(h.Tap(stage + "/StageButton"));
-    const std::string go = panel + "PartyView/Party/StartButton";
-    ASSERT_TRUE(Await([&] { return h.IsActive(go); }, "party view"));
-    EXPECT_EQ(h.Text(panel + "PartyView/Party/StageName"), "試練の第一階層 1");
-    ASSERT_TRUE(h.Tap(go));
-    ASSERT_TRUE(Await([&] { return eng::Scenes::ActiveName() == "Introduction"; }, "wipe", 600));
+    ASSERT_TRUE(ToIntroduction());
     EXPECT_EQ(server->Paths(),
               (std::vector<std::string>{"dungeon_event_list", "party_list", "stage_result_reflect",
                                         "hierarchy_start"}));
@@ -108,6 +122,62 @@ TEST_F(EventFlowTest, FromTheIslandThroughTheListToTheHierarchyStartAndTheWipe) 
     EXPECT_EQ(P::s_dataKind, "2");
     EXPECT_EQ(P::s_dailyId, "0");
     EXPECT_EQ(P::s_stageName, "試練の第一階層 1");
+}
+
+TEST_F(EventFlowTest, AfterTheBattleTheSceneReturnsCoveredToTheStageListWithItsNewClear) {
+    StubScenes({"Introduction"});
+    ASSERT_TRUE(ReachEventList());
+    ASSERT_TRUE(ToIntroduction());
+    // The battle's end as the result leaves it: the won report kept, then sent from the
+    // store, and the battle's exit remembering the event's dungeon before the scene loads.
+    using Qel::API::Controller::StoredResultReport;
+    using Qel::API::Request::Stage::ResultSendInfo;
+    ResultSendInfo won;
+    won.stageseq = Qel::GlobalVariable::Instance()->GetPuzzleSEQ().value_or("");
+    won.score = 4321;
+    won.rank = ResultSendInfo::RankText(6);
+    won.time = 30;
+    won.herolist = "[]";
+    const auto kind = StoredResultReport::ReportKindOf(8);
+    EXPECT_EQ(kind, Qel::API::Controller::ApiKind::No::HierarchyResultReflect);
+    StoredResultReport::Store(kind, Qel::JsonMapper::ToJson(won));
+    bool sent = false;
+    StoredResultReport::ResendStored([&] { sent = true; });
+    ASSERT_TRUE(Await([&] { return sent; }, "the kept report sent"));
+    EXPECT_FALSE(StoredResultReport::Load().has_value());
+    EXPECT_EQ(Count("hierarchy_result_reflect"), 1);
+    using P = Qel::PuzzleStartData;
+    Qel::Domain::Core::GlobalData::Instance().EventEntity()->SetEventSelectData(
+        P::EventId, P::LandNo + 1, P::DungeonNo + 1);
+    server->Control("POST", "requests/clear");
+    ASSERT_TRUE(h.LoadScene(EventScene::kSceneName));
+    // Covered while the lists are fetched, so the dungeon list never shows on the way.
+    ASSERT_TRUE(Await([&] { return Scene() != nullptr; }, "event scene"));
+    auto* fade = Qel::FadeTask::Instance();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->isHide() || fade->isFade());
+    const std::string stage = kPanel + "StageView/ScrollView/Grid/EventStageItem";
+    bool dungeonsShown = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            dungeonsShown = dungeonsShown || h.IsActive(kPanel + "DungeonView/ScrollView");
+            return Scene()->IsOpened() && h.IsActive(stage + "02");
+        },
+        "the stage list"));
+    EXPECT_FALSE(dungeonsShown);
+    EXPECT_EQ(Scene()->Panel()->GetSelectType(), Qel::Event::EventMainPanel::SelectType::Stage);
+    // Stage 1 cleared with SS (no first reward left), stage 2 now open, listed first.
+    EXPECT_EQ(h.SpriteName(stage + "02/ClearRank"), "clearrank_ss");
+    EXPECT_FALSE(h.IsActive(stage + "02/FirstReward"));
+    EXPECT_EQ(h.SpriteName(stage + "01/ClearRank"), "clearrank_none");
+    // The clear came with the one listing the return asked for.
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_event_list"}));
+    const auto* item = Qel::Domain::Core::GlobalData::Instance()
+                           .EventEntity()
+                           ->GetEvent(102)
+                           ->GetServerStageItem(1, 1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetHiScore(), 4321);
 }
 
 TEST_F(EventFlowTest, BackOnTheListReturnsToTheWorldMapsTop) {
