@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/TimeUtility.h"
 #include "core/assets/AtlasManager.h"
@@ -54,6 +55,21 @@ std::string Dungeon(int event, int id, const std::string& stages, const char* op
 int64_t JapanMillis(const char* text) {
     return Qel::TimeUtility::ToUnixTime(*Qel::TimeUtility::ToDateTimeOffset(text)) * 1000;
 }
+
+// Stands in for the ranking view: records what the dungeon list opened.
+class StandInRanking final : public eng::Component,
+                             public Qel::Event::EventRankingViewOperations {
+public:
+    void Initialize(int eventId) override {
+        opened.push_back(eventId);
+        shown = true;
+    }
+    bool IsDisplay() const override { return shown; }
+    void Display() override { shown = true; }
+    void Hide() override { shown = false; }
+    std::vector<int> opened;
+    bool shown = false;
+};
 
 class EventDungeonViewTest : public ::testing::Test {
 protected:
@@ -190,6 +206,31 @@ TEST_F(EventDungeonViewTest, StagesShowTheFeaturedHeroTheClearRankAndTheFirstRew
         EXPECT_EQ(h.IsActive(item + "/FirstReward"), r.reward);
     }
     EXPECT_EQ(h.Text(std::string(kPanel) + "StageView/DungeonName"), "試練の第一階層");
+}
+
+TEST_F(EventDungeonViewTest, TheRankingButtonOfAHierarchyListingOpensTheRankingInItsPlace) {
+    ASSERT_TRUE(Open());
+    auto* ranking = h.Find(std::string(kPanel))->AddComponent<StandInRanking>();
+    const std::string button = std::string(kPanel) + "DungeonView/RankingButton";
+    // A guerrilla listing offers no ranking.
+    ASSERT_TRUE(ChooseEvent(0, Answer(Dungeon(101, 1, Stage(1, "", "")) + "," +
+                                      Dungeon(101, 2, Stage(1, "", "")))));
+    QEL_STEP_UNTIL(h, Dungeons()->IsLoadAllEnd(), 60);
+    EXPECT_FALSE(h.IsActive(button));
+    Back();
+    ASSERT_TRUE(ChooseEvent(1, Answer(Dungeon(102, 1, Stage(1, "", "")))));
+    QEL_STEP_UNTIL(h, Dungeons()->IsLoadAllEnd(), 60);
+    ASSERT_TRUE(h.IsActive(button));
+    ASSERT_TRUE(h.Tap(button));
+    h.Step(1);
+    EXPECT_EQ(ranking->opened, (std::vector<int>{102}));
+    EXPECT_FALSE(h.IsActive(std::string(kPanel) + "DungeonView/ScrollView"));
+    EXPECT_FALSE(h.IsActive(button));
+    // Back closes the ranking and shows the list with its button again.
+    Root()->Panel()->OnMenuBackButton();
+    EXPECT_FALSE(ranking->shown);
+    EXPECT_TRUE(h.IsActive(std::string(kPanel) + "DungeonView/ScrollView"));
+    EXPECT_TRUE(h.IsActive(button));
 }
 
 TEST_F(EventDungeonViewTest, TheDrawnStageListShowsTheFirstRewardIconOnTheUnclearedStageOnly) {
