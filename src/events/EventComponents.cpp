@@ -9,6 +9,7 @@
 #include "events/BingoSquareItem.h"
 #include "events/BingoView.h"
 #include "events/EventDungeonView.h"
+#include "events/EventGuerrillaInfoView.h"
 #include "events/EventMainPanel.h"
 #include "events/EventPartyView.h"
 #include "events/EventScene.h"
@@ -38,6 +39,7 @@ void RegisterEventComponents() {
     eng::ComponentRegistry::Register<Dungeon::EventStageItem>("EventStageItem");
     eng::ComponentRegistry::Register<Party::EventPartyView>("EventPartyView");
     eng::ComponentRegistry::Register<EventSpecialView>("EventSpecialView");
+    eng::ComponentRegistry::Register<EventGuerrillaInfoView>("EventGuerrillaInfoView");
     eng::ComponentRegistry::Register<EventSpecialDungeonWindow>("EventSpecialDungeonWindow");
     eng::ComponentRegistry::Register<EventSpecialMonsterGroupItem>("EventSpecialMonsterGroupItem");
     eng::ComponentRegistry::Register<EventSpecialMonsterItemView>("EventSpecialMonsterItemView");

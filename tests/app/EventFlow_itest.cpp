@@ -20,6 +20,7 @@
 #include "app/ClientFlowFixture.h"
 #include "core/savedata/GlobalVariable.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Label.h"
 #include "events/EventMainPanel.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
@@ -178,6 +179,36 @@ TEST_F(EventFlowTest, AfterTheBattleTheSceneReturnsCoveredToTheStageListWithItsN
                            ->GetServerStageItem(1, 1);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetHiScore(), 4321);
+}
+
+TEST_F(EventFlowTest, TheWorldMapsIslandAndTheHomeShowTheGuerrillaWindow) {
+    (void)h.LoadScene(Qel::Dungeon::kSceneName);
+    ASSERT_TRUE(AtMap());
+    server->Control("POST", "account", {{"status", {{"maintutorial", "19"}}}});
+    auto* global = Qel::GlobalVariable::Instance();
+    auto info = global->GetLoginUserInfo().value_or(Qel::API::ResponseParam::LoginUserInfo{});
+    info.maintutorial = "19";
+    global->SetLoginUserInfo(info);
+    ASSERT_TRUE(h.LoadScene(Qel::Dungeon::kSceneName));
+    ASSERT_TRUE(AtMap());
+    // Under the island's tile at its centre; the sample's guerrilla slot runs until 2034.
+    Qel::WorldMapItem* island = Map()->WorldMap()->Tile(Qel::WorldMapManager::kEventTile);
+    ASSERT_NE(island, nullptr);
+    ASSERT_NE(Map()->WorldMap()->EventInfo(), nullptr);
+    eng::GameObject* onMap = island->Owner().Find("EventGuerrillaInfoView");
+    ASSERT_NE(onMap, nullptr);
+    EXPECT_TRUE(onMap->ActiveInHierarchy());
+    EXPECT_EQ(onMap->LocalPosition().x, 0.f);
+    EXPECT_EQ(onMap->LocalPosition().y, 0.f);
+    eng::GameObject* state = onMap->Find("Labels/Info");
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->GetComponent<eng::ui::Label>()->Text(), "開催中");
+
+    ASSERT_TRUE(h.LoadScene("MainMenu"));
+    const std::string home = "OverUIRoot/Camera/EventInfoGroup/EventGuerrillaInfoView";
+    ASSERT_TRUE(Await([&] { return h.IsActive(home); }, "the home's guerrilla window"));
+    EXPECT_EQ(h.Text(home + "/Labels/Name"), "ゲリラ襲来！黄金盗賊団");
+    EXPECT_EQ(h.Text(home + "/Labels/Time").value_or("").rfind("残り ", 0), 0u);
 }
 
 TEST_F(EventFlowTest, BackOnTheListReturnsToTheWorldMapsTop) {
