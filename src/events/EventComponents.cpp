@@ -12,6 +12,7 @@
 #include "events/EventGuerrillaInfoView.h"
 #include "events/EventMainPanel.h"
 #include "events/EventPartyView.h"
+#include "events/EventRankingView.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
 #include "events/EventSpecialView.h"
@@ -40,6 +41,8 @@ void RegisterEventComponents() {
     eng::ComponentRegistry::Register<Party::EventPartyView>("EventPartyView");
     eng::ComponentRegistry::Register<EventSpecialView>("EventSpecialView");
     eng::ComponentRegistry::Register<EventGuerrillaInfoView>("EventGuerrillaInfoView");
+    eng::ComponentRegistry::Register<Ranking::EventRankingView>("EventRankingView");
+    eng::ComponentRegistry::Register<Ranking::EventRankingItem>("EventRankingItem");
     eng::ComponentRegistry::Register<EventSpecialDungeonWindow>("EventSpecialDungeonWindow");
     eng::ComponentRegistry::Register<EventSpecialMonsterGroupItem>("EventSpecialMonsterGroupItem");
     eng::ComponentRegistry::Register<EventSpecialMonsterItemView>("EventSpecialMonsterItemView");

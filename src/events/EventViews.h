@@ -72,6 +72,8 @@ public:
 class EventRankingRewardViewOperations {
 public:
     virtual ~EventRankingRewardViewOperations() = default;
+    // Opens the reward bands of that event for the player's rank and score (0 unranked).
+    virtual void Initialize(int eventId, int myRank, int myScore) = 0;
     virtual bool IsDisplay() const = 0;
     virtual void Display() = 0;
     virtual void Hide() = 0;

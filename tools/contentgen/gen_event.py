@@ -3,7 +3,7 @@
 cannot be chosen, the "new" mark "event_new", the frames of the banner row and of the list
 ("event_banner_frame", "event_list_frame"), the bonus monster window's dungeon bar
 "event_special_bar" and its cell plate "event_special_cell" (light, so that its tint shows an
-empty cell dark), and the scene's background UI/Event/event_bg.
+empty cell dark), the ranking's white row plate "event_ranking_row" (tinted per row), and the scene's background UI/Event/event_bg.
 Flat shapes drawn here."""
 import pathlib
 
@@ -21,6 +21,9 @@ def frame_pixel(name, index, x, y, w, h):
         return (0, 0, 0, 150)
     if name == "event_special_bar":
         return (255, 150, 60, 255) if e < 3 else (120, 40, 30, 255)
+    if name == "event_ranking_row":
+        # White: the rows tint it with their colours.
+        return (200, 200, 210, 255) if e < 2 else (255, 255, 255, 255)
     if name == "event_special_cell":
         return (160, 160, 180, 255) if e < 3 else (235, 235, 245, 255)
     if name == "event_new":
@@ -46,6 +49,7 @@ def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
               ("event_banner_frame", 0, 32, 32, 32, [8, 8, 8, 8]),
               ("event_list_frame", 32, 32, 32, 32, [8, 8, 8, 8]),
               ("event_special_cell", 64, 32, 32, 32, [6, 6, 6, 6]),
-              ("event_special_bar", 0, 64, 32, 32, [8, 8, 8, 8])]
+              ("event_special_bar", 0, 64, 32, 32, [8, 8, 8, 8]),
+              ("event_ranking_row", 32, 64, 16, 16, [4, 4, 4, 4])]
     write_atlas(out_dir, "Atlas/Event", WIDTH, HEIGHT, frames, frame_pixel)
     write_png(pathlib.Path(out_dir) / "UI" / "Event" / "event_bg.png", BG_W, BG_H, bg_pixel)
