@@ -21,7 +21,9 @@
 #include "core/savedata/GlobalVariable.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "events/EventMainPanel.h"
+#include "events/EventRankingView.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
 #include "puzzle/PuzzleStartData.h"
@@ -29,6 +31,7 @@
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/QelButton.h"
 
 namespace {
 
@@ -209,6 +212,83 @@ TEST_F(EventFlowTest, TheWorldMapsIslandAndTheHomeShowTheGuerrillaWindow) {
     ASSERT_TRUE(Await([&] { return h.IsActive(home); }, "the home's guerrilla window"));
     EXPECT_EQ(h.Text(home + "/Labels/Name"), "ゲリラ襲来！黄金盗賊団");
     EXPECT_EQ(h.Text(home + "/Labels/Time").value_or("").rfind("残り ", 0), 0u);
+}
+
+TEST_F(EventFlowTest, TheRankingPagesToBothEndsAndShowsThePlayersRowAfterABattle) {
+    using Qel::Event::Ranking::EventRankingView;
+    StubScenes({"Introduction"});
+    ASSERT_TRUE(ReachEventList());
+    auto* list = Scene()->Panel()->SelectView();
+    ASSERT_TRUE(h.Tap(kPanel + "EventSelectView/ScrollView/Grid/" + list->Row(1)->Owner().Name() +
+                      "/SelectButton"));
+    const std::string button = kPanel + "DungeonView/RankingButton";
+    ASSERT_TRUE(Await([&] { return h.IsActive(button); }, "the ranking button"));
+    auto* ranking =
+        h.Find(kPanel + "EventRankingView")->GetComponent<EventRankingView>();
+    auto shown = [&] { return ranking->IsDisplay() && !ranking->IsLoading(); };
+    ASSERT_TRUE(h.Tap(button));
+    ASSERT_TRUE(Await(shown, "the first page"));
+    // Unranked: the top page, with nothing above it.
+    EXPECT_EQ(ranking->MyRank(), 0);
+    EXPECT_EQ(ranking->Row(0)->GetRank(), 1);
+    EXPECT_FALSE(ranking->PrevButton()->Owner().ActiveSelf());
+    const std::string next = kPanel + "EventRankingView/NextButton";
+    // Down to the empty page below the last row.
+    int pages = 0;
+    while (h.IsActive(next) && pages < 10) {
+        int lastScore = -1;
+        for (int i = 0; i < ranking->RowCount(); ++i)
+            if (ranking->Row(i)->Owner().ActiveSelf()) lastScore = ranking->Row(i)->GetScore();
+        server->Control("POST", "requests/clear");
+        ASSERT_TRUE(h.Tap(next));
+        ASSERT_TRUE(Await([&] { return !ranking->IsLoading(); }, "the next page"));
+        EXPECT_EQ(Body("hierarchy_ranking_next").value("offsetScore", -1), lastScore);
+        ++pages;
+    }
+    EXPECT_GE(pages, 3);  // 300 to 400 players, 100 a page
+    EXPECT_FALSE(h.IsActive(next));
+    EXPECT_FALSE(ranking->PrevButton()->Owner().ActiveSelf());
+    EXPECT_FALSE(ranking->Row(0)->Owner().ActiveSelf());
+
+    // A battle of the event: the best score joins the ranking.
+    Scene()->Panel()->OnMenuBackButton();
+    ASSERT_TRUE(h.LoadScene(EventScene::kSceneName));
+    ASSERT_TRUE(Await([&] { return Scene() && Scene()->IsOpened(); }, "event list"));
+    ASSERT_TRUE(ToIntroduction());
+    using Qel::API::Controller::StoredResultReport;
+    using Qel::API::Request::Stage::ResultSendInfo;
+    ResultSendInfo won;
+    won.stageseq = Qel::GlobalVariable::Instance()->GetPuzzleSEQ().value_or("");
+    won.score = 43210;
+    won.rank = ResultSendInfo::RankText(6);
+    won.time = 30;
+    won.herolist = "[]";
+    StoredResultReport::Store(StoredResultReport::ReportKindOf(8), Qel::JsonMapper::ToJson(won));
+    bool sent = false;
+    StoredResultReport::ResendStored([&] { sent = true; });
+    ASSERT_TRUE(Await([&] { return sent; }, "the result sent"));
+    ASSERT_TRUE(h.LoadScene(EventScene::kSceneName));
+    ASSERT_TRUE(Await([&] { return Scene() && Scene()->IsOpened(); }, "event list again"));
+    list = Scene()->Panel()->SelectView();
+    ASSERT_TRUE(h.Tap(kPanel + "EventSelectView/ScrollView/Grid/" + list->Row(1)->Owner().Name() +
+                      "/SelectButton"));
+    ASSERT_TRUE(Await([&] { return h.IsActive(button); }, "the ranking button again"));
+    ranking = h.Find(kPanel + "EventRankingView")->GetComponent<EventRankingView>();
+    ASSERT_TRUE(h.Tap(button));
+    ASSERT_TRUE(Await(shown, "the page around the player"));
+    ASSERT_GT(ranking->MyRank(), 0);
+    EXPECT_EQ(ranking->MyScore(), 43210);
+    const int own = EventRankingView::OwnPid(Qel::GlobalVariable::Instance()->GetServerPID());
+    ASSERT_NE(own, 0);
+    bool found = false;
+    for (int i = 0; i < ranking->RowCount(); ++i) {
+        auto* row = ranking->Row(i);
+        if (!row->Owner().ActiveSelf() || row->GetRank() != ranking->MyRank()) continue;
+        found = true;
+        EXPECT_EQ(row->GetScore(), 43210);
+        EXPECT_EQ(row->MainBackground()->GetColor(), row->_mineBackgroundColor.ToColor());
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(EventFlowTest, BackOnTheListReturnsToTheWorldMapsTop) {
