@@ -12,6 +12,7 @@
 #include "events/EventGuerrillaInfoView.h"
 #include "events/EventMainPanel.h"
 #include "events/EventPartyView.h"
+#include "events/EventRankingRewardView.h"
 #include "events/EventRankingView.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
@@ -43,6 +44,11 @@ void RegisterEventComponents() {
     eng::ComponentRegistry::Register<EventGuerrillaInfoView>("EventGuerrillaInfoView");
     eng::ComponentRegistry::Register<Ranking::EventRankingView>("EventRankingView");
     eng::ComponentRegistry::Register<Ranking::EventRankingItem>("EventRankingItem");
+    eng::ComponentRegistry::Register<Ranking::EventRankingRewardView>("EventRankingRewardView");
+    eng::ComponentRegistry::Register<Ranking::EventRankingRewardRangeBoard>("EventRankingRewardRangeBoard");
+    eng::ComponentRegistry::Register<Ranking::EventRankingFeatureRewardBoard>("EventRankingFeatureRewardBoard");
+    eng::ComponentRegistry::Register<Ranking::EventRankingNormalRewardBoard>("EventRankingNormalRewardBoard");
+    eng::ComponentRegistry::Register<Ranking::EventRankingRewardItem>("EventRankingRewardItem");
     eng::ComponentRegistry::Register<EventSpecialDungeonWindow>("EventSpecialDungeonWindow");
     eng::ComponentRegistry::Register<EventSpecialMonsterGroupItem>("EventSpecialMonsterGroupItem");
     eng::ComponentRegistry::Register<EventSpecialMonsterItemView>("EventSpecialMonsterItemView");
