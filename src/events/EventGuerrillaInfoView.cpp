@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
+#include "events/EventViewParts.h"
 #include "masterdata/MasterCsvEvent.h"
 #include "masterdata/MasterCsvEventGuerrilla.h"
 #include "masterdata/MasterCsvManager.h"
@@ -26,10 +27,6 @@ using Data::Master::Csv::MasterCsvManager;
 
 std::string Countdown(const std::optional<TimeSpan>& span) {
     return span ? TimeUtility::GetSymbolTimeString(*span, true) : std::string{};
-}
-
-void SetActive(eng::GameObject* obj, bool active) {
-    if (obj && obj->ActiveSelf() != active) obj->SetActive(active);
 }
 
 }  // namespace

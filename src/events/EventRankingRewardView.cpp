@@ -23,6 +23,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "events/EventScene.h"
+#include "events/EventViewParts.h"
 #include "masterdata/MasterCsvEvent.h"
 #include "masterdata/MasterCsvHero.h"
 #include "masterdata/MasterCsvManager.h"
@@ -41,20 +42,7 @@ using API::Controller::ApiController;
 using API::Controller::ApiKind;
 using Scripts::Domain::ItemKind::ItemKindUtility;
 
-constexpr const char* kIdeographicSpace = "\u3000";
-
-void SetActive(eng::GameObject* obj, bool active) {
-    if (obj && obj->ActiveSelf() != active) obj->SetActive(active);
-}
-
-void SetText(eng::ui::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-std::string Text(TextID id) {
-    const PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    return texts ? texts->Get(id) : std::string{};
-}
+constexpr auto Text = &TextOf;
 
 std::vector<std::string_view> Split(std::string_view text, char at) {
     std::vector<std::string_view> parts;
@@ -74,17 +62,7 @@ std::optional<int> Number(std::string_view text) {
     return value;
 }
 
-eng::GameObject* Clone(const eng::GameObject* templ, eng::GameObject* parent,
-                       const std::string& name) {
-    if (!templ || !parent) return nullptr;
-    eng::GameObject* obj = eng::Instantiate(*templ, parent);
-    if (!obj) return nullptr;
-    obj->SetName(name);
-    obj->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->SetLocalScale({1.f, 1.f, 1.f});
-    obj->SetActive(true);
-    return obj;
-}
+constexpr auto Clone = &CloneUnder;
 
 // A reward icon under parent, filled and given the popup.
 void MakeIcon(const eng::GameObject* templ, eng::GameObject* parent, const std::string& name,

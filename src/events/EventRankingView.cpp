@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "events/EventScene.h"
+#include "events/EventViewParts.h"
 #include "masterdata/MasterCsvEvent.h"
 #include "masterdata/MasterCsvManager.h"
 #include "ui/QelButton.h"
@@ -25,20 +26,7 @@ namespace {
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
 
-constexpr const char* kIdeographicSpace = "\u3000";
-
-void SetActive(eng::GameObject* obj, bool active) {
-    if (obj && obj->ActiveSelf() != active) obj->SetActive(active);
-}
-
-void SetText(eng::ui::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-std::string Text(TextID id) {
-    const PuzzleTextResource* texts = PuzzleTextResource::Instance();
-    return texts ? texts->Get(id) : std::string{};
-}
+constexpr auto Text = &TextOf;
 
 std::string PlayerPid() {
     const GlobalVariable* global = GlobalVariable::Instance();

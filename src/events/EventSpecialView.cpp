@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "events/EventViewParts.h"
 #include "events/special/EventSpecialEffectView.h"
 #include "masterdata/MasterCsvDungeon.h"
 #include "masterdata/MasterCsvManager.h"
@@ -33,20 +34,10 @@ using Domain::Event::EventSpecialUtility;
 
 constexpr int kMonsterKind = static_cast<int>(ItemKindID::Monster);
 
-void SetActive(eng::GameObject* obj, bool active) {
-    if (obj && obj->ActiveSelf() != active) obj->SetActive(active);
-}
-
 template <class T>
 T* Clone(const eng::GameObject* templ, eng::GameObject* parent, const std::string& name) {
-    if (!templ || !parent) return nullptr;
-    eng::GameObject* obj = eng::Instantiate(*templ, parent);
-    if (!obj) return nullptr;
-    obj->SetName(name);
-    obj->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->SetLocalScale({1.f, 1.f, 1.f});
-    obj->SetActive(true);
-    return obj->GetComponent<T>();
+    eng::GameObject* obj = CloneUnder(templ, parent, name);
+    return obj ? obj->GetComponent<T>() : nullptr;
 }
 
 }  // namespace

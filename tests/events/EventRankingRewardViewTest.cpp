@@ -19,16 +19,14 @@
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
 #include "masterdata/EventCsvLoad.h"
+#include "EventRankingFixture.h"
 #include "support/ScreenHarness.h"
 #include "support/UiProbe.h"
 
 namespace qeltest {
 namespace {
 
-using Kind = ScreenHarness::Kind;
 using namespace Qel::Event::Ranking;
-
-constexpr const char* kPanel = "OverUIRoot/Camera/EventMainPanel/";
 
 TEST(EventRankingRewardTexts, RangesAndTheLongFeaturedTextsBreak) {
     EXPECT_EQ(RankRangeText(1, 1), "1～1位");
@@ -69,46 +67,15 @@ TEST(EventRankingRewardTexts, RewardsComeFeaturedFirstAndBadEntriesOrBandsShowNo
     }
 }
 
-class EventRankingRewardViewTest : public ::testing::Test {
+class EventRankingRewardViewTest : public EventRankingFixture {
 protected:
-    void SetUp() override {
-        UiProbe::Install();
-        Qel::Domain::Core::GlobalData::Instance().Initilize();
-        Qel::Domain::Core::GlobalData::Instance().EventEntity()->SetEvents(
-            Qel::Domain::Event::EventList::EventInfos{{{101, 0}, {102, 0}}});
-        Qel::GlobalVariable::Instance()->SetServerPID("123456789");
-    }
-    Qel::EventScene* Root() { return eng::Scenes::ActiveRoot<Qel::EventScene>(); }
     EventRankingRewardView* Rewards() {
         return h.Find(std::string(kPanel) + "EventRankingRewardView")
             ->GetComponent<EventRankingRewardView>();
     }
-    EventRankingView* Ranking() {
-        return h.Find(std::string(kPanel) + "EventRankingView")->GetComponent<EventRankingView>();
-    }
-    // The hierarchy event's ranking with this page, then its reward button.
+    // The ranking with this page, then its reward button.
     ::testing::AssertionResult OpenRewards(const std::string& page, const std::string& rewards) {
-        if (auto r = h.LoadScene(Qel::EventScene::kSceneName); !r) return r;
-        if (auto r = h.StepUntil([&] { return Root() && Root()->IsOpened(); }, 300, "opened"); !r)
-            return r;
-        h.Answer(Kind::DungeonEventList, R"({"boxfull":"0","dungeonlist":[
-            {"eventid":"102","dungeonid":"1","openflg":"1","newflg":"0","stagelist":[]}]})");
-        auto* row = Root()->Panel()->SelectView()->Row(1);
-        if (auto r = h.Tap(std::string(kPanel) + "EventSelectView/ScrollView/Grid/" +
-                           row->Owner().Name() + "/SelectButton");
-            !r)
-            return r;
-        if (auto r = h.StepUntilAnswered(); !r) return r;
-        Qel::Domain::Core::EventCsvLoad::Reset();
-        const std::string button = std::string(kPanel) + "DungeonView/RankingButton";
-        if (auto r = h.StepUntil([&] { return h.IsActive(button); }, 60, "ranking button"); !r)
-            return r;
-        h.Answer(Kind::HierarchyRankingNear, page);
-        if (auto r = h.Tap(button); !r) return r;
-        if (auto r = h.StepUntilWithAnswers(
-                [&] { return Ranking()->IsDisplay() && !Ranking()->IsLoading(); }, "ranking");
-            !r)
-            return r;
+        if (auto r = OpenRanking(page); !r) return r;
         h.Answer(Kind::HierarchyRewardInfo, rewards);
         if (auto r = h.Tap(std::string(kPanel) + "EventRankingView/RewardButton"); !r) return r;
         return h.StepUntilWithAnswers([&] { return Rewards()->BoardCount() > 0; }, "rewards");
@@ -116,7 +83,6 @@ protected:
     std::string Label(const std::string& path) {
         return h.Text(std::string(kPanel) + "EventRankingRewardView/" + path).value_or("?");
     }
-    ScreenHarness h;
 };
 
 constexpr const char* kRewards = R"({"rewards":[

@@ -15,12 +15,12 @@
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 #include "engine/ui/Sprite.h"
-#include "events/EventDungeonView.h"
 #include "events/EventMainPanel.h"
 #include "events/EventRankingView.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
 #include "masterdata/EventCsvLoad.h"
+#include "EventRankingFixture.h"
 #include "support/ScreenHarness.h"
 #include "support/UiProbe.h"
 #include "ui/QelButton.h"
@@ -28,11 +28,7 @@
 namespace qeltest {
 namespace {
 
-using Kind = ScreenHarness::Kind;
 using Qel::Event::Ranking::EventRankingView;
-
-constexpr const char* kPanel = "OverUIRoot/Camera/EventMainPanel/";
-constexpr int kOwnPid = 123456789;
 
 // count rows from rank first down, scores falling by 10 from top; row own (0-based) is the
 // player's, -1 none.
@@ -49,48 +45,16 @@ std::string Page(const std::string& rows, const std::string& myself = "") {
                           : fmt::format(R"({{"rankingMyself":{},"rankingList":[{}]}})", myself, rows);
 }
 
-class EventRankingViewTest : public ::testing::Test {
+class EventRankingViewTest : public EventRankingFixture {
 protected:
-    void SetUp() override {
-        UiProbe::Install();
-        Qel::Domain::Core::GlobalData::Instance().Initilize();
-        Qel::Domain::Core::GlobalData::Instance().EventEntity()->SetEvents(
-            Qel::Domain::Event::EventList::EventInfos{{{101, 0}, {102, 0}}});
-        Qel::GlobalVariable::Instance()->SetServerPID(std::to_string(kOwnPid));
-    }
-    Qel::EventScene* Root() { return eng::Scenes::ActiveRoot<Qel::EventScene>(); }
-    EventRankingView* View() {
-        return h.Find(std::string(kPanel) + "EventRankingView")->GetComponent<EventRankingView>();
-    }
-    // From the hierarchy event's dungeon list by the ranking button, with this first page.
-    ::testing::AssertionResult Open(const std::string& page) {
-        if (auto r = h.LoadScene(Qel::EventScene::kSceneName); !r) return r;
-        if (auto r = h.StepUntil([&] { return Root() && Root()->IsOpened(); }, 300, "opened"); !r)
-            return r;
-        h.Answer(Kind::DungeonEventList, R"({"boxfull":"0","dungeonlist":[
-            {"eventid":"102","dungeonid":"1","openflg":"1","newflg":"0","stagelist":[]}]})");
-        auto* row = Root()->Panel()->SelectView()->Row(1);
-        if (auto r = h.Tap(std::string(kPanel) + "EventSelectView/ScrollView/Grid/" +
-                           row->Owner().Name() + "/SelectButton");
-            !r)
-            return r;
-        if (auto r = h.StepUntilAnswered(); !r) return r;
-        Qel::Domain::Core::EventCsvLoad::Reset();
-        const std::string button = std::string(kPanel) + "DungeonView/RankingButton";
-        if (auto r = h.StepUntil([&] { return h.IsActive(button); }, 60, "ranking button"); !r)
-            return r;
-        h.Answer(Kind::HierarchyRankingNear, page);
-        if (auto r = h.Tap(button); !r) return r;
-        return h.StepUntilWithAnswers([&] { return View()->IsDisplay() && !View()->IsLoading(); },
-                                      "first page");
-    }
+    EventRankingView* View() { return Ranking(); }
+    ::testing::AssertionResult Open(const std::string& page) { return OpenRanking(page); }
     std::string Label(const char* name) {
         return h.Text(std::string(kPanel) + "EventRankingView/" + name).value_or("?");
     }
     bool Shown(const char* button) {
         return h.IsActive(std::string(kPanel) + "EventRankingView/" + button);
     }
-    ScreenHarness h;
 };
 
 TEST(EventRankingPid, TheOwnPidIsThePlayerIdAsANumberOrZero) {
