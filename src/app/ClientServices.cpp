@@ -22,6 +22,7 @@
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/ServerClass.h"
 #include "core/scenes/EscapeButtonManager.h"
+#include "events/EventGuerrillaInfoView.h"
 #include "core/scenes/InputManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
@@ -104,6 +105,7 @@ void InstallLayerHooks() {
     InstallSharedUiHooks();
     TutorialManager::InstallHooks();
     InstallStageSelectPanels();
+    Event::InstallEventInfoMakers();
     InstallMonsterRoomPanels();
     InstallShopHooks();
 #ifdef QEL_DEBUG_TOOLS

@@ -9,10 +9,14 @@
 #include "events/BingoSquareItem.h"
 #include "events/BingoView.h"
 #include "events/EventDungeonView.h"
+#include "events/EventGuerrillaInfoView.h"
 #include "events/EventMainPanel.h"
 #include "events/EventPartyView.h"
+#include "events/EventRankingRewardView.h"
+#include "events/EventRankingView.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
+#include "events/EventSpecialView.h"
 #include "events/Mission.h"
 #include "events/MissionDialogs.h"
 #include "events/MissionListPage.h"
@@ -36,6 +40,18 @@ void RegisterEventComponents() {
     eng::ComponentRegistry::Register<Dungeon::EventStageView>("EventStageView");
     eng::ComponentRegistry::Register<Dungeon::EventStageItem>("EventStageItem");
     eng::ComponentRegistry::Register<Party::EventPartyView>("EventPartyView");
+    eng::ComponentRegistry::Register<EventSpecialView>("EventSpecialView");
+    eng::ComponentRegistry::Register<EventGuerrillaInfoView>("EventGuerrillaInfoView");
+    eng::ComponentRegistry::Register<Ranking::EventRankingView>("EventRankingView");
+    eng::ComponentRegistry::Register<Ranking::EventRankingItem>("EventRankingItem");
+    eng::ComponentRegistry::Register<Ranking::EventRankingRewardView>("EventRankingRewardView");
+    eng::ComponentRegistry::Register<Ranking::EventRankingRewardRangeBoard>("EventRankingRewardRangeBoard");
+    eng::ComponentRegistry::Register<Ranking::EventRankingFeatureRewardBoard>("EventRankingFeatureRewardBoard");
+    eng::ComponentRegistry::Register<Ranking::EventRankingNormalRewardBoard>("EventRankingNormalRewardBoard");
+    eng::ComponentRegistry::Register<Ranking::EventRankingRewardItem>("EventRankingRewardItem");
+    eng::ComponentRegistry::Register<EventSpecialDungeonWindow>("EventSpecialDungeonWindow");
+    eng::ComponentRegistry::Register<EventSpecialMonsterGroupItem>("EventSpecialMonsterGroupItem");
+    eng::ComponentRegistry::Register<EventSpecialMonsterItemView>("EventSpecialMonsterItemView");
     eng::ComponentRegistry::Register<MissionPanelManager>("MissionPanelManager");
     eng::ComponentRegistry::Register<MissionListPage>("MissionListPage");
     eng::ComponentRegistry::Register<MissionListPageItem>("MissionListPageItem");

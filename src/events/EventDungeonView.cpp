@@ -78,22 +78,37 @@ int FeaturedHero(const std::string& encounterText) {
 
 void EventDungeonItem::DescribeProperties(eng::PropertyTable& t) {
     t.Ref("dungeonButton", &EventDungeonItem::_dungeonButton);
+    t.Ref("specialMonsterButton", &EventDungeonItem::_specialMonsterButton);
     t.Ref("dungeonButtonMask", &EventDungeonItem::_dungeonButtonMask);
+    t.Ref("specialMonsterButtonMask", &EventDungeonItem::_specialMonsterButtonMask);
     t.Ref("newIconObject", &EventDungeonItem::_newIconObject);
     t.Ref("dungeonImageTexture", &EventDungeonItem::_dungeonImageTexture);
     t.Ref("dungeonNameLabel", &EventDungeonItem::_dungeonNameLabel);
 }
 
 void EventDungeonItem::SetData(int dungeonId, EventData& event, const std::string& name,
-                               std::function<void(int)> onSelect) {
+                               std::function<void(int)> onSelect,
+                               std::function<void(EventData&, int)> onSpecialMonster) {
     _dungeonId = dungeonId;
     _onSelect = std::move(onSelect);
+    _specialMonsterCallback = std::move(onSpecialMonster);
     const int eventId = event.EventId();
+    _eventId = eventId;
     _isOpenTime = true;
-    if (Entity() && Entity()->GetEventKind(eventId) == EventKind::Guerrilla) {
+    const bool guerrilla = Entity() && Entity()->GetEventKind(eventId) == EventKind::Guerrilla;
+    if (guerrilla) {
         auto windows = MasterCsvManager::Instance().MasterCsvEventGuerrilla();
         _isOpenTime = windows && windows->IsOpenTime(eventId);
     }
+    // Guerrilla events have no bonus monsters.
+    if (QelButton* special = _specialMonsterButton.Get()) {
+        SetActive(&special->Owner(), !guerrilla);
+        special->SetEnable(!guerrilla);
+        special->SetCallbackOnClick([ref = eng::Ref<EventDungeonItem>(this)] {
+            if (EventDungeonItem* self = ref.Get()) self->OnSpecialMonsterButton();
+        });
+    }
+    SetActive(_specialMonsterButtonMask.Get(), false);
     Domain::Event::EventLoadTexture::Instance().LoadThumbnailTextureAsync(
         event.Data().thumbnailFileName.str(), _dungeonImageTexture.Get(), false, nullptr);
     const auto* server = event.GetServerDungeonEventItem(dungeonId);
@@ -102,8 +117,18 @@ void EventDungeonItem::SetData(int dungeonId, EventData& event, const std::strin
     // Decided when the list is built; a window opening meanwhile shows on the next listing.
     if (QelButton* button = _dungeonButton.Get()) button->SetEnable(_isOpenTime);
     SetActive(_dungeonButtonMask.Get(), !_isOpenTime);
+    if (!_isOpenTime) {
+        if (QelButton* special = _specialMonsterButton.Get()) special->SetEnable(false);
+        SetActive(_specialMonsterButtonMask.Get(), !guerrilla);
+    }
     BindSelect(_dungeonButton.Get(), _onSelect, dungeonId);
     SetActive(&Owner(), true);
+}
+
+void EventDungeonItem::OnSpecialMonsterButton() {
+    eng::Log::Info(fmt::format("##### イベントID（{}）の特攻効果を表示", _eventId));
+    auto* event = Entity() ? Entity()->GetEvent(_eventId) : nullptr;
+    if (event && _specialMonsterCallback) _specialMonsterCallback(*event, _dungeonId);
 }
 
 // --- The dungeon list ---
@@ -112,6 +137,7 @@ void EventDungeonView::DescribeProperties(eng::PropertyTable& t) {
     t.Ref("scrollView", &EventDungeonView::_scrollView);
     t.Ref("grid", &EventDungeonView::_grid);
     t.Ref("itemTemplate", &EventDungeonView::_itemTemplate);
+    t.Ref("rankingButton", &EventDungeonView::_rankingButton);
 }
 
 void EventDungeonView::SetData(EventData& event, int landId, std::function<void(int)> onSelect) {
@@ -121,6 +147,13 @@ void EventDungeonView::SetData(EventData& event, int landId, std::function<void(
     _landId = landId;
     _onSelect = std::move(onSelect);
     const EventKind kind = Entity() ? Entity()->GetEventKind(_eventId) : EventKind{};
+    _isEnableRankingButton = kind == EventKind::Hierarchy;
+    if (QelButton* ranking = _rankingButton.Get()) {
+        SetActive(&ranking->Owner(), false);
+        ranking->SetCallbackOnClick([ref = eng::Ref<EventDungeonView>(this)] {
+            if (EventDungeonView* self = ref.Get()) self->OnRankingButton();
+        });
+    }
     Domain::Core::EventCsvLoad::LoadCsvDetails(static_cast<int>(kind), true);
     StartRoutine(ListRoutine(++listing_));
 }
@@ -163,7 +196,11 @@ void EventDungeonView::BuildList() {
     _items.Rebuild(static_cast<int>(open.size()), [&](EventDungeonItem& item, int i) {
         const int d = open[static_cast<size_t>(i)];
         const auto* record = dungeons ? dungeons->Find(_landId, _eventId, d) : nullptr;
-        item.SetData(d, *event, record ? record->name.str() : std::string{}, _onSelect);
+        item.SetData(d, *event, record ? record->name.str() : std::string{}, _onSelect,
+                     [ref = eng::Ref<EventDungeonView>(this)](EventData& e, int dungeon) {
+                         if (EventDungeonView* self = ref.Get())
+                             self->OnSpecialMonsterButton(e, dungeon);
+                     });
     });
     const EventKind kind = entity->GetEventKind(_eventId);
     // Built before a guerrilla event returns to its remembered dungeon too, so that a step
@@ -178,12 +215,29 @@ void EventDungeonView::BuildList() {
 
 void EventDungeonView::Display() {
     if (_scrollView) SetActive(&_scrollView->Owner(), true);
+    if (QelButton* ranking = _rankingButton.Get(); ranking && _isEnableRankingButton) {
+        SetActive(&ranking->Owner(), true);
+        ranking->SetEnable(true);
+    }
     SetActive(&Owner(), true);
 }
 
 void EventDungeonView::Hide() {
     eng::Log::Info("EventDungeonView.Hide()");
     if (_scrollView) SetActive(&_scrollView->Owner(), false);
+    if (_rankingButton) SetActive(&_rankingButton->Owner(), false);
+}
+
+void EventDungeonView::OnRankingButton() {
+    Hide();
+    if (auto* ranking = FindSceneView<EventRankingViewOperations>(Owner()))
+        ranking->Initialize(_eventId);
+}
+
+void EventDungeonView::OnSpecialMonsterButton(EventData& event, int dungeonId) {
+    event.SetLandId(_landId);
+    if (auto* window = FindSceneView<EventSpecialViewOperations>(Owner()))
+        window->SetData(event, dungeonId);
 }
 
 // --- One stage ---

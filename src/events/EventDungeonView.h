@@ -31,21 +31,26 @@ namespace Qel::Event::Dungeon {
 class EventDungeonItem final : public eng::Component {
 public:
     void SetData(int dungeonId, EventData& event, const std::string& name,
-                 std::function<void(int)> onSelect);
+                 std::function<void(int)> onSelect,
+                 std::function<void(EventData&, int)> onSpecialMonster);
     int DungeonId() const { return _dungeonId; }
     bool IsOpenTime() const { return _isOpenTime; }
     eng::GameObject* Mask() const { return _dungeonButtonMask.Get(); }
+    QelButton* SpecialButton() const { return _specialMonsterButton.Get(); }
     eng::ui::Label* NameLabel() const { return _dungeonNameLabel.Get(); }
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
-    eng::Ref<QelButton> _dungeonButton;
-    eng::Ref<eng::GameObject> _dungeonButtonMask, _newIconObject;
+    void OnSpecialMonsterButton();
+
+    eng::Ref<QelButton> _dungeonButton, _specialMonsterButton;
+    eng::Ref<eng::GameObject> _dungeonButtonMask, _specialMonsterButtonMask, _newIconObject;
     eng::Ref<eng::ui::TextureWidget> _dungeonImageTexture;
     eng::Ref<eng::ui::Label> _dungeonNameLabel;
-    int _dungeonId = -1;
+    int _dungeonId = -1, _eventId = -1;
     bool _isOpenTime = true;
     std::function<void(int)> _onSelect;
+    std::function<void(EventData&, int)> _specialMonsterCallback;
 };
 
 class EventDungeonView final : public eng::Component, public EventDungeonViewOperations {
@@ -56,8 +61,12 @@ public:
     void Display() override;
     void Hide() override;
     int DungeonNum() const override { return _dungeonNum; }
+    // Hierarchy events: the list gives way to the event's ranking.
+    void OnRankingButton();
+    void OnSpecialMonsterButton(EventData& event, int dungeonId);
 
     // --- Read by tests ---
+    QelButton* RankingButton() const { return _rankingButton.Get(); }
     int ItemCount() const { return _items.Size(); }
     EventDungeonItem* Item(int i) const { return _items.At(i); }
     bool IsLoadAllEnd() const { return _isLoadAllEnd; }
@@ -70,8 +79,10 @@ private:
 
     eng::Ref<eng::ui::ScrollView> _scrollView;
     eng::Ref<eng::GameObject> _grid, _itemTemplate;
+    eng::Ref<QelButton> _rankingButton;
     ui::CellList<EventDungeonItem> _items;
     bool _isLoadAllEnd = false;
+    bool _isEnableRankingButton = false;
     int _eventId = -1, _landId = -1, _dungeonNum = 0;
     int listing_ = 0;  // a newer listing makes an older one's wait give up
     std::function<void(int)> _onSelect;

@@ -74,6 +74,7 @@ void EventPartyView::DescribeProperties(eng::PropertyTable& t) {
     t.Ref("itemListButton", &EventPartyView::_itemListButton);
     t.Ref("puzzleStartButton", &EventPartyView::_puzzleStartButton);
     t.Ref("partyEditButton", &EventPartyView::_partyEditButton);
+    t.Ref("specialMonsterButton", &EventPartyView::_specialMonsterButton);
     t.Ref("partyNameLabel", &EventPartyView::_partyNameLabel);
     t.Ref("partyPowerLabel", &EventPartyView::_partyPowerLabel);
     t.Value("paramColor", &EventPartyView::_paramColor);
@@ -132,6 +133,7 @@ void EventPartyView::Initialize(MenuInfoManager*) {
         if (_onSelect && _selectPartyItem) _onSelect(_selectPartyIndex);
     });
     Bind(_partyEditButton.Get(), [this] { OnPartyEdit(); });
+    Bind(_specialMonsterButton.Get(), [this] { OnSpecialMonster(); });
 }
 
 void EventPartyView::SetData(EventData& event, const PartyListAnswer& parties, int landId,
@@ -145,6 +147,14 @@ void EventPartyView::SetData(EventData& event, const PartyListAnswer& parties, i
     SetPartyList(event, dungeonId, parties);
     SetItemList(event, dungeonId, stageId);
     if (QelButton* edit = _partyEditButton.Get()) edit->SetEnable(true);
+    // Guerrilla events have no bonus monsters.
+    if (QelButton* special = _specialMonsterButton.Get()) {
+        const auto* entity = Domain::Core::GlobalData::Instance().EventEntity();
+        const bool guerrilla =
+            entity && entity->GetEventKind(_eventId) == Domain::Event::EventKind::Guerrilla;
+        SetActive(&special->Owner(), !guerrilla);
+        special->SetEnable(!guerrilla);
+    }
     Display();
 }
 
@@ -290,6 +300,13 @@ void EventPartyView::DisplayItemList() {
 void EventPartyView::HideItemList() {
     SetActive(_partyPanel.Get(), true);
     SetActive(_itemListPanel.Get(), false);
+}
+
+void EventPartyView::OnSpecialMonster() {
+    auto* entity = Domain::Core::GlobalData::Instance().EventEntity();
+    auto* event = entity ? entity->GetEvent(_eventId) : nullptr;
+    auto* window = FindSceneView<EventSpecialViewOperations>(Owner());
+    if (event && window) window->SetData(*event, _dungeonId);
 }
 
 void EventPartyView::OnPartyEdit() {

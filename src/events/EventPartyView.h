@@ -67,6 +67,7 @@ public:
     int ItemCount() const { return _itemInfos.Size(); }
     StageItemListInfo* Item(int i) const { return _itemInfos.At(i); }
     QelButton* StartButton() const { return _puzzleStartButton.Get(); }
+    QelButton* SpecialButton() const { return _specialMonsterButton.Get(); }
     eng::ui::Label* PowerLabel() const { return _partyPowerLabel.Get(); }
     eng::ui::CenterOnChild* Centre() const { return _centerOnChild.Get(); }
 
@@ -81,6 +82,7 @@ private:
     void SelectParty(int index);
     void SetScrollIndexColor(int selected);
     void OnPartyEdit();
+    void OnSpecialMonster();
 
     // Stage info
     eng::Ref<eng::ui::Label> _dungeonNameLabel, _stageNameLabel, _hiScoreLabel;
@@ -94,7 +96,8 @@ private:
     eng::Ref<eng::ui::Grid> _grid;
     eng::Ref<eng::ui::CenterOnChild> _centerOnChild;
     eng::Ref<eng::GameObject> _scrollIndex;
-    eng::Ref<QelButton> _itemListButton, _puzzleStartButton, _partyEditButton;
+    eng::Ref<QelButton> _itemListButton, _puzzleStartButton, _partyEditButton,
+        _specialMonsterButton;
     eng::Ref<eng::ui::Label> _partyNameLabel, _partyPowerLabel;
     Color32 _paramColor{255, 255, 255, 255};
     Color32 _eventSpecialParamColor{255, 0, 0, 255};

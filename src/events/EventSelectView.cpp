@@ -40,13 +40,6 @@ std::string Countdown(const std::optional<TimeSpan>& span) {
     return span ? TimeUtility::GetSymbolTimeString(*span, true) : std::string{};
 }
 
-// The bonus monster window below the scene's event panel, if it is built.
-EventSpecialViewOperations* SpecialWindow(const eng::GameObject& from) {
-    const eng::GameObject* top = &from;
-    while (top->Parent()) top = top->Parent();
-    return top->GetComponentInChildren<EventSpecialViewOperations>(true);
-}
-
 }  // namespace
 
 // --- One row ---
@@ -320,7 +313,7 @@ void EventSelectView::OnClickBanner(const std::string& url) {
 
 void EventSelectView::OnSpecialMonsterButton(EventData& event) {
     event.SetLandId(_landId);
-    if (EventSpecialViewOperations* window = SpecialWindow(Owner())) window->SetData(event, -1);
+    if (auto* window = FindSceneView<EventSpecialViewOperations>(Owner())) window->SetData(event, -1);
 }
 
 }  // namespace Qel::Event::Select

@@ -11,6 +11,7 @@
 
 #include "api/messages/BoxMessages.h"
 #include "domain/EventKind.h"
+#include "engine/GameObject.h"
 
 namespace Qel::Domain::Event {
 class Event;
@@ -62,6 +63,8 @@ public:
 class EventRankingViewOperations {
 public:
     virtual ~EventRankingViewOperations() = default;
+    // Opens the ranking of that event from its first page.
+    virtual void Initialize(int eventId) = 0;
     virtual bool IsDisplay() const = 0;
     virtual void Display() = 0;
     virtual void Hide() = 0;
@@ -69,6 +72,8 @@ public:
 class EventRankingRewardViewOperations {
 public:
     virtual ~EventRankingRewardViewOperations() = default;
+    // Opens the reward bands of that event for the player's rank and score (0 unranked).
+    virtual void Initialize(int eventId, int myRank, int myScore) = 0;
     virtual bool IsDisplay() const = 0;
     virtual void Display() = 0;
     virtual void Hide() = 0;
@@ -84,6 +89,15 @@ public:
     virtual bool IsDisplay() const = 0;
     virtual void OnCloseButton() = 0;
 };
+
+// A view of the scene's object tree that from's view calls (the bonus window, the ranking),
+// wherever it is built; none when the scene has none.
+template <class Ops>
+Ops* FindSceneView(const eng::GameObject& from) {
+    const eng::GameObject* top = &from;
+    while (top->Parent()) top = top->Parent();
+    return top->GetComponentInChildren<Ops>(true);
+}
 
 // Where a dungeon listing goes once the event's stage table and dungeons are known.
 struct DungeonResume {

@@ -9,6 +9,7 @@
 
 #include "api/messages/BoxMessages.h"
 #include "api/messages/DungeonMessages.h"
+#include "title_home/home/HomePanels.h"
 
 namespace eng {
 class GameObject;
@@ -109,6 +110,9 @@ struct StageSelectPanelMakers {
     Maker<DungeonListPanel> dungeon;
     Maker<StageListPanel> stage;
     Maker<PartyChoicePanel> party;
+    // The event island's information panel, made under the tile's object; none leaves the
+    // island without one.
+    std::function<std::unique_ptr<EventInfoView>(eng::GameObject& tile)> eventInfo;
 
     static StageSelectPanelMakers& Get() {
         static StageSelectPanelMakers makers;

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "puzzle/PuzzleStartData.h"
+#include "stage_select/StageSelectPanels.h"
 #include "stage_select/StageSelectShared.h"
 #include "stage_select/WorldMapItem.h"
 #include "ui/TutorialManager.h"
@@ -50,6 +51,7 @@ constexpr int kFirstMarkedStage = 8;
 void WorldMapManager::Initalize() {
     m_pMapList.clear();
     m_pSelectMapItem = nullptr;
+    _eventInfoView.reset();
     m_eState = State::Wait;
     m_bStart = false;
 }
@@ -135,6 +137,8 @@ void WorldMapManager::_CreateMap() {
                 if (eventOpen) {
                     tile->Initialize(5, World_Event, Type2x2, "2", "イベン島", "");
                     tile->SetTouchMode(true);
+                    if (const auto& make = StageSelectPanelMakers::Get().eventInfo)
+                        if ((_eventInfoView = make(tile->Owner()))) _eventInfoView->SetData();
                 } else {
                     tile->Initialize(6, World_Event, Type2x2, "2", "イベン島", "");
                     tile->SetConstructionIcon(true);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "stage_select/StageSelectList.h"
+#include "title_home/home/HomePanels.h"
 
 namespace eng {
 class GameObject;
@@ -61,6 +63,8 @@ public:
 
     // The tile at index 0 to 8 ("Item000" to "Item008"); null before the first build.
     WorldMapItem* Tile(int index) const;
+    // The event island's information panel, while the island is open.
+    EventInfoView* EventInfo() const { return _eventInfoView.get(); }
     int TutorialSelectIndex() const { return m_iTutorialSelectIndex; }
 
     void Update() override;
@@ -75,6 +79,7 @@ private:
     bool m_bStart = false;
     bool m_bTutorialDarkDungeon = false;
     std::vector<eng::Ref<WorldMapItem>> m_pMapList;
+    std::unique_ptr<EventInfoView> _eventInfoView;
     eng::Ref<WorldMapItem> m_pSelectMapItem;
     std::optional<LandList> _dungeonLandListApiResponse;
     int m_iTutorialSelectIndex = -1;

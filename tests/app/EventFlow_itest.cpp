@@ -11,10 +11,19 @@
 #include <vector>
 
 #include "api/StoredResultReport.h"
+#include "api/messages/StageMessages.h"
+#include "api/packing/JsonMapper.h"
+#include "core/scenes/FadeTask.h"
+#include "domain/EventEntity.h"
+#include "domain/Event.h"
+#include "domain/GlobalData.h"
 #include "app/ClientFlowFixture.h"
 #include "core/savedata/GlobalVariable.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "events/EventMainPanel.h"
+#include "events/EventRankingView.h"
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
 #include "puzzle/PuzzleStartData.h"
@@ -22,6 +31,7 @@
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/QelButton.h"
 
 namespace {
 
@@ -61,6 +71,32 @@ protected:
         h.TapAt(h.ScreenPointOf(island->Owner()));
         return Await([&] { return Scene() && Scene()->IsOpened(); }, "event list", 2000);
     }
+    // From the list by taps: the hierarchy event, its first dungeon, its first stage and Go,
+    // then the wipe. A new account: the first dungeon and its first stage are open, one
+    // item each.
+    ::testing::AssertionResult ToIntroduction() {
+        auto* list = Scene()->Panel()->SelectView();
+        if (auto r = h.Tap(kPanel + "EventSelectView/ScrollView/Grid/" +
+                           list->Row(1)->Owner().Name() + "/SelectButton");
+            !r)
+            return r;
+        const std::string dungeon = kPanel + "DungeonView/ScrollView/Grid/EventDungeonItem01";
+        if (auto r = Await([&] { return h.IsActive(dungeon); }, "dungeon list"); !r) return r;
+        EXPECT_EQ(h.Text(dungeon + "/Name"), "試練の第一階層");
+        EXPECT_FALSE(h.IsActive(kPanel + "DungeonView/ScrollView/Grid/EventDungeonItem02"));
+        if (auto r = h.Tap(dungeon + "/DungeonButton"); !r) return r;
+        const std::string stage = kPanel + "StageView/ScrollView/Grid/EventStageItem01";
+        if (auto r = Await([&] { return h.IsActive(stage); }, "stage list"); !r) return r;
+        EXPECT_EQ(h.Text(stage + "/HeroLevel"), "Lv.??");
+        EXPECT_EQ(h.SpriteName(stage + "/ClearRank"), "clearrank_none");
+        if (auto r = h.Tap(stage + "/StageButton"); !r) return r;
+        const std::string go = kPanel + "PartyView/Party/StartButton";
+        if (auto r = Await([&] { return h.IsActive(go); }, "party view"); !r) return r;
+        EXPECT_EQ(h.Text(kPanel + "PartyView/Party/StageName"), "試練の第一階層 1");
+        if (auto r = h.Tap(go); !r) return r;
+        return Await([&] { return eng::Scenes::ActiveName() == "Introduction"; }, "wipe", 600);
+    }
+    const std::string kPanel = "OverUIRoot/Camera/EventMainPanel/";
 };
 
 TEST_F(EventFlowTest, FromTheIslandThroughTheListToTheHierarchyStartAndTheWipe) {
@@ -73,25 +109,7 @@ TEST_F(EventFlowTest, FromTheIslandThroughTheListToTheHierarchyStartAndTheWipe) 
     Qel::API::Controller::StoredResultReport::Store(
         Qel::API::Controller::ApiKind::No::StageResultReflect, R"({"stageseq":"1"})");
     server->Control("POST", "requests/clear");
-    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/EventMainPanel/EventSelectView/ScrollView/Grid/" +
-                      list->Row(1)->Owner().Name() + "/SelectButton"));
-    // A new account: the first dungeon and its first stage are open, one item each.
-    const std::string panel = "OverUIRoot/Camera/EventMainPanel/";
-    const std::string dungeon = panel + "DungeonView/ScrollView/Grid/EventDungeonItem01";
-    ASSERT_TRUE(Await([&] { return h.IsActive(dungeon); }, "dungeon list"));
-    EXPECT_EQ(h.Text(dungeon + "/Name"), "試練の第一階層");
-    EXPECT_FALSE(h.IsActive(panel + "DungeonView/ScrollView/Grid/EventDungeonItem02"));
-    ASSERT_TRUE(h.Tap(dungeon + "/DungeonButton"));
-    const std::string stage = panel + "StageView/ScrollView/Grid/EventStageItem01";
-    ASSERT_TRUE(Await([&] { return h.IsActive(stage); }, "stage list"));
-    EXPECT_EQ(h.Text(stage + "/HeroLevel"), "Lv.??");
-    EXPECT_EQ(h.SpriteName(stage + "/ClearRank"), "clearrank_none");
-    ASSERT_TRUE(h.Tap(stage + "/StageButton"));
-    const std::string go = panel + "PartyView/Party/StartButton";
-    ASSERT_TRUE(Await([&] { return h.IsActive(go); }, "party view"));
-    EXPECT_EQ(h.Text(panel + "PartyView/Party/StageName"), "試練の第一階層 1");
-    ASSERT_TRUE(h.Tap(go));
-    ASSERT_TRUE(Await([&] { return eng::Scenes::ActiveName() == "Introduction"; }, "wipe", 600));
+    ASSERT_TRUE(ToIntroduction());
     EXPECT_EQ(server->Paths(),
               (std::vector<std::string>{"dungeon_event_list", "party_list", "stage_result_reflect",
                                         "hierarchy_start"}));
@@ -108,6 +126,169 @@ TEST_F(EventFlowTest, FromTheIslandThroughTheListToTheHierarchyStartAndTheWipe) 
     EXPECT_EQ(P::s_dataKind, "2");
     EXPECT_EQ(P::s_dailyId, "0");
     EXPECT_EQ(P::s_stageName, "試練の第一階層 1");
+}
+
+TEST_F(EventFlowTest, AfterTheBattleTheSceneReturnsCoveredToTheStageListWithItsNewClear) {
+    StubScenes({"Introduction"});
+    ASSERT_TRUE(ReachEventList());
+    ASSERT_TRUE(ToIntroduction());
+    // The battle's end as the result leaves it: the won report kept, then sent from the
+    // store, and the battle's exit remembering the event's dungeon before the scene loads.
+    using Qel::API::Controller::StoredResultReport;
+    using Qel::API::Request::Stage::ResultSendInfo;
+    ResultSendInfo won;
+    won.stageseq = Qel::GlobalVariable::Instance()->GetPuzzleSEQ().value_or("");
+    won.score = 4321;
+    won.rank = ResultSendInfo::RankText(6);
+    won.time = 30;
+    won.herolist = "[]";
+    const auto kind = StoredResultReport::ReportKindOf(8);
+    EXPECT_EQ(kind, Qel::API::Controller::ApiKind::No::HierarchyResultReflect);
+    StoredResultReport::Store(kind, Qel::JsonMapper::ToJson(won));
+    bool sent = false;
+    StoredResultReport::ResendStored([&] { sent = true; });
+    ASSERT_TRUE(Await([&] { return sent; }, "the kept report sent"));
+    EXPECT_FALSE(StoredResultReport::Load().has_value());
+    EXPECT_EQ(Count("hierarchy_result_reflect"), 1);
+    using P = Qel::PuzzleStartData;
+    Qel::Domain::Core::GlobalData::Instance().EventEntity()->SetEventSelectData(
+        P::EventId, P::LandNo + 1, P::DungeonNo + 1);
+    server->Control("POST", "requests/clear");
+    ASSERT_TRUE(h.LoadScene(EventScene::kSceneName));
+    // Covered while the lists are fetched, so the dungeon list never shows on the way.
+    ASSERT_TRUE(Await([&] { return Scene() != nullptr; }, "event scene"));
+    auto* fade = Qel::FadeTask::Instance();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->isHide() || fade->isFade());
+    const std::string stage = kPanel + "StageView/ScrollView/Grid/EventStageItem";
+    bool dungeonsShown = false;
+    ASSERT_TRUE(Await(
+        [&] {
+            dungeonsShown = dungeonsShown || h.IsActive(kPanel + "DungeonView/ScrollView");
+            return Scene()->IsOpened() && h.IsActive(stage + "02");
+        },
+        "the stage list"));
+    EXPECT_FALSE(dungeonsShown);
+    EXPECT_EQ(Scene()->Panel()->GetSelectType(), Qel::Event::EventMainPanel::SelectType::Stage);
+    // Stage 1 cleared with SS (no first reward left), stage 2 now open, listed first.
+    EXPECT_EQ(h.SpriteName(stage + "02/ClearRank"), "clearrank_ss");
+    EXPECT_FALSE(h.IsActive(stage + "02/FirstReward"));
+    EXPECT_EQ(h.SpriteName(stage + "01/ClearRank"), "clearrank_none");
+    // The clear came with the one listing the return asked for.
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_event_list"}));
+    const auto* item = Qel::Domain::Core::GlobalData::Instance()
+                           .EventEntity()
+                           ->GetEvent(102)
+                           ->GetServerStageItem(1, 1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetHiScore(), 4321);
+}
+
+TEST_F(EventFlowTest, TheWorldMapsIslandAndTheHomeShowTheGuerrillaWindow) {
+    (void)h.LoadScene(Qel::Dungeon::kSceneName);
+    ASSERT_TRUE(AtMap());
+    server->Control("POST", "account", {{"status", {{"maintutorial", "19"}}}});
+    auto* global = Qel::GlobalVariable::Instance();
+    auto info = global->GetLoginUserInfo().value_or(Qel::API::ResponseParam::LoginUserInfo{});
+    info.maintutorial = "19";
+    global->SetLoginUserInfo(info);
+    ASSERT_TRUE(h.LoadScene(Qel::Dungeon::kSceneName));
+    ASSERT_TRUE(AtMap());
+    // Under the island's tile at its centre; the sample's guerrilla slot runs until 2034.
+    Qel::WorldMapItem* island = Map()->WorldMap()->Tile(Qel::WorldMapManager::kEventTile);
+    ASSERT_NE(island, nullptr);
+    ASSERT_NE(Map()->WorldMap()->EventInfo(), nullptr);
+    eng::GameObject* onMap = island->Owner().Find("EventGuerrillaInfoView");
+    ASSERT_NE(onMap, nullptr);
+    EXPECT_TRUE(onMap->ActiveInHierarchy());
+    EXPECT_EQ(onMap->LocalPosition().x, 0.f);
+    EXPECT_EQ(onMap->LocalPosition().y, 0.f);
+    eng::GameObject* state = onMap->Find("Labels/Info");
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->GetComponent<eng::ui::Label>()->Text(), "開催中");
+
+    ASSERT_TRUE(h.LoadScene("MainMenu"));
+    const std::string home = "OverUIRoot/Camera/EventInfoGroup/EventGuerrillaInfoView";
+    ASSERT_TRUE(Await([&] { return h.IsActive(home); }, "the home's guerrilla window"));
+    EXPECT_EQ(h.Text(home + "/Labels/Name"), "ゲリラ襲来！黄金盗賊団");
+    EXPECT_EQ(h.Text(home + "/Labels/Time").value_or("").rfind("残り ", 0), 0u);
+}
+
+TEST_F(EventFlowTest, TheRankingPagesToBothEndsAndShowsThePlayersRowAfterABattle) {
+    using Qel::Event::Ranking::EventRankingView;
+    StubScenes({"Introduction"});
+    ASSERT_TRUE(ReachEventList());
+    auto* list = Scene()->Panel()->SelectView();
+    ASSERT_TRUE(h.Tap(kPanel + "EventSelectView/ScrollView/Grid/" + list->Row(1)->Owner().Name() +
+                      "/SelectButton"));
+    const std::string button = kPanel + "DungeonView/RankingButton";
+    ASSERT_TRUE(Await([&] { return h.IsActive(button); }, "the ranking button"));
+    auto* ranking =
+        h.Find(kPanel + "EventRankingView")->GetComponent<EventRankingView>();
+    auto shown = [&] { return ranking->IsDisplay() && !ranking->IsLoading(); };
+    ASSERT_TRUE(h.Tap(button));
+    ASSERT_TRUE(Await(shown, "the first page"));
+    // Unranked: the top page, with nothing above it.
+    EXPECT_EQ(ranking->MyRank(), 0);
+    EXPECT_EQ(ranking->Row(0)->GetRank(), 1);
+    EXPECT_FALSE(ranking->PrevButton()->Owner().ActiveSelf());
+    const std::string next = kPanel + "EventRankingView/NextButton";
+    // Down to the empty page below the last row.
+    int pages = 0;
+    while (h.IsActive(next) && pages < 10) {
+        int lastScore = -1;
+        for (int i = 0; i < ranking->RowCount(); ++i)
+            if (ranking->Row(i)->Owner().ActiveSelf()) lastScore = ranking->Row(i)->GetScore();
+        server->Control("POST", "requests/clear");
+        ASSERT_TRUE(h.Tap(next));
+        ASSERT_TRUE(Await([&] { return !ranking->IsLoading(); }, "the next page"));
+        EXPECT_EQ(Body("hierarchy_ranking_next").value("offsetScore", -1), lastScore);
+        ++pages;
+    }
+    EXPECT_GE(pages, 3);  // 300 to 400 players, 100 a page
+    EXPECT_FALSE(h.IsActive(next));
+    EXPECT_FALSE(ranking->PrevButton()->Owner().ActiveSelf());
+    EXPECT_FALSE(ranking->Row(0)->Owner().ActiveSelf());
+
+    // A battle of the event: the best score joins the ranking.
+    Scene()->Panel()->OnMenuBackButton();
+    ASSERT_TRUE(h.LoadScene(EventScene::kSceneName));
+    ASSERT_TRUE(Await([&] { return Scene() && Scene()->IsOpened(); }, "event list"));
+    ASSERT_TRUE(ToIntroduction());
+    using Qel::API::Controller::StoredResultReport;
+    using Qel::API::Request::Stage::ResultSendInfo;
+    ResultSendInfo won;
+    won.stageseq = Qel::GlobalVariable::Instance()->GetPuzzleSEQ().value_or("");
+    won.score = 43210;
+    won.rank = ResultSendInfo::RankText(6);
+    won.time = 30;
+    won.herolist = "[]";
+    StoredResultReport::Store(StoredResultReport::ReportKindOf(8), Qel::JsonMapper::ToJson(won));
+    bool sent = false;
+    StoredResultReport::ResendStored([&] { sent = true; });
+    ASSERT_TRUE(Await([&] { return sent; }, "the result sent"));
+    ASSERT_TRUE(h.LoadScene(EventScene::kSceneName));
+    ASSERT_TRUE(Await([&] { return Scene() && Scene()->IsOpened(); }, "event list again"));
+    list = Scene()->Panel()->SelectView();
+    ASSERT_TRUE(h.Tap(kPanel + "EventSelectView/ScrollView/Grid/" + list->Row(1)->Owner().Name() +
+                      "/SelectButton"));
+    ASSERT_TRUE(Await([&] { return h.IsActive(button); }, "the ranking button again"));
+    ranking = h.Find(kPanel + "EventRankingView")->GetComponent<EventRankingView>();
+    ASSERT_TRUE(h.Tap(button));
+    ASSERT_TRUE(Await(shown, "the page around the player"));
+    ASSERT_GT(ranking->MyRank(), 0);
+    EXPECT_EQ(ranking->MyScore(), 43210);
+    const int own = EventRankingView::OwnPid(Qel::GlobalVariable::Instance()->GetServerPID());
+    ASSERT_NE(own, 0);
+    bool found = false;
+    for (int i = 0; i < ranking->RowCount(); ++i) {
+        auto* row = ranking->Row(i);
+        if (!row->Owner().ActiveSelf() || row->GetRank() != ranking->MyRank()) continue;
+        found = true;
+        EXPECT_EQ(row->GetScore(), 43210);
+        EXPECT_EQ(row->MainBackground()->GetColor(), row->_mineBackgroundColor.ToColor());
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(EventFlowTest, BackOnTheListReturnsToTheWorldMapsTop) {

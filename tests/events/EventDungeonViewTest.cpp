@@ -5,9 +5,13 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/TimeUtility.h"
+#include "core/assets/AtlasManager.h"
 #include "domain/EventEntity.h"
 #include "domain/GlobalData.h"
 #include "domain/StageUtility.h"
@@ -18,6 +22,8 @@
 #include "events/EventScene.h"
 #include "events/EventSelectView.h"
 #include "masterdata/EventCsvLoad.h"
+#include "masterdata/MasterCsvManager.h"
+#include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "support/UiProbe.h"
 #include "title_home/home/FirstReward.h"
@@ -49,6 +55,21 @@ std::string Dungeon(int event, int id, const std::string& stages, const char* op
 int64_t JapanMillis(const char* text) {
     return Qel::TimeUtility::ToUnixTime(*Qel::TimeUtility::ToDateTimeOffset(text)) * 1000;
 }
+
+// Stands in for the ranking view: records what the dungeon list opened.
+class StandInRanking final : public eng::Component,
+                             public Qel::Event::EventRankingViewOperations {
+public:
+    void Initialize(int eventId) override {
+        opened.push_back(eventId);
+        shown = true;
+    }
+    bool IsDisplay() const override { return shown; }
+    void Display() override { shown = true; }
+    void Hide() override { shown = false; }
+    std::vector<int> opened;
+    bool shown = false;
+};
 
 class EventDungeonViewTest : public ::testing::Test {
 protected:
@@ -185,6 +206,78 @@ TEST_F(EventDungeonViewTest, StagesShowTheFeaturedHeroTheClearRankAndTheFirstRew
         EXPECT_EQ(h.IsActive(item + "/FirstReward"), r.reward);
     }
     EXPECT_EQ(h.Text(std::string(kPanel) + "StageView/DungeonName"), "試練の第一階層");
+}
+
+TEST_F(EventDungeonViewTest, TheRankingButtonOfAHierarchyListingOpensTheRankingInItsPlace) {
+    ASSERT_TRUE(Open());
+    auto* ranking = h.Find(std::string(kPanel))->AddComponent<StandInRanking>();
+    const std::string button = std::string(kPanel) + "DungeonView/RankingButton";
+    // A guerrilla listing offers no ranking.
+    ASSERT_TRUE(ChooseEvent(0, Answer(Dungeon(101, 1, Stage(1, "", "")) + "," +
+                                      Dungeon(101, 2, Stage(1, "", "")))));
+    QEL_STEP_UNTIL(h, Dungeons()->IsLoadAllEnd(), 60);
+    EXPECT_FALSE(h.IsActive(button));
+    Back();
+    ASSERT_TRUE(ChooseEvent(1, Answer(Dungeon(102, 1, Stage(1, "", "")))));
+    QEL_STEP_UNTIL(h, Dungeons()->IsLoadAllEnd(), 60);
+    ASSERT_TRUE(h.IsActive(button));
+    ASSERT_TRUE(h.Tap(button));
+    h.Step(1);
+    EXPECT_EQ(ranking->opened, (std::vector<int>{102}));
+    EXPECT_FALSE(h.IsActive(std::string(kPanel) + "DungeonView/ScrollView"));
+    EXPECT_FALSE(h.IsActive(button));
+    // Back closes the ranking and shows the list with its button again.
+    Root()->Panel()->OnMenuBackButton();
+    EXPECT_FALSE(ranking->shown);
+    EXPECT_TRUE(h.IsActive(std::string(kPanel) + "DungeonView/ScrollView"));
+    EXPECT_TRUE(h.IsActive(button));
+}
+
+TEST_F(EventDungeonViewTest, TheDrawnStageListShowsTheFirstRewardIconOnTheUnclearedStageOnly) {
+    // The sample's stage table with stage 3's first reward a pick, drawn from the item atlas
+    // (the harness serves no item pictures).
+    std::ifstream in(QEL_SOURCE_DIR "/content/masterdata/puzzle_hierarchy_stage.csv");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string csv = text.str();
+    const size_t reward = csv.find(",3_12_2,");
+    ASSERT_NE(reward, std::string::npos);
+    csv.replace(reward, 8, ",5_1_3,");
+    ASSERT_TRUE(Qel::Data::Master::Csv::MasterCsvManager::Instance()
+                    .LoadMasterCsvPuzzleHierarchyStage(csv));
+    ASSERT_TRUE(Open());
+    // The item atlases, as the start-up loads them.
+    auto* atlases = AtlasManager::Instance();
+    ASSERT_NE(atlases, nullptr);
+    atlases->LoadAtlas();
+    QEL_STEP_UNTIL(h, atlases->IsLoad(), 30);
+    // Stage 3 uncleared (its reward shown), stage 2 cleared.
+    const std::string stages = Stage(2, "A", "") + "," + Stage(3, "", "");
+    ASSERT_TRUE(ChooseEvent(1, Answer(Dungeon(102, 1, stages))));
+    QEL_STEP_UNTIL(h, Dungeons()->IsLoadAllEnd(), 60);
+    ASSERT_TRUE(h.Tap(std::string(kPanel) +
+                      "DungeonView/ScrollView/Grid/EventDungeonItem01/DungeonButton"));
+    QEL_STEP_UNTIL(h, Stages()->ItemCount() == 2, 30);
+    const std::string grid = std::string(kPanel) + "StageView/ScrollView/Grid/";
+    h.Step(2);
+    FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    // The same square of each row: the pick on the uncleared row, the row's plate alone on
+    // the cleared one.
+    const eng::Vec2 uncleared = h.ScreenPointOf(*h.Find(grid + "EventStageItem01/FirstReward"));
+    const eng::Vec2 cleared = h.ScreenPointOf(*h.Find(grid + "EventStageItem02/FirstReward"));
+    ASSERT_NEAR(uncleared.x, cleared.x, 0.5f);
+    const eng::Color plate = shot.At(cleared);
+    EXPECT_GT(plate.b, plate.r + 0.15f) << Rgb(plate);
+    auto drawn = [&](eng::Vec2 at) {
+        int n = 0;
+        for (float dx = -22.f; dx <= 22.f; dx += 2.f)
+            for (float dy = -22.f; dy <= 22.f; dy += 2.f)
+                n += Differs(shot.At({at.x + dx, at.y + dy}), plate);
+        return n;
+    };
+    EXPECT_EQ(drawn(cleared), 0);
+    EXPECT_GT(drawn(uncleared), 40);
 }
 
 TEST_F(EventDungeonViewTest, TheFirstRewardOfAnEventStageHidesOnceCleared) {

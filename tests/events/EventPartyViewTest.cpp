@@ -23,6 +23,7 @@
 #include "masterdata/EventCsvLoad.h"
 #include "stage_select/PartyHeroItem.h"
 #include "stage_select/PartyItem.h"
+#include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "support/UiProbe.h"
 #include "ui/QelButton.h"
@@ -153,6 +154,32 @@ TEST_F(EventPartyViewTest, ABonusMonsterTurnsThePowerRedAndAddsItsBonus) {
     ASSERT_EQ(View()->PartyIndex(), 1);
     EXPECT_EQ(h.Text(label), std::to_string(withBonus));
     EXPECT_EQ(View()->PowerLabel()->GetColor(), (eng::Color{1.f, 0.f, 0.f, 1.f}));
+}
+
+TEST_F(EventPartyViewTest, TheDrawnPowerOfAPartyWithABonusMonsterIsRed) {
+    ASSERT_TRUE(ToParty(Parties({Party(1, {1}), Party(2, {1, 40})})));
+    // Pixels of the power's glyphs: red ones and white ones around the label's centre.
+    auto glyphs = [&](bool wantRed) {
+        FrameCapture shot(h);
+        if (!shot.Capture()) return -1;
+        const eng::Vec2 at = h.ScreenPointOf(View()->PowerLabel()->Owner());
+        int n = 0;
+        for (float dx = -60.f; dx <= 60.f; dx += 1.f)
+            for (float dy = -14.f; dy <= 14.f; dy += 1.f) {
+                const eng::Color c = shot.At({at.x + dx, at.y + dy});
+                const bool red = c.r > 0.75f && c.g < 0.3f && c.b < 0.3f;
+                const bool white = c.r > 0.85f && c.g > 0.85f && c.b > 0.85f;
+                n += wantRed ? red : white;
+            }
+        return n;
+    };
+    EXPECT_GT(glyphs(false), 10);
+    EXPECT_EQ(glyphs(true), 0);
+    View()->Centre()->CenterOn(&View()->Party(1)->Owner());
+    h.Step(2);
+    ASSERT_EQ(View()->PartyIndex(), 1);
+    EXPECT_GT(glyphs(true), 10);
+    EXPECT_EQ(glyphs(false), 0);
 }
 
 TEST_F(EventPartyViewTest, HeroesShowInOrderWithTheRewardIconOnTheFeaturedOneAndTheBossLast) {

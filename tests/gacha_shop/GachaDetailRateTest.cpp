@@ -18,6 +18,7 @@
 #include "gacha_shop/GachaDetailRate.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/ScreenServices.h"
@@ -163,6 +164,16 @@ TEST_F(GachaDetailRateTest, OpensFromAnEntrySwitchesClosesAndRebuildsOnlyForAnot
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows[3]->Find("Stars")->Children().size(), 5u) << "the top total is of 5 stars";
     EXPECT_EQ(rows[4]->Find("Stars")->Children().size(), 3u);
+    {
+        // Drawn in that order: the 5-star monster's purple block above the 3-star one's green.
+        qeltest::FrameCapture shot(h);
+        ASSERT_TRUE(shot.Capture());
+        const eng::Vec2 first = h.ScreenPointOf(*rows[7]), second = h.ScreenPointOf(*rows[9]);
+        EXPECT_GT(first.y, second.y);
+        const eng::Color purple = shot.At({70.f, first.y}), green = shot.At({70.f, second.y});
+        EXPECT_GT(purple.b, purple.g + 0.2f) << qeltest::Rgb(purple);
+        EXPECT_GT(green.g, green.b + 0.2f) << qeltest::Rgb(green);
+    }
     // The 5-star monster first, then the 3-star one.
     EXPECT_EQ(h.Text(table + "0/RateLabel"), "0.5％");
     EXPECT_EQ(h.Text(table + "1/RateLabel"), "99.5％");

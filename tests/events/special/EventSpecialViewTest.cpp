@@ -12,6 +12,7 @@
 #include "engine/Layout.h"
 #include "engine/Resources.h"
 #include "engine/ui/UiComponents.h"
+#include "SpecialSampleTables.h"
 #include "events/special/EventSpecialComponents.h"
 #include "events/special/EventSpecialEffectView.h"
 #include "events/special/PuzzleResultEventSpecialView.h"
@@ -46,15 +47,8 @@ protected:
         RegisterSharedUiComponents();  // the cell template's star row
         qeltest::UiProbe::Install();
         Domain::Core::GlobalData::DestroyInstance();
-        MasterCsvManager::DestroyInstance();
         Domain::Core::GlobalData::Instance().Initilize();
-        auto& manager = MasterCsvManager::Instance();
-#define QEL_LOAD_SAMPLE(cls, loader, file, ...)                                    \
-    if (auto text = eng::Resources::ReadText("masterdata/" + std::string(file))) { \
-        ASSERT_TRUE(manager.loader(*text)) << file;                                \
-    }
-        QEL_MASTER_CSV_TABLES(QEL_LOAD_SAMPLE)
-#undef QEL_LOAD_SAMPLE
+        ASSERT_TRUE(testing::LoadSampleTables());
         badge = eng::Instantiate("Prefab/UI/EventSpecialEffectView")
                     ->GetComponent<EventSpecialEffectView>();
         ASSERT_NE(badge, nullptr);
