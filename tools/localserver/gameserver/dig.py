@@ -75,6 +75,17 @@ def _running_effect(state, key, now):
             "name": str(e.get("name", ""))}
 
 
+def running_effects(state, now):
+    """The ends and names of the account's running effects as the answers' top-level fields;
+    "0" and "" for one not running."""
+    out = {}
+    for key in ("shortening", "rewardup"):
+        e = _running_effect(state, key, now)
+        out[f"{key}_endtime"] = clk.utc_text(e["end"]) if e else "0"
+        out[f"{key}_name"] = st.b64(e["name"]) if e else ""
+    return out
+
+
 def prize_factor(slot):
     """What a collection multiplies its prizes by: a reward-up of number n pays n + 1 times,
     as the slot shows it ("2倍" for 1)."""

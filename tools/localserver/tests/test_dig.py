@@ -236,6 +236,9 @@ class DigTest(SampleTablesTest):
         self.assertEqual(clk.from_text(listed["1"]["shortening_endtime"]), now + hour)
         self.assertEqual(base64.b64decode(listed["1"]["shortening_name"]).decode(), "時短")
         self.assertEqual(base64.b64decode(listed["1"]["rewardup_name"]).decode(), "倍増")
+        info = self.info()
+        self.assertEqual(clk.from_text(info["rewardup_endtime"]), now + 2 * hour)
+        self.assertEqual(base64.b64decode(info["shortening_name"]).decode(), "時短")
         code, est = self.call("gacha_estimate", {"gridid": "1", "herolist": "[]"})
         self.assertEqual(code, "0000")
         self.assertEqual(clk.from_text(est["rewardup_endtime"]), now + 2 * hour)
@@ -249,6 +252,8 @@ class DigTest(SampleTablesTest):
         slot = next(x for x in self.account()["dig"]["slots"] if x["gridid"] == 2)
         self.assertEqual((slot["shortening"], slot["rewardup"]), (None, None))
         self.assertAlmostEqual((slot["end"] - slot["start"]) / clk.TICKS_PER_SECOND, 3 * 60)  # "D", uncut
+        self.assertEqual((self.info()["shortening_endtime"], self.info()["rewardup_name"]),
+                         ("0", ""))
 
     def test_a_reward_up_dig_pays_its_prizes_twice(self):
         # The same seed draws the same prizes: a plain collection against a reward-up one.
