@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -110,6 +111,17 @@ protected:
         return state;
     }
     Qel::DigSelectPage* Select() { return DigRoot()->Page()->SelectPage(); }
+    // Slot 2's selection with the first box hero on the first card, up to the confirmation.
+    ::testing::AssertionResult OneHeroToTheConfirmation() {
+        for (auto step : std::initializer_list<std::function<::testing::AssertionResult()>>{
+                 [&] { return h.Tap(std::string(kSlots) + "1/Right"); },
+                 [&] { return InPhase(SelectPhase::Main); }, [&] { return OpenBox(0); },
+                 [&] { return TapCell(0); }, [&] { return InPhase(SelectPhase::Main); },
+                 [&] { return h.Tap(std::string(kSelect) + "MainPage/Btn"); },
+                 [&] { return InPhase(SelectPhase::Check); }})
+            if (auto r = step(); !r) return r;
+        return ::testing::AssertionSuccess();
+    }
     ::testing::AssertionResult InPhase(SelectPhase phase) {
         return Await([&] { return Select()->Flow().Phase() == phase; },
                      "selection phase " + std::to_string(static_cast<int>(phase)));
@@ -376,13 +388,7 @@ TEST_F(DigFlowTest, RunningItemsRideWithAStartedDigAndShowOnItsSlot) {
         return state;
     }));
     ASSERT_TRUE(IntoDig());
-    ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Right"));
-    ASSERT_TRUE(InPhase(SelectPhase::Main));
-    ASSERT_TRUE(OpenBox(0));
-    ASSERT_TRUE(TapCell(0));
-    ASSERT_TRUE(InPhase(SelectPhase::Main));
-    ASSERT_TRUE(h.Tap(std::string(kSelect) + "MainPage/Btn"));
-    ASSERT_TRUE(InPhase(SelectPhase::Check));
+    ASSERT_TRUE(OneHeroToTheConfirmation());
     ASSERT_TRUE(h.Tap(std::string(kSelect) + "CheckPage/Check/BtnYes"));
     ASSERT_TRUE(Await(
         [&] {
@@ -410,13 +416,7 @@ TEST_F(DigFlowTest, RunningItemsRideWithAStartedDigAndShowOnItsSlot) {
 TEST_F(DigFlowTest, TouchesStopWhileASlowStartIsOutAndItIsSentOnce) {
     ASSERT_TRUE(ReachHome([&] { return HeroBox(); }));
     ASSERT_TRUE(IntoDig());
-    ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Right"));
-    ASSERT_TRUE(InPhase(SelectPhase::Main));
-    ASSERT_TRUE(OpenBox(0));
-    ASSERT_TRUE(TapCell(0));
-    ASSERT_TRUE(InPhase(SelectPhase::Main));
-    ASSERT_TRUE(h.Tap(std::string(kSelect) + "MainPage/Btn"));
-    ASSERT_TRUE(InPhase(SelectPhase::Check));
+    ASSERT_TRUE(OneHeroToTheConfirmation());
     server->Control("POST", "faults", {{"path", "gacha_start"}, {"kind", "delay"}, {"seconds", 2}});
     const std::string yes = std::string(kSelect) + "CheckPage/Check/BtnYes";
     ASSERT_TRUE(h.Tap(yes));
