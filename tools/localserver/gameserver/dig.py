@@ -235,8 +235,9 @@ def _hero_ids(state, herolist, refuse):
 
 
 def gacha_estimate(game, account, gridid, herolist, refuse):
-    """The rank letter and grade of the team for the slot of gridid, with the slot's running
-    effects; an unknown grid or a list that is not of box sequences is refused."""
+    """The rank letter and grade of the team for the slot of gridid, with the running effects
+    a dig started now would keep; an unknown grid or a list that is not of box sequences is
+    refused."""
     s = account["state"]
     slot = next((x for x in _slots(s) if to_int(x.get("gridid")) == to_int(gridid)), None)
     if slot is None or str(gridid).strip() == "":
@@ -244,10 +245,8 @@ def gacha_estimate(game, account, gridid, herolist, refuse):
     ids = _hero_ids(s, herolist, refuse)
     answer = {"rank": RANK_LETTERS.get(dig_rank(game.master, ids), "E"),
               "grade": str(dig_grade(game.master, ids))}
-    for key in ("shortening", "rewardup"):
-        effect = _effect(slot, key)
-        answer[f"{key}_endtime"] = effect[f"{key}_endtime"]
-        answer[f"{key}_name"] = effect[f"{key}_name"]
+    # The items a dig started now would run with: the account's, not the free slot's.
+    answer.update(running_effects(s, game.now()))
     return answer
 
 

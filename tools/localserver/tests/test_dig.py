@@ -239,7 +239,8 @@ class DigTest(SampleTablesTest):
         info = self.info()
         self.assertEqual(clk.from_text(info["rewardup_endtime"]), now + 2 * hour)
         self.assertEqual(base64.b64decode(info["shortening_name"]).decode(), "時短")
-        code, est = self.call("gacha_estimate", {"gridid": "1", "herolist": "[]"})
+        # The free slot's estimate offers the account's items, which a start there would keep.
+        code, est = self.call("gacha_estimate", {"gridid": "2", "herolist": "[]"})
         self.assertEqual(code, "0000")
         self.assertEqual(clk.from_text(est["rewardup_endtime"]), now + 2 * hour)
         self.assertEqual(base64.b64decode(est["shortening_name"]).decode(), "時短")
@@ -249,6 +250,9 @@ class DigTest(SampleTablesTest):
         code, _ = self.call("gacha_start", {"gridid": "2", "recipeID": 0,
                                             "herolist": json.dumps([{"boxseq": "101"}])})
         self.assertEqual(code, "0000")
+        code, est = self.call("gacha_estimate", {"gridid": "2", "herolist": "[]"})
+        self.assertEqual((est["shortening_endtime"], est["shortening_name"]), ("0", ""),
+                         "an ended item is not offered")
         slot = next(x for x in self.account()["dig"]["slots"] if x["gridid"] == 2)
         self.assertEqual((slot["shortening"], slot["rewardup"]), (None, None))
         self.assertAlmostEqual((slot["end"] - slot["start"]) / clk.TICKS_PER_SECOND, 3 * 60)  # "D", uncut
