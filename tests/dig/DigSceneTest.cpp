@@ -1,6 +1,7 @@
 // The dig scene in process with a scripted server: the order of its first requests, the
 // slots a dig data answer builds (state, labels, colours, the action of a tap), the
-// countdown on the server clock, collecting an ended slot and its result (the item's look
+// countdown on the server clock, the item panels of running items and the dialog of the
+// items in use, collecting an ended slot and its result (the item's look
 // and loop effect, the recipe mix, the drawn page of ten, the notice of presents past the
 // box), the dig dialog and its return to the phase it was opened from, and the footer's exits.
 #include <fmt/format.h>
@@ -868,7 +869,8 @@ TEST_F(DigSceneTest, TheItemDialogCountsEachItemDownAndTheSlotNamesStandInForThe
 TEST_F(DigSceneTest, AFrameShowsBothItemPanelsInTheirColours) {
     // The reward-up slot without a shortening shows its shortening panel first.
     Open({{.status = 1, .endSeconds = 3600, .shortening = 30, .rewardup = 1},
-          {.status = 1, .endSeconds = 3600, .rewardup = 1}});
+          {.status = 1, .endSeconds = 3600, .rewardup = 1},
+          {.status = 1, .endSeconds = 3600}});
     Slot(0)->Items().Initialize(Main(), {30, 1}, 1);
     Slot(1)->Items().Initialize(Main(), {0, 1}, 2);
     h.Step(2);
@@ -882,6 +884,19 @@ TEST_F(DigSceneTest, AFrameShowsBothItemPanelsInTheirColours) {
         frame.At(*h.ScreenPointOf(fmt::format("{}1/{}Shortening/Button", kSlots, kItems)) + corner);
     EXPECT_TRUE(Near(enabled, 200, 90, 130)) << Rgb(enabled);
     EXPECT_TRUE(Near(disabled, 90, 100, 200)) << Rgb(disabled);
+    // The countdown's glyphs: yellow on a slot running items, white on one without.
+    const auto timerHas = [&](int slot, int r, int g, int b) {
+        const eng::Vec2 at =
+            *h.ScreenPointOf(fmt::format("{}{}/Center/DigObject/Timer", kSlots, slot));
+        for (int dy = -14; dy <= 14; ++dy)
+            for (int dx = -70; dx <= 70; ++dx)
+                if (Near(frame.At(at + eng::Vec2{float(dx), float(dy)}), r, g, b, 24)) return true;
+        return false;
+    };
+    EXPECT_TRUE(timerHas(0, 255, 255, 0));
+    EXPECT_FALSE(timerHas(0, 255, 255, 255));
+    EXPECT_TRUE(timerHas(2, 255, 255, 255));
+    EXPECT_FALSE(timerHas(2, 255, 255, 0));
     // Half way through the first cross-fade the reward-up panel shows through.
     DigMainData::ItemData& items = Slot(0)->Items();
     for (int f = 0; f < 105 + 14; ++f) items.Process();
