@@ -154,8 +154,11 @@ float DigMainData::ItemData::PanelAlpha(PanelType type) const {
     return _alpha[type == PanelType::Shortening ? 0 : 1];
 }
 
-void DigMainData::ItemData::SetPanelAlpha(PanelType type, float alpha) {
-    _alpha[type == PanelType::Shortening ? 0 : 1] = alpha;
+void DigMainData::ItemData::SetPanelAlpha(PanelType type, float alpha, bool force) {
+    float& shown = _alpha[type == PanelType::Shortening ? 0 : 1];
+    // The panels hold still most frames: only a change walks their widgets.
+    if (!force && shown == alpha) return;
+    shown = alpha;
     eng::GameObject* panel = Panel(type);
     if (!panel) return;
     for (auto* widget : panel->GetComponentsInChildren<eng::ui::Widget>(true))
@@ -197,8 +200,8 @@ void DigMainData::ItemData::Initialize(DigMain* page, DigEffects effects, int gr
     _rewardupEffectValue = effects.rewardup;
     _isProcessWait = false;
     _isTextChange = false;
-    SetPanelAlpha(PanelType::Shortening, 1.f);
-    SetPanelAlpha(PanelType::Rewardup, 0.f);
+    SetPanelAlpha(PanelType::Shortening, 1.f, true);
+    SetPanelAlpha(PanelType::Rewardup, 0.f, true);
     // The reward-up panel shows only while its item runs: always in the in-use colour.
     SetButtonColor(PanelType::Rewardup, ColorBGEnabled);
     auto setValue = [this](PanelType type, const std::string& text) {
@@ -249,8 +252,8 @@ void DigMainData::ItemData::Process() {
 }
 
 void DigMainData::ItemData::InvisiblePanel() {
-    SetPanelAlpha(PanelType::Shortening, 0.f);
-    SetPanelAlpha(PanelType::Rewardup, 0.f);
+    SetPanelAlpha(PanelType::Shortening, 0.f, true);
+    SetPanelAlpha(PanelType::Rewardup, 0.f, true);
     _isProcessWait = true;
 }
 

@@ -73,7 +73,7 @@ public:
 
     private:
         eng::GameObject* Panel(PanelType type) const;
-        void SetPanelAlpha(PanelType type, float alpha);
+        void SetPanelAlpha(PanelType type, float alpha, bool force = false);
         void SetButtonColor(PanelType type, eng::Color color) const;
         void ShowShorteningText(bool inUse) const;
 
