@@ -4,6 +4,7 @@
 #include "dig/DigDialog.h"
 #include "dig/DigMain.h"
 #include "dig/DigMainData.h"
+#include "dig/DigMainDialog.h"
 #include "dig/DigPanelManager.h"
 #include "dig/DigSelectBoxSort.h"
 #include "dig/DigSelectButton.h"
@@ -20,6 +21,7 @@ void RegisterDigComponents() {
     eng::ComponentRegistry::Register<DigPanelManager>("DigPanelManager");
     eng::ComponentRegistry::Register<DigMain>("DigMain");
     eng::ComponentRegistry::Register<DigMainData>("DigMainData");
+    eng::ComponentRegistry::Register<DigMainDialog>("DigMainDialog");
     eng::ComponentRegistry::Register<DigDialog>("DigDialog");
     eng::ComponentRegistry::Register<DigSelectPage>("DigSelectPage");
     eng::ComponentRegistry::Register<DigSelectButton>("DigSelectButton");

@@ -8,11 +8,13 @@
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
 #include "dig/Dig.h"
+#include "dig/DigMainDialog.h"
 #include "dig/DigPanelManager.h"
 #include "dig/DigShared.h"
 #include "domain/images/EventLoadTexture.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/TutorialManager.h"
@@ -77,6 +79,7 @@ void DigMain::EndApiGachaInfo(const GachaInfo& answer) {
             answer.GetBannerName().value_or(""), banner->GetComponent<eng::ui::TextureWidget>(),
             false, nullptr);
     CreateNormalList();
+    if (DigMainDialog* dialog = ItemDialog()) dialog->Initialize(this);
     if (!TutorialEnded()) SetAllMiningSelectDisabled();
     DigPanelManager* page = _digPanelManager.Get();
     if (Dig* root = page ? page->Root() : nullptr) root->SetMenuFadeIn(Dig::PanelType::Dig);
@@ -154,9 +157,19 @@ void DigMain::Process(float elapsedMs) {
             _currentPhase = MainPhase::Wait;
             break;
         case MainPhase::DialogFade:
+            if (page) page->ResetFooterSelection();
+            UpdateSlots();
+            if (_dialogFade.IsFadeEnd()) {
+                // A closed dialog leaves the page: its backdrop would take the slots' taps.
+                if (_nextPhase != MainPhase::Dialog)
+                    if (eng::GameObject* obj = Owner().Find("ItemDialog")) obj->SetActive(false);
+                _currentPhase = _nextPhase;
+            }
+            break;
         case MainPhase::Dialog:
             if (page) page->ResetFooterSelection();
             UpdateSlots();
+            if (DigMainDialog* dialog = ItemDialog()) dialog->Process();
             break;
         case MainPhase::Error:
             if (page) page->ResetFooterSelection();
@@ -228,10 +241,12 @@ void DigMain::UpdateDigData(int sendGridID, DigMainData::ColorType colorType) {
 
 void DigMain::SetDigData(int gridId, int64_t endDate, const std::string& rank, int grade,
                          const std::string& skill, bool skillHero,
-                         const std::vector<int>& heroIds) {
-    if (DigMainData* slot = _slots.At(ConvertGridIdToGridIndex(gridId)))
+                         const std::vector<int>& heroIds, DigEffects effects) {
+    if (DigMainData* slot = _slots.At(ConvertGridIdToGridIndex(gridId))) {
         slot->UpdateDigData(DigMainData::ColorType::Dig, BinaryDateTime::FromBinary(endDate), rank,
                             grade, skill, skillHero ? 1 : 0, &heroIds);
+        slot->SetEffects(effects);
+    }
     _currentPhase = MainPhase::Wait;
 }
 
@@ -247,8 +262,47 @@ bool DigMain::IsFadeEnd() const {
     return page && page->IsFadeEnd();
 }
 
-bool DigMain::IsSlotActionValid() const {
-    return !IsDigItemPlaingAnimation() && IsFadeEnd() && _currentPhase == MainPhase::Wait;
+bool DigMain::IsSlotActionValid(MainPhase phase) const {
+    return !IsDigItemPlaingAnimation() && IsFadeEnd() && _currentPhase == phase;
+}
+
+// --- The dialog of the items in use ---
+
+DigMainDialog* DigMain::ItemDialog() const {
+    eng::GameObject* obj = Owner().Find("ItemDialog");
+    return obj ? obj->GetComponent<DigMainDialog>() : nullptr;
+}
+
+void DigMain::DialogPanelFadeIn(int gridId) {
+    DigMainDialog* dialog = ItemDialog();
+    if (!dialog || !_gachaInfoApiResponse) return;
+    const GachaInfo& info = *_gachaInfoApiResponse;
+    const size_t index = static_cast<size_t>(ConvertGridIdToGridIndex(gridId));
+    const DigMainData::Record* record = info.normallist && index < info.normallist->size()
+                               ? &(*info.normallist)[index]
+                               : nullptr;
+    // Names fall back to the slot's own; so do the end times, which a reply without items
+    // of its own leaves at 0 while the slot carries them.
+    auto pick = [](std::string top, std::string own) { return top.empty() ? own : top; };
+    auto end = [](int64_t top, int64_t own) { return top > 0 ? top : own; };
+    dialog->UpdateItemData(
+        end(info.GetShorteningEndtime(), record ? record->GetShorteningEndtime() : 0),
+        pick(info.GetShorteningName(), record ? record->GetShorteningName() : ""),
+        end(info.GetRewardupEndtime(), record ? record->GetRewardupEndtime() : 0),
+        pick(info.GetRewardupName(), record ? record->GetRewardupName() : ""));
+    dialog->Owner().SetActive(true);
+    _dialogFade.SetTargetPanelFade(dialog->Owner().GetComponent<eng::ui::Panel>(), true);
+    _dialogReturnPhase = _currentPhase;
+    _currentPhase = MainPhase::DialogFade;
+    _nextPhase = MainPhase::Dialog;
+}
+
+void DigMain::DialogPanelFadeOut() {
+    DigMainDialog* dialog = ItemDialog();
+    if (!dialog) return;
+    _dialogFade.SetTargetPanelFade(dialog->Owner().GetComponent<eng::ui::Panel>(), false);
+    _currentPhase = MainPhase::DialogFade;
+    _nextPhase = _dialogReturnPhase;
 }
 
 void DigMain::CallGachaSelect(int gridId) {

@@ -8,6 +8,8 @@
 
 #include "api/messages/GachaMessages.h"
 #include "api/messages/ShopMessages.h"
+#include "core/scenes/PanelFadeClass.h"
+#include "engine/ui/Panel.h"
 #include "dig/DigMainData.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -15,6 +17,7 @@
 
 namespace Qel {
 
+class DigMainDialog;
 class DigPanelManager;
 
 class DigMain final : public eng::Component {
@@ -47,7 +50,8 @@ public:
     void ResetDigData();
     // A started dig on its slot (the end in the server's serialised form).
     void SetDigData(int gridId, int64_t endDate, const std::string& rank, int grade,
-                    const std::string& skill, bool skillHero, const std::vector<int>& heroIds);
+                    const std::string& skill, bool skillHero, const std::vector<int>& heroIds,
+                    DigEffects effects = {});
     void SetTransition() { _currentPhase = MainPhase::Transition; }
     // The dig shop ended digs early: one slot (sendGridID > 0) or every digging one (0).
     void UpdateDigData(int sendGridID, DigMainData::ColorType colorType);
@@ -63,8 +67,14 @@ public:
     void CallGachaShopItemList(int gridId);
     void CallGachaDialog(ShopMenuType page);
     void CallGachaExpandMaxDialog();
-    // A guarded slot button's test: no dig animation, the panel fade ended, phase Wait.
-    bool IsSlotActionValid() const;
+    // A guarded slot button's test: no dig animation, the panel fade ended, the phase.
+    bool IsSlotActionValid(MainPhase phase = MainPhase::Wait) const;
+
+    // --- The dialog of the items in use ---
+    // Opens it for a slot from the held dig data; the close returns to the phase before.
+    void DialogPanelFadeIn(int gridId);
+    void DialogPanelFadeOut();
+    DigMainDialog* ItemDialog() const;
 
     // --- Tutorial masks ---
     void SetAllMiningSelectDisabled();
@@ -94,6 +104,9 @@ private:
     std::optional<GachaInfo> _gachaInfoApiResponse;
     MainPhase _currentPhase = MainPhase::None;
     MainPhase _prevPhase = MainPhase::None;
+    MainPhase _nextPhase = MainPhase::None;
+    MainPhase _dialogReturnPhase = MainPhase::Wait;
+    PanelFadeClass _dialogFade;
     bool _isPlayingAnimation = false;
     int _selectGridIndex = -1;
     int _gridCount = 0;

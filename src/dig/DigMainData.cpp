@@ -3,16 +3,19 @@
 #include <fmt/format.h>
 
 #include "core/TextID.h"
+#include "core/libdef.h"
 #include "core/TimeUtility.h"
 #include "core/savedata/GlobalVariable.h"
 #include "dig/DigMain.h"
 #include "dig/DigShared.h"
 #include "dig/buttons/GachaMainButton.h"
 #include "domain/images/HeroLoadTexture.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "title_home/home/RemainingTimeLimit.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
@@ -58,6 +61,9 @@ void InitMainDigFree(GachaMainButton* b, DigMain* page, int gridId) {
 }
 void InitMainDigEndAtOnce(GachaMainButton* b, DigMain* page, int gridId) {
     Bind(b, page, [gridId](DigMain& p) { p.CallGachaShopItemList(gridId); });
+}
+void InitMainItemDialog(GachaMainButton* b, DigMain* page, int gridId) {
+    Bind(b, page, [gridId](DigMain& p) { p.DialogPanelFadeIn(gridId); });
 }
 void InitMainDigFinish(GachaMainButton* b, DigMain* page, int gridId) {
     Bind(b, page, [gridId](DigMain& p) { p.SetGachaEndData(gridId); });
@@ -121,16 +127,150 @@ GachaMainButton* DigMainData::FinishButton() const {
     eng::GameObject* obj = Part("Center/EndObject/FinishButton");
     return obj ? obj->GetComponent<GachaMainButton>() : nullptr;
 }
-GachaMainButton* DigMainData::EndAtOnceButton() const {
-    eng::GameObject* obj = Part("Center/DigObject/EndAtOnceButton");
-    return obj ? obj->GetComponent<GachaMainButton>() : nullptr;
+// --- Item panels ---
+
+DigMainData::ItemData::ItemData() : _alphaAnim(5, true, true, 0) {
+    _alphaAnim.Suspend();
+}
+
+void DigMainData::ItemData::Setup(eng::GameObject* items, eng::ui::Label* timer) {
+    _items = items;
+    _timer = timer;
+}
+
+eng::GameObject* DigMainData::ItemData::Panel(PanelType type) const {
+    eng::GameObject* items = _items.Get();
+    if (!items) return nullptr;
+    return items->Find(type == PanelType::Shortening ? "Shortening" : "Rewardup");
+}
+
+GachaMainButton* DigMainData::ItemData::Button(PanelType type) const {
+    eng::GameObject* panel = Panel(type);
+    eng::GameObject* button = panel ? panel->Find("Button") : nullptr;
+    return button ? button->GetComponent<GachaMainButton>() : nullptr;
+}
+
+float DigMainData::ItemData::PanelAlpha(PanelType type) const {
+    return _alpha[type == PanelType::Shortening ? 0 : 1];
+}
+
+void DigMainData::ItemData::SetPanelAlpha(PanelType type, float alpha, bool force) {
+    float& shown = _alpha[type == PanelType::Shortening ? 0 : 1];
+    // The panels hold still most frames: only a change walks their widgets.
+    if (!force && shown == alpha) return;
+    shown = alpha;
+    eng::GameObject* panel = Panel(type);
+    if (!panel) return;
+    for (auto* widget : panel->GetComponentsInChildren<eng::ui::Widget>(true))
+        if (!widget->Owner().GetComponent<eng::ui::Button>()) widget->SetAlpha(alpha);
+    for (auto* button : panel->GetComponentsInChildren<eng::ui::Button>(true)) {
+        for (eng::Color* c : {&button->normal, &button->hover, &button->pressed, &button->disabled})
+            c->a = alpha;
+        button->SetEnabled(button->IsEnabled());
+    }
+    // Only the panel in front takes taps: the two lie on one place.
+    for (auto* collider : panel->GetComponentsInChildren<eng::BoxCollider2D>(true))
+        collider->SetEnabled(alpha >= 0.5f);
+}
+
+void DigMainData::ItemData::SetButtonColor(PanelType type, eng::Color color) const {
+    eng::GameObject* panel = Panel(type);
+    eng::GameObject* obj = panel ? panel->Find("Button") : nullptr;
+    auto* button = obj ? obj->GetComponent<eng::ui::Button>() : nullptr;
+    if (!button) return;
+    const float alpha = PanelAlpha(type);
+    button->normal = color;
+    button->hover = Scaled(color, m_cfColorHover);
+    button->pressed = button->disabled = Scaled(color, m_cfColorPresse);
+    for (eng::Color* c : {&button->normal, &button->hover, &button->pressed, &button->disabled})
+        c->a = alpha;
+    button->SetEnabled(button->IsEnabled());
+}
+
+void DigMainData::ItemData::ShowShorteningText(bool inUse) const {
+    eng::GameObject* panel = Panel(PanelType::Shortening);
+    if (!panel) return;
+    if (eng::GameObject* o = panel->Find("Button/Default")) o->SetActive(!inUse);
+    if (eng::GameObject* o = panel->Find("Button/Title")) o->SetActive(inUse);
+    if (eng::GameObject* o = panel->Find("Button/Value")) o->SetActive(inUse);
+}
+
+void DigMainData::ItemData::Initialize(DigMain* page, DigEffects effects, int gridId) {
+    _shorteningEffectValue = effects.shortening;
+    _rewardupEffectValue = effects.rewardup;
+    _isProcessWait = false;
+    _isTextChange = false;
+    SetPanelAlpha(PanelType::Shortening, 1.f, true);
+    SetPanelAlpha(PanelType::Rewardup, 0.f, true);
+    // The reward-up panel shows only while its item runs: always in the in-use colour.
+    SetButtonColor(PanelType::Rewardup, ColorBGEnabled);
+    auto setValue = [this](PanelType type, const std::string& text) {
+        eng::GameObject* panel = Panel(type);
+        eng::GameObject* value = panel ? panel->Find("Button/Value") : nullptr;
+        if (auto* label = value ? value->GetComponent<eng::ui::Label>() : nullptr)
+            label->SetText(text);
+    };
+    if (effects.shortening < 1 && effects.rewardup < 1) {
+        // A slot that ran items before still finishes at once, not into an empty dialog.
+        InitMainDigEndAtOnce(Button(PanelType::Shortening), page, gridId);
+        if (eng::ui::Label* timer = _timer.Get()) timer->SetColor(eng::Color::White());
+        ShowShorteningText(false);
+        SetButtonColor(PanelType::Shortening, ColorBGDisabled);
+    } else {
+        _isTextChange = effects.rewardup > 0;
+        if (eng::ui::Label* timer = _timer.Get()) timer->SetColor(ColorTimerUse);
+        if (effects.shortening < 1) {
+            InitMainDigEndAtOnce(Button(PanelType::Shortening), page, gridId);
+            ShowShorteningText(false);
+            SetButtonColor(PanelType::Shortening, ColorBGDisabled);
+        } else {
+            setValue(PanelType::Shortening, fmt::format("{}％", 100 - effects.shortening));
+            InitMainItemDialog(Button(PanelType::Shortening), page, gridId);
+            ShowShorteningText(true);
+            SetButtonColor(PanelType::Shortening, ColorBGEnabled);
+        }
+        if (effects.rewardup > 0) {
+            setValue(PanelType::Rewardup, fmt::format("{}倍", effects.rewardup + 1));
+            InitMainItemDialog(Button(PanelType::Rewardup), page, gridId);
+        }
+    }
+    _alphaAnim.Reset();
+    _alphaAnim.Resume();
+    const int fade = libdef::FADE_TIME;
+    const std::pair<float, int> keys[] = {
+        {0.f, fade * 15}, {0.f, fade * 2}, {1.f, fade * 15}, {1.f, fade * 2}, {0.f, 0}};
+    for (int i = 0; i < 5; ++i) _alphaAnim.SetFrame(i, keys[i].first, keys[i].second);
+    _alphaAnim.SetForward();
+}
+
+void DigMainData::ItemData::Process() {
+    if (!_isTextChange || _isProcessWait) return;
+    _alphaAnim.Process();
+    const float v = _alphaAnim.GetNowValue();
+    SetPanelAlpha(PanelType::Rewardup, v);
+    SetPanelAlpha(PanelType::Shortening, 1.f - v);
+}
+
+void DigMainData::ItemData::InvisiblePanel() {
+    SetPanelAlpha(PanelType::Shortening, 0.f, true);
+    SetPanelAlpha(PanelType::Rewardup, 0.f, true);
+    _isProcessWait = true;
+}
+
+void DigMainData::ItemData::ResetData() {
+    _isTextChange = false;
+    _shorteningEffectValue = 0;
+    _rewardupEffectValue = 0;
+    SetButtonColor(PanelType::Shortening, ColorBGDisabled);
+    InvisiblePanel();
 }
 
 void DigMainData::Initialize(DigMain* page, const Record& record, int expandIndex, int gridId) {
     _page = page;
     _gridID = gridId;
     _expandIndex = expandIndex;
-    InitMainDigEndAtOnce(EndAtOnceButton(), page, gridId);
+    _itemData.Setup(Part("Center/DigObject/Items"), LabelAt("Center/DigObject/Timer"));
+    InitMainDigEndAtOnce(_itemData.Button(ItemData::PanelType::Shortening), page, gridId);
     _titleCall = 0;
     _isInitialized = true;
     _rentalEndTime = record.GetRentalEndTime();
@@ -148,6 +288,7 @@ void DigMainData::Initialize(DigMain* page, const Record& record, int expandInde
         for (const auto& h : *record.herolist) heroes.push_back(h.GetID());
     std::optional<BinaryDateTime> end;
     if (auto e = record.GetEndDate()) end = BinaryDateTime::FromBinary(*e);
+    const DigEffects effects{record.GetShorteningEffectNum(), record.GetRewardupEffectNum()};
     switch (static_cast<DigStatus>(record.GetDigStatus())) {
         case DigStatus::Dig:
             UpdateDigData(ColorType::Dig, end, record.GetRank(), record.GetGrade(),
@@ -166,6 +307,11 @@ void DigMainData::Initialize(DigMain* page, const Record& record, int expandInde
             UpdateDigData(ColorType::Free);
             break;
     }
+    if (_colorType == ColorType::Dig) SetEffects(effects);
+}
+
+void DigMainData::SetEffects(DigEffects effects) {
+    _itemData.Initialize(_page.Get(), effects, _gridID);
 }
 
 TimeSpan DigMainData::RemainingTime() const {
@@ -199,6 +345,7 @@ void DigMainData::UpdateDigData(ColorType type, std::optional<BinaryDateTime> en
     };
     switch (type) {
         case ColorType::Free:
+            _itemData.ResetData();
             SetLabel("Center/Status", Screen::Text(TextID::ID_MENU_GATSHA_STATUS_FREE));
             HideHeroes();
             InitMainDigFree(DigButton(), _page.Get(), _gridID);
@@ -319,6 +466,7 @@ void DigMainData::Process() {
         UpdateRentalTime();
         return;
     }
+    _itemData.Process();
     _updateTimeSpan = RemainingTime();
     // The whole remaining time decides, so a dig with days left is never taken as ended.
     if (IsEnded(_updateTimeSpan)) {

@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Color.h"
+#include "ui/anim/AnimationProc.h"
 
 namespace eng {
 class GameObject;
@@ -29,6 +30,12 @@ namespace Qel {
 class DigMain;
 class GachaMainButton;
 
+// The effect numbers of the dig items a dig runs with (0: none).
+struct DigEffects {
+    int shortening = 0;
+    int rewardup = 0;
+};
+
 // One hero of a dig team as the selection hands it over; an empty BoxSeq is an empty place.
 struct DigHeroObjects {
     std::string BoxSeq;
@@ -37,6 +44,49 @@ struct DigHeroObjects {
 
 class DigMainData final : public eng::Component {
 public:
+    // The slot's two item panels: the time-shortening one, whose button finishes at once
+    // while no shortening runs, and the reward-up one; they alternate while a reward-up runs.
+    class ItemData {
+    public:
+        enum class PanelType : int { Shortening = 0, Rewardup = 1, Max = 2 };
+        enum class TextType : int { Title = 0, Value = 1, Max = 2 };
+        static constexpr eng::Color ColorBGEnabled{200 / 255.f, 90 / 255.f, 130 / 255.f, 1.f};
+        static constexpr eng::Color ColorBGDisabled{90 / 255.f, 100 / 255.f, 200 / 255.f, 1.f};
+        static constexpr eng::Color ColorTimerUse{1.f, 1.f, 0.f, 1.f};
+        // Frames each panel stays, and of the cross-fade.
+        static constexpr int kShowFrames = 105;
+        static constexpr int kFadeFrames = 14;
+
+        ItemData();
+        // The "Items" object with its two panels, and the slot's countdown label.
+        void Setup(eng::GameObject* items, eng::ui::Label* timer);
+        void Initialize(DigMain* page, DigEffects effects, int gridId);
+        // One alternation step.
+        void Process();
+        void InvisiblePanel();
+        void ResetData();
+
+        float PanelAlpha(PanelType type) const;
+        bool IsTextChange() const { return _isTextChange; }
+        bool IsProcessWait() const { return _isProcessWait; }
+        GachaMainButton* Button(PanelType type) const;
+
+    private:
+        eng::GameObject* Panel(PanelType type) const;
+        void SetPanelAlpha(PanelType type, float alpha, bool force = false);
+        void SetButtonColor(PanelType type, eng::Color color) const;
+        void ShowShorteningText(bool inUse) const;
+
+        eng::Ref<eng::GameObject> _items;
+        eng::Ref<eng::ui::Label> _timer;
+        bool _isTextChange = false;
+        bool _isProcessWait = false;
+        int _shorteningEffectValue = 0;
+        int _rewardupEffectValue = 0;
+        float _alpha[2] = {1.f, 0.f};
+        AnimationProc _alphaAnim;
+    };
+
     enum class DigExpandType : int { NORMAL = 1, RENTAL = 2 };
     enum class DigStatus : int { Free = 0, Dig = 1, End = 2 };
     enum class ColorType : int { Free = 0, Dig = 1, End = 2, Expand = 3, Max = 4 };
@@ -50,6 +100,10 @@ public:
     static eng::Color BgColor(ColorType type, BGType part);
 
     void Initialize(DigMain* page, const Record& record, int expandIndex, int gridId);
+    // A dig registered on the slot runs with these items.
+    void SetEffects(DigEffects effects);
+    ItemData& Items() { return _itemData; }
+    const ItemData& Items() const { return _itemData; }
     // Shows a state; heroIds null keeps the hero party, rank and skill already shown.
     void UpdateDigData(ColorType type, std::optional<BinaryDateTime> endDate = std::nullopt,
                        const std::string& rank = "", int grade = 0, const std::string& skill = "",
@@ -69,7 +123,6 @@ public:
     eng::Color RightButtonHoverColor() const { return _rightButtonHoverColor; }
     GachaMainButton* DigButton() const;
     GachaMainButton* FinishButton() const;
-    GachaMainButton* EndAtOnceButton() const;
 
     // The slot's labels as they read: "HH:MM:SS" of a span's whole hours, minutes, seconds.
     static std::string TimerText(TimeSpan remaining);
@@ -108,6 +161,7 @@ private:
     int64_t shownSeconds_ = -1;   // the remaining seconds the timer shows (-1: the tutorial's)
     int64_t rentalShownAt_ = -1;  // the game-clock second the rental text was made at
     eng::Color _rightButtonHoverColor = eng::Color::White();
+    ItemData _itemData;
 };
 
 }  // namespace Qel

@@ -349,9 +349,9 @@ void DigPanelManager::InitGachaSelectData(int gridId) {
 
 void DigPanelManager::EndGachaSelectData(int gridId, int64_t endDate, const std::string& rank,
                                          int grade, const std::string& skill, bool skillHero,
-                                         const std::vector<int>& heroIds) {
+                                         const std::vector<int>& heroIds, DigEffects effects) {
     if (DigMain* main = _digMain.Get())
-        main->SetDigData(gridId, endDate, rank, grade, skill, skillHero, heroIds);
+        main->SetDigData(gridId, endDate, rank, grade, skill, skillHero, heroIds, effects);
     BackGachaMain();
 }
 

@@ -12,6 +12,7 @@
 #include "api/messages/GachaMessages.h"
 #include "api/messages/ShopMessages.h"
 #include "core/scenes/PanelFadeClass.h"
+#include "dig/DigMainData.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Panel.h"
@@ -95,7 +96,8 @@ public:
     // The selection's start was accepted: the slot digs, and the slots page is back.
     void EndGachaSelectData(int gridId, int64_t endDate, const std::string& rank, int grade,
                             const std::string& skill, bool skillHero,
-                            const std::vector<int>& heroIds);
+                            const std::vector<int>& heroIds,
+                            DigEffects effects = {});
     void InitGachaShopItemList(int gridId);
     void InitGachaAnimationData(const ItemList& items, const PresentList& presents, int recipeId);
     // The result's notice of the presents sent past the full box (ExceedLimit for one item,

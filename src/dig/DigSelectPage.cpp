@@ -583,7 +583,8 @@ void DigSelectPage::EndApiGachaStart(const DigSelectCheck::StartAnswer& answer) 
     if (page)
         page->EndGachaSelectData(gridId, end, rank, grade, skill,
                                  skill != Domain::Box::BoxEntryModel::kNoSkillName,
-                                 _check.HeroIds());
+                                 _check.HeroIds(),
+                                 {answer.GetShorteningEffectNum(), answer.GetRewardupEffectNum()});
     const auto kind = LocalNotificationUtility::GetKindFromDigGridId(gridId);
     if (LocalNotificationManager* notes = LocalNotificationManager::Instance();
         notes && kind != LocalNotificationUtility::Kind::None)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -110,6 +111,17 @@ protected:
         return state;
     }
     Qel::DigSelectPage* Select() { return DigRoot()->Page()->SelectPage(); }
+    // Slot 2's selection with the first box hero on the first card, up to the confirmation.
+    ::testing::AssertionResult OneHeroToTheConfirmation() {
+        for (auto step : std::initializer_list<std::function<::testing::AssertionResult()>>{
+                 [&] { return h.Tap(std::string(kSlots) + "1/Right"); },
+                 [&] { return InPhase(SelectPhase::Main); }, [&] { return OpenBox(0); },
+                 [&] { return TapCell(0); }, [&] { return InPhase(SelectPhase::Main); },
+                 [&] { return h.Tap(std::string(kSelect) + "MainPage/Btn"); },
+                 [&] { return InPhase(SelectPhase::Check); }})
+            if (auto r = step(); !r) return r;
+        return ::testing::AssertionSuccess();
+    }
     ::testing::AssertionResult InPhase(SelectPhase phase) {
         return Await([&] { return Select()->Flow().Phase() == phase; },
                      "selection phase " + std::to_string(static_cast<int>(phase)));
@@ -365,16 +377,46 @@ TEST_F(DigFlowTest, TheWholeRoadChoosesConfirmsStartsCountsDownAndCollects) {
     EXPECT_EQ(Bodies("gacha_end").back(), R"({"gridid":"2"})");
 }
 
+TEST_F(DigFlowTest, RunningItemsRideWithAStartedDigAndShowOnItsSlot) {
+    const int64_t hour = 3600 * kTicksPerSecond;
+    ASSERT_TRUE(ReachHome([&] {
+        nlohmann::json state = HeroBox();
+        const int64_t now = server->Control("GET", "clock")["now_ticks"].get<int64_t>();
+        state["effects"] = {
+            {"shortening", {{"effectnum", 30}, {"end", now + hour}, {"name", "時短ドリル"}}},
+            {"rewardup", {{"effectnum", 1}, {"end", now + 2 * hour}, {"name", "報酬アップ"}}}};
+        return state;
+    }));
+    ASSERT_TRUE(IntoDig());
+    ASSERT_TRUE(OneHeroToTheConfirmation());
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "CheckPage/Check/BtnYes"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return SlotsWaiting() &&
+                   Slots()->Slot(1)->GetColorType() == Qel::DigMainData::ColorType::Dig;
+        },
+        "slot digging"));
+    const std::string items = std::string(kSlots) + "1/Center/DigObject/Items/";
+    EXPECT_EQ(h.Text(items + "Shortening/Button/Value"), "70％");
+    EXPECT_EQ(h.Text(items + "Rewardup/Button/Value"), "2倍");
+    const auto stored = server->Control("GET", "account")["state"]["dig"]["slots"][1];
+    EXPECT_EQ(stored["shortening"]["effectnum"], 30);
+    // The items-in-use dialog names both, from the dig data's running items.
+    ASSERT_TRUE(h.Tap(items + "Shortening/Button"));
+    ASSERT_TRUE(Await([&] { return Slots()->CheckPhase(DigMain::MainPhase::Dialog); },
+                      "the items in use"));
+    const std::string rows = "OverUIRoot/Camera/DigPanel/MainPanel/ItemDialog/Dialog/Items/";
+    EXPECT_EQ(h.Text(rows + "0/Name"), "時短ドリル");
+    EXPECT_EQ(h.Text(rows + "1/Name"), "報酬アップ");
+    EXPECT_TRUE(h.IsActive(rows + "1/Time"));
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/DigPanel/MainPanel/ItemDialog/Dialog/Button"));
+    ASSERT_TRUE(Await([&] { return SlotsWaiting(); }, "back on the slots"));
+}
+
 TEST_F(DigFlowTest, TouchesStopWhileASlowStartIsOutAndItIsSentOnce) {
     ASSERT_TRUE(ReachHome([&] { return HeroBox(); }));
     ASSERT_TRUE(IntoDig());
-    ASSERT_TRUE(h.Tap(std::string(kSlots) + "1/Right"));
-    ASSERT_TRUE(InPhase(SelectPhase::Main));
-    ASSERT_TRUE(OpenBox(0));
-    ASSERT_TRUE(TapCell(0));
-    ASSERT_TRUE(InPhase(SelectPhase::Main));
-    ASSERT_TRUE(h.Tap(std::string(kSelect) + "MainPage/Btn"));
-    ASSERT_TRUE(InPhase(SelectPhase::Check));
+    ASSERT_TRUE(OneHeroToTheConfirmation());
     server->Control("POST", "faults", {{"path", "gacha_start"}, {"kind", "delay"}, {"seconds", 2}});
     const std::string yes = std::string(kSelect) + "CheckPage/Check/BtnYes";
     ASSERT_TRUE(h.Tap(yes));

@@ -1,6 +1,7 @@
 // The dig scene in process with a scripted server: the order of its first requests, the
 // slots a dig data answer builds (state, labels, colours, the action of a tap), the
-// countdown on the server clock, collecting an ended slot and its result (the item's look
+// countdown on the server clock, the item panels of running items and the dialog of the
+// items in use, collecting an ended slot and its result (the item's look
 // and loop effect, the recipe mix, the drawn page of ten, the notice of presents past the
 // box), the dig dialog and its return to the phase it was opened from, and the footer's exits.
 #include <fmt/format.h>
@@ -18,6 +19,7 @@
 #include "dig/DigDialog.h"
 #include "dig/DigMain.h"
 #include "dig/DigMainData.h"
+#include "dig/DigMainDialog.h"
 #include "dig/DigPanelManager.h"
 #include "dig/GachaAnimManager.h"
 #include "dig/buttons/GachaMainButton.h"
@@ -29,6 +31,7 @@
 #include "engine/Scenes.h"
 #include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "platform/EventSinks.h"
@@ -72,6 +75,13 @@ struct SlotRow {
     int64_t rentalSeconds = -1;  // from now; -1: not rented
     int64_t endSeconds = 0;      // from now
     int timeitem = 0;
+    // The dig items the slot runs with: effect number, end (from now) and name.
+    int shortening = 0;
+    int rewardup = 0;
+    int64_t shorteningEndSeconds = 0;
+    int64_t rewardupEndSeconds = 0;
+    std::string shorteningName;
+    std::string rewardupName;
 };
 
 class DigSceneTest : public ::testing::Test {
@@ -109,6 +119,14 @@ protected:
             grid, r.status, r.status ? At(r.endSeconds) : "0", r.expand, r.timeitem);
         if (r.rentalSeconds >= 0)
             json += fmt::format(R"(,"rental_endtime":"{}")", At(r.rentalSeconds));
+        using Qel::GlobalVariable;
+        json += fmt::format(
+            R"(,"shortening_effectnum":"{}","shortening_endtime":"{}","shortening_name":"{}",)"
+            R"("rewardup_effectnum":"{}","rewardup_endtime":"{}","rewardup_name":"{}")",
+            r.shortening, r.shorteningEndSeconds ? At(r.shorteningEndSeconds) : "0",
+            GlobalVariable::ConvertStringToBase64(r.shorteningName), r.rewardup,
+            r.rewardupEndSeconds ? At(r.rewardupEndSeconds) : "0",
+            GlobalVariable::ConvertStringToBase64(r.rewardupName));
         return json + "}";
     }
     std::string DigData(const std::vector<SlotRow>& rows, int announced = -1) const {
@@ -742,6 +760,167 @@ TEST_F(DigSceneTest, AFrameShowsEachSlotStateInItsColours) {
     }
     EXPECT_EQ(SlotText(1, "Center/DigObject/Timer"), "00:01:30");
     EXPECT_FALSE(h.IsActive(fmt::format("{}0/Center/DigObject", kSlots)));
+}
+
+// --- The item panels and the dialog of the items in use ---
+
+using Panel = DigMainData::ItemData::PanelType;
+constexpr const char* kItems = "Center/DigObject/Items/";
+constexpr const char* kItemDialog = "OverUIRoot/Camera/DigPanel/MainPanel/ItemDialog/";
+
+eng::Color ButtonColor(ScreenHarness& h, const std::string& path) {
+    eng::GameObject* obj = h.Find(path);
+    return obj ? obj->GetComponent<eng::ui::Button>()->normal : eng::Color{};
+}
+
+bool SameRgb(eng::Color a, eng::Color b) {
+    return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f &&
+           std::abs(a.b - b.b) < 0.01f;
+}
+
+TEST_F(DigSceneTest, ItemPanelsShowTheEffectsAndAlternateWhileARewardUpRuns) {
+    Open({{.status = 1, .endSeconds = 3600, .shortening = 30, .rewardup = 1},
+          {.status = 1, .endSeconds = 3600, .rewardup = 1},
+          {.status = 1, .endSeconds = 3600}});
+    using Items = DigMainData::ItemData;
+    const std::string both = fmt::format("{}0/{}", kSlots, kItems);
+    EXPECT_EQ(SlotText(0, "Center/DigObject/Items/Shortening/Button/Value"), "70％");
+    EXPECT_EQ(SlotText(0, "Center/DigObject/Items/Rewardup/Button/Value"), "2倍");
+    EXPECT_TRUE(h.IsActive(both + "Shortening/Button/Title"));
+    EXPECT_FALSE(h.IsActive(both + "Shortening/Button/Default"));
+    EXPECT_TRUE(SameRgb(ButtonColor(h, both + "Shortening/Button"), Items::ColorBGEnabled));
+    // Only a reward-up: the shortening button keeps its caption and still finishes at once.
+    const std::string rewardOnly = fmt::format("{}1/{}", kSlots, kItems);
+    EXPECT_TRUE(h.IsActive(rewardOnly + "Shortening/Button/Default"));
+    EXPECT_FALSE(h.IsActive(rewardOnly + "Shortening/Button/Value"));
+    EXPECT_TRUE(SameRgb(ButtonColor(h, rewardOnly + "Shortening/Button"), Items::ColorBGDisabled));
+    EXPECT_TRUE(Slot(1)->Items().IsTextChange());
+    // No item: white timer, no alternation; items: the timer in yellow.
+    const auto timer = [&](int i) {
+        return h.Find(fmt::format("{}{}/Center/DigObject/Timer", kSlots, i))
+            ->GetComponent<eng::ui::Label>()
+            ->GetColor();
+    };
+    EXPECT_TRUE(SameRgb(timer(0), Items::ColorTimerUse));
+    EXPECT_TRUE(SameRgb(timer(2), eng::Color::White()));
+    EXPECT_FALSE(Slot(2)->Items().IsTextChange());
+
+    // The alternation from the opening: 105 frames shortening, 14 of cross-fade, 105
+    // reward-up, 14 back. The slots have stepped since they were set up, so count from a
+    // fresh set-up.
+    DigMainData::ItemData& items = Slot(0)->Items();
+    items.Initialize(Main(), {30, 1}, 1);
+    const struct {
+        int frames;
+        float rewardup;
+    } marks[] = {{104, 0.f}, {1 + 7, 0.5f}, {7, 1.f}, {104, 1.f}, {1 + 7, 0.5f}, {7, 0.f}};
+    for (const auto& m : marks) {
+        for (int f = 0; f < m.frames; ++f) items.Process();
+        EXPECT_NEAR(items.PanelAlpha(Panel::Rewardup), m.rewardup, 0.08f) << m.frames;
+        EXPECT_NEAR(items.PanelAlpha(Panel::Shortening), 1.f - m.rewardup, 0.08f);
+    }
+    // Only the panel in front takes the tap.
+    items.Initialize(Main(), {30, 1}, 1);
+    ASSERT_TRUE(Tap(0, "Center/DigObject/Items/Shortening/Button"));
+    ASSERT_TRUE(h.StepUntil([&] { return Main()->CheckPhase(DigMain::MainPhase::Dialog); }, 60,
+                            "the dialog of the items in use"));
+
+    // Only a reward-up: a tap on the shortening panel finishes at once.
+    Main()->DialogPanelFadeOut();
+    ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 60, "back on the slots"));
+    Slot(1)->Items().Initialize(Main(), {0, 1}, 2);
+    EXPECT_TRUE(Tap(1, "Center/DigObject/Items/Shortening/Button"));
+    h.Step(2);
+    EXPECT_FALSE(Main()->CheckPhase(DigMain::MainPhase::Dialog));
+    EXPECT_FALSE(Main()->CheckPhase(DigMain::MainPhase::DialogFade));
+}
+
+TEST_F(DigSceneTest, TheItemDialogCountsEachItemDownAndTheSlotNamesStandInForTheReplys) {
+    Open({{.status = 1, .endSeconds = 3600, .shortening = 30, .rewardup = 1,
+           .shorteningEndSeconds = 45, .rewardupEndSeconds = 86400 + 5 * 3600 + 7 * 60 + 30,
+           .shorteningName = "時短ドリル", .rewardupName = "報酬アップ"}});
+    ASSERT_TRUE(Tap(0, "Center/DigObject/Items/Shortening/Button"));
+    ASSERT_TRUE(h.StepUntil([&] { return Main()->CheckPhase(DigMain::MainPhase::Dialog); }, 60,
+                            "the dialog of the items in use"));
+    const std::string rows = std::string(kItemDialog) + "Dialog/Items/";
+    EXPECT_EQ(h.Text(rows + "0/Name"), "時短ドリル");
+    EXPECT_EQ(h.Text(rows + "1/Name"), "報酬アップ");
+    EXPECT_EQ(h.Text(rows + "0/Time/Value"), "00:45");
+    EXPECT_EQ(h.Text(rows + "1/Time/Value"), "1日 05:07");
+    const auto color = [&](const std::string& path) {
+        return h.Find(path)->GetComponent<eng::ui::Label>()->GetColor();
+    };
+    EXPECT_TRUE(SameRgb(color(rows + "0/Time/Value"), Qel::DigMainDialog::UseColor));
+    // The short item runs out while the dialog is open: "00:00" in red, and it stays.
+    h.Device().Advance(46000);
+    h.Step(2);
+    EXPECT_EQ(h.Text(rows + "0/Time/Value"), "00:00");
+    EXPECT_TRUE(SameRgb(color(rows + "0/Time/Value"), {1.f, 0.f, 0.f, 1.f}));
+    EXPECT_FALSE(Main()->ItemDialog()->Rows()[0].m_bUse);
+    EXPECT_TRUE(Main()->ItemDialog()->Rows()[1].m_bUse);
+    // The close returns to the slots, and the dialog leaves the page.
+    sounds.clear();
+    ASSERT_TRUE(h.Tap(std::string(kItemDialog) + "Dialog/Button"));
+    ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 60, "back on the slots"));
+    EXPECT_FALSE(h.IsActive(std::string(kItemDialog)));
+    EXPECT_EQ(sounds, (std::vector<int>{static_cast<int>(Qel::SE_PUZZLE::SE_MENU_OK)}));
+}
+
+TEST_F(DigSceneTest, AFrameShowsBothItemPanelsInTheirColours) {
+    // The reward-up slot without a shortening shows its shortening panel first.
+    Open({{.status = 1, .endSeconds = 3600, .shortening = 30, .rewardup = 1},
+          {.status = 1, .endSeconds = 3600, .rewardup = 1},
+          {.status = 1, .endSeconds = 3600}});
+    Slot(0)->Items().Initialize(Main(), {30, 1}, 1);
+    Slot(1)->Items().Initialize(Main(), {0, 1}, 2);
+    h.Step(2);
+    FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    // A corner of each button, off its labels.
+    const eng::Vec2 corner{-40, 20};
+    const eng::Color enabled =
+        frame.At(*h.ScreenPointOf(fmt::format("{}0/{}Shortening/Button", kSlots, kItems)) + corner);
+    const eng::Color disabled =
+        frame.At(*h.ScreenPointOf(fmt::format("{}1/{}Shortening/Button", kSlots, kItems)) + corner);
+    EXPECT_TRUE(Near(enabled, 200, 90, 130)) << Rgb(enabled);
+    EXPECT_TRUE(Near(disabled, 90, 100, 200)) << Rgb(disabled);
+    // The countdown's glyphs: yellow on a slot running items, white on one without.
+    const auto timerHas = [&](int slot, int r, int g, int b) {
+        const eng::Vec2 at =
+            *h.ScreenPointOf(fmt::format("{}{}/Center/DigObject/Timer", kSlots, slot));
+        for (int dy = -14; dy <= 14; ++dy)
+            for (int dx = -70; dx <= 70; ++dx)
+                if (Near(frame.At(at + eng::Vec2{float(dx), float(dy)}), r, g, b, 24)) return true;
+        return false;
+    };
+    EXPECT_TRUE(timerHas(0, 255, 255, 0));
+    EXPECT_FALSE(timerHas(0, 255, 255, 255));
+    EXPECT_TRUE(timerHas(2, 255, 255, 255));
+    EXPECT_FALSE(timerHas(2, 255, 255, 0));
+    // Half way through the first cross-fade the reward-up panel shows through.
+    DigMainData::ItemData& items = Slot(0)->Items();
+    for (int f = 0; f < 105 + 14; ++f) items.Process();
+    h.Step(1);
+    ASSERT_TRUE(frame.Capture());
+    const eng::Color rewardup =
+        frame.At(*h.ScreenPointOf(fmt::format("{}0/{}Rewardup/Button", kSlots, kItems)) + corner);
+    EXPECT_TRUE(Near(rewardup, 200, 90, 130)) << Rgb(rewardup);
+    EXPECT_EQ(SlotText(0, "Center/DigObject/Items/Rewardup/Button/Value"), "2倍");
+}
+
+TEST(DigMainDialog, TimeTextsByWhatIsLeft) {
+    using Qel::DigMainDialog;
+    using Qel::TimeSpan;
+    const struct {
+        TimeSpan left;
+        const char* text;
+    } cases[] = {{TimeSpan::FromHms(29, 7, 0), "1日 05:07"},
+                 {TimeSpan::FromSeconds(45), "00:45"},
+                 {TimeSpan::FromHms(0, 1, 5), "00:01"},
+                 {TimeSpan::FromHms(5, 0, 0), "05:00"},
+                 // Days left with no hours or minutes still show the days.
+                 {TimeSpan::FromHms(24, 0, 30), "1日 00:00"}};
+    for (const auto& c : cases) EXPECT_EQ(DigMainDialog::TimeText(c.left), c.text) << c.text;
 }
 
 TEST(DigGridIds, ConversionsClampAtTheirEdges) {

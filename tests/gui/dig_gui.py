@@ -7,7 +7,9 @@ With three heroes in the box, a free slot opens the hero-team selection: three h
 by taps on cards and box cells (the server logs each gacha_estimate with their box
 sequences), then Back to the slots. The whole road: three heroes and Start by taps, the
 confirmation's Yes (the server logs gacha_start), the server clock moved through control
-until the slot ends, and the collection back to the slots with the slot free."""
+until the slot ends, and the collection back to the slots with the slot free. A slot digging
+under a shortening and a reward-up shows both on its item panels, and a click on them opens
+the dialog of the items in use, whose close returns to the slots."""
 import contextlib
 import json
 import pathlib
@@ -147,6 +149,39 @@ class DigGui(unittest.TestCase):
                      "the slot shown free")
         self.assertEqual(self.server.control("GET", "account")["state"]["dig"]["slots"][0]
                          ["status"], "free")
+
+    def seed_items(self):
+        """Past the tutorials, slot 1 digging for an hour under both running items."""
+        now = self.server.control("GET", "clock")["now_ticks"]
+        hour = 3600 * TICKS_PER_SECOND
+        slot = {"gridid": 1, "expandtype": 1, "rental_end": None, "status": "digging",
+                "end": now + hour, "heroes": [{"boxseq": "1", "heroid": 1}],
+                "rank": "C", "grade": 2, "skillkind": 0, "skillid": 0, "recipe": 0,
+                "timeitem": 0,
+                "shortening": {"effectnum": 30, "end": now + hour, "name": "時短ドリル"},
+                "rewardup": {"effectnum": 1, "end": now + 2 * hour, "name": "報酬アップ"}}
+        free = {"gridid": 2, "expandtype": 1, "rental_end": None, "status": "free"}
+        self.server.control("POST", "account", {
+            "status": {"maintutorial": "19", "subtutorial": "1" * 15},
+            "state": {"dig": {"slots": [slot, free], "next_digseq": 2}}})
+
+    def test_items(self):
+        with self.into_dig(self.seed_items) as gui:
+            items = f"{SLOT}/Center/DigObject/Items"
+            gui.wait(lambda: gui.text_of(f"{items}/Shortening/Button/Value") == "70％",
+                     "the shortening panel")
+            self.assertEqual(gui.text_of(f"{items}/Rewardup/Button/Value"), "2倍")
+            if OUT_DIR:
+                gui.screenshot(pathlib.Path(OUT_DIR) / "gui_dig_items.png")
+            dialog = "OverUIRoot/Camera/DigPanel/MainPanel/ItemDialog/Dialog"
+            # Whichever panel is in front opens the dialog.
+            gui.click_until(f"{items}/Shortening/Button", lambda: gui.shown(
+                f"{dialog}/Button", alpha=0.99), "the items in use")
+            self.assertEqual(gui.text_of(f"{dialog}/Items/0/Name"), "時短ドリル")
+            self.assertEqual(gui.text_of(f"{dialog}/Items/1/Name"), "報酬アップ")
+            gui.wait_still(f"{dialog}/Button")
+            gui.click_until(f"{dialog}/Button", lambda: not gui.shown(f"{dialog}/Button"),
+                            "the dialog closed")
 
     def test_collect(self):
         with self.into_dig(self.seed_ended_dig) as gui:

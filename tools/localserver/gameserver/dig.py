@@ -66,6 +66,33 @@ def _effect(slot, key):
             f"{key}_effectnum": str(to_int(e.get("effectnum")))}
 
 
+def _running_effect(state, key, now):
+    """The account's effect of key as a slot keeps it, or None when it is not running."""
+    e = (state.get("effects") or {}).get(key)
+    if not isinstance(e, dict) or clk.from_text(e.get("end")) <= now:
+        return None
+    return {"effectnum": to_int(e.get("effectnum")), "end": clk.from_text(e.get("end")),
+            "name": str(e.get("name", ""))}
+
+
+def running_effects(state, now):
+    """The ends and names of the account's running effects as the answers' top-level fields;
+    "0" and "" for one not running."""
+    out = {}
+    for key in ("shortening", "rewardup"):
+        e = _running_effect(state, key, now)
+        out[f"{key}_endtime"] = clk.utc_text(e["end"]) if e else "0"
+        out[f"{key}_name"] = st.b64(e["name"]) if e else ""
+    return out
+
+
+def prize_factor(slot):
+    """What a collection multiplies its prizes by: a reward-up of number n pays n + 1 times,
+    as the slot shows it ("2倍" for 1)."""
+    e = slot.get("rewardup") if isinstance(slot.get("rewardup"), dict) else None
+    return 1 + max(0, to_int(e.get("effectnum"))) if e else 1
+
+
 def slot_record(slot, now):
     digging = slot.get("status") == DIGGING
     end = clk.from_text(slot.get("end")) if digging else 0
@@ -145,7 +172,8 @@ def gacha_end(game, account, gridid, refuse):
     digseq = to_int(slot.get("digseq")) or dig["next_digseq"]
     dig["next_digseq"] = max(dig["next_digseq"], digseq) + 1
     items, presents = [], []
-    for kind, item_id, num in _draw_prizes(game):
+    factor = prize_factor(slot)
+    for kind, item_id, num in _draw_prizes(game) * factor:
         if kind in (1, 2, 3) and len(s["box"]) + num > to_int(s["maxbox"]):
             game.give_present(account, kind, item_id, num, "dig")
             presents.append({"itemid": str(item_id), "itemkind": str(kind), "itemnum": str(num)})
@@ -207,8 +235,9 @@ def _hero_ids(state, herolist, refuse):
 
 
 def gacha_estimate(game, account, gridid, herolist, refuse):
-    """The rank letter and grade of the team for the slot of gridid, with the slot's running
-    effects; an unknown grid or a list that is not of box sequences is refused."""
+    """The rank letter and grade of the team for the slot of gridid, with the running effects
+    a dig started now would keep; an unknown grid or a list that is not of box sequences is
+    refused."""
     s = account["state"]
     slot = next((x for x in _slots(s) if to_int(x.get("gridid")) == to_int(gridid)), None)
     if slot is None or str(gridid).strip() == "":
@@ -216,10 +245,8 @@ def gacha_estimate(game, account, gridid, herolist, refuse):
     ids = _hero_ids(s, herolist, refuse)
     answer = {"rank": RANK_LETTERS.get(dig_rank(game.master, ids), "E"),
               "grade": str(dig_grade(game.master, ids))}
-    for key in ("shortening", "rewardup"):
-        effect = _effect(slot, key)
-        answer[f"{key}_endtime"] = effect[f"{key}_endtime"]
-        answer[f"{key}_name"] = effect[f"{key}_name"]
+    # The items a dig started now would run with: the account's, not the free slot's.
+    answer.update(running_effects(s, game.now()))
     return answer
 
 
@@ -266,7 +293,13 @@ def gacha_start(game, account, gridid, herolist, recipe_id, refuse):
     recipe = game.master.recipes.get(to_int(recipe_id))
     seconds = (recipe["digTime"] if recipe and recipe["digTime"] > 0
                else DIG_MINUTES.get(rank, DIG_MINUTES[0]) * 60)
-    end = now + seconds * clk.TICKS_PER_SECOND
+    # The effects running at the start ride with the dig: a shortening cuts its length by its
+    # number in percent, a reward-up multiplies what it pays.
+    effects = {key: _running_effect(s, key, now) for key in ("shortening", "rewardup")}
+    if effects["shortening"]:
+        cut = max(0, min(100, effects["shortening"]["effectnum"]))
+        seconds = seconds * (100 - cut) / 100
+    end = now + int(seconds * clk.TICKS_PER_SECOND)
     dig = dig_of(s)
     digseq = dig["next_digseq"]
     dig["next_digseq"] = digseq + 1
@@ -276,7 +309,7 @@ def gacha_start(game, account, gridid, herolist, recipe_id, refuse):
                  "heroes": [{"boxseq": q, "heroid": i} for q, i in zip(seqs, ids)],
                  "rank": RANK_LETTERS.get(rank, "E"), "grade": dig_grade(game.master, ids),
                  "skillkind": 1 if skill else 0, "skillid": skill,
-                 "recipe": to_int(recipe_id) if recipe else 0})
+                 "recipe": to_int(recipe_id) if recipe else 0, **effects})
     # One write of the account: the stored dig with the player info read.
     return {"enddate": clk.utc_text(end), "skillid": str(skill),
             "playerinfo": game.status(account), "digseq": str(digseq),

@@ -1128,6 +1128,8 @@ class Game:
                     record.update(rewardup_endtime=clk.utc_text(clk.from_text(reward["end"])),
                                   rewardup_name=st.b64(str(reward.get("name", ""))),
                                   rewardup_effectnum=str(to_int(reward.get("effectnum"))))
+        # The account's running effects at the top, as the items-in-use dialog reads them.
+        answer.update(dig.running_effects(account["state"], self.now()))
         answer["speciallist"] = self.catalogue.speciallist()
         return answer
 

@@ -176,10 +176,10 @@ def _apply(game, account, item, gridid, now):
         if not slots:
             raise Refused(REFUSED)
         yield
+        # A completion ends digs; it starts no shortening of the digs that follow.
         for slot in slots:
             slot["end"] = now
             slot["timeitem"] = 1
-        _set_effect(s, "shortening", item, now)
     st.refresh_party_flags(s)
 
 

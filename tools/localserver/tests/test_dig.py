@@ -1,6 +1,7 @@
 """The dig slots: their states across a move of the server clock, the start of a dig on a
 free slot and its refusals, the collection of an ended slot (box first, the rest to the presents, seeded prizes, paid once), refusals, and
-the delay fault."""
+the delay fault, and the running effects a dig keeps."""
+import base64
 import json
 import threading
 import time
@@ -210,6 +211,66 @@ class DigTest(SampleTablesTest):
         self.assertEqual(listed["4"]["digstatus"], "1")
         code, data = self.call("gacha_end", {"gridid": "1"})
         self.assertEqual((code, data["digseq"]), ("0000", "7"))
+
+    def test_running_effects_ride_with_a_started_dig(self):
+        # Sample heroes 22 to 25: rank A, six minutes.
+        box = [{"boxseq": str(100 + h), "boxkind": "1", "id": str(h), "favoriteflg": "0"}
+               for h in (1, 22, 23, 24, 25)]
+        now = self.now_ticks()
+        hour = HOUR * clk.TICKS_PER_SECOND
+        self.set_state(box=box, effects={
+            "shortening": {"effectnum": 30, "end": now + hour, "name": "時短"},
+            "rewardup": {"effectnum": 1, "end": now + 2 * hour, "name": "倍増"}})
+        self.seed_slots(dict(self.digging(1, 0), status="free", heroes=[]),
+                        dict(self.digging(2, 0), status="free", heroes=[]))
+        team = json.dumps([{"boxseq": str(q)} for q in (122, 123, 124, 125)])
+        code, data = self.call("gacha_start", {"gridid": "1", "herolist": team, "recipeID": 0})
+        self.assertEqual(code, "0000")
+        self.assertEqual((data["shortening_effectnum"], data["rewardup_effectnum"]), ("30", "1"))
+        slot = next(x for x in self.account()["dig"]["slots"] if x["gridid"] == 1)
+        self.assertAlmostEqual((slot["end"] - slot["start"]) / clk.TICKS_PER_SECOND,
+                               6 * 60 * 0.7)
+        listed = {s["gridid"]: s for s in self.info()["normallist"]}
+        self.assertEqual((listed["1"]["shortening_effectnum"], listed["1"]["rewardup_effectnum"]),
+                         ("30", "1"))
+        self.assertEqual(clk.from_text(listed["1"]["shortening_endtime"]), now + hour)
+        self.assertEqual(base64.b64decode(listed["1"]["shortening_name"]).decode(), "時短")
+        self.assertEqual(base64.b64decode(listed["1"]["rewardup_name"]).decode(), "倍増")
+        info = self.info()
+        self.assertEqual(clk.from_text(info["rewardup_endtime"]), now + 2 * hour)
+        self.assertEqual(base64.b64decode(info["shortening_name"]).decode(), "時短")
+        # The free slot's estimate offers the account's items, which a start there would keep.
+        code, est = self.call("gacha_estimate", {"gridid": "2", "herolist": "[]"})
+        self.assertEqual(code, "0000")
+        self.assertEqual(clk.from_text(est["rewardup_endtime"]), now + 2 * hour)
+        self.assertEqual(base64.b64decode(est["shortening_name"]).decode(), "時短")
+        # An effect that has ended rides with no dig.
+        self.set_state(effects={"shortening": {"effectnum": 30, "end": now - 1, "name": "x"},
+                                "rewardup": None})
+        code, _ = self.call("gacha_start", {"gridid": "2", "recipeID": 0,
+                                            "herolist": json.dumps([{"boxseq": "101"}])})
+        self.assertEqual(code, "0000")
+        code, est = self.call("gacha_estimate", {"gridid": "2", "herolist": "[]"})
+        self.assertEqual((est["shortening_endtime"], est["shortening_name"]), ("0", ""),
+                         "an ended item is not offered")
+        slot = next(x for x in self.account()["dig"]["slots"] if x["gridid"] == 2)
+        self.assertEqual((slot["shortening"], slot["rewardup"]), (None, None))
+        self.assertAlmostEqual((slot["end"] - slot["start"]) / clk.TICKS_PER_SECOND, 3 * 60)  # "D", uncut
+        self.assertEqual((self.info()["shortening_endtime"], self.info()["rewardup_name"]),
+                         ("0", ""))
+
+    def test_a_reward_up_dig_pays_its_prizes_twice(self):
+        # The same seed draws the same prizes: a plain collection against a reward-up one.
+        paid = []
+        for rewardup in (None, {"effectnum": 1, "end": 0, "name": "x"}):
+            self.seed_slots(self.digging(1, -10, rewardup=rewardup))
+            self.set_state(box=[], maxbox="500", presents=[])
+            self.server.control("seed", {"seed": 11})
+            code, data = self.call("gacha_end", {"gridid": "1"})
+            self.assertEqual(code, "0000")
+            paid.append([(i["itemid"], i["itemkind"], i["itemnum"]) for i in data["itemlist"]])
+        self.assertTrue(paid[0])
+        self.assertEqual(paid[1], paid[0] * 2)
 
     def test_an_estimate_ranks_and_grades_the_box_heroes(self):
         # Sample heroes: 1 and 2 skill 1 (levels 1, 2); 3 skill 2; 19 R and 28 SR of
