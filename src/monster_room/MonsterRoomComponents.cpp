@@ -5,6 +5,7 @@
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/books/MaouRoomBookButton.h"
 #include "monster_room/books/MaouRoomBookScreen.h"
+#include "monster_room/books/MaouRoomRecipeScreen.h"
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/box/MaouRoomBoxFilterButton.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
@@ -37,6 +38,10 @@ void InstallMonsterRoomPanels() {
     if (!factories.book)
         factories.book = [](Room::MaouRoom& room) {
             return std::make_unique<Room::MaouRoomBookScreen>(room);
+        };
+    if (!factories.recipe)
+        factories.recipe = [](Room::MaouRoom& room) {
+            return std::make_unique<Room::MaouRoomRecipeScreen>(room);
         };
     if (!factories.boxCells)
         factories.boxCells = [](Room::MaouRoom& room) {
