@@ -29,7 +29,7 @@ std::string Answer(const std::string& recipes) { return "{\"newRecipes\":[" + re
 const std::string kOneNotSucceeded = R"({"recipeId":1,"heroIds":[3],"isSuccess":0})";
 const std::string kTwoSucceeded = R"({"recipeId":2,"heroIds":[9,10,12],"isSuccess":1})";
 
-class RecipeTest : public RoomFixture {
+class RecipeBookTest : public RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
@@ -76,7 +76,7 @@ protected:
     }
 };
 
-TEST_F(RecipeTest, WithNoRecipeTheNoRecipeObjectShowsOverAnEmptyGrid) {
+TEST_F(RecipeBookTest, WithNoRecipeTheNoRecipeObjectShowsOverAnEmptyGrid) {
     ASSERT_TRUE(OpenRoom());
     Visit(Answer(""));
     EXPECT_EQ(Panel().CardCount(), 0);
@@ -88,7 +88,7 @@ TEST_F(RecipeTest, WithNoRecipeTheNoRecipeObjectShowsOverAnEmptyGrid) {
               0);
 }
 
-TEST_F(RecipeTest, CardsShowTheRecipesAndEveryVisitAsksAgainAddingOnlyNewOnesAndRefillingTheRest) {
+TEST_F(RecipeBookTest, CardsShowTheRecipesAndEveryVisitAsksAgainAddingOnlyNewOnesAndRefillingTheRest) {
     ASSERT_TRUE(OpenRoom());
     Visit(Answer(kOneNotSucceeded));
     ASSERT_EQ(Panel().CardCount(), 1);
@@ -127,7 +127,7 @@ TEST_F(RecipeTest, CardsShowTheRecipesAndEveryVisitAsksAgainAddingOnlyNewOnesAnd
     }
 }
 
-TEST_F(RecipeTest, TheDetailHidesAnUncapturedHeroButItsPlaceAndTheMaskClosesItWithoutATint) {
+TEST_F(RecipeBookTest, TheDetailHidesAnUncapturedHeroButItsPlaceAndTheMaskClosesItWithoutATint) {
     ASSERT_TRUE(OpenRoom());
     Visit(Answer(kOneNotSucceeded));
     const auto* heroes = Qel::Domain::Core::GlobalData::Instance().HeroEntity();
@@ -156,7 +156,7 @@ TEST_F(RecipeTest, TheDetailHidesAnUncapturedHeroButItsPlaceAndTheMaskClosesItWi
     EXPECT_FALSE(Screen().IsShowRecipeNotCapturedHeroDetail());
 }
 
-TEST_F(RecipeTest, DuringTheMainTutorialOnlyAnUncapturedHerosDetailSetsTheFlag) {
+TEST_F(RecipeBookTest, DuringTheMainTutorialOnlyAnUncapturedHerosDetailSetsTheFlag) {
     ASSERT_TRUE(OpenRoom(Qel::MainTutorialState::RecipeBook));
     Visit(Answer(kOneNotSucceeded));
     CardOf(1).Hero(0).Button()->onClick();

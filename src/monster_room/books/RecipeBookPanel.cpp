@@ -259,6 +259,8 @@ void RecipeBookPanel::InitNewRecipeBookPanel(bool loading) {
                 eng::Log::Error(fmt::format("RecipeBookPanel: no template {}", kCardTemplate));
                 break;
             }
+            // Named by recipe id, so a card is found by the recipe it shows.
+            obj->SetName(fmt::format("{:03d}", recipe->RecipeId()));
             obj->SetLocalPosition({0.f, 0.f, 0.f});
             obj->SetLocalScale({1.f, 1.f, 1.f});
             _recipeObjects.push_back(std::make_unique<MaouRoomRecipeObject>(obj));
