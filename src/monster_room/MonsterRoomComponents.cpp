@@ -5,6 +5,7 @@
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/books/MaouRoomBookButton.h"
 #include "monster_room/books/MaouRoomBookScreen.h"
+#include "monster_room/books/MaouRoomRecipeScreen.h"
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/box/MaouRoomBoxFilterButton.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
@@ -59,6 +60,10 @@ void InstallMonsterRoomPanels() {
     if (!factories.status)
         factories.status = [](Room::MaouRoom& room) {
             return std::make_unique<Room::MaouRoomStatusScreen>(room);
+        };
+    if (!factories.recipe)
+        factories.recipe = [](Room::MaouRoom& room) {
+            return std::make_unique<Room::MaouRoomRecipeScreen>(room);
         };
     if (!factories.boxCells)
         factories.boxCells = [](Room::MaouRoom& room) {

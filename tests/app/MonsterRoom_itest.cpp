@@ -18,11 +18,13 @@
 #include "app/HomePanelFixture.h"
 #include "core/TextID.h"
 #include "core/savedata/LocalStorage.h"
+#include "domain/GlobalData.h"
 #include "engine/GameObject.h"
 #include "engine/InputGate.h"
 #include "engine/ProcessState.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/MonsterRoomComponents.h"
@@ -30,6 +32,8 @@
 #include "monster_room/books/BookExplainData.h"
 #include "monster_room/books/MaouRoomBook.h"
 #include "monster_room/books/MaouRoomBookScreen.h"
+#include "monster_room/books/MaouRoomRecipeScreen.h"
+#include "monster_room/books/RecipeBookPanel.h"
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/party/MaouRoomEdit.h"
 #include "monster_room/party/MaouRoomEditScreen.h"
@@ -704,6 +708,78 @@ TEST_F(MonsterRoomBookTest, AHeroCapturedSinceTheLastVisitIsCountedByTheBalloonA
     EXPECT_TRUE(book->Entry(fresh)->Button()->IsEnabled());
     EXPECT_EQ(book->Entry(fresh)->Image()->GetColor(), eng::Color::White());
     EXPECT_EQ(server->Control("GET", "account")["state"]["book_new"]["heroes"], 0);
+}
+
+// The recipe book against the server's known recipes: the sample account's recipe not
+// succeeded shows its uncaptured hero black; one set succeeded through the control endpoint
+// shows with its monster on the next visit.
+TEST_F(MonsterRoomBookTest, TheRecipeBookShowsTheKnownRecipesAndARecipeSucceededSinceTheLastVisit) {
+    server->Control("POST", "settings", {{"sample_account", true}});
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    nlohmann::json state = server->Control("GET", "account")["state"];
+    ASSERT_EQ(state["recipes"].size(), 2u);
+    std::string open, done;
+    for (const auto& [id, succeeded] : state["recipes"].items()) (succeeded.get<bool>() ? done : open) = id;
+    ASSERT_FALSE(open.empty());
+    ASSERT_FALSE(done.empty());
+    // The account has captured the key hero of the recipe that succeeded.
+    const auto doneRecipe =
+        Qel::Domain::Core::GlobalData::Instance().NewRecipeEntity()->GetMasterNewRecipe(std::stoi(done));
+    ASSERT_TRUE(doneRecipe);
+    state["heroes"].push_back(doneRecipe->KeyHeroId());
+    server->Control("POST", "account", {{"state", {{"heroes", state["heroes"]}}}});
+    ASSERT_TRUE(OpenRoom());
+    server->ClearLog();
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/07"));
+    ASSERT_TRUE(AwaitPhase(MaouRoomPhase::MaouRoomPhaseRecipe, "the recipe book"));
+    EXPECT_EQ(Sent("collection_newrecipe_data"), 1);
+    Qel::Room::RecipeBookPanel* recipes = nullptr;
+    for (const auto& s : Panel()->Room()->Screens())
+        if (auto* r = dynamic_cast<Qel::Room::MaouRoomRecipeScreen*>(s.get())) recipes = r->Panel();
+    ASSERT_NE(recipes, nullptr);
+    ASSERT_EQ(recipes->CardCount(), 2);
+    const std::string card = std::string(kRoom) + "PhaseMain/NewRecipePanel/MaouRoomRecipePanel/ItemListPanel/Grid/" +
+                             fmt::format("{:03d}", std::stoi(open)) + "/";
+    EXPECT_EQ(h.Text(card + "Title"), "???のレシピ");
+    EXPECT_TRUE(h.Find(card + "MonsterNone")->ActiveSelf());
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-recipe-book.png");
+    // Heroes the account has not captured are drawn black, the others in colour.
+    const std::vector<int> captured = state["heroes"].get<std::vector<int>>();
+    int black = 0, coloured = 0;
+    for (int c = 0; c < recipes->CardCount(); ++c) {
+        Qel::Room::MaouRoomRecipeObject& object = recipes->Card(c);
+        for (int i = 0; i < Qel::Room::MaouRoomRecipeObject::kHeroCells; ++i) {
+            Qel::Room::RecipeHero& cell = object.Hero(i);
+            if (!cell.Object()->ActiveSelf()) continue;
+            const bool owned =
+                std::find(captured.begin(), captured.end(), cell.HeroId()) != captured.end();
+            const auto px = shot.AtObject(cell.Texture()->Owner().HierarchyPath());
+            ASSERT_TRUE(px) << cell.HeroId();
+            const bool dark = std::max({px->r, px->g, px->b}) < 0.02f;
+            EXPECT_EQ(dark, !owned) << cell.HeroId() << " " << qeltest::Rgb(*px);
+            (owned ? coloured : black) += 1;
+        }
+    }
+    EXPECT_GE(black, 1);
+    EXPECT_GE(coloured, 1);
+
+    // The dig succeeds with it meanwhile; the next visit asks again and shows its monster.
+    nlohmann::json known = state["recipes"];
+    known[open] = true;
+    server->Control("POST", "account", {{"state", {{"recipes", known}}}});
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/MenuInfomation/Info/Back"));
+    ASSERT_TRUE(Await([&] { return Panel()->IsMain() && !Panel()->IsMenuFading(); }, "the menu list"));
+    ASSERT_TRUE(Await([] { return eng::InputGate::Holders().empty(); }, "touch free"));
+    h.Step(10);
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/07"));
+    ASSERT_TRUE(AwaitPhase(MaouRoomPhase::MaouRoomPhaseRecipe, "the recipe book again"));
+    EXPECT_EQ(Sent("collection_newrecipe_data"), 2);
+    EXPECT_EQ(recipes->CardCount(), 2);
+    EXPECT_NE(h.Text(card + "Title"), "???のレシピ");
+    EXPECT_FALSE(h.Find(card + "MonsterNone")->ActiveSelf());
+    EXPECT_TRUE(h.Find(card + "Monster")->ActiveSelf());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ PAGES = OVER + "MaouRoomPanel/PhaseMain/EditPanel/Edit/Party/Scroll/Grid/"
 BOOK = OVER + "MaouRoomPanel/PhaseMain/BookPanel/MaouRoomBookPanel/"
 BOOK_CELLS = BOOK + "ItemListPanel/Grid/"
 SHEET = OVER + "MaouRoomPanel/PhaseMain/StatusPanel/"
+RECIPES = OVER + "MaouRoomPanel/PhaseMain/NewRecipePanel/MaouRoomRecipePanel/ItemListPanel/Grid/"
 
 
 class MonsterRoomGui(HomeRoad, DeviceCase):
@@ -119,6 +120,31 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
                     break
             time.sleep(1.0)
         gui.wait_still(CELLS + "000", frames=30)
+
+    def test_the_recipe_book_shows_a_recipe_not_succeeded_with_its_heroes_black(self):
+        self.server.control("POST", "settings", {"sample_account": True})
+        shot = self.dir / "last.png"
+        with self.new_player(shot) as gui:
+            self.to_room_menu(gui)
+            recipes = self.server.control("GET", "account")["state"]["recipes"]
+            open_id = next(int(k) for k, done in recipes.items() if not done)
+            done_id = next(int(k) for k, done in recipes.items() if done)
+            card, other = RECIPES + f"{open_id:03d}/", RECIPES + f"{done_id:03d}/"
+            self.tap_until(gui, MENU + "07", lambda: self.shown(gui, card + "Title"), "the recipe book")
+            gui.wait_still(card + "Title", frames=30)
+            self.assertEqual(gui.text_of(card + "Title"), "???のレシピ")
+            self.assertEqual(gui.text_of(card + "RecipeId"), f"No.{open_id:03d}")
+            black = gui.center_of(card + "Heroes/Hero1/Image")
+            monster = gui.center_of(other + "Monster")
+            time.sleep(1.0)
+        self.assertIn("collection_newrecipe_data", self.server.paths())
+        if OUT_DIR:
+            (pathlib.Path(OUT_DIR) / "gui_monster_room_recipe_book.png").write_bytes(shot.read_bytes())
+        width, height, rows = read_png(shot)
+        r, g, b = rows[black[1]][black[0]]
+        self.assertLess(r + g + b, 30, f"a hero not captured is black: {(r, g, b)}")
+        r2, g2, b2 = rows[monster[1]][monster[0]]
+        self.assertGreater(r2 + g2 + b2, 150, f"a succeeded recipe's monster in colour: {(r2, g2, b2)}")
 
     def test_the_box_entry_shows_the_sample_box_and_its_monster_filter(self):
         self.server.control("POST", "settings", {"sample_account": True})

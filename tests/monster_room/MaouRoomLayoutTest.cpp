@@ -236,7 +236,15 @@ TEST(MaouRoomLayout, TheBookTemplatesHoldEveryPathTheBooksAndThePageLookUp) {
           "Bottom/Monster/Page1/ASkill/Text/Name", "Bottom/Monster/Page1/ASkill/Text/Level",
           "Bottom/Monster/Page1/ASkill/Text/Count", "Bottom/Monster/Page1/ASkill/Text/Explain",
           "Bottom/Monster/Page1/PSkill/Icon/PassiveSkillIconView", "Bottom/Monster/Page2/Explain",
-          "Bottom/Hero/Text/Skill", "Bottom/Hero/Text/Explain", "Close"}}};
+          "Bottom/Hero/Text/Skill", "Bottom/Hero/Text/Explain", "Close"}},
+        {"Prefab/MaouRoom/MaouRoomRecipePanel",
+         {"ItemListPanel/Grid", "NonRecipe", "RecipeHeroDetail/Mask", "RecipeHeroDetail/Window/Hero",
+          "RecipeHeroDetail/Window/Name", "RecipeHeroDetail/Window/Rank",
+          "RecipeHeroDetail/Window/Level", "RecipeHeroDetail/Window/Job",
+          "RecipeHeroDetail/Window/Habitat"}},
+        {"Prefab/MaouRoom/MaouRoomRecipeObject",
+         {"Monster", "MonsterNone", "Title", "RecipeId", "Heroes/Hero0/Image", "Heroes/Hero1/Image",
+          "Heroes/Hero2/Image", "Heroes/Hero3/Image"}}};
     for (const Template& t : templates) {
         SCOPED_TRACE(t.path);
         eng::GameObject* root = eng::Instantiate(t.path);
