@@ -731,7 +731,7 @@ TEST_F(MonsterRoomBookTest, TheRecipeBookShowsTheKnownRecipesAndARecipeSucceeded
     ASSERT_TRUE(OpenRoom());
     server->ClearLog();
     ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/07"));
-    ASSERT_TRUE(AwaitPhase(MaouRoomPhase::MaouRoomPhaseRecipe, "the recipe book"));
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseRecipe, "the recipe book"));
     EXPECT_EQ(Sent("collection_newrecipe_data"), 1);
     Qel::Room::RecipeBookPanel* recipes = nullptr;
     for (const auto& s : Panel()->Room()->Screens())
@@ -774,7 +774,7 @@ TEST_F(MonsterRoomBookTest, TheRecipeBookShowsTheKnownRecipesAndARecipeSucceeded
     ASSERT_TRUE(Await([] { return eng::InputGate::Holders().empty(); }, "touch free"));
     h.Step(10);
     ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/07"));
-    ASSERT_TRUE(AwaitPhase(MaouRoomPhase::MaouRoomPhaseRecipe, "the recipe book again"));
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseRecipe, "the recipe book again"));
     EXPECT_EQ(Sent("collection_newrecipe_data"), 2);
     EXPECT_EQ(recipes->CardCount(), 2);
     EXPECT_NE(h.Text(card + "Title"), "???のレシピ");
