@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/battlesetup/BattleSetup.h"
 #include "core/scenes/FadeTask.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -25,6 +26,13 @@
 #include "ui/TutorialManager.h"
 
 namespace qelbench {
+
+// The client process on a data folder, its master tables loaded; false when one failed.
+inline bool SetUpRoomProcess(const std::filesystem::path& dataFolder) {
+    Qel::App::ClientProcessOptions options;
+    options.dataFolder = dataFolder;
+    return Qel::App::SetUpClientProcess(options).tableFailures.empty();
+}
 
 class MonsterRoomHost {
 public:
