@@ -9,6 +9,7 @@
 #include "monster_room/box/MaouRoomBoxScreen.h"
 #include "monster_room/box/MaouRoomBoxSortButton.h"
 #include "monster_room/common/MonsterEvolveView.h"
+#include "monster_room/presentation/MaouRoomAnimManager.h"
 #include "monster_room/presentation/MaouRoomDialog.h"
 #include "monster_room/status/MaouRoomStatusScreen.h"
 #include "title_home/home/HomePanels.h"
@@ -26,6 +27,8 @@ void RegisterMonsterRoomComponents() {
     eng::ComponentRegistry::Register<Room::MaouRoomDialogButton>("MaouRoomDialogButton");
     eng::ComponentRegistry::Register<Room::MaouRoomPhaseChange>("MaouRoomPhaseChange");
     eng::ComponentRegistry::Register<Room::MaouRoomClose>("MaouRoomClose");
+    // The growth result presentation's player.
+    eng::ComponentRegistry::Register<Room::MaouRoomAnimManager>("MaouRoomAnimManager");
     Room::RegisterMonsterRoomCommonComponents();
 }
 
