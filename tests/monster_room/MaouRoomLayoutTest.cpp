@@ -146,28 +146,13 @@ TEST(MaouRoomLayout, TheStatusSheetAndTheDialogHoldEveryPathTheirCodeReads) {
           "Center/Right/HP/Text", "Center/Right/Defense/Text", "Center/Right/Type/Text",
           "Center/Bottom/Level/Value", "Bottom/Skill/Name", "Bottom/Skill/Explain"}},
         {"Monster",
-         {"Top/Name",
-          "Top/ID",
-          "Top/Name/Name",
-          "Top/Star",
-          "Center/Left/Equip",
-          "Center/Left/Image",
-          "Center/Left/Plus",
-          "Center/Right/Group/Text",
-          "Center/Right/Racial/Text",
-          "Center/Right/Attribute/Text/Attribute",
-          "Center/Right/Attack/Text",
-          "Center/Right/Attack/Plus",
-          "Center/Right/Cost/Text",
-          "Center/Bottom/Value",
-          "Center/Bottom/Level/Value",
-          "Center/Bottom/ExpObj",
-          "Center/Right/Evo/EvoGrid",
-          "Bottom/PSkill/Name",
-          "Bottom/PSkill/Explain",
-          "Bottom/ASkill/Name",
-          "Bottom/ASkill/Level/Value",
-          "Bottom/ASkill/Turn/Value",
+         {"Top/Name", "Top/ID", "Top/Name/Name", "Top/Star", "Center/Left/Equip",
+          "Center/Left/Image", "Center/Left/Plus", "Center/Right/Group/Text",
+          "Center/Right/Racial/Text", "Center/Right/Attribute/Text/Attribute",
+          "Center/Right/Attack/Text", "Center/Right/Attack/Plus", "Center/Right/Cost/Text",
+          "Center/Bottom/Value", "Center/Bottom/Level/Value", "Center/Bottom/ExpObj",
+          "Center/Right/Evo/EvoGrid", "Bottom/PSkill/Name", "Bottom/PSkill/Explain",
+          "Bottom/ASkill/Name", "Bottom/ASkill/Level/Value", "Bottom/ASkill/Turn/Value",
           "Bottom/ASkill/Explain"}},
         {"Item", {"Top/Name/Name", "Top/Star", "Center/Left/Image", "Center/Right/Explain"}}};
     for (const auto& [sheet, list] : paths)
@@ -176,8 +161,8 @@ TEST(MaouRoomLayout, TheStatusSheetAndTheDialogHoldEveryPathTheirCodeReads) {
     EXPECT_EQ(status->Find("Monster/Top/Star")->ChildCount(), 5);
     EXPECT_NE(status->Find("Monster/Center/Bottom/ExpObj")->GetComponent<eng::ui::ProgressBar>(),
               nullptr);
-    auto* pips = status->Find("Monster/Center/Right/Evo/EvoGrid")
-                     ->GetComponent<Qel::Room::MonsterEvolveView>();
+    auto* pips =
+        status->Find("Monster/Center/Right/Evo/EvoGrid")->GetComponent<Qel::Room::MonsterEvolveView>();
     ASSERT_NE(pips, nullptr);
     for (const auto& pip : pips->_evolveSprites) EXPECT_NE(pip.Get(), nullptr);
 
