@@ -15,6 +15,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "monster_room/common/RoomChildRefs.h"
 #include "ui/ScreenServices.h"
 #include "ui/TextColor.h"
 
@@ -29,14 +30,6 @@ Domain::Monster::MonsterEntity* Monsters() {
     return Domain::Core::GlobalData::Instance().MonsterEntity();
 }
 
-template <class T>
-eng::Ref<T> Get(eng::GameObject* root, std::string_view path) {
-    eng::GameObject* o = root ? root->Find(path) : nullptr;
-    return eng::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
-eng::Ref<eng::GameObject> Obj(eng::GameObject* root, std::string_view path) {
-    return eng::Ref<eng::GameObject>(root ? root->Find(path) : nullptr);
-}
 void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
     if (eng::ui::Label* l = label.Get()) l->SetText(text);
 }
@@ -160,15 +153,15 @@ void MaouRoomAnimManager::Setup() {
             eng::Ref<eng::ui::ClipPlayer>(root->GetComponent<eng::ui::ClipPlayer>());
 
         AnimationResource& res = _animationResourceList[t];
-        res._baseObject = Obj(root, "ResourceList");
+        res._baseObject = ObjectAt(root, "ResourceList");
         res.m_pItemList.clear();
         if (eng::GameObject* list = res._baseObject.Get()) {
             for (eng::GameObject* slot : list->Children()) {
                 AnimationResourceItem item;
                 item._baseObject = eng::Ref<eng::GameObject>(slot);
-                item._mainTexture = Get<eng::ui::TextureWidget>(slot, "Sprite");
-                item._mainEffectTexture = Get<eng::ui::TextureWidget>(slot, "WhiteEffectSprite");
-                item._effectObject = Obj(slot, "Effect");
+                item._mainTexture = At<eng::ui::TextureWidget>(slot, "Sprite");
+                item._mainEffectTexture = At<eng::ui::TextureWidget>(slot, "WhiteEffectSprite");
+                item._effectObject = ObjectAt(slot, "Effect");
                 if (eng::GameObject* effect = item._effectObject.Get())
                     for (eng::GameObject* e : effect->Children())
                         if (auto* s = e->GetComponent<eng::ui::Sprite>())
@@ -179,24 +172,24 @@ void MaouRoomAnimManager::Setup() {
 
         AnimObjects& o = _animObjectsList[t];
         const auto type = static_cast<MaouRoomAnimType>(t);
-        o.m_pMonster = Obj(root, "Monster");
-        o.m_pWhiteEffectMonster = Obj(root, "WhiteEffectMonster");
-        o._evoIconBaseObject = Obj(root, "Star");
+        o.m_pMonster = ObjectAt(root, "Monster");
+        o.m_pWhiteEffectMonster = ObjectAt(root, "WhiteEffectMonster");
+        o._evoIconBaseObject = ObjectAt(root, "Star");
         for (int i = 0; i < EvoIconCountMax; ++i)
-            o.evoIconSprites[i] = Get<eng::ui::Sprite>(root, "Star/Item0" + std::to_string(i));
-        o.m_pExpSlider = Get<eng::ui::ProgressBar>(root, "DataWindow/State/EXP/Obj");
-        o.m_pName = Get<eng::ui::Label>(root, "DataWindow/Name");
+            o.evoIconSprites[i] = At<eng::ui::Sprite>(root, "Star/Item0" + std::to_string(i));
+        o.m_pExpSlider = At<eng::ui::ProgressBar>(root, "DataWindow/State/EXP/Obj");
+        o.m_pName = At<eng::ui::Label>(root, "DataWindow/Name");
         if (type == MaouRoomAnimType::Evolution) {
-            o.m_pEvolMonster = Obj(root, "EvolMonster");
-            o.m_pWhiteEffectEvolMonster = Obj(root, "WhiteEffectEvolMonster");
-            o.m_pAddNew = Obj(root, "DataWindow/NewObject/NewPanel");
-            o._evoIconEffectObject = Obj(root, "Star/ItemEffect");
+            o.m_pEvolMonster = ObjectAt(root, "EvolMonster");
+            o.m_pWhiteEffectEvolMonster = ObjectAt(root, "WhiteEffectEvolMonster");
+            o.m_pAddNew = ObjectAt(root, "DataWindow/NewObject/NewPanel");
+            o._evoIconEffectObject = ObjectAt(root, "Star/ItemEffect");
         } else {
-            o.m_pDataWindow = Obj(root, "DataWindow/State");
-            o.m_pPrevLevel = Get<eng::ui::Label>(root, "DataWindow/State/Level/PrevLevel");
-            o.m_pNewLevel = Get<eng::ui::Label>(root, "DataWindow/State/Level/NewLevel");
-            o.m_pLevelUp = Obj(root, "LevelUpLabel");
-            o.m_pLevelUpAnim = Get<eng::ui::ClipPlayer>(root, "LevelUpLabel");
+            o.m_pDataWindow = ObjectAt(root, "DataWindow/State");
+            o.m_pPrevLevel = At<eng::ui::Label>(root, "DataWindow/State/Level/PrevLevel");
+            o.m_pNewLevel = At<eng::ui::Label>(root, "DataWindow/State/Level/NewLevel");
+            o.m_pLevelUp = ObjectAt(root, "LevelUpLabel");
+            o.m_pLevelUpAnim = At<eng::ui::ClipPlayer>(root, "LevelUpLabel");
             // The type's clip calls this when the level-up label is due.
             if (eng::ui::ClipPlayer* anim = _animationList[t].Get()) {
                 MaouRoomAnimEvent* event = &o.m_pAnimEvent;
@@ -204,28 +197,28 @@ void MaouRoomAnimManager::Setup() {
             }
         }
         if (type == MaouRoomAnimType::SkillMix) {
-            o.m_pSkillName = Get<eng::ui::Label>(root, "DataWindow/State/Level/Title");
-            o.m_pPrevAttack = Get<eng::ui::Label>(root, "DataWindow/State/Attack/Prev");
-            o.m_pNewAttack = Get<eng::ui::Label>(root, "DataWindow/State/Attack/New");
+            o.m_pSkillName = At<eng::ui::Label>(root, "DataWindow/State/Level/Title");
+            o.m_pPrevAttack = At<eng::ui::Label>(root, "DataWindow/State/Attack/Prev");
+            o.m_pNewAttack = At<eng::ui::Label>(root, "DataWindow/State/Attack/New");
             SkillCompose& s = o.m_pSkillCompose;
             eng::GameObject* state = o.m_pDataWindow.Get();
-            s._prevLevelLabel = Get<eng::ui::Label>(state, "Level/PrevLevel");
-            s._levelCenterLabel = Get<eng::ui::Label>(state, "Level/Text");
-            s._newLevelLabel = Get<eng::ui::Label>(state, "Level/NewLevel");
-            s._prevTurnLabel = Get<eng::ui::Label>(state, "Turn/Prev");
-            s._turnCenterLabel = Get<eng::ui::Label>(state, "Turn/Text");
-            s._newTurnLabel = Get<eng::ui::Label>(state, "Turn/New");
+            s._prevLevelLabel = At<eng::ui::Label>(state, "Level/PrevLevel");
+            s._levelCenterLabel = At<eng::ui::Label>(state, "Level/Text");
+            s._newLevelLabel = At<eng::ui::Label>(state, "Level/NewLevel");
+            s._prevTurnLabel = At<eng::ui::Label>(state, "Turn/Prev");
+            s._turnCenterLabel = At<eng::ui::Label>(state, "Turn/Text");
+            s._newTurnLabel = At<eng::ui::Label>(state, "Turn/New");
             constexpr const char* rows[2] = {"EXP/", "SkillEXP/"};
             for (size_t r = 0; r < 2; ++r) {
                 const std::string row = rows[r];
-                s.rows[r].m_pNumerator = Get<eng::ui::Label>(state, row + "Numerator");
-                s.rows[r].m_pDenominator = Get<eng::ui::Label>(state, row + "Denominator");
-                s.rows[r].m_pText = Get<eng::ui::Label>(state, row + "Text");
+                s.rows[r].m_pNumerator = At<eng::ui::Label>(state, row + "Numerator");
+                s.rows[r].m_pDenominator = At<eng::ui::Label>(state, row + "Denominator");
+                s.rows[r].m_pText = At<eng::ui::Label>(state, row + "Text");
             }
         } else {
-            o.m_pExp = Get<eng::ui::Label>(root, "DataWindow/State/EXP/Text");
-            o.m_pPrevAttack = Get<eng::ui::Label>(root, "DataWindow/State/Attack/PrevAttack");
-            o.m_pNewAttack = Get<eng::ui::Label>(root, "DataWindow/State/Attack/NewAttack");
+            o.m_pExp = At<eng::ui::Label>(root, "DataWindow/State/EXP/Text");
+            o.m_pPrevAttack = At<eng::ui::Label>(root, "DataWindow/State/Attack/PrevAttack");
+            o.m_pNewAttack = At<eng::ui::Label>(root, "DataWindow/State/Attack/NewAttack");
         }
     }
     _currentState = State::None;
