@@ -15,6 +15,7 @@
 #include "monster_room/party/MaouRoomEditScreen.h"
 #include "monster_room/party/MaouRoomParameterScreen.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
+#include "monster_room/presentation/MaouRoomAnimManager.h"
 #include "monster_room/presentation/MaouRoomDialog.h"
 #include "monster_room/status/MaouRoomStatusScreen.h"
 #include "title_home/home/HomePanels.h"
@@ -33,6 +34,8 @@ void RegisterMonsterRoomComponents() {
     eng::ComponentRegistry::Register<Room::MaouRoomDialogButton>("MaouRoomDialogButton");
     eng::ComponentRegistry::Register<Room::MaouRoomPhaseChange>("MaouRoomPhaseChange");
     eng::ComponentRegistry::Register<Room::MaouRoomClose>("MaouRoomClose");
+    // The growth result presentation's player.
+    eng::ComponentRegistry::Register<Room::MaouRoomAnimManager>("MaouRoomAnimManager");
     Room::RegisterMonsterRoomCommonComponents();
     Room::RegisterMaouRoomPartyComponents();
 }

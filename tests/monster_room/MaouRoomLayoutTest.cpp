@@ -4,6 +4,7 @@
 // shared box cell carrying the room's handler.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
@@ -24,6 +26,7 @@
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
 #include "monster_room/common/MonsterEvolveView.h"
+#include "monster_room/presentation/MaouRoomAnimManager.h"
 #include "monster_room/presentation/MaouRoomDialog.h"
 #include "monster_room/status/MaouRoomStatus.h"
 #include "ui/MonsterStarView.h"
@@ -334,3 +337,73 @@ TEST(MaouRoomLayout, TheStatusSheetAndTheDialogHoldEveryPathTheirCodeReads) {
 }
 
 }  // namespace
+
+// The growth result presentation's three objects with the paths the player reads, their
+// clips (the main one named after the object, calling the level-up event where a level
+// shows), the five material slots and their clips, and the level-up label's clip.
+TEST(MaouRoomLayout, TheGrowthPresentationHoldsItsSlotsLabelsAndClips) {
+    qeltest::ScreenHarness h;
+    eng::GameObject* host = eng::GameObject::Create("MaouRoomPanel");
+    ASSERT_NE(Qel::Room::MaouRoomPanelManager::FillHost(host), nullptr);
+    eng::GameObject* panel = host->Find("PhaseMain/AnimationPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->GetComponent<Qel::Room::MaouRoomAnimManager>(), nullptr);
+    ExpectSpritesInTheirAtlases(*panel);
+    auto clips = [](eng::GameObject* o) {
+        auto* player = o ? o->GetComponent<eng::ui::ClipPlayer>() : nullptr;
+        if (player) EXPECT_TRUE(player->LoadClips(player->clipsPath)) << player->clipsPath;
+        return player;
+    };
+    const std::vector<std::string> common = {"Monster",         "WhiteEffectMonster",
+                                             "Star/Item00",     "Star/Item03",
+                                             "DataWindow/Name", "DataWindow/State/EXP/Obj"};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> types = {
+        {"MixAnim",
+         {"DataWindow/State/Level/PrevLevel", "DataWindow/State/Level/NewLevel",
+          "DataWindow/State/EXP/Text", "DataWindow/State/Attack/PrevAttack",
+          "DataWindow/State/Attack/NewAttack", "LevelUpLabel"}},
+        {"EvolutionAnim",
+         {"EvolMonster", "WhiteEffectEvolMonster", "Star/ItemEffect",
+          "DataWindow/NewObject/NewPanel", "DataWindow/State/EXP/Text",
+          "DataWindow/State/Attack/PrevAttack", "DataWindow/State/Attack/NewAttack"}},
+        {"SkillMixAnim",
+         {"DataWindow/State/Level/Title", "DataWindow/State/Level/Text",
+          "DataWindow/State/Turn/Prev", "DataWindow/State/Turn/Text", "DataWindow/State/Turn/New",
+          "DataWindow/State/EXP/Numerator", "DataWindow/State/EXP/Denominator",
+          "DataWindow/State/SkillEXP/Numerator", "DataWindow/State/SkillEXP/Text",
+          "DataWindow/State/SkillEXP/Denominator", "DataWindow/State/Attack/Prev",
+          "DataWindow/State/Attack/New", "LevelUpLabel"}},
+    };
+    for (const auto& [name, own] : types) {
+        SCOPED_TRACE(name);
+        eng::GameObject* root = panel->Find(name);
+        ASSERT_NE(root, nullptr);
+        for (const auto* list : {&common, &own})
+            for (const std::string& path : *list) EXPECT_NE(root->Find(path), nullptr) << path;
+        eng::ui::ClipPlayer* main = clips(root);
+        ASSERT_NE(main, nullptr);
+        const eng::ui::AnimationClip* clip = main->Find(name);
+        ASSERT_NE(clip, nullptr);
+        const bool levels = name != "EvolutionAnim";
+        const bool calls = std::any_of(clip->events.begin(), clip->events.end(),
+                                       [](const auto& e) { return e.method == "EventLevelup"; });
+        EXPECT_EQ(calls, levels);
+        eng::GameObject* list = root->Find("ResourceList");
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->ChildCount(), Qel::Room::MaouRoomAnimManager::ResourceMaxCount);
+        for (eng::GameObject* slot : list->Children()) {
+            EXPECT_NE(slot->Find("Sprite"), nullptr);
+            EXPECT_NE(slot->Find("WhiteEffectSprite"), nullptr);
+            EXPECT_NE(slot->Find("Effect"), nullptr);
+        }
+        eng::ui::ClipPlayer* resources = clips(list);
+        ASSERT_NE(resources, nullptr);
+        for (const char* r : Qel::Room::MaouRoomAnimManager::kResourceClips)
+            EXPECT_NE(resources->Find(r), nullptr) << r;
+        if (levels) {
+            eng::ui::ClipPlayer* label = clips(root->Find("LevelUpLabel"));
+            ASSERT_NE(label, nullptr);
+            EXPECT_NE(label->Find("Levelup"), nullptr);
+        }
+    }
+}

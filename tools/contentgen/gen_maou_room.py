@@ -107,3 +107,109 @@ def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
     write_atlas(out_dir, "Atlas/MaouRoom", WIDTH, HEIGHT, FRAMES, frame_pixel)
     generate_party(out_dir)
     generate_book_atlas(out_dir)
+    generate_growth_anim(out_dir)
+
+
+# --- The growth result presentation: its atlas and its clips ---------------------------
+# Star icons, the data window, the slots' shine and the exp bar, as "Atlas/MaouRoomAnim";
+# the clips for ClipPlayer (src/engine/ui/ClipPlayer.h): one main clip per presentation
+# named after its object, the material list's "OneResource" to "FiveResource" and the
+# level-up label's "Levelup".
+import json as _json
+
+ANIM_FRAMES = [
+    ("evo_on", 0, 0, 32, 32, None),
+    ("evo_off", 32, 0, 32, 32, None),
+    ("anim_effect", 64, 0, 32, 32, None),
+    ("anim_window", 0, 32, 64, 64, [16, 16, 16, 16]),
+    ("anim_bar_bg", 64, 32, 32, 16, [4, 4, 4, 4]),
+    ("anim_bar_fg", 64, 48, 32, 16, [4, 4, 4, 4]),
+]
+ANIM_COLOURS = {
+    "evo_on": ((250, 210, 60), (160, 110, 10)),
+    "evo_off": ((90, 90, 100), (50, 50, 60)),
+    "anim_effect": ((255, 255, 255), (255, 240, 180)),
+    "anim_window": ((20, 20, 44), (200, 180, 120)),
+    "anim_bar_bg": ((30, 30, 30), (30, 30, 30)),
+    "anim_bar_fg": ((80, 200, 255), (80, 200, 255)),
+}
+ANIM_LENGTH = 2.4
+# When the main clip shows the material list, the data window and calls the level-up event.
+RESOURCE_AT, WINDOW_AT, LEVELUP_AT = 0.2, 1.5, 1.8
+
+
+def anim_pixel(name, index, x, y, w, h):
+    face, rim = ANIM_COLOURS[name]
+    d = edge(x, y, w, h)
+    if name in ("evo_on", "evo_off", "anim_effect"):
+        # Round marks.
+        r = (x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2
+        if r > (w / 2) ** 2:
+            return (0, 0, 0, 0)
+        return (rim if r > (w / 2 - 3) ** 2 else face) + (200 if name == "anim_effect" else 255,)
+    return (rim if d < 3 else face) + (255,)
+
+
+def shown_at(path, at, until=None):
+    keys = [[0, 0], [at, 1]]
+    if until is not None:
+        keys.append([until, 0])
+    return {"path": path, "property": "active", "keys": keys}
+
+
+def main_clip(name, evolution):
+    tracks = [
+        shown_at("ResourceList", RESOURCE_AT, WINDOW_AT - 0.3),
+        shown_at("WhiteEffectMonster", WINDOW_AT - 0.4, WINDOW_AT - 0.1),
+        shown_at("Star", WINDOW_AT),
+        shown_at("DataWindow", WINDOW_AT),
+        {"path": "DataWindow", "property": "scale", "keys": [[WINDOW_AT, 0.6, 0.6], [WINDOW_AT + 0.2, 1, 1]]},
+    ]
+    events = []
+    if evolution:
+        tracks += [shown_at("EvolMonster", WINDOW_AT - 0.2),
+                   shown_at("WhiteEffectEvolMonster", WINDOW_AT - 0.2, WINDOW_AT),
+                   {"path": "Monster", "property": "active", "keys": [[0, 1], [WINDOW_AT - 0.2, 0]]}]
+    else:
+        events.append({"time": LEVELUP_AT, "method": "EventLevelup"})
+    return {"name": name, "length": ANIM_LENGTH, "loop": False, "tracks": tracks, "events": events}
+
+
+def resource_clip(name, count):
+    tracks = []
+    for i in range(5):
+        slot = "Slot%d" % i
+        if i >= count:
+            tracks.append({"path": slot, "property": "active", "keys": [[0, 0]]})
+            continue
+        # The materials come in from a ring and fly into the monster.
+        start = 0.1 * i
+        x = [-220, 220, -160, 160, 0][i]
+        y = [120, 120, -140, -140, 220][i]
+        tracks += [
+            {"path": slot, "property": "active", "keys": [[0, 0], [start, 1]]},
+            {"path": slot, "property": "position", "keys": [[start, x, y], [start + 0.4, x, y], [start + 0.9, 0, 0]]},
+            {"path": slot, "property": "scale", "keys": [[start + 0.4, 1, 1], [start + 0.9, 0.2, 0.2]]},
+            {"path": slot + "/Sprite", "property": "color", "keys": [[start, 1, 1, 1, 0], [start + 0.2, 1, 1, 1, 1]]},
+            {"path": slot + "/Effect", "property": "rotation", "keys": [[start, 0], [start + 0.9, 180]]},
+        ]
+    return {"name": name, "length": 1.3, "loop": False, "tracks": tracks}
+
+
+LEVELUP_CLIP = {"name": "Levelup", "length": 0.5, "loop": False, "tracks": [
+    {"path": "", "property": "scale", "keys": [[0, 0.4, 0.4], [0.3, 1.2, 1.2], [0.5, 1, 1]]},
+    {"path": "", "property": "alpha", "keys": [[0, 0], [0.2, 1]]},
+]}
+RESOURCE_CLIP_NAMES = ["OneResource", "TwoResource", "ThreeResource", "FourResource", "FiveResource"]
+
+
+def generate_growth_anim(out_dir: pathlib.Path) -> None:
+    write_atlas(out_dir, "Atlas/MaouRoomAnim", 128, 96, ANIM_FRAMES, anim_pixel)
+    anim = pathlib.Path(out_dir) / "Anim"
+    anim.mkdir(parents=True, exist_ok=True)
+    clips = {"clips": [main_clip("MixAnim", False), main_clip("EvolutionAnim", True),
+                       main_clip("SkillMixAnim", False)]}
+    (anim / "MaouRoomAnimClips.json").write_text(_json.dumps(clips, indent=1))
+    resources = {"clips": [resource_clip(n, i + 1) for i, n in enumerate(RESOURCE_CLIP_NAMES)]}
+    (anim / "MaouRoomResourceClips.json").write_text(_json.dumps(resources, indent=1))
+    (anim / "MaouRoomLevelUpClips.json").write_text(_json.dumps({"clips": [LEVELUP_CLIP]}, indent=1))

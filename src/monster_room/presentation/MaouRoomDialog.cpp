@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
+#include "monster_room/common/RoomChildRefs.h"
 #include "title_home/home/MainMenu.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/ScreenServices.h"
@@ -17,12 +18,6 @@ namespace Qel::Room {
 
 namespace {
 using P = MaouRoomPhase;
-
-template <class T>
-eng::Ref<T> At(eng::GameObject* part, std::string_view path) {
-    eng::GameObject* o = part ? part->Find(path) : nullptr;
-    return eng::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
 
 void SetScroll(MaouRoom& room, bool enabled) {
     // The box's and the books' lists (each screen switches its own).

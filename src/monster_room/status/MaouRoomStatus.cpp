@@ -16,6 +16,7 @@
 #include "engine/ui/Texture.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/common/MonsterEvolveView.h"
+#include "monster_room/common/RoomChildRefs.h"
 #include "ui/AttributeClass.h"
 #include "ui/BlockBGClass.h"
 #include "ui/MenuInfoManager.h"
@@ -31,14 +32,6 @@ namespace {
 using Attr = Domain::Box::ItemAttribute;
 using Prep = MaouRoomStatus::PreparationPhase;
 
-template <class T>
-eng::Ref<T> At(eng::GameObject* part, std::string_view path) {
-    eng::GameObject* o = part ? part->Find(path) : nullptr;
-    return eng::Ref<T>(o ? o->GetComponent<T>() : nullptr);
-}
-eng::Ref<eng::GameObject> ObjectAt(eng::GameObject* part, std::string_view path) {
-    return eng::Ref<eng::GameObject>(part ? part->Find(path) : nullptr);
-}
 std::vector<eng::Ref<eng::GameObject>> ChildrenAt(eng::GameObject* part, std::string_view path) {
     std::vector<eng::Ref<eng::GameObject>> out;
     if (eng::GameObject* o = part ? part->Find(path) : nullptr)
