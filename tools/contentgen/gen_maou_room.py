@@ -2,8 +2,10 @@
 and new-entry balloons, the backdrop of the room's screens, and the box's buttons, row
 shelf and scroll bar, the status sheet's window and the dialog's dimmed background, as one
 atlas "Atlas/MaouRoom" with its frame list; the party editor's flat card face and separator
-line (tinted in the layouts by block level) as "Atlas/MaouRoomParty". Flat shapes drawn
-here."""
+line (tinted in the layouts by block level) as "Atlas/MaouRoomParty"; the books' entry
+backgrounds and name plates as "Atlas/MaouRoomBook"; the growth result presentation's marks,
+window and bar as "Atlas/MaouRoomAnim" with its clips. Flat shapes drawn here."""
+import json
 import pathlib
 
 from pngkit import edge, grid, write_atlas
@@ -115,8 +117,6 @@ def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
 # the clips for ClipPlayer (src/engine/ui/ClipPlayer.h): one main clip per presentation
 # named after its object, the material list's "OneResource" to "FiveResource" and the
 # level-up label's "Levelup".
-import json as _json
-
 ANIM_FRAMES = [
     ("evo_on", 0, 0, 32, 32, None),
     ("evo_off", 32, 0, 32, 32, None),
@@ -209,7 +209,7 @@ def generate_growth_anim(out_dir: pathlib.Path) -> None:
     anim.mkdir(parents=True, exist_ok=True)
     clips = {"clips": [main_clip("MixAnim", False), main_clip("EvolutionAnim", True),
                        main_clip("SkillMixAnim", False)]}
-    (anim / "MaouRoomAnimClips.json").write_text(_json.dumps(clips, indent=1))
+    (anim / "MaouRoomAnimClips.json").write_text(json.dumps(clips, indent=1))
     resources = {"clips": [resource_clip(n, i + 1) for i, n in enumerate(RESOURCE_CLIP_NAMES)]}
-    (anim / "MaouRoomResourceClips.json").write_text(_json.dumps(resources, indent=1))
-    (anim / "MaouRoomLevelUpClips.json").write_text(_json.dumps({"clips": [LEVELUP_CLIP]}, indent=1))
+    (anim / "MaouRoomResourceClips.json").write_text(json.dumps(resources, indent=1))
+    (anim / "MaouRoomLevelUpClips.json").write_text(json.dumps({"clips": [LEVELUP_CLIP]}, indent=1))
