@@ -48,6 +48,9 @@ public:
     // The held party list answer (none while one downloads).
     const std::optional<PartyList>& GetResultPartyData() const { return party_; }
     void EndApiPartyList(const PartyList* answer);
+    // The held list's entry of the page on show (null without one), and its new name.
+    const API::Response::Box::PartyListClass* CurrentParty() const;
+    void SetCurrentPartyName(const std::string& name);
     void EndApiPartyMemberChange(bool answered);
 
     // The box entry of the monster in the slot being edited (none when the box lacks it).
