@@ -131,13 +131,15 @@ TEST(MaouRoomLayout, TheNameEntryPanelHoldsItsWindowButtonsAndTheKeyboardUnderIt
     EXPECT_NE(panel.Find("NameWindow/Label")->GetComponent<eng::ui::Label>(), nullptr);
     // The shade takes the touches meant for the editor beneath.
     EXPECT_NE(panel.Find("Shade")->GetComponent<eng::BoxCollider2D>(), nullptr);
-    Qel::Room::MaouRoomEditPartyName entry(*room);
+    // The client's entry, made when the room started, put its keyboard under the panel.
+    Qel::Room::MaouRoomEditPartyName* entry = Qel::Room::MaouRoomEditPartyName::Of(*room);
+    ASSERT_NE(entry, nullptr);
     eng::GameObject* keyboard = panel.Find("Keyboard");
     ASSERT_NE(keyboard, nullptr);
-    EXPECT_EQ(entry.Keyboard(), keyboard->GetComponent<Qel::KeyboardManager>());
+    EXPECT_EQ(entry->Keyboard(), keyboard->GetComponent<Qel::KeyboardManager>());
     EXPECT_EQ(keyboard->LocalPosition().x, 0.f);
     EXPECT_EQ(keyboard->LocalScale().x, 1.f);
-    EXPECT_EQ(entry.NameLabel(), panel.Find("NameWindow/Label")->GetComponent<eng::ui::Label>());
+    EXPECT_EQ(entry->NameLabel(), panel.Find("NameWindow/Label")->GetComponent<eng::ui::Label>());
 }
 
 TEST(MaouRoomLayout, TheEditorsPagesSlotsConfirmationAndSheetCarryTheirPaths) {
