@@ -136,6 +136,39 @@ protected:
         }
         h.TapAt(h.ScreenPointOf(keyboard.EndKey()->Owner()));
     }
+    // From the home's footer to the party choice of the first map's last stage.
+    ::testing::AssertionResult OpenPartyChoice(Qel::PartyManager*& choice) {
+        Qel::InstallStageSelectPanels();
+        if (auto r = h.Tap(std::string(kFooter) + "Dungeon"); !r) return r;
+        if (auto r = Await(
+                [] {
+                    auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
+                    return map && map->GetState() == Qel::Dungeon::State::WorldMap;
+                },
+                "the map", 600);
+            !r)
+            return r;
+        auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
+        h.TapAt(h.ScreenPointOf(map->WorldMap()->Tile(0)->Owner()));
+        auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
+        if (auto r = Await(
+                [&] { return dungeons && dungeons->IsAnimeEnd() && !dungeons->Items().empty(); },
+                "dungeon list");
+            !r)
+            return r;
+        h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
+        auto* stages = eng::FindObjectOfType<Qel::StageManager>();
+        if (auto r = Await(
+                [&] { return stages && stages->IsAnimeEnd() && !stages->Items().empty(); },
+                "stage list");
+            !r)
+            return r;
+        h.TapAt(h.ScreenPointOf(stages->Items().back()->Owner()));
+        choice = eng::FindObjectOfType<Qel::PartyManager>();
+        return Await(
+            [&] { return choice && choice->GetState() == Qel::PartyManager::State::Wait; },
+            "party choice");
+    }
     ::testing::AssertionResult OpenBox() {
         if (auto r = OpenRoom(); !r) return r;
         if (auto r = h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/04"); !r) return r;
@@ -369,27 +402,8 @@ TEST_F(MonsterRoomTest, TheEditorPagesThePartiesAndChangesAMemberTheServerKeeps)
 
     // The stage selection's party choice shows the new member on that party and starts the
     // battle with it.
-    Qel::InstallStageSelectPanels();
-    ASSERT_TRUE(h.Tap(std::string(kFooter) + "Dungeon"));
-    ASSERT_TRUE(Await(
-        [] {
-            auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
-            return map && map->GetState() == Qel::Dungeon::State::WorldMap;
-        },
-        "the map", 600));
-    auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
-    h.TapAt(h.ScreenPointOf(map->WorldMap()->Tile(0)->Owner()));
-    auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
-    ASSERT_TRUE(Await([&] { return dungeons && dungeons->IsAnimeEnd() && !dungeons->Items().empty(); },
-                      "dungeon list"));
-    h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
-    auto* stages = eng::FindObjectOfType<Qel::StageManager>();
-    ASSERT_TRUE(Await([&] { return stages && stages->IsAnimeEnd() && !stages->Items().empty(); },
-                      "stage list"));
-    h.TapAt(h.ScreenPointOf(stages->Items().back()->Owner()));
-    auto* choice = eng::FindObjectOfType<Qel::PartyManager>();
-    ASSERT_TRUE(Await([&] { return choice && choice->GetState() == Qel::PartyManager::State::Wait; },
-                      "party choice"));
+    Qel::PartyManager* choice = nullptr;
+    ASSERT_TRUE(OpenPartyChoice(choice));
     ASSERT_GT(choice->Parties().size(), 1u);
     EXPECT_EQ(choice->GetSelectPartyItem(), choice->Parties()[1].Get());
     const auto& shown = choice->GetSelectPartyItem()->GetServerPartyItem();
@@ -536,30 +550,8 @@ TEST_F(MonsterRoomTest,
         "the home again"));
 
     // The stage selection's party choice reads the name from the server's party list.
-    Qel::InstallStageSelectPanels();
-    ASSERT_TRUE(h.Tap(std::string(kFooter) + "Dungeon"));
-    ASSERT_TRUE(Await(
-        [] {
-            auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
-            return map && map->GetState() == Qel::Dungeon::State::WorldMap;
-        },
-        "the map", 600));
-    auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
-    h.TapAt(h.ScreenPointOf(map->WorldMap()->Tile(0)->Owner()));
-    auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
-    ASSERT_TRUE(
-        Await([&] { return dungeons && dungeons->IsAnimeEnd() && !dungeons->Items().empty(); },
-              "dungeon list"));
-    h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
-    auto* stages = eng::FindObjectOfType<Qel::StageManager>();
-    ASSERT_TRUE(Await([&] { return stages && stages->IsAnimeEnd() && !stages->Items().empty(); },
-                      "stage list"));
-    server->ClearLog();
-    h.TapAt(h.ScreenPointOf(stages->Items().back()->Owner()));
-    auto* choice = eng::FindObjectOfType<Qel::PartyManager>();
-    ASSERT_TRUE(
-        Await([&] { return choice && choice->GetState() == Qel::PartyManager::State::Wait; },
-              "party choice"));
+    Qel::PartyManager* choice = nullptr;
+    ASSERT_TRUE(OpenPartyChoice(choice));
     ASSERT_FALSE(choice->Parties().empty());
     EXPECT_EQ(choice->Parties()[0]->GetPartyName(), "まおぐん");
 }
