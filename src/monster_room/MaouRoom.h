@@ -175,6 +175,7 @@ public:
     MenuInfoManager* GetMenuInfoManager() const { return m_pMenuInfoManager.Get(); }
     FadeTask* GetFadeTask() const { return m_pFadeTask.Get(); }
     DialogBoxManager* DialogBox() const { return m_pDialogBoxMng.Get(); }
+    PuzzleMessage* AdviceWindow() const { return m_pAdviceWindow.Get(); }
     // Null until the growth screens install their lessons.
     MaouRoomLessons* Lessons() const { return lessons_.get(); }
     const MaouRoomPhaseTable& Table() const { return table_; }

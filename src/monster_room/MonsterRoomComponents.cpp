@@ -12,6 +12,7 @@
 #include "monster_room/box/MaouRoomBoxScreen.h"
 #include "monster_room/box/MaouRoomBoxSortButton.h"
 #include "monster_room/common/MonsterEvolveView.h"
+#include "monster_room/party/MaouRoomEditPartyName.h"
 #include "monster_room/party/MaouRoomEditScreen.h"
 #include "monster_room/party/MaouRoomParameterScreen.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
@@ -51,6 +52,10 @@ void InstallMonsterRoomPanels() {
     if (!factories.edit)
         factories.edit = [](Room::MaouRoom& room) {
             return std::make_unique<Room::MaouRoomEditScreen>(room);
+        };
+    if (!factories.editPartyName)
+        factories.editPartyName = [](Room::MaouRoom& room) {
+            return std::make_unique<Room::MaouRoomEditPartyName>(room);
         };
     if (!factories.parameter)
         factories.parameter = [](Room::MaouRoom& room) {

@@ -7,6 +7,8 @@
 // A tapped box cell opens its status sheet, whose lock the server keeps; a full box is
 // confirmed; the shop dialog leaves for the shop's box-size page, or stays off without a
 // shop; a pending first-clear notice waits through the box lesson.
+// A party renamed on the kana keyboard keeps its name on the server, and a refused word
+// leaves the entry open.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
@@ -36,6 +38,7 @@
 #include "monster_room/books/RecipeBookPanel.h"
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/party/MaouRoomEdit.h"
+#include "monster_room/party/MaouRoomEditPartyName.h"
 #include "monster_room/party/MaouRoomEditScreen.h"
 #include "stage_select/Dungeon.h"
 #include "stage_select/DungeonManager.h"
@@ -52,7 +55,9 @@
 #include "monster_room/status/MaouRoomStatusScreen.h"
 #include "support/FrameCapture.h"
 #include "title_home/home/MainMenu.h"
+#include "ui/KeyboardManager.h"
 #include "ui/MenuButton.h"
+#include "ui/PuzzleMessage.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialPanelManager.h"
 #include "ui/boxcell/BoxObjData.h"
@@ -131,6 +136,52 @@ protected:
     }
     ::testing::AssertionResult AwaitBox() {
         return AwaitScreen(MaouRoomPhase::MaouRoomPhaseBox, "the box screen");
+    }
+    // Back-space to empty, then the keys and the end key, each tapped where it shows.
+    void TypeOnKeyboard(Qel::KeyboardManager& keyboard, const std::vector<const char*>& keys) {
+        while (!keyboard.GetText().empty()) {
+            h.TapAt(h.ScreenPointOf(keyboard.BackKey()->Owner()));
+            h.Step();
+        }
+        for (const char* key : keys) {
+            ASSERT_NE(keyboard.FindKey(key), nullptr) << key;
+            h.TapAt(h.ScreenPointOf(keyboard.FindKey(key)->Owner()));
+            h.Step();
+        }
+        h.TapAt(h.ScreenPointOf(keyboard.EndKey()->Owner()));
+    }
+    // From the home's footer to the party choice of the first map's last stage.
+    ::testing::AssertionResult OpenPartyChoice(Qel::PartyManager*& choice) {
+        Qel::InstallStageSelectPanels();
+        if (auto r = h.Tap(std::string(kFooter) + "Dungeon"); !r) return r;
+        if (auto r = Await(
+                [] {
+                    auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
+                    return map && map->GetState() == Qel::Dungeon::State::WorldMap;
+                },
+                "the map", 600);
+            !r)
+            return r;
+        auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
+        h.TapAt(h.ScreenPointOf(map->WorldMap()->Tile(0)->Owner()));
+        auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
+        if (auto r = Await(
+                [&] { return dungeons && dungeons->IsAnimeEnd() && !dungeons->Items().empty(); },
+                "dungeon list");
+            !r)
+            return r;
+        h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
+        auto* stages = eng::FindObjectOfType<Qel::StageManager>();
+        if (auto r = Await(
+                [&] { return stages && stages->IsAnimeEnd() && !stages->Items().empty(); },
+                "stage list");
+            !r)
+            return r;
+        h.TapAt(h.ScreenPointOf(stages->Items().back()->Owner()));
+        choice = eng::FindObjectOfType<Qel::PartyManager>();
+        return Await(
+            [&] { return choice && choice->GetState() == Qel::PartyManager::State::Wait; },
+            "party choice");
     }
     ::testing::AssertionResult OpenBox() {
         if (auto r = OpenRoom(); !r) return r;
@@ -365,27 +416,8 @@ TEST_F(MonsterRoomTest, TheEditorPagesThePartiesAndChangesAMemberTheServerKeeps)
 
     // The stage selection's party choice shows the new member on that party and starts the
     // battle with it.
-    Qel::InstallStageSelectPanels();
-    ASSERT_TRUE(h.Tap(std::string(kFooter) + "Dungeon"));
-    ASSERT_TRUE(Await(
-        [] {
-            auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
-            return map && map->GetState() == Qel::Dungeon::State::WorldMap;
-        },
-        "the map", 600));
-    auto* map = eng::Scenes::ActiveRoot<Qel::Dungeon>();
-    h.TapAt(h.ScreenPointOf(map->WorldMap()->Tile(0)->Owner()));
-    auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
-    ASSERT_TRUE(Await([&] { return dungeons && dungeons->IsAnimeEnd() && !dungeons->Items().empty(); },
-                      "dungeon list"));
-    h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
-    auto* stages = eng::FindObjectOfType<Qel::StageManager>();
-    ASSERT_TRUE(Await([&] { return stages && stages->IsAnimeEnd() && !stages->Items().empty(); },
-                      "stage list"));
-    h.TapAt(h.ScreenPointOf(stages->Items().back()->Owner()));
-    auto* choice = eng::FindObjectOfType<Qel::PartyManager>();
-    ASSERT_TRUE(Await([&] { return choice && choice->GetState() == Qel::PartyManager::State::Wait; },
-                      "party choice"));
+    Qel::PartyManager* choice = nullptr;
+    ASSERT_TRUE(OpenPartyChoice(choice));
     ASSERT_GT(choice->Parties().size(), 1u);
     EXPECT_EQ(choice->GetSelectPartyItem(), choice->Parties()[1].Get());
     const auto& shown = choice->GetSelectPartyItem()->GetServerPartyItem();
@@ -780,6 +812,109 @@ TEST_F(MonsterRoomBookTest, TheRecipeBookShowsTheKnownRecipesAndARecipeSucceeded
     EXPECT_NE(h.Text(card + "Title"), "???のレシピ");
     EXPECT_FALSE(h.Find(card + "MonsterNone")->ActiveSelf());
     EXPECT_TRUE(h.Find(card + "Monster")->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MonsterRoomTest,
+       APartyRenamedOnTheKanaKeyboardKeepsItsNameAndARefusedWordKeepsTheEntryOpen) {
+    using Entry = Qel::Room::MaouRoomEditPartyName;
+    server->Control("POST", "settings", {{"sample_account", true}});
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    Qel::GlobalVariable::Instance()->SetPartyIndex(0);
+    ASSERT_TRUE(OpenRoom());
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/00"));
+    ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseEdit, "the editor"));
+    const std::string pages = std::string(kRoom) + "PhaseMain/EditPanel/Edit/Party/Scroll/Grid/";
+    const std::string panel = std::string(kRoom) + "PhaseMain/EditPartyNamePanel/";
+    ASSERT_TRUE(h.Tap(pages + "Party0/Name"));
+    Entry* entry = Entry::Of(*Panel()->Room());
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(
+        Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseEditName; },
+              "the name entry"));
+    EXPECT_EQ(h.Text(panel + "NameWindow/Label"), "パーティ1");
+    h.Step(10);
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    shot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-party-name.png");
+    // The name window's light face beside its text.
+    const auto window = h.ScreenPointOf(panel + "NameWindow");
+    ASSERT_TRUE(window);
+    const eng::Color face = shot.At({window->x - 200.f, window->y});
+    EXPECT_GT(face.r, 0.8f);
+    EXPECT_GT(face.b, 0.8f);
+
+    // A new name typed, decided and confirmed.
+    ASSERT_TRUE(h.Tap(panel + "NameWindow"));
+    Qel::KeyboardManager* keyboard = entry->Keyboard();
+    const auto keysUp = [&] {
+        return Await([&] { return keyboard->GetState() == Qel::KeyboardManager::State::Wait; },
+                     "the keyboard");
+    };
+    ASSERT_TRUE(keysUp());
+    TypeOnKeyboard(*keyboard, {"ま", "お", "く", "゛", "ん"});
+    ASSERT_TRUE(Await([&] { return entry->GetState() == Entry::NameEntryState::None; }, "typed"));
+    // The keys fade out before the buttons beneath take a touch.
+    ASSERT_TRUE(Await([&] { return !keyboard->Owner().ActiveSelf(); }, "the keys put away"));
+    EXPECT_EQ(h.Text(panel + "NameWindow/Label"), "まおぐん");
+    ASSERT_TRUE(h.Tap(panel + "DecideBtn"));
+    ASSERT_TRUE(
+        Await([&] { return entry->GetState() == Entry::NameEntryState::MaouTalk; }, "asked"));
+    auto* advice = Panel()->Room()->AdviceWindow();
+    ASSERT_NE(advice, nullptr);
+    ASSERT_TRUE(Await(
+        [&] {
+            advice->OnSelectYesButton();
+            return entry->GetState() != Entry::NameEntryState::MaouTalk;
+        },
+        "answered"));
+    ASSERT_TRUE(
+        Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseEdit; },
+              "back in the editor"));
+    EXPECT_EQ(h.Text(pages + "Party0/Name/Text"), "まおぐん");
+    EXPECT_EQ(Bodies("party_name_set"),
+              std::vector<std::string>{R"({"partyno":"1","partyname":")" +
+                                       Qel::API::Get::Base64Of("まおぐん") + R"("})"});
+    const nlohmann::json state = server->Control("GET", "account")["state"];
+    EXPECT_EQ(state["parties"][0]["partyname"], Qel::API::Get::Base64Of("まおぐん"));
+
+    // A refused word on the same page: the server says 4001, and behind its dialog the
+    // keyboard and the entry stay open with nothing sent.
+    ASSERT_TRUE(h.Tap(pages + "Party0/Name"));
+    ASSERT_TRUE(
+        Await([&] { return Panel()->Room()->GetPhase() == MaouRoomPhase::MaouRoomPhaseEditName; },
+              "the entry again"));
+    ASSERT_TRUE(h.Tap(panel + "NameWindow"));
+    ASSERT_TRUE(keysUp());
+    server->ClearLog();
+    TypeOnKeyboard(*keyboard, {"ま", "は", "゛", "か"});
+    auto* view = Qel::API::View::ApiView::Instance();
+    ASSERT_TRUE(
+        Await([&] { return view->Dialog() && view->Dialog()->IsEnableButton(); }, "the refusal"));
+    EXPECT_EQ(server->Requests().back()["code"], "4001");
+    h.Step(10);
+    EXPECT_EQ(entry->GetState(), Entry::NameEntryState::ShowKeyboard);
+    EXPECT_FALSE(keyboard->IsEnd());
+    EXPECT_EQ(keyboard->GetText(), "まばか");
+    EXPECT_EQ(h.Text(pages + "Party0/Name/Text"), "まおぐん");
+    EXPECT_EQ(Sent("party_name_set"), 0);
+    // The dialog's button enters the home again.
+    view->Dialog()->OnButtonClose();
+    ASSERT_TRUE(Await(
+        [&] {
+            return Sent("home_data") == 1 && Root() &&
+                   Root()->GetState() == MainMenu::Status::Waiting;
+        },
+        "the home again"));
+
+    // The stage selection's party choice reads the name from the server's party list.
+    Qel::PartyManager* choice = nullptr;
+    ASSERT_TRUE(OpenPartyChoice(choice));
+    ASSERT_FALSE(choice->Parties().empty());
+    EXPECT_EQ(choice->Parties()[0]->GetPartyName(), "まおぐん");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "support/ScreenHarness.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
 #include "ui/ScreenServices.h"
 
 namespace roomtest {
@@ -81,10 +82,13 @@ private:
 class HomeDriver final : public eng::Component {
 public:
     MaouRoomPanelManager* manager = nullptr;
+    // Stepped first, as the home steps its advice window.
+    Qel::PuzzleMessage* advice = nullptr;
     bool opening = false;
     bool ready = false;
     int downloadCalls = 0;
     void Update() override {
+        if (advice) advice->Process(kFrameMs);
         if (!manager) return;
         if (opening) {
             ++downloadCalls;
@@ -157,12 +161,19 @@ protected:
                     dialog = d->GetComponent<Qel::DialogBoxManager>();
                     dialog->Initialize();
                 }
+                if (withAdvice)
+                    if (eng::GameObject* a = eng::Instantiate("Prefab/UI/AdviceWindow", camera)) {
+                        advice = a->GetComponent<Qel::PuzzleMessage>();
+                        advice->Initialize(Qel::PuzzleMessage::WindowTypeWorldMap);
+                        advice->EndMessage();
+                    }
                 host = eng::GameObject::Create("MaouRoomPanel", camera);
                 host->AddComponent<eng::ui::Panel>();
                 manager = MaouRoomPanelManager::FillHost(host);
-                if (manager) manager->Initialize(nullptr, host, info, dialog, nullptr);
+                if (manager) manager->Initialize(nullptr, host, info, dialog, advice);
                 driver = root->AddComponent<HomeDriver>();
                 driver->manager = manager;
+                driver->advice = advice;
             },
             "MaouRoomTest"));
         ASSERT_NE(manager, nullptr);
@@ -198,6 +209,9 @@ protected:
     std::vector<Qel::SE_PUZZLE> sounds;
     Qel::MenuInfoManager* info = nullptr;
     Qel::DialogBoxManager* dialog = nullptr;
+    // Set before Build for a room that speaks through the advice window.
+    bool withAdvice = false;
+    Qel::PuzzleMessage* advice = nullptr;
     eng::GameObject* host = nullptr;
     MaouRoomPanelManager* manager = nullptr;
     HomeDriver* driver = nullptr;

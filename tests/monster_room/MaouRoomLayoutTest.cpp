@@ -24,6 +24,7 @@
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/books/MaouRoomBookButton.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
+#include "monster_room/party/MaouRoomEditPartyName.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
 #include "monster_room/common/MonsterEvolveView.h"
 #include "monster_room/presentation/MaouRoomAnimManager.h"
@@ -31,6 +32,8 @@
 #include "monster_room/status/MaouRoomStatus.h"
 #include "ui/MonsterStarView.h"
 #include "support/ScreenHarness.h"
+#include "ui/KeyboardManager.h"
+#include "ui/MenuButton.h"
 #include "ui/boxcell/BoxCellHooks.h"
 
 namespace {
@@ -118,6 +121,35 @@ TEST(MaouRoomLayout, TheBoxPanelSetsEveryWidgetAndTheCellIsTheSharedCellWithTheR
     eng::GameObject* bar = eng::Instantiate("Prefab/MaouRoom/MaouRoomItemDataBar");
     ASSERT_NE(bar, nullptr);
     ExpectSpritesInTheirAtlases(*bar);
+}
+
+TEST(MaouRoomLayout, TheNameEntryPanelHoldsItsWindowButtonsAndTheKeyboardUnderIt) {
+    qeltest::ScreenHarness h;
+    eng::GameObject* host = eng::GameObject::Create("MaouRoomPanel");
+    Qel::Room::MaouRoomPanelManager* manager = Qel::Room::MaouRoomPanelManager::FillHost(host);
+    ASSERT_NE(manager, nullptr);
+    MaouRoom* room = manager->Room();
+    room->StartRoom();
+    eng::GameObject& panel =
+        room->PhasePanel(MaouRoomPhasePanel::MaouRoomPhasePanelEditPartyName)->Owner();
+    for (const char* path : {"NameWindow", "DecideBtn", "CancelBtn"}) {
+        eng::GameObject* button = panel.Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_NE(button->GetComponent<Qel::MenuButton>(), nullptr) << path;
+        EXPECT_NE(button->GetComponent<eng::BoxCollider2D>(), nullptr) << path;
+    }
+    EXPECT_NE(panel.Find("NameWindow/Label")->GetComponent<eng::ui::Label>(), nullptr);
+    // The shade takes the touches meant for the editor beneath.
+    EXPECT_NE(panel.Find("Shade")->GetComponent<eng::BoxCollider2D>(), nullptr);
+    // The client's entry, made when the room started, put its keyboard under the panel.
+    Qel::Room::MaouRoomEditPartyName* entry = Qel::Room::MaouRoomEditPartyName::Of(*room);
+    ASSERT_NE(entry, nullptr);
+    eng::GameObject* keyboard = panel.Find("Keyboard");
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(entry->Keyboard(), keyboard->GetComponent<Qel::KeyboardManager>());
+    EXPECT_EQ(keyboard->LocalPosition().x, 0.f);
+    EXPECT_EQ(keyboard->LocalScale().x, 1.f);
+    EXPECT_EQ(entry->NameLabel(), panel.Find("NameWindow/Label")->GetComponent<eng::ui::Label>());
 }
 
 TEST(MaouRoomLayout, TheEditorsPagesSlotsConfirmationAndSheetCarryTheirPaths) {

@@ -143,6 +143,19 @@ void MaouRoomEditScreen::EndApiPartyList(const PartyList* answer) {
     room_.Connect().Set(ConnectData::Party, false);
 }
 
+const API::Response::Box::PartyListClass* MaouRoomEditScreen::CurrentParty() const {
+    const int page = edit_->PartyIndex();
+    if (!party_ || !party_->partylist || page < 0 ||
+        page >= static_cast<int>(party_->partylist->size()))
+        return nullptr;
+    return &(*party_->partylist)[static_cast<size_t>(page)];
+}
+
+void MaouRoomEditScreen::SetCurrentPartyName(const std::string& name) {
+    if (CurrentParty())
+        (*party_->partylist)[static_cast<size_t>(edit_->PartyIndex())].SetPartyName(name);
+}
+
 void MaouRoomEditScreen::ProcessLoading() {
     if (!party_) return;
     PartyInit();

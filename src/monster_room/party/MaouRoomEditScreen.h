@@ -51,6 +51,9 @@ public:
     // lock back into it; null when the list lacks it.
     API::ResponseParam::MonsterListClass* MemberRecord(int party, int slot);
     void EndApiPartyList(const PartyList* answer);
+    // The held list's entry of the page on show (null without one), and its new name.
+    const API::Response::Box::PartyListClass* CurrentParty() const;
+    void SetCurrentPartyName(const std::string& name);
     void EndApiPartyMemberChange(bool answered);
 
     // The box entry of the monster in the slot being edited (none when the box lacks it).

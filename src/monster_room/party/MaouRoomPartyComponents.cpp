@@ -16,6 +16,7 @@
 #include "monster_room/MaouRoom.h"
 #include "monster_room/party/MaouRoomEdit.h"
 #include "monster_room/party/MaouRoomEditCheck.h"
+#include "monster_room/party/MaouRoomEditPartyName.h"
 #include "monster_room/party/MaouRoomEditScreen.h"
 #include "monster_room/party/MaouRoomPartyWidgets.h"
 #include "monster_room/status/MaouRoomStatusScreen.h"
@@ -162,7 +163,9 @@ void MaouRoomPartySelect::OnClickNum() {
 
 void MaouRoomPartySelect::OnClickName() {
     if (!CheckPhase()) return;
-    // The name entry comes with its own screen; until then the press only sounds.
+    if (MaouRoom* room = m_CmParent.Get())
+        if (MaouRoomEditPartyName* entry = MaouRoomEditPartyName::Of(*room))
+            entry->OnClickPartyName(nameLabel.Get());
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
 }
 
