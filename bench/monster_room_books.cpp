@@ -85,10 +85,16 @@ Qel::Room::MaouRoom::BoxDataApiResponse BoxAnswer() {
     return a;
 }
 
+bool SetUpProcess(const std::filesystem::path& dataFolder) {
+    Qel::App::ClientProcessOptions options;
+    options.dataFolder = dataFolder;
+    return Qel::App::SetUpClientProcess(options).tableFailures.empty();
+}
+
 // The room in a host panel under a UI camera, as the home holds it, its box answered.
 class Room : public qelbench::MonsterRoomHost {
 public:
-    Room() : MonsterRoomHost("qel_bench_monster_room_books", qelbench::SetUpRoomProcess) {
+    Room() : MonsterRoomHost("qel_bench_monster_room_books", SetUpProcess) {
         if (!ok_) return;
         if (auto* tutorial = Qel::TutorialManager::Instance())
             tutorial->SetSubState(Qel::TutorialType::SubMonsterBook, true);

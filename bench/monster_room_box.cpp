@@ -60,10 +60,16 @@ Qel::Room::MaouRoom::BoxDataApiResponse Answer() {
     return a;
 }
 
+bool SetUpProcess(const std::filesystem::path& dataFolder) {
+    Qel::App::ClientProcessOptions options;
+    options.dataFolder = dataFolder;
+    return Qel::App::SetUpClientProcess(options).tableFailures.empty();
+}
+
 // The room in a host panel under a UI camera, as the home holds it, its box answered.
 class Room : public qelbench::MonsterRoomHost {
 public:
-    Room() : MonsterRoomHost("qel_bench_monster_room_box", qelbench::SetUpRoomProcess) {
+    Room() : MonsterRoomHost("qel_bench_monster_room_box", SetUpProcess) {
         if (!ok_) return;
         if (auto* tutorial = Qel::TutorialManager::Instance())
             tutorial->SetSubState(Qel::TutorialType::SubBox, true);

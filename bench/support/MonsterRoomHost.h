@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "app/battlesetup/BattleSetup.h"
 #include "core/scenes/FadeTask.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -26,13 +25,6 @@
 #include "ui/TutorialManager.h"
 
 namespace qelbench {
-
-// The client process on a data folder, its master tables loaded; false when one failed.
-inline bool SetUpRoomProcess(const std::filesystem::path& dataFolder) {
-    Qel::App::ClientProcessOptions options;
-    options.dataFolder = dataFolder;
-    return Qel::App::SetUpClientProcess(options).tableFailures.empty();
-}
 
 class MonsterRoomHost {
 public:
