@@ -185,21 +185,24 @@ void EndlessDebugLogManager::SetEffectLine(EffectLog slot, const std::string& te
     Refresh(LogType::Effect);
 }
 
-float EndlessDebugLogManager::DecoDefence() const {
-    const float defence = static_cast<float>(battle_.HeroDefense());
-    return Deco(DecoSkillType::HeroDefensePlus, 0.f) +
-           Deco(DecoSkillType::HeroDefensePercent, defence);
-}
-
-float EndlessDebugLogManager::HeroDefence() const {
-    float passive = 1.f, stage = 1.f;
+Battle::SkillDamageInputs EndlessDebugLogManager::DefenceInputs() const {
+    Battle::SkillDamageInputs in;
     if (auto* skills = Skills()) {
         skills->PassiveSkill().UpdateHeroDefenseDown();
-        passive = skills->PassiveSkill().GetHeroDefenseDown();
+        in.defenseDown = skills->PassiveSkill().GetHeroDefenseDown();
     }
     if (const auto* factor = GlobalData::Instance().HeroDefenseFactor())
-        stage = factor->GetDefenseFactor();
-    return passive * stage * static_cast<float>(battle_.HeroDefense()) + DecoDefence();
+        in.stageDefenseFactor = factor->GetDefenseFactor();
+    in.heroDefense = battle_.HeroDefense();
+    in.decoDefensePlus = Deco(DecoSkillType::HeroDefensePlus, 0.f);
+    in.decoDefensePercent =
+        Deco(DecoSkillType::HeroDefensePercent, static_cast<float>(in.heroDefense));
+    return in;
+}
+
+float EndlessDebugLogManager::HeroDefence(const Battle::SkillDamageInputs& in) {
+    return in.defenseDown * in.stageDefenseFactor * static_cast<float>(in.heroDefense) +
+           in.decoDefensePlus + in.decoDefensePercent;
 }
 
 void EndlessDebugLogManager::UpdateEffectLogHeroCatch(float now, float value) {
@@ -219,16 +222,12 @@ void EndlessDebugLogManager::UpdateEffectLogExtensionFall(int time) {
 }
 
 void EndlessDebugLogManager::UpdateEffectLogDefenseDown() {
-    float passive = 1.f;
-    if (auto* skills = Skills()) {
-        skills->PassiveSkill().UpdateHeroDefenseDown();
-        passive = skills->PassiveSkill().GetHeroDefenseDown();
-    }
-    const float deco = DecoDefence();
+    const Battle::SkillDamageInputs in = DefenceInputs();
+    const float deco = in.decoDefensePlus + in.decoDefensePercent;
     const auto factor = [](double v) { return v == 1.0 ? std::string("-") : "×" + BaseLogInfo::Number(v); };
     SetEffectLine(EffectLog::ID15,
-                  "勇者防御力 / " + std::to_string(static_cast<int>(std::ceil(HeroDefence()))) +
-                      " / " + std::to_string(battle_.HeroDefense()) + " / " + factor(passive) +
+                  "勇者防御力 / " + std::to_string(static_cast<int>(std::ceil(HeroDefence(in)))) +
+                      " / " + std::to_string(in.heroDefense) + " / " + factor(in.defenseDown) +
                       " / " + factor(deco));
 }
 
@@ -341,7 +340,8 @@ void EndlessDebugLogManager::AddDamageLog(int maxcombo, int count, int id, int d
     const float raised =
         BlockFactor(block) * static_cast<float>(damage) * AttackUpRate(id, block);
     const int dmg = std::max(
-        1, static_cast<int>(std::ceil(attribute * (raised + decoCombo + decoMonster - HeroDefence()))));
+        1, static_cast<int>(
+               std::ceil(attribute * (raised + decoCombo + decoMonster - HeroDefence(DefenceInputs())))));
     const int before = hp_;
     hp_ = HpAfter(hp_, maxHp_, count, dmg, bDead, bStatus);
     const std::string combo = maxcombo == 0 ? "ALL" : std::to_string(maxcombo) + "C";
@@ -367,20 +367,10 @@ void EndlessDebugLogManager::AddActiveLog(int block) {
         double amount = effect->GetEffectValue();
         if (effect->GetEffectID() == "7") {
             // The attribute strike on the hero, as the battle deals it.
-            Battle::SkillDamageInputs in;
+            Battle::SkillDamageInputs in = DefenceInputs();
             in.attack = MonsterUtility::GetPuzzleAttack(monster, -1);
             in.skillRate = effect->GetEffectValue();
             in.blockFactor = BlockFactor(block);
-            if (auto* skills = Skills()) {
-                skills->PassiveSkill().UpdateHeroDefenseDown();
-                in.defenseDown = skills->PassiveSkill().GetHeroDefenseDown();
-            }
-            if (const auto* factor = GlobalData::Instance().HeroDefenseFactor())
-                in.stageDefenseFactor = factor->GetDefenseFactor();
-            in.heroDefense = battle_.HeroDefense();
-            in.decoDefensePlus = Deco(DecoSkillType::HeroDefensePlus, 0.f);
-            in.decoDefensePercent =
-                Deco(DecoSkillType::HeroDefensePercent, static_cast<float>(in.heroDefense));
             in.attributeRate = MonsterUtility::GetAttributeRate(monster, battle_.HeroAttribute());
             in.classResist = battle_.HeroResist(MonsterUtility::GetClass(monster));
             const int strike = Battle::ComputeSkillDamage(in);

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 
+#include "battle/controller/AttackDamage.h"
 #include "engine/Ref.h"
 
 namespace eng {
@@ -133,10 +134,10 @@ private:
     void Refresh(LogType type);
     std::string MonsterLine(int id, int block) const;
     float AttackUpRate(int id, int block) const;
-    // The hero's defence with the passive and stage factors and the decoration's.
-    float HeroDefence() const;
-    // The decoration's two defence skills at the hero's defence.
-    float DecoDefence() const;
+    // The hero's defence side of a blow, gathered as the battle gathers it.
+    Battle::SkillDamageInputs DefenceInputs() const;
+    // That defence with the passive and stage factors and the decoration's skills.
+    static float HeroDefence(const Battle::SkillDamageInputs& in);
 
     const DebugLogBattle& battle_;
     eng::Ref<eng::GameObject> base_;
