@@ -19,6 +19,7 @@
 #include "engine/ui/UICamera.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
+#include "monster_growth/MonsterGrowthScreens.h"
 #include "monster_room/MonsterRoomComponents.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
@@ -39,6 +40,7 @@ public:
         eng::Engine::Reset();
         ok_ = setUp(dir_);
         Qel::InstallMonsterRoomPanels();
+        Qel::InstallMonsterGrowthScreens();
         drawer_ = std::make_unique<eng::SceneDrawer>(eng::Renderer::CreateHeadless(720, 1240));
         auto* root = eng::GameObject::Create("UI Root");
         root->AddComponent<Qel::FadeTask>();

@@ -43,6 +43,7 @@
 #include "gacha_shop/GachaShopComponents.h"
 #include "masterdata/MasterCsvCoreHooks.h"
 #include "masterdata/MasterCsvLoadHooks.h"
+#include "monster_growth/MonsterGrowthScreens.h"
 #include "monster_room/MonsterRoomComponents.h"
 #include "platform/EventSinks.h"
 #include "platform/GameServices.h"
@@ -107,6 +108,7 @@ void InstallLayerHooks() {
     InstallStageSelectPanels();
     Event::InstallEventInfoMakers();
     InstallMonsterRoomPanels();
+    InstallMonsterGrowthScreens();
     InstallShopHooks();
 #ifdef QEL_DEBUG_TOOLS
     Debug::InstallBattleDebugMenu();

@@ -4,9 +4,12 @@
 
 #include "api/ApiController.h"
 #include "core/assets/AssetBundleManager.h"
+#include "core/ConvertClass.h"
+#include "core/TextID.h"
 #include "core/libdef.h"
 #include "core/notifications/AppLogManager.h"
 #include "core/savedata/GlobalVariable.h"
+#include "core/scenes/EscapeButtonManager.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/SceneManager.h"
 #include "engine/GameObject.h"
@@ -25,6 +28,8 @@ namespace Qel::Room {
 namespace {
 using P = MaouRoomPhase;
 using Input = MaouRoomPhaseTable::Input;
+// The advice window's letter interval in the presentation's lines.
+constexpr float kDirectInterval = 30.f;
 
 std::string NameOf(MaouRoomPhase phase) {
     const std::string_view name = PhaseName(phase);
@@ -65,7 +70,6 @@ void MaouRoom::StartRoom() {
                 screens_.push_back(std::move(screen));
             }
     if (factories.boxCells) boxCells_ = factories.boxCells(*this);
-    if (factories.lessons) lessons_ = factories.lessons(*this);
     for (const std::string& error : table_.Errors()) eng::Log::Error("MaouRoom: " + error);
     prevPanel = nullptr;
     nextPanel = nullptr;
@@ -238,6 +242,78 @@ void MaouRoom::SetTargetPanelFade(MaouRoomPhasePanel panel, MaouRoomPhase next, 
     SetPanelShown(p, fadein ? 0.f : 1.f, true);
     StartAlpha(fadein ? 0.f : 1.f, fadein ? 1.f : 0.f);
     MoveAnime(next);
+}
+
+void MaouRoom::RegisterDirect(MaouRoomPhaseTable& table, const std::string& owner,
+                              DirectFlow flow) {
+    auto shared = std::make_shared<DirectFlow>(std::move(flow));
+    table.Register(shared->init, owner, [this, shared](float) {
+        if (shared->stopsBoxScroll && boxCells_) boxCells_->SetBoxScroll(false);
+        PhasePanelChange(MaouRoomPhasePanel::MaouRoomPhasePanelAnimation);
+        const DirectStart start = shared->setUp ? shared->setUp() : DirectStart{};
+        DirectStartMessage(start.targetName);
+        if (MaouRoomAnimManager* player = MaouRoomAnimManager::Instance())
+            player->InitializeCombine(start.type, m_MonsterAnimInfo, m_pMonsterAnimResInfoList);
+        m_eDirect = DirectPhase::StartMessage;
+        if (MenuInfoManager* info = m_pMenuInfoManager.Get()) info->SetDisp(false);
+        FadeIn(shared->play);
+    });
+    table.Register(shared->play, owner, [this, shared](float ms) {
+        UpdateDirect(ms);
+        if (m_bDecision) FadeOut(shared->result);
+    });
+    table.Register(shared->result, owner, [this, shared](float) {
+        if (MaouRoomAnimManager* player = MaouRoomAnimManager::Instance()) player->SetStateEnd();
+        m_eDirect = DirectPhase::None;
+        if (MenuInfoManager* info = m_pMenuInfoManager.Get()) info->SetDisp(true);
+        PhasePanelChange(shared->panel);
+        if (shared->reset) shared->reset();
+        m_bDecision = false;
+        FadeIn(shared->screen);
+    });
+}
+
+void MaouRoom::DirectStartMessage(const std::string& targetName) {
+    PuzzleMessage* advice = m_pAdviceWindow.Get();
+    if (!advice) return;
+    advice->BeginMessage(
+        ConvertClass::ConvertMessage(Screen::Text(TextID::ID_COMPOSE_EVOLUTION_START), {targetName}),
+        PuzzleMessage::FaceTypeMaou4, false, kDirectInterval, false);
+}
+
+void MaouRoom::UpdateDirect(float /*elapsedMs*/) {
+    PuzzleMessage* advice = m_pAdviceWindow.Get();
+    const bool messageEnded = !advice || advice->IsEndMessageWindow();
+    switch (m_eDirect) {
+        case DirectPhase::StartMessage:
+            if (!messageEnded) return;
+            m_eDirect = DirectPhase::Update;
+            if (MaouRoomAnimManager* player = MaouRoomAnimManager::Instance())
+                player->SetStateStart();
+            return;
+        case DirectPhase::Update: {
+            MaouRoomAnimManager* player = MaouRoomAnimManager::Instance();
+            // Without a player nothing would ever reach its wait: the closing line comes now.
+            if (player && !player->IsEndWait()) return;
+            if (advice)
+                advice->BeginMessage(Screen::Text(TextID::ID_COMPOSE_POWERUP_COMPLETED),
+                                     PuzzleMessage::FaceTypeMaou2, false, kDirectInterval, false);
+            m_eDirect = DirectPhase::EndWait;
+            return;
+        }
+        case DirectPhase::EndWait:
+            if (!messageEnded) return;
+            m_eDirect = DirectPhase::FadeOut;
+            if (auto* escape = EscapeButtonManager::Instance()) escape->SetEnableEscape(true);
+            return;
+        case DirectPhase::FadeOut:
+            m_eDirect = DirectPhase::End;
+            m_bDecision = true;
+            return;
+        case DirectPhase::None:
+        case DirectPhase::End:
+            return;
+    }
 }
 
 void MaouRoom::SetTargetPanelChange(MaouRoomPhasePanel panel) {

@@ -22,6 +22,7 @@
 #include "monster_room/MaouRoomPhases.h"
 #include "monster_room/MaouRoomScreens.h"
 #include "monster_room/common/MaouRoomBoxValues.h"
+#include "monster_room/presentation/MaouRoomAnimManager.h"
 #include "ui/ScreenServices.h"
 
 namespace eng {
@@ -139,6 +140,42 @@ public:
     void ClearBalloon(int index);
     void UpdateShortCircleLoading();
 
+    // --- The growth result presentation (composition, evolution, skill inheritance) ---
+    enum class DirectPhase : int {
+        None = 0,
+        StartMessage = 1,
+        Update = 2,
+        EndWait = 3,
+        FadeOut = 4,
+        End = 5,
+    };
+    // What a growth screen's set-up gives the presentation once it has filled the record and
+    // the materials: the player's type and the name the opening line carries.
+    struct DirectStart {
+        MaouRoomAnimType type = MaouRoomAnimType::Mix;
+        std::string targetName;
+    };
+    // One growth screen's presentation: its set-up, presentation and result phases, the
+    // screen's own phase and panel it comes back to, and its own steps.
+    struct DirectFlow {
+        MaouRoomPhase init, play, result, screen;
+        MaouRoomPhasePanel panel;
+        bool stopsBoxScroll = false;
+        // Fills MonsterAnimInfo() and MonsterAnimResInfoList().
+        std::function<DirectStart()> setUp;
+        // The screen shows itself again after the presentation.
+        std::function<void()> reset;
+    };
+    // Registers the three phases of one presentation under the screen's name.
+    void RegisterDirect(MaouRoomPhaseTable& table, const std::string& owner, DirectFlow flow);
+    DirectPhase GetDirectPhase() const { return m_eDirect; }
+    void SetDirectPhase(DirectPhase phase) { m_eDirect = phase; }
+    MaouRoomMonsterAnimInfo& MonsterAnimInfo() { return m_MonsterAnimInfo; }
+    // Always five materials, one a slot; kind 0 is an empty slot.
+    std::vector<MonsterAnimResInfo>& MonsterAnimResInfoList() { return m_pMonsterAnimResInfoList; }
+    void DirectStartMessage(const std::string& targetName);
+    void UpdateDirect(float elapsedMs);
+
     // --- Errors, reports and exits ---
     void SetErrorDialog(const std::string& code);
     void SendChangeScene(MaouRoomPhase next);
@@ -176,8 +213,9 @@ public:
     FadeTask* GetFadeTask() const { return m_pFadeTask.Get(); }
     DialogBoxManager* DialogBox() const { return m_pDialogBoxMng.Get(); }
     PuzzleMessage* AdviceWindow() const { return m_pAdviceWindow.Get(); }
-    // Null until the growth screens install their lessons.
-    MaouRoomLessons* Lessons() const { return lessons_.get(); }
+    // The home's lessons, filled by the screens that carry them.
+    MaouRoomLessons& Lessons() { return lessons_; }
+    const MaouRoomLessons& Lessons() const { return lessons_; }
     const MaouRoomPhaseTable& Table() const { return table_; }
     const std::vector<std::unique_ptr<MaouRoomScreen>>& Screens() const { return screens_; }
 
@@ -236,7 +274,11 @@ private:
     MaouRoomPhaseTable table_;
     std::vector<std::unique_ptr<MaouRoomScreen>> screens_;
     std::unique_ptr<MaouRoomBoxCells> boxCells_;
-    std::unique_ptr<MaouRoomLessons> lessons_;
+    MaouRoomLessons lessons_;
+    DirectPhase m_eDirect = DirectPhase::None;
+    MaouRoomMonsterAnimInfo m_MonsterAnimInfo;
+    std::vector<MonsterAnimResInfo> m_pMonsterAnimResInfoList =
+        std::vector<MonsterAnimResInfo>(MaouRoomAnimManager::ResourceMaxCount);
     eng::InputGate::Hold fadeHold_;
     Screen::TouchHold loadHold_{kLoadingHold, eng::InputGate::kEvents | eng::InputGate::kPolling};
 };

@@ -15,6 +15,7 @@
 #include "title_home/home/MainMenu.h"
 #include "ui/MenuButton.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/TutorialProgressManager.h"
 #include "ui/ScreenServices.h"
 #include "ui/anim/AnimationProc.h"
 
@@ -85,61 +86,79 @@ public:
     void CloseMaouRoom() override {
         if (auto* m = manager_.Get()) m->CloseMaouRoom();
     }
-    // The home's lessons wait for phases of the growth screens: until those screens bring
-    // their lessons, the home passes the room's steps over instead of waiting for ever.
-    MaouRoomTutorialHooks* Tutorial() override { return Lessons() ? this : nullptr; }
+    MaouRoomTutorialHooks* Tutorial() override { return this; }
 
-    // --- MaouRoomTutorialHooks: the menu guides here, the rest with their screens ---
+    // --- MaouRoomTutorialHooks: the menu guides here, the rest through the screens' slots ---
     MaouRoomPhase Phase() const override {
         const MaouRoom* room = Room();
         return room ? room->GetPhase() : P::None;
+    }
+    bool OwnsPhase(MaouRoomPhase phase) const override {
+        const MaouRoom* room = Room();
+        return room && room->Table().Find(phase);
+    }
+    bool Serves(int operation) const override {
+        const MaouRoom* room = Room();
+        if (!room) return false;
+        const MaouRoomLessons& l = room->Lessons();
+        using Op = TutorialOperationType;
+        switch (static_cast<Op>(operation)) {
+            case Op::SetAllBoxObjDataDisabled: return bool(l.SetAllBoxDataListDisabled);
+            case Op::GuideBoxObjData: return bool(l.GuideBoxDataList);
+            case Op::SetAllComposeSelectBaseDisabled: return bool(l.SetAllComposeSelectBaseDisabled);
+            case Op::GuideComposeSelectBaseBulkAddButton: return bool(l.GuideComposeSelectBulkAddEnabled);
+            case Op::GuideComposeStartButton: return bool(l.GuideComposeStartEnabled);
+            case Op::SetAllComposeSelectBaitButtonDisabled: return bool(l.SetAllComposeSelectBaitButtonDisabled);
+            case Op::WaitingComposeSelectCheckBaitCount: return bool(l.GetBoxDataCheckCount);
+            case Op::GuideComposeSelectBaitDecisionButton: return bool(l.GuideComposeSelectBaitDecisionButton);
+            case Op::SetAllEvolveSelectDisabled:
+            case Op::GuideEvolveSelectButton: return bool(l.EvolveSelectSetActiveDecisionButton);
+            case Op::SetAllEvolveCheckDisabled:
+            case Op::GuideEvolveCheckStartButton: return bool(l.EvolveCheckSetActiveDecisionButton);
+            case Op::WaitingEndEvolveExec: return bool(l.IsEndEvolutionExec);
+            case Op::WaitingEndComposeExec: return bool(l.IsEndComposeExec);
+            case Op::WaitingRecipeNotCapturedHeroDetail: return bool(l.IsShowRecipeNotCapturedHeroDetail);
+            default: return true;
+        }
     }
     void SetMenuButtonEnabled(int menuType, bool enabled) override {
         if (auto* m = manager_.Get())
             m->SetMenuButtonEnabled(static_cast<MaouRoomPanelManager::MenuType>(menuType), enabled);
     }
-    void SetAllBoxDataListDisabled() override {
-        if (auto* l = Lessons()) l->SetAllBoxDataListDisabled();
-    }
+    void SetAllBoxDataListDisabled() override { Call(&MaouRoomLessons::SetAllBoxDataListDisabled); }
     void GuideBoxDataList(int itemKind, int objectId) override {
-        if (auto* l = Lessons()) l->GuideBoxDataList(itemKind, objectId);
+        Call(&MaouRoomLessons::GuideBoxDataList, itemKind, objectId);
     }
     void SetAllComposeSelectBaseDisabled() override {
-        if (auto* l = Lessons()) l->SetAllComposeSelectBaseDisabled();
+        Call(&MaouRoomLessons::SetAllComposeSelectBaseDisabled);
     }
     void GuideComposeSelectBulkAddEnabled(bool enabled) override {
-        if (auto* l = Lessons()) l->GuideComposeSelectBulkAddEnabled(enabled);
+        Call(&MaouRoomLessons::GuideComposeSelectBulkAddEnabled, enabled);
     }
     void GuideComposeStartEnabled(bool enabled) override {
-        if (auto* l = Lessons()) l->GuideComposeStartEnabled(enabled);
+        Call(&MaouRoomLessons::GuideComposeStartEnabled, enabled);
     }
     void SetAllComposeSelectBaitButtonDisabled() override {
-        if (auto* l = Lessons()) l->SetAllComposeSelectBaitButtonDisabled();
+        Call(&MaouRoomLessons::SetAllComposeSelectBaitButtonDisabled);
     }
     int GetBoxDataCheckCount() const override {
-        const auto* l = Lessons();
-        return l ? l->GetBoxDataCheckCount() : 0;
+        return Ask(&MaouRoomLessons::GetBoxDataCheckCount, 0);
     }
     void GuideComposeSelectBaitDecisionButton() override {
-        if (auto* l = Lessons()) l->GuideComposeSelectBaitDecisionButton();
+        Call(&MaouRoomLessons::GuideComposeSelectBaitDecisionButton);
     }
     void EvolveSelectSetActiveDecisionButton(bool active) override {
-        if (auto* l = Lessons()) l->EvolveSelectSetActiveDecisionButton(active);
+        Call(&MaouRoomLessons::EvolveSelectSetActiveDecisionButton, active);
     }
     void EvolveCheckSetActiveDecisionButton(bool active) override {
-        if (auto* l = Lessons()) l->EvolveCheckSetActiveDecisionButton(active);
+        Call(&MaouRoomLessons::EvolveCheckSetActiveDecisionButton, active);
     }
     bool IsEndEvolutionExec() const override {
-        const auto* l = Lessons();
-        return l && l->IsEndEvolutionExec();
+        return Ask(&MaouRoomLessons::IsEndEvolutionExec, false);
     }
-    bool IsEndComposeExec() const override {
-        const auto* l = Lessons();
-        return l && l->IsEndComposeExec();
-    }
+    bool IsEndComposeExec() const override { return Ask(&MaouRoomLessons::IsEndComposeExec, false); }
     bool IsShowRecipeNotCapturedHeroDetail() const override {
-        const auto* l = Lessons();
-        return l && l->IsShowRecipeNotCapturedHeroDetail();
+        return Ask(&MaouRoomLessons::IsShowRecipeNotCapturedHeroDetail, false);
     }
 
 private:
@@ -147,9 +166,17 @@ private:
         const auto* m = manager_.Get();
         return m ? m->Room() : nullptr;
     }
-    MaouRoomLessons* Lessons() const {
-        MaouRoom* room = Room();
-        return room ? room->Lessons() : nullptr;
+    template <class Slot, class... Args>
+    void Call(Slot MaouRoomLessons::*slot, Args... args) const {
+        if (MaouRoom* room = Room())
+            if (const auto& f = room->Lessons().*slot) f(args...);
+    }
+    template <class Slot, class R>
+    R Ask(Slot MaouRoomLessons::*slot, R fallback) const {
+        const MaouRoom* room = Room();
+        if (!room) return fallback;
+        const auto& f = room->Lessons().*slot;
+        return f ? f() : fallback;
     }
     eng::Ref<MaouRoomPanelManager> manager_;
 };

@@ -47,23 +47,24 @@ public:
     virtual std::string GetBoxSeq(int /*index*/) const { return {}; }
 };
 
-// The home's lessons inside the growth screens; inert until those screens install theirs.
-class MaouRoomLessons {
-public:
-    virtual ~MaouRoomLessons() = default;
-    virtual void SetAllBoxDataListDisabled() {}
-    virtual void GuideBoxDataList(int /*itemKind*/, int /*objectId*/) {}
-    virtual int GetBoxDataCheckCount() const { return 0; }
-    virtual void SetAllComposeSelectBaseDisabled() {}
-    virtual void GuideComposeSelectBulkAddEnabled(bool) {}
-    virtual void GuideComposeStartEnabled(bool) {}
-    virtual void SetAllComposeSelectBaitButtonDisabled() {}
-    virtual void GuideComposeSelectBaitDecisionButton() {}
-    virtual void EvolveSelectSetActiveDecisionButton(bool) {}
-    virtual void EvolveCheckSetActiveDecisionButton(bool) {}
-    virtual bool IsEndEvolutionExec() const { return false; }
-    virtual bool IsEndComposeExec() const { return false; }
-    virtual bool IsShowRecipeNotCapturedHeroDetail() const { return false; }
+// The home's lessons inside the room's screens: each screen fills the slots of its own
+// lesson when it is made. A lesson step whose slot is empty, or whose phase no screen owns,
+// is passed over by the home, so a room without one of the screens leaves no lesson waiting.
+struct MaouRoomLessons {
+    std::function<void()> SetAllBoxDataListDisabled;
+    std::function<void(int itemKind, int objectId)> GuideBoxDataList;
+    // The number of box cells whose check mark is on.
+    std::function<int()> GetBoxDataCheckCount;
+    std::function<void()> SetAllComposeSelectBaseDisabled;
+    std::function<void(bool)> GuideComposeSelectBulkAddEnabled;
+    std::function<void(bool)> GuideComposeStartEnabled;
+    std::function<void()> SetAllComposeSelectBaitButtonDisabled;
+    std::function<void()> GuideComposeSelectBaitDecisionButton;
+    std::function<bool()> IsEndComposeExec;
+    std::function<void(bool)> EvolveSelectSetActiveDecisionButton;
+    std::function<void(bool)> EvolveCheckSetActiveDecisionButton;
+    std::function<bool()> IsEndEvolutionExec;
+    std::function<bool()> IsShowRecipeNotCapturedHeroDetail;
 };
 
 struct MaouRoomScreenFactories {
@@ -75,7 +76,6 @@ struct MaouRoomScreenFactories {
     ScreenFactory edit, editPartyName, compose, composeCheck, evolve, skillCompose, box,
         convertCheck, status, parameter, book, recipe;
     Factory<MaouRoomBoxCells> boxCells;
-    Factory<MaouRoomLessons> lessons;
 
     std::vector<std::pair<const char*, const ScreenFactory*>> Screens() const {
         return {{"edit", &edit},       {"editPartyName", &editPartyName},
@@ -88,7 +88,7 @@ struct MaouRoomScreenFactories {
     HookSlots Verify() const {
         HookSlots slots("MaouRoomScreenFactories");
         for (auto [name, factory] : Screens()) slots.Check(name, *factory);
-        slots.Check("boxCells", boxCells).Check("lessons", lessons);
+        slots.Check("boxCells", boxCells);
         return slots;
     }
 

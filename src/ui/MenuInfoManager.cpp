@@ -223,10 +223,7 @@ void MenuInfoManager::Initialize(MenuButtonType /*eDefaultSelect*/, PuzzleMessag
     }
     SetMenuButtonDefaultSpriteAll();
 
-    if (!bDisp) {
-        if (auto* o = _infoCont.Get()) o->SetActive(false);
-        if (auto* o = _btnCont.Get()) o->SetActive(false);
-    }
+    if (!bDisp) SetDisp(false);
     expAnim = std::make_unique<AnimationProc>(2, true, false, 0);
     pickAnim = std::make_unique<AnimationProc>(2, true, false, 0);
     expAnim->Suspend();
@@ -238,6 +235,11 @@ BinaryDateTime MenuInfoManager::Now() const {
     const GlobalVariable* g = m_pGlobal.Get();
     if (!g) g = GlobalVariable::Instance();
     return g ? g->GetNowTime() : BinaryDateTime{};
+}
+
+void MenuInfoManager::SetDisp(bool disp) {
+    if (auto* o = _infoCont.Get()) o->SetActive(disp);
+    if (auto* o = _btnCont.Get()) o->SetActive(disp);
 }
 
 void MenuInfoManager::InitPlayerInfo(const LoginUserInfo& pInfo) {

@@ -85,6 +85,8 @@ public:
 
     void Initialize(MenuButtonType eDefaultSelect, PuzzleMessage* pAdvWnd, bool bDisp);
     void InitPlayerInfo(const LoginUserInfo& pInfo);
+    // Shows or hides the header and the footer.
+    void SetDisp(bool disp);
     void Process(float elapsedMs);
 
     MenuButtonType GetSelectButton() const { return m_eSelectButton; }

@@ -45,6 +45,8 @@ struct FakeRoom final : Qel::MaouRoomPanel, Qel::MaouRoomTutorialHooks {
     RoomPhase phase = RoomPhase::None;
     int checked = 0;
     bool composeDone = false;
+    // False: the room has none of the growth screens, so it owns none of their phases.
+    bool growthScreens = true;
 
     void SetDisp(bool) override {}
     void SetAlpha(float) override {}
@@ -61,6 +63,8 @@ struct FakeRoom final : Qel::MaouRoomPanel, Qel::MaouRoomTutorialHooks {
     MaouRoomTutorialHooks* Tutorial() override { return this; }
 
     RoomPhase Phase() const override { return phase; }
+    bool OwnsPhase(RoomPhase) const override { return growthScreens; }
+    bool Serves(int operation) const override { return growthScreens || operation < 150; }
     void SetMenuButtonEnabled(int type, bool on) override {
         calls.push_back("menu " + std::to_string(type) + (on ? " on" : " off"));
     }
@@ -329,6 +333,29 @@ TEST_F(HomeTutorialTest, TheLitHomeButtonClosesTheRoomAndReportsOnceThenTheNextS
               std::vector<std::string>{R"({"tutorialkind":"0","progress":"7"})"});
     EXPECT_EQ(State(), Status::Waiting);
     EXPECT_EQ(Root()->GetMenuType(), MainMenu::MenuType::Mine);
+}
+
+TEST_F(HomeTutorialTest, ALessonStepOfAScreenTheRoomLacksIsPassedOverAndTheMenuGuideStillActs) {
+    Qel::TutorialProgressManager::Instance().SetTableTextForTests(
+        "state,progress,operationParam,nextProgressWait\n"
+        "7,1,142_1,0\n7,2,150,0\n7,3,157_2,0\n7,4,169,0\n7,5,131_74,0\n");
+    FakeRoom* room = nullptr;
+    Qel::HomePanelMakers::Get().maouRoom = [&room](eng::GameObject*, MainMenu&) {
+        auto made = std::make_unique<FakeRoom>();
+        made->growthScreens = false;
+        room = made.get();
+        return made;
+    };
+    ASSERT_TRUE(Visit("6"));
+    // A wait for a phase nobody owns, a count and an end nobody reports: none holds the
+    // lesson, and no report of a composition is sent for the step passed over.
+    ASSERT_TRUE(Await([&] { return Loaded() == "131_74"; }, "past the composition's steps"));
+    EXPECT_NE(std::find(room->calls.begin(), room->calls.end(), "menu 1 on"), room->calls.end());
+    for (const char* code : {"150", "157", "169"})
+        EXPECT_TRUE(h.Log().Contains(
+            std::string("the monster room has no screen for operation ") + code + "; passed over"))
+            << code;
+    EXPECT_TRUE(Bodies("tutorial_update").empty());
 }
 
 TEST_F(HomeTutorialTest, WithoutARoomItsLessonsArePassedOverAndOtherScenesOperationsWait) {

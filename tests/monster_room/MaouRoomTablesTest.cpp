@@ -43,10 +43,10 @@ TEST(MaouRoomPhaseTable, ASecondOwnerOfAPhaseIsRefusedAndTheFirstHandlerStays) {
 
 TEST(MaouRoomScreenFactories, VerifyNamesEverySlotStillEmpty) {
     Qel::Room::MaouRoomScreenFactories factories;
-    EXPECT_EQ(factories.Verify().Missing().size(), 14u);
+    EXPECT_EQ(factories.Verify().Missing().size(), 13u);
     factories.compose = [](Qel::Room::MaouRoom&) { return nullptr; };
     const auto missing = factories.Verify().Missing();
-    EXPECT_EQ(missing.size(), 13u);
+    EXPECT_EQ(missing.size(), 12u);
     EXPECT_EQ(missing.front(), "MaouRoomScreenFactories.edit");
     EXPECT_EQ(std::count(missing.begin(), missing.end(), "MaouRoomScreenFactories.compose"), 0);
 }

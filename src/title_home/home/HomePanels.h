@@ -146,6 +146,10 @@ class MaouRoomTutorialHooks {
 public:
     virtual ~MaouRoomTutorialHooks() = default;
     virtual MaouRoomPhase Phase() const = 0;
+    // False when no screen of the room owns the phase: a wait for it is passed over.
+    virtual bool OwnsPhase(MaouRoomPhase /*phase*/) const { return true; }
+    // False when the room has no screen carrying that lesson operation: it is passed over.
+    virtual bool Serves(int /*operation*/) const { return true; }
     virtual void SetMenuButtonEnabled(int menuType, bool enabled) = 0;
     virtual void SetAllBoxDataListDisabled() = 0;
     virtual void GuideBoxDataList(int itemKind, int objectId) = 0;
@@ -183,7 +187,7 @@ public:
     // m_bMain: the top screen is shown (its inner screens handle Back themselves).
     virtual bool IsMain() const { return true; }
     virtual void CloseMaouRoom() {}
-    // Null for a room without its lessons: the home then passes their steps over.
+    // Null for a room without lessons: the home then passes their steps over.
     virtual MaouRoomTutorialHooks* Tutorial() { return nullptr; }
 };
 

@@ -259,11 +259,19 @@ bool MainMenu::RunRoomTutorialOperation(const TutorialProgressData& operation) {
         NextTutorialProgress();
         return true;
     }
+    auto passOver = [&] {
+        eng::Log::Warning(fmt::format(
+            "MainMenu: the monster room has no screen for operation {}; passed over", code));
+        NextTutorialProgress();
+        return true;
+    };
     for (const PhaseWait& wait : kPhaseWaits)
         if (wait.op == operation.OperationType) {
+            if (!hooks->OwnsPhase(wait.phase)) return passOver();
             if (hooks->Phase() == wait.phase) NextTutorialProgress();
             return true;
         }
+    if (!hooks->Serves(code)) return passOver();
     auto done = [this](bool ready) {
         if (ready) NextTutorialProgress();
         return true;

@@ -1,0 +1,8 @@
+#include "monster_growth/MonsterGrowthScreens.h"
+#include "monster_room/MaouRoomScreens.h"
+
+namespace Qel::Growth {
+
+void InstallEvolveScreens(Room::MaouRoomScreenFactories& /*factories*/) {}
+
+}  // namespace Qel::Growth
