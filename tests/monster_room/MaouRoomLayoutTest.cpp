@@ -313,7 +313,9 @@ TEST(MaouRoomLayout, TheStatusSheetAndTheDialogHoldEveryPathTheirCodeReads) {
         SCOPED_TRACE(sheet);
         eng::GameObject* s = status->Find(sheet);
         ASSERT_NE(s, nullptr);
-        EXPECT_TRUE(button(s->Find("Center/Left/BG")));
+        // The shared sheet's lock button; the room binds its own handler to it.
+        eng::GameObject* lockButton = s->Find("Center/Left/BG");
+        EXPECT_TRUE(lockButton && lockButton->GetComponent<eng::ui::Button>());
         ASSERT_NE(s->Find("Center/Left"), nullptr);
         EXPECT_NE(s->Find("Center/Left")->GetComponent<eng::ui::Panel>(), nullptr);
         auto* lock = s->Find("Center/Left/Favorite")->GetComponent<eng::ui::Sprite>();
@@ -383,7 +385,9 @@ TEST(MaouRoomLayout, TheGrowthPresentationHoldsItsSlotsLabelsAndClips) {
     ExpectSpritesInTheirAtlases(*panel);
     auto clips = [](eng::GameObject* o) {
         auto* player = o ? o->GetComponent<eng::ui::ClipPlayer>() : nullptr;
-        if (player) EXPECT_TRUE(player->LoadClips(player->clipsPath)) << player->clipsPath;
+        if (player) {
+            EXPECT_TRUE(player->LoadClips(player->clipsPath)) << player->clipsPath;
+        }
         return player;
     };
     const std::vector<std::string> common = {"Monster",         "WhiteEffectMonster",

@@ -32,45 +32,6 @@ namespace {
 using Attr = Domain::Box::ItemAttribute;
 using Prep = MaouRoomStatus::PreparationPhase;
 
-std::vector<eng::Ref<eng::GameObject>> ChildrenAt(eng::GameObject* part, std::string_view path) {
-    std::vector<eng::Ref<eng::GameObject>> out;
-    if (eng::GameObject* o = part ? part->Find(path) : nullptr)
-        for (eng::GameObject* c : o->Children()) out.emplace_back(c);
-    return out;
-}
-void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
-    if (eng::ui::Label* l = label.Get()) l->SetText(text);
-}
-template <class W>
-void Show(const eng::Ref<W>& w, bool active) {
-    if (W* widget = w.Get()) widget->Owner().SetActive(active);
-}
-void ShowStars(const std::vector<eng::Ref<eng::GameObject>>& stars, int count) {
-    for (size_t i = 0; i < stars.size(); ++i)
-        if (eng::GameObject* s = stars[i].Get()) s->SetActive(static_cast<int>(i) < count);
-}
-void LoadImage(ItemKindID kind, int id, const eng::Ref<eng::ui::TextureWidget>& image) {
-    eng::ui::TextureWidget* widget = image.Get();
-    if (!widget) return;
-    Domain::Core::LoadTextureUtility::LoadTextureAsync(kind, id, widget, false, nullptr);
-    widget->Owner().SetActive(true);
-}
-std::string No(int number) {
-    return fmt::format("No.{:03d}", number);
-}
-// The three parts every sheet has.
-struct Parts {
-    eng::GameObject *top, *center, *bottom;
-};
-Parts PartsOf(eng::GameObject* sheet) {
-    auto find = [sheet](const char* name) { return sheet ? sheet->Find(name) : nullptr; };
-    return {find("Top"), find("Center"), find("Bottom")};
-}
-int CharacterCount(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-    return count;
-}
 }  // namespace
 
 MaouRoomStatus::MaouRoomStatus()
@@ -124,90 +85,37 @@ void MaouRoomStatus::Initialize(MaouRoom* parent, eng::GameObject* baseObj) {
 }
 
 void MaouRoomStatus::InitCenterButton(eng::GameObject* part) {
-    // The lock button, and the sheet's left panel drawn just above the sheet.
-    eng::GameObject* bg = part ? part->Find("Center/Left/BG") : nullptr;
-    if (bg)
-        if (auto* button = bg->GetComponent<MaouRoomStatusButton>()) {
-            button->Init(this);
-            lockButtons_.emplace_back(bg);
-            if (auto* ui = bg->GetComponent<eng::ui::Button>()) {
-                eng::Ref<MaouRoomStatusButton> self(button);
-                ui->onClick.Set([self] {
-                    if (self) self->_OnClickFavorite();
-                });
-            }
-        }
+    // The lock button of the shared sheet template, bound to this sheet.
+    eng::GameObject* bg = part ? part->Find(UI::EntrySheetViews::kLockButton) : nullptr;
+    if (!bg) return;
+    auto* button = bg->GetComponent<MaouRoomStatusButton>();
+    if (!button) button = bg->AddComponent<MaouRoomStatusButton>();
+    button->Init(this);
+    lockButtons_.emplace_back(bg);
+    if (auto* ui = bg->GetComponent<eng::ui::Button>()) {
+        eng::Ref<MaouRoomStatusButton> self(button);
+        ui->onClick.Set([self] {
+            if (self) self->_OnClickFavorite();
+        });
+    }
 }
 
 void MaouRoomStatus::InitializeHero(eng::GameObject* obj, float depth) {
-    HeroObjects& h = *m_pHeroObjects;
-    const auto [top, center, bottom] = PartsOf(obj);
-    h.id = At<eng::ui::Label>(top, "ID");
-    h.name = At<eng::ui::Label>(top, "Name/Name");
-    h.leftpanel = At<eng::ui::Panel>(center, "Left");
-    h.favorite = At<eng::ui::Sprite>(center, "Left/Favorite");
-    h.imageTexture = At<eng::ui::TextureWidget>(center, "Left/Image");
-    h.attribute = At<eng::ui::Label>(center, "Right/Attribute/Text");
-    h.attributeIcon = At<eng::ui::Sprite>(center, "Right/Attribute/Text/Attribute");
-    h.rarity = At<eng::ui::Label>(center, "Right/Rarity/Text");
-    h.hp = At<eng::ui::Label>(center, "Right/HP/Text");
-    h.defense = At<eng::ui::Label>(center, "Right/Defense/Text");
-    h.type = At<eng::ui::Label>(center, "Right/Type/Text");
-    h.level = At<eng::ui::Label>(center, "Bottom/Level/Value");
-    h.skillname = At<eng::ui::Label>(bottom, "Skill/Name");
-    h.skillexplain = At<eng::ui::Label>(bottom, "Skill/Explain");
-    if (eng::ui::Panel* left = h.leftpanel.Get()) left->SetDepth(depth + 1.f);
+    UI::EntrySheetViews::Find(*m_pHeroObjects, obj, depth);
     InitCenterButton(obj);
 }
 
 void MaouRoomStatus::InitializeMonster(eng::GameObject* obj, float depth) {
     MonsterObjects& m = *m_pMonsterObjects;
-    const auto [top, center, bottom] = PartsOf(obj);
-    m.nameBG = At<eng::ui::Sprite>(top, "Name");
-    m.id = At<eng::ui::Label>(top, "ID");
-    m.name = At<eng::ui::Label>(top, "Name/Name");
-    m.starList = ChildrenAt(top, "Star");
-    m.leftpanel = At<eng::ui::Panel>(center, "Left");
-    m.equip = At<eng::ui::Sprite>(center, "Left/Equip");
-    m.favorite = At<eng::ui::Sprite>(center, "Left/Favorite");
-    m.imageTexture = At<eng::ui::TextureWidget>(center, "Left/Image");
-    m.monsterBG = At<eng::ui::Sprite>(center, "Left/BG");
-    m.plusname = At<eng::ui::Label>(center, "Left/Plus");
-    m.group = At<eng::ui::Label>(center, "Right/Group/Text");
-    m.racial = At<eng::ui::Label>(center, "Right/Racial/Text");
-    m.attribute = At<eng::ui::Label>(center, "Right/Attribute/Text");
-    m.attributeIcon = At<eng::ui::Sprite>(center, "Right/Attribute/Text/Attribute");
-    m.attack = At<eng::ui::Label>(center, "Right/Attack/Text");
-    m.plusattack = At<eng::ui::Label>(center, "Right/Attack/Plus");
-    m.cost = At<eng::ui::Label>(center, "Right/Cost/Text");
-    m.exp = At<eng::ui::Label>(center, "Bottom/Value");
-    m.level = At<eng::ui::Label>(center, "Bottom/Level/Value");
-    m.expbar = At<eng::ui::ProgressBar>(center, "Bottom/ExpObj");
+    UI::EntrySheetViews::Find(m, obj, depth);
+    eng::GameObject* center = obj ? obj->Find("Center") : nullptr;
     m.evolveView = At<MonsterEvolveView>(center, "Right/Evo/EvoGrid");
-    m.pskillname = At<eng::ui::Label>(bottom, "PSkill/Name");
-    m.pskillexplain = At<eng::ui::Label>(bottom, "PSkill/Explain");
     m.passiveSkillIconView = nullptr;  // no passive icon view in this client's layouts
-    m.skillname = At<eng::ui::Label>(bottom, "ASkill/Name");
-    m.skilllevel = At<eng::ui::Label>(bottom, "ASkill/Level/Value");
-    m.skillturn = At<eng::ui::Label>(bottom, "ASkill/Turn/Value");
-    m.skillexplain = At<eng::ui::Label>(bottom, "ASkill/Explain");
-    m.skillList = {ObjectAt(bottom, "ASkill/Level"), ObjectAt(bottom, "ASkill/Level/Value"),
-                   ObjectAt(bottom, "ASkill/Turn"), ObjectAt(bottom, "ASkill/Turn/Value")};
-    if (eng::ui::Panel* left = m.leftpanel.Get()) left->SetDepth(depth + 1.f);
     InitCenterButton(obj);
 }
 
 void MaouRoomStatus::InitializeItem(eng::GameObject* obj, float depth) {
-    ItemObjects& i = *m_pItemOBjects;
-    const Parts parts = PartsOf(obj);
-    eng::GameObject *top = parts.top, *center = parts.center;
-    i.name = At<eng::ui::Label>(top, "Name/Name");
-    i.starList = ChildrenAt(top, "Star");
-    i.leftpanel = At<eng::ui::Panel>(center, "Left");
-    i.imageTexture = At<eng::ui::TextureWidget>(center, "Left/Image");
-    i.favorite = At<eng::ui::Sprite>(center, "Left/Favorite");
-    i.explain = At<eng::ui::Label>(center, "Right/Explain");
-    if (eng::ui::Panel* left = i.leftpanel.Get()) left->SetDepth(depth + 1.f);
+    UI::EntrySheetViews::Find(*m_pItemOBjects, obj, depth);
     InitCenterButton(obj);
 }
 
@@ -311,11 +219,6 @@ std::string MaouRoomStatus::GetFavoriteFLag() const {
     return m_pBoxData && m_pBoxData->IsFavorite() ? "1" : "0";
 }
 
-void MaouRoomStatus::SetFavoriteSprite(eng::ui::Sprite* sprite, bool favorite) {
-    if (!sprite) return;
-    SpriteClass::SetPixelPerfect(sprite, GetFavoriteSprite(favorite));
-}
-
 void MaouRoomStatus::SetStatusObjects() {
     m_bPrevFavorite = IsFavoriteNow();
     switch (m_eStatusType) {
@@ -351,138 +254,21 @@ void MaouRoomStatus::SetStatusObjectsMonsterParty() {
 
 void MaouRoomStatus::FillMonster(const Domain::Box::BoxEntryModel& e) {
     MonsterObjects& m = *m_pMonsterObjects;
-    const int id = e.GetID();
-    SetText(m.id, No(Domain::Monster::MonsterUtility::GetSortNo(id)));
-    SetText(m.name, e.GetName());
-    const int plus = e.GetPlus();
-    SetText(m.plusname, TextColor::ColorCodeString(eng::Color::White(),
-                                                   plus >= 1 ? "+" + std::to_string(plus) : ""));
-    LoadImage(ItemKindID::Monster, id, m.imageTexture);
-    const std::string bg = BlockBGClass::GetSprite(e.GetMonsterBlockLv());
-    if (eng::ui::Sprite* s = m.monsterBG.Get()) s->SetSpriteName(bg);
-    if (eng::ui::Sprite* s = m.nameBG.Get()) s->SetSpriteName(bg);
-    SetText(m.level, std::to_string(e.GetLv()) + "/" + std::to_string(e.GetLevelLimit()));
-    SetText(m.cost, std::to_string(e.GetCost()));
-    SetAttribute(e.GetAttribute(), m.attribute.Get(), m.attributeIcon.Get());
-    SetMonsterAttack(e.GetAttack());
-    SetText(m.pskillname, e.GetPSkillName());
-    SetText(m.pskillexplain, e.GetPSkillExplain());
-    const std::string skill = e.GetSkillName();
-    SetText(m.skillname, skill);
-    SetText(m.skilllevel, std::to_string(e.GetSkillLv()));
-    SetText(m.skillturn, std::to_string(e.GetSkillTurn()));
-    SetText(m.skillexplain, e.GetSkillText());
-    for (const auto& o : m.skillList)
-        if (eng::GameObject* g = o.Get())
-            g->SetActive(skill != Domain::Box::BoxEntryModel::kNoSkillName);
+    UI::EntrySheetViews::Fill(m, e, _synthesisReinforceData, m_bPartySet);
     if (MonsterEvolveView* pips = m.evolveView.Get()) {
         pips->SetData(e.GetEvolutionCurrent(), e.GetEvolutionMax());
         pips->SetActiveGrid();
     }
-    int start = 0, end = 0;
-    GetLevelUpExp(_synthesisReinforceData, e.GetMonsterBlockLv() + 1, e.GetLv(),
-                  e.GetEvolutionCurrent(), start, end);
-    SetMonsterExpData(start, end, e.GetExp());
-    Show(m.equip, m_bPartySet);
-    SetFavoriteSprite(m.favorite.Get(), e.IsFavorite());
-    ShowStars(m.starList, e.GetRank());
-    SetText(m.group, Screen::Text(static_cast<int>(TextID::ID_MONSTER_CLASS_0) +
-                                  Domain::Monster::MonsterUtility::GetClass(id)));
-    SetText(m.racial, Screen::Text(static_cast<int>(TextID::ID_MONSTER_TYPE_0) +
-                                   Domain::Monster::MonsterUtility::GetType(id)));
-}
-
-void MaouRoomStatus::GetLevelUpExp(const Domain::Monster::SynthesisReinforceData& table,
-                                   int blockType, int level, int rarity, int& startExp,
-                                   int& endExp) {
-    startExp = endExp = 0;
-    for (const auto& list : table.GetNeedExpLists()) {
-        if (list.BlockType() != blockType) continue;
-        for (const auto& rank : list.GetNeedExpRanks()) {
-            if (rank.Rarity() != rarity) continue;
-            for (const auto& row : rank.GetNeedExps()) {
-                if (row.Level() < level) continue;
-                if (row.Level() == level) {
-                    startExp = row.Exp();
-                    continue;
-                }
-                endExp = row.Exp();
-                return;
-            }
-            return;
-        }
-        return;
-    }
-}
-
-void MaouRoomStatus::SetMonsterExpData(int start, int end, int now) {
-    MonsterObjects& m = *m_pMonsterObjects;
-    if (end != 0) {
-        SetText(m.exp, std::to_string(end - now));
-        // A span of zero (a broken table) shows no progress rather than dividing by it.
-        const float span = static_cast<float>(end - start);
-        if (eng::ui::ProgressBar* bar = m.expbar.Get())
-            bar->SetValue(span > 0.f ? static_cast<float>(now - start) / span : 0.f);
-    } else {
-        SetText(m.exp, "0");
-        if (eng::ui::ProgressBar* bar = m.expbar.Get()) bar->SetValue(1.f);
-    }
-}
-
-void MaouRoomStatus::SetMonsterAttack(int attack) {
-    MonsterObjects& m = *m_pMonsterObjects;
-    SetText(m.plusattack, "");
-    eng::ui::Label* label = m.attack.Get();
-    if (!label) return;
-    label->SetText(std::to_string(attack));
-    const float plusWidth = m.plusattack ? m.plusattack->Width() : 0.f;
-    const eng::Vec3 p = label->Owner().LocalPosition();
-    label->Owner().SetLocalPosition({kAttackRight - plusWidth, p.y, p.z});
-}
-
-void MaouRoomStatus::SetAttribute(int value, eng::ui::Label* label, eng::ui::Sprite* icon) {
-    if (!label) return;
-    const std::string name = AttributeClass::GetName(static_cast<CharaAttr>(value));
-    label->SetText(name);
-    SetAttributeImage(value, label->FontSize(), CharacterCount(name), icon);
-}
-
-void MaouRoomStatus::SetAttributeImage(int value, int fontSize, int length,
-                                       eng::ui::Sprite* image) {
-    if (!image) return;
-    SpriteClass::SetPixelPerfect(image, AttributeClass::GetIcon(value));
-    image->Owner().SetLocalPosition({-static_cast<float>(fontSize * length), 0.f, 0.f});
 }
 
 void MaouRoomStatus::SetStatusObjectsHero() {
-    HeroObjects& h = *m_pHeroObjects;
-    m_usFavorite = h.favorite;
-    if (!m_pBoxData) return;
-    const UI::BoxObjData& e = *m_pBoxData;
-    SetText(h.id, No(e.GetID()));
-    SetText(h.name, e.GetName());
-    SetFavoriteSprite(h.favorite.Get(), e.IsFavorite());
-    LoadImage(ItemKindID::Hero, e.GetID(), h.imageTexture);
-    SetAttribute(e.GetAttribute(), h.attribute.Get(), h.attributeIcon.Get());
-    SetText(h.rarity, e.GetRankText());
-    SetText(h.hp, std::to_string(e.GetHP()));
-    SetText(h.defense, std::to_string(e.GetDefense()));
-    SetText(h.type, Screen::Text(static_cast<int>(TextID::ID_HERO_JOB_0) + e.GetType()));
-    SetText(h.level, std::to_string(e.GetLv()));
-    SetText(h.skillname, e.GetSkillName());
-    SetText(h.skillexplain, e.GetSkillText());
+    m_usFavorite = m_pHeroObjects->favorite;
+    if (m_pBoxData) UI::EntrySheetViews::Fill(*m_pHeroObjects, *m_pBoxData);
 }
 
 void MaouRoomStatus::SetStatusObjectsItem() {
-    ItemObjects& i = *m_pItemOBjects;
-    m_usFavorite = i.favorite;
-    if (!m_pBoxData) return;
-    const UI::BoxObjData& e = *m_pBoxData;
-    SetFavoriteSprite(i.favorite.Get(), e.IsFavorite());
-    LoadImage(ItemKindID::Item, e.GetID(), i.imageTexture);
-    ShowStars(i.starList, e.GetRank());
-    SetText(i.name, e.GetName());
-    SetText(i.explain, e.GetExplain());
+    m_usFavorite = m_pItemOBjects->favorite;
+    if (m_pBoxData) UI::EntrySheetViews::Fill(*m_pItemOBjects, *m_pBoxData);
 }
 
 void MaouRoomStatus::SetMonsterColor(eng::Color color) {
@@ -652,7 +438,7 @@ void MaouRoomStatus::UpdateAppearance() {
     if (partyEntry_) partyEntry_->SetFavorite(flag);
     if (m_pBoxData) m_pBoxData->SetFavorite(flag);
     if (eng::ui::Sprite* lock = m_usFavorite.Get()) {
-        SetFavoriteSprite(lock, locked);
+        UI::EntrySheetViews::SetFavoriteSprite(lock, locked);
         lock->Owner().SetLocalScale({2.f, 2.f, 1.f});
     }
 }

@@ -17,6 +17,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Color.h"
 #include "monster_room/MaouRoomPhases.h"
+#include "ui/boxcell/EntrySheetViews.h"
 
 namespace eng {
 class GameObject;
@@ -57,39 +58,18 @@ public:
         Error = 7,
     };
     enum class PanelPhase : int { Init = 0, Fade = 1, Draw = 2, End = 3 };
-    // The x the attack's right edge keeps, left of its plus label.
-    static constexpr float kAttackRight = 305.f;
-    static constexpr const char* kLockOn = "icon_lock_on";
-    static constexpr const char* kLockOff = "icon_lock_off";
+    static constexpr float kAttackRight = UI::EntrySheetViews::kAttackRight;
+    static constexpr const char* kLockOn = UI::EntrySheetViews::kLockOn;
+    static constexpr const char* kLockOff = UI::EntrySheetViews::kLockOff;
 
     template <class T>
     using W = eng::Ref<T>;
-    using L = W<eng::ui::Label>;
-    using S = W<eng::ui::Sprite>;
-    struct HeroObjects {
-        L id, name, attribute, rarity, hp, defense, type, level, skillname, skillexplain;
-        W<eng::ui::Panel> leftpanel;
-        S favorite, attributeIcon;
-        W<eng::ui::TextureWidget> imageTexture;
-    };
-    struct MonsterObjects {
-        S nameBG, equip, favorite, monsterBG, attributeIcon;
-        L id, name, plusname, group, racial, attribute, attack, plusattack, cost, exp, level;
-        L pskillname, pskillexplain, skillname, skilllevel, skillturn, skillexplain;
-        std::vector<eng::Ref<eng::GameObject>> starList, skillList;
-        W<eng::ui::Panel> leftpanel;
-        W<eng::ui::TextureWidget> imageTexture;
-        W<eng::ui::ProgressBar> expbar;
+    using HeroObjects = UI::EntrySheetViews::Hero;
+    struct MonsterObjects : UI::EntrySheetViews::Monster {
         W<MonsterEvolveView> evolveView;
         W<eng::Component> passiveSkillIconView;
     };
-    struct ItemObjects {
-        L name, explain;
-        std::vector<eng::Ref<eng::GameObject>> starList;
-        W<eng::ui::Panel> leftpanel;
-        W<eng::ui::TextureWidget> imageTexture;
-        S favorite;
-    };
+    using ItemObjects = UI::EntrySheetViews::Item;
 
     MaouRoomStatus();
     virtual ~MaouRoomStatus();
@@ -116,7 +96,9 @@ public:
     // True once per change of the lock since the last call.
     bool CheckFavoriteFLag();
     std::string GetFavoriteFLag() const;
-    static std::string GetFavoriteSprite(bool favorite) { return favorite ? kLockOn : kLockOff; }
+    static std::string GetFavoriteSprite(bool favorite) {
+        return UI::EntrySheetViews::GetFavoriteSprite(favorite);
+    }
     static std::string GetFavoriteText(bool favorite) { return favorite ? "0" : "1"; }
     void SetMonsterColor(eng::Color color);
     void AddStatusList(eng::GameObject* obj);
@@ -125,10 +107,6 @@ public:
     // answers here again).
     void EndApiBoxFavoriteSet(bool answered);
 
-    // The level-experience window of a level: the cumulative experience at which it starts
-    // and at which the next one starts (0 at the table's end or without rows).
-    static void GetLevelUpExp(const Domain::Monster::SynthesisReinforceData& table, int blockType,
-                              int level, int rarity, int& startExp, int& endExp);
 
     StatusType Status() const { return m_eStatusType; }
     PreparationPhase Phase() const { return m_ePreparation; }
@@ -176,12 +154,6 @@ private:
     void SetStatusObjectsMonsterBox();
     // What both monster sources show: the party record reads through the same entry model.
     void FillMonster(const Domain::Box::BoxEntryModel& entry);
-    void SetMonsterExpData(int start, int end, int now);
-    void SetMonsterAttack(int attack);
-    // The attribute's name, and its icon placed left of it.
-    static void SetAttribute(int value, eng::ui::Label* label, eng::ui::Sprite* icon);
-    static void SetAttributeImage(int value, int fontSize, int length, eng::ui::Sprite* image);
-    void SetFavoriteSprite(eng::ui::Sprite* sprite, bool favorite);
     void SetFade(bool fadein);
     bool IsFade();
     void UpdateAppearance();
