@@ -128,7 +128,16 @@ void DigSelect::Process(float elapsedMs) {
             break;
         case DigSelectPhase::StatusLoading:
             _host.ResetSelectedButton();
-            if (!_host.HasStatusSheet()) _phase = DigSelectPhase::Box;
+            if (!_host.HasStatusSheet()) {
+                _phase = DigSelectPhase::Box;
+            } else if (_host.LoadStatus()) {
+                _host.ShowStatus();
+                SetTargetPanelChangeFade(PanelType::Status, DigSelectPhase::Status);
+            }
+            break;
+        case DigSelectPhase::Status:
+            ButtonUpdate();
+            if (_phase == DigSelectPhase::Status) _host.StepStatus();
             break;
         case DigSelectPhase::Error:
             _host.ResetSelectedButton();
@@ -168,6 +177,9 @@ void DigSelect::ButtonUpdate() {
         case DigSelectPhase::PreRegisterCheck:
             SetTargetPanelFade(PanelType::PreRegisterCheck, DigSelectPhase::Main, false);
             _host.EndMessage();
+            break;
+        case DigSelectPhase::Status:
+            SetTargetPanelChangeFade(PanelType::Box, DigSelectPhase::Box);
             break;
         case DigSelectPhase::Box:
             if (_changeFavorite) {
@@ -253,6 +265,18 @@ void DigSelect::EndApiGachaStart() {
 
 void DigSelect::EndApiGachaEstimate(const EstimateAnswer* answer) {
     if (answer) _estimate = *answer;
+}
+
+void DigSelect::OnClickStatusClose() {
+    if (_phase != DigSelectPhase::Status) return;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+    SetTargetPanelChangeFade(PanelType::Box, DigSelectPhase::Box);
+}
+
+void DigSelect::OnClickStatusFavorite() {
+    if (_phase != DigSelectPhase::Status) return;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    _host.StartFavorite();
 }
 
 void DigSelect::SetFavoriteImage(const std::string& favoriteFlag) {

@@ -90,6 +90,12 @@ public:
         // Whether a status sheet stands behind the status phases; without one a long press
         // passes through the loading phase back to the box.
         virtual bool HasStatusSheet() const = 0;
+        // The sheet's preparation, one step (true once it is ready); its filling; its step
+        // each frame it is shown; a press of its lock button.
+        virtual bool LoadStatus() { return true; }
+        virtual void ShowStatus() {}
+        virtual void StepStatus() {}
+        virtual void StartFavorite() {}
         // A sub-panel faded in over the main page or out of it.
         virtual void FadePanel(PanelType panel, bool fadeIn) = 0;
         // The confirmation page: filled with the team and the estimate, stepped each frame
@@ -134,8 +140,12 @@ public:
     void SelectBoxIndex(int boxIndex) { _boxIndex = boxIndex; }
     // A hero cell held past its time in the box: the status sheet's loading phase.
     void OpenStatus(int boxIndex);
+    // The status sheet's buttons.
+    void OnClickStatusClose();
+    void OnClickStatusFavorite();
     // The status sheet changed the favourite lock of the entry at the box index.
     void SetFavoriteImage(const std::string& favoriteFlag);
+    int BoxIndex() const { return _boxIndex; }
 
     // The team a tap on the entry at the box index would make, or the team without its
     // locked heroes when only favourites are dropped.

@@ -38,6 +38,18 @@ void DigSelectButton::InitPreRegisterCheckClose(DigSelectPage* page) {
     _listNum = -1;
 }
 
+void DigSelectButton::InitStatusClose(DigSelectPage* page) {
+    _page = page;
+    _role = Role::StatusClose;
+    _listNum = -1;
+}
+
+void DigSelectButton::InitStatusFavorite(DigSelectPage* page) {
+    _page = page;
+    _role = Role::StatusFavorite;
+    _listNum = -1;
+}
+
 void DigSelectButton::Initialize(eng::Component* page, int num) {
     _page = page;
     _listNum = num;
@@ -89,6 +101,12 @@ void DigSelectButton::OnClick() {
             break;
         case Role::PreRegisterClose:
             page->Flow().OnClickPreRegisterCheckClose();
+            break;
+        case Role::StatusClose:
+            page->Flow().OnClickStatusClose();
+            break;
+        case Role::StatusFavorite:
+            page->Flow().OnClickStatusFavorite();
             break;
         case Role::None:
             break;

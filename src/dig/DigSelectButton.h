@@ -15,13 +15,26 @@ class DigSelectPage;
 
 class DigSelectButton final : public UI::BoxDigSelectHandler, public eng::ui::EventHandler {
 public:
-    enum class Role { None, Card, Start, BoxCell, CheckYes, CheckNo, PreRegisterClose };
+    enum class Role {
+        None,
+        Card,
+        Start,
+        BoxCell,
+        CheckYes,
+        CheckNo,
+        PreRegisterClose,
+        StatusClose,
+        StatusFavorite
+    };
 
     // --- Binders ---
     void InitializeHeroSelect(DigSelectPage* page, int card);
     void InitGachaSelectStart(DigSelectPage* page);
     void InitGachaSelectCheck(DigSelectPage* page, bool yes);
     void InitPreRegisterCheckClose(DigSelectPage* page);
+    // The status sheet's close and lock buttons.
+    void InitStatusClose(DigSelectPage* page);
+    void InitStatusFavorite(DigSelectPage* page);
     // The box cell's binders (the cell model calls them with the page).
     void Initialize(eng::Component* page, int num) override;
     void InitGachaSelectBox(eng::Component* page) override;

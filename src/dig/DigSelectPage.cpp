@@ -45,7 +45,7 @@ constexpr int kColumns = DigSelectBox::kCellsPerRow;
 constexpr float kCellPitch = 120.f;
 constexpr ui::CellGrid kGrid{kColumns, {kCellPitch, -kCellPitch}, {}};
 // In PanelType order; the status sheet has no page yet.
-constexpr const char* kPanelNames[] = {"MainPage", "BoxPage", nullptr, "CheckPage",
+constexpr const char* kPanelNames[] = {"MainPage", "BoxPage", "StatusPage", "CheckPage",
                                        "PreRegisterPage"};
 
 template <class T>
@@ -117,6 +117,7 @@ void DigSelectPage::Initialize(DigPanelManager* page) {
         _panels[i] = ComponentAt<eng::ui::Panel>(&self, kPanelNames[i]);
         if (!_panels[i]) eng::Log::Error(fmt::format("DigSelectPage: no {}", kPanelNames[i]));
     }
+    _status.Initialize(self.Find("StatusPage"), this);
     eng::GameObject* check = self.Find("CheckPage");
     _check.Bind(check);
     _check.BindPreRegister(self.Find("PreRegisterPage"));
@@ -467,11 +468,22 @@ void DigSelectPage::OnClickBoxCell(int boxIndex) {
 }
 
 void DigSelectPage::OnHoldBoxCell(int boxIndex) {
-    const UI::BoxObjData* entry = BoxEntry(boxIndex);
+    UI::BoxObjData* entry = BoxEntry(boxIndex);
     if (!IsBoxPhase() || !DigShared::TutorialEnded() || !entry ||
         entry->GetItemAttribute() != ItemAttribute::ItemAttributeHero)
         return;
+    _status.SetData(entry->IsParty(), entry);
     _flow.OpenStatus(boxIndex);
+}
+
+void DigSelectPage::StepStatus() {
+    // No stale press acts while the sheet prepares or its lock is being sent.
+    using Prep = DigSelectStatus::DigSelectPreparationPhase;
+    const Prep phase = _status.Phase();
+    if (phase == Prep::Init || phase == Prep::SendFavorite ||
+        phase == Prep::SendFavoriteLoading || phase == Prep::Error)
+        ResetSelectedButton();
+    _status.Loading();
 }
 
 void DigSelectPage::SetFavoriteImage(int boxIndex, const std::string& favoriteFlag) {

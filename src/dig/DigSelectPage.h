@@ -17,6 +17,7 @@
 #include "dig/DigSelectBoxSort.h"
 #include "dig/DigSelectCheck.h"
 #include "dig/DigSelectMain.h"
+#include "dig/DigSelectStatus.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "ui/CellList.h"
@@ -71,6 +72,11 @@ public:
     void OnHoldBoxCell(int boxIndex);
     // The status sheet changed the lock of the entry it shows (the box index).
     void SetFavoriteImage(int boxIndex, const std::string& favoriteFlag);
+    // The same for the entry the open sheet shows.
+    void SetStatusFavoriteImage(const std::string& favoriteFlag) {
+        SetFavoriteImage(_flow.BoxIndex(), favoriteFlag);
+    }
+    const DigSelectStatus& StatusSheet() const { return _status; }
     bool IsBoxPhase() const { return _flow.Phase() == DigSelect::DigSelectPhase::Box; }
     // Sorts the box by the saved settings, heroes first, and lays the cells out in that order.
     void ItemBoxSort();
@@ -142,7 +148,11 @@ private:
     void SaveBoxSort() override;
     void KeepLoadingCircle() override;
     void ShowError() override {}
-    bool HasStatusSheet() const override { return false; }
+    bool HasStatusSheet() const override { return _panels[2].Get() != nullptr; }
+    bool LoadStatus() override { return _status.Loading(); }
+    void ShowStatus() override { _status.SetStatus(); }
+    void StepStatus() override;
+    void StartFavorite() override { _status.StartFavorite(); }
     void FadePanel(DigSelect::PanelType panel, bool fadeIn) override;
     void InitCheck(const DigSelect::Team& team, const DigSelect::EstimateAnswer* estimate) override;
     void StepCheck() override;
@@ -174,6 +184,7 @@ private:
     std::array<eng::Ref<eng::ui::Panel>, static_cast<size_t>(DigSelect::PanelType::Max)> _panels;
     eng::Ref<eng::ui::Panel> _fadingOut;
     DigSelectCheck _check;
+    DigSelectStatus _status;
     std::unique_ptr<PanelFadeClass> _fade;
     DigSelect::PanelType _currentPanel = DigSelect::PanelType::Main;
     std::array<CardView, DigSelectMain::kCardCount> _cardViews;

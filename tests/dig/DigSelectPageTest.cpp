@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/TimeUtility.h"
@@ -21,6 +22,7 @@
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "masterdata/MasterCsvManager.h"
@@ -343,13 +345,13 @@ TEST_F(DigSelectPageTest, HoldingAHeroPastHalfASecondOpensTheStatusPhaseAndChoos
         h.Step(2);
         EXPECT_EQ(!sounds.empty() && sounds.front() == Qel::SE_PUZZLE::SE_MENU_OK, c.opens);
         if (c.opens) {
-            // Without a status sheet the flow is back in the box; the click of that release
-            // chooses nothing.
-            EXPECT_EQ(Page()->Flow().Phase(), SelectPhase::Box);
+            // The sheet opens; the click of that release chooses nothing.
+            ASSERT_TRUE(WaitPhase(SelectPhase::Status));
             button->OnClick();
             h.Step(2);
-            EXPECT_EQ(Page()->Flow().Phase(), SelectPhase::Box);
             EXPECT_EQ(EstimatesSent(), 0);
+            ASSERT_TRUE(h.Tap(fmt::format("{}StatusPage/Close", kSelect)));
+            ASSERT_TRUE(WaitPhase(SelectPhase::Box));
         }
     }
     // A drag ends the hold.
@@ -360,6 +362,53 @@ TEST_F(DigSelectPageTest, HoldingAHeroPastHalfASecondOpensTheStatusPhaseAndChoos
     button->OnDragStart();
     h.Step(18);
     EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(DigSelectPageTest, AHeldHerosSheetSendsItsLockBothWaysAndTheCellFollows) {
+    OpenSelection(BoxJson(kBox, 30));
+    ASSERT_TRUE(h.Tap(fmt::format("{}MainPage/Heros/0", kSelect)));
+    ASSERT_TRUE(WaitPhase(SelectPhase::Box));
+    auto* cell = Page()->CellObject(0)->GetComponent<Qel::DigSelectButton>();
+    cell->OnPress(true);
+    h.Step(18);
+    cell->OnPress(false);
+    ASSERT_TRUE(WaitPhase(SelectPhase::Status));
+    const Qel::DigSelectStatus& sheet = Page()->StatusSheet();
+    using Type = Qel::DigSelectStatus::DigSelectStatusType;
+    EXPECT_EQ(sheet.StatusType(), Type::Hero);
+    EXPECT_TRUE(sheet.StatusObject(Type::Hero)->ActiveSelf());
+    EXPECT_FALSE(sheet.StatusObject(Type::Mosnter)->ActiveSelf());
+    EXPECT_EQ(sheet.HeroView().id.Get()->Text(), "No.001");
+    EXPECT_EQ(sheet.FavoriteSprite(), sheet.HeroView().favorite.Get());
+    EXPECT_EQ(sheet.FavoriteSprite()->SpriteName(), "icon_lock_off");
+    EXPECT_EQ(sheet.FavoriteSprite()->Owner().LocalScale().x, 2.f);
+
+    const std::string lock = fmt::format("{}StatusPage/Hero/Center/Left/BG", kSelect);
+    auto* cellButton = Page()->CellObject(0)->GetComponent<eng::ui::Button>();
+    for (const auto& [sent, sprite, locked] :
+         {std::tuple{R"({"monsterseq":"11","favorite":"1"})", "icon_lock_on", true},
+          std::tuple{R"({"monsterseq":"11","favorite":"0"})", "icon_lock_off", false}}) {
+        SCOPED_TRACE(sent);
+        h.Answer(Kind::BoxFavoriteSet, "{}");
+        ASSERT_TRUE(h.Tap(lock));
+        ASSERT_TRUE(h.StepUntilWithAnswers(
+            [&] {
+                return sheet.Phase() ==
+                           Qel::DigSelectStatus::DigSelectPreparationPhase::Complete &&
+                       h.LastSent(Kind::BoxFavoriteSet).has_value();
+            },
+            "the lock's answer"));
+        h.Step();
+        EXPECT_EQ(h.LastSent(Kind::BoxFavoriteSet)->Json(), sent);
+        EXPECT_EQ(sheet.FavoriteSprite()->SpriteName(), sprite);
+        EXPECT_EQ(Page()->BoxEntry(0)->IsFavorite(), locked);
+        // A locked hero's cell takes no tap.
+        ASSERT_NE(cellButton, nullptr);
+        EXPECT_EQ(cellButton->IsEnabled(), !locked);
+    }
+    // Back returns to the box.
+    root->Header()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(WaitPhase(SelectPhase::Box));
 }
 
 TEST_F(DigSelectPageTest, TheLessonGuidesItsHeroesAndHoldsStartUntilItsCount) {
