@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "gacha_shop/ShopPanelManager.h"
 #include "title_home/title/SceneFrame.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/BlurManager.h"
@@ -222,7 +223,12 @@ void Dig::UpdateMenuFadeIn() {
 
 void Dig::UpdateWaiting(float ms) {
     if (PuzzleMessage* advice = _adviceWindow.Get()) advice->Process(ms);
-    if (DigPanelManager* page = _digPanelManager.Get()) page->Process(ms);
+    if (DigPanelManager* page = _digPanelManager.Get()) {
+        page->Process(ms);
+        // The shop runs while its panel is the page's current one.
+        if (page->CurrentPhasePanel() == DigPanelManager::PhasePanel::Shop)
+            if (ShopPanelManager* shop = page->ShopPanel()) shop->Process(ms);
+    }
     if (_state != State::Waiting) return;
     if (TutorialEnded())
         UpdateFooter();

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Panel.h"
 #include "gacha_shop/ExceedLimitNotice.h"
+#include "gacha_shop/ShopPanelManager.h"
 #include "masterdata/MasterCsvDigExpectation.h"
 #include "masterdata/MasterCsvDigExpectationText.h"
 #include "masterdata/MasterCsvDigRecipeExpectationText.h"
@@ -73,6 +74,9 @@ void DigPanelManager::Initialize(Dig* root, PuzzleMessage* advice, MenuInfoManag
     if (DigDialog* dialog = _digDialog.Get()) dialog->Initialize(this);
     if (DigSelectPage* select = _digSelect.Get()) select->Initialize(this);
     if (GachaAnimManager* anim = _freeGachaAnimManager.Get()) anim->Initialize(this);
+    if (eng::GameObject* shop = pageOf(PhasePanel::Shop))
+        _digShop.Initialize(shop->GetComponent<ShopPanelManager>(), *this, header, dialogBox,
+                            advice);
     _panelFade = std::make_unique<PanelFadeClass>();
     _adviceWindowMessageText.clear();
     _isInitialized = true;
@@ -356,9 +360,16 @@ void DigPanelManager::EndGachaSelectData(int gridId, int64_t endDate, const std:
 }
 
 void DigPanelManager::InitGachaShopItemList(int gridId) {
-    // The dig shop has no page on this panel yet: the slot stays as it is.
-    eng::Log::Warning(fmt::format("DigPanelManager: no dig shop for grid {}", gridId));
-    if (DigMain* main = _digMain.Get()) main->SetTransition();
+    const Dig* root = _dig.Get();
+    if (!_digShop.Panel() || !root || !root->ShopDataResponse()) {
+        // No shop on this page, or its data never came: the slot stays as it is.
+        eng::Log::Warning(fmt::format("DigPanelManager: no dig shop for grid {}", gridId));
+        if (DigMain* main = _digMain.Get()) main->SetTransition();
+        return;
+    }
+    PhasePanelChange(DigPhase::ShopInit);
+    SetTargetPanelChangeFade(PhasePanel::Shop, DigPhase::ShopInit);
+    _digShop.OpenFor(gridId, *root->ShopDataResponse());
 }
 
 void DigPanelManager::InitGachaAnimationData(const ItemList& items, const PresentList& presents,

@@ -11,6 +11,7 @@
 
 #include "api/messages/GachaMessages.h"
 #include "api/messages/ShopMessages.h"
+#include "dig/DigShop.h"
 #include "core/scenes/PanelFadeClass.h"
 #include "dig/DigMainData.h"
 #include "engine/Component.h"
@@ -141,6 +142,8 @@ public:
     DigSelectPage* SelectPage() const { return _digSelect.Get(); }
     DigDialog* Dialog() const { return _digDialog.Get(); }
     GachaAnimManager* Animation() const { return _freeGachaAnimManager.Get(); }
+    const DigShop& Shop() const { return _digShop; }
+    ShopPanelManager* ShopPanel() const { return _digShop.Panel(); }
     DigPhase PrevDigPhase() const { return _prevDigPhase; }
     DigPhase CurrentDigPhase() const { return _currentDigPhase; }
     PhasePanel CurrentPhasePanel() const { return _currentPhasePanel; }
@@ -164,6 +167,7 @@ private:
     eng::Ref<DigSelectPage> _digSelect;
     eng::Ref<DigDialog> _digDialog;
     eng::Ref<GachaAnimManager> _freeGachaAnimManager;
+    DigShop _digShop;
     DigPhase _prevDigPhase = DigPhase::Fade;
     DigPhase _currentDigPhase = DigPhase::Fade;
     DigPhase _nextDigPhase = DigPhase::Fade;

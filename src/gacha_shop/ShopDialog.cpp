@@ -3,9 +3,11 @@
 #include <string>
 
 #include "api/messages/MessageGetters.h"
+#include "core/ConvertClass.h"
 #include "core/TimeUtility.h"
 #include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextLayout.h"
@@ -150,6 +152,13 @@ void ShopDialog::ShowButtons(std::initializer_list<ShopDialogBtnType> shown) {
     }
 }
 
+int ShopDialog::CompletionScope(const ShopItemInfo& item) {
+    const std::optional<int> scope = item.GetEffectNum();
+    if (scope == 0 || scope == 1) return *scope;
+    eng::Log::Error("!!! invalid effectnum = " + item.effectnum.value_or(""));
+    return 0;
+}
+
 void ShopDialog::HideYesAndNoButton() {
     for (ShopDialogBtnType t : {ShopDialogBtnType::Yes, ShopDialogBtnType::No})
         if (MenuButton* b = Button(t)) b->Owner().SetActive(false);
@@ -210,6 +219,12 @@ void ShopDialog::SetSelectView() {
             height = kEffectTitleHeight;
             break;
         case ShopMenuType::MiningEnd:
+            if (_itemPriced) {
+                title = m_pItemInfo && CompletionScope(*m_pItemInfo) == 1
+                            ? TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_All_TOP_LABEL
+                            : TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_TOP_LABEL;
+                break;
+            }
             title = TextID::ID_SHOP_DIALOG_MININDEND_TOP_LABEL;
             num02 = std::to_string(100 - (quote ? Int(quote->effectnum) : 0));
             height = kEffectTitleHeight;
@@ -233,10 +248,13 @@ void ShopDialog::SetSelectView() {
                                     v.GetCenterMiningLabelObject()})
         Show(center, false);
     const bool peculiar = SetCenterView();
+    // A price the item list set is read leniently: one that does not read is 0, never short.
     const bool shortage =
-        !quote || !quote->priceinfo ||
-        ShopTexts::IsShort(Balance(m_ePriceKindType),
-                           silver ? quote->priceinfo->silver : quote->priceinfo->gold);
+        _itemPriced ? Balance(m_ePriceKindType) < ConvertClass::TryParseInt(price)
+                    : !quote || !quote->priceinfo ||
+                          ShopTexts::IsShort(Balance(m_ePriceKindType),
+                                             silver ? quote->priceinfo->silver
+                                                    : quote->priceinfo->gold);
     ShowButtons({});
     if (peculiar) {
         TextID text = TextID::ID_SHOP_ERROR_EFFECT;
@@ -249,7 +267,7 @@ void ShopDialog::SetSelectView() {
         SetText(v.GetBottomLabel(), "");
         SetText(v.GetBottomErrorLabel(),
                 Screen::Text(silver ? TextID::ID_SHOP_ERROR_SILVER : TextID::ID_SHOP_ERROR_GOLD));
-        if (silver) ShowButtons({ShopDialogBtnType::Close});
+        if (silver || _itemPriced) ShowButtons({ShopDialogBtnType::Close});
     } else {
         SetText(v.GetBottomLabel(), Screen::Text(TextID::ID_SHOP_DIALOG_BOTTOM_CHECK_LABEL));
         SetText(v.GetBottomErrorLabel(), "");

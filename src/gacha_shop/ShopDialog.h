@@ -85,6 +85,14 @@ public:
     void SetPriceKindType(PriceKindType kind) { m_ePriceKindType = kind; }
     PriceKindType GetSelectItemPriceKindType() const { return m_ePriceKindType; }
     ShopDialogBtnType GetSelectBtn() const { return m_eSelectBtn; }
+    void SetSelectButtonType(ShopDialogBtnType type) { m_eSelectBtn = type; }
+    // The dig's completion shop: a completion offers by the item's effect number (this slot
+    // or every digging slot) and is checked against the price its list set on the item, read
+    // leniently, instead of against a quote; a shortage of either currency offers Close.
+    void SetItemPriced(bool itemPriced) { _itemPriced = itemPriced; }
+    // The effect number of a completion: 0 this slot, 1 every digging slot; any other value
+    // is logged and counts as 0.
+    static int CompletionScope(const ShopItemInfo& item);
     void ResetSelect() { m_eSelectBtn = ShopDialogBtnType::None; }
 
     void SetData();
@@ -132,6 +140,7 @@ private:
     ShopDialogBtnType m_eSelectBtn = ShopDialogBtnType::None;
     eng::Ref<DialogBoxManager> m_pDialog;
     PriceKindType m_ePriceKindType = PriceKindType::Gold;
+    bool _itemPriced = false;
 };
 
 }  // namespace Qel

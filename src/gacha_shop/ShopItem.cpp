@@ -70,6 +70,8 @@ void ShopItem::Initialize(ShopMenuType menuType, const ShopItemInfo& item,
         b->SetDispIcon(false);
     }
     SetActiveDarkMaskBg(!isTutorialEnd);
+    // The item's own price until a quote (or the list's pricing) replaces it.
+    SetBuyData(nullptr, nullptr);
 }
 
 void ShopItem::SetBuyData(const ShopBuyApiResponse* quote, const ShopBuyApiResponse* levelQuote) {
@@ -109,7 +111,7 @@ void ShopItem::SetBuyData(const ShopBuyApiResponse* quote, const ShopBuyApiRespo
     const bool gold = m_ePriceKindType == PriceKindType::Gold;
     if (eng::ui::Sprite* stone = _rightTopStoneSprite.Get())
         stone->SetSpriteName(gold ? "coin_100_gold" : "coin_100_silver");
-    std::string price;
+    std::string price = (gold ? item.gold : item.silver).value_or("");
     if (quote && quote->priceinfo)
         price = (gold ? quote->priceinfo->gold : quote->priceinfo->silver).value_or("");
     SetText(_rightTopStoneNumLabel, eng::EscapeColorCodes(price));
@@ -125,6 +127,14 @@ void ShopItem::SetBuyData(const ShopBuyApiResponse* quote, const ShopBuyApiRespo
     }
     SetColor(_rightTopLabel, color);
     SetColor(_rightBottomDescriptionLabel, color);
+}
+
+void ShopItem::SetStoneNum(int goldNum, int silverNum) {
+    eng::ui::Label* label = _rightTopStoneNumLabel.Get();
+    if (!label || label->Text() == "0") return;
+    m_pShopItemInfo.gold = std::to_string(goldNum);
+    m_pShopItemInfo.silver = std::to_string(silverNum);
+    label->SetText(std::to_string(m_ePriceKindType == PriceKindType::Gold ? goldNum : silverNum));
 }
 
 void ShopItem::SetPosY(float y) {

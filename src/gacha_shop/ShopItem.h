@@ -31,6 +31,9 @@ public:
                     bool isTutorialEnd);
     // The row's quote, and the pick-axe level quote a recovery row shows its level from.
     void SetBuyData(const ShopBuyApiResponse* quote, const ShopBuyApiResponse* levelQuote);
+    // A price set by the list for the time left: the item's gold and silver texts and the
+    // shown price change, except on a row that shows "0".
+    void SetStoneNum(int goldNum, int silverNum);
     void SetPosY(float y);
     void OnClick();
     // Takes over a click of the row's button.

@@ -60,15 +60,30 @@ void ShopItemList::SetData(ShopMenuType menuType, const ShopDataApiResponse& sho
         const ShopItemInfo* item;
         PriceKindType kind;
     };
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    const bool tutorialEnd = !tutorial || tutorial->IsEndMainTutorial();
     std::vector<RowOf> rows;
+    _rowSlots.clear();
+    int slot = 0;
     if (shopData.list)
         for (const ShopItemInfo& item : *shopData.list) {
             if (item.GetMenuType() != menuType) continue;
-            if (item.GetGold().value_or(0) != 0) rows.push_back({&item, PriceKindType::Gold});
-            if (item.GetSilver().value_or(0) != 0) rows.push_back({&item, PriceKindType::Silver});
+            const int gold = item.GetGold().value_or(0), silver = item.GetSilver().value_or(0);
+            if (gold != 0) {
+                rows.push_back({&item, PriceKindType::Gold});
+                _rowSlots.push_back(slot++);
+            }
+            if (silver != 0) {
+                rows.push_back({&item, PriceKindType::Silver});
+                _rowSlots.push_back(slot++);
+            }
+            if (_pricer && gold == 0 && silver == 0 && !tutorialEnd) {
+                rows.push_back({&item, PriceKindType::Silver});
+                _rowSlots.push_back(slot);
+            }
         }
-    const TutorialManager* tutorial = TutorialManager::Instance();
-    const bool tutorialEnd = !tutorial || tutorial->IsEndMainTutorial();
+    // New rows show their items' prices: the pricing applies again on the next frame.
+    _appliedKey.reset();
     _shopItemList.clear();
     _selectIndex = -1;
     _cells.Clear();
@@ -94,11 +109,36 @@ void ShopItemList::SetData(ShopMenuType menuType, const ShopDataApiResponse& sho
 }
 
 void ShopItemList::GridReposition() {
+    for (int i = 0; i < GetItemNum(); ++i) {
+        const size_t at = static_cast<size_t>(i);
+        const int slot = at < _rowSlots.size() ? _rowSlots[at] : i;
+        if (ShopItem* row = Row(i)) row->SetPosY(kRowPitch * static_cast<float>(slot));
+    }
+}
+
+void ShopItemList::SetPricer(Pricer pricer) {
+    _pricer = std::move(pricer);
+    _appliedKey.reset();
+}
+
+void ShopItemList::SetGuideShopItem(int index) {
     for (int i = 0; i < GetItemNum(); ++i)
-        if (ShopItem* row = Row(i)) row->SetPosY(kRowPitch * static_cast<float>(i));
+        if (ShopItem* row = Row(i)) row->SetActiveDarkMaskBg(i != index);
+}
+
+void ShopItemList::ResetAllGuideShopItem() {
+    for (int i = 0; i < GetItemNum(); ++i)
+        if (ShopItem* row = Row(i)) row->SetActiveDarkMaskBg(false);
 }
 
 bool ShopItemList::Process(float) {
+    if (_pricer)
+        if (const std::optional<RowPrice> price = _pricer();
+            price && (!_appliedKey || *_appliedKey != price->key)) {
+            _appliedKey = price->key;
+            for (int i = 0; i < GetItemNum(); ++i)
+                if (ShopItem* row = Row(i)) row->SetStoneNum(price->gold, price->silver);
+        }
     for (int i = 0; i < GetItemNum(); ++i)
         if (ShopItem* row = Row(i); row && row->IsSelect()) _selectIndex = i;
     return false;

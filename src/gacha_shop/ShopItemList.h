@@ -4,6 +4,7 @@
 // the player tapped, the lowest one winning.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,22 @@ public:
     // No server list makes the page build more rows than this.
     static constexpr int kRowCap = 50;
 
+    // The price of a completion for the time left, from a table keyed by time steps.
+    struct RowPrice {
+        int key = 0;
+        int gold = 0;
+        int silver = 0;
+    };
+    using Pricer = std::function<std::optional<RowPrice>()>;
+
     void Initialize();
+    // A list priced by the time left (the dig's completions): each frame the pricer's row is
+    // applied to every priced row when its key changed, and during the main tutorial a free
+    // item gets a row of its own.
+    void SetPricer(Pricer pricer);
+    // Darkens every row but the guided one; the reset lights them all.
+    void SetGuideShopItem(int index);
+    void ResetAllGuideShopItem();
     void SetData(ShopMenuType menuType, const ShopDataApiResponse& shopData);
     // Takes over the tapped row; the last in display order wins.
     bool Process(float elapsedTime);
@@ -92,6 +108,10 @@ private:
     bool _buyLevel = false;
     std::optional<ShopBuyApiResponse> _shopBuyData;
     bool _isAddBuyData = false;
+    Pricer _pricer;
+    std::optional<int> _appliedKey;
+    // The place of each row down the list (a free tutorial row shares the next one's).
+    std::vector<int> _rowSlots;
 };
 
 }  // namespace Qel

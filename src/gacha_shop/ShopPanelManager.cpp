@@ -68,6 +68,33 @@ private:
     eng::Ref<ShopPanelManager> shop_;
 };
 
+// The home's side of its shop: the item timers it keeps and the way to the dig.
+class HomeShopHost final : public ShopPanelHost {
+public:
+    explicit HomeShopHost(MainMenu* home) : home_(home) {}
+    void RowChosen(ShopMenuType group, const std::string& effectTime) override {
+        MainMenu* home = home_.Get();
+        if (!home) return;
+        if (group == ShopMenuType::MiningEnd)
+            home->LockItemDate(
+                static_cast<int>(ItemDateManager::ItemDateType::DigImmediateCompletion), effectTime);
+        else if (group == ShopMenuType::RewardUp)
+            home->LockItemDate(static_cast<int>(ItemDateManager::ItemDateType::DigRewardPlus),
+                               effectTime);
+    }
+    void Granted(ShopMenuType group) override {
+        if (group == ShopMenuType::RewardUp || group == ShopMenuType::MiningEnd)
+            if (MainMenu* home = home_.Get()) home->UpdateItemDate();
+    }
+    bool CompletionConfirmed() override {
+        if (MainMenu* home = home_.Get()) home->ChangeMenuShopToGacha();
+        return true;
+    }
+
+private:
+    eng::Ref<MainMenu> home_;
+};
+
 eng::ui::Panel* PanelOfComponent(eng::Component* c) {
     return c ? c->Owner().GetComponent<eng::ui::Panel>() : nullptr;
 }
@@ -98,7 +125,14 @@ void ShopPanelManager::DescribeProperties(eng::PropertyTable& t) {
 
 void ShopPanelManager::Initialize(MainMenu* mainMenu, MenuInfoManager* menuInfoManager,
                                   DialogBoxManager* dialogBoxManager, PuzzleMessage* adviceWindow) {
-    m_pMainMenu = mainMenu;
+    Initialize(std::make_unique<HomeShopHost>(mainMenu), menuInfoManager, dialogBoxManager,
+               adviceWindow);
+}
+
+void ShopPanelManager::Initialize(std::unique_ptr<ShopPanelHost> host,
+                                  MenuInfoManager* menuInfoManager,
+                                  DialogBoxManager* dialogBoxManager, PuzzleMessage* adviceWindow) {
+    host_ = host ? std::move(host) : std::make_unique<ShopPanelHost>();
     m_pMenuInfoManager = menuInfoManager;
     m_pDialodManager = dialogBoxManager;
     m_pAdviceWindow = adviceWindow;
@@ -278,6 +312,26 @@ bool ShopPanelManager::DownloadProc(float elapsedTime) {
     return false;
 }
 
+void ShopPanelManager::OpenItemList(ShopMenuType menuType,
+                                    const API::Response::Shop::ShopDataApiResponse& data) {
+    ShopItemList* list = m_pShopItemList.Get();
+    if (!list) return;
+    _miningEndBought = false;
+    m_bConnect = m_bDownload = false;
+    m_eConnectList.clear();
+    list->ResetBuyDataNum();
+    list->SetData(menuType, data);
+    list->SetBuyDataNum(list->GetItemNum());
+    m_ePanel = PanelType::ItemList;
+    m_eDialogPrevPanel = PanelType::ItemList;
+    ActivateOnly(m_ePanel, 1.f);
+    m_eState = State::Start;
+}
+
+void ShopPanelManager::SetGuideShopItem(int index) {
+    if (ShopItemList* list = m_pShopItemList.Get()) list->SetGuideShopItem(index);
+}
+
 // --- Quotes of the list ---
 
 bool ShopPanelManager::CollectQuote(const ShopBuyApiResponse& quote) {
@@ -313,6 +367,7 @@ bool ShopPanelManager::StartList(ShopMenuType menuType) {
         return false;
     }
     list->SetBuyDataNum(list->GetItemNum());
+    if (!host_->AsksQuotes()) return false;
     if (menuType == ShopMenuType::Recovery)
         if (const ShopItemInfo* level = main->GetShopItemInfo(ShopMenuType::LevelUp, 0)) {
             list->SetBuyLevelData(true);
@@ -332,7 +387,7 @@ void ShopPanelManager::Process(float elapsedTime) {
             ActivateOnly(m_ePanel, 1.f);
             m_eState = State::Wait;
             TutorialManager* tutorial = TutorialManager::Instance();
-            if (tutorial && tutorial->IsEndMainTutorial() &&
+            if (host_->HasMainPage() && tutorial && tutorial->IsEndMainTutorial() &&
                 !tutorial->IsSubState(TutorialType::SubShop)) {
                 m_eState = State::Tutorial;
                 tutorial->InitTutorialPanel(m_pMenuInfoManager.Get(), TutorialType::SubShop,
@@ -422,8 +477,7 @@ void ShopPanelManager::EndPurchase() {
     const ShopMenuType group = buy.GetShopMenuType();
     dialog->SetDialogType(ShopDialogType::Message);
     dialog->SetData();
-    if (group == ShopMenuType::RewardUp || group == ShopMenuType::MiningEnd)
-        if (MainMenu* home = m_pMainMenu.Get()) home->UpdateItemDate();
+    host_->Granted(group);
     m_ePanel = m_ePrevPanel;
     GlobalVariable* global = GlobalVariable::Instance();
     if (const ShopItemInfo* item = dialog->GetShopItemInfo()) {
@@ -440,6 +494,7 @@ void ShopPanelManager::EndPurchase() {
         if (MenuInfoManager* info = m_pMenuInfoManager.Get()) info->InitPlayerInfo(*player);
     }
     _miningEndBought = group == ShopMenuType::MiningEnd;
+    _isFinishShopBuyDownload = true;
     m_bDownload = true;
     m_bConnect = true;
     if (ShopMain* main = m_pShopMain.Get()) main->DownloadStart();
@@ -450,7 +505,7 @@ void ShopPanelManager::EndPurchase() {
 void ShopPanelManager::UpdateWait(float elapsedTime) {
     MenuInfoManager* info = m_pMenuInfoManager.Get();
     const MenuButtonType pressed = info ? info->GetSelectButton() : MenuButtonType::None;
-    if (pressed == MenuButtonType::Shop && m_ePanel != PanelType::Main) {
+    if (host_->HasMainPage() && pressed == MenuButtonType::Shop && m_ePanel != PanelType::Main) {
         info->ResetSelectButton();
         _ChengePanel(PanelType::Main);
         PlaySe(SE_PUZZLE::SE_MENU_OK);
@@ -458,6 +513,7 @@ void ShopPanelManager::UpdateWait(float elapsedTime) {
     }
     switch (m_ePanel) {
         case PanelType::ItemList:
+            host_->OnListFrame();
             if (ShopItemList* list = m_pShopItemList.Get()) list->Process(elapsedTime);
             UpdateItemList();
             break;
@@ -480,9 +536,12 @@ void ShopPanelManager::UpdateItemList() {
     ShopDialog* dialog = m_pShopDialog.Get();
     if (info && info->GetSelectButton() == MenuButtonType::Back) {
         info->ResetSelectButton();
-        _ChengePanel(PanelType::Main);
         PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
         m_bConnect = false;
+        if (host_->HasMainPage())
+            _ChengePanel(PanelType::Main);
+        else
+            host_->LeaveFromList();
         return;
     }
     if (!list || !dialog || !list->IsSelect()) return;
@@ -491,14 +550,7 @@ void ShopPanelManager::UpdateItemList() {
     if (!item) return;
     const ShopMenuType group = list->GetMenuType();
     const std::string effectTime = quote ? quote->effecttime.value_or("") : "";
-    if (MainMenu* home = m_pMainMenu.Get()) {
-        if (group == ShopMenuType::MiningEnd)
-            home->LockItemDate(static_cast<int>(ItemDateManager::ItemDateType::DigImmediateCompletion),
-                               effectTime);
-        else if (group == ShopMenuType::RewardUp)
-            home->LockItemDate(static_cast<int>(ItemDateManager::ItemDateType::DigRewardPlus),
-                               effectTime);
-    }
+    host_->RowChosen(group, effectTime);
     dialog->SetDialogType(group == ShopMenuType::LevelUp ? ShopDialogType::LevelUP
                                                          : ShopDialogType::Select);
     dialog->SetShopMenuType(group);
@@ -518,17 +570,22 @@ void ShopPanelManager::UpdateDialog() {
     if (!dialog) return;
     if (info && info->GetSelectButton() == MenuButtonType::Back) {
         info->ResetSelectButton();
-        _ChengePanel(m_eDialogPrevPanel);
-        PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
-        m_bConnect = false;
-        return;
+        if (host_->BackIsOkOnMessage() && dialog->GetShopDialogType() == ShopDialogType::Message) {
+            dialog->SetSelectButtonType(ShopDialogBtnType::OK);
+        } else {
+            _ChengePanel(m_eDialogPrevPanel);
+            PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+            m_bConnect = false;
+            return;
+        }
     }
     switch (dialog->GetSelectBtn()) {
         case ShopDialogBtnType::Yes:
             if (const ShopItemInfo* item = dialog->GetShopItemInfo()) {
                 m_bConnect = true;
                 _askedItem = *item;
-                m_pShopBuyDataManager->SendBuyStart(*item, dialog->GetSelectItemPriceKindType(), 0);
+                m_pShopBuyDataManager->SendBuyStart(*item, dialog->GetSelectItemPriceKindType(),
+                                                    host_->PurchaseGridId(*item));
                 _ChengePanel(PanelType::Dialog);
             }
             dialog->ResetSelect();
@@ -541,8 +598,12 @@ void ShopPanelManager::UpdateDialog() {
             // Only a completion the server granted leaves for the dig; a refusal's OK goes back.
             if (dialog->GetShopMenuType() == ShopMenuType::MiningEnd && _miningEndBought) {
                 _miningEndBought = false;
-                if (MainMenu* home = m_pMainMenu.Get()) home->ChangeMenuShopToGacha();
-                break;
+                if (!host_->HasMainPage()) {
+                    // The list stays the shop's page for the next opening.
+                    ActivateOnly(m_ePanel = PanelType::ItemList, 1.f);
+                    m_eState = State::Wait;
+                }
+                if (host_->CompletionConfirmed()) break;
             }
             _ChengePanel(m_eDialogPrevPanel);
             break;

@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "core/TextID.h"
 #include "gacha_shop/ShopDialog.h"
+#include "gacha_shop/ShopPanelHost.h"
 #include "title_home/home/HomePanels.h"
 
 namespace eng {
@@ -45,8 +46,19 @@ public:
     ShopPanelManager();
     ~ShopPanelManager() override;
 
+    // The home's shop.
     void Initialize(MainMenu* mainMenu, MenuInfoManager* menuInfoManager,
                     DialogBoxManager* dialogBoxManager, PuzzleMessage* adviceWindow);
+    // The shop of another scene, which decides at the panel's edges.
+    void Initialize(std::unique_ptr<ShopPanelHost> host, MenuInfoManager* menuInfoManager,
+                    DialogBoxManager* dialogBoxManager, PuzzleMessage* adviceWindow);
+    // Opens the item list of a group on the given shop data, without a download.
+    void OpenItemList(ShopMenuType menuType, const API::Response::Shop::ShopDataApiResponse& data);
+    // A purchase answer has arrived since the last reset (a lesson waits for it).
+    bool IsFinishShopBuyDownload() const { return _isFinishShopBuyDownload; }
+    void ResetFinishShopBuyDownload() { _isFinishShopBuyDownload = false; }
+    // Darkens every row of the list but this one.
+    void SetGuideShopItem(int index);
     void SetDisp(bool isDisp);
     void SetAlpha(float alpha);
     void DownloadStart(ShopMenuType menuType);
@@ -99,7 +111,7 @@ private:
 
     std::deque<ShopConnectType> m_eConnectList;
     eng::Ref<eng::ui::Panel> m_pViewPanel;
-    eng::Ref<MainMenu> m_pMainMenu;
+    std::unique_ptr<ShopPanelHost> host_;
     eng::Ref<ShopMain> m_pShopMain;
     eng::Ref<ShopDialog> m_pShopDialog;
     eng::Ref<ShopItemList> m_pShopItemList;
@@ -121,6 +133,7 @@ private:
     std::optional<ShopItemInfo> _askedItem;
     // A dig completion was bought: its OK leaves for the dig, where the slots are collected.
     bool _miningEndBought = false;
+    bool _isFinishShopBuyDownload = false;
 };
 
 }  // namespace Qel
