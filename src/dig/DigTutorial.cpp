@@ -12,6 +12,7 @@
 #include "dig/DigSelectPage.h"
 #include "dig/GachaAnimManager.h"
 #include "engine/Log.h"
+#include "gacha_shop/ShopPanelManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
@@ -186,9 +187,15 @@ Dig::TutorialStep Dig::RunTutorialOperation(const TutorialProgressData& op) {
             if (select) select->SetActiveDarkMaskAll();
             return TutorialStep::Advance;
         case Op::GuideShopItem:
-        case Op::WaitingMiningEndAtOnce:
-            // The dig shop is not on this page yet: the lesson waits.
-            return TutorialStep::Stay;
+            if (ShopPanelManager* shop = page ? page->ShopPanel() : nullptr)
+                shop->SetGuideShopItem(param(0));
+            return TutorialStep::Advance;
+        case Op::WaitingMiningEndAtOnce: {
+            ShopPanelManager* shop = page ? page->ShopPanel() : nullptr;
+            if (!shop || !shop->IsFinishShopBuyDownload()) return TutorialStep::Stay;
+            shop->ResetFinishShopBuyDownload();
+            return TutorialStep::Advance;
+        }
         default:
             return TutorialStep::Skip;
     }

@@ -321,7 +321,7 @@ void ShopPanelManager::OpenItemList(ShopMenuType menuType,
     m_eConnectList.clear();
     list->ResetBuyDataNum();
     list->SetData(menuType, data);
-    list->SetBuyDataNum(list->GetItemNum());
+    if (host_->AsksQuotes()) list->SetBuyDataNum(list->GetItemNum());
     m_ePanel = PanelType::ItemList;
     m_eDialogPrevPanel = PanelType::ItemList;
     ActivateOnly(m_ePanel, 1.f);
@@ -366,8 +366,12 @@ bool ShopPanelManager::StartList(ShopMenuType menuType) {
         list->ResetBuyDataNum();
         return false;
     }
+    if (!host_->AsksQuotes()) {
+        // Priced on the client: no quote is collected, so every answer is the purchase's.
+        list->ResetBuyDataNum();
+        return false;
+    }
     list->SetBuyDataNum(list->GetItemNum());
-    if (!host_->AsksQuotes()) return false;
     if (menuType == ShopMenuType::Recovery)
         if (const ShopItemInfo* level = main->GetShopItemInfo(ShopMenuType::LevelUp, 0)) {
             list->SetBuyLevelData(true);

@@ -24,6 +24,8 @@
 #include "dig/GachaAnimManager.h"
 #include "engine/InputGate.h"
 #include "engine/ui/Panel.h"
+#include "gacha_shop/ShopPanelManager.h"
+#include "gacha_shop/ShopDialog.h"
 #include "title_home/home/MainMenu.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/TutorialProgressManager.h"
@@ -410,6 +412,53 @@ TEST_F(DigFlowTest, RunningItemsRideWithAStartedDigAndShowOnItsSlot) {
     EXPECT_EQ(h.Text(rows + "1/Name"), "報酬アップ");
     EXPECT_TRUE(h.IsActive(rows + "1/Time"));
     ASSERT_TRUE(h.Tap("OverUIRoot/Camera/DigPanel/MainPanel/ItemDialog/Dialog/Button"));
+    ASSERT_TRUE(Await([&] { return SlotsWaiting(); }, "back on the slots"));
+}
+
+TEST_F(DigFlowTest, FinishingAtOnceBuysTheCompletionTheServerPricesAndEndsTheSlot) {
+    ASSERT_TRUE(ReachHome([&] {
+        nlohmann::json state = EndedSlot();
+        const int64_t now = server->Control("GET", "clock")["now_ticks"].get<int64_t>();
+        // 1000 s left: the 1800 s row of the stone table, 2 gold.
+        state["dig"]["slots"][0]["end"] = now + 1000 * kTicksPerSecond;
+        return state;
+    }));
+    server->Control("POST", "account",
+                    {{"status", {{"freegold", "500"}, {"paygold", "0"}, {"gold", "500"}}}});
+    auto* global = Qel::GlobalVariable::Instance();
+    auto info = *global->GetLoginUserInfo();
+    info.freegold = info.gold = "500";
+    info.paygold = "0";
+    global->SetLoginUserInfo(info);
+    ASSERT_TRUE(IntoDig());
+    ASSERT_EQ(Slots()->Slot(0)->GetColorType(), Qel::DigMainData::ColorType::Dig);
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "0/Center/DigObject/Items/Shortening/Button"));
+    Qel::ShopPanelManager* shop = DigRoot()->Page()->ShopPanel();
+    ASSERT_NE(shop, nullptr);
+    auto onPanel = [&](Qel::ShopPanelManager::PanelType panel) {
+        return DigRoot()->Page()->CurrentDigPhase() == DigPanelManager::DigPhase::ShopInit &&
+               shop->GetPanel() == panel && shop->IsWaiting();
+    };
+    ASSERT_TRUE(Await([&] { return onPanel(Qel::ShopPanelManager::PanelType::ItemList); },
+                      "the completion list"));
+    h.Step(2);
+    const std::string row = "OverUIRoot/Camera/DigPanel/ShopPanel/ItemList/ScrollView/Grid/0/";
+    EXPECT_EQ(h.Text(row + "Right/Stone/Num"), "2");
+    ASSERT_TRUE(h.Tap(row + "Button"));
+    ASSERT_TRUE(Await([&] { return onPanel(Qel::ShopPanelManager::PanelType::Dialog); },
+                      "the dialog"));
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/DigPanel/ShopPanel/Dialog/Btn/Yes"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return onPanel(Qel::ShopPanelManager::PanelType::Dialog) &&
+                   shop->Dialog()->GetShopDialogType() == Qel::ShopDialogType::Message;
+        },
+        "the success message"));
+    const auto account = server->Control("GET", "account");
+    EXPECT_EQ(account["state"]["status"]["gold"], "498");
+    EXPECT_EQ(account["state"]["dig"]["slots"][0]["timeitem"], 1);
+    EXPECT_EQ(Slots()->Slot(0)->GetColorType(), Qel::DigMainData::ColorType::End);
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/DigPanel/ShopPanel/Dialog/Btn/OK"));
     ASSERT_TRUE(Await([&] { return SlotsWaiting(); }, "back on the slots"));
 }
 

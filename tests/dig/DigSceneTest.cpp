@@ -13,6 +13,8 @@
 
 #include "core/TimeUtility.h"
 #include "core/notifications/AppLogManager.h"
+#include "core/notifications/LocalNotificationManager.h"
+#include "core/notifications/LocalNotificationUtility.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/SceneManager.h"
 #include "dig/Dig.h"
@@ -34,6 +36,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
+#include "gacha_shop/ShopDialog.h"
+#include "gacha_shop/ShopItem.h"
+#include "gacha_shop/ShopItemList.h"
+#include "gacha_shop/ShopPanelManager.h"
 #include "platform/EventSinks.h"
 #include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
@@ -138,8 +144,9 @@ protected:
             banner, announced < 0 ? rows.size() : static_cast<size_t>(announced), list);
     }
     // Opens the scene on that dig data and steps until the slots wait for the player.
-    void Open(const std::vector<SlotRow>& rows, int announced = -1) {
-        h.Answer(Kind::ShopData, "{}");
+    void Open(const std::vector<SlotRow>& rows, int announced = -1,
+              const std::string& shopData = "{}") {
+        h.Answer(Kind::ShopData, shopData);
         h.Answer(Kind::GachaInfo, DigData(rows, announced));
         ASSERT_TRUE(h.LoadScene("Dig"));
         root = eng::Scenes::ActiveRoot<Dig>();
@@ -942,6 +949,157 @@ TEST(DigTexts, TheExpectationCommentDropsQuotesAndBreaksAtBackslashN) {
     EXPECT_EQ(DigMainData::TimerText({86'400'500}), "1日 00:00:00");
     EXPECT_FALSE(DigMainData::IsEnded({86'400'500}));
     EXPECT_TRUE(DigMainData::IsEnded({999}));
+}
+
+// --- The completion shop ---
+
+// Two completions: this slot for gold, every digging slot for silver.
+std::string CompletionShop() {
+    using Qel::GlobalVariable;
+    auto item = [](const char* id, const char* name, const char* gold, const char* silver,
+                   const char* scope) {
+        return fmt::format(
+            R"({{"itemid":"{}","itemname":"{}","itemtype":"6","gold":"{}","silver":"{}",)"
+            R"("saleend":"0","discountflg":"0","limitflg":"0","effectnum":"{}","effecttime":"0"}})",
+            id, GlobalVariable::ConvertStringToBase64(name), gold, silver, scope);
+    };
+    return fmt::format(R"({{"list":[{},{}]}})", item("601", "即完了", "30", "0", "0"),
+                       item("602", "全即完了", "0", "900", "1"));
+}
+
+class DigShopTest : public DigSceneTest {
+protected:
+    Qel::ShopPanelManager* Shop() const { return root->Page()->ShopPanel(); }
+    Qel::ShopItemList* List() const { return Shop()->ItemList(); }
+    Qel::ShopDialog* Dialog() const { return Shop()->Dialog(); }
+    ::testing::AssertionResult OnPanel(Qel::ShopPanelManager::PanelType panel, const char* what) {
+        return h.StepUntilWithAnswers(
+            [&] {
+                // The page's own fade ended too: the header takes no press during it.
+                return root->Page()->CurrentDigPhase() == Phase::ShopInit &&
+                       Shop()->GetPanel() == panel && Shop()->IsWaiting();
+            },
+            what, 300);
+    }
+    // The list of a digging slot, opened by its finish-at-once button.
+    ::testing::AssertionResult OpenList(int slot) {
+        if (auto r = Tap(slot, "Center/DigObject/Items/Shortening/Button"); !r)
+            return ::testing::AssertionFailure() << "no finish-at-once button";
+        auto r = OnPanel(Qel::ShopPanelManager::PanelType::ItemList, "the completion list");
+        h.Step();  // the list's first frame prices its rows
+        return r;
+    }
+    std::string Price(int row) const {
+        Qel::ShopItem* item = List()->Row(row);
+        eng::GameObject* label = item ? item->Owner().Find("Right/Stone/Num") : nullptr;
+        auto* l = label ? label->GetComponent<eng::ui::Label>() : nullptr;
+        return l ? l->Text() : "<none>";
+    }
+    void Choose(int row) {
+        List()->Row(row)->OnClick();
+    }
+    void SetStones(int gold, int silver) {
+        Qel::GlobalVariable::LoginUserInfo info =
+            Qel::GlobalVariable::Instance()->GetLoginUserInfo().value_or(
+                Qel::GlobalVariable::LoginUserInfo{});
+        info.freegold = std::to_string(gold);
+        info.paygold = "0";
+        info.gold = std::to_string(gold);
+        info.silver = std::to_string(silver);
+        Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
+    }
+};
+
+TEST_F(DigShopTest, TheListIsPricedByTheStoneRowForTheTimeLeftAndRepricedAcrossAStep) {
+    Open({{.status = 1, .endSeconds = 3599}, {.status = 1, .endSeconds = 7200}}, -1,
+         CompletionShop());
+    ASSERT_TRUE(OpenList(0));
+    ASSERT_EQ(List()->GetItemNum(), 2);
+    // 59:59 left takes the 3600 row (3 gold, 20 silver) for both rows.
+    EXPECT_EQ(Price(0), "3");
+    EXPECT_EQ(Price(1), "20");
+    EXPECT_EQ(List()->GetShopItemInfo(0)->gold, "3");
+    // Below 30 minutes the 1800 row applies to every priced row in that frame.
+    h.Device().Advance((3599 - 1799) * 1000);
+    h.Step();
+    EXPECT_EQ(Price(0), "2");
+    EXPECT_EQ(Price(1), "10");
+    // The header's Back leaves for the slots; a new opening for the other slot is priced for
+    // its own time, and the gold-only item still has no silver row.
+    Press(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 120, "back on the slots"));
+    ASSERT_TRUE(OpenList(1));
+    ASSERT_EQ(List()->GetItemNum(), 2);
+    EXPECT_EQ(List()->GetSelectItemPriceKindType(), Qel::PriceKindType::Max);
+    EXPECT_EQ(Price(0), "5");
+    EXPECT_EQ(Price(1), "40");
+}
+
+TEST_F(DigShopTest, APurchaseEndsItsSlotsOnTheAnswerAndItsMessageLeavesForTheSlots) {
+    const struct {
+        int row;
+        const char* gridid;
+        std::vector<Color> after;
+    } cases[] = {{0, "1", {Color::End, Color::Dig}}, {1, "0", {Color::End, Color::End}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gridid);
+        Open({{.status = 1, .endSeconds = 3000}, {.status = 1, .endSeconds = 5000}}, -1,
+             CompletionShop());
+        auto* notices = Qel::LocalNotificationManager::Instance();
+        ASSERT_NE(notices, nullptr);
+        notices->Initialize();
+        for (int g : {1, 2})
+            notices->ReserveRegister(Qel::LocalNotificationUtility::GetKindFromDigGridId(g),
+                                     Qel::GlobalVariable::Instance()->GetNowTime(), g, 1);
+        SetStones(100, 2000);
+        ASSERT_TRUE(OpenList(0));
+        Choose(c.row);
+        ASSERT_TRUE(OnPanel(Qel::ShopPanelManager::PanelType::Dialog, "the dialog"));
+        ASSERT_TRUE(Dialog()->IsButtonShown(Qel::ShopDialogBtnType::Yes));
+        h.Answer(Kind::ShopBuy, R"({"playerinfo":{"lv":"3","gold":"97","freegold":"97",)"
+                                R"("paygold":"0","silver":"2000","maintutorial":"19",)"
+                                R"("subtutorial":"111111111111111"}})");
+        // The shop data again after the purchase.
+        h.Answer(Kind::ShopData, CompletionShop());
+        Dialog()->SetSelectButtonType(Qel::ShopDialogBtnType::Yes);
+        h.Step();
+        // Until the answer the dialog stays the question, without its buttons.
+        EXPECT_EQ(Dialog()->GetShopDialogType(), Qel::ShopDialogType::Select);
+        EXPECT_FALSE(Dialog()->IsButtonShown(Qel::ShopDialogBtnType::Yes));
+        ASSERT_TRUE(OnPanel(Qel::ShopPanelManager::PanelType::Dialog, "the answer"));
+        ASSERT_EQ(Dialog()->GetShopDialogType(), Qel::ShopDialogType::Message);
+        const auto sent = nlohmann::json::parse(h.LastSent(Kind::ShopBuy)->Json());
+        EXPECT_EQ(sent["gridid"], c.gridid);
+        EXPECT_EQ(sent["buykind"], "1");
+        // Marked and withdrawn on the answer, before any OK.
+        for (size_t i = 0; i < c.after.size(); ++i) {
+            EXPECT_EQ(Slot(static_cast<int>(i))->GetColorType(), c.after[i]) << i;
+            const auto* booked = notices->Find(
+                Qel::LocalNotificationUtility::GetKindFromDigGridId(static_cast<int>(i) + 1));
+            EXPECT_EQ(booked && booked->DigGridId != Qel::LocalNotificationUtility::DigGridNone,
+                      c.after[i] == Color::Dig)
+                << i;
+        }
+        EXPECT_EQ(Qel::GlobalVariable::Instance()->GetGold(), 97);
+        // The header's Back is the message's OK.
+        Press(Qel::MenuButtonType::Back);
+        ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 120, "back on the slots"));
+        EXPECT_EQ(Slot(0)->GetColorType(), Color::End);
+    }
+}
+
+TEST_F(DigShopTest, BackOnTheQuestionIsNoAndAShortageOffersOnlyClose) {
+    Open({{.status = 1, .endSeconds = 3000}}, -1, CompletionShop());
+    SetStones(2, 0);
+    ASSERT_TRUE(OpenList(0));
+    Choose(0);
+    ASSERT_TRUE(OnPanel(Qel::ShopPanelManager::PanelType::Dialog, "the dialog"));
+    EXPECT_TRUE(Dialog()->IsButtonShown(Qel::ShopDialogBtnType::Close));
+    EXPECT_FALSE(Dialog()->IsButtonShown(Qel::ShopDialogBtnType::Yes));
+    Press(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(OnPanel(Qel::ShopPanelManager::PanelType::ItemList, "back on the list"));
+    EXPECT_EQ(h.LastSent(Kind::ShopBuy), std::nullopt);
+    EXPECT_EQ(Slot(0)->GetColorType(), Color::Dig);
 }
 
 }  // namespace

@@ -368,6 +368,60 @@ TEST_F(ShopPanelTest, ShortageAtOneStoneLessForGoldAndSilverAndTheValuesBeforeAn
     EXPECT_EQ(LabelText(Dialog()->SelectView().GetCenterMiningBeforeNumLabel()), "2");
 }
 
+// The dig's completion shop: its list sets the price on the item, which the dialog reads
+// leniently (no quote needed), and the offer names this slot or every digging slot.
+TEST_F(ShopPanelTest, ACompletionPricedByItsListIsCheckedLenientlyAndOffersByItsScope) {
+    ASSERT_TRUE(OpenMain("{}"));
+    Dialog()->SetItemPriced(true);
+    const struct {
+        PriceKindType kind;
+        const char* price;
+        const char* scope;
+        int gold, freeGold, silver;
+        bool isShort;
+        TextID offer;
+    } cases[] = {
+        {PriceKindType::Silver, "100", "0", 0, 0, 100, false,
+         TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_TOP_LABEL},
+        {PriceKindType::Silver, "100", "1", 0, 0, 99, true,
+         TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_All_TOP_LABEL},
+        // Paid and free stones count together.
+        {PriceKindType::Gold, "50", "0", 20, 30, 0, false,
+         TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_TOP_LABEL},
+        {PriceKindType::Gold, "50", "0", 20, 29, 0, true,
+         TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_TOP_LABEL},
+        // A price that does not read is 0: never short.
+        {PriceKindType::Gold, "abc", "0", 0, 0, 0, false,
+         TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_TOP_LABEL},
+        // Any other scope is logged and counts as this slot.
+        {PriceKindType::Gold, "5", "7", 0, 5, 0, false,
+         TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_TOP_LABEL},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + " scope " + c.scope);
+        Qel::API::ResponseParam::LoginUserInfo info;
+        info.paygold = std::to_string(c.gold);
+        info.freegold = std::to_string(c.freeGold);
+        info.gold = std::to_string(c.gold + c.freeGold);
+        info.silver = std::to_string(c.silver);
+        Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
+        const bool silver = c.kind == PriceKindType::Silver;
+        Item item = MakeItem("6", silver ? "0" : c.price, silver ? c.price : "0");
+        item.effectnum = c.scope;
+        Show(ShopDialogType::Select, ShopMenuType::MiningEnd, item, Quote{}, c.kind);
+        const std::string currency = Text(silver ? TextID::ID_SILVER_NAME : TextID::ID_GOLD_NAME);
+        EXPECT_EQ(LabelText(Dialog()->SelectView().GetTopLabel()),
+                  Qel::ShopTexts::Format(c.offer, currency, c.price));
+        EXPECT_EQ(Notice(), c.isShort ? Text(silver ? TextID::ID_SHOP_ERROR_SILVER
+                                                    : TextID::ID_SHOP_ERROR_GOLD)
+                                      : "");
+        EXPECT_EQ(Dialog()->IsButtonShown(ShopDialogBtnType::Yes), !c.isShort);
+        EXPECT_EQ(Dialog()->IsButtonShown(ShopDialogBtnType::No), !c.isShort);
+        EXPECT_EQ(Dialog()->IsButtonShown(ShopDialogBtnType::Close), c.isShort);
+    }
+    EXPECT_TRUE(h.Log().Contains("!!! invalid effectnum = 7"));
+}
+
 TEST_F(ShopPanelTest, LevelUpShowsTheNextLevelBelowTheTopAndAMessageAtIt) {
     ASSERT_TRUE(OpenMain("{}"));
     SetStones(500, 0);
