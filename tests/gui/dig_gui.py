@@ -9,7 +9,9 @@ sequences), then Back to the slots. The whole road: three heroes and Start by ta
 confirmation's Yes (the server logs gacha_start), the server clock moved through control
 until the slot ends, and the collection back to the slots with the slot free. A slot digging
 under a shortening and a reward-up shows both on its item panels, and a click on them opens
-the dialog of the items in use, whose close returns to the slots."""
+the dialog of the items in use, whose close returns to the slots. A digging slot's
+finish-at-once opens the dig shop: its gold row bought by clicks on the row and the dialog's
+Yes, the success message's OK, and the slot collected; the server shows the stones spent."""
 import contextlib
 import json
 import pathlib
@@ -182,6 +184,48 @@ class DigGui(unittest.TestCase):
             gui.wait_still(f"{dialog}/Button")
             gui.click_until(f"{dialog}/Button", lambda: not gui.shown(f"{dialog}/Button"),
                             "the dialog closed")
+
+    def seed_digging(self):
+        """Past the tutorials with stones, slot 1 digging for another 1000 seconds."""
+        now = self.server.control("GET", "clock")["now_ticks"]
+        slot = {"gridid": 1, "expandtype": 1, "rental_end": None, "status": "digging",
+                "end": now + 1000 * TICKS_PER_SECOND, "heroes": [{"boxseq": "1", "heroid": 1}],
+                "rank": "C", "grade": 2, "skillkind": 0, "skillid": 0, "recipe": 0,
+                "timeitem": 0, "shortening": None, "rewardup": None}
+        free = {"gridid": 2, "expandtype": 1, "rental_end": None, "status": "free"}
+        self.server.control("POST", "account", {
+            "status": {"maintutorial": "19", "subtutorial": "1" * 15, "freegold": "500",
+                       "paygold": "0", "gold": "500"},
+            "state": {"dig": {"slots": [slot, free], "next_digseq": 2}}})
+
+    def test_shop(self):
+        with self.into_dig(self.seed_digging) as gui:
+            shop = "OverUIRoot/Camera/DigPanel/ShopPanel"
+            row = f"{shop}/ItemList/ScrollView/Grid/0"
+            finish = f"{SLOT}/Center/DigObject/Items/Shortening/Button"
+            gui.wait_still(finish)
+            gui.click_until(finish, lambda: gui.shown(f"{row}/Button", alpha=0.99),
+                            "the completion list")
+            # 1000 seconds left: the stone table's 1800 s row, 2 gold.
+            gui.wait(lambda: gui.text_of(f"{row}/Right/Stone/Num") == "2", "the row's price")
+            if OUT_DIR:
+                gui.screenshot(pathlib.Path(OUT_DIR) / "gui_dig_shop.png")
+            gui.wait_still(f"{row}/Button")
+            yes = f"{shop}/Dialog/Btn/Yes"
+            gui.click_until(f"{row}/Button", lambda: gui.shown(yes, alpha=0.99), "the dialog")
+            gui.wait_still(yes)
+            ok = f"{shop}/Dialog/Btn/OK"
+            gui.click_until(yes, lambda: gui.shown(ok, alpha=0.99), "the success message")
+            self.assertEqual(self.server.paths().count("shop_buy"), 1)
+            status = self.server.control("GET", "account")["state"]["status"]
+            self.assertEqual(status["gold"], "498")
+            gui.wait_still(ok)
+            end = f"{SLOT}/Center/EndObject/FinishButton"
+            gui.click_until(ok, lambda: gui.shown(end, alpha=0.99), "the slot ended")
+            gui.wait_still(end)
+            gui.plain_click(end)
+            gui.wait(lambda: "gacha_end" in self.server.paths(), "gacha_end in the server's log")
+            close_result(gui)
 
     def test_collect(self):
         with self.into_dig(self.seed_ended_dig) as gui:
