@@ -277,6 +277,14 @@ TEST_F(MaouRoomConvertTest, ARankUpShowsTheDialogAndTheResultWaitsForItToClose) 
     ASSERT_TRUE(h.StepUntil(
         [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePowerResult; }, 90,
         "closed"));
+    // The closed dialog stands over the result's button no more: a tap there reaches it.
+    h.Step(10);
+    eng::GameObject* button = convert->ResultObject()->Find("Button");
+    const eng::Vec2 at = h.ScreenPointOf(*button);
+    eng::GameObject* picked = eng::ui::UICamera::Pick(at);
+    EXPECT_EQ(picked, button) << (picked ? picked->HierarchyPath() : "nothing");
+    h.TapAt(at);
+    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBox; }, 60, "box"));
 }
 
 TEST(MaouRoomConvertFraction, SignedWithinZeroAndOneAndNothingOverAnEmptySpan) {

@@ -292,7 +292,10 @@ void MaouRoomConvert::Register(Room::MaouRoomPhaseTable& table) {
                                         : P::MaouRoomPhaseBoxChangePowerResult);
     });
     table.Register(P::MaouRoomPhaseBoxChangePowerResultLevelup, kOwner, [this](float) {
-        if (!IsLevelupDisplay()) m_CmrParent.SetPhase(P::MaouRoomPhaseBoxChangePowerResult);
+        if (IsLevelupDisplay()) return;
+        // Closed, the dialog leaves: faded out it would still stand over the result's button.
+        if (LevelUpDialog* dialog = m_pLevelupDlg.Get()) dialog->Owner().SetActive(false);
+        m_CmrParent.SetPhase(P::MaouRoomPhaseBoxChangePowerResult);
     });
     table.Register(
         P::MaouRoomPhaseBoxChangePowerResult, kOwner,
