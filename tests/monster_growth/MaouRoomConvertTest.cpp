@@ -287,6 +287,25 @@ TEST_F(MaouRoomConvertTest, ARankUpShowsTheDialogAndTheResultWaitsForItToClose) 
     ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBox; }, 60, "box"));
 }
 
+TEST_F(MaouRoomConvertTest, WithoutARankUpTheHeaderBarGoesToTheNewFractionAndNoDialogShows) {
+    ASSERT_TRUE(Enter());
+    ASSERT_TRUE(Tap("4"));
+    ASSERT_TRUE(Decide());
+    h.Answer(Kind::BoxItemExchange, Exchange(1, 1, 62, 0, 99));
+    Click(convert->CheckObject()->Find("ButtonYes"));
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePowerResult; }, 90,
+        "the result"));
+    EXPECT_FALSE(convert->LevelUp());
+    ASSERT_TRUE(convert->ResultFraction());
+    EXPECT_FLOAT_EQ(*convert->ResultFraction(), 62.f / 99.f);
+    EXPECT_FALSE(convert->LevelupDialog()->IsDisp());
+    EXPECT_EQ(Label(Type::Result, Data::Exp), "12");
+    EXPECT_EQ(Colour(Type::Result, Data::Exp), Qel::TextColor::Plus());
+    // The header took the answer's status.
+    EXPECT_EQ(info->GetUserExp(), 62u);
+}
+
 TEST(MaouRoomConvertFraction, SignedWithinZeroAndOneAndNothingOverAnEmptySpan) {
     struct Case {
         int64_t kept, from, to;
