@@ -277,8 +277,8 @@ TEST_F(MaouRoomConvertTest, ARankUpShowsTheDialogAndTheResultWaitsForItToClose) 
     ASSERT_TRUE(h.StepUntil(
         [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePowerResult; }, 90,
         "closed"));
-    // The closed dialog stands over the result's button no more: a tap there reaches it.
-    h.Step(10);
+    // The dialog still fading out stands over the result's button, and leaves its tap to it.
+    EXPECT_EQ(dialog->GetState(), Qel::LevelUpDialog::State::FadeOut);
     eng::GameObject* button = convert->ResultObject()->Find("Button");
     const eng::Vec2 at = h.ScreenPointOf(*button);
     eng::GameObject* picked = eng::ui::UICamera::Pick(at);

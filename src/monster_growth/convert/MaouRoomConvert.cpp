@@ -18,6 +18,7 @@
 #include "monster_room/box/MaouRoomBoxSelect.h"
 #include "monster_room/presentation/MaouRoomTemplates.h"
 #include "ui/LevelUpDialog.h"
+#include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/ScreenServices.h"
 #include "ui/TextColor.h"
@@ -293,8 +294,10 @@ void MaouRoomConvert::Register(Room::MaouRoomPhaseTable& table) {
     });
     table.Register(P::MaouRoomPhaseBoxChangePowerResultLevelup, kOwner, [this](float) {
         if (IsLevelupDisplay()) return;
-        // Closed, the dialog leaves: faded out it would still stand over the result's button.
-        if (LevelUpDialog* dialog = m_pLevelupDlg.Get()) dialog->Owner().SetActive(false);
+        // Fading out, the dialog's button stands over the result's own: it takes no more
+        // touches from here, so a tap on the result's button is not lost to it.
+        if (LevelUpDialog* dialog = m_pLevelupDlg.Get())
+            if (MenuButton* close = dialog->CloseButton()) close->setEnable(false);
         m_CmrParent.SetPhase(P::MaouRoomPhaseBoxChangePowerResult);
     });
     table.Register(
