@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "api/ApiController.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/ConvertClass.h"
@@ -504,6 +506,17 @@ void MaouRoom::ResetItemBoxData(const std::string& count, const std::string& cap
     m_pBoxDataList->boxlist = std::move(list);
     if (boxCells_) boxCells_->UpdateBoxObjectDataWithSort(Phase);
     ConnectFlagUpdate();
+}
+
+void MaouRoom::RemoveBoxEntries(const std::vector<std::string>& boxseqs) {
+    if (!m_pBoxDataList || !m_pBoxDataList->boxlist) return;
+    auto& list = *m_pBoxDataList->boxlist;
+    for (const std::string& seq : boxseqs) {
+        auto it = std::find_if(list.begin(), list.end(),
+                               [&](const auto& record) { return record.boxseq == seq; });
+        if (it != list.end()) list.erase(it);
+    }
+    m_pBoxDataList->num = std::to_string(list.size());
 }
 
 void MaouRoom::SetBoxPartyFlag(const std::string& boxseq, bool inParty) {

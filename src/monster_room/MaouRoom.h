@@ -124,6 +124,9 @@ public:
     // A growth answer's box: patches the held answer and refreshes the cells.
     void ResetItemBoxData(const std::string& count, const std::string& capacity,
                           decltype(BoxDataApiResponse::boxlist) list);
+    // Entries a growth request took leave the held answer (the first of each sequence), and
+    // its count follows; the cells are left to the screen to refresh.
+    void RemoveBoxEntries(const std::vector<std::string>& boxseqs);
     void SetBoxFullBalloon(bool full);
     // A member change's party flag, kept in the held answer so later rebuilds show it.
     void SetBoxPartyFlag(const std::string& boxseq, bool inParty);

@@ -160,6 +160,18 @@ protected:
                 return ApiController::Body<No::GachaStart>(
                     Req::Gacha::GachaStartApiRequest::Make(1, {"900"}, 0));
             }
+            case No::BoxItemExchange: {
+                // A bait of no party added to the account's box, converted.
+                nlohmann::json box = server_->Control("GET", "account?uid=" + guid)["state"]["box"];
+                box.push_back({{"boxseq", "901"},
+                               {"boxkind", "3"},
+                               {"id", "1"},
+                               {"lv", "1"},
+                               {"favoriteflg", "0"}});
+                server_->Control("POST", "account", {{"uid", guid}, {"state", {{"box", box}}}});
+                return ApiController::Body<No::BoxItemExchange>(
+                    Req::Box::BoxItemExchangeApiRequest::Make({"901"}));
+            }
             case No::GachaEstimate:
                 // The estimate of an empty team for grid 1.
                 return ApiController::Body<No::GachaEstimate>(

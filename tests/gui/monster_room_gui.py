@@ -8,6 +8,7 @@ monster cells, which the last frame shows; a tap on a cell opens its status shee
 lock the server keeps. The first entry opens the party editor past its lesson, its first card
 in the first block level's green. The hero book shows the sample's captured heroes in colour
 and the others dark."""
+import base64
 import pathlib
 import sys
 import time
@@ -212,6 +213,73 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
                            "the sheet closed")
         self.assertEqual(self.server.paths().count("box_favorite_set"), 1)
         self.assertEqual(locked(), before_count + (1 if after == "icon_lock_on" else -1))
+
+    def test_a_party_renamed_on_the_kana_keyboard_keeps_its_name(self):
+        entry = OVER + "MaouRoomPanel/PhaseMain/EditPartyNamePanel/"
+        keys = entry + "Keyboard/StringList/"
+        slot = PAGES + "Party0/Slots/Slot0/Status/BG"
+        with self.new_player(self.dir / "last.png") as gui:
+            self.to_room_menu(gui)
+            self.tap_until(gui, MENU + "00", lambda: self.shown(gui, LESSON + "CloseBtn")
+                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, slot),
+                           "the editor or its lesson")
+            self.close_lesson(gui)
+            gui.wait_still(slot, frames=30)
+            self.tap_until(gui, PAGES + "Party0/Name", lambda: gui.shown(entry + "DecideBtn", alpha=1.0),
+                           "the name entry")
+            self.tap_until(gui, entry + "NameWindow", lambda: self.shown(gui, keys + "End/Button"),
+                           "the keyboard")
+            # The keys start from the page's name: erased first, a key at a time.
+            deadline = time.time() + 120
+            while gui.text_of(entry + "NameWindow/Label"):
+                self.assertLess(time.time(), deadline, "the old name erased")
+                before = gui.text_of(entry + "NameWindow/Label")
+                self.tap(gui, keys + "Back/Button")
+                gui.wait(lambda: gui.text_of(entry + "NameWindow/Label") != before, "a key erased")
+            for key in ("ま", "お", "く", "゛", "ん"):
+                self.tap(gui, keys + f"Key_{key}/Button")
+            self.tap(gui, keys + "End/Button")
+            gui.wait(lambda: not self.shown(gui, keys + "End/Button"), "the keyboard put away")
+            self.assertEqual(gui.text_of(entry + "NameWindow/Label"), "まおぐん")
+            # The home keeps its advice window (and so its buttons' objects) on the list, so
+            # the question is known by its text.
+            asked = lambda: (gui.text_of(OVER + "AdviceWindow/Label") or "").startswith("このパーティ名")  # noqa: E731
+            self.tap_until(gui, entry + "DecideBtn", asked, "the question")
+            self.tap_until(gui, OVER + "AdviceWindow/Button1",
+                           lambda: gui.text_of(PAGES + "Party0/Name/Text") == "まおぐん", "the page renamed")
+        self.assertEqual(self.server.paths().count("party_name_set"), 1)
+        party = self.server.control("GET", "account")["state"]["parties"][0]
+        self.assertEqual(base64.b64decode(party["partyname"]).decode(), "まおぐん")
+
+    def test_two_entries_converted_leave_the_servers_box(self):
+        self.server.control("POST", "settings", {"sample_account": True})
+        window = BOX + "ConvertDataPanel/"
+        panel = OVER + "MaouRoomPanel/PhaseMain/ConvertCheckPanel/"
+        with self.new_player(self.dir / "last.png") as gui:
+            self.to_box(gui)
+            before = len(self.server.control("GET", "account")["state"]["box"])
+            self.tap_until(gui, BOX + "Buttons/ConvertButton", lambda: self.shown(gui, window + "DecisionButton"),
+                           "the conversion")
+            # Cells in view in turn: a party member or a favourite takes no tap.
+            for cell in sorted(gui.visible_children(CELLS[:-1])):
+                if gui.text_of(window + "Text/Num/Value") == "2/10":
+                    break
+                counted = gui.text_of(window + "Text/Num/Value")
+                self.tap(gui, cell)
+                self.open_frames_or(gui, 20, lambda: gui.text_of(window + "Text/Num/Value") != counted)
+            self.assertEqual(gui.text_of(window + "Text/Num/Value"), "2/10")
+            self.tap_until(gui, window + "DecisionButton", lambda: gui.shown(panel + "Check/ButtonYes", alpha=1.0),
+                           "the confirmation")
+            self.tap_until(gui, panel + "Check/ButtonYes", lambda: self.shown(gui, panel + "Result/Button"),
+                           "the result")
+            if self.shown(gui, panel + "LevelUpDialog/Button"):
+                self.tap_until(gui, panel + "LevelUpDialog/Button",
+                               lambda: not gui.shown(panel + "LevelUpDialog/Button", alpha=0.5), "the rank-up closed")
+            self.tap_until(gui, panel + "Result/Button", lambda: not self.shown(gui, panel + "Result/Button"),
+                           "back to the box")
+            self.assertEqual(gui.text_of(BOX + "VolumeValue"), f"{before - 2}/100")
+        self.assertEqual(self.server.paths().count("box_item_exchange"), 1)
+        self.assertEqual(len(self.server.control("GET", "account")["state"]["box"]), before - 2)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 #include "api/view/ApiView.h"
 #include "core/savedata/GlobalVariable.h"
 #include "domain/GlobalData.h"
+#include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -136,17 +137,21 @@ protected:
     ::testing::AssertionResult Asked() {
         return h.StepUntil([&] { return advice->IsConfirm(); }, 600, "the question");
     }
-    // Answers the question once its buttons have come.
+    // Answers the question by a tap on its button once the buttons have come.
     ::testing::AssertionResult Answer(bool yes) {
-        return h.StepUntil(
-            [&] {
-                if (yes)
-                    advice->OnSelectYesButton();
-                else
-                    advice->OnSelectNoButton();
-                return Entry().GetState() != S::MaouTalk;
-            },
-            600, "answered");
+        const std::string button =
+            std::string("UI Root/Camera/AdviceWindow/") + (yes ? "Button1" : "Button2");
+        if (auto r = h.StepUntil(
+                [&] {
+                    eng::GameObject* b = h.Find(button);
+                    auto* c = b ? b->GetComponent<eng::BoxCollider2D>() : nullptr;
+                    return c && c->Enabled();
+                },
+                600, "the buttons");
+            !r)
+            return r;
+        if (auto r = h.Tap(button); !r) return r;
+        return h.StepUntil([&] { return Entry().GetState() != S::MaouTalk; }, 10, "answered");
     }
 };
 

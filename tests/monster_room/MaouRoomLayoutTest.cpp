@@ -443,3 +443,32 @@ TEST(MaouRoomLayout, TheGrowthPresentationHoldsItsSlotsLabelsAndClips) {
         }
     }
 }
+
+TEST(MaouRoomLayout, TheConversionTemplatesHoldEveryPathTheConversionLooksUp) {
+    qeltest::ScreenHarness h;
+    const std::vector<std::pair<const char*, std::vector<const char*>>> templates{
+        {"Prefab/MaouRoom/MaouRoomConvertCheck",
+         {"Check/ItemGrid", "Check/Power/Value", "Check/Exp/Value", "Check/Fix2",
+          "Check/ButtonYes", "Check/ButtonYes/Label", "Check/ButtonNo", "Result/Power",
+          "Result/Exp", "Result/Button", "LevelUpDialog/Button", "LevelUpDialog/OldLabel/Rank",
+          "LevelUpDialog/OldLabel/Pick", "LevelUpDialog/OldLabel/PartyCost",
+          "LevelUpDialog/NewLabel/Rank", "LevelUpDialog/NewLabel/Pick",
+          "LevelUpDialog/NewLabel/PartyCost"}},
+        {"Prefab/MaouRoom/MaouRoomConvertData",
+         {"Text/Num/Value", "Text/Power/Value", "Text/Exp/Value", "Text/Rank/Now",
+          "Text/Rank/Next", "Text/Rank/Bar", "ClearButton", "DecisionButton"}}};
+    for (const auto& [path, children] : templates) {
+        SCOPED_TRACE(path);
+        eng::GameObject* root = eng::Instantiate(path);
+        ASSERT_NE(root, nullptr);
+        for (const char* child : children) EXPECT_NE(root->Find(child), nullptr) << child;
+        ExpectSpritesInTheirAtlases(*root);
+        // Every button takes a touch where it shows.
+        for (auto* button : root->GetComponentsInChildren<eng::ui::Button>(true))
+            EXPECT_NE(button->Owner().GetComponent<eng::BoxCollider2D>(), nullptr)
+                << button->Owner().HierarchyPath();
+    }
+    eng::GameObject* data = eng::Instantiate("Prefab/MaouRoom/MaouRoomConvertData");
+    ASSERT_NE(data, nullptr);
+    EXPECT_NE(data->Find("Text/Rank/Bar")->GetComponent<eng::ui::ProgressBar>(), nullptr);
+}

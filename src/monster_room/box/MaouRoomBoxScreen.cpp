@@ -120,6 +120,14 @@ void MaouRoomBoxScreen::Build(bool show) {
 }
 
 void MaouRoomBoxScreen::BoxInit() {
+    if (!Box()) return;
+    BoxInitEntries();
+    room_.SetTargetPanelChange(MaouRoomPhasePanel::MaouRoomPhasePanelBox);
+    SetBoxOnlyButtons(true);
+    ResetBoxMultipleWindow();
+}
+
+void MaouRoomBoxScreen::BoxInitEntries() {
     MaouRoomBox* box = Box();
     if (!box) return;
     for (const auto& entry : box->GetBoxObjData()) {
@@ -133,9 +141,6 @@ void MaouRoomBoxScreen::BoxInit() {
         if (auto* select = dynamic_cast<MaouRoomBoxSelect*>(entry->GetMonsterChange()))
             select->SetEventBox(true);
     }
-    room_.SetTargetPanelChange(MaouRoomPhasePanel::MaouRoomPhasePanelBox);
-    SetBoxOnlyButtons(true);
-    ResetBoxMultipleWindow();
 }
 
 void MaouRoomBoxScreen::ResetBoxMultipleWindow() {
@@ -150,6 +155,7 @@ void MaouRoomBoxScreen::ResetBoxMultipleWindow() {
 void MaouRoomBoxScreen::ResetBox() {
     MaouRoomBox* box = Box();
     if (!box) return;
+    if (resetHook_) resetHook_();
     ResetBoxMultipleWindow();
     room_.SetDecision(true);
     BoxInit();

@@ -4,6 +4,7 @@
 // (78), the screen itself (79), and the shop dialog over it (95).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "monster_room/MaouRoomScreens.h"
@@ -26,6 +27,8 @@ public:
 
     // Every entry's box-screen look: markers reset, greyed entries kept off, the rest on.
     void BoxInit();
+    // BoxInit's part on the entries alone, the panels left as they are.
+    void BoxInitEntries();
     // The screen built from the held answer and, with show, faded in (the box lesson first,
     // once).
     void Build(bool show = true);
@@ -35,6 +38,8 @@ public:
     void ResetBoxMultipleWindow();
     // Back from a selection on the box: markers cleared, every entry tappable, sorted.
     void ResetBox();
+    // Runs first in ResetBox: a selection kept outside the box (the conversion's) clears.
+    void SetResetHook(std::function<void()> hook) { resetHook_ = std::move(hook); }
     MaouRoomDialog& Dialog() { return *dialog_; }
     // Builds of the screen so far (the box-full confirmation builds it again).
     int Builds() const { return builds_; }
@@ -49,6 +54,7 @@ private:
     MaouRoom& room_;
     std::unique_ptr<MaouRoomDialog> dialog_;
     int builds_ = 0;
+    std::function<void()> resetHook_;
 };
 
 }  // namespace Qel::Room

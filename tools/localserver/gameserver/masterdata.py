@@ -334,3 +334,14 @@ class MasterData:
 
     def monster_book_size(self):
         return sum(1 for m in self.monsters.values() if m["enabled"])
+
+
+def change_powers(master):
+    """{(boxkind, id): power a level} that a conversion gives for monsters ("2", monster.csv's
+    changePower) and baits ("3", bait.csv's); empty without tables."""
+    out = {}
+    for kind, name, id_col, col, min_fields in (("2", "monster.csv", 0, 14, 25),
+                                                ("3", "bait.csv", 0, 4, 5)):
+        for r in master._rows(name, min_fields) or []:
+            out[(kind, to_int(r[id_col]))] = to_int(r[col])
+    return out

@@ -9,6 +9,8 @@ from .masterdata import to_int
 PARTY_COUNT = 5
 PARTY_SIZE = 5
 MAIN_TUTORIAL_END = 19
+# A sample hero converted gives its level as experience: three pass the first rank.
+CONVERT_HERO_LEVEL = 40
 
 
 def b64(text: str) -> str:
@@ -61,6 +63,19 @@ def add_sample_entries(state, master, now_ticks):
     for bait_id in master.sample_baits():
         add_box_entry(state, "3", bait_id, now_ticks)
     add_sample_recipes(state, master)
+    add_convert_samples(state, master, now_ticks)
+
+
+def add_convert_samples(state, master, now_ticks):
+    """Entries worth converting: three seasoned heroes whose levels together pass the first
+    rank (more of the sample's captured heroes, so the books stay as they were), and two low
+    monsters of the first block level."""
+    heroes = master.sample_heroes(2)
+    for n in range(3):
+        add_box_entry(state, "1", heroes[n % len(heroes)], now_ticks, lv=CONVERT_HERO_LEVEL)
+    low = [m for m in master.sample_monsters() if m["blockLv"] == 1][:1]
+    for m in low * 2:
+        add_box_entry(state, "2", m["id"], now_ticks, lv=3)
 
 
 def capture_hero(state, hero_id):

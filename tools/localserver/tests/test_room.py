@@ -1,10 +1,11 @@
 """The monster room's side of the server: the sample account's box after the party, the
 books' counts of monsters, heroes and recipes new since the books were last read, as box_data
 reports them, and the books' answers from the account."""
+import json
 import unittest
 
 from gameserver import state as st
-from gameserver.masterdata import MasterData
+from gameserver.masterdata import MasterData, change_powers
 from tests.client import SAMPLE_MASTERDATA, GameClient, ServerProcess
 from tests.test_session import ServerTest
 
@@ -58,7 +59,8 @@ class RoomTest(ServerTest):
         levels = {MASTER.monsters[int(e["id"])]["blockLv"] for e in rest if e["boxkind"] == "2"}
         self.assertEqual(levels, {1, 2, 3, 4, 5})
         state = self.state(reg)
-        heroes = [int(e["id"]) for e in rest if e["boxkind"] == "1"]
+        # The book counts each captured hero once, however many the box holds.
+        heroes = {int(e["id"]) for e in rest if e["boxkind"] == "1"}
         self.assertEqual(sorted(state["heroes"]), sorted(heroes))
         self.assertEqual(box["newherobook"], str(len(heroes)))
         self.assertEqual(box["newmonsterbook"],
@@ -177,6 +179,63 @@ class RoomTest(ServerTest):
         self.assertTrue(self.server.control("settings", {"sample_account": True})["sample_account"])
         with self.assertRaises(AssertionError):
             self.server.control("settings", {"sample_account": "yes"})
+
+    # -- conversion --------------------------------------------------------------------------
+
+    def exchange(self, client, seqs):
+        items = json.dumps([{"boxseq": q} for q in seqs])
+        return client.post("box_item_exchange", {"itemlist": items})
+
+    def test_a_conversion_takes_the_entries_and_gives_power_and_experience_by_their_levels(self):
+        client, reg = self.register(True)
+        rest = [e for e in self.box(client)["boxlist"][5:] if e["favoriteflg"] == "0"]
+        monster = next(e for e in rest if e["boxkind"] == "2")
+        bait = next(e for e in rest if e["boxkind"] == "3")
+        heroes = [e for e in rest if e["boxkind"] == "1" and e["lv"] == str(st.CONVERT_HERO_LEVEL)]
+        self.assertEqual(len(heroes), 3, "the sample's seasoned heroes")
+        powers = change_powers(MASTER)
+        power = sum(powers[(e["boxkind"], int(e["id"]))] * int(e["lv"]) for e in (monster, bait))
+        self.assertGreater(power, 0)
+        status = self.state(reg)["status"]
+        seqs = [monster["boxseq"], heroes[0]["boxseq"], bait["boxseq"]]
+        env, answer = self.exchange(client, seqs)
+        self.assertEqual(env["code"], "0000", env)
+        player = answer["player"]
+        self.assertEqual((player["getpower"], player["getexp"]), (str(power), str(st.CONVERT_HERO_LEVEL)))
+        self.assertEqual(player["before"]["power"], status["power"])
+        self.assertEqual(player["after"]["power"], str(int(status["power"]) + power))
+        self.assertEqual(player["after"]["exp"], str(int(status["exp"]) + st.CONVERT_HERO_LEVEL))
+        self.assertEqual(set(player["before"]), {"level", "power", "exp", "exp_prev", "exp_next",
+                                                 "axe", "cost"})
+        self.assertEqual(answer["playerinfo"]["power"], player["after"]["power"])
+        left = {e["boxseq"] for e in self.box(client)["boxlist"]}
+        self.assertFalse(left & set(seqs))
+        # The answer lost and the list sent again: the same answer, nothing granted twice.
+        env, again = self.exchange(client, seqs)
+        self.assertEqual((env["code"], again), ("0000", answer))
+        self.assertEqual(self.state(reg)["status"]["power"], player["after"]["power"])
+        # The other two heroes pass the first rank.
+        _, up = self.exchange(client, [h["boxseq"] for h in heroes[1:]])
+        self.assertEqual((up["player"]["before"]["level"], up["player"]["after"]["level"]), ("1", "2"))
+        self.assertEqual(up["playerinfo"]["lv"], "2")
+
+    def test_a_conversion_holding_an_entry_it_may_not_take_is_refused_and_takes_nothing(self):
+        client, reg = self.register(True)
+        entries = self.box(client)["boxlist"]
+        free = next(e["boxseq"] for e in entries[5:] if e["favoriteflg"] == "0")
+        favourite = next(e["boxseq"] for e in entries if e["favoriteflg"] == "1")
+        cases = {"a party member": [free, entries[0]["boxseq"]], "a favourite": [free, favourite],
+                 "a missing entry": [free, "99999"], "a repeated entry": [free, free],
+                 "nothing": []}
+        for what, seqs in cases.items():
+            with self.subTest(what):
+                env, _ = self.exchange(client, seqs)
+                self.assertEqual(env["code"], "9999")
+        for what, body in {"no list": {}, "not JSON": {"itemlist": "[{"},
+                           "not a list": {"itemlist": '{"boxseq": "6"}'}}.items():
+            with self.subTest(what):
+                self.assertEqual(client.post("box_item_exchange", body)[0]["code"], "9999")
+        self.assertEqual(self.box(client)["boxlist"], entries)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,67 @@
+"""The box's conversion (box_item_exchange): the listed entries leave the stored box, and
+the account gains power and player experience by the client's own rule, so the two sides
+show the same totals. A re-sent list that the last conversion already took gets that
+conversion's answer again instead of a refusal or a second grant."""
+import json
+
+from . import state as st
+from .masterdata import change_powers, to_int
+
+
+def _gains(powers, entries):
+    """(power, exp) of the entries: a hero gives its level as experience, a monster or a bait
+    its table's power a level times its level, a level below 1 counting 1."""
+    power = exp = 0
+    for e in entries:
+        level = max(1, to_int(e.get("lv")))
+        if e.get("boxkind") == "1":
+            exp += level
+        else:
+            power += powers.get((e.get("boxkind"), to_int(e.get("id"))), 0) * level
+    return power, exp
+
+
+def _listed(req, error):
+    from .game import ApiError, _field
+    try:
+        items = json.loads(_field(req, "itemlist") or "")
+    except (TypeError, ValueError):
+        raise ApiError(error) from None
+    if not isinstance(items, list) or not items:
+        raise ApiError(error)
+    seqs = [str(i.get("boxseq", "")) if isinstance(i, dict) else "" for i in items]
+    if any(not s for s in seqs) or len(set(seqs)) != len(seqs):
+        raise ApiError(error)
+    return seqs
+
+
+def handlers(game):
+    from .game import ApiError, BAD_REQUEST
+    powers = {}
+
+    def exchange(account, req, form):
+        s = account["state"]
+        seqs = _listed(req, BAD_REQUEST)
+        last = s.get("last_exchange")
+        if last and last["itemlist"] == seqs and all(st.box_entry(s, q) is None for q in seqs):
+            return last["answer"]
+        entries = [st.box_entry(s, q) for q in seqs]
+        if any(e is None or e.get("favoriteflg") == "1" or e.get("partyflg") == "1" for e in entries):
+            raise ApiError(BAD_REQUEST)
+        if not powers:
+            powers.update(change_powers(game.master))
+        power, exp = _gains(powers, entries)
+        before = game._player_snapshot(account)
+        s["box"] = [e for e in s["box"] if e["boxseq"] not in seqs]
+        st.set_player_exp(s, game.master, to_int(s["status"]["exp"]) + exp)
+        s["status"]["power"] = str(to_int(s["status"]["power"]) + power)
+        st.refresh_party_flags(s)
+        answer = {"player": {"level": s["status"]["lv"], "getpower": str(power),
+                             "getexp": str(exp), "before": before,
+                             "after": game._player_snapshot(account)},
+                  "playerinfo": game.status(account)}
+        s["last_exchange"] = {"itemlist": seqs, "answer": answer}
+        game.save(account)
+        return answer
+
+    return {"box_item_exchange": exchange}
