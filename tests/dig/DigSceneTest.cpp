@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -1019,6 +1020,17 @@ TEST_F(DigShopTest, TheListIsPricedByTheStoneRowForTheTimeLeftAndRepricedAcrossA
     EXPECT_EQ(Price(0), "3");
     EXPECT_EQ(Price(1), "20");
     EXPECT_EQ(List()->GetShopItemInfo(0)->gold, "3");
+    // Drawn over the dig page: a gold row and a silver row with their coins.
+    qeltest::FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    const std::string grid = "OverUIRoot/Camera/DigPanel/ShopPanel/ItemList/ScrollView/Grid/";
+    const auto goldCoin = frame.AtObject(grid + "0/Right/Stone/Sprite");
+    const auto silverCoin = frame.AtObject(grid + "1/Right/Stone/Sprite");
+    ASSERT_TRUE(goldCoin && silverCoin);
+    EXPECT_TRUE(qeltest::Near(*goldCoin, 240, 200, 40, 30)) << qeltest::Rgb(*goldCoin);
+    EXPECT_TRUE(qeltest::Near(*silverCoin, 200, 200, 210, 30)) << qeltest::Rgb(*silverCoin);
+    if (const char* out = std::getenv("QEL_TEST_FRAMES"))
+        frame.Save(std::string(out) + "/dig_shop_list.png");
     // Below 30 minutes the 1800 row applies to every priced row in that frame.
     h.Device().Advance((3599 - 1799) * 1000);
     h.Step();
