@@ -61,6 +61,30 @@ def add_sample_entries(state, master, now_ticks):
     for bait_id in master.sample_baits():
         add_box_entry(state, "3", bait_id, now_ticks)
     add_sample_recipes(state, master)
+    add_sample_compose_entries(state, master, now_ticks, party)
+
+
+# Composition's sample: the level of its base and the composition baits (below and at rank 3).
+SAMPLE_COMPOSE_LEVEL = 3
+SAMPLE_COMPOSE_BAITS = (11, 11, 12)
+# Power enough to feed the sample's baits to its base.
+SAMPLE_COMPOSE_POWER = 20000
+
+
+def add_sample_compose_entries(state, master, now_ticks, party):
+    """A base below its limit, its experience where its level starts, and baits to feed it."""
+    monsters = master.sample_monsters(party)
+    if monsters:
+        m = monsters[0]
+        table = master.monster_levels.get((m["blockLv"], m["evolution"])) or []
+        exp = next((frm for lv, frm in table if lv == SAMPLE_COMPOSE_LEVEL),
+                   (SAMPLE_COMPOSE_LEVEL - 1) * 100)
+        entry = add_box_entry(state, "2", m["id"], now_ticks, lv=SAMPLE_COMPOSE_LEVEL)
+        entry["exp"] = str(exp)
+    for bait_id in SAMPLE_COMPOSE_BAITS:
+        add_box_entry(state, "3", bait_id, now_ticks)
+    status = state["status"]
+    status["power"] = str(max(to_int(status["power"]), SAMPLE_COMPOSE_POWER))
 
 
 def capture_hero(state, hero_id):
