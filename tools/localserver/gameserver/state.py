@@ -83,6 +83,11 @@ def add_sample_compose_entries(state, master, now_ticks, party):
         entry["exp"] = str(exp)
     for bait_id in SAMPLE_COMPOSE_BAITS:
         add_box_entry(state, "3", bait_id, now_ticks)
+    # A bait's entry carries its experience, which the client's preview adds up.
+    baits = master.bait_table()
+    for e in state["box"]:
+        if e["boxkind"] == "3" and to_int(e["id"]) in baits:
+            e["exp"] = str(baits[to_int(e["id"])]["exp"])
     status = state["status"]
     status["power"] = str(max(to_int(status["power"]), SAMPLE_COMPOSE_POWER))
 
