@@ -363,6 +363,8 @@ TEST_F(MaouRoomComposeTest, TheRequestListsTheBaitsInSlotOrderAndTheAnswerShowsT
     ASSERT_TRUE(h.StepUntilWithAnswers(
         [&] { return Room()->GetPhase() == P::MaouRoomPhaseComposeDirect; }, "the presentation"));
     EXPECT_EQ(info->GetPower(), 777u);
+    EXPECT_FLOAT_EQ(PanelOf(MaouRoomPhasePanel::MaouRoomPhasePanelAnimation)->Alpha(), 1.f)
+        << "the presentation's panel is shown at once";
     const auto& materials = Room()->MonsterAnimResInfoList();
     ASSERT_EQ(materials.size(), 5u);
     EXPECT_EQ((std::vector<int>{materials[0].id, materials[1].id, materials[2].id}),

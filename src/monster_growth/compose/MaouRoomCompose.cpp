@@ -14,7 +14,6 @@
 #include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/box/MaouRoomBox.h"
-#include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/box/MaouRoomBoxSelect.h"
 #include "monster_room/common/RoomChildRefs.h"
 #include "monster_room/presentation/MaouRoomBase.h"
@@ -549,14 +548,13 @@ void MaouRoomCompose::GuideComposeSelectBaseEnabled(int index, bool enabled) {
 }
 
 void MaouRoomCompose::SetBulkWindowButtons(bool clear, bool decision) {
-    Room::MaouRoomBox* box = Box();
-    Room::MaouRoomBoxPanelManager* panel = box ? box->PanelManager() : nullptr;
-    if (!panel) return;
+    eng::GameObject* window = boxObj_.Get();
+    if (!window) return;
     const auto set = [](eng::GameObject* o, bool on) {
         if (auto* b = o ? o->GetComponent<eng::ui::Button>() : nullptr) b->SetEnabled(on);
     };
-    set(panel->ComposeDataClearButton(), clear);
-    set(panel->ComposeDataDecisionButton(), decision);
+    set(window->Find("ClearButton"), clear);
+    set(window->Find("DecisionButton"), decision);
 }
 
 }  // namespace Qel::Growth

@@ -35,12 +35,16 @@ bool MainTutorialEnded() {
     return !tutorial || tutorial->IsEndMainTutorial();
 }
 
+// The box panel's widgets (the box itself finds them only once its cells are made).
+Room::MaouRoomBoxPanelManager* BoxPanelOf(Room::MaouRoom& room) {
+    eng::ui::Panel* boxPanel = room.PhasePanel(Panel::MaouRoomPhasePanelBox);
+    return boxPanel ? boxPanel->Owner().GetComponentInChildren<Room::MaouRoomBoxPanelManager>(true)
+                    : nullptr;
+}
+
 // The box panel's compose window, given its numbers from their template once.
 eng::GameObject* ComposeWindow(Room::MaouRoom& room) {
-    eng::ui::Panel* boxPanel = room.PhasePanel(Panel::MaouRoomPhasePanelBox);
-    auto* manager = boxPanel
-                        ? boxPanel->Owner().GetComponentInChildren<Room::MaouRoomBoxPanelManager>(true)
-                        : nullptr;
+    Room::MaouRoomBoxPanelManager* manager = BoxPanelOf(room);
     eng::GameObject* window = manager ? manager->ComposeDataPanel() : nullptr;
     if (window && !window->Find("Text"))
         if (eng::GameObject* placed =
@@ -181,8 +185,7 @@ void MaouRoomComposeScreen::BindButtons() {
              [i](auto& s) { s.OnClickItem(i); });
     bind(c.Button(Type::BulkAdd).btn.Get(), [](auto& s) { s.OnClickItem(-1); });
     bind(c.Button(Type::Start).btn.Get(), [](auto& s) { s.OnClickCompose(); });
-    Room::MaouRoomBox* box = Box();
-    Room::MaouRoomBoxPanelManager* manager = box ? box->PanelManager() : nullptr;
+    Room::MaouRoomBoxPanelManager* manager = BoxPanelOf(room_);
     if (!manager) return;
     const auto buttonOf = [](eng::GameObject* o) {
         return o ? o->GetComponent<eng::ui::Button>() : nullptr;
