@@ -1,7 +1,8 @@
 // Composition in the room against the local game server: the menu's Compose entry, a base and
-// two baits chosen in bulk, Start with the rare one confirmed, the request and the result presentation (its data window
-// captured), back on the panel with the grown base and empty slots; the server keeps the new
-// level without the baits, and the way back to the menu downloads the box again.
+// two baits chosen in bulk, Start with the rare one confirmed, the request and the result
+// presentation (its data window captured), back on the panel with the grown base and empty slots;
+// the server keeps the new level without the baits, and the way back to the menu downloads the box
+// again.
 #include <gtest/gtest.h>
 
 #include "app/MonsterRoomFixture.h"
@@ -28,7 +29,8 @@ TEST_F(MonsterRoomTest, ACompositionInBulkGrowsTheBaseTheServerKeeps) {
     }
     // The rank-3 bait after it: worth enough to level up, and confirmed first.
     for (const auto& e : state["box"])
-        if (e["boxkind"] == "3" && e["id"] == "12" && baits.size() == 1) baits.push_back(e["boxseq"]);
+        if (e["boxkind"] == "3" && e["id"] == "12" && baits.size() == 1)
+            baits.push_back(e["boxseq"]);
     ASSERT_FALSE(base.empty());
     ASSERT_EQ(baits.size(), 2u);
     Qel::TutorialManager::Instance()->SetSubState(Qel::TutorialType::SubMonsterStrongly, true);
@@ -37,7 +39,9 @@ TEST_F(MonsterRoomTest, ACompositionInBulkGrowsTheBaseTheServerKeeps) {
     ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/01"));
     ASSERT_TRUE(AwaitScreen(MaouRoomPhase::MaouRoomPhaseComposeMonster, "the base choice"));
     Qel::Room::MaouRoom* room = Panel()->Room();
-    const auto phaseIs = [room](MaouRoomPhase p) { return [room, p] { return room->CheckPhase(p); }; };
+    const auto phaseIs = [room](MaouRoomPhase p) {
+        return [room, p] { return room->CheckPhase(p); };
+    };
     ASSERT_TRUE(h.Tap(Box()->GetBoxData(base)->GetItemObj()->HierarchyPath()));
     ASSERT_TRUE(Await(phaseIs(MaouRoomPhase::MaouRoomPhaseCompose), "the panel"));
     const std::string panel = std::string(kRoom) + "PhaseMain/ComposePanel/";
@@ -127,7 +131,8 @@ TEST_F(MonsterRoomTest, ACompositionInBulkGrowsTheBaseTheServerKeeps) {
     // Back to the base choice, then to the menu: the changed box is downloaded again.
     server->ClearLog();
     room->GetMenuInfoManager()->SetSelectButton(Qel::MenuButtonType::Back);
-    ASSERT_TRUE(Await(phaseIs(MaouRoomPhase::MaouRoomPhaseComposeMonster), "the base choice again"));
+    ASSERT_TRUE(
+        Await(phaseIs(MaouRoomPhase::MaouRoomPhaseComposeMonster), "the base choice again"));
     room->GetMenuInfoManager()->SetSelectButton(Qel::MenuButtonType::Back);
     ASSERT_TRUE(Await([&] { return Sent("box_data") == 1 && Panel()->IsMain(); }, "the menu", 900));
     EXPECT_EQ(Box()->GetBoxData(base)->GetLv(), std::stoi(grown["lv"].get<std::string>()));

@@ -2,9 +2,8 @@
 // server: the base and bait choices with the slot rules, the panel's numbers on a five-row
 // level table, the confirmation of rare baits, the request's bytes, and the answer's way
 // through the result presentation back to the panel.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
@@ -51,12 +50,12 @@ std::string Entry(const std::string& seq, const std::string& kind, int id, int l
 // to 7, 11 and 13 (bait 11 rank 1, 12 rank 3, 13 rank 5), an evolution bait 8, a skill bait
 // 9, a favourite 10, a hero 12.
 const std::vector<std::string> kBox = {
-    Entry("1", "2", 1, 2, 5, 100),        Entry("2", "2", 1, 5, 5, 1000),
-    Entry("3", "2", 1, 4, 5, 600, true),  Entry("4", "3", 11, 1, 1, 200),
-    Entry("5", "3", 11, 1, 1, 50),        Entry("6", "3", 12, 1, 1, 5000),
-    Entry("7", "3", 12, 1, 1, 0),         Entry("8", "3", 1, 1, 1, 0),
-    Entry("9", "3", 21, 1, 1, 0),         Entry("10", "3", 11, 1, 1, 100, true),
-    Entry("11", "3", 13, 1, 1, 0),        Entry("12", "1", 1, 1, 1, 0),
+    Entry("1", "2", 1, 2, 5, 100),       Entry("2", "2", 1, 5, 5, 1000),
+    Entry("3", "2", 1, 4, 5, 600, true), Entry("4", "3", 11, 1, 1, 200),
+    Entry("5", "3", 11, 1, 1, 50),       Entry("6", "3", 12, 1, 1, 5000),
+    Entry("7", "3", 12, 1, 1, 0),        Entry("8", "3", 1, 1, 1, 0),
+    Entry("9", "3", 21, 1, 1, 0),        Entry("10", "3", 11, 1, 1, 100, true),
+    Entry("11", "3", 13, 1, 1, 0),       Entry("12", "1", 1, 1, 1, 0),
     Entry("13", "3", 11, 1, 1, 0)};
 
 std::string BoxList(const std::vector<std::string>& entries) {
@@ -114,7 +113,8 @@ protected:
         std::vector<std::string> out;
         for (const auto& e : Box().GetBoxObjData())
             if (e->GetCheckActive() &&
-                (!baitsOnly || e->GetItemAttribute() == Qel::Domain::Box::ItemAttribute::ItemAttributeItem))
+                (!baitsOnly ||
+                 e->GetItemAttribute() == Qel::Domain::Box::ItemAttribute::ItemAttributeItem))
                 out.push_back(e->GetBoxSeq());
         std::sort(out.begin(), out.end());
         return out;
@@ -140,15 +140,6 @@ protected:
     }
     static std::string Text(eng::ui::Label* l) { return l ? l->Text() : "<none>"; }
     static eng::Color ColorOf(eng::ui::Label* l) { return l ? l->color : eng::Color{}; }
-    ::testing::AssertionResult ReadLine() {
-        return h.StepUntil(
-            [&] {
-                if (advice->IsEndMessageWindow()) return true;
-                advice->NextMessage();
-                return false;
-            },
-            600, "the line read");
-    }
 
 private:
     std::function<std::optional<bool>()> savedTutorialEnd_;
@@ -181,9 +172,9 @@ TEST_F(MaouRoomComposeTest, SlotsFillInTapOrderAndSingleModeReplacesMovesOrEmpti
         V slots;
     };
     const Step bulk[] = {
-        {"4", {"4", "-", "-", "-", "-"}},  {"5", {"4", "5", "-", "-", "-"}},
-        {"6", {"4", "5", "6", "-", "-"}},  {"5", {"4", "-", "6", "-", "-"}},
-        {"7", {"4", "7", "6", "-", "-"}},  {"11", {"4", "7", "6", "11", "-"}},
+        {"4", {"4", "-", "-", "-", "-"}},    {"5", {"4", "5", "-", "-", "-"}},
+        {"6", {"4", "5", "6", "-", "-"}},    {"5", {"4", "-", "6", "-", "-"}},
+        {"7", {"4", "7", "6", "-", "-"}},    {"11", {"4", "7", "6", "11", "-"}},
         {"13", {"4", "7", "6", "11", "13"}}, {"5", {"4", "7", "6", "11", "13"}},
     };
     for (const Step& s : bulk) {
@@ -341,7 +332,8 @@ TEST_F(MaouRoomComposeTest, TheRequestListsTheBaitsInSlotOrderAndTheAnswerShowsT
     TapCell("5");
     ASSERT_TRUE(At(P::MaouRoomPhaseCompose));
     // The base grown to level 3, the baits gone; no player status in the answer.
-    std::vector<std::string> after = {Entry("1", "2", 1, 3, 5, 350), Entry("2", "2", 1, 5, 5, 1000)};
+    std::vector<std::string> after = {Entry("1", "2", 1, 3, 5, 350),
+                                      Entry("2", "2", 1, 5, 5, 1000)};
     h.Answer(Kind::SynthesisReinforceExec, "", "9999");
     h.Answer(Kind::SynthesisReinforceExec,
              R"({"power":"777","maxbox":"100","num":"2","boxlist":[)" + BoxList(after) + "]}");
@@ -384,14 +376,45 @@ TEST_F(MaouRoomComposeTest, TheRequestListsTheBaitsInSlotOrderAndTheAnswerShowsT
     EXPECT_EQ(Slots(), std::vector<std::string>(5, "-"));
     EXPECT_EQ(Checked(), std::vector<std::string>{"1"});
     EXPECT_EQ(Box().GetBoxObjData().size(), 2u);
+    EXPECT_TRUE(Room()->Lessons().IsEndComposeExec());
+}
+
+TEST_F(MaouRoomComposeTest, TheLessonGuidesTheSlotsButtonsAndCountsTheChecks) {
+    const auto& lessons = Room()->Lessons();
+    ASSERT_TRUE(lessons.SetAllComposeSelectBaseDisabled && lessons.IsEndComposeExec &&
+                lessons.GetBoxDataCheckCount && lessons.GuideBoxDataList);
+    ASSERT_TRUE(ChooseBase("1"));
+    lessons.SetAllComposeSelectBaseDisabled();
+    for (const auto& slot : Compose().TopObjects()) {
+        EXPECT_FALSE(slot.button->IsEnabled());
+        EXPECT_EQ(slot.bgSprite->color, MaouRoomCompose::BgSpriteDarkColor.ToColor());
+    }
+    EXPECT_FALSE(Compose().Button(Type::BulkAdd).btn->IsEnabled());
+    lessons.GuideComposeSelectBulkAddEnabled(true);
+    EXPECT_TRUE(Compose().Button(Type::BulkAdd).btn->IsEnabled());
+    ASSERT_TRUE(OpenBaits(-1));
+    lessons.SetAllBoxDataListDisabled();
+    lessons.GuideBoxDataList(3, 12);
+    EXPECT_TRUE(Enabled("6"));
+    EXPECT_TRUE(Enabled("7"));
+    EXPECT_FALSE(Enabled("4"));
+    TapCell("6");
+    EXPECT_EQ(lessons.GetBoxDataCheckCount(), 1);
+    lessons.SetAllComposeSelectBaitButtonDisabled();
+    lessons.GuideComposeSelectBaitDecisionButton();
+    auto* window = Compose().BoxWindow();
+    EXPECT_FALSE(window->Find("ClearButton")->GetComponent<eng::ui::Button>()->IsEnabled());
+    EXPECT_TRUE(window->Find("DecisionButton")->GetComponent<eng::ui::Button>()->IsEnabled());
+    EXPECT_FALSE(lessons.IsEndComposeExec());
+    window->Find("DecisionButton")->GetComponent<eng::ui::Button>()->onClick();
+    ASSERT_TRUE(At(P::MaouRoomPhaseCompose)) << "the decision button is bound";
 }
 
 TEST_F(MaouRoomComposeTest, AnAnswerWithoutTheBaseReturnsToTheBaseChoice) {
     ASSERT_TRUE(ChooseBase("1"));
     ASSERT_TRUE(Pick({"4"}));
-    h.Answer(Kind::SynthesisReinforceExec,
-             R"({"power":"5","maxbox":"100","num":"1","boxlist":[)" +
-                 Entry("2", "2", 1, 5, 5, 1000) + "]}");
+    h.Answer(Kind::SynthesisReinforceExec, R"({"power":"5","maxbox":"100","num":"1","boxlist":[)" +
+                                               Entry("2", "2", 1, 5, 5, 1000) + "]}");
     ComposeScreen().OnClickCompose();
     ASSERT_TRUE(h.StepUntilWithAnswers(
         [&] {

@@ -84,7 +84,8 @@ ComposePreview PreviewCompose(const std::vector<NeedExp>* rows, const ComposeBas
         }
     const int k = GetNowExpListIndex(rows, out.nextLevel);
     if (k >= 1)
-        out.maxExp = (*rows)[static_cast<size_t>(k)].Exp() - (*rows)[static_cast<size_t>(k - 1)].Exp();
+        out.maxExp =
+            (*rows)[static_cast<size_t>(k)].Exp() - (*rows)[static_cast<size_t>(k - 1)].Exp();
     return out;
 }
 
@@ -92,8 +93,7 @@ int64_t ComposeCost(int getExp, int level, bool mainTutorialEnded) {
     return mainTutorialEnded ? Domain::Core::GameFormula::ReinforcePower(getExp, level) : 0;
 }
 
-bool CanStartCompose(int filledSlots, const ComposeBaseValues& base, int64_t need,
-                     uint32_t power) {
+bool CanStartCompose(int filledSlots, const ComposeBaseValues& base, int64_t need, uint32_t power) {
     return filledSlots > 0 && base.level < base.limit && need <= static_cast<int64_t>(power);
 }
 

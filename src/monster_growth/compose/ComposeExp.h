@@ -21,13 +21,13 @@ struct ComposeBaseValues {
 };
 
 struct ComposePreview {
-    int getExp = 0;      // after the cap
+    int getExp = 0;  // after the cap
     int nextLevel = 0;
     int nextCalculateLevel = 0;
     int beforExp = 0;
-    int afterExp = 0;    // still needed for the level after nextLevel
+    int afterExp = 0;  // still needed for the level after nextLevel
     float expValue = 0.f;
-    int maxExp = 0;      // the span of the level after nextLevel, 0 past the rows
+    int maxExp = 0;       // the span of the level after nextLevel, 0 past the rows
     bool walked = false;  // the level walk ran (the after plate shows its values)
 };
 
@@ -49,7 +49,6 @@ ComposePreview PreviewCompose(const std::vector<NeedExp>* rows, const ComposeBas
 int64_t ComposeCost(int getExp, int level, bool mainTutorialEnded);
 // Start is allowed with a bait placed, the base below its limit and the power to pay;
 // compared in 64 bits, so a cost past the header's 32 bits never wraps to affordable.
-bool CanStartCompose(int filledSlots, const ComposeBaseValues& base, int64_t need,
-                     uint32_t power);
+bool CanStartCompose(int filledSlots, const ComposeBaseValues& base, int64_t need, uint32_t power);
 
 }  // namespace Qel::Growth

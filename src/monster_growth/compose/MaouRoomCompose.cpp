@@ -60,7 +60,8 @@ void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
 }
 
 void ClearPicture(const eng::Ref<eng::ui::TextureWidget>& t) {
-    if (eng::ui::TextureWidget* texture = t.Get()) texture->SetTexture(std::shared_ptr<eng::Texture>{});
+    if (eng::ui::TextureWidget* texture = t.Get())
+        texture->SetTexture(std::shared_ptr<eng::Texture>{});
 }
 
 void LoadPicture(const eng::Ref<eng::ui::TextureWidget>& t, int kindId, int id) {
@@ -187,13 +188,11 @@ void MaouRoomCompose::ComposeBoxDataInit() {
         const ItemAttribute kind = e->GetItemAttribute();
         bool enabled = false;
         if (kind == ItemAttribute::ItemAttributeMonster && !e->IsDefaultBgSprite()) {
-            if (select)
-                select->SetEvent(Binding::ComposeMonster, baseTap_);
+            if (select) select->SetEvent(Binding::ComposeMonster, baseTap_);
             enabled = e->GetLv() < e->GetLevelLimit();
             e->SetActiveLimit(!enabled);
         } else if (kind == ItemAttribute::ItemAttributeItem && IsComposeBait(*e)) {
-            if (select)
-                select->SetEvent(Binding::ComposeItem, baitTap_);
+            if (select) select->SetEvent(Binding::ComposeItem, baitTap_);
         } else {
             if (kind == ItemAttribute::ItemAttributeMonster) e->SetEquipActive(false);
             if (select) select->SetEvent(Binding::Status, {});
@@ -208,8 +207,8 @@ void MaouRoomCompose::ComposeSelectMonsterOpen() {
     if (!box) return;
     for (const auto& e : box->GetBoxObjData()) {
         e->SetCheckActive(false);
-        const bool monster = e->GetItemAttribute() == ItemAttribute::ItemAttributeMonster &&
-                             !e->IsDefaultBgSprite();
+        const bool monster =
+            e->GetItemAttribute() == ItemAttribute::ItemAttributeMonster && !e->IsDefaultBgSprite();
         const bool below = monster && e->GetLv() < e->GetLevelLimit();
         e->SetButtonEnabled(below);
         if (monster) e->SetActiveLimit(!below);
@@ -238,8 +237,8 @@ void MaouRoomCompose::Initialize(int num) {
 
     ResetComposeAfterData();
     const Domain::Box::BoxEntryModel& base = *b.boxObjData;
-    const int attack = Domain::Monster::MonsterUtility::GetAttack(b.id, base.GetCalculateLevel(),
-                                                                   base.GetPlus());
+    const int attack =
+        Domain::Monster::MonsterUtility::GetAttack(b.id, base.GetCalculateLevel(), base.GetPlus());
     for (auto& p : m_CcpoParam) {
         if (eng::ui::Sprite* bg = p.namebg.Get())
             bg->SetSpriteName(MaouRoomBase::GetBlockName(base.GetType() - 1));
@@ -418,8 +417,8 @@ void MaouRoomCompose::UpdateComposeData() {
     if (Room::MaouRoomBox* box = Box())
         for (const auto& e : box->GetBoxObjData())
             if (seqs.count(e->GetBoxSeq())) exp += std::max(0, e->GetExp());
-    const auto* rows = GetExpList(_synthesisReinforceData, base.GetType(),
-                                  base.GetEvolutionCurrent());
+    const auto* rows =
+        GetExpList(_synthesisReinforceData, base.GetType(), base.GetEvolutionCurrent());
     preview_ = PreviewCompose(rows, values, exp);
     // The presentation's after state starts as the before state; a walk moves it.
     auto& info = m_CmrParent.MonsterAnimInfo();

@@ -48,7 +48,14 @@ public:
     static constexpr int kConfirmRank = 3;
 
     enum class ComposeButtonType : int { BulkAdd = 0, Start = 1, Max = 2 };
-    enum class ComposeLabel : int { Num = 0, Level = 1, Exp = 2, NowPower = 3, NeedPower = 4, Max = 5 };
+    enum class ComposeLabel : int {
+        Num = 0,
+        Level = 1,
+        Exp = 2,
+        NowPower = 3,
+        NeedPower = 4,
+        Max = 5
+    };
     // A bait's kind (the bait master's): only Compose baits are eaten by composition.
     enum class ItemType : int { None = 0, Evolve = 1, Compose = 2, SkillCompose = 3 };
 

@@ -22,7 +22,8 @@ constexpr const char* kOwner = "MaouRoomComposeCheck";
 }  // namespace
 
 MaouRoomComposeCheck::MaouRoomComposeCheck(Room::MaouRoom& room) : m_CmrParent(room) {
-    eng::ui::Panel* panel = room.PhasePanel(Room::MaouRoomPhasePanel::MaouRoomPhasePanelComposeCheck);
+    eng::ui::Panel* panel =
+        room.PhasePanel(Room::MaouRoomPhasePanel::MaouRoomPhasePanelComposeCheck);
     eng::GameObject* base = panel ? &panel->Owner() : nullptr;
     if (panel) panel->SetAlpha(0.f);
     Room::FillPhasePanel(base, kPanelTemplate);
@@ -53,8 +54,7 @@ MaouRoomComposeCheck* MaouRoomComposeCheck::Of(const Room::MaouRoom& room) {
 
 void MaouRoomComposeCheck::Register(Room::MaouRoomPhaseTable& table) {
     table.Register(
-        P::MaouRoomPhaseComposeCheck, kOwner, [](float) {},
-        Room::MaouRoomPhaseTable::Input::Takes);
+        P::MaouRoomPhaseComposeCheck, kOwner, [](float) {}, Room::MaouRoomPhaseTable::Input::Takes);
     table.RegisterBack(P::MaouRoomPhaseComposeCheck, kOwner, [this] {
         if (MaouRoomComposeScreen* compose = MaouRoomComposeScreen::Of(m_CmrParent))
             compose->ComposeCheckClose();

@@ -40,9 +40,8 @@ public:
     void Initialize() override;
 
     // Fills the entries from the slots; answers how many need confirming.
-    int CheckComposeRarity(
-        const std::array<MaouRoomCompose::ComposeTopObjects, MaouRoomCompose::m_ciComposeItemMax>&
-            slots);
+    int CheckComposeRarity(const std::array<MaouRoomCompose::ComposeTopObjects,
+                                            MaouRoomCompose::m_ciComposeItemMax>& slots);
     // Shows the first count entries about the centre and hides the others.
     void SortComposeCheckObjects(int count);
     // The entries' horizontal offsets for count entries: right and left by turns.

@@ -95,16 +95,19 @@ void MaouRoomComposeScreen::Register(Room::MaouRoomPhaseTable& table) {
     table.Register(P::MaouRoomPhaseComposeMonsterLoading, kOwner, [this](float) {
         Room::MaouRoomBox* box = Box();
         if (box)
-            box->InitializeBoxCommon(false, Room::BoxListSize::OtherInit, Panel::MaouRoomPhasePanelBox,
+            box->InitializeBoxCommon(false, Room::BoxListSize::OtherInit,
+                                     Panel::MaouRoomPhasePanelBox,
                                      Room::MaouRoomBoxSort::OrderType::Other);
         TutorialManager* tutorial = TutorialManager::Instance();
         if (!tutorial || !tutorial->IsEndMainTutorial() ||
             tutorial->IsSubState(TutorialType::SubMonsterStrongly)) {
-            room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBox, P::MaouRoomPhaseComposeMonster);
+            room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBox,
+                                           P::MaouRoomPhaseComposeMonster);
         } else {
             room_._SetTutorialNextPhase(P::MaouRoomPhaseComposeMonster);
             room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBox, P::MaouRoomPhaseTutorial);
-            tutorial->InitTutorialPanel(room_.GetMenuInfoManager(), TutorialType::SubMonsterStrongly,
+            tutorial->InitTutorialPanel(room_.GetMenuInfoManager(),
+                                        TutorialType::SubMonsterStrongly,
                                         TutorialPanelType::MonsterStrongly, "OverUIRoot/Camera");
             if (box) box->SetBoxScroll(false);
         }
@@ -172,7 +175,8 @@ void MaouRoomComposeScreen::OnClose() {
 
 void MaouRoomComposeScreen::BindButtons() {
     eng::Ref<Room::MaouRoom> self(&room_);
-    const auto bind = [self](eng::ui::Button* button, std::function<void(MaouRoomComposeScreen&)> act) {
+    const auto bind = [self](eng::ui::Button* button,
+                             std::function<void(MaouRoomComposeScreen&)> act) {
         if (!button) return;
         button->onClick.Set([self, act = std::move(act)] {
             if (MaouRoomComposeScreen* screen = self ? Of(*self) : nullptr) act(*screen);
@@ -218,8 +222,8 @@ void MaouRoomComposeScreen::FillLessons() {
             auto* b = box();
             if (!b) return 0;
             const auto& list = b->GetBoxObjData();
-            return static_cast<int>(std::count_if(list.begin(), list.end(),
-                                                  [](const auto& e) { return e->GetCheckActive(); }));
+            return static_cast<int>(std::count_if(
+                list.begin(), list.end(), [](const auto& e) { return e->GetCheckActive(); }));
         };
     l.SetAllComposeSelectBaseDisabled = [compose] {
         if (auto* c = compose()) c->SetAllComposeSelectBaseDisabled();
@@ -312,8 +316,8 @@ void MaouRoomComposeScreen::ComposeSelectBoxClose() {
 bool MaouRoomComposeScreen::CheckComposeRarity() {
     MaouRoomComposeCheck* check = MaouRoomComposeCheck::Of(room_);
     if (check && check->CheckComposeRarity(compose_->TopObjects()) > 0) {
-        room_.SetTargetPanelFade(Panel::MaouRoomPhasePanelComposeCheck, P::MaouRoomPhaseComposeCheck,
-                                 true);
+        room_.SetTargetPanelFade(Panel::MaouRoomPhasePanelComposeCheck,
+                                 P::MaouRoomPhaseComposeCheck, true);
         return true;
     }
     room_.SetPhase(P::MaouRoomPhaseComposeSend);
@@ -365,7 +369,8 @@ void MaouRoomComposeScreen::ResetCompose() {
     compose_->ClearComposeItem();
     if (m_pComposeExecData)
         room_.ResetItemBoxData(m_pComposeExecData->num.value_or(""),
-                               m_pComposeExecData->maxbox.value_or(""), m_pComposeExecData->boxlist);
+                               m_pComposeExecData->maxbox.value_or(""),
+                               m_pComposeExecData->boxlist);
     compose_->ComposeBoxDataInit();
     Room::MaouRoomBox* box = Box();
     const int index = box ? box->SearchBoxDataIndex(seq) : -1;
