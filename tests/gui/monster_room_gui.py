@@ -261,8 +261,9 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             deadline = time.time() + 120
             while done not in gui.log():
                 self.assertLess(time.time(), deadline, "the presentation read through")
-                if self.shown(gui, OVER + "AdviceWindow"):
-                    self.tap(gui, OVER + "AdviceWindow")
+                # The demon lord's lines go on at a touch of his window.
+                if self.shown(gui, OVER + "AdviceWindow/Window"):
+                    gui.plain_click(OVER + "AdviceWindow/Window")
                 time.sleep(0.7)
             gui.wait(lambda: gui.shown(level, alpha=1.0), "the panel after the result")
             time.sleep(1.0)
