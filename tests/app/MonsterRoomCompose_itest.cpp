@@ -138,4 +138,86 @@ TEST_F(MonsterRoomTest, ACompositionInBulkGrowsTheBaseTheServerKeeps) {
     EXPECT_EQ(Box()->GetBoxData(base)->GetLv(), std::stoi(grown["lv"].get<std::string>()));
 }
 
+// The home's lesson of main state 7, played through the real room: each step lights what it
+// guides, the composition's report moves the server on to the evolution's lesson, and the
+// footer shows again after the presentation.
+TEST_F(MonsterRoomTest, TheComposeLessonLeadsThroughTheRoomToACompositionAndReportsIt) {
+    server->Control("POST", "settings", {{"sample_account", true}});
+    (void)h.LoadScene(Qel::MainMenu::kSceneName);
+    ASSERT_TRUE(Await([&] { return Sent("home_data") >= 1; }, "registered"));
+    server->Control("POST", "account",
+                    {{"status", {{"maintutorial", "6"}, {"subtutorial", std::string(15, '1')}}}});
+    (void)h.LoadScene(Qel::MainMenu::kSceneName);
+    const auto step = [&] {
+        const auto* ops = Root() ? Root()->TutorialOperations() : nullptr;
+        return ops && !ops->empty() ? static_cast<int>(ops->back().OperationType) : 0;
+    };
+    const auto reach = [&](int op, const char* what) {
+        return Await(
+            [&] {
+                if (auto* advice = Root() ? Root()->AdviceWindow() : nullptr)
+                    if (!advice->IsEndMessageWindow()) advice->NextMessage();
+                return step() == op;
+            },
+            what, 1200);
+    };
+    ASSERT_TRUE(reach(131, "the lit room button"));
+    ASSERT_TRUE(h.Tap(std::string(kFooter) + "MaouRoom"));
+    ASSERT_TRUE(reach(150, "the lit Compose entry"));
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/01"));
+    ASSERT_TRUE(reach(151, "the guided base"));
+    Qel::Room::MaouRoom* room = Panel()->Room();
+    ASSERT_TRUE(room->CheckPhase(MaouRoomPhase::MaouRoomPhaseComposeMonster));
+    const Qel::UI::BoxObjData* base = nullptr;
+    int enabled = 0;
+    for (const auto& e : Box()->GetBoxObjData())
+        if (e->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled()) {
+            ++enabled;
+            base = e.get();
+        }
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->GetID(), 0) << "only the guided monster takes a tap";
+    EXPECT_EQ(enabled, 1);
+    ASSERT_TRUE(Await([] { return eng::InputGate::Holders().empty(); }, "touch free"))
+        << fmt::format("{}", fmt::join(eng::InputGate::Holders(), ","));
+    ASSERT_TRUE(h.Tap(base->GetItemObj()->HierarchyPath()));
+    ASSERT_TRUE(reach(155, "the bulk choice lit"));
+    const std::string panel = std::string(kRoom) + "PhaseMain/ComposePanel/";
+    auto& compose = MaouRoomComposeScreen::Of(*room)->Compose();
+    using Type = Qel::Growth::MaouRoomCompose::ComposeButtonType;
+    EXPECT_FALSE(compose.Button(Type::Start).btn->IsEnabled());
+    EXPECT_FALSE(compose.TopObjects()[0].button->IsEnabled());
+    ASSERT_TRUE(h.Tap(panel + "Top/Button"));
+    ASSERT_TRUE(reach(157, "the guided bait"));
+    const Qel::UI::BoxObjData* bait = nullptr;
+    for (const auto& e : Box()->GetBoxObjData())
+        if (e->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled()) bait = e.get();
+    ASSERT_NE(bait, nullptr);
+    EXPECT_EQ(bait->GetID(), 11);
+    ASSERT_TRUE(h.Tap(bait->GetItemObj()->HierarchyPath()));
+    // One bait checked: the decision is lit and the lesson waits for the panel.
+    ASSERT_TRUE(reach(151, "the decision lit"));
+    h.Step(2);
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "PhaseMain/BoxPanel/ComposeDataPanel/DecisionButton"));
+    ASSERT_TRUE(reach(169, "Start lit"));
+    h.Step(2);
+    EXPECT_TRUE(compose.Button(Type::Start).btn->IsEnabled());
+    EXPECT_EQ(h.Text(panel + "Bottom/Cost/Value"), "0") << "free in the lesson";
+    ASSERT_TRUE(h.Tap(panel + "Button/Button"));
+    ASSERT_TRUE(reach(159, "the composition reported"));
+    EXPECT_EQ(Sent("synthesis_reinforce_exec"), 1);
+    ASSERT_TRUE(Await(
+        [&] {
+            if (auto* advice = room->AdviceWindow())
+                if (!advice->IsEndMessageWindow()) advice->NextMessage();
+            return room->CheckPhase(MaouRoomPhase::MaouRoomPhaseCompose) &&
+                   Qel::TutorialManager::Instance()->GetMainState() ==
+                       Qel::MainTutorialState::Compose;
+        },
+        "the presentation over and the lesson ended", 1500));
+    EXPECT_EQ(server->Control("GET", "account")["state"]["status"]["maintutorial"], "7");
+    EXPECT_EQ(Qel::TutorialManager::Instance()->GetMainState(), Qel::MainTutorialState::Compose);
+    EXPECT_TRUE(h.IsActive(std::string(kFooter) + "MaouRoom")) << "the footer is back";
+}
+
 }  // namespace
