@@ -38,13 +38,6 @@ bool MainTutorialEnded() {
     return !tutorial || tutorial->IsEndMainTutorial();
 }
 
-std::vector<eng::Ref<eng::GameObject>> ChildrenOf(eng::GameObject* parent) {
-    std::vector<eng::Ref<eng::GameObject>> out;
-    if (parent)
-        for (eng::GameObject* child : parent->Children()) out.emplace_back(child);
-    return out;
-}
-
 void ShowStars(const std::vector<eng::Ref<eng::GameObject>>& stars, int count) {
     std::vector<eng::GameObject*> raw;
     for (const auto& s : stars) raw.push_back(s.Get());
@@ -53,10 +46,6 @@ void ShowStars(const std::vector<eng::Ref<eng::GameObject>>& stars, int count) {
 
 void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text, eng::Color color) {
     MaouRoomBase::UpdateLabelData(label.Get(), text, color.r, color.g, color.b, color.a);
-}
-
-void SetActive(const eng::Ref<eng::GameObject>& o, bool on) {
-    if (eng::GameObject* obj = o.Get()) obj->SetActive(on);
 }
 
 void ClearPicture(const eng::Ref<eng::ui::TextureWidget>& t) {
@@ -86,7 +75,7 @@ MaouRoomCompose::MaouRoomCompose(Room::MaouRoom& parent, eng::GameObject* baseOb
     // The base.
     ComposeTopObjects& b = m_CctpMonster;
     b.main = ObjectAt(baseObj, "Top/MonsterData");
-    b.rarity = ChildrenOf(baseObj ? baseObj->Find("Top/MonsterData/StarGrid") : nullptr);
+    b.rarity = StarsUnder(baseObj ? baseObj->Find("Top/MonsterData/StarGrid") : nullptr);
     b.itemTexture = At<eng::ui::TextureWidget>(baseObj, "Top/MonsterData/Monster");
     b.level = At<eng::ui::Label>(baseObj, "Top/MonsterData/LevelLabel");
     b.button = At<eng::ui::Button>(baseObj, "Top/BG");
@@ -94,15 +83,11 @@ MaouRoomCompose::MaouRoomCompose(Room::MaouRoom& parent, eng::GameObject* baseOb
     // The five slots, made from their template under the grid.
     eng::GameObject* grid = baseObj ? baseObj->Find("Top/ItemGrid") : nullptr;
     for (int i = 0; i < m_ciComposeItemMax && grid; ++i) {
-        eng::GameObject* slot = eng::Instantiate(kSlotTemplate, grid);
+        eng::GameObject* slot = PlaceEntry(kSlotTemplate, grid, i, true);
         if (!slot) break;
-        slot->SetActive(true);
-        slot->SetName(std::to_string(i));
-        slot->SetLocalPosition({0.f, 0.f, 0.f});
-        slot->SetLocalScale({1.f, 1.f, 1.f});
         ComposeTopObjects& s = m_pTopItem[static_cast<size_t>(i)];
         s.main = slot;
-        s.rarity = ChildrenOf(slot->Find("StarGrid"));
+        s.rarity = StarsUnder(slot->Find("StarGrid"));
         s.bgSprite = At<eng::ui::Sprite>(slot, "BG");
         s.backSprite = At<eng::ui::Sprite>(slot, "Back");
         s.itemTexture = At<eng::ui::TextureWidget>(slot, "Item");
@@ -136,6 +121,24 @@ MaouRoomCompose::MaouRoomCompose(Room::MaouRoom& parent, eng::GameObject* baseOb
     for (size_t i = 0; i < m_ulComposeBox.size(); ++i)
         m_ulComposeBox[i] = At<eng::ui::Label>(boxObj, rows[i]);
     m_usBoxExpBar = At<eng::ui::ProgressBar>(boxObj, "ExpObj");
+}
+
+eng::GameObject* MaouRoomCompose::PlaceEntry(const char* templatePath, eng::GameObject* parent,
+                                             int index, bool active) {
+    eng::GameObject* entry = parent ? eng::Instantiate(templatePath, parent) : nullptr;
+    if (!entry) return nullptr;
+    entry->SetActive(active);
+    entry->SetName(std::to_string(index));
+    entry->SetLocalPosition({0.f, 0.f, 0.f});
+    entry->SetLocalScale({1.f, 1.f, 1.f});
+    return entry;
+}
+
+std::vector<eng::Ref<eng::GameObject>> MaouRoomCompose::StarsUnder(eng::GameObject* parent) {
+    std::vector<eng::Ref<eng::GameObject>> out;
+    if (parent)
+        for (eng::GameObject* child : parent->Children()) out.emplace_back(child);
+    return out;
 }
 
 Room::MaouRoomBox* MaouRoomCompose::Box() const {

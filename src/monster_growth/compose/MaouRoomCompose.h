@@ -80,6 +80,13 @@ public:
         eng::Ref<eng::ui::Label> name, level, attack;
     };
 
+    // One of a row of entries made from a template: named by its index, at the parent's
+    // origin and scale 1; null without the template.
+    static eng::GameObject* PlaceEntry(const char* templatePath, eng::GameObject* parent, int index,
+                                       bool active);
+    // The star objects under parent, in child order.
+    static std::vector<eng::Ref<eng::GameObject>> StarsUnder(eng::GameObject* parent);
+
     // baseObj: the compose phase panel; boxObj: the box panel's compose window.
     MaouRoomCompose(Room::MaouRoom& parent, eng::GameObject* baseObj, eng::GameObject* boxObj);
 

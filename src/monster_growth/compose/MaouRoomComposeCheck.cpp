@@ -31,17 +31,13 @@ MaouRoomComposeCheck::MaouRoomComposeCheck(Room::MaouRoom& room) : m_CmrParent(r
     decide_ = Room::ObjectAt(base, "DecideBtn");
     cancel_ = Room::ObjectAt(base, "CancelBtn");
     for (int i = 0; i < MaouRoomCompose::m_ciComposeItemMax && m_goItemList.Get(); ++i) {
-        eng::GameObject* entry = eng::Instantiate(kEntryTemplate, m_goItemList.Get());
+        eng::GameObject* entry =
+            MaouRoomCompose::PlaceEntry(kEntryTemplate, m_goItemList.Get(), i, false);
         if (!entry) break;
-        entry->SetActive(false);
-        entry->SetName(std::to_string(i));
-        entry->SetLocalPosition({0.f, 0.f, 0.f});
-        entry->SetLocalScale({1.f, 1.f, 1.f});
         ComposeCheckObjects& o = m_CccoItemList[static_cast<size_t>(i)];
         o.main = entry;
         o.image = Room::At<eng::ui::TextureWidget>(entry, "Item");
-        if (eng::GameObject* stars = entry->Find("StarList"))
-            for (eng::GameObject* star : stars->Children()) o.starList.emplace_back(star);
+        o.starList = MaouRoomCompose::StarsUnder(entry->Find("StarList"));
         o.star = 0;
     }
 }
