@@ -412,7 +412,9 @@ TEST_F(MaouRoomComposeTest, TheLessonGuidesTheSlotsButtonsAndCountsTheChecks) {
 
 TEST_F(MaouRoomComposeTest, AnAnswerWithoutTheBaseReturnsToTheBaseChoice) {
     ASSERT_TRUE(ChooseBase("1"));
-    ASSERT_TRUE(Pick({"4"}));
+    ASSERT_TRUE(OpenBaits(4));
+    TapCell("4");
+    ASSERT_TRUE(At(P::MaouRoomPhaseCompose));
     h.Answer(Kind::SynthesisReinforceExec, R"({"power":"5","maxbox":"100","num":"1","boxlist":[)" +
                                                Entry("2", "2", 1, 5, 5, 1000) + "]}");
     ComposeScreen().OnClickCompose();
@@ -422,6 +424,10 @@ TEST_F(MaouRoomComposeTest, AnAnswerWithoutTheBaseReturnsToTheBaseChoice) {
             return Room()->CheckPhase(P::MaouRoomPhaseComposeMonster);
         },
         "the base choice"));
+    // A bait in the last slot alone: one element, the empty slots left out.
+    const auto sent = h.LastSent(Kind::SynthesisReinforceExec);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->Json(), R"({"monsterseq":"1","itemlist":"[{\"boxseq\":\"4\"}]"})");
     EXPECT_EQ(Checked(), std::vector<std::string>{});
 }
 
