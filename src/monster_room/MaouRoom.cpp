@@ -252,6 +252,9 @@ void MaouRoom::RegisterDirect(MaouRoomPhaseTable& table, const std::string& owne
     table.Register(shared->init, owner, [this, shared](float) {
         if (shared->stopsBoxScroll && boxCells_) boxCells_->SetBoxScroll(false);
         PhasePanelChange(MaouRoomPhasePanel::MaouRoomPhasePanelAnimation);
+        // At once means fully shown: the panels wait transparent until a fade shows them.
+        if (eng::ui::Panel* p = PhasePanel(MaouRoomPhasePanel::MaouRoomPhasePanelAnimation))
+            p->SetAlpha(1.f);
         const DirectStart start = shared->setUp ? shared->setUp() : DirectStart{};
         DirectStartMessage(start.targetName);
         if (MaouRoomAnimManager* player = MaouRoomAnimManager::Instance())
@@ -269,6 +272,7 @@ void MaouRoom::RegisterDirect(MaouRoomPhaseTable& table, const std::string& owne
         m_eDirect = DirectPhase::None;
         if (MenuInfoManager* info = m_pMenuInfoManager.Get()) info->SetDisp(true);
         PhasePanelChange(shared->panel);
+        if (eng::ui::Panel* p = PhasePanel(shared->panel)) p->SetAlpha(1.f);
         if (shared->reset) shared->reset();
         m_bDecision = false;
         FadeIn(shared->screen);

@@ -228,6 +228,17 @@ protected:
                 return ApiController::Body<No::DebugStageClear>(clear);
             }
 #endif
+            case No::SynthesisReinforceExec: {
+                // A composition bait for the box's first monster, and the power to pay for it.
+                nlohmann::json box = payloads_[No::BoxData].value("boxlist", nlohmann::json::array());
+                const std::string base = box.empty() ? "" : box[0].value("boxseq", "");
+                box.push_back({{"boxseq", "990"}, {"boxkind", "3"}, {"id", "11"}, {"lv", "1"},
+                               {"exp", "100"}, {"favoriteflg", "0"}});
+                server_->Control("POST", "account",
+                                 {{"uid", guid}, {"box", box}, {"status", {{"power", "1000"}}}});
+                return ApiController::Body<No::SynthesisReinforceExec>(
+                    Req::Synthesis::SynthesisReinforceExecApiRequest::Make(base, {"990"}));
+            }
             case No::TutorialUpdate:
                 return ApiController::Body<No::TutorialUpdate>(
                     Req::Account::TutorialUpdateRequestParam::Sub(1));

@@ -7,7 +7,8 @@ account the Box entry shows the sample box past its lesson, and the Monster filt
 monster cells, which the last frame shows; a tap on a cell opens its status sheet, whose
 lock the server keeps. The first entry opens the party editor past its lesson, its first card
 in the first block level's green. The hero book shows the sample's captured heroes in colour
-and the others dark."""
+and the others dark. Compose feeds the sample's base a bait, and the panel's level label
+shows the server's new level."""
 import base64
 import pathlib
 import sys
@@ -280,6 +281,72 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             self.assertEqual(gui.text_of(BOX + "VolumeValue"), f"{before - 2}/100")
         self.assertEqual(self.server.paths().count("box_item_exchange"), 1)
         self.assertEqual(len(self.server.control("GET", "account")["state"]["box"]), before - 2)
+
+    def test_a_composition_grows_the_base_shown_on_the_panel(self):
+        """Compose: the sample's level-3 base, a bait in the first slot, Start (with the rare
+        bait's confirmation when it is one), the presentation read through by taps; the last
+        frame shows the panel's level label with the server's new level."""
+        self.server.control("POST", "settings", {"sample_account": True})
+        compose = OVER + "MaouRoomPanel/PhaseMain/ComposePanel/"
+        level = compose + "Top/MonsterData/LevelLabel"
+        shot = self.dir / "last.png"
+        with self.new_player(shot) as gui:
+            self.to_room_menu(gui)
+            self.tap_until(gui, MENU + "01", lambda: self.shown(gui, LESSON + "CloseBtn")
+                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
+                           "the base choice or its lesson")
+            self.close_lesson(gui)
+            gui.wait(lambda: "SetPhase() = MaouRoomPhaseComposeMonster\n" in gui.log(), "the base choice")
+            gui.wait_still(CELLS + "000", frames=30)
+            base = next(CELLS + f"{i:03d}" for i in range(40)
+                        if gui.text_of(CELLS + f"{i:03d}/Level") == "Lv.3")
+            self.tap_until(gui, base, lambda: gui.shown(level, alpha=1.0), "the panel")
+            self.assertEqual(gui.text_of(level), "Lv.3")
+            self.tap_until(gui, compose + "Top/ItemGrid/0",
+                           lambda: "SetPhase() = MaouRoomPhaseComposeItem\n" in gui.log(), "the bait box")
+            gui.wait_still(CELLS + "000", frames=30)
+            # The first cell that takes the tap is a composition bait: the box closes on it.
+            picked = "SetPhase() = MaouRoomPhaseCompose\n"
+            before = gui.log().count(picked)
+            for i in range(40):
+                cell = CELLS + f"{i:03d}"
+                if gui.log().count(picked) > before or not self.shown(gui, cell):
+                    break
+                self.tap(gui, cell)
+                time.sleep(0.8)
+            gui.wait(lambda: gui.log().count(picked) > before, "a bait placed")
+            gui.wait(lambda: gui.shown(compose + "Button/Button", alpha=1.0), "the panel again")
+            self.tap(gui, compose + "Button/Button")
+            check = OVER + "MaouRoomPanel/PhaseMain/ComposeCheckPanel/DecideBtn"
+            sent = lambda: "synthesis_reinforce_exec" in self.server.paths()  # noqa: E731
+            deadline = time.time() + 60
+            while not sent():
+                self.assertLess(time.time(), deadline, "the composition sent")
+                if gui.shown(check, alpha=1.0):
+                    self.tap(gui, check)
+                time.sleep(0.5)
+            done = "SetPhase() = MaouRoomPhaseComposeDirectResult\n"
+            deadline = time.time() + 120
+            while done not in gui.log():
+                self.assertLess(time.time(), deadline, "the presentation read through")
+                # The demon lord's lines go on at a touch of his window.
+                if self.shown(gui, OVER + "AdviceWindow/Window"):
+                    gui.plain_click(OVER + "AdviceWindow/Window")
+                time.sleep(0.7)
+            gui.wait(lambda: gui.shown(level, alpha=1.0), "the panel after the result")
+            time.sleep(1.0)
+            grown = next(e for e in self.server.control("GET", "account")["state"]["box"]
+                         if e["boxkind"] == "2" and e["exp"] != "0" and int(e["lv"]) >= 3
+                         and e["partyflg"] == "0" and e["favoriteflg"] == "0")
+            self.assertEqual(gui.text_of(level), "Lv." + grown["lv"])
+            x, y = gui.center_of(level)
+        if OUT_DIR:
+            (pathlib.Path(OUT_DIR) / "gui_monster_room_compose.png").write_bytes(shot.read_bytes())
+        width, height, rows = read_png(shot)
+        # The label's white letters on the base's blue frame.
+        span = [rows[y][xx] for xx in range(max(0, x - 40), min(width, x + 40))]
+        self.assertTrue(any(min(p) > 200 for p in span), f"white letters at the level: {span[:4]}")
+        self.assertTrue(any(p[2] > p[0] + 30 for p in span), "the frame's blue beside them")
 
 
 if __name__ == "__main__":

@@ -110,6 +110,7 @@ def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
     generate_party(out_dir)
     generate_book_atlas(out_dir)
     generate_growth_anim(out_dir)
+    generate_compose_atlas(out_dir)
 
 
 # --- The growth result presentation: its atlas and its clips ---------------------------
@@ -213,3 +214,17 @@ def generate_growth_anim(out_dir: pathlib.Path) -> None:
     resources = {"clips": [resource_clip(n, i + 1) for i, n in enumerate(RESOURCE_CLIP_NAMES)]}
     (anim / "MaouRoomResourceClips.json").write_text(json.dumps(resources, indent=1))
     (anim / "MaouRoomLevelUpClips.json").write_text(json.dumps({"clips": [LEVELUP_CLIP]}, indent=1))
+
+
+# --- The composition panel: the empty slot's "plus" mark, as "Atlas/MaouRoomCompose" ----
+def compose_pixel(name, index, x, y, w, h):
+    # A white cross on clear ground, so the slot's tint shows around it.
+    c = w // 2
+    if abs(x - c) < 4 or abs(y - c) < 4:
+        return (255, 255, 255, 255) if edge(x, y, w, h) >= 4 else (0, 0, 0, 0)
+    return (0, 0, 0, 0)
+
+
+def generate_compose_atlas(out_dir: pathlib.Path) -> None:
+    write_atlas(out_dir, "Atlas/MaouRoomCompose", 32, 32, [("plus", 0, 0, 32, 32, None)],
+                compose_pixel)

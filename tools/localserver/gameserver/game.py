@@ -11,6 +11,7 @@ import unicodedata
 
 from . import answers as canned
 from . import bingo as bg
+from . import compose as cm
 from . import clock as clk
 from . import convert as cv
 from . import dig
@@ -214,7 +215,7 @@ class Game:
             "mission_data": self.mission_data, "mission_get": self.mission_get,
             "mission_get_all": self.mission_get_all,
             "mission_get_elseall": self.mission_get_elseall, "bingo_data": self.bingo_data,
-            "bingo_update": self.bingo_update, **rk.handlers(self), **cv.handlers(self),
+            "bingo_update": self.bingo_update, **rk.handlers(self), **cv.handlers(self), **cm.handlers(self),
             "dungeon_event_list": self.dungeon_event_list}
         for path, kind in ev.START_KINDS.items():
             self.handlers[path] = lambda a, r, f, kind=kind: self.event_start(a, r, kind)

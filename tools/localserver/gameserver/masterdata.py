@@ -40,6 +40,8 @@ _FALLBACK_HEROES = [(1, "Hero A"), (2, "Hero B"), (3, "Boss C")]
 _FALLBACK_MISSIONS = [{"id": 1, "type": 1, "event": 0, "condition": 1, "target": 1, "value2": 0,
                        "value3": 0, "kind": 5, "item": 1, "num": 1}]
 _FALLBACK_ITEMS = [(1, 5), (1, 6), (1, 7)]  # itemID, itemKind: a pick, power, free stones
+# Composition baits of the sample table, for a server without its tables.
+_FALLBACK_BAITS = {11: {"kind": 2, "exp": 100, "rank": 1}, 12: {"kind": 2, "exp": 1000, "rank": 3}}
 
 
 DAILY_EVENT = 201  # the event of the daily dungeons
@@ -325,6 +327,20 @@ class MasterData:
         if level > limit:
             level = limit
         return level, start, nxt
+
+    def bait_table(self):
+        """bait.csv by id: {"kind", "exp", "rank"}, read once (empty without the table)."""
+        if getattr(self, "_bait_table", None) is None:
+            self._bait_table = {to_int(r[0]): {"kind": to_int(r[1]), "exp": to_int(r[3]),
+                                               "rank": to_int(r[5])}
+                                for r in self._rows("bait.csv", 6) or []} or dict(_FALLBACK_BAITS)
+        return self._bait_table
+
+    def limit_exp(self, monster_id, limit):
+        """The experience at which the monster reaches the level limit; None without its rows."""
+        m = self.monsters.get(monster_id)
+        table = self.monster_levels.get((m["blockLv"], m["evolution"])) if m else None
+        return next((frm for lv, frm in table or [] if lv >= limit), None)
 
     def bingo_squares_of(self, data_id):
         return self.bingo_squares.get(data_id, {})

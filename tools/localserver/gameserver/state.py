@@ -64,6 +64,7 @@ def add_sample_entries(state, master, now_ticks):
         add_box_entry(state, "3", bait_id, now_ticks)
     add_sample_recipes(state, master)
     add_convert_samples(state, master, now_ticks)
+    add_sample_compose_entries(state, master, now_ticks, party)
 
 
 def add_convert_samples(state, master, now_ticks):
@@ -76,6 +77,35 @@ def add_convert_samples(state, master, now_ticks):
     low = [m for m in master.sample_monsters() if m["blockLv"] == 1][:1]
     for m in low * 2:
         add_box_entry(state, "2", m["id"], now_ticks, lv=3)
+
+
+
+# Composition's sample: the level of its base and the composition baits (below and at rank 3).
+SAMPLE_COMPOSE_LEVEL = 3
+SAMPLE_COMPOSE_BAITS = (11, 11, 12)
+# Power enough to feed the sample's baits to its base.
+SAMPLE_COMPOSE_POWER = 20000
+
+
+def add_sample_compose_entries(state, master, now_ticks, party):
+    """A base below its limit, its experience where its level starts, and baits to feed it."""
+    monsters = master.sample_monsters(party)
+    if monsters:
+        m = monsters[0]
+        table = master.monster_levels.get((m["blockLv"], m["evolution"])) or []
+        exp = next((frm for lv, frm in table if lv == SAMPLE_COMPOSE_LEVEL),
+                   (SAMPLE_COMPOSE_LEVEL - 1) * 100)
+        entry = add_box_entry(state, "2", m["id"], now_ticks, lv=SAMPLE_COMPOSE_LEVEL)
+        entry["exp"] = str(exp)
+    for bait_id in SAMPLE_COMPOSE_BAITS:
+        add_box_entry(state, "3", bait_id, now_ticks)
+    # A bait's entry carries its experience, which the client's preview adds up.
+    baits = master.bait_table()
+    for e in state["box"]:
+        if e["boxkind"] == "3" and to_int(e["id"]) in baits:
+            e["exp"] = str(baits[to_int(e["id"])]["exp"])
+    status = state["status"]
+    status["power"] = str(max(to_int(status["power"]), SAMPLE_COMPOSE_POWER))
 
 
 def capture_hero(state, hero_id):

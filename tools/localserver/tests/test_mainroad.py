@@ -287,7 +287,9 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "gacha_start": {"gridid": "2", "herolist": '[{"boxseq": "900"}]', "recipeID": 0},
             "gacha_estimate": {"gridid": "1", "herolist": "[]"},
             # A bait of no party, added to the box before the walk.
-            "box_item_exchange": {"itemlist": '[{"boxseq": "901"}]'},
+            "box_item_exchange": {"itemlist": '[{"boxseq": "902"}]'},
+            # The first party monster fed the walk's composition bait 901.
+            "synthesis_reinforce_exec": {"monsterseq": "1", "itemlist": '[{"boxseq":"901"}]'},
             # The login mission of the stand-in table, cleared by the login.
             "mission_get": {"missionid": 1},
             "gacha_present_check": {"gachaid": "1", "gachakind": "1", "gachanum": "1"},
@@ -303,7 +305,10 @@ class EveryPath(ServerTest):
         c = self.logged_in()
         box = self.server.control("account?uid=" + c.guid, method="GET")["state"]["box"]
         box.append({"boxseq": "900", "boxkind": "1", "id": "1", "lv": "1", "favoriteflg": "0"})
-        box.append({"boxseq": "901", "boxkind": "3", "id": "1", "lv": "1", "favoriteflg": "0"})
+        box.append({"boxseq": "901", "boxkind": "3", "id": "11", "lv": "1", "favoriteflg": "0"})
+        # Power enough for the composition's cost (100 experience at level 1: 300).
+        self.server.control("account", {"uid": c.guid, "status": {"power": "1000"}})
+        box.append({"boxseq": "902", "boxkind": "3", "id": "1", "lv": "1", "favoriteflg": "0"})
         self.server.control("account", {"uid": c.guid, "state": {"box": box, "dig": {"slots": [
             {"gridid": 1, "expandtype": 1, "status": "digging", "end": 0, "heroes": []},
             {"gridid": 2, "expandtype": 1, "status": "free"}]}}})

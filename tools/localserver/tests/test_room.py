@@ -53,8 +53,8 @@ class RoomTest(ServerTest):
         self.assertEqual([e["boxseq"] for e in party], ["1", "2", "3", "4", "5"])
         kinds = [e["boxkind"] for e in rest]
         self.assertEqual(set(kinds), {"1", "2", "3"})
-        self.assertEqual(kinds.count("3"), 3, "a bait of each kind")
-        self.assertEqual(len({e["id"] for e in rest if e["boxkind"] == "3"}), 3)
+        baits = [MASTER.bait_table()[int(e["id"])]["kind"] for e in rest if e["boxkind"] == "3"]
+        self.assertEqual(set(baits), {1, 2, 3}, "a bait of each kind")
         self.assertEqual([e["favoriteflg"] for e in rest].count("1"), 1)
         levels = {MASTER.monsters[int(e["id"])]["blockLv"] for e in rest if e["boxkind"] == "2"}
         self.assertEqual(levels, {1, 2, 3, 4, 5})
@@ -236,6 +236,110 @@ class RoomTest(ServerTest):
             with self.subTest(what):
                 self.assertEqual(client.post("box_item_exchange", body)[0]["code"], "9999")
         self.assertEqual(self.box(client)["boxlist"], entries)
+
+
+class ComposeTest(ServerTest):
+    """synthesis_reinforce_exec on the sample account's base (level 3) and baits 11, 11, 12."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = ServerProcess(masterdata=SAMPLE_MASTERDATA)
+
+    def setUp(self):
+        super().setUp()
+        self.client, self.reg = RoomTest.register(self, True)
+        entries = RoomTest.box(self, self.client)["boxlist"]
+        self.base = next(e for e in entries if e["boxkind"] == "2" and e["lv"] == "3")
+        self.baits = {i: [e["boxseq"] for e in entries if e["boxkind"] == "3" and e["id"] == i]
+                      for i in ("1", "11", "12")}
+
+    def compose(self, base, *baits):
+        items = json.dumps([{"boxseq": b} for b in baits], separators=(",", ":"))
+        return self.client.post("synthesis_reinforce_exec", {"monsterseq": base, "itemlist": items})
+
+    def state(self):
+        return RoomTest.state(self, self.reg)
+
+    def set_entry(self, seq, **fields):
+        box = self.state()["box"]
+        for e in box:
+            if e["boxseq"] == seq:
+                e.update(fields)
+        self.server.control("account", {"user_id": self.reg["uid"], "box": box})
+
+    def level_of(self, exp, limit=10):
+        return MASTER.monster_level(int(self.base["id"]), exp, limit)[0]
+
+    def test_the_baits_are_eaten_and_the_base_levels_up_for_its_power(self):
+        power = int(self.state()["status"]["power"])
+        seqs = [self.baits["11"][0], self.baits["12"][0]]
+        env, answer = self.compose(self.base["boxseq"], *seqs)
+        self.assertEqual(env["code"], "0000", env)
+        exp = int(self.base["exp"]) + 100 + 1000
+        cost = 1100 * 3 * 3
+        self.assertEqual(answer["power"], str(power - cost))
+        self.assertEqual(answer["playerinfo"]["power"], str(power - cost))
+        state = self.state()
+        self.assertEqual(answer["boxlist"], state["box"])
+        self.assertEqual((answer["num"], answer["maxbox"]), (str(len(state["box"])), state["maxbox"]))
+        left = {e["boxseq"] for e in state["box"]}
+        self.assertFalse(left & set(seqs), "the baits are gone")
+        self.assertIn(self.baits["11"][1], left, "the bait not sent stays")
+        base = st.box_entry(state, self.base["boxseq"])
+        self.assertEqual((base["exp"], base["lv"]), (str(exp), str(self.level_of(exp))))
+        self.assertGreater(int(base["lv"]), 3)
+
+    def test_experience_past_the_limit_is_neither_kept_nor_paid_for(self):
+        self.set_entry(self.base["boxseq"], lvlimit="4")
+        power = int(self.state()["status"]["power"])
+        env, answer = self.compose(self.base["boxseq"], self.baits["12"][0])
+        self.assertEqual(env["code"], "0000", env)
+        cap = MASTER.limit_exp(int(self.base["id"]), 4)
+        gained = cap - int(self.base["exp"])
+        self.assertLess(gained, 1000)
+        base = st.box_entry(self.state(), self.base["boxseq"])
+        self.assertEqual((base["lv"], base["exp"]), ("4", str(cap)))
+        self.assertEqual(answer["power"], str(power - gained * 3 * 3))
+
+    def test_what_the_box_or_the_power_does_not_allow_is_refused_and_changes_nothing(self):
+        hero = next(e["boxseq"] for e in self.state()["box"] if e["boxkind"] == "1")
+        bait = self.baits["11"][0]
+        cases = [
+            ("base at its limit", {"seq": self.base["boxseq"], "lv": "10"}, [bait]),
+            ("a hero as base", None, [bait], hero),
+            ("a favourite bait", {"seq": bait, "favoriteflg": "1"}, [bait]),
+            ("an evolution bait", None, [self.baits["1"][0]]),
+            ("an unknown entry", None, ["99999"]),
+            ("no bait", None, []),
+            ("the same bait twice", None, [bait, bait]),
+            ("six baits", None, [bait] * 6),
+        ]
+        for name, change, baits, *base in cases:
+            with self.subTest(name):
+                before = self.state()
+                if change:
+                    self.set_entry(change.pop("seq"), **change)
+                env, _ = self.compose(base[0] if base else self.base["boxseq"], *baits)
+                self.assertEqual(env["code"], "9999")
+                self.assertEqual(self.state()["status"], before["status"])
+                self.server.control("account", {"user_id": self.reg["uid"], "box": before["box"]})
+        for name, body in (("not JSON", "[{"), ("not a list", '{"boxseq":"1"}')):
+            with self.subTest(name):
+                env, _ = self.client.post("synthesis_reinforce_exec",
+                                          {"monsterseq": self.base["boxseq"], "itemlist": body})
+                self.assertEqual(env["code"], "9999")
+        with self.subTest("power short"):
+            self.server.control("account", {"user_id": self.reg["uid"], "status": {"power": "899"}})
+            env, _ = self.compose(self.base["boxseq"], bait)
+            self.assertEqual(env["code"], "9999", "100 experience at level 3 costs 900")
+            self.assertIn(bait, {e["boxseq"] for e in self.state()["box"]})
+
+    def test_a_resent_composition_is_answered_again_and_not_charged_twice(self):
+        first = self.compose(self.base["boxseq"], self.baits["11"][0])
+        again = self.compose(self.base["boxseq"], self.baits["11"][0])
+        self.assertEqual((first[0]["code"], again[0]["code"]), ("0000", "0000"))
+        self.assertEqual(again[1], first[1])
+        self.assertEqual(self.state()["status"]["power"], first[1]["power"])
 
 
 if __name__ == "__main__":
