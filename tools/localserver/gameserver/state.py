@@ -63,18 +63,20 @@ def add_sample_entries(state, master, now_ticks):
     for bait_id in master.sample_baits():
         add_box_entry(state, "3", bait_id, now_ticks)
     add_sample_recipes(state, master)
-    add_convert_samples(state, master, now_ticks)
+    # The conversion's monsters are others than the composition's base, which its lesson guides.
+    compose_base = {m["id"] for m in master.sample_monsters(party)[:1]}
+    add_convert_samples(state, master, now_ticks, set(party) | compose_base)
     add_sample_compose_entries(state, master, now_ticks, party)
 
 
-def add_convert_samples(state, master, now_ticks):
+def add_convert_samples(state, master, now_ticks, avoid=()):
     """Entries worth converting: three seasoned heroes whose levels together pass the first
     rank (more of the sample's captured heroes, so the books stay as they were), and two low
     monsters of the first block level."""
     heroes = master.sample_heroes(2)
     for n in range(3):
         add_box_entry(state, "1", heroes[n % len(heroes)], now_ticks, lv=CONVERT_HERO_LEVEL)
-    low = [m for m in master.sample_monsters() if m["blockLv"] == 1][:1]
+    low = [m for m in master.sample_monsters(avoid) if m["blockLv"] == 1][:1]
     for m in low * 2:
         add_box_entry(state, "2", m["id"], now_ticks, lv=3)
 
