@@ -1,14 +1,19 @@
-// The books' evolution diagram and the recipe book's lesson against the local server: the
-// sample world's branching line drawn from the monster book's page, its materials page
-// opened by a tap; and the home's main tutorial at the recipe book played through the room
-// up to its report.
+// The books' evolution diagram, the recipe book's lesson and the box's event-special marks
+// against the local server: the sample world's branching line drawn from the monster book's
+// page, its materials page opened by a tap; the home's main tutorial at the recipe book
+// played through the room up to its report; the sample event's bonus monsters marked in the
+// party editor's member choice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 #include "app/MonsterRoomFixture.h"
+#include "core/savedata/GlobalVariable.h"
+#include "events/special/EventSpecialSelectView.h"
 #include "monster_room/books/BookEvolve.h"
+#include "monster_room/box/MaouRoomBoxEventSpecial.h"
+#include "monster_room/common/MaouRoomEventSpecialInfo.h"
 #include "ui/TutorialProgressManager.h"
 
 namespace {
@@ -117,14 +122,18 @@ TEST_F(MonsterRoomBooksTest, TheRecipeLessonWaitsForTheBookAndAnUncapturedHerosD
     ASSERT_TRUE(Await([&] { return Sent("home_data") >= 1; }, "registered"));
     server->Control("POST", "account",
                     {{"status", {{"maintutorial", "12"}, {"subtutorial", std::string(15, '1')}}}});
-    // The talk read through by taps.
+    // The talk read through by taps, then the lit footer button opens the room, where only
+    // the recipe book is lit.
     ASSERT_TRUE(Await(
         [&] {
             if (HomeWaitsFor(Op::WaitingMaouMessageEnd)) (void)h.Tap("OverUIRoot/Camera/AdviceWindow");
-            return HomeWaitsFor(Op::WaitingRecipeBook);
+            return HomeWaitsFor(Op::WaitingPushFooterMenuButton);
         },
-        "the wait for the recipe book", 1200));
-    ASSERT_TRUE(OpenRoom());
+        "the lit footer button", 1200));
+    ASSERT_TRUE(h.Tap(std::string(kFooter) + "MaouRoom"));
+    ASSERT_TRUE(Await([&] { return HomeWaitsFor(Op::WaitingRecipeBook); }, "the wait for the recipe book"));
+    ASSERT_TRUE(Await([&] { return InRoom() && Panel()->IsMain() && !Panel()->IsMenuFading(); }, "the room's menu"));
+    EXPECT_EQ(Sent("tutorial_update"), 0);
     ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/07"));
     ASSERT_TRUE(AwaitScreen(Qel::MaouRoomPhase::MaouRoomPhaseRecipe, "the recipe book"));
     ASSERT_TRUE(Await([&] { return HomeWaitsFor(Op::WaitingRecipeNotCapturedHeroDetail); },
@@ -160,6 +169,73 @@ TEST_F(MonsterRoomBooksTest, TheRecipeLessonWaitsForTheBookAndAnUncapturedHerosD
     EXPECT_EQ(server->Control("GET", "account")["state"]["status"]["maintutorial"], "13");
     EXPECT_EQ(Qel::TutorialManager::Instance()->GetMainStateNext(),
               Qel::MainTutorialState::SelectDungeon04);
+}
+
+// Event 102 names a bonus monster in each of its dungeons; the sample account owns the first
+// of each. Chosen in the member choice, the second dungeon's monster is marked, and the
+// switch fades its badge out and in again.
+TEST_F(MonsterRoomBooksTest, TheSampleEventsBonusMonsterIsMarkedInTheMemberChoice) {
+    server->Control("POST", "settings", {{"sample_account", true}});
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    Qel::GlobalVariable::Instance()->SetDispEventSpecial(-1, -1);
+    Qel::GlobalVariable::Instance()->SetDispEventSpecialDisplay(true);
+    ASSERT_TRUE(OpenRoom());
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/00"));
+    ASSERT_TRUE(AwaitScreen(Qel::MaouRoomPhase::MaouRoomPhaseEdit, "the editor"));
+    const std::string buttons = std::string(kRoom) + "PhaseMain/BoxPanel/Buttons/";
+    EXPECT_FALSE(h.IsActive(buttons + "EventSpecialButton"));
+    ASSERT_TRUE(h.Tap(std::string(kRoom) + "PhaseMain/EditPanel/Edit/Party/Scroll/Grid/Party0/Slots/Slot0"));
+    ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == Qel::MaouRoomPhase::MaouRoomPhaseEditChange; },
+                      "the member choice"));
+    EXPECT_TRUE(h.IsActive(buttons + "EventSpecialButton"));
+    EXPECT_EQ(h.Text(buttons + "EventSpecialDisplayButton/Label"), "特効表示\n【 ON 】");
+    Qel::Room::MaouRoomBoxEventSpecial& marks = Box()->EventSpecial();
+    ASSERT_GE(marks.Info()->GetEventNum(), 1);
+    EXPECT_EQ(marks.Info()->GetEventId(0), 102);
+    ASSERT_TRUE(h.Tap(buttons + "EventSpecialButton"));
+    Qel::Event::EventSpecialSelectView* view = marks.View();
+    ASSERT_TRUE(Await([&] { return view->Owner().ActiveInHierarchy(); }, "the list"));
+    int item = -1;
+    for (int i = 0; i < view->ItemCount(); ++i)
+        if (view->Item(i)->EventId() == 102 && view->Item(i)->DungeonId() == 2) item = i;
+    ASSERT_GE(item, 0);
+    h.Step(10);
+    ASSERT_TRUE(h.Tap(view->Item(item)->Owner().HierarchyPath() + "/Button"));
+    ASSERT_TRUE(Await([&] { return !view->Owner().ActiveSelf(); }, "the list closed"));
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispEventSpecialEventId(), 102);
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispEventSpecialDungeonId(), 2);
+    const Qel::UI::BoxObjData* marked = nullptr;
+    for (const auto& e : Box()->GetBoxObjData()) {
+        const auto* badge = e->GetEventEffectView();
+        const bool shown = badge && badge->Owner().ActiveSelf();
+        if (e->GetItemAttribute() == Qel::Domain::Box::ItemAttribute::ItemAttributeMonster && e->GetID() == 193)
+            marked = e.get();
+        else
+            EXPECT_FALSE(shown) << e->GetBoxSeq();
+    }
+    ASSERT_NE(marked, nullptr);
+    ASSERT_TRUE(marked->GetEventEffectView()->Owner().ActiveSelf());
+    h.Step(30);
+    const std::string window = marked->GetEventEffectView()->Owner().HierarchyPath() + "/Window";
+    qeltest::FrameCapture on(h);
+    ASSERT_TRUE(on.Capture());
+    on.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-event-special.png");
+    const auto withBadge = on.AtObject(window);
+    ASSERT_TRUE(withBadge);
+    ASSERT_TRUE(h.Tap(buttons + "EventSpecialDisplayButton"));
+    h.Step(5);
+    EXPECT_EQ(h.Text(buttons + "EventSpecialDisplayButton/Label"), "特効表示\n【 OFF 】");
+    EXPECT_FALSE(Qel::GlobalVariable::Instance()->GetDispEventSpecialDisplay());
+    qeltest::FrameCapture off(h);
+    ASSERT_TRUE(off.Capture());
+    const auto without = off.AtObject(window);
+    ASSERT_TRUE(without);
+    // The badge's dark window over the cell, gone with the switch; the mark itself stays.
+    EXPECT_LT(withBadge->r + withBadge->g + withBadge->b, without->r + without->g + without->b - 0.1f)
+        << qeltest::Rgb(*withBadge) << " " << qeltest::Rgb(*without);
+    EXPECT_TRUE(marked->GetEventEffectView()->Owner().ActiveSelf());
+    Qel::GlobalVariable::Instance()->SetDispEventSpecialDisplay(true);
+    Qel::GlobalVariable::Instance()->SetDispEventSpecial(-1, -1);
 }
 
 }  // namespace

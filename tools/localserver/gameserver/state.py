@@ -61,6 +61,19 @@ def add_sample_entries(state, master, now_ticks):
     for bait_id in master.sample_baits():
         add_box_entry(state, "3", bait_id, now_ticks)
     add_sample_recipes(state, master)
+    add_sample_event_monsters(state, master, now_ticks)
+
+
+def add_sample_event_monsters(state, master, now_ticks):
+    """The first bonus monster of each bonus dungeon of the first event that has any, for the
+    box's event-special marks."""
+    specials = master.event_special_monsters()
+    for event_id in sorted(specials):
+        for dungeon_id in sorted(specials[event_id]):
+            monster_id = specials[event_id][dungeon_id][0]
+            if monster_id in master.monsters:
+                add_box_entry(state, "2", monster_id, now_ticks)
+        return
 
 
 def capture_hero(state, hero_id):
