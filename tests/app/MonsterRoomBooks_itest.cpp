@@ -23,12 +23,6 @@ using roomflow::kRoom;
 
 class MonsterRoomBooksTest : public roomflow::MonsterRoomTest {
 protected:
-    Qel::Room::MaouRoomBookScreen* Books() {
-        if (!Panel()) return nullptr;
-        for (const auto& s : Panel()->Room()->Screens())
-            if (auto* b = dynamic_cast<Qel::Room::MaouRoomBookScreen*>(s.get())) return b;
-        return nullptr;
-    }
     Qel::Room::RecipeBookPanel* Recipes() {
         if (!Panel()) return nullptr;
         for (const auto& s : Panel()->Room()->Screens())

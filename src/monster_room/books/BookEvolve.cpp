@@ -628,22 +628,28 @@ void BookEvolveMaterialManager::BookEvolveMaterialData::Initialize(
     if (eng::ui::Sprite* bg = m_pBG.Get()) bg->SetSize(bg->Width(), static_cast<float>(m_iHeight));
 }
 
+namespace {
+// Fills the slots from count on with the list, as far as they go; count follows.
+template <class Block, class List, class Fill>
+void FillSlots(Block& block, const List* list, int& count, Fill fill) {
+    if (!list) return;
+    for (const auto& material : *list) {
+        if (count >= block.SlotCount()) return;
+        fill(block.Slot(count++), material);
+    }
+}
+}  // namespace
+
 void BookEvolveMaterialManager::BookEvolveMaterialData::SetMaterialHero(
     const std::vector<NeedHero>* heroList, int& count) {
-    if (!heroList) return;
-    for (const NeedHero& hero : *heroList) {
-        if (count >= SlotCount()) return;
-        Slot(count++).SetHero(hero.HeroId(), hero.GetLv());
-    }
+    FillSlots(*this, heroList, count,
+              [](MaterialObjects& slot, const NeedHero& h) { slot.SetHero(h.HeroId(), h.GetLv()); });
 }
 
 void BookEvolveMaterialManager::BookEvolveMaterialData::SetMaterialItem(
     const std::vector<NeedItem>* itemList, int& count) {
-    if (!itemList) return;
-    for (const NeedItem& item : *itemList) {
-        if (count >= SlotCount()) return;
-        Slot(count++).SetItem(item.BaitId(), item.GetRank());
-    }
+    FillSlots(*this, itemList, count,
+              [](MaterialObjects& slot, const NeedItem& i) { slot.SetItem(i.BaitId(), i.GetRank()); });
 }
 
 BookEvolveMaterialManager::BookEvolveMaterialManager(eng::GameObject* obj) {

@@ -72,11 +72,12 @@ bool MaouRoomBox::StartBox() {
     dataManager_.Initialize(&boxPanel->Owner(), panel->ItemListGrid(), panel->ItemListBarGrid(),
                             panel->ItemListScrollView());
     m_pBoxList = dataManager_.BoxList();
-    // Box buttons 4 and 5 and the list they open; the cells' bonus badge is cloned from a
-    // hidden copy of its template.
+    // Box buttons 4 and 5 and the list they open, placed here hidden; the cells' bonus badge
+    // is cloned from a hidden copy of its template.
+    eng::GameObject* list = eng::Instantiate(kEventSelectView, &boxPanel->Owner());
     eventSpecial_->Bind(buttons.size() > 4 ? buttons[4].Get() : nullptr,
                         buttons.size() > 5 ? buttons[5].Get() : nullptr,
-                        boxPanel->Owner().GetComponentInChildren<Event::EventSpecialSelectView>(true));
+                        list ? list->GetComponent<Event::EventSpecialSelectView>() : nullptr);
     eventViewTemplate_ = eng::Instantiate(kEventViewTemplate, &boxPanel->Owner());
     if (eng::GameObject* badge = eventViewTemplate_.Get()) badge->SetActive(false);
     wired_ = true;

@@ -113,6 +113,7 @@ public:
     // The event-special buttons and marks of the member choice.
     MaouRoomBoxEventSpecial& EventSpecial() { return *eventSpecial_; }
     static constexpr const char* kEventViewTemplate = "Prefab/UI/EventSpecialEffectView";
+    static constexpr const char* kEventSelectView = "Prefab/UI/EventSpecialSelectView";
 
 private:
     bool IsComposeBaseSelection() const override;
