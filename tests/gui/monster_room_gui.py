@@ -7,7 +7,8 @@ account the Box entry shows the sample box past its lesson, and the Monster filt
 monster cells, which the last frame shows; a tap on a cell opens its status sheet, whose
 lock the server keeps. The first entry opens the party editor past its lesson, its first card
 in the first block level's green. The hero book shows the sample's captured heroes in colour
-and the others dark."""
+and the others dark. A monster page's Evolve button shows its evolution line, the owned monster
+in colour and the unowned one black."""
 import pathlib
 import sys
 import time
@@ -29,6 +30,8 @@ BOOK = OVER + "MaouRoomPanel/PhaseMain/BookPanel/MaouRoomBookPanel/"
 BOOK_CELLS = BOOK + "ItemListPanel/Grid/"
 SHEET = OVER + "MaouRoomPanel/PhaseMain/StatusPanel/"
 RECIPES = OVER + "MaouRoomPanel/PhaseMain/NewRecipePanel/MaouRoomRecipePanel/ItemListPanel/Grid/"
+EXPLAIN = OVER + "MaouRoomPanel/PhaseMain/BookExplainPanel/MaouRoomBookExplainPanel/"
+DIAGRAM = OVER + "MaouRoomPanel/PhaseMain/BookEvolvePanel/MaouRoomBookEvolvePanel/Main/EvolveDiagramPanel/"
 
 
 class MonsterRoomGui(HomeRoad, DeviceCase):
@@ -212,6 +215,40 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
                            "the sheet closed")
         self.assertEqual(self.server.paths().count("box_favorite_set"), 1)
         self.assertEqual(locked(), before_count + (1 if after == "icon_lock_on" else -1))
+
+    def test_the_evolve_button_shows_the_line_with_owned_monsters_in_colour(self):
+        """The page of monster 2 (line 1 -> 2 -> 3, with 1 forking to 4 off this line): its
+        Evolve button shows the diagram, owned 2 in colour and unowned 3 black."""
+        self.server.control("POST", "settings", {"sample_account": True})
+        shot = self.dir / "last.png"
+        with self.new_player(shot) as gui:
+            self.to_room_menu(gui)
+            self.server.control("POST", "account", {"state": {"book_monsters": ["1", "2"]}})
+            # The book lists monsters by their number, which the sample gives as their ids.
+            entry = BOOK_CELLS + "002"
+            self.tap_until(gui, MENU + "05", lambda: self.shown(gui, LESSON + "CloseBtn")
+                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, entry),
+                           "the monster book or its lesson")
+            self.close_lesson(gui)
+            self.tap_until(gui, entry, lambda: gui.shown(EXPLAIN + "Close", alpha=1.0), "the page")
+            self.tap_until(gui, EXPLAIN + "Bottom/Monster/Button/Evolve",
+                           lambda: gui.shown(DIAGRAM + "1", alpha=1.0), "the diagram")
+            gui.wait_still(DIAGRAM + "1", frames=30)
+            # Lane 0 from the top: 1, 2, 3; the fork's filler in lane 1 after them.
+            owned = gui.center_of(DIAGRAM + "1/Monster")
+            unowned = gui.center_of(DIAGRAM + "2/Monster")
+            root = gui.center_of(DIAGRAM + "0")
+            self.assertGreater(owned[1], root[1], "the evolved form below its root")
+            self.assertGreater(owned[0], root[0], "lane 0 right of the fork")
+            time.sleep(1.0)
+        self.assertIn("collection_monster_data", self.server.paths())
+        if OUT_DIR:
+            (pathlib.Path(OUT_DIR) / "gui_monster_room_evolution_diagram.png").write_bytes(shot.read_bytes())
+        width, height, rows = read_png(shot)
+        r, g, b = rows[unowned[1]][unowned[0]]
+        r2, g2, b2 = rows[owned[1]][owned[0]]
+        self.assertLess(r + g + b, 30, f"an unowned monster is black: {(r, g, b)}")
+        self.assertGreater(r2 + g2 + b2, 60, f"an owned monster in colour: {(r2, g2, b2)}")
 
 
 if __name__ == "__main__":
