@@ -108,6 +108,12 @@ protected:
         std::sort(out.begin(), out.end());
         return out;
     }
+    Qel::Room::MaouRoomBookScreen* Books() {
+        if (!Panel()) return nullptr;
+        for (const auto& s : Panel()->Room()->Screens())
+            if (auto* b = dynamic_cast<Qel::Room::MaouRoomBookScreen*>(s.get())) return b;
+        return nullptr;
+    }
     Qel::Room::MaouRoomBox* Box() {
         return Panel() ? dynamic_cast<Qel::Room::MaouRoomBox*>(Panel()->Room()->BoxCells())
                        : nullptr;

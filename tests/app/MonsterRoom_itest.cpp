@@ -462,12 +462,6 @@ TEST_F(MonsterRoomTest, LeavingTheRoomForTheMineFromTheHomeClosesItAndTheResetCl
 // visit, counted by the menu's balloon first and shown in colour on the next visit.
 class MonsterRoomBookTest : public MonsterRoomTest {
 protected:
-    Qel::Room::MaouRoomBookScreen* Books() {
-        if (!Panel()) return nullptr;
-        for (const auto& s : Panel()->Room()->Screens())
-            if (auto* b = dynamic_cast<Qel::Room::MaouRoomBookScreen*>(s.get())) return b;
-        return nullptr;
-    }
     static std::string CellPath(int i) {
         return std::string(kRoom) + fmt::format("PhaseMain/BookPanel/MaouRoomBookPanel/ItemListPanel/Grid/{:03d}", i);
     }

@@ -7,8 +7,9 @@ account the Box entry shows the sample box past its lesson, and the Monster filt
 monster cells, which the last frame shows; a tap on a cell opens its status sheet, whose
 lock the server keeps. The first entry opens the party editor past its lesson, its first card
 in the first block level's green. The hero book shows the sample's captured heroes in colour
-and the others dark. Compose feeds the sample's base a bait, and the panel's level label
-shows the server's new level."""
+and the others dark. A monster page's Evolve button shows its evolution line, the owned monster
+in colour and the unowned one black. Compose feeds the sample's base a bait, and the panel's
+level label shows the server's new level."""
 import base64
 import pathlib
 import sys
@@ -31,6 +32,8 @@ BOOK = OVER + "MaouRoomPanel/PhaseMain/BookPanel/MaouRoomBookPanel/"
 BOOK_CELLS = BOOK + "ItemListPanel/Grid/"
 SHEET = OVER + "MaouRoomPanel/PhaseMain/StatusPanel/"
 RECIPES = OVER + "MaouRoomPanel/PhaseMain/NewRecipePanel/MaouRoomRecipePanel/ItemListPanel/Grid/"
+EXPLAIN = OVER + "MaouRoomPanel/PhaseMain/BookExplainPanel/MaouRoomBookExplainPanel/"
+DIAGRAM = OVER + "MaouRoomPanel/PhaseMain/BookEvolvePanel/MaouRoomBookEvolvePanel/Main/EvolveDiagramPanel/"
 
 
 class MonsterRoomGui(HomeRoad, DeviceCase):
@@ -347,6 +350,40 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         span = [rows[y][xx] for xx in range(max(0, x - 40), min(width, x + 40))]
         self.assertTrue(any(min(p) > 200 for p in span), f"white letters at the level: {span[:4]}")
         self.assertTrue(any(p[2] > p[0] + 30 for p in span), "the frame's blue beside them")
+
+    def test_the_evolve_button_shows_the_line_with_owned_monsters_in_colour(self):
+        """The page of monster 2 (line 1 -> 2 -> 3, with 1 forking to 4 off this line): its
+        Evolve button shows the diagram, owned 2 in colour and unowned 3 black."""
+        self.server.control("POST", "settings", {"sample_account": True})
+        shot = self.dir / "last.png"
+        with self.new_player(shot) as gui:
+            self.to_room_menu(gui)
+            self.server.control("POST", "account", {"state": {"book_monsters": ["1", "2"]}})
+            # The book lists monsters by their number, which the sample gives as their ids.
+            entry = BOOK_CELLS + "002"
+            self.tap_until(gui, MENU + "05", lambda: self.shown(gui, LESSON + "CloseBtn")
+                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, entry),
+                           "the monster book or its lesson")
+            self.close_lesson(gui)
+            self.tap_until(gui, entry, lambda: gui.shown(EXPLAIN + "Close", alpha=1.0), "the page")
+            self.tap_until(gui, EXPLAIN + "Bottom/Monster/Button/Evolve",
+                           lambda: gui.shown(DIAGRAM + "1", alpha=1.0), "the diagram")
+            gui.wait_still(DIAGRAM + "1", frames=30)
+            # Lane 0 from the top: 1, 2, 3; the fork's filler in lane 1 after them.
+            owned = gui.center_of(DIAGRAM + "1/Monster")
+            unowned = gui.center_of(DIAGRAM + "2/Monster")
+            root = gui.center_of(DIAGRAM + "0")
+            self.assertGreater(owned[1], root[1], "the evolved form below its root")
+            self.assertGreater(owned[0], root[0], "lane 0 right of the fork")
+            time.sleep(1.0)
+        self.assertIn("collection_monster_data", self.server.paths())
+        if OUT_DIR:
+            (pathlib.Path(OUT_DIR) / "gui_monster_room_evolution_diagram.png").write_bytes(shot.read_bytes())
+        width, height, rows = read_png(shot)
+        r, g, b = rows[unowned[1]][unowned[0]]
+        r2, g2, b2 = rows[owned[1]][owned[0]]
+        self.assertLess(r + g + b, 30, f"an unowned monster is black: {(r, g, b)}")
+        self.assertGreater(r2 + g2 + b2, 60, f"an owned monster in colour: {(r2, g2, b2)}")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "masterdata/MasterCsvManager.h"
 #include "masterdata/MasterCsvTestLines.h"
+#include "monster_room/EvolutionRows.h"
 #include "monster_room/books/CollectionMonster.h"
 #include "support/ScreenHarness.h"
 
@@ -20,32 +21,8 @@ using Qel::Data::Master::Csv::MasterCsvManager;
 using Qel::Data::Master::Csv::testlines::File;
 using Qel::Data::Master::Csv::testlines::Line;
 
-struct Route {
-    int evo = -1;
-    std::vector<int> baits{}, heroes{};
-};
-
-// An evolution row: id, root, previous forms, evoFlag and up to four routes.
-std::string Evo(int id, int root, int prev1, int prev2, int evoFlag, std::vector<Route> routes) {
-    std::vector<std::pair<int, std::string>> set{{0, std::to_string(id)}, {1, "n"},
-                                                 {2, std::to_string(root)}, {4, std::to_string(prev1)},
-                                                 {5, std::to_string(prev2)}, {6, std::to_string(evoFlag)}};
-    routes.resize(4);
-    for (int r = 0; r < 4; ++r) {
-        const int base = 7 + 12 * r;
-        const Route& route = routes[static_cast<size_t>(r)];
-        for (int i = 0; i < 5; ++i) {
-            const auto at = static_cast<size_t>(i);
-            set.push_back({base + i, std::to_string(at < route.baits.size() ? route.baits[at] : -1)});
-            set.push_back({base + 5 + i, std::to_string(at < route.heroes.size() ? route.heroes[at] : -1)});
-        }
-        set.push_back({base + 10, std::to_string(route.evo)});
-        set.push_back({base + 11, ""});
-    }
-    set.push_back({55, ""});
-    set.push_back({56, ""});
-    return Line(57, set);
-}
+using roomtest::Evo;
+using roomtest::Route;
 
 std::vector<int> Members(int monsterId) {
     std::vector<int> ids;

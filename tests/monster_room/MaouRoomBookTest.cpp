@@ -20,6 +20,7 @@
 #include "masterdata/MasterCsvTestLines.h"
 #include "monster_room/MaouRoomFixture.h"
 #include "monster_room/books/BookData.h"
+#include "monster_room/books/BookEvolve.h"
 #include "monster_room/books/BookExplainData.h"
 #include "monster_room/books/MaouRoomBook.h"
 #include "monster_room/books/MaouRoomBookButton.h"
@@ -297,10 +298,16 @@ TEST_F(BookTest, TheMonsterPageShowsTheEntryAndClosesBackToTheBook) {
     EXPECT_TRUE(Page().ButtonObject(Page::Profile)->ActiveSelf());
     EXPECT_TRUE(Page().PageObject(Page::Skill)->ActiveSelf());
     EXPECT_FALSE(Page().PageObject(Page::Profile)->ActiveSelf());
-    // The Evolve button leads nowhere while no screen runs the diagram.
+    // The Evolve button shows the diagram built when the entry was tapped; its Close returns.
     Page().EvolveButton()->OnClick();
-    h.Step(2);
-    EXPECT_EQ(Room()->GetPhase(), P::MaouRoomPhaseBookExplain);
+    Finish(P::MaouRoomPhaseBookEvolve);
+    int marked = 0;
+    for (const auto& lane : Screen().Evolve()->Cells())
+        for (const auto& cell : lane)
+            if (cell->GetID() == 7 && cell->Object()->Find("Select")->ActiveSelf()) ++marked;
+    EXPECT_EQ(marked, 1);
+    Screen().Evolve()->CloseButton()->OnClick();
+    Finish(P::MaouRoomPhaseBookExplain);
     Page().CloseButton()->OnClick();
     Finish(P::MaouRoomPhaseMonsterBook);
     EXPECT_TRUE(Book().ScrollView()->DragEnabled());

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,10 @@ protected:
         f.status = [](MaouRoom& room) { return std::make_unique<MaouRoomStatusScreen>(room); };
     }
     // The box screen reached with the box lesson done, over a level table of the test's.
+    // beforeOpen runs once the tables are in place, before the room opens.
     ::testing::AssertionResult OpenBox(const std::string& list, int count,
-                                       const std::string& levels, int capacity = 100) {
+                                       const std::string& levels, int capacity = 100,
+                                       const std::function<void()>& beforeOpen = {}) {
         Build();
         if (!levels.empty() &&
             !Qel::Data::Master::Csv::MasterCsvManager::Instance().LoadMasterCsvMonsterLevel(levels))
@@ -45,6 +48,7 @@ protected:
             eng::GameObject::Create("Tutorial")->AddComponent<Qel::TutorialManager>();
         Qel::TutorialManager::Instance()->SetMainState(Qel::MainTutorialState::MainTutorialEnd);
         Qel::TutorialManager::Instance()->SetSubState(Qel::TutorialType::SubBox, true);
+        if (beforeOpen) beforeOpen();
         if (auto r =
                 Open(MaouRoomPanelManager::DestinationType::Box, BoxAnswer(count, capacity, list));
             !r)

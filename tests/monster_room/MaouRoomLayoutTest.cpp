@@ -311,7 +311,17 @@ TEST(MaouRoomLayout, TheBookTemplatesHoldEveryPathTheBooksAndThePageLookUp) {
           "RecipeHeroDetail/Window/Habitat"}},
         {"Prefab/MaouRoom/MaouRoomRecipeObject",
          {"Monster", "MonsterNone", "Title", "RecipeId", "Heroes/Hero0/Image", "Heroes/Hero1/Image",
-          "Heroes/Hero2/Image", "Heroes/Hero3/Image"}}};
+          "Heroes/Hero2/Image", "Heroes/Hero3/Image"}},
+        {"Prefab/MaouRoom/MaouRoomBookEvolvePanel",
+         {"Close", "Main/EvolveDiagramPanel", "Main/ItemListBarPanel", "Main/EvolveMonster/BG",
+          "Main/EvolveMonster/Monster", "Main/EvolveMonster/Select", "Main/EvolveMonster/Lines/Even",
+          "Main/EvolveMonster/Lines/Ver/Bore", "Main/EvolveMonster/Lines/Hor/Right"}},
+        {"Prefab/MaouRoom/MaouRoomBookEvolveMaterialPanel",
+         {"Close", "Main/Evolve/Monster", "Main/Evolve/Name/Name", "Main/Materials/Material/BG",
+          "Main/Materials/Material/Base/Monster", "Main/Materials/Material/Materials/Slot0/Hero/Image",
+          "Main/Materials/Material/Materials/Slot0/Hero/Level",
+          "Main/Materials/Material/Materials/Slot0/Item/Image",
+          "Main/Materials/Material/Materials/Slot0/Item/StarList"}}};
     for (const Template& t : templates) {
         SCOPED_TRACE(t.path);
         eng::GameObject* root = eng::Instantiate(t.path);
@@ -329,6 +339,15 @@ TEST(MaouRoomLayout, TheBookTemplatesHoldEveryPathTheBooksAndThePageLookUp) {
     EXPECT_NE(page->Find("Center/Right/Monster/Evo/EvoGrid")->GetComponent<Qel::Room::MonsterEvolveView>(), nullptr);
     EXPECT_NE(page->Find("Top/Monster/Star")->GetComponent<Qel::MonsterStarView>(), nullptr);
     EXPECT_EQ(page->GetComponentsInChildren<Qel::Room::MaouRoomBookButton>(true).size(), 4u);
+    // The diagram's cell: five vertical pieces from Normal to Bore, then Left and Right.
+    eng::GameObject* diagram = eng::Instantiate("Prefab/MaouRoom/MaouRoomBookEvolvePanel");
+    ASSERT_NE(diagram, nullptr);
+    std::vector<std::string> pieces;
+    for (const char* group : {"Ver", "Hor"})
+        for (auto* c : diagram->Find(std::string("Main/EvolveMonster/Lines/") + group)->Children())
+            pieces.push_back(c->Name());
+    EXPECT_EQ(pieces, (std::vector<std::string>{"Normal", "HalfTop", "HalfBottom", "BoreDown", "Bore",
+                                                "Left", "Right"}));
 }
 
 TEST(MaouRoomLayout, TheStatusSheetAndTheDialogHoldEveryPathTheirCodeReads) {

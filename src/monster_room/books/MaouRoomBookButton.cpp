@@ -45,9 +45,31 @@ void MaouRoomBookButton::InitBookExplain(MaouRoom* parent, BookExplainData* expl
     Bind();
 }
 
+void MaouRoomBookButton::InitAction(MaouRoom* parent, MaouRoomPhase phase, bool ok,
+                                    std::function<void()> action) {
+    kind_ = Kind::Action;
+    m_CmrParent = parent;
+    m_CbdData = nullptr;
+    m_CbedData = nullptr;
+    actionPhase_ = phase;
+    actionOk_ = ok;
+    action_ = std::move(action);
+    Bind();
+}
+
 void MaouRoomBookButton::OnClick() {
     if (kind_ == Kind::Book) OnClickBook();
     if (kind_ == Kind::Explain) OnClickExplain();
+    if (kind_ == Kind::Action) OnClickAction();
+}
+
+void MaouRoomBookButton::OnClickAction() {
+    MaouRoom* room = m_CmrParent.Get();
+    if (!room || !room->CheckPhase(actionPhase_) || !action_) return;
+    Screen::PlaySe(actionOk_ ? SE_PUZZLE::SE_MENU_OK : SE_PUZZLE::SE_MENU_CANCEL);
+    // The action may rebind this button; it runs from a copy.
+    const std::function<void()> action = action_;
+    action();
 }
 
 void MaouRoomBookButton::OnClickBook() {

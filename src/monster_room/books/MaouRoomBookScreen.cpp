@@ -8,6 +8,7 @@
 #include "engine/ui/Panel.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
+#include "monster_room/books/BookEvolve.h"
 #include "monster_room/books/BookExplainData.h"
 #include "monster_room/books/MaouRoomBook.h"
 #include "ui/TutorialManager.h"
@@ -87,6 +88,13 @@ void MaouRoomBookScreen::Register(MaouRoomPhaseTable& table) {
         P::MaouRoomPhaseBookExplain, kOwner, [this](float) { ProcessBookExplain(); },
         MaouRoomPhaseTable::Input::Takes);
     table.RegisterBack(P::MaouRoomPhaseBookExplain, kOwner, [this] { CloseBookExplain(); });
+    table.Register(
+        P::MaouRoomPhaseBookEvolve, kOwner, [this](float) { ProcessBookEvolve(); },
+        MaouRoomPhaseTable::Input::Takes);
+    table.RegisterBack(P::MaouRoomPhaseBookEvolve, kOwner, [this] { CloseBookEvolve(); });
+    table.Register(
+        P::MaouRoomPhaseBookEvolveMaterial, kOwner, [](float) {}, MaouRoomPhaseTable::Input::Takes);
+    table.RegisterBack(P::MaouRoomPhaseBookEvolveMaterial, kOwner, [this] { CloseBookMaterial(); });
 }
 
 void MaouRoomBookScreen::Initialize() { StartBook(); }
@@ -99,6 +107,16 @@ void MaouRoomBookScreen::StartBook() {
     explain_->SetOnClose([this] { CloseBookExplain(); });
     eng::GameObject* bookRoot = PlaceLayout(room_.PhasePanel(Panel::MaouRoomPhasePanelBook), kBookPanel);
     book_ = std::make_unique<MaouRoomBook>(room_, bookRoot, explain_.get());
+    evolve_ = std::make_unique<BookEvolveManager>(
+        PlaceLayout(room_.PhasePanel(Panel::MaouRoomPhasePanelBookEvolve), kEvolvePanel));
+    material_ = std::make_unique<BookEvolveMaterialManager>(
+        PlaceLayout(room_.PhasePanel(Panel::MaouRoomPhasePanelBookEvolveMaterial), kMaterialPanel));
+    evolve_->SetOnClose([this] { CloseBookEvolve(); });
+    evolve_->SetOnMaterial([this](BookEvolveObjData& cell) {
+        room_.SetDecision(true);
+        material_->Initialize(&room_, cell);
+    });
+    material_->SetOnClose([this] { CloseBookMaterial(); });
 }
 
 void MaouRoomBookScreen::SetScrollEnabled(bool enabled) {
@@ -145,6 +163,8 @@ void MaouRoomBookScreen::ProcessBook(bool monster) {
     book->SetBookScroll(false);
     room_.SetDecision(false);
     room_.SetPrevPhase(room_.GetPhase());
+    if (monster && evolve_ && explain_)
+        evolve_->Initialize(&room_, book->CollectionMonsters(), explain_->GetBaseID(), explain_->GetID());
     if (monster)
         room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBookExplain,
                                        P::MaouRoomPhaseBookExplain);
@@ -156,9 +176,27 @@ void MaouRoomBookScreen::ProcessBook(bool monster) {
 void MaouRoomBookScreen::ProcessBookExplain() {
     if (!room_.GetDecision()) return;
     room_.SetDecision(false);
-    // The Evolve button leads to the evolution diagram only once a screen runs its phase.
-    if (!room_.Table().Find(P::MaouRoomPhaseBookEvolve)) return;
+    if (evolve_) evolve_->ResetScrollView();
     room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBookEvolve, P::MaouRoomPhaseBookEvolve);
+}
+
+void MaouRoomBookScreen::ProcessBookEvolve() {
+    if (!room_.GetDecision()) return;
+    // A cell filled the materials page: it fades in over the diagram, which stands still.
+    room_.SetDecision(false);
+    if (evolve_) evolve_->SetButtonEnabled(false);
+    room_.SetTargetPanelFade(Panel::MaouRoomPhasePanelBookEvolveMaterial,
+                             P::MaouRoomPhaseBookEvolveMaterial, true);
+}
+
+void MaouRoomBookScreen::CloseBookEvolve() {
+    room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBookExplain, P::MaouRoomPhaseBookExplain);
+}
+
+void MaouRoomBookScreen::CloseBookMaterial() {
+    if (evolve_) evolve_->SetButtonEnabled(true);
+    room_.SetTargetPanelFade(Panel::MaouRoomPhasePanelBookEvolveMaterial, P::MaouRoomPhaseBookEvolve,
+                             false);
 }
 
 void MaouRoomBookScreen::CloseBookExplain() {

@@ -19,7 +19,12 @@ using Panel = MaouRoomPhasePanel;
 constexpr const char* kOwner = "MaouRoomRecipeScreen";
 }  // namespace
 
-MaouRoomRecipeScreen::MaouRoomRecipeScreen(MaouRoom& room) : room_(room) {}
+MaouRoomRecipeScreen::MaouRoomRecipeScreen(MaouRoom& room) : room_(room) {
+    // The room drops its lessons before its screens, so the slot never outlives this screen.
+    room_.Lessons().IsShowRecipeNotCapturedHeroDetail = [this] {
+        return IsShowRecipeNotCapturedHeroDetail();
+    };
+}
 MaouRoomRecipeScreen::~MaouRoomRecipeScreen() = default;
 
 void MaouRoomRecipeScreen::Register(MaouRoomPhaseTable& table) {

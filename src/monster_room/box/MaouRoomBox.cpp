@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Grid.h"
@@ -12,7 +13,9 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "events/special/EventSpecialSelectView.h"
 #include "monster_room/MaouRoom.h"
+#include "monster_room/box/MaouRoomBoxEventSpecial.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/box/MaouRoomBoxFilterButton.h"
 #include "monster_room/box/MaouRoomBoxSortButton.h"
@@ -30,7 +33,11 @@ void SetCellWhite(eng::GameObject& cell) {
 }
 }  // namespace
 
-MaouRoomBox::MaouRoomBox(MaouRoom& room) : room_(room), dataManager_(room) {}
+MaouRoomBox::MaouRoomBox(MaouRoom& room)
+    : room_(room),
+      dataManager_(room),
+      eventSpecial_(std::make_unique<MaouRoomBoxEventSpecial>(
+          filter_, [this]() -> const std::vector<std::unique_ptr<UI::BoxObjData>>& { return BoxDataList; })) {}
 MaouRoomBox::~MaouRoomBox() = default;
 
 bool MaouRoomBox::StartBox() {
@@ -65,6 +72,14 @@ bool MaouRoomBox::StartBox() {
     dataManager_.Initialize(&boxPanel->Owner(), panel->ItemListGrid(), panel->ItemListBarGrid(),
                             panel->ItemListScrollView());
     m_pBoxList = dataManager_.BoxList();
+    // Box buttons 4 and 5 and the list they open, placed here hidden; the cells' bonus badge
+    // is cloned from a hidden copy of its template.
+    eng::GameObject* list = eng::Instantiate(kEventSelectView, &boxPanel->Owner());
+    eventSpecial_->Bind(buttons.size() > 4 ? buttons[4].Get() : nullptr,
+                        buttons.size() > 5 ? buttons[5].Get() : nullptr,
+                        list ? list->GetComponent<Event::EventSpecialSelectView>() : nullptr);
+    eventViewTemplate_ = eng::Instantiate(kEventViewTemplate, &boxPanel->Owner());
+    if (eng::GameObject* badge = eventViewTemplate_.Get()) badge->SetActive(false);
     wired_ = true;
     return true;
 }
@@ -105,7 +120,7 @@ void MaouRoomBox::UpdateBoxObjectData() {
         const bool shown = filter_.IsShow(GetItemAttribute(entry->boxkind));
         SetCellWhite(*cell);
         auto model = std::make_unique<UI::BoxObjData>();
-        model->Initialize(cell, std::move(entry), nullptr);
+        model->Initialize(cell, std::move(entry), eventViewTemplate_.Get());
         if (!shown) {
             model->SetDefaultBgSprite();
             SetDisabledLook(*cell);
@@ -117,6 +132,7 @@ void MaouRoomBox::UpdateBoxObjectData() {
     MaouRoomBoxValues::BoxLimit = capacity;
     SetBoxVolume(fmt::format("{}/{}", count, capacity));
     room_.SetBoxFullBalloon(count >= capacity);
+    eventSpecial_->Refresh();
 }
 
 // A growth answer may hold more entries than there are cells: they are made first, so every
@@ -177,9 +193,6 @@ void MaouRoomBox::InitializeBoxCommon(bool boxOnly, BoxListSize size, MaouRoomPh
     };
     show(0, boxOnly);
     show(1, boxOnly);
-    const bool edit = panel == MaouRoomPhasePanel::MaouRoomPhasePanelEdit;
-    show(4, edit);
-    show(5, edit);
     SetBoxSizeCompose(size);
     room_.SetDecision(false);
     SetBoxScroll(true);
@@ -188,6 +201,7 @@ void MaouRoomBox::InitializeBoxCommon(bool boxOnly, BoxListSize size, MaouRoomPh
     if (eng::ui::ScrollView* view = panel_->ItemListScrollView()) view->ResetPosition();
     ItemBoxSort();
     InitializeFilterButtons();
+    eventSpecial_->SetUp(panel == MaouRoomPhasePanel::MaouRoomPhasePanelEdit);
 }
 
 void MaouRoomBox::SwitchFilterButton(BoxFilterType type) {

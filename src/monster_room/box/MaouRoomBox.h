@@ -34,6 +34,7 @@ class BoxObjData;
 namespace Qel::Room {
 
 class MaouRoom;
+class MaouRoomBoxEventSpecial;
 class MaouRoomBoxPanelManager;
 class MaouRoomBoxSortButton;
 
@@ -109,6 +110,10 @@ public:
         return m_goBoxMitigationList;
     }
     static void SetDisabledLook(eng::GameObject& cell);
+    // The event-special buttons and marks of the member choice.
+    MaouRoomBoxEventSpecial& EventSpecial() { return *eventSpecial_; }
+    static constexpr const char* kEventViewTemplate = "Prefab/UI/EventSpecialEffectView";
+    static constexpr const char* kEventSelectView = "Prefab/UI/EventSpecialSelectView";
 
 private:
     bool IsComposeBaseSelection() const override;
@@ -130,6 +135,8 @@ private:
     eng::Ref<MaouRoomBoxSortButton> typeButton_, orderButton_;
     MaouRoomBoxFilter filter_;
     MaouRoomBoxSort sort_;
+    std::unique_ptr<MaouRoomBoxEventSpecial> eventSpecial_;
+    eng::Ref<eng::GameObject> eventViewTemplate_;
 };
 
 }  // namespace Qel::Room

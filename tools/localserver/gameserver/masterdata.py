@@ -306,6 +306,15 @@ class MasterData:
             firsts.setdefault(kind, bait_id)
         return [firsts[k] for k in sorted(firsts)] or [1, 11, 21]
 
+    def event_special_monsters(self):
+        """The hierarchy events' bonus monsters, {eventId: {dungeonId: [monsterId, ...]}} in
+        table order; read on each call, since only the sample account's set-up asks."""
+        out = {}
+        for r in self._rows("event_hierarchy_special.csv", 3) or []:
+            dungeons = out.setdefault(to_int(r[0]), {})
+            dungeons.setdefault(to_int(r[1]), []).append(to_int(r[2]))
+        return out
+
     def player_level(self, exp):
         """(level, expFrom, expTo) holding exp; the top level when exp is beyond the table."""
         for row in self.player_levels:

@@ -67,6 +67,7 @@ def add_sample_entries(state, master, now_ticks):
     compose_base = {m["id"] for m in master.sample_monsters(party)[:1]}
     add_convert_samples(state, master, now_ticks, set(party) | compose_base)
     add_sample_compose_entries(state, master, now_ticks, party)
+    add_sample_event_monsters(state, master, now_ticks)
 
 
 def add_convert_samples(state, master, now_ticks, avoid=()):
@@ -108,6 +109,18 @@ def add_sample_compose_entries(state, master, now_ticks, party):
             e["exp"] = str(baits[to_int(e["id"])]["exp"])
     status = state["status"]
     status["power"] = str(max(to_int(status["power"]), SAMPLE_COMPOSE_POWER))
+
+
+def add_sample_event_monsters(state, master, now_ticks):
+    """The first bonus monster of each bonus dungeon of the first event that has any, for the
+    box's event-special marks."""
+    specials = master.event_special_monsters()
+    for event_id in sorted(specials):
+        for dungeon_id in sorted(specials[event_id]):
+            monster_id = specials[event_id][dungeon_id][0]
+            if monster_id in master.monsters:
+                add_box_entry(state, "2", monster_id, now_ticks)
+        return
 
 
 def capture_hero(state, hero_id):

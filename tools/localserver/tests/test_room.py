@@ -134,6 +134,17 @@ class RoomTest(ServerTest):
         self.assertEqual(monsters["getedNum"], len(monsters["monsterIds"]))
         self.assertEqual(st.collection_hero_record(state, MASTER)["heroIds"], [])
 
+    def test_the_sample_account_holds_a_bonus_monster_of_each_bonus_dungeon_of_the_event(self):
+        client, _ = self.register(True)
+        owned = {int(e["id"]) for e in self.box(client)["boxlist"] if e["boxkind"] == "2"}
+        specials = MASTER.event_special_monsters()
+        self.assertIn(102, specials)
+        for dungeon, monsters in specials[102].items():
+            self.assertIn(monsters[0], owned, f"dungeon {dungeon}")
+        # A plain account is left as it was.
+        plain, _ = self.register(False)
+        self.assertEqual(self.box(plain)["num"], "5")
+
     def test_the_recipe_book_answers_the_known_recipes_and_counts_the_new_ones(self):
         client, reg = self.register(True)
         self.assertEqual(self.box(client)["newrecipebook"], 2)
