@@ -216,6 +216,13 @@ protected:
                 return ApiController::Body<No::DebugStageClear>(clear);
             }
 #endif
+            case No::SynthesisInheritanceEstimate:
+                SeedInheritanceMaterial(guid);
+                return ApiController::Body<No::SynthesisInheritanceEstimate>(
+                    Req::Synthesis::SynthesisInheritanceEstimateApiRequest::Make("1", {"901"}));
+            case No::SynthesisInheritanceExec:
+                return ApiController::Body<No::SynthesisInheritanceExec>(
+                    Req::Synthesis::SynthesisInheritanceExecApiRequest::Make("1", {"901"}));
             case No::TutorialUpdate:
                 return ApiController::Body<No::TutorialUpdate>(
                     Req::Account::TutorialUpdateRequestParam::Sub(1));
@@ -243,6 +250,21 @@ protected:
             default:
                 return c.defaultBody();
         }
+    }
+
+    // Skill inheritance takes a material the account lacks: a second monster of the first
+    // member's species, outside the party, and the power it costs.
+    void SeedInheritanceMaterial(const std::string& guid) {
+        nlohmann::json held = server_->Control("GET", "account?uid=" + guid)["state"];
+        nlohmann::json box = held["box"];
+        nlohmann::json extra = box[0];
+        extra["boxseq"] = "901";
+        extra["partyflg"] = "0";
+        box.push_back(extra);
+        nlohmann::json status = held["status"];
+        status["power"] = "1000000";
+        server_->Control("POST", "account",
+                         {{"uid", guid}, {"state", {{"box", box}, {"status", status}}}});
     }
 
     template <No K>

@@ -14,6 +14,7 @@ from . import bingo as bg
 from . import clock as clk
 from . import dig
 from . import events as ev
+from . import inheritance as inh
 from . import lottery as lot
 from . import missions as ms
 from . import prices
@@ -213,7 +214,7 @@ class Game:
             "mission_data": self.mission_data, "mission_get": self.mission_get,
             "mission_get_all": self.mission_get_all,
             "mission_get_elseall": self.mission_get_elseall, "bingo_data": self.bingo_data,
-            "bingo_update": self.bingo_update, **rk.handlers(self),
+            "bingo_update": self.bingo_update, **rk.handlers(self), **inh.handlers(self),
             "dungeon_event_list": self.dungeon_event_list}
         for path, kind in ev.START_KINDS.items():
             self.handlers[path] = lambda a, r, f, kind=kind: self.event_start(a, r, kind)
