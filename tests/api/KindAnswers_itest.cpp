@@ -253,13 +253,14 @@ protected:
     }
 
     // Skill inheritance takes a material the account lacks: a second monster of the first
-    // member's species, outside the party, and the power it costs.
+    // member's species, outside the party and unlocked, and the power it costs.
     void SeedInheritanceMaterial(const std::string& guid) {
         nlohmann::json held = server_->Control("GET", "account?uid=" + guid)["state"];
         nlohmann::json box = held["box"];
         nlohmann::json extra = box[0];
         extra["boxseq"] = "901";
         extra["partyflg"] = "0";
+        extra["favoriteflg"] = "0";  // the favourite kind locked the first member
         box.push_back(extra);
         nlohmann::json status = held["status"];
         status["power"] = "1000000";

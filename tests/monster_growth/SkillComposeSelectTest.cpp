@@ -207,6 +207,25 @@ TEST_F(SkillComposeSelectTest, AnEstimateIsAskedForOnlyWhileSomethingCanStillGro
     }
 }
 
+TEST_F(SkillComposeSelectTest, AMaterialMadeAFavouriteOnItsSheetLeavesItsSlotAndIsEstimated) {
+    ASSERT_TRUE(OpenScreen());
+    ASSERT_TRUE(ChooseBase("1"));
+    ASSERT_TRUE(OpenMaterials());
+    ASSERT_TRUE(TapMaterial("14"));
+    ASSERT_TRUE(TapMaterial("10"));
+    // Back from the sheet, which locked entry 14.
+    Cell("14")->SetFavorite("1");
+    Room()->SetListNum(TheBox().SearchBoxDataIndex("14"));
+    const int before = Estimates();
+    h.Answer(Kind::SynthesisInheritanceEstimate, Est{}.Json());
+    Room()->SetPhase(P::MaouRoomPhaseSkillComposeItemStatusBack);
+    ASSERT_TRUE(AwaitPhase(P::MaouRoomPhaseSkillComposeItem, "the material box again"));
+    EXPECT_EQ(Estimates(), before + 1);
+    EXPECT_EQ(SlotSeqs(), (std::vector<std::string>{"", "10", "", "", ""}));
+    EXPECT_EQ(Text(S().MultipleLabel(Multi::Num)), "1/5");
+    EXPECT_FALSE(Enabled("14"));
+}
+
 // The room's sort in the material box moves the cells: the slots find their entries by box
 // sequence, so taking one out clears its own mark.
 TEST_F(SkillComposeSelectTest, ASortInTheMaterialBoxLeavesTheCheckMarksRight) {

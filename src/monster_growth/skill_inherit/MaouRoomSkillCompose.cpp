@@ -199,6 +199,10 @@ void MaouRoomSkillCompose::Initialize() {
     ShowBoxWindow(false);
 }
 
+void MaouRoomSkillCompose::OnClose() {
+    ShowBoxWindow(false);
+}
+
 // Every handler acts only in its own phase; the sound follows the action.
 void MaouRoomSkillCompose::BindButtons() {
     const auto bind = [this](eng::ui::Button* button, P phase, std::function<void()> action) {
@@ -277,12 +281,8 @@ void MaouRoomSkillCompose::MaouRoomSkillReinforceDataDownload(bool connect) {
         EndRoomApiSynthesisInheritanceData();
         return;
     }
-    eng::Ref<Room::MaouRoom> self(&room_);
-    ApiController::Send<ApiKind::No::SynthesisInheritanceData>([self](auto& answer) {
-        if (Room::MaouRoom* room = self.Get())
-            if (MaouRoomSkillCompose* screen = Of(*room))
-                screen->EndApiSynthesisInheritanceData(&static_cast<const DataAnswer&>(answer));
-    });
+    ApiController::Send<ApiKind::No::SynthesisInheritanceData>(
+        AnswerTo(room_, &MaouRoomSkillCompose::EndApiSynthesisInheritanceData));
 }
 
 void MaouRoomSkillCompose::EndApiSynthesisInheritanceData(const DataAnswer* responseObj) {
@@ -295,13 +295,17 @@ void MaouRoomSkillCompose::EndApiSynthesisInheritanceData(const DataAnswer* resp
 
 void MaouRoomSkillCompose::UpdateMaouRoomSkillReinforceData(const DataAnswer& result) {
     m_iPlusLimit = result.GetPlusLimit();
-    m_dictExpData.clear();
-    if (result.expdatalist)
-        for (const SkillDataListClass& record : *result.expdatalist)
-            // A box sequence named twice keeps its first record.
-            m_dictExpData.try_emplace(record.GetBoxSeq().value_or(""), record);
+    SetExpData(result.expdatalist);
     haveData_ = true;
     ResetMaouRoomSkillReinforceData();
+}
+
+void MaouRoomSkillCompose::SetExpData(const ExpDataList& list) {
+    m_dictExpData.clear();
+    if (list)
+        for (const SkillDataListClass& record : *list)
+            // A box sequence named twice keeps its first record.
+            m_dictExpData.try_emplace(record.GetBoxSeq().value_or(""), record);
 }
 
 const MaouRoomSkillCompose::SkillDataListClass* MaouRoomSkillCompose::ExpData(

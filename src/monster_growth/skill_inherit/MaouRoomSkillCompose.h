@@ -54,6 +54,7 @@ public:
     using EstimateAnswer = API::Response::Synthesis::SynthesisInheritanceEstimateApiResponse;
     using ExecAnswer = API::Response::Synthesis::SynthesisInheritanceExecApiResponse;
     using SkillDataListClass = API::Response::Synthesis::SkillDataListClass;
+    using ExpDataList = decltype(DataAnswer::expdatalist);
 
     enum class FadePhase : int { None = 0, FadeIn = 1, FadeOut = 2, Wait = 3, End = 4 };
     enum class SkillBoxOpen : int { Monster = 0, Item = 1, Max = 2 };
@@ -76,6 +77,8 @@ public:
 
     void Register(Room::MaouRoomPhaseTable& table) override;
     void Initialize() override;
+    // Back on the menu list the box window is closed.
+    void OnClose() override;
 
     // --- Entering and the skill-experience table ---
     void EndApiSynthesisInheritanceData(const DataAnswer* responseObj);
@@ -178,6 +181,16 @@ public:
     eng::GameObject* Panel() const { return baseObj_.Get(); }
 
 private:
+    // A request's answer delivered to the room's screen, if the room is still there.
+    template <class Answer>
+    static auto AnswerTo(Room::MaouRoom& room,
+                         void (MaouRoomSkillCompose::*end)(const Answer*)) {
+        return [self = eng::Ref<Room::MaouRoom>(&room), end](auto& answer) {
+            if (Room::MaouRoom* r = self.Get())
+                if (MaouRoomSkillCompose* screen = Of(*r))
+                    (screen->*end)(&static_cast<const Answer&>(answer));
+        };
+    }
     Room::MaouRoomBox* Box() const;
     UI::BoxObjData* BoxCell(int index) const;
     void BuildPanel(eng::GameObject* baseObj, eng::GameObject* boxWindow);
@@ -191,6 +204,8 @@ private:
     void EndRoomApiSynthesisInheritanceEstimate();
     void ProcessSkillComposeWarn();
     void ProcessSkillComposeSend();
+    // The skill-experience table replaced by an answer's list.
+    void SetExpData(const ExpDataList& list);
     void SelectBoxRefresh(SkillBoxOpen type, int num);
     void OnBaseTapped(int index);
     void ShowBoxWindow(bool shown);

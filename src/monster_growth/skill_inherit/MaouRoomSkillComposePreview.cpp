@@ -42,15 +42,9 @@ bool MaouRoomSkillCompose::MaouRoomSkillReinforceEstimateDownload() {
         EndApiSynthesisInheritanceEstimate(nullptr);
         return false;
     }
-    eng::Ref<Room::MaouRoom> self(&room_);
     ApiController::Send<ApiKind::No::SynthesisInheritanceEstimate>(
         SynthesisInheritanceEstimateApiRequest::Make(m_CscoBase.GetBoxSeq(), m_sItemList),
-        [self](auto& answer) {
-            if (Room::MaouRoom* room = self.Get())
-                if (MaouRoomSkillCompose* screen = Of(*room))
-                    screen->EndApiSynthesisInheritanceEstimate(
-                        &static_cast<const EstimateAnswer&>(answer));
-        });
+        AnswerTo(room_, &MaouRoomSkillCompose::EndApiSynthesisInheritanceEstimate));
     return true;
 }
 

@@ -224,15 +224,9 @@ void MaouRoomSkillCompose::ProcessSkillComposeSend() {
 }
 
 void MaouRoomSkillCompose::MaouRoomSkillReinforceExecSend() {
-    eng::Ref<Room::MaouRoom> self(&room_);
     ApiController::Send<ApiKind::No::SynthesisInheritanceExec>(
         SynthesisInheritanceExecApiRequest::Make(m_CscoBase.GetBoxSeq(), m_sItemList),
-        [self](auto& answer) {
-            if (Room::MaouRoom* room = self.Get())
-                if (MaouRoomSkillCompose* screen = Of(*room))
-                    screen->EndApiSynthesisInheritanceExec(
-                        &static_cast<const ExecAnswer&>(answer));
-        });
+        AnswerTo(room_, &MaouRoomSkillCompose::EndApiSynthesisInheritanceExec));
 }
 
 void MaouRoomSkillCompose::EndApiSynthesisInheritanceExec(const ExecAnswer* responseObj) {
@@ -327,10 +321,7 @@ void MaouRoomSkillCompose::DirectResult() {
     ReleaseComposeItem();
     SetShowAfterParam(false);
     if (exec_) {
-        m_dictExpData.clear();
-        if (exec_->expdatalist)
-            for (const SkillDataListClass& record : *exec_->expdatalist)
-                m_dictExpData.try_emplace(record.GetBoxSeq().value_or(""), record);
+        SetExpData(exec_->expdatalist);
         room_.ResetItemBoxData(exec_->num.value_or(""), exec_->maxbox.value_or(""),
                                exec_->boxlist);
     }

@@ -32,24 +32,7 @@ void SelectData::Setup(eng::GameObject* obj) {
 void SelectData::SetItemData(const Domain::Box::BoxEntry& data) {
     SetEntry(std::make_shared<Domain::Box::BoxEntry>(data));
     SortStar();
-    std::string bg = m_sDefaultBG;
-    switch (GetItemAttribute()) {
-        case ItemAttribute::ItemAttributeHero:
-            InitializeHero();
-            bg = GetBGHero();
-            break;
-        case ItemAttribute::ItemAttributeItem:
-            InitializeItem();
-            break;
-        case ItemAttribute::ItemAttributeMonster:
-            InitializeMonster();
-            bg = GetBGMonster();
-            break;
-        default:
-            break;
-    }
-    InitImage();
-    SetBGColor(bg);
+    InitializeLook();
     Plus().SetActive(GetPlus() > 0);
     if (GetPlus() > 0) Plus().SetStartData(GetPlus());
     if (eng::GameObject* o = obj_.Get()) o->SetActive(GetRank() >= SelectDataManager::m_ciRarityBorder);
