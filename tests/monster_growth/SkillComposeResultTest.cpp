@@ -69,12 +69,12 @@ protected:
 
 TEST_F(SkillComposeResultTest, CommonMaterialsBelowBothLimitsGoStraightToTheRequest) {
     ASSERT_TRUE(Chosen("1", {"14", "10", "18"}));
+    h.Answer(Kind::SynthesisInheritanceExec, R"({"num":"0","maxbox":"100","boxlist":[]})");
     Click(S().ButtonOf(Btn::Decision));
     EXPECT_EQ(Room()->GetPhase(), P::MaouRoomPhaseSkillComposeSend);
     EXPECT_EQ(sounds.back(), Qel::SE_PUZZLE::SE_COMPOSE_DECREASE_POWER);
     h.Step();
     EXPECT_EQ(Room()->GetPhase(), P::MaouRoomPhaseSkillComposeSendLoading);
-    const auto sent = h.LastSent(Kind::SynthesisInheritanceExec);
     ASSERT_TRUE(h.StepUntilAnswered());
     ASSERT_TRUE(h.LastSent(Kind::SynthesisInheritanceExec).has_value());
     EXPECT_EQ(h.LastSent(Kind::SynthesisInheritanceExec)->Json(),

@@ -29,6 +29,8 @@ TEST_F(SkillComposeSelectTest, OnlyAMonsterAtThePlusLimitAndItsHighestSkillIsNoB
         EXPECT_EQ(Enabled(seq), !limited);
     }
     for (const char* seq : {"10", "12", "13"}) EXPECT_FALSE(Enabled(seq)) << seq;
+    // Entering is reported once as the skill inheritance screen.
+    EXPECT_EQ(std::count(sink->screens.begin(), sink->screens.end(), "RoomTakeover"), 1);
 }
 
 TEST_F(SkillComposeSelectTest, TheBaseIsShownAndTappingItAgainKeepsItButEmptiesTheSlots) {
@@ -178,6 +180,12 @@ TEST_F(SkillComposeSelectTest, TheBoxWindowsClearEmptiesTheSlotsWithoutAnEstimat
     EXPECT_EQ(Text(S().ExpLabel()), "20/100");
     EXPECT_EQ(Text(S().MultipleLabel(Multi::Num)), "0/5");
     EXPECT_EQ(Text(S().MultipleLabel(Multi::Use)), "0");
+    // The back key closes the box; nothing chosen, nothing is estimated.
+    Press(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(AwaitPhase(P::MaouRoomPhaseSkillCompose, "the panel"));
+    EXPECT_EQ(Estimates(), before);
+    EXPECT_EQ(std::count(sink->screens.begin(), sink->screens.end(), "RoomTakeover"), 1)
+        << "moves inside the screen report nothing";
 }
 
 TEST_F(SkillComposeSelectTest, AnEstimateIsAskedForOnlyWhileSomethingCanStillGrow) {

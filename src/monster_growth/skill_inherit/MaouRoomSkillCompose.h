@@ -206,7 +206,6 @@ private:
     void ProcessSkillComposeSend();
     // The skill-experience table replaced by an answer's list.
     void SetExpData(const ExpDataList& list);
-    void SelectBoxRefresh(SkillBoxOpen type, int num);
     void OnBaseTapped(int index);
     void ShowBoxWindow(bool shown);
     void OnClickBase();

@@ -209,6 +209,22 @@ class InheritanceTest(ServerTest):
     def post(self, path, *seqs, base=None):
         return self.client.post(path, {"monsterseq": base or self.base, "itemlist": items(*seqs)})
 
+    def test_the_sample_holds_a_base_below_its_highest_skill_its_species_and_skill_baits(self):
+        box = {e["boxseq"]: e for e in self.state()["box"]}
+        base = box[self.base]
+        monster = MASTER.monsters[int(base["id"])]
+        tables = inheritance_tables(MASTER)
+        top = inh.max_skill_level(tables["skills"][monster["activeSkill"]]["turns"])
+        self.assertLess(int(base["skilllv"]), top)
+        self.assertEqual((box[self.s1]["id"], box[self.s2]["id"]), (base["id"], base["id"]))
+        self.assertEqual(box[self.s2]["plusexp"], "30")
+        for bait in (self.k1, self.k2):
+            record = tables["baits"][int(box[bait]["id"])]
+            self.assertEqual((record["kind"], record["blockLv"]),
+                             (inh.SKILL_BAIT_KIND, monster["blockLv"]))
+        self.assertTrue(all(box[s]["partyflg"] == "0" and box[s]["favoriteflg"] == "0"
+                            for s in (self.base, self.s1, self.s2, self.k1, self.k2)))
+
     def test_the_cost_is_the_clients_formula(self):
         # The same values as the client's GameFormula tests.
         for args, power in [((1, 1, 0, 0, 0), 6000), ((5, 1, 0, 0, 0), 11200),
