@@ -59,6 +59,14 @@ TEST_F(SkillComposeSelectTest, TheBaseIsShownAndTappingItAgainKeepsItButEmptiesT
     EXPECT_EQ(S().CostSetCount(), 0);
     EXPECT_EQ(SlotSeqs(), std::vector<std::string>(5, ""));
     EXPECT_EQ(Text(S().MultipleLabel(Multi::Num)), "0/5");
+    // The name plates in the base's block colour, left of its name by the name's length.
+    S().SetBaseMonster(TheBox().SearchBoxDataIndex("8"));
+    for (int plate = 0; plate < 2; ++plate) {
+        const auto& p = S().Plate(plate);
+        EXPECT_EQ(p.namebg->SpriteName(), "BlockBlue");
+        EXPECT_FLOAT_EQ(p.namebg->gameObject()->LocalPosition().x,
+                        -0.5f * static_cast<float>(p.name->FontSize()) * 3.f);
+    }
 }
 
 TEST_F(SkillComposeSelectTest, CheckSelectFollowsTheBlockLevelTheSpeciesTheBaitKindAndTheLimits) {

@@ -538,7 +538,7 @@ void MaouRoomSkillCompose::SetBaseMonster(int num) {
             bg->SetLocalPosition({-0.5f * static_cast<float>(size) * chars, at.y, at.z});
         }
         if (eng::ui::Sprite* bg = plate.namebg.Get())
-            bg->SetSpriteName(Room::MaouRoomBase::GetBlockName(m_CscoBase.GetMonsterBlockLv() - 1));
+            bg->SetSpriteName(Room::MaouRoomBase::GetBlockName(m_CscoBase.GetMonsterBlockLv()));
         const eng::Color white = eng::Color::White();
         ShowLabel(plate.name.Get(), name, white);
         ShowLabel(plate.plus.Get(), "(+" + std::to_string(m_CscoBase.GetPlus()) + ")", white);
