@@ -239,6 +239,13 @@ protected:
                 return ApiController::Body<No::SynthesisReinforceExec>(
                     Req::Synthesis::SynthesisReinforceExecApiRequest::Make(base, {"990"}));
             }
+            case No::SynthesisInheritanceEstimate:
+                SeedInheritanceMaterial(guid);
+                return ApiController::Body<No::SynthesisInheritanceEstimate>(
+                    Req::Synthesis::SynthesisInheritanceEstimateApiRequest::Make("1", {"901"}));
+            case No::SynthesisInheritanceExec:
+                return ApiController::Body<No::SynthesisInheritanceExec>(
+                    Req::Synthesis::SynthesisInheritanceExecApiRequest::Make("1", {"901"}));
             case No::TutorialUpdate:
                 return ApiController::Body<No::TutorialUpdate>(
                     Req::Account::TutorialUpdateRequestParam::Sub(1));
@@ -266,6 +273,22 @@ protected:
             default:
                 return c.defaultBody();
         }
+    }
+
+    // Skill inheritance takes a material the account lacks: a second monster of the first
+    // member's species, outside the party and unlocked, and the power it costs.
+    void SeedInheritanceMaterial(const std::string& guid) {
+        nlohmann::json held = server_->Control("GET", "account?uid=" + guid)["state"];
+        nlohmann::json box = held["box"];
+        nlohmann::json extra = box[0];
+        extra["boxseq"] = "901";
+        extra["partyflg"] = "0";
+        extra["favoriteflg"] = "0";  // the favourite kind locked the first member
+        box.push_back(extra);
+        nlohmann::json status = held["status"];
+        status["power"] = "1000000";
+        server_->Control("POST", "account",
+                         {{"uid", guid}, {"state", {{"box", box}, {"status", status}}}});
     }
 
     template <No K>

@@ -9,7 +9,8 @@ lock the server keeps. The first entry opens the party editor past its lesson, i
 in the first block level's green. The hero book shows the sample's captured heroes in colour
 and the others dark. A monster page's Evolve button shows its evolution line, the owned monster
 in colour and the unowned one black. Compose feeds the sample's base a bait, and the panel's
-level label shows the server's new level."""
+level label shows the server's new level. Skill inheritance shows the chosen base's plus on
+its panel."""
 import base64
 import pathlib
 import sys
@@ -384,6 +385,38 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         r2, g2, b2 = rows[owned[1]][owned[0]]
         self.assertLess(r + g + b, 30, f"an unowned monster is black: {(r, g, b)}")
         self.assertGreater(r2 + g2 + b2, 60, f"an owned monster in colour: {(r2, g2, b2)}")
+
+    def test_skill_inheritance_shows_the_chosen_base_on_its_panel(self):
+        """The fourth entry past its lesson: the first monster cell tapped becomes the base,
+        and the panel's plus label shows its plus in white on the plate."""
+        self.server.control("POST", "settings", {"sample_account": True})
+        shot = self.dir / "last.png"
+        panel = OVER + "MaouRoomPanel/PhaseMain/SkillComposePanel/SkillCompose/"
+        plus = panel + "Center/Befor/ParamGrid/Plus"
+        with self.new_player(shot) as gui:
+            self.to_room_menu(gui)
+            self.tap_until(gui, MENU + "03", lambda: self.shown(gui, LESSON + "CloseBtn")
+                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
+                           "the base choice or its lesson")
+            self.close_lesson(gui)
+            gui.wait_still(CELLS + "000", frames=30)
+            self.tap_until(gui, CELLS + "000", lambda: gui.shown(panel + "Center/Befor", alpha=1.0),
+                           "the skill inheritance panel")
+            gui.wait_still(plus, frames=30)
+            self.assertEqual(gui.text_of(plus), "(+0)")
+            x, y = gui.center_of(plus)
+        self.assertIn("synthesis_inheritance_data", self.server.paths())
+        if OUT_DIR:
+            (pathlib.Path(OUT_DIR) / "gui_monster_room_skill_inherit.png").write_bytes(
+                shot.read_bytes())
+        width, height, rows = read_png(shot)
+        # The label's glyphs: bright pixels where it stands on the dark plate.
+        around = [rows[j][i] for j in range(y - 8, y + 9) for i in range(x - 24, x + 25)
+                  if 0 <= j < height and 0 <= i < width]
+        brightest = max(sum(p) for p in around)
+        darkest = min(sum(p) for p in around)
+        self.assertGreater(brightest, 600, "the plus label's white glyphs")
+        self.assertLess(darkest, 250, "on the dark plate")
 
 
 if __name__ == "__main__":

@@ -582,3 +582,62 @@ TEST(MaouRoomLayout, TheConversionTemplatesHoldEveryPathTheConversionLooksUp) {
     ASSERT_NE(data, nullptr);
     EXPECT_NE(data->Find("Text/Rank/Bar")->GetComponent<eng::ui::ProgressBar>(), nullptr);
 }
+
+TEST(MaouRoomLayout, TheSkillInheritancePanelSlotAndBoxWindowHoldWhatTheScreenLooksUp) {
+    qeltest::ScreenHarness h;
+    struct Template {
+        const char* path;
+        std::vector<const char*> children;
+        std::vector<const char*> buttons;
+    };
+    const std::vector<Template> templates{
+        {"Prefab/MaouRoom/MaouRoomSkillCompose",
+         {"Top/MonsterData/StarGrid", "Top/MonsterData/Monster", "Top/MonsterData/LevelLabel",
+          "Top/ItemGrid", "Top/Button/Label", "Center/Befor/NameBG", "Center/Befor/NameLabel",
+          "Center/Befor/ParamGrid/Plus", "Center/Befor/ParamGrid/Attack/Value",
+          "Center/Befor/ParamGrid/Level/Value", "Center/Befor/ParamGrid/Turn/Value",
+          "Center/After/NameBG", "Center/After/ParamGrid/Turn/Value", "Center/Arrow",
+          "Center/SkillExperience/Fix/Value", "Center/PlusExperience/Fix/Value",
+          "Center/PlusExperience/ExpObj", "Bottom/Valid/Cost", "Bottom/Invalid/Label",
+          "Button/Label", "WarnBG", "WarnPanel/Text/TopLabel", "WarnPanel/Text/BottomLabel",
+          "WarnPanel/Text/Fix", "WarnPanel/ItemList"},
+         {"Top/MonsterData", "Top/Button", "Button", "WarnPanel/ButtonNo", "WarnPanel/ButtonYes"}},
+        {"Prefab/MaouRoom/MaouRoomSkillComposeCost",
+         {"StarGrid", "Item", "Image/Monster", "Image/Item", "LevelLabel"},
+         {""}},
+        {"Prefab/MaouRoom/MaouRoomSkillComposeBox",
+         {"Text/Num/Value", "Text/Plus/Value", "Text/Skill/Value", "Text/Use/Value"},
+         {"ClearButton", "DecisionButton"}}};
+    for (const Template& t : templates) {
+        SCOPED_TRACE(t.path);
+        eng::GameObject* root = eng::Instantiate(t.path);
+        ASSERT_NE(root, nullptr);
+        for (const char* child : t.children) EXPECT_NE(root->Find(child), nullptr) << child;
+        for (const char* b : t.buttons) {
+            eng::GameObject* o = *b ? root->Find(b) : root;
+            ASSERT_NE(o, nullptr) << b;
+            EXPECT_NE(o->GetComponent<eng::ui::Button>(), nullptr) << b;
+            EXPECT_NE(o->GetComponent<eng::BoxCollider2D>(), nullptr) << b;
+        }
+        ExpectSpritesInTheirAtlases(*root);
+    }
+    eng::GameObject* panel = eng::Instantiate("Prefab/MaouRoom/MaouRoomSkillCompose");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->Find("Center/PlusExperience/ExpObj")->GetComponent<eng::ui::ProgressBar>(),
+              nullptr);
+    EXPECT_NE(panel->Find("WarnPanel")->GetComponent<eng::ui::Panel>(), nullptr);
+    EXPECT_NE(panel->Find("Top/ItemGrid")->GetComponent<eng::ui::Grid>(), nullptr);
+    // The warning row: five box cells.
+    eng::GameObject* row = panel->Find("WarnPanel/ItemList");
+    ASSERT_EQ(row->ChildCount(), 5);
+    for (eng::GameObject* cell : row->Children()) {
+        EXPECT_NE(cell->Find("StarGrid"), nullptr);
+        EXPECT_NE(cell->Find("Image"), nullptr);
+    }
+    // Both sit where the screen finds them in the room.
+    eng::GameObject* host = eng::GameObject::Create("MaouRoomPanel");
+    ASSERT_NE(Qel::Room::MaouRoomPanelManager::FillHost(host), nullptr);
+    EXPECT_NE(host->Find("PhaseMain/SkillComposePanel/SkillCompose/Top"), nullptr);
+    EXPECT_NE(host->Find("PhaseMain/BoxPanel/SkillComposeDataPanel/SkillComposeBox/ClearButton"),
+              nullptr);
+}

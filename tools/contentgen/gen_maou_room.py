@@ -111,6 +111,7 @@ def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
     generate_book_atlas(out_dir)
     generate_growth_anim(out_dir)
     generate_compose_atlas(out_dir)
+    generate_skill_compose(out_dir)
 
 
 # --- The growth result presentation: its atlas and its clips ---------------------------
@@ -228,3 +229,41 @@ def compose_pixel(name, index, x, y, w, h):
 def generate_compose_atlas(out_dir: pathlib.Path) -> None:
     write_atlas(out_dir, "Atlas/MaouRoomCompose", 32, 32, [("plus", 0, 0, 32, 32, None)],
                 compose_pixel)
+
+
+# --- Skill inheritance: "Atlas/MaouRoomSkillCompose" -------------------------------------
+# The material slot's frame and its empty mark, the parameter plates, the arrow between them,
+# the plus-experience bar and the warning window's dimmed background.
+SKILL_COMPOSE_FRAMES = [
+    ("sc_slot", 0, 0, 48, 48, [10, 10, 10, 10]),
+    ("sc_empty", 48, 0, 48, 48, None),
+    ("sc_plate", 96, 0, 64, 48, [12, 12, 12, 12]),
+    ("sc_arrow", 160, 0, 32, 32, None),
+    ("sc_bar_bg", 192, 0, 32, 12, [3, 3, 3, 3]),
+    ("sc_bar_fg", 192, 16, 32, 12, [3, 3, 3, 3]),
+    ("sc_dim", 224, 0, 16, 16, [4, 4, 4, 4]),
+]
+SKILL_COMPOSE_COLOURS = {
+    "sc_slot": ((60, 50, 80), (200, 180, 120)),
+    "sc_plate": ((36, 30, 52), (160, 140, 200)),
+    "sc_bar_bg": ((30, 30, 30), (80, 80, 80)),
+    "sc_bar_fg": ((240, 200, 60), (240, 200, 60)),
+    "sc_dim": ((0, 0, 0), (0, 0, 0)),
+}
+
+
+def skill_compose_pixel(name, index, x, y, w, h):
+    if name == "sc_empty":
+        # A plus sign: the slot takes a material here.
+        on = (abs(x - w // 2) < 4 and 10 <= y < h - 10) or (abs(y - h // 2) < 4 and 10 <= x < w - 10)
+        return (220, 220, 220, 255) if on else (0, 0, 0, 0)
+    if name == "sc_arrow":
+        # A right-pointing triangle.
+        return (250, 220, 90, 255) if x >= 6 and abs(y - h // 2) <= (w - x) // 2 else (0, 0, 0, 0)
+    face, rim = SKILL_COMPOSE_COLOURS[name]
+    return (rim if edge(x, y, w, h) < 3 else face) + (255,)
+
+
+def generate_skill_compose(out_dir: pathlib.Path) -> None:
+    write_atlas(out_dir, "Atlas/MaouRoomSkillCompose", 256, 48, SKILL_COMPOSE_FRAMES,
+                skill_compose_pixel)

@@ -122,8 +122,12 @@ void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::B
     InitializeTextColorAnimation();
     InitializeEvolvableAlphaFrameAnimation();
 
+    InitializeLook();
+}
+
+void BoxObjData::InitializeLook() {
     std::string background = m_sDefaultBG;
-    switch (kind) {
+    switch (GetItemAttribute()) {
         case ItemAttribute::ItemAttributeHero:
             InitializeHero();
             background = GetBGHero();

@@ -68,6 +68,8 @@ public:
     void InitializeHero();
     void InitializeItem();
     void InitImage();
+    // The kind's widgets, picture and background for the entry held.
+    void InitializeLook();
     void Clear();
     void ClearDisplay();
     void ChangePowerDesicionInit();

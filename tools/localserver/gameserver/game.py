@@ -16,6 +16,7 @@ from . import clock as clk
 from . import convert as cv
 from . import dig
 from . import events as ev
+from . import inheritance as inh
 from . import lottery as lot
 from . import missions as ms
 from . import prices
@@ -216,6 +217,7 @@ class Game:
             "mission_get_all": self.mission_get_all,
             "mission_get_elseall": self.mission_get_elseall, "bingo_data": self.bingo_data,
             "bingo_update": self.bingo_update, **rk.handlers(self), **cv.handlers(self), **cm.handlers(self),
+            **inh.handlers(self),
             "dungeon_event_list": self.dungeon_event_list}
         for path, kind in ev.START_KINDS.items():
             self.handlers[path] = lambda a, r, f, kind=kind: self.event_start(a, r, kind)

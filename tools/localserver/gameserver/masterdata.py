@@ -370,3 +370,20 @@ def change_powers(master):
         for r in master._rows(name, min_fields) or []:
             out[(kind, to_int(r[id_col]))] = to_int(r[col])
     return out
+
+
+def inheritance_tables(master):
+    """What skill inheritance reads, kept on the master object once read: each skill's turn
+    counts of levels 1 to 10 and materialExp, each monster's plusExp, and each bait's kind,
+    rank and block level. Absent tables read as empty (no skill, no material)."""
+    cached = getattr(master, "_inheritance_tables", None)
+    if cached is not None:
+        return cached
+    skills = {to_int(r[0]): {"turns": [to_int(v) for v in r[17:27]], "materialExp": to_int(r[29])}
+              for r in master._rows("monster_skill.csv", 30) or []}
+    plus_exps = {to_int(r[0]): to_int(r[13]) for r in master._rows("monster.csv", 25) or []}
+    baits = {to_int(r[0]): {"kind": to_int(r[1]), "rank": to_int(r[5]), "blockLv": to_int(r[7])}
+             for r in master._rows("bait.csv", 8) or []}
+    cached = {"skills": skills, "plus_exps": plus_exps, "baits": baits}
+    master._inheritance_tables = cached
+    return cached

@@ -68,6 +68,7 @@ def add_sample_entries(state, master, now_ticks):
     add_convert_samples(state, master, now_ticks, set(party) | compose_base)
     add_sample_compose_entries(state, master, now_ticks, party)
     add_sample_event_monsters(state, master, now_ticks)
+    add_sample_inheritance(state, master, now_ticks)
 
 
 def add_convert_samples(state, master, now_ticks, avoid=()):
@@ -121,6 +122,31 @@ def add_sample_event_monsters(state, master, now_ticks):
             if monster_id in master.monsters:
                 add_box_entry(state, "2", monster_id, now_ticks)
         return
+
+
+def add_sample_inheritance(state, master, now_ticks):
+    """For skill inheritance: a base whose active skill is below its highest level, two more
+    of its species (one fed before, so it carries plus experience), two skill baits of its
+    block level, and the power a few inheritances cost."""
+    from .inheritance import SKILL_BAIT_KIND, max_skill_level
+    from .masterdata import inheritance_tables
+    tables = inheritance_tables(master)
+    in_party = {to_int(e["id"]) for e in state["box"] if e["boxkind"] == "2"}
+    for m in sorted(master.monsters.values(), key=lambda m: (m["blockLv"] != 2, m["id"])):
+        skill = tables["skills"].get(m["activeSkill"])
+        baits = [b for b, v in sorted(tables["baits"].items())
+                 if v["kind"] == SKILL_BAIT_KIND and v["blockLv"] == m["blockLv"]]
+        if m["enabled"] and m["id"] not in in_party and skill and baits \
+                and max_skill_level(skill["turns"]) > 1:
+            break
+    else:
+        return
+    add_box_entry(state, "2", m["id"], now_ticks, lv=10)
+    add_box_entry(state, "2", m["id"], now_ticks)
+    add_box_entry(state, "2", m["id"], now_ticks)["plusexp"] = "30"
+    for _ in range(2):
+        add_box_entry(state, "3", baits[0], now_ticks)
+    state["status"]["power"] = "1000000"
 
 
 def capture_hero(state, hero_id):

@@ -296,6 +296,9 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "gacha_draw": {"gachaid": "1", "gachakind": "1", "gachanum": "1", "gold": "30",
                            "silver": "0"},
             "shop_buy": {"itemid": "3", "itemtype": "3", "buykind": "0"},
+            # The first member with the second of its species (seeded before the walk).
+            "synthesis_inheritance_estimate": {"monsterseq": "1", "itemlist": '[{"boxseq":"903"}]'},
+            "synthesis_inheritance_exec": {"monsterseq": "1", "itemlist": '[{"boxseq":"903"}]'},
             "debug_stage_clear": {"landId": 1, "dungeonId": 1, "stageId": 1},
             "debug_add_item": {"itemid": "7002", "itemkind": "7", "itemnum": "10"}}
 
@@ -303,13 +306,17 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
 class EveryPath(ServerTest):
     def test_every_kind_answers_in_its_shape(self):
         c = self.logged_in()
-        box = self.server.control("account?uid=" + c.guid, method="GET")["state"]["box"]
+        held = self.server.control("account?uid=" + c.guid, method="GET")["state"]
+        box = held["box"]
         box.append({"boxseq": "900", "boxkind": "1", "id": "1", "lv": "1", "favoriteflg": "0"})
         box.append({"boxseq": "901", "boxkind": "3", "id": "11", "lv": "1", "favoriteflg": "0"})
-        # Power enough for the composition's cost (100 experience at level 1: 300).
-        self.server.control("account", {"uid": c.guid, "status": {"power": "1000"}})
         box.append({"boxseq": "902", "boxkind": "3", "id": "1", "lv": "1", "favoriteflg": "0"})
-        self.server.control("account", {"uid": c.guid, "state": {"box": box, "dig": {"slots": [
+        # A second monster of the first member's species, for skill inheritance, and the power
+        # the composition and the inheritance cost.
+        box.append(dict(box[0], boxseq="903", partyflg="0"))
+        status = dict(held["status"], power="1000000")
+        self.server.control("account", {"uid": c.guid, "state": {"box": box, "status": status,
+                                                                  "dig": {"slots": [
             {"gridid": 1, "expandtype": 1, "status": "digging", "end": 0, "heroes": []},
             {"gridid": 2, "expandtype": 1, "status": "free"}]}}})
         # The ranking kinds answer only the session's own pid.

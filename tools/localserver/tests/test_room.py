@@ -4,8 +4,11 @@ reports them, and the books' answers from the account."""
 import json
 import unittest
 
+import json
+
+from gameserver import inheritance as inh
 from gameserver import state as st
-from gameserver.masterdata import MasterData, change_powers
+from gameserver.masterdata import MasterData, change_powers, inheritance_tables
 from tests.client import SAMPLE_MASTERDATA, GameClient, ServerProcess
 from tests.test_session import ServerTest
 
@@ -55,6 +58,8 @@ class RoomTest(ServerTest):
         self.assertEqual(set(kinds), {"1", "2", "3"})
         baits = [MASTER.bait_table()[int(e["id"])]["kind"] for e in rest if e["boxkind"] == "3"]
         self.assertEqual(set(baits), {1, 2, 3}, "a bait of each kind")
+        # And the skill baits of the skill inheritance base.
+        self.assertGreaterEqual(kinds.count("3"), 5)
         self.assertEqual([e["favoriteflg"] for e in rest].count("1"), 1)
         levels = {MASTER.monsters[int(e["id"])]["blockLv"] for e in rest if e["boxkind"] == "2"}
         self.assertEqual(levels, {1, 2, 3, 4, 5})
@@ -351,6 +356,152 @@ class ComposeTest(ServerTest):
         self.assertEqual((first[0]["code"], again[0]["code"]), ("0000", "0000"))
         self.assertEqual(again[1], first[1])
         self.assertEqual(self.state()["status"]["power"], first[1]["power"])
+
+
+def items(*seqs):
+    return json.dumps([{"boxseq": s} for s in seqs], separators=(",", ":"))
+
+
+class InheritanceTest(ServerTest):
+    """Skill inheritance on the sample account: base B (block level 2, skill level 1) with two
+    more of its species S1, S2 (S2 carrying plus experience) and two skill baits K1, K2."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = ServerProcess(masterdata=SAMPLE_MASTERDATA)
+
+    def setUp(self):
+        self.server.control("settings", {"sample_account": True})
+        self.client = GameClient(self.server)
+        self.reg, _ = self.client.register_and_login()
+        box = self.client.post("box_data", BOX_BODY)[1]["boxlist"]
+        self.base, self.s1, self.s2, self.k1, self.k2 = [e["boxseq"] for e in box[-5:]]
+        self.party = box[0]["boxseq"]
+
+    def state(self):
+        return self.server.control("account", {"user_id": self.reg["uid"]})["state"]
+
+    def post(self, path, *seqs, base=None):
+        return self.client.post(path, {"monsterseq": base or self.base, "itemlist": items(*seqs)})
+
+    def test_the_sample_holds_a_base_below_its_highest_skill_its_species_and_skill_baits(self):
+        box = {e["boxseq"]: e for e in self.state()["box"]}
+        base = box[self.base]
+        monster = MASTER.monsters[int(base["id"])]
+        tables = inheritance_tables(MASTER)
+        top = inh.max_skill_level(tables["skills"][monster["activeSkill"]]["turns"])
+        self.assertLess(int(base["skilllv"]), top)
+        self.assertEqual((box[self.s1]["id"], box[self.s2]["id"]), (base["id"], base["id"]))
+        self.assertEqual(box[self.s2]["plusexp"], "30")
+        for bait in (self.k1, self.k2):
+            record = tables["baits"][int(box[bait]["id"])]
+            self.assertEqual((record["kind"], record["blockLv"]),
+                             (inh.SKILL_BAIT_KIND, monster["blockLv"]))
+        self.assertTrue(all(box[s]["partyflg"] == "0" and box[s]["favoriteflg"] == "0"
+                            for s in (self.base, self.s1, self.s2, self.k1, self.k2)))
+
+    def test_the_cost_is_the_clients_formula(self):
+        # The same values as the client's GameFormula tests.
+        for args, power in [((1, 1, 0, 0, 0), 6000), ((5, 1, 0, 0, 0), 11200),
+                            ((0, 3, 0, 0, 0), 15000), ((0, 1, 100, 1, 1), 85000),
+                            ((3, 2, 50, 2, 0), 106800), ((9, 5, 700, 7, 3), 35930000),
+                            ((12, 4, 250, 3, 2), 2496800)]:
+            with self.subTest(args=args):
+                self.assertEqual(inh.inheritance_power1(*args), power)
+        self.assertEqual((inh.inheritance_power2(10, 1, 0, 1), inh.inheritance_power2(3, 2, 1, 2)),
+                         (4000, 8100))
+        self.assertEqual(inh.max_skill_level([10, 9, 9, 8, 8, 8, 0, 0, 0, 0]), 6)
+
+    def test_data_and_estimate_change_nothing_and_follow_the_rule(self):
+        env, data = self.client.post("synthesis_inheritance_data")
+        self.assertEqual((env["code"], data["pluslimit"]), ("0000", "10"))
+        records = {r["boxseq"]: r for r in data["expdatalist"]}
+        box = self.state()["box"]
+        self.assertEqual(set(records), {e["boxseq"] for e in box if e["boxkind"] == "2"})
+        self.assertEqual(records[self.base],
+                         {"boxseq": self.base, "lv": "1", "exp_n": "0", "exp_d": "100",
+                          "plusexp_n": "0", "plusexp_d": "100"})
+        before = self.state()
+        base = next(e for e in box if e["boxseq"] == self.base)
+        skill = MASTER.monsters[int(base["id"])]["activeSkill"]
+        t = inheritance_tables(MASTER)
+        step = t["skills"][skill]["materialExp"]
+        plus_exp = t["plus_exps"][int(base["id"])]
+        env, one = self.post("synthesis_inheritance_estimate", self.k1)
+        self.assertEqual(env["code"], "0000")
+        self.assertEqual((one["skilllv"], one["exp_n"], one["exp_d"], one["plus"]),
+                         ("1" if step < 100 else "2", str(step % 100), "100" if step < 100 else "200",
+                          "0"))
+        self.assertEqual(one["needpower"], str(inh.inheritance_power1(0, 1, 100, 1, 0)))
+        env, two = self.post("synthesis_inheritance_estimate", self.s1, self.k1)
+        self.assertEqual(two["plus"], str(min(10, plus_exp // 100)))
+        self.assertEqual(two["plusexp_n"], str(0 if plus_exp // 100 >= 10 else plus_exp % 100))
+        self.assertEqual(two["needpower"], str(inh.inheritance_power1(0, 2, 100, 1, 1)))
+        turns = t["skills"][skill]["turns"]
+        self.assertEqual(two["skillturn"], str(turns[int(two["skilllv"]) - 1]))
+        self.assertEqual(self.state(), before)
+
+    def test_an_execution_applies_the_estimate_once(self):
+        _, est = self.post("synthesis_inheritance_estimate", self.s1, self.k1)
+        power = int(self.state()["status"]["power"])
+        env, answer = self.post("synthesis_inheritance_exec", self.s1, self.k1)
+        self.assertEqual(env["code"], "0000", env)
+        state = self.state()
+        seqs = [e["boxseq"] for e in state["box"]]
+        self.assertNotIn(self.s1, seqs)
+        self.assertNotIn(self.k1, seqs)
+        self.assertEqual([e["boxseq"] for e in answer["boxlist"]], seqs)
+        self.assertEqual(answer["num"], str(len(seqs)))
+        base = next(e for e in state["box"] if e["boxseq"] == self.base)
+        self.assertEqual((base["skilllv"], base["plus"], base["plusexp"]),
+                         (est["skilllv"], est["plus"], est["plusexp_n"]))
+        self.assertEqual(int(answer["playerinfo"]["power"]), power - int(est["needpower"]))
+        self.assertEqual(answer["power"], answer["playerinfo"]["power"])
+        record = next(r for r in answer["expdatalist"] if r["boxseq"] == self.base)
+        self.assertEqual((record["lv"], record["exp_n"]), (est["skilllv"], est["exp_n"]))
+        _, data = self.client.post("synthesis_inheritance_data")
+        self.assertIn(record, data["expdatalist"])
+        # The same request again is answered as before and takes nothing more.
+        env, again = self.post("synthesis_inheritance_exec", self.s1, self.k1)
+        self.assertEqual((env["code"], again), ("0000", answer))
+        self.assertEqual(self.state()["status"]["power"], state["status"]["power"])
+
+    def test_what_the_box_or_the_power_does_not_allow_is_refused(self):
+        state = self.state()
+        # An evolution stone of the base's block level beside the sample's entries.
+        plain_bait = st.add_box_entry(state, "3", 2, 0)["boxseq"]
+        # S2 made a favourite: otherwise a fine material.
+        next(e for e in state["box"] if e["boxseq"] == self.s2)["favoriteflg"] = "1"
+        favourite = self.s2
+        self.server.control("account", {"user_id": self.reg["uid"],
+                                        "state": {"box": state["box"],
+                                                  "next_boxseq": state["next_boxseq"]}})
+        other_level = next(e["boxseq"] for e in state["box"]
+                           if e["boxkind"] == "2" and e["favoriteflg"] == "0"
+                           and e["partyflg"] == "0"
+                           and MASTER.monsters[int(e["id"])]["blockLv"] != 2)
+        hero = next(e["boxseq"] for e in state["box"] if e["boxkind"] == "1")
+        cases = [("no material", [], None), ("six", [self.s1] * 6, None),
+                 ("twice", [self.s1, self.s1], None), ("the base", [self.base], None),
+                 ("unknown", ["99999"], None), ("a hero", [hero], None),
+                 ("a party member", [self.party], None), ("another block level", [other_level], None),
+                 ("a favourite", [favourite], None), ("another bait kind", [plain_bait], None),
+                 ("a bait as base", [self.s1], self.k1), ("no such base", [self.s1], "99999")]
+        for name, seqs, base in cases:
+            for path in ("synthesis_inheritance_estimate", "synthesis_inheritance_exec"):
+                with self.subTest(name=name, path=path):
+                    env, _ = self.post(path, *seqs, base=base)
+                    self.assertEqual(env["code"], "9999")
+        env, _ = self.client.post("synthesis_inheritance_estimate",
+                                  {"monsterseq": self.base, "itemlist": "not json"})
+        self.assertEqual(env["code"], "9999")
+        self.server.control("account", {"user_id": self.reg["uid"],
+                                        "state": {"status": dict(self.state()["status"],
+                                                                 power="10")}})
+        box = self.state()["box"]
+        env, _ = self.post("synthesis_inheritance_exec", self.s1)
+        self.assertEqual(env["code"], "9999")
+        self.assertEqual(self.state()["box"], box)
 
 
 if __name__ == "__main__":
