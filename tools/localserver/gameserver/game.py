@@ -13,6 +13,7 @@ from . import answers as canned
 from . import bingo as bg
 from . import clock as clk
 from . import dig
+from . import evolution
 from . import events as ev
 from . import lottery as lot
 from . import missions as ms
@@ -215,6 +216,7 @@ class Game:
             "mission_get_elseall": self.mission_get_elseall, "bingo_data": self.bingo_data,
             "bingo_update": self.bingo_update, **rk.handlers(self),
             "dungeon_event_list": self.dungeon_event_list}
+        self.handlers.update(evolution.handler(self))
         for path, kind in ev.START_KINDS.items():
             self.handlers[path] = lambda a, r, f, kind=kind: self.event_start(a, r, kind)
         for path, kind in ev.RESULT_KINDS.items():

@@ -292,6 +292,7 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             "gacha_draw": {"gachaid": "1", "gachakind": "1", "gachanum": "1", "gold": "30",
                            "silver": "0"},
             "shop_buy": {"itemid": "3", "itemtype": "3", "buykind": "0"},
+            "synthesis_evolution_exec": {"boxseq": "901", "evolutionno": "0"},
             "debug_stage_clear": {"landId": 1, "dungeonId": 1, "stageId": 1},
             "debug_add_item": {"itemid": "7002", "itemkind": "7", "itemnum": "10"}}
 
@@ -301,6 +302,8 @@ class EveryPath(ServerTest):
         c = self.logged_in()
         box = self.server.control("account?uid=" + c.guid, method="GET")["state"]["box"]
         box.append({"boxseq": "900", "boxkind": "1", "id": "1", "lv": "1", "favoriteflg": "0"})
+        # A monster at its level limit that the stand-in tables let evolve.
+        box.append(dict(box[0], boxseq="901", id="1", lv="10", lvlimit="10", partyflg="0"))
         self.server.control("account", {"uid": c.guid, "state": {"box": box, "dig": {"slots": [
             {"gridid": 1, "expandtype": 1, "status": "digging", "end": 0, "heroes": []},
             {"gridid": 2, "expandtype": 1, "status": "free"}]}}})
