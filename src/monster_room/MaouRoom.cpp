@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "api/ApiController.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/ConvertClass.h"
@@ -515,6 +517,12 @@ void MaouRoom::SetBoxPartyFlag(const std::string& boxseq, bool inParty) {
 void MaouRoom::SetBoxFullBalloon(bool full) {
     if (m_pBalloonList.empty()) m_pBalloonList.assign(4, 0);
     m_pBalloonList[0] = full ? 1 : 0;
+    if (MaouRoomPanelManager* host = m_CmrpmParent.Get()) host->UpdateBalloon(m_pBalloonList);
+}
+
+void MaouRoom::UpdateBalloon(const std::vector<int>& values) {
+    if (m_pBalloonList.size() < values.size()) m_pBalloonList.resize(values.size(), 0);
+    std::copy(values.begin(), values.end(), m_pBalloonList.begin());
     if (MaouRoomPanelManager* host = m_CmrpmParent.Get()) host->UpdateBalloon(m_pBalloonList);
 }
 
