@@ -45,14 +45,18 @@ std::string Entry(int seq, int kind, int id, int lv = 1, int limit = 10, bool fa
 const std::vector<evotest::Monster> kMonsters{
     {1, 1, 3, 1, 120, 8, 12}, {2, 2, 3, 1, 150, 12, 15}, {3, 3, 3},      {4, 2, 3, 1, 100, 6, 15},
     {5, 1, 3, 1, 100, 8, 0},  {6, 2, 3},                 {9, 1, 3},      {10, 1, 3},
-    {11, 1, 3},               {12, 1, 3}};
+    {11, 1, 3},               {12, 1, 3},
+    // Stages and block levels of the power costs.
+    {30, 1, 5, 1}, {31, 1, 5, 2}, {32, 2, 5, 3}, {33, 0, 5, 1}, {34, 2, 5, 1}, {35, 3, 5, 5}};
 const std::vector<std::string> kEvolutions{
     EvoRow(1, {{2, {1, 1}, {11}}, {4, {}, {12}}, {6, {1, 2, 1, 2}, {11, 12, 11}}}),
     EvoRow(5, {{}, {4, {}, {12}}}),
     EvoRow(9, {{2, {1, 2}, {11, 12}}, {4, {1, 2}, {11, 12}}, {6, {}, {11}}}),
     EvoRow(10, {{2}, {4}, {6}, {2}}),
     EvoRow(11, {{2}, {4}}),
-    EvoRow(12, {{4, {1}, {11, 11, 11, 11, 11}}})};
+    EvoRow(12, {{4, {1}, {11, 11, 11, 11, 11}}}),
+    EvoRow(30, {{4}}), EvoRow(31, {{4}}), EvoRow(32, {{4}}), EvoRow(33, {{4}}), EvoRow(34, {{4}}),
+    EvoRow(35, {{4}})};
 
 // The entries' box sequences.
 enum Cell { Base1 = 1, Last3, Hero1, Hero1Fav, Bait12, Base5, Base1Lv7, Base9, Base10, Base11, Base12 };
@@ -62,9 +66,10 @@ std::string BoxList(int bait11 = 6) {
                        "," + Entry(7, 2, 1, 7) + "," + Entry(8, 2, 9, 10) + "," + Entry(9, 2, 10, 10) +
                        "," + Entry(10, 2, 11, 10) + "," + Entry(11, 2, 12, 10);
     for (int i = 0; i < bait11; ++i) list += "," + Entry(20 + i, 3, 11);
+    for (int i = 0; i < 6; ++i) list += "," + Entry(40 + i, 2, 30 + i, 10);
     return list;
 }
-constexpr int kBoxCount = 17;
+constexpr int kBoxCount = 23;
 
 class MaouRoomEvolveTest : public BoxScreenFixture {
 protected:
@@ -134,7 +139,8 @@ TEST_F(MaouRoomEvolveTest, TheEvolveBoxMarksWhatCanEvolveNowAndLimitsTheLastStag
         {Bait12, {false, false, false}},
     };
     for (const auto& c : cases) EXPECT_EQ(state(c.cell), c.evolvableLimitEnabled) << "cell " << c.cell;
-    EXPECT_EQ(Panel().EvolvableIds(), (std::vector<int>{1, 5, 9, 10, 11, 12}));
+    EXPECT_EQ(Panel().EvolvableIds(),
+              (std::vector<int>{1, 5, 9, 10, 11, 12, 30, 31, 32, 33, 34, 35}));
 }
 
 TEST_F(MaouRoomEvolveTest, BlocksShowTheirPiecesStackAndArePooled) {
@@ -241,6 +247,51 @@ TEST_F(MaouRoomEvolveTest, TheConfirmationNamesAtMostTwoCautionsAndAllowsOnlyAPo
     ASSERT_TRUE(Confirm(0));
     EXPECT_EQ(Check().ColumnAt(1).cost.Get()->Text(), "[ff0050]12[-]");
     EXPECT_EQ(Check().ColumnAt(1).level.Get()->Text(), "[ff0050]1[-]/10");
+}
+
+TEST_F(MaouRoomEvolveTest, ThePowerCostFollowsTheBasesStageAndBlockLevelAndDarkensWhenShort) {
+    ASSERT_TRUE(OpenEvolveBox(25000));
+    const struct {
+        int seq;
+        int64_t need;
+    } cases[] = {{40, 1100}, {41, 1300}, {42, 29300}, {43, 0}, {44, 24000}, {45, 182100}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Choose(c.seq));
+        const EvolveObjects& block = *Panel().GetEvolveObjects(0);
+        EXPECT_EQ(block.EvolveNeedPower(), c.need) << c.seq;
+        EXPECT_EQ(block.Silhouette(), c.need > 25000) << c.seq;
+        const float r =
+            block.Root()->Find("Evolve/Monster")->GetComponent<eng::ui::TextureWidget>()->GetColor().r;
+        EXPECT_EQ(r, c.need > 25000 ? Qel::TextColor::EvolveInability().r : 1.f) << c.seq;
+        ASSERT_TRUE(Back(P::MaouRoomPhaseEvolveBox));
+    }
+}
+
+TEST_F(MaouRoomEvolveTest, DuringTheMainTutorialNothingCostsPowerAndTheLessonEnablesWhatItGuides) {
+    ASSERT_TRUE(OpenEvolveBox(0));
+    Qel::TutorialManager::Instance()->SetMainState(Qel::MainTutorialState::Evolve);
+    Enter(P::MaouRoomPhaseEvolveBoxInit);
+    ASSERT_TRUE(h.StepUntil([&] { return Room()->CheckPhase(P::MaouRoomPhaseEvolveBox); }, 120,
+                            "the evolve box again"));
+    for (const auto& cell : Box().GetBoxObjData())
+        EXPECT_FALSE(cell->GetItemObj()->GetComponent<eng::ui::Button>()->IsEnabled());
+    // The lesson guides to the cell; a tap on it then opens the panel.
+    At(Base5)->SetButtonEnabled(true);
+    ASSERT_TRUE(Choose(Base5));
+    EvolveObjects& block = *Panel().GetEvolveObjects(0);
+    EXPECT_EQ(block.EvolveNeedPower(), 0);
+    EXPECT_FALSE(block.DecisionButton().btn.Get()->IsEnabled());
+    Room()->Lessons().EvolveSelectSetActiveDecisionButton(true);
+    EXPECT_TRUE(block.DecisionButton().btn.Get()->IsEnabled());
+    ASSERT_TRUE(Confirm(0));
+    EXPECT_TRUE(Check().Decision().btn.Get()->IsEnabled());
+    Room()->Lessons().EvolveCheckSetActiveDecisionButton(false);
+    EXPECT_FALSE(Check().Decision().btn.Get()->IsEnabled());
+    // No status sheet during the lesson.
+    Check().ColumnAt(0).status.Get()->OnClickStatus();
+    h.Step(3);
+    EXPECT_TRUE(Room()->CheckPhase(P::MaouRoomPhaseEvolveCheck));
+    EXPECT_FALSE(Room()->Lessons().IsEndEvolutionExec());
 }
 
 TEST_F(MaouRoomEvolveTest, ColoursAndSlotPlacesFollowTheValues) {

@@ -4,7 +4,7 @@ reports them, and the books' answers from the account."""
 import unittest
 
 from gameserver import state as st
-from gameserver.masterdata import MasterData
+from gameserver.masterdata import MasterData, evolution_routes
 from tests.client import SAMPLE_MASTERDATA, GameClient, ServerProcess
 from tests.test_session import ServerTest
 
@@ -50,6 +50,10 @@ class RoomTest(ServerTest):
         self.assertTrue(all(e["partyflg"] == "1" for e in party))
         self.assertTrue(rest and all(e["partyflg"] == "0" for e in rest))
         self.assertEqual([e["boxseq"] for e in party], ["1", "2", "3", "4", "5"])
+        # Last, the monster at its limit with its first route's pieces (monster 1: baits 1, 11).
+        rest, evolution = rest[:-3], rest[-3:]
+        self.assertEqual([(e["boxkind"], e["id"], e["lv"]) for e in evolution],
+                         [("2", "1", "10"), ("3", "1", "1"), ("3", "11", "1")])
         kinds = [e["boxkind"] for e in rest]
         self.assertEqual(set(kinds), {"1", "2", "3"})
         self.assertEqual(kinds.count("3"), 3, "a bait of each kind")
@@ -267,6 +271,20 @@ class EvolutionTest(ServerTest):
                 after = self.state(uid)
                 self.assertEqual((after["box"], after["status"]["power"]),
                                  (before["box"], before["status"]["power"]))
+
+    def test_the_sample_accounts_monster_at_its_limit_evolves_with_what_it_holds(self):
+        self.server.control("settings", {"sample_account": True})
+        try:
+            client = GameClient(self.server)
+            client.register_and_login()
+        finally:
+            self.server.control("settings", {"sample_account": False})
+        box = client.post("box_data", BOX_BODY)[1]["boxlist"]
+        base = [e for e in box if e["boxkind"] == "2" and e["lv"] == e["lvlimit"]][-1]
+        env, answer = self.evolve(client, base["boxseq"])
+        self.assertEqual(env["code"], "0000", env)
+        self.assertEqual(next(e["id"] for e in answer["boxlist"] if e["boxseq"] == base["boxseq"]),
+                         str(evolution_routes(MASTER)[int(base["id"])][0]["evoId"]))
 
     def test_a_party_pushed_past_its_cost_answers_the_party_and_the_excess(self):
         client, uid = self.account([_entry(901, "3", 1), _entry(902, "3", 11)])
