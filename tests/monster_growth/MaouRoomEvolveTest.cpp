@@ -269,7 +269,13 @@ TEST_F(MaouRoomEvolveTest, ThePowerCostFollowsTheBasesStageAndBlockLevelAndDarke
 
 TEST_F(MaouRoomEvolveTest, DuringTheMainTutorialNothingCostsPowerAndTheLessonEnablesWhatItGuides) {
     ASSERT_TRUE(OpenEvolveBox(0));
-    Qel::TutorialManager::Instance()->SetMainState(Qel::MainTutorialState::Evolve);
+    // A manager of its own: the state only ever moves forward.
+    eng::Destroy(&Qel::TutorialManager::Instance()->Owner());
+    h.Step();
+    eng::GameObject::Create("Tutorial")
+        ->AddComponent<Qel::TutorialManager>()
+        ->SetMainState(Qel::MainTutorialState::Evolve);
+    ASSERT_TRUE(Evo().TutorialRunning());
     Enter(P::MaouRoomPhaseEvolveBoxInit);
     ASSERT_TRUE(h.StepUntil([&] { return Room()->CheckPhase(P::MaouRoomPhaseEvolveBox); }, 120,
                             "the evolve box again"));

@@ -173,7 +173,7 @@ void MaouRoomEvolveScreen::Initialize() {
     check_->Initialize(&room_);
     if (Room::MaouRoomBox* box = Box())
         box->SetSelectionRule(P::MaouRoomPhaseEvolveBox, [this] {
-            if (Room::MaouRoomBox* b = Box()) evolve_->EvolveBoxDataInit(*b);
+            if (Room::MaouRoomBox* b = Box()) MarkBox(*b);
         });
 }
 
@@ -212,13 +212,23 @@ void MaouRoomEvolveScreen::EvolveInit() {
     box->SetFilterAllStates(Room::BoxFilterPack::MonsterOnly);
     box->UpdateBoxObjectData();
     evolve_->EvolveInit(*box);
+    HoldCellsForTheLesson(*box);
     box->ItemBoxSort();
     if (Room::MaouRoomBoxPanelManager* panel = box->PanelManager())
         for (eng::GameObject* window : {panel->EditionCheckPanel(), panel->ComposeDataPanel(),
                                         panel->SkillComposeDataPanel(), panel->ConvertDataPanel()})
             if (window) window->SetActive(false);
-    if (TutorialRunning())
-        for (const auto& cell : box->GetBoxObjData()) cell->SetButtonEnabled(false);
+}
+
+void MaouRoomEvolveScreen::MarkBox(Room::MaouRoomBox& box) {
+    evolve_->EvolveBoxDataInit(box);
+    HoldCellsForTheLesson(box);
+}
+
+void MaouRoomEvolveScreen::HoldCellsForTheLesson(Room::MaouRoomBox& box) {
+    // The lesson enables the one cell it guides to.
+    if (!TutorialRunning()) return;
+    for (const auto& cell : box.GetBoxObjData()) cell->SetButtonEnabled(false);
 }
 
 void MaouRoomEvolveScreen::OnClickEvolve(int index) {

@@ -60,6 +60,9 @@ private:
     Room::MaouRoom::DirectStart DirectInit();
     void DirectResult();
     int BaseLevel() const;
+    // The box's marking for the evolve box, cells held while the main tutorial runs.
+    void MarkBox(Room::MaouRoomBox& box);
+    void HoldCellsForTheLesson(Room::MaouRoomBox& box);
 
     Room::MaouRoom& room_;
     std::unique_ptr<MaouRoomEvolve> evolve_;
