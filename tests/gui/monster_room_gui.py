@@ -7,7 +7,8 @@ account the Box entry shows the sample box past its lesson, and the Monster filt
 monster cells, which the last frame shows; a tap on a cell opens its status sheet, whose
 lock the server keeps. The first entry opens the party editor past its lesson, its first card
 in the first block level's green. The hero book shows the sample's captured heroes in colour
-and the others dark."""
+and the others dark. The sample monster at its limit evolves from the Evolve entry through
+its panel, confirmation and presentation; the last frame shows its cell again."""
 import pathlib
 import sys
 import time
@@ -108,18 +109,21 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         self.tap_until(gui, MENU + "04", lambda: self.shown(gui, LESSON + "CloseBtn")
                        or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
                        "the box or its lesson")
-        # The box's lesson on the first visit: its pages, then its close button; the box
-        # takes input once the room's log says its phase began (the lesson may show a few
-        # frames after the cells).
+        self.past_lesson(gui, "MaouRoomPhaseBox")
+        gui.wait_still(CELLS + "000", frames=30)
+
+    def past_lesson(self, gui, phase):
+        """A box screen's lesson on the first visit: its pages, then its close button; the
+        screen takes input once the room's log says its phase began (the lesson may show a
+        few frames after the cells)."""
         deadline = time.time() + 120
-        while "SetPhase() = MaouRoomPhaseBox\n" not in gui.log():
-            self.assertLess(time.time(), deadline, "the box lesson closed")
+        while f"SetPhase() = {phase}\n" not in gui.log():
+            self.assertLess(time.time(), deadline, f"the lesson before {phase} closed")
             for page in ("NextBtn", "CloseBtn"):
                 if self.shown(gui, LESSON + page):
                     self.tap(gui, LESSON + page)
                     break
             time.sleep(1.0)
-        gui.wait_still(CELLS + "000", frames=30)
 
     def test_the_recipe_book_shows_a_recipe_not_succeeded_with_its_heroes_black(self):
         self.server.control("POST", "settings", {"sample_account": True})
@@ -213,6 +217,50 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         self.assertEqual(self.server.paths().count("box_favorite_set"), 1)
         self.assertEqual(locked(), before_count + (1 if after == "icon_lock_on" else -1))
 
+
+    def test_the_sample_monster_evolves_and_the_last_frame_shows_its_new_form(self):
+        self.server.control("POST", "settings", {"sample_account": True})
+        evolve = OVER + "MaouRoomPanel/PhaseMain/EvolvePanel/Evolves/Grid/0/Evolve/Button"
+        decide = OVER + "MaouRoomPanel/PhaseMain/EvolveCheckPanel/Bottom/Button"
+        shot = self.dir / "last.png"
+        with self.new_player(shot) as gui:
+            self.to_room_menu(gui)
+            self.tap_until(gui, MENU + "02", lambda: self.shown(gui, LESSON + "CloseBtn")
+                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
+                           "the evolve box or its lesson")
+            self.past_lesson(gui, "MaouRoomPhaseEvolveBox")
+            box = self.server.control("GET", "account")["state"]["box"]
+            base = [e for e in box if e["boxkind"] == "2" and e["lv"] == e["lvlimit"]][-1]
+            # The sample monster is the one whose every piece is owned: its cell blinks.
+            cell = next(CELLS + f"{i:03d}" for i in range(len(box))
+                        if self.shown(gui, CELLS + f"{i:03d}/Evolvable"))
+            gui.wait_still(cell, frames=30)
+            self.tap_until(gui, cell, lambda: self.shown(gui, evolve), "the evolve panel")
+            gui.wait_still(evolve, frames=30)
+            self.tap_until(gui, evolve, lambda: gui.shown(decide, alpha=1.0), "the confirmation")
+            self.tap_until(gui, decide, "SetPhase() = MaouRoomPhaseEvolveDirect\n", "the presentation")
+            # The demon lord's lines end on a touch; then the evolve box again.
+            deadline = time.time() + 180
+            while gui.log().count("SetPhase() = MaouRoomPhaseEvolveBox\n") < 2:
+                self.assertLess(time.time(), deadline, "back in the evolve box")
+                if self.shown(gui, OVER + "AdviceWindow/Window"):
+                    self.tap(gui, OVER + "AdviceWindow/Window")
+                time.sleep(1.0)
+            gui.wait_still(cell, frames=30)
+            x, y = gui.center_of(cell)
+            limit = self.shown(gui, cell + "/Limit")
+        after = next(e for e in self.server.control("GET", "account")["state"]["box"]
+                     if e["boxseq"] == base["boxseq"])
+        self.assertNotEqual(after["id"], base["id"])
+        self.assertEqual(after["lv"], "1")
+        self.assertEqual(self.server.paths().count("synthesis_evolution_exec"), 1)
+        if OUT_DIR:
+            (pathlib.Path(OUT_DIR) / "gui_monster_room_evolve.png").write_bytes(shot.read_bytes())
+        width, height, rows = read_png(shot)
+        r, g, b = rows[y][x]
+        # The new form's cell is drawn in colour, not behind the last stage's grey.
+        self.assertFalse(limit)
+        self.assertGreater(r + g + b, 120, f"the new form's cell: {(r, g, b)}")
 
 if __name__ == "__main__":
     main(globals())

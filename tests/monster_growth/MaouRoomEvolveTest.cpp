@@ -311,6 +311,12 @@ TEST_F(MaouRoomEvolveTest, ColoursAndSlotPlacesFollowTheValues) {
     ASSERT_TRUE(Confirm(1));
     EXPECT_EQ(Check().ColumnAt(1).level.Get()->Text(), "[ff0050]1[-]/10");
     EXPECT_EQ(Check().ColumnAt(1).cost.Get()->Text(), "[00ff00]6[-]");
+    // Either column's portrait opens the status sheet, which returns to the confirmation.
+    for (int column : {0, 1}) {
+        Check().ColumnAt(column).status.Get()->OnClickStatus();
+        ASSERT_TRUE(h.StepUntil([&] { return Sheet().CheckDrawPhase(); }, 60, "the sheet drawn"));
+        ASSERT_TRUE(CloseSheet(P::MaouRoomPhaseEvolveCheck));
+    }
     ASSERT_TRUE(Back(P::MaouRoomPhaseEvolve));
     ASSERT_TRUE(Confirm(2));
     std::vector<float> xs;

@@ -45,6 +45,9 @@ public:
     void SetEvolveStatusObjects(bool baseFlag);
     bool IsEndEvolutionExec() const { return check_->IsEndApiSynthesisEvolutionExec(); }
     bool TutorialRunning() const;
+    // The box's marking for the evolve box (its selection rule), cells held while the main
+    // tutorial runs.
+    void MarkBox(Room::MaouRoomBox& box);
 
     MaouRoomEvolve& Evolve() { return *evolve_; }
     MaouRoomEvolveCheck& Check() { return *check_; }
@@ -60,8 +63,6 @@ private:
     Room::MaouRoom::DirectStart DirectInit();
     void DirectResult();
     int BaseLevel() const;
-    // The box's marking for the evolve box, cells held while the main tutorial runs.
-    void MarkBox(Room::MaouRoomBox& box);
     void HoldCellsForTheLesson(Room::MaouRoomBox& box);
 
     Room::MaouRoom& room_;
