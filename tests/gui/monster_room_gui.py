@@ -224,13 +224,21 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         decide = OVER + "MaouRoomPanel/PhaseMain/EvolveCheckPanel/Bottom/Button"
         shot = self.dir / "last.png"
         with self.new_player(shot) as gui:
-            self.to_room_menu(gui)
+            self.to_title(gui, ("ま", "お"))
+            self.to_home(gui)
+            # The party and the sample's monster at its limit with its route's pieces, last.
+            box = self.server.control("GET", "account")["state"]["box"]
+            self.server.control("POST", "account",
+                                {"box": [e for e in box if e["partyflg"] == "1"] + box[-3:]})
+            self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/MaouRoom", MENU + "07",
+                           "the room's menu list")
             self.tap_until(gui, MENU + "02", lambda: self.shown(gui, LESSON + "CloseBtn")
                            or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
                            "the evolve box or its lesson")
             self.past_lesson(gui, "MaouRoomPhaseEvolveBox")
             box = self.server.control("GET", "account")["state"]["box"]
-            base = [e for e in box if e["boxkind"] == "2" and e["lv"] == e["lvlimit"]][-1]
+            base = box[-3]
+            self.assertEqual(base["lv"], base["lvlimit"])
             # The sample monster is the one whose every piece is owned: its cell blinks.
             cell = next(CELLS + f"{i:03d}" for i in range(len(box))
                         if self.shown(gui, CELLS + f"{i:03d}/Evolvable"))
@@ -238,7 +246,8 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             self.tap_until(gui, cell, lambda: self.shown(gui, evolve), "the evolve panel")
             gui.wait_still(evolve, frames=30)
             self.tap_until(gui, evolve, lambda: gui.shown(decide, alpha=1.0), "the confirmation")
-            self.tap_until(gui, decide, "SetPhase() = MaouRoomPhaseEvolveDirect\n", "the presentation")
+            self.tap_until(gui, decide, lambda: "SetPhase() = MaouRoomPhaseEvolveDirect\n" in gui.log(),
+                           "the presentation")
             # The demon lord's lines end on a touch; then the evolve box again.
             deadline = time.time() + 180
             while gui.log().count("SetPhase() = MaouRoomPhaseEvolveBox\n") < 2:
