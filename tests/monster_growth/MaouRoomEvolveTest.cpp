@@ -399,6 +399,10 @@ TEST_F(MaouRoomEvolveRequestTest, ACostOverChangesNothingAndTheNextDecisionEvolv
     EXPECT_EQ(Room()->MonsterAnimResInfoList()[1].kind, 0);
     EXPECT_EQ(Room()->BalloonList(), (std::vector<int>{0, 4, 1, 120}));
     ASSERT_TRUE(ReadToTheBox());
+    eng::ui::Panel* boxPanel = Room()->PhasePanel(MaouRoomPhasePanel::MaouRoomPhasePanelBox);
+    EXPECT_EQ(Room()->TargetPanel(), boxPanel);
+    EXPECT_TRUE(boxPanel->Owner().ActiveSelf());
+    EXPECT_EQ(boxPanel->Alpha(), 1.f) << "the box shows again, not only its phase";
     ASSERT_NE(At(Base5), nullptr);
     EXPECT_EQ(At(Base5)->GetID(), 4);
     EXPECT_EQ(Box().SearchBoxDataIndex("5"), -1);

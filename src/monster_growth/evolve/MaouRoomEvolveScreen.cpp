@@ -365,6 +365,8 @@ Room::MaouRoom::DirectStart MaouRoomEvolveScreen::DirectInit() {
 }
 
 void MaouRoomEvolveScreen::DirectResult() {
+    // The box panel was faded out when the panel opened: it becomes the shown target again.
+    room_.SetTargetPanelChange(MaouRoomPhasePanel::MaouRoomPhasePanelBox);
     const auto& answer = check_->GetEvolveExecdata();
     if (answer && answer->boxlist)
         room_.ResetItemBoxData(answer->num.value_or(""), answer->maxbox.value_or(""),
