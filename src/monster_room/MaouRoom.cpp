@@ -535,6 +535,12 @@ void MaouRoom::SetBoxFullBalloon(bool full) {
     if (MaouRoomPanelManager* host = m_CmrpmParent.Get()) host->UpdateBalloon(m_pBalloonList);
 }
 
+void MaouRoom::UpdateBalloon(const std::vector<int>& values) {
+    if (m_pBalloonList.size() < values.size()) m_pBalloonList.resize(values.size(), 0);
+    std::copy(values.begin(), values.end(), m_pBalloonList.begin());
+    if (MaouRoomPanelManager* host = m_CmrpmParent.Get()) host->UpdateBalloon(m_pBalloonList);
+}
+
 void MaouRoom::ClearBalloon(int index) {
     if (index >= 0 && static_cast<size_t>(index) < m_pBalloonList.size())
         m_pBalloonList[static_cast<size_t>(index)] = 0;

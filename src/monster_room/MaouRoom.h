@@ -141,6 +141,8 @@ public:
     // A screen that showed what a balloon counted (BalloonType's index) clears it; the menu
     // shows it cleared on the return.
     void ClearBalloon(int index);
+    // A growth answer's marks, in BalloonType order from the first; the others keep theirs.
+    void UpdateBalloon(const std::vector<int>& values);
     void UpdateShortCircleLoading();
 
     // --- The growth result presentation (composition, evolution, skill inheritance) ---

@@ -163,7 +163,9 @@ TEST_F(CharaViewerScene, MonsterPagingSkipsTheDisabledMonsterAndWrapsPastTheFirs
 
     // Left from the first goes round to the end, then down past the disabled one.
     std::set<int> positions;
-    for (int press = 0; press < 12 && viewer->CharaIndex() != disabledPosition - 1; ++press) {
+    for (int press = 0; press < static_cast<int>(ids.size()) &&
+                        viewer->CharaIndex() != disabledPosition - 1;
+         ++press) {
         ASSERT_TRUE(h.Tap(camera + "Button/Left"));
         AwaitWait("the monster before");
         EXPECT_TRUE(monsters->IsEnable(viewer->CurrentId())) << viewer->CurrentId();

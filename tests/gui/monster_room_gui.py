@@ -10,7 +10,8 @@ in the first block level's green. The hero book shows the sample's captured hero
 and the others dark. A monster page's Evolve button shows its evolution line, the owned monster
 in colour and the unowned one black. Compose feeds the sample's base a bait, and the panel's
 level label shows the server's new level. Skill inheritance shows the chosen base's plus on
-its panel."""
+its panel. The sample monster at its limit evolves from the Evolve entry through its panel,
+confirmation and presentation; the last frame shows its cell again."""
 import base64
 import pathlib
 import sys
@@ -114,18 +115,21 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         self.tap_until(gui, MENU + "04", lambda: self.shown(gui, LESSON + "CloseBtn")
                        or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
                        "the box or its lesson")
-        # The box's lesson on the first visit: its pages, then its close button; the box
-        # takes input once the room's log says its phase began (the lesson may show a few
-        # frames after the cells).
+        self.past_lesson(gui, "MaouRoomPhaseBox")
+        gui.wait_still(CELLS + "000", frames=30)
+
+    def past_lesson(self, gui, phase):
+        """A box screen's lesson on the first visit: its pages, then its close button; the
+        screen takes input once the room's log says its phase began (the lesson may show a
+        few frames after the cells)."""
         deadline = time.time() + 120
-        while "SetPhase() = MaouRoomPhaseBox\n" not in gui.log():
-            self.assertLess(time.time(), deadline, "the box lesson closed")
+        while f"SetPhase() = {phase}\n" not in gui.log():
+            self.assertLess(time.time(), deadline, f"the lesson before {phase} closed")
             for page in ("NextBtn", "CloseBtn"):
                 if self.shown(gui, LESSON + page):
                     self.tap(gui, LESSON + page)
                     break
             time.sleep(1.0)
-        gui.wait_still(CELLS + "000", frames=30)
 
     def test_the_recipe_book_shows_a_recipe_not_succeeded_with_its_heroes_black(self):
         self.server.control("POST", "settings", {"sample_account": True})
@@ -418,6 +422,59 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         self.assertGreater(brightest, 600, "the plus label's white glyphs")
         self.assertLess(darkest, 250, "on the dark plate")
 
+
+    def test_the_sample_monster_evolves_and_the_last_frame_shows_its_new_form(self):
+        self.server.control("POST", "settings", {"sample_account": True})
+        evolve = OVER + "MaouRoomPanel/PhaseMain/EvolvePanel/Evolves/Grid/0/Evolve/Button"
+        decide = OVER + "MaouRoomPanel/PhaseMain/EvolveCheckPanel/Bottom/Button"
+        shot = self.dir / "last.png"
+        with self.new_player(shot) as gui:
+            self.to_title(gui, ("ま", "お"))
+            self.to_home(gui)
+            # The party and the sample's monster at its limit with its route's pieces, last.
+            box = self.server.control("GET", "account")["state"]["box"]
+            self.server.control("POST", "account",
+                                {"box": [e for e in box if e["partyflg"] == "1"] + box[-3:]})
+            self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/MaouRoom", MENU + "07",
+                           "the room's menu list")
+            self.tap_until(gui, MENU + "02", lambda: self.shown(gui, LESSON + "CloseBtn")
+                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
+                           "the evolve box or its lesson")
+            self.past_lesson(gui, "MaouRoomPhaseEvolveBox")
+            box = self.server.control("GET", "account")["state"]["box"]
+            base = box[-3]
+            self.assertEqual(base["lv"], base["lvlimit"])
+            # The sample monster is the one whose every piece is owned: its cell blinks.
+            cell = next(CELLS + f"{i:03d}" for i in range(len(box))
+                        if self.shown(gui, CELLS + f"{i:03d}/Evolvable"))
+            gui.wait_still(cell, frames=30)
+            self.tap_until(gui, cell, lambda: self.shown(gui, evolve), "the evolve panel")
+            gui.wait_still(evolve, frames=30)
+            self.tap_until(gui, evolve, lambda: gui.shown(decide, alpha=1.0), "the confirmation")
+            self.tap_until(gui, decide, lambda: "SetPhase() = MaouRoomPhaseEvolveDirect\n" in gui.log(),
+                           "the presentation")
+            # The demon lord's lines end on a touch; then the evolve box again.
+            deadline = time.time() + 180
+            while gui.log().count("SetPhase() = MaouRoomPhaseEvolveBox\n") < 2:
+                self.assertLess(time.time(), deadline, "back in the evolve box")
+                if self.shown(gui, OVER + "AdviceWindow/Window"):
+                    self.tap(gui, OVER + "AdviceWindow/Window")
+                time.sleep(1.0)
+            gui.wait_still(cell, frames=30)
+            x, y = gui.center_of(cell)
+            limit = self.shown(gui, cell + "/Limit")
+        after = next(e for e in self.server.control("GET", "account")["state"]["box"]
+                     if e["boxseq"] == base["boxseq"])
+        self.assertNotEqual(after["id"], base["id"])
+        self.assertEqual(after["lv"], "1")
+        self.assertEqual(self.server.paths().count("synthesis_evolution_exec"), 1)
+        if OUT_DIR:
+            (pathlib.Path(OUT_DIR) / "gui_monster_room_evolve.png").write_bytes(shot.read_bytes())
+        width, height, rows = read_png(shot)
+        r, g, b = rows[y][x]
+        # The new form's cell is drawn in colour, not behind the last stage's grey.
+        self.assertFalse(limit)
+        self.assertGreater(r + g + b, 120, f"the new form's cell: {(r, g, b)}")
 
 if __name__ == "__main__":
     main(globals())

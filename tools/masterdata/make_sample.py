@@ -96,10 +96,17 @@ def monster_type_rows():
 
 
 def evolution_rows():
-    prev = {}
+    # A form reached from two bases names the second as prevId2.
+    prev, prev2 = {}, {}
     for base, routes in W.EVOLUTIONS.items():
-        for evo, _, _ in routes:
-            prev.setdefault(evo, base)
+        for route in routes:
+            if route is None:
+                continue
+            evo = route[0]
+            if evo not in prev:
+                prev[evo] = base
+            elif prev[evo] != base:
+                prev2.setdefault(evo, base)
 
     def root(mid):
         while mid in prev:
@@ -110,9 +117,11 @@ def evolution_rows():
     for mid, m in sorted(W.MONSTERS.items()):
         routes = W.EVOLUTIONS.get(mid, [])
         r = root(mid)
-        row = [mid, m[3], r, r, prev.get(mid, 0), -1, 1 if routes else 0]
+        r2 = root(prev2[mid]) if mid in prev2 else r
+        row = [mid, m[3], r, r2, prev.get(mid, 0), prev2.get(mid, -1),
+               1 if any(routes) else 0]
         for n in range(4):
-            if n < len(routes):
+            if n < len(routes) and routes[n] is not None:
                 evo, baits, heroes = routes[n]
                 row += (baits + [-1] * 5)[:5] + (heroes + [-1] * 5)[:5] + [evo, W.MONSTERS[evo][3]]
             else:

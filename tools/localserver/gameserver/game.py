@@ -15,6 +15,7 @@ from . import compose as cm
 from . import clock as clk
 from . import convert as cv
 from . import dig
+from . import evolution
 from . import events as ev
 from . import inheritance as inh
 from . import lottery as lot
@@ -219,6 +220,7 @@ class Game:
             "bingo_update": self.bingo_update, **rk.handlers(self), **cv.handlers(self), **cm.handlers(self),
             **inh.handlers(self),
             "dungeon_event_list": self.dungeon_event_list}
+        self.handlers.update(evolution.handler(self))
         for path, kind in ev.START_KINDS.items():
             self.handlers[path] = lambda a, r, f, kind=kind: self.event_start(a, r, kind)
         for path, kind in ev.RESULT_KINDS.items():

@@ -387,3 +387,64 @@ def inheritance_tables(master):
     cached = {"skills": skills, "plus_exps": plus_exps, "baits": baits}
     master._inheritance_tables = cached
     return cached
+
+
+# -- evolution ---------------------------------------------------------------------------
+
+_EVOLUTION_ROUTE_START = 7   # baitId1_1: each route is five baits, five heroes, evoId, evoName
+_EVOLUTION_ROUTE_WIDTH = 12
+
+
+def evolution_routes(master):
+    """monster_evolution.csv as baseId -> four routes in order, each None where evoIdN is
+    negative, else {"evoId", "heroes", "baits"} with the route's ids in column order (a piece
+    needed twice listed twice, negative ids left out). Read once per MasterData."""
+    kept = getattr(master, "_evolution_routes", None)
+    if kept is not None:
+        return kept
+    rows = master._rows("monster_evolution.csv", 55)
+    if rows is None:
+        # The stand-in: monster 1 becomes 2 for nothing.
+        master._evolution_routes = {1: [{"evoId": 2, "heroes": [], "baits": []}, None, None, None]}
+        return master._evolution_routes
+    routes = {}
+    for r in rows:
+        out = []
+        for n in range(4):
+            at = _EVOLUTION_ROUTE_START + _EVOLUTION_ROUTE_WIDTH * n
+            evo = to_int(r[at + 10])
+            if evo < 0:
+                out.append(None)
+                continue
+            baits = [to_int(x) for x in r[at:at + 5]]
+            heroes = [to_int(x) for x in r[at + 5:at + 10]]
+            out.append({"evoId": evo, "heroes": [h for h in heroes if h >= 0],
+                        "baits": [b for b in baits if b >= 0]})
+        routes[to_int(r[0])] = out
+    master._evolution_routes = routes
+    return routes
+
+
+def monster_growth_columns(master):
+    """monster.csv's evolutionMax and cost: monsterID -> {"evolutionMax", "cost"}."""
+    kept = getattr(master, "_monster_growth", None)
+    if kept is not None:
+        return kept
+    rows = master._rows("monster.csv", 25)
+    if rows is None:
+        # The stand-ins: monster 1 has one further stage; a monster costs its block level.
+        out = {i: {"evolutionMax": 1 if i == 1 else m["evolution"], "cost": m["blockLv"]}
+               for i, m in master.monsters.items()}
+    else:
+        out = {to_int(r[0]): {"evolutionMax": to_int(r[6]), "cost": to_int(r[12])} for r in rows}
+    master._monster_growth = out
+    return out
+
+
+def hero_text_ids(master):
+    """The hero ids hero_text.csv holds a row for."""
+    kept = getattr(master, "_hero_text_ids", None)
+    if kept is None:
+        kept = {to_int(r[0]) for r in master._rows("hero_text.csv", 13) or []}
+        master._hero_text_ids = kept
+    return kept

@@ -68,6 +68,7 @@ def add_sample_entries(state, master, now_ticks):
     add_convert_samples(state, master, now_ticks, set(party) | compose_base)
     add_sample_compose_entries(state, master, now_ticks, party)
     add_sample_event_monsters(state, master, now_ticks)
+    add_sample_evolution(state, master, now_ticks)
     add_sample_inheritance(state, master, now_ticks)
 
 
@@ -147,6 +148,28 @@ def add_sample_inheritance(state, master, now_ticks):
     for _ in range(2):
         add_box_entry(state, "3", baits[0], now_ticks)
     state["status"]["power"] = "1000000"
+
+
+def add_sample_evolution(state, master, now_ticks):
+    """A monster at its level limit with every piece of its first route, for the evolve box:
+    the lowest id the tables let evolve whose pieces all have their rows."""
+    from .masterdata import evolution_routes, hero_text_ids, monster_growth_columns
+    growth, texts = monster_growth_columns(master), hero_text_ids(master)
+    baits = {b for b, _ in master.baits}
+    for mid, routes in sorted(evolution_routes(master).items()):
+        m, g = master.monsters.get(mid), growth.get(mid)
+        route = next((r for r in routes if r is not None), None)
+        if (not m or not m["enabled"] or not g or m["evolution"] >= g["evolutionMax"] or not route
+                or not all(h in master.heroes and h in texts for h in route["heroes"])
+                or not all(b in baits for b in route["baits"])):
+            continue
+        add_box_entry(state, "2", mid, now_ticks, lv=10)
+        for hero_id in route["heroes"]:
+            add_box_entry(state, "1", hero_id, now_ticks)
+            capture_hero(state, hero_id)
+        for bait_id in route["baits"]:
+            add_box_entry(state, "3", bait_id, now_ticks)
+        return
 
 
 def capture_hero(state, hero_id):

@@ -299,6 +299,7 @@ PAYLOADS = {"box_favorite_set": {"monsterseq": "1", "favorite": "0"},
             # The first member with the second of its species (seeded before the walk).
             "synthesis_inheritance_estimate": {"monsterseq": "1", "itemlist": '[{"boxseq":"903"}]'},
             "synthesis_inheritance_exec": {"monsterseq": "1", "itemlist": '[{"boxseq":"903"}]'},
+            "synthesis_evolution_exec": {"boxseq": "904", "evolutionno": "0"},
             "debug_stage_clear": {"landId": 1, "dungeonId": 1, "stageId": 1},
             "debug_add_item": {"itemid": "7002", "itemkind": "7", "itemnum": "10"}}
 
@@ -312,8 +313,10 @@ class EveryPath(ServerTest):
         box.append({"boxseq": "901", "boxkind": "3", "id": "11", "lv": "1", "favoriteflg": "0"})
         box.append({"boxseq": "902", "boxkind": "3", "id": "1", "lv": "1", "favoriteflg": "0"})
         # A second monster of the first member's species, for skill inheritance, and the power
-        # the composition and the inheritance cost.
+        # the composition, the inheritance and the evolution cost.
         box.append(dict(box[0], boxseq="903", partyflg="0"))
+        # A monster at its level limit that the stand-in tables let evolve.
+        box.append(dict(box[0], boxseq="904", id="1", lv="10", lvlimit="10", partyflg="0"))
         status = dict(held["status"], power="1000000")
         self.server.control("account", {"uid": c.guid, "state": {"box": box, "status": status,
                                                                   "dig": {"slots": [

@@ -8,7 +8,7 @@ import json
 
 from gameserver import inheritance as inh
 from gameserver import state as st
-from gameserver.masterdata import MasterData, change_powers, inheritance_tables
+from gameserver.masterdata import MasterData, change_powers, evolution_routes, inheritance_tables
 from tests.client import SAMPLE_MASTERDATA, GameClient, ServerProcess
 from tests.test_session import ServerTest
 
@@ -54,6 +54,10 @@ class RoomTest(ServerTest):
         self.assertTrue(all(e["partyflg"] == "1" for e in party))
         self.assertTrue(rest and all(e["partyflg"] == "0" for e in rest))
         self.assertEqual([e["boxseq"] for e in party], ["1", "2", "3", "4", "5"])
+        # Last, the monster at its limit with its first route's pieces (monster 1: baits 1, 11).
+        rest, evolution = rest[:-3], rest[-3:]
+        self.assertEqual([(e["boxkind"], e["id"], e["lv"]) for e in evolution],
+                         [("2", "1", "10"), ("3", "1", "1"), ("3", "11", "1")])
         kinds = [e["boxkind"] for e in rest]
         self.assertEqual(set(kinds), {"1", "2", "3"})
         baits = [MASTER.bait_table()[int(e["id"])]["kind"] for e in rest if e["boxkind"] == "3"]
@@ -502,6 +506,130 @@ class InheritanceTest(ServerTest):
         env, _ = self.post("synthesis_inheritance_exec", self.s1)
         self.assertEqual(env["code"], "9999")
         self.assertEqual(self.state()["box"], box)
+
+
+def _entry(seq, kind, item_id, lv="1", favourite="0"):
+    return {"boxseq": str(seq), "boxkind": kind, "id": str(item_id), "lv": lv, "lvlimit": "10",
+            "exp": "0", "skilllv": "1", "pskilllv": "1", "plus": "0", "plusexp": "0",
+            "partyflg": "0", "getdate": "2026/04/01 12:00:00", "favoriteflg": favourite}
+
+
+class EvolutionTest(ServerTest):
+    """synthesis_evolution_exec on the sample tables: monster 1 (stage 0) becomes 2 with baits
+    1 and 11 (route 1) or 4 with hero 1 and baits 1, 11, 11 (route 2); monster 2 (stage 1,
+    block level 1: 1100 power) becomes 3 with baits 1, 1 and 12."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = ServerProcess(masterdata=SAMPLE_MASTERDATA)
+
+    def account(self, extra, status=None, state=None):
+        client = GameClient(self.server)
+        reg, _ = client.register_and_login()
+        uid = reg["uid"]
+        box = self.server.control("account", {"user_id": uid})["state"]["box"]
+        args = {"user_id": uid, "box": box + extra,
+                "status": dict({"maintutorial": "19", "power": "5000"}, **(status or {}))}
+        if state:
+            args["state"] = state
+        self.server.control("account", args)
+        return client, uid
+
+    def state(self, uid):
+        return self.server.control("account", {"user_id": uid})["state"]
+
+    def evolve(self, client, seq, number="0"):
+        return client.post("synthesis_evolution_exec", {"boxseq": seq, "evolutionno": number})
+
+    def test_the_base_becomes_the_route_and_the_first_non_favourite_pieces_go(self):
+        client, uid = self.account([_entry(900, "2", 1, lv="10"), _entry(901, "3", 1, favourite="1"),
+                                    _entry(902, "3", 1), _entry(903, "3", 11), _entry(904, "3", 11),
+                                    _entry(905, "1", 1), _entry(906, "3", 11)])
+        books = self.state(uid)["book_new"]["monsters"]
+        env, answer = self.evolve(client, "900", "1")
+        self.assertEqual(env["code"], "0000", env)
+        self.assertEqual(answer["iscostover"], "0")
+        seqs = {e["boxseq"]: e for e in answer["boxlist"]}
+        self.assertEqual({k: seqs[k]["id"] for k in ("900", "901", "906")},
+                         {"900": "4", "901": "1", "906": "11"})
+        for gone in ("902", "903", "904", "905"):
+            self.assertNotIn(gone, seqs)
+        self.assertEqual((seqs["900"]["lv"], seqs["900"]["lvlimit"], seqs["900"]["skilllv"]),
+                         ("1", "10", "1"))
+        self.assertEqual(answer["num"], str(len(answer["boxlist"])))
+        self.assertEqual(answer["newmonsterbook"], str(books + 1))
+        self.assertIn("4", self.state(uid)["book_monsters"])
+        self.assertEqual(int(answer["levelupexp"]), MASTER.monster_level(4, 0, 10)[2])
+        self.assertEqual(answer["playerinfo"]["power"], "5000", "stage 0 costs nothing")
+        self.assertEqual(self.state(uid)["box"], answer["boxlist"])
+
+    def test_the_power_of_the_bases_stage_and_block_level_is_taken_and_a_resend_is_not(self):
+        client, uid = self.account([_entry(900, "2", 2, lv="10"), _entry(901, "3", 1),
+                                    _entry(902, "3", 1), _entry(903, "3", 12), _entry(904, "3", 1)])
+        env, first = self.evolve(client, "900")
+        self.assertEqual(env["code"], "0000", env)
+        self.assertEqual(first["playerinfo"]["power"], "3900")
+        env, again = self.evolve(client, "900")
+        self.assertEqual((env["code"], again), ("0000", first))
+        state = self.state(uid)
+        self.assertEqual(state["status"]["power"], "3900")
+        self.assertEqual([e["boxseq"] for e in state["box"] if int(e["boxseq"]) >= 900], ["900", "904"])
+
+    def test_a_request_the_box_or_the_power_does_not_allow_changes_nothing(self):
+        base = [_entry(900, "2", 2, lv="10"), _entry(901, "3", 1), _entry(902, "3", 1),
+                _entry(903, "3", 12)]
+        cases = [("unknown entry", base, {}, "999", "0"),
+                 ("below its level limit", [dict(base[0], lv="9")] + base[1:], {}, "900", "0"),
+                 ("no such route", base, {}, "900", "1"),
+                 ("not a number", base, {}, "900", "x"),
+                 ("a piece missing", base[:3], {}, "900", "0"),
+                 ("a piece a favourite", base[:3] + [dict(base[3], favoriteflg="1")], {}, "900", "0"),
+                 ("power short", base, {"power": "1099"}, "900", "0"),
+                 ("its last stage", [_entry(900, "2", 3, lv="10")] + base[1:], {}, "900", "0"),
+                 ("a hero", [_entry(900, "1", 1, lv="10")], {}, "900", "0")]
+        for name, extra, status, seq, number in cases:
+            with self.subTest(name):
+                client, uid = self.account(extra, status)
+                before = self.state(uid)
+                env, _ = self.evolve(client, seq, number)
+                self.assertEqual(env["code"], "9999")
+                after = self.state(uid)
+                self.assertEqual((after["box"], after["status"]["power"]),
+                                 (before["box"], before["status"]["power"]))
+
+    def test_the_sample_accounts_monster_at_its_limit_evolves_with_what_it_holds(self):
+        self.server.control("settings", {"sample_account": True})
+        try:
+            client = GameClient(self.server)
+            client.register_and_login()
+        finally:
+            self.server.control("settings", {"sample_account": False})
+        box = client.post("box_data", BOX_BODY)[1]["boxlist"]
+        base = [e for e in box if e["boxkind"] == "2" and e["lv"] == e["lvlimit"]][-1]
+        env, answer = self.evolve(client, base["boxseq"])
+        self.assertEqual(env["code"], "0000", env)
+        self.assertEqual(next(e["id"] for e in answer["boxlist"] if e["boxseq"] == base["boxseq"]),
+                         str(evolution_routes(MASTER)[int(base["id"])][0]["evoId"]))
+
+    def test_a_party_pushed_past_its_cost_answers_the_party_and_the_excess(self):
+        client, uid = self.account([_entry(901, "3", 1), _entry(902, "3", 11)])
+        state = self.state(uid)
+        party = state["parties"][0]
+        seq = party["members"][0]
+        box = [dict(e, id="1", lv="10") if e["boxseq"] == seq else e for e in state["box"]]
+        costs = {int(r[0]): int(r[12]) for r in
+                 (line.split(",") for line in
+                  (SAMPLE_MASTERDATA / "monster.csv").read_text(encoding="utf-8").splitlines()[1:])}
+        total = sum(costs[int(e["id"])] for e in box if e["boxseq"] in party["members"])
+        self.server.control("account", {"user_id": uid, "box": box,
+                                        "state": {"maxcost": str(total)}})
+        env, answer = self.evolve(client, seq)
+        self.assertEqual(env["code"], "0000", env)
+        self.assertEqual(answer["iscostover"], "1")
+        over = [o for o in answer["costoverlist"] if o["partyname"] == party["partyname"]]
+        self.assertEqual(over, [{"partyname": party["partyname"],
+                                 "overcost": str(costs[2] - costs[1])}])
+        self.assertEqual(self.state(uid)["box"], box)
 
 
 if __name__ == "__main__":
