@@ -239,6 +239,30 @@ protected:
                 return ApiController::Body<No::SynthesisReinforceExec>(
                     Req::Synthesis::SynthesisReinforceExecApiRequest::Make(base, {"990"}));
             }
+            case No::SynthesisEvolutionExec: {
+                // A monster at its level limit that the tables let evolve.
+                nlohmann::json box = server_->Control("GET", "account?uid=" + guid)["state"]["box"];
+                nlohmann::json base = box[0];
+                base["boxseq"] = "904";
+                base["id"] = "1";
+                base["lv"] = "10";
+                base["lvlimit"] = "10";
+                base["partyflg"] = "0";
+                base["favoriteflg"] = "0";
+                box.push_back(base);
+                // The pieces of its first route in the sample tables, and the power it costs.
+                for (const auto& [seq, id] : {std::pair{"905", "1"}, std::pair{"906", "11"}})
+                    box.push_back({{"boxseq", seq}, {"boxkind", "3"}, {"id", id}, {"lv", "1"},
+                                   {"favoriteflg", "0"}, {"partyflg", "0"}});
+                nlohmann::json status = server_->Control("GET", "account?uid=" + guid)["state"]["status"];
+                status["power"] = "1000000";
+                server_->Control("POST", "account",
+                                 {{"uid", guid}, {"state", {{"box", box}, {"status", status}}}});
+                Req::Synthesis::SynthesisEvolutionExecApiRequest evolve;
+                evolve.boxseq = "904";
+                evolve.evolutionno = "0";
+                return ApiController::Body<No::SynthesisEvolutionExec>(evolve);
+            }
             case No::SynthesisInheritanceEstimate:
                 SeedInheritanceMaterial(guid);
                 return ApiController::Body<No::SynthesisInheritanceEstimate>(

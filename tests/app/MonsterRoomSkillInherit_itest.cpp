@@ -50,11 +50,13 @@ TEST_F(MonsterRoomSkillInheritTest, ABaseTakesTwoMaterialsThroughTheWarningAndSh
     ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
     nlohmann::json state = server->Control("GET", "account")["state"];
     const auto& box = state["box"];
-    ASSERT_GE(box.size(), 5u);
-    // The sample's base, two more of its species (the second fed before) and two skill baits.
-    const std::string base = box[box.size() - 5]["boxseq"];
-    const std::string rare = box[box.size() - 4]["boxseq"];
-    const std::string bait = box[box.size() - 1]["boxseq"];
+    ASSERT_GE(box.size(), 8u);
+    // The sample's base, two more of its species (the second fed before) and two skill baits,
+    // just before the evolve box's monster and its two pieces, which come last.
+    const size_t end = box.size() - 3;
+    const std::string base = box[end - 5]["boxseq"];
+    const std::string rare = box[end - 4]["boxseq"];
+    const std::string bait = box[end - 1]["boxseq"];
     ASSERT_TRUE(OpenRoom());
     server->ClearLog();
 

@@ -68,8 +68,9 @@ def add_sample_entries(state, master, now_ticks):
     add_convert_samples(state, master, now_ticks, set(party) | compose_base)
     add_sample_compose_entries(state, master, now_ticks, party)
     add_sample_event_monsters(state, master, now_ticks)
-    add_sample_evolution(state, master, now_ticks)
     add_sample_inheritance(state, master, now_ticks)
+    # Last in the box: the evolve box's tests read it from the end.
+    add_sample_evolution(state, master, now_ticks)
 
 
 def add_convert_samples(state, master, now_ticks, avoid=()):

@@ -379,7 +379,8 @@ class InheritanceTest(ServerTest):
         self.client = GameClient(self.server)
         self.reg, _ = self.client.register_and_login()
         box = self.client.post("box_data", BOX_BODY)[1]["boxlist"]
-        self.base, self.s1, self.s2, self.k1, self.k2 = [e["boxseq"] for e in box[-5:]]
+        # The sample adds these five just before the evolve box's monster and its two pieces.
+        self.base, self.s1, self.s2, self.k1, self.k2 = [e["boxseq"] for e in box[-8:-3]]
         self.party = box[0]["boxseq"]
 
     def state(self):
