@@ -161,15 +161,17 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         shot = self.dir / "last.png"
         with self.new_player(shot) as gui:
             self.to_box(gui)
-            box = [e["boxseq"] for e in self.server.control("GET", "account")["state"]["box"]]
+            entries = self.server.control("GET", "account")["state"]["box"]
+            box = [e["boxseq"] for e in entries]
             self.assertGreater(len(box), 5, "the sample entries after the party")
             self.assertEqual(gui.text_of(BOX + "VolumeValue"), f"{len(box)}/100")
             self.tap(gui, BOX + "FilterButtons/Monster")
             # Sorted by date with monsters first, they were the first cells; greyed, the
-            # baits and heroes come first and the monsters follow.
+            # baits and heroes come first and the monsters follow: the first monster cell
+            # stands right after them, on the screen however long the box is.
             time.sleep(1.5)
-            last = f"{len(box) - 1:03d}"
-            shown, grey = gui.center_of(CELLS + "000"), gui.center_of(CELLS + last)
+            first_grey = f"{sum(1 for e in entries if e['boxkind'] != '2'):03d}"
+            shown, grey = gui.center_of(CELLS + "000"), gui.center_of(CELLS + first_grey)
         if OUT_DIR:
             (pathlib.Path(OUT_DIR) / "gui_monster_room_box.png").write_bytes(shot.read_bytes())
         self.assertNotIn("box_confirm", self.server.paths())
