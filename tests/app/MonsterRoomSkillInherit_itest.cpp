@@ -50,11 +50,14 @@ TEST_F(MonsterRoomSkillInheritTest, ABaseTakesTwoMaterialsThroughTheWarningAndSh
     ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
     nlohmann::json state = server->Control("GET", "account")["state"];
     const auto& box = state["box"];
-    ASSERT_GE(box.size(), 5u);
-    // The sample's base, two more of its species (the second fed before) and two skill baits.
-    const std::string base = box[box.size() - 5]["boxseq"];
-    const std::string rare = box[box.size() - 4]["boxseq"];
-    const std::string bait = box[box.size() - 1]["boxseq"];
+    // The sample's base, two more of its species (the second fed before) and two skill baits,
+    // in a row around the fed one.
+    size_t fed = 0;
+    while (fed < box.size() && box[fed]["plusexp"] != "30") ++fed;
+    ASSERT_TRUE(fed >= 2 && fed + 2 < box.size());
+    const std::string base = box[fed - 2]["boxseq"];
+    const std::string rare = box[fed - 1]["boxseq"];
+    const std::string bait = box[fed + 2]["boxseq"];
     ASSERT_TRUE(OpenRoom());
     server->ClearLog();
 
