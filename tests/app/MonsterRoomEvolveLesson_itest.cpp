@@ -13,11 +13,7 @@ constexpr const char* kEvolvePanel = "OverUIRoot/Camera/MaouRoomPanel/PhaseMain/
 constexpr const char* kCheckPanel = "OverUIRoot/Camera/MaouRoomPanel/PhaseMain/EvolveCheckPanel/";
 
 TEST_F(MonsterRoomTest, TheEvolveLessonLeadsThroughTheRoomToAnEvolutionAndReportsIt) {
-    server->Control("POST", "settings", {{"sample_account", true}});
-    (void)h.LoadScene(Qel::MainMenu::kSceneName);
-    ASSERT_TRUE(Await([&] { return Sent("home_data") >= 1; }, "registered"));
-    server->Control("POST", "account",
-                    {{"status", {{"maintutorial", "7"}, {"subtutorial", std::string(15, '1')}}}});
+    ASSERT_TRUE(StartMainLesson(7));
     std::string seq, monster;
     const nlohmann::json before = server->Control("GET", "account")["state"];
     for (const auto& e : before["box"])
@@ -26,20 +22,7 @@ TEST_F(MonsterRoomTest, TheEvolveLessonLeadsThroughTheRoomToAnEvolutionAndReport
             monster = e["id"];
         }
     ASSERT_FALSE(seq.empty()) << "the sample holds a monster at its limit";
-    (void)h.LoadScene(Qel::MainMenu::kSceneName);
-    const auto step = [&] {
-        const auto* ops = Root() ? Root()->TutorialOperations() : nullptr;
-        return ops && !ops->empty() ? static_cast<int>(ops->back().OperationType) : 0;
-    };
-    const auto reach = [&](int op, const char* what) {
-        return Await(
-            [&] {
-                if (auto* advice = Root() ? Root()->AdviceWindow() : nullptr)
-                    if (!advice->IsEndMessageWindow()) advice->NextMessage();
-                return step() == op;
-            },
-            what, 1200);
-    };
+    const auto reach = [&](int op, const char* what) { return ReachLessonStep(op, what); };
     ASSERT_TRUE(reach(131, "the lit room button"));
     ASSERT_TRUE(h.Tap(std::string(kFooter) + "MaouRoom"));
     ASSERT_TRUE(reach(160, "the lit Evolve entry"));
