@@ -239,6 +239,27 @@ protected:
                 return ApiController::Body<No::SynthesisReinforceExec>(
                     Req::Synthesis::SynthesisReinforceExecApiRequest::Make(base, {"990"}));
             }
+            case No::SynthesisEvolutionExec: {
+                // Monster 1 at its level limit with the two baits of its first route.
+                // Whole entries, copied from the box's first, as other kinds read every field.
+                nlohmann::json box = server_->Control("GET", "account?uid=" + guid)["state"]["box"];
+                const auto entry = [&](const char* seq, const char* kind, const char* id,
+                                       const char* lv) {
+                    nlohmann::json e = box[0];
+                    e.update({{"boxseq", seq}, {"boxkind", kind}, {"id", id}, {"lv", lv},
+                              {"lvlimit", "10"}, {"partyflg", "0"}, {"favoriteflg", "0"}});
+                    return e;
+                };
+                box.push_back(entry("980", "2", "1", "10"));
+                box.push_back(entry("981", "3", "1", "1"));
+                box.push_back(entry("982", "3", "11", "1"));
+                server_->Control("POST", "account",
+                                 {{"uid", guid}, {"box", box}, {"status", {{"power", "5000"}}}});
+                Req::Synthesis::SynthesisEvolutionExecApiRequest evolve;
+                evolve.boxseq = "980";
+                evolve.evolutionno = "0";
+                return ApiController::Body<No::SynthesisEvolutionExec>(evolve);
+            }
             case No::SynthesisInheritanceEstimate:
                 SeedInheritanceMaterial(guid);
                 return ApiController::Body<No::SynthesisInheritanceEstimate>(
