@@ -240,26 +240,23 @@ protected:
                     Req::Synthesis::SynthesisReinforceExecApiRequest::Make(base, {"990"}));
             }
             case No::SynthesisEvolutionExec: {
-                // A monster at its level limit that the tables let evolve.
+                // Monster 1 at its level limit with the two baits of its first route.
+                // Whole entries, copied from the box's first, as other kinds read every field.
                 nlohmann::json box = server_->Control("GET", "account?uid=" + guid)["state"]["box"];
-                nlohmann::json base = box[0];
-                base["boxseq"] = "904";
-                base["id"] = "1";
-                base["lv"] = "10";
-                base["lvlimit"] = "10";
-                base["partyflg"] = "0";
-                base["favoriteflg"] = "0";
-                box.push_back(base);
-                // The pieces of its first route in the sample tables, and the power it costs.
-                for (const auto& [seq, id] : {std::pair{"905", "1"}, std::pair{"906", "11"}})
-                    box.push_back({{"boxseq", seq}, {"boxkind", "3"}, {"id", id}, {"lv", "1"},
-                                   {"favoriteflg", "0"}, {"partyflg", "0"}});
-                nlohmann::json status = server_->Control("GET", "account?uid=" + guid)["state"]["status"];
-                status["power"] = "1000000";
+                const auto entry = [&](const char* seq, const char* kind, const char* id,
+                                       const char* lv) {
+                    nlohmann::json e = box[0];
+                    e.update({{"boxseq", seq}, {"boxkind", kind}, {"id", id}, {"lv", lv},
+                              {"lvlimit", "10"}, {"partyflg", "0"}, {"favoriteflg", "0"}});
+                    return e;
+                };
+                box.push_back(entry("980", "2", "1", "10"));
+                box.push_back(entry("981", "3", "1", "1"));
+                box.push_back(entry("982", "3", "11", "1"));
                 server_->Control("POST", "account",
-                                 {{"uid", guid}, {"state", {{"box", box}, {"status", status}}}});
+                                 {{"uid", guid}, {"box", box}, {"status", {{"power", "5000"}}}});
                 Req::Synthesis::SynthesisEvolutionExecApiRequest evolve;
-                evolve.boxseq = "904";
+                evolve.boxseq = "980";
                 evolve.evolutionno = "0";
                 return ApiController::Body<No::SynthesisEvolutionExec>(evolve);
             }

@@ -142,25 +142,8 @@ TEST_F(MonsterRoomTest, ACompositionInBulkGrowsTheBaseTheServerKeeps) {
 // guides, the composition's report moves the server on to the evolution's lesson, and the
 // footer shows again after the presentation.
 TEST_F(MonsterRoomTest, TheComposeLessonLeadsThroughTheRoomToACompositionAndReportsIt) {
-    server->Control("POST", "settings", {{"sample_account", true}});
-    (void)h.LoadScene(Qel::MainMenu::kSceneName);
-    ASSERT_TRUE(Await([&] { return Sent("home_data") >= 1; }, "registered"));
-    server->Control("POST", "account",
-                    {{"status", {{"maintutorial", "6"}, {"subtutorial", std::string(15, '1')}}}});
-    (void)h.LoadScene(Qel::MainMenu::kSceneName);
-    const auto step = [&] {
-        const auto* ops = Root() ? Root()->TutorialOperations() : nullptr;
-        return ops && !ops->empty() ? static_cast<int>(ops->back().OperationType) : 0;
-    };
-    const auto reach = [&](int op, const char* what) {
-        return Await(
-            [&] {
-                if (auto* advice = Root() ? Root()->AdviceWindow() : nullptr)
-                    if (!advice->IsEndMessageWindow()) advice->NextMessage();
-                return step() == op;
-            },
-            what, 1200);
-    };
+    ASSERT_TRUE(StartMainLesson(6));
+    const auto reach = [&](int op, const char* what) { return ReachLessonStep(op, what); };
     ASSERT_TRUE(reach(131, "the lit room button"));
     ASSERT_TRUE(h.Tap(std::string(kFooter) + "MaouRoom"));
     ASSERT_TRUE(reach(150, "the lit Compose entry"));

@@ -80,6 +80,33 @@ protected:
         Qel::InstallMonsterRoomPanels();
         Qel::InstallMonsterGrowthScreens();
     }
+    // A home visit of the sample account whose main tutorial stands at `mainState`, so the
+    // next state's lesson plays; the sub lessons count as seen.
+    ::testing::AssertionResult StartMainLesson(int mainState) {
+        server->Control("POST", "settings", {{"sample_account", true}});
+        (void)h.LoadScene(MainMenu::kSceneName);
+        if (auto r = Await([&] { return Sent("home_data") >= 1; }, "registered"); !r) return r;
+        server->Control("POST", "account",
+                        {{"status", {{"maintutorial", std::to_string(mainState)},
+                                     {"subtutorial", std::string(15, '1')}}}});
+        (void)h.LoadScene(MainMenu::kSceneName);
+        return ::testing::AssertionSuccess();
+    }
+    // The lesson's row waiting now, read by its last operation; the advice window's messages
+    // are moved on meanwhile.
+    ::testing::AssertionResult ReachLessonStep(int op, const char* what) {
+        const auto step = [&] {
+            const auto* ops = Root() ? Root()->TutorialOperations() : nullptr;
+            return ops && !ops->empty() ? static_cast<int>(ops->back().OperationType) : 0;
+        };
+        return Await(
+            [&] {
+                if (auto* advice = Root() ? Root()->AdviceWindow() : nullptr)
+                    if (!advice->IsEndMessageWindow()) advice->NextMessage();
+                return step() == op;
+            },
+            what, 1200);
+    }
     MaouRoomPanelManager* Panel() {
         eng::GameObject* obj = h.Find(std::string(kRoom) + "MaouRoom");
         return obj ? obj->GetComponent<MaouRoomPanelManager>() : nullptr;

@@ -50,13 +50,14 @@ TEST_F(MonsterRoomSkillInheritTest, ABaseTakesTwoMaterialsThroughTheWarningAndSh
     ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
     nlohmann::json state = server->Control("GET", "account")["state"];
     const auto& box = state["box"];
-    ASSERT_GE(box.size(), 8u);
     // The sample's base, two more of its species (the second fed before) and two skill baits,
-    // just before the evolve box's monster and its two pieces, which come last.
-    const size_t end = box.size() - 3;
-    const std::string base = box[end - 5]["boxseq"];
-    const std::string rare = box[end - 4]["boxseq"];
-    const std::string bait = box[end - 1]["boxseq"];
+    // in a row around the fed one.
+    size_t fed = 0;
+    while (fed < box.size() && box[fed]["plusexp"] != "30") ++fed;
+    ASSERT_TRUE(fed >= 2 && fed + 2 < box.size());
+    const std::string base = box[fed - 2]["boxseq"];
+    const std::string rare = box[fed - 1]["boxseq"];
+    const std::string bait = box[fed + 2]["boxseq"];
     ASSERT_TRUE(OpenRoom());
     server->ClearLog();
 

@@ -165,13 +165,14 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             box = [e["boxseq"] for e in entries]
             self.assertGreater(len(box), 5, "the sample entries after the party")
             self.assertEqual(gui.text_of(BOX + "VolumeValue"), f"{len(box)}/100")
+            others = sum(1 for e in entries if e["boxkind"] != "2")
             self.tap(gui, BOX + "FilterButtons/Monster")
             # Sorted by date with monsters first, they were the first cells; greyed, the
-            # baits and heroes come first and the monsters follow: the first monster cell
-            # stands right after them, on the screen however long the box is.
+            # baits and heroes come first and the monsters follow (the first of them stands
+            # on screen; the box may run on below it).
             time.sleep(1.5)
-            first_grey = f"{sum(1 for e in entries if e['boxkind'] != '2'):03d}"
-            shown, grey = gui.center_of(CELLS + "000"), gui.center_of(CELLS + first_grey)
+            first_monster = f"{others:03d}"
+            shown, grey = gui.center_of(CELLS + "000"), gui.center_of(CELLS + first_monster)
         if OUT_DIR:
             (pathlib.Path(OUT_DIR) / "gui_monster_room_box.png").write_bytes(shot.read_bytes())
         self.assertNotIn("box_confirm", self.server.paths())

@@ -3,13 +3,17 @@
 // the question, and where the confirmation puts its cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "domain/GlobalData.h"
 #include "domain/HeroEventTables.h"
+#include "domain/NewRecipeEntity.h"
+#include "engine/Resources.h"
 #include "masterdata/MasterCsvManager.h"
+#include "masterdata/MasterCsvNewRecipe.h"
 #include "monster_growth/convert/ConvertSelection.h"
 
 namespace {
@@ -83,6 +87,34 @@ TEST_F(ConvertSelectionTest, PartyMembersFavouritesEmptyCellsAndPreRegistrationH
              {"the pre-registration recipe's hero", Entry("7", "1", 41, 1), false, false}}) {
         EXPECT_EQ(ConvertSelection::IsSelectable(c.entry, c.empty), c.selectable) << c.what;
     }
+}
+
+// With the shipped recipe table, the four heroes of the pre-registration recipe stay out and
+// the heroes of the other recipes may go.
+TEST_F(ConvertSelectionTest, TheSampleRecipeTableKeepsOnlyThePreRegistrationTeamOut) {
+    const auto text = eng::Resources::ReadText("masterdata/recipe.csv");
+    ASSERT_TRUE(text);
+    auto& m = MasterCsvManager::Instance();
+    ASSERT_TRUE(m.LoadMasterCsvNewRecipe(*text));
+    const auto* preRegister =
+        m.MasterCsvNewRecipe()->Find(Qel::Domain::Recipe::NewRecipeEntity::PreRegisterRecipeId);
+    ASSERT_NE(preRegister, nullptr);
+    const std::vector<int> team{preRegister->keyHeroId, preRegister->heroId1,
+                                preRegister->heroId2, preRegister->heroId3};
+    int others = 0;
+    for (const auto& r : m.MasterCsvNewRecipe()->GetRecords()) {
+        for (int hero : {r.keyHeroId, r.heroId1, r.heroId2, r.heroId3}) {
+            if (hero == 0) continue;
+            const bool inTeam = std::find(team.begin(), team.end(), hero) != team.end();
+            others += inTeam ? 0 : 1;
+            EXPECT_EQ(ConvertSelection::IsSelectable(Entry("1", "1", hero, 1), false), !inTeam)
+                << "recipe " << r.recipeId << ", hero " << hero;
+        }
+    }
+    EXPECT_GT(others, 0);
+    for (int hero : team) EXPECT_NE(hero, 0);
+    // A monster of the same id as a team hero is no hero of the recipe.
+    EXPECT_TRUE(ConvertSelection::IsSelectable(Entry("2", "2", team[0], 1), false));
 }
 
 TEST_F(ConvertSelectionTest, TotalsAndValuableCountersFollowSelectAndRelease) {

@@ -197,7 +197,6 @@ TEST_F(BookTest, APoolGrowsOnlyByWhatItLacksAndABookIsAskedForAgainOnlyAfterABox
     const int heroes = static_cast<int>(
         Qel::Domain::Core::GlobalData::Instance().HeroEntity()->GetEnableHeros().size());
     ASSERT_GT(heroes, 14);
-    ASSERT_EQ(heroes % 5, 0);
     h.Answer(Kind::CollectionMonsterData, Answer("monsterIds", 0, 14, {}));
     Visit(P::MaouRoomPhaseMonsterBookInit, P::MaouRoomPhaseMonsterBook);
     EXPECT_EQ(Book().PoolSize(), 14);
@@ -208,7 +207,7 @@ TEST_F(BookTest, APoolGrowsOnlyByWhatItLacksAndABookIsAskedForAgainOnlyAfterABox
     h.Answer(Kind::CollectionHeroData, Answer("heroIds", 1, 9, {1}));
     Visit(P::MaouRoomPhaseHeroBookInit, P::MaouRoomPhaseHeroBook);
     EXPECT_EQ(Book().PoolSize(), heroes);
-    EXPECT_EQ(Book().BarsShown(), heroes / 5) << "5n entries: n shelves";
+    EXPECT_EQ(Book().BarsShown(), heroes / 5) << "a shelf for each full row of five";
     // A total of 9 numbers with one digit; heroes are numbered by id in table order.
     EXPECT_EQ(Text(Book().Counter()), "1/9");
     EXPECT_EQ(Text(Book().Entry(0)->IdLabel()), "1");

@@ -293,6 +293,11 @@ HEROES = {
     28: ("七つ海の海賊王ドレイク", "SR", 32, 2, 9, "boss01", "H7T_H", 5, "p"),
     29: ("黄金の盗賊王ゴルドー", "UR", 40, 2, 6, "boss01", "B5_H", 5, "ps"),
     30: ("天空の勇者セレス", "UR", 45, 1, 0, "boss01", "AL_H", 5, "psq"),
+    # The pre-registration reward team: found nowhere in the dungeons, so only the box holds them.
+    31: ("約束の勇者ルミナ", "R", 15, 1, 0, "female01", "V3R", 3, ""),
+    32: ("約束の戦士ガイア", "R", 16, 2, 1, "male02", "H2D_H", 3, "s"),
+    33: ("約束の僧侶ソフィ", "R", 17, 3, 2, "female01", "H1D", 3, ""),
+    34: ("約束の魔法使いミラ", "R", 18, 3, 3, "female02", "V2L", 3, "q"),
 }
 
 # Hero lines: id: (appearance, dead, find maou, skill1, skill2, skill3, wait, place)

@@ -68,9 +68,23 @@ def add_sample_entries(state, master, now_ticks):
     add_convert_samples(state, master, now_ticks, set(party) | compose_base)
     add_sample_compose_entries(state, master, now_ticks, party)
     add_sample_event_monsters(state, master, now_ticks)
+    add_sample_pre_register_heroes(state, master, now_ticks)
     add_sample_inheritance(state, master, now_ticks)
-    # Last in the box: the evolve box's tests read it from the end.
+    # Last: the evolve lessons and tests take the last monster at its limit as the evolving one.
     add_sample_evolution(state, master, now_ticks)
+
+
+# The recipe of the pre-registration reward team, whose heroes stay out of conversion.
+PRE_REGISTER_RECIPE_ID = 24
+
+
+def add_sample_pre_register_heroes(state, master, now_ticks):
+    """Two of the pre-registration recipe's four heroes (its key hero and first partner), so
+    the conversion meets heroes it may not take and a dig team can hold part of the recipe."""
+    heroes = master.recipes.get(PRE_REGISTER_RECIPE_ID, {}).get("heroes", [])
+    for hero_id in [h for h in heroes if h in master.heroes][:2]:
+        add_box_entry(state, "1", hero_id, now_ticks)
+        capture_hero(state, hero_id)
 
 
 def add_convert_samples(state, master, now_ticks, avoid=()):

@@ -119,7 +119,9 @@ class RoomTest(ServerTest):
         self.assertEqual(MASTER.monster_book_size(), len(enabled))
         self.assertLess(len(owned), len(enabled), "the sample owns part of the book")
         box = self.box(client)
-        self.assertEqual((box["newmonsterbook"], box["newherobook"]), ("0", str(2)))
+        # The hero book is not read yet: every captured hero still counts as new.
+        self.assertEqual((box["newmonsterbook"], box["newherobook"]),
+                         ("0", str(len(self.state(reg)["heroes"]))))
         heroes = self.ok(client, "collection_hero_data")
         self.assertEqual(heroes["heroIds"], sorted(self.state(reg)["heroes"]))
         self.assertEqual(heroes["allNum"], MASTER.hero_book_size())
@@ -379,8 +381,9 @@ class InheritanceTest(ServerTest):
         self.client = GameClient(self.server)
         self.reg, _ = self.client.register_and_login()
         box = self.client.post("box_data", BOX_BODY)[1]["boxlist"]
-        # The sample adds these five just before the evolve box's monster and its two pieces.
-        self.base, self.s1, self.s2, self.k1, self.k2 = [e["boxseq"] for e in box[-8:-3]]
+        # Its five entries run in a row around the one species entry fed before.
+        fed = next(i for i, e in enumerate(box) if e["plusexp"] == "30")
+        self.base, self.s1, self.s2, self.k1, self.k2 = [e["boxseq"] for e in box[fed - 2:fed + 3]]
         self.party = box[0]["boxseq"]
 
     def state(self):
