@@ -4,7 +4,7 @@
 // applied, and Back returns to the home's mine. A free slot opens the hero-team selection,
 // whose team changes each send the estimate of the team they make, and a box answer
 // without data returns to the slots. The home's two dig lessons lead from its talk into the
-// dig's guided steps.
+// dig's guided steps, and both are played whole and back home.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -495,38 +495,122 @@ TEST_F(DigFlowTest, ABoxAnswerWithoutDataShowsTheErrorAndReturnsToTheSlots) {
     EXPECT_NE(Select()->Flow().Phase(), SelectPhase::Main);
 }
 
-// The home's part of the recipe dig lesson plays row by row and hands over to the dig at
-// its first step: the first slot guided, the selection waited for, then a team of three
-// asked for. (The rows guide no card and no hero in the box, where every hero stays
-// disabled during the lesson, so the lesson goes no further here.)
-TEST_F(DigFlowTest, TheRecipeDigLessonLeadsFromTheHomeToTheGuidedSlotAndAsksForThree) {
+// The recipe dig lesson whole: the home's talk hands over to the dig's guided slot, three
+// cards are lit and a team of three asked for, Start digs, and the lit Home button reports
+// the lesson and leads home.
+TEST_F(DigFlowTest, TheRecipeDigLessonAsksForThreeHeroesDigsAndGoesHome) {
     ASSERT_TRUE(ReachLesson("16"));
     ASSERT_TRUE(HomeLeadsIntoDig());
     ASSERT_TRUE(AtDigStep("110"));
     ASSERT_TRUE(h.Tap(std::string(kSlots) + "0/Right"));
     ASSERT_TRUE(InPhase(SelectPhase::Main));
-    ASSERT_TRUE(AtDigStep("124_3|123"));
-    h.Step(30);
-    EXPECT_EQ(DigStep(), "124_3|123") << "no team yet";
+    ASSERT_TRUE(AtDigStep("112|122_1_2_3_4_5_19_20_21"));
+    for (int card = 0; card < 3; ++card) {
+        ASSERT_TRUE(OpenBox(card));
+        ASSERT_TRUE(TapCell(card));
+        ASSERT_TRUE(InPhase(SelectPhase::Main));
+        if (card == 1) {
+            // Two heroes are not the three the lesson asks for.
+            ASSERT_TRUE(AtDigStep("113|114"));
+            ASSERT_TRUE(h.Tap(std::string(kSelect) + "MainPage/Btn"));
+            h.Step(10);
+            EXPECT_EQ(Select()->Flow().Phase(), SelectPhase::Main);
+        }
+    }
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "MainPage/Btn"));
+    ASSERT_TRUE(InPhase(SelectPhase::Check));
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "CheckPage/Check/BtnYes"));
+    ASSERT_TRUE(AtDigStep("130_3|131_3|132_3"));
+    EXPECT_EQ(nlohmann::json::parse(Bodies("gacha_start").back())["herolist"],
+              R"([{"boxseq":"901"},{"boxseq":"902"},{"boxseq":"903"}])");
     EXPECT_EQ(Sent("tutorial_update"), 0);
+    ASSERT_TRUE(Await([&] { return SlotsWaiting(); }, "back on the slots"));
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/MenuInfomation/Btn/Button/Home"));
+    ASSERT_TRUE(Await(
+        [&] {
+            auto* home = eng::Scenes::ActiveRoot<Qel::MainMenu>();
+            return home && home->GetState() == Qel::MainMenu::Status::Waiting;
+        },
+        "the home"));
+    EXPECT_EQ(server->Control("GET", "account")["state"]["status"]["maintutorial"], "17");
 }
 
-// The first dig lesson from the home's talk to its Start: the guided slot, the guided card,
-// the saved resume point and Start lit. (Its rows guide no hero in the box, so the team and
-// the shortening step after the start are not reached here.)
-TEST_F(DigFlowTest, TheFirstDigLessonLeadsFromTheHomeToTheGuidedCardAndStart) {
+// The first dig lesson whole: from the home's talk into the dig, the guided slot, card and
+// hero, Start, the finish-at-once button, the lesson's free completion (the only row left
+// lit), the collection, and the lit Home button that reports the lesson and leads home.
+TEST_F(DigFlowTest, TheFirstDigLessonPlaysWholeFromTheHomeThroughTheFreeCompletionAndBack) {
     ASSERT_TRUE(ReachLesson("8"));
     ASSERT_TRUE(HomeLeadsIntoDig());
     ASSERT_TRUE(AtDigStep("110"));
     ASSERT_TRUE(h.Tap(std::string(kSlots) + "0/Right"));
     ASSERT_TRUE(InPhase(SelectPhase::Main));
+    ASSERT_TRUE(AtDigStep("112|122_1_2_19"));
+    ASSERT_TRUE(OpenBox(0));
+    ASSERT_TRUE(AtDigStep("110"));
+    ASSERT_TRUE(TapCell(0));
+    ASSERT_TRUE(InPhase(SelectPhase::Main));
     ASSERT_TRUE(AtDigStep("113|114"));
     // Saved at the step before Start: a return resumes there.
     EXPECT_EQ(
         Qel::LocalStorage::GetPlayerPrefsInt(Qel::LocalStorageKeys::GetMineTutorialProgressKey()),
-        9011);
-    ASSERT_TRUE(OpenBox(0));
+        9013);
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "MainPage/Btn"));
+    ASSERT_TRUE(InPhase(SelectPhase::Check));
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "CheckPage/Check/BtnYes"));
+    ASSERT_TRUE(AtDigStep("116|117_1"));
+    ASSERT_TRUE(Await([&] { return SlotsWaiting(); }, "back on the slots"));
+    ASSERT_EQ(Slots()->Slot(0)->GetColorType(), Qel::DigMainData::ColorType::Dig);
+
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "0/Center/DigObject/Items/Shortening/Button"));
+    ASSERT_TRUE(AtDigStep("126|120"));
+    Qel::ShopPanelManager* shop = DigRoot()->Page()->ShopPanel();
+    ASSERT_TRUE(Await([&] { return shop->IsWaiting(); }, "the completion list"));
+    h.Step(2);
+    const std::string rows = "OverUIRoot/Camera/DigPanel/ShopPanel/ItemList/ScrollView/Grid/";
+    EXPECT_TRUE(h.IsActive(rows + "0/DarkMask")) << "the priced row is not the lesson's";
+    EXPECT_FALSE(h.IsActive(rows + "1/DarkMask"));
+    EXPECT_EQ(h.Text(rows + "1/Right/Stone/Num"), "0");
+    const auto stones = [&] {
+        const auto st = server->Control("GET", "account")["state"]["status"];
+        return std::make_pair(st["gold"].get<std::string>(), st["silver"].get<std::string>());
+    };
+    const auto before = stones();
+    ASSERT_TRUE(h.Tap(rows + "1/Button"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return shop->GetPanel() == Qel::ShopPanelManager::PanelType::Dialog &&
+                   shop->IsWaiting();
+        },
+        "the dialog"));
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/DigPanel/ShopPanel/Dialog/Btn/Yes"));
+    ASSERT_TRUE(Await(
+        [&] {
+            // Taps wait for the shop's refreshed data, as the request in flight holds input.
+            return shop->IsWaiting() &&
+                   shop->Dialog()->GetShopDialogType() == Qel::ShopDialogType::Message;
+        },
+        "the success message"));
+    const auto bought = nlohmann::json::parse(Bodies("shop_buy").back());
+    EXPECT_EQ(bought["itemid"], "7");
+    EXPECT_EQ(bought["gridid"], "1");
+    EXPECT_EQ(stones(), before) << "the lesson's completion is free";
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/DigPanel/ShopPanel/Dialog/Btn/OK"));
+    ASSERT_TRUE(Await([&] { return SlotsWaiting(); }, "back on the slots"));
+    EXPECT_EQ(Slots()->Slot(0)->GetColorType(), Qel::DigMainData::ColorType::End);
+
+    ASSERT_TRUE(h.Tap(std::string(kSlots) + "0/Center/EndObject/FinishButton"));
+    ASSERT_TRUE(CloseResult());
+    ASSERT_TRUE(AtDigStep("130_3|131_3|132_3"));
     EXPECT_EQ(Sent("tutorial_update"), 0);
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/MenuInfomation/Btn/Button/Home"));
+    ASSERT_TRUE(Await(
+        [&] {
+            auto* home = eng::Scenes::ActiveRoot<Qel::MainMenu>();
+            return home && home->GetState() == Qel::MainMenu::Status::Waiting;
+        },
+        "the home"));
+    EXPECT_EQ(Sent("tutorial_update"), 1);
+    EXPECT_EQ(server->Control("GET", "account")["state"]["status"]["maintutorial"], "9");
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ def handler(game):
             if entry is None:
                 raise ApiError(BAD_REQUEST)
             taken.append(entry["boxseq"])
-        tutorial = to_int(s["status"]["maintutorial"]) < st.MAIN_TUTORIAL_END
+        tutorial = st.in_main_tutorial(s)
         power = 0 if tutorial else evolution_power(monster["evolution"], monster["blockLv"])
         if to_int(s["status"]["power"]) < power:
             raise ApiError(BAD_REQUEST)

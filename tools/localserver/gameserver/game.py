@@ -1218,7 +1218,7 @@ class Game:
 
     def shop_data(self, account, req, form):
         now = self.now()
-        answer = {"list": self.catalogue.shop_list(now)}
+        answer = {"list": self.catalogue.shop_list(now, st.in_main_tutorial(account["state"]))}
         # Running effects only: an effect that has ended, or none, leaves its key out.
         for key in ("shortening", "rewardup"):
             end = shop.effect_end(account["state"], key)

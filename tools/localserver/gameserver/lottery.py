@@ -41,6 +41,10 @@ def _pick(lines, rng):
     return dict(lines[-1])  # a rounding rest, or every rate 0
 
 
+def is_tutorial_item(item):
+    return str(item.get("tutorial", "")) == "1"
+
+
 class Catalogue:
     def __init__(self, lotteries=LOTTERIES, shop_items=SHOP_ITEMS):
         self.lotteries = _load(lotteries, "lotteries")
@@ -75,9 +79,13 @@ class Catalogue:
     def shop_item(self, item_id):
         return next((i for i in self.shop_items if str(i.get("itemid")) == str(item_id)), None)
 
-    def shop_list(self, now_ticks):
-        out = copy.deepcopy(self.shop_items)
+    def shop_list(self, now_ticks, in_main_tutorial=False):
+        """The listed items: the tutorial's own only while the main tutorial runs, without
+        the flag that marks them."""
+        out = [copy.deepcopy(i) for i in self.shop_items
+               if in_main_tutorial or not is_tutorial_item(i)]
         for item in out:
+            item.pop("tutorial", None)
             if item.get("saleend") == SALE_END_MARK:
                 item["saleend"] = clk.utc_text(now_ticks + WEEK_SECONDS * clk.TICKS_PER_SECOND)
         return out

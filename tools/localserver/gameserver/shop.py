@@ -3,7 +3,8 @@ for the account, and its purchase (`buykind` "1"), for every item group. The ite
 price are the server's own (shop_items.json; the dig completion by the shortening-stone
 table): the posted prices only say which currency the player chose. A refused purchase
 changes nothing; an applied one is written in one save, and one sent again with the same
-`buykey` gets its first answer without being granted twice.
+`buykey` gets its first answer without being granted twice. The main tutorial's own item
+(the first dig lesson's completion) is free while that tutorial runs and never sold after.
 
 Account state used: status `axe`, `axelv`, `maxaxe`, `axerecoverynum`, the stones; `maxbox`;
 the dig slots (dig.py; a rented slot keeps `rental_itemid`); `effects` = {"rewardup",
@@ -16,6 +17,7 @@ from . import clock as clk
 from . import dig
 from . import prices
 from . import state as st
+from .lottery import is_tutorial_item
 from .masterdata import to_int
 
 REFUSED = "9999"
@@ -100,7 +102,18 @@ def _completion_price(master, slots, now):
     return gold, silver
 
 
+def _tutorial_gift(item, state):
+    """The main tutorial's own item, free while it runs; after it, never sold."""
+    if not is_tutorial_item(item):
+        return False
+    if not st.in_main_tutorial(state):
+        raise Refused(REFUSED)
+    return True
+
+
 def _price(game, state, item, gridid, now):
+    if _tutorial_gift(item, state):
+        return 0, 0
     if _group(item) == MINING_END:
         return _completion_price(game.master, _ending_slots(state, gridid, now), now)
     return max(0, to_int(item.get("gold"))), max(0, to_int(item.get("silver")))
@@ -208,13 +221,16 @@ def purchase(game, account, item, req):
     answer = quote(game, account, item, gridid)
     answer.pop("playerinfo")
     gold, silver = _price(game, s, item, gridid, now)
-    if to_int(req.get("gold")) > 0:
+    gift = _tutorial_gift(item, s)
+    if gift:
+        cost = (0, 0)  # the lesson's free row, a silver row priced "0"
+    elif to_int(req.get("gold")) > 0:
         cost = (gold, 0)
     elif to_int(req.get("silver")) > 0:
         cost = (0, silver)
     else:
         raise Refused(REFUSED)
-    if max(cost) <= 0:  # not sold for that currency: never for nothing
+    if max(cost) <= 0 and not gift:  # not sold for that currency: never for nothing
         raise Refused(REFUSED)
     answer["priceinfo"] = {"pricekind": "0" if cost[0] else "1", "gold": str(cost[0]),
                            "silver": str(cost[1])}

@@ -13,6 +13,10 @@ MAIN_TUTORIAL_END = 19
 CONVERT_HERO_LEVEL = 40
 
 
+def in_main_tutorial(state) -> bool:
+    return to_int(state["status"].get("maintutorial")) < MAIN_TUTORIAL_END
+
+
 def b64(text: str) -> str:
     return base64.b64encode(text.encode("utf-8")).decode("ascii")
 

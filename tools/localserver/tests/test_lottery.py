@@ -194,6 +194,9 @@ class DrawTest(SampleTablesTest):
 
 class ShopItemsTest(SampleTablesTest):
     def test_one_item_per_group_and_the_marked_ones(self):
+        # Past the main tutorial, whose lesson item is listed only while it runs.
+        self.server.control("account", {"user_id": self.reg["uid"],
+                                        "status": {"maintutorial": "19"}})
         env, shop = self.client.post("shop_data", {})
         self.assertEqual(env["code"], "0000")
         items = shop["list"]

@@ -12,6 +12,7 @@ from tests.client import SampleTablesTest
 MINUTE = 60 * clk.TICKS_PER_SECOND
 # The sample items (shop_items.json) by group.
 LEVEL_UP, RECOVERY, BOX, RENTAL, REWARD, ENDING = "1", "2", "3", "4", "5", "6"
+TUTORIAL_ENDING = "7"  # the first dig lesson's free completion
 
 
 class ShopTest(SampleTablesTest):
@@ -194,6 +195,34 @@ class ShopTest(SampleTablesTest):
                 self.assertEqual(self.stones()[0], 500 - want)
         _, end = self.client.post("gacha_end", {"gridid": "1"})
         self.assertIsNotNone(end)
+
+    def test_the_lessons_free_completion_is_sold_only_during_the_main_tutorial(self):
+        listed = lambda: [i for i in self.client.post("shop_data", {})[1]["list"]
+                          if i["itemid"] == TUTORIAL_ENDING]
+        for tutorial, sold in (("8", True), ("19", False)):
+            with self.subTest(maintutorial=tutorial):
+                self.set(status={"maintutorial": tutorial, "freegold": "500", "gold": "500",
+                                 "silver": "1000"},
+                         state={"effects": {}, "dig": {"slots": [self.digging(1, 1000),
+                                                                 self.digging(2, 500)],
+                                                       "next_digseq": 1}})
+                before = self.account()
+                code, data = self.buy(TUTORIAL_ENDING, gold="0", silver="0", gridid="1")
+                slots = {s["gridid"]: s for s in self.account()["dig"]["slots"]}
+                if sold:
+                    self.assertEqual(len(listed()), 1)
+                    self.assertNotIn("tutorial", listed()[0], "the server's own flag")
+                    self.assertEqual(self.quote(TUTORIAL_ENDING)["priceinfo"]["silver"], "0")
+                    self.assertEqual(code, "0000")
+                    self.assertEqual((data["priceinfo"]["gold"], data["priceinfo"]["silver"]),
+                                     ("0", "0"))
+                    self.assertEqual(slots[1]["timeitem"], 1)
+                    self.assertEqual(slots[2]["timeitem"], 0, "effectnum 0: this slot only")
+                else:
+                    self.assertEqual(listed(), [])
+                    self.assertEqual(code, "9999")
+                    self.assertEqual(self.account()["dig"], before["dig"])
+                self.assertEqual(self.stones(), (500, 1000))
 
     def test_faults_on_both_kinds(self):
         for path in ("shop_data", "shop_buy"):
