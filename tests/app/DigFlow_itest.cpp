@@ -206,6 +206,16 @@ protected:
     ::testing::AssertionResult AtDigStep(const std::string& step) {
         return Await([&] { return DigStep() == step; }, "lesson step " + step);
     }
+    // A lesson's last step: the lit Home button reports it and leads to the home.
+    ::testing::AssertionResult LitHomeLeadsHome() {
+        if (auto r = h.Tap("OverUIRoot/Camera/MenuInfomation/Btn/Button/Home"); !r) return r;
+        return Await(
+            [&] {
+                auto* home = eng::Scenes::ActiveRoot<Qel::MainMenu>();
+                return home && home->GetState() == Qel::MainMenu::Status::Waiting;
+            },
+            "the home");
+    }
     std::vector<std::string> DigPaths() {
         std::vector<std::string> out;
         for (const std::string& p : server->Paths())
@@ -525,13 +535,7 @@ TEST_F(DigFlowTest, TheRecipeDigLessonAsksForThreeHeroesDigsAndGoesHome) {
               R"([{"boxseq":"901"},{"boxseq":"902"},{"boxseq":"903"}])");
     EXPECT_EQ(Sent("tutorial_update"), 0);
     ASSERT_TRUE(Await([&] { return SlotsWaiting(); }, "back on the slots"));
-    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/MenuInfomation/Btn/Button/Home"));
-    ASSERT_TRUE(Await(
-        [&] {
-            auto* home = eng::Scenes::ActiveRoot<Qel::MainMenu>();
-            return home && home->GetState() == Qel::MainMenu::Status::Waiting;
-        },
-        "the home"));
+    ASSERT_TRUE(LitHomeLeadsHome());
     EXPECT_EQ(server->Control("GET", "account")["state"]["status"]["maintutorial"], "17");
 }
 
@@ -602,13 +606,7 @@ TEST_F(DigFlowTest, TheFirstDigLessonPlaysWholeFromTheHomeThroughTheFreeCompleti
     ASSERT_TRUE(CloseResult());
     ASSERT_TRUE(AtDigStep("130_3|131_3|132_3"));
     EXPECT_EQ(Sent("tutorial_update"), 0);
-    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/MenuInfomation/Btn/Button/Home"));
-    ASSERT_TRUE(Await(
-        [&] {
-            auto* home = eng::Scenes::ActiveRoot<Qel::MainMenu>();
-            return home && home->GetState() == Qel::MainMenu::Status::Waiting;
-        },
-        "the home"));
+    ASSERT_TRUE(LitHomeLeadsHome());
     EXPECT_EQ(Sent("tutorial_update"), 1);
     EXPECT_EQ(server->Control("GET", "account")["state"]["status"]["maintutorial"], "9");
 }
