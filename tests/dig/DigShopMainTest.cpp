@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "core/TextID.h"
-#include "core/TimeUtility.h"
 #include "core/savedata/GlobalVariable.h"
 #include "dig/Dig.h"
 #include "dig/DigMain.h"
 #include "dig/DigPanelManager.h"
-#include "engine/Device.h"
+#include "dig/DigScreenTestSupport.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Label.h"
@@ -40,14 +39,11 @@ using Qel::ShopPanelManager;
 using Kind = ScreenHarness::Kind;
 using Phase = Qel::DigPanelManager::DigPhase;
 using Panel = ShopPanelManager::PanelType;
+using dig::At;
 
-constexpr int64_t kTicksPerSecond = 10'000'000;
-constexpr int64_t kUtc = int64_t{1} << 62;
-constexpr const char* kSlots = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/";
-
-constexpr ShopMenuType kGroups[] = {ShopMenuType::LevelUp,      ShopMenuType::Recovery,
-                                    ShopMenuType::BoxSizeUp,    ShopMenuType::MiningSizeUp,
-                                    ShopMenuType::RewardUp,     ShopMenuType::MiningEnd};
+constexpr ShopMenuType kGroups[] = {ShopMenuType::LevelUp,   ShopMenuType::Recovery,
+                                    ShopMenuType::BoxSizeUp, ShopMenuType::MiningSizeUp,
+                                    ShopMenuType::RewardUp,  ShopMenuType::MiningEnd};
 
 // One shop item of the answer's list: its group's item type, its id and its marks.
 std::string Item(int itemType, int id, bool sale = false, bool limit = false) {
@@ -64,28 +60,15 @@ std::string ShopList(const std::vector<std::string>& items, const std::string& e
     return R"({"list":[)" + list + "]" + extra + "}";
 }
 
-// The server time of an instant seconds from now, as the answers write it.
-std::string At(int64_t seconds) {
-    const auto now = Qel::GlobalVariable::Instance()->GetNowTime();
-    return std::to_string((now.ticks + seconds * kTicksPerSecond) | kUtc);
-}
-
 class DigShopMainTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Qel::GlobalVariable::LoginUserInfo info;
-        info.lv = "3";
-        info.maintutorial = "19";
-        info.subtutorial = "111111111111111";
-        info.boxfull = "0";
+        auto info = dig::Player(19);
         info.gold = info.freegold = "100";
         info.paygold = "0";
         info.silver = "0";
-        auto* global = Qel::GlobalVariable::Instance();
-        global->SetLoginUserInfo(info);
-        const auto now = Qel::BinaryDateTime::FromUnixMillis(eng::Device().UtcNowMillis(), 1);
-        global->SetServerTime(std::to_string(now.ToBinary()));
-        Qel::TimeUtility::SetBaseTime(global->ServerTime());
+        Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
+        dig::StartClocks();
     }
 
     // The dig scene on two digging slots, the scene's shop data two completions.
@@ -99,8 +82,8 @@ protected:
                 grid == 1 ? "" : ",", grid, At(3000 * grid));
         h.Answer(Kind::ShopData, ShopList({Item(6, 601), Item(6, 602)}));
         h.Answer(Kind::GachaInfo,
-                 R"({"boxfullflg":"0","bannername":"","maxnormallist":"2","normallist":[)" +
-                     slots + "]}");
+                 R"({"boxfullflg":"0","bannername":"","maxnormallist":"2","normallist":[)" + slots +
+                     "]}");
         ASSERT_TRUE(h.LoadScene("Dig"));
         root = eng::Scenes::ActiveRoot<Dig>();
         ASSERT_NE(root, nullptr);
@@ -119,18 +102,10 @@ protected:
     ShopMain* Main() const { return Shop()->GetShopMain(); }
     Qel::ShopItemList* List() const { return Shop()->ItemList(); }
     ::testing::AssertionResult OnPanel(Panel panel, const char* what) {
-        return h.StepUntilWithAnswers(
-            [&] {
-                return root->Page()->CurrentDigPhase() == Phase::ShopInit &&
-                       Shop()->GetPanel() == panel && Shop()->IsWaiting();
-            },
-            what, 300);
+        return dig::OnShopPanel(h, *root, panel, what);
     }
-    // The completion list of a digging slot, opened by its finish-at-once button.
     ::testing::AssertionResult OpenList(int slot) {
-        if (!h.Tap(fmt::format("{}{}/Center/DigObject/Items/Shortening/Button", kSlots, slot)))
-            return ::testing::AssertionFailure() << "no finish-at-once button";
-        return OnPanel(Panel::ItemList, "the completion list");
+        return dig::OpenCompletionList(h, *root, slot);
     }
     // The main page's own download of list, stepped until it reports the answer.
     ::testing::AssertionResult Download(const std::string& list) {
@@ -165,10 +140,10 @@ TEST_F(DigShopMainTest, HeldHiddenWithItsSixButtonsLabelledAndNotSteppedByTheDig
     EXPECT_EQ(main->GetShopData(), nullptr) << "the scene's shop data is the scene's own";
     EXPECT_FALSE(main->IsShopDataConnect());
     EXPECT_FALSE(main->IsDownloadError());
-    const TextID captions[] = {TextID::ID_SHOP_MENU_BTN_LEVEL, TextID::ID_SHOP_MENU_BTN_RECOVERY,
-                               TextID::ID_SHOP_MENU_BTN_BOX_SIZE,
-                               TextID::ID_SHOP_MENU_BTN_MINING_SIZE,
-                               TextID::ID_SHOP_MENU_BTN_REWOAD, TextID::ID_SHOP_MENU_BTN_MININGEND};
+    const TextID captions[] = {
+        TextID::ID_SHOP_MENU_BTN_LEVEL,    TextID::ID_SHOP_MENU_BTN_RECOVERY,
+        TextID::ID_SHOP_MENU_BTN_BOX_SIZE, TextID::ID_SHOP_MENU_BTN_MINING_SIZE,
+        TextID::ID_SHOP_MENU_BTN_REWOAD,   TextID::ID_SHOP_MENU_BTN_MININGEND};
     for (size_t i = 0; i < std::size(kGroups); ++i) {
         SCOPED_TRACE(static_cast<int>(kGroups[i]));
         Qel::MenuButton* button = main->GroupButton(kGroups[i]);
@@ -195,8 +170,8 @@ TEST_F(DigShopMainTest, HeldHiddenWithItsSixButtonsLabelledAndNotSteppedByTheDig
 TEST_F(DigShopMainTest, ThePanelsDownloadPathFillsThePageAndBuildsTheListFromItsCopy) {
     ASSERT_NO_FATAL_FAILURE(Open());
     const int shopDataBefore = Sent(Kind::ShopData);
-    h.Answer(Kind::ShopData, ShopList({Item(1, 11), Item(6, 701), Item(2, 21), Item(6, 702),
-                                       Item(6, 703)}));
+    h.Answer(Kind::ShopData,
+             ShopList({Item(1, 11), Item(6, 701), Item(2, 21), Item(6, 702), Item(6, 703)}));
     Shop()->DownloadStart(ShopMenuType::MiningEnd);
     ASSERT_TRUE(h.StepUntilWithAnswers([&] { return Shop()->DownloadProc(0.f); },
                                        "the panel's download", 300));
@@ -253,8 +228,9 @@ TEST_F(DigShopMainTest, BadgesBySaleAndLimitMirroredWhenAGroupHasBoth) {
         }
     };
     // Marks on one item or spread over a group's items; no item, no marks.
-    ASSERT_TRUE(Download(ShopList({Item(1, 11, true, true), Item(2, 21, true), Item(2, 22, false, true),
-                                   Item(3, 31, true), Item(4, 41, false, true), Item(5, 51)})));
+    ASSERT_TRUE(
+        Download(ShopList({Item(1, 11, true, true), Item(2, 21, true), Item(2, 22, false, true),
+                           Item(3, 31, true), Item(4, 41, false, true), Item(5, 51)})));
     check({{ShopMenuType::LevelUp, true, true},
            {ShopMenuType::Recovery, true, true},
            {ShopMenuType::BoxSizeUp, true, false},
@@ -283,11 +259,11 @@ TEST_F(DigShopMainTest, RemainingTimesOfTheRunningEffectsByDaysHoursOrMinutes) {
         int64_t advanceSeconds;
         std::string rewardUp, miningEnd;
     } walk[] = {
-        {0, oneDay, "01:00"},           // a day and a half hour; an hour and 5 s
-        {10, oneDay, "59:55"},          // below an hour: minutes and seconds
-        {1795, "23:59", "30:00"},       // below a day: hours and minutes
-        {1800, "23:29", "00:00"},       // at the end itself it still shows
-        {1, "23:29", "(hidden)"},       // past the end
+        {0, oneDay, "01:00"},      // a day and a half hour; an hour and 5 s
+        {10, oneDay, "59:55"},     // below an hour: minutes and seconds
+        {1795, "23:59", "30:00"},  // below a day: hours and minutes
+        {1800, "23:29", "00:00"},  // at the end itself it still shows
+        {1, "23:29", "(hidden)"},  // past the end
     };
     for (const auto& step : walk) {
         SCOPED_TRACE(step.advanceSeconds);
@@ -321,7 +297,6 @@ TEST_F(DigShopMainTest, AGroupsButtonIsTheSelectedMenuUntilResetOrThePanelsFade)
     main->GroupButton(ShopMenuType::RewardUp)->OnClick();
     main->Process(0.f);
     ASSERT_EQ(main->GetSelectMenu(), ShopMenuType::RewardUp);
-    h.Step();  // the list's first frame prices its rows
     List()->Row(0)->OnClick();
     ASSERT_TRUE(OnPanel(Panel::Dialog, "the dialog"));
     EXPECT_EQ(main->GetSelectMenu(), ShopMenuType::None);
@@ -344,7 +319,6 @@ TEST_F(DigShopMainTest, APurchaseGivesThePageANewerListWhileTheNextOpeningUsesTh
     ASSERT_NO_FATAL_FAILURE(Open());
     ShopMain* main = Main();
     ASSERT_TRUE(OpenList(0));
-    h.Step();
     List()->Row(0)->OnClick();
     ASSERT_TRUE(OnPanel(Panel::Dialog, "the dialog"));
     Qel::ShopDialog* dialog = Shop()->Dialog();
@@ -352,8 +326,8 @@ TEST_F(DigShopMainTest, APurchaseGivesThePageANewerListWhileTheNextOpeningUsesTh
     h.Answer(Kind::ShopBuy, R"({"playerinfo":{"lv":"3","gold":"97","freegold":"97",)"
                             R"("paygold":"0","silver":"0","maintutorial":"19",)"
                             R"("subtutorial":"111111111111111"}})");
-    h.Answer(Kind::ShopData, ShopList({Item(6, 601, true)}, R"(,"shortening_end":")" + At(90) +
-                                                                R"(")"));
+    h.Answer(Kind::ShopData,
+             ShopList({Item(6, 601, true)}, R"(,"shortening_end":")" + At(90) + R"(")"));
     dialog->SetSelectButtonType(Qel::ShopDialogBtnType::Yes);
     h.Step();
     ASSERT_TRUE(OnPanel(Panel::Dialog, "the answer"));
