@@ -24,6 +24,7 @@
 #include "dig/DigMainData.h"
 #include "dig/DigMainDialog.h"
 #include "dig/DigPanelManager.h"
+#include "dig/DigScreenTestSupport.h"
 #include "dig/GachaAnimManager.h"
 #include "dig/buttons/GachaMainButton.h"
 #include "domain/ItemKindUtility.h"
@@ -60,9 +61,8 @@ using Qel::DigPanelManager;
 using Color = DigMainData::ColorType;
 using Kind = ScreenHarness::Kind;
 using Phase = DigPanelManager::DigPhase;
+using dig::At;
 
-constexpr int64_t kTicksPerSecond = 10'000'000;
-constexpr int64_t kUtc = int64_t{1} << 62;
 constexpr const char* kSlots = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/";
 
 class RecordingSink final : public platform::AnalyticsSink {
@@ -97,26 +97,12 @@ protected:
         Qel::Screen::SetSePlayer(
             [this](Qel::SE_PUZZLE se) { sounds.push_back(static_cast<int>(se)); });
         SetPlayer(19);
-        // Both clocks start from one login: the server time now on the device's clock.
-        auto* global = Qel::GlobalVariable::Instance();
-        const auto now = Qel::BinaryDateTime::FromUnixMillis(eng::Device().UtcNowMillis(), 1);
-        global->SetServerTime(std::to_string(now.ToBinary()));
-        Qel::TimeUtility::SetBaseTime(global->ServerTime());
+        dig::StartClocks();
     }
     void TearDown() override { Qel::Screen::SetSePlayer(nullptr); }
 
     void SetPlayer(int mainTutorial, bool boxFull = false) {
-        Qel::GlobalVariable::LoginUserInfo info;
-        info.lv = "3";
-        info.maintutorial = std::to_string(mainTutorial);
-        info.subtutorial = "111111111111111";
-        info.boxfull = boxFull ? "1" : "0";
-        Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
-    }
-    // The server time of an instant seconds from now, as the answers write it.
-    static std::string At(int64_t seconds) {
-        const auto now = Qel::GlobalVariable::Instance()->GetNowTime();
-        return std::to_string((now.ticks + seconds * kTicksPerSecond) | kUtc);
+        Qel::GlobalVariable::Instance()->SetLoginUserInfo(dig::Player(mainTutorial, boxFull));
     }
     static std::string SlotJson(int grid, const SlotRow& r) {
         std::string json = fmt::format(
@@ -974,21 +960,11 @@ protected:
     Qel::ShopItemList* List() const { return Shop()->ItemList(); }
     Qel::ShopDialog* Dialog() const { return Shop()->Dialog(); }
     ::testing::AssertionResult OnPanel(Qel::ShopPanelManager::PanelType panel, const char* what) {
-        return h.StepUntilWithAnswers(
-            [&] {
-                // The page's own fade ended too: the header takes no press during it.
-                return root->Page()->CurrentDigPhase() == Phase::ShopInit &&
-                       Shop()->GetPanel() == panel && Shop()->IsWaiting();
-            },
-            what, 300);
+        return dig::OnShopPanel(h, *root, panel, what);
     }
     // The list of a digging slot, opened by its finish-at-once button.
     ::testing::AssertionResult OpenList(int slot) {
-        if (auto r = Tap(slot, "Center/DigObject/Items/Shortening/Button"); !r)
-            return ::testing::AssertionFailure() << "no finish-at-once button";
-        auto r = OnPanel(Qel::ShopPanelManager::PanelType::ItemList, "the completion list");
-        h.Step();  // the list's first frame prices its rows
-        return r;
+        return dig::OpenCompletionList(h, *root, slot);
     }
     std::string Price(int row) const {
         Qel::ShopItem* item = List()->Row(row);

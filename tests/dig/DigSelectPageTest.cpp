@@ -17,6 +17,7 @@
 #include "dig/DigMain.h"
 #include "dig/DigMainData.h"
 #include "dig/DigPanelManager.h"
+#include "dig/DigScreenTestSupport.h"
 #include "dig/DigSelectButton.h"
 #include "dig/DigSelectPage.h"
 #include "engine/Device.h"
@@ -34,6 +35,7 @@
 namespace qeltest {
 namespace {
 
+using dig::At;
 using Qel::Dig;
 using Qel::DigPanelManager;
 using Qel::DigSelectPage;
@@ -67,24 +69,11 @@ class DigSelectPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Qel::Screen::SetSePlayer([this](Qel::SE_PUZZLE se) { sounds.push_back(se); });
-        Qel::GlobalVariable::LoginUserInfo info;
-        info.lv = "3";
-        info.maintutorial = "19";
-        info.subtutorial = "111111111111111";
-        info.boxfull = "0";
         auto* global = Qel::GlobalVariable::Instance();
-        global->SetLoginUserInfo(info);
-        // Both clocks from one login: the server time now on the device's clock.
-        const auto now = Qel::BinaryDateTime::FromUnixMillis(eng::Device().UtcNowMillis(), 1);
-        global->SetServerTime(std::to_string(now.ToBinary()));
-        Qel::TimeUtility::SetBaseTime(global->ServerTime());
+        global->SetLoginUserInfo(dig::Player(19));
+        dig::StartClocks();
         global->SetBoxSortType(0);
         global->SetBoxSortOrder(0);
-    }
-    // The server time of an instant seconds from now, as the answers write it.
-    static std::string At(int64_t seconds) {
-        const auto now = Qel::GlobalVariable::Instance()->GetNowTime();
-        return std::to_string((now.ticks + seconds * 10'000'000) | (int64_t{1} << 62));
     }
     void TearDown() override { Qel::Screen::SetSePlayer(nullptr); }
 

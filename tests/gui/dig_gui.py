@@ -33,6 +33,7 @@ SLOT = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/0"
 SELECT = "OverUIRoot/Camera/DigPanel/SelectPanel"
 CARD = SELECT + "/MainPage/Heros/{}"
 CELL = SELECT + "/BoxPage/ItemListPanel/Grid/{:03d}"
+STATUS_CLOSE = SELECT + "/StatusPage/Close"
 RESULT_OK = "OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/BtnOK"
 HOME_REACHED = "*** _state = Waiting"
 
@@ -114,9 +115,13 @@ class DigGui(unittest.TestCase):
         gui.click_until(CARD.format(card), lambda: gui.shown(CELL.format(card), alpha=0.99),
                         "the box")
         sent = len(self.estimates())
-        gui.wait_still(CELL.format(card))
-        gui.click_until(CELL.format(card), lambda: len(self.estimates()) > sent,
-                        "gacha_estimate in the server's log")
+        cell = CELL.format(card)
+        gui.wait_still(cell)
+        # A cell pressed past half a second opens its hero's status sheet instead, and a press
+        # held for a few frames of a slow client lasts that long: the cell gets plain clicks.
+        gui.click_until(cell, lambda: len(self.estimates()) > sent or gui.shown(STATUS_CLOSE),
+                        "gacha_estimate in the server's log", plain=True)
+        self.assertFalse(gui.shown(STATUS_CLOSE), "a plain click on a cell opened the status sheet")
         gui.wait(lambda: gui.shown(CARD.format(card), alpha=0.99), "the main page again")
 
     def test_road(self):

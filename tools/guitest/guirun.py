@@ -258,26 +258,29 @@ class GuiSession:
         before and after it shows)."""
         return self._on_screen(self.object(path), alpha)
 
-    def click_first_shown(self, paths, alpha=0.0):
-        """Clicks the first of paths on screen; the one clicked, or None."""
+    def click_first_shown(self, paths, alpha=0.0, plain=False):
+        """Clicks the first of paths on screen (plain: pressed and released at once); the one
+        clicked, or None."""
         objects = (self._report() or {}).get("objects", {})
         for path in paths:
             o = objects.get(path)
             if self._on_screen(o, alpha):
-                self.click_at(*(int(round(c)) for c in o["center"]))
+                point = (int(round(c)) for c in o["center"])
+                (self.plain_click_at if plain else self.click_at)(*point)
                 return path
         return None
 
-    def click_until(self, path, done, what, alpha=0.0, every=1.5, timeout=None):
+    def click_until(self, path, done, what, alpha=0.0, every=1.5, timeout=None, plain=False):
         """Clicks path whenever it is on screen until done() holds: a page that takes no touch
-        while it still animates takes a later one, as a player would press again."""
+        while it still animates takes a later one, as a player would press again. Plain clicks
+        suit what a press held a few slow frames would turn into a hold."""
         deadline = time.time() + (timeout or self.timeout)
         while not done():
             if time.time() > deadline:
                 raise GuiError(f"timed out clicking {path} for {what}\n--- log ---\n{self.log()[-3000:]}")
             if self.proc and self.proc.poll() is not None:
                 raise GuiError(f"the client exited ({self.proc.returncode}) clicking {path} for {what}")
-            if not self.click_first_shown([path], alpha):
+            if not self.click_first_shown([path], alpha, plain):
                 time.sleep(0.1)
                 continue
             end = time.time() + every
