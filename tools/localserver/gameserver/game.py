@@ -1004,6 +1004,10 @@ class Game:
         # Only the heroes this stage start drew can be caught, each slot once, and none
         # past the box limit: the client's list is a claim, not a fact.
         drawn = list(battle.get("heroes", []))
+        # A won battle of the main tutorial catches at least its first hero, as the lessons
+        # after it show a caught hero and put heroes to dig (the roll is drawn as before, so
+        # the seeded sequence stays as it was).
+        sure = cleared and st.in_main_tutorial(s) and self.capture != "none"
         for c in catches:
             hid = to_int(c.get("heroid")) if isinstance(c, dict) else 0
             if hid not in battle.get("heroes", []) or len(heroes_out) >= len(battle["heroes"]):
@@ -1012,6 +1016,7 @@ class Game:
             box_full = len(s["box"]) >= to_int(s["maxbox"])
             got = (cleared and hid in drawn and not box_full
                    and isinstance(ratio, (int, float)) and self._captured(float(ratio)))
+            got = got or (sure and not heroes_out and not box_full)
             new = got and hid not in s["heroes"]
             if got:
                 drawn.remove(hid)

@@ -91,6 +91,25 @@ class MainRoad(ServerTest):
         self.assertEqual(res2["firstClearRewards"], [])
         self.assertEqual(self.stages(c)["1"]["clearrank"], "S")
 
+    def test_a_won_battle_of_the_main_tutorial_catches_at_least_its_first_hero(self):
+        c = self.logged_in()
+        self.server.control("settings", {"stage_heroes": [2, 1, 3]})
+        # (main tutorial, rank, capture setting): the first hero caught or not.
+        for tutorial, rank, setting, caught in (("2", "ResultRank_S", "random", [2]),
+                                                ("2", "Z", "random", []),
+                                                ("2", "ResultRank_S", "none", []),
+                                                ("19", "ResultRank_S", "random", [])):
+            with self.subTest(tutorial=tutorial, rank=rank, setting=setting):
+                self.server.control("account", {"uid": c.guid, "status": {
+                    "maintutorial": tutorial, "axe": "10"}})
+                self.server.control("settings", {"capture": setting})
+                start = c.post("stage_start", START)[1]
+                report = result_for(start["stageseq"], start["herolist"], rank=rank)
+                report["herolist"] = report["herolist"].replace("1.0", "0.0")  # no capture skill
+                res = c.post("stage_result_reflect", report)[1]
+                self.assertEqual([h["heroId"] for h in res["herolist"] if h["captureFlag"] == 1],
+                                 caught)
+
     def test_lost_battle_gives_nothing_and_opens_nothing(self):
         c = self.logged_in()
         self.server.control("settings", {"capture": "all"})
