@@ -152,8 +152,12 @@ TEST_F(BattleTutorialFlowTest, TheFirstLessonPlaysToItsResultAndReportsTheNextSt
     EXPECT_NE(Main()->GetResult()->GetRank(), Qel::Domain::Hero::ResultRank_Z);
     EXPECT_EQ(Sent("tutorial_update"), 1);
     EXPECT_EQ(tutorial->GetMainState(), Qel::MainTutorialState::Puzzle01);
-    const auto account = server->Control("GET", "account")["state"]["status"]["maintutorial"];
+    const auto state = server->Control("GET", "account")["state"];
+    const auto& account = state["status"]["maintutorial"];
     EXPECT_TRUE(account == "3" || account == 3) << account.dump();
+    // The lesson's first hero is caught, though no capture skill raised its ratio: the dig's
+    // lessons put caught heroes to work.
+    EXPECT_EQ(state["heroes"].size(), 1u) << state["heroes"].dump();
 }
 
 }  // namespace
