@@ -226,17 +226,21 @@ void DigMain::ResetDigData() {
     _currentPhase = MainPhase::Wait;
 }
 
-void DigMain::UpdateDigData(int sendGridID, DigMainData::ColorType colorType) {
-    if (sendGridID < 0) return;
+std::vector<int> DigMain::UpdateDigData(int sendGridID, DigMainData::ColorType colorType) {
+    std::vector<int> changed;
+    if (sendGridID < 0) return changed;
     for (int i = 0; i < _slots.Size(); ++i) {
         DigMainData* slot = _slots.At(i);
         if (!slot) continue;
         if ((sendGridID > 0 && slot->GridId() == sendGridID) ||
-            (sendGridID == 0 && slot->GetColorType() == DigMainData::ColorType::Dig))
+            (sendGridID == 0 && slot->GetColorType() == DigMainData::ColorType::Dig)) {
+            changed.push_back(slot->GridId());
             slot->UpdateDigData(colorType);
+        }
     }
     if (!TutorialEnded()) SetAllMiningSelectDisabled();
     _currentPhase = MainPhase::Wait;
+    return changed;
 }
 
 void DigMain::SetDigData(int gridId, int64_t endDate, const std::string& rank, int grade,

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "api/messages/GachaMessages.h"
 #include "api/messages/ShopMessages.h"
@@ -54,7 +55,8 @@ public:
                     DigEffects effects = {});
     void SetTransition() { _currentPhase = MainPhase::Transition; }
     // The dig shop ended digs early: one slot (sendGridID > 0) or every digging one (0).
-    void UpdateDigData(int sendGridID, DigMainData::ColorType colorType);
+    // The grids changed are returned.
+    std::vector<int> UpdateDigData(int sendGridID, DigMainData::ColorType colorType);
     TimeSpan GetDigTimeSpan(int gridId) const;
     void DigItemAnimation() {}
     bool IsDigItemPlaingAnimation() const { return _isPlayingAnimation; }

@@ -142,7 +142,6 @@ public:
     DigSelectPage* SelectPage() const { return _digSelect.Get(); }
     DigDialog* Dialog() const { return _digDialog.Get(); }
     GachaAnimManager* Animation() const { return _freeGachaAnimManager.Get(); }
-    const DigShop& Shop() const { return _digShop; }
     ShopPanelManager* ShopPanel() const { return _digShop.Panel(); }
     DigPhase PrevDigPhase() const { return _prevDigPhase; }
     DigPhase CurrentDigPhase() const { return _currentDigPhase; }

@@ -44,7 +44,7 @@ using Domain::Box::ItemAttribute;
 constexpr int kColumns = DigSelectBox::kCellsPerRow;
 constexpr float kCellPitch = 120.f;
 constexpr ui::CellGrid kGrid{kColumns, {kCellPitch, -kCellPitch}, {}};
-// In PanelType order; the status sheet has no page yet.
+// In PanelType order.
 constexpr const char* kPanelNames[] = {"MainPage", "BoxPage", "StatusPage", "CheckPage",
                                        "PreRegisterPage"};
 
@@ -113,7 +113,6 @@ void DigSelectPage::Initialize(DigPanelManager* page) {
     _main = std::make_unique<DigSelectMain>(Recipes());
     eng::GameObject& self = Owner();
     for (size_t i = 0; i < _panels.size(); ++i) {
-        if (!kPanelNames[i]) continue;
         _panels[i] = ComponentAt<eng::ui::Panel>(&self, kPanelNames[i]);
         if (!_panels[i]) eng::Log::Error(fmt::format("DigSelectPage: no {}", kPanelNames[i]));
     }

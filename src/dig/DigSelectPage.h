@@ -148,7 +148,9 @@ private:
     void SaveBoxSort() override;
     void KeepLoadingCircle() override;
     void ShowError() override {}
-    bool HasStatusSheet() const override { return _panels[2].Get() != nullptr; }
+    bool HasStatusSheet() const override {
+        return _panels[static_cast<size_t>(DigSelect::PanelType::Status)].Get() != nullptr;
+    }
     bool LoadStatus() override { return _status.Loading(); }
     void ShowStatus() override { _status.SetStatus(); }
     void StepStatus() override;

@@ -15,7 +15,6 @@ namespace Qel {
 namespace {
 using Prep = DigSelectStatus::DigSelectPreparationPhase;
 using Type = DigSelectStatus::DigSelectStatusType;
-using Attr = Domain::Box::ItemAttribute;
 using Views = UI::EntrySheetViews;
 }  // namespace
 
@@ -61,26 +60,8 @@ void DigSelectStatus::SetData(bool isPartySet, UI::BoxObjData* entry) {
 }
 
 void DigSelectStatus::UpdateStatusType() {
-    for (const auto& o : _statusObjectList)
-        if (eng::GameObject* g = o.Get()) g->SetActive(false);
-    if (!_boxObjData) {
-        _statusType = Type::Mosnter;
-    } else {
-        switch (_boxObjData->GetItemAttribute()) {
-            case Attr::ItemAttributeItem:
-                _statusType = Type::Item;
-                break;
-            case Attr::ItemAttributeMonster:
-                _statusType = Type::Mosnter;
-                break;
-            case Attr::ItemAttributeHero:
-                _statusType = Type::Hero;
-                break;
-            default:
-                break;  // an entry of no kind keeps the view before
-        }
-    }
-    if (eng::GameObject* shown = StatusObject(_statusType)) shown->SetActive(true);
+    _statusType = static_cast<Type>(Views::SheetOf(_boxObjData, static_cast<int>(_statusType)));
+    Views::ShowOnly(_statusObjectList, static_cast<int>(_statusType));
 }
 
 eng::GameObject* DigSelectStatus::StatusObject(DigSelectStatusType type) const {
@@ -137,19 +118,12 @@ void DigSelectStatus::SetStatus() {
             if (auto* image = _statusMonster.imageTexture.Get()) image->SetColor(eng::Color::White());
             break;
     }
-    if (eng::ui::Sprite* lock = _favoriteSprite.Get()) {
-        Views::SetFavoriteSprite(lock, locked);
-        lock->Owner().SetLocalScale({2.f, 2.f, 1.f});
-    }
+    Views::ShowLock(_favoriteSprite.Get(), locked);
 }
 
 void DigSelectStatus::StartFavorite() {
     if (_prepPhase != Prep::Complete) return;
     _prepPhase = Prep::SendFavorite;
-}
-
-std::string DigSelectStatus::GetFavoriteFLag() const {
-    return _boxObjData && _boxObjData->IsFavorite() ? "1" : "0";
 }
 
 void DigSelectStatus::FavoriteSet() {
@@ -179,10 +153,7 @@ void DigSelectStatus::UpdateAppearance() {
     const bool locked = !_boxObjData->IsFavorite();
     const std::string flag = locked ? "1" : "0";
     _boxObjData->SetFavorite(flag);
-    if (eng::ui::Sprite* lock = _favoriteSprite.Get()) {
-        Views::SetFavoriteSprite(lock, locked);
-        lock->Owner().SetLocalScale({2.f, 2.f, 1.f});
-    }
+    Views::ShowLock(_favoriteSprite.Get(), locked);
     if (_page) _page->SetStatusFavoriteImage(flag);
 }
 

@@ -58,23 +58,11 @@ public:
     // (whose retry answers here again).
     void EndApiBoxFavoriteSet(bool answered);
 
-    // "0" to send when the entry is locked now (it unlocks), else "1".
-    static std::string GetFavoriteText(bool locked) { return locked ? "0" : "1"; }
-    static std::string GetFavoriteSprite(bool locked) {
-        return UI::EntrySheetViews::GetFavoriteSprite(locked);
-    }
-    // "1" when the entry is locked.
-    std::string GetFavoriteFLag() const;
-
     DigSelectPreparationPhase Phase() const { return _prepPhase; }
-    DigSelectPreparationPhase PrevPhase() const { return _prevPrepPhase; }
     DigSelectStatusType StatusType() const { return _statusType; }
-    UI::BoxObjData* Entry() const { return _boxObjData; }
     eng::GameObject* StatusObject(DigSelectStatusType type) const;
     eng::ui::Sprite* FavoriteSprite() const { return _favoriteSprite.Get(); }
     const UI::EntrySheetViews::Hero& HeroView() const { return _statusHero; }
-    const UI::EntrySheetViews::Monster& MonsterView() const { return _statusMonster; }
-    const UI::EntrySheetViews::Item& ItemView() const { return _statusItem; }
 
 private:
     void UpdateStatusType();

@@ -48,13 +48,7 @@ public:
         DigPanelManager* page = page_.Get();
         DigMain* main = page ? page->MainPage() : nullptr;
         if (!main) return;
-        std::vector<int> ended;
-        for (int i = 0; i < main->SlotCount(); ++i)
-            if (const DigMainData* slot = main->Slot(i))
-                if ((sendGridId_ > 0 && slot->GridId() == sendGridId_) ||
-                    (sendGridId_ == 0 && slot->GetColorType() == Color::Dig))
-                    ended.push_back(slot->GridId());
-        main->UpdateDigData(sendGridId_, Color::End);
+        const std::vector<int> ended = main->UpdateDigData(sendGridId_, Color::End);
         if (LocalNotificationManager* notices = LocalNotificationManager::Instance())
             for (int gridId : ended)
                 notices->CancelRegister(LocalNotificationUtility::GetKindFromDigGridId(gridId));
@@ -89,7 +83,6 @@ void DigShop::Initialize(ShopPanelManager* shop, DigPanelManager& page, MenuInfo
     opening_ = std::make_shared<Opening>();
     shop->Initialize(std::make_unique<DigShopHost>(page, header, opening_), header, dialogBox,
                      advice);
-    if (ShopDialog* dialog = shop->Dialog()) dialog->SetItemPriced(true);
     ShopItemList* list = shop->ItemList();
     if (!list) return;
     auto stones = std::make_shared<Domain::Dig::DigShorteningStoneList>(

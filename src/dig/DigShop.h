@@ -31,7 +31,6 @@ public:
     // Opens the completion list for a digging slot on the scene's shop data.
     void OpenFor(int gridId, const ShopData& data);
     ShopPanelManager* Panel() const { return shop_.Get(); }
-    int SelectGridId() const { return opening_ ? opening_->selectGridId : 0; }
 
 private:
     eng::Ref<ShopPanelManager> shop_;

@@ -137,7 +137,11 @@ void ShopPanelManager::Initialize(std::unique_ptr<ShopPanelHost> host,
     m_pDialodManager = dialogBoxManager;
     m_pAdviceWindow = adviceWindow;
     if (ShopMain* main = m_pShopMain.Get()) main->Initialize(dialogBoxManager);
-    if (ShopDialog* dialog = m_pShopDialog.Get()) dialog->Initialize(dialogBoxManager, m_pShopMain.Get());
+    if (ShopDialog* dialog = m_pShopDialog.Get()) {
+        dialog->Initialize(dialogBoxManager, m_pShopMain.Get());
+        // A host that asks no quotes prices the rows itself; the dialog checks that price.
+        dialog->SetItemPriced(!host_->AsksQuotes());
+    }
     if (ShopItemList* list = m_pShopItemList.Get()) list->Initialize();
     m_pFadeAnim = MakePanelFade();
     m_pShopBuyDataManager = std::make_unique<ShopBuyDataManager>();
@@ -321,7 +325,6 @@ void ShopPanelManager::OpenItemList(ShopMenuType menuType,
     m_eConnectList.clear();
     list->ResetBuyDataNum();
     list->SetData(menuType, data);
-    if (host_->AsksQuotes()) list->SetBuyDataNum(list->GetItemNum());
     m_ePanel = PanelType::ItemList;
     m_eDialogPrevPanel = PanelType::ItemList;
     ActivateOnly(m_ePanel, 1.f);

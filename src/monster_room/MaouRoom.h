@@ -223,6 +223,13 @@ public:
     const MaouRoomLessons& Lessons() const { return lessons_; }
     const MaouRoomPhaseTable& Table() const { return table_; }
     const std::vector<std::unique_ptr<MaouRoomScreen>>& Screens() const { return screens_; }
+    // The room's screen of that type, or null.
+    template <class T>
+    T* FindScreen() const {
+        for (const auto& screen : screens_)
+            if (auto* found = dynamic_cast<T*>(screen.get())) return found;
+        return nullptr;
+    }
 
 private:
     void RegisterOwnPhases();

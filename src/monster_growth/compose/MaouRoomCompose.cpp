@@ -154,11 +154,6 @@ ComposeBaseValues MaouRoomCompose::BaseValues() const {
     return e ? ComposeBaseValues{e->GetLv(), e->GetLevelLimit(), e->GetExp()} : ComposeBaseValues{};
 }
 
-Domain::Box::BoxEntryModel* MaouRoomCompose::EntryOf(const ComposeTopObjects& slot) const {
-    Room::MaouRoomBox* box = Box();
-    return box && !slot.boxseq.empty() ? box->GetBoxData(slot.boxseq) : nullptr;
-}
-
 void MaouRoomCompose::SetCheck(const std::string& boxseq, bool on) {
     Room::MaouRoomBox* box = Box();
     if (UI::BoxObjData* entry = box && !boxseq.empty() ? box->GetBoxData(boxseq) : nullptr)

@@ -151,14 +151,12 @@ public:
 
 private:
     Room::MaouRoomBox* Box() const;
-    Domain::Box::BoxEntryModel* EntryOf(const ComposeTopObjects& slot) const;
     void SetComposeItemData(ComposeTopObjects& target, const std::string& boxseq, int boxnum,
                             int star, int kindId, int id);
     void CopySlot(ComposeTopObjects& to, const ComposeTopObjects& from);
     void ResetComposeCheck(int t);
     void ResetComposeAfterData();
     void SetCheck(const std::string& boxseq, bool on);
-    void ShowBaseNumbers();
     void UpdateCostData(int level, int getExp, int filled);
     void UpdateComposeAfterData(const ComposePreview& p);
     void SetComposeAfterParam(bool flag);

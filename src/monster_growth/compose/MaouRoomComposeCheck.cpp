@@ -43,9 +43,7 @@ MaouRoomComposeCheck::MaouRoomComposeCheck(Room::MaouRoom& room) : m_CmrParent(r
 }
 
 MaouRoomComposeCheck* MaouRoomComposeCheck::Of(const Room::MaouRoom& room) {
-    for (const auto& screen : room.Screens())
-        if (auto* check = dynamic_cast<MaouRoomComposeCheck*>(screen.get())) return check;
-    return nullptr;
+    return room.FindScreen<MaouRoomComposeCheck>();
 }
 
 void MaouRoomComposeCheck::Register(Room::MaouRoomPhaseTable& table) {

@@ -76,9 +76,7 @@ MaouRoomComposeScreen::MaouRoomComposeScreen(Room::MaouRoom& room) : room_(room)
 MaouRoomComposeScreen::~MaouRoomComposeScreen() = default;
 
 MaouRoomComposeScreen* MaouRoomComposeScreen::Of(const Room::MaouRoom& room) {
-    for (const auto& screen : room.Screens())
-        if (auto* compose = dynamic_cast<MaouRoomComposeScreen*>(screen.get())) return compose;
-    return nullptr;
+    return room.FindScreen<MaouRoomComposeScreen>();
 }
 
 Room::MaouRoomBox* MaouRoomComposeScreen::Box() const {

@@ -17,7 +17,6 @@ bool ConvertSelection::IsSelectable(const Entry& entry, bool emptyCell) {
 
 void ConvertSelection::Clear() {
     positions_.fill({});
-    count_ = 0;
     totalPower_ = totalExp_ = 0;
     monsters_ = heroes_ = baits_ = 0;
 }
@@ -37,7 +36,6 @@ bool ConvertSelection::Select(const Entry& entry) {
     auto free = std::find(positions_.begin(), positions_.end(), std::string());
     if (free == positions_.end()) return false;
     *free = seq;
-    ++count_;
     Update(+1, entry);
     return true;
 }
@@ -46,7 +44,6 @@ bool ConvertSelection::Release(const Entry& entry) {
     auto at = std::find(positions_.begin(), positions_.end(), entry.GetBoxSeq());
     if (entry.GetBoxSeq().empty() || at == positions_.end()) return false;
     at->clear();
-    --count_;
     Update(-1, entry);
     return true;
 }

@@ -4,6 +4,7 @@
 // confirmation puts its cells. Box sequences stay texts throughout.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,7 +40,10 @@ public:
     // The entry's position freed; false when it was not selected.
     bool Release(const Entry& entry);
 
-    int Count() const { return count_; }
+    int Count() const {
+        return static_cast<int>(std::count_if(positions_.begin(), positions_.end(),
+                                              [](const std::string& s) { return !s.empty(); }));
+    }
     int64_t TotalPower() const { return totalPower_; }
     int64_t TotalExp() const { return totalExp_; }
     // Position by position, "" for a free one.
@@ -62,7 +66,6 @@ private:
     void Update(int sign, const Entry& entry);
 
     std::array<std::string, m_ciConvertItemMax> positions_{};
-    int count_ = 0;
     int64_t totalPower_ = 0;
     int64_t totalExp_ = 0;
     int monsters_ = 0, heroes_ = 0, baits_ = 0;

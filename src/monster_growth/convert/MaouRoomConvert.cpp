@@ -16,6 +16,7 @@
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/box/MaouRoomBoxScreen.h"
 #include "monster_room/box/MaouRoomBoxSelect.h"
+#include "monster_room/common/RoomChildRefs.h"
 #include "monster_room/presentation/MaouRoomTemplates.h"
 #include "ui/LevelUpDialog.h"
 #include "ui/MenuButton.h"
@@ -33,12 +34,6 @@ using API::Controller::ApiController;
 using API::Controller::ApiKind;
 constexpr const char* kOwner = "MaouRoomConvert";
 constexpr auto kPanel = Room::MaouRoomPhasePanel::MaouRoomPhasePanelConvertCheck;
-
-template <class T>
-T* At(eng::GameObject* root, std::string_view path) {
-    eng::GameObject* o = root ? root->Find(path) : nullptr;
-    return o ? o->GetComponent<T>() : nullptr;
-}
 
 void SetLabel(eng::ui::Label* label, const std::string& text, eng::Color color) {
     if (!label) return;
@@ -97,9 +92,7 @@ MaouRoomConvert::MaouRoomConvert(MaouRoom& room) : m_CmrParent(room) {}
 MaouRoomConvert::~MaouRoomConvert() = default;
 
 MaouRoomConvert* MaouRoomConvert::Of(const MaouRoom& room) {
-    for (const auto& screen : room.Screens())
-        if (auto* convert = dynamic_cast<MaouRoomConvert*>(screen.get())) return convert;
-    return nullptr;
+    return room.FindScreen<MaouRoomConvert>();
 }
 
 Room::MaouRoomBox* MaouRoomConvert::Box() const {
@@ -108,9 +101,7 @@ Room::MaouRoomBox* MaouRoomConvert::Box() const {
 
 namespace {
 Room::MaouRoomBoxScreen* BoxScreenOf(const MaouRoom& room) {
-    for (const auto& screen : room.Screens())
-        if (auto* box = dynamic_cast<Room::MaouRoomBoxScreen*>(screen.get())) return box;
-    return nullptr;
+    return room.FindScreen<Room::MaouRoomBoxScreen>();
 }
 }  // namespace
 
@@ -142,20 +133,20 @@ void MaouRoomConvert::Build() {
     const auto convert = static_cast<int>(ConvertType::Convert);
     const auto checked = static_cast<int>(ConvertType::Check);
     const auto shown = static_cast<int>(ConvertType::Result);
-    m_ulConvertList[convert][0] = At<eng::ui::Label>(data, "Text/Power/Value");
-    m_ulConvertList[convert][1] = At<eng::ui::Label>(data, "Text/Exp/Value");
-    m_ulConvertList[checked][0] = At<eng::ui::Label>(check, "Power/Value");
-    m_ulConvertList[checked][1] = At<eng::ui::Label>(check, "Exp/Value");
-    m_ulConvertList[checked][2] = At<eng::ui::Label>(check, "Fix2");
-    m_ulConvertList[shown][0] = At<eng::ui::Label>(result, "Power");
-    m_ulConvertList[shown][1] = At<eng::ui::Label>(result, "Exp");
-    m_ulConvertNum = At<eng::ui::Label>(data, "Text/Num/Value");
-    m_ulRankNow = At<eng::ui::Label>(data, "Text/Rank/Now");
-    m_ulRankNext = At<eng::ui::Label>(data, "Text/Rank/Next");
-    m_usbBar = At<eng::ui::ProgressBar>(data, "Text/Rank/Bar");
+    m_ulConvertList[convert][0] = Room::At<eng::ui::Label>(data, "Text/Power/Value");
+    m_ulConvertList[convert][1] = Room::At<eng::ui::Label>(data, "Text/Exp/Value");
+    m_ulConvertList[checked][0] = Room::At<eng::ui::Label>(check, "Power/Value");
+    m_ulConvertList[checked][1] = Room::At<eng::ui::Label>(check, "Exp/Value");
+    m_ulConvertList[checked][2] = Room::At<eng::ui::Label>(check, "Fix2");
+    m_ulConvertList[shown][0] = Room::At<eng::ui::Label>(result, "Power");
+    m_ulConvertList[shown][1] = Room::At<eng::ui::Label>(result, "Exp");
+    m_ulConvertNum = Room::At<eng::ui::Label>(data, "Text/Num/Value");
+    m_ulRankNow = Room::At<eng::ui::Label>(data, "Text/Rank/Now");
+    m_ulRankNext = Room::At<eng::ui::Label>(data, "Text/Rank/Next");
+    m_usbBar = Room::At<eng::ui::ProgressBar>(data, "Text/Rank/Bar");
 
-    m_CbdConvert.btn = At<eng::ui::Button>(check, "ButtonYes");
-    m_CbdConvert.text = At<eng::ui::Label>(check, "ButtonYes/Label");
+    m_CbdConvert.btn = Room::At<eng::ui::Button>(check, "ButtonYes");
+    m_CbdConvert.text = Room::At<eng::ui::Label>(check, "ButtonYes/Label");
     m_CbdConvert.SetEnabled(false);
 
     m_goItemGrid = check ? check->Find("ItemGrid") : nullptr;
@@ -174,7 +165,7 @@ void MaouRoomConvert::Build() {
             cells_.emplace_back(cell);
         }
     }
-    if (base) m_pLevelupDlg = At<LevelUpDialog>(base, "LevelUpDialog");
+    if (base) m_pLevelupDlg = Room::At<LevelUpDialog>(base, "LevelUpDialog");
     if (LevelUpDialog* dialog = m_pLevelupDlg.Get()) {
         dialog->Initialize();
         dialog->SetSePlayer([](SE_PUZZLE se) { Screen::PlaySe(se); });

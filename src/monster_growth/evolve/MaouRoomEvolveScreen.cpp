@@ -64,9 +64,7 @@ MaouRoomEvolveScreen::MaouRoomEvolveScreen(Room::MaouRoom& room)
 MaouRoomEvolveScreen::~MaouRoomEvolveScreen() = default;
 
 MaouRoomEvolveScreen* MaouRoomEvolveScreen::Of(const Room::MaouRoom& room) {
-    for (const auto& screen : room.Screens())
-        if (auto* s = dynamic_cast<MaouRoomEvolveScreen*>(screen.get())) return s;
-    return nullptr;
+    return room.FindScreen<MaouRoomEvolveScreen>();
 }
 
 Room::MaouRoomBox* MaouRoomEvolveScreen::Box() const {

@@ -73,9 +73,7 @@ MaouRoomSkillCompose::MaouRoomSkillCompose(Room::MaouRoom& room) : room_(room) {
 MaouRoomSkillCompose::~MaouRoomSkillCompose() = default;
 
 MaouRoomSkillCompose* MaouRoomSkillCompose::Of(const Room::MaouRoom& room) {
-    for (const auto& screen : room.Screens())
-        if (auto* s = dynamic_cast<MaouRoomSkillCompose*>(screen.get())) return s;
-    return nullptr;
+    return room.FindScreen<MaouRoomSkillCompose>();
 }
 
 Room::MaouRoomBox* MaouRoomSkillCompose::Box() const {

@@ -72,9 +72,7 @@ MaouRoomEditPartyName::MaouRoomEditPartyName(MaouRoom& room) : m_CmrParent(room)
 MaouRoomEditPartyName::~MaouRoomEditPartyName() = default;
 
 MaouRoomEditPartyName* MaouRoomEditPartyName::Of(const MaouRoom& room) {
-    for (const auto& screen : room.Screens())
-        if (auto* entry = dynamic_cast<MaouRoomEditPartyName*>(screen.get())) return entry;
-    return nullptr;
+    return room.FindScreen<MaouRoomEditPartyName>();
 }
 
 void MaouRoomEditPartyName::Register(MaouRoomPhaseTable& table) {

@@ -58,9 +58,7 @@ MaouRoomEditScreen::MaouRoomEditScreen(MaouRoom& room) : room_(room) {
 MaouRoomEditScreen::~MaouRoomEditScreen() = default;
 
 MaouRoomEditScreen* MaouRoomEditScreen::Of(const MaouRoom& room) {
-    for (const auto& screen : room.Screens())
-        if (auto* edit = dynamic_cast<MaouRoomEditScreen*>(screen.get())) return edit;
-    return nullptr;
+    return room.FindScreen<MaouRoomEditScreen>();
 }
 
 MaouRoomBox* MaouRoomEditScreen::Box() const {

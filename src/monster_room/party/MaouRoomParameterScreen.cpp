@@ -27,9 +27,7 @@ MaouRoomParameterScreen::MaouRoomParameterScreen(MaouRoom& room)
 MaouRoomParameterScreen::~MaouRoomParameterScreen() = default;
 
 MaouRoomParameterScreen* MaouRoomParameterScreen::Of(const MaouRoom& room) {
-    for (const auto& screen : room.Screens())
-        if (auto* s = dynamic_cast<MaouRoomParameterScreen*>(screen.get())) return s;
-    return nullptr;
+    return room.FindScreen<MaouRoomParameterScreen>();
 }
 
 void MaouRoomParameterScreen::Register(MaouRoomPhaseTable& table) {

@@ -29,7 +29,6 @@
 namespace Qel::Room {
 
 namespace {
-using Attr = Domain::Box::ItemAttribute;
 using Prep = MaouRoomStatus::PreparationPhase;
 
 }  // namespace
@@ -173,28 +172,9 @@ const Domain::Box::BoxEntryModel* MaouRoomStatus::Entry() const {
 }
 
 void MaouRoomStatus::UpdateStatusType() {
-    for (const auto& sheet : m_pStatusList)
-        if (eng::GameObject* o = sheet.Get()) o->SetActive(false);
-    if (m_pBoxData) {
-        switch (m_pBoxData->GetItemAttribute()) {
-            case Attr::ItemAttributeItem:
-                m_eStatusType = StatusType::Item;
-                break;
-            case Attr::ItemAttributeMonster:
-                m_eStatusType = StatusType::Mosnter;
-                break;
-            case Attr::ItemAttributeHero:
-                m_eStatusType = StatusType::Hero;
-                break;
-            default:
-                break;  // keeps the last sheet
-        }
-    } else {
-        m_eStatusType = StatusType::Mosnter;
-    }
-    const auto i = static_cast<size_t>(m_eStatusType);
-    if (i < m_pStatusList.size())
-        if (eng::GameObject* o = m_pStatusList[i].Get()) o->SetActive(true);
+    m_eStatusType = static_cast<StatusType>(
+        UI::EntrySheetViews::SheetOf(m_pBoxData, static_cast<int>(m_eStatusType)));
+    UI::EntrySheetViews::ShowOnly(m_pStatusList, static_cast<int>(m_eStatusType));
 }
 
 bool MaouRoomStatus::IsFavoriteNow() const {
@@ -437,10 +417,7 @@ void MaouRoomStatus::UpdateAppearance() {
     if (m_CmlcMonster) m_CmlcMonster->favoriteflg = flag;
     if (partyEntry_) partyEntry_->SetFavorite(flag);
     if (m_pBoxData) m_pBoxData->SetFavorite(flag);
-    if (eng::ui::Sprite* lock = m_usFavorite.Get()) {
-        UI::EntrySheetViews::SetFavoriteSprite(lock, locked);
-        lock->Owner().SetLocalScale({2.f, 2.f, 1.f});
-    }
+    UI::EntrySheetViews::ShowLock(m_usFavorite.Get(), locked);
 }
 
 // --- Buttons ---

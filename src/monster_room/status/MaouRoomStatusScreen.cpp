@@ -22,9 +22,7 @@ MaouRoomStatusScreen::~MaouRoomStatusScreen() {
 }
 
 MaouRoomStatusScreen* MaouRoomStatusScreen::Of(const MaouRoom& room) {
-    for (const auto& screen : room.Screens())
-        if (auto* status = dynamic_cast<MaouRoomStatusScreen*>(screen.get())) return status;
-    return nullptr;
+    return room.FindScreen<MaouRoomStatusScreen>();
 }
 
 MaouRoomBox* MaouRoomStatusScreen::Box() const {

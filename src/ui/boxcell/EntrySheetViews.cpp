@@ -264,4 +264,31 @@ void EntrySheetViews::SetFavoriteSprite(eng::ui::Sprite* sprite, bool favorite) 
     SpriteClass::SetPixelPerfect(sprite, GetFavoriteSprite(favorite));
 }
 
+void EntrySheetViews::ShowLock(eng::ui::Sprite* sprite, bool locked) {
+    if (!sprite) return;
+    SetFavoriteSprite(sprite, locked);
+    sprite->Owner().SetLocalScale({2.f, 2.f, 1.f});
+}
+
+int EntrySheetViews::SheetOf(const Domain::Box::BoxEntryModel* entry, int current) {
+    if (!entry) return 1;
+    switch (entry->GetItemAttribute()) {
+        case Domain::Box::ItemAttribute::ItemAttributeHero:
+            return 0;
+        case Domain::Box::ItemAttribute::ItemAttributeMonster:
+            return 1;
+        case Domain::Box::ItemAttribute::ItemAttributeItem:
+            return 2;
+        default:
+            return current;
+    }
+}
+
+void EntrySheetViews::ShowOnly(const std::vector<eng::Ref<eng::GameObject>>& sheets, int index) {
+    for (const auto& sheet : sheets)
+        if (eng::GameObject* o = sheet.Get()) o->SetActive(false);
+    if (index >= 0 && static_cast<size_t>(index) < sheets.size())
+        if (eng::GameObject* o = sheets[static_cast<size_t>(index)].Get()) o->SetActive(true);
+}
+
 }  // namespace Qel::UI

@@ -82,6 +82,13 @@ public:
     static std::string GetFavoriteSprite(bool favorite) { return favorite ? kLockOn : kLockOff; }
     // The lock icon by its state, pixel-perfect.
     static void SetFavoriteSprite(eng::ui::Sprite* sprite, bool favorite);
+    // The sheet's lock button icon, drawn twice its pixel size.
+    static void ShowLock(eng::ui::Sprite* sprite, bool locked);
+
+    // The sheet an entry shows by its kind (hero 0, monster 1, item 2; no entry the monster's),
+    // current for an entry of no kind; and that sheet shown alone.
+    static int SheetOf(const Domain::Box::BoxEntryModel* entry, int current);
+    static void ShowOnly(const std::vector<eng::Ref<eng::GameObject>>& sheets, int index);
 };
 
 }  // namespace Qel::UI
