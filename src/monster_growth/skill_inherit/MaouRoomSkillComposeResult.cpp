@@ -251,10 +251,9 @@ void MaouRoomSkillCompose::SendAppLog() {
         const UI::BoxObjData* cell = box->GetBoxData(seq);
         // A material the box no longer holds is left out.
         if (!cell) continue;
-        const std::string item =
-            cell->GetItemAttribute() == ItemAttribute::ItemAttributeMonster
-                ? "monster_" + std::to_string(cell->GetID())
-                : FoodItemClass::GetItemLogString(static_cast<int>(ItemKindID::Item), cell->GetID());
+        const bool monster = cell->GetItemAttribute() == ItemAttribute::ItemAttributeMonster;
+        const std::string item = FoodItemClass::GetItemLogString(
+            static_cast<int>(monster ? ItemKindID::Monster : ItemKindID::Item), cell->GetID());
         log->SendItemConsume(item, AppLogGameID::Room, AppLogScreenType::RoomTakeover, 1,
                              AppLogItemReasonID::Inheritance, "");
     }

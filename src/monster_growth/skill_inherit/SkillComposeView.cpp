@@ -2,23 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
+#include "monster_room/presentation/MaouRoomBase.h"
 
 namespace Qel::Growth {
 
 namespace {
 using Domain::Box::ItemAttribute;
-
-// Centred rows: an odd count from the middle, an even one from half a step off it, then
-// right and left by turns.
-void PlaceCentred(const std::vector<eng::GameObject*>& shown, float step) {
-    const size_t n = shown.size();
-    for (size_t i = 0; i < n; ++i) {
-        const float ring = static_cast<float>((i + (n % 2 ? 1 : 2)) / 2);
-        const float offset = n % 2 ? ring * step : (ring - 0.5f) * step;
-        const float x = i % 2 == (n % 2 ? 1u : 0u) ? offset : -offset;
-        shown[i]->SetLocalPosition({n % 2 && i == 0 ? 0.f : x, 0, 0});
-    }
-}
 }  // namespace
 
 void SelectData::Setup(eng::GameObject* obj) {
@@ -40,13 +29,7 @@ void SelectData::SetItemData(const Domain::Box::BoxEntry& data) {
 
 void SelectData::SortStar() {
     const bool hero = GetItemAttribute() == ItemAttribute::ItemAttributeHero;
-    std::vector<eng::GameObject*> shown;
-    for (size_t i = 0; i < stars_.size(); ++i) {
-        const bool on = !hero && static_cast<int>(i) < GetRank();
-        stars_[i]->SetActive(on);
-        if (on) shown.push_back(stars_[i]);
-    }
-    PlaceCentred(shown, 20.f);
+    Room::MaouRoomBase::SortStar(hero ? 0 : GetRank(), stars_);
 }
 
 SelectDataManager::SelectDataManager(eng::GameObject* baseObj) {
@@ -72,7 +55,7 @@ void SelectDataManager::SortItemData() {
         o->SetActive(rare);
         if (rare) shown.push_back(o);
     }
-    PlaceCentred(shown, 110.f);
+    Room::MaouRoomBase::PlaceCentred(shown, 110.f);
 }
 
 void SelectDataManager::Process() {

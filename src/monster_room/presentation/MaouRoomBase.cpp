@@ -8,22 +8,22 @@
 namespace Qel::Room {
 
 void MaouRoomBase::SortStar(int star, const std::vector<eng::GameObject*>& starList) {
-    int shown = 0;
+    std::vector<eng::GameObject*> shown;
     for (size_t i = 0; i < starList.size(); ++i) {
         const bool on = static_cast<int>(i) < star;
         if (starList[i]) starList[i]->SetActive(on);
-        if (on) ++shown;
+        if (on) shown.push_back(starList[i]);
     }
-    if (shown < 1) return;
-    const float start = shown % 2 ? 0.f : 10.f;
-    for (int i = 0; i < shown; ++i) {
-        eng::GameObject* o = starList[static_cast<size_t>(i)];
-        if (!o) continue;
-        // 0, +, -, +, - ... stepping 20 every second star.
-        const float offset = start + 20.f * static_cast<float>((i + (shown % 2)) / 2);
-        const float x = shown % 2 ? (i == 0 ? 0.f : (i % 2 ? offset : -offset))
-                                  : (i % 2 ? -offset : offset);
-        o->SetLocalPosition({x, 0.f, 0.f});
+    PlaceCentred(shown, 20.f);
+}
+
+void MaouRoomBase::PlaceCentred(const std::vector<eng::GameObject*>& shown, float step) {
+    const size_t n = shown.size();
+    for (size_t i = 0; i < n; ++i) {
+        const float ring = static_cast<float>((i + (n % 2 ? 1 : 2)) / 2);
+        const float offset = n % 2 ? ring * step : (ring - 0.5f) * step;
+        const float x = i % 2 == (n % 2 ? 1u : 0u) ? offset : -offset;
+        if (shown[i]) shown[i]->SetLocalPosition({n % 2 && i == 0 ? 0.f : x, 0, 0});
     }
 }
 

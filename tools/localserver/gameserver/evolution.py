@@ -4,33 +4,21 @@ base's monster_evolution row; the first matching non-favourite heroes and baits 
 consumed and the power is taken, unless the new form would push a party past its cost limit,
 which is answered with the parties over it and changes nothing."""
 import math
-import struct
 
 from . import state as st
 from .masterdata import evolution_routes, hero_text_ids, monster_growth_columns, to_int
-
-
-def _f32(x):
-    return struct.unpack("<f", struct.pack("<f", x))[0]
-
-
-def _round_to_even(s):
-    # Halves go to the even neighbour; otherwise floor(s + 0.5) with that sum in single precision.
-    if s - math.floor(s) == 0.5:
-        f = math.floor(s)
-        return f if f % 2 == 0 else f + 1
-    return math.floor(_f32(s + 0.5))
+from .single import f32, round_half_even
 
 
 def evolution_power(stage, block):
     """The client's GameFormula.EvolutionPower, step for step in single precision."""
     if block == 0:
         return 0
-    p = _f32(math.pow(float(stage), _f32(4.415)))
-    q = _f32(p / _f32(float(block)))
-    r = _f32((p + q * -0.25) * 1500.0)
-    s = _f32(r / 100.0)
-    return int(_f32(_round_to_even(s) * 100.0))
+    p = f32(math.pow(float(stage), f32(4.415)))
+    q = f32(p / f32(float(block)))
+    r = f32((p + q * -0.25) * 1500.0)
+    s = f32(r / 100.0)
+    return int(f32(round_half_even(s) * 100.0))
 
 
 def _materials(game, route):

@@ -14,11 +14,10 @@ The account keeps each monster's plus experience in its box entry and its skill 
 beside the box (state "skill_exp"). An execution sent again after its materials are gone gets
 the first answer again, so a retried request is never granted twice."""
 import json
-import math
-import struct
 
 from . import state as st
 from .masterdata import inheritance_tables, to_int
+from .single import f32, round_half_even
 
 PLUS_LIMIT = 10
 PLUS_EXP_STEP = 100
@@ -28,35 +27,17 @@ MAX_MATERIALS = 5
 
 # -- the cost, written apart from the client's GameFormula -------------------------------------
 
-def _f32(x):
-    return struct.unpack("<f", struct.pack("<f", x))[0]
-
-
-def _round_half_even(s):
-    """Halves go to the even neighbour; otherwise floor(s + 0.5) with the addition in single
-    precision, as the client rounds."""
-    whole = math.floor(s) if s >= 0 else math.ceil(s)
-    frac = s - whole
-    if s >= 0:
-        if frac == 0.5:
-            return float(whole if whole % 2 == 0 else whole + 1)
-        return float(math.floor(_f32(s + 0.5)))
-    if frac == -0.5:
-        return float(whole if whole % 2 == 0 else whole - 1)
-    return float(math.ceil(_f32(s - 0.5)))
-
-
 def inheritance_power3(plus, consume):
-    x = _f32(plus + 10)
-    y = _f32(_f32(_f32(x * x) * 50) / 100)
-    return int(_f32(_round_half_even(y) * 100)) * consume
+    x = f32(plus + 10)
+    y = f32(f32(f32(x * x) * 50) / 100)
+    return int(f32(round_half_even(y) * 100)) * consume
 
 
 def inheritance_power2(next_skill_exp, skill_lv, same_id, consume):
-    a = _f32(next_skill_exp * 100)
-    b = _f32(skill_lv + 1)
-    y = _f32(_f32(a * _f32(b * b)) / 100)
-    return int(_f32(_round_half_even(y) * 100)) * (consume + same_id)
+    a = f32(next_skill_exp * 100)
+    b = f32(skill_lv + 1)
+    y = f32(f32(a * f32(b * b)) / 100)
+    return int(f32(round_half_even(y) * 100)) * (consume + same_id)
 
 
 def inheritance_power1(plus, consume, next_skill_exp, skill_lv, same_id):

@@ -220,8 +220,8 @@ def purchase(game, account, item, req):
     gridid = to_int(req.get("gridid"))
     answer = quote(game, account, item, gridid)
     answer.pop("playerinfo")
-    gold, silver = _price(game, s, item, gridid, now)
-    gift = _tutorial_gift(item, s)
+    gold, silver = _price(game, s, item, gridid, now)  # a tutorial item past it: refused
+    gift = is_tutorial_item(item)
     if gift:
         cost = (0, 0)  # the lesson's free row, a silver row priced "0"
     elif to_int(req.get("gold")) > 0:

@@ -4,8 +4,6 @@ reports them, and the books' answers from the account."""
 import json
 import unittest
 
-import json
-
 from gameserver import inheritance as inh
 from gameserver import state as st
 from gameserver.masterdata import MasterData, change_powers, evolution_routes, inheritance_tables
