@@ -28,4 +28,15 @@ void SynthesisReinforceData::CreateSynthesisReinforceData() {
     _created = true;
 }
 
+const std::vector<NeedExp>* SynthesisReinforceData::FindNeedExps(int blockType,
+                                                                 int rarity) const {
+    for (const auto& list : _needExpLists) {
+        if (list.BlockType() != blockType) continue;
+        for (const auto& rank : list.GetNeedExpRanks())
+            if (rank.Rarity() == rarity) return &rank.GetNeedExps();
+        return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace Qel::Domain::Monster

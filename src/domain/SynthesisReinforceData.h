@@ -49,6 +49,9 @@ public:
     void CreateSynthesisReinforceData();
     // Empty until built.
     const std::vector<NeedExpList>& GetNeedExpLists() const { return _needExpLists; }
+    // The level rows of a block type's first list at that rarity; null when that list has
+    // none (or no list has the block type).
+    const std::vector<NeedExp>* FindNeedExps(int blockType, int rarity) const;
     bool IsCreated() const { return _created; }
 
 private:

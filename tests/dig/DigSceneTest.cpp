@@ -63,7 +63,7 @@ using Kind = ScreenHarness::Kind;
 using Phase = DigPanelManager::DigPhase;
 using dig::At;
 
-constexpr const char* kSlots = "OverUIRoot/Camera/DigPanel/MainPanel/Scroll/Grid/";
+constexpr const char* kSlots = dig::kSlotsGrid;
 
 class RecordingSink final : public platform::AnalyticsSink {
 public:

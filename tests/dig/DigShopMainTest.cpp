@@ -114,12 +114,7 @@ protected:
         return h.StepUntilWithAnswers([&] { return Main()->DownloadProc(0.f); },
                                       "the main page's shop data", 300);
     }
-    int Sent(Kind kind) {
-        const std::string path(Qel::API::Controller::ApiName::GetName(kind).value_or(""));
-        int n = 0;
-        for (const std::string& p : h.SentPaths()) n += p == path;
-        return n;
-    }
+    int Sent(Kind kind) { return h.SentCount(kind); }
     static bool Shown(const eng::GameObject* o) { return o && o->ActiveSelf(); }
     std::string TimeText(ShopMenuType group) const {
         if (!Shown(Main()->TimeObject(group))) return "(hidden)";

@@ -545,12 +545,7 @@ protected:
             },
             "shop page");
     }
-    int Sent(Kind kind) {
-        const std::string path(Qel::API::Controller::ApiName::GetName(kind).value_or(""));
-        int n = 0;
-        for (const std::string& p : h.SentPaths()) n += p == path;
-        return n;
-    }
+    int Sent(Kind kind) { return h.SentCount(kind); }
 };
 
 TEST_F(ShopPagesTest, APageWithoutItsItemShowsWhyAndAsksNoQuote) {

@@ -83,6 +83,13 @@ std::optional<apitest::Seen> ScreenHarness::LastSent(Kind kind) {
     return std::nullopt;
 }
 
+int ScreenHarness::SentCount(Kind kind) {
+    const std::string path = PathOf(kind);
+    int n = 0;
+    for (const std::string& p : peer_.Paths()) n += p == path;
+    return n;
+}
+
 ::testing::AssertionResult ScreenHarness::StepUntilAnswered(int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (!Qel::API::NetworkManager::IsConnecting()) {

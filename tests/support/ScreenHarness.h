@@ -47,6 +47,8 @@ public:
     std::vector<std::string> SentPaths() { return peer_.Paths(); }
     // The last request of kind, if any.
     std::optional<apitest::Seen> LastSent(Kind kind);
+    // How many requests of kind the server saw.
+    int SentCount(Kind kind);
     // Steps (with a short real pause per frame, the answer comes from another thread)
     // until no request is in flight and every answer has been delivered.
     ::testing::AssertionResult StepUntilAnswered(int maxFrames = 3000);

@@ -16,13 +16,7 @@ float Fraction(int64_t part, int64_t span) {
 
 const std::vector<NeedExp>* GetExpList(const SynthesisReinforceData& table, int blockType,
                                        int evolution) {
-    for (const auto& list : table.GetNeedExpLists()) {
-        if (list.BlockType() != blockType) continue;
-        for (const auto& rank : list.GetNeedExpRanks())
-            if (rank.Rarity() == evolution) return &rank.GetNeedExps();
-        return nullptr;
-    }
-    return nullptr;
+    return table.FindNeedExps(blockType, evolution);
 }
 
 int GetNowExpListIndex(const std::vector<NeedExp>* rows, int level) {

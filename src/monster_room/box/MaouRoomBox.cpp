@@ -36,8 +36,7 @@ void SetCellWhite(eng::GameObject& cell) {
 MaouRoomBox::MaouRoomBox(MaouRoom& room)
     : room_(room),
       dataManager_(room),
-      eventSpecial_(std::make_unique<MaouRoomBoxEventSpecial>(
-          filter_, [this]() -> const std::vector<std::unique_ptr<UI::BoxObjData>>& { return BoxDataList; })) {}
+      eventSpecial_(std::make_unique<MaouRoomBoxEventSpecial>(filter_, BoxDataList)) {}
 MaouRoomBox::~MaouRoomBox() = default;
 
 bool MaouRoomBox::StartBox() {

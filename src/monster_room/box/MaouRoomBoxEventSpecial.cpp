@@ -29,8 +29,9 @@ Event::EventSpecialSelectInfo SelectInfoOf(const MaouRoomEventSpecialInfo& info)
 }
 }  // namespace
 
-MaouRoomBoxEventSpecial::MaouRoomBoxEventSpecial(const MaouRoomBoxFilter& filter, Cells cells)
-    : filter_(filter), cells_(std::move(cells)) {}
+MaouRoomBoxEventSpecial::MaouRoomBoxEventSpecial(const MaouRoomBoxFilter& filter,
+                                                 const Cells& cells)
+    : filter_(filter), cells_(cells) {}
 
 MaouRoomBoxEventSpecial::~MaouRoomBoxEventSpecial() = default;
 
@@ -75,7 +76,7 @@ void MaouRoomBoxEventSpecial::SetEventSpecialButtons(bool show) {
         return;
     }
     if (Event::EventSpecialSelectView* view = view_.Get()) view->Hide();
-    for (const auto& cell : cells_()) cell->HideEventEffectView();
+    for (const auto& cell : cells_) cell->HideEventEffectView();
 }
 
 void MaouRoomBoxEventSpecial::Refresh() {
@@ -87,7 +88,7 @@ void MaouRoomBoxEventSpecial::OnSelectEventSpecial() {
     const int eventId = view ? view->GetSelectEventId() : -1;
     const int dungeonId = view ? view->GetSelectDungeonId() : -1;
     if (eventId < 1 || dungeonId < 1) return;
-    for (const auto& cell : cells_()) {
+    for (const auto& cell : cells_) {
         // A cell the filter leaves out is never marked.
         if (!filter_.IsShow(cell->GetItemAttribute())) continue;
         cell->SetEventEffect(eventId, dungeonId);
@@ -123,7 +124,7 @@ void MaouRoomBoxEventSpecial::SetEventSpecialDisplayText() {
 }
 
 void MaouRoomBoxEventSpecial::ExecutionEventSpecialDisplay() {
-    for (const auto& cell : cells_()) cell->SetAlphaEventEffectView(_isDisplayEventSpecial);
+    for (const auto& cell : cells_) cell->SetAlphaEventEffectView(_isDisplayEventSpecial);
 }
 
 }  // namespace Qel::Room

@@ -5,7 +5,6 @@
 // switch are kept in GlobalVariable across screens and visits.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +32,10 @@ class MaouRoomEventSpecialInfo;
 
 class MaouRoomBoxEventSpecial {
 public:
-    using Cells = std::function<const std::vector<std::unique_ptr<UI::BoxObjData>>&()>;
+    using Cells = std::vector<std::unique_ptr<UI::BoxObjData>>;
     static constexpr const char* kDisplayCaption = "特効表示\n";
-    MaouRoomBoxEventSpecial(const MaouRoomBoxFilter& filter, Cells cells);
+    // The box's filter and cell list, both outliving this.
+    MaouRoomBoxEventSpecial(const MaouRoomBoxFilter& filter, const Cells& cells);
     ~MaouRoomBoxEventSpecial();
 
     // The two box buttons and the selection window of the room's layout.
@@ -62,7 +62,7 @@ public:
 
 private:
     const MaouRoomBoxFilter& filter_;
-    Cells cells_;
+    const Cells& cells_;
     eng::Ref<eng::GameObject> selectButton_, displayButton_;
     eng::Ref<eng::ui::Label> _eventSpecialDisplayButtonLabel;
     eng::Ref<Event::EventSpecialSelectView> view_;

@@ -15,7 +15,6 @@ using Domain::Event::EventSpecialUtility;
 MaouRoomEventSpecialInfo::MaouRoomEventSpecialInfo() {
     const auto* events = Domain::Core::GlobalData::Instance().EventEntity();
     if (!events) return;
-    int k = 0;
     for (int i = 0; i < events->GetEventNum(); ++i) {
         const Domain::Event::Event* event = events->GetEventByIndex(i);
         if (!event) continue;
@@ -32,13 +31,13 @@ MaouRoomEventSpecialInfo::MaouRoomEventSpecialInfo() {
         }
         if (special._data.empty()) continue;
         eng::Log::Info("##### 開催中イベント：" + event->Data().eventName.str());
-        _eventSpecials.emplace(k++, std::move(special));
+        _eventSpecials.push_back(std::move(special));
     }
 }
 
 const MaouRoomEventSpecialInfo::EventSpecial* MaouRoomEventSpecialInfo::Event(int eventIndex) const {
-    auto it = _eventSpecials.find(eventIndex);
-    return it == _eventSpecials.end() ? nullptr : &it->second;
+    if (eventIndex < 0 || eventIndex >= GetEventNum()) return nullptr;
+    return &_eventSpecials[static_cast<size_t>(eventIndex)];
 }
 
 int MaouRoomEventSpecialInfo::GetDungeonNum(int eventIndex) const {

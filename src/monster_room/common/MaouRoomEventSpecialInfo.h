@@ -36,7 +36,7 @@ public:
     const EventSpecial* Event(int eventIndex) const;
 
 private:
-    std::map<int, EventSpecial> _eventSpecials;
+    std::vector<EventSpecial> _eventSpecials;
 };
 
 }  // namespace Qel::Room

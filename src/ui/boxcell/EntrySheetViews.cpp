@@ -203,21 +203,15 @@ void EntrySheetViews::GetLevelUpExp(const Domain::Monster::SynthesisReinforceDat
                                     int blockType, int level, int rarity, int& startExp,
                                     int& endExp) {
     startExp = endExp = 0;
-    for (const auto& list : table.GetNeedExpLists()) {
-        if (list.BlockType() != blockType) continue;
-        for (const auto& rank : list.GetNeedExpRanks()) {
-            if (rank.Rarity() != rarity) continue;
-            for (const auto& row : rank.GetNeedExps()) {
-                if (row.Level() < level) continue;
-                if (row.Level() == level) {
-                    startExp = row.Exp();
-                    continue;
-                }
-                endExp = row.Exp();
-                return;
-            }
-            return;
+    const auto* rows = table.FindNeedExps(blockType, rarity);
+    if (!rows) return;
+    for (const auto& row : *rows) {
+        if (row.Level() < level) continue;
+        if (row.Level() == level) {
+            startExp = row.Exp();
+            continue;
         }
+        endExp = row.Exp();
         return;
     }
 }
