@@ -70,6 +70,11 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             r, g, b = rows[y][x - width // 4]
             self.assertTrue(r > b + 20 and g > b, f"entry {entry} at {(x, y)}: {(r, g, b)}")
 
+    def open_entry(self, gui, entry, target, what):
+        """Taps the menu entry until its screen's target or the screen's lesson shows."""
+        self.tap_until(gui, MENU + entry, lambda: self.shown(gui, LESSON + "CloseBtn")
+                       or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, target), what)
+
     def close_lesson(self, gui):
         """A screen's lesson on its first visit: its pages, then its close button."""
         deadline = time.time() + 120
@@ -84,9 +89,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         shot = self.dir / "last.png"
         with self.new_player(shot) as gui:
             self.to_room_menu(gui)
-            self.tap_until(gui, MENU + "06", lambda: self.shown(gui, LESSON + "CloseBtn")
-                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, BOOK_CELLS + "000"),
-                           "the hero book or its lesson")
+            self.open_entry(gui, "06", BOOK_CELLS + "000", "the hero book or its lesson")
             self.close_lesson(gui)
             gui.wait_still(BOOK_CELLS + "000", frames=30)
             heroes = sorted(self.server.control("GET", "account")["state"]["heroes"])
@@ -112,9 +115,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
     def to_box(self, gui):
         """The sample account's box past its lesson."""
         self.to_room_menu(gui)
-        self.tap_until(gui, MENU + "04", lambda: self.shown(gui, LESSON + "CloseBtn")
-                       or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
-                       "the box or its lesson")
+        self.open_entry(gui, "04", CELLS + "000", "the box or its lesson")
         self.past_lesson(gui, "MaouRoomPhaseBox")
         gui.wait_still(CELLS + "000", frames=30)
 
@@ -187,9 +188,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         slot = PAGES + "Party0/Slots/Slot0/Status/BG"
         with self.new_player(shot) as gui:
             self.to_room_menu(gui)
-            self.tap_until(gui, MENU + "00", lambda: self.shown(gui, LESSON + "CloseBtn")
-                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, slot),
-                           "the editor or its lesson")
+            self.open_entry(gui, "00", slot, "the editor or its lesson")
             self.close_lesson(gui)
             gui.wait_still(slot, frames=30)
             self.assertEqual(gui.text_of(PAGES + "Party0/Name/Text"), "パーティ1")
@@ -232,9 +231,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         slot = PAGES + "Party0/Slots/Slot0/Status/BG"
         with self.new_player(self.dir / "last.png") as gui:
             self.to_room_menu(gui)
-            self.tap_until(gui, MENU + "00", lambda: self.shown(gui, LESSON + "CloseBtn")
-                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, slot),
-                           "the editor or its lesson")
+            self.open_entry(gui, "00", slot, "the editor or its lesson")
             self.close_lesson(gui)
             gui.wait_still(slot, frames=30)
             self.tap_until(gui, PAGES + "Party0/Name", lambda: gui.shown(entry + "DecideBtn", alpha=1.0),
@@ -303,9 +300,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         shot = self.dir / "last.png"
         with self.new_player(shot) as gui:
             self.to_room_menu(gui)
-            self.tap_until(gui, MENU + "01", lambda: self.shown(gui, LESSON + "CloseBtn")
-                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
-                           "the base choice or its lesson")
+            self.open_entry(gui, "01", CELLS + "000", "the base choice or its lesson")
             self.close_lesson(gui)
             gui.wait(lambda: "SetPhase() = MaouRoomPhaseComposeMonster\n" in gui.log(), "the base choice")
             gui.wait_still(CELLS + "000", frames=30)
@@ -369,9 +364,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             self.server.control("POST", "account", {"state": {"book_monsters": ["1", "2"]}})
             # The book lists monsters by their number, which the sample gives as their ids.
             entry = BOOK_CELLS + "002"
-            self.tap_until(gui, MENU + "05", lambda: self.shown(gui, LESSON + "CloseBtn")
-                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, entry),
-                           "the monster book or its lesson")
+            self.open_entry(gui, "05", entry, "the monster book or its lesson")
             self.close_lesson(gui)
             self.tap_until(gui, entry, lambda: gui.shown(EXPLAIN + "Close", alpha=1.0), "the page")
             self.tap_until(gui, EXPLAIN + "Bottom/Monster/Button/Evolve",
@@ -402,9 +395,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         plus = panel + "Center/Befor/ParamGrid/Plus"
         with self.new_player(shot) as gui:
             self.to_room_menu(gui)
-            self.tap_until(gui, MENU + "03", lambda: self.shown(gui, LESSON + "CloseBtn")
-                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
-                           "the base choice or its lesson")
+            self.open_entry(gui, "03", CELLS + "000", "the base choice or its lesson")
             self.close_lesson(gui)
             gui.wait_still(CELLS + "000", frames=30)
             self.tap_until(gui, CELLS + "000", lambda: gui.shown(panel + "Center/Befor", alpha=1.0),
@@ -440,9 +431,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
                                 {"box": [e for e in box if e["partyflg"] == "1"] + box[-3:]})
             self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/MaouRoom", MENU + "07",
                            "the room's menu list")
-            self.tap_until(gui, MENU + "02", lambda: self.shown(gui, LESSON + "CloseBtn")
-                           or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, CELLS + "000"),
-                           "the evolve box or its lesson")
+            self.open_entry(gui, "02", CELLS + "000", "the evolve box or its lesson")
             self.past_lesson(gui, "MaouRoomPhaseEvolveBox")
             box = self.server.control("GET", "account")["state"]["box"]
             base = box[-3]
