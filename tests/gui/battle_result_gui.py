@@ -100,10 +100,18 @@ class BattleResultGui(DeviceCase):
             deadline = time.time() + 300
             while (gui._report() or {}).get("scene") != "WorldMapNew":
                 self.assertLess(time.time(), deadline, "the map after the captured page")
-                opened |= {i for i in range(3) if gui.shown(f"{CATCH}/Treasure/item{i}/item", 0.5)}
                 w, h = (gui._report() or {}).get("window", [720, 1240])
                 gui.click_at(w // 2, h // 2)
-                time.sleep(1.0)
+                # The chests open together on one touch and the next touch ends the page, so
+                # their items are looked for until they show (a slow client plays the opening
+                # longer) before touching again.
+                settle = time.time() + (3.0 if len(opened) < 3 else 1.0)
+                while time.time() < settle:
+                    opened |= {i for i in range(3)
+                               if gui.shown(f"{CATCH}/Treasure/item{i}/item", 0.5)}
+                    if len(opened) == 3:
+                        break
+                    time.sleep(0.1)
         self.assertEqual(opened, {0, 1, 2}, "every chest opened on a touch")
         account = self.server.control("GET", "account")["state"]
         self.assertTrue(set(HEROES) <= {int(h) for h in account["heroes"]}, account["heroes"])
