@@ -331,7 +331,7 @@ TEST_F(MissingHeroSheetTest, OnlyTheBundleManagersDialogShowsAndRetryCarriesTheB
     // The sheet back on the server, Retry: the introduction and the battle go on, and no
     // second dialog ever comes from the battle.
     Restore();
-    View()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(AwaitBattleStart());
     EXPECT_FALSE(ApiDialogShown());
     EXPECT_EQ(h.Log().Count("could not load"), 0) << "a second dialog, the battle's own";

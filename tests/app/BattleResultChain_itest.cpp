@@ -509,6 +509,7 @@ TEST_F(BattleResultChainTest, CloseOnAnUnreadableAnswerGoesToTheMapAndTheNextSta
     const std::string kept = Main()->GetResult()->ReportBody();
     ASSERT_TRUE(ReportKept());
 
+    // The close the result installs, as the server's error table may offer it for this code.
     view()->Dialog()->OnButtonClose();
     ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "WorldMapNew"; }, "the map"));
     EXPECT_TRUE(ReportKept());

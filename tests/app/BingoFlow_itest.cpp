@@ -120,7 +120,7 @@ TEST_F(BingoFlowTest, DroppedRequestWaitsBehindTheDialogAndRetryCompletesIt) {
     EXPECT_TRUE(Scene()->IsDisplayLoadIcon());
     EXPECT_FALSE(Scene()->IsOpened());
 
-    Qel::API::View::ApiView::Instance()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(Await([&] { return Scene()->IsOpened(); }, "opened after Retry"));
     EXPECT_EQ(Sent("bingo_data"), 2);
     EXPECT_EQ(HeldStatus(1, 5), 1);
@@ -156,7 +156,7 @@ TEST_F(BingoFlowTest, ACompletedLinePlaysConfirmsAndPaysOnce) {
 TEST_F(BingoFlowTest, AFailedUpdateHoldsTheSequenceUntilRetryAndPaysOnce) {
     ASSERT_TRUE(ReachHomeAndCards());
     ClearFirstRow();
-    server->Control("POST", "faults", {{"path", "bingo_update"}, {"kind", "code"}, {"code", "9999"}});
+    server->Control("POST", "faults", {{"path", "bingo_update"}, {"kind", "drop"}});
     ASSERT_TRUE(EnterBingo());
     auto dialogShown = [] {
         auto* view = Qel::API::View::ApiView::Instance();
@@ -171,7 +171,7 @@ TEST_F(BingoFlowTest, AFailedUpdateHoldsTheSequenceUntilRetryAndPaysOnce) {
     EXPECT_TRUE(Group()->IsPlaying());
     EXPECT_EQ(server->Control("GET", "account", {})["state"]["bingo"]["1"]["3"]["status"], 1);
 
-    Qel::API::View::ApiView::Instance()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     int taps = 0;
     ASSERT_TRUE(PlayThrough(&taps));
     EXPECT_EQ(taps, 2) << "the two entries of the reward";

@@ -333,8 +333,7 @@ TEST_F(HomeProfileTest, DroppedNameRequestsRetriedFromTheDialogGoThrough) {
         server->Control("POST", "faults", {{"path", path}, {"kind", "drop"}});
         return [&, path] {
             if (auto r = Await([&] { return dialog->IsEnableButton(); }, path); !r) return r;
-            dialog->OnButtonRetry();
-            return ::testing::AssertionSuccess();
+            return h.TapErrorDialog("リトライ");
         };
     };
 

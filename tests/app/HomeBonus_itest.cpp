@@ -260,7 +260,7 @@ TEST_F(HomeBonusTest, TheDailyBoxGivesItsBonusAndHomeFadesItBackToTheMine) {
 TEST_F(HomeBonusTest, AFailedRequestWaitsForRetryAndPresentOpensThePresents) {
     ASSERT_TRUE(ReachHome());
     server->Control("POST", "faults",
-                    {{"path", "loginbonus_get"}, {"kind", "code"}, {"code", "9999"}});
+                    {{"path", "loginbonus_get"}, {"kind", "drop"}});
     Qel::LoginBonusManager* bonus = Root()->LoginBonus();
     h.TapAt(BoxPoint(Root()->Mine()->LoginBonusTreasureIndex()));
     auto* view = Qel::API::View::ApiView::Instance();
@@ -269,7 +269,7 @@ TEST_F(HomeBonusTest, AFailedRequestWaitsForRetryAndPresentOpensThePresents) {
     EXPECT_EQ(bonus->GetState(), BonusState::Start);
     // The bonus let go of its hold; the error dialog keeps its own until it closes.
     EXPECT_THAT(eng::InputGate::Holders(), ::testing::Not(::testing::Contains("login bonus")));
-    view->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(Await([&] { return bonus->GetState() == BonusState::Wait; }, "received", 300));
     bonus->Button(Qel::LoginBonusBase::LoginBonusBtnType::Present)->OnClick();
     ASSERT_TRUE(Await([&] { return State() == Status::MenuFadeOut; }, "present chosen", 60));
@@ -408,14 +408,14 @@ TEST_F(HomeBonusTest, TheNewsOpensTheNoticePageAndClearsTheUnreadCount) {
 
     // A failed request leaves the counts; the dialog's Retry opens the page.
     server->Control("POST", "faults",
-                    {{"path", "notice_geturl"}, {"kind", "code"}, {"code", "9999"}});
+                    {{"path", "notice_geturl"}, {"kind", "drop"}});
     home.InfoButtons().Button(MainMenuItemButton::News)->OnClick();
     auto* view = Qel::API::View::ApiView::Instance();
     ASSERT_TRUE(Await([&] { return view->Dialog() && view->Dialog()->IsShown(); }, "error dialog"));
     h.Step(10);
     EXPECT_EQ(news->GetBadgeNum(), 4);
     EXPECT_FALSE(news->IsWaiting()) << "waiting for the answer";
-    view->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     auto* manager = h.Find("OverUIRoot/Camera/NewsPanel")->GetComponent<Qel::NewsManager>();
     ASSERT_TRUE(
         Await([&] { return manager->GetState() == Qel::NewsManager::State::Disp; }, "page"));

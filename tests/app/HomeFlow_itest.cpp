@@ -247,7 +247,7 @@ TEST_F(HomeFlowTest, FailedHomeDataWaitsBehindTheDialogAndRetryCompletesIt) {
         [&] {
             if (HomeDataRequests() < 1) return false;
             server->Control("POST", "faults",
-                            {{"path", "home_data"}, {"kind", "code"}, {"code", "9999"}});
+                            {{"path", "home_data"}, {"kind", "drop"}});
             return true;
         },
         "start's home data"));
@@ -260,7 +260,7 @@ TEST_F(HomeFlowTest, FailedHomeDataWaitsBehindTheDialogAndRetryCompletesIt) {
     EXPECT_EQ(State(), Status::Download);
     EXPECT_EQ(Root()->HomeDataSendCount(), 1);
 
-    Qel::API::View::ApiView::Instance()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting"));
     EXPECT_EQ(server->Paths(),
               (std::vector<std::string>{"regist", "login", "home_data", "home_data", "home_data"}));

@@ -564,7 +564,7 @@ TEST_F(HomeHelpTest, EachOpeningAsksAgainAndEntriesThatOpenNothingStayShut) {
 
 TEST_F(HomeHelpTest, AFailedRequestWaitsBehindTheDialogAndRetryCompletesIt) {
     ASSERT_TRUE(ReachMenu());
-    server->Control("POST", "faults", {{"path", "help_data"}, {"kind", "code"}, {"code", "9999"}});
+    server->Control("POST", "faults", {{"path", "help_data"}, {"kind", "drop"}});
     Row(Menu::Help)->OnClick();
     auto dialogShown = [] {
         auto* view = Qel::API::View::ApiView::Instance();
@@ -573,7 +573,7 @@ TEST_F(HomeHelpTest, AFailedRequestWaitsBehindTheDialogAndRetryCompletesIt) {
     ASSERT_TRUE(Await(dialogShown, "error dialog"));
     h.Step(30);
     EXPECT_EQ(Help()->GetState(), Qel::HelpManager::State::Download);
-    Qel::API::View::ApiView::Instance()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(HelpWaits());
     EXPECT_EQ(Help()->Rows().size(), 4u);
     EXPECT_EQ(Sent("help_data"), 2);

@@ -51,8 +51,10 @@ protected:
     // The JSON bodies posted to path, in order.
     std::vector<std::string> Bodies(const std::string& path) {
         std::vector<std::string> out;
+        // A dropped request's body was never read: it is logged without one.
         for (auto& r : server->Requests())
-            if (r["path"] == path) out.push_back(r["json"].get<std::string>());
+            if (r["path"] == path && r["json"].is_string())
+                out.push_back(r["json"].get<std::string>());
         return out;
     }
     static std::string Text(TextID id) {
@@ -120,7 +122,7 @@ protected:
                 Await([&] { return DialogShown() && !view->Dialog()->IsFading(); }, "dialog up");
             !r)
             return r;
-        view->Dialog()->OnButtonRetry();
+        if (auto r = h.TapErrorDialog("リトライ"); !r) return r;
         h.Step(2);
         return ::testing::AssertionSuccess();
     }

@@ -340,7 +340,7 @@ TEST_F(HomePresentTest, AFailedReceiveWaitsBehindTheErrorDialogWithTouchBack) {
     ASSERT_TRUE(OpenBox());
     PresentManager& box = *Box();
     server->Control("POST", "faults",
-                    {{"path", "present_get_all"}, {"kind", "code"}, {"code", "9999"}});
+                    {{"path", "present_get_all"}, {"kind", "drop"}});
     box.AllGetButton()->OnClick();
     auto* view = Qel::API::View::ApiView::Instance();
     ASSERT_TRUE(Await([&] { return view->Dialog() && view->Dialog()->IsShown(); }, "error"));
@@ -348,7 +348,7 @@ TEST_F(HomePresentTest, AFailedReceiveWaitsBehindTheErrorDialogWithTouchBack) {
     EXPECT_EQ(box.GetState(), State::AllItemDownload);
     // The list let go of its hold; the error dialog keeps its own until it closes.
     EXPECT_THAT(eng::InputGate::Holders(), ::testing::Not(::testing::Contains("present list")));
-    view->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(AwaitResult());
     EXPECT_EQ(box.GetDialog()->Rows().size(), 1u);
 }

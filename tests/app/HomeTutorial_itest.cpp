@@ -120,7 +120,7 @@ protected:
     std::vector<std::string> Bodies(const std::string& path) {
         std::vector<std::string> out;
         for (auto& r : server->Requests())
-            if (r["path"] == path) out.push_back(r["json"].get<std::string>());
+            if (r["path"] == path && r["json"].is_string()) out.push_back(r["json"].get<std::string>());
         return out;
     }
     // The loaded step's operations written as the table writes them; "" for none.
@@ -300,13 +300,13 @@ TEST_F(HomeTutorialTest, FooterAndRoomLessonsWaitForTheirButtonPhaseAndHooksThen
     // The main state's report holds the next state's steps until its answer, through a
     // failure and its retry.
     server->Control("POST", "faults",
-                    {{"path", "tutorial_update"}, {"kind", "code"}, {"code", "9999"}});
+                    {{"path", "tutorial_update"}, {"kind", "drop"}});
     ASSERT_TRUE(Await([] { return DialogShown(); }, "the error dialog"));
     EXPECT_TRUE(Root()->IsSendingTutorialProgress());
     h.Step(5);
     EXPECT_EQ(Loaded(), "");
     EXPECT_EQ(Qel::TutorialManager::Instance()->GetMainState(), MainTutorialState::Compose);
-    Qel::API::View::ApiView::Instance()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(Await([&] { return Loaded() == "131_81"; }, "the evolution's steps"));
     EXPECT_FALSE(Root()->IsSendingTutorialProgress());
     EXPECT_EQ(Bodies("tutorial_update").back(), R"({"tutorialkind":"0","progress":"7"})");

@@ -233,7 +233,7 @@ TEST_F(KeptAcrossRestartsTest, RetryAfterAnUnreadableStageStartPaysForOneBattle)
     ASSERT_TRUE(Await(
         [&] { return view->Dialog() && view->Dialog()->IsShown() && !view->Dialog()->IsFading(); },
         "error dialog"));
-    view->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(Await([] { return eng::Scenes::ActiveName() == "Introduction"; }, "Introduction"));
     const auto requests = server->Requests();
     ASSERT_EQ(CodesOf("stage_start").size(), 2u);

@@ -77,6 +77,30 @@ TEST_F(MonsterRoomTest, TheFooterOpensTheMenuListAfterOneBoxDownloadAndHomeClose
     EXPECT_EQ(Sent("box_data"), 2);
 }
 
+// The room keeps touch out while its box downloads; a lost answer's dialog still takes its
+// taps. Retry sends the box again and the room opens; Close enters the home again, which
+// reopens the room it was asked for.
+TEST_F(MonsterRoomTest, ALostBoxAnswersDialogTakesItsTapsWhileTheRoomHoldsTouch) {
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json::object(); }));
+    for (const char* caption : {"リトライ", "閉じる"}) {
+        SCOPED_TRACE(caption);
+        server->ClearLog();
+        server->Control("POST", "faults", {{"path", "box_data"}, {"kind", "drop"}});
+        ASSERT_TRUE(h.Tap(std::string(kFooter) + "MaouRoom"));
+        ASSERT_TRUE(h.TapErrorDialog(caption));
+        ASSERT_TRUE(Await([&] { return InRoom() && eng::InputGate::IsOpen(); },
+                          "the room open, touch open"))
+            << fmt::format("holds {}", fmt::join(eng::InputGate::Holders(), ","));
+        EXPECT_EQ(Sent("box_data"), 2);
+        EXPECT_EQ(Sent("home_data"), std::string(caption) == "閉じる" ? 1 : 0);
+        EXPECT_EQ(Panel()->Room()->GetPhase(), MaouRoomPhase::MaouRoomPhaseInit);
+        ASSERT_TRUE(h.Tap(std::string(kFooter) + "Home"));
+        ASSERT_TRUE(Await([&] { return OnMine() && !h.IsActive("OverUIRoot/Camera/MaouRoomPanel"); },
+                          "back on the mine"));
+        h.Step(30);
+    }
+}
+
 TEST_F(MonsterRoomTest, TheEntryModeChoosesTheFirstScreenAndTheDecoModesKeepTheLastOne) {
     using Mode = Qel::DispMenuMode;
     using Destination = Qel::MaouRoomPanel::DestinationType;
@@ -730,7 +754,7 @@ TEST_F(MonsterRoomTest,
     EXPECT_EQ(h.Text(pages + "Party0/Name/Text"), "まおぐん");
     EXPECT_EQ(Sent("party_name_set"), 0);
     // The dialog's button enters the home again.
-    view->Dialog()->OnButtonClose();
+    ASSERT_TRUE(h.TapErrorDialog("閉じる"));
     ASSERT_TRUE(Await(
         [&] {
             return Sent("home_data") == 1 && Root() &&

@@ -212,7 +212,7 @@ protected:
     std::vector<std::string> Bodies(const std::string& path) {
         std::vector<std::string> out;
         for (auto& r : server->Requests())
-            if (r["path"] == path) out.push_back(r["json"].get<std::string>());
+            if (r["path"] == path && r["json"].is_string()) out.push_back(r["json"].get<std::string>());
         return out;
     }
     // The player info every later visit starts from: past the tutorial unless told.
@@ -272,14 +272,14 @@ protected:
         return Await([&] { return eng::Scenes::ActiveName() == scene; }, scene, 200);
     }
     void ArmFault(const char* path) {
-        server->Control("POST", "faults", {{"path", path}, {"kind", "code"}, {"code", "9999"}});
+        server->Control("POST", "faults", {{"path", path}, {"kind", "drop"}});
     }
     static bool DialogShown() {
         auto* view = Qel::API::View::ApiView::Instance();
         return view && view->Dialog() && view->Dialog()->IsShown();
     }
     ::testing::AssertionResult Retry() {
-        Qel::API::View::ApiView::Instance()->Dialog()->OnButtonRetry();
+        if (auto r = h.TapErrorDialog("リトライ"); !r) return r;
         return Await([] { return !DialogShown(); }, "dialog closed");
     }
 

@@ -74,7 +74,7 @@ protected:
 TEST_F(StandaloneChainTest, FailedHomeDataHaltsTheStartUntilRetry) {
     ASSERT_TRUE(
         server
-            ->Control("POST", "faults", {{"path", "home_data"}, {"kind", "code"}, {"code", "9999"}})
+            ->Control("POST", "faults", {{"path", "home_data"}, {"kind", "drop"}})
             .is_object());
     ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
     auto dialogShown = [] {
@@ -87,7 +87,7 @@ TEST_F(StandaloneChainTest, FailedHomeDataHaltsTheStartUntilRetry) {
     EXPECT_EQ(h.Find("UI Root/SceneButtonCanvas/MainMenu"), nullptr)
         << "the start went on past a failed request";
 
-    Qel::API::View::ApiView::Instance()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(Await([&] { return SceneListShown(); }, "scene list"));
     EXPECT_FALSE(StandaloneSceneStartupManager::IsLoading());
     EXPECT_EQ(server->Paths(),
@@ -108,7 +108,7 @@ TEST_F(StandaloneChainTest, UnreadableLoginTimeShows9900AndRetryLogsInAgain) {
         if (shown == 0)
             ASSERT_TRUE(h.LoadScene(StandaloneSceneStartupManager::kSceneName));
         else
-            view()->Dialog()->OnButtonRetry();
+            ASSERT_TRUE(h.TapErrorDialog("リトライ"));
         ++shown;
         ASSERT_TRUE(Await(
             [&] {
@@ -120,7 +120,7 @@ TEST_F(StandaloneChainTest, UnreadableLoginTimeShows9900AndRetryLogsInAgain) {
             std::string("9900 for ") + time));
     }
     ASSERT_TRUE(server->Control("POST", "answers/clear").is_object());
-    view()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(Await([&] { return SceneListShown(); }, "scene list"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "login", "login",
                                                          "login", "home_data"}));
@@ -146,7 +146,7 @@ TEST_F(StandaloneChainTest, AStoreThatCannotPersistRegistersNothing) {
     EXPECT_TRUE(server->Paths().empty()) << "nothing may reach the server";
 
     Qel::LocalStorage::SetStore(platform::PreferenceStore::Open(root / "working.sqlite"));
-    view()->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(Await([&] { return SceneListShown(); }, "scene list"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
 }

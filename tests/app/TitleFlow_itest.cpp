@@ -285,7 +285,7 @@ TEST_F(TitleFlowTest, ADroppedNameCheckRetriedAcceptsTheNameAndTheTitleGoesOn) {
     auto* keyboard =
         h.Find(std::string(kOver) + "KeyboardPanel")->GetComponent<Qel::KeyboardManager>();
     EXPECT_EQ(keyboard->GetState(), Qel::KeyboardManager::State::CheckWord);
-    dialog->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(Await([&] { return Root()->GetNameEntryState() == Title::NameEntryState::None; },
                       "keyboard closed"));
     EXPECT_EQ(Root()->NameBuffer(), "まお");
@@ -298,7 +298,7 @@ TEST_F(TitleFlowTest, ADroppedNameCheckRetriedAcceptsTheNameAndTheTitleGoesOn) {
                       "question buttons", 300));
     ASSERT_TRUE(TapOver("NameEntryPanel/AdviceWindow/Button1"));
     ASSERT_TRUE(Await([&] { return dialog->IsEnableButton(); }, "regist error dialog"));
-    dialog->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(AwaitState(Title::State::TutorialSkipDialog));
     EXPECT_EQ(server->Paths(),
               (std::vector<std::string>{"check_version", "ngword_check", "ngword_check", "regist",

@@ -102,11 +102,28 @@ TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
     ASSERT_NE(Panel()->Musume(), nullptr);
     EXPECT_TRUE(h.IsActive(std::string(kOver) + "TitleUserTakeOver/ConnectingPanel/Musume"));
 
+    // The refusal's only button, Close, enters the title again, where the player starts over.
+    ASSERT_TRUE(h.TapErrorDialog("閉じる"));
+    ASSERT_TRUE(Await(
+        [&] {
+            auto* button = h.Find(std::string(kOver) + "TitleSprite/TakeOverBtn");
+            auto* menu = button ? button->GetComponent<Qel::MenuButton>() : nullptr;
+            return TitleRoot() && TitleRoot()->GetState() == Title::State::TitleWait &&
+                   Qel::FadeTask::Instance()->isShow() && menu && menu->IsEnableTouch();
+        },
+        "the title screen again"));
+
     // Accepted, but the answer is lost once: Retry reaches the complete page, whose button
     // starts the title again at the version check.
+    ASSERT_TRUE(h.Tap(std::string(kOver) + "TitleSprite/TakeOverBtn"));
+    ASSERT_TRUE(Settled(Page::StoneCheck));
+    Panel()->Button("StoneCheckPanel/Button")->OnClick();
+    ASSERT_TRUE(Settled(Page::Password));
+    ASSERT_NO_FATAL_FAILURE(Type("PasswordPanel/CodeBtn", "12345678"));
+    ASSERT_NO_FATAL_FAILURE(Type("PasswordPanel/PasswordBtn", "abcdefgh"));
     server->Control("POST", "answers", {{"path", "transfer_code_verify"}, {"data", nullptr}});
     server->Control("POST", "faults", {{"path", "transfer_code_verify"}, {"kind", "drop"}});
-    ASSERT_TRUE(Retry());
+    Panel()->Button("PasswordPanel/YesBtn")->OnClick();
     ASSERT_TRUE(Await([&] { return Sent("transfer_code_verify") >= 2; }, "dropped"));
     ASSERT_TRUE(Retry());
     ASSERT_TRUE(Settled(Page::Complete));

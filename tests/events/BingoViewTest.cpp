@@ -428,7 +428,7 @@ TEST_F(BingoViewTest, ReachScreensAndAnUpdateWithoutRewards) {
 
 TEST_F(BingoViewTest, FailedUpdateHoldsTheLastStepUnderTheErrorDialogUntilRetry) {
     const std::vector<int> statuses{1, 0, 0, 0, 0, 0, 0, 0, 0};
-    h.AnswerCode(Kind::BingoUpdate, "9999");
+    h.Lose(Kind::BingoUpdate);
     ASSERT_TRUE(Open(Cards({CardJson(1, 1, statuses)})));
     auto* api = Qel::API::View::ApiView::Instance();
     ASSERT_TRUE(h.StepUntilWithAnswers(
@@ -444,7 +444,7 @@ TEST_F(BingoViewTest, FailedUpdateHoldsTheLastStepUnderTheErrorDialogUntilRetry)
     EXPECT_GT(dialogPanel->Depth(), parentPanel->Depth());
 
     h.Answer(Kind::BingoUpdate, Update(CardJson(1, 1, Confirmed(statuses)), {}));
-    api->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(Finish());
     EXPECT_EQ((*Events().GetEvent(103)->GetBingoCardResponse(1)->bingoSquares)[0].clearStatus, 2);
 }

@@ -11,7 +11,8 @@ and the others dark. A monster page's Evolve button shows its evolution line, th
 in colour and the unowned one black. Compose feeds the sample's base a bait, and the panel's
 level label shows the server's new level. Skill inheritance shows the chosen base's plus on
 its panel. The sample monster at its limit evolves from the Evolve entry through its panel,
-confirmation and presentation; the last frame shows its cell again."""
+confirmation and presentation; the last frame shows its cell again. A dropped box answer's
+dialog takes a click on Retry while the room still holds touch for its download."""
 import base64
 import pathlib
 import sys
@@ -69,6 +70,34 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             # Beside the caption: the entry's face, tinted brown.
             r, g, b = rows[y][x - width // 4]
             self.assertTrue(r > b + 20 and g > b, f"entry {entry} at {(x, y)}: {(r, g, b)}")
+
+    def test_a_lost_box_answer_is_retried_from_its_dialog(self):
+        """The room keeps touch out while its box downloads; the dropped answer's dialog still
+        takes a plain click on Retry, which sends the box again and opens the menu list."""
+        dialog = "GlobalInstance/ApiView/Dialog/Body"
+        with self.new_player(self.dir / "last.png") as gui:
+            self.to_title(gui, ("ま", "お"))
+            self.to_home(gui)
+            self.server.control("POST", "faults", {"path": "box_data", "kind": "drop"})
+            retry = {}
+
+            def retry_shown():
+                for side in ("ButtonLeft", "ButtonRight"):
+                    if self.shown(gui, f"{dialog}/{side}") and \
+                            gui.text_of(f"{dialog}/{side}/Label") == "リトライ":
+                        retry["path"] = f"{dialog}/{side}"
+                        return True
+                return False
+
+            self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/MaouRoom", retry_shown,
+                           "the error dialog over the room's loading")
+            gui.wait_still(retry["path"])
+            gui.wait(lambda: (gui._report() or {}).get("modal") == dialog,
+                     "the dialog taking the touches")
+            self.assertIn("monster room loading", gui._report().get("inputHolds", []))
+            gui.plain_click(retry["path"])
+            gui.wait(lambda: self.shown(gui, MENU + "07"), "the room's menu list after Retry")
+        self.assertEqual([r["path"] for r in self.server.requests()].count("box_data"), 2)
 
     def open_entry(self, gui, entry, target, what):
         """Taps the menu entry until its screen's target or the screen's lesson shows."""

@@ -334,7 +334,7 @@ TEST_F(MaouRoomComposeTest, TheRequestListsTheBaitsInSlotOrderAndTheAnswerShowsT
     // The base grown to level 3, the baits gone; no player status in the answer.
     std::vector<std::string> after = {Entry("1", "2", 1, 3, 5, 350),
                                       Entry("2", "2", 1, 5, 5, 1000)};
-    h.Answer(Kind::SynthesisReinforceExec, "", "9999");
+    h.Lose(Kind::SynthesisReinforceExec);
     h.Answer(Kind::SynthesisReinforceExec,
              R"({"power":"777","maxbox":"100","num":"2","boxlist":[)" + BoxList(after) + "]}");
     ComposeScreen().OnClickCompose();
@@ -351,7 +351,7 @@ TEST_F(MaouRoomComposeTest, TheRequestListsTheBaitsInSlotOrderAndTheAnswerShowsT
     EXPECT_EQ(sent->Json(),
               R"({"monsterseq":"1","itemlist":"[{\"boxseq\":\"5\"},{\"boxseq\":\"4\"}]"})");
 
-    view->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(h.StepUntilWithAnswers(
         [&] { return Room()->GetPhase() == P::MaouRoomPhaseComposeDirect; }, "the presentation"));
     EXPECT_EQ(info->GetPower(), 777u);

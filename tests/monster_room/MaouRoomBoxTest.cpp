@@ -304,7 +304,7 @@ TEST_F(MaouRoomBoxTest, ShownCellsDrawTheirRanksStarsAndAHeroNone) {
 
 TEST_F(MaouRoomBoxTest, TheOpeningAsksTheRoomsBoxAndAFailureWaitsUntilRetry) {
     Build();
-    h.Answer(Kind::BoxData, "", "9999");
+    h.Lose(Kind::BoxData);
     h.Answer(Kind::BoxData, BoxAnswer(2, 100, Entries(2)));
     manager->SetDestination(MaouRoomPanelManager::DestinationType::Top);
     manager->SetDisp(true);
@@ -322,7 +322,7 @@ TEST_F(MaouRoomBoxTest, TheOpeningAsksTheRoomsBoxAndAFailureWaitsUntilRetry) {
     EXPECT_EQ(sent->Json(), R"({"boxkind":"1","blocktype":"0"})");
     h.Step(30);
     EXPECT_EQ(Room()->GetPhase(), P::MaouRoomPhaseLoading);
-    view->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(h.StepUntil([&] { return driver->ready; }, 600, "room ready"));
     EXPECT_EQ(Box().GetBoxObjData().size(), 2u);
 }

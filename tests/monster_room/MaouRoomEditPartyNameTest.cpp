@@ -285,7 +285,7 @@ TEST_F(MaouRoomEditPartyNameTest, AFailedRequestKeepsTheEntryOpenUntilRetryAppli
     ASSERT_TRUE(Type({"ま", "お"}));
     Decide();
     ASSERT_TRUE(Asked());
-    h.Answer(Kind::PartyNameSet, "", "9999");
+    h.Lose(Kind::PartyNameSet);
     h.Answer(Kind::PartyNameSet, "{}");
     ASSERT_TRUE(Answer(true));
     auto* view = Qel::API::View::ApiView::Instance();
@@ -299,7 +299,7 @@ TEST_F(MaouRoomEditPartyNameTest, AFailedRequestKeepsTheEntryOpenUntilRetryAppli
     EXPECT_EQ(Entry().NameBuffer(), "まお");
     EXPECT_EQ(PageName(), "魔王軍");
     EXPECT_EQ(HeldName(), "魔王軍");
-    view->Dialog()->OnButtonRetry();
+    ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(h.StepUntilWithAnswers([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; },
                                        "the retry's answer"));
     EXPECT_EQ(NameSets(), 2);

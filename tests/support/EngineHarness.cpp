@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/BoxCollider2D.h"
@@ -11,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/SoftwareKeyboard.h"
 #include "engine/ui/Assets.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/UiComponents.h"
 #include "support/UiProbe.h"
 
@@ -166,6 +169,31 @@ void EngineHarness::TapAt(eng::Vec2 screen) {
     if (!p) return Missing(path);
     TapAt(*p);
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult EngineHarness::TapErrorDialog(std::string_view caption,
+                                                         int maxFrames) {
+    constexpr std::string_view kBody = "GlobalInstance/ApiView/Dialog/Body";
+    const std::string left = std::string(kBody) + "/ButtonLeft";
+    const std::string right = std::string(kBody) + "/ButtonRight";
+    auto captioned = [&]() -> std::string {
+        eng::GameObject* body = Find(kBody);
+        auto* panel = body ? body->GetComponent<eng::ui::Panel>() : nullptr;
+        // A dialog still fading in takes no press.
+        if (!body || !body->ActiveInHierarchy() || !panel || panel->FinalAlpha() < 1.f) return {};
+        for (const std::string& path : {left, right})
+            if (IsActive(path) && Text(path + "/Label") == caption) return path;
+        return {};
+    };
+    for (int i = 0; i < maxFrames; ++i) {
+        if (std::string path = captioned(); !path.empty()) return Tap(path);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    return ::testing::AssertionFailure()
+           << "no error dialog with a button " << caption << " after " << maxFrames
+           << " frames (left " << Text(left + "/Label").value_or("none") << ", right "
+           << Text(right + "/Label").value_or("none") << ")";
 }
 
 void EngineHarness::PressAt(eng::Vec2 screen, int frames) {

@@ -64,6 +64,11 @@ public:
     // --- Input (each steps the frames it describes) ---
     // Down in one frame, up in the next.
     ::testing::AssertionResult Tap(std::string_view path);
+    // Once the request error dialog has faded in, taps its button captioned caption
+    // ("リトライ", "閉じる", "タイトルへ") as a player does, through the touch pipeline:
+    // whatever the screen under it holds, the dialog must take the tap. Steps with a short
+    // real pause per frame, as an answer from another process may bring the dialog.
+    ::testing::AssertionResult TapErrorDialog(std::string_view caption, int maxFrames = 1800);
     void TapAt(eng::Vec2 screen);
     // Down and held for frames frames (then Release).
     ::testing::AssertionResult Press(std::string_view path, int frames = 1);

@@ -71,6 +71,10 @@ void ScreenHarness::Answer(Kind kind, const std::string& payloadJson, const std:
     peer_.Queue(PathOf(kind), apitest::Envelope(code, payloadJson));
 }
 
+void ScreenHarness::Lose(Kind kind) {
+    peer_.Queue(PathOf(kind), apitest::Answer{500, "lost", false});
+}
+
 void ScreenHarness::AnswerCode(Kind kind, const std::string& code) {
     peer_.Queue(PathOf(kind), apitest::Envelope(code));
 }

@@ -43,6 +43,9 @@ public:
     // bare "0000".
     void Answer(Kind kind, const std::string& payloadJson, const std::string& code = "0000");
     void AnswerCode(Kind kind, const std::string& code);
+    // The next request of kind gets nothing the client can read (HTTP 500): a lost answer,
+    // whose error dialog offers Retry.
+    void Lose(Kind kind);
     // The paths of every request the server saw, in order ("login", "stage_start").
     std::vector<std::string> SentPaths() { return peer_.Paths(); }
     // The last request of kind, if any.

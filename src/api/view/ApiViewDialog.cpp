@@ -81,6 +81,7 @@ void ApiViewDialog::Display(const std::string& errorCode, const std::string& mes
     if (!_menuHold.Held())
         _menuHold =
             eng::InputGate::Take(eng::InputGate::kErrorDialog, eng::InputGate::kMenuButtons);
+    if (!_modal.Held()) _modal = eng::ui::UICamera::TakeModal(_body ? *_body : *gameObject());
 }
 
 void ApiViewDialog::ParseButtonText(std::string_view text) {
@@ -179,6 +180,7 @@ void ApiViewDialog::Hide() {
     _isHide = true;
     _isDialogFade = true;
     _menuHold.Release();
+    _modal.Release();
 }
 
 void ApiViewDialog::ClearCallback() {

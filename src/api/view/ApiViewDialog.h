@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/InputGate.h"
+#include "engine/ui/UICamera.h"
 #include "engine/Ref.h"
 
 namespace eng {
@@ -106,6 +107,8 @@ private:
     // reopens what the other still keeps shut.
     eng::InputGate::Hold _menuHold;
     eng::InputGate::Hold _touchHold;
+    // Until Hide, touches reach the dialog alone, whatever the screen under it holds.
+    eng::ui::UICamera::ModalHold _modal;
     bool _isDialogFade = false;
     bool _isShown = false;
     float _dialogAlpha = 0.f;

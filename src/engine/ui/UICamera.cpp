@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
@@ -25,6 +26,20 @@ GateSwitch& TouchSwitch() {
 Ref<GameObject>& SelectedObject() {
     static Ref<GameObject> selected;
     return selected;
+}
+
+struct ModalEntry {
+    uint64_t id;
+    Ref<GameObject> object;
+};
+struct ModalState {
+    std::vector<ModalEntry> entries;
+    uint64_t nextId = 1;
+};
+// Never destroyed: a dialog still holding at exit releases into it.
+ModalState& Modals() {
+    static ModalState* state = new ModalState;
+    return *state;
 }
 
 // The widget that stands for an object when touches are picked: its own, or else (a button
@@ -149,6 +164,52 @@ GameObject* UICamera::PickAmong(const Camera& cam, const std::vector<GameObject*
     return best;
 }
 
+UICamera::ModalHold& UICamera::ModalHold::operator=(ModalHold&& other) noexcept {
+    if (this != &other) {
+        Release();
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void UICamera::ModalHold::Release() {
+    if (id_ == 0) return;
+    std::erase_if(Modals().entries, [id = id_](const ModalEntry& e) { return e.id == id; });
+    id_ = 0;
+}
+
+UICamera::ModalHold UICamera::TakeModal(GameObject& modal) {
+    ModalState& s = Modals();
+    const uint64_t id = s.nextId++;
+    s.entries.push_back({id, Ref<GameObject>(&modal)});
+    return ModalHold(id);
+}
+
+GameObject* UICamera::Modal() {
+    auto& entries = Modals().entries;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        GameObject* go = it->object.Get();
+        if (go && go->IsAlive() && go->ActiveInHierarchy()) return go;
+    }
+    return nullptr;
+}
+
+GameObject* UICamera::PickForTouch(Vec2 screen) {
+    GameObject* modal = Modal();
+    if (!modal) return Pick(screen);
+    // Seen through the camera that draws it: its scene's UI camera, else (a persistent root
+    // without a camera of its own) the one drawn above every camera.
+    Camera* cam = nullptr;
+    for (UICamera* c : UICamerasTopFirst()) {
+        if (&c->Owner().Root() == &modal->Root()) {
+            cam = c->GetComponent<Camera>();
+            break;
+        }
+    }
+    if (!cam) cam = PersistentCamera();
+    return cam ? PickAmong(*cam, {modal}, screen) : nullptr;
+}
+
 GameObject* UICamera::PickHere(Vec2 screen) const {
     Camera* cam = GetComponent<Camera>();
     if (!cam) return nullptr;
@@ -181,7 +242,7 @@ Vec2 UICamera::ScreenToWorldDelta(Vec2 from, Vec2 to) const {
 }
 
 void UICamera::Began(int finger, Vec2 pos) {
-    GameObject* hit = Pick(pos);
+    GameObject* hit = PickForTouch(pos);
     if (!hit || !Handles(*hit)) return;  // another camera's, or nothing
     Press p;
     p.finger = finger;
@@ -210,7 +271,7 @@ void UICamera::Moved(Press& p, Vec2 pos) {
             Send(*t, [&](EventHandler& h) { h.OnDrag(worldDelta); });
         }
     } else if (GameObject* g = p.pressed.Get()) {
-        GameObject* now = Pick(pos);
+        GameObject* now = PickForTouch(pos);
         bool over = now && now->IsChildOf(*g);
         if (over != p.over) {
             p.over = over;
@@ -229,7 +290,7 @@ void UICamera::Ended(Press& p, Vec2 pos, bool canceled) {
     if (!g) return;
     Send(*g, [](EventHandler& h) { h.OnPress(false); });
     if (canceled || p.longPressed) return;
-    GameObject* now = Pick(pos);
+    GameObject* now = PickForTouch(pos);
     if (!now || !now->IsChildOf(*g)) return;
     if (SelectedObject().Get() != g) {
         if (GameObject* old = SelectedObject().Get())
@@ -250,11 +311,23 @@ void UICamera::Ended(Press& p, Vec2 pos, bool canceled) {
 
 void UICamera::Update() {
     ++frame_;
-    // Any hold on events (a request, a fade, the global switch) cancels what is pressed.
-    if (!InputGate::IsOpen(InputGate::kEvents)) {
+    GameObject* modal = Modal();
+    // Any hold on events (a request, a fade, the global switch) cancels what is pressed, and
+    // so does a modal shown over a press that began outside it.
+    if (!modal && !InputGate::IsOpen(InputGate::kEvents)) {
         for (Press& p : presses_) Ended(p, p.last, true);
         presses_.clear();
         return;
+    }
+    if (modal) {
+        std::vector<Press> outside;
+        std::erase_if(presses_, [&](const Press& p) {
+            GameObject* g = p.dragging ? p.dragTarget.Get() : p.pressed.Get();
+            if (g && g->IsChildOf(*modal)) return false;
+            outside.push_back(p);
+            return true;
+        });
+        for (Press& p : outside) Ended(p, p.last, true);
     }
     for (const Touch& t : Input::Touches()) {
         auto it = std::find_if(presses_.begin(), presses_.end(),
@@ -292,10 +365,12 @@ void UICamera::DescribeProperties(PropertyTable& t) {
     t.Value("doubleClickFrames", &UICamera::doubleClickFrames);
 }
 
-}  // namespace eng::ui
-
 namespace {
 // Part of eng::ResetProcessState: UICamera.
-[[maybe_unused]] const bool kProcessReset =
-    eng::AddProcessReset("UICamera", [] { eng::ui::UICamera::SetTouchEnabled(true); });
+[[maybe_unused]] const bool kProcessReset = AddProcessReset("UICamera", [] {
+    UICamera::SetTouchEnabled(true);
+    Modals().entries.clear();
+});
 }  // namespace
+
+}  // namespace eng::ui

@@ -3,9 +3,11 @@
 // draws, and sends press, release, click, double click, long press, hover, select and
 // drag events. A drag that leaves the dead zone cancels the pending press, click and long
 // press, and goes to the nearest object above that takes drags (a scroll view), so a
-// button inside a scroll view never clicks at the end of a scroll.
+// button inside a scroll view never clicks at the end of a scroll. A modal object (the error
+// dialog) takes every touch while it is shown, whatever holds the input gate's events.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -64,6 +66,33 @@ public:
     static Camera* PersistentCamera();
     // Sends an event to every handler on an object (for code that simulates input).
     static void Send(GameObject& target, const std::function<void(EventHandler&)>& event);
+
+    // While a modal hold lives and its object is shown, touches reach that object and its
+    // children only, and they do so even while other holds shut the gate's events: what a
+    // screen holds while its request is out must never keep the player from the dialog that
+    // answers the request's failure. The latest shown modal wins. Move-only; releases itself.
+    class ModalHold {
+    public:
+        ModalHold() = default;
+        ~ModalHold() { Release(); }
+        ModalHold(ModalHold&& other) noexcept : id_(other.id_) { other.id_ = 0; }
+        ModalHold& operator=(ModalHold&& other) noexcept;
+        ModalHold(const ModalHold&) = delete;
+        ModalHold& operator=(const ModalHold&) = delete;
+        void Release();
+        bool Held() const { return id_ != 0; }
+
+    private:
+        friend class UICamera;
+        explicit ModalHold(uint64_t id) : id_(id) {}
+        uint64_t id_ = 0;
+    };
+    [[nodiscard]] static ModalHold TakeModal(GameObject& modal);
+    // The modal object touches go to now: the latest held one alive and shown, else null.
+    static GameObject* Modal();
+    // What a touch at the point reaches now: the modal's topmost object when one is shown
+    // (null outside it), else Pick's answer.
+    static GameObject* PickForTouch(Vec2 screen);
 
     void Update() override;
     void OnDisable() override;

@@ -18,6 +18,7 @@
 #include "engine/ui/SceneDrawer.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/UICamera.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/Widget.h"
 
@@ -166,6 +167,11 @@ bool UiRuntime::WriteReport(const std::filesystem::path& copy) const {
     doc["shots"] = shots_;
     // Why touch is shut now, if it is: a test waits for an open gate before it taps.
     doc["inputHolds"] = InputGate::Holders();
+    // A modal object (the error dialog) takes its touches whatever the holds say.
+    if (GameObject* modal = ui::UICamera::Modal())
+        doc["modal"] = modal->HierarchyPath();
+    else
+        doc["modal"] = nullptr;
     doc["scene"] = Scenes::ActiveName();
     int w = drawer_->GetRenderer().OutputWidth(), h = drawer_->GetRenderer().OutputHeight();
     doc["window"] = {w, h};

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/InputGate.h"
 #include "engine/InputTape.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
@@ -135,6 +139,77 @@ TEST_F(Events, PersistentRootWithoutCameraIsDrawnAboveAndTouchedInEveryScene) {
     EXPECT_EQ(onRetry.Count("click"), 2);
     EXPECT_EQ(SceneDrawer::CameraFor(retry->Owner()), UICamera::PersistentCamera());
     Scenes::Unregister("Next");
+}
+
+// A modal dialog takes its clicks whatever holds the gate's events (a screen's loading hold, a
+// fade, the class-wide switch), and while it is shown nothing outside it takes a touch: not
+// a button beside it, not one a press began on before it came up.
+TEST_F(Events, AModalTakesItsClicksWhateverHoldsTheEventsAndNothingElseDoes) {
+    GameObject* global = GameObject::Create("GlobalInstance");
+    DontDestroyOnLoad(global);
+    GameObject* dialog = GameObject::Create("Dialog", global);
+    dialog->AddComponent<Panel>()->depth = 50;
+    Sprite* retry = Box("Retry", dialog, 0, 0, 100, 100, Color::White(), 1, true);
+    Sprite* beside = Box("SceneButton", nullptr, 200, 0, 100, 100, Color::White(), 1, true);
+    Recorder onRetry, onBeside;
+    onRetry.Attach(retry->Owner());
+    onBeside.Attach(beside->Owner());
+    auto click = [&](float x) {
+        Down(Screen(x, 0));
+        Up(Screen(x, 0));
+    };
+
+    const struct {
+        const char* what;
+        std::function<std::any()> hold;
+    } holds[] = {
+        {"nothing", [] { return std::any(); }},
+        {"a screen's hold on events and polling",
+         [] {
+             return std::any(std::make_shared<InputGate::Hold>(InputGate::Take(
+                 "screen loading", InputGate::kEvents | InputGate::kPolling)));
+         }},
+        {"every channel", [] {
+             return std::any(std::make_shared<InputGate::Hold>(InputGate::Take("fade")));
+         }},
+        {"the class-wide switch",
+         [] {
+             UICamera::SetTouchEnabled(false);
+             return std::any();
+         }},
+    };
+    for (const auto& c : holds) {
+        SCOPED_TRACE(c.what);
+        onRetry.events.clear();
+        onBeside.events.clear();
+        std::any held = c.hold();
+        {
+            UICamera::ModalHold modal = UICamera::TakeModal(*dialog);
+            EXPECT_EQ(UICamera::Modal(), dialog);
+            click(0);
+            EXPECT_EQ(onRetry.Count("click"), 1);
+            click(200);
+            EXPECT_EQ(onBeside.Count("press"), 0);
+            EXPECT_EQ(onBeside.Count("click"), 0);
+        }
+        // Released: the holds rule again.
+        EXPECT_EQ(UICamera::Modal(), nullptr);
+        click(200);
+        EXPECT_EQ(onBeside.Count("click"), std::string(c.what) == "nothing" ? 1 : 0);
+        UICamera::SetTouchEnabled(true);
+    }
+
+    // A press begun outside is cancelled when the modal comes up, and clicks nothing.
+    onBeside.events.clear();
+    Down(Screen(200, 0));
+    UICamera::ModalHold modal = UICamera::TakeModal(*dialog);
+    Up(Screen(200, 0));
+    EXPECT_EQ(onBeside.Count("click"), 0);
+    // A hidden modal holds nothing: the screen takes its touches again.
+    dialog->SetActive(false);
+    EXPECT_EQ(UICamera::Modal(), nullptr);
+    click(200);
+    EXPECT_EQ(onBeside.Count("click"), 1);
 }
 
 TEST_F(Events, ClickRequiresReleaseOverTheObjectAndTouchSwitch) {
