@@ -21,14 +21,13 @@ from . import inheritance as inh
 from . import lottery as lot
 from . import missions as ms
 from . import prices
-from . import replies
 from . import ranking as rk
+from . import replies
 from . import shop
 from . import state as st
 from .errors import (BAD_REQUEST, BOX_FULL, CODE_EXPIRED, CODE_UNKNOWN, NOT_ENOUGH_PICKS,
-                     REFUSED_WORD, SESSION_EXPIRED, STAGE_CLOSED, UNKNOWN_ACCOUNT, UNKNOWN_BATTLE,
-                     ApiError)
-from .errors import field as _field
+                     REFUSED_WORD, STAGE_CLOSED, UNKNOWN_ACCOUNT, UNKNOWN_BATTLE, ApiError,
+                     field as _field)
 from .masterdata import DAILY_EVENT, to_int
 
 SUB_TUTORIAL_DARK_START = 11  # the sub-tutorial the dark-stage tutorial reports first
