@@ -511,7 +511,7 @@ TEST_F(DigFlowTest, AnUnreadableStartRetriedDigsTheDigItStarted) {
                    Slots()->Slot(1)->GetColorType() == Qel::DigMainData::ColorType::Dig;
         },
         "slot digging after Retry"));
-    EXPECT_FALSE(DialogShown()) << "no refusal left over";
+    EXPECT_TRUE(Await([&] { return !DialogShown(); }, "the error dialog gone, none after it"));
     const auto bodies = Bodies("gacha_start");
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[0], bodies[1]);

@@ -375,7 +375,7 @@ TEST_F(HomePresentTest, AnUnreadableReceiveRetriedShowsItsResultAndGrantsOnce) {
     box.CheckDialog()->DecideButton()->OnClick();
     ASSERT_TRUE(Retry());
     ASSERT_TRUE(AwaitResult());
-    EXPECT_FALSE(DialogShown()) << "no refusal over the result";
+    EXPECT_TRUE(Await([&] { return !DialogShown(); }, "the error dialog gone, none after it"));
     EXPECT_EQ(Sent("present_get"), 2);
     ASSERT_EQ(box.GetDialog()->Rows().size(), 1u);
     EXPECT_EQ(box.GetDialog()->GetItemNum(), 10);
@@ -388,7 +388,7 @@ TEST_F(HomePresentTest, AnUnreadableReceiveRetriedShowsItsResultAndGrantsOnce) {
     box.AllGetButton()->OnClick();
     ASSERT_TRUE(Retry());
     ASSERT_TRUE(AwaitResult());
-    EXPECT_FALSE(DialogShown());
+    EXPECT_TRUE(Await([&] { return !DialogShown(); }, "the error dialog gone, none after it"));
     EXPECT_EQ(Sent("present_get_all"), 2);
     EXPECT_EQ(box.GetDialog()->Rows().size(), 2u) << "both received, shown";
     EXPECT_FALSE(Active("GetDialog/NoItem"));

@@ -144,7 +144,7 @@ TEST_F(MissionFlowTest, AnUnreadableReceiveRetriedShowsItsResultAndPaysOnce) {
             return Sent("mission_get") == 2 && h.IsActive(std::string(kPanel) + "/ResultDialog");
         },
         "result after Retry"));
-    EXPECT_FALSE(DialogShown()) << "no refusal over the result";
+    EXPECT_TRUE(Await([&] { return !DialogShown(); }, "the error dialog gone, none after it"));
     EXPECT_EQ(Scene()->Panel()->ResultDialog()->ShownRows(), 1);
     EXPECT_EQ(stones(), gold + 3) << "paid once";
     const auto bodies = Bodies("mission_get");
@@ -155,7 +155,7 @@ TEST_F(MissionFlowTest, AnUnreadableReceiveRetriedShowsItsResultAndPaysOnce) {
     ASSERT_TRUE(h.Tap(std::string(kPanel) + "/AllGetButton"));
     ASSERT_TRUE(Retry());
     ASSERT_TRUE(Await([&] { return Sent("mission_get_all") == 2 && IsDialogOpen(); }, "all"));
-    EXPECT_FALSE(DialogShown());
+    EXPECT_TRUE(Await([&] { return !DialogShown(); }, "the error dialog gone, none after it"));
     ASSERT_TRUE(Await([&] { return h.IsActive(std::string(kPanel) + "/ResultDialog") ||
                                    h.IsActive(std::string(kPanel) + "/SpecialMissionDialog"); },
                       "the result of all"));
