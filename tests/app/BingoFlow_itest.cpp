@@ -2,7 +2,8 @@
 // the cards' statuses the server keeps (a square cleared by a won battle or through control)
 // held by the event entity, a dropped request completed by the error dialog's Retry, the
 // footer's Back to the home on its mine, and a cleared line played by the card view: the
-// sequence, the confirmation and the rewards it pays, once.
+// sequence, the confirmation and the rewards it pays, once, also when the confirmation's
+// answer could not be read and was retried.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -178,6 +179,39 @@ TEST_F(BingoFlowTest, AFailedUpdateHoldsTheSequenceUntilRetryAndPaysOnce) {
     EXPECT_EQ(Sent("bingo_update"), 2);
     EXPECT_EQ(server->Control("GET", "account", {})["state"]["bingoPaid"]["1"],
               nlohmann::json::array({1}));
+}
+
+// The confirmation's answer spoilt (another cipher key), the squares confirmed and the line
+// paid all the same: Retry sends the same body, and the line's rewards are shown, once.
+TEST_F(BingoFlowTest, AnUnreadableUpdateRetriedShowsTheRewardsItPaidOnce) {
+    ASSERT_TRUE(ReachHomeAndCards());
+    ClearFirstRow();
+    const auto boxBefore = server->Control("GET", "account", {})["state"]["box"].size();
+    server->Control("POST", "faults", {{"path", "bingo_update"}, {"kind", "wrong_key"}});
+    ASSERT_TRUE(EnterBingo());
+    auto dialogShown = [] {
+        auto* view = Qel::API::View::ApiView::Instance();
+        return view && view->Dialog() && view->Dialog()->IsShown();
+    };
+    int taps = 0;
+    ASSERT_TRUE(Await(
+        [&] {
+            auto* group = Group();
+            if (group && group->IsWaitingTap()) {
+                group->OnScreenButton();
+                ++taps;
+            }
+            return dialogShown() && group && group->IsWaitingAnswer();
+        },
+        "the error dialog over the waiting sequence"));
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(PlayThrough(&taps));
+    EXPECT_EQ(taps, 3) << "the bingo screen and the two entries of the row";
+    EXPECT_EQ(Sent("bingo_update"), 2);
+    const auto account = server->Control("GET", "account", {})["state"];
+    EXPECT_EQ(account["bingoPaid"]["1"], nlohmann::json::array({1}));
+    EXPECT_EQ(account["box"].size(), boxBefore + 2) << "item 11 twice, once";
+    EXPECT_EQ(HeldStatus(1, 3), 2);
 }
 
 }  // namespace

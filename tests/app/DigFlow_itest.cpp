@@ -3,7 +3,8 @@
 // stops the collection, a slow or lost dig data answer keeps the page hidden until it is
 // applied, and Back returns to the home's mine. A free slot opens the hero-team selection,
 // whose team changes each send the estimate of the team they make, and a box answer
-// without data returns to the slots. The home's two dig lessons lead from its talk into the
+// without data returns to the slots, and a start whose answer could not be read digs, once
+// retried. The home's two dig lessons lead from its talk into the
 // dig's guided steps, and both are played whole and back home.
 #include <gtest/gtest.h>
 
@@ -492,6 +493,32 @@ TEST_F(DigFlowTest, TouchesStopWhileASlowStartIsOutAndItIsSentOnce) {
     ASSERT_TRUE(Await(slotDigs, "slot digging"));
     EXPECT_EQ(Sent("gacha_start"), 1);
     EXPECT_TRUE(eng::InputGate::IsOpen(eng::InputGate::kEvents));
+}
+
+// The start's answer spoilt (another cipher key), the dig started all the same: Retry sends
+// the same body and the slot digs, the dig it started, with nothing started twice.
+TEST_F(DigFlowTest, AnUnreadableStartRetriedDigsTheDigItStarted) {
+    ASSERT_TRUE(ReachHome([&] { return HeroBox(); }));
+    ASSERT_TRUE(IntoDig());
+    ASSERT_TRUE(OneHeroToTheConfirmation());
+    server->Control("POST", "faults", {{"path", "gacha_start"}, {"kind", "wrong_key"}});
+    const int next = server->Control("GET", "account")["state"]["dig"]["next_digseq"];
+    ASSERT_TRUE(h.Tap(std::string(kSelect) + "CheckPage/Check/BtnYes"));
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(Await(
+        [&] {
+            return SlotsWaiting() &&
+                   Slots()->Slot(1)->GetColorType() == Qel::DigMainData::ColorType::Dig;
+        },
+        "slot digging after Retry"));
+    EXPECT_TRUE(Await([&] { return !DialogShown(); }, "the error dialog gone, none after it"));
+    const auto bodies = Bodies("gacha_start");
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(bodies[0], bodies[1]);
+    const auto dig = server->Control("GET", "account")["state"]["dig"];
+    EXPECT_EQ(dig["next_digseq"], next + 1) << "one dig started";
+    EXPECT_EQ(dig["slots"][1]["digseq"], next);
+    EXPECT_EQ(Slots()->Slot(1)->HeroIds(), (std::vector<int>{1}));
 }
 
 TEST_F(DigFlowTest, ABoxAnswerWithoutDataShowsTheErrorAndReturnsToTheSlots) {

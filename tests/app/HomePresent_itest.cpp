@@ -1,7 +1,8 @@
 // The home's present box against the local game server: the list with its counts, marks and
 // remaining times, the history switch from the kept answer, receiving one present through its
 // confirmation, receiving all or all but the held ones with their notes, the recipe notice
-// over the result, Back over a dialog, and a failed receive waiting behind the error dialog.
+// over the result, Back over a dialog, a failed receive waiting behind the error dialog, and
+// a receive whose answer could not be read showing, once retried, what it received.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -351,6 +352,47 @@ TEST_F(HomePresentTest, AFailedReceiveWaitsBehindTheErrorDialogWithTouchBack) {
     ASSERT_TRUE(h.TapErrorDialog("リトライ"));
     ASSERT_TRUE(AwaitResult());
     EXPECT_EQ(box.GetDialog()->Rows().size(), 1u);
+}
+
+// The answer spoilt (another cipher key), the receive granted all the same: Retry sends the
+// same body and the result shows the present received, once; likewise receiving all.
+TEST_F(HomePresentTest, AnUnreadableReceiveRetriedShowsItsResultAndGrantsOnce) {
+    ASSERT_TRUE(ReachHome([&] {
+        nlohmann::json presents = nlohmann::json::array();
+        for (int i = 0; i < 3; ++i) presents.push_back(Present(7, 7003, 10 + i, "石"));
+        return nlohmann::json{{"presents", presents}};
+    }));
+    const auto gold = [&] {
+        return std::stoi(
+            server->Control("GET", "account", {})["state"]["status"]["gold"].get<std::string>());
+    };
+    const int before = gold();
+    ASSERT_TRUE(OpenBox());
+    PresentManager& box = *Box();
+
+    server->Control("POST", "faults", {{"path", "present_get"}, {"kind", "wrong_key"}});
+    ASSERT_TRUE(Choose(0));
+    box.CheckDialog()->DecideButton()->OnClick();
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(AwaitResult());
+    EXPECT_TRUE(Await([&] { return !DialogShown(); }, "the error dialog gone, none after it"));
+    EXPECT_EQ(Sent("present_get"), 2);
+    ASSERT_EQ(box.GetDialog()->Rows().size(), 1u);
+    EXPECT_EQ(box.GetDialog()->GetItemNum(), 10);
+    EXPECT_EQ(gold(), before + 10) << "received once";
+    box.CloseDialog();
+    ASSERT_TRUE(AwaitList("list again"));
+    EXPECT_EQ(box.Items().size(), 2u);
+
+    server->Control("POST", "faults", {{"path", "present_get_all"}, {"kind", "wrong_key"}});
+    box.AllGetButton()->OnClick();
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(AwaitResult());
+    EXPECT_TRUE(Await([&] { return !DialogShown(); }, "the error dialog gone, none after it"));
+    EXPECT_EQ(Sent("present_get_all"), 2);
+    EXPECT_EQ(box.GetDialog()->Rows().size(), 2u) << "both received, shown";
+    EXPECT_FALSE(Active("GetDialog/NoItem"));
+    EXPECT_EQ(gold(), before + 10 + 11 + 12);
 }
 
 }  // namespace

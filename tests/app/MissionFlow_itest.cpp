@@ -1,6 +1,7 @@
 // The mission scene against the local game server: from the home's info column into
 // "Mission" and back, receiving one reward (the account changes on the server), the others
-// of a tab, and all with a full box that keeps the box rewards.
+// of a tab, and all with a full box that keeps the box rewards; a receive whose answer
+// could not be read, retried, shows what it received, paid once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "app/HomePanelFixture.h"
 #include "engine/Scenes.h"
 #include "events/Mission.h"
+#include "events/MissionDialogs.h"
 #include "events/MissionListPage.h"
 #include "events/MissionPanelManager.h"
 #include "title_home/home/InfoButtonManager.h"
@@ -103,6 +105,70 @@ TEST_F(MissionFlowTest, AllAndTheOthersAndAFullBox) {
     ASSERT_TRUE(Await([&] { return Sent("mission_get_all") == 1 && IsDialogOpen(); }, "all"));
     EXPECT_EQ(Account()["missions"]["8"]["received"], 0);
     EXPECT_EQ(Account()["box"].size(), box);
+}
+
+// The answer spoilt (another cipher key), the request granted all the same: Retry sends the
+// same body and the result shows what was received, once, whether one or all.
+TEST_F(MissionFlowTest, AnUnreadableReceiveRetriedShowsItsResultAndPaysOnce) {
+    // Regular 9 pays three paid stones, 8 a monster.
+    ASSERT_TRUE(OpenMissions({{"9", Cleared()}, {"8", Cleared()}}));
+    const auto stones = [&] {
+        const nlohmann::json status = Account()["status"];
+        return std::stoi(status["freegold"].get<std::string>()) +
+               std::stoi(status["paygold"].get<std::string>());
+    };
+    const int gold = stones();
+    const size_t box = Account()["box"].size();
+    Qel::MissionListPage* page = Scene()->Panel()->Page(3);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(h.Tap(std::string(kPanel) + "/TabBar/Tab_3/TabSprite"));
+    h.Step(2);
+    const auto closeResult = [&]() -> ::testing::AssertionResult {
+        for (int i = 0; i < 3 && IsDialogOpen(); ++i) {
+            for (const char* close :
+                 {"/SpecialMissionDialog/SkipButton", "/ResultDialog/CloseButton"})
+                if (h.IsActive(std::string(kPanel) + close))
+                    (void)TapWhenOpen(std::string(kPanel) + close);
+            h.Step(20);
+        }
+        if (IsDialogOpen()) return ::testing::AssertionFailure() << "a dialog stays open";
+        return ::testing::AssertionSuccess();
+    };
+
+    server->Control("POST", "faults", {{"path", "mission_get"}, {"kind", "wrong_key"}});
+    page->RowOf(9)->OnClickReceive();
+    ASSERT_TRUE(TapWhenOpen(std::string(kPanel) + "/ConfirmDialog/ReceiveButton"));
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(Await(
+        [&] {
+            return Sent("mission_get") == 2 && h.IsActive(std::string(kPanel) + "/ResultDialog");
+        },
+        "result after Retry"));
+    EXPECT_TRUE(Await([&] { return !DialogShown(); }, "the error dialog gone, none after it"));
+    EXPECT_EQ(Scene()->Panel()->ResultDialog()->ShownRows(), 1);
+    EXPECT_EQ(stones(), gold + 3) << "paid once";
+    const auto bodies = Bodies("mission_get");
+    EXPECT_EQ(bodies[0], bodies[1]);
+    ASSERT_TRUE(closeResult());
+
+    server->Control("POST", "faults", {{"path", "mission_get_all"}, {"kind", "wrong_key"}});
+    ASSERT_TRUE(h.Tap(std::string(kPanel) + "/AllGetButton"));
+    ASSERT_TRUE(Retry());
+    ASSERT_TRUE(Await([&] { return Sent("mission_get_all") == 2 && IsDialogOpen(); }, "all"));
+    EXPECT_TRUE(Await([&] { return !DialogShown(); }, "the error dialog gone, none after it"));
+    ASSERT_TRUE(Await([&] { return h.IsActive(std::string(kPanel) + "/ResultDialog") ||
+                                   h.IsActive(std::string(kPanel) + "/SpecialMissionDialog"); },
+                      "the result of all"));
+    // Mission 8 is a special one: its presentation first, then the result with its row.
+    for (int i = 0; i < 3 && !h.IsActive(std::string(kPanel) + "/ResultDialog"); ++i) {
+        (void)TapWhenOpen(std::string(kPanel) + "/SpecialMissionDialog/SkipButton");
+        h.Step(20);
+    }
+    ASSERT_TRUE(h.IsActive(std::string(kPanel) + "/ResultDialog"));
+    EXPECT_EQ(Scene()->Panel()->ResultDialog()->ShownRows(), 1) << "the monster of mission 8";
+    EXPECT_EQ(Account()["box"].size(), box + 1) << "granted once";
+    EXPECT_EQ(stones(), gold + 3);
+    ASSERT_TRUE(closeResult());
 }
 
 }  // namespace

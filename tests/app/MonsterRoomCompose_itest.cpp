@@ -1,8 +1,8 @@
 // Composition in the room against the local game server: the menu's Compose entry, a base and
 // two baits chosen in bulk, Start with the rare one confirmed, the request and the result
 // presentation (its data window captured), back on the panel with the grown base and empty slots;
-// the server keeps the new level without the baits, and the way back to the menu downloads the box
-// again.
+// the server keeps the level the preview named and charges the cost it named, without the
+// baits, and the way back to the menu downloads the box again.
 #include <gtest/gtest.h>
 
 #include "app/MonsterRoomFixture.h"
@@ -58,6 +58,14 @@ TEST_F(MonsterRoomTest, ACompositionInBulkGrowsTheBaseTheServerKeeps) {
     ASSERT_TRUE(Await(phaseIs(MaouRoomPhase::MaouRoomPhaseCompose), "back on the panel"));
     const std::string cost = h.Text(panel + "Bottom/Cost/Value").value_or("");
     EXPECT_EQ(cost, "9900") << "1100 experience at level 3";
+    // What the preview promises, to hold against what the server charges and grants.
+    const int previewLevel = MaouRoomComposeScreen::Of(*room)->Compose().Preview().nextLevel;
+    EXPECT_GT(previewLevel, 3);
+    const auto power = [&] {
+        return std::stoll(
+            server->Control("GET", "account")["state"]["status"]["power"].get<std::string>());
+    };
+    const int64_t powerBefore = power();
     server->ClearLog();
 
     ASSERT_TRUE(h.Tap(panel + "Button/Button"));
@@ -117,6 +125,8 @@ TEST_F(MonsterRoomTest, ACompositionInBulkGrowsTheBaseTheServerKeeps) {
     }
     ASSERT_TRUE(grown.is_object());
     EXPECT_EQ("Lv." + grown["lv"].get<std::string>(), newLevel);
+    EXPECT_EQ(std::stoi(grown["lv"].get<std::string>()), previewLevel) << "the level previewed";
+    EXPECT_EQ(powerBefore - power(), std::stoll(cost)) << "the cost previewed, charged";
     EXPECT_EQ(h.Text(panel + "Top/MonsterData/LevelLabel"), newLevel);
     auto& compose = MaouRoomComposeScreen::Of(*room)->Compose();
     for (int i = 0; i < 5; ++i) {
@@ -186,9 +196,14 @@ TEST_F(MonsterRoomTest, TheComposeLessonLeadsThroughTheRoomToACompositionAndRepo
     h.Step(2);
     EXPECT_TRUE(compose.Button(Type::Start).btn->IsEnabled());
     EXPECT_EQ(h.Text(panel + "Bottom/Cost/Value"), "0") << "free in the lesson";
+    const auto power = [&] {
+        return server->Control("GET", "account")["state"]["status"]["power"].get<std::string>();
+    };
+    const std::string powerBefore = power();
     ASSERT_TRUE(h.Tap(panel + "Button/Button"));
     ASSERT_TRUE(reach(159, "the composition reported"));
     EXPECT_EQ(Sent("synthesis_reinforce_exec"), 1);
+    EXPECT_EQ(power(), powerBefore) << "charged nothing, as previewed";
     ASSERT_TRUE(Await(
         [&] {
             if (auto* advice = room->AdviceWindow())

@@ -8,6 +8,7 @@ import struct
 import threading
 import urllib.parse
 
+from . import errors
 from . import faults as flt
 from . import game as gm
 from . import packing
@@ -116,9 +117,9 @@ class Api:
             try:
                 reply = self._handle(path, pairs, entry)
             except Exception as e:  # noqa: BLE001 - any fault of ours answers, never drops
-                entry["code"] = gm.BAD_REQUEST
+                entry["code"] = errors.BAD_REQUEST
                 proclog.line(f"localserver: {path}: unexpected {e.__class__.__name__}")
-                reply = self._json_reply(self.envelope(gm.BAD_REQUEST))
+                reply = self._json_reply(self.envelope(errors.BAD_REQUEST))
             if delay:
                 entry["fault"] = entry["fault"] or "delay"
                 reply.delay_seconds = float(delay.get("seconds", 1))
@@ -145,8 +146,8 @@ class Api:
                          content_type="text/html")
 
         if pairs is None:
-            entry["code"] = gm.BAD_REQUEST
-            return self._json_reply(self.envelope(gm.BAD_REQUEST))
+            entry["code"] = errors.BAD_REQUEST
+            return self._json_reply(self.envelope(errors.BAD_REQUEST))
         form = dict(pairs)
         # The device id names the account: empty or not an id, it names none.
         # (A version check and a first start's name check come before any account, with an
@@ -154,11 +155,11 @@ class Api:
         uid = form.get("uid")
         if (uid is not None and not _UID.fullmatch(uid)
                 and not (path in gm.BEFORE_ACCOUNT_KINDS and uid == "")):
-            entry["code"] = gm.BAD_REQUEST
-            return self._json_reply(self.envelope(gm.BAD_REQUEST))
+            entry["code"] = errors.BAD_REQUEST
+            return self._json_reply(self.envelope(errors.BAD_REQUEST))
         if path == "transfer_code_verify" and "uid" not in form:
-            entry["code"] = gm.BAD_REQUEST
-            return self._json_reply(self.envelope(gm.BAD_REQUEST))
+            entry["code"] = errors.BAD_REQUEST
+            return self._json_reply(self.envelope(errors.BAD_REQUEST))
         req = None
         if "data" in form:
             try:
@@ -168,8 +169,8 @@ class Api:
                 entry["json"] = text
                 req = json.loads(text)
             except (packing.PackError, ValueError, RecursionError):
-                entry["code"] = gm.BAD_REQUEST
-                return self._json_reply(self.envelope(gm.BAD_REQUEST))
+                entry["code"] = errors.BAD_REQUEST
+                return self._json_reply(self.envelope(errors.BAD_REQUEST))
 
         account = self.game.store.account_by_guid(form.get("uid", "")) if form.get("uid") else None
         if path in gm.SESSION_ONLY_KINDS:
@@ -189,8 +190,8 @@ class Api:
         if path not in gm.SESSIONLESS_KINDS:
             user = self.game.store.session_user(form.get("sid", ""), self.game.now())
             if account is None or user != account["user_id"]:
-                entry["code"] = gm.SESSION_EXPIRED
-                return self._json_reply(self.envelope(gm.SESSION_EXPIRED))
+                entry["code"] = errors.SESSION_EXPIRED
+                return self._json_reply(self.envelope(errors.SESSION_EXPIRED))
 
         # Taken only once the session holds, so a fault armed for a request survives the
         # silent re-login that an expired session causes and meets the re-sent request.
@@ -211,12 +212,12 @@ class Api:
                 payload = fill_page_links(self.answers.get(path), self.game.api_url)
                 if account is not None:
                     payload = fill_playerinfo(payload, self.game.status(account))
-        except gm.ApiError as e:
+        except errors.ApiError as e:
             entry["code"] = e.code
             return self._json_reply(self.envelope(e.code, message=e.message))
         except Exception as e:  # noqa: BLE001 - a state written by hand must not kill a thread
-            entry["code"] = gm.BAD_REQUEST
+            entry["code"] = errors.BAD_REQUEST
             proclog.line(f"localserver: {path}: {e.__class__.__name__} {e}")
-            return self._json_reply(self.envelope(gm.BAD_REQUEST))
+            return self._json_reply(self.envelope(errors.BAD_REQUEST))
         entry["code"] = "0000"
         return self._json_reply(self.envelope("0000", payload, payload is not None, fault))

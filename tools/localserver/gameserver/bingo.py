@@ -156,14 +156,17 @@ def reward_entries(text):
 def confirm(master, state, card_id, open_event_ids):
     """Confirms a card's new squares and pays the reward rows its lines now reach, each once
     (kept in the state's "bingoPaid" {"<cardId>": [rewardNo]}). None for a card that is not
-    the account's or whose event is not open. Gives (card answer, paid reward texts)."""
+    the account's or whose event is not open. Gives (card answer, paid reward texts, the
+    square numbers confirmed)."""
     card = next((c for c in master.bingo_cards if c["cardId"] == card_id), None)
     squares = _cards(state).get(str(card_id))
     if card is None or squares is None or card["eventId"] not in open_event_ids:
         return None
-    for rec in squares.values():
+    turned = []
+    for no, rec in squares.items():
         if to_int(rec.get("status")) == NEW:
             rec["status"] = CONFIRMED
+            turned.append(no)
     cleared = {to_int(no): to_int(rec.get("status")) > 0 for no, rec in squares.items()}
     side = int(card["massNum"] ** 0.5)
     lines = _lines_done(cleared, side)
@@ -179,4 +182,17 @@ def confirm(master, state, card_id, open_event_ids):
             texts.append(row["rewardText"])
     answer = next(c for c in cards_answer(master, state, open_event_ids)
                   if c["cardId"] == card_id)
-    return answer, texts
+    return answer, texts, sorted(turned, key=to_int)
+
+
+def settled(master, state, card_id, turned, open_event_ids):
+    """Whether an update that confirmed the squares turned changed nothing since: the card
+    still open, those squares confirmed and no square newly cleared."""
+    card = next((c for c in master.bingo_cards if c["cardId"] == card_id), None)
+    squares = _cards(state).get(str(card_id))
+    if card is None or squares is None or card["eventId"] not in open_event_ids:
+        return False
+    if any(to_int(rec.get("status")) == NEW for rec in squares.values()):
+        return False
+    return all(to_int((squares.get(str(no)) or {}).get("status")) == CONFIRMED
+               for no in turned or [])

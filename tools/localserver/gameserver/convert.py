@@ -1,10 +1,14 @@
 """The box's conversion (box_item_exchange): the listed entries leave the stored box, and
 the account gains power and player experience by the client's own rule, so the two sides
-show the same totals. A re-sent list that the last conversion already took gets that
-conversion's answer again instead of a refusal or a second grant."""
+show the same totals. A hero standing in a digging team is not converted. A re-sent list
+that the last conversion already took gets that conversion's answer again instead of a
+refusal or a second grant."""
 import json
 
+from . import dig
+from . import replies
 from . import state as st
+from .errors import BAD_REQUEST, ApiError, field as _field
 from .masterdata import change_powers, to_int
 
 
@@ -21,32 +25,33 @@ def _gains(powers, entries):
     return power, exp
 
 
-def _listed(req, error):
-    from .game import ApiError, _field
+def _listed(req):
     try:
         items = json.loads(_field(req, "itemlist") or "")
     except (TypeError, ValueError):
-        raise ApiError(error) from None
+        raise ApiError(BAD_REQUEST) from None
     if not isinstance(items, list) or not items:
-        raise ApiError(error)
+        raise ApiError(BAD_REQUEST)
     seqs = [str(i.get("boxseq", "")) if isinstance(i, dict) else "" for i in items]
     if any(not s for s in seqs) or len(set(seqs)) != len(seqs):
-        raise ApiError(error)
+        raise ApiError(BAD_REQUEST)
     return seqs
 
 
 def handlers(game):
-    from .game import ApiError, BAD_REQUEST
     powers = {}
 
-    def exchange(account, req, form):
+    def gone(account, req, mark):
+        return all(st.box_entry(account["state"], q) is None for q in mark or [])
+
+    def grant(account, req):
         s = account["state"]
-        seqs = _listed(req, BAD_REQUEST)
-        last = s.get("last_exchange")
-        if last and last["itemlist"] == seqs and all(st.box_entry(s, q) is None for q in seqs):
-            return last["answer"]
+        seqs = _listed(req)
         entries = [st.box_entry(s, q) for q in seqs]
-        if any(e is None or e.get("favoriteflg") == "1" or e.get("partyflg") == "1" for e in entries):
+        # A hero digging still works for its slot, which pays for it at its collection.
+        digging = dig.busy_heroes(s)
+        if any(e is None or e.get("favoriteflg") == "1" or e.get("partyflg") == "1"
+               or e["boxseq"] in digging for e in entries):
             raise ApiError(BAD_REQUEST)
         if not powers:
             powers.update(change_powers(game.master))
@@ -59,9 +64,7 @@ def handlers(game):
         answer = {"player": {"level": s["status"]["lv"], "getpower": str(power),
                              "getexp": str(exp), "before": before,
                              "after": game._player_snapshot(account)},
-                  "playerinfo": game.status(account)}
-        s["last_exchange"] = {"itemlist": seqs, "answer": answer}
-        game.save(account)
-        return answer
+                  "playerinfo": st.status_record(s, game.now())}
+        return answer, seqs
 
-    return {"box_item_exchange": exchange}
+    return {"box_item_exchange": replies.once(game, "box_item_exchange", gone, grant)}

@@ -12,6 +12,7 @@ import json
 
 from . import clock as clk
 from . import state as st
+from .errors import refuse
 from .masterdata import to_int
 
 NORMAL, RENTAL = 1, 2
@@ -154,9 +155,9 @@ def _item_record(kind, item_id, num):
             "plus": "0", "newflag": "0", "rate": "0"}
 
 
-def gacha_end(game, account, gridid, refuse):
+def gacha_end(game, account, gridid):
     """Collects the ended slot of gridid: the box takes what it holds, the rest goes to the
-    presents. An unknown grid or a slot not ended is refused (refuse() raises) with nothing
+    presents. An unknown grid or a slot not ended is refused with nothing
     changed; a slot collected and not dug since answers what it paid again."""
     s, now = account["state"], game.now()
     slot = next((x for x in _slots(s) if to_int(x.get("gridid")) == to_int(gridid)), None)
@@ -219,7 +220,7 @@ def dig_grade(master, hero_ids):
     return next((g for g, lo, hi in master.dig_grades if lo <= points <= hi), 0)
 
 
-def _hero_ids(state, herolist, refuse):
+def _hero_ids(state, herolist):
     """The hero ids of the box entries the list names, in its order; an entry that is not a
     hero of the box stands as id 0, which no table holds."""
     try:
@@ -234,7 +235,7 @@ def _hero_ids(state, herolist, refuse):
     return [heroes.get(r["boxseq"], 0) for r in records]
 
 
-def gacha_estimate(game, account, gridid, herolist, refuse):
+def gacha_estimate(game, account, gridid, herolist):
     """The rank letter and grade of the team for the slot of gridid, with the running effects
     a dig started now would keep; an unknown grid or a list that is not of box sequences is
     refused."""
@@ -242,7 +243,7 @@ def gacha_estimate(game, account, gridid, herolist, refuse):
     slot = next((x for x in _slots(s) if to_int(x.get("gridid")) == to_int(gridid)), None)
     if slot is None or str(gridid).strip() == "":
         refuse()
-    ids = _hero_ids(s, herolist, refuse)
+    ids = _hero_ids(s, herolist)
     answer = {"rank": RANK_LETTERS.get(dig_rank(game.master, ids), "E"),
               "grade": str(dig_grade(game.master, ids))}
     # The items a dig started now would run with: the account's, not the free slot's.
@@ -260,11 +261,34 @@ def _common_skill(master, hero_ids):
     return skills.pop() if len(skills) == 1 else 0
 
 
-def gacha_start(game, account, gridid, herolist, recipe_id, refuse):
-    """Sends the team to the free slot of gridid and stores the dig there. Refused with
-    nothing changed: an unknown grid, a slot not free or a rental slot not rented, an empty
-    team, an entry that is not a hero of this box or is named twice, a hero locked as a
-    favourite or one already digging in another slot."""
+# The selection has four places.
+MAX_TEAM = 4
+
+
+def busy_heroes(state):
+    """The box sequences of the heroes standing in a digging team (ended and not collected
+    too: the collection pays for them)."""
+    return {str(h.get("boxseq")) for x in _slots(state) if x.get("status") == DIGGING
+            for h in x.get("heroes") or [] if isinstance(h, dict)}
+
+
+def recipe_matches(recipe, hero_ids):
+    """Whether the team is one of the recipe's: at least two heroes, the key hero among them,
+    every hero one of the recipe's and none twice. An empty place (id 0) is never one of a
+    recipe's heroes, whatever the table lists beside its key hero."""
+    members = {h for h in recipe["heroes"] if h}
+    key = recipe["heroes"][0] if recipe["heroes"] else 0
+    return (len(hero_ids) >= 2 and key in hero_ids and len(set(hero_ids)) == len(hero_ids)
+            and all(h in members for h in hero_ids))
+
+
+def gacha_start(game, account, gridid, herolist, recipe_id):
+    """Sends the team to the free slot of gridid and stores the dig there; the answer and
+    the slot's grid and sequence, by which a retry knows its dig. Refused with nothing
+    changed: an unknown grid, a slot not free or a rental slot not rented, an empty team or
+    one of more than four, an entry that is not a hero of this box or is named twice, a hero
+    locked as a favourite or one already digging in another slot, a recipe the tables do not
+    know or whose team this is not."""
     s, now = account["state"], game.now()
     slots = _slots(s)
     slot = next((x for x in slots if to_int(x.get("gridid")) == to_int(gridid)), None)
@@ -277,20 +301,23 @@ def gacha_start(game, account, gridid, herolist, recipe_id, refuse):
         records = json.loads(herolist) if isinstance(herolist, str) else None
     except ValueError:
         records = None
-    if not isinstance(records, list) or not records or not all(
+    if not isinstance(records, list) or not 1 <= len(records) <= MAX_TEAM or not all(
             isinstance(r, dict) and isinstance(r.get("boxseq"), str) for r in records):
         refuse()
     seqs = [r["boxseq"] for r in records]
     heroes = {str(e.get("boxseq")): e for e in s["box"] if str(e.get("boxkind")) == "1"}
-    busy = {str(h.get("boxseq")) for x in slots if x.get("status") == DIGGING
-            for h in x.get("heroes") or [] if isinstance(h, dict)}
+    busy = busy_heroes(s)
     if len(set(seqs)) != len(seqs) or any(
             q not in heroes or str(heroes[q].get("favoriteflg")) == "1" or q in busy
             for q in seqs):
         refuse()
     ids = [to_int(heroes[q].get("id")) for q in seqs]
+    recipe = None
+    if to_int(recipe_id):
+        recipe = game.master.recipes.get(to_int(recipe_id))
+        if recipe is None or not recipe_matches(recipe, ids):
+            refuse()
     rank = dig_rank(game.master, ids)
-    recipe = game.master.recipes.get(to_int(recipe_id))
     seconds = (recipe["digTime"] if recipe and recipe["digTime"] > 0
                else DIG_MINUTES.get(rank, DIG_MINUTES[0]) * 60)
     # The effects running at the start ride with the dig: a shortening cuts its length by its
@@ -310,8 +337,18 @@ def gacha_start(game, account, gridid, herolist, recipe_id, refuse):
                  "rank": RANK_LETTERS.get(rank, "E"), "grade": dig_grade(game.master, ids),
                  "skillkind": 1 if skill else 0, "skillid": skill,
                  "recipe": to_int(recipe_id) if recipe else 0, **effects})
-    # One write of the account: the stored dig with the player info read.
-    return {"enddate": clk.utc_text(end), "skillid": str(skill),
-            "playerinfo": game.status(account), "digseq": str(digseq),
-            "shortening_effectnum": _effect(slot, "shortening")["shortening_effectnum"],
-            "rewardup_effectnum": _effect(slot, "rewardup")["rewardup_effectnum"]}
+    answer = {"enddate": clk.utc_text(end), "skillid": str(skill),
+              "playerinfo": st.status_record(s, now), "digseq": str(digseq),
+              "shortening_effectnum": _effect(slot, "shortening")["shortening_effectnum"],
+              "rewardup_effectnum": _effect(slot, "rewardup")["rewardup_effectnum"]}
+    return answer, {"gridid": to_int(gridid), "digseq": digseq}
+
+
+def still_digging(state, mark):
+    """Whether the dig a start made (its grid and sequence) is still on its slot."""
+    if not isinstance(mark, dict):
+        return False
+    slot = next((x for x in _slots(state) if to_int(x.get("gridid")) == mark.get("gridid")),
+                None)
+    return (slot is not None and slot.get("status") == DIGGING
+            and to_int(slot.get("digseq")) == mark.get("digseq"))

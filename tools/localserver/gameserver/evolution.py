@@ -5,7 +5,9 @@ consumed and the power is taken, unless the new form would push a party past its
 which is answered with the parties over it and changes nothing."""
 import math
 
+from . import replies
 from . import state as st
+from .errors import BAD_REQUEST, ApiError, field as _field
 from .masterdata import evolution_routes, hero_text_ids, monster_growth_columns, to_int
 from .single import f32, round_half_even
 
@@ -50,17 +52,16 @@ def _party_cost_over(game, s, base, new_id):
 
 
 def handler(game):
-    from .game import ApiError, BAD_REQUEST, _field
 
-    def synthesis_evolution_exec(account, req, form):
+    def made(account, req, mark):
+        # A re-sent request finds its form already made: the answer it had, not a second one.
+        base = st.box_entry(account["state"], str(_field(req, "boxseq")))
+        return bool(mark) and base is not None and base["id"] == mark and base["lv"] == "1"
+
+    def grant(account, req):
         s = account["state"]
         seq, number = str(_field(req, "boxseq")), str(_field(req, "evolutionno"))
-        kept = s.get("last_evolution")
         base = st.box_entry(s, seq)
-        # A re-sent request finds its form already made: the answer it had, not a second one.
-        if (kept and kept["boxseq"] == seq and kept["evolutionno"] == number and base
-                and base["id"] == kept["id"] and base["lv"] == "1"):
-            return kept["answer"]
         if base is None or base["boxkind"] != "2" or not number.isdigit():
             raise ApiError(BAD_REQUEST)
         base_id = to_int(base["id"])
@@ -87,7 +88,7 @@ def handler(game):
             raise ApiError(BAD_REQUEST)
         over = _party_cost_over(game, s, base, new_id)
         if over:
-            return {"iscostover": "1", "costoverlist": over}
+            return {"iscostover": "1", "costoverlist": over}, None
 
         s["box"] = [e for e in s["box"] if e["boxseq"] not in taken]
         for party in s["parties"]:
@@ -105,11 +106,9 @@ def handler(game):
         answer = {"iscostover": "0", "maxbox": record["maxbox"], "num": record["num"],
                   "levelupexp": str(next_exp), "newmonsterbook": record["newmonsterbook"],
                   "newherobook": record["newherobook"], "newbox": "0",
-                  "playerinfo": game.status(account), "boxlist": record["boxlist"],
+                  "playerinfo": st.status_record(s, game.now()), "boxlist": record["boxlist"],
                   "costoverlist": []}
-        s["last_evolution"] = {"boxseq": seq, "evolutionno": number, "id": str(new_id),
-                               "answer": answer}
-        game.save(account)
-        return answer
+        return answer, str(new_id)
 
-    return {"synthesis_evolution_exec": synthesis_evolution_exec}
+    return {"synthesis_evolution_exec": replies.once(game, "synthesis_evolution_exec", made,
+                                                     grant)}

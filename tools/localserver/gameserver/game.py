@@ -22,24 +22,15 @@ from . import lottery as lot
 from . import missions as ms
 from . import prices
 from . import ranking as rk
+from . import replies
 from . import shop
 from . import state as st
+from .errors import (BAD_REQUEST, BOX_FULL, CODE_EXPIRED, CODE_UNKNOWN, NOT_ENOUGH_PICKS,
+                     REFUSED_WORD, STAGE_CLOSED, UNKNOWN_ACCOUNT, UNKNOWN_BATTLE, ApiError,
+                     field as _field)
 from .masterdata import DAILY_EVENT, to_int
 
-# Result codes this server answers with besides "0000". The client treats "0013" as an
-# expired session (silent re-login); the others come from the error-code table.
-SESSION_EXPIRED = "0013"
-BAD_REQUEST = "9999"       # undecodable or malformed request
-UNKNOWN_ACCOUNT = "1001"   # login with a GUID that was never registered
-NOT_ENOUGH_PICKS = "8002"  # the error-code table's "not enough picks"
-BOX_FULL = "8001"
-STAGE_CLOSED = "2002"      # unknown stage, closed stage or unknown party
-UNKNOWN_BATTLE = "2003"    # a result for a stage sequence this account did not start
-CODE_UNKNOWN = "3001"      # transfer code unknown or already used
-CODE_EXPIRED = "3002"
 SUB_TUTORIAL_DARK_START = 11  # the sub-tutorial the dark-stage tutorial reports first
-CODE_PASSWORD = "3003"     # kept for the table; a wrong password answers CODE_UNKNOWN
-REFUSED_WORD = "4001"      # a name holding one of REFUSED_WORDS
 
 # Words no name may hold, matched after width folding and in any case. The word check of the
 # name keyboard and the name change read this one list, so a name one accepts the other does.
@@ -79,23 +70,8 @@ SESSION_ONLY_KINDS = {"debug_add_item", "debug_delete_user", "debug_set_axe", "d
 SESSIONLESS_KINDS = NO_SESSION_KINDS | {"transfer_code_verify", "ngword_check"}
 # Kinds a device sends before it has any account, so with an empty device id.
 BEFORE_ACCOUNT_KINDS = {"check_version", "ngword_check"}
-
-
-class ApiError(Exception):
-    def __init__(self, code, message=None):
-        super().__init__(code)
-        self.code = code
-        self.message = message
-
-
-def _refuse():
-    raise ApiError(BAD_REQUEST)
-
-
-def _field(req, name, default=""):
-    if not isinstance(req, dict):
-        raise ApiError(BAD_REQUEST)
-    return req.get(name, default)
+PRESENT_KINDS = ("present_get", "present_get_all", "present_get_elseall")
+MISSION_KINDS = ("mission_get", "mission_get_all", "mission_get_elseall")
 
 
 # A name travels as Base64 text: a few dozen characters of a player's or party's name.
@@ -205,21 +181,30 @@ class Game:
             "debug_set_freeze_time": self.debug_freeze,
             "debug_delete_user": self.debug_delete_user,
             "debug_stage_clear": self.debug_stage_clear,
-            "present_data": self.present_data, "present_get": self.present_get,
-            "present_get_all": self.present_get_all,
-            "present_get_elseall": self.present_get_elseall,
+            "present_data": self.present_data,
             "deco_data": self.deco_data, "deco_set": self.deco_set,
             "gacha_info": self.gacha_info, "gacha_end": self.gacha_end,
-            "gacha_start": self.gacha_start,
             "gacha_estimate": self.gacha_estimate, "shop_data": self.shop_data,
             "shop_buy": self.shop_buy,
             "gacha_present_check": self.gacha_present_check, "gacha_draw": self.gacha_draw,
-            "mission_data": self.mission_data, "mission_get": self.mission_get,
-            "mission_get_all": self.mission_get_all,
-            "mission_get_elseall": self.mission_get_elseall, "bingo_data": self.bingo_data,
-            "bingo_update": self.bingo_update, **rk.handlers(self), **cv.handlers(self), **cm.handlers(self),
+            "mission_data": self.mission_data, "bingo_data": self.bingo_data,
+            **rk.handlers(self), **cv.handlers(self), **cm.handlers(self),
             **inh.handlers(self),
             "dungeon_event_list": self.dungeon_event_list}
+        # The kinds that grant: a retry whose effect is in place gets its first answer again.
+        for kind in PRESENT_KINDS:
+            self.handlers[kind] = replies.once(
+                self, kind, lambda a, r, mark, kind=kind: self._presents_settled(a, r, mark, kind),
+                lambda a, r, kind=kind: self._receive(a, self._presents_chosen(a, r, kind)))
+        for kind in MISSION_KINDS:
+            self.handlers[kind] = replies.once(
+                self, kind, lambda a, r, mark, kind=kind: self._missions_settled(a, r, mark, kind),
+                lambda a, r, kind=kind: self._mission_receive(a, r, kind))
+        self.handlers["gacha_start"] = replies.once(
+            self, "gacha_start", lambda a, r, mark: dig.still_digging(a["state"], mark),
+            self._start_dig)
+        self.handlers["bingo_update"] = replies.once(self, "bingo_update", self._bingo_settled,
+                                                     self._confirm_bingo)
         self.handlers.update(evolution.handler(self))
         for path, kind in ev.START_KINDS.items():
             self.handlers[path] = lambda a, r, f, kind=kind: self.event_start(a, r, kind)
@@ -329,14 +314,14 @@ class Game:
         ids = self._open_bingo(account)
         return {"bingoCards": bg.cards_answer(self.master, account["state"], ids)}
 
-    def bingo_update(self, account, req, form):
+    def _confirm_bingo(self, account, req):
         """Confirms the card's new squares and pays what its lines reach; a monster, hero or
-        item the box cannot hold goes to the presents. A re-sent update pays nothing."""
+        item the box cannot hold goes to the presents."""
         ids = self._open_bingo(account)
         done = bg.confirm(self.master, account["state"], to_int(_field(req, "cardId")), ids)
         if done is None:
             raise ApiError(BAD_REQUEST)
-        card, texts = done
+        card, texts, turned = done
         s = account["state"]
         for text in texts:
             for kind, item_id, count in bg.reward_entries(text):
@@ -345,8 +330,12 @@ class Game:
                 else:
                     self._give_any(account, kind, item_id, count)
         st.refresh_party_flags(s)
-        self.save(account)
-        return {"bingoCard": card, "bingoRewards": [{"reward": t} for t in texts]}
+        return {"bingoCard": card, "bingoRewards": [{"reward": t} for t in texts]}, turned
+
+    def _bingo_settled(self, account, req, mark):
+        """The squares an update confirmed are still confirmed and the card has no new one."""
+        return bg.settled(self.master, account["state"], to_int(_field(req, "cardId")), mark,
+                          self._open_bingo(account))
 
     @staticmethod
     def item_dates(home, state, now):
@@ -434,25 +423,58 @@ class Game:
                 "presentBoxMax": to_int(s.get("presentBoxMax", 100)),
                 "receivecnt": str(len(s.get("present_history", [])))}
 
+    @staticmethod
+    def _fits(state, present):
+        kind, num = to_int(present.get("itemkind")), to_int(present.get("num", 1))
+        return kind not in (1, 2, 3) or len(state["box"]) + max(1, num) <= to_int(state["maxbox"])
+
     def _receive(self, account, chosen):
-        """Receives the chosen presents in order; a monster or hero the box cannot hold stays."""
+        """Receives the chosen presents in order; a monster or hero the box cannot hold stays.
+        The answer and the sequences received."""
         s = account["state"]
-        got, refused = [], 0
+        got, seqs, refused = [], [], 0
         for p in chosen:
-            kind, item_id, num = to_int(p.get("itemkind")), to_int(p.get("itemid")), to_int(p.get("num", 1))
-            if kind in (1, 2, 3) and len(s["box"]) + max(1, num) > to_int(s["maxbox"]):
+            if not self._fits(s, p):
                 refused += 1
                 continue
+            kind, item_id, num = to_int(p.get("itemkind")), to_int(p.get("itemid")), to_int(p.get("num", 1))
             self._give_any(account, kind, item_id, num)
             s["presents"].remove(p)
             s.setdefault("present_history", []).insert(0, dict(p, limit=None))
+            seqs.append(str(p.get("seq")))
             got.append({"itemid": str(item_id), "itemkind": str(kind), "itemnum": str(num),
                         "newcollection": "0", "plus": "0"})
         st.refresh_party_flags(s)
         s["status"]["presentcnt"] = str(len(s["presents"]))
         return {"receivecnt": str(len(got)), "unreceivecnt": str(refused), "itemlist": got,
-                "playerinfo": self.status(account),
-                "recipeReleaseResponseParams": list(s.get("recipeReleases", []))}
+                "playerinfo": st.status_record(s, self.now()),
+                "recipeReleaseResponseParams": list(s.get("recipeReleases", []))}, seqs
+
+    def _presents_chosen(self, account, req, kind):
+        """The waiting presents a receive of kind names: one by its sequence, all, or all but
+        the held ones; an unknown sequence is refused."""
+        live = self._live_presents(account)
+        if kind == "present_get":
+            seq = str(_field(req, "presentseq"))
+            chosen = [p for p in live if str(p.get("seq")) == seq]
+            if not chosen:
+                raise ApiError(BAD_REQUEST)
+            return chosen
+        if kind == "present_get_elseall":
+            return [p for p in live if to_int(p.get("hold")) != 1]
+        return list(live)
+
+    def _presents_settled(self, account, req, mark, kind):
+        """The presents a receive took are in the history and it would take none now."""
+        s = account["state"]
+        history = {str(p.get("seq")) for p in s.get("present_history", [])}
+        if not all(str(q) in history for q in mark or []):
+            return False
+        try:
+            chosen = self._presents_chosen(account, req, kind)
+        except ApiError:
+            return True  # the one named is gone: received, as the history says
+        return not any(self._fits(s, p) for p in chosen)
 
     def _give_any(self, account, kind, item_id, num):
         """A reward of any kind: a decoration joins the owned ones, unread; others as _give."""
@@ -474,41 +496,29 @@ class Game:
         self.save(account)
         return {"dataMissions": records}
 
-    def _mission_receive(self, account, chosen):
-        answer = ms.receive(self.master, account["state"], self.now(), chosen,
+    def _missions_chosen(self, req, kind):
+        if kind == "mission_get":
+            mission_id = to_int(_field(req, "missionid"))
+            return [m for m in self.master.missions if m["id"] == mission_id]
+        return ms.chosen_of_type(self.master, to_int(_field(req, "missiontype")),
+                                 kind == "mission_get_elseall")
+
+    def _mission_receive(self, account, req, kind):
+        s, now = account["state"], self.now()
+        if kind == "mission_get":
+            try:
+                chosen = ms.chosen_one(self.master, s, now, to_int(_field(req, "missionid")))
+            except ms.MissionRefused:
+                raise ApiError(BAD_REQUEST) from None
+        else:
+            chosen = self._missions_chosen(req, kind)
+        answer = ms.receive(self.master, s, now, chosen,
                             lambda kind, item_id, num: self._give_any(account, kind, item_id, num))
-        self.save(account)
-        return answer
+        return answer, ms.paid_marks(s, answer)
 
-    def mission_get(self, account, req, form):
-        try:
-            chosen = ms.chosen_one(self.master, account["state"], self.now(),
-                                   to_int(_field(req, "missionid")))
-        except ms.MissionRefused:
-            raise ApiError(BAD_REQUEST) from None
-        return self._mission_receive(account, chosen)
-
-    def mission_get_all(self, account, req, form):
-        return self._mission_receive(account, ms.chosen_of_type(
-            self.master, to_int(_field(req, "missiontype")), False))
-
-    def mission_get_elseall(self, account, req, form):
-        return self._mission_receive(account, ms.chosen_of_type(
-            self.master, to_int(_field(req, "missiontype")), True))
-
-    def present_get(self, account, req, form):
-        seq = str(_field(req, "presentseq"))
-        chosen = [p for p in self._live_presents(account) if str(p.get("seq")) == seq]
-        if not chosen:
-            raise ApiError(BAD_REQUEST)
-        return self._receive(account, chosen)
-
-    def present_get_all(self, account, req, form):
-        return self._receive(account, list(self._live_presents(account)))
-
-    def present_get_elseall(self, account, req, form):
-        return self._receive(account, [p for p in self._live_presents(account)
-                                       if to_int(p.get("hold")) != 1])
+    def _missions_settled(self, account, req, mark, kind):
+        return ms.settled(self.master, account["state"], self.now(),
+                          self._missions_chosen(req, kind), mark)
 
     # -- decorations --------------------------------------------------------------------------
 
@@ -956,8 +966,12 @@ class Game:
     def _give(self, account, kind, item_id, count):
         s, status, now = account["state"], account["state"]["status"], self.now()
         if kind in (1, 2, 3):
+            bait = self.master.bait_table().get(item_id) if kind == 3 else None
             for _ in range(max(1, count)):
-                st.add_box_entry(s, str(kind), item_id, now)
+                entry = st.add_box_entry(s, str(kind), item_id, now)
+                if bait:
+                    # The experience a composition previews and gives: the entry's own.
+                    entry["exp"] = str(bait["exp"])
             if kind == 1:
                 st.capture_hero(s, item_id)
         elif kind == 5:
@@ -1145,15 +1159,14 @@ class Game:
         return answer
 
     def gacha_end(self, account, req, form):
-        return dig.gacha_end(self, account, _field(req, "gridid"), _refuse)
+        return dig.gacha_end(self, account, _field(req, "gridid"))
 
-    def gacha_start(self, account, req, form):
+    def _start_dig(self, account, req):
         return dig.gacha_start(self, account, _field(req, "gridid"), _field(req, "herolist"),
-                               _field(req, "recipeID", 0), _refuse)
+                               _field(req, "recipeID", 0))
 
     def gacha_estimate(self, account, req, form):
-        return dig.gacha_estimate(self, account, _field(req, "gridid"),
-                                  _field(req, "herolist"), _refuse)
+        return dig.gacha_estimate(self, account, _field(req, "gridid"), _field(req, "herolist"))
 
     # -- debug kinds ------------------------------------------------------------------------
 

@@ -15,7 +15,9 @@ beside the box (state "skill_exp"). An execution sent again after its materials 
 the first answer again, so a retried request is never granted twice."""
 import json
 
+from . import replies
 from . import state as st
+from .errors import BAD_REQUEST, ApiError, field as _field
 from .masterdata import inheritance_tables, to_int
 from .single import f32, round_half_even
 
@@ -156,7 +158,6 @@ def exp_data_list(master, s):
 
 def handlers(game):
     """The three kinds' handlers over the game's accounts and master data."""
-    from .game import ApiError, BAD_REQUEST, _field
 
     def checked(account, req):
         try:
@@ -178,16 +179,16 @@ def handlers(game):
                 "plusexp": str(e["plusexp"]), "plusexp_n": str(e["plusexp"]),
                 "plusexp_d": str(PLUS_EXP_STEP)}
 
-    def execute(account, req, form):
+    def gone(account, req, mark):
+        # The same request again once its materials are gone: the first answer again.
+        return all(st.box_entry(account["state"], q) is None for q in mark or [])
+
+    def grant(account, req):
         s = account["state"]
-        key = [str(_field(req, "monsterseq")), str(_field(req, "itemlist"))]
-        last = s.get("inheritance_last")
         try:
-            base, materials = materials_of(game.master, s, *key)
+            base, materials = materials_of(game.master, s, str(_field(req, "monsterseq")),
+                                           str(_field(req, "itemlist")))
         except Refused:
-            # The same request again once its materials are gone: the first answer again.
-            if last and last["key"] == key:
-                return last["answer"]
             raise ApiError(BAD_REQUEST) from None
         e = estimate(game.master, s, base, materials)
         status = s["status"]
@@ -199,20 +200,20 @@ def handlers(game):
             base["skilllv"] = str(e["skilllv"])
         base["plus"], base["plusexp"] = str(e["plus"]), str(e["plusexp"])
         s.setdefault("skill_exp", {})[base["boxseq"]] = e["exp"]
-        gone = {m["boxseq"] for m in materials}
-        s["box"] = [x for x in s["box"] if x["boxseq"] not in gone]
-        for seq in gone:
+        eaten = {m["boxseq"] for m in materials}
+        s["box"] = [x for x in s["box"] if x["boxseq"] not in eaten]
+        for seq in eaten:
             s["skill_exp"].pop(seq, None)
         st.refresh_party_flags(s)
         box = st.box_data_record(s)
         answer = {"power": status["power"], "maxbox": box["maxbox"], "num": box["num"],
                   "skillexp": str(e["exp"]), "skillexp_prev": str(before),
-                  "skillexp_next": str(e["exp_d"]), "playerinfo": game.status(account),
+                  "skillexp_next": str(e["exp_d"]),
+                  "playerinfo": st.status_record(s, game.now()),
                   "boxlist": box["boxlist"], "expdatalist": exp_data_list(game.master, s)}
-        s["inheritance_last"] = {"key": key, "answer": answer}
-        game.save(account)
-        return answer
+        return answer, sorted(eaten)
 
     return {"synthesis_inheritance_data": data,
             "synthesis_inheritance_estimate": estimate_kind,
-            "synthesis_inheritance_exec": execute}
+            "synthesis_inheritance_exec": replies.once(game, "synthesis_inheritance_exec", gone,
+                                                        grant)}

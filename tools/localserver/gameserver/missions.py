@@ -3,8 +3,8 @@
 play (login days, stage clears, best combo and score, dungeons cleared, heroes sent to dig),
 values read from the account (rank, books, captured heroes, found recipes), the daily reset
 at 04:00 and the monthly one on the 1st at 04:00 in Japan time on the server clock, and the
-receive kinds. A mission is paid once: a received one is refused, so a retried receive
-is never granted twice."""
+receive kinds. A mission is paid once: a received one is refused, and a receive sent again
+while nothing changed gets its first answer (`replies`), so a retry is never granted twice."""
 import time
 
 from . import clock as clk
@@ -173,17 +173,24 @@ def data_records(master, state, now_ticks):
             for k, r in records.items() if to_int(k) in known]
 
 
+def _payable(state, records, mission):
+    """Cleared, not received, and its reward fits: a receive would pay it now."""
+    rec = records.get(str(mission["id"]))
+    if not rec or not rec.get("clear") or rec.get("received"):
+        return False
+    return (mission["kind"] not in BOX_KINDS
+            or len(state["box"]) + max(1, mission["num"]) <= to_int(state["maxbox"]))
+
+
 def receive(master, state, now_ticks, chosen, give):
     """Pays the chosen missions in master order through give(kind, id, count); a box reward
     the box cannot hold stays unreceived. The answer's item list and recipe releases."""
     records = refresh(master, state, now_ticks)
     items, releases = [], []
     for m in chosen:
-        rec = records.get(str(m["id"]))
-        if not rec or not rec.get("clear") or rec.get("received"):
+        if not _payable(state, records, m):
             continue
-        if m["kind"] in BOX_KINDS and len(state["box"]) + max(1, m["num"]) > to_int(state["maxbox"]):
-            continue
+        rec = records[str(m["id"])]
         give(m["kind"], m["item"], m["num"])
         rec["received"] = 1
         items.append({"missionid": m["id"], "itemid": m["item"], "itemkind": m["kind"],
@@ -193,6 +200,25 @@ def receive(master, state, now_ticks, chosen, give):
             releases.append({"recipeId": m["target"]})
     st.refresh_party_flags(state)
     return {"itemlist": items, "recipeReleaseResponseParams": releases}
+
+
+def paid_marks(state, answer):
+    """[missionid, period] of each mission a receive's answer paid."""
+    records = _records(state)
+    return [[i["missionid"], str(records.get(str(i["missionid"]), {}).get("period", ""))]
+            for i in answer["itemlist"]]
+
+
+def settled(master, state, now_ticks, chosen, marks):
+    """Whether a receive that paid marks changed nothing since: each of them still received
+    in its period, and none of chosen payable now. A receive sent again then pays nothing,
+    and gets the first answer instead of an empty or refused one."""
+    records = refresh(master, state, now_ticks)
+    for mission_id, period in marks or []:
+        rec = records.get(str(mission_id))
+        if not rec or not rec.get("received") or str(rec.get("period", "")) != period:
+            return False
+    return not any(_payable(state, records, m) for m in chosen)
 
 
 def chosen_one(master, state, now_ticks, mission_id):

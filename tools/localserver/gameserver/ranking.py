@@ -9,6 +9,7 @@ import json
 import pathlib
 import random
 
+from .errors import BAD_REQUEST, ApiError, field as _field
 from .masterdata import to_int
 from .state import unb64
 
@@ -90,7 +91,6 @@ def is_hierarchy(master, event_id):
 
 def handlers(game):
     """The five kinds' handlers over the game's accounts, master data and seed."""
-    from .game import ApiError, BAD_REQUEST, _field
 
     def checked(account, req):
         # Only the session's own player may ask: any other pid is refused.

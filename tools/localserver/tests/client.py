@@ -27,11 +27,12 @@ VERSION = "1000004"
 
 class ServerProcess:
     """The server in a child process with a fresh data folder and an empty master-data
-    folder (the built-in stand-in tables), unless the caller names others."""
+    folder (the built-in stand-in tables), unless the caller names others (the data folder
+    of a server before it, to start again on its accounts)."""
 
-    def __init__(self, https=False, extra=(), masterdata=None, control=True):
+    def __init__(self, https=False, extra=(), masterdata=None, control=True, data_dir=None):
         self.tmp = tempfile.mkdtemp(prefix="localserver-test-")
-        self.data_dir = pathlib.Path(self.tmp) / "data"
+        self.data_dir = pathlib.Path(data_dir) if data_dir else pathlib.Path(self.tmp) / "data"
         md = masterdata or pathlib.Path(self.tmp) / "no-masterdata"
         cmd = [str(RUN), *(["--control"] if control else []), "--data-dir", str(self.data_dir),
                "--masterdata", str(md), *extra]

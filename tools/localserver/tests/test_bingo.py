@@ -109,9 +109,10 @@ class BingoUpdateTest(BingoTest):
         after = self.account()["state"]
         self.assertEqual(len(after["box"]), len(before["box"]) + 2)
         self.assertEqual(int(after["status"]["axe"]), int(before["status"]["axe"]) + 1)
-        # Re-sent: nothing new to confirm, nothing paid again.
-        self.assertEqual(self.update()["bingoRewards"], [])
-        self.assertEqual(len(self.account()["state"]["box"]), len(after["box"]))
+        # Re-sent (its answer was lost): the same answer, nothing paid again.
+        self.assertEqual(self.update(), answer)
+        self.assertEqual(self.account()["state"]["box"], after["box"])
+        self.assertEqual(self.account()["state"]["status"], after["status"])
         self.assertEqual(self.post("home_data", {"zublogin": "0"})["bingocnt"], "1")
 
     def test_complete_card_pays_the_rows_not_paid_yet(self):
@@ -122,7 +123,8 @@ class BingoUpdateTest(BingoTest):
         answer = self.update()
         self.assertEqual(answer["bingoRewards"], [{"reward": "3_12_1"},
                                                   {"reward": "2_44_1|7_7002_10"}])
-        self.assertEqual(self.update()["bingoRewards"], [])
+        self.assertEqual(self.update(), answer, "re-sent: the same answer")
+        self.assertEqual(self.account()["state"]["bingoPaid"]["1"], [1, 2, 3])
 
     def test_a_full_box_sends_monsters_to_the_presents(self):
         self.cards()

@@ -154,8 +154,9 @@ class DigTest(SampleTablesTest):
     def test_a_start_stores_the_dig_and_refuses_what_it_cannot_take(self):
         # Sample heroes 22 to 25 share dig skill 4 (rank A); 1 and 3 do not share one.
         box = [{"boxseq": str(100 + h), "boxkind": "1", "id": str(h), "favoriteflg": "0"}
-               for h in (1, 3, 22, 23, 24, 25)]
+               for h in (1, 3, 4, 9, 10, 22, 23, 24, 25)]
         box += [{"boxseq": "150", "boxkind": "1", "id": "2", "favoriteflg": "1"},
+                {"boxseq": "151", "boxkind": "1", "id": "3", "favoriteflg": "0"},
                 {"boxseq": "200", "boxkind": "2", "id": "1", "favoriteflg": "0"}]
         self.set_state(box=box)
         now = self.now_ticks()
@@ -175,10 +176,21 @@ class DigTest(SampleTablesTest):
                    ("1", team(150), "locked"), ("1", team(101), "digging in grid 2"),
                    ("1", team(103, 103), "named twice"), ("2", team(103), "slot digging"),
                    ("3", team(103), "rental not rented"), ("9", team(103), "unknown grid"),
-                   ("", team(103), "no grid")]
-        for gridid, herolist, why in refused:
+                   ("", team(103), "no grid"), ("1", team(103, 104, 122, 123, 124), "five")]
+        # Recipe 1: key hero 3 and hero 4 (the table's other places 0); recipe 2: key hero 9
+        # with heroes 10 and 12.
+        refused += [("1", team(103, 104), 99, "an unknown recipe"),
+                    ("1", team(103), 1, "the key hero alone"),
+                    ("1", team(103, 101), 1, "an outsider beside the key hero"),
+                    ("1", team(103, 104, 101), 1, "an outsider beside the whole recipe"),
+                    ("1", team(104, 110), 1, "no key hero"),
+                    ("1", team(103, 151, 104), 1, "the key hero twice"),
+                    ("1", team(109, 110), 1, "another recipe's team"),
+                    ("1", team(103, 104), 2, "another recipe named")]
+        for gridid, herolist, *rest in refused:
+            recipe, why = rest if len(rest) == 2 else (0, rest[0])
             code, _ = self.call("gacha_start", {"gridid": gridid, "herolist": herolist,
-                                                "recipeID": 0})
+                                                "recipeID": recipe})
             self.assertEqual(code, "9999", why)
         self.assertEqual(self.account()["dig"], before, "a refusal changes nothing")
 
@@ -198,7 +210,7 @@ class DigTest(SampleTablesTest):
                                             "recipeID": 0})
         self.assertEqual(code, "9999")
         # A rented slot takes a recipe team for the recipe's time (recipe 1: key 3, partner 4).
-        code, data = self.call("gacha_start", {"gridid": "4", "herolist": team(103),
+        code, data = self.call("gacha_start", {"gridid": "4", "herolist": team(104, 103),
                                                "recipeID": 1})
         self.assertEqual(code, "0000")
         slot4 = next(x for x in self.account()["dig"]["slots"] if x["gridid"] == 4)

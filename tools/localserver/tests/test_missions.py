@@ -82,6 +82,11 @@ class MissionTest(SampleTablesTest):
                                             "itemnum": 1, "newcollection": 0, "plus": 0}])
         self.assertEqual(int(self.account()["state"]["status"]["axe"]), axe + 1)
         self.assertEqual(self.missions()[1]["receiveflg"], 1)
+        # Mission 9 received after it: mission 1 named again is no retry any more.
+        records = self.account()["state"]["missions"]
+        records["9"] = {"value": "99", "clear": 1, "received": 0, "period": ""}
+        self.seed(missions=records)
+        self.post("mission_get", {"missionid": 9})
         for mission_id, why in ((1, "received"), (2, "not cleared"), (999, "unknown")):
             with self.subTest(why=why):
                 self.post("mission_get", {"missionid": mission_id}, code="9999")

@@ -244,9 +244,16 @@ class RoomTest(ServerTest):
         entries = self.box(client)["boxlist"]
         free = next(e["boxseq"] for e in entries[5:] if e["favoriteflg"] == "0")
         favourite = next(e["boxseq"] for e in entries if e["favoriteflg"] == "1")
+        # A hero in a digging team (its dig ended, not collected: still in the team).
+        digger = next(e for e in entries if e["boxkind"] == "1" and e["favoriteflg"] == "0")
+        self.server.control("account", {"user_id": reg["uid"], "state": {"dig": {
+            "next_digseq": 2, "slots": [{"gridid": 1, "expandtype": 1, "rental_end": None,
+                                         "status": "digging", "end": 0, "digseq": 1,
+                                         "heroes": [{"boxseq": digger["boxseq"],
+                                                     "heroid": int(digger["id"])}]}]}}})
         cases = {"a party member": [free, entries[0]["boxseq"]], "a favourite": [free, favourite],
                  "a missing entry": [free, "99999"], "a repeated entry": [free, free],
-                 "nothing": []}
+                 "a digging hero": [free, digger["boxseq"]], "nothing": []}
         for what, seqs in cases.items():
             with self.subTest(what):
                 env, _ = self.exchange(client, seqs)
@@ -268,6 +275,9 @@ class ComposeTest(ServerTest):
     def setUp(self):
         super().setUp()
         self.client, self.reg = RoomTest.register(self, True)
+        # Past the main tutorial, where composition is free.
+        self.server.control("account", {"user_id": self.reg["uid"],
+                                         "status": {"maintutorial": "19"}})
         entries = RoomTest.box(self, self.client)["boxlist"]
         self.base = next(e for e in entries if e["boxkind"] == "2" and e["lv"] == "3")
         self.baits = {i: [e["boxseq"] for e in entries if e["boxkind"] == "3" and e["id"] == i]
@@ -353,6 +363,35 @@ class ComposeTest(ServerTest):
             env, _ = self.compose(self.base["boxseq"], bait)
             self.assertEqual(env["code"], "9999", "100 experience at level 3 costs 900")
             self.assertIn(bait, {e["boxseq"] for e in self.state()["box"]})
+
+    def test_the_cost_and_level_are_the_previews_from_the_entries_sent(self):
+        # The preview adds up the experience the bait entries carry and prices it in single
+        # precision: 5592407 x 1 x 3 = 16777221 is 16777220 there. (A limit past the rows
+        # caps nothing.)
+        self.set_entry(self.base["boxseq"], lv="1", exp="0", lvlimit="99")
+        self.set_entry(self.baits["11"][0], exp="5592407")
+        self.server.control("account", {"user_id": self.reg["uid"],
+                                         "status": {"power": "16777220"}})
+        env, answer = self.compose(self.base["boxseq"], self.baits["11"][0])
+        self.assertEqual(env["code"], "0000", env)
+        self.assertEqual(answer["power"], "0", "charged the previewed 16777220, not 16777221")
+        base = st.box_entry(self.state(), self.base["boxseq"])
+        self.assertEqual((base["lv"], base["exp"]), ("10", "5592407"), "the last row's level")
+        # An entry carrying less than its table's experience gives what it carries.
+        self.set_entry(self.base["boxseq"], lv="1", exp="0", lvlimit="10")
+        self.set_entry(self.baits["11"][1], exp="60")
+        self.server.control("account", {"user_id": self.reg["uid"], "status": {"power": "180"}})
+        env, answer = self.compose(self.base["boxseq"], self.baits["11"][1])
+        self.assertEqual((env["code"], answer["power"]), ("0000", "0"), "60 x 1 x 3")
+        self.assertEqual(st.box_entry(self.state(), self.base["boxseq"])["lv"],
+                         str(self.level_of(60)))
+
+    def test_the_main_tutorials_composition_is_free(self):
+        self.server.control("account", {"user_id": self.reg["uid"],
+                                         "status": {"maintutorial": "6", "power": "0"}})
+        env, answer = self.compose(self.base["boxseq"], self.baits["12"][0])
+        self.assertEqual((env["code"], answer["power"]), ("0000", "0"))
+        self.assertGreater(int(st.box_entry(self.state(), self.base["boxseq"])["lv"]), 3)
 
     def test_a_resent_composition_is_answered_again_and_not_charged_twice(self):
         first = self.compose(self.base["boxseq"], self.baits["11"][0])

@@ -196,6 +196,26 @@ class ShopTest(SampleTablesTest):
         _, end = self.client.post("gacha_end", {"gridid": "1"})
         self.assertIsNotNone(end)
 
+    def test_an_every_slot_completion_is_priced_by_the_longest_slot_wherever_it_stands(self):
+        # 500 s on grid 1 (1 gold alone) and 5000 s on grid 2: the 10800 s row, 5 gold.
+        for stones, code in ((5, "0000"), (4, "8005")):
+            with self.subTest(stones=stones):
+                self.set(status={"freegold": str(stones), "paygold": "0", "gold": str(stones)},
+                         state={"effects": {}, "dig": {"slots": [self.digging(1, 500),
+                                                                 self.digging(2, 5000)],
+                                                       "next_digseq": 1}})
+                self.assertEqual(self.quote(ENDING, gridid="0")["priceinfo"]["gold"], "5")
+                self.assertEqual(self.quote(ENDING, gridid="1")["priceinfo"]["gold"], "1")
+                before = self.account()["dig"]
+                got, _ = self.buy(ENDING, gold="1", gridid="0")
+                self.assertEqual(got, code)
+                self.assertEqual(self.stones()[0], 0 if code == "0000" else stones)
+                slots = self.account()["dig"]["slots"]
+                if code == "0000":
+                    self.assertEqual([s["timeitem"] for s in slots], [1, 1])
+                else:
+                    self.assertEqual(self.account()["dig"], before, "refused: nothing ends")
+
     def test_the_lessons_free_completion_is_sold_only_during_the_main_tutorial(self):
         listed = lambda: [i for i in self.client.post("shop_data", {})[1]["list"]
                           if i["itemid"] == TUTORIAL_ENDING]
