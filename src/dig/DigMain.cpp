@@ -259,6 +259,15 @@ TimeSpan DigMain::GetDigTimeSpan(int gridId) const {
     return slot ? slot->RemainingTime() : TimeSpan{};
 }
 
+TimeSpan DigMain::LongestDigTimeSpan() const {
+    TimeSpan longest;
+    for (int i = 0; i < _slots.Size(); ++i)
+        if (const DigMainData* slot = _slots.At(i);
+            slot && slot->GetColorType() == DigMainData::ColorType::Dig)
+            longest.millis = std::max(longest.millis, slot->RemainingTime().millis);
+    return longest;
+}
+
 // --- Other slot actions ---
 
 bool DigMain::IsFadeEnd() const {

@@ -58,6 +58,9 @@ public:
     // The grids changed are returned.
     std::vector<int> UpdateDigData(int sendGridID, DigMainData::ColorType colorType);
     TimeSpan GetDigTimeSpan(int gridId) const;
+    // The longest time left of the digging slots, which prices a completion of all of them
+    // as the server charges it; zero when none digs.
+    TimeSpan LongestDigTimeSpan() const;
     void DigItemAnimation() {}
     bool IsDigItemPlaingAnimation() const { return _isPlayingAnimation; }
     bool IsFadeEnd() const;

@@ -87,13 +87,18 @@ void DigShop::Initialize(ShopPanelManager* shop, DigPanelManager& page, MenuInfo
     if (!list) return;
     auto stones = std::make_shared<Domain::Dig::DigShorteningStoneList>(
         Domain::Dig::DigShorteningStoneList::Game());
-    list->SetPricer([stones, opening = opening_, ref = eng::Ref<DigPanelManager>(&page)]()
+    // A completion of every digging slot costs what the longest of them costs, as the server
+    // charges it; one of this slot what its own time costs.
+    list->SetPricer([stones, opening = opening_, ref = eng::Ref<DigPanelManager>(&page)](
+                        const ShopItemList::ShopItemInfo& item)
                         -> std::optional<ShopItemList::RowPrice> {
         DigPanelManager* p = ref.Get();
         DigMain* main = p ? p->MainPage() : nullptr;
         if (!main) return std::nullopt;
-        const double left =
-            static_cast<double>(main->GetDigTimeSpan(opening->selectGridId).millis) / 1000.0;
+        const TimeSpan span = item.GetEffectNum() == 1
+                                  ? main->LongestDigTimeSpan()
+                                  : main->GetDigTimeSpan(opening->selectGridId);
+        const double left = static_cast<double>(span.millis) / 1000.0;
         const auto stone = stones->FindBySeconds(left);
         if (!stone) return std::nullopt;
         return ShopItemList::RowPrice{stone->Seconds(), stone->Gold(), stone->Silver()};

@@ -194,10 +194,16 @@ void ShopDialog::SetSelectView() {
     Show(View(0), true);
     const ShopSelectDialogManager& v = _shopSelectDialogManager;
     const bool silver = m_ePriceKindType == PriceKindType::Silver;
+    const ShopBuyApiResponse* quote = GetShopBuyData();
+    if (IsQuotedCompletion()) {
+        // The server prices a completion by the digs it ends, not by the list: the quote's
+        // price is the one shown, checked and sent.
+        auto& listed = silver ? m_pItemInfo->silver : m_pItemInfo->gold;
+        listed = silver ? quote->priceinfo->silver : quote->priceinfo->gold;
+    }
     const std::string price =
         m_pItemInfo ? (silver ? m_pItemInfo->silver : m_pItemInfo->gold).value_or("") : "";
     const std::string currency = Screen::Text(silver ? TextID::ID_SILVER_NAME : TextID::ID_GOLD_NAME);
-    const ShopBuyApiResponse* quote = GetShopBuyData();
     TextID title = TextID::ID_SHOP_DIALOG_LEVELUP_TOP_LABEL;
     std::string num02;
     float height = kTitleHeight;
@@ -223,6 +229,11 @@ void ShopDialog::SetSelectView() {
                 title = m_pItemInfo && CompletionScope(*m_pItemInfo) == 1
                             ? TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_All_TOP_LABEL
                             : TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_TOP_LABEL;
+                break;
+            }
+            if (IsQuotedCompletion()) {
+                // Bought away from the slots, it ends every one that digs.
+                title = TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_All_TOP_LABEL;
                 break;
             }
             title = TextID::ID_SHOP_DIALOG_MININDEND_TOP_LABEL;
@@ -256,7 +267,10 @@ void ShopDialog::SetSelectView() {
                                              silver ? quote->priceinfo->silver
                                                     : quote->priceinfo->gold);
     ShowButtons({});
-    if (peculiar) {
+    if (peculiar && IsQuotedCompletion()) {
+        InitMessageDialog(kNothingDigs);
+        m_eType = ShopDialogType::Message;
+    } else if (peculiar) {
         TextID text = TextID::ID_SHOP_ERROR_EFFECT;
         if (m_eShopType == ShopMenuType::Recovery) text = TextID::ID_SHOP_ERROR_TURUNUM;
         if (m_eShopType == ShopMenuType::BoxSizeUp) text = TextID::ID_SHOP_ERROR_BOXSIZE;
@@ -306,8 +320,15 @@ bool ShopDialog::SetCenterView() {
             SetText(v.GetCenterMiningBetweenLabel(),
                     ShopTexts::RentalEnd(TimeUtility::GetNowDateTime()));
             return Int(quote->nowgridnum) >= Int(quote->maxgridnum);
-        case ShopMenuType::RewardUp:
-        case ShopMenuType::MiningEnd: {
+        case ShopMenuType::MiningEnd:
+            // Nothing lasts: the title says what it ends. Priced at nothing, no slot digs.
+            if (IsQuotedCompletion()) {
+                const bool silver = m_ePriceKindType == PriceKindType::Silver;
+                return StrictInt(silver ? quote->priceinfo->silver : quote->priceinfo->gold)
+                           .value_or(0) <= 0;
+            }
+            [[fallthrough]];
+        case ShopMenuType::RewardUp: {
             Show(v.GetCenterEffectLabelObject(), true);
             SetText(v.GetCenterEffectCaptionLabel(), Screen::Text(TextID::ID_SHOP_DIALOG_EFFECT_LABEL));
             SetText(v.GetCenterEffectDescriptionLabel(), quote->GetEffectTime().value_or(""));
@@ -400,12 +421,20 @@ void ShopDialog::SetSuccessMessage() {
     ShowButtons({ShopDialogBtnType::OK});
 }
 
-void ShopDialog::InitMessageDialog(TextID textId) {
+void ShopDialog::InitMessageDialog(TextID textId) { InitMessageDialog(Screen::Text(textId)); }
+
+void ShopDialog::InitMessageDialog(const std::string& text) {
     Show(View(0), false);
     Show(View(1), false);
     Show(View(2), true);
-    SetText(_messageDialogLabel.Get(), Screen::Text(textId));
+    SetText(_messageDialogLabel.Get(), text);
     ShowButtons({ShopDialogBtnType::OK});
+}
+
+bool ShopDialog::IsQuotedCompletion() const {
+    const ShopBuyApiResponse* quote = GetShopBuyData();
+    return m_eShopType == ShopMenuType::MiningEnd && !_itemPriced && m_pItemInfo && quote &&
+           quote->priceinfo;
 }
 
 void ShopDialog::Process(float) {

@@ -65,6 +65,8 @@ class ShopDialog final : public eng::Component {
 public:
     using ShopItemInfo = API::Response::Shop::ShopItemInfo;
     using ShopBuyApiResponse = API::Response::Shop::ShopBuyApiResponse;
+    // Why the home's completion cannot be bought: no slot digs, so it would end nothing.
+    static constexpr const char* kNothingDigs = "採掘中のスロットがありません。";
     enum class SelectDialogError : int { Peculiar = 0, Shortage = 1, Max = 2 };
     // The title heights of the select view by group.
     static constexpr float kTitleHeight = 35.f;
@@ -97,6 +99,7 @@ public:
 
     void SetData();
     void InitMessageDialog(TextID textId);
+    void InitMessageDialog(const std::string& text);
     void HideYesAndNoButton();
     void Process(float elapsedTime);
     void SendBuyData() {}
@@ -120,6 +123,9 @@ private:
     void SetSuccessMessage();
     // Fills the centre view of the group; true when the item cannot be bought now.
     bool SetCenterView();
+    // The home's completion with its quote: priced, checked and sent by the quote, which
+    // the server works out from the slots digging now.
+    bool IsQuotedCompletion() const;
 
     std::array<eng::Ref<MenuButton>, 5> _menuButtons;
     std::array<eng::Ref<eng::GameObject>, 3> _dialogObject;

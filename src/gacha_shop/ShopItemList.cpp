@@ -83,7 +83,7 @@ void ShopItemList::SetData(ShopMenuType menuType, const ShopDataApiResponse& sho
             }
         }
     // New rows show their items' prices: the pricing applies again on the next frame.
-    _appliedKey.reset();
+    _appliedKeys.clear();
     _shopItemList.clear();
     _selectIndex = -1;
     _cells.Clear();
@@ -118,7 +118,7 @@ void ShopItemList::GridReposition() {
 
 void ShopItemList::SetPricer(Pricer pricer) {
     _pricer = std::move(pricer);
-    _appliedKey.reset();
+    _appliedKeys.clear();
 }
 
 void ShopItemList::SetGuideShopItem(int index) {
@@ -132,13 +132,18 @@ void ShopItemList::ResetAllGuideShopItem() {
 }
 
 bool ShopItemList::Process(float) {
-    if (_pricer)
-        if (const std::optional<RowPrice> price = _pricer();
-            price && (!_appliedKey || *_appliedKey != price->key)) {
-            _appliedKey = price->key;
-            for (int i = 0; i < GetItemNum(); ++i)
-                if (ShopItem* row = Row(i)) row->SetStoneNum(price->gold, price->silver);
+    if (_pricer) {
+        _appliedKeys.resize(_shopItemList.size());
+        for (int i = 0; i < GetItemNum(); ++i) {
+            ShopItem* row = Row(i);
+            if (!row) continue;
+            const std::optional<RowPrice> price = _pricer(row->GetShopItemInfo());
+            std::optional<int>& applied = _appliedKeys[static_cast<size_t>(i)];
+            if (!price || applied == price->key) continue;
+            applied = price->key;
+            row->SetStoneNum(price->gold, price->silver);
         }
+    }
     for (int i = 0; i < GetItemNum(); ++i)
         if (ShopItem* row = Row(i); row && row->IsSelect()) _selectIndex = i;
     return false;

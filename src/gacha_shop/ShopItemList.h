@@ -43,11 +43,13 @@ public:
         int gold = 0;
         int silver = 0;
     };
-    using Pricer = std::function<std::optional<RowPrice>()>;
+    // The price of a row's item now; nothing leaves the row as it is.
+    using Pricer = std::function<std::optional<RowPrice>(const ShopItemInfo&)>;
 
     void Initialize();
-    // A list priced by the time left (the dig's completions): each frame the pricer's row is
-    // applied to every priced row when its key changed, and during the main tutorial a free
+    // A list priced by the time left (the dig's completions): each frame each row gets the
+    // pricer's price for its item when that one's key changed (a completion of one slot and
+    // one of every slot are priced by different times), and during the main tutorial a free
     // item gets a row of its own.
     void SetPricer(Pricer pricer);
     // Darkens every row but the guided one; the reset lights them all.
@@ -109,7 +111,8 @@ private:
     std::optional<ShopBuyApiResponse> _shopBuyData;
     bool _isAddBuyData = false;
     Pricer _pricer;
-    std::optional<int> _appliedKey;
+    // The key of the price each row shows, by row.
+    std::vector<std::optional<int>> _appliedKeys;
     // The place of each row down the list (a free tutorial row shares the next one's).
     std::vector<int> _rowSlots;
 };

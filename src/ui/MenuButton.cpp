@@ -212,8 +212,15 @@ void MenuButton::setEnable(bool bVal) {
     ShowWidget(m_pIconSp.Get(), bVal);
     ShowWidget(m_pTexture.Get(), bVal);
     ShowWidget(m_pTextSubLabel.Get(), bVal);
-    ShowWidget(m_pCollider.Get(), bVal);
     ShowWidget(m_pFlashSp.Get(), false);
+    if (_isHeldBySwitch) {
+        // Shown or hidden under the switch: it lands when the switch lets go, as the screen's
+        // touch setting does; meanwhile a shown button wears the mask of the held ones.
+        _isBeforeEnableTouch = bVal;
+        SetDisableMask(bVal);
+        return;
+    }
+    ShowWidget(m_pCollider.Get(), bVal);
 }
 
 bool MenuButton::IsEnable() const {
@@ -229,6 +236,7 @@ void MenuButton::SetColliderAndMask(bool on) {
 void MenuButton::SetEnableTouch(bool bVal) {
     if (_isHeldBySwitch) {
         _isBeforeEnableTouch = bVal;
+        _isBeforeMask = !bVal;
         return;
     }
     SetColliderAndMask(bVal);
@@ -370,15 +378,21 @@ void MenuButton::PaintWindow(const std::string& spriteName, Color32 color) {
 
 void MenuButton::ApplyTouchSwitch() {
     // Only the switch's changes act: holding every button off remembers each one's own
-    // setting, and letting go restores exactly that. Between changes the screen decides.
+    // collider and mask, and letting go restores exactly those, with whatever the screen
+    // changed meanwhile. Between changes the screen decides. A hidden button takes no mask
+    // while held: there is nothing to grey.
     const bool open = eng::InputGate::IsOpen(eng::InputGate::kMenuButtons);
     if (!open && !_isHeldBySwitch) {
         _isBeforeEnableTouch = IsEnableTouch();
-        SetColliderAndMask(false);
+        const eng::GameObject* mask = _disableMaskObject.Get();
+        _isBeforeMask = mask && mask->ActiveSelf();
+        ShowWidget(m_pCollider.Get(), false);
+        SetDisableMask(IsEnable());
         _isHeldBySwitch = true;
     } else if (open && _isHeldBySwitch) {
         _isHeldBySwitch = false;
-        SetColliderAndMask(_isBeforeEnableTouch);
+        ShowWidget(m_pCollider.Get(), _isBeforeEnableTouch);
+        SetDisableMask(_isBeforeMask);
     }
 }
 

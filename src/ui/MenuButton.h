@@ -76,8 +76,8 @@ public:
     void setEnable(bool bVal);
     // The window sprite is shown.
     bool IsEnable() const override;
-    // While the class switch holds every button off, the request is kept and applied when
-    // the switch lets go.
+    // While the class switch holds every button off, this and setEnable's touch are kept
+    // and applied when the switch lets go.
     void SetEnableTouch(bool bVal);
     bool IsEnableTouch() const;
     void SetDisableMask(bool active);
@@ -165,6 +165,8 @@ private:
     // The touch setting to restore when the class switch lets go; while the switch holds
     // the button, a screen's SetEnableTouch lands here.
     bool _isBeforeEnableTouch = false;
+    // The mask to restore then.
+    bool _isBeforeMask = false;
     // The class switch has turned this button off and not yet released it.
     bool _isHeldBySwitch = false;
     Callback _selectCallback;

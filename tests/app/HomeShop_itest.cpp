@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "gacha_shop/GachaShopComponents.h"
 #include "gacha_shop/ShopDialog.h"
+#include "gacha_shop/ShopTexts.h"
 #include "gacha_shop/ShopItemList.h"
 #include "gacha_shop/ShopMain.h"
 #include "gacha_shop/ShopPanelManager.h"
@@ -157,28 +158,26 @@ TEST_F(HomeShopTest, ABoughtDigCompletionLeavesForTheDigARefusedOneReturnsToTheL
                            {"status", "digging"}, {"heroes", nlohmann::json::array()},
                            {"rank", "B"}, {"timeitem", 0}};
     ASSERT_TRUE(ReachRichHome());
-    slot["end"] = In(3600);
-    const int64_t running = In(3600);
-    server->Control("POST", "account",
-                    {{"state",
-                      {{"dig", {{"slots", nlohmann::json::array({slot})}, {"next_digseq", 1}}},
-                       {"effects",
-                        {{"shortening", {{"effectnum", 1}, {"end", running}, {"name", "x"}}}}}}}});
     SetStones(500, 0);
-    // While a completion runs the dialog refuses with 1103; its OK goes back to the list.
+    // With no slot digging the server quotes nothing: the dialog says so, and its OK goes
+    // back to the list with nothing sent.
     ASSERT_TRUE(OpenPage(ShopMenuType::MiningEnd));
     Shop()->ItemList()->Row(0)->OnClick();
     ASSERT_TRUE(Await([&] { return Shop()->GetPanel() == Panel::Dialog &&
                                    Shop()->GetState() == State::Wait; },
                       "refusal"));
-    EXPECT_EQ(MessageText(), Text(TextID::ID_SHOP_ERROR_EFFECT));
+    EXPECT_EQ(MessageText(), Qel::ShopDialog::kNothingDigs);
     Shop()->Dialog()->Button(ShopDialogBtnType::OK)->OnClick();
     ASSERT_TRUE(Await([&] { return Shop()->GetPanel() == Panel::ItemList &&
                                    Shop()->GetState() == State::Wait; },
                       "list after the refusal"));
     EXPECT_EQ(eng::Scenes::ActiveName(), MainMenu::kSceneName);
 
-    server->Control("POST", "account", {{"state", {{"effects", nlohmann::json::object()}}}});
+    // An hour left: the 3600 row's 3 gold is quoted, shown and charged.
+    slot["end"] = In(3600);
+    server->Control("POST", "account",
+                    {{"state", {{"dig", {{"slots", nlohmann::json::array({slot})},
+                                         {"next_digseq", 1}}}}}});
     Root()->MenuInfo()->SetSelectButton(Qel::MenuButtonType::Home);
     ASSERT_TRUE(Await([&] { return OnMine(); }, "mine"));
     ASSERT_TRUE(OpenPage(ShopMenuType::MiningEnd));
@@ -187,6 +186,9 @@ TEST_F(HomeShopTest, ABoughtDigCompletionLeavesForTheDigARefusedOneReturnsToTheL
                                    Shop()->GetState() == State::Wait &&
                                    Shop()->Dialog()->IsButtonShown(ShopDialogBtnType::Yes); },
                       "dialog"));
+    EXPECT_EQ(Shop()->Dialog()->SelectView().GetTopLabel()->Text(),
+              Qel::ShopTexts::Format(TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_All_TOP_LABEL,
+                                     Text(TextID::ID_GOLD_NAME), "3"));
     Shop()->Dialog()->Button(ShopDialogBtnType::Yes)->OnClick();
     ASSERT_TRUE(Await([&] { return Shop()->GetState() == State::Wait &&
                                    Shop()->Dialog()->IsButtonShown(ShopDialogBtnType::OK); },
@@ -194,6 +196,7 @@ TEST_F(HomeShopTest, ABoughtDigCompletionLeavesForTheDigARefusedOneReturnsToTheL
     EXPECT_EQ(MessageText(), Text(TextID::ID_SHOP_DIALOG_BUY_MININGEND_LABEL));
     const auto account = server->Control("GET", "account")["state"];
     EXPECT_EQ(account["dig"]["slots"][0]["timeitem"], 1);
+    EXPECT_EQ(account["status"]["gold"], "497") << "charged what the dialog said";
     Shop()->Dialog()->Button(ShopDialogBtnType::OK)->OnClick();
     ASSERT_TRUE(Await([&] { return eng::Scenes::ActiveName() == "Dig"; }, "the dig"));
 }

@@ -42,6 +42,7 @@
 #include "gacha_shop/ShopItem.h"
 #include "gacha_shop/ShopItemList.h"
 #include "gacha_shop/ShopPanelManager.h"
+#include "gacha_shop/ShopTexts.h"
 #include "platform/EventSinks.h"
 #include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
@@ -992,9 +993,10 @@ TEST_F(DigShopTest, TheListIsPricedByTheStoneRowForTheTimeLeftAndRepricedAcrossA
          CompletionShop());
     ASSERT_TRUE(OpenList(0));
     ASSERT_EQ(List()->GetItemNum(), 2);
-    // 59:59 left takes the 3600 row (3 gold, 20 silver) for both rows.
+    // This slot's 59:59 takes the 3600 row (3 gold); every digging slot is priced by the
+    // longest, two hours, the 10800 row (40 silver).
     EXPECT_EQ(Price(0), "3");
-    EXPECT_EQ(Price(1), "20");
+    EXPECT_EQ(Price(1), "40");
     EXPECT_EQ(List()->GetShopItemInfo(0)->gold, "3");
     // Drawn over the dig page: a gold row and a silver row with their coins.
     qeltest::FrameCapture frame(h);
@@ -1007,11 +1009,12 @@ TEST_F(DigShopTest, TheListIsPricedByTheStoneRowForTheTimeLeftAndRepricedAcrossA
     EXPECT_TRUE(qeltest::Near(*silverCoin, 200, 200, 210, 30)) << qeltest::Rgb(*silverCoin);
     if (const char* out = std::getenv("QEL_TEST_FRAMES"))
         frame.Save(std::string(out) + "/dig_shop_list.png");
-    // Below 30 minutes the 1800 row applies to every priced row in that frame.
+    // Below 30 minutes the 1800 row applies to the slot's row in that frame; the longest has
+    // 1:30 left, still the 10800 row.
     h.Device().Advance((3599 - 1799) * 1000);
     h.Step();
     EXPECT_EQ(Price(0), "2");
-    EXPECT_EQ(Price(1), "10");
+    EXPECT_EQ(Price(1), "40");
     // The header's Back leaves for the slots; a new opening for the other slot is priced for
     // its own time, and the gold-only item still has no silver row.
     Press(Qel::MenuButtonType::Back);
@@ -1073,6 +1076,63 @@ TEST_F(DigShopTest, APurchaseEndsItsSlotsOnTheAnswerAndItsMessageLeavesForTheSlo
         Press(Qel::MenuButtonType::Back);
         ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 120, "back on the slots"));
         EXPECT_EQ(Slot(0)->GetColorType(), Color::End);
+    }
+}
+
+// Slots with 500 s and 5,000 s left, the list opened from the first: this slot's completion
+// costs the 600 row (1 gold), every slot's the 10800 row (5 gold), as the server charges. The
+// dialog says that price and what it ends, offers Yes with just enough stones and only Close
+// with one fewer, and the purchase posts the price shown.
+TEST_F(DigShopTest, EachCompletionIsOfferedCheckedAndPostedAtWhatTheServerCharges) {
+    using Qel::ShopDialogBtnType;
+    const struct {
+        int row, gold;
+        bool enough;
+        TextID title;
+        const char* price;
+    } cases[] = {
+        {0, 1, true, TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_TOP_LABEL, "1"},
+        {0, 0, false, TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_TOP_LABEL, "1"},
+        {1, 5, true, TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_All_TOP_LABEL, "5"},
+        {1, 4, false, TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_All_TOP_LABEL, "5"},
+    };
+    auto item = [](const char* id, const char* scope) {
+        return fmt::format(
+            R"({{"itemid":"{}","itemname":"{}","itemtype":"6","gold":"40","silver":"0",)"
+            R"("saleend":"0","discountflg":"0","limitflg":"0","effectnum":"{}","effecttime":"0"}})",
+            id, Qel::GlobalVariable::ConvertStringToBase64("即完了"), scope);
+    };
+    const std::string shop = fmt::format(R"({{"list":[{},{}]}})", item("601", "0"), item("602", "1"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " with " + std::to_string(c.gold));
+        Open({{.status = 1, .endSeconds = 500}, {.status = 1, .endSeconds = 5000}}, -1, shop);
+        SetStones(c.gold, 0);
+        ASSERT_TRUE(OpenList(0));
+        EXPECT_EQ(Price(c.row), c.price);
+        Choose(c.row);
+        ASSERT_TRUE(OnPanel(Qel::ShopPanelManager::PanelType::Dialog, "the dialog"));
+        EXPECT_EQ(Dialog()->SelectView().GetTopLabel()->Text(),
+                  Qel::ShopTexts::Format(c.title, Qel::Screen::Text(TextID::ID_GOLD_NAME), c.price));
+        EXPECT_EQ(Dialog()->IsButtonShown(ShopDialogBtnType::Yes), c.enough);
+        EXPECT_EQ(Dialog()->IsButtonShown(ShopDialogBtnType::Close), !c.enough);
+        if (!c.enough) continue;
+        h.Answer(Kind::ShopBuy, R"({"playerinfo":{"lv":"3","gold":"0","freegold":"0",)"
+                                R"("paygold":"0","silver":"0","maintutorial":"19",)"
+                                R"("subtutorial":"111111111111111"}})");
+        h.Answer(Kind::ShopData, shop);
+        Dialog()->SetSelectButtonType(ShopDialogBtnType::Yes);
+        h.Step();
+        ASSERT_TRUE(h.StepUntilAnswered());
+        const auto bought = h.LastSent(Kind::ShopBuy);
+        ASSERT_TRUE(bought);
+        const auto sent = nlohmann::json::parse(bought->Json());
+        EXPECT_EQ(sent["gold"], c.price);
+        EXPECT_EQ(sent["gridid"], c.row == 0 ? "1" : "0");
+        ASSERT_TRUE(h.StepUntil(
+            [&] { return Dialog()->GetShopDialogType() == Qel::ShopDialogType::Message; }, 120,
+            "the success message"));
+        Press(Qel::MenuButtonType::Back);  // the message's OK
+        ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 120, "back on the slots"));
     }
 }
 

@@ -253,3 +253,41 @@ TEST_F(PickBuyDialogTest, PicksAlreadyAtTheRecoveryAreNotBoughtAndNoRecoveryEnds
 }
 
 }  // namespace
+
+// A purchase whose answer was lost, retried from the request error dialog: the success text's
+// OK must take a plain tap as it does on the first try, and the price choice's Close under it
+// none. The error dialog holds every menu button while it is up, over buttons the purchase had
+// switched off, and the success text switches some of them on again.
+TEST_F(PickBuyDialogTest, APurchaseRetriedAfterALostAnswerEndsAsTheFirstSuccessDoes) {
+    constexpr const char* kPanel = "UI Root/Camera/PickBuyDialog/PickBuyDialog/Panel/";
+    constexpr const char* kErrorButtons = "GlobalInstance/ApiView/Dialog/Body/";
+    auto retryButton = [&]() -> std::string {
+        for (const char* side : {"ButtonLeft", "ButtonRight"}) {
+            const std::string path = std::string(kErrorButtons) + side;
+            if (h.IsActive(path) && h.Text(path + "/Label") == "リトライ") return path;
+        }
+        return {};
+    };
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Confirm(PriceKindType::Gold));
+    h.Peer().Queue("shop_buy", apitest::Answer{500, "lost", false});
+    h.Answer(Kind::ShopBuy, R"({"playerinfo":{"freegold":"50","paygold":"0","gold":"50",)"
+                            R"("silver":"1000","axe":"35"}})");
+    ASSERT_TRUE(h.Tap("UI Root/Camera/PickBuyDialog/PickBuyDialog/BuyCheckPanel/Btn/Yes"));
+    std::string retry;
+    ASSERT_TRUE(Until([&] { return !(retry = retryButton()).empty(); }, "the request error dialog"));
+    h.Step(10);  // faded in
+    ASSERT_TRUE(h.Tap(retry));
+    ASSERT_TRUE(Until([&] { return dialog->GetState() == State::Wait; }, "success text"));
+    h.Step(10);  // the error dialog has faded out and let go
+    EXPECT_EQ(h.SentCount(Kind::ShopBuy), 3) << "the quote, the lost purchase, its retry";
+    EXPECT_EQ(Text(dialog->TextLabel()), Qel::Screen::Text(TextID::ID_SHOP_DIALOG_BUY_RECOVERY_LABEL));
+    Qel::MenuButton* ok = dialog->EtcButton();
+    EXPECT_TRUE(ok->IsEnableTouch());
+    EXPECT_FALSE(h.IsActive(std::string(kPanel) + "EtcBtn/DisableMask")) << "the OK is not greyed";
+    EXPECT_FALSE(dialog->InfoButton()->IsEnableTouch()) << "the hidden Close takes no tap";
+    EXPECT_FALSE(h.IsActive(std::string(kPanel) + "InfoBtn/DisableMask"));
+    ASSERT_TRUE(h.Tap(std::string(kPanel) + "EtcBtn"));
+    ASSERT_TRUE(Until([&] { return handle->IsEnd(); }, "closed by its OK"));
+    EXPECT_EQ(dialog->GetSelectButton(), Qel::DialogBoxManager::SelectBtn::Yes);
+}

@@ -247,7 +247,8 @@ TEST_F(ShopPanelTest, DialogTitlesByGroupWithTheirHeightAndTheCoinLeftOfTheTitle
         {ShopMenuType::BoxSizeUp, "3", TextID::ID_SHOP_DIALOG_BOXSIZE_TOP_LABEL, "5", 35.f},
         {ShopMenuType::MiningSizeUp, "4", TextID::ID_SHOP_DIALOG_MININGSIZE_TOP_LABEL, "5", 35.f},
         {ShopMenuType::RewardUp, "5", TextID::ID_SHOP_DIALOG_REWOAD_TOP_LABEL, "30", 45.f},
-        {ShopMenuType::MiningEnd, "6", TextID::ID_SHOP_DIALOG_MININDEND_TOP_LABEL, "70", 45.f},
+        // The completion is the quote's price, ending every digging slot.
+        {ShopMenuType::MiningEnd, "6", TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_All_TOP_LABEL, "", 35.f},
     };
     for (const auto& c : cases) {
         for (PriceKindType kind : {PriceKindType::Gold, PriceKindType::Silver}) {
@@ -260,11 +261,12 @@ TEST_F(ShopPanelTest, DialogTitlesByGroupWithTheirHeightAndTheCoinLeftOfTheTitle
             q.maxgridnum = "100";
             Show(ShopDialogType::Select, c.group, MakeItem(c.type, "80", "800"), q, kind);
             const bool silver = kind == PriceKindType::Silver;
+            const char* price = c.group == ShopMenuType::MiningEnd ? "10" : silver ? "800" : "80";
             eng::ui::Label* title = Dialog()->SelectView().GetTopLabel();
             EXPECT_EQ(LabelText(title),
                       Qel::ShopTexts::Format(c.title, Text(silver ? TextID::ID_SILVER_NAME
                                                                   : TextID::ID_GOLD_NAME),
-                                             silver ? "800" : "80", c.num02))
+                                             price, c.num02))
                 << static_cast<int>(c.group);
             EXPECT_FLOAT_EQ(title->Owner().LocalPosition().y, c.height);
             eng::ui::Sprite* coin = Dialog()->SelectView().GetTopSprite();
@@ -297,7 +299,8 @@ TEST_F(ShopPanelTest, WhatCannotBeBoughtNowIsAMessageWithOK) {
         {ShopMenuType::BoxSizeUp, "3", "99", "100", TextID::ID_SHOP_DIALOG_BOTTOM_CHECK_LABEL},
         {ShopMenuType::MiningSizeUp, "4", "5", "5", TextID::ID_SHOP_ERROR_MININGSIZE},
         {ShopMenuType::RewardUp, "5", "", "", TextID::ID_SHOP_ERROR_EFFECT},
-        {ShopMenuType::MiningEnd, "6", "", "", TextID::ID_SHOP_ERROR_EFFECT},
+        // A running shortening does not stop a completion, which ends digs at once.
+        {ShopMenuType::MiningEnd, "6", "", "", TextID::ID_SHOP_DIALOG_BOTTOM_CHECK_LABEL},
     };
     for (const auto& c : cases) {
         Quote q = PriceQuote("10", "0");
@@ -547,6 +550,59 @@ protected:
     }
     int Sent(Kind kind) { return h.SentCount(kind); }
 };
+
+// The home's completion ends every digging slot at the price the server quoted for the
+// longest of them (5 here, the list says 40): the dialog says that price and what it ends,
+// offers Yes with just enough stones and the shortage with one fewer, and sends the price it
+// showed. Quoted at nothing, no slot digs: the shop says so instead of offering Yes.
+TEST_F(ShopPagesTest, TheHomesCompletionIsOfferedCheckedAndSentAtItsQuotedPrice) {
+    const std::string list = R"({"list":[{"itemid":"6","itemtype":"6","gold":"40","silver":"0",)"
+                             R"("effectnum":"1","effecttime":"30"}]})";
+    const struct {
+        const char* quoted;
+        int gold;
+        bool yes, message;
+    } cases[] = {{"5", 4, false, false}, {"0", 100, false, true}, {"5", 5, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.quoted) + " with " + std::to_string(c.gold));
+        SetStones(c.gold, 0);
+        h.Answer(Kind::ShopBuy, R"({"priceinfo":{"pricekind":"0","gold":")" + std::string(c.quoted) +
+                                    R"(","silver":"0"},"effectnum":"1","effecttime":"30"})");
+        ASSERT_TRUE(OpenPage(ShopMenuType::MiningEnd, list));
+        ASSERT_TRUE(Until([&] { return List()->GetItemNum() == 1 && !List()->IsListDownload(); },
+                          "the quoted list"));
+        List()->Row(0)->OnClick();
+        ASSERT_TRUE(Until([&] { return Shop()->GetPanel() == ShopPanelManager::PanelType::Dialog &&
+                                       Shop()->GetState() == ShopPanelManager::State::Wait; },
+                          "the dialog"));
+        EXPECT_EQ(MessageShown(), c.message);
+        if (c.message) EXPECT_EQ(Message(), Qel::ShopDialog::kNothingDigs);
+        EXPECT_EQ(Dialog()->IsButtonShown(ShopDialogBtnType::Yes), c.yes);
+        // Short of gold, the home's shop says so and leaves by the header's Back.
+        if (!c.yes && !c.message) EXPECT_EQ(Notice(), Text(TextID::ID_SHOP_ERROR_GOLD));
+        if (!c.message)
+            EXPECT_EQ(LabelText(Dialog()->SelectView().GetTopLabel()),
+                      Qel::ShopTexts::Format(TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_All_TOP_LABEL,
+                                             Text(TextID::ID_GOLD_NAME), c.quoted));
+        if (c.yes) {
+            const int sent = Sent(Kind::ShopBuy);
+            h.Answer(Kind::ShopBuy, R"({"playerinfo":{"gold":"0","freegold":"0","paygold":"0"}})");
+            h.Answer(Kind::ShopData, list);
+            Dialog()->SetSelectButtonType(ShopDialogBtnType::Yes);
+            ASSERT_TRUE(Until([&] { return Sent(Kind::ShopBuy) == sent + 1; }, "the purchase"));
+            const std::string body = h.LastSent(Kind::ShopBuy)->Json();
+            EXPECT_NE(body.find(R"("gold":"5","silver":"0","buykind":"1","gridid":"0")"),
+                      std::string::npos)
+                << body;
+            ASSERT_TRUE(Until([&] { return Dialog()->GetShopDialogType() == ShopDialogType::Message &&
+                                           !Shop()->IsDownload(); },
+                              "the success text"));
+            continue;  // the last case: its OK leaves for the dig
+        }
+        Root()->MenuInfo()->SetSelectButton(Qel::MenuButtonType::Home);
+        ASSERT_TRUE(Until([&] { return Waiting(MainMenu::MenuType::Mine); }, "mine"));
+    }
+}
 
 TEST_F(ShopPagesTest, APageWithoutItsItemShowsWhyAndAsksNoQuote) {
     const struct {

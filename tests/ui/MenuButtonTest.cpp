@@ -229,6 +229,36 @@ TEST_F(MenuButtonTest, AButtonItsScreenDisabledStaysDisabledAcrossLockAndUnlock)
     EXPECT_FALSE(MaskShown(*b));
 }
 
+// A message box that swaps its buttons while the error dialog holds them (a retried request
+// answered under it): the one it shows takes touch once the hold lets go, unmasked, and the
+// one it hid neither takes touch nor wears a mask, before or after.
+TEST_F(MenuButtonTest, ButtonsShownOrHiddenUnderTheSwitchAreSoWhenItLetsGo) {
+    MenuButton* shown = MakeButton("Shown", -200, 0);
+    MenuButton* hidden = MakeButton("Hidden", 200, 0);
+    shown->Init();
+    hidden->Init();
+    shown->setEnable(false);
+    eng::InputGate::Hold dialog =
+        eng::InputGate::Take(eng::InputGate::kErrorDialog, eng::InputGate::kMenuButtons);
+    h.Step();
+    EXPECT_FALSE(MaskShown(*shown)) << "nothing to grey on a hidden button";
+    EXPECT_TRUE(MaskShown(*hidden));
+    shown->setEnable(true);
+    hidden->setEnable(false);
+    h.Step();
+    EXPECT_FALSE(shown->IsEnableTouch());
+    EXPECT_TRUE(MaskShown(*shown));
+    EXPECT_FALSE(MaskShown(*hidden));
+    dialog.Release();
+    h.Step();
+    EXPECT_TRUE(shown->IsEnableTouch());
+    EXPECT_FALSE(MaskShown(*shown));
+    EXPECT_FALSE(hidden->IsEnableTouch());
+    EXPECT_FALSE(MaskShown(*hidden));
+    ASSERT_TRUE(h.Tap("UI Root/Shown"));
+    EXPECT_TRUE(shown->IsSelect());
+}
+
 TEST_F(MenuButtonTest, BadgesShowCappedOrWarningTextsAndHideAtZero) {
     eng::GameObject* go = Place("Prefab/UI/Badge");
     auto* badge = go->GetComponent<Qel::BadgeClass>();

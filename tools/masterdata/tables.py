@@ -251,6 +251,11 @@ ERROR_CODES = [
     ["0375", "発掘の枠がいっぱいです。", "|0|0|1|"],
     # The account transfer's refusals: an unknown, used or wrongly guarded code, an expired
     # one, a wrong password.
+    # The local server's refusals of a login, a stage and a battle report: each keeps the
+    # player where they are (Close reloads the scene at most).
+    ["1001", "アカウントが見つかりません。\\nタイトルからやり直してください。", "|0|0|1|"],
+    ["2002", "このステージは今は選べません。", "|0|0|1|"],
+    ["2003", "この戦闘の結果は受け付けられませんでした。", "|0|0|1|"],
     ["3001", "引き継ぎコードまたはパスワードが正しくありません。\\n入力内容を確認してください。", "|0|0|1|"],
     ["3002", "引き継ぎコードの有効期限が切れています。\\n引き継ぎ元で発行し直してください。", "|0|0|1|"],
     ["3003", "パスワードが正しくありません。", "|0|0|1|"],
@@ -262,6 +267,9 @@ ERROR_CODES = [
     ["8007", "日付が変わりました。", "|1|"],
     ["9000", "ただいまメンテナンス中です。", "|1|0|0|0|0|1|"],
     ["9900", "データの読み込みに失敗しました。\\nタイトルに戻ります。", "|1|1|"],
+    # Any request the server refuses without a code of its own (already received, not sold
+    # now, a malformed or stale request): nothing was changed, so the player stays.
+    ["9999", "この操作は受け付けられませんでした。", "|0|0|1|"],
 ]
 # The screens' own texts take the codes 0160 to 0172 (not 0167 and 0169); the table carries
 # the ones a server answer can also bring.
