@@ -13,9 +13,12 @@
 namespace eng {
 
 namespace {
+// Never destroyed. A normal end tears the objects down with Reset; a process ended by exit()
+// (a lost display ends it so) leaves them as they are, since their destructors would run
+// against the statics that the exit handlers have already ended.
 std::unique_ptr<Engine>& Instance() {
-    static std::unique_ptr<Engine> instance;
-    return instance;
+    static auto* instance = new std::unique_ptr<Engine>;
+    return *instance;
 }
 }  // namespace
 

@@ -137,6 +137,9 @@ void EventMainPanel::EndDungeonEventListApiCallback(const DungeonEventListAnswer
     if (GlobalVariable* global = GlobalVariable::Instance())
         global->SetLoginUserInfo(answer->playerinfo);
     if (answer->IsBoxFull()) {
+        // Both answers of the question leave the scene, so a remembered selection can never
+        // reach its stage list: forget it, or the scene would stay covered waiting for it.
+        if (IsLoading()) Entity()->ClearEventSelectData();
         if (EventScene* scene = _scene.Get()) scene->DisplayBoxDialog();
         return;
     }

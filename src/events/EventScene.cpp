@@ -81,8 +81,10 @@ eng::Routine EventScene::WaitRoutine() {
         return _isLoadAllEnd && (!panel || !panel->IsLoading());
     }};
     HideLoadIcon();
+    uncovering_ = true;
     const GlobalVariable* global = GlobalVariable::Instance();
-    if (global && global->GetLoginUserInfo() && global->GetLoginUserInfo()->IsBoxFull())
+    if (boxQuestionPending_ ||
+        (global && global->GetLoginUserInfo() && global->GetLoginUserInfo()->IsBoxFull()))
         DisplayBoxDialog();
     auto ref = eng::Ref<EventScene>(this);
     if (FadeTask* fade = _fadeTask.Get())
@@ -114,6 +116,13 @@ void EventScene::DisplayPickBuyDialog() {
 }
 
 void EventScene::DisplayBoxDialog() {
+    // The message box lies below the fade's cover: asked while the screen is still covered
+    // (a resumed selection's listing), it would open unseen, so it waits for the cover.
+    if (!uncovering_) {
+        boxQuestionPending_ = true;
+        return;
+    }
+    boxQuestionPending_ = false;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
     if (DialogBoxManager* box = _dialogBoxManager.Get())
         box->InitErrorMessage(std::string(kBoxFullQuestion), 0, "");

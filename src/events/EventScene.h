@@ -85,6 +85,10 @@ private:
     bool _isDisplayDialog = false;
     bool _isPickDialog = false;
     bool _isOpened = false;
+    // Set once the wait has ended and the cover starts to lift; a box-full question asked
+    // before then is held in boxQuestionPending_ and asked at that moment.
+    bool uncovering_ = false;
+    bool boxQuestionPending_ = false;
     std::string _nextScene;
     bool detoured_ = false;
     int pickDialogOpens_ = 0;

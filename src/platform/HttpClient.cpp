@@ -28,10 +28,11 @@ struct HttpTransfer {
 struct HttpCore;
 
 namespace {
-// Every live client's transfers, so one wait can cover them all (main thread only).
+// Every live client's transfers, so one wait can cover them all (main thread only). Never
+// destroyed: a client owned by a static made before it ends after it in the exit handlers.
 std::vector<HttpCore*>& LiveCores() {
-    static std::vector<HttpCore*> cores;
-    return cores;
+    static auto* cores = new std::vector<HttpCore*>;
+    return *cores;
 }
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The event scene against the local game server, entered from the world map's event island,
 // walked by taps through the dungeon, stage and party views: the dungeon list and the
 // party list the server received, the hierarchy start after the re-send of a kept
-// report, the start data stored, and the wipe to the battle's introduction; Back from the
+// report, the start data stored, and the wipe to the battle's introduction; the way back
+// from a battle, and the box-full question when that battle filled the box; Back from the
 // list returns to the world map.
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@
 #include "stage_select/Dungeon.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
+#include "ui/DialogBoxManager.h"
+#include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/QelButton.h"
 
@@ -182,6 +185,29 @@ TEST_F(EventFlowTest, AfterTheBattleTheSceneReturnsCoveredToTheStageListWithItsN
                            ->GetServerStageItem(1, 1);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetHiScore(), 4321);
+}
+
+TEST_F(EventFlowTest, ABoxFilledInTheBattleIsAskedAboutOnTheUncoveredScreenOnTheWayBack) {
+    StubScenes({"MainMenu"});
+    ASSERT_TRUE(ReachEventList());
+    // The battle filled the box: the server now holds no more than the box has.
+    server->Control("POST", "account", {{"state", {{"maxbox", "1"}}}});
+    Qel::Domain::Core::GlobalData::Instance().EventEntity()->SetEventSelectData(102, 5, 1);
+    server->Control("POST", "requests/clear");
+    ASSERT_TRUE(h.LoadScene(EventScene::kSceneName));
+    ASSERT_TRUE(Await([&] { return Scene() && Scene()->IsOpened(); }, "uncovered"));
+    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_event_list"}));
+    EXPECT_EQ(Qel::Domain::Core::GlobalData::Instance().EventEntity()->SelectEventId, -1);
+    EXPECT_TRUE(Qel::FadeTask::Instance()->isShow());
+    auto* box = Scene()->MessageBox();
+    ASSERT_TRUE(Await([&] { return box->GetState() == Qel::DialogBoxManager::State::Wait; },
+                      "the box-full question"));
+    EXPECT_EQ(box->GetBtnType(), Qel::DialogBoxManager::BtnType::YesNo);
+    // Yes by a plain touch: to the shop's box-size page.
+    h.TapAt(h.ScreenPointOf(box->YesButton()->Owner()));
+    ASSERT_TRUE(Await([&] { return eng::Scenes::ActiveName() == "MainMenu"; }, "the home"));
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispMenuMode(), Qel::DispMenuMode::Shop);
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispShopMenu(), 4);
 }
 
 TEST_F(EventFlowTest, TheWorldMapsIslandAndTheHomeShowTheGuerrillaWindow) {

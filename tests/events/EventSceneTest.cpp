@@ -494,6 +494,58 @@ TEST_F(EventSceneTest, ARememberedSelectionResumesWhileTheScreenStaysCovered) {
         "eventStageClear_" + Qel::GlobalVariable::Instance()->GetServerPID() + "_102--1"));
 }
 
+// The box filled up in the battle that left the selection: the listing refuses the way back,
+// so the question must show once the cover is gone and its answer must leave the scene.
+TEST_F(EventSceneTest, AFullBoxFoundWhileResumingIsAskedAboveTheLiftedCover) {
+    struct Case {
+        const char* what;
+        const char* answer;
+        bool yes;
+        Qel::DispMenuMode mode;
+    };
+    const Case cases[] = {
+        {"only the listing says full", R"({"boxfull":"1","dungeonlist":[]})", true,
+         Qel::DispMenuMode::Shop},
+        {"the player's info says full too",
+         R"({"boxfull":"1","dungeonlist":[],"playerinfo":{"boxfull":"1","axe":"10"}})", false,
+         Qel::DispMenuMode::MaouRoomBox},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Events().SetEventSelectData(102, 5, 2);
+        h.Answer(Kind::DungeonEventList, c.answer);
+        const std::string layout = LayoutWithStandIn();
+        ASSERT_TRUE(h.BuildScene(
+            [layout] { eng::Layouts::InstantiateText(layout, "Event with stand-in views"); },
+            EventScene::kSceneName));
+        ASSERT_TRUE(h.StepUntilWithAnswers([&] { return Root()->IsOpened(); }, "opened", 300));
+        EXPECT_EQ(Events().SelectEventId, -1);
+        EXPECT_TRUE(Views()->calls.empty());
+        EXPECT_FALSE(Panel()->TouchHeld());
+        auto* box = Root()->MessageBox();
+        ASSERT_TRUE(
+            h.StepUntil([&] { return box->GetState() == Qel::DialogBoxManager::State::Wait; }, 120,
+                        "question up"));
+        EXPECT_EQ(box->GetBtnType(), Qel::DialogBoxManager::BtnType::YesNo);
+        auto* fade = Qel::FadeTask::Instance();
+        ASSERT_NE(fade, nullptr);
+        EXPECT_TRUE(fade->isShow());
+        // Seen: the button's face, not the cover's black.
+        eng::GameObject& button = (c.yes ? box->YesButton() : box->NoButton())->Owner();
+        FrameCapture shot(h);
+        ASSERT_TRUE(shot.Capture());
+        const eng::Color seen = shot.At(h.ScreenPointOf(button));
+        EXPECT_GT(seen.r + seen.g + seen.b, 0.3f);
+        // Answered by a plain touch where the button shows.
+        h.TapAt(h.ScreenPointOf(button));
+        ASSERT_TRUE(h.StepUntil([&] { return !Root()->NextScene().empty(); }, 120, "leaving"));
+        EXPECT_EQ(Root()->NextScene(), "MainMenu");
+        ASSERT_TRUE(h.StepUntil(
+            [&] { return Qel::GlobalVariable::Instance()->GetDispMenuMode() == c.mode; }, 60,
+            "home mode"));
+    }
+}
+
 TEST_F(EventSceneTest, ARememberedEventThatCannotBeEnteredIsForgottenAndTheListShown) {
     struct Case {
         const char* what;

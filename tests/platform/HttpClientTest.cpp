@@ -3,6 +3,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+
 #include "LocalHttpServer.h"
 #include "platform/HttpClient.h"
 
@@ -162,6 +167,45 @@ TEST(HttpClientTlsTest, CertificateMustVerify) {
     auto wrongHost = trusting.Get("https://localhost:" + std::to_string(server.port()) + "/hello");
     ASSERT_TRUE(test::Finish(trusting, *wrongHost));
     EXPECT_FALSE(wrongHost->Result().error.empty());
+}
+
+// The exit handlers end statics in the reverse order of their making. The engine holds the
+// request layer's client in a static made before that client, so when the process ends
+// through exit() (a lost display ends it so) the client is destroyed after every static the
+// HTTP layer made on its first use, with its transfer still out. Each case runs in a fresh
+// process, so no earlier test has made those statics first.
+TEST(HttpClientExitTest, AClientOutlivingTheExitHandlersEndsCleanlyWithItsRequestOut) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls ? "https, the request received" : "http, the connection unanswered");
+        EXPECT_EXIT(
+            {
+                static std::unique_ptr<HttpClient> owner;  // as the engine's static
+                static test::TempDir dir;
+                static std::atomic<bool> received{false};
+                static SilentListener silent;
+                // Never destroyed: its thread is held in the handler until the process ends.
+                static auto* server = new test::LocalHttpServer(tls ? &dir : nullptr);
+                std::string url = "http://127.0.0.1:" + std::to_string(silent.port()) + "/";
+                HttpOptions options;
+                if (tls) {
+                    server->server().Get("/held", [](const httplib::Request&, httplib::Response&) {
+                        received = true;
+                        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+                    });
+                    if (!server->Start()) std::_Exit(3);
+                    url = server->Url("/held", "https");
+                    options.caFile = server->certFile();
+                }
+                owner = std::make_unique<HttpClient>(options);
+                static std::shared_ptr<HttpRequest> request = owner->Get(url);
+                for (int i = 0; i < 500 && tls && !received; ++i) owner->Poll(10);
+                owner->Poll(10);
+                if (request->IsDone() || (tls && !received)) std::_Exit(4);
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 }  // namespace
