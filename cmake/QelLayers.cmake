@@ -22,17 +22,27 @@ function(qel_layer name)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
 
-# qel_tests(folder DEPS target... [EXCLUDE subfolder...])
+# qel_tests(folder [folder...] [AS id] DEPS target... [EXCLUDE subfolder...])
 # tests/<folder>/**/*.cpp form one executable per label: files ending in _itest.cpp are
-# integration tests, _guitest.cpp GUI tests, the rest unit tests.
+# integration tests, _guitest.cpp GUI tests, the rest unit tests. Several folders that test one
+# target share its executables (each one more link of that target), named test_<id> and so on;
+# id defaults to the first folder with / as _.
 function(qel_tests folder)
-  cmake_parse_arguments(T "" "" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
-  # Subfolders that are test folders of their own layers.
-  foreach(sub IN LISTS T_EXCLUDE)
-    list(FILTER all EXCLUDE REGEX "/${folder}/${sub}/")
+  cmake_parse_arguments(T "" "AS" "DEPS;EXCLUDE" ${ARGN})
+  set(all "")
+  foreach(dir IN LISTS folder T_UNPARSED_ARGUMENTS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp")
+    # Subfolders that are test folders of their own layers.
+    foreach(sub IN LISTS T_EXCLUDE)
+      list(FILTER found EXCLUDE REGEX "/${dir}/${sub}/")
+    endforeach()
+    list(APPEND all ${found})
   endforeach()
-  string(REPLACE "/" "_" id "${folder}")
+  if(T_AS)
+    set(id "${T_AS}")
+  else()
+    string(REPLACE "/" "_" id "${folder}")
+  endif()
   set(unit "")
   set(integ "")
   set(gui "")

@@ -52,7 +52,7 @@ void SetHomeEntry(DispMenuMode mode, int shopPage) {
 std::string Cleaned(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
     for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
+        text.replace(at, 2, 1, '\n');
     return text;
 }
 

@@ -144,7 +144,7 @@ void CapsuleGroup::Capsule::SetTexture(int stars, CapsuleTexture state) {
 
 void CapsuleGroup::Bind(eng::GameObject* group) {
     for (int i = 0; i < kCapsules; ++i) {
-        char path[16];
+        char path[20];  // room for any int, so the name is never cut
         std::snprintf(path, sizeof path, "Capsule%02d", i);
         _capsules[static_cast<size_t>(i)].texture = ComponentAt<eng::ui::TextureWidget>(group, path);
     }

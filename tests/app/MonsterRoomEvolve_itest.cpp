@@ -106,7 +106,9 @@ TEST_F(MonsterRoomEvolveTest, TheSampleMonsterEvolvesThroughThePanelConfirmation
     const nlohmann::json after = server->Control("GET", "account")["state"];
     EXPECT_EQ(CellSeqs(*Box()), ServerSeqs(after));
     for (const auto& e : after["box"])
-        if (e["boxseq"] == seq) EXPECT_EQ(e["id"], std::to_string(destination));
+        if (e["boxseq"] == seq) {
+            EXPECT_EQ(e["id"], std::to_string(destination));
+        }
 }
 
 TEST_F(MonsterRoomEvolveTest, APartyPushedPastItsCostIsNamedAndNothingChanges) {

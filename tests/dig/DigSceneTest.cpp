@@ -88,8 +88,8 @@ struct SlotRow {
     int rewardup = 0;
     int64_t shorteningEndSeconds = 0;
     int64_t rewardupEndSeconds = 0;
-    std::string shorteningName;
-    std::string rewardupName;
+    std::string shorteningName = "";
+    std::string rewardupName = "";
 };
 
 class DigSceneTest : public ::testing::Test {

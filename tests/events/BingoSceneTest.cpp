@@ -216,9 +216,12 @@ TEST_F(BingoSceneTest, FooterLeavesWithTheHomesModeSetAsTheOtherScenesDo) {
         ASSERT_TRUE(h.StepUntil([&] { return StandInView::FadeTask()->isHide(); }, 60, "faded"));
         h.Step(1);
         EXPECT_EQ(global->GetDispMenuMode(), row.mode);
-        if (row.mode != DispMenuMode::Present) EXPECT_EQ(global->GetDispShopMenu(), 0);
-        if (row.scene == "WorldMapNew")
+        if (row.mode != DispMenuMode::Present) {
+            EXPECT_EQ(global->GetDispShopMenu(), 0);
+        }
+        if (row.scene == "WorldMapNew") {
             EXPECT_EQ(global->GetDispDungeonMenuMode(), Qel::DispDungeonMenuMode::Top);
+        }
     }
 }
 

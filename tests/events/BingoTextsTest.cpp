@@ -69,7 +69,9 @@ TEST_F(BingoTextsTest, PlaceholdersAndKeywords) {
         if (std::string(row.text).find("#STAGE_NAME#") != std::string::npos)
             got = got.substr(0, std::string(row.expected).size());
         EXPECT_EQ(got, row.expected);
-        if (row.logLine) EXPECT_TRUE(h.Log().Contains(row.logLine)) << h.Log().Joined();
+        if (row.logLine) {
+            EXPECT_TRUE(h.Log().Contains(row.logLine)) << h.Log().Joined();
+        }
     }
 }
 

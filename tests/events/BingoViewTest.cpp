@@ -251,7 +251,9 @@ TEST_F(BingoViewTest, SquaresShowTheirStateAndAPlainOneForAMissingRecord) {
         ASSERT_NE(square, nullptr);
         EXPECT_EQ(square->IsChecked(), row.checked);
         EXPECT_EQ(square->IsGaugeShown(), row.gauge);
-        if (row.gauge) EXPECT_NEAR(square->GaugeValue(), row.bar, 1e-5f);
+        if (row.gauge) {
+            EXPECT_NEAR(square->GaugeValue(), row.bar, 1e-5f);
+        }
     }
     // Drawn: the check mark's green on square 2, none on square 4; the gauge's fill.
     FrameCapture shot(h);
@@ -411,8 +413,10 @@ TEST_F(BingoViewTest, ReachScreensAndAnUpdateWithoutRewards) {
         EXPECT_EQ(screenSeen, row.screen);
         EXPECT_FALSE(dialogSeen) << "no rewards, no dialog";
         EXPECT_EQ(Group()->ReachClip(), row.clip);
-        if (row.screen)
-            EXPECT_EQ(h.Find(Parent() + "/Reach/Num")->GetComponent<eng::ui::Label>()->Text(), row.label);
+        if (row.screen) {
+            EXPECT_EQ(h.Find(Parent() + "/Reach/Num")->GetComponent<eng::ui::Label>()->Text(),
+                      row.label);
+        }
         for (int no : row.reachSquares) EXPECT_TRUE(Shown(1, no, "ReachAnim")) << no;
         EXPECT_FALSE(Shown(1, 5, "ReachAnim"));
         const auto sentAfter = h.SentPaths();

@@ -59,8 +59,8 @@ TEST(GoldStoneGachaRoutes, FlourishesRevealsAndCapsuleNamesByStars) {
         {4, 0, true, Param::Chance01Open, false, State::Chance01Wait, State::Chance01Open},
         {5, 29, true, Param::Chance02Open, false, State::Chance02Wait, State::Chance02Open},
         {5, 30, true, Param::Chance01Open, true, State::Chance01Wait, State::Chance02Open},
-        {3, 0, false},
-        {6, 0, false},
+        {3, 0, false, {}, false, {}, {}},
+        {6, 0, false, {}, false, {}, {}},
     };
     for (const auto& c : chances) {
         SCOPED_TRACE(std::to_string(c.stars) + " stars, roll " + std::to_string(c.roll));

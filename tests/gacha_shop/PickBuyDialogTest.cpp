@@ -153,9 +153,12 @@ TEST_F(PickBuyDialogTest, ShortAtOneStoneLessShowsTheNoticeAndCloseWhichTheBackK
         EXPECT_EQ(Shown(dialog->BuyCheckNo()), !c.isShort);
         EXPECT_EQ(Shown(dialog->BuyCheckClose()), c.isShort);
         EXPECT_EQ(Text(dialog->NoticeLabel()), c.isShort ? Qel::Screen::Text(c.notice) : "");
-        if (c.isShort)
-            EXPECT_EQ(Text(dialog->BuyCheckClose()->Owner().Find("Label")->GetComponent<eng::ui::Label>()),
-                      Qel::Screen::Text(TextID::ID_ERROR_CLOSE));
+        if (c.isShort) {
+            EXPECT_EQ(
+                Text(
+                    dialog->BuyCheckClose()->Owner().Find("Label")->GetComponent<eng::ui::Label>()),
+                Qel::Screen::Text(TextID::ID_ERROR_CLOSE));
+        }
         // The back key presses Close when short, No otherwise: both lead back.
         h.PressBack();
         ASSERT_TRUE(Until([&] { return dialog->GetState() == State::Wait && !dialog->IsPanelFading(); },

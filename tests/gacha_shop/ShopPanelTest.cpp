@@ -441,9 +441,13 @@ TEST_F(ShopPanelTest, LevelUpShowsTheNextLevelBelowTheTopAndAMessageAtIt) {
         EXPECT_EQ(LabelText(Dialog()->LevelLabel(true, 1)), top ? "--" : "6");
         EXPECT_EQ(LabelText(Dialog()->LevelLabel(true, 3)), top ? "--" : "20");
         EXPECT_EQ(Dialog()->LevelSprite(true)->Owner().ActiveSelf(), !top);
-        if (!top) EXPECT_EQ(Dialog()->LevelSprite(true)->SpriteName(), "pickel_05");
+        if (!top) {
+            EXPECT_EQ(Dialog()->LevelSprite(true)->SpriteName(), "pickel_05");
+        }
         EXPECT_EQ(MessageShown(), top);
-        if (top) EXPECT_EQ(Message(), Text(TextID::ID_SHOP_ERROR_LEVELMAX));
+        if (top) {
+            EXPECT_EQ(Message(), Text(TextID::ID_SHOP_ERROR_LEVELMAX));
+        }
         EXPECT_EQ(Dialog()->IsButtonShown(ShopDialogBtnType::Yes), !top);
     }
     SetStones(119, 0);

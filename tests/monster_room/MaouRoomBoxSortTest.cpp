@@ -279,7 +279,7 @@ TEST_F(BoxSortTest, AFilterPutsTheShownEntriesFirstAndEveryCellTakesItsPosition)
         eng::GameObject* cell = entries_[i]->GetItemObj();
         EXPECT_EQ(cells_[i], cell);
         EXPECT_EQ(ordered_[i].Get(), cell);
-        char name[4];
+        char name[24];  // room for any size_t
         std::snprintf(name, sizeof name, "%03zu", i);
         EXPECT_EQ(cell->Name(), name);
         auto* recorder = cell->GetComponent<Recorder>();

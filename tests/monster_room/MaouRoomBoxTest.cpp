@@ -105,7 +105,9 @@ TEST_P(MaouRoomBoxCellTable, AnswersMakeWholeRowsOfCellsWithBarsCountAndBoxFullB
     const auto& cells = Box().MitigationList();
     ASSERT_EQ(cells.size(), static_cast<size_t>(c.cells));
     for (int i = c.entries; i < c.cells; ++i) EXPECT_TRUE(DisabledLook(*cells[i])) << i;
-    if (c.entries) EXPECT_FALSE(DisabledLook(*cells[0]));
+    if (c.entries) {
+        EXPECT_FALSE(DisabledLook(*cells[0]));
+    }
     EXPECT_EQ(MaouRoom::BoxNum, c.num);
     EXPECT_EQ(MaouRoom::BoxLimit, c.max);
 }
@@ -223,7 +225,9 @@ TEST_F(MaouRoomBoxTest, CullingWaitsForFortyUnitsAndTouchesOnlyRowsThatFlip) {
         int changed = 0;
         for (size_t r = 0; r < after.size(); ++r) changed += after[r] != before[r];
         EXPECT_EQ(flipped, changed);
-        if (moved > 40.f) EXPECT_GT(flipped, 0);
+        if (moved > 40.f) {
+            EXPECT_GT(flipped, 0);
+        }
         before = after;
     }
     for (size_t i = 0; i < cells.size(); ++i)
@@ -294,11 +298,14 @@ TEST_F(MaouRoomBoxTest, ShownCellsDrawTheirRanksStarsAndAHeroNone) {
             ASSERT_TRUE(last);
             EXPECT_TRUE(isStar(*last));
         }
-        if (stars < 5)
+        if (stars < 5) {
             EXPECT_FALSE(
                 model.GetItemObj()->Find(fmt::format("StarGrid/Star{}", stars))->ActiveSelf());
+        }
         const auto face = shot.AtObject(cell + "/StarGrid/Star0");
-        if (stars == 0 && face) EXPECT_FALSE(isStar(*face));
+        if (stars == 0 && face) {
+            EXPECT_FALSE(isStar(*face));
+        }
     }
 }
 

@@ -260,7 +260,10 @@ TEST(ParameterBinding, ACardWithMissingWidgetsIsFilledWithoutThem) {
     MaouRoomParameter sheet;
     sheet.StartInitialize(panel);
     ItemObjects& before = sheet.CompareObject(Compare::Befor);
-    MaouRoomParameter::SetItemObjects(before, before, Data{.cost = 3, .skilllevel = 2}, false, 1);
+    Data data;
+    data.cost = 3;
+    data.skilllevel = 2;
+    MaouRoomParameter::SetItemObjects(before, before, data, false, 1);
     EXPECT_EQ(before.cost->Text(), "3");
     EXPECT_FALSE(before.name);
     // A sheet without faces switches nothing and fails nowhere.

@@ -121,8 +121,9 @@ TEST_F(MaouRoomPhaseTest, CloseFadesTheMenuListInAndEndsInNone) {
         Frame();
         ++frames;
         // No touch reaches the room while its fades run.
-        if (manager->MenuListPanel()->Alpha() < 1.f)
+        if (manager->MenuListPanel()->Alpha() < 1.f) {
             EXPECT_FALSE(eng::InputGate::IsOpen(eng::InputGate::kEvents));
+        }
     }
     // 15 animation frames of 30 ms, stepped by display frames of a thirtieth of a second.
     EXPECT_NEAR(frames * kFrameMs, 15 * 30.f, kFrameMs);

@@ -18,7 +18,7 @@ qel_layer(high DIRS src/high              DEPS low)
 """
 TESTS_CMAKE = """
 target_link_libraries(qel_testsupport PUBLIC low GTest::gtest)
-qel_tests(low  DEPS low)
+qel_tests(low lowtoo AS low_all DEPS low)
 qel_tests(high DEPS high)
 """
 BENCH_CMAKE = """
@@ -49,6 +49,7 @@ CLEAN = {
     "src/high/C.h": '#include "A.h"  // not ours: resolves nowhere\n',
     "tests/low/ATest.cpp": '#include "low/A.h"\n#include "support/Fixture.h"\n',
     "tests/low/support/Fixture.cpp": "",
+    "tests/lowtoo/BTest.cpp": '#include "low/A.h"\n',
     "tests/high/C_itest.cpp": '#include "high/C.h"\n',
 }
 
@@ -80,6 +81,9 @@ class CheckLayersTest(unittest.TestCase):
              "other/D.h belongs to no layer"),
             ("cycle", {"CMakeLists.txt": CMAKE.replace("DEPS fmt::fmt", "DEPS high")},
              "layer cycle"),
+            ("second folder of a shared test program reaches past its target",
+             {"tests/lowtoo/BTest.cpp": '#include "high/C.h"\n'},
+             "tests/lowtoo includes high/C.h of high"),
             ("test file named another way", {"tests/low/A_test.cpp": ""}, "test files are named"),
             ("angle-bracket include the wrong way", {"src/low/A.h": "#include <high/C.h>\n"},
              "low includes high/C.h of high"),

@@ -38,8 +38,9 @@ std::optional<Request::Gacha::GachaDrawApiRequest> SpecialGachaListClass::MakeDr
     if (drawCount == 1) price = GetGold1();
     if (drawCount == 10) price = GetGold10();
     if (!price || *price < 0) return std::nullopt;
-    return Request::Gacha::GachaDrawApiRequest{gachaid, gachakind, std::to_string(drawCount),
-                                               std::to_string(*price), "0"};
+    // The sender gives the draw its key.
+    return Request::Gacha::GachaDrawApiRequest{
+        gachaid, gachakind, std::to_string(drawCount), std::to_string(*price), "0", {}};
 }
 
 }  // namespace Qel::API::Response::Gacha

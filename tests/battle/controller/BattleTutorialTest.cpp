@@ -463,7 +463,9 @@ TEST_P(ShippedScript, ReachesItsLastStepFollowingItsGuides) {
     EXPECT_TRUE(log.Contains(last)) << "script " << id << " stopped short in state " << main.State()
                                     << ", result phase " << main.GetResult()->GetPhase();
     EXPECT_FALSE(TutorialProgressManager::Instance().IsExistData());
-    if (id == 3) EXPECT_GT(main.MonsterNum(), 0u) << "the guided dig united nothing";
+    if (id == 3) {
+        EXPECT_GT(main.MonsterNum(), 0u) << "the guided dig united nothing";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ShippedScript, ::testing::Values(3, 5, 11, 15));

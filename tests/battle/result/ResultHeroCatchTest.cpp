@@ -216,7 +216,9 @@ TEST_P(ChestLayoutTest, ChestsArePlacedAndDressedByTheirCountColourAndStars) {
         eng::GameObject& star = At(chest + "/Star/Item0" + std::to_string(s));
         const bool lit = s < static_cast<int>(c.starX.size());
         EXPECT_EQ(star.ActiveSelf(), lit) << "star " << s;
-        if (lit) EXPECT_FLOAT_EQ(star.LocalPosition().x, c.starX[static_cast<size_t>(s)]);
+        if (lit) {
+            EXPECT_FLOAT_EQ(star.LocalPosition().x, c.starX[static_cast<size_t>(s)]);
+        }
     }
 }
 

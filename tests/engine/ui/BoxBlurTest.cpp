@@ -76,8 +76,9 @@ TEST(BoxBlur, TheKeptLayerMatchesAFreshBlurFrameAfterFrame) {
         for (size_t i = 0; i < got.size(); ++i)
             ASSERT_EQ(+got[i], +(i % pitch < w * 4u ? want[i] : px[i]))
                 << "frame " << f << ", row " << i / pitch << ", byte " << i % pitch;
-        if (c.w == 0 && f > 0 && frames[f - 1].radius == c.radius)
+        if (c.w == 0 && f > 0 && frames[f - 1].radius == c.radius) {
             EXPECT_EQ(layer.LastBlurredPixels(), 0) << "frame " << f << " changed nothing";
+        }
     }
     // A change in one corner blurs again only the pixels within reach of it.
     px[0] = static_cast<uint8_t>(px[0] + 1);
