@@ -580,14 +580,19 @@ TEST_F(ShopPagesTest, TheHomesCompletionIsOfferedCheckedAndSentAtItsQuotedPrice)
                                        Shop()->GetState() == ShopPanelManager::State::Wait; },
                           "the dialog"));
         EXPECT_EQ(MessageShown(), c.message);
-        if (c.message) EXPECT_EQ(Message(), Qel::ShopDialog::kNothingDigs);
+        if (c.message) {
+            EXPECT_EQ(Message(), Qel::ShopDialog::kNothingDigs);
+        }
         EXPECT_EQ(Dialog()->IsButtonShown(ShopDialogBtnType::Yes), c.yes);
         // Short of gold, the home's shop says so and leaves by the header's Back.
-        if (!c.yes && !c.message) EXPECT_EQ(Notice(), Text(TextID::ID_SHOP_ERROR_GOLD));
-        if (!c.message)
+        if (!c.yes && !c.message) {
+            EXPECT_EQ(Notice(), Text(TextID::ID_SHOP_ERROR_GOLD));
+        }
+        if (!c.message) {
             EXPECT_EQ(LabelText(Dialog()->SelectView().GetTopLabel()),
                       Qel::ShopTexts::Format(TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_All_TOP_LABEL,
                                              Text(TextID::ID_GOLD_NAME), c.quoted));
+        }
         if (c.yes) {
             const int sent = Sent(Kind::ShopBuy);
             h.Answer(Kind::ShopBuy, R"({"playerinfo":{"gold":"0","freegold":"0","paygold":"0"}})");
