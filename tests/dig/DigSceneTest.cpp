@@ -1219,6 +1219,21 @@ TEST_F(DigShopTest, EachCompletionIsOfferedCheckedAndPostedAtWhatTheServerCharge
     }
 }
 
+// No on the completion question backs out with the cancel sound and buys nothing.
+TEST_F(DigShopTest, NoOnTheQuestionCancelsWithTheCancelSound) {
+    Open({{.status = 1, .endSeconds = 3000}}, -1, CompletionShop());
+    SetStones(100, 2000);
+    ASSERT_TRUE(OpenList(0));
+    Choose(0);
+    ASSERT_TRUE(OnPanel(Qel::ShopPanelManager::PanelType::Dialog, "the dialog"));
+    ASSERT_TRUE(Dialog()->IsButtonShown(Qel::ShopDialogBtnType::No));
+    sounds.clear();
+    Dialog()->SetSelectButtonType(Qel::ShopDialogBtnType::No);
+    ASSERT_TRUE(OnPanel(Qel::ShopPanelManager::PanelType::ItemList, "back on the list"));
+    EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(Qel::SE_PUZZLE::SE_MENU_CANCEL)});
+    EXPECT_EQ(h.LastSent(Kind::ShopBuy), std::nullopt);
+}
+
 TEST_F(DigShopTest, BackOnTheQuestionIsNoAndAShortageOffersOnlyClose) {
     Open({{.status = 1, .endSeconds = 3000}}, -1, CompletionShop());
     SetStones(2, 0);
