@@ -138,6 +138,8 @@ void DigMain::Process(float elapsedMs) {
                 _currentPhase = MainPhase::Tutorial;
                 break;
             }
+            // Footer taps during a start clip are dropped, not kept for its end.
+            if (page && IsDigItemPlaingAnimation()) page->ResetFooterSelection();
             UpdateSlots();
             break;
         }
@@ -250,6 +252,7 @@ void DigMain::SetDigData(int gridId, int64_t endDate, const std::string& rank, i
         slot->UpdateDigData(DigMainData::ColorType::Dig, BinaryDateTime::FromBinary(endDate), rank,
                             grade, skill, skillHero ? 1 : 0, &heroIds);
         slot->SetEffects(effects);
+        slot->SetAnimation();
     }
     _currentPhase = MainPhase::Wait;
 }
@@ -266,6 +269,18 @@ TimeSpan DigMain::LongestDigTimeSpan() const {
             slot && slot->GetColorType() == DigMainData::ColorType::Dig)
             longest.millis = std::max(longest.millis, slot->RemainingTime().millis);
     return longest;
+}
+
+void DigMain::DigItemAnimation() {
+    for (int i = 0; i < _slots.Size(); ++i)
+        if (DigMainData* slot = _slots.At(i)) slot->RestartAnimation();
+}
+
+bool DigMain::IsDigItemPlaingAnimation() const {
+    if (_isPlayingAnimation) return true;
+    for (int i = 0; i < _slots.Size(); ++i)
+        if (const DigMainData* slot = _slots.At(i); slot && slot->IsPlayingAnimation()) return true;
+    return false;
 }
 
 // --- Other slot actions ---

@@ -61,8 +61,10 @@ public:
     // The longest time left of the digging slots, which prices a completion of all of them
     // as the server charges it; zero when none digs.
     TimeSpan LongestDigTimeSpan() const;
-    void DigItemAnimation() {}
-    bool IsDigItemPlaingAnimation() const { return _isPlayingAnimation; }
+    // Replays the start clip of each slot whose dig is new, stops the others'.
+    void DigItemAnimation();
+    // A slot's start clip runs: slot buttons and the footer wait for it.
+    bool IsDigItemPlaingAnimation() const;
     bool IsFadeEnd() const;
     bool CheckPhase(MainPhase phase) const { return _currentPhase == phase; }
 

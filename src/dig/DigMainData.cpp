@@ -12,6 +12,7 @@
 #include "domain/images/HeroLoadTexture.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/ui/ClipPlayer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -34,6 +35,20 @@ constexpr const char* kSendTeamCaption = "チームを送る";
 constexpr const char* kRentCaption = "レンタルする";
 
 using DigShared::TutorialEnded;
+
+// The start of a dig: the party springs in, then the countdown and its items appear.
+eng::ui::AnimationClip StartClip() {
+    eng::ui::AnimationClip clip;
+    clip.name = DigMainData::kStartClip;
+    clip.length = 1.2f;
+    clip.tracks = {
+        {"Right/DigObject", "active", {{0.f, {1.f}}}},
+        {"Right/DigObject/Heros", "scale", {{0.f, {0.4f, 0.4f}}, {0.35f, {1.15f, 1.15f}}, {0.5f, {1.f, 1.f}}}},
+        {"Center/DigObject", "active", {{0.f, {0.f}}, {0.6f, {1.f}}}},
+        {"Center/DigObject", "scale", {{0.6f, {1.2f, 1.2f}}, {0.8f, {1.f, 1.f}}}},
+    };
+    return clip;
+}
 
 eng::Color Scaled(eng::Color c, float f) {
     return {c.r * f, c.g * f, c.b * f, c.a};
@@ -270,6 +285,12 @@ void DigMainData::Initialize(DigMain* page, const Record& record, int expandInde
     _gridID = gridId;
     _expandIndex = expandIndex;
     _itemData.Setup(Part("Center/DigObject/Items"), LabelAt("Center/DigObject/Timer"));
+    eng::ui::ClipPlayer* player = Owner().GetComponent<eng::ui::ClipPlayer>();
+    if (!player) player = Owner().AddComponent<eng::ui::ClipPlayer>();
+    if (!player->Find(kStartClip)) player->AddClip(StartClip());
+    player->Stop();
+    _isStartAnimation = false;
+    _itemDataInvisible = false;
     InitMainDigEndAtOnce(_itemData.Button(ItemData::PanelType::Shortening), page, gridId);
     _titleCall = 0;
     _isInitialized = true;
@@ -311,7 +332,55 @@ void DigMainData::Initialize(DigMain* page, const Record& record, int expandInde
 }
 
 void DigMainData::SetEffects(DigEffects effects) {
+    _effects = effects;
     _itemData.Initialize(_page.Get(), effects, _gridID);
+}
+
+eng::ui::ClipPlayer* DigMainData::StartPlayer() const {
+    return Owner().GetComponent<eng::ui::ClipPlayer>();
+}
+
+bool DigMainData::IsPlayingAnimation() const {
+    const eng::ui::ClipPlayer* player = StartPlayer();
+    return player && player->IsPlaying(kStartClip) && Owner().ActiveInHierarchy();
+}
+
+void DigMainData::SetAnimation() {
+    eng::ui::ClipPlayer* player = StartPlayer();
+    if (!player || _colorType != ColorType::Dig) return;
+    Show("Center/DigObject", false);
+    Show("Right/DigObject", false);
+    for (int n = 0; n < kHeroPlaces; ++n)
+        Show(fmt::format("Right/DigObject/Heros/{}/SkillEffect", n).c_str(), _skillHeroIndex != 0);
+    _itemData.InvisiblePanel();
+    _isStartAnimation = true;
+    _itemDataInvisible = true;
+    player->Play(kStartClip);
+}
+
+void DigMainData::RestartAnimation() {
+    if (_isStartAnimation && _colorType == ColorType::Dig) {
+        SetAnimation();
+        return;
+    }
+    if (eng::ui::ClipPlayer* player = StartPlayer(); player && player->IsPlaying(kStartClip))
+        player->Stop();
+    if (_itemDataInvisible) EndStartAnimation();
+}
+
+void DigMainData::EndStartAnimation() {
+    if (eng::ui::ClipPlayer* player = StartPlayer()) player->Stop();
+    _isStartAnimation = false;
+    _itemDataInvisible = false;
+    // A clip cut short leaves the slot as its end would have.
+    Show("Center/DigObject", _colorType == ColorType::Dig);
+    Show("Right/DigObject", _colorType == ColorType::Dig || _colorType == ColorType::End);
+    for (const char* path : {"Center/DigObject", "Right/DigObject/Heros"})
+        if (eng::GameObject* obj = Part(path)) obj->SetLocalScale(eng::Vec3::One());
+    // The skill glow belongs to the start alone.
+    for (int n = 0; n < kHeroPlaces; ++n)
+        Show(fmt::format("Right/DigObject/Heros/{}/SkillEffect", n).c_str(), false);
+    if (_colorType == ColorType::Dig) _itemData.Initialize(_page.Get(), _effects, _gridID);
 }
 
 TimeSpan DigMainData::RemainingTime() const {
@@ -323,6 +392,10 @@ TimeSpan DigMainData::RemainingTime() const {
 void DigMainData::UpdateDigData(ColorType type, std::optional<BinaryDateTime> endDate,
                                 const std::string& rank, int grade, const std::string& skill,
                                 int skillHero, const std::vector<int>* heroIds) {
+    if (type != ColorType::Dig && (_isStartAnimation || _itemDataInvisible)) {
+        _colorType = type;
+        EndStartAnimation();
+    }
     TimeSpan remaining{};
     if (type == ColorType::Dig) {
         if (endDate) _digEndTime = *endDate;
@@ -365,6 +438,8 @@ void DigMainData::UpdateDigData(ColorType type, std::optional<BinaryDateTime> en
         case ColorType::End:
             SetLabel("Center/Status", "");
             InitMainDigFinish(FinishButton(), _page.Get(), _gridID);
+            // The toolkit button would tint its face white, under the white caption.
+            if (GachaMainButton* finish = FinishButton()) finish->SetEnabled(true);
             // Without a hero list the party, rank and skill already shown stay.
             if (heroIds) {
                 HideHeroes();
@@ -412,11 +487,22 @@ void DigMainData::ShowHeroes(const std::vector<int>& heroIds, bool async) {
         auto* texture = place->GetComponent<eng::ui::TextureWidget>();
         eng::GameObject* white = place->Find("SkillEffect/WhiteHero");
         auto* whiteTexture = white ? white->GetComponent<eng::ui::TextureWidget>() : nullptr;
-        if (eng::GameObject* effect = place->Find("SkillEffect"))
-            effect->SetActive(_skillHeroIndex != 0);
+        if (eng::GameObject* effect = place->Find("SkillEffect")) effect->SetActive(false);
         if (async) {
-            images.LoadTextureAsync(heroIds_[n], texture, false, nullptr);
-            if (whiteTexture) images.LoadTextureAsync(heroIds_[n], whiteTexture, false, nullptr);
+            // A loaded picture takes its own size: it is fitted back to its place.
+            auto fitted = [](eng::ui::TextureWidget* widget) -> Domain::Core::TextureCallback {
+                if (!widget) return nullptr;
+                return [ref = eng::Ref<eng::ui::TextureWidget>(widget), w = widget->width,
+                        h = widget->height](const Domain::Core::TexturePtr&) {
+                    if (eng::ui::TextureWidget* t = ref.Get()) {
+                        t->width = w;
+                        t->height = h;
+                    }
+                };
+            };
+            images.LoadTextureAsync(heroIds_[n], texture, false, fitted(texture));
+            if (whiteTexture)
+                images.LoadTextureAsync(heroIds_[n], whiteTexture, false, fitted(whiteTexture));
         } else if (auto image = images.LoadTexture(heroIds_[n])) {
             if (texture) texture->SetTexture(image);
             if (whiteTexture) whiteTexture->SetTexture(image);
@@ -465,6 +551,11 @@ void DigMainData::Process() {
     if (_colorType != ColorType::Dig) {
         UpdateRentalTime();
         return;
+    }
+    if (_itemDataInvisible) {
+        if (eng::ui::ClipPlayer* player = StartPlayer(); player && player->IsPlaying(kStartClip))
+            return;
+        EndStartAnimation();
     }
     _itemData.Process();
     _updateTimeSpan = RemainingTime();

@@ -20,6 +20,7 @@ class GameObject;
 }
 namespace eng::ui {
 class Button;
+class ClipPlayer;
 class Label;
 class Sprite;
 class TextureWidget;
@@ -117,7 +118,14 @@ public:
     int ExpandIndex() const { return _expandIndex; }
     ColorType GetColorType() const { return _colorType; }
     bool IsRental() const { return _isRental; }
-    bool IsPlayingAnimation() const { return false; }
+    // The start clip of a dig just registered: it runs while the slot shows.
+    bool IsPlayingAnimation() const;
+    // Starts the clip of a dig just registered (its party, skill glow and items held back).
+    void SetAnimation();
+    // Plays the start clip afresh while its dig is new, else stops it.
+    void RestartAnimation();
+    bool IsStartAnimation() const { return _isStartAnimation; }
+    static constexpr const char* kStartClip = "SlotStart";
     const std::vector<int>& HeroIds() const { return heroIds_; }
     // The hover tint the right part takes (the toolkit's button has no hover state).
     eng::Color RightButtonHoverColor() const { return _rightButtonHoverColor; }
@@ -143,6 +151,8 @@ private:
     void ApplyColors();
     void UpdateRentalTime();
     void ShowTimer(const std::string& text, int64_t seconds);
+    eng::ui::ClipPlayer* StartPlayer() const;
+    void EndStartAnimation();
 
     eng::Ref<DigMain> _page;
     int _gridID = 1;
@@ -155,6 +165,9 @@ private:
     TimeSpan _updateTimeSpan{};
     bool _isUseShortningItem = false;
     int _skillHeroIndex = 0;
+    bool _isStartAnimation = false;
+    bool _itemDataInvisible = false;
+    DigEffects _effects{};
     bool _isInitialized = false;
     int _titleCall = 0;
     std::vector<int> heroIds_;

@@ -177,6 +177,7 @@ void DigSelectPage::InitCards() {
         v.bottom = ComponentAt<eng::ui::Sprite>(card, "BGB");
         v.skill = ComponentAt<eng::ui::Label>(card, "Data/Skill");
         v.name = ComponentAt<eng::ui::Label>(card, "Data/Name");
+        v.rarity = ComponentAt<eng::ui::Label>(card, "Data/Name/Rarity");
         v.type = ComponentAt<eng::ui::Label>(card, "Data/Type/Value");
         v.level = ComponentAt<eng::ui::Label>(card, "Data/Level/Value");
         v.image = ComponentAt<eng::ui::TextureWidget>(card, "Data/Image");
@@ -624,6 +625,7 @@ void DigSelectPage::ShowCard(int position, const DigSelect::Entry* entry) {
     ShowCardColors(position, entry != nullptr);
     if (entry) {
         SetText(v.name, entry->GetName());
+        SetText(v.rarity, entry->GetRankText());
         SetText(v.level, std::to_string(entry->GetLv()));
         if (eng::ui::TextureWidget* image = v.image.Get())
             image->SetTexture(

@@ -124,7 +124,7 @@ private:
     struct CardView {
         eng::Ref<eng::GameObject> object, plus, data, darkMask;
         eng::Ref<eng::ui::Sprite> top, bottom;
-        eng::Ref<eng::ui::Label> skill, name, type, level;
+        eng::Ref<eng::ui::Label> skill, name, rarity, type, level;
         eng::Ref<eng::ui::TextureWidget> image;
     };
 

@@ -33,6 +33,7 @@ public:
     bool HasMainPage() const override { return false; }
     bool AsksQuotes() const override { return false; }
     bool BackIsOkOnMessage() const override { return true; }
+    SE_PUZZLE NoSound() const override { return SE_PUZZLE::SE_MENU_CANCEL; }
     void LeaveFromList() override { BackToSlots(); }
     void OnListFrame() override {
         if (MenuInfoManager* header = header_.Get()) header->ChengeMenuButtonOffOtherBack();

@@ -145,9 +145,10 @@ void GachaAnimSteps::Closing() {
 
 void GachaAnimSteps::Step(const Frame& f) {
     if (state_ == State::Wait) {
+        // The footer closes as OK does: prizes the box could not take are told first.
         if (f.footerClose) {
             sounds_.push_back(kSeMenuOk);
-            state_ = State::FadeOut;
+            Closing();
             return;
         }
         if (entries_.size() > 1) {

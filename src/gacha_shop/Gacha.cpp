@@ -334,7 +334,8 @@ void Gacha::FadeOutToDungeon() {
 }
 
 void Gacha::FadeOutToPresent() {
-    StartLeaving(EndType::GotoPresent, SE_PUZZLE::SE_MENU_OK);
+    // The home opens on what the exit names; left alone it would open on the mine.
+    FadeOut(EndType::GotoPresent, DispMenuMode::Present, true);
 }
 
 void Gacha::UpdateEnd() {

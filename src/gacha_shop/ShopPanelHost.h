@@ -6,6 +6,7 @@
 #include <string>
 
 #include "api/messages/ShopMessages.h"
+#include "core/sound/SePuzzle.h"
 
 namespace Qel {
 
@@ -20,6 +21,9 @@ public:
     virtual bool AsksQuotes() const { return true; }
     // The header's Back on a message dialog counts as its OK.
     virtual bool BackIsOkOnMessage() const { return false; }
+    // The sound a question's No makes: the home's shop answers it as a choice, the dig's
+    // as a cancel.
+    virtual SE_PUZZLE NoSound() const { return SE_PUZZLE::SE_MENU_OK; }
     // Back on the item list when there is no main page: the scene leaves the shop.
     virtual void LeaveFromList() {}
     // Each frame the item list is shown.

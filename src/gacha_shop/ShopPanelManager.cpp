@@ -615,6 +615,10 @@ void ShopPanelManager::UpdateDialog() {
             _ChengePanel(m_eDialogPrevPanel);
             break;
         case ShopDialogBtnType::No:
+            dialog->ResetSelect();
+            _ChengePanel(m_eDialogPrevPanel);
+            PlaySe(host_->NoSound());
+            break;
         case ShopDialogBtnType::Close:
             dialog->ResetSelect();
             _ChengePanel(m_eDialogPrevPanel);

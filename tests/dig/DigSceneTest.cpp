@@ -29,6 +29,8 @@
 #include "dig/buttons/GachaMainButton.h"
 #include "domain/ItemKindUtility.h"
 #include "domain/images/EventLoadTexture.h"
+#include "domain/images/HeroLoadTexture.h"
+#include "engine/ui/Texture.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -757,6 +759,87 @@ TEST_F(DigSceneTest, AFrameShowsEachSlotStateInItsColours) {
     EXPECT_FALSE(h.IsActive(fmt::format("{}0/Center/DigObject", kSlots)));
 }
 
+// The collect button of an ended slot reads as a button: its face in the button colour, its
+// caption drawn over it, and the party's pictures fitted to their places once loaded.
+TEST_F(DigSceneTest, AnEndedSlotDrawsItsCollectButtonAndFitsItsPartyToTheirPlaces) {
+    // Pictures larger than their places, at hand as the loader keeps them.
+    auto& images = Qel::Domain::Hero::HeroLoadTexture::Instance();
+    std::vector<std::shared_ptr<eng::Texture>> pictures;
+    for (int id : {1, 2}) {
+        pictures.push_back(eng::Texture::Solid(120, 160, eng::Color::FromBytes(200, 40, 40)));
+        images.EntryCacheTexture(fmt::format("{:06d}.png", images.GetTextureId(id)), pictures.back());
+    }
+    Open({{.status = 2, .endSeconds = -5}});
+    h.Step(5);
+    const std::string finish = fmt::format("{}0/Center/EndObject/FinishButton", kSlots);
+    ASSERT_TRUE(h.IsActive(finish));
+    EXPECT_EQ(SlotText(0, "Center/EndObject/FinishButton/Fix"), "報酬を受け取る");
+    FrameCapture frame(h);
+    ASSERT_TRUE(frame.Capture());
+    const eng::Vec2 centre = *h.ScreenPointOf(finish);
+    // The face beside the caption, at the button's right end.
+    const eng::Color face = frame.At(centre + eng::Vec2{115, 0});
+    EXPECT_TRUE(Near(face, 60, 185, 145, 12)) << Rgb(face);
+    // Across the caption some pixels are the caption's, apart from the face.
+    int caption = 0;
+    for (float x = -80; x <= 80; x += 1)
+        for (float y = -8; y <= 8; y += 4)
+            caption += Differs(frame.At(centre + eng::Vec2{x, y}), face, 120);
+    EXPECT_GT(caption, 20) << "the caption is drawn apart from its face";
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        for (const char* part : {"", "/SkillEffect/WhiteHero"}) {
+            const std::string path = fmt::format("{}0/Right/DigObject/Heros/{}{}", kSlots, n, part);
+            eng::GameObject* place = h.Find(path);
+            ASSERT_NE(place, nullptr) << path;
+            const auto* picture = place->GetComponent<eng::ui::TextureWidget>();
+            EXPECT_NE(picture->GetTexture(), nullptr) << path;
+            EXPECT_EQ(picture->width, 44.f) << path;
+            EXPECT_EQ(picture->height, 44.f) << path;
+        }
+        EXPECT_FALSE(h.IsActive(fmt::format("{}0/Right/DigObject/Heros/{}/SkillEffect", kSlots, n)))
+            << "the skill glow belongs to a dig's start";
+    }
+}
+
+// A dig registered on a slot starts with its clip: the party and its skill glow first, the
+// countdown and items after; the slot buttons and the footer wait for it, and what it held
+// back shows once it has played.
+TEST_F(DigSceneTest, ANewDigPlaysItsStartClipAndHoldsTheSlotsAndTheFooterMeanwhile) {
+    Open({{}, {.status = 1, .endSeconds = 600}});
+    DigMainData* slot = Slot(0);
+    const std::string base = fmt::format("{}0/", kSlots);
+    const int64_t end = Qel::BinaryDateTime::FromUnixMillis(eng::Device().UtcNowMillis() + 3'600'000, 1)
+                            .ToBinary();
+    Main()->SetDigData(1, end, "A", 4, "採掘の心得", true, {1, 2}, {});
+    h.Step();
+    EXPECT_TRUE(slot->IsPlayingAnimation());
+    EXPECT_TRUE(Main()->IsDigItemPlaingAnimation());
+    EXPECT_TRUE(h.IsActive(base + "Right/DigObject/Heros/0/SkillEffect"));
+    EXPECT_TRUE(h.IsActive(base + "Right/DigObject/Heros/1/SkillEffect"));
+    EXPECT_FALSE(h.IsActive(base + "Center/DigObject")) << "the countdown comes after the party";
+    // Held: the other slot's finish-at-once and the footer do nothing meanwhile.
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Tap(1, "Center/DigObject/Items/Shortening/Button"));
+    Press(Qel::MenuButtonType::Back);
+    h.Step();
+    EXPECT_EQ(root->Page()->CurrentDigPhase(), Phase::Main);
+    EXPECT_EQ(root->GetState(), Dig::State::Waiting);
+    EXPECT_EQ(root->Header()->GetSelectButton(), Qel::MenuButtonType::None)
+        << "a tap during the clip is dropped, not kept for its end";
+    ASSERT_TRUE(h.StepUntil([&] { return !slot->IsPlayingAnimation(); }, 200, "the clip ended"));
+    h.Step(2);
+    EXPECT_TRUE(h.IsActive(base + "Center/DigObject"));
+    EXPECT_TRUE(h.IsActive(base + "Center/DigObject/Timer"));
+    EXPECT_EQ(slot->Items().PanelAlpha(DigMainData::ItemData::PanelType::Shortening), 1.f);
+    EXPECT_FALSE(h.IsActive(base + "Right/DigObject/Heros/0/SkillEffect"));
+    EXPECT_EQ(root->GetState(), Dig::State::Waiting) << "the dropped Back does not act late";
+    EXPECT_EQ(SlotText(0, "Center/DigObject/Rank"), "A");
+    Press(Qel::MenuButtonType::Back);
+    h.Step();
+    EXPECT_EQ(root->GetEndType(), Dig::EndType::GotoMainMenu) << "the footer answers again";
+}
+
 // --- The item panels and the dialog of the items in use ---
 
 using Panel = DigMainData::ItemData::PanelType;
@@ -1134,6 +1217,21 @@ TEST_F(DigShopTest, EachCompletionIsOfferedCheckedAndPostedAtWhatTheServerCharge
         Press(Qel::MenuButtonType::Back);  // the message's OK
         ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 120, "back on the slots"));
     }
+}
+
+// No on the completion question backs out with the cancel sound and buys nothing.
+TEST_F(DigShopTest, NoOnTheQuestionCancelsWithTheCancelSound) {
+    Open({{.status = 1, .endSeconds = 3000}}, -1, CompletionShop());
+    SetStones(100, 2000);
+    ASSERT_TRUE(OpenList(0));
+    Choose(0);
+    ASSERT_TRUE(OnPanel(Qel::ShopPanelManager::PanelType::Dialog, "the dialog"));
+    ASSERT_TRUE(Dialog()->IsButtonShown(Qel::ShopDialogBtnType::No));
+    sounds.clear();
+    Dialog()->SetSelectButtonType(Qel::ShopDialogBtnType::No);
+    ASSERT_TRUE(OnPanel(Qel::ShopPanelManager::PanelType::ItemList, "back on the list"));
+    EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(Qel::SE_PUZZLE::SE_MENU_CANCEL)});
+    EXPECT_EQ(h.LastSent(Kind::ShopBuy), std::nullopt);
 }
 
 TEST_F(DigShopTest, BackOnTheQuestionIsNoAndAShortageOffersOnlyClose) {

@@ -246,6 +246,30 @@ TEST(GachaAnimSteps, AnOverflowIsToldOnceBeforeTheResultCloses) {
     EXPECT_EQ(s.GetState(), State::FadeOut);
 }
 
+// Every way out of a waiting result tells the presents past the box before it closes.
+TEST(GachaAnimSteps, EveryWayOutTellsThePresentsFirst) {
+    const struct {
+        const char* name;
+        int count;
+        Frame close;
+    } cases[] = {{"OK", 2, kOk}, {"footer on several", 2, kFooter},
+                 {"touch", 1, kTouchIdle}, {"footer on one", 1, kFooter}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GachaAnimSteps s;
+        s.Prepare(Entries(c.count), true, false, 0.f);
+        s.Start();
+        s.Step(kSkip);
+        for (int i = 0; i < 8 && s.GetState() != State::Wait; ++i) s.Step(kClipEnded);
+        ASSERT_EQ(s.GetState(), State::Wait);
+        s.Step(c.close);
+        EXPECT_TRUE(s.TakeOverflow());
+        EXPECT_EQ(s.GetState(), State::Wait) << "held for the notice";
+        s.NoticeClosed();
+        EXPECT_EQ(s.GetState(), State::FadeOut);
+    }
+}
+
 TEST(GachaAnimSteps, NothingPaidClosesAtOnceAfterTheNoticeOfPresentsWhenThereAreAny) {
     GachaAnimSteps s;
     s.Prepare({}, false, false, 0.f);

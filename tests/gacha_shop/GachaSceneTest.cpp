@@ -287,6 +287,21 @@ TEST_F(GachaDrawTest, AnOverflowWarnsWithBothCountsAndItsBackgroundCancelsTheDra
     EXPECT_FALSE(h.IsActive(kCheck));
 }
 
+// The overflow warning's way to the presents opens the home on its present box.
+TEST_F(GachaDrawTest, TheOverflowsPresentButtonOpensTheHomeOnThePresentBox) {
+    ASSERT_NO_FATAL_FAILURE(Confirm());
+    Qel::GlobalVariable::Instance()->SetDispMenuMode(Qel::DispMenuMode::Mine, 0);
+    h.Answer(Kind::GachaPresentCheck, R"({"presentBoxCnt":7,"presentBoxOverCnt":3})");
+    ASSERT_TRUE(h.Tap(kCheck + std::string("YesButton")));
+    ASSERT_TRUE(h.StepUntilAnswered());
+    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog && Idle(), 60);
+    ASSERT_TRUE(h.Tap(kDialog + std::string("CheckBody/BtnC")));
+    EXPECT_EQ(root->GetEndType(), Gacha::EndType::GotoPresent);
+    ASSERT_TRUE(h.StepUntilSceneLoaded("MainMenu", 300));
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispMenuMode(), Qel::DispMenuMode::Present);
+    EXPECT_FALSE(h.LastSent(Kind::GachaDraw).has_value());
+}
+
 TEST_F(GachaDrawTest, DrawingAnywayWithOverflowHidesAgainAndCentresOk) {
     ASSERT_NO_FATAL_FAILURE(Confirm());
     h.Answer(Kind::GachaPresentCheck, R"({"presentBoxCnt":0,"presentBoxOverCnt":1})");
