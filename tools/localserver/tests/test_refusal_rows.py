@@ -12,7 +12,7 @@ import unittest
 
 import gameserver
 from gameserver import config
-from gameserver import game
+from gameserver import errors
 
 ROOT = config.REPO_ROOT
 TABLES = [ROOT / "content" / "data" / "CSV" / "error_code.csv",  # built into the client
@@ -20,7 +20,7 @@ TABLES = [ROOT / "content" / "data" / "CSV" / "error_code.csv",  # built into th
 CODE = re.compile(r"^\d{4}$")
 RAISED = re.compile(r"(?:ApiError|Refused)\(\s*[\"'](\d{4})[\"']")
 # Not refusals: success, and the expired session the client answers with a silent login.
-NOT_REFUSALS = {"0000", game.SESSION_EXPIRED}
+NOT_REFUSALS = {"0000", errors.SESSION_EXPIRED}
 CLOSE = 3  # the flags' places: Title 1, Retry 2, Close 3, Store 4, Support 5, HomePage 6, AppEnd 7
 
 
