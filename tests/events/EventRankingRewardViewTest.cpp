@@ -120,8 +120,9 @@ TEST_F(EventRankingRewardViewTest, BandsStackWithTheirBoardsAndTheOwnRankComesFr
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         ASSERT_EQ(h.IsActive(pips + std::to_string(i)), i < 2);
+        const auto* pip = h.Find(pips + std::to_string(i));
         if (i < 2)
-            EXPECT_EQ(h.Find(pips + std::to_string(i))->GetComponent<eng::ui::Sprite>()->SpriteName(),
+            EXPECT_EQ(pip->GetComponent<eng::ui::Sprite>()->SpriteName(),
                       i == 0 ? "evo_on" : "evo_off");
     }
     // Seven normal rewards: boards of five and two.
