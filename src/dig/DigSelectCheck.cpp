@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ConvertClass.h"
 #include "core/savedata/GlobalVariable.h"
 #include "dig/CalculateDigInfo.h"
 #include "domain/DecoEntity.h"
@@ -62,15 +63,23 @@ std::string DigSelectCheck::CutItemName(std::string_view name) {
 
 int DigSelectCheck::GetMatchedRecipeId(const std::vector<int>& heroIds,
                                        const Domain::Recipe::NewRecipeEntity& recipes) {
-    std::optional<Domain::Recipe::NewRecipe> recipe;
-    for (int id : heroIds)
-        if ((recipe = recipes.GetMasterNewRecipeByKeyHero(id))) break;
-    const auto count =
-        std::count_if(heroIds.begin(), heroIds.end(), [](int id) { return id != 0; });
-    if (!recipe || count <= 1) return 0;
-    const auto belonging = std::count_if(heroIds.begin(), heroIds.end(),
-                                         [&](int id) { return recipe->IsRecipeExistHeroId(id); });
-    return belonging == count ? recipe->RecipeId() : 0;
+    // The rule of the main page, so the comment never names a recipe the start does not send.
+    return recipes.GetMatchedRecipeId(heroIds);
+}
+
+DigSelectCheck::Expectation DigSelectCheck::CommentExpectation(
+    const std::vector<int>& placeIds, const DigSelect::EstimateAnswer* estimate,
+    const CalculateDigInfo::Tables& tables) {
+    std::vector<int> heroes;
+    for (int id : placeIds)
+        if (id != 0) heroes.push_back(id);
+    Expectation e{CalculateDigInfo::GetDigRank(heroes, tables),
+                  CalculateDigInfo::GetDigGrade(heroes, tables)};
+    const std::string rank = estimate ? estimate->rank.value_or("") : "";
+    const std::string grade = estimate ? estimate->grade.value_or("") : "";
+    if (!rank.empty()) e.rankId = DigRank::GetRankId(rank);
+    if (int32_t shown = 0; ConvertClass::ParseInt(grade, shown)) e.grade = shown;
+    return e;
 }
 
 void DigSelectCheck::Bind(eng::GameObject* page) {

@@ -13,6 +13,7 @@
 
 #include "api/messages/GachaMessages.h"
 #include "core/DateTime.h"
+#include "dig/CalculateDigInfo.h"
 #include "dig/DigSelect.h"
 #include "engine/Ref.h"
 
@@ -50,10 +51,19 @@ public:
     // An item's name without its suffix in full-width parentheses (a name that starts with
     // one stays whole).
     static std::string CutItemName(std::string_view name);
-    // The recipe of the comment: the first place's key hero's recipe when every filled place
-    // (counted as places, not distinct ids) belongs to it and there are two or more.
+    // The recipe of the comment: the one the team forms (NewRecipeEntity::GetMatchedRecipeId).
     static int GetMatchedRecipeId(const std::vector<int>& heroIds,
                                   const Domain::Recipe::NewRecipeEntity& recipes);
+    // The rank id and grade the demon lord comments on: the ones the page shows (the
+    // server's estimate of the heroes sent), else those of the filled places alone, so an
+    // empty place never turns a shared dig skill's rank into a rarity mean.
+    struct Expectation {
+        int rankId = 0;
+        int grade = 0;
+    };
+    static Expectation CommentExpectation(const std::vector<int>& placeIds,
+                                          const DigSelect::EstimateAnswer* estimate,
+                                          const CalculateDigInfo::Tables& tables);
 
     // Finds the widgets under the page object ("Check", "Dialog" and their children).
     void Bind(eng::GameObject* page);

@@ -60,15 +60,15 @@ int DigSelectMain::GetRecipeExistedHeroNum(const Domain::Recipe::NewRecipe& reci
 
 bool DigSelectMain::CheckNewRecipeMatching() {
     const int hit = GetPlacedHeroCount();
-    std::optional<Domain::Recipe::NewRecipe> recipe;
-    for (const Card& c : _cards)
-        if ((recipe = _recipes.GetMasterNewRecipeByKeyHero(c.heroId))) break;
+    std::vector<int> ids;
+    for (const Card& c : _cards) ids.push_back(c.heroId);
+    const std::optional<Domain::Recipe::NewRecipe> recipe = _recipes.FindRecipeOfTeam(ids);
     if (!recipe) {
         _recipeId = _sendRecipeId = 0;
         return false;
     }
     _recipeId = recipe->RecipeId();
-    if (hit < 2 || hit != GetRecipeExistedHeroNum(*recipe)) {
+    if (_recipes.GetMatchedRecipeId(ids) != _recipeId) {
         _sendRecipeId = 0;
         return false;
     }

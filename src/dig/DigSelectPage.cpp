@@ -537,9 +537,10 @@ void DigSelectPage::InitCheck(const DigSelect::Team& team,
                               const DigSelect::EstimateAnswer* estimate) {
     const std::vector<int> ids = _check.Initialize(team, estimate);
     const auto tables = CalculateDigInfo::Tables::Game();
+    const DigSelectCheck::Expectation shown =
+        DigSelectCheck::CommentExpectation(ids, estimate, tables);
     if (DigPanelManager* page = _page.Get())
-        page->BeginDigExpectationMaouMessage(CalculateDigInfo::GetDigRank(ids, tables),
-                                             CalculateDigInfo::GetDigGrade(ids, tables),
+        page->BeginDigExpectationMaouMessage(shown.rankId, shown.grade,
                                              DigSelectCheck::GetMatchedRecipeId(ids, Recipes()));
 }
 

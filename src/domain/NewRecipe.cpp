@@ -25,7 +25,7 @@ bool NewRecipe::IsCapturedHero(int heroId) const {
 }
 
 bool NewRecipe::IsRecipeExistHeroId(int heroId) const {
-    if (!_master) return false;
+    if (!_master || heroId == 0) return false;
     return heroId == KeyHeroId() || heroId == HeroId1() || heroId == HeroId2() ||
            heroId == HeroId3();
 }

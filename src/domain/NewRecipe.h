@@ -61,6 +61,8 @@ public:
     bool IsRecipeSucceeded() const { return _isRecipeSucceeded == 1; }
     bool IsKeyHero(int heroId) const { return _master && KeyHeroId() == heroId; }
     bool IsCapturedHero(int heroId) const;
+    // The key hero or a partner; 0 (an empty place, or a partner the recipe leaves out)
+    // never belongs.
     bool IsRecipeExistHeroId(int heroId) const;
     // 0 outside 1 to 4 heroes.
     float GetSuccessRate(int heroNum) const;

@@ -42,6 +42,12 @@ public:
         return GetMasterNewRecipe(PreRegisterRecipeId);
     }
     bool IsPreRegisterRecipeHero(int heroId) const;
+    // The recipe of the first hero that is a recipe's key hero (0 for empty places are
+    // skipped), or nothing.
+    std::optional<NewRecipe> FindRecipeOfTeam(const std::vector<int>& heroIds) const;
+    // The id of the recipe the team forms, else 0: at least two heroes, the key hero among
+    // them, every hero belonging to the recipe and none twice. Empty places (0) are no heroes.
+    int GetMatchedRecipeId(const std::vector<int>& heroIds) const;
 
     bool HoldsMasterTable() const { return _masterCsvNewRecipe.IsHeld(); }
 

@@ -21,6 +21,7 @@
 #include "events/MissionDialogs.h"
 #include "events/MissionListPage.h"
 #include "events/MissionPanelManager.h"
+#include "monster_room/common/MonsterEvolveView.h"
 
 namespace Qel::Event {
 
@@ -29,6 +30,8 @@ void RegisterEventComponents() {
     eng::ComponentRegistry::Register<BingoScene>("BingoScene");
     eng::ComponentRegistry::Register<Bingo::BingoMainPanel>("BingoMainPanel");
     Bingo::RegisterBingoViewComponents();
+    // The featured ranking board carries evolution pips.
+    Room::RegisterMonsterRoomCommonComponents();
     eng::ComponentRegistry::Register<EventScene>("EventScene");
     eng::ComponentRegistry::Register<EventMainPanel>("EventMainPanel");
     eng::ComponentRegistry::Register<Select::EventSelectView>("EventSelectView");

@@ -13,6 +13,7 @@
 #include "gacha_shop/ShopItemList.h"
 #include "gacha_shop/ShopMain.h"
 #include "gacha_shop/ShopPanelManager.h"
+#include "monster_room/common/MonsterEvolveView.h"
 
 namespace Qel {
 
@@ -30,6 +31,8 @@ void RegisterGachaShopComponents() {
     eng::ComponentRegistry::Register<ShopItemList>("ShopItemList");
     eng::ComponentRegistry::Register<ShopItem>("ShopItem");
     eng::ComponentRegistry::Register<PickBuyDialog>("PickBuyDialog");
+    // The prize reveal and its slots carry evolution pips.
+    Room::RegisterMonsterRoomCommonComponents();
 }
 
 }  // namespace Qel

@@ -21,6 +21,7 @@
 #include "ui/MonsterStarView.h"
 #include "ui/QelButton.h"
 #include "ui/TutorialManager.h"
+#include "ui/boxcell/BoxCellHooks.h"
 
 namespace Qel {
 
@@ -31,6 +32,17 @@ using Param = GoldStoneGachaAnimParamater;
 using Prize = API::ResponseParam::GetItemListClass;
 
 constexpr int kMonsterKind = 2;
+
+// A monster's pips from its master record; anything else shows none.
+void SetEvolution(UI::BoxEvolveView* pips, bool monster, int id) {
+    if (!pips) return;
+    const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
+    if (monster && monsters)
+        pips->SetData(monsters->GetEvolutionCurrent(id), monsters->GetEvolutionMax(id));
+    else
+        pips->SetData(0, 0);
+    pips->SetActiveGrid();
+}
 constexpr int kHeroChoices = 20;
 
 constexpr const char* kStateNames[] = {
@@ -254,9 +266,10 @@ void GoldStoneGachaAnimManager::Initialize(const Prizes& prizes, bool isBoxOver,
         hero->Owner().SetLocalScale(scale);
     }
 
-    // Stage 2 starts with an empty star row.
+    // Stage 2 starts with an empty star row and no pips.
     eng::GameObject* reveal = Stage(VirtualCamera::VirtualCamera02);
     if (auto* stars = ComponentAt<MonsterStarView>(reveal, "StarGrid")) stars->SetData(0);
+    if (auto* pips = ComponentAt<UI::BoxEvolveView>(reveal, "EvoGrid")) pips->SetData(0, 0);
 
     // Stage 3: one slot per prize, OK and Again by the tutorial and the overflow.
     eng::GameObject* result = Stage(VirtualCamera::VirtualCamera03);
@@ -294,6 +307,7 @@ void GoldStoneGachaAnimManager::SetResultItem(int slot, const Prize& prize) {
         SetActive(&stars->Owner(), monster);
         if (monster) stars->SetData(prize.GetStar());
     }
+    SetEvolution(ComponentAt<UI::BoxEvolveView>(item, "EvoGrid"), monster, prize.GetItemID());
     auto* image = ComponentAt<eng::ui::TextureWidget>(item, "Image");
     SetActive(image ? &image->Owner() : nullptr, monster);
     if (monster && image)
@@ -483,6 +497,7 @@ void GoldStoneGachaAnimManager::SetMonsterData(const Prize& prize) {
     SetActive(Child(stage, "New"), monster && prize.GetNewFlag());
     if (!monster) return;
     if (auto* stars = ComponentAt<MonsterStarView>(stage, "StarGrid")) stars->SetData(prize.GetStar());
+    SetEvolution(ComponentAt<UI::BoxEvolveView>(stage, "EvoGrid"), true, prize.GetItemID());
     const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
     SetText(stage, "NameLabel", monsters ? monsters->GetMonsterName(prize.GetItemID()) : "");
     if (auto* texture = ComponentAt<eng::ui::TextureWidget>(stage, "Monster"))

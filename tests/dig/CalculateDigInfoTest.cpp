@@ -104,22 +104,38 @@ TEST(DigSelectCheck, PlacesTimesAndNames) {
     EXPECT_EQ(DigSelectCheck::CutItemName("ドリル"), "ドリル");
 }
 
-TEST(DigSelectCheck, TheCommentsRecipeCountsPlacesNotDistinctHeroes) {
-    MasterCsvManager::DestroyInstance();
-    // Recipe 30 keys hero 5 with partners 6, 7 and 8; recipe 31 keys 9 with partner 10 and
-    // two places of id 0, which empty places then match.
-    ASSERT_TRUE(MasterCsvManager::Instance().LoadMasterCsvNewRecipe(
-        "header\n30,5,6,7,8,0,0,10,10,10,10,x,x\n31,9,10,0,0,0,0,10,10,10,10,x,x\n"));
-    const Qel::Domain::Recipe::NewRecipeEntity recipes;
+// The demon lord comments on the rank and grade the page shows; with none shown, on those of
+// the filled places alone (empty places would break a shared skill into a rarity mean).
+TEST(DigSelectCheck, TheCommentFollowsTheShownRankAndGrade) {
+    const auto tables = SampleTables();
+    using Estimate = Qel::DigSelect::EstimateAnswer;
+    auto estimate = [](const char* rank, const char* grade) {
+        Estimate e;
+        e.rank = rank;
+        e.grade = grade;
+        return e;
+    };
+    const Estimate shownB2 = estimate("B", "2"), shownE = estimate("E", "x"),
+                   blank = estimate("", "");
     const struct {
-        std::vector<int> ids;
-        int recipe;
-    } cases[] = {{{5, 6, 0, 0}, 30}, {{6, 5, 0, 0}, 30}, {{5, 6, 11, 0}, 0}, {{5, 0, 0, 0}, 0},
-                 {{5, 5, 6, 0}, 30}, {{6, 7, 0, 0}, 0},  {{9, 10, 0, 0}, 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(Qel::DigSelectCheck::GetMatchedRecipeId(c.ids, recipes), c.recipe)
-            << ::testing::PrintToString(c.ids);
-    MasterCsvManager::DestroyInstance();
+        const char* what;
+        std::vector<int> places;
+        const Estimate* estimate;
+        int rank, grade;
+    } cases[] = {
+        // Heroes 1 and 2 share skill 1 (rank 4); their levels sum to 3 (grade 1).
+        {"no estimate, two places empty", {1, 2, 0, 0}, nullptr, 4, 1},
+        {"an empty estimate", {0, 1, 0, 2}, &blank, 4, 1},
+        {"the shown rank and grade", {1, 2, 0, 0}, &shownB2, 3, 2},
+        {"E shown, the grade unreadable", {1, 2, 0, 0}, &shownE, 0, 1},
+        {"skills differ: the rarity mean", {5, 6, 0, 0}, nullptr, 3, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto e = Qel::DigSelectCheck::CommentExpectation(c.places, c.estimate, tables);
+        EXPECT_EQ(e.rankId, c.rank);
+        EXPECT_EQ(e.grade, c.grade);
+    }
 }
 
 }  // namespace

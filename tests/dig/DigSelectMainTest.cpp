@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "dig/DigSelectCheck.h"
 #include "dig/DigSelectMain.h"
+#include "engine/Resources.h"
 #include "domain/NewRecipeEntity.h"
 #include "masterdata/MasterCsvManager.h"
 
@@ -84,6 +86,55 @@ TEST_F(DigSelectMainTest, ARecipeTeamSendsItsIdAndShowsItsRateText) {
     page.UpdateHeroData(nullptr, 0);
     page.UpdateHeroData(nullptr, 2);
     EXPECT_EQ(page.RecipeId(), 0);
+}
+
+// The shipped recipes: 1 keys hero 3 with partner 4, 2 keys 9 with 10 and 12, 3 keys 11
+// with 14 and 15 (their other partners are 0), 4 keys 26 with 16, 18 and 28. An empty card
+// never belongs to a recipe, so a team of fewer than four matches exactly when it holds the
+// key hero, only recipe heroes and none twice; the comment names the same recipe.
+TEST_F(DigSelectMainTest, TheSampleRecipesMatchTheirOwnTeamsExactOrPartialAndNoOutsider) {
+    const auto text = eng::Resources::ReadText("masterdata/recipe.csv");
+    ASSERT_TRUE(text);
+    MasterCsvManager::DestroyInstance();
+    ASSERT_TRUE(MasterCsvManager::Instance().LoadMasterCsvNewRecipe(*text));
+    const struct {
+        const char* what;
+        std::vector<int> team;
+        int recipe;
+    } cases[] = {
+        {"1 exact", {3, 4}, 1},
+        {"1 exact, partner first", {4, 3}, 1},
+        {"1 key hero alone", {3}, 0},
+        {"1 with an outsider in the partner's place", {1, 3}, 0},
+        {"1 exact and an outsider", {3, 4, 1}, 0},
+        {"1 key hero twice", {3, 3}, 0},
+        {"2 exact", {9, 10, 12}, 2},
+        {"2 partial", {9, 12}, 2},
+        {"2 partners without the key", {10, 12}, 0},
+        {"2 exact and an outsider", {9, 10, 12, 1}, 0},
+        {"3 exact", {11, 14, 15}, 3},
+        {"3 partial", {15, 11}, 3},
+        {"3 with an outsider", {11, 2}, 0},
+        {"3 a partner twice", {11, 14, 14}, 0},
+        {"4 exact", {26, 16, 18, 28}, 4},
+        {"4 partial", {16, 26}, 4},
+        {"4 with an outsider", {26, 16, 18, 2}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        page.Initialize();
+        std::vector<Hero> heroes;
+        for (int id : c.team) heroes.push_back(H(id, "火", "採掘"));
+        Fill(heroes);
+        EXPECT_EQ(page.SendRecipeId(), c.recipe);
+        std::vector<int> places = c.team;
+        places.resize(4, 0);
+        EXPECT_EQ(Qel::DigSelectCheck::GetMatchedRecipeId(places, recipes), c.recipe);
+    }
+    // A matched team of two shows the recipe's rate for two heroes on its cards.
+    page.Initialize();
+    Fill({H(3), H(4)});
+    EXPECT_EQ(page.CardAt(2).skillFontSize, DigSelectMain::kSkillTextRecipeFontSize);
 }
 
 TEST_F(DigSelectMainTest, OneToThreePreRegistrationHeroesOpenTheNotice) {

@@ -13,6 +13,7 @@
 #include "domain/GlobalData.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Sprite.h"
 #include "events/EventMainPanel.h"
 #include "events/EventRankingRewardView.h"
 #include "events/EventRankingView.h"
@@ -86,7 +87,7 @@ protected:
 };
 
 constexpr const char* kRewards = R"({"rewards":[
-  {"rewardNo":1,"rankFrom":1,"rankTo":1,"reward":"2_40_1|3_5_10","featuredRewardFlags":"1|0"},
+  {"rewardNo":1,"rankFrom":1,"rankTo":1,"reward":"2_41_1|3_5_10","featuredRewardFlags":"1|0"},
   {"rewardNo":2,"rankFrom":2,"rankTo":10,"reward":"3_1_1|3_2_1|3_3_1|3_4_1|3_5_1|3_6_1|3_7_1",
    "featuredRewardFlags":"0|0|0|0|0|0|0"},
   {"rewardNo":3,"rankFrom":11,"rankTo":99999999,"reward":"3_1_1|3_2_1","featuredRewardFlags":"0"}],
@@ -113,6 +114,17 @@ TEST_F(EventRankingRewardViewTest, BandsStackWithTheirBoardsAndTheOwnRankComesFr
     EXPECT_TRUE(h.IsActive(std::string(kPanel) + "EventRankingRewardView/" + top +
                            "1-1/Grid/FeaturedRewardBoard0/RewardItem"));
     EXPECT_EQ(Label(top + "1-1/Grid/NormalRewardBoard1/Grid/RewardItem0/Num"), "x10");
+    // The featured monster 41, stage 1 of a line whose last stage is 2: one pip of two lit.
+    const std::string pips = std::string(kPanel) + "EventRankingRewardView/" + top +
+                             "1-1/Grid/FeaturedRewardBoard0/Monster/EvoGrid/Evo";
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(h.IsActive(pips + std::to_string(i)), i < 2);
+        const auto* pip = h.Find(pips + std::to_string(i));
+        if (i < 2)
+            EXPECT_EQ(pip->GetComponent<eng::ui::Sprite>()->SpriteName(),
+                      i == 0 ? "evo_on" : "evo_off");
+    }
     // Seven normal rewards: boards of five and two.
     EXPECT_EQ(Rewards()->Board(1)->NormalBoards(), 2);
     const std::string second = std::string(kPanel) + "EventRankingRewardView/" + top + "2-10/Grid/";

@@ -261,6 +261,44 @@ TEST_F(GoldStoneGachaAnimTest, TheHeroComesFromTheGamesGeneratorAndRevealsLabelB
     EXPECT_FALSE(h.IsActive(kPanel + std::string("Camera03/Items/Item02")));
 }
 
+// Each monster's evolution pips on its reveal and in its final slot, from its stage in the
+// monster table (counted from 0): sample monsters 1, 2 and 3 are stages 0 to 2 of one line.
+TEST_F(GoldStoneGachaAnimTest, RevealsAndSlotsShowEachMonstersEvolutionPips) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    using S = std::vector<std::string>;
+    auto pips = [&](const std::string& grid) {
+        S out;
+        for (int i = 0; i < 4; ++i) {
+            const std::string pip = grid + "/Evo" + std::to_string(i);
+            if (h.IsActive(pip))
+                out.push_back(h.Find(pip)->GetComponent<eng::ui::Sprite>()->SpriteName());
+        }
+        return out;
+    };
+    Prize item;
+    item.itemid = "1";
+    item.itemkind = "1";
+    item.itemnum = "5";
+    Start({Monster(1), Monster(2), Monster(3), item});
+    const S byStage[] = {{"evo_off", "evo_off"}, {"evo_on", "evo_off"}, {"evo_on", "evo_on"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QEL_STEP_UNTIL(h, At(State::Rarity01PushWait), 600);
+        EXPECT_EQ(pips(kPanel + std::string("Camera02/EvoGrid")), byStage[i]);
+        h.TapAt({360, 620});
+        QEL_STEP_UNTIL(h, At(State::Rarity01Opening), 60);
+        h.Step(20);
+        h.TapAt({360, 620});
+    }
+    ASSERT_NO_FATAL_FAILURE(PlayToResult());
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const std::string grid = kPanel + std::string("Camera03/Items/Item0") +
+                                 std::to_string(i) + "/EvoGrid";
+        EXPECT_EQ(pips(grid), i < 3 ? byStage[i] : S{});
+    }
+}
+
 TEST_F(GoldStoneGachaAnimTest, MoreThanTenPrizesUseTenCapsulesAndTenSlots) {
     ASSERT_NO_FATAL_FAILURE(Open());
     Start(std::vector<Prize>(12, Monster(2)));

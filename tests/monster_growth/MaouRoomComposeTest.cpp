@@ -12,6 +12,7 @@
 
 #include "api/view/ApiView.h"
 #include "core/CoreHooks.h"
+#include "domain/MonsterUtility.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "monster_growth/MonsterGrowthScreens.h"
@@ -19,6 +20,8 @@
 #include "monster_growth/compose/MaouRoomComposeCheck.h"
 #include "monster_growth/compose/MaouRoomComposeScreen.h"
 #include "monster_room/MaouRoomBoxScreenFixture.h"
+#include "support/FrameCapture.h"
+#include "support/UiProbe.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/TextColor.h"
 
@@ -287,6 +290,52 @@ TEST_F(MaouRoomComposeTest, ThePanelShowsWhatTheBaitsWouldGiveAndWhatTheyCost) {
     Compose().UpdateComposeData();
     EXPECT_FALSE(Compose().Button(Type::Start).btn->IsEnabled());
     EXPECT_EQ(ColorOf(Compose().CostLabel(1)), Qel::TextColor::Shortage());
+}
+
+// The after plate as a player sees it: its level and attack drawn while the baits give
+// experience, gone with no bait or baits worth nothing.
+TEST_F(MaouRoomComposeTest, TheAfterPlateShowsWhatTheBaitsWouldGive) {
+    ASSERT_TRUE(ChooseBase("1"));
+    const auto& after = Compose().Param(1);
+    ASSERT_TRUE(after.level.Get() && after.attack.Get());
+    // Pixels of the label's own colour inside its rectangle, as drawn now (the after plate's
+    // white, or the attack's gain colour).
+    auto inked = [&](eng::ui::Label* label, eng::Color ink) {
+        qeltest::FrameCapture frame(h);
+        EXPECT_TRUE(frame.Capture());
+        const auto rect = qeltest::UiProbe::ScreenRect(label->Owner());
+        if (!rect) return -1;
+        int n = 0;
+        for (float x = rect->x; x < rect->x + rect->w; x += 1)
+            for (float y = rect->y; y < rect->y + rect->h; y += 1)
+                n += !qeltest::Differs(frame.At({x, y}), ink, 24);
+        return n;
+    };
+    ASSERT_TRUE(Pick({}));
+    h.Step();
+    EXPECT_FALSE(after.level->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(after.attack->Owner().ActiveInHierarchy());
+    const eng::Color white{1, 1, 1, 1}, plus = Qel::TextColor::Plus();
+    const int levelHidden = inked(after.level.Get(), white);
+    const int attackHidden = inked(after.attack.Get(), plus);
+
+    // 200 experience takes level 2 to 3; the attack at level 3 is white only when unchanged.
+    ASSERT_TRUE(Pick({"4"}));
+    h.Step();
+    for (eng::ui::Label* l : {after.level.Get(), after.attack.Get()})
+        EXPECT_TRUE(l->Owner().ActiveInHierarchy()) << l->Owner().Name();
+    EXPECT_EQ(Text(after.level.Get()),
+              Qel::TextColor::ColorCodeString(Qel::TextColor::Plus(), "3") + "/5");
+    EXPECT_EQ(Text(after.attack.Get()),
+              std::to_string(Qel::Domain::Monster::MonsterUtility::GetAttack(1, 2, 0)));
+    EXPECT_EQ(ColorOf(after.attack.Get()), plus);
+    EXPECT_GT(inked(after.level.Get(), white), levelHidden) << "the level after is not drawn";
+    EXPECT_GT(inked(after.attack.Get(), plus), attackHidden) << "the attack after is not drawn";
+
+    ASSERT_TRUE(Pick({"7"}));  // worth nothing: the base alone again
+    h.Step();
+    EXPECT_FALSE(after.level->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(after.attack->Owner().ActiveInHierarchy());
 }
 
 TEST_F(MaouRoomComposeTest, RareBaitsAreConfirmedInSlotOrderAboutTheCentre) {

@@ -31,7 +31,8 @@ using I = MaouRoomMonsterAnimInfo;
 
 const eng::Color kWhite{1.f, 1.f, 1.f, 1.f};
 
-// Stage 3 of 4, a line of one stage, and a plain monster.
+// Stages counted from 0: stage 3 of a line whose last stage is 4, a line of one stage, and a
+// plain monster.
 const std::string kMonsters =
     "monsterID,className,typeName,monsterName,blockLv,rarity,evolutionMax,evolutionCurrent,"
     "attribute,attack,activeSkillID,passiveSkillID,cost,plusExp,changePower,fileName,"
@@ -39,7 +40,7 @@ const std::string kMonsters =
     "effectId,no,created,updated\n"
     "1,A,Normal,ニジリ,1,1,2,0,1,40,107,0,3,100,10,A,None,a,a,a,t,1,1,0,1,x,x\n"
     "30,B,Normal,竜三,1,3,4,3,1,90,108,0,3,100,10,B,None,b,b,b,t,1,1,0,2,x,x\n"
-    "31,C,Normal,単独,1,1,1,1,1,50,0,0,3,100,10,C,None,c,c,c,t,1,1,0,3,x,x\n";
+    "31,C,Normal,単独,1,1,0,0,1,50,0,0,3,100,10,C,None,c,c,c,t,1,1,0,3,x,x\n";
 
 class AnimTest : public RoomFixture {
 protected:
@@ -178,18 +179,19 @@ TEST_F(AnimTest, AnEvolutionLaysOutItsStarsAndPlaysNoLevelUp) {
     info.SetAddNew(true);
     ASSERT_NO_FATAL_FAILURE(PlayToWait(MaouRoomAnimType::Evolution, Materials({0})));
     EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_LEVELUP), 0);
-    const float xs[3] = {-100.f, 0.f, 100.f};
-    const char* names[3] = {"evo_on", "evo_on", "evo_off"};
+    // Stage 3 of a line whose last stage is 4: four icons centred, three lit.
+    const float xs[4] = {-150.f, -50.f, 50.f, 150.f};
+    const char* names[4] = {"evo_on", "evo_on", "evo_on", "evo_off"};
     for (int i = 0; i < 4; ++i) {
         const std::string path = "EvolutionAnim/Star/Item0" + std::to_string(i);
         SCOPED_TRACE(path);
-        ASSERT_EQ(Shown(path), i < 3);
-        if (i == 3) continue;
+        ASSERT_TRUE(Shown(path));
         EXPECT_FLOAT_EQ(panel->Find(path)->LocalPosition().x, xs[i]);
         EXPECT_EQ(At<eng::ui::Sprite>(path)->SpriteName(), names[i]);
     }
     EXPECT_TRUE(Shown("EvolutionAnim/Star/ItemEffect"));
-    EXPECT_FLOAT_EQ(panel->Find("EvolutionAnim/Star/ItemEffect")->LocalPosition().x, 0.f);
+    // Over the icon of the evolution just made.
+    EXPECT_FLOAT_EQ(panel->Find("EvolutionAnim/Star/ItemEffect")->LocalPosition().x, 50.f);
     EXPECT_TRUE(Shown("EvolutionAnim/DataWindow/NewObject/NewPanel"));
     EXPECT_EQ(At("EvolutionAnim/DataWindow/Name")->Text(), "竜三");
     anim->SetStateEnd();

@@ -114,7 +114,7 @@ TEST_F(BoxInputTest, TheBoxEntryShowsEveryEntrySortedWithItsButtonOnAndTheBoxBut
         for (const auto& s : pips->_evolveSprites)
             lit += s.Get()->Owner().ActiveSelf() && s.Get()->SpriteName() == "evo_on";
         const int cur = e->GetEvolutionCurrent(), max = e->GetEvolutionMax();
-        EXPECT_EQ(lit, cur >= 1 && max >= 2 ? std::min(cur - 1, 4) : 0);
+        EXPECT_EQ(lit, cur >= 0 && max >= 1 ? std::min({cur, max, 4}) : 0);
     }
     EXPECT_TRUE(Button(0)->ActiveSelf());
     EXPECT_TRUE(Button(1)->ActiveSelf());

@@ -78,19 +78,38 @@ protected:
     MonsterEvolveView* view = nullptr;
 };
 
+// Stages counted from 0 as the monster table stores them: a line of n stages has its last
+// stage n - 1 and one pip per evolution, lit for each made.
 TEST_F(EvolveViewTest, OnePipPerEvolutionLitForEachMade) {
     using S = std::vector<std::string>;
-    struct Case {
+    const std::string on = "evo_on", off = "evo_off";
+    struct Line {
+        int stages;
+        std::vector<S> pipsByStage;  // index: the stage, 0 to stages - 1
+    };
+    const Line lines[] = {
+        {1, {{}}},
+        {3, {{off, off}, {on, off}, {on, on}}},
+        // Longer than the four pips: the last two stages light all there are.
+        {6,
+         {{off, off, off, off},
+          {on, off, off, off},
+          {on, on, off, off},
+          {on, on, on, off},
+          {on, on, on, on},
+          {on, on, on, on}}},
+    };
+    for (const Line& line : lines)
+        for (int stage = 0; stage < line.stages; ++stage) {
+            SCOPED_TRACE(testing::Message() << "stage " << stage << " of " << line.stages);
+            view->SetData(stage, line.stages - 1);
+            EXPECT_EQ(Pips(), line.pipsByStage[static_cast<size_t>(stage)]);
+        }
+    struct Odd {
         int current, max;
         S pips;
     };
-    for (const Case& c : {Case{0, 0, {}}, Case{1, 1, {}}, Case{1, 2, {"evo_off"}},
-                          Case{2, 2, {"evo_on"}}, Case{2, 3, {"evo_on", "evo_off"}},
-                          Case{3, 3, {"evo_on", "evo_on"}},
-                          Case{5, 5, {"evo_on", "evo_on", "evo_on", "evo_on"}},
-                          Case{4, 2, {"evo_on"}},  // a stage above the line's last
-                          Case{7, 7, {"evo_on", "evo_on", "evo_on", "evo_on"}},
-                          Case{2, 7, {"evo_on", "evo_off", "evo_off", "evo_off"}}}) {
+    for (const Odd& c : {Odd{0, 0, {}}, Odd{-1, 2, {}}, Odd{3, 1, {on}}}) {  // above the last
         SCOPED_TRACE(testing::Message() << c.current << "/" << c.max);
         view->SetData(c.current, c.max);
         EXPECT_EQ(Pips(), c.pips);

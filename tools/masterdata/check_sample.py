@@ -227,6 +227,9 @@ class Checker:
                     continue
                 if evo not in self.monsters or evo not in rows:
                     self.fault(w, "route %d evolves into unknown monster %d" % (n + 1, evo))
+                elif mid in self.monsters and int(self.monsters[evo][7]) != int(self.monsters[mid][7]) + 1:
+                    # Stages count from 0 along a line: each evolution is one stage up.
+                    self.fault(w, "route %d target %d is not one stage above its base" % (n + 1, evo))
                 elif int(rows[evo][4]) != mid and int(rows[evo][5]) != mid and n == 0:
                     self.fault(w, "route 1 target %d does not name %d as previous" % (evo, mid))
                 for b in map(int, r[c:c + 5]):

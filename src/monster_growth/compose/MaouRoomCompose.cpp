@@ -425,6 +425,8 @@ void MaouRoomCompose::UpdateComposeData() {
     info.SetEXP(0);
     info.SetMaxEXP(0);
     if (preview_.walked) {
+        // Shown from the before values first, so a value the walk leaves unchanged still reads.
+        SetComposeAfterParam(true);
         UpdateComposeAfterData(preview_);
     } else {
         SetLevel(values.level, values.level);

@@ -31,12 +31,12 @@ void MonsterEvolveView::SetData(int evolveCurrent, int evolveMax) {
     }
     for (auto& s : _evolveSprites)
         if (s.Get()) s.Get()->Owner().SetActive(false);
-    if (evolveCurrent < 1 || evolveMax < 2) return;
-    const int shown = std::min(evolveMax - 1, EVOLVE_OBJECT_NUM);
+    if (evolveCurrent < 0 || evolveMax < 1) return;
+    const int shown = std::min(evolveMax, EVOLVE_OBJECT_NUM);
     for (int k = 0; k < shown; ++k) {
         eng::ui::Sprite* s = _evolveSprites[static_cast<size_t>(k)].Get();
         if (!s) continue;
-        s->SetSpriteName(k < evolveCurrent - 1 ? kOn : kOff);
+        s->SetSpriteName(k < evolveCurrent ? kOn : kOff);
         s->Owner().SetActive(true);
     }
     if (eng::ui::Grid* g = _grid.Get()) g->Reposition();

@@ -25,8 +25,10 @@ public:
     static constexpr const char* kOff = "evo_off";
     static void DescribeProperties(eng::PropertyTable& t);
 
-    // A monster at stage evolveCurrent (1 = not evolved) of a line of evolveMax stages; a
-    // line longer than five stages lights at most the pips there are.
+    // A monster at stage evolveCurrent of a line whose last stage is evolveMax, both counted
+    // from 0 as the monster table stores them (0 = not evolved; a line of three stages has
+    // evolveMax 2 and two pips). A line longer than five stages lights at most the pips
+    // there are.
     void SetData(int evolveCurrent, int evolveMax) override;
     void SetActiveGrid() override;
     void Reposition();

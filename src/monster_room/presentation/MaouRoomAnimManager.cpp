@@ -291,23 +291,23 @@ void MaouRoomAnimManager::SetEvolutionStars() {
     const int id = _maouRoomMonsterAnimInfo->GetMonsterID(MaouRoomMonsterAnimInfo::Next);
     const int current = monsters ? monsters->GetEvolutionCurrent(id) : 0;
     const int max = monsters ? monsters->GetEvolutionMax(id) : 0;
-    if (current < 1 || max < 2) return;
+    // Stages counted from 0 as the monster table stores them: one icon per evolution.
+    if (current < 0 || max < 1) return;
     const bool evolution = _maouRoomAnimType == MaouRoomAnimType::Evolution;
     // A longer line than the sprites allow shows as many as there are.
-    const int shown = std::min(max - 1, EvoIconCountMax);
+    const int shown = std::min(max, EvoIconCountMax);
     for (int i = 0; i < shown; ++i) {
         eng::ui::Sprite* s = o.evoIconSprites[i].Get();
         if (!s) continue;
         eng::GameObject& icon = s->Owner();
         eng::Vec3 p = icon.LocalPosition();
-        p.x = EvoIconIntervalSizeX - 50.f * static_cast<float>(max) +
-              EvoIconIntervalSizeX * static_cast<float>(i);
+        p.x = 50.f - 50.f * static_cast<float>(max) + EvoIconIntervalSizeX * static_cast<float>(i);
         icon.SetLocalPosition(p);
         icon.SetActive(true);
-        s->SetSpriteName(i < current - 1 ? "evo_on" : "evo_off");
+        s->SetSpriteName(i < current ? "evo_on" : "evo_off");
     }
-    if (!evolution || current < 2) return;
-    const int at = std::min(current - 2, shown - 1);
+    if (!evolution || current < 1) return;
+    const int at = std::min(current - 1, shown - 1);
     eng::GameObject* effect = o._evoIconEffectObject.Get();
     eng::ui::Sprite* icon = at >= 0 ? o.evoIconSprites[at].Get() : nullptr;
     if (!effect || !icon) return;
