@@ -121,9 +121,10 @@ TEST_F(EventRankingRewardViewTest, BandsStackWithTheirBoardsAndTheOwnRankComesFr
         SCOPED_TRACE(i);
         ASSERT_EQ(h.IsActive(pips + std::to_string(i)), i < 2);
         const auto* pip = h.Find(pips + std::to_string(i));
-        if (i < 2)
+        if (i < 2) {
             EXPECT_EQ(pip->GetComponent<eng::ui::Sprite>()->SpriteName(),
                       i == 0 ? "evo_on" : "evo_off");
+        }
     }
     // Seven normal rewards: boards of five and two.
     EXPECT_EQ(Rewards()->Board(1)->NormalBoards(), 2);
