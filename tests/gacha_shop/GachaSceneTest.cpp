@@ -471,27 +471,29 @@ TEST_F(GachaSceneTest, FooterRowsAndTheExitTable) {
          "WorldMapNew"},
     };
     // The rates page leaves as the list does; its Back only closes it.
-    for (const bool rates : {false, true})
-    for (const auto& row : rows) {
-        if (rates && row.button == MenuButtonType::Back) continue;
-        SCOPED_TRACE(::testing::Message() << static_cast<int>(row.button) << " rates " << rates);
-        Player(100, 0);
-        Qel::GlobalVariable::Instance()->SetDispMenuMode(DispMenuMode::Gacha, 3);
-        ASSERT_NO_FATAL_FAILURE(Open());
-        if (rates) {
-            ASSERT_TRUE(h.Tap(kGrid + std::string("00/RateButton")));
-            QEL_STEP_UNTIL(h,
-                           root->Panels()->GetCurrentPhase() == Phase::Detail &&
-                               root->Panels()->IsFooterButtonEnabled(),
-                           120);
-            sounds.clear();
+    for (const bool rates : {false, true}) {
+        for (const auto& row : rows) {
+            if (rates && row.button == MenuButtonType::Back) continue;
+            SCOPED_TRACE(::testing::Message()
+                         << static_cast<int>(row.button) << (rates ? " on the rates" : ""));
+            Player(100, 0);
+            Qel::GlobalVariable::Instance()->SetDispMenuMode(DispMenuMode::Gacha, 3);
+            ASSERT_NO_FATAL_FAILURE(Open());
+            if (rates) {
+                ASSERT_TRUE(h.Tap(kGrid + std::string("00/RateButton")));
+                QEL_STEP_UNTIL(h,
+                               root->Panels()->GetCurrentPhase() == Phase::Detail &&
+                                   root->Panels()->IsFooterButtonEnabled(),
+                               120);
+                sounds.clear();
+            }
+            Footer(row.button);
+            EXPECT_EQ(root->GetState(), Gacha::State::FadeOut);
+            EXPECT_EQ(root->GetEndType(), row.end);
+            EXPECT_EQ(sounds, row.sounds);
+            EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispMenuMode(), row.mode);
+            EXPECT_EQ(Gacha::ExitOf(row.end).scene, row.scene);
         }
-        Footer(row.button);
-        EXPECT_EQ(root->GetState(), Gacha::State::FadeOut);
-        EXPECT_EQ(root->GetEndType(), row.end);
-        EXPECT_EQ(sounds, row.sounds);
-        EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispMenuMode(), row.mode);
-        EXPECT_EQ(Gacha::ExitOf(row.end).scene, row.scene);
     }
     // The lottery's own button changes nothing; a missing end loads nothing.
     Player(100, 0);

@@ -637,8 +637,9 @@ TEST_F(ShopPagesTest, AQuotedRowShowsTheQuotesDurationAndNoOnTheQuestionSoundsAs
     std::vector<int> sounds;
     Qel::Screen::SetSePlayer([&](Qel::SE_PUZZLE se) { sounds.push_back(static_cast<int>(se)); });
     Dialog()->SetSelectButtonType(ShopDialogBtnType::No);
-    const bool back = Until([&] { return Shop()->GetPanel() == ShopPanelManager::PanelType::ItemList; },
-                            "back on the list");
+    const bool back = Until(
+        [&] { return Shop()->GetPanel() == ShopPanelManager::PanelType::ItemList; },
+        "back on the list");
     Qel::Screen::SetSePlayer(nullptr);
     ASSERT_TRUE(back);
     EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(Qel::SE_PUZZLE::SE_MENU_OK)});
