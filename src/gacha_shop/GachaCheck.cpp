@@ -4,6 +4,7 @@
 #include "core/notifications/AttributionManager.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
+#include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "gacha_shop/GachaPanelManager.h"
@@ -120,12 +121,32 @@ void GachaCheck::EndApiGachaDraw(const DrawReply& reply) {
     _gachaCheckPhase = GachaCheckPhase::Send;
 }
 
+// The header's Back and the footer's lottery button give the confirmation up as its No
+// does; the other buttons do nothing here.
+void GachaCheck::FooterUpdate() {
+    GachaPanelManager* panels = panels_.Get();
+    MenuInfoManager* info = panels ? panels->Header() : nullptr;
+    if (!info) return;
+    const MenuButtonType selected = info->GetSelectButton();
+    if (selected == MenuButtonType::None) return;
+    info->ResetSelectButton();
+    if (selected != MenuButtonType::Back && selected != MenuButtonType::Gacha) return;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+    _gachaCheckPhase = GachaCheckPhase::End;
+    panels->BackGachaMain();
+}
+
 void GachaCheck::Process() {
     GachaPanelManager* panels = panels_.Get();
     switch (_gachaCheckPhase) {
+        case GachaCheckPhase::Wait:
+            FooterUpdate();
+            break;
         case GachaCheckPhase::Send:
             if (panels) panels->InitGachaAnimationData(*_gachaDrawApiResponse);
             _gachaCheckPhase = GachaCheckPhase::SendAchievement;
+            if (SoundManager* sound = SoundManager::Instance())
+                sound->PlayBGM(BGM_LIST::WORLDMAP, SoundManager::BGM_GATSHA, true, false, 0.f);
             break;
         case GachaCheckPhase::SendAchievement:
             _gachaCheckPhase = GachaCheckPhase::End;

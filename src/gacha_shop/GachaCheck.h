@@ -57,6 +57,7 @@ public:
     int DrawSends() const { return drawSends_; }
 
 private:
+    void FooterUpdate();
     void EndApiGachaPresentCheck(int presentCount, int overCount);
     void EndApiGachaDraw(const DrawReply& reply);
 

@@ -83,6 +83,8 @@ void GachaMainUseStoneData::Initialize(GachaMain* page, const Record& record, in
     // A lottery without a price for a count cannot be drawn that way.
     if (QelButton* one = Button("Gold1Button")) one->SetEnable(record.GetGold1().has_value());
     if (QelButton* ten = Button("Gold10Button")) ten->SetEnable(record.GetGold10().has_value());
+    // The main tutorial guides one draw and nothing else: no rates page, every draw held.
+    if (QelButton* rates = Button("RateButton")) rates->Owner().SetActive(TutorialEnded());
     if (!TutorialEnded()) SetAllEnableGachaButton(false);
 }
 

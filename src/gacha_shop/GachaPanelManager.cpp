@@ -1,10 +1,12 @@
 #include "gacha_shop/GachaPanelManager.h"
 
 #include "api/view/ApiViewDialog.h"
+#include "core/TextID.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/EscapeButtonManager.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/PanelFadeClass.h"
+#include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -140,12 +142,6 @@ void GachaPanelManager::Initialize(Gacha* root, PuzzleMessage* advice, MenuInfoM
     BindButton("DialogPanel/ShopButton", [dialogWaits] {
         if (GachaPanelManager* self = dialogWaits(DialogType::Pay)) self->FadeOutShop();
     });
-    BindButton("DialogPanel/CloseButton", [dialogWaits] {
-        GachaPanelManager* self = dialogWaits(DialogType::Pay);
-        if (!self) return;
-        Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
-        self->CloseDialog();
-    });
     _panelFade = std::make_unique<PanelFadeClass>();
     _isInitialized = true;
     _isInitDownloaded = _isShowDialog = _isDialogFadeIn = _isErrorDialog = false;
@@ -198,13 +194,17 @@ bool GachaPanelManager::IsFadeEnd() {
 }
 
 bool GachaPanelManager::IsFooterButtonEnabled() const {
-    GachaMain* page = _gachaMain.Get();
-    return _currentGachaPhase == GachaPhase::Main && page &&
-           page->CheckPhase(GachaMain::MainPhase::Wait);
+    if (_currentGachaPhase == GachaPhase::Detail) {
+        GachaDetailRate* detail = Detail();
+        return detail && detail->CheckPhase(GachaDetailRate::DetailPhase::Wait);
+    }
+    return IsPhaseMain();
 }
 
 bool GachaPanelManager::IsPhaseMain() const {
-    return IsFooterButtonEnabled();
+    GachaMain* page = _gachaMain.Get();
+    return _currentGachaPhase == GachaPhase::Main && page &&
+           page->CheckPhase(GachaMain::MainPhase::Wait);
 }
 
 bool GachaPanelManager::IsGachaPlayingAnimation() const {
@@ -267,6 +267,9 @@ void GachaPanelManager::Process(float elapsedMs) {
                 break;
             }
             _gachaCheck->Process();
+            break;
+        case GachaPhase::Dialog:
+            DialogFooterUpdate();
             break;
         case GachaPhase::Detail:
             if (GachaDetailRate* detail = Detail()) detail->Process();
@@ -430,7 +433,7 @@ GachaPanelManager* GachaPanelManager::DialogWaits(DialogBody body) {
 
 void GachaPanelManager::ShowDialogBody(DialogBody body) {
     eng::GameObject* dialog = PanelObject(PhasePanel::Dialog);
-    for (const char* path : {"MessageLabel", "ShopButton", "CloseButton"})
+    for (const char* path : {"MessageLabel", "ShopButton"})
         if (eng::GameObject* obj = dialog ? dialog->Find(path) : nullptr)
             obj->SetActive(body == DialogBody::Default);
     if (eng::GameObject* obj = dialog ? dialog->Find("CheckBody") : nullptr)
@@ -554,6 +557,9 @@ void GachaPanelManager::SetGachaAnimStateEnd() {
 
 void GachaPanelManager::OnClickFinishGoldStoneGachaResultButton() {
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+    // The list's own music again; the same music already playing goes on.
+    if (SoundManager* sound = SoundManager::Instance())
+        sound->PlayBGM(BGM_LIST::WORLDMAP, SoundManager::BGM_MAOUROOM, true, false, 0.f);
     _currentGachaPhase = GachaPhase::GoldStoneGachaAnimationResult;
     if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kScreenFadeMs, nullptr);
 }
@@ -568,12 +574,30 @@ void GachaPanelManager::OpenGachaDialogData(DialogType type, ShopMenuType page) 
     _shopMenuType = page;
     dialogType_ = type;
     ShowDialogBody(DialogBody::Default);
-    // The shortage and shop explanations come from the text table.
-    if (type == DialogType::Shop || type == DialogType::Pay)
-        SetLabel(PanelObject(PhasePanel::Dialog), "MessageLabel",
-                 Screen::Text(type == DialogType::Shop ? 1040 : 1041));
+    // The shortage and shop explanations and their one button's caption come from the text
+    // table; the background closes them.
+    if (type == DialogType::Shop || type == DialogType::Pay) {
+        eng::GameObject* dialog = PanelObject(PhasePanel::Dialog);
+        SetLabel(dialog, "MessageLabel", Screen::Text(type == DialogType::Shop ? 1040 : 1041));
+        SetLabel(dialog, "ShopButton/Label", Screen::Text(TextID::ID_MENU_DIALOG_BUTTON_CONFIRM));
+    }
     SetTargetPanelFade(PhasePanel::Dialog, GachaPhase::Dialog, true);
     _isShowDialog = _isDialogFadeIn = true;
+}
+
+// The header's Back and the footer's lottery button close a waiting dialog as its
+// background would, except the box-limit notice, which only its own buttons close; the
+// other buttons do nothing under a dialog.
+void GachaPanelManager::DialogFooterUpdate() {
+    MenuInfoManager* info = _menuInfoManager.Get();
+    if (!info) return;
+    const MenuButtonType selected = info->GetSelectButton();
+    if (selected == MenuButtonType::None) return;
+    info->ResetSelectButton();
+    if (BodyOf(dialogType_) == DialogBody::Present) return;
+    if (selected != MenuButtonType::Back && selected != MenuButtonType::Gacha) return;
+    Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+    CloseDialog();
 }
 
 void GachaPanelManager::CloseDialog() {

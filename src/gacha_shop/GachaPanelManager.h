@@ -125,6 +125,7 @@ public:
     void OpenGachaPresentDialog(DialogType type,
                                 const std::vector<API::ResponseParam::SendPresentItemListClass>& list);
     void CloseDialog();
+    void DialogFooterUpdate();
     // The overflow dialog's background: the dialog and the confirmation give way to the list.
     void CallGachaMain();
     void GachaDraw();

@@ -1,5 +1,7 @@
 #include "gacha_shop/ShopItem.h"
 
+#include <optional>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
@@ -58,8 +60,9 @@ void ShopItem::Find() {
 }
 
 void ShopItem::Initialize(ShopMenuType menuType, const ShopItemInfo& item,
-                          PriceKindType priceKind, bool isTutorialEnd) {
+                          PriceKindType priceKind, bool isTutorialEnd, bool itemPriced) {
     Find();
+    itemPriced_ = itemPriced;
     m_eMenuType = menuType;
     m_pShopItemInfo = item;
     m_ePriceKindType = priceKind;
@@ -81,7 +84,9 @@ void ShopItem::SetBuyData(const ShopBuyApiResponse* quote, const ShopBuyApiRespo
     const bool marked = item.IsDiscount() || item.IsLimit();
     const eng::Color color = ShopTexts::RowColor(item.IsDiscount(), item.IsLimit());
 
-    SetText(_leftLabel, quote ? quote->GetEffectTime().value_or("") : "");
+    const std::optional<std::string> effect =
+        quote ? quote->GetEffectTime() : itemPriced_ ? item.GetEffectTime() : std::nullopt;
+    SetText(_leftLabel, effect.value_or(""));
     Show(_leftSaleObject, item.IsDiscount());
     Show(_leftLimitObject, item.IsLimit());
 

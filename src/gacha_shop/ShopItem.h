@@ -27,8 +27,10 @@ public:
     using ShopItemInfo = API::Response::Shop::ShopItemInfo;
     using ShopBuyApiResponse = API::Response::Shop::ShopBuyApiResponse;
 
+    // itemPriced: the row is never quoted (the dig's completions), so it shows what the
+    // shop list itself says of the item, its effect duration included.
     void Initialize(ShopMenuType menuType, const ShopItemInfo& item, PriceKindType priceKind,
-                    bool isTutorialEnd);
+                    bool isTutorialEnd, bool itemPriced = false);
     // The row's quote, and the pick-axe level quote a recovery row shows its level from.
     void SetBuyData(const ShopBuyApiResponse* quote, const ShopBuyApiResponse* levelQuote);
     // A price set by the list for the time left: the item's gold and silver texts and the
@@ -62,6 +64,7 @@ private:
     ShopItemInfo m_pShopItemInfo;
     std::shared_ptr<const ShopBuyApiResponse> _shopBuyApiResponse;
     bool m_bSelect = false;
+    bool itemPriced_ = false;
     PriceKindType m_ePriceKindType = PriceKindType::Gold;
 };
 

@@ -95,7 +95,7 @@ void ShopItemList::SetData(ShopMenuType menuType, const ShopDataApiResponse& sho
     _cells.SetScrollView(_scrollPanelScrollView.Get());
     _cells.Rebuild(static_cast<int>(rows.size()), [&](ShopItem& row, int i) {
         row.Initialize(menuType, *rows[static_cast<size_t>(i)].item,
-                       rows[static_cast<size_t>(i)].kind, tutorialEnd);
+                       rows[static_cast<size_t>(i)].kind, tutorialEnd, _itemPriced);
         _shopItemList.emplace_back(&row);
     });
     const bool scroll = GetItemNum() > kShownRows;

@@ -52,6 +52,8 @@ public:
     // one of every slot are priced by different times), and during the main tutorial a free
     // item gets a row of its own.
     void SetPricer(Pricer pricer);
+    // Rows that are never quoted show the effect duration the shop list gives their item.
+    void SetItemPriced(bool itemPriced) { _itemPriced = itemPriced; }
     // Darkens every row but the guided one; the reset lights them all.
     void SetGuideShopItem(int index);
     void ResetAllGuideShopItem();
@@ -110,6 +112,7 @@ private:
     bool _buyLevel = false;
     std::optional<ShopBuyApiResponse> _shopBuyData;
     bool _isAddBuyData = false;
+    bool _itemPriced = false;
     Pricer _pricer;
     // The key of the price each row shows, by row.
     std::vector<std::optional<int>> _appliedKeys;

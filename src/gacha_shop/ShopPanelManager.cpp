@@ -142,7 +142,10 @@ void ShopPanelManager::Initialize(std::unique_ptr<ShopPanelHost> host,
         // A host that asks no quotes prices the rows itself; the dialog checks that price.
         dialog->SetItemPriced(!host_->AsksQuotes());
     }
-    if (ShopItemList* list = m_pShopItemList.Get()) list->Initialize();
+    if (ShopItemList* list = m_pShopItemList.Get()) {
+        list->Initialize();
+        list->SetItemPriced(!host_->AsksQuotes());
+    }
     m_pFadeAnim = MakePanelFade();
     m_pShopBuyDataManager = std::make_unique<ShopBuyDataManager>();
     m_pViewPanel = Owner().GetComponent<eng::ui::Panel>();

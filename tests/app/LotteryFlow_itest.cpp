@@ -74,7 +74,7 @@ protected:
             [&] {
                 auto* root = eng::Scenes::ActiveRoot<Gacha>();
                 return root && root->GetState() == Gacha::State::Waiting &&
-                       root->Panels()->IsFooterButtonEnabled();
+                       root->Panels()->IsPhaseMain();
             },
             "lottery list waiting");
     }

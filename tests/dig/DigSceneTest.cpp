@@ -1219,6 +1219,29 @@ TEST_F(DigShopTest, EachCompletionIsOfferedCheckedAndPostedAtWhatTheServerCharge
     }
 }
 
+// The dig asks no quotes: each row shows the effect duration the shop list gives its item.
+TEST_F(DigShopTest, RowsShowTheirItemsEffectDurationFromTheList) {
+    auto item = [](const char* id, const char* minutes) {
+        return fmt::format(
+            R"({{"itemid":"{}","itemname":"{}","itemtype":"6","gold":"40","silver":"0",)"
+            R"("saleend":"0","discountflg":"0","limitflg":"0","effectnum":"0","effecttime":"{}"}})",
+            id, Qel::GlobalVariable::ConvertStringToBase64("即完了"), minutes);
+    };
+    Open({{.status = 1, .endSeconds = 3000}}, -1,
+         fmt::format(R"({{"list":[{},{}]}})", item("601", "2880"), item("602", "0")));
+    ASSERT_TRUE(OpenList(0));
+    ASSERT_EQ(List()->GetItemNum(), 2);
+    const auto effect = [&](int row) {
+        eng::GameObject* label = List()->Row(row)->Owner().Find("Left/Label");
+        auto* l = label ? label->GetComponent<eng::ui::Label>() : nullptr;
+        return l ? l->Text() : "<none>";
+    };
+    const std::string expected = List()->GetShopItemInfo(0)->GetEffectTime().value_or("");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(effect(0), expected);
+    EXPECT_EQ(effect(1), "") << "an item that lasts nothing shows no duration";
+}
+
 // No on the completion question backs out with the cancel sound and buys nothing.
 TEST_F(DigShopTest, NoOnTheQuestionCancelsWithTheCancelSound) {
     Open({{.status = 1, .endSeconds = 3000}}, -1, CompletionShop());

@@ -129,7 +129,7 @@ TEST_F(GachaDetailRateTest, OpensFromAnEntrySwitchesClosesAndRebuildsOnlyForAnot
     ASSERT_NE(root, nullptr);
     auto* panels = root->Panels();
     const auto listWaits = [&] {
-        return root->GetState() == Qel::Gacha::State::Waiting && panels->IsFooterButtonEnabled();
+        return root->GetState() == Qel::Gacha::State::Waiting && panels->IsPhaseMain();
     };
     QEL_STEP_UNTIL(h, listWaits(), 600);
     const std::string grid = "OverUIRoot/Camera/GachaPanel/MainPanel/ScrollView/Grid/";

@@ -11,6 +11,7 @@
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
 #include "core/sound/SePuzzle.h"
+#include "core/sound/SoundManager.h"
 #include "engine/Scenes.h"
 #include "gacha_shop/Gacha.h"
 #include "gacha_shop/GachaCheck.h"
@@ -180,8 +181,10 @@ TEST_F(GachaSceneTest, ExactStonesConfirmAndOneFewerOpensTheShortage) {
     EXPECT_EQ(root->Panels()->GetDialogType(), GachaPanelManager::DialogType::Pay);
     EXPECT_EQ(h.Text(kDialog + std::string("MessageLabel")), "魔石が足りません。\nショップで購入できます。");
     EXPECT_FALSE(root->Panels()->IsFooterButtonEnabled()) << "the footer rests under a dialog";
-    // Closing returns to the page it came from.
-    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/DialogPanel/CloseButton"));
+    // One button, captioned from the text table, leads to the shop; the background closes.
+    EXPECT_EQ(h.Text(kDialog + std::string("ShopButton/Label")), "OK");
+    EXPECT_EQ(h.Find(kDialog + std::string("CloseButton")), nullptr);
+    ASSERT_TRUE(h.Tap(kDialog + std::string("Mask")));
     QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain(), 60);
 
     ASSERT_TRUE(h.Tap(kGrid + std::string("01/Gold10Button")));
@@ -218,6 +221,7 @@ protected:
         QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Check && Idle(), 60);
     }
     bool Idle() { return root->Panels()->IsFadeEnd(); }
+    static std::string Music() { return Qel::SoundManager::Instance()->NowBgmName(); }
     Qel::GachaCheck* Check() const { return root->Panels()->Check(); }
     // The result animation tapped through to its final screen, once the screen is uncovered.
     void StepToResult() {
@@ -258,6 +262,7 @@ TEST_F(GachaDrawTest, YesChecksTheBoxDrawsAndShowsTheServersBalancesAndPrizes) {
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetGold(), 200u) << "the server's balance";
     EXPECT_EQ(h.Text("OverUIRoot/Camera/MenuInfomation/Info/Infomation/Gold"), "200");
     EXPECT_EQ(Check()->DrawSends(), 1);
+    EXPECT_EQ(Music(), Qel::SoundManager::BGM_GATSHA) << "the result has its own music";
     EXPECT_TRUE(h.IsActive(kResult + std::string("AgainButton")));
     EXPECT_FLOAT_EQ(h.Find(kResult + std::string("OkButton"))->LocalPosition().x, 134.4f);
 
@@ -267,6 +272,7 @@ TEST_F(GachaDrawTest, YesChecksTheBoxDrawsAndShowsTheServersBalancesAndPrizes) {
                    600);
     EXPECT_FALSE(h.IsActive(kAnimation));
     EXPECT_TRUE(root->Panels()->IsFooterButtonEnabled());
+    EXPECT_EQ(Music(), Qel::SoundManager::BGM_MAOUROOM) << "the list's music again";
 }
 
 TEST_F(GachaDrawTest, AnOverflowWarnsWithBothCountsAndItsBackgroundCancelsTheDraw) {
@@ -464,17 +470,30 @@ TEST_F(GachaSceneTest, FooterRowsAndTheExitTable) {
          {ok, ok},
          "WorldMapNew"},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(static_cast<int>(row.button));
-        Player(100, 0);
-        Qel::GlobalVariable::Instance()->SetDispMenuMode(DispMenuMode::Gacha, 3);
-        ASSERT_NO_FATAL_FAILURE(Open());
-        Footer(row.button);
-        EXPECT_EQ(root->GetState(), Gacha::State::FadeOut);
-        EXPECT_EQ(root->GetEndType(), row.end);
-        EXPECT_EQ(sounds, row.sounds);
-        EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispMenuMode(), row.mode);
-        EXPECT_EQ(Gacha::ExitOf(row.end).scene, row.scene);
+    // The rates page leaves as the list does; its Back only closes it.
+    for (const bool rates : {false, true}) {
+        for (const auto& row : rows) {
+            if (rates && row.button == MenuButtonType::Back) continue;
+            SCOPED_TRACE(::testing::Message()
+                         << static_cast<int>(row.button) << (rates ? " on the rates" : ""));
+            Player(100, 0);
+            Qel::GlobalVariable::Instance()->SetDispMenuMode(DispMenuMode::Gacha, 3);
+            ASSERT_NO_FATAL_FAILURE(Open());
+            if (rates) {
+                ASSERT_TRUE(h.Tap(kGrid + std::string("00/RateButton")));
+                QEL_STEP_UNTIL(h,
+                               root->Panels()->GetCurrentPhase() == Phase::Detail &&
+                                   root->Panels()->IsFooterButtonEnabled(),
+                               120);
+                sounds.clear();
+            }
+            Footer(row.button);
+            EXPECT_EQ(root->GetState(), Gacha::State::FadeOut);
+            EXPECT_EQ(root->GetEndType(), row.end);
+            EXPECT_EQ(sounds, row.sounds);
+            EXPECT_EQ(Qel::GlobalVariable::Instance()->GetDispMenuMode(), row.mode);
+            EXPECT_EQ(Gacha::ExitOf(row.end).scene, row.scene);
+        }
     }
     // The lottery's own button changes nothing; a missing end loads nothing.
     Player(100, 0);
@@ -486,6 +505,54 @@ TEST_F(GachaSceneTest, FooterRowsAndTheExitTable) {
     EXPECT_TRUE(Gacha::ExitOf(Gacha::EndType::End).scene.empty());
     EXPECT_EQ(Gacha::ExitOf(Gacha::EndType::GotoDig).homeMode, DispMenuMode::Dig);
     EXPECT_TRUE(Gacha::ExitOf(Gacha::EndType::GotoPuzzle).worldMapTop);
+}
+
+// The header's Back and the footer's lottery button give up the confirmation and close a
+// waiting dialog with the cancel sound; the box-limit notice keeps to its own buttons.
+TEST_F(GachaSceneTest, BackAndTheLotteryButtonGiveUpTheConfirmationAndCloseADialog) {
+    const std::vector<int> cancel{static_cast<int>(SE_PUZZLE::SE_MENU_CANCEL)};
+    for (const MenuButtonType button : {MenuButtonType::Back, MenuButtonType::Gacha}) {
+        SCOPED_TRACE(static_cast<int>(button));
+        Player(70, 0);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_TRUE(h.Tap(kGrid + std::string("00/Gold1Button")));
+        QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Check, 60);
+        sounds.clear();
+        Footer(button);
+        QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain() && root->Panels()->IsFadeEnd(), 120);
+        EXPECT_EQ(sounds, cancel);
+        EXPECT_FALSE(h.IsActive(kCheck));
+        EXPECT_EQ(root->GetState(), Gacha::State::Waiting) << "the scene stays";
+
+        // The shortage dialog over the list.
+        ASSERT_TRUE(h.Tap(kGrid + std::string("00/Gold10Button")));
+        QEL_STEP_UNTIL(h,
+                       root->Panels()->GetCurrentPhase() == Phase::Dialog &&
+                           root->Panels()->IsFadeEnd(),
+                       60);
+        sounds.clear();
+        Footer(MenuButtonType::Home);
+        h.Step(5);
+        EXPECT_EQ(root->Panels()->GetCurrentPhase(), Phase::Dialog) << "Home does nothing here";
+        Footer(button);
+        QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain() && root->Panels()->IsFadeEnd(), 120);
+        EXPECT_EQ(sounds, cancel);
+        EXPECT_EQ(root->GetState(), Gacha::State::Waiting);
+
+        Qel::API::ResponseParam::SendPresentItemListClass present;
+        present.itemid = "1";
+        present.itemkind = "2";
+        present.itemnum = "1";
+        root->Panels()->OpenGachaPresentDialog(GachaPanelManager::DialogType::ExceedLimit_10,
+                                               {present});
+        QEL_STEP_UNTIL(h,
+                       root->Panels()->GetCurrentPhase() == Phase::Dialog &&
+                           root->Panels()->IsFadeEnd(),
+                       60);
+        Footer(button);
+        h.Step(10);
+        EXPECT_EQ(root->Panels()->GetCurrentPhase(), Phase::Dialog) << "the notice stays";
+    }
 }
 
 TEST_F(GachaSceneTest, TheFooterRestsOutsideTheWaitingList) {
@@ -552,6 +619,7 @@ TEST_F(GachaSceneTest, TutorialGuidesOnlyTheFirstSingleDrawAndEndsTheTutorial) {
         return button && button->IsEnable();
     };
     EXPECT_FALSE(enabled("00/Gold1Button")) << "every draw starts disabled in the tutorial";
+    EXPECT_FALSE(h.IsActive(kGrid + std::string("00/RateButton"))) << "no rates in the tutorial";
     bool advanced = false;
     Qel::TutorialProgressData guide(
         {static_cast<int>(Qel::TutorialOperationType::GuideGachaButton)});

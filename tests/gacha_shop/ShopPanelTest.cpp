@@ -613,6 +613,39 @@ TEST_F(ShopPagesTest, TheHomesCompletionIsOfferedCheckedAndSentAtItsQuotedPrice)
     }
 }
 
+// A quoted row shows the quote's duration, not the list's; No on the question answers it
+// as a choice (the OK sound) and leaves the list as it was.
+TEST_F(ShopPagesTest, AQuotedRowShowsTheQuotesDurationAndNoOnTheQuestionSoundsAsAChoice) {
+    const std::string list = R"({"list":[{"itemid":"6","itemtype":"6","gold":"40","silver":"0",)"
+                             R"("effectnum":"1","effecttime":"60"}]})";
+    SetStones(100, 0);
+    h.Answer(Kind::ShopBuy, R"({"priceinfo":{"pricekind":"0","gold":"5","silver":"0"},)"
+                            R"("effectnum":"1","effecttime":"2880"})");
+    ASSERT_TRUE(OpenPage(ShopMenuType::MiningEnd, list));
+    ASSERT_TRUE(Until([&] { return List()->GetItemNum() == 1 && !List()->IsListDownload(); },
+                      "the quoted list"));
+    Quote quote;
+    quote.effecttime = "2880";
+    ASSERT_FALSE(quote.GetEffectTime().value_or("").empty());
+    EXPECT_EQ(h.Text("OverUIRoot/Camera/ShopPanel/ItemList/ScrollView/Grid/0/Left/Label"),
+              quote.GetEffectTime());
+    List()->Row(0)->OnClick();
+    ASSERT_TRUE(Until([&] { return Shop()->GetPanel() == ShopPanelManager::PanelType::Dialog &&
+                                   Shop()->GetState() == ShopPanelManager::State::Wait; },
+                      "the dialog"));
+    ASSERT_TRUE(Dialog()->IsButtonShown(ShopDialogBtnType::No));
+    std::vector<int> sounds;
+    Qel::Screen::SetSePlayer([&](Qel::SE_PUZZLE se) { sounds.push_back(static_cast<int>(se)); });
+    Dialog()->SetSelectButtonType(ShopDialogBtnType::No);
+    const bool back = Until(
+        [&] { return Shop()->GetPanel() == ShopPanelManager::PanelType::ItemList; },
+        "back on the list");
+    Qel::Screen::SetSePlayer(nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(Qel::SE_PUZZLE::SE_MENU_OK)});
+    EXPECT_EQ(Sent(Kind::ShopBuy), 1) << "only the quote";
+}
+
 TEST_F(ShopPagesTest, APageWithoutItsItemShowsWhyAndAsksNoQuote) {
     const struct {
         ShopMenuType page;
