@@ -50,10 +50,15 @@ protected:
     DigMain* Slots() {
         return DigRoot() && DigRoot()->Page() ? DigRoot()->Page()->MainPage() : nullptr;
     }
+    // The slots take taps: a dig just started holds them for its start clip.
     bool SlotsWaiting() {
-        return DigRoot() && DigRoot()->GetState() == Dig::State::Waiting && Slots() &&
-               Slots()->CheckPhase(DigMain::MainPhase::Wait) &&
-               DigRoot()->Page()->CurrentDigPhase() == DigPanelManager::DigPhase::Main;
+        if (!(DigRoot() && DigRoot()->GetState() == Dig::State::Waiting && Slots() &&
+              Slots()->CheckPhase(DigMain::MainPhase::Wait) &&
+              DigRoot()->Page()->CurrentDigPhase() == DigPanelManager::DigPhase::Main))
+            return false;
+        for (int i = 0; i < Slots()->SlotCount(); ++i)
+            if (Slots()->Slot(i) && Slots()->Slot(i)->IsPlayingAnimation()) return false;
+        return true;
     }
     // Slot 1 ended a minute ago, slot 2 free, as the account's state.
     nlohmann::json EndedSlot() {
