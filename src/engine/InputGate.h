@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/HeldList.h"
+
 namespace eng {
 
 class InputGate {
@@ -29,23 +31,13 @@ public:
     static constexpr const char* kTutorial = "tutorial lock";
     static constexpr const char* kPause = "pause";
 
-    // Move-only; an empty hold holds nothing. Release is idempotent.
-    class Hold {
-    public:
-        Hold() = default;
-        ~Hold() { Release(); }
-        Hold(Hold&& other) noexcept : id_(other.id_) { other.id_ = 0; }
-        Hold& operator=(Hold&& other) noexcept;
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-        void Release();
-        bool Held() const { return id_ != 0; }
-
-    private:
-        friend class InputGate;
-        explicit Hold(uint64_t id) : id_(id) {}
-        uint64_t id_ = 0;
+    // One live hold: why, and the channels it shuts.
+    struct Reason {
+        std::string reason;
+        uint32_t channels;
     };
+    // Move-only; an empty hold holds nothing. Release is idempotent.
+    using Hold = HeldList<Reason>::Handle;
 
     [[nodiscard]] static Hold Take(std::string reason, uint32_t channels = kAll);
     // No live hold shuts any of channels.

@@ -28,18 +28,10 @@ Ref<GameObject>& SelectedObject() {
     return selected;
 }
 
-struct ModalEntry {
-    uint64_t id;
-    Ref<GameObject> object;
-};
-struct ModalState {
-    std::vector<ModalEntry> entries;
-    uint64_t nextId = 1;
-};
 // Never destroyed: a dialog still holding at exit releases into it.
-ModalState& Modals() {
-    static ModalState* state = new ModalState;
-    return *state;
+HeldList<Ref<GameObject>>& Modals() {
+    static auto* modals = new HeldList<Ref<GameObject>>;
+    return *modals;
 }
 
 // The widget that stands for an object when touches are picked: its own, or else (a button
@@ -164,31 +156,14 @@ GameObject* UICamera::PickAmong(const Camera& cam, const std::vector<GameObject*
     return best;
 }
 
-UICamera::ModalHold& UICamera::ModalHold::operator=(ModalHold&& other) noexcept {
-    if (this != &other) {
-        Release();
-        id_ = std::exchange(other.id_, 0);
-    }
-    return *this;
-}
-
-void UICamera::ModalHold::Release() {
-    if (id_ == 0) return;
-    std::erase_if(Modals().entries, [id = id_](const ModalEntry& e) { return e.id == id; });
-    id_ = 0;
-}
-
 UICamera::ModalHold UICamera::TakeModal(GameObject& modal) {
-    ModalState& s = Modals();
-    const uint64_t id = s.nextId++;
-    s.entries.push_back({id, Ref<GameObject>(&modal)});
-    return ModalHold(id);
+    return Modals().Add(Ref<GameObject>(&modal));
 }
 
 GameObject* UICamera::Modal() {
-    auto& entries = Modals().entries;
+    const auto& entries = Modals().Entries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
-        GameObject* go = it->object.Get();
+        GameObject* go = it->value.Get();
         if (go && go->IsAlive() && go->ActiveInHierarchy()) return go;
     }
     return nullptr;
@@ -369,7 +344,7 @@ namespace {
 // Part of eng::ResetProcessState: UICamera.
 [[maybe_unused]] const bool kProcessReset = AddProcessReset("UICamera", [] {
     UICamera::SetTouchEnabled(true);
-    Modals().entries.clear();
+    Modals().Clear();
 });
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/HeldList.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -70,23 +71,8 @@ public:
     // While a modal hold lives and its object is shown, touches reach that object and its
     // children only, and they do so even while other holds shut the gate's events: what a
     // screen holds while its request is out must never keep the player from the dialog that
-    // answers the request's failure. The latest shown modal wins. Move-only; releases itself.
-    class ModalHold {
-    public:
-        ModalHold() = default;
-        ~ModalHold() { Release(); }
-        ModalHold(ModalHold&& other) noexcept : id_(other.id_) { other.id_ = 0; }
-        ModalHold& operator=(ModalHold&& other) noexcept;
-        ModalHold(const ModalHold&) = delete;
-        ModalHold& operator=(const ModalHold&) = delete;
-        void Release();
-        bool Held() const { return id_ != 0; }
-
-    private:
-        friend class UICamera;
-        explicit ModalHold(uint64_t id) : id_(id) {}
-        uint64_t id_ = 0;
-    };
+    // answers the request's failure. The latest shown modal wins; the hold releases itself.
+    using ModalHold = HeldList<Ref<GameObject>>::Handle;
     [[nodiscard]] static ModalHold TakeModal(GameObject& modal);
     // The modal object touches go to now: the latest held one alive and shown, else null.
     static GameObject* Modal();
