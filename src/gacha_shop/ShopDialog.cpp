@@ -281,7 +281,8 @@ void ShopDialog::SetSelectView() {
         SetText(v.GetBottomLabel(), "");
         SetText(v.GetBottomErrorLabel(),
                 Screen::Text(silver ? TextID::ID_SHOP_ERROR_SILVER : TextID::ID_SHOP_ERROR_GOLD));
-        if (silver || _itemPriced) ShowButtons({ShopDialogBtnType::Close});
+        // Short of either coin the dialog still offers its own way back.
+        ShowButtons({ShopDialogBtnType::Close});
     } else {
         SetText(v.GetBottomLabel(), Screen::Text(TextID::ID_SHOP_DIALOG_BOTTOM_CHECK_LABEL));
         SetText(v.GetBottomErrorLabel(), "");
@@ -384,6 +385,7 @@ void ShopDialog::SetLevelUpView() {
                ShopTexts::IsShort(Balance(PriceKindType::Gold), quote->priceinfo->gold)) {
         SetText(_levelupDialogBottomLabel.Get(), "");
         SetText(_levelupDialogBottomErrorLabel.Get(), Screen::Text(TextID::ID_SHOP_ERROR_GOLD));
+        ShowButtons({ShopDialogBtnType::Close});
     } else {
         SetText(_levelupDialogBottomLabel.Get(),
                 Screen::Text(TextID::ID_SHOP_DIALOG_BOTTOM_CHECK_LABEL));

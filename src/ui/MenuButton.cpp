@@ -74,6 +74,7 @@ void MenuButton::Init(bool isEntryEscapeButton, Callback callback) {
     if (auto* icon = m_pIconSp.Get()) {
         icon->Owner().SetActive(true);
         m_DefaultIconName = icon->SpriteName();
+        _isDispIcon = icon->Enabled();
     }
     if (auto* texture = m_pTexture.Get()) texture->Owner().SetActive(true);
     if (auto* flash = m_pFlashSp.Get()) {
@@ -209,7 +210,7 @@ void MenuButton::EntryEscapeButton() {
 void MenuButton::setEnable(bool bVal) {
     ShowWidget(m_pWindowSp.Get(), bVal);
     ShowWidget(m_pTextLabel.Get(), bVal);
-    ShowWidget(m_pIconSp.Get(), bVal);
+    ShowWidget(m_pIconSp.Get(), bVal && _isDispIcon);
     ShowWidget(m_pTexture.Get(), bVal);
     ShowWidget(m_pTextSubLabel.Get(), bVal);
     ShowWidget(m_pFlashSp.Get(), false);
@@ -258,6 +259,7 @@ void MenuButton::SetDispButtonText(bool bVal) {
 }
 
 void MenuButton::SetDispIcon(bool bVal) {
+    _isDispIcon = bVal;
     ShowWidget(m_pIconSp.Get(), bVal);
 }
 

@@ -169,6 +169,8 @@ private:
     bool _isBeforeMask = false;
     // The class switch has turned this button off and not yet released it.
     bool _isHeldBySwitch = false;
+    // Whether the icon is meant to show: hiding and showing the whole button keeps it.
+    bool _isDispIcon = false;
     Callback _selectCallback;
     bool _isForcedSelect = false;
 };

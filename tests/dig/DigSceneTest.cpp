@@ -46,6 +46,7 @@
 #include "gacha_shop/ShopPanelManager.h"
 #include "gacha_shop/ShopTexts.h"
 #include "platform/EventSinks.h"
+#include "support/UiProbe.h"
 #include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "ui/MenuInfoManager.h"
@@ -1126,6 +1127,25 @@ TEST_F(DigShopTest, APurchaseEndsItsSlotsOnTheAnswerAndItsMessageLeavesForTheSlo
             notices->ReserveRegister(Qel::LocalNotificationUtility::GetKindFromDigGridId(g),
                                      Qel::GlobalVariable::Instance()->GetNowTime(), g, 1);
         SetStones(100, 2000);
+        // How the header and the footer look before the shop restyles them.
+        struct Look {
+            bool icon;
+            eng::Color window, label;
+        };
+        std::vector<Look> before;
+        const auto looks = [&] {
+            std::vector<Look> now;
+            for (int t = 0; t <= static_cast<int>(Qel::MenuButtonType::Plus); ++t) {
+                const Qel::MenuButton* b =
+                    root->Header()->Button(static_cast<Qel::MenuButtonType>(t));
+                if (!b || !b->WindowSprite()) continue;
+                now.push_back({b->IconSprite() && b->IconSprite()->Enabled(),
+                               b->WindowSprite()->GetColor(),
+                               b->TextLabel() ? b->TextLabel()->GetColor() : eng::Color{}});
+            }
+            return now;
+        };
+        before = looks();
         ASSERT_TRUE(OpenList(0));
         Choose(c.row);
         ASSERT_TRUE(OnPanel(Qel::ShopPanelManager::PanelType::Dialog, "the dialog"));
@@ -1159,6 +1179,16 @@ TEST_F(DigShopTest, APurchaseEndsItsSlotsOnTheAnswerAndItsMessageLeavesForTheSlo
         Press(Qel::MenuButtonType::Back);
         ASSERT_TRUE(h.StepUntil([&] { return Ready(); }, 120, "back on the slots"));
         EXPECT_EQ(Slot(0)->GetColorType(), Color::End);
+        // Back on the slots every header and footer button looks as it did: no icon over
+        // its caption, its own colours.
+        const std::vector<Look> after = looks();
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(after[i].icon, before[i].icon);
+            EXPECT_EQ(qeltest::UiProbe::Hex(after[i].window), qeltest::UiProbe::Hex(before[i].window));
+            EXPECT_EQ(qeltest::UiProbe::Hex(after[i].label), qeltest::UiProbe::Hex(before[i].label));
+        }
     }
 }
 

@@ -350,8 +350,8 @@ TEST_F(ShopPanelTest, ShortageAtOneStoneLessForGoldAndSilverAndTheValuesBeforeAn
                                                     : TextID::ID_SHOP_ERROR_GOLD)
                                       : "");
         EXPECT_EQ(Dialog()->IsButtonShown(ShopDialogBtnType::Yes), !c.isShort);
-        // Short of silver, Close leads back; short of gold, the header's Back does.
-        EXPECT_EQ(Dialog()->IsButtonShown(ShopDialogBtnType::Close), c.isShort && silver);
+        // Short of either coin, the dialog's own Close leads back.
+        EXPECT_EQ(Dialog()->IsButtonShown(ShopDialogBtnType::Close), c.isShort);
         EXPECT_EQ(LabelText(Dialog()->SelectView().GetCenterResultBeforeNumLabel()), "3");
         EXPECT_EQ(LabelText(Dialog()->SelectView().GetCenterResultAfterNumLabel()), "13");
     }
@@ -457,6 +457,7 @@ TEST_F(ShopPanelTest, LevelUpShowsTheNextLevelBelowTheTopAndAMessageAtIt) {
     Show(ShopDialogType::LevelUP, ShopMenuType::LevelUp, MakeItem("1", "120", "0"), q);
     EXPECT_EQ(LabelText(Dialog()->LevelNotice()), Text(TextID::ID_SHOP_ERROR_GOLD));
     EXPECT_FALSE(Dialog()->IsButtonShown(ShopDialogBtnType::Yes));
+    EXPECT_TRUE(Dialog()->IsButtonShown(ShopDialogBtnType::Close));
 }
 
 TEST_F(ShopPanelTest, SuccessTextsByGroup) {
@@ -584,14 +585,22 @@ TEST_F(ShopPagesTest, TheHomesCompletionIsOfferedCheckedAndSentAtItsQuotedPrice)
             EXPECT_EQ(Message(), Qel::ShopDialog::kNothingDigs);
         }
         EXPECT_EQ(Dialog()->IsButtonShown(ShopDialogBtnType::Yes), c.yes);
-        // Short of gold, the home's shop says so and leaves by the header's Back.
-        if (!c.yes && !c.message) {
-            EXPECT_EQ(Notice(), Text(TextID::ID_SHOP_ERROR_GOLD));
-        }
         if (!c.message) {
             EXPECT_EQ(LabelText(Dialog()->SelectView().GetTopLabel()),
                       Qel::ShopTexts::Format(TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_All_TOP_LABEL,
                                              Text(TextID::ID_GOLD_NAME), c.quoted));
+        }
+        // Short of gold, the home's shop says so, and a tap on its captioned Close leads back.
+        if (!c.yes && !c.message) {
+            EXPECT_EQ(Notice(), Text(TextID::ID_SHOP_ERROR_GOLD));
+            Qel::MenuButton* close = Dialog()->Button(ShopDialogBtnType::Close);
+            ASSERT_TRUE(close && Dialog()->IsButtonShown(ShopDialogBtnType::Close));
+            EXPECT_FALSE(close->GetText().empty());
+            ASSERT_TRUE(h.Tap(close->Owner().HierarchyPath()));
+            ASSERT_TRUE(Until(
+                [&] { return Shop()->GetPanel() == ShopPanelManager::PanelType::ItemList; },
+                "back on the list"));
+            continue;
         }
         if (c.yes) {
             const int sent = Sent(Kind::ShopBuy);

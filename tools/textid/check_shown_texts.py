@@ -4,7 +4,8 @@ a generated placeholder (a word followed by the row's own id), and fails when th
 
 A row counts as shown when the client names it: a TextID member in the sources, a member
 family the sources count through (TextID::X) + n, or a "PREFIX_{...}" name built at run
-time), a numeric text constant handed to a text lookup, a member named by the master data
+time), a numeric text constant handed to a text lookup or named as a text id (kXTextId,
+kXText, kXTextBase: it may reach its lookup through a ternary or a helper), a member named by the master data
 (one name, "FIRST-LAST" for a span, or a placeholder's own words), or a message of the tutorial tables. A layout text
 that copies a placeholder is listed too.
 Usage: check_shown_texts.py
@@ -62,10 +63,15 @@ def from_sources(members, index):
             if member.startswith(m.group(1)) and member[len(m.group(1)):].isdigit():
                 shown.setdefault(index[member], f"source {m.group(1)}{{}}")
     constants = dict(re.findall(r"\b(k[A-Z]\w*)\s*=\s*(\d+)\s*;", text))
-    lookup = r"(?:Text|TextOf|GetText|->Get|static_cast<TextID>)\(\s*(k[A-Z]\w*)\b(\s*\+)?"
-    for name, counted in set(re.findall(lookup, text)):
+    # A constant reaches a lookup directly, through a ternary or a helper's argument; its
+    # name says it is a text id even where the lookup cannot be seen from its call.
+    lookup = r"(?:Text|TextOf|GetText|\.Get|->Get|static_cast<TextID>)\(\s*(k[A-Z]\w*)\b"
+    named = r"Text(?:Id|ID|Base)?$"
+    used = set(re.findall(lookup, text)) | {n for n in constants if re.search(named, n)}
+    for name in used:
         if name in constants and int(constants[name]) < len(members):
             value = int(constants[name])
+            counted = re.search(rf"\b{name}\s*[-+]|[-+]\s*{name}\b", text)
             for v in family(members, value) if counted else [value]:
                 shown.setdefault(v, f"source {name}")
     return shown

@@ -937,10 +937,20 @@ bool EndlessMain::PrepareResultAdvice() {
     return PuzzleTextResource::Instance() != nullptr;
 }
 
+TextID EndlessMain::ClearAdviceText(int rank) {
+    // The rows run from SS down to D, so the lowest clear rank takes the last.
+    static constexpr std::array<TextID, 6> kByRank{
+        TextID::ID_MAOU_RESULT_D, TextID::ID_MAOU_RESULT_C, TextID::ID_MAOU_RESULT_B,
+        TextID::ID_MAOU_RESULT_A, TextID::ID_MAOU_RESULT_S, TextID::ID_MAOU_RESULT_SS};
+    const int at = std::clamp(rank - Domain::Hero::ResultRank_D, 0,
+                              static_cast<int>(kByRank.size()) - 1);
+    return kByRank[static_cast<size_t>(at)];
+}
+
 void EndlessMain::FinishResultEffect() {
     if (!PrepareResultAdvice()) return;
     const PuzzleTextResource& texts = *PuzzleTextResource::Instance();
-    BeginAdvice(WithPower(texts.Get(kClearAdviceTextId - _endlessResult->GetRank()),
+    BeginAdvice(WithPower(texts.Get(ClearAdviceText(_endlessResult->GetRank())),
                           _endlessResult->GetPower()));
 }
 

@@ -17,6 +17,7 @@
 #include "battle/heroes/DungeonParent.h"
 #include "battle/heroes/EndlessDungeon.h"
 #include "battle/result/EndlessResult.h"
+#include "core/TextID.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/sound/SePuzzle.h"
 #include "puzzle/board/PuzzleMain.h"
@@ -50,12 +51,13 @@ public:
     static constexpr int kItemKinds = PuzzleItem_Max;
     // The advice after a hero who is not the boss falls: one of ten texts from this id.
     static constexpr int kHeroDefeatTextId = 114;
-    // The result's advice: a clear takes this id minus the rank; a loss opens with the first
-    // when no hero time was left, else the second.
-    static constexpr int kClearAdviceTextId = 143;
+    // The result's advice: a clear takes the row of its rank (ClearAdviceText); a loss opens
+    // with the first when no hero time was left, else the second.
     static constexpr int kLoseNoTimeTextId = 456;
     static constexpr int kLoseTimeLeftTextId = 457;
     static constexpr int kFadeMs = 500;
+    // The clear advice of a rank from D to SS (a rank outside clamps to the nearest).
+    static TextID ClearAdviceText(int rank);
     static constexpr const char* kBlockDeleteTemplate =
         "Prefab/Animation/BlockDelete/BlockDeleteAnim";
     static constexpr const char* kMaskTemplate = "Prefab/UI/PuzzleMaskSprite";

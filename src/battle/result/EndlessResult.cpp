@@ -174,6 +174,7 @@ EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWin
     }
     SetAlpha(_base->Mask.Get(), 0.f);
     SetAlpha(_base->Title.Get(), 0.f);
+    SetAlpha(TitleLabel(), 0.f);
     SetAlpha(_base->Line.Get(), 0.f);
     if (score) {
         if (eng::ui::Label* stage = score->Stage.Get()) {
@@ -186,6 +187,9 @@ EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWin
         for (MenuButton* button : {score->Button.Get(), exp ? exp->Button.Get() : nullptr}) {
             if (!button) continue;
             button->Init();
+            // The plate says where it leads; the template's back arrow would read as "leave".
+            button->SetText(kPageButtonCaption);
+            button->SetDispIcon(false);
             button->setEnable(false);
         }
         for (eng::ui::Label* title :
@@ -214,6 +218,9 @@ EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWin
         for (MenuButton* button : {exp->RetryDecideBtn.Get(), exp->RetryCanselBtn.Get()}) {
             if (!button) continue;
             button->Init();
+            // The plate says where it leads; the template's back arrow would read as "leave".
+            button->SetText(kPageButtonCaption);
+            button->SetDispIcon(false);
             button->setEnable(false);
         }
         if (LevelUpDialog* dialog = exp->UpDialog.Get()) dialog->Initialize();
@@ -826,6 +833,7 @@ void EndlessResult::FadeIn(EndlessMain* endlessMain) {
     if (_base) {
         _base->Owner().SetActive(true);
         if (_base->ResultScore) SetText(_base->ResultScore->Stage.Get(), stageText);
+        SetText(TitleLabel(), resultRank == ResultRank::ResultRank_Z ? kLostTitle : kWonTitle);
     }
     if (Phase == ResultPhaseConnecting)
         NextPhase = ResultPhaseFadeIn;
@@ -1065,6 +1073,7 @@ void EndlessResult::ProcFadeIn() {
                 SetAlpha(title, a);
         }
         SetAlpha(_base->Title.Get(), a);
+        SetAlpha(TitleLabel(), a);
         SetAlpha(_base->Line.Get(), a);
         SetAlpha(_base->Mask.Get(), maskAnim->GetNowValue());
     }
@@ -1124,6 +1133,11 @@ bool EndlessResult::StepPageFade(PuzzleResultPage page) {
     SetAlpha(panel, alphaAnim->GetNowValue());
     if (ended) alphaAnim->Suspend();
     return ended;
+}
+
+eng::ui::Label* EndlessResult::TitleLabel() const {
+    eng::GameObject* label = _base && _base->Title ? _base->Title->Owner().Find("Label") : nullptr;
+    return label ? label->GetComponent<eng::ui::Label>() : nullptr;
 }
 
 void EndlessResult::ProcPage1Wait() {

@@ -147,6 +147,9 @@ public:
     static constexpr int kBoxFullTextId = 1237;
     static constexpr const char* kBoxFullCode = "8001";
     static constexpr float kAdviceInterval = 30.f;
+    static constexpr const char* kPageButtonCaption = "次へ";
+    static constexpr const char* kWonTitle = "ステージクリア";
+    static constexpr const char* kLostTitle = "ゲームオーバー";
     static constexpr int kHeroCatchTextId = 257;
     static constexpr int kHeroEscapeTextId = 259;
     // The icon's own clip that reveals a first-time capture and fades its card in and out.
@@ -297,6 +300,8 @@ private:
     void ProcessSkip();
     void ProcEtcExp();
     void ProcPage1Wait();
+    // The title bar's won or lost line; null when the layout has none.
+    eng::ui::Label* TitleLabel() const;
     void ProcPage1FadeOut();
     void ProcExpFadeIn();
     void ProcExp();

@@ -27,6 +27,7 @@
 #include "events/special/PuzzleResultEventSpecialView.h"
 #include "puzzle/PuzzleStartData.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
+#include "support/ButtonFaces.h"
 #include "support/FrameCapture.h"
 #include "support/UiProbe.h"
 #include "support/battle/BattleHarness.h"
@@ -58,6 +59,7 @@ protected:
     }
     PuzzleResultScore& Score() { return *Registry().GetPuzzleResultBase()->ResultScore; }
     void CheckScorePageDrawn(bool win, eng::Color plate);
+    void CheckScorePageWayOn(bool win, const char* title);
     void SetParty(const std::vector<int>& ids) {
         for (int level = 0; level < static_cast<int>(ids.size()); ++level)
             Main().GetPuzzleBase()->AddMonster(level, ids[static_cast<size_t>(level)]);
@@ -187,10 +189,12 @@ TEST_F(ResultTest, AWonBattleLeavesTheScorePageOnlyAfterItsAdvice) {
     PuzzleMessage* advice = Main().GetMessageWindow();
     PuzzleTextResource* texts = PuzzleTextResource::Instance();
     const int rank = Result().GetRank();
-    std::string expected = texts->Get(EndlessMain::kClearAdviceTextId - rank);
+    std::string expected = texts->Get(EndlessMain::ClearAdviceText(rank));
     if (const size_t at = expected.find("%d"); at != std::string::npos)
         expected.replace(at, 2, "30");
     EXPECT_EQ(advice->GetText(), expected);
+    EXPECT_NE(expected.find("ランク" + Result().ToClearRankString()), std::string::npos)
+        << expected;
     EXPECT_FALSE(advice->Fixed);
     // Unread, the page holds and its button stays hidden.
     h.Step(20);
@@ -205,9 +209,9 @@ TEST_F(ResultTest, AWonBattleLeavesTheScorePageOnlyAfterItsAdvice) {
     EXPECT_NEAR(Score().BasePanel->Alpha(), 0.f, 1e-4);
 
     // The experience page's button leads to the end, and the battle closes.
-    h.Step(2);
+    h.StepReading(5);
     ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/Button"));
-    ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 60));
+    ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 240)) << Result().GetPhase();
     ASSERT_TRUE(h.StepUntil([&] { return eng::Scenes::ActiveName() == "WorldMapNew"; }, 120,
                             "the battle ends"));
 }
@@ -755,6 +759,38 @@ TEST(ResultRankTextTest, LettersAndNames) {
     screen.SetRank(9, 0);
     EXPECT_EQ(screen.ToClearRankString(), "none");
     EXPECT_STREQ(EndlessResult::RankSpriteName(9), "clearrank_ss");
+}
+
+// The score page names its outcome in the title bar, and its one way on is a captioned plate
+// above the advice window, shown once the advice has been read.
+void ResultTest::CheckScorePageWayOn(bool win, const char* title) {
+    ASSERT_TRUE(win ? Win() : Lose());
+    ASSERT_TRUE(h.StepUntil([&] { return Result().GetPhase() == R::ResultPhaseConnecting; }, 600,
+                            "the result sent"));
+    Answer();
+    ASSERT_TRUE(StepToPhase(R::ResultPhasePage1Wait));
+    h.StepReading(5);
+    EXPECT_EQ(h.Text(std::string(kResult) + "/Title/Label"), title);
+    const std::string button = kScore + "/Button";
+    ASSERT_TRUE(Score().Button->IsEnable());
+    EXPECT_EQ(Score().Button->GetText(), "次へ");
+    EXPECT_FALSE(h.Find(button + "/Icon")->GetComponent<eng::ui::Sprite>()->Enabled());
+    for (const std::string& bare : qeltest::UncaptionedButtons())
+        EXPECT_EQ(bare.find("/Score/Button"), std::string::npos) << bare;
+    const auto plate = qeltest::UiProbe::ScreenRect(*h.Find(button + "/Window"));
+    const auto window =
+        qeltest::UiProbe::ScreenRect(*Main().GetMessageWindow()->Owner().Find("Window"));
+    ASSERT_TRUE(plate && window);
+    // Bottom-left origin: the plate's foot clears the window's top.
+    EXPECT_GE(plate->y, window->y + window->h);
+}
+
+TEST_F(ResultTest, AWonScorePageSaysSoAndShowsItsWayOnAboveTheAdvice) {
+    CheckScorePageWayOn(true, "ステージクリア");
+}
+
+TEST_F(ResultTest, ALostScorePageSaysSoAndShowsItsWayOnAboveTheAdvice) {
+    CheckScorePageWayOn(false, "ゲームオーバー");
 }
 
 }  // namespace
