@@ -36,6 +36,7 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/ui/ClipPlayer.h"
+#include "ui/MenuButton.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
