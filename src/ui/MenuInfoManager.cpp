@@ -238,6 +238,7 @@ BinaryDateTime MenuInfoManager::Now() const {
 }
 
 void MenuInfoManager::SetDisp(bool disp) {
+    disp_ = disp;
     if (auto* o = _infoCont.Get()) o->SetActive(disp);
     if (auto* o = _btnCont.Get()) o->SetActive(disp);
 }

@@ -87,6 +87,7 @@ public:
     void InitPlayerInfo(const LoginUserInfo& pInfo);
     // Shows or hides the header and the footer.
     void SetDisp(bool disp);
+    bool IsDisp() const { return disp_; }
     void Process(float elapsedMs);
 
     MenuButtonType GetSelectButton() const { return m_eSelectButton; }
@@ -137,6 +138,7 @@ public:
 
     // Editor references.
     eng::Ref<eng::GameObject> _infoCont, _btnCont, _infoInfomation, _btnButton;
+    bool disp_ = true;
     eng::Ref<eng::ui::Label> _infoRankLabel;
     eng::Ref<eng::ui::ProgressBar> _infoRankSlider;
     eng::Ref<MenuButton> _infoRankButton;

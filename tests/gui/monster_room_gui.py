@@ -351,6 +351,8 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
                 time.sleep(0.8)
             gui.wait(lambda: gui.log().count(picked) > before, "a bait placed")
             gui.wait(lambda: gui.shown(compose + "Button/Button", alpha=1.0), "the panel again")
+            held = {e["boxseq"]: e["exp"]
+                    for e in self.server.control("GET", "account")["state"]["box"]}
             self.tap(gui, compose + "Button/Button")
             check = OVER + "MaouRoomPanel/PhaseMain/ComposeCheckPanel/DecideBtn"
             sent = lambda: "synthesis_reinforce_exec" in self.server.paths()  # noqa: E731
@@ -370,9 +372,9 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
                 time.sleep(0.7)
             gui.wait(lambda: gui.shown(level, alpha=1.0), "the panel after the result")
             time.sleep(1.0)
+            # The base is the one monster whose experience the composition changed.
             grown = next(e for e in self.server.control("GET", "account")["state"]["box"]
-                         if e["boxkind"] == "2" and e["exp"] != "0" and int(e["lv"]) >= 3
-                         and e["partyflg"] == "0" and e["favoriteflg"] == "0")
+                         if e["boxkind"] == "2" and held.get(e["boxseq"]) != e["exp"])
             self.assertEqual(gui.text_of(level), "Lv." + grown["lv"])
             x, y = gui.center_of(level)
         if OUT_DIR:

@@ -164,6 +164,20 @@ TEST_F(MaouRoomComposeTest, TheBaseIsAMonsterBelowItsLimitAndTheBaitsAreComposit
     // Favourite, evolution and skill baits never are.
     for (const char* other : {"8", "9", "10"}) EXPECT_FALSE(Enabled(other)) << other;
     EXPECT_TRUE(ComposeScreen().Compose().BoxWindow()->ActiveSelf()) << "the bulk window shows";
+    // The composition baits lead the box, the evolution bait behind them, on opening and
+    // after a sort in the box.
+    for (bool resorted : {false, true}) {
+        SCOPED_TRACE(resorted);
+        if (resorted) Box().UpdateBoxObjectDataWithSort(P::MaouRoomPhaseComposeItem);
+        std::vector<std::string> order;
+        for (const auto& e : Box().GetBoxObjData()) order.push_back(e->GetBoxSeq());
+        const auto at = [&](const std::string& seq) {
+            return std::find(order.begin(), order.end(), seq) - order.begin();
+        };
+        for (const char* bait : {"4", "5", "6", "7", "10", "11", "13"})
+            EXPECT_LT(at(bait), at("8")) << bait;
+        EXPECT_LT(at("8"), at("9"));
+    }
 }
 
 TEST_F(MaouRoomComposeTest, SlotsFillInTapOrderAndSingleModeReplacesMovesOrEmpties) {

@@ -93,8 +93,10 @@ protected:
     struct Visit {
         int buildFrames = 0, most = 0;
     };
+    // Entered with the header hidden, as a presentation leaves it: the book shows it again.
     Visit Visit(P init, P shown) {
         struct Visit v;
+        info->SetDisp(false);
         Enter(init);
         for (int frame = 0; frame < 400 && Room()->GetPhase() != shown; ++frame) {
             // The answer comes from another thread, in real time.
@@ -112,6 +114,7 @@ protected:
             v.most = std::max({v.most, w.made, w.madeBars, w.filled, w.shown, w.hidden});
         }
         EXPECT_EQ(Room()->GetPhase(), shown);
+        EXPECT_TRUE(info->IsDisp()) << "the header bar";
         return v;
     }
     int Sent(const char* path) {

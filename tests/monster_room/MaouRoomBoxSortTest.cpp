@@ -65,7 +65,7 @@ class Parent final : public Qel::Room::MaouRoomBoxSortParent {
 public:
     bool compose = false;
     eng::Component* owner = nullptr;
-    bool IsComposeBaseSelection() const override { return compose; }
+    bool IsComposeSelection() const override { return compose; }
     eng::Component* SelectOwner() override { return owner; }
 };
 

@@ -72,6 +72,9 @@ TEST_F(DialogTest, TheShopButtonOpensTheDialogOnTheBoxAndWhileConvertingOnly) {
         EXPECT_EQ(panel->Alpha(), 1.f);
         EXPECT_TRUE(Dialog().CheckPhase(DialogPhase::Wait));
         EXPECT_EQ(Dialog().Explain()->Text(), Qel::Screen::Text(TextID::ID_MENU_DIALOG_SHOP));
+        // The lottery and the dig show this text too: it must not offer dig slots here.
+        EXPECT_NE(Dialog().Explain()->Text().find("ショップ"), std::string::npos);
+        EXPECT_EQ(Dialog().Explain()->Text().find("採掘"), std::string::npos);
         EXPECT_FALSE(Dialog().Left()->ActiveSelf());
         EXPECT_FALSE(Dialog().Right()->ActiveSelf());
         EXPECT_TRUE(Dialog().Center()->ActiveSelf());

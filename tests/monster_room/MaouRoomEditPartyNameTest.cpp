@@ -256,6 +256,42 @@ TEST_F(MaouRoomEditPartyNameTest, CancelAndBackAfterTypingRestoreTheOldName) {
     }
 }
 
+TEST_F(MaouRoomEditPartyNameTest, BackUnderARefusalOrAQuestionAbandonsTheEntryUnsent) {
+    struct Case {
+        const char* oldName;
+        const char* typed;  // nullptr: decide on the old name
+        S shown;
+    };
+    for (const Case& c : std::vector<Case>{{"", nullptr, S::MaouAngry},
+                                           {"魔王軍", nullptr, S::MaouTalk},
+                                           {"魔王軍", "か", S::MaouTalk}}) {
+        SCOPED_TRACE(c.typed ? c.typed : c.oldName);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(OpenEntry(c.oldName));
+        if (c.typed) {
+            ASSERT_TRUE(Type({c.typed}));
+        }
+        Decide();
+        if (c.shown == S::MaouTalk) {
+            ASSERT_TRUE(Asked());
+        }
+        ASSERT_EQ(Entry().GetState(), c.shown);
+        const int cancels = Cancels();
+        Press(Qel::MenuButtonType::Back);
+        ASSERT_TRUE(
+            h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, 120, "closed"));
+        EXPECT_EQ(Cancels(), cancels + 1);
+        EXPECT_FALSE(advice->IsConfirm());
+        EXPECT_FALSE(Entry().Panel()->Owner().ActiveSelf());
+        EXPECT_EQ(Entry().NameBuffer(), c.oldName);
+        EXPECT_EQ(PageName(), c.oldName);
+        h.Step(30);
+        EXPECT_EQ(NameSets(), 0);
+        EXPECT_EQ(Room()->GetPhase(), P::MaouRoomPhaseEdit);
+    }
+}
+
 TEST_F(MaouRoomEditPartyNameTest, TheNameWindowStaysShutWhileTheKeyboardOrTheDemonLordSpeaks) {
     ASSERT_TRUE(OpenEntry(""));
     Qel::KeyboardManager* kb = Entry().Keyboard();
@@ -265,10 +301,6 @@ TEST_F(MaouRoomEditPartyNameTest, TheNameWindowStaysShutWhileTheKeyboardOrTheDem
     TapWindow();
     EXPECT_EQ(Entry().GetState(), S::MaouAngry);
     EXPECT_FALSE(kb->IsDisp());
-    // Back while the demon lord speaks leaves the entry open.
-    Press(Qel::MenuButtonType::Back);
-    h.Step(2);
-    EXPECT_EQ(Room()->GetPhase(), P::MaouRoomPhaseEditName);
     ASSERT_TRUE(MessageEnds());
     // The keyboard on show: a second tap opens nothing new.
     TapWindow();

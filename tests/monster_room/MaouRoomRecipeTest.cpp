@@ -51,8 +51,10 @@ protected:
         throw std::runtime_error("no recipe screen");
     }
     RecipeBookPanel& Panel() { return *Screen().Panel(); }
+    // Entered with the header hidden, as a presentation leaves it: the book shows it again.
     void Visit(const std::string& answer) {
         h.Answer(Kind::CollectionNewRecipeData, answer);
+        info->SetDisp(false);
         Enter(P::MaouRoomPhaseRecipeInit);
         for (int frame = 0; frame < 200 && Room()->GetPhase() != P::MaouRoomPhaseRecipe; ++frame) {
             if (Room()->GetPhase() == P::MaouRoomPhaseRecipeLoading) {
@@ -62,6 +64,7 @@ protected:
             h.Step(1);
         }
         ASSERT_EQ(Room()->GetPhase(), P::MaouRoomPhaseRecipe);
+        EXPECT_TRUE(info->IsDisp()) << "the header bar";
     }
     int Sent() {
         const auto paths = h.SentPaths();

@@ -296,9 +296,10 @@ void MaouRoomComposeScreen::ComposeSelectItemOpen(int index) {
     box->SetFilterAllStates(Room::BoxFilterPack::BaitOnly);
     box->UpdateBoxObjectData();
     compose_->ComposeSelectItemOpen(index);
+    // The sort reads the target phase to put the composition baits first.
+    room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBox, P::MaouRoomPhaseComposeItem);
     box->ItemBoxSort();
     if (!MainTutorialEnded()) box->SetAllBoxDataListDisabled();
-    room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBox, P::MaouRoomPhaseComposeItem);
 }
 
 void MaouRoomComposeScreen::ComposeSelectBoxClose() {

@@ -11,6 +11,7 @@
 #include "monster_room/books/BookEvolve.h"
 #include "monster_room/books/BookExplainData.h"
 #include "monster_room/books/MaouRoomBook.h"
+#include "ui/MenuInfoManager.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialPanelManager.h"
 
@@ -138,6 +139,7 @@ void MaouRoomBookScreen::_CollectionHeroDataDownload() {
 void MaouRoomBookScreen::EndBuild(bool monster) {
     const BookPhases& b = monster ? kMonster : kHero;
     room_.ClearBalloon(static_cast<int>(b.balloon));
+    if (MenuInfoManager* info = room_.GetMenuInfoManager()) info->SetDisp(true);
     room_.SetDecision(false);
     room_.PhasePanelChange(Panel::MaouRoomPhasePanelBook);
     TutorialManager* tutorial = TutorialManager::Instance();

@@ -10,6 +10,7 @@
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/books/RecipeBookPanel.h"
+#include "ui/MenuInfoManager.h"
 
 namespace Qel::Room {
 
@@ -41,6 +42,7 @@ void MaouRoomRecipeScreen::Register(MaouRoomPhaseTable& table) {
     table.Register(P::MaouRoomPhaseRecipeUpdate, kOwner, [this](float elapsed) {
         if (!panel_ || !panel_->UpdateNewRecipeBookPanel(elapsed)) return;
         room_.ClearBalloon(static_cast<int>(MaouRoomPanelManager::BalloonType::RecipeBook));
+        if (MenuInfoManager* info = room_.GetMenuInfoManager()) info->SetDisp(true);
         room_.SetDecision(false);
         room_.PhasePanelChange(Panel::MaouRoomPhasePanelNewRecipe);
         room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelNewRecipe, P::MaouRoomPhaseRecipe);

@@ -170,9 +170,11 @@ void MaouRoomBox::ItemBoxSort() {
     UpdateBoxCollider();
 }
 
-bool MaouRoomBox::IsComposeBaseSelection() const {
-    return room_.GetPhase() == P::MaouRoomPhaseComposeMonster ||
-           room_.GetNextPhase() == P::MaouRoomPhaseComposeMonster;
+bool MaouRoomBox::IsComposeSelection() const {
+    for (P phase : {room_.GetPhase(), room_.GetNextPhase()})
+        if (phase == P::MaouRoomPhaseComposeMonster || phase == P::MaouRoomPhaseComposeItem)
+            return true;
+    return false;
 }
 
 eng::Component* MaouRoomBox::SelectOwner() { return &room_; }

@@ -116,7 +116,7 @@ public:
     static constexpr const char* kEventSelectView = "Prefab/UI/EventSpecialSelectView";
 
 private:
-    bool IsComposeBaseSelection() const override;
+    bool IsComposeSelection() const override;
     eng::Component* SelectOwner() override;
     bool StartBox();
     int NeededCells() const;

@@ -91,7 +91,7 @@ void MaouRoomBoxSort::SortDefaultWithFilter(Cells& cells, OwnedEntries& entries,
 }
 
 void MaouRoomBoxSort::ItemBoxListSort(Entries& list, int first) {
-    const bool compose = parent_ && parent_->IsComposeBaseSelection();
+    const bool compose = parent_ && parent_->IsComposeSelection();
     Groups groups, sorted;
     BoxListDivision(groups, list);
     BoxListIntegration(sorted, groups, compose);

@@ -29,9 +29,9 @@ namespace Qel::Room {
 class MaouRoomBoxSortParent {
 public:
     virtual ~MaouRoomBoxSortParent() = default;
-    // The room's phase or next phase is the composition base selection: compose items
-    // then come before evolve items.
-    virtual bool IsComposeBaseSelection() const = 0;
+    // The room's phase or next phase is the composition's base or bait selection: compose
+    // items then come before evolve items, which the composition never takes.
+    virtual bool IsComposeSelection() const = 0;
     // The object every cell's handler is given after a sort.
     virtual eng::Component* SelectOwner() = 0;
 };

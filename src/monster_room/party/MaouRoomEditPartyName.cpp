@@ -79,9 +79,14 @@ void MaouRoomEditPartyName::Register(MaouRoomPhaseTable& table) {
     table.Register(
         P::MaouRoomPhaseEditName, kOwner, [this](float ms) { UpdateNameEntry(ms); },
         MaouRoomPhaseTable::Input::Takes);
-    // The header's back acts only where the cancel button would: not under the keyboard, a
-    // message or a running request, whose name would otherwise be dropped as it lands.
+    // The header's back abandons the entry, a refusal or a question on show with it; it
+    // waits out the keyboard, which takes the key itself, and a running request, whose name
+    // would otherwise be dropped as it lands.
     table.RegisterBack(P::MaouRoomPhaseEditName, kOwner, [this] {
+        if (nameEntryState == S::MaouAngry || nameEntryState == S::MaouTalk) {
+            if (PuzzleMessage* advice = Advice()) advice->CancelConfirm();
+            nameEntryState = S::None;
+        }
         if (nameEntryState == S::None) ExitEditNameData();
     });
 }
@@ -99,7 +104,7 @@ void MaouRoomEditPartyName::OnClose() {
     ++requestSerial_;
     if (nameEntryState == S::End) return;
     if (nameEntryState == S::MaouAngry || nameEntryState == S::MaouTalk)
-        if (PuzzleMessage* advice = Advice()) advice->EndMessage();
+        if (PuzzleMessage* advice = Advice()) advice->CancelConfirm();
     if (KeyboardManager* keyboard = m_pKeyboardMng.Get()) keyboard->Owner().SetActive(false);
     ResetBackKey();
     nameBuffer = nameBufferPrev;

@@ -337,6 +337,15 @@ class MasterData:
             level = limit
         return level, start, nxt
 
+    def level_start_exp(self, monster_id, level):
+        """The experience where the monster's level begins: its row's expFrom, or the
+        fallback's hundred a level without its rows."""
+        m = self.monsters.get(monster_id)
+        table = self.monster_levels.get((m["blockLv"], m["evolution"])) if m else None
+        if not table:
+            return max(0, (level - 1) * 100)
+        return max((frm for lv, frm in table if lv <= level), default=0)
+
     def bait_table(self):
         """bait.csv by id: {"kind", "exp", "rank"}, read once (empty without the table)."""
         if getattr(self, "_bait_table", None) is None:

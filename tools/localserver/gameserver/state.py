@@ -11,6 +11,9 @@ PARTY_SIZE = 5
 MAIN_TUTORIAL_END = 19
 # A sample hero converted gives its level as experience: three pass the first rank.
 CONVERT_HERO_LEVEL = 40
+CONVERT_MONSTER_LEVEL = 3
+# The level limit add_box_entry gives every entry.
+SAMPLE_LEVEL_LIMIT = 10
 
 
 def in_main_tutorial(state) -> bool:
@@ -55,10 +58,12 @@ def new_state(master, name_b64, now_ticks, sample=False):
 
 def add_sample_entries(state, master, now_ticks):
     """The monster room's sample box after the party: a monster of each block level (the
-    first a favourite), two captured heroes and a bait of each kind, all in no party."""
+    first a favourite) at levels rising within the limit, two captured heroes and a bait of
+    each kind, all in no party."""
     party = {m["id"] for m in master.starting_monsters(PARTY_SIZE)}
     for n, m in enumerate(master.sample_monsters(party)):
-        entry = add_box_entry(state, "2", m["id"], now_ticks, lv=5 * (n + 1))
+        entry = add_monster_at_level(state, master, m["id"], now_ticks,
+                                     min(2 * (n + 1), SAMPLE_LEVEL_LIMIT))
         if n == 0:
             entry["favoriteflg"] = "1"
     for hero_id in master.sample_heroes(2):
@@ -100,7 +105,7 @@ def add_convert_samples(state, master, now_ticks, avoid=()):
         add_box_entry(state, "1", heroes[n % len(heroes)], now_ticks, lv=CONVERT_HERO_LEVEL)
     low = [m for m in master.sample_monsters(avoid) if m["blockLv"] == 1][:1]
     for m in low * 2:
-        add_box_entry(state, "2", m["id"], now_ticks, lv=3)
+        add_monster_at_level(state, master, m["id"], now_ticks, CONVERT_MONSTER_LEVEL)
 
 
 
@@ -161,7 +166,7 @@ def add_sample_inheritance(state, master, now_ticks):
             break
     else:
         return
-    add_box_entry(state, "2", m["id"], now_ticks, lv=10)
+    add_monster_at_level(state, master, m["id"], now_ticks, 10)
     add_box_entry(state, "2", m["id"], now_ticks)
     add_box_entry(state, "2", m["id"], now_ticks)["plusexp"] = "30"
     for _ in range(2):
@@ -182,7 +187,7 @@ def add_sample_evolution(state, master, now_ticks):
                 or not all(h in master.heroes and h in texts for h in route["heroes"])
                 or not all(b in baits for b in route["baits"])):
             continue
-        add_box_entry(state, "2", mid, now_ticks, lv=10)
+        add_monster_at_level(state, master, mid, now_ticks, 10)
         for hero_id in route["heroes"]:
             add_box_entry(state, "1", hero_id, now_ticks)
             capture_hero(state, hero_id)
@@ -203,7 +208,7 @@ def add_box_entry(state, kind, item_id, now_ticks, lv=1):
     seq = state["next_boxseq"]
     state["next_boxseq"] = seq + 1
     entry = {"boxseq": str(seq), "boxkind": kind, "id": str(item_id), "lv": str(lv),
-             "lvlimit": "10", "exp": "0", "skilllv": "1", "pskilllv": "1", "plus": "0",
+             "lvlimit": str(SAMPLE_LEVEL_LIMIT), "exp": "0", "skilllv": "1", "pskilllv": "1", "plus": "0",
              "plusexp": "0", "partyflg": "0", "getdate": clk.utc_text(now_ticks),
              "favoriteflg": "0"}
     state["box"].append(entry)
@@ -213,6 +218,14 @@ def add_box_entry(state, kind, item_id, now_ticks, lv=1):
         if str(item_id) not in seen:
             seen.append(str(item_id))
             state.setdefault("book_new", {"monsters": 0, "heroes": 0})["monsters"] += 1
+    return entry
+
+
+def add_monster_at_level(state, master, monster_id, now_ticks, lv):
+    """A monster entry whose experience is where its level begins, so the client's level
+    table and the entry agree."""
+    entry = add_box_entry(state, "2", monster_id, now_ticks, lv=lv)
+    entry["exp"] = str(master.level_start_exp(to_int(monster_id), lv))
     return entry
 
 

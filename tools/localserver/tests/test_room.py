@@ -73,6 +73,16 @@ class RoomTest(ServerTest):
         self.assertEqual(box["newmonsterbook"],
                          str(len({e["id"] for e in entries if e["boxkind"] == "2"})))
 
+    def test_every_sample_monster_holds_experience_within_its_level(self):
+        client, _ = self.register(True)
+        monsters = [e for e in self.box(client)["boxlist"] if e["boxkind"] == "2"]
+        self.assertTrue(any(e["lv"] != "1" for e in monsters))
+        for e in monsters:
+            level, exp = int(e["lv"]), int(e["exp"])
+            limit = max(level, int(e["lvlimit"]))
+            with self.subTest(boxseq=e["boxseq"], lv=level, exp=exp):
+                self.assertEqual(MASTER.monster_level(int(e["id"]), exp, limit)[0], level)
+
     def test_a_box_confirmation_keeps_the_count_and_capacity_seen(self):
         client, reg = self.register(False)
         self.assertNotIn("box_confirmed", self.state(reg))
