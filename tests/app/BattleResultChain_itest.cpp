@@ -157,8 +157,11 @@ protected:
                 phases.push_back(Main()->GetResult()->GetPhase());
                 if (onPhase) onPhase(phases.back());
             }
-            if (i % 20 == 0)
+            // Taps on the talk read it on; the score page goes on by its button alone.
+            if (i % 40 == 0)
                 h.TapAt({360, 300});
+            else if (i % 40 == 20 && h.IsActive(std::string(kScore) + "/Button"))
+                (void)h.Tap(std::string(kScore) + "/Button");
             else
                 StepReading();
         }
@@ -195,9 +198,11 @@ protected:
             << sprite << " drawn as " << qeltest::Rgb(drawn);
         // The dark mask stands behind the page: the title's bar keeps its own colour, and the
         // battle's board and skill buttons no longer show through.
-        const auto title = frame.AtObject(std::string(kResult) + "/Title");
-        ASSERT_TRUE(title);
-        EXPECT_TRUE(qeltest::Near(*title, 200, 160, 60, 24)) << "the title " << qeltest::Rgb(*title);
+        // Beside the bar's caption, which stands at its centre.
+        const auto bar = qeltest::UiProbe::ScreenRect(*h.Find(std::string(kResult) + "/Title"));
+        ASSERT_TRUE(bar);
+        const eng::Color title = frame.At({bar->x + 8, bar->y + bar->h / 2});
+        EXPECT_TRUE(qeltest::Near(title, 200, 160, 60, 24)) << "the title " << qeltest::Rgb(title);
         for (const char* covered : {"UI Root/Camera/Panel/Puzzle/BlockPanel/3/1",
                                     "UI Root/Camera/Panel/SkillIconPanel"}) {
             const auto at = h.ScreenPointOf(covered);
@@ -416,7 +421,7 @@ TEST_F(BattleResultChainTest, ABattleWonByATapeCapturesEveryHeroAndWalksItsPages
             CheckChestsDrawn(*answer);
         }
     });
-    ASSERT_EQ(eng::Scenes::ActiveName(), "WorldMapNew");
+    ASSERT_EQ(eng::Scenes::ActiveName(), "WorldMapNew") << fmt::format("{}", fmt::join(phases, ","));
     EXPECT_TRUE(expSeen && chestsSeen);
     for (int page :
          {EndlessResult::ResultPhaseExp, EndlessResult::ResultPhasePage2Wait,
