@@ -103,8 +103,11 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             self.assertIn("monster room loading", gui._report().get("inputHolds", []))
             # The Retry takes its tap under the modal whatever the room holds.
             gui.plain_click(retry["path"])
-            gui.wait(lambda: self.shown(gui, MENU + "07"), "the room's menu list after Retry")
-        self.assertEqual([r["path"] for r in self.server.requests()].count("box_data"), 2)
+            # The list stands under the dialog while the box loads: the box sent again and the
+            # list on screen with the dialog gone.
+            gui.wait(lambda: self.server.paths().count("box_data") == 2 and self.shown(gui, MENU + "07")
+                     and not (gui._report() or {}).get("modal"), "the room's menu list after Retry")
+        self.assertEqual(self.server.paths().count("box_data"), 2)
 
     def open_entry(self, gui, entry, what):
         """Taps the menu entry until its screen's lesson begins: every screen has one on its
