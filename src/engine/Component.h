@@ -58,6 +58,10 @@ public:
     virtual void OnDestroy() {}
     // When the application loses (true) or regains (false) focus, to every awake component.
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // A component that takes touches by a way of its own (a button family's switch, the touch
+    // polling it needs) says whether it would let one go by now. The object report writes
+    // its object's "touch" false then, so a window test waits before it taps.
+    virtual bool RefusesTouch() const { return false; }
 
     // Layouts and clones read and copy a component through its property table
     // (engine/PropertyTable.h), never through a C++ copy.

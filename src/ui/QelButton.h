@@ -48,6 +48,10 @@ public:
 
     void Start() override { Initialize(); }
     void Update() override;
+    // Switched off, or its family's switch or the touch polling its click waits for shut.
+    bool RefusesTouch() const override {
+        return !IsEnable() || !eng::InputGate::IsOpen(eng::InputGate::kPolling);
+    }
     static void DescribeProperties(eng::PropertyTable& t);
 
     // Layout settings.

@@ -43,12 +43,10 @@ class BattleFeverGui(DeviceCase):
         digest = self.dir / "digest.jsonl"
         write_bottom_rows_tape(tape, TAPE_END)
         args = [*self.server.args(), "--scene", "Puzzle", "--seed", "1", "--data-dir", str(data)]
-        # The heroes are set before the first start: a start sent again with the same body
-        # while its battle is still open gets that very battle, heroes and all.
+        # The device's first start registers an account the server makes past the main
+        # tutorial (state 19), and its battle draws these heroes.
         self.server.control("POST", "settings", {"stage_heroes": HEROES})
-        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
-            gui.wait_log("PuzzleTask: the scene's services are prepared")
-        self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
+        self.new_accounts()
 
         with GuiSession(CLIENT, extra_args=[*args, "--tape", str(tape), "--screenshot", str(shot),
                                                "--digest", str(digest), *FAST],

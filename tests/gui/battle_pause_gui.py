@@ -5,7 +5,6 @@ closes it again."""
 import pathlib
 import tempfile
 import sys
-import time
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -27,36 +26,34 @@ class BattlePauseGui(unittest.TestCase):
     def tearDown(self):
         self.server.close()
 
-    def end_main_tutorial(self):
-        """The account the first run registered, past the main tutorial (state 19)."""
-        self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
 
     def press_escape_until(self, gui, fragment, what):
         """Escape, again every second until the log shows the fragment: a key pressed in a
         frame in which the battle could not take it (a line still typing) is simply lost."""
-        deadline = time.time() + 60
         before = gui.log().count(fragment)
-        while gui.log().count(fragment) == before:
-            self.assertLess(time.time(), deadline, what)
+        seen = lambda: gui.log().count(fragment) > before  # noqa: E731
+        budget = gui.budget(what, 60)
+        while not seen():
+            budget.check()
             gui.key("Escape")
-            time.sleep(1.0)
+            gui.frames_or(30, seen, budget)
 
     def test_escape_opens_and_closes_the_pause(self):
         # A new player's first battle belongs to the main tutorial, which has no pause: the
-        # first run registers, the account is moved past the tutorial, the second plays.
+        # server makes the device's account past the tutorial (state 19) as its first start
+        # registers.
+        self.server.control("POST", "settings", {"new_accounts": {"status": {"maintutorial": "19"}}})
         data = tempfile.TemporaryDirectory(prefix="qel_gui_pause_")
         self.addCleanup(data.cleanup)
         args = [*self.server.args(), "--scene", "Puzzle", "--data-dir", data.name]
         with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
-            gui.wait_log("PuzzleTask: the scene's services are prepared")
-        self.end_main_tutorial()
-        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
             # Touches on the corridor page the demon lord's opening lines on.
-            deadline = time.time() + 120
-            while "EndlessMain: game state, hero 1 / 3" not in gui.log():
-                self.assertLess(time.time(), deadline, "the battle's game state")
+            started = lambda: "EndlessMain: game state, hero 1 / 3" in gui.log()  # noqa: E731
+            budget = gui.budget("the battle's game state", 120)
+            while not started():
+                budget.check()
                 gui.click_at(360, 300)
-                time.sleep(0.7)
+                gui.frames_or(20, started, budget)
             gui.center_of(PAUSE_BUTTON)
             self.press_escape_until(gui, "EndlessMain: pause opened", "the pause opened by Escape")
             gui.center_of(TITLE)

@@ -8,7 +8,6 @@ introduction loaded again."""
 import json
 import pathlib
 import sys
-import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
@@ -41,12 +40,14 @@ class BattleResultGui(DeviceCase):
     def read_on_to_the_result(self, gui, may_touch=lambda: True, timeout=900):
         """Touches page the demon lord's lines on (on his window) and end the battle's last
         scene (on the corridor, where they dig nothing) until the result is reported."""
-        deadline = time.time() + timeout
-        while "stage_result_reflect" not in self.server.paths():
-            self.assertLess(time.time(), deadline, "the battle's result report")
-            if may_touch():
-                gui.click_first_shown([ADVICE, CORRIDOR])
-            time.sleep(0.7)
+        reported = lambda: "stage_result_reflect" in self.server.paths()  # noqa: E731
+        budget = gui.budget("the battle's result report", timeout)
+        while not reported():
+            budget.check()
+            if may_touch() and gui.click_first_shown([ADVICE, CORRIDOR]):
+                gui.frames_or(20, reported, budget)
+            else:
+                gui.frames_or(5, reported, budget)
 
     def read_the_score_page(self, gui, body):
         """Waits for the score page counted up to the reported score; the page's rank plate."""
@@ -70,8 +71,10 @@ class BattleResultGui(DeviceCase):
             self.assertEqual(self.read_the_score_page(gui, body), f"clearrank_{rank}")
             # The experience page: a row for every party monster the answer lists, the
             # player's row, and the page button (a won battle offers no retry).
+            # The page's button opens once the demon lord's lines over it are read on.
             gui.click_until(SCORE + "/Button", lambda: gui.shown(EXP + "/Button", FULL)
-                            and gui.shown(EXP + "/Player/Name", FULL), "the experience page", FULL)
+                            and gui.shown(EXP + "/Player/Name", FULL), "the experience page", FULL,
+                            also=[ADVICE])
             rows = [n for n in range(1, 6) if gui.shown(f"{EXP}/MonsterList/Level{n}/Name", FULL)]
             self.assertTrue(rows, "no monster row on the experience page")
             for n in rows:
@@ -97,21 +100,19 @@ class BattleResultGui(DeviceCase):
             # Touches hold through each capture's reveal, open the chests and end the page;
             # the battle then leaves for the map.
             opened = set()
-            deadline = time.time() + 300
-            while (gui._report() or {}).get("scene") != "WorldMapNew":
-                self.assertLess(time.time(), deadline, "the map after the captured page")
+            on_map = lambda: (gui._report() or {}).get("scene") == "WorldMapNew"  # noqa: E731
+            budget = gui.budget("the map after the captured page", 300)
+            while not on_map():
+                budget.check()
                 w, h = (gui._report() or {}).get("window", [720, 1240])
                 gui.click_at(w // 2, h // 2)
                 # The chests open together on one touch and the next touch ends the page, so
-                # their items are looked for until they show (a slow client plays the opening
-                # longer) before touching again.
-                settle = time.time() + (3.0 if len(opened) < 3 else 1.0)
-                while time.time() < settle:
-                    opened |= {i for i in range(3)
-                               if gui.shown(f"{CATCH}/Treasure/item{i}/item", 0.5)}
-                    if len(opened) == 3:
-                        break
-                    time.sleep(0.1)
+                # their items are looked for until they show (over the client's frames: a slow
+                # client plays the opening longer) before touching again.
+                def all_open():
+                    opened.update(i for i in range(3) if gui.shown(f"{CATCH}/Treasure/item{i}/item", 0.5))
+                    return len(opened) == 3 or on_map()
+                gui.frames_or(90 if len(opened) < 3 else 30, all_open, budget)
         self.assertEqual(opened, {0, 1, 2}, "every chest opened on a touch")
         account = self.server.control("GET", "account")["state"]
         self.assertTrue(set(HEROES) <= {int(h) for h in account["heroes"]}, account["heroes"])
@@ -126,7 +127,8 @@ class BattleResultGui(DeviceCase):
             self.assertTrue(body["rank"].endswith("Z"), f"the battle was not lost: {body}")
             self.assertEqual(self.read_the_score_page(gui, body), "clearrank_none")
             gui.click_until(SCORE + "/Button", lambda: gui.shown(RETRY + "/RetryDecideBtn", FULL)
-                            and gui.shown(RETRY + "/Window", FULL), "the retry window on the experience page", FULL)
+                            and gui.shown(RETRY + "/Window", FULL), "the retry window on the experience page", FULL,
+                            also=[ADVICE])
             self.assertFalse(gui.shown(EXP + "/Button", FULL), "a lost battle's page has no page button")
             # Six picks in all; the development start hands the battle a cost of 0, so all six
             # stay in the window's count (the server charges the stage's own two).

@@ -63,16 +63,12 @@ def changing(line):
 
 
 class BattleSkillGui(DeviceCase):
-    def end_main_tutorial(self):
-        """The account the first run registered, past the main tutorial (state 19)."""
-        self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
-
     def test_a_ready_button_plays_the_cut_in_and_then_its_skill(self):
         data = self.dir / "data"
         args = [*self.server.args(), "--scene", "Puzzle", "--seed", "5", "--data-dir", str(data)]
-        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
-            gui.wait_log("PuzzleTask: the scene's services are prepared")
-        self.end_main_tutorial()
+        # The device's first start registers an account the server makes past the main
+        # tutorial (state 19): its battle is no lesson.
+        self.new_accounts()
         # The clicks' frames decide how the digs chain: a battle whose heroes all fell
         # before the skill could be pressed says nothing of the skill, and is played again.
         for attempt in range(3):
@@ -90,20 +86,21 @@ class BattleSkillGui(DeviceCase):
             raise BattleEnded()
 
     def play(self, gui, digest):
-        deadline = time.time() + 120
-        while "EndlessMain: game state, hero 1 / 3" not in gui.log():
-            self.assertLess(time.time(), deadline, "the battle's game state")
+        started = lambda: "EndlessMain: game state, hero 1 / 3" in gui.log()  # noqa: E731
+        budget = gui.budget("the battle's game state", 120)
+        while not started():
+            budget.check()
             gui.click_at(360, 300)  # pages the demon lord's opening lines on
-            time.sleep(0.7)
+            gui.frames_or(20, started, budget)
         gui.wait(lambda: gui.text_of(SKILL + "/Count") == "0/8", "the counter at 0/8")
 
         # Digs across the bottom row, each waited for in the digest, until the counter is
         # full; a dig in a frame the board was not taking it is simply tried again.
         column = 0
-        deadline = time.time() + 180
+        budget = gui.budget("eight digs", 180)
         while gui.text_of(SKILL + "/Count") != "8/8":
             self.check_running(gui)
-            self.assertLess(time.time(), deadline, "eight digs")
+            budget.check()
             line = last_line(digest)
             touches = line["touch"] if line else 0
             gui.click(BLOCK.format(column))
@@ -126,13 +123,11 @@ class BattleSkillGui(DeviceCase):
         # A press while the battle is out of play (a hero's fall) is ignored and the button
         # stays ready: it is pressed again.
         before = len(gui.log())
-        deadline = time.time() + 60
+        budget = gui.budget("the skill begun by its button", 60)
         while BEGINS not in gui.log()[before:]:
             self.check_running(gui)
-            self.assertLess(time.time(), deadline, "the skill begun by its button")
-            button = gui.object(SKILL + "/Button")
-            if button and "center" in button and button.get("visible", True):
-                gui.click(SKILL + "/Button")
+            budget.check()
+            gui.click_first_shown([SKILL + "/Button"])
             try:
                 gui.wait(lambda: BEGINS in gui.log()[before:], "the skill begun", timeout=2)
             except AssertionError:
@@ -145,9 +140,9 @@ class BattleSkillGui(DeviceCase):
         # The cut-in plays for a second or so of the battle's frames: its name plate is
         # looked for on every report until the skill runs, which it must not do before.
         plate = None
-        deadline = time.time() + 60
+        budget = gui.budget("the skill run after its cut-in", 60)
         while RUNS not in gui.log()[before:]:
-            self.assertLess(time.time(), deadline, "the skill run after its cut-in")
+            budget.check()
             shown = gui.object(CUT_IN + "/NameObj00/NameBackground")
             if plate is None and shown and "center" in shown and shown.get("visible", True):
                 plate = gui.text_of(CUT_IN + "/NameObj00/NameItem00")

@@ -8,7 +8,6 @@ along the bottom rows carry the battle to its won result. The server heard one t
 and holds main state 3."""
 import pathlib
 import sys
-import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
@@ -32,17 +31,15 @@ def at(o):
 
 class BattleTutorialGui(DeviceCase):
     def test_the_first_lesson_followed_by_its_guides_reports_the_next_state_once(self):
-        with self.session("MainMenu") as gui:
-            gui.wait_log("home screen reached")
-        self.server.control("POST", "account", {"status": {"maintutorial": "2"}})
-        self.server.control("POST", "requests/clear")
+        # The device's first start registers an account the server makes at main state 2.
+        self.new_accounts({"maintutorial": "2"})
         guided = []
         with self.session("Puzzle") as gui:
             gui.wait_log("Scene loaded: Puzzle")
-            deadline = time.time() + 600
+            budget = gui.budget("the lesson's report", 600)
             digs = 0
             while "tutorial_update" not in self.server.paths():
-                self.assertLess(time.time(), deadline, "the lesson's report")
+                budget.check()
                 objects = (gui._report() or {}).get("objects", {})
                 # Guides on the board and on a skill button wait for a touch where their frame
                 # stands; those on the gauges only point.
@@ -53,15 +50,15 @@ class BattleTutorialGui(DeviceCase):
                         guided.append(guides[0])
                     gui.click_at(*at(objects[guides[0]]))
                 elif shown(objects.get(TIPS_CLOSE)):
-                    gui.click(TIPS_CLOSE)
+                    gui.click_first_shown([TIPS_CLOSE])
                 elif FREED in gui.log():
                     digs += 1
                     cell = objects.get(f"{PANEL}/{digs % 7}/{digs % 2}")
                     if shown(cell):
                         gui.click_at(*at(cell))
                 elif shown(objects.get(ADVICE)):
-                    gui.click(ADVICE)
-                time.sleep(0.4)
+                    gui.click_first_shown([ADVICE])
+                gui.frames_or(12, lambda: False, budget)
             log = gui.log()
         self.assertIn(f"{PANEL}/3/0/TouchGuide(Clone)/Frame", guided, "the lesson's first guide on block (3,0)")
         self.assertIn("===== 指定ブロック(3,0)にタッチガイドを表示 =====", log)

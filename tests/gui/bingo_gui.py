@@ -4,7 +4,6 @@ tutorial, the home's info column opens the bingo cards; the server sees bingo_da
 opens, and the header's Back returns home. A line cleared through the server's control plays
 its sequence on the next visit: taps go on at the bingo screen and the reward dialog, the
 account shows the reward paid once, and a second visit plays nothing."""
-import contextlib
 import pathlib
 import sys
 
@@ -23,17 +22,10 @@ BACK = "OverUIRoot/Camera/MenuInfomation/Info/Back"
 
 
 class BingoGui(DeviceCase):
-    @contextlib.contextmanager
     def home_past_the_tutorial(self):
-        """The home of an account past its tutorial, its news closed."""
-        # The first start registers the device's account; it is then past the tutorial.
-        with self.session("MainMenu") as gui:
-            gui.wait_log("MainMenu: home data applied")
-        self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
-        with self.session("MainMenu") as gui:
-            gui.wait_log("MainMenu: home data applied")
-            self.close_the_news(gui)
-            yield gui
+        """The home of an account past its tutorial, its news closed: the device's first
+        start registers it, made so by the server."""
+        return self.at_home()
 
     def test_open_the_cards_and_go_back_home(self):
         with self.home_past_the_tutorial() as gui:

@@ -32,7 +32,6 @@ class CharaViewerGui(unittest.TestCase):
     def step(self, gui, button, what):
         """Clicks a button once the viewer rests, and waits for the number label to move."""
         before = gui.text_of(CAMERA + "NoLabel")
-        gui.wait_still(CAMERA + "Button/" + button)
         gui.click(CAMERA + "Button/" + button)
         gui.wait(lambda: gui.text_of(CAMERA + "NoLabel") not in (None, before), what)
 

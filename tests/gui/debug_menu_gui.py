@@ -34,14 +34,12 @@ class DebugMenuGui(unittest.TestCase):
         extra = [*self.server.args(), "--scene", "MainMenu"]
         with GuiSession(CLIENT, extra_args=extra, timeout=120) as gui:
             gui.wait_log("home screen reached")
-            gui.wait_still("DebugMenuOpener/Button")
             gui.click("DebugMenuOpener/Button")
             gui.wait(lambda: gui.shown(TIME + "/FreezeButton"), "the menu's top page")
             yield gui
 
     def test_freeze_from_the_menu_over_the_home(self):
         with self.menu_over_the_home() as gui:
-            gui.wait_still(TIME + "/FreezeButton")
             gui.click(TIME + "/FreezeButton")
             gui.wait(lambda: "debug_set_freeze_time" in self.server.paths(), "the freeze request")
             gui.wait(lambda: gui.shown(TIME + "/Frozen"), "the frozen-clock indicator")
@@ -55,7 +53,6 @@ class DebugMenuGui(unittest.TestCase):
 
     def test_stones_from_the_gift_page_wait_in_the_present_box(self):
         with self.menu_over_the_home() as gui:
-            gui.wait_still(PAGES)
             gui.click(PAGES)
             gui.wait(lambda: gui.shown(PAGES + "/PopupList/プレゼント"), "the page list")
             gui.click(PAGES + "/PopupList/プレゼント")

@@ -41,7 +41,6 @@ HOME_REACHED = "*** _state = Waiting"
 def close_result(gui):
     """The result of a collection waits on its OK; OK hides it and the slots come back."""
     gui.wait(lambda: gui.shown(RESULT_OK), "the result's OK")
-    gui.wait_still(RESULT_OK)
     gui.click_until(RESULT_OK, lambda: not gui.shown(RESULT_OK), "the result closed")
 
 
@@ -56,25 +55,34 @@ class DigGui(unittest.TestCase):
     def tearDown(self):
         self.server.close()
 
+    def prepare(self, fields):
+        """Accounts the server registers from now on start with these fields of POST account:
+        the device's first start registers one so."""
+        self.server.control("POST", "settings", {"new_accounts": fields})
+
     def seed_ended_dig(self):
-        """The account the first run registered: past the tutorials, slot 1 ended."""
+        """The device's account: past the tutorials, slot 1 ended."""
         now = self.server.control("GET", "clock")["now_ticks"]
         slot = {"gridid": 1, "expandtype": 1, "rental_end": None, "status": "digging",
                 "end": now - 60 * TICKS_PER_SECOND, "heroes": [{"boxseq": "1", "heroid": 1}],
                 "rank": "C", "grade": 2, "skillkind": 0, "skillid": 0, "recipe": 0,
                 "timeitem": 0, "shortening": None, "rewardup": None}
         free = {"gridid": 2, "expandtype": 1, "rental_end": None, "status": "free"}
-        self.server.control("POST", "account", {
+        self.prepare({
             "status": {"maintutorial": "19", "subtutorial": "1" * 15},
             "state": {"dig": {"slots": [slot, free], "next_digseq": 2}}})
 
     def seed_heroes(self):
-        """Past the tutorials, both slots free and three heroes (901 to 903) in the box."""
-        box = self.server.control("GET", "account")["state"]["box"]
-        box += [{"boxseq": str(900 + i), "boxkind": "1", "id": str(i), "lv": "1",
-                 "favoriteflg": "0", "partyflg": "0", "getdate": "0"} for i in (1, 2, 3)]
-        self.server.control("POST", "account", {
-            "status": {"maintutorial": "19", "subtutorial": "1" * 15}, "state": {"box": box}})
+        """Past the tutorials, both slots free; at the home, three heroes (901 to 903) put into
+        the registered account's box, which the selection asks for as it opens."""
+        self.prepare({"status": {"maintutorial": "19", "subtutorial": "1" * 15}})
+
+        def heroes():
+            box = self.server.control("GET", "account")["state"]["box"]
+            box += [{"boxseq": str(900 + i), "boxkind": "1", "id": str(i), "lv": "1",
+                     "favoriteflg": "0", "partyflg": "0", "getdate": "0"} for i in (1, 2, 3)]
+            self.server.control("POST", "account", {"box": box})
+        return heroes
 
     def estimates(self):
         return [json.loads(json.loads(r["json"])["herolist"]) for r in self.server.requests()
@@ -82,21 +90,20 @@ class DigGui(unittest.TestCase):
 
     @contextlib.contextmanager
     def into_dig(self, seed):
-        """A first run registers the account, seed() writes it, and the second run goes from
-        the home's footer to the dig slots."""
-        with GuiSession(CLIENT, extra_args=self.args, timeout=120) as gui:
-            gui.wait_log(HOME_REACHED)
-        seed()
+        """seed() prepares the account the device's first start registers (and may return
+        what to write into it once the home is reached); the run goes from the home's footer
+        to the dig slots."""
+        at_home = seed()
         with GuiSession(CLIENT, extra_args=self.args, timeout=180) as gui:
             gui.wait_log(HOME_REACHED)
-            gui.wait_still(FOOTER_DIG)
+            if at_home:
+                at_home()
             gui.click_until(FOOTER_DIG, lambda: "Dig: waiting with" in gui.log(), "the dig slots")
             yield gui
 
     def test_select(self):
         with self.into_dig(self.seed_heroes) as gui:
             free = f"{SLOT}/Right"
-            gui.wait_still(free)
             gui.click_until(free, lambda: gui.shown(CARD.format(0), alpha=0.99), "the selection")
             self.assertIn("box_data", self.server.paths())
             for card in range(3):
@@ -105,18 +112,15 @@ class DigGui(unittest.TestCase):
                              [["901"], ["901", "902"], ["901", "902", "903"]])
             if OUT_DIR:
                 gui.screenshot(pathlib.Path(OUT_DIR) / "gui_dig_select.png")
-            gui.wait_still(BACK)
             gui.click_until(BACK, lambda: gui.shown(free, alpha=0.99), "Back to the slots")
             self.assertNotIn("gacha_start", self.server.paths())
 
     def choose(self, gui, card):
         """A card, then its hero's cell, until the estimate is in the server's log."""
-        gui.wait_still(CARD.format(card))
         gui.click_until(CARD.format(card), lambda: gui.shown(CELL.format(card), alpha=0.99),
                         "the box")
         sent = len(self.estimates())
         cell = CELL.format(card)
-        gui.wait_still(cell)
         # A cell pressed past half a second opens its hero's status sheet instead, and a press
         # held for a few frames of a slow client lasts that long: the cell gets plain clicks.
         gui.click_until(cell, lambda: len(self.estimates()) > sent or gui.shown(STATUS_CLOSE),
@@ -127,14 +131,11 @@ class DigGui(unittest.TestCase):
     def test_road(self):
         with self.into_dig(self.seed_heroes) as gui:
             free = f"{SLOT}/Right"
-            gui.wait_still(free)
             gui.click_until(free, lambda: gui.shown(CARD.format(0), alpha=0.99), "the selection")
             for card in range(3):
                 self.choose(gui, card)
             start, yes = f"{SELECT}/MainPage/Btn", f"{SELECT}/CheckPage/Check/BtnYes"
-            gui.wait_still(start)
             gui.click_until(start, lambda: gui.shown(yes, alpha=0.99), "the confirmation")
-            gui.wait_still(yes)
             gui.click_until(yes, lambda: "gacha_start" in self.server.paths(), "gacha_start")
             gui.wait(lambda: gui.shown(f"{SLOT}/Center/DigObject/Timer"), "the slot digging")
             if OUT_DIR:
@@ -146,10 +147,8 @@ class DigGui(unittest.TestCase):
         self.server.control("POST", "clock", {"advance_seconds": 600})
         with GuiSession(CLIENT, extra_args=self.args, timeout=180) as gui:
             gui.wait_log(HOME_REACHED)
-            gui.wait_still(FOOTER_DIG)
             gui.click_until(FOOTER_DIG, lambda: "Dig: waiting with" in gui.log(), "the dig slots")
             finish = f"{SLOT}/Center/EndObject/FinishButton"
-            gui.wait_still(finish)
             gui.click_until(finish, lambda: "gacha_end" in self.server.paths(), "gacha_end")
             close_result(gui)
             gui.wait(lambda: gui.text_of(f"{SLOT}/Center/Status") == "空き採掘枠",
@@ -168,7 +167,7 @@ class DigGui(unittest.TestCase):
                 "shortening": {"effectnum": 30, "end": now + hour, "name": "時短ドリル"},
                 "rewardup": {"effectnum": 1, "end": now + 2 * hour, "name": "報酬アップ"}}
         free = {"gridid": 2, "expandtype": 1, "rental_end": None, "status": "free"}
-        self.server.control("POST", "account", {
+        self.prepare({
             "status": {"maintutorial": "19", "subtutorial": "1" * 15},
             "state": {"dig": {"slots": [slot, free], "next_digseq": 2}}})
 
@@ -186,7 +185,6 @@ class DigGui(unittest.TestCase):
                 f"{dialog}/Button", alpha=0.99), "the items in use")
             self.assertEqual(gui.text_of(f"{dialog}/Items/0/Name"), "時短ドリル")
             self.assertEqual(gui.text_of(f"{dialog}/Items/1/Name"), "報酬アップ")
-            gui.wait_still(f"{dialog}/Button")
             gui.click_until(f"{dialog}/Button", lambda: not gui.shown(f"{dialog}/Button"),
                             "the dialog closed")
 
@@ -198,7 +196,7 @@ class DigGui(unittest.TestCase):
                 "rank": "C", "grade": 2, "skillkind": 0, "skillid": 0, "recipe": 0,
                 "timeitem": 0, "shortening": None, "rewardup": None}
         free = {"gridid": 2, "expandtype": 1, "rental_end": None, "status": "free"}
-        self.server.control("POST", "account", {
+        self.prepare({
             "status": {"maintutorial": "19", "subtutorial": "1" * 15, "freegold": "500",
                        "paygold": "0", "gold": "500"},
             "state": {"dig": {"slots": [slot, free], "next_digseq": 2}}})
@@ -208,26 +206,21 @@ class DigGui(unittest.TestCase):
             shop = "OverUIRoot/Camera/DigPanel/ShopPanel"
             row = f"{shop}/ItemList/ScrollView/Grid/0"
             finish = f"{SLOT}/Center/DigObject/Items/Shortening/Button"
-            gui.wait_still(finish)
             gui.click_until(finish, lambda: gui.shown(f"{row}/Button", alpha=0.99),
                             "the completion list")
             # 1000 seconds left: the stone table's 1800 s row, 2 gold.
             gui.wait(lambda: gui.text_of(f"{row}/Right/Stone/Num") == "2", "the row's price")
             if OUT_DIR:
                 gui.screenshot(pathlib.Path(OUT_DIR) / "gui_dig_shop.png")
-            gui.wait_still(f"{row}/Button")
             yes = f"{shop}/Dialog/Btn/Yes"
             gui.click_until(f"{row}/Button", lambda: gui.shown(yes, alpha=0.99), "the dialog")
-            gui.wait_still(yes)
             ok = f"{shop}/Dialog/Btn/OK"
             gui.click_until(yes, lambda: gui.shown(ok, alpha=0.99), "the success message")
             self.assertEqual(self.server.paths().count("shop_buy"), 1)
             status = self.server.control("GET", "account")["state"]["status"]
             self.assertEqual(status["gold"], "498")
-            gui.wait_still(ok)
             end = f"{SLOT}/Center/EndObject/FinishButton"
             gui.click_until(ok, lambda: gui.shown(end, alpha=0.99), "the slot ended")
-            gui.wait_still(end)
             gui.plain_click(end)
             gui.wait(lambda: "gacha_end" in self.server.paths(), "gacha_end in the server's log")
             close_result(gui)
@@ -246,7 +239,6 @@ class DigGui(unittest.TestCase):
             self.assertEqual(slots[0]["status"], "free")
             self.assertEqual(self.server.paths().count("gacha_end"), 1)
             homes = gui.log().count(HOME_REACHED)
-            gui.wait_still(BACK)
             gui.click_until(BACK, lambda: "Dig -> MainMenu" in gui.log(), "Back to the home")
             gui.wait(lambda: gui.log().count(HOME_REACHED) > homes, "the home again")
 

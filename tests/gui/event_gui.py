@@ -23,10 +23,9 @@ GO = PANEL + "PartyView/Party/StartButton"
 
 class EventGui(DeviceCase):
     def past_the_tutorial(self):
-        # The first start registers the device's account; it is then past the tutorial.
-        with self.session("MainMenu") as gui:
-            gui.wait_log("MainMenu: home data applied")
-        self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
+        """The device's first start (on the world map) registers an account the server makes
+        past the tutorial."""
+        self.new_accounts()
 
     def open_the_event_list(self, gui):
         gui.wait(lambda: gui.shown(ISLAND, 0.99), "the event island")

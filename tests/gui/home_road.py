@@ -1,9 +1,8 @@
 """The steps of a new player's road that the window tests share, by plain clicks: from a
 fresh data folder through the title's caution, terms, name entry and tutorial skip to the
-title screen, and on to the home with its news closed. Taps go only while touch is open and
-wait for the screen's fade, so a slow machine neither loses one nor taps twice."""
-import time
-
+title screen, and on to the home with its news closed. Every tap waits until its object takes
+one (guirun's wait_tappable: on screen, at rest, touch open to it), so a slow machine neither
+loses one nor taps twice."""
 OVER = "OverUIRoot/Camera/"
 
 
@@ -12,16 +11,9 @@ class HomeRoad:
 
     # Plain clicks only: a press and its release may fall inside one frame, as a person's
     # quick click does, and still count.
-    def tap(self, gui, path):
-        gui.wait_still(path)
-        self.wait_touch_open(gui, path)
-        gui.plain_click(path)
-
     @staticmethod
-    def wait_touch_open(gui, what):
-        """Until nothing holds touch shut (a request in flight, an error dialog): a tap then
-        is not dropped."""
-        gui.wait(lambda: not (gui._report() or {}).get("inputHolds", ["?"]), f"touch open for {what}")
+    def tap(gui, path):
+        gui.plain_click(path)
 
     @staticmethod
     def shown(gui, path):
@@ -31,42 +23,21 @@ class HomeRoad:
     def tap_until(self, gui, path, then, what, timeout=180):
         """Taps path until the next screen shows (an object's path, or a line of the client's
         log): a button whose question is still being written out, or one under a panel
-        still fading away, takes no touch yet. Taps go only while nothing holds touch shut,
-        and after each the client is given a second and a half of its own frames with touch
-        open to answer before the next, so a slow machine is not tapped twice for one
-        screen."""
+        still fading away, takes no touch yet. Taps go only while path takes one, and after
+        each the client is given a second and a half of its own frames with touch open to
+        answer before the next, so a slow machine is not tapped twice for one screen."""
         if callable(then):
             done = then
         elif then.startswith("Scene loaded") or then.startswith("====="):
             done = lambda: then in gui.log()  # noqa: E731
         else:
             done = lambda: self.shown(gui, then)  # noqa: E731
-        gui.wait_still(path)
-        deadline = time.time() + timeout
-        while not done():
-            self.assertLess(time.time(), deadline, what)
-            if self.shown(gui, path) and not (gui._report() or {}).get("inputHolds"):
-                gui.plain_click(path)
-                self.open_frames_or(gui, 45, done)
-            else:
-                time.sleep(0.1)
+        gui.click_until(path, done, what, timeout=timeout, plain=True)
 
     @staticmethod
-    def open_frames_or(gui, count, done, timeout=120):
-        """Until done() holds, or the client has drawn count frames with touch open since now:
-        a tap that sent a request is answered only once the request is back."""
-        last = (gui._report() or {}).get("frame", 0)
-        open_frames = 0
-        deadline = time.time() + timeout
-        while time.time() < deadline and not done():
-            report = gui._report() or {}
-            frame = report.get("frame", last)
-            if not report.get("inputHolds"):
-                open_frames += frame - last
-            last = frame
-            if open_frames >= count:
-                return
-            time.sleep(0.05)
+    def open_frames_or(gui, count, done):
+        """Until done() holds, or the client has drawn count frames with touch open since now."""
+        gui.open_frames_or(count, done)
 
     def to_name_entry(self, gui, name):
         """A new device's road to its name typed: the caution passes by itself, the terms
@@ -91,7 +62,7 @@ class HomeRoad:
         self.to_name_entry(gui, name)
         self.tap(gui, OVER + "NameEntryPanel/DecideBtn")
         self.tap_until(gui, OVER + "NameEntryPanel/AdviceWindow/Button1", OVER + "TutorialSkipDialog/YesBtn",
-                   "the skip question")
+                       "the skip question")
         self.tap(gui, OVER + "TutorialSkipDialog/YesBtn")
 
     def to_home(self, gui):

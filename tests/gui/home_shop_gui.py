@@ -31,16 +31,13 @@ class HomeShopGui(unittest.TestCase):
         self.server.close()
 
     def registered(self, status):
-        """Client arguments on a fresh data folder whose account the first run registered,
-        then given the status (past the main tutorial and the lessons)."""
+        """Client arguments on a fresh data folder whose first start registers an account the
+        server makes with the status, past the main tutorial and the lessons."""
         data = tempfile.TemporaryDirectory(prefix="qel_gui_shop_")
         self.addCleanup(data.cleanup)
-        args = [*self.server.args(), "--scene", "MainMenu", "--data-dir", data.name]
-        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
-            gui.wait_log("home screen reached")
-        self.server.control("POST", "account", {
-            "status": dict(status, maintutorial="19", subtutorial="1" * 15)})
-        return args
+        self.server.control("POST", "settings", {"new_accounts": {
+            "status": dict(status, maintutorial="19", subtutorial="1" * 15)}})
+        return [*self.server.args(), "--scene", "MainMenu", "--data-dir", data.name]
 
     def test_box_size_bought_with_gold(self):
         # The sample box-size item costs 80 gold stones and adds 5 places.
@@ -48,7 +45,6 @@ class HomeShopGui(unittest.TestCase):
         with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
             gui.click_until(FOOTER + "/Btn/Button/Shop", lambda: gui.shown(BOX_BUTTON, alpha=0.9),
                             "the shop's main page")
-            gui.wait_still(BOX_BUTTON)
             gui.click_until(BOX_BUTTON, lambda: gui.shown(DIALOG + "/Btn/Yes", alpha=0.9),
                             "the box-size dialog")
             self.assertEqual(gui.text_of(DIALOG + "/Select/Center/Result/AfterNum"), "105")

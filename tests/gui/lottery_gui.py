@@ -33,29 +33,25 @@ class LotteryGui(unittest.TestCase):
         self.server.close()
 
     def registered(self, status):
-        """Client arguments on a fresh data folder whose account the first run registered,
-        then given the status (past the main tutorial, state 19)."""
+        """Client arguments on a fresh data folder whose first start registers an account the
+        server makes with the status, past the main tutorial (state 19)."""
         data = tempfile.TemporaryDirectory(prefix="qel_gui_lottery_")
         self.addCleanup(data.cleanup)
-        args = [*self.server.args(), "--scene", "MainMenu", "--data-dir", data.name]
-        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
-            gui.wait_log("home screen reached")
-        self.server.control("POST", "account", {"status": dict(status, maintutorial="19")})
-        return args
+        self.server.control("POST", "settings", {"new_accounts": {"status": dict(status, maintutorial="19")}})
+        return [*self.server.args(), "--scene", "MainMenu", "--data-dir", data.name]
 
     def open_confirmation(self, gui):
         # Past the tutorial the home opens on its news; the footer leads on from there.
         gui.click_until(FOOTER + "/Btn/Button/Gacha",
                         lambda: "Scene loaded: Gacha" in gui.log(), "the lottery scene")
-        gui.wait_still(FIRST_SINGLE)
         gui.click_until(FIRST_SINGLE, lambda: gui.shown(CHECK + "/NoButton", alpha=0.9),
                         "the draw confirmation")
 
     def test_single_draw_confirmation_no_and_back_home(self):
         args = self.registered({})
-        stones = str(self.server.control("GET", "account")["state"]["status"]["gold"])
         with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
             self.open_confirmation(gui)
+            stones = str(self.server.control("GET", "account")["state"]["status"]["gold"])
             self.assertTrue(gui.text_of(CHECK + "/StoneLabel").startswith(stones + "["),
                             gui.text_of(CHECK + "/StoneLabel"))
             if OUT_DIR:

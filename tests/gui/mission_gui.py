@@ -28,17 +28,11 @@ class MissionGui(DeviceCase):
         return int(status["freegold"]) + int(status["paygold"])
 
     def test_receive_a_reward_and_go_back_home(self):
-        # The first start registers the device's account; it is then past the tutorial with
-        # a cleared mission.
-        with self.session("MainMenu") as gui:
-            gui.wait_log("MainMenu: home data applied")
-        self.server.control("POST", "account", {
-            "status": {"maintutorial": "19"},
-            "state": {"missions": {"9": {"value": "10", "clear": 1, "received": 0, "period": ""}}}})
-        before = self.stones()
-        with self.session("MainMenu") as gui:
-            gui.wait_log("MainMenu: home data applied")
-            self.close_the_news(gui)
+        # The device's first start registers an account the server makes past the tutorial
+        # with a cleared mission.
+        cleared = {"9": {"value": "10", "clear": 1, "received": 0, "period": ""}}
+        with self.at_home(state={"missions": cleared}) as gui:
+            before = self.stones()
             gui.click_until(MISSION_BUTTON,
                             lambda: "Scene loaded: Mission" in gui.log(), "the missions open")
             gui.click_until(f"{PANEL}/TabBar/Tab_3/TabSprite",

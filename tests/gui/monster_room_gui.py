@@ -2,7 +2,9 @@
 """GUI tests, by plain clicks only: the monster room in a real window under Xvfb, against the
 local server: a new player past the tutorial skip reaches the home, and the footer's room
 button opens the room's menu list of eight entries; the client's last frame, written as it
-quits, shows the entries' brown faces where the report puts them. With the server's sample
+quits, shows the entries' brown faces where the report puts them. That case walks the new
+player's road from the title; the others start at the home of an account the server made past
+the tutorial (guirun's DeviceCase.at_home), as the road leaves it. With the server's sample
 account the Box entry shows the sample box past its lesson, and the Monster filter greys the
 monster cells, which the last frame shows; a tap on a cell opens its status sheet, whose
 lock the server keeps. The first entry opens the party editor past its lesson, its first card
@@ -16,7 +18,6 @@ dialog takes a click on Retry while the room still holds touch for its download.
 import base64
 import pathlib
 import sys
-import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
@@ -30,6 +31,8 @@ MENU = OVER + "MaouRoomPanel/Menu/MenuList/Grid/"
 BOX = OVER + "MaouRoomPanel/PhaseMain/BoxPanel/"
 CELLS = BOX + "ItemListPanel/Grid/"
 LESSON = OVER + "TutorialPanel/"
+# The room's log line as a screen's lesson begins.
+LESSON_BEGUN = "*** SetPhase() = MaouRoomPhaseTutorial\n"
 PAGES = OVER + "MaouRoomPanel/PhaseMain/EditPanel/Edit/Party/Scroll/Grid/"
 BOOK = OVER + "MaouRoomPanel/PhaseMain/BookPanel/MaouRoomBookPanel/"
 BOOK_CELLS = BOOK + "ItemListPanel/Grid/"
@@ -41,19 +44,25 @@ DIAGRAM = OVER + "MaouRoomPanel/PhaseMain/BookEvolvePanel/MaouRoomBookEvolvePane
 
 class MonsterRoomGui(HomeRoad, DeviceCase):
     def new_player(self, shot):
-        """A new player's client that writes its last frame to shot as it quits."""
+        """A new player's client on the title that writes its last frame to shot as it quits."""
         extra = [*self.server.args(), "--scene", "Title", "--seed", "1", "--screenshot", str(shot)]
         return GuiSession(CLIENT, extra_args=extra, timeout=120)
 
+    def at_the_home(self, shot):
+        """A client at the home of an account past the tutorial (the state the road's tutorial
+        skip leaves), its news closed, that writes its last frame to shot as it quits."""
+        return self.at_home("--screenshot", str(shot))
+
     def to_room_menu(self, gui):
-        self.to_title(gui, ("ま", "お"))
-        self.to_home(gui)
         self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/MaouRoom", MENU + "07",
                        "the room's menu list")
 
     def test_the_footer_opens_the_menu_list(self):
         shot = self.dir / "last.png"
         with self.new_player(shot) as gui:
+            # The one case that walks the road itself: the others start at the home.
+            self.to_title(gui, ("ま", "お"))
+            self.to_home(gui)
             self.to_room_menu(gui)
             faces = {}
             for entry in ("00", "04", "07"):
@@ -75,9 +84,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         """The room keeps touch out while its box downloads; the dropped answer's dialog still
         takes a plain click on Retry, which sends the box again and opens the menu list."""
         dialog = "GlobalInstance/ApiView/Dialog/Body"
-        with self.new_player(self.dir / "last.png") as gui:
-            self.to_title(gui, ("ま", "お"))
-            self.to_home(gui)
+        with self.at_the_home(self.dir / "last.png") as gui:
             self.server.control("POST", "faults", {"path": "box_data", "kind": "drop"})
             retry = {}
 
@@ -91,34 +98,46 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
 
             self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/MaouRoom", retry_shown,
                            "the error dialog over the room's loading")
-            gui.wait_still(retry["path"])
             gui.wait(lambda: (gui._report() or {}).get("modal") == dialog,
                      "the dialog taking the touches")
             self.assertIn("monster room loading", gui._report().get("inputHolds", []))
+            # The Retry takes its tap under the modal whatever the room holds.
             gui.plain_click(retry["path"])
-            gui.wait(lambda: self.shown(gui, MENU + "07"), "the room's menu list after Retry")
-        self.assertEqual([r["path"] for r in self.server.requests()].count("box_data"), 2)
+            # The list stands under the dialog while the box loads: the box sent again and the
+            # list on screen with the dialog gone.
+            gui.wait(lambda: self.server.paths().count("box_data") == 2 and self.shown(gui, MENU + "07")
+                     and not (gui._report() or {}).get("modal"), "the room's menu list after Retry")
+        self.assertEqual(self.server.paths().count("box_data"), 2)
 
-    def open_entry(self, gui, entry, target, what):
-        """Taps the menu entry until its screen's target or the screen's lesson shows."""
-        self.tap_until(gui, MENU + entry, lambda: self.shown(gui, LESSON + "CloseBtn")
-                       or self.shown(gui, LESSON + "NextBtn") or self.shown(gui, target), what)
+    def open_entry(self, gui, entry, what):
+        """Taps the menu entry until its screen's lesson begins: every screen has one on its
+        first visit, which may show some frames after the screen's own objects."""
+        before = gui.log().count(LESSON_BEGUN)
+        self.tap_until(gui, MENU + entry, lambda: gui.log().count(LESSON_BEGUN) > before, what)
 
     def close_lesson(self, gui):
-        """A screen's lesson on its first visit: its pages, then its close button."""
-        deadline = time.time() + 120
-        while self.shown(gui, LESSON + "NextBtn") or self.shown(gui, LESSON + "CloseBtn"):
-            self.assertLess(time.time(), deadline, "the lesson closed")
-            page = LESSON + ("NextBtn" if self.shown(gui, LESSON + "NextBtn") else "CloseBtn")
-            self.tap(gui, page)
-            time.sleep(1.0)
+        """A screen's lesson: its pages, then its close button, each tapped once it takes a
+        tap, until the room's log says the lesson handed over to the screen's own phase (a
+        lesson closing as it is looked at is simply gone)."""
+        def over():
+            log = gui.log()
+            at = log.rfind(LESSON_BEGUN)
+            return at >= 0 and "*** SetPhase() = " in log[at + len(LESSON_BEGUN):]
+
+        pages = [LESSON + "NextBtn", LESSON + "CloseBtn"]
+        budget = gui.budget("the lesson closed", 120)
+        while not over():
+            budget.check()
+            tapped = gui.click_first_shown(pages, plain=True)
+            if tapped:
+                gui.open_frames_or(30, lambda: over() or not gui.shown(tapped, 0.05), budget=budget)
 
     def test_the_hero_book_shows_captured_heroes_in_colour_and_the_others_dark(self):
         self.server.control("POST", "settings", {"sample_account": True})
         shot = self.dir / "last.png"
-        with self.new_player(shot) as gui:
+        with self.at_the_home(shot) as gui:
             self.to_room_menu(gui)
-            self.open_entry(gui, "06", BOOK_CELLS + "000", "the hero book or its lesson")
+            self.open_entry(gui, "06", "the hero book's lesson")
             self.close_lesson(gui)
             gui.wait_still(BOOK_CELLS + "000", frames=30)
             heroes = sorted(self.server.control("GET", "account")["state"]["heroes"])
@@ -130,7 +149,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             self.assertEqual(gui.text_of(BOOK + "Value"), f"{len(heroes):0{len(total)}d}/{total}")
             bright = gui.center_of(BOOK_CELLS + f"{owned:03d}")
             dark = gui.center_of(BOOK_CELLS + f"{unowned:03d}")
-            time.sleep(1.0)
+            gui._frames_pass(30)  # the last frame shows the screen at rest
         self.assertIn("collection_hero_data", self.server.paths())
         if OUT_DIR:
             (pathlib.Path(OUT_DIR) / "gui_monster_room_hero_book.png").write_bytes(shot.read_bytes())
@@ -144,27 +163,14 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
     def to_box(self, gui):
         """The sample account's box past its lesson."""
         self.to_room_menu(gui)
-        self.open_entry(gui, "04", CELLS + "000", "the box or its lesson")
-        self.past_lesson(gui, "MaouRoomPhaseBox")
+        self.open_entry(gui, "04", "the box's lesson")
+        self.close_lesson(gui)
         gui.wait_still(CELLS + "000", frames=30)
-
-    def past_lesson(self, gui, phase):
-        """A box screen's lesson on the first visit: its pages, then its close button; the
-        screen takes input once the room's log says its phase began (the lesson may show a
-        few frames after the cells)."""
-        deadline = time.time() + 120
-        while f"SetPhase() = {phase}\n" not in gui.log():
-            self.assertLess(time.time(), deadline, f"the lesson before {phase} closed")
-            for page in ("NextBtn", "CloseBtn"):
-                if self.shown(gui, LESSON + page):
-                    self.tap(gui, LESSON + page)
-                    break
-            time.sleep(1.0)
 
     def test_the_recipe_book_shows_a_recipe_not_succeeded_with_its_heroes_black(self):
         self.server.control("POST", "settings", {"sample_account": True})
         shot = self.dir / "last.png"
-        with self.new_player(shot) as gui:
+        with self.at_the_home(shot) as gui:
             self.to_room_menu(gui)
             recipes = self.server.control("GET", "account")["state"]["recipes"]
             open_id = next(int(k) for k, done in recipes.items() if not done)
@@ -176,7 +182,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             self.assertEqual(gui.text_of(card + "RecipeId"), f"No.{open_id:03d}")
             black = gui.center_of(card + "Heroes/Hero1/Image")
             monster = gui.center_of(other + "Monster")
-            time.sleep(1.0)
+            gui._frames_pass(30)  # the last frame shows the screen at rest
         self.assertIn("collection_newrecipe_data", self.server.paths())
         if OUT_DIR:
             (pathlib.Path(OUT_DIR) / "gui_monster_room_recipe_book.png").write_bytes(shot.read_bytes())
@@ -189,7 +195,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
     def test_the_box_entry_shows_the_sample_box_and_its_monster_filter(self):
         self.server.control("POST", "settings", {"sample_account": True})
         shot = self.dir / "last.png"
-        with self.new_player(shot) as gui:
+        with self.at_the_home(shot) as gui:
             self.to_box(gui)
             entries = self.server.control("GET", "account")["state"]["box"]
             box = [e["boxseq"] for e in entries]
@@ -200,7 +206,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             # Sorted by date with monsters first, they were the first cells; greyed, the
             # baits and heroes come first and the monsters follow (the first of them stands
             # on screen; the box may run on below it).
-            time.sleep(1.5)
+            gui._frames_pass(45)
             first_monster = f"{others:03d}"
             shown, grey = gui.center_of(CELLS + "000"), gui.center_of(CELLS + first_monster)
         if OUT_DIR:
@@ -215,9 +221,9 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
     def test_the_first_entry_opens_the_party_editor(self):
         shot = self.dir / "last.png"
         slot = PAGES + "Party0/Slots/Slot0/Status/BG"
-        with self.new_player(shot) as gui:
+        with self.at_the_home(shot) as gui:
             self.to_room_menu(gui)
-            self.open_entry(gui, "00", slot, "the editor or its lesson")
+            self.open_entry(gui, "00", "the editor's lesson")
             self.close_lesson(gui)
             gui.wait_still(slot, frames=30)
             self.assertEqual(gui.text_of(PAGES + "Party0/Name/Text"), "パーティ1")
@@ -236,7 +242,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         def locked():
             return [e["favoriteflg"] for e in self.server.control("GET", "account")["state"]["box"]
                     ].count("1")
-        with self.new_player(self.dir / "last.png") as gui:
+        with self.at_the_home(self.dir / "last.png") as gui:
             self.to_box(gui)
             before_count = locked()
             self.tap_until(gui, CELLS + "000", lambda: gui.shown(SHEET + "Close", alpha=1.0),
@@ -258,9 +264,9 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         entry = OVER + "MaouRoomPanel/PhaseMain/EditPartyNamePanel/"
         keys = entry + "Keyboard/StringList/"
         slot = PAGES + "Party0/Slots/Slot0/Status/BG"
-        with self.new_player(self.dir / "last.png") as gui:
+        with self.at_the_home(self.dir / "last.png") as gui:
             self.to_room_menu(gui)
-            self.open_entry(gui, "00", slot, "the editor or its lesson")
+            self.open_entry(gui, "00", "the editor's lesson")
             self.close_lesson(gui)
             gui.wait_still(slot, frames=30)
             self.tap_until(gui, PAGES + "Party0/Name", lambda: gui.shown(entry + "DecideBtn", alpha=1.0),
@@ -268,9 +274,9 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             self.tap_until(gui, entry + "NameWindow", lambda: self.shown(gui, keys + "End/Button"),
                            "the keyboard")
             # The keys start from the page's name: erased first, a key at a time.
-            deadline = time.time() + 120
+            budget = gui.budget("the old name erased", 120)
             while gui.text_of(entry + "NameWindow/Label"):
-                self.assertLess(time.time(), deadline, "the old name erased")
+                budget.check()
                 before = gui.text_of(entry + "NameWindow/Label")
                 self.tap(gui, keys + "Back/Button")
                 gui.wait(lambda: gui.text_of(entry + "NameWindow/Label") != before, "a key erased")
@@ -293,7 +299,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         self.server.control("POST", "settings", {"sample_account": True})
         window = BOX + "ConvertDataPanel/"
         panel = OVER + "MaouRoomPanel/PhaseMain/ConvertCheckPanel/"
-        with self.new_player(self.dir / "last.png") as gui:
+        with self.at_the_home(self.dir / "last.png") as gui:
             self.to_box(gui)
             before = len(self.server.control("GET", "account")["state"]["box"])
             self.tap_until(gui, BOX + "Buttons/ConvertButton", lambda: self.shown(gui, window + "DecisionButton"),
@@ -327,9 +333,9 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         compose = OVER + "MaouRoomPanel/PhaseMain/ComposePanel/"
         level = compose + "Top/MonsterData/LevelLabel"
         shot = self.dir / "last.png"
-        with self.new_player(shot) as gui:
+        with self.at_the_home(shot) as gui:
             self.to_room_menu(gui)
-            self.open_entry(gui, "01", CELLS + "000", "the base choice or its lesson")
+            self.open_entry(gui, "01", "the base choice's lesson")
             self.close_lesson(gui)
             gui.wait(lambda: "SetPhase() = MaouRoomPhaseComposeMonster\n" in gui.log(), "the base choice")
             gui.wait_still(CELLS + "000", frames=30)
@@ -348,7 +354,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
                 if gui.log().count(picked) > before or not self.shown(gui, cell):
                     break
                 self.tap(gui, cell)
-                time.sleep(0.8)
+                gui.open_frames_or(24, lambda: gui.log().count(picked) > before)
             gui.wait(lambda: gui.log().count(picked) > before, "a bait placed")
             gui.wait(lambda: gui.shown(compose + "Button/Button", alpha=1.0), "the panel again")
             held = {e["boxseq"]: e["exp"]
@@ -356,22 +362,21 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             self.tap(gui, compose + "Button/Button")
             check = OVER + "MaouRoomPanel/PhaseMain/ComposeCheckPanel/DecideBtn"
             sent = lambda: "synthesis_reinforce_exec" in self.server.paths()  # noqa: E731
-            deadline = time.time() + 60
+            # A rare bait asks first: its confirmation is tapped while it shows.
+            budget = gui.budget("the composition sent", 60)
             while not sent():
-                self.assertLess(time.time(), deadline, "the composition sent")
-                if gui.shown(check, alpha=1.0):
-                    self.tap(gui, check)
-                time.sleep(0.5)
+                budget.check()
+                if gui.click_first_shown([check], alpha=1.0, plain=True):
+                    gui.open_frames_or(15, sent, budget=budget)
             done = "SetPhase() = MaouRoomPhaseComposeDirectResult\n"
-            deadline = time.time() + 120
+            budget = gui.budget("the presentation read through", 120)
             while done not in gui.log():
-                self.assertLess(time.time(), deadline, "the presentation read through")
+                budget.check()
                 # The demon lord's lines go on at a touch of his window.
-                if self.shown(gui, OVER + "AdviceWindow/Window"):
-                    gui.plain_click(OVER + "AdviceWindow/Window")
-                time.sleep(0.7)
+                if gui.click_first_shown([OVER + "AdviceWindow/Window"], plain=True):
+                    gui.open_frames_or(20, lambda: done in gui.log(), budget=budget)
             gui.wait(lambda: gui.shown(level, alpha=1.0), "the panel after the result")
-            time.sleep(1.0)
+            gui._frames_pass(30)  # the last frame shows the screen at rest
             # The base is the one monster whose experience the composition changed.
             grown = next(e for e in self.server.control("GET", "account")["state"]["box"]
                          if e["boxkind"] == "2" and held.get(e["boxseq"]) != e["exp"])
@@ -390,12 +395,12 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         Evolve button shows the diagram, owned 2 in colour and unowned 3 black."""
         self.server.control("POST", "settings", {"sample_account": True})
         shot = self.dir / "last.png"
-        with self.new_player(shot) as gui:
+        with self.at_the_home(shot) as gui:
             self.to_room_menu(gui)
             self.server.control("POST", "account", {"state": {"book_monsters": ["1", "2"]}})
             # The book lists monsters by their number, which the sample gives as their ids.
             entry = BOOK_CELLS + "002"
-            self.open_entry(gui, "05", entry, "the monster book or its lesson")
+            self.open_entry(gui, "05", "the monster book's lesson")
             self.close_lesson(gui)
             self.tap_until(gui, entry, lambda: gui.shown(EXPLAIN + "Close", alpha=1.0), "the page")
             self.tap_until(gui, EXPLAIN + "Bottom/Monster/Button/Evolve",
@@ -407,7 +412,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             root = gui.center_of(DIAGRAM + "0")
             self.assertGreater(owned[1], root[1], "the evolved form below its root")
             self.assertGreater(owned[0], root[0], "lane 0 right of the fork")
-            time.sleep(1.0)
+            gui._frames_pass(30)  # the last frame shows the screen at rest
         self.assertIn("collection_monster_data", self.server.paths())
         if OUT_DIR:
             (pathlib.Path(OUT_DIR) / "gui_monster_room_evolution_diagram.png").write_bytes(shot.read_bytes())
@@ -424,9 +429,9 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         shot = self.dir / "last.png"
         panel = OVER + "MaouRoomPanel/PhaseMain/SkillComposePanel/SkillCompose/"
         plus = panel + "Center/Befor/ParamGrid/Plus"
-        with self.new_player(shot) as gui:
+        with self.at_the_home(shot) as gui:
             self.to_room_menu(gui)
-            self.open_entry(gui, "03", CELLS + "000", "the base choice or its lesson")
+            self.open_entry(gui, "03", "the base choice's lesson")
             self.close_lesson(gui)
             gui.wait_still(CELLS + "000", frames=30)
             self.tap_until(gui, CELLS + "000", lambda: gui.shown(panel + "Center/Befor", alpha=1.0),
@@ -453,17 +458,15 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         evolve = OVER + "MaouRoomPanel/PhaseMain/EvolvePanel/Evolves/Grid/0/Evolve/Button"
         decide = OVER + "MaouRoomPanel/PhaseMain/EvolveCheckPanel/Bottom/Button"
         shot = self.dir / "last.png"
-        with self.new_player(shot) as gui:
-            self.to_title(gui, ("ま", "お"))
-            self.to_home(gui)
+        with self.at_the_home(shot) as gui:
             # The party and the sample's monster at its limit with its route's pieces, last.
             box = self.server.control("GET", "account")["state"]["box"]
             self.server.control("POST", "account",
                                 {"box": [e for e in box if e["partyflg"] == "1"] + box[-3:]})
             self.tap_until(gui, OVER + "MenuInfomation/Btn/Button/MaouRoom", MENU + "07",
                            "the room's menu list")
-            self.open_entry(gui, "02", CELLS + "000", "the evolve box or its lesson")
-            self.past_lesson(gui, "MaouRoomPhaseEvolveBox")
+            self.open_entry(gui, "02", "the evolve box's lesson")
+            self.close_lesson(gui)
             box = self.server.control("GET", "account")["state"]["box"]
             base = box[-3]
             self.assertEqual(base["lv"], base["lvlimit"])
@@ -477,12 +480,12 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             self.tap_until(gui, decide, lambda: "SetPhase() = MaouRoomPhaseEvolveDirect\n" in gui.log(),
                            "the presentation")
             # The demon lord's lines end on a touch; then the evolve box again.
-            deadline = time.time() + 180
-            while gui.log().count("SetPhase() = MaouRoomPhaseEvolveBox\n") < 2:
-                self.assertLess(time.time(), deadline, "back in the evolve box")
-                if self.shown(gui, OVER + "AdviceWindow/Window"):
-                    self.tap(gui, OVER + "AdviceWindow/Window")
-                time.sleep(1.0)
+            back = lambda: gui.log().count("SetPhase() = MaouRoomPhaseEvolveBox\n") >= 2  # noqa: E731
+            budget = gui.budget("back in the evolve box", 180)
+            while not back():
+                budget.check()
+                if gui.click_first_shown([OVER + "AdviceWindow/Window"], plain=True):
+                    gui.open_frames_or(30, back, budget=budget)
             gui.wait_still(cell, frames=30)
             x, y = gui.center_of(cell)
             limit = self.shown(gui, cell + "/Limit")

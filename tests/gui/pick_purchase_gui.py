@@ -34,14 +34,13 @@ class PickPurchaseGui(unittest.TestCase):
         self.server.close()
 
     def registered(self, status):
+        """Client arguments on a fresh data folder whose first start registers an account the
+        server makes with the status, past the main tutorial and the lessons."""
         data = tempfile.TemporaryDirectory(prefix="qel_gui_picks_")
         self.addCleanup(data.cleanup)
-        args = [*self.server.args(), "--scene", "MainMenu", "--data-dir", data.name]
-        with GuiSession(CLIENT, extra_args=args, timeout=120) as gui:
-            gui.wait_log("home screen reached")
-        self.server.control("POST", "account", {
-            "status": dict(status, maintutorial="19", subtutorial="1" * 15)})
-        return args
+        self.server.control("POST", "settings", {"new_accounts": {
+            "status": dict(status, maintutorial="19", subtutorial="1" * 15)}})
+        return [*self.server.args(), "--scene", "MainMenu", "--data-dir", data.name]
 
     def buy_then_start(self, lost_answer):
         """Party choice with no picks, Go, gold, Yes: the success text's OK closes the purchase
@@ -55,9 +54,7 @@ class PickPurchaseGui(unittest.TestCase):
             gui.click_until(OVER + "MenuInfomation/Btn/Button/Dungeon",
                             lambda: "Scene loaded: WorldMapNew" in gui.log(), "the world map")
             for tapped, then in ((ISLAND, DUNGEON), (DUNGEON, STAGE), (STAGE, GO)):
-                gui.wait_still(tapped)
                 gui.click_until(tapped, lambda: gui.shown(then, FULL), then)
-            gui.wait_still(GO)
             gui.click_until(GO, lambda: gui.shown(BUY + "Panel/YesBtn", FULL), "the pick purchase")
             self.assertEqual(gui.text_of(BUY + "Panel/YesBtn/SubLabel"), "×50")
             gui.click_until(BUY + "Panel/YesBtn", lambda: gui.shown(BUY + "BuyCheckPanel/Btn/Yes", FULL),
@@ -70,7 +67,6 @@ class PickPurchaseGui(unittest.TestCase):
                 self.server.control("POST", "faults", {"path": "shop_buy", "kind": "drop", "count": 1})
                 gui.click_until(BUY + "BuyCheckPanel/Btn/Yes", lambda: self.retry_of(gui),
                                 "the request error dialog")
-                gui.wait_still(self.retry_of(gui))
                 gui.click_until(self.retry_of(gui), lambda: gui.shown(BUY + "Panel/EtcBtn", FULL),
                                 "the success text after Retry")
             else:
@@ -83,7 +79,6 @@ class PickPurchaseGui(unittest.TestCase):
             self.assertFalse(gui.shown(BUY + "Panel/EtcBtn/DisableMask", 0.1), "the OK is greyed")
             gui.click_until(BUY + "Panel/EtcBtn", lambda: not gui.shown(BUY + "Panel/EtcBtn", 0.1),
                             "the purchase closed")
-            gui.wait_still(GO)
             gui.click_until(GO, lambda: "Scene loaded: Introduction" in gui.log(), "the stage's start")
         requests = self.server.control("GET", "requests")["requests"]
         starts = [e for e in requests if e["path"] == "stage_start"]

@@ -11,7 +11,6 @@ import pathlib
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -95,7 +94,6 @@ class PuzzleBoardGui(unittest.TestCase):
         digest = self.dir / "window.jsonl"
 
         def click(gui):
-            gui.wait_still(BLOCK)
             gui.click(BLOCK)
             gui.wait(lambda: any(line["touch"] == 1 for line in read_digest(digest)), "the dig in the digest")
             frames = len(read_digest(digest)) + AFTER_DIG
@@ -103,11 +101,12 @@ class PuzzleBoardGui(unittest.TestCase):
             # Touches on the corridor page the demon lord's lines on until the battle
             # reports its result.
             corridor = gui.center_of(CORRIDOR)
-            deadline = time.time() + 600
-            while not result_bodies(self.servers[0]):
-                self.assertLess(time.time(), deadline, "the window's result report")
+            reported = lambda: result_bodies(self.servers[0])  # noqa: E731
+            budget = gui.budget("the window's result report", 600)
+            while not reported():
+                budget.check()
                 gui.click_at(*corridor)
-                time.sleep(0.7)
+                gui.frames_or(20, reported, budget)
             return frames
 
         window = self.window_run(digest, ["--record-tape", str(tape), *FAST], 0, act=click)

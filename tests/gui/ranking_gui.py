@@ -23,15 +23,9 @@ BACK = "OverUIRoot/Camera/MenuInfomation/Info/Back"
 
 
 class RankingGui(DeviceCase):
-    def past_the_tutorial(self):
-        with self.session("MainMenu") as gui:
-            gui.wait_log("MainMenu: home data applied")
-        self.server.control("POST", "account", {"status": {"maintutorial": "19"}})
-
     def test_the_home_panel_then_the_ranking_its_next_page_and_the_rewards(self):
-        self.past_the_tutorial()
-        with self.session("MainMenu") as gui:
-            self.close_the_news(gui)
+        # The device's first start registers an account the server makes past the tutorial.
+        with self.at_home() as gui:
             gui.wait(lambda: gui.shown(HOME_PANEL + "/Labels/Info", 0.9), "the home's guerrilla window")
             self.assertEqual(gui.text_of(HOME_PANEL + "/Labels/Name"), "ゲリラ襲来！黄金盗賊団")
             self.assertEqual(gui.text_of(HOME_PANEL + "/Labels/Info"), "開催中")

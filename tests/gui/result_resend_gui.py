@@ -8,7 +8,6 @@ the server refuses is dropped with a log line, and the start after that sends it
 import json
 import pathlib
 import sys
-import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
@@ -42,14 +41,15 @@ class ResultResendGui(DeviceCase):
         self.server.control("POST", "faults", {"path": "stage_result_reflect", "kind": fault,
                                                "hold_seconds": 120})
         with self.session("Puzzle", *FAST) as gui:
-            deadline = time.time() + 400
+            reported = lambda: "stage_result_reflect" in self.server.paths()  # noqa: E731
+            budget = gui.budget("the window's result report", 400)
             # Touches page the demon lord's lines on: on his window until the battle starts
             # (it stays over the board then), on the corridor from then on, where they dig
             # nothing. The hero clock runs out by itself.
-            while "stage_result_reflect" not in self.server.paths():
-                self.assertLess(time.time(), deadline, "the window's result report")
-                gui.click_first_shown([CORRIDOR, ADVICE])
-                time.sleep(0.7)
+            while not reported():
+                budget.check()
+                if gui.click_first_shown([CORRIDOR, ADVICE]):
+                    gui.frames_or(20, reported, budget)
             if fault == "wrong_key":
                 gui.wait(lambda: "リトライ" in (gui.text_of(f"{DIALOG}/ButtonLeft/Label"),
                                                  gui.text_of(f"{DIALOG}/ButtonRight/Label")),

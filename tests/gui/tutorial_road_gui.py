@@ -13,7 +13,6 @@ home talk through the lit island, the dungeon and stage lists and the party into
 battle and its first lesson's dig."""
 import pathlib
 import sys
-import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
@@ -70,12 +69,12 @@ class TutorialRoadGui(HomeRoad, DeviceCase):
             gui.wait_log("Scene loaded: Puzzle")
             # The demon lord's opening lines hold the board back; touches on the corridor
             # page them on.
-            deadline = time.time() + 120
+            budget = gui.budget("the board", 120)
             while not self.shown(gui, BLOCK):
-                self.assertLess(time.time(), deadline, "the board")
+                budget.check()
                 w, h = gui._report()["window"]
                 gui.plain_click_at(w // 2, h // 3)
-                time.sleep(1.0)
+                gui.frames_or(30, lambda: self.shown(gui, BLOCK), budget)
             gui.wait_still(BLOCK, frames=30)
             block = gui.center_of(BLOCK)
             window = gui._report()["window"]
@@ -107,12 +106,12 @@ class TutorialRoadGui(HomeRoad, DeviceCase):
         objects) or the timeout is out (a talk's page that turns by itself may be between
         pages in one, a banner may pass over the board)."""
         shot = self.dir / f"{name}.png"
-        deadline = time.time() + timeout
+        budget = gui.budget(f"a frame of {name} that reads", timeout)
         while True:
             self.assertTrue(gui.screenshot(shot, keep_report=True), f"the frame of {name}")
             objects = gui.frame_report(shot)["objects"]
             rows = read_png(shot)[2]
-            if ready(rows, objects) or time.time() > deadline:
+            if ready(rows, objects) or budget.over():
                 break
         if OUT_DIR:
             (pathlib.Path(OUT_DIR) / f"gui_tutorial_road_{name}.png").write_bytes(shot.read_bytes())
@@ -317,12 +316,8 @@ class TutorialRoadGui(HomeRoad, DeviceCase):
             # The title screen stands behind the takeover's pages, so the end page's button is
             # touched until the version check and the login have run again.
             logins = len([r for r in self.server.requests() if r["path"] == "login"])
-            deadline = time.time() + 90
-            while len([r for r in self.server.requests() if r["path"] == "login"]) <= logins:
-                self.assertLess(time.time(), deadline, "the login after the takeover")
-                if self.shown(gui, take + "CompletePanel/Button"):
-                    gui.plain_click(take + "CompletePanel/Button")
-                time.sleep(1.5)
+            logged_in = lambda: len([r for r in self.server.requests() if r["path"] == "login"]) > logins  # noqa: E731
+            self.tap_until(gui, take + "CompletePanel/Button", logged_in, "the login after the takeover", 90)
             self.to_home(gui)
             self.tap_until(gui, OVER + "Button/Menu", OVER + "MenuPanel/MenuScroll/Grid/003", "the menu")
             self.tap(gui, OVER + "MenuPanel/MenuScroll/Grid/003")

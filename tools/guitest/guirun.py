@@ -7,6 +7,13 @@ the client's log, and has the client write its frames as screenshots. Standard l
     with GuiSession(client, scene="WidgetGallery") as gui:
         gui.click("UI Root/Button")
         gui.wait_log("button clicked 1")
+
+Every tap on an object goes through wait_tappable: the object on screen, at rest over the
+client's frames and open to touch by the report (its inputHolds and the channels they shut,
+its modal, the object's own "touch"). Every wait is
+bounded in the client's own frames as well as in seconds (Budget), so a loaded machine's
+slow client is waited for and a client that draws on without the awaited thing still fails,
+saying what it saw.
 """
 import argparse
 import json
@@ -29,6 +36,150 @@ class GuiError(AssertionError):
 
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+# The client's logic runs this many frames a second (libdef::FPS): a wait of T seconds may
+# last T * CLIENT_FPS of the client's drawn frames.
+CLIENT_FPS = 30
+# A client that draws fewer frames than its budget (a loaded machine) is waited for up to
+# this many times a wait's seconds, and no longer.
+SLOW_CLIENT_STRETCH = 3
+# Frames an object must stand still (its centre and its alpha unchanged) to take a tap.
+REST_FRAMES = 10
+# Below this alpha an object counts as faded out: it is on the list but takes no tap.
+TAP_ALPHA = 0.05
+# After a tap, the frames with touch open that the client is given to answer it before the
+# next tap of the same kind.
+ANSWER_FRAMES = 45
+
+
+def _cpu_seconds(pid):
+    """The user and system time a process has had, in seconds (0 once it is gone)."""
+    try:
+        fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    except (OSError, IndexError, ValueError):
+        return 0.0
+
+
+class Budget:
+    """How long one wait may go on, counted in the client's own frames (the report's frame) as
+    well as in seconds. It runs out once the client has drawn its frames (seconds x
+    CLIENT_FPS unless given) since the wait began and the seconds have passed, so a client
+    that keeps drawing without the awaited thing coming true fails; a slow client, drawing
+    fewer frames than that on a loaded machine, is waited for longer, up to the hard cap (a
+    few times the seconds), whatever it drew. Before the client's first report its CPU time
+    stands for its frames: a client starting on a loaded machine gets little of it."""
+
+    def __init__(self, gui, what, seconds, frames=None, cap=None, state=None):
+        self.gui, self.what, self.state = gui, what, state
+        self.seconds = float(seconds)
+        self.frames = int(frames if frames is not None else self.seconds * CLIENT_FPS)
+        self.cap = float(cap if cap is not None else max(self.seconds * SLOW_CLIENT_STRETCH, self.seconds))
+        self.start = time.monotonic()
+        self.first_frame = gui.frame()
+        self.first_cpu = gui.cpu_seconds()
+
+    def elapsed(self):
+        return time.monotonic() - self.start
+
+    def drawn(self):
+        """The client's frames since the wait began."""
+        frame = self.gui.frame()
+        if self.first_frame is not None and frame is not None:
+            return frame - self.first_frame
+        return max(frame or 0, int((self.gui.cpu_seconds() - self.first_cpu) * CLIENT_FPS))
+
+    def over(self):
+        elapsed = self.elapsed()
+        return elapsed >= self.cap or (elapsed >= self.seconds and self.drawn() >= self.frames)
+
+    def check(self, state=None):
+        """Raises GuiError when the client has exited or the budget is spent; state (a text,
+        or a callable giving one; the budget's own unless given) says what the client showed."""
+        self.gui.check_alive(self.what)
+        if self.over():
+            raise GuiError(self.failure(state or self.state))
+
+    def failure(self, state=None):
+        if callable(state):
+            state = state()
+        elapsed, drawn = self.elapsed(), self.drawn()
+        why = ("the client drew its frames without it" if drawn >= self.frames
+               else "the hard cap passed while the client drew few frames")
+        report = self.gui._report() or {}
+        holds = state if state else (f"inputHolds {report.get('inputHolds')}, modal {report.get('modal')}, "
+                                     f"scene {report.get('scene')}")
+        return (f"timed out waiting for {self.what}: {why} ({drawn} of {self.frames} frames drawn in "
+                f"{elapsed:.0f} s; {self.seconds:.0f} s, cap {self.cap:.0f} s)\n{holds}"
+                f"\n--- log ---\n{self.gui.log()[-3000:]}")
+
+
+class Rest:
+    """A tap's target followed over the client's reports: whether a tap on it would be taken
+    now. It must be on screen (in the report with a centre, not clipped by a panel, at least
+    TAP_ALPHA opaque), at rest (its centre and its alpha unchanged over frames of the
+    client's frames: a page still sliding or fading takes no touch), and touch open to it
+    (touch_open_to: the holds of the report's inputHolds, its modal, the object's own
+    "touch")."""
+
+    def __init__(self, path, frames=REST_FRAMES, alpha=TAP_ALPHA):
+        self.path, self.frames, self.alpha = path, frames, alpha
+        self.report, self.object = {}, None
+        self.pose, self.since = None, None
+
+    def see(self, report):
+        """Takes the latest report; whether the target takes a tap now."""
+        self.report = report or {}
+        self.object = self.report.get("objects", {}).get(self.path)
+        frame = self.report.get("frame")
+        pose = None
+        if self.on_screen():
+            pose = (tuple(self.object["center"]), self.object.get("alpha", 1.0))
+        if pose != self.pose or frame is None or self.since is None:
+            self.pose, self.since = pose, frame
+        return self.ready()
+
+    def on_screen(self):
+        o = self.object
+        return bool(o and "center" in o and o.get("visible", True) and o.get("alpha", 1.0) >= self.alpha)
+
+    def still(self):
+        frame = self.report.get("frame")
+        return 0 if frame is None or self.since is None or self.pose is None else frame - self.since
+
+    def ready(self):
+        return self.on_screen() and self.still() >= self.frames and touch_open_to(self.report, self.path)
+
+    def point(self):
+        return int(round(self.object["center"][0])), int(round(self.object["center"][1]))
+
+    def state(self):
+        """What held the tap back, for a failure's message."""
+        r = self.report
+        return (f"inputHolds {r.get('inputHolds')} (shut: {r.get('inputShut')}), modal {r.get('modal')}, "
+                f"scene {r.get('scene')}; {self.path}: "
+                f"{self.object if self.object is not None else 'not in the report'}, "
+                f"at rest for {self.still()} of {self.frames} frames")
+
+
+def touch_open_to(report, path):
+    """Whether a tap on path (None: on the screen under any modal) reaches it by the report. While a modal object is up (the request
+    error dialog) only the modal's own objects take touches, whatever the holds say.
+    Otherwise no hold of inputHolds may shut the event channel, through which every tap
+    reaches its object (the report's inputShut names the channels the holds shut: a
+    screen's hold on touch polling alone leaves its buttons their taps); and the object must
+    not refuse touches itself ("touch" false: its collider off, as a button switched off or
+    held by its family's switch, or a button whose click waits on the touch polling)."""
+    report = report or {}
+    o = report.get("objects", {}).get(path) or {} if path else {}
+    if o.get("touch") is False:
+        return False
+    modal = report.get("modal")
+    if modal:
+        return bool(path) and (path == modal or path.startswith(modal + "/"))
+    if "inputShut" in report:
+        return "events" not in report["inputShut"]
+    return not report.get("inputHolds", ["no report"])
 
 
 class LocalServer:
@@ -94,16 +245,50 @@ class DeviceCase(unittest.TestCase):
         args = [*self.server.args(), "--seed", "1", "--scene", scene, "--data-dir", str(self.data), *extra]
         return GuiSession(self.client, extra_args=args, timeout=timeout)
 
+    def new_accounts(self, status=None, **fields):
+        """Accounts the server registers from now on start with these fields of its control's
+        POST account (status merged over past the main tutorial, state 19): the device's first
+        start then logs in as a player past the tutorial, with no start of its own to register
+        first and no road from the title."""
+        self.server.control("POST", "settings", {"new_accounts": dict(
+            fields, status=dict({"maintutorial": "19"}, **(status or {})))})
+
+    def at_home(self, *extra, timeout=120, status=None, **fields):
+        """A session started at the home of a prepared account past the tutorial (see
+        new_accounts), once the home is reached and its news closed."""
+        self.new_accounts(status, **fields)
+        return _AtHome(self, self.session("MainMenu", *extra, timeout=timeout))
+
     def close_the_news(self, gui):
         """A player past the tutorial meets the news on the day's first visit to the home; the
         back key closes it, as a player would, and the info column is back."""
         close = "OverUIRoot/Camera/NewsPanel/MenuWebView/TitleBar/Close"
         gui.wait(lambda: gui.shown(close, 0.9), "the news page")
-        deadline = time.time() + 60
+        budget = gui.budget("the home's info column after the news", 60)
         while gui.shown(close):
-            self.assertLess(time.time(), deadline, "the home's info column after the news")
+            budget.check()
             gui.key("Escape")
-            time.sleep(1.5)
+            gui.open_frames_or(ANSWER_FRAMES, lambda: not gui.shown(close), budget=budget)
+
+
+class _AtHome:
+    """The session of DeviceCase.at_home: started, the home reached and its news closed."""
+
+    def __init__(self, case, session):
+        self.case, self.session = case, session
+
+    def __enter__(self):
+        gui = self.session.__enter__()
+        try:
+            gui.wait_log("MainMenu: home data applied")
+            self.case.close_the_news(gui)
+        except BaseException:
+            self.session.__exit__(*sys.exc_info())
+            raise
+        return gui
+
+    def __exit__(self, *exc):
+        return self.session.__exit__(*exc)
 
 
 class GuiSession:
@@ -207,6 +392,17 @@ class GuiSession:
         self.log_file.flush()
         return self.log_path.read_text(errors="replace")
 
+    def frame(self):
+        """The client's drawn frames by its latest report (None before the first)."""
+        return (self._report() or {}).get("frame")
+
+    def cpu_seconds(self):
+        return _cpu_seconds(self.proc.pid) if self.proc else 0.0
+
+    def check_alive(self, what):
+        if self.proc and self.proc.poll() is not None:
+            raise GuiError(f"the client exited ({self.proc.returncode}) waiting for {what}\n{self.log()[-3000:]}")
+
     def object(self, path):
         report = self._report() or {}
         return report.get("objects", {}).get(path)
@@ -222,7 +418,8 @@ class GuiSession:
                 return True
             return False
 
-        self.wait(ready, f"object {path} on screen (not clipped)")
+        self.wait(ready, f"object {path} on screen (not clipped)",
+                  state=lambda: f"{path}: {self.object(path)}")
         return int(round(found["c"][0])), int(round(found["c"][1]))
 
     def wait_still(self, path, frames=10):
@@ -240,7 +437,8 @@ class GuiSession:
                 return False
             return frame - since["frame"] >= frames
 
-        self.wait(still, f"{path} to come to rest")
+        self.wait(still, f"{path} to come to rest",
+                  state=lambda: f"{path}: {self.object(path)}, at {since.get('c')} since frame {since.get('frame')}")
 
     def visible_children(self, path):
         """Paths of the direct children of path that show on screen now."""
@@ -258,51 +456,86 @@ class GuiSession:
         before and after it shows)."""
         return self._on_screen(self.object(path), alpha)
 
-    def click_first_shown(self, paths, alpha=0.0, plain=False):
-        """Clicks the first of paths on screen (plain: pressed and released at once); the one
-        clicked, or None."""
-        objects = (self._report() or {}).get("objects", {})
-        for path in paths:
-            o = objects.get(path)
-            if self._on_screen(o, alpha):
-                point = (int(round(c)) for c in o["center"])
-                (self.plain_click_at if plain else self.click_at)(*point)
-                return path
-        return None
-
-    def click_until(self, path, done, what, alpha=0.0, every=1.5, timeout=None, plain=False):
-        """Clicks path whenever it is on screen until done() holds: a page that takes no touch
-        while it still animates takes a later one, as a player would press again. Plain clicks
-        suit what a press held a few slow frames would turn into a hold."""
-        deadline = time.time() + (timeout or self.timeout)
-        while not done():
-            if time.time() > deadline:
-                raise GuiError(f"timed out clicking {path} for {what}\n--- log ---\n{self.log()[-3000:]}")
-            if self.proc and self.proc.poll() is not None:
-                raise GuiError(f"the client exited ({self.proc.returncode}) clicking {path} for {what}")
-            if not self.click_first_shown([path], alpha, plain):
-                time.sleep(0.1)
-                continue
-            end = time.time() + every
-            while time.time() < end and not done():
-                time.sleep(0.05)
+    def touch_open(self, path=None):
+        """Whether a tap reaches path now (touch_open_to)."""
+        return touch_open_to(self._report(), path)
 
     def text_of(self, path):
         o = self.object(path)
         return o.get("text") if o else None
 
-    def wait(self, predicate, what, timeout=None):
-        deadline = time.time() + (timeout or self.timeout)
-        while time.time() < deadline:
-            if self.proc and self.proc.poll() is not None:
-                raise GuiError(f"the client exited ({self.proc.returncode}) waiting for {what}\n{self.log()[-3000:]}")
+    # --- waiting ---
+    def budget(self, what, timeout=None, frames=None, state=None):
+        """A wait's bound (see Budget): timeout seconds (the session's unless given) and as
+        many of the client's frames, stretched for a slow client up to the hard cap; state (a
+        callable) says in its failure what the client showed."""
+        return Budget(self, what, timeout or self.timeout, frames, state=state)
+
+    def wait(self, predicate, what, timeout=None, frames=None, state=None):
+        """Until predicate() holds, within a Budget of timeout seconds and frames; state (a
+        text or a callable) goes into the failure's message beside the touch holds."""
+        budget = self.budget(what, timeout, frames, state)
+        while True:
+            self.check_alive(what)
             if predicate():
                 return
+            budget.check()
             time.sleep(0.05)
-        raise GuiError(f"timed out waiting for {what}\n--- log ---\n{self.log()[-3000:]}")
 
     def wait_log(self, fragment, timeout=None):
         self.wait(lambda: fragment in self.log(), f"log line containing {fragment!r}", timeout)
+
+    def wait_tappable(self, path, alpha=TAP_ALPHA, frames=REST_FRAMES, timeout=None):
+        """Until a tap on path would be taken (see Rest: on screen, at rest over frames of the
+        client's frames, touch open to it by inputHolds and modal); its centre in window
+        pixels. Fails within its Budget saying what held touch: the holds, the modal and the
+        object's last state."""
+        rest = Rest(path, frames, alpha)
+        self.wait(lambda: rest.see(self._report()), f"{path} to take a tap", timeout, state=rest.state)
+        return rest.point()
+
+    def open_frames_or(self, count, done, path=None, budget=None):
+        """Until done() holds or the client has drawn count frames with touch open (to path,
+        when given) since now: a tap that sent a request is answered only once the request is
+        back, and a slow client is not tapped twice for one answer. Bounded by budget (its own
+        of the session's timeout unless given)."""
+        budget = budget or self.budget(f"{count} frames with touch open", frames=count)
+        last = self.frame() or 0
+        opened = 0
+        while not done():
+            report = self._report() or {}
+            frame = report.get("frame", last)
+            if touch_open_to(report, path):
+                opened += frame - last
+            last = frame
+            if opened >= count:
+                return
+            budget.check()
+            time.sleep(0.05)
+
+    def frames_or(self, count, done, budget=None):
+        """Until done() holds or the client has drawn count more frames: the pause between
+        touches that need no open touch (a key, a touch on the board), in the client's time."""
+        budget = budget or self.budget(f"{count} frames drawn", frames=count)
+        start = self.frame()
+        while not done():
+            now = self.frame()
+            if start is None:
+                start = now
+            elif now is not None and now - start >= count:
+                return
+            budget.check()
+            time.sleep(0.05)
+
+    def _frames_pass(self, count, timeout=20.0):
+        """Waits until the client has drawn count more frames (by its report), so that an
+        action on a slow machine is not over within one frame; a client that draws none for
+        the hard cap fails."""
+        start = self.frame()
+        if start is None:
+            self.wait(lambda: self.frame() is not None, "the client's first report", timeout)
+            start = self.frame()
+        self.wait(lambda: (self.frame() or start) - start >= count, f"{count} frames drawn", timeout)
 
     # --- acting ---
     def _xdotool(self, *args, check=True):
@@ -314,23 +547,50 @@ class GuiSession:
     def _move(self, x, y):
         self._xdotool("mousemove", "--window", self.window, str(x), str(y))
 
-    def click(self, path):
-        x, y = self.center_of(path)
-        self.click_at(x, y)
+    def click(self, path, alpha=TAP_ALPHA):
+        """A finger's tap (a few frames held) on path, once it takes one (wait_tappable)."""
+        self.click_at(*self.wait_tappable(path, alpha))
 
-    def _frames_pass(self, count, timeout=10.0):
-        """Waits until the client has drawn count more frames (by its report), so that an
-        action on a slow machine is not over within one frame."""
-        start = (self._report() or {}).get("frame")
-        if start is None:
-            time.sleep(0.15)
-            return
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            now = (self._report() or {}).get("frame")
-            if now is not None and now - start >= count:
-                return
-            time.sleep(0.02)
+    def plain_click(self, path, alpha=TAP_ALPHA):
+        """A mouse click as a desktop makes it: press and release at once, usually inside
+        one of the client's frames; on path once it takes a tap (wait_tappable)."""
+        self.plain_click_at(*self.wait_tappable(path, alpha))
+
+    def click_first_shown(self, paths, alpha=TAP_ALPHA, plain=False, frames=ANSWER_FRAMES):
+        """Taps the first of paths to take a tap (see Rest) within frames of the client's
+        frames (plain: pressed and released at once); the one tapped, or None."""
+        rests = [Rest(path, alpha=alpha) for path in paths]
+        budget = self.budget(f"one of {paths} to take a tap", frames / CLIENT_FPS, frames)
+        while not budget.over():
+            self.check_alive(f"one of {paths}")
+            report = self._report()
+            ready = [rest for rest in rests if rest.see(report)]
+            if ready:
+                (self.plain_click_at if plain else self.click_at)(*ready[0].point())
+                return ready[0].path
+            time.sleep(0.05)
+        return None
+
+    def click_until(self, path, done, what, alpha=TAP_ALPHA, every=ANSWER_FRAMES, timeout=None, plain=False,
+                    also=()):
+        """Taps path whenever it takes a tap (see Rest) until done() holds: a page that takes
+        no touch while it still animates takes a later one, as a player would press again.
+        While path takes none, the first of also that does is tapped instead (a talk read on
+        before the button it covers opens). After each tap the client is given every frames
+        with touch open to answer before the next. Plain clicks suit what a press held a few
+        slow frames would turn into a hold."""
+        rests = [Rest(path, alpha=alpha)] + [Rest(other) for other in also]
+        budget = self.budget(f"{what} (tapping {path})", timeout,
+                             state=lambda: "\n".join(rest.state() for rest in rests))
+        while not done():
+            budget.check()
+            report = self._report()
+            ready = [rest for rest in rests if rest.see(report)]
+            if not ready:
+                time.sleep(0.05)
+                continue
+            (self.plain_click_at if plain else self.click_at)(*ready[0].point())
+            self.open_frames_or(every, done, ready[0].path, budget)
 
     def click_at(self, x, y):
         self._move(x, y)
@@ -340,29 +600,24 @@ class GuiSession:
         self._frames_pass(3)
         self._xdotool("mouseup", "1")
 
-    def plain_click(self, path):
-        """A mouse click as a desktop makes it: press and release at once, usually inside
-        one of the client's frames."""
-        x, y = self.center_of(path)
-        self.plain_click_at(x, y)
-
     def plain_click_at(self, x, y):
         self._move(x, y)
         self._frames_pass(2)
         self._xdotool("click", "1")
 
     def drag(self, path, dx, dy, steps=12):
-        x, y = self.center_of(path)
+        x, y = self.wait_tappable(path)
         self.drag_at(x, y, x + dx, y + dy, steps)
 
     def drag_at(self, x0, y0, x1, y1, steps=12):
+        """A drag whose every step the client sees in a frame of its own."""
         self._move(x0, y0)
-        time.sleep(0.1)
+        self._frames_pass(2)
         self._xdotool("mousedown", "1")
         for i in range(1, steps + 1):
-            time.sleep(0.04)
+            self._frames_pass(1)
             self._move(int(x0 + (x1 - x0) * i / steps), int(y0 + (y1 - y0) * i / steps))
-        time.sleep(0.1)
+        self._frames_pass(2)
         self._xdotool("mouseup", "1")
 
     def type_text(self, text):

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/BoxCollider2D.h"
@@ -150,6 +151,15 @@ void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawe
             alpha = p->FinalAlpha();
         entry["alpha"] = alpha;
     }
+    // A tap on it would go nowhere now: its collider is off (a button switched off, or held
+    // by its family's switch), or one of its components refuses touches for now.
+    if (entry.contains("center")) {
+        bool refused = false;
+        if (auto* col = go.GetComponent<BoxCollider2D>(); col && !col->Enabled()) refused = true;
+        for (const auto& c : go.Components())
+            if (c->Enabled() && c->RefusesTouch()) refused = true;
+        if (refused) entry["touch"] = false;
+    }
     if (auto* l = go.GetComponent<ui::Label>()) entry["text"] = l->Text();
     if (auto* s = go.GetComponent<ui::Sprite>()) entry["sprite"] = s->SpriteName();
     // The picture a texture widget shows, so a window test sees it change.
@@ -167,6 +177,15 @@ bool UiRuntime::WriteReport(const std::filesystem::path& copy) const {
     doc["shots"] = shots_;
     // Why touch is shut now, if it is: a test waits for an open gate before it taps.
     doc["inputHolds"] = InputGate::Holders();
+    // Which of the gate's channels those holds shut: a hold on touch polling alone leaves a
+    // screen's buttons their taps, one on the events takes every tap away.
+    nlohmann::json shut = nlohmann::json::array();
+    for (auto [channel, name] : {std::pair{InputGate::kEvents, "events"},
+                                 std::pair{InputGate::kPolling, "polling"},
+                                 std::pair{InputGate::kMenuButtons, "menuButtons"},
+                                 std::pair{InputGate::kQelButtons, "qelButtons"}})
+        if (!InputGate::IsOpen(channel)) shut.push_back(name);
+    doc["inputShut"] = std::move(shut);
     // A modal object (the error dialog) takes its touches whatever the holds say.
     if (GameObject* modal = ui::UICamera::Modal())
         doc["modal"] = modal->HierarchyPath();

@@ -85,21 +85,8 @@ class Control:
         """Merges "status" and "flags" key by key and replaces "box", "parties", "clears",
         "heroes"; "state" merges any other top-level field."""
         acc = self._account(args)
-        s = acc["state"]
-        for key in ("status", "flags"):
-            if key in args:
-                if not isinstance(args[key], dict):
-                    raise ValueError(f"{key} must be an object")
-                s[key].update({k: v for k, v in args[key].items()})
-        for key in ("box", "parties", "clears", "heroes"):
-            if key in args:
-                s[key] = args[key]
-        if isinstance(args.get("state"), dict):
-            s.update(args["state"])
-        if "status" in args and "axe" in args["status"]:
-            s["axe_base_ticks"] = None  # a set pick count starts its recovery afresh
-        st.refresh_party_flags(s)
-        self.game.store.save_state(acc["user_id"], s)
+        st.apply_account_fields(acc["state"], args)
+        self.game.store.save_state(acc["user_id"], acc["state"])
         return self._describe(acc)
 
     # -- clock, randomness, settings --------------------------------------------------------
@@ -122,7 +109,7 @@ class Control:
     def settings_get(self, args):
         return dict(self.api.settings, capture=self.game.capture, treasure=self.game.treasure,
                     stage_heroes=self.game.stage_heroes,
-                    sample_account=self.game.sample_account)
+                    sample_account=self.game.sample_account, new_accounts=self.game.new_accounts)
 
     def settings_set(self, args):
         if "asset_version" in args:
@@ -152,6 +139,14 @@ class Control:
             if not isinstance(args["sample_account"], bool):
                 raise ValueError("sample_account is true or false")
             self.game.sample_account = args["sample_account"]
+        if "new_accounts" in args:
+            fields = args["new_accounts"]
+            if fields is not None:
+                if not isinstance(fields, dict):
+                    raise ValueError("new_accounts is null or the fields of POST account")
+                # Tried on a fresh state now, so a bad field fails this call, not a registration.
+                st.apply_account_fields(st.new_state(self.game.master, "", self.game.now()), fields)
+            self.game.new_accounts = fields
         return self.settings_get(args)
 
     # -- faults, sessions, codes, answers ---------------------------------------------------

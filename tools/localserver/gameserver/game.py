@@ -3,6 +3,7 @@ box and parties, lands, dungeons, stage start and result, tutorial, names and ac
 transfer. Each handler takes the account (None before login) and the decoded request
 object and returns the payload, or raises ApiError with a result code."""
 import base64
+import copy
 import json
 import pathlib
 import random
@@ -152,6 +153,7 @@ class Game:
         self.debug_kinds = False  # the debug profile: answer the "debug_*" kinds
         self.stage_heroes = None  # or three hero ids every stage start draws in place of its own
         self.sample_account = False  # new accounts start with the monster room's sample box
+        self.new_accounts = None  # or POST account's fields, written into every new account
         self.special_box_limit = _special_box_limit()
         self.catalogue = lot.Catalogue()
         self.handlers = {
@@ -242,6 +244,8 @@ class Game:
             # New accounts are asked for a review, on the server's own store page.
             state["showStoreReview"] = 1
             state["storeUrl"] = self.api_url + "page/store"
+            if self.new_accounts:
+                st.apply_account_fields(state, copy.deepcopy(self.new_accounts))
             acc = self.store.create_account(guid, state)
         return {"registnum": "1", "uid": str(acc["user_id"])}
 

@@ -233,6 +233,25 @@ def box_entry(state, boxseq):
     return next((e for e in state["box"] if e["boxseq"] == str(boxseq)), None)
 
 
+def apply_account_fields(state, fields):
+    """The fields of the control endpoint's POST account written into an account's state:
+    "status" and "flags" merged key by key, "box", "parties", "clears" and "heroes" replaced,
+    "state" merging any other top-level field; the party flags follow the parties."""
+    for key in ("status", "flags"):
+        if key in fields:
+            if not isinstance(fields[key], dict):
+                raise ValueError(f"{key} must be an object")
+            state[key].update({k: v for k, v in fields[key].items()})
+    for key in ("box", "parties", "clears", "heroes"):
+        if key in fields:
+            state[key] = fields[key]
+    if isinstance(fields.get("state"), dict):
+        state.update(fields["state"])
+    if "status" in fields and "axe" in fields["status"]:
+        state["axe_base_ticks"] = None  # a set pick count starts its recovery afresh
+    refresh_party_flags(state)
+
+
 def refresh_party_flags(state):
     in_party = {m for p in state["parties"] for m in p["members"]}
     for e in state["box"]:

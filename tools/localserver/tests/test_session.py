@@ -31,7 +31,7 @@ class ServerTest(unittest.TestCase):
         self.server.control("settings", {"asset_version": "1", "compress": "auto",
                                          "capture": "random", "treasure": "random",
                                          "check_asset_query": False, "stage_heroes": None,
-                                         "sample_account": False})
+                                         "sample_account": False, "new_accounts": None})
         self.server.control("clock", {"offset_seconds": 0})
 
     def logged_in(self):
@@ -271,12 +271,32 @@ class Control(ServerTest):
         self.assertEqual(c.post("home_data", {"zublogin": "0"})[0]["code"], "9999")
         self.assertEqual(c.post("box_data")[0]["code"], "0000")
 
+    def test_new_accounts_start_with_the_fields_the_settings_hold(self):
+        """A window test starts where it tests: an account registered after the setting logs
+        in past the tutorial with the status and state given, its party flags kept; one
+        registered after the setting is cleared starts as ever."""
+        self.server.control("settings", {"new_accounts": {
+            "status": {"maintutorial": "19", "silver": "77"}, "state": {"maxbox": "120"}}})
+        c = GameClient(self.server)
+        _, login = c.register_and_login()
+        self.assertEqual(login["tutorialMainProgress"], 19)
+        state = self.server.control(f"account?uid={c.guid}")["state"]
+        self.assertEqual((state["status"]["silver"], state["maxbox"]), ("77", "120"))
+        self.assertEqual(state["status"]["lv"], "1", "the other fields as a new account's")
+        self.assertIn("1", [e["partyflg"] for e in state["box"]])
+        self.assertEqual(self.server.control("settings")["new_accounts"]["status"]["silver"], "77")
+        self.server.control("settings", {"new_accounts": None})
+        _, login = GameClient(self.server).register_and_login()
+        self.assertEqual(login["tutorialMainProgress"], 0)
+
     def test_bad_control_calls_are_rejected(self):
         for name, args in (("faults", {"kind": "nope"}), ("faults", {"kind": "code"}),
                            ("settings", {"compress": "sometimes"}), ("account", {"uid": "x"}),
                            ("settings", {"stage_heroes": [30, 30]}),
                            ("settings", {"stage_heroes": [30, "30", 30]}),
-                           ("settings", {"stage_heroes": 30})):
+                           ("settings", {"stage_heroes": 30}),
+                           ("settings", {"new_accounts": ["status"]}),
+                           ("settings", {"new_accounts": {"status": "19"}})):
             with self.subTest(name=name, args=args), self.assertRaises(AssertionError):
                 self.server.control(name, args)
 
