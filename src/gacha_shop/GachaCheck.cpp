@@ -125,12 +125,7 @@ void GachaCheck::EndApiGachaDraw(const DrawReply& reply) {
 // does; the other buttons do nothing here.
 void GachaCheck::FooterUpdate() {
     GachaPanelManager* panels = panels_.Get();
-    MenuInfoManager* info = panels ? panels->Header() : nullptr;
-    if (!info) return;
-    const MenuButtonType selected = info->GetSelectButton();
-    if (selected == MenuButtonType::None) return;
-    info->ResetSelectButton();
-    if (selected != MenuButtonType::Back && selected != MenuButtonType::Gacha) return;
+    if (!GachaPanelManager::TakeGiveUpButton(panels ? panels->Header() : nullptr)) return;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
     _gachaCheckPhase = GachaCheckPhase::End;
     panels->BackGachaMain();

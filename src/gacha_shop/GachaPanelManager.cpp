@@ -588,14 +588,17 @@ void GachaPanelManager::OpenGachaDialogData(DialogType type, ShopMenuType page) 
 // The header's Back and the footer's lottery button close a waiting dialog as its
 // background would, except the box-limit notice, which only its own buttons close; the
 // other buttons do nothing under a dialog.
-void GachaPanelManager::DialogFooterUpdate() {
-    MenuInfoManager* info = _menuInfoManager.Get();
-    if (!info) return;
+bool GachaPanelManager::TakeGiveUpButton(MenuInfoManager* info) {
+    if (!info) return false;
     const MenuButtonType selected = info->GetSelectButton();
-    if (selected == MenuButtonType::None) return;
+    if (selected == MenuButtonType::None) return false;
     info->ResetSelectButton();
-    if (BodyOf(dialogType_) == DialogBody::Present) return;
-    if (selected != MenuButtonType::Back && selected != MenuButtonType::Gacha) return;
+    return selected == MenuButtonType::Back || selected == MenuButtonType::Gacha;
+}
+
+void GachaPanelManager::DialogFooterUpdate() {
+    const bool giveUp = TakeGiveUpButton(_menuInfoManager.Get());
+    if (!giveUp || BodyOf(dialogType_) == DialogBody::Present) return;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
     CloseDialog();
 }

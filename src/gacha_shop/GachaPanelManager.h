@@ -126,6 +126,10 @@ public:
                                 const std::vector<API::ResponseParam::SendPresentItemListClass>& list);
     void CloseDialog();
     void DialogFooterUpdate();
+    // Whether the header's Back or the footer's lottery button was pressed this frame, the
+    // two that give a confirmation or a dialog up; any pressed button is cleared, so it acts
+    // once.
+    static bool TakeGiveUpButton(MenuInfoManager* info);
     // The overflow dialog's background: the dialog and the confirmation give way to the list.
     void CallGachaMain();
     void GachaDraw();
