@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "domain/EventKind.h"
@@ -45,10 +46,15 @@ public:
 
     // None for an id the event master does not hold.
     EventKind GetEventKind(int eventId) const;
-    // The rule page of a guerrilla or hierarchy event. The link comes from downloaded data
-    // and is opened in a browser, so only an https address is handed out; anything else
-    // gives the empty text and a warning.
+    // The rule page of a guerrilla or hierarchy event, as an address to open: the tables give
+    // a path under the API base address, or a whole https address. The text comes from
+    // downloaded data and is opened in a browser, so anything else gives the empty text and
+    // a warning naming the event and the reason.
     std::string GetEventUrl(int eventId) const;
+    // The address a rule page text opens under apiBase; empty with the reason in refusal
+    // when it must not be opened (an empty text is no page and no refusal).
+    static std::string RulePageAddress(std::string_view page, std::string_view apiBase,
+                                       std::string& refusal);
 
     void SetEventSelectData(int eventId, int landId, int dungeonId);
     void ClearEventSelectData();

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "masterdata/EventCsvLoad.h"
 #include "masterdata/MasterCsvDungeon.h"
 #include "masterdata/MasterCsvEventGuerrilla.h"
@@ -251,6 +252,7 @@ void EventStageItem::DescribeProperties(eng::PropertyTable& t) {
     t.Ref("secretSprite", &EventStageItem::_secretSprite);
     t.Ref("secretTexture", &EventStageItem::_secretTexture);
     t.Ref("secretLabel", &EventStageItem::_secretLabel);
+    t.Ref("secretRewardIconTexture", &EventStageItem::_secretRewardIconTexture);
     t.Ref("clearSprite", &EventStageItem::_clearSprite);
     t.Ref("firstReward", &EventStageItem::_firstReward);
 }
@@ -285,6 +287,7 @@ void EventStageItem::SetData(int stageId, EventData& event, int dungeonId,
     const auto* heroes = Domain::Core::GlobalData::Instance().HeroEntity();
     SetText(_secretLabel.Get(),
             found && heroes ? "Lv." + std::to_string(heroes->GetLv(heroId)) : std::string("Lv.??"));
+    SetRewardIcon(event.Data().iconFileName.str());
 
     if (eng::ui::Sprite* rank = _clearSprite.Get()) {
         rank->SetSpriteName(
@@ -295,6 +298,25 @@ void EventStageItem::SetData(int stageId, EventData& event, int dungeonId,
     BindSelect(_stageButton.Get(), _onSelect, stageId);
     if (FirstReward* reward = _firstReward.Get()) reward->SetEventFirstReward(cleared, record);
     SetActive(&Owner(), true);
+}
+
+void EventStageItem::SetRewardIcon(const std::string& icon) {
+    eng::ui::TextureWidget* widget = _secretRewardIconTexture.Get();
+    if (!widget) return;
+    // A reused row must not keep the icon of the event it showed before.
+    widget->SetTexture(std::shared_ptr<eng::Texture>());
+    SetActive(&widget->Owner(), !icon.empty());
+    if (icon.empty()) return;
+    eng::Ref<eng::ui::TextureWidget> ref(widget);
+    Domain::Event::EventLoadTexture::Instance().LoadRewardIconTextureAsync(
+        icon, nullptr, false, [ref](std::shared_ptr<eng::Texture> texture) {
+            eng::ui::TextureWidget* w = ref.Get();
+            if (!w) return;
+            const eng::Vec3 scale = w->Owner().LocalScale();
+            w->SetTexture(std::move(texture));
+            w->MakePixelPerfect();
+            w->Owner().SetLocalScale(scale);
+        });
 }
 
 // --- The stage list ---

@@ -96,14 +96,18 @@ public:
     eng::ui::Label* HeroLabel() const { return _secretLabel.Get(); }
     eng::ui::Sprite* ClearSprite() const { return _clearSprite.Get(); }
     FirstReward* Reward() const { return _firstReward.Get(); }
+    eng::ui::TextureWidget* RewardIcon() const { return _secretRewardIconTexture.Get(); }
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
+    // The event's reward icon beside the featured hero; none when the event names no icon.
+    void SetRewardIcon(const std::string& icon);
+
     eng::Ref<QelButton> _stageButton;
     eng::Ref<eng::GameObject> _newIconObject;
     eng::Ref<eng::ui::Label> _stageNameLabel, _pickaxeUseNumLabel, _secretLabel;
     eng::Ref<eng::ui::Sprite> _pickaxeSprite, _secretSprite, _clearSprite;
-    eng::Ref<eng::ui::TextureWidget> _secretTexture;
+    eng::Ref<eng::ui::TextureWidget> _secretTexture, _secretRewardIconTexture;
     eng::Ref<FirstReward> _firstReward;
     int _stageId = -1;
     std::function<void(int)> _onSelect;

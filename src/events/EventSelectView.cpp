@@ -307,7 +307,7 @@ void EventSelectView::Hide() {
 }
 
 void EventSelectView::OnClickBanner(const std::string& url) {
-    // GetEventUrl hands out only https links; an empty one has nothing to open.
+    // GetEventUrl hands out only addresses fit to open; an empty one has nothing to open.
     if (MenuWebView* web = _eventWebView.Get(); web && !url.empty()) web->Display("", url);
 }
 

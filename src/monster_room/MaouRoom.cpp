@@ -234,6 +234,8 @@ void MaouRoom::SetTargetPanelChangeFade(MaouRoomPhasePanel panel, MaouRoomPhase 
     StartAlpha(0.f, 1.f);
     SendChangeScene(next);
     MoveAnime(next);
+    if (boxCells_) boxCells_->OnCrossFade(panel);
+    for (auto& screen : screens_) screen->OnCrossFade(panel);
 }
 
 void MaouRoom::SetTargetPanelFade(MaouRoomPhasePanel panel, MaouRoomPhase next, bool fadein) {

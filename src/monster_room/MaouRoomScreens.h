@@ -30,6 +30,8 @@ public:
     virtual void SetScrollEnabled(bool /*enabled*/) {}
     // The party pager of the edit screen scrolls or stands still.
     virtual void SetPartyScroll(bool /*enabled*/) {}
+    // A cross-fade to that phase panel has begun: the screen readies what the panel shows.
+    virtual void OnCrossFade(MaouRoomPhasePanel /*panel*/) {}
 };
 
 // The box unit: creates and refreshes the box cells from the held answer.
@@ -45,6 +47,8 @@ public:
     virtual void BoxFilterButtonProcess() {}
     // The box sequence of the entry at that index of the box list, "" when none.
     virtual std::string GetBoxSeq(int /*index*/) const { return {}; }
+    // A cross-fade to that phase panel has begun.
+    virtual void OnCrossFade(MaouRoomPhasePanel /*panel*/) {}
 };
 
 // The home's lessons inside the room's screens: each screen fills the slots of its own

@@ -156,6 +156,34 @@ int PassiveSkillIconPanel::GetIconNum() const {
 
 // --- PassiveSkillIconView ---
 
+void PassiveSkillIconView::DescribeProperties(eng::PropertyTable& t) {
+    using V = PassiveSkillIconView;
+    t.Value("slots", &V::slots);
+    t.Value("spacing", &V::spacing);
+    t.Value("iconSize", &V::iconSize);
+    t.Value("depth", &V::depth);
+    t.Value("atlas", &V::atlas);
+}
+
+void PassiveSkillIconView::EnsureSlots() {
+    if (!_skillIconSprites.empty()) return;
+    for (eng::GameObject* child : Owner().Children())
+        if (auto* s = child->GetComponent<eng::ui::Sprite>()) _skillIconSprites.emplace_back(s);
+    if (!_skillIconSprites.empty()) return;
+    // Bounded, so a mistyped count in a layout cannot build a heap of sprites.
+    const int n = std::clamp(slots, 0, 8);
+    for (int i = 0; i < n; ++i) {
+        eng::GameObject* go = eng::GameObject::Create(fmt::format("Icon{}", i), &Owner());
+        go->SetLocalPosition({spacing * static_cast<float>(i), 0.f, 0.f});
+        auto* s = go->AddComponent<eng::ui::Sprite>();
+        s->SetAtlas(atlas);
+        s->SetSize(iconSize, iconSize);
+        s->SetDepth(depth);
+        go->SetActive(false);
+        _skillIconSprites.emplace_back(s);
+    }
+}
+
 void PassiveSkillIconView::EntrySkillIconSprite(std::vector<eng::ui::Sprite*> sprites) {
     _skillIconSprites.clear();
     for (eng::ui::Sprite* s : sprites) _skillIconSprites.emplace_back(s);
@@ -176,6 +204,7 @@ void PassiveSkillIconView::SetSkillIcon(int monsterId) {
     const int s = source_.passiveSkillId ? source_.passiveSkillId(monsterId)
                   : monsters             ? monsters->GetPassiveSkillID(monsterId)
                                          : 0;
+    EnsureSlots();
     _ids.clear();
     _indexes.clear();
     for (size_t i = 0; i < _skillIconSprites.size(); ++i) {

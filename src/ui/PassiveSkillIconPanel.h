@@ -103,12 +103,25 @@ public:
     PassiveSkillIconView& operator=(const PassiveSkillIconView&) = delete;
 
     void EntrySkillIconSprite(std::vector<eng::ui::Sprite*> sprites);
+    // Shows the monster's passive-skill icons. Slots not entered by hand are the sprites
+    // under the view's object; an object with none gets `slots` sprites in a row, so every
+    // screen places the view as one object with its depth.
     void SetSkillIcon(int monsterId);
     void EntryEffectId(int effectId);
     void SetSource(Source source) { source_ = std::move(source); }
     const std::vector<int>& Ids() const { return _ids; }
 
+    static void DescribeProperties(eng::PropertyTable& t);
+
+    int slots = 3;
+    float spacing = 34.f;
+    float iconSize = 30.f;
+    float depth = 6.f;
+    std::string atlas = "Atlas/PuzzlePause";
+
 private:
+    void EnsureSlots();
+
     std::vector<eng::Ref<eng::ui::Sprite>> _skillIconSprites;
     std::vector<int> _ids;
     std::map<int, int> _indexes;

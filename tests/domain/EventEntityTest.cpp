@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HeroEventTables.h"
+#include "core/savedata/ServerClass.h"
 #include "domain/EventEntity.h"
 #include "engine/Log.h"
 #include "support/MasterFixture.h"
@@ -144,6 +145,54 @@ TEST_F(EventEntityTest, RuleLinksAreHandedOutOnlyAsHttps) {
     ASSERT_TRUE(
         Master().LoadMasterCsvEventHierarchyText(Csv(5, {{{0, "6"}, {2, "javascript:alert(1)"}}})));
     EXPECT_EQ(Events().GetEventUrl(6), "");
+    EXPECT_TRUE(log.Contains("eventId = 6: the rule page \"javascript:alert(1)\" is not opened"));
+    // The tables' own form: a path under the API base address.
+    ASSERT_TRUE(Master().LoadMasterCsvEventHierarchyText(Csv(5, {{{0, "6"}, {2, "rule/6.html"}}})));
+    EXPECT_EQ(Events().GetEventUrl(6), Qel::ServerClass::SERVER_URL() + "rule/6.html");
+}
+
+TEST(EventRulePage, APathOpensUnderTheApiBaseAndAnythingElseIsRefusedWithItsReason) {
+    struct Case {
+        const char* page;
+        const char* address;  // "" when refused
+        const char* reason;   // part of the refusal, "" when opened or no page
+    };
+    const char* base = "https://dev.qel.invalid/api/";
+    for (const Case& c : {
+             Case{"rule/102.html", "https://dev.qel.invalid/api/rule/102.html", ""},
+             Case{"/rule/102.html", "https://dev.qel.invalid/api/rule/102.html", ""},
+             Case{"rule/index.html?event=102#top", "https://dev.qel.invalid/api/rule/index.html?event=102#top", ""},
+             Case{"rule?at=12:00", "https://dev.qel.invalid/api/rule?at=12:00", ""},
+             Case{"https://rules.example/6", "https://rules.example/6", ""},
+             Case{"", "", ""},
+             Case{"http://rules.example/4", "", "not an https address"},
+             Case{"ftp://rules.example/4", "", "not an https address"},
+             Case{"javascript:alert(1)", "", "another scheme"},
+             Case{"data:text/html,hi", "", "another scheme"},
+             Case{"//evil.example/rule", "", "another host"},
+             Case{"../admin", "", "climbs out"},
+             Case{"rule/../../admin", "", "climbs out"},
+             Case{"rule/%2E%2E/admin", "", "climbs out"},
+             Case{"rule%2f..%2fadmin", "", "climbs out"},
+             Case{"rule/..", "", "climbs out"},
+             Case{"rule\\..\\admin", "", "backslash"},
+             Case{"rule page.html", "", "space"},
+         }) {
+        SCOPED_TRACE(c.page);
+        std::string refusal;
+        EXPECT_EQ(EventEntity::RulePageAddress(c.page, base, refusal), c.address);
+        if (*c.reason)
+            EXPECT_NE(refusal.find(c.reason), std::string::npos) << refusal;
+        else
+            EXPECT_EQ(refusal, "");
+    }
+    // A base without its closing slash still puts the page inside the API's folder; a base
+    // the client would not open opens nothing under it.
+    std::string refusal;
+    EXPECT_EQ(EventEntity::RulePageAddress("rule.html", "http://127.0.0.1:8080/api", refusal),
+              "http://127.0.0.1:8080/api/rule.html");
+    EXPECT_EQ(EventEntity::RulePageAddress("rule.html", "http://example.com/api/", refusal), "");
+    EXPECT_NE(refusal.find("API base"), std::string::npos) << refusal;
 }
 
 TEST_F(EventEntityTest, SelectionIsLoggedAndCleared) {

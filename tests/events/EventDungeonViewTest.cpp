@@ -17,6 +17,7 @@
 #include "domain/StageUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Sprite.h"
 #include "events/EventDungeonView.h"
 #include "events/EventMainPanel.h"
 #include "events/EventScene.h"
@@ -204,8 +205,32 @@ TEST_F(EventDungeonViewTest, StagesShowTheFeaturedHeroTheClearRankAndTheFirstRew
         EXPECT_EQ(h.SpriteName(item + "/ClearRank"), r.rank);
         // Stages 1 and 2 have no first-clear reward in the table; stage 3 has one.
         EXPECT_EQ(h.IsActive(item + "/FirstReward"), r.reward);
+        // The event names its reward icon: every row carries it beside the featured hero.
+        EXPECT_TRUE(h.IsActive(item + "/RewardIcon"));
     }
     EXPECT_EQ(h.Text(std::string(kPanel) + "StageView/DungeonName"), "試練の第一階層");
+}
+
+TEST_F(EventDungeonViewTest, AnEventWithoutARewardIconShowsNoneOnItsStages) {
+    std::ifstream in(QEL_SOURCE_DIR "/content/masterdata/event.csv");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string csv = text.str();
+    const size_t icon = csv.find(",icon_event_102,");
+    ASSERT_NE(icon, std::string::npos);
+    csv.replace(icon, 16, ",,");
+    ASSERT_TRUE(Qel::Data::Master::Csv::MasterCsvManager::Instance().LoadMasterCsvEvent(csv));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(ChooseEvent(1, Answer(Dungeon(102, 1, Stage(1, "", "") + "," + Stage(2, "", "")))));
+    QEL_STEP_UNTIL(h, Dungeons()->IsLoadAllEnd(), 60);
+    ASSERT_TRUE(h.Tap(std::string(kPanel) +
+                      "DungeonView/ScrollView/Grid/EventDungeonItem01/DungeonButton"));
+    QEL_STEP_UNTIL(h, Stages()->ItemCount() == 2, 30);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(Stages()->Item(i)->RewardIcon(), nullptr);
+        EXPECT_FALSE(Stages()->Item(i)->RewardIcon()->Owner().ActiveSelf());
+    }
 }
 
 TEST_F(EventDungeonViewTest, TheRankingButtonOfAHierarchyListingOpensTheRankingInItsPlace) {

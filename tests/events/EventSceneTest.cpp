@@ -28,12 +28,14 @@
 #include "events/EventSelectView.h"
 #include "events/EventViews.h"
 #include "masterdata/MasterCsvManager.h"
+#include "platform/WebView.h"
 #include "puzzle/PuzzleStartData.h"
 #include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
 #include "support/UiProbe.h"
 #include "title_home/home/MenuWebView.h"
 #include "title_home/title/TitleScene.h"
+#include "ui/WebPageView.h"
 #include "ui/PickBuyDialogHook.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
@@ -248,6 +250,9 @@ TEST_F(EventSceneTest, ABannerOpensItsEventsRulePage) {
         h.Tap("OverUIRoot/Camera/EventMainPanel/EventSelectView/BannerView/ScrollView/Grid/"
               "EventBannerItem_0"));
     EXPECT_TRUE(web->Owner().ActiveSelf());
+    // The sample tables give a whole https address, opened as it stands.
+    ASSERT_NE(web->WebView()->View(), nullptr);
+    EXPECT_EQ(web->WebView()->View()->Url(), "https://www.example.com/qel/rules/event101.html");
     EXPECT_FALSE(h.LastSent(Kind::DungeonEventList).has_value());
 }
 

@@ -473,6 +473,29 @@ TEST_F(MaouRoomComposeTest, TheLessonGuidesTheSlotsButtonsAndCountsTheChecks) {
     ASSERT_TRUE(At(P::MaouRoomPhaseCompose)) << "the decision button is bound";
 }
 
+TEST_F(MaouRoomComposeTest, DuringTheMainTutorialEveryWayBackToThePanelTurnsStartOff) {
+    ASSERT_TRUE(ChooseBase("1"));
+    ASSERT_TRUE(Pick({"4"}));
+    info->SetPower(1200);
+    Compose().UpdateComposeData();
+    ASSERT_TRUE(Compose().Button(Type::Start).btn->IsEnabled());
+    // Outside the tutorial the panel keeps what the preview allowed.
+    Room()->SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelCompose,
+                                     P::MaouRoomPhaseCompose);
+    EXPECT_TRUE(Compose().Button(Type::Start).btn->IsEnabled());
+    ASSERT_TRUE(At(P::MaouRoomPhaseCompose));
+    // In the tutorial's composition step the lesson decides when Start may be pressed.
+    Qel::TutorialManager::Instance()->SetMainState(Qel::MainTutorialState::Compose);
+    Room()->SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelBox,
+                                     P::MaouRoomPhaseComposeItem);
+    EXPECT_TRUE(Compose().Button(Type::Start).btn->IsEnabled()) << "another panel";
+    Room()->SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelCompose,
+                                     P::MaouRoomPhaseCompose);
+    EXPECT_FALSE(Compose().Button(Type::Start).btn->IsEnabled());
+    ASSERT_TRUE(At(P::MaouRoomPhaseCompose));
+    Qel::TutorialManager::Instance()->SetMainState(Qel::MainTutorialState::MainTutorialEnd);
+}
+
 TEST_F(MaouRoomComposeTest, AnAnswerWithoutTheBaseReturnsToTheBaseChoice) {
     ASSERT_TRUE(ChooseBase("1"));
     ASSERT_TRUE(OpenBaits(4));

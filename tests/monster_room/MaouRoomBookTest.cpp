@@ -19,12 +19,14 @@
 #include "masterdata/MasterCsvManager.h"
 #include "masterdata/MasterCsvTestLines.h"
 #include "monster_room/MaouRoomFixture.h"
+#include "monster_room/PassiveIconsDrawn.h"
 #include "monster_room/books/BookData.h"
 #include "monster_room/books/BookEvolve.h"
 #include "monster_room/books/BookExplainData.h"
 #include "monster_room/books/MaouRoomBook.h"
 #include "monster_room/books/MaouRoomBookButton.h"
 #include "monster_room/books/MaouRoomBookScreen.h"
+#include "ui/PassiveSkillIconPanel.h"
 #include "ui/TutorialManager.h"
 
 namespace roomtest {
@@ -42,14 +44,15 @@ using Page = BookExplainData::BottomPage;
 // n enabled monsters whose book numbers run against their ids (ids 2 and 3 share one);
 // the stored block level is the id modulo 6 (0 reads as no level), the rarity the id modulo 5.
 // withSkill carries the active skill 501.
-std::string Monsters(int n, int withSkill = 0) {
+std::string Monsters(int n, int withSkill = 0, int withPassive = 0) {
     std::vector<std::string> lines;
     for (int id = 1; id <= n; ++id) {
         const int no = id == 2 ? n - 2 : n + 1 - id;
         lines.push_back(Line(27, {{0, std::to_string(id)}, {3, "魔物" + std::to_string(id)},
                                   {4, std::to_string(id % 6)}, {5, std::to_string(id % 5)},
                                   {6, "3"}, {7, "2"}, {8, "1"}, {9, "100"},
-                                  {10, id == withSkill ? "501" : "0"}, {21, "1"},
+                                  {10, id == withSkill ? "501" : "0"},
+                                  {11, id == withPassive ? "601" : "0"}, {21, "1"},
                                   {24, std::to_string(no)}}));
     }
     return File(lines);
@@ -327,6 +330,25 @@ TEST_F(BookTest, TheMonsterPageShowsTheEntryAndClosesBackToTheBook) {
     Finish(P::MaouRoomPhaseMonsterBook);
     EXPECT_FALSE(PanelOf(MaouRoomPhasePanel::MaouRoomPhasePanelBookExplain)->Owner().ActiveSelf());
     EXPECT_EQ(PanelOf(MaouRoomPhasePanel::MaouRoomPhasePanelBook)->Alpha(), 1.f);
+}
+
+TEST_F(BookTest, TheSkillPageDrawsThePassiveSkillIconsInEffectOrder) {
+    ASSERT_TRUE(MasterCsvManager::Instance().LoadMasterCsvMonster(Monsters(250, 0, 7)));
+    // Passive 601 lists the combo fever before the attribute raise: the icons go by effect id.
+    ASSERT_TRUE(MasterCsvManager::Instance().LoadMasterCsvMonsterSkill(File({Line(
+        35, {{0, "601"}, {1, "2"}, {2, "守"}, {3, "技"}, {4, "23"}, {5, "1"}, {7, "12"}, {8, "1"}})})));
+    ASSERT_TRUE(OpenRoom());
+    const Qel::API::ResponseParam::MonsterResponse list[] = {{7, 100, 1, 0}};
+    Qel::Domain::Core::GlobalData::Instance().MonsterEntity()->SetMonsters(list);
+    h.Answer(Kind::CollectionMonsterData, Answer("monsterIds", 1, 250, {7}));
+    Visit(P::MaouRoomPhaseMonsterBookInit, P::MaouRoomPhaseMonsterBook);
+    Tap(Book().Entry(250 - 7));
+    Finish(P::MaouRoomPhaseBookExplain);
+    Page().PageButton(Page::Skill)->OnClick();
+    h.Step(10);
+    Qel::PassiveSkillIconView* view = Page().PassiveSkillIcons();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(PassiveIconsDrawn(h, &view->Owner()), "skill_icon_02 skill_icon_04");
 }
 
 TEST_F(BookTest, TheHeroPageFadesOverTheHeroBookAndAHeroWithoutDigSkillReadsNone) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoomFixture.h"
 #include "monster_room/box/MaouRoomBox.h"
@@ -232,6 +233,36 @@ TEST_F(MaouRoomBoxTest, CullingWaitsForFortyUnitsAndTouchesOnlyRowsThatFlip) {
     }
     for (size_t i = 0; i < cells.size(); ++i)
         EXPECT_EQ(cells[i]->ActiveSelf(), cells[i - i % 5]->ActiveSelf()) << i;
+}
+
+TEST_F(MaouRoomBoxTest, ACrossFadeToTheBoxStartsItsListOverAndOneToEvolveRefreshesItsRows) {
+    ASSERT_TRUE(OpenWith(100, 100, 100));
+    Box().SetBoxSizeCompose(BoxListSize::Normal);
+    Box().BoxDataManager().ResetPrevPosition();
+    ASSERT_GE(Box().UpdateBoxCollider(), 0);
+    const auto& cells = Box().MitigationList();
+    eng::ui::ScrollView* view = Box().PanelManager()->ItemListScrollView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(cells.front()->ActiveSelf());
+    ASSERT_FALSE(cells.back()->ActiveSelf());
+    // Scrolled down to the last rows while no culling pass ran (20 rows of 180 in 920).
+    view->SetScrollPosition(2600.f);
+    Room()->SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelEvolve,
+                                     P::MaouRoomPhaseEvolve);
+    EXPECT_FLOAT_EQ(view->ScrollPosition(), 2600.f);
+    EXPECT_FALSE(cells.front()->ActiveSelf());
+    EXPECT_TRUE(cells.back()->ActiveSelf());
+    // Other panels leave the list and its rows as they are.
+    view->SetScrollPosition(0.f);
+    Room()->SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelBook,
+                                     P::MaouRoomPhaseMonsterBook);
+    EXPECT_FALSE(cells.front()->ActiveSelf());
+    view->SetScrollPosition(2600.f);
+    Room()->SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelBox,
+                                     P::MaouRoomPhaseBox);
+    EXPECT_NEAR(view->ScrollPosition(), 0.f, 0.5f);
+    EXPECT_TRUE(cells.front()->ActiveSelf());
+    EXPECT_FALSE(cells.back()->ActiveSelf());
 }
 
 TEST_F(MaouRoomBoxTest, LookUpsBySequenceKindAndIdSkipAbsentEntriesAndFavourites) {

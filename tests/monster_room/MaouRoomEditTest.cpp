@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoomFixture.h"
+#include "monster_room/PassiveIconsDrawn.h"
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/box/MaouRoomBoxScreen.h"
 #include "monster_room/party/MaouRoomEdit.h"
@@ -28,6 +29,7 @@
 #include "monster_room/status/MaouRoomStatusScreen.h"
 #include "monster_room/party/MaouRoomParameterScreen.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
+#include "ui/PassiveSkillIconPanel.h"
 #include "ui/TutorialManager.h"
 #include "ui/boxcell/BoxObjData.h"
 
@@ -523,6 +525,49 @@ TEST_F(MaouRoomEditTest, TheParameterSheetOpensAndClosesWhenItsPhasesAreEntered)
     Press(Qel::MenuButtonType::Back);
     ASSERT_TRUE(
         h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, 60, "back"));
+}
+
+// Sample passives: monster 3 shortens the skill turn, 40 raises an attribute, 2 lengthens the
+// fall of a dug block; 78 has none.
+TEST_F(MaouRoomEditTest, CardsConfirmationAndParameterSheetDrawTheMembersPassiveSkillIcons) {
+    Qel::GlobalVariable::Instance()->SetPartyIndex(0);
+    ASSERT_TRUE(OpenEditor());
+    // The cards show their skill side.
+    if (!Slot(0, 0).Find("Skill")->ActiveSelf()) Edit().UpdateDisplay();
+    h.Step(2);
+    const char* view = "Skill/PSkill/Icon/PassiveSkillIconView";
+    EXPECT_EQ(PassiveIconsDrawn(h, Slot(0, 0).Find(view)), "skill_icon_07");
+    EXPECT_EQ(PassiveIconsDrawn(h, Slot(0, 1).Find(view)), "skill_icon_02");
+    EXPECT_EQ(PassiveIconsDrawn(h, Slot(0, 2).Find(view)), "");
+
+    ASSERT_TRUE(ToCandidates());
+    ASSERT_TRUE(ToConfirmation("7"));
+    h.Step(10);
+    const auto icons = [&](Qel::Room::ItemObjects& card) {
+        Qel::PassiveSkillIconView* v = card.passiveSkillIconView.Get();
+        return PassiveIconsDrawn(h, v ? &v->Owner() : nullptr);
+    };
+    EXPECT_EQ(icons(Check().CompareObject(Compare::Befor)), "skill_icon_07");
+    EXPECT_EQ(icons(Check().CompareObject(Compare::After)), "skill_icon_01");
+    CheckButton("ButtonNo");
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEditChange; }, 60, "no"));
+
+    // The parameter sheet's comparison cards, filled as the growth screens fill them.
+    Room()->SetPrevPhase(P::MaouRoomPhaseEditChange);
+    Enter(P::MaouRoomPhaseEditCompareInit);
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEditCompare; }, 60, "open"));
+    auto& sheet = Qel::Room::MaouRoomParameterScreen::Of(*Room())->Parameter();
+    sheet.SetMonsterItemObjects(Compare::Befor, *Cell("2"), false);
+    sheet.SetMonsterItemObjects(Compare::After, *Cell("7"), true);
+    h.Step(10);
+    EXPECT_EQ(icons(sheet.CompareObject(Compare::Befor)), "skill_icon_02");
+    EXPECT_EQ(icons(sheet.CompareObject(Compare::After)), "skill_icon_01");
+    // A monster without a passive skill clears the icons the card showed.
+    sheet.SetMonsterItemObjects(Compare::After, *Cell("3"), true);
+    h.Step(1);
+    EXPECT_EQ(icons(sheet.CompareObject(Compare::After)), "");
 }
 
 // The preloader loads a picture a frame; a pair listed twice keeps its first pictures.

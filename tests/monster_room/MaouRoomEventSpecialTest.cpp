@@ -174,6 +174,38 @@ TEST_F(EventSpecialBoxTest, TheChosenDungeonMarksItsMonstersInTheMemberChoiceOnl
     EXPECT_EQ(view->ItemCount(), 2);
 }
 
+TEST_F(EventSpecialBoxTest, EachCallersSetUpShowsTheHeaderAndFooterAndItsOwnButtons) {
+    OpenWithEvents({15, 12, 13});
+    Qel::GlobalVariable::Instance()->SetDispEventSpecial(13, 1);
+    using Size = Qel::Room::BoxListSize;
+    struct Case {
+        const char* caller;
+        bool boxOnly;
+        Size size;
+        MaouRoomPhasePanel panel;
+        bool shopAndConvert, eventButtons;
+        const char* marked;
+    };
+    for (const Case& c : {
+             Case{"box screen", true, Size::Normal, MaouRoomPhasePanel::MaouRoomPhasePanelBox, true, false, ""},
+             Case{"party editing", false, Size::Normal, MaouRoomPhasePanel::MaouRoomPhasePanelEdit, false, true, "1 2"},
+             Case{"a growth base", false, Size::OtherInit, MaouRoomPhasePanel::MaouRoomPhasePanelBox, false, false, ""},
+         }) {
+        SCOPED_TRACE(c.caller);
+        // As a growth result or a tutorial leaves them.
+        info->SetDisp(false);
+        Box().InitializeBoxCommon(c.boxOnly, c.size, c.panel,
+                                  Qel::Room::MaouRoomBoxSort::OrderType::All);
+        EXPECT_TRUE(info->IsDisp());
+        const auto& b = Box().PanelManager()->ButtonObjects();
+        EXPECT_EQ(b[0].Get()->ActiveSelf(), c.shopAndConvert);
+        EXPECT_EQ(b[1].Get()->ActiveSelf(), c.shopAndConvert);
+        EXPECT_EQ(ButtonsShown(), c.eventButtons);
+        EXPECT_EQ(Marked(), c.marked);
+        EXPECT_FALSE(Room()->GetDecision());
+    }
+}
+
 TEST_F(EventSpecialBoxTest, WithoutBonusDungeonsTheListIsEmptyAndAStoredPairOfNoneMarksNothing) {
     OpenWithEvents({15, 12});
     Qel::GlobalVariable::Instance()->SetDispEventSpecial(13, 1);

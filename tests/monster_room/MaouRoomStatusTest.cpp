@@ -9,6 +9,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoomBoxScreenFixture.h"
+#include "monster_room/PassiveIconsDrawn.h"
+#include "ui/PassiveSkillIconPanel.h"
 #include "ui/TextColor.h"
 
 namespace roomtest {
@@ -93,6 +95,21 @@ TEST_F(StatusTest, AMonsterSheetShowsItsEntry) {
         EXPECT_EQ(m.attack.Get()->Owner().LocalPosition().x, 305.f - m.plusattack.Get()->Width());
         EXPECT_EQ(Text(m.plusattack), "");
         EXPECT_EQ(m.imageTexture.Get()->GetColor(), eng::Color::White());
+        ASSERT_TRUE(CloseSheet());
+    }
+}
+
+TEST_F(StatusTest, TheMonsterSheetDrawsThePassiveSkillIconsOfItsEntry) {
+    ASSERT_TRUE(OpenBox());
+    // Monster 2 lengthens the fall of a dug block; monster 1 has no passive skill, and its
+    // sheet after monster 2's keeps none of its icons.
+    for (auto [seq, icons] : {std::pair{"3", "skill_icon_01"}, {"1", ""}}) {
+        SCOPED_TRACE(seq);
+        ASSERT_TRUE(OpenSheet(seq));
+        h.Step(2);
+        Qel::PassiveSkillIconView* view = Sheet().Monster().passiveSkillIconView.Get();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(PassiveIconsDrawn(h, &view->Owner()), icons);
         ASSERT_TRUE(CloseSheet());
     }
 }

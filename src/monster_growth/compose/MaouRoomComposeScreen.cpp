@@ -304,12 +304,14 @@ void MaouRoomComposeScreen::ComposeSelectItemOpen(int index) {
 
 void MaouRoomComposeScreen::ComposeSelectBoxClose() {
     if (Room::MaouRoomBox* box = Box()) box->SetBoxScroll(false);
-    if (!MainTutorialEnded()) {
-        compose_->SetButtonEnabled(Type::BulkAdd, false);
-        compose_->SetButtonEnabled(Type::Start, false);
-    }
+    if (!MainTutorialEnded()) compose_->SetButtonEnabled(Type::BulkAdd, false);
     ShowBulkWindow(false);
     room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelCompose, P::MaouRoomPhaseCompose);
+}
+
+void MaouRoomComposeScreen::OnCrossFade(Room::MaouRoomPhasePanel panel) {
+    if (panel == Panel::MaouRoomPhasePanelCompose && !MainTutorialEnded())
+        compose_->SetButtonEnabled(Type::Start, false);
 }
 
 bool MaouRoomComposeScreen::CheckComposeRarity() {

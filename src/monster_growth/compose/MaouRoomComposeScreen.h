@@ -38,6 +38,9 @@ public:
     void Register(Room::MaouRoomPhaseTable& table) override;
     void Initialize() override;
     void OnClose() override;
+    // In the main tutorial the compose panel opens with its start button off, whichever way
+    // it is reached: the lesson switches it on when it is the player's turn.
+    void OnCrossFade(Room::MaouRoomPhasePanel panel) override;
 
     MaouRoomCompose& Compose() const { return *compose_; }
 

@@ -95,12 +95,6 @@ BookExplainData::BookExplainData(eng::GameObject* obj) {
                     bottomMonster ? bottomMonster->Find("Page2") : nullptr};
     _passiveSkillIconView =
         Get<PassiveSkillIconView>(bottomMonster, "Page1/PSkill/Icon/PassiveSkillIconView");
-    if (PassiveSkillIconView* icons = _passiveSkillIconView.Get()) {
-        std::vector<eng::ui::Sprite*> sprites;
-        for (eng::GameObject* child : icons->Owner().Children())
-            if (auto* s = child->GetComponent<eng::ui::Sprite>()) sprites.push_back(s);
-        icons->EntrySkillIconSprite(std::move(sprites));
-    }
     m_pClose = obj->Find("Close");
     m_CmrbbClose = Get<MaouRoomBookButton>(obj, "Close");
     for (const char* p : kMonsterGroup) m_goTypeList[0].emplace_back(obj->Find(p));

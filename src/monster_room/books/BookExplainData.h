@@ -77,6 +77,7 @@ public:
     eng::ui::Label* NameLabel() const { return m_ulName.Get(); }
     eng::ui::Label* RankLabel() const { return m_ulRank.Get(); }
     eng::ui::Sprite* NamePlate() const { return m_usName.Get(); }
+    PassiveSkillIconView* PassiveSkillIcons() const { return _passiveSkillIconView.Get(); }
     eng::GameObject* Star() const { return m_goStar.Get(); }
     eng::GameObject* ButtonObject(BottomPage page) const;
     eng::GameObject* PageObject(BottomPage page) const;

@@ -20,6 +20,7 @@
 #include "monster_room/box/MaouRoomBoxFilterButton.h"
 #include "monster_room/box/MaouRoomBoxSortButton.h"
 #include "monster_room/common/MaouRoomBoxValues.h"
+#include "ui/MenuInfoManager.h"
 #include "ui/boxcell/BoxObjData.h"
 
 namespace Qel::Room {
@@ -187,6 +188,12 @@ void MaouRoomBox::ChangeEventOrder(MaouRoomBoxSort::OrderType order) {
 void MaouRoomBox::InitializeBoxCommon(bool boxOnly, BoxListSize size, MaouRoomPhasePanel panel,
                                       MaouRoomBoxSort::OrderType order) {
     if (!StartBox()) return;
+    // The event-special choice is settled before the list is laid out, so the sort and the
+    // first culling pass run over cells that already show this screen's markers.
+    eventSpecial_->SetUp();
+    // A screen may open straight after one that hid the header and footer (a growth
+    // result, a tutorial); the box always shows them.
+    if (MenuInfoManager* info = room_.GetMenuInfoManager()) info->SetDisp(true);
     const auto& buttons = panel_->ButtonObjects();
     const auto show = [&](size_t b, bool active) {
         if (eng::GameObject* object = b < buttons.size() ? buttons[b].Get() : nullptr)
@@ -194,6 +201,8 @@ void MaouRoomBox::InitializeBoxCommon(bool boxOnly, BoxListSize size, MaouRoomPh
     };
     show(0, boxOnly);
     show(1, boxOnly);
+    eventSpecial_->SetEventSpecialButtons(panel == MaouRoomPhasePanel::MaouRoomPhasePanelEdit);
+    eventSpecial_->SetEventSpecialDisplayText();
     SetBoxSizeCompose(size);
     room_.SetDecision(false);
     SetBoxScroll(true);
@@ -202,7 +211,14 @@ void MaouRoomBox::InitializeBoxCommon(bool boxOnly, BoxListSize size, MaouRoomPh
     if (eng::ui::ScrollView* view = panel_->ItemListScrollView()) view->ResetPosition();
     ItemBoxSort();
     InitializeFilterButtons();
-    eventSpecial_->SetUp(panel == MaouRoomPhasePanel::MaouRoomPhasePanelEdit);
+}
+
+void MaouRoomBox::OnCrossFade(MaouRoomPhasePanel panel) {
+    if (panel == MaouRoomPhasePanel::MaouRoomPhasePanelBox && panel_)
+        if (eng::ui::ScrollView* view = panel_->ItemListScrollView()) view->ResetPosition();
+    if (panel == MaouRoomPhasePanel::MaouRoomPhasePanelBox ||
+        panel == MaouRoomPhasePanel::MaouRoomPhasePanelEvolve)
+        UpdateBoxCollider();
 }
 
 void MaouRoomBox::SwitchFilterButton(BoxFilterType type) {

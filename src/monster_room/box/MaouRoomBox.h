@@ -97,6 +97,9 @@ public:
     }
     int SearchBoxDataIndex(const std::string& boxseq) const;
     std::string GetBoxSeq(int index) const override;
+    // The box panel opens on the list's start; it and the evolve panel need the rows of the
+    // band active, since a panel that was away missed the culling passes.
+    void OnCrossFade(MaouRoomPhasePanel panel) override;
     // Entries of that kind and id that are not favourites.
     int GetBoxItemCount(int itemKind, int objectId) const;
     static ItemAttribute GetItemAttribute(const std::optional<std::string>& boxkind);

@@ -52,7 +52,7 @@ void MaouRoomBoxEventSpecial::Bind(eng::GameObject* selectButton, eng::GameObjec
     bind(displayButton, &MaouRoomBoxEventSpecial::OnEventSpecialDisplayButton);
 }
 
-void MaouRoomBoxEventSpecial::SetUp(bool memberChoice) {
+void MaouRoomBoxEventSpecial::SetUp() {
     if (!info_) {
         info_ = std::make_unique<MaouRoomEventSpecialInfo>();
         if (Event::EventSpecialSelectView* view = view_.Get())
@@ -64,7 +64,6 @@ void MaouRoomBoxEventSpecial::SetUp(bool memberChoice) {
         _isDisplayEventSpecial = global->GetDispEventSpecialDisplay();
     }
     SetEventSpecialDisplayText();
-    SetEventSpecialButtons(memberChoice);
 }
 
 void MaouRoomBoxEventSpecial::SetEventSpecialButtons(bool show) {

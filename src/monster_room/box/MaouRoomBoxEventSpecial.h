@@ -43,7 +43,7 @@ public:
               Event::EventSpecialSelectView* view);
     // The box set up for a screen: the index made on the first use, the kept choice and switch
     // applied, the buttons shown exactly in the member choice.
-    void SetUp(bool memberChoice);
+    void SetUp();
     void SetEventSpecialButtons(bool show);
     void OnSelectEventSpecial();
     void OnEventSpecialButton();

@@ -20,6 +20,7 @@
 #include "ui/AttributeClass.h"
 #include "ui/BlockBGClass.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PassiveSkillIconPanel.h"
 #include "ui/ScreenServices.h"
 #include "ui/SpriteClass.h"
 #include "ui/TextColor.h"
@@ -109,7 +110,8 @@ void MaouRoomStatus::InitializeMonster(eng::GameObject* obj, float depth) {
     UI::EntrySheetViews::Find(m, obj, depth);
     eng::GameObject* center = obj ? obj->Find("Center") : nullptr;
     m.evolveView = At<MonsterEvolveView>(center, "Right/Evo/EvoGrid");
-    m.passiveSkillIconView = nullptr;  // no passive icon view in this client's layouts
+    m.passiveSkillIconView =
+        At<PassiveSkillIconView>(obj, "Bottom/PSkill/Icon/PassiveSkillIconView");
     InitCenterButton(obj);
 }
 
@@ -239,6 +241,7 @@ void MaouRoomStatus::FillMonster(const Domain::Box::BoxEntryModel& e) {
         pips->SetData(e.GetEvolutionCurrent(), e.GetEvolutionMax());
         pips->SetActiveGrid();
     }
+    if (PassiveSkillIconView* icons = m.passiveSkillIconView.Get()) icons->SetSkillIcon(e.GetID());
 }
 
 void MaouRoomStatus::SetStatusObjectsHero() {

@@ -33,6 +33,7 @@ class TextureWidget;
 namespace Qel {
 class AnimationProc;
 class FadeTask;
+class PassiveSkillIconView;
 namespace UI {
 class BoxObjData;
 }
@@ -67,7 +68,7 @@ public:
     using HeroObjects = UI::EntrySheetViews::Hero;
     struct MonsterObjects : UI::EntrySheetViews::Monster {
         W<MonsterEvolveView> evolveView;
-        W<eng::Component> passiveSkillIconView;
+        W<PassiveSkillIconView> passiveSkillIconView;
     };
     using ItemObjects = UI::EntrySheetViews::Item;
 
