@@ -220,6 +220,7 @@ TEST_F(EventDungeonViewTest, AnEventWithoutARewardIconShowsNoneOnItsStages) {
     ASSERT_NE(icon, std::string::npos);
     csv.replace(icon, 16, ",,");
     ASSERT_TRUE(Qel::Data::Master::Csv::MasterCsvManager::Instance().LoadMasterCsvEvent(csv));
+    Entity().SetEvents(Infos{{{101, 0}, {102, 0}}});
     ASSERT_TRUE(Open());
     ASSERT_TRUE(ChooseEvent(1, Answer(Dungeon(102, 1, Stage(1, "", "") + "," + Stage(2, "", "")))));
     QEL_STEP_UNTIL(h, Dungeons()->IsLoadAllEnd(), 60);

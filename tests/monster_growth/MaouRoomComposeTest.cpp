@@ -484,8 +484,13 @@ TEST_F(MaouRoomComposeTest, DuringTheMainTutorialEveryWayBackToThePanelTurnsStar
                                      P::MaouRoomPhaseCompose);
     EXPECT_TRUE(Compose().Button(Type::Start).btn->IsEnabled());
     ASSERT_TRUE(At(P::MaouRoomPhaseCompose));
-    // In the tutorial's composition step the lesson decides when Start may be pressed.
-    Qel::TutorialManager::Instance()->SetMainState(Qel::MainTutorialState::Compose);
+    // In the tutorial's composition step the lesson decides when Start may be pressed. A
+    // manager of its own: the state only ever moves forward.
+    eng::Destroy(&Qel::TutorialManager::Instance()->Owner());
+    h.Step();
+    eng::GameObject::Create("Tutorial")
+        ->AddComponent<Qel::TutorialManager>()
+        ->SetMainState(Qel::MainTutorialState::Compose);
     Room()->SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelBox,
                                      P::MaouRoomPhaseComposeItem);
     EXPECT_TRUE(Compose().Button(Type::Start).btn->IsEnabled()) << "another panel";
@@ -493,7 +498,6 @@ TEST_F(MaouRoomComposeTest, DuringTheMainTutorialEveryWayBackToThePanelTurnsStar
                                      P::MaouRoomPhaseCompose);
     EXPECT_FALSE(Compose().Button(Type::Start).btn->IsEnabled());
     ASSERT_TRUE(At(P::MaouRoomPhaseCompose));
-    Qel::TutorialManager::Instance()->SetMainState(Qel::MainTutorialState::MainTutorialEnd);
 }
 
 TEST_F(MaouRoomComposeTest, AnAnswerWithoutTheBaseReturnsToTheBaseChoice) {
