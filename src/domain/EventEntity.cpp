@@ -69,8 +69,8 @@ std::string EventEntity::GetEventUrl(int eventId) const {
     std::string refusal;
     std::string address = RulePageAddress(url->str(), ServerClass::SERVER_URL(), refusal);
     if (address.empty())
-        eng::Log::Warning("GetEventUrl() eventId = " + std::to_string(eventId) + ": the rule page \"" +
-                          url->str() + "\" is not opened: " + refusal);
+        eng::Log::Warning("GetEventUrl() eventId = " + std::to_string(eventId) +
+                          ": the rule page \"" + url->str() + "\" is not opened: " + refusal);
     return address;
 }
 
@@ -105,7 +105,8 @@ std::string EventEntity::RulePageAddress(std::string_view page, std::string_view
         size_t end = path.find('/', begin);
         if (end == std::string::npos) end = path.size();
         std::string segment = path.substr(begin, end - begin);
-        for (size_t at; (at = segment.find("%2e")) != std::string::npos;) segment.replace(at, 3, ".");
+        for (size_t at; (at = segment.find("%2e")) != std::string::npos;)
+            segment.replace(at, 3, ".");
         if (segment == "..") return refuse("it climbs out of the server's folder");
         begin = end + 1;
     }

@@ -161,7 +161,8 @@ TEST(EventRulePage, APathOpensUnderTheApiBaseAndAnythingElseIsRefusedWithItsReas
     for (const Case& c : {
              Case{"rule/102.html", "https://dev.qel.invalid/api/rule/102.html", ""},
              Case{"/rule/102.html", "https://dev.qel.invalid/api/rule/102.html", ""},
-             Case{"rule/index.html?event=102#top", "https://dev.qel.invalid/api/rule/index.html?event=102#top", ""},
+             Case{"rule/index.html?event=102#top",
+                  "https://dev.qel.invalid/api/rule/index.html?event=102#top", ""},
              Case{"rule?at=12:00", "https://dev.qel.invalid/api/rule?at=12:00", ""},
              Case{"https://rules.example/6", "https://rules.example/6", ""},
              Case{"", "", ""},

@@ -35,12 +35,12 @@
 #include "support/UiProbe.h"
 #include "title_home/home/MenuWebView.h"
 #include "title_home/title/TitleScene.h"
-#include "ui/WebPageView.h"
 #include "ui/PickBuyDialogHook.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/QelButton.h"
+#include "ui/WebPageView.h"
 
 namespace qeltest {
 namespace {

@@ -336,7 +336,8 @@ TEST_F(BookTest, TheSkillPageDrawsThePassiveSkillIconsInEffectOrder) {
     ASSERT_TRUE(MasterCsvManager::Instance().LoadMasterCsvMonster(Monsters(250, 0, 7)));
     // Passive 601 lists the combo fever before the attribute raise: the icons go by effect id.
     ASSERT_TRUE(MasterCsvManager::Instance().LoadMasterCsvMonsterSkill(File({Line(
-        35, {{0, "601"}, {1, "2"}, {2, "守"}, {3, "技"}, {4, "23"}, {5, "1"}, {7, "12"}, {8, "1"}})})));
+        35,
+        {{0, "601"}, {1, "2"}, {2, "守"}, {3, "技"}, {4, "23"}, {5, "1"}, {7, "12"}, {8, "1"}})})));
     ASSERT_TRUE(OpenRoom());
     const Qel::API::ResponseParam::MonsterResponse list[] = {{7, 100, 1, 0}};
     Qel::Domain::Core::GlobalData::Instance().MonsterEntity()->SetMonsters(list);

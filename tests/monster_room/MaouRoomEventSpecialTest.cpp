@@ -187,9 +187,12 @@ TEST_F(EventSpecialBoxTest, EachCallersSetUpShowsTheHeaderAndFooterAndItsOwnButt
         const char* marked;
     };
     for (const Case& c : {
-             Case{"box screen", true, Size::Normal, MaouRoomPhasePanel::MaouRoomPhasePanelBox, true, false, ""},
-             Case{"party editing", false, Size::Normal, MaouRoomPhasePanel::MaouRoomPhasePanelEdit, false, true, "1 2"},
-             Case{"a growth base", false, Size::OtherInit, MaouRoomPhasePanel::MaouRoomPhasePanelBox, false, false, ""},
+             Case{"box screen", true, Size::Normal, MaouRoomPhasePanel::MaouRoomPhasePanelBox, true,
+                  false, ""},
+             Case{"party editing", false, Size::Normal, MaouRoomPhasePanel::MaouRoomPhasePanelEdit,
+                  false, true, "1 2"},
+             Case{"a growth base", false, Size::OtherInit,
+                  MaouRoomPhasePanel::MaouRoomPhasePanelBox, false, false, ""},
          }) {
         SCOPED_TRACE(c.caller);
         // As a growth result or a tutorial leaves them.

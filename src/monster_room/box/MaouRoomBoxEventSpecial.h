@@ -42,7 +42,7 @@ public:
     void Bind(eng::GameObject* selectButton, eng::GameObject* displayButton,
               Event::EventSpecialSelectView* view);
     // The box set up for a screen: the index made on the first use, the kept choice and switch
-    // applied, the buttons shown exactly in the member choice.
+    // applied. Which screens show the buttons is the caller's (SetEventSpecialButtons).
     void SetUp();
     void SetEventSpecialButtons(bool show);
     void OnSelectEventSpecial();
