@@ -15,6 +15,7 @@ loader.exec_module(check_layers)
 CMAKE = """
 qel_layer(low  DIRS src/low src/low/group DEPS fmt::fmt)
 qel_layer(high DIRS src/high              DEPS low)
+add_executable(prog src/main/main.cpp)
 """
 TESTS_CMAKE = """
 target_link_libraries(qel_testsupport PUBLIC low GTest::gtest)
@@ -44,6 +45,7 @@ CLEAN = {
     "fuzz/small_fuzz.cpp": '#include "low/A.h"\n',
     "fuzz/FuzzRunner.cpp": "#include <cstdint>\n",
     "src/low/A.h": "#pragma once\n#include <vector>\n",
+    "src/main/main.cpp": '#include "high/C.h"\n',  # a program's own file, named by it
     "src/low/group/B.h": '#include "low/A.h"\n',
     "src/high/C.cpp": '#include "low/group/B.h"\n#include "high/C.h"\n',
     "src/high/C.h": '#include "A.h"  // not ours: resolves nowhere\n',
@@ -79,6 +81,8 @@ class CheckLayersTest(unittest.TestCase):
              "tests/low includes high/C.h of high"),
             ("header in no listed folder", {"src/other/D.h": "", "src/high/C.h": '#include "other/D.h"\n'},
              "other/D.h belongs to no layer"),
+            ("source file in a folder no layer lists", {"src/low/deeper/E.cpp": ""},
+             "src/low/deeper/E.cpp: its folder belongs to no layer"),
             ("cycle", {"CMakeLists.txt": CMAKE.replace("DEPS fmt::fmt", "DEPS high")},
              "layer cycle"),
             ("second folder of a shared test program reaches past its target",
