@@ -12,6 +12,7 @@
 #include "core/savedata/GlobalVariable.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/SceneRoot.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialProgressManager.h"
 #include "ui/TutorialStepRunner.h"
@@ -134,6 +135,7 @@ private:
     eng::Ref<DigPanelManager> _digPanelManager;
     std::unique_ptr<AnimationProc> _pageFade;
     std::optional<ShopData> _shopDataApiResponse;
+    Screen::SceneRoot root_;
     int _boxSortOrder = 0;
     int _boxSortType = 0;
     int boxSortSaves_ = 0;

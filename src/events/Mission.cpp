@@ -7,12 +7,10 @@
 #include "api/ApiController.h"
 #include "core/CRandom.h"
 #include "core/TextID.h"
-#include "core/assets/AssetBundleManager.h"
 #include "core/libdef.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
-#include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
 #include "domain/GlobalData.h"
@@ -21,7 +19,7 @@
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
 #include "engine/Time.h"
-#include "title_home/title/SceneFrame.h"
+#include "ui/SceneRoot.h"
 #include "events/MissionPanelManager.h"
 #include "title_home/home/FadeDialog.h"
 #include "title_home/home/MinePanelManager.h"
@@ -71,23 +69,22 @@ void Mission::Awake() {
     detoured_ = StandaloneSceneStartupManager::StartStandalone();
 }
 
+namespace {
+// The mission list's ways out; the other home modes are stored as it leaves.
+constexpr Screen::ExitRow<Mission::EndType> kExits[] = {
+    {Mission::EndType::GotoMainMenu, Screen::Exits::kHome},
+    {Mission::EndType::GotoPuzzle, Screen::Exits::kWorldMap},
+    {Mission::EndType::GotoMaouRoom, Screen::Exits::kHomeAsSet},
+    {Mission::EndType::GotoDig, Screen::Exits::kDig},
+    {Mission::EndType::GotoGacha, Screen::Exits::kGacha},
+    {Mission::EndType::GotoShop, Screen::Exits::kHomeAsSet},
+    {Mission::EndType::GotoMenu, Screen::Exits::kHomeAsSet},
+    {Mission::EndType::GotoPresent, Screen::Exits::kHomeAsSet},
+};
+}  // namespace
+
 std::string_view Mission::SceneOf(EndType type) {
-    switch (type) {
-        case EndType::GotoMainMenu:
-        case EndType::GotoMaouRoom:
-        case EndType::GotoShop:
-        case EndType::GotoMenu:
-        case EndType::GotoPresent:
-            return "MainMenu";
-        case EndType::GotoPuzzle:
-            return "WorldMapNew";
-        case EndType::GotoDig:
-            return "Dig";
-        case EndType::GotoGacha:
-            return "Gacha";
-        default:
-            return {};
-    }
+    return Screen::ExitOf(kExits, type).scene;
 }
 
 void Mission::Update() {
@@ -120,7 +117,7 @@ void Mission::Update() {
             if (!Screen::IsFading()) _state = State::Waiting;
             break;
         case State::FadeOut:
-            if (!fade || fade->isHide()) _state = State::End;
+            if (root_.Covered()) _state = State::End;
             break;
         case State::RecipeReleaseWait:
             if (auto* dialog = _recipeReleaseDialog.Get(); !dialog || dialog->IsEndClose())
@@ -259,7 +256,7 @@ void Mission::Leave(EndType endType, bool isPlaySeOk, const std::function<void()
     PlaySe(isPlaySeOk ? SE_PUZZLE::SE_MENU_OK : SE_PUZZLE::SE_MENU_CANCEL);
     if (before) before();
     _endType = endType;
-    if (FadeTask* fade = _fadeTask.Get()) fade->fadeout(kSceneFadeMs, nullptr);
+    root_.Leave(Screen::ExitOf(kExits, endType), kSceneFadeMs);
     _state = State::FadeOut;
 }
 
@@ -281,14 +278,8 @@ void Mission::FadeOutToShop(int shopMenuType) {
 }
 
 void Mission::UpdateEnd() {
-    if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
-    if (_endType == EndType::GotoMainMenu) SetHomeEntry(DispMenuMode::Mine, 0);
-    if (_endType == EndType::GotoPuzzle)
-        if (GlobalVariable* global = GlobalVariable::Instance())
-            global->SetDispDungeonMenuMode(DispDungeonMenuMode::Top);
-    const std::string_view scene = SceneOf(_endType);
     _endType = EndType::End;
-    if (!scene.empty()) SceneManager::LoadScene(std::string(scene));
+    root_.Go();
 }
 
 // --- Receiving ---
