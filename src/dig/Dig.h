@@ -14,6 +14,7 @@
 #include "engine/Ref.h"
 #include "ui/SceneRoot.h"
 #include "ui/ScreenServices.h"
+#include "ui/TutorialOperations.h"
 #include "ui/TutorialProgressManager.h"
 #include "ui/TutorialStepRunner.h"
 
@@ -146,10 +147,8 @@ private:
     // Tutorial.
     TutorialStepRunner _tutorialProgressDatas;
     size_t _tutorialIndex = 0;
-    bool _isPushedMenuFooterButton = false;
     bool _tutorialHomeSent = false;
-    float _isTutorialWaitMillisecond = 0.f;
-    bool _tutorialMessageEndDelete = false;
+    Screen::TutorialOperations tutorialOps_;
 };
 
 }  // namespace Qel

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "ui/SceneRoot.h"
+#include "ui/TutorialOperations.h"
 #include "ui/TutorialProgressManager.h"
 #include "ui/TutorialStepRunner.h"
 
@@ -127,10 +128,8 @@ private:
     bool pageFadeStarted_ = false;
 
     bool _isSendingTutorialProgress = false;
-    bool _isPushedMenuFooterButton = false;
     TutorialStepRunner _tutorialProgressDatas;
-    float _isTutorialWaitMillisecond = 0.f;
-    bool _tutorialMessageEndDelete = false;
+    Screen::TutorialOperations tutorialOps_;
 };
 
 }  // namespace Qel
