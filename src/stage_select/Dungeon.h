@@ -20,6 +20,7 @@
 #include "engine/Routine.h"
 #include "stage_select/StageSelectPanels.h"
 #include "ui/SceneRoot.h"
+#include "ui/TutorialOperations.h"
 #include "ui/TutorialProgressManager.h"
 #include "ui/TutorialStepRunner.h"
 
@@ -216,7 +217,7 @@ private:
     TutorialStepRunner _tutorialProgressDatas;
     State _tutorialBackupStat = State::None;
     float _tutorialElapsedTime = 0.f;
-    bool _tutorialMessageEndDelete = false;
+    Screen::TutorialOperations tutorialOps_;
     MenuButtonType _footerMenuButtonType{};
     DarkStageState m_eDarkStage = DarkStageState::None;
     bool m_bTutorialDarkStage = false;
