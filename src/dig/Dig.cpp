@@ -14,12 +14,12 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "gacha_shop/ShopPanelManager.h"
-#include "ui/SceneRoot.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/SceneRoot.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel {

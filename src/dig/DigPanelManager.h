@@ -11,12 +11,12 @@
 
 #include "api/messages/GachaMessages.h"
 #include "api/messages/ShopMessages.h"
-#include "dig/DigShop.h"
-#include "ui/PanelPhases.h"
 #include "dig/DigMainData.h"
+#include "dig/DigShop.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Panel.h"
+#include "ui/PanelPhases.h"
 
 namespace Qel {
 

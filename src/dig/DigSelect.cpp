@@ -258,7 +258,8 @@ void DigSelect::OnClickPreRegisterCheckClose() {
 }
 
 void DigSelect::EndApiGachaStart() {
-    if (phases_.current == DigSelectPhase::CheckSendLoading) phases_.current = DigSelectPhase::AchienementSend;
+    if (phases_.current == DigSelectPhase::CheckSendLoading)
+        phases_.current = DigSelectPhase::AchienementSend;
 }
 
 void DigSelect::EndApiGachaEstimate(const EstimateAnswer* answer) {

@@ -9,13 +9,13 @@
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
 #include "events/BingoMainPanel.h"
-#include "ui/SceneRoot.h"
 #include "masterdata/EventCsvLoad.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/SceneRoot.h"
 #include "ui/ScreenServices.h"
 
 namespace Qel {

@@ -13,11 +13,11 @@
 #include "events/EventViews.h"
 #include "masterdata/EventCsvLoad.h"
 #include "puzzle/PuzzleStartData.h"
-#include "ui/SceneRoot.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PickBuyDialogHook.h"
+#include "ui/SceneRoot.h"
 #include "ui/ScreenServices.h"
 
 namespace Qel {

@@ -19,7 +19,6 @@
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
 #include "engine/Time.h"
-#include "ui/SceneRoot.h"
 #include "events/MissionPanelManager.h"
 #include "title_home/home/FadeDialog.h"
 #include "title_home/home/MinePanelManager.h"
@@ -29,6 +28,7 @@
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/RecipeReleaseDialog.h"
+#include "ui/SceneRoot.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel {

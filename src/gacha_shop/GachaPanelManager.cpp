@@ -30,8 +30,7 @@ constexpr int kScreenFadeMs = 500;
 constexpr auto SetLabel = &GachaCheck::SetLabel;
 }  // namespace
 
-GachaPanelManager::GachaPanelManager()
-    : _gachaCheck(std::make_unique<GachaCheck>()) {}
+GachaPanelManager::GachaPanelManager() : _gachaCheck(std::make_unique<GachaCheck>()) {}
 GachaPanelManager::~GachaPanelManager() = default;
 
 eng::GameObject* GachaPanelManager::PanelObject(PhasePanel panel) const {

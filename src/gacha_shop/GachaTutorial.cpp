@@ -64,7 +64,8 @@ bool Gacha::RunTutorialOperation(const TutorialProgressData& op, bool& advanced)
         advanced = true;
     };
     if (op.OperationType == Op::BeginMaouMessage)
-        if (PuzzleMessage* advice = _adviceWindow.Get(); advice && !advice->gameObject()->ActiveSelf())
+        if (PuzzleMessage* advice = _adviceWindow.Get();
+            advice && !advice->gameObject()->ActiveSelf())
             advice->gameObject()->SetActive(true);
     using Shared = Screen::TutorialOperations::Result;
     switch (tutorialOps_.Run(Screen::TutorialOperations::kMenuScenes, op,

@@ -44,7 +44,9 @@ protected:
 };
 
 TEST_F(SceneRootTest, EachExitStoresItsEntryAndLoadsItsSceneOnlyOnceTheScreenIsBlack) {
-    auto footer = [](MenuButtonType b) { return Qel::Screen::ExitOf(Qel::Screen::kFooterExits, b); };
+    auto footer = [](MenuButtonType b) {
+        return Qel::Screen::ExitOf(Qel::Screen::kFooterExits, b);
+    };
     struct Row {
         const char* name;
         Qel::Screen::Exit exit;
@@ -56,8 +58,8 @@ TEST_F(SceneRootTest, EachExitStoresItsEntryAndLoadsItsSceneOnlyOnceTheScreenIsB
     const auto kept = DispDungeonMenuMode::LastStage;
     const Row rows[] = {
         {"home", Exits::kHome, "MainMenu", DispMenuMode::Mine, 0, kept},
-        {"home as the leaving step set it", Exits::kHomeAsSet, "MainMenu", DispMenuMode::Present,
-         5, kept},
+        {"home as the leaving step set it", Exits::kHomeAsSet, "MainMenu", DispMenuMode::Present, 5,
+         kept},
         {"stage selection from its top", Exits::kWorldMap, "WorldMapNew", DispMenuMode::Present, 5,
          DispDungeonMenuMode::Top},
         {"dig", Exits::kDig, "Dig", DispMenuMode::Present, 5, kept},
@@ -66,8 +68,8 @@ TEST_F(SceneRootTest, EachExitStoresItsEntryAndLoadsItsSceneOnlyOnceTheScreenIsB
         {"footer: room", footer(MenuButtonType::MaouRoom), "MainMenu", DispMenuMode::MaouRoom, 0,
          kept},
         {"footer: shop", footer(MenuButtonType::Shop), "MainMenu", DispMenuMode::Shop, 0, kept},
-        {"footer: stages", footer(MenuButtonType::Dungeon), "WorldMapNew", DispMenuMode::Present,
-         5, DispDungeonMenuMode::Top},
+        {"footer: stages", footer(MenuButtonType::Dungeon), "WorldMapNew", DispMenuMode::Present, 5,
+         DispDungeonMenuMode::Top},
         {"footer: a button without an exit", footer(MenuButtonType::Back), "",
          DispMenuMode::Present, 5, kept},
     };
