@@ -33,12 +33,10 @@ constexpr float kAdviceInterval = 30.f;
 constexpr int kRecipeSuccessText = 1346;
 
 bool FullScreenFadeStopped() {
-    FadeTask* fade = FadeTask::Instance();
-    return !fade || !fade->isFade();
+    return !Screen::IsFading();
 }
 bool FullScreenBlack() {
-    FadeTask* fade = FadeTask::Instance();
-    return !fade || fade->isHide();
+    return Screen::FadedOut();
 }
 void SetEscape(bool enabled) {
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
@@ -232,13 +230,13 @@ bool DigPanelManager::IsMultipleFadeEnd() {
 }
 
 void DigPanelManager::FadeIn(DigPhase next) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kFadeMs, nullptr);
+    Screen::FadeIn(kFadeMs);
     phases_.current = DigPhase::FadeIn;
     phases_.next = next;
 }
 
 void DigPanelManager::FadeOut(DigPhase next) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kFadeMs, nullptr);
+    Screen::FadeOut(kFadeMs);
     phases_.current = DigPhase::FadeOut;
     phases_.next = next;
 }

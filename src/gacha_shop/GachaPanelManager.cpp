@@ -4,7 +4,6 @@
 #include "core/TextID.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/EscapeButtonManager.h"
-#include "core/scenes/FadeTask.h"
 #include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
@@ -236,7 +235,7 @@ void GachaPanelManager::Process(float elapsedMs) {
             if (IsFadeEnd() && !Screen::IsFading()) PhasePanelChange(phases_.next);
             break;
         case GachaPhase::FadeOut:
-            if (FadeTask* fade = FadeTask::Instance(); IsFadeEnd() && (!fade || fade->isHide()))
+            if (IsFadeEnd() && Screen::FadedOut())
                 PhasePanelChange(phases_.next);
             break;
         case GachaPhase::MainInit:
@@ -282,11 +281,11 @@ void GachaPanelManager::Process(float elapsedMs) {
             break;
         case GachaPhase::GoldStoneGachaAnimationStart:
             StartResultPage();
-            if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kScreenFadeMs, nullptr);
+            Screen::FadeIn(kScreenFadeMs);
             phases_.current = GachaPhase::GoldStoneGachaAnimationMain;
             break;
         case GachaPhase::GoldStoneGachaAnimationResult:
-            if (FadeTask* fade = FadeTask::Instance(); !fade || fade->isHide()) {
+            if (Screen::FadedOut()) {
                 StopResultPage();
                 if (GachaMain* page = _gachaMain.Get())
                     page->SetCurrentPhase(GachaMain::MainPhase::Transition);
@@ -366,13 +365,13 @@ void GachaPanelManager::SetTargetPanelChangeFade(PhasePanel panel, GachaPhase ne
 }
 
 void GachaPanelManager::FadeIn(GachaPhase next) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kScreenFadeMs, nullptr);
+    Screen::FadeIn(kScreenFadeMs);
     phases_.current = GachaPhase::FadeIn;
     phases_.next = next;
 }
 
 void GachaPanelManager::FadeOut(GachaPhase next) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kScreenFadeMs, nullptr);
+    Screen::FadeOut(kScreenFadeMs);
     phases_.current = GachaPhase::FadeOut;
     phases_.next = next;
 }
@@ -501,9 +500,8 @@ void GachaPanelManager::StartResultPage() {
     const auto onResult = [ref](void (GachaPanelManager::*action)()) {
         return [ref, action] {
             GachaPanelManager* self = ref.Get();
-            FadeTask* fade = FadeTask::Instance();
             if (self && self->phases_.current == GachaPhase::GoldStoneGachaAnimationMain &&
-                (!fade || !fade->isFade()))
+                !Screen::IsFading())
                 (self->*action)();
         };
     };
@@ -551,7 +549,7 @@ void GachaPanelManager::OnClickFinishGoldStoneGachaResultButton() {
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayBGM(BGM_LIST::WORLDMAP, SoundManager::BGM_MAOUROOM, true, false, 0.f);
     phases_.current = GachaPhase::GoldStoneGachaAnimationResult;
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kScreenFadeMs, nullptr);
+    Screen::FadeOut(kScreenFadeMs);
 }
 
 void GachaPanelManager::OnClickAgainGoldStoneGachaButton() {
