@@ -47,6 +47,13 @@ constexpr Screen::ExitRow<Dig::EndType> kExits[] = {
     {Dig::EndType::GotoMenu, Screen::Exits::kHomeAsSet},
     {Dig::EndType::GotoPresent, Screen::Exits::kHomeAsSet},
 };
+// The footer's ways out; the stages and the shop have their own leaving steps.
+constexpr Screen::FooterExit<Dig::EndType> kFooterExits[] = {
+    {MenuButtonType::Back, Dig::EndType::GotoMainMenu, DispMenuMode::Mine, false},
+    {MenuButtonType::Home, Dig::EndType::GotoMainMenu, DispMenuMode::Mine},
+    {MenuButtonType::MaouRoom, Dig::EndType::GotoMaouRoom, DispMenuMode::MaouRoom},
+    {MenuButtonType::Gacha, Dig::EndType::GotoGacha, DispMenuMode::Gacha},
+};
 }  // namespace
 
 std::string_view Dig::SceneOf(EndType type) {
@@ -219,28 +226,12 @@ void Dig::UpdateFooter() {
     if (DialogBoxManager* box = _dialogBoxManager.Get()) box->DispOff();
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     page->SetGachaAnimStateEnd();
-    switch (button) {
-        case MenuButtonType::Back:
-            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, false);
-            break;
-        case MenuButtonType::Home:
-            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, true);
-            break;
-        case MenuButtonType::Dungeon:
-            FadeOutToDungeon();
-            break;
-        case MenuButtonType::MaouRoom:
-            FadeOut(EndType::GotoMaouRoom, DispMenuMode::MaouRoom, true);
-            break;
-        case MenuButtonType::Gacha:
-            FadeOut(EndType::GotoGacha, DispMenuMode::Gacha, true);
-            break;
-        case MenuButtonType::Shop:
-            FadeOutToShop(ShopMenuType::None);
-            break;
-        default:
-            break;
-    }
+    if (button == MenuButtonType::Dungeon)
+        FadeOutToDungeon();
+    else if (button == MenuButtonType::Shop)
+        FadeOutToShop(ShopMenuType::None);
+    else if (const auto* exit = Screen::FooterExitOf(kFooterExits, button))
+        FadeOut(exit->end, exit->mode, exit->ok);
 }
 
 // --- Leaving ---

@@ -81,6 +81,14 @@ constexpr Screen::ExitRow<Mission::EndType> kExits[] = {
     {Mission::EndType::GotoMenu, Screen::Exits::kHomeAsSet},
     {Mission::EndType::GotoPresent, Screen::Exits::kHomeAsSet},
 };
+// The footer's ways out; the stages and the shop have their own leaving steps.
+constexpr Screen::FooterExit<Mission::EndType> kFooterExits[] = {
+    {MenuButtonType::Back, Mission::EndType::GotoMainMenu, DispMenuMode::Mine, false},
+    {MenuButtonType::Home, Mission::EndType::GotoMainMenu, DispMenuMode::Mine},
+    {MenuButtonType::MaouRoom, Mission::EndType::GotoMaouRoom, DispMenuMode::MaouRoom},
+    {MenuButtonType::Dig, Mission::EndType::GotoDig, DispMenuMode::Dig},
+    {MenuButtonType::Gacha, Mission::EndType::GotoGacha, DispMenuMode::Gacha},
+};
 }  // namespace
 
 std::string_view Mission::SceneOf(EndType type) {
@@ -223,31 +231,12 @@ void Mission::UpdateWaiting(float ms) {
     Screen::HideWaitIcon(0);
     if (DialogBoxManager* box = _dialogBoxManager.Get(); box && box->IsShowing()) box->DispOff();
     PlaySe(SE_PUZZLE::SE_MENU_OK);
-    switch (button) {
-        case MenuButtonType::Back:
-            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, false);
-            break;
-        case MenuButtonType::Home:
-            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, true);
-            break;
-        case MenuButtonType::Dungeon:
-            FadeOutToDungeon();
-            break;
-        case MenuButtonType::MaouRoom:
-            FadeOut(EndType::GotoMaouRoom, DispMenuMode::MaouRoom, true);
-            break;
-        case MenuButtonType::Dig:
-            FadeOut(EndType::GotoDig, DispMenuMode::Dig, true);
-            break;
-        case MenuButtonType::Gacha:
-            FadeOut(EndType::GotoGacha, DispMenuMode::Gacha, true);
-            break;
-        case MenuButtonType::Shop:
-            FadeOutToShop(static_cast<int>(ShopPage::None));
-            break;
-        default:
-            break;
-    }
+    if (button == MenuButtonType::Dungeon)
+        FadeOutToDungeon();
+    else if (button == MenuButtonType::Shop)
+        FadeOutToShop(static_cast<int>(ShopPage::None));
+    else if (const auto* exit = Screen::FooterExitOf(kFooterExits, button))
+        FadeOut(exit->end, exit->mode, exit->ok);
 }
 
 void Mission::Leave(EndType endType, bool isPlaySeOk, const std::function<void()>& before) {

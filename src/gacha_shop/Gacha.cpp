@@ -37,6 +37,13 @@ constexpr Screen::ExitRow<Gacha::EndType> kExits[] = {
     {Gacha::EndType::GotoMenu, Screen::Exits::kHomeAsSet},
     {Gacha::EndType::GotoPresent, Screen::Exits::kHomeAsSet},
 };
+// The footer's ways out; the stages and the shop have their own leaving steps.
+constexpr Screen::FooterExit<Gacha::EndType> kFooterExits[] = {
+    {MenuButtonType::Back, Gacha::EndType::GotoMainMenu, DispMenuMode::Mine, false},
+    {MenuButtonType::Home, Gacha::EndType::GotoMainMenu, DispMenuMode::Mine},
+    {MenuButtonType::MaouRoom, Gacha::EndType::GotoMaouRoom, DispMenuMode::MaouRoom},
+    {MenuButtonType::Dig, Gacha::EndType::GotoDig, DispMenuMode::Dig},
+};
 }  // namespace
 
 Gacha::Exit Gacha::ExitOf(EndType type) {
@@ -240,28 +247,12 @@ void Gacha::UpdateFooter() {
     if (DialogBoxManager* box = _dialogBoxManager.Get()) box->DispOff();
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     panels->SetGachaAnimStateEnd();
-    switch (button) {
-        case MenuButtonType::Back:
-            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, false);
-            break;
-        case MenuButtonType::Home:
-            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, true);
-            break;
-        case MenuButtonType::Dungeon:
-            FadeOutToDungeon();
-            break;
-        case MenuButtonType::MaouRoom:
-            FadeOutToMaouroom();
-            break;
-        case MenuButtonType::Dig:
-            FadeOutToDig();
-            break;
-        case MenuButtonType::Shop:
-            FadeOutToShop(ShopMenuType::None);
-            break;
-        default:
-            break;
-    }
+    if (button == MenuButtonType::Dungeon)
+        FadeOutToDungeon();
+    else if (button == MenuButtonType::Shop)
+        FadeOutToShop(ShopMenuType::None);
+    else if (const auto* exit = Screen::FooterExitOf(kFooterExits, button))
+        FadeOut(exit->end, exit->mode, exit->ok);
 }
 
 // --- Leaving ---

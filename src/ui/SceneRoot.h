@@ -85,6 +85,25 @@ inline constexpr ExitRow<MenuButtonType> kFooterExits[] = {
     {MenuButtonType::Gacha, Exits::kGacha},
 };
 
+// A footer button of a root that leaves through its own FadeOut(end, mode, ok): the end it
+// takes, the home mode it stores at once and whether it sounds OK (Back sounds a cancel).
+template <class EndType>
+struct FooterExit {
+    MenuButtonType button;
+    EndType end;
+    DispMenuMode mode;
+    bool ok = true;
+};
+
+// The button's row, or null for a button the table leaves to the root.
+template <class EndType, size_t N>
+constexpr const FooterExit<EndType>* FooterExitOf(const FooterExit<EndType> (&table)[N],
+                                                  MenuButtonType button) {
+    for (const FooterExit<EndType>& row : table)
+        if (row.button == button) return &row;
+    return nullptr;
+}
+
 // The row's exit, or `fallback` (by default none: no scene) for a key without one.
 template <class Key, size_t N>
 constexpr Exit ExitOf(const ExitRow<Key> (&table)[N], Key key, Exit fallback = {}) {
