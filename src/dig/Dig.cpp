@@ -3,12 +3,8 @@
 #include <fmt/format.h>
 
 #include "api/ApiController.h"
-#include "core/assets/AssetBundleManager.h"
 #include "core/libdef.h"
 #include "core/notifications/AppLogManager.h"
-#include "core/scenes/FadeTask.h"
-#include "core/scenes/InputManager.h"
-#include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
 #include "dig/DigMain.h"
@@ -18,13 +14,12 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "gacha_shop/ShopPanelManager.h"
-#include "title_home/title/SceneFrame.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
-#include "ui/TutorialManager.h"
+#include "ui/SceneRoot.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel {
@@ -41,21 +36,28 @@ void Dig::Awake() {
     detoured_ = StandaloneSceneStartupManager::StartStandalone();
 }
 
+namespace {
+// The dig's ways out; the shop's page and the other home modes are stored as it leaves.
+constexpr Screen::ExitRow<Dig::EndType> kExits[] = {
+    {Dig::EndType::GotoMainMenu, Screen::Exits::kHome},
+    {Dig::EndType::GotoPuzzle, Screen::Exits::kWorldMap},
+    {Dig::EndType::GotoMaouRoom, Screen::Exits::kHomeAsSet},
+    {Dig::EndType::GotoGacha, {"Gacha", DispMenuMode::Gacha}},
+    {Dig::EndType::GotoShop, Screen::Exits::kHomeAsSet},
+    {Dig::EndType::GotoMenu, Screen::Exits::kHomeAsSet},
+    {Dig::EndType::GotoPresent, Screen::Exits::kHomeAsSet},
+};
+// The footer's ways out; the stages and the shop have their own leaving steps.
+constexpr Screen::FooterExit<Dig::EndType> kFooterExits[] = {
+    {MenuButtonType::Back, Dig::EndType::GotoMainMenu, DispMenuMode::Mine, false},
+    {MenuButtonType::Home, Dig::EndType::GotoMainMenu, DispMenuMode::Mine},
+    {MenuButtonType::MaouRoom, Dig::EndType::GotoMaouRoom, DispMenuMode::MaouRoom},
+    {MenuButtonType::Gacha, Dig::EndType::GotoGacha, DispMenuMode::Gacha},
+};
+}  // namespace
+
 std::string_view Dig::SceneOf(EndType type) {
-    switch (type) {
-        case EndType::GotoMainMenu:
-        case EndType::GotoMaouRoom:
-        case EndType::GotoShop:
-        case EndType::GotoMenu:
-        case EndType::GotoPresent:
-            return "MainMenu";
-        case EndType::GotoPuzzle:
-            return "WorldMapNew";
-        case EndType::GotoGacha:
-            return "Gacha";
-        default:
-            return {};
-    }
+    return Screen::ExitOf(kExits, type).scene;
 }
 
 MenuButtonType Dig::SelectedButton() const {
@@ -88,7 +90,7 @@ void Dig::Update() {
             UpdateWaiting(ms);
             break;
         case State::FadeOut:
-            if (FadeTask* fade = FadeTask::Instance(); !fade || fade->isHide()) _state = State::End;
+            if (root_.Covered()) _state = State::End;
             break;
         case State::End:
             UpdateEnd();
@@ -107,47 +109,25 @@ void Dig::Initialize() {
         _boxSortOrder = global->GetBoxSortOrder();
         _boxSortType = global->GetBoxSortType();
     }
-    if (InputManager* input = InputManager::Instance()) input->Initialize();
-    if (FadeTask* fade = FadeTask::Instance()) {
-        fade->Initialize("OverUIRoot/Camera");
-        fade->fadeout(0, nullptr);
-    }
-    // The tutorial manager starts from where the player info says the player is.
-    if (TutorialManager* tutorial = TutorialManager::Instance();
-        tutorial && global && global->GetLoginUserInfo())
-        tutorial->ApplyPlayerInfo(*global->GetLoginUserInfo());
-    SceneFrame frame = SetUpSceneFrame(MenuButtonType::Dig);
+    const SceneFrame frame = root_.Open(MenuButtonType::Dig);
     _adviceWindow = frame.advice;
     _menuInfoManager = frame.header;
     _dialogBoxManager = frame.dialog;
-    eng::GameObject* over = TitleScene::FindPath("OverUIRoot/Camera");
-    _digPanelManager = TitleScene::ComponentAt<DigPanelManager>(over, "DigPanel");
-    if (DigPanelManager* page = _digPanelManager.Get())
-        page->Initialize(this, _adviceWindow.Get(), _menuInfoManager.Get(),
-                         _dialogBoxManager.Get());
-    else
-        eng::Log::Error("Dig: no dig page at OverUIRoot/Camera/DigPanel");
+    _digPanelManager = root_.OpenPanels<DigPanelManager>(this, frame, "DigPanel");
     _pageFade = std::make_unique<AnimationProc>(2, true, false, 0);
     _pageFade->Reset();
     _pageFade->SetFrame(0, 0.f, 0);
     _pageFade->SetFrame(1, 0.f, 0);
     _pageFade->Process();
-    if (BlurManager* blur = BlurManager::Instance()) {
-        blur->Initialize();
-        blur->SetCameraBlur("UI Root/Camera");
-        blur->SetMaskPanel("UI Root/Camera/MinePanel/MaskPanel");
-    }
     if (eng::GameObject* camera = TitleScene::FindPath("UI Root/Camera")) {
         if (eng::GameObject* mask = camera->Find("MinePanel/MenuMaskU"))
             mask->SetLocalPosition({456, -66, 0});
         if (eng::GameObject* mask = camera->Find("MinePanel/MenuMaskD"))
             mask->SetLocalPosition({456, -1228, 0});
     }
-    if (FadeTask* fade = FadeTask::Instance()) {
-        fade->ShowCircleSprite(true);
-        fade->UpdateShowIcon();
-        fade->DisableWaitSprite(0);
-    }
+    Screen::ShowLoadingCircle();
+    Screen::UpdateWaitIcon();
+    Screen::HideWaitIcon(0);
     // A failure leaves the scene in Download behind the error dialog; Retry answers here.
     ApiController::Send<ApiKind::No::ShopData>([ref = eng::Ref<Dig>(this)](ShopData& answer) {
         if (Dig* self = ref.Get()) self->EndApiShopData(answer);
@@ -164,7 +144,7 @@ void Dig::Initialize() {
 
 void Dig::EndApiShopData(const ShopData& answer) {
     if (_state != State::Download) return;
-    if (FadeTask* fade = FadeTask::Instance()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon(0);
     _shopDataApiResponse = answer;
     _state = State::Loading;
 }
@@ -182,7 +162,7 @@ void Dig::UpdateLoading() {
         sound->PlayBGM(BGM_LIST::WORLDMAP, kMusic, true, false);
     _state = State::MenuFadeIn;
     _currentPanelType = PanelType::Dig;
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kSceneFadeMs, nullptr);
+    Screen::FadeIn(kSceneFadeMs);
 }
 
 void Dig::SetMenuFadeIn(PanelType next) {
@@ -207,10 +187,8 @@ void Dig::UpdateMenuFadeIn() {
         page->SetAlpha(_pageFade->GetNowValue());
         page->InitActivePanel();
     }
-    FadeTask* fade = FadeTask::Instance();
     BlurManager* blur = BlurManager::Instance();
-    if ((fade && fade->isFade()) || (blur && !blur->IsBlurAnimEnd()) ||
-        !_pageFade->IsEndAnimation())
+    if (Screen::IsFading() || (blur && !blur->IsBlurAnimEnd()) || !_pageFade->IsEndAnimation())
         return;
     ResetSelection();
     UpdateBoxSort();
@@ -244,32 +222,16 @@ void Dig::UpdateFooter() {
     const MenuButtonType button = SelectedButton();
     if (button == MenuButtonType::None) return;
     ResetSelection();
-    if (FadeTask* fade = FadeTask::Instance()) fade->ReleaseCircleSprite();
+    Screen::HideLoadingCircle();
     if (DialogBoxManager* box = _dialogBoxManager.Get()) box->DispOff();
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     page->SetGachaAnimStateEnd();
-    switch (button) {
-        case MenuButtonType::Back:
-            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, false);
-            break;
-        case MenuButtonType::Home:
-            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, true);
-            break;
-        case MenuButtonType::Dungeon:
-            FadeOutToDungeon();
-            break;
-        case MenuButtonType::MaouRoom:
-            FadeOut(EndType::GotoMaouRoom, DispMenuMode::MaouRoom, true);
-            break;
-        case MenuButtonType::Gacha:
-            FadeOut(EndType::GotoGacha, DispMenuMode::Gacha, true);
-            break;
-        case MenuButtonType::Shop:
-            FadeOutToShop(ShopMenuType::None);
-            break;
-        default:
-            break;
-    }
+    if (button == MenuButtonType::Dungeon)
+        FadeOutToDungeon();
+    else if (button == MenuButtonType::Shop)
+        FadeOutToShop(ShopMenuType::None);
+    else if (const auto* exit = Screen::FooterExitOf(kFooterExits, button))
+        FadeOut(exit->end, exit->mode, exit->ok);
 }
 
 // --- Leaving ---
@@ -279,7 +241,7 @@ void Dig::Leave(EndType type) {
     if (PuzzleMessage* advice = _adviceWindow.Get()) advice->EndMessage();
     _endType = type;
     footerHold_.Take();
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kSceneFadeMs, nullptr);
+    root_.Leave(Screen::ExitOf(kExits, type), kSceneFadeMs);
     _state = State::FadeOut;
 }
 
@@ -316,25 +278,9 @@ void Dig::UpdateBoxSort() {
 }
 
 void Dig::UpdateEnd() {
-    if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
-    GlobalVariable* global = GlobalVariable::Instance();
-    switch (_endType) {
-        case EndType::GotoMainMenu:
-            if (global) global->SetDispMenuMode(DispMenuMode::Mine, 0);
-            break;
-        case EndType::GotoPuzzle:
-            if (global) global->SetDispDungeonMenuMode(DispDungeonMenuMode::Top);
-            break;
-        case EndType::GotoGacha:
-            if (global) global->SetDispMenuMode(DispMenuMode::Gacha, 0);
-            break;
-        default:
-            break;
-    }
-    const std::string_view scene = SceneOf(_endType);
+    root_.Go();
     _state = State::None;
     detoured_ = true;  // nothing more runs in this scene
-    if (!scene.empty()) SceneManager::LoadScene(std::string(scene));
 }
 
 }  // namespace Qel

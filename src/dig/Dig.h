@@ -12,7 +12,9 @@
 #include "core/savedata/GlobalVariable.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/SceneRoot.h"
 #include "ui/ScreenServices.h"
+#include "ui/TutorialOperations.h"
 #include "ui/TutorialProgressManager.h"
 #include "ui/TutorialStepRunner.h"
 
@@ -134,6 +136,7 @@ private:
     eng::Ref<DigPanelManager> _digPanelManager;
     std::unique_ptr<AnimationProc> _pageFade;
     std::optional<ShopData> _shopDataApiResponse;
+    Screen::SceneRoot root_;
     int _boxSortOrder = 0;
     int _boxSortType = 0;
     int boxSortSaves_ = 0;
@@ -144,10 +147,8 @@ private:
     // Tutorial.
     TutorialStepRunner _tutorialProgressDatas;
     size_t _tutorialIndex = 0;
-    bool _isPushedMenuFooterButton = false;
     bool _tutorialHomeSent = false;
-    float _isTutorialWaitMillisecond = 0.f;
-    bool _tutorialMessageEndDelete = false;
+    Screen::TutorialOperations tutorialOps_;
 };
 
 }  // namespace Qel

@@ -6,7 +6,6 @@
 
 #include "api/ApiController.h"
 #include "core/savedata/GlobalVariable.h"
-#include "core/scenes/FadeTask.h"
 #include "dig/Dig.h"
 #include "dig/DigMainDialog.h"
 #include "dig/DigPanelManager.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/TutorialPanelManager.h"
 
@@ -72,7 +72,7 @@ void DigMain::GachaInfoDataDownload() {
 }
 
 void DigMain::EndApiGachaInfo(const GachaInfo& answer) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->ReleaseCircleSprite();
+    Screen::HideLoadingCircle();
     _gachaInfoApiResponse = answer;
     if (eng::GameObject* banner = Owner().Find("Scroll/Banner"))
         Domain::Event::EventLoadTexture::Instance().LoadBannerTextureAsync(
@@ -207,7 +207,7 @@ void DigMain::SendGachaEnd() {
 
 void DigMain::EndApiGachaEnd(const GachaEndAnswer& answer) {
     if (_currentPhase != MainPhase::GachaEndLoding) return;
-    if (FadeTask* fade = FadeTask::Instance()) fade->ReleaseCircleSprite();
+    Screen::HideLoadingCircle();
     DigPanelManager* page = _digPanelManager.Get();
     if (const auto& player = answer.GetResultPlayerInfo(); player && player->lv) {
         if (GlobalVariable* global = GlobalVariable::Instance()) global->SetLoginUserInfo(*player);

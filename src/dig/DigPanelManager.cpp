@@ -33,12 +33,10 @@ constexpr float kAdviceInterval = 30.f;
 constexpr int kRecipeSuccessText = 1346;
 
 bool FullScreenFadeStopped() {
-    FadeTask* fade = FadeTask::Instance();
-    return !fade || !fade->isFade();
+    return !Screen::IsFading();
 }
 bool FullScreenBlack() {
-    FadeTask* fade = FadeTask::Instance();
-    return !fade || fade->isHide();
+    return Screen::FadedOut();
 }
 void SetEscape(bool enabled) {
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
@@ -77,7 +75,7 @@ void DigPanelManager::Initialize(Dig* root, PuzzleMessage* advice, MenuInfoManag
     if (eng::GameObject* shop = pageOf(PhasePanel::Shop))
         _digShop.Initialize(shop->GetComponent<ShopPanelManager>(), *this, header, dialogBox,
                             advice);
-    _panelFade = std::make_unique<PanelFadeClass>();
+    phases_.ResetFade();
     _adviceWindowMessageText.clear();
     _isInitialized = true;
     _isInitDownloaded = _isShowMain = _isShowDialog = _isDialogFadeIn = _isErrorDialog = false;
@@ -120,33 +118,32 @@ int DigPanelManager::InitDownloadData() {
     DigMain* main = _digMain.Get();
     if (!main || !main->DigData()) return 1;
     _isInitDownloaded = false;
-    _currentPhasePanel = PhasePanel::Main;
-    _panelFade = std::make_unique<PanelFadeClass>();
-    _panelFade->SetNowPanel(PanelOf(PhasePanel::Main));
-    _currentDigPhase = DigPhase::MainInit;
+    phases_.panel = PhasePanel::Main;
+    phases_.ResetFade(PanelOf(PhasePanel::Main));
+    phases_.current = DigPhase::MainInit;
     return 0;
 }
 
 void DigPanelManager::InitActivePanel() {
-    if (eng::ui::Panel* panel = PanelOf(_currentPhasePanel)) panel->Owner().SetActive(true);
+    if (eng::ui::Panel* panel = PanelOf(phases_.panel)) panel->Owner().SetActive(true);
 }
 
 // --- The phase machine ---
 
 void DigPanelManager::Process(float elapsedMs) {
     if (!_isInitialized || !_isShowMain) return;
-    switch (_currentDigPhase) {
+    switch (phases_.current) {
         case DigPhase::Fade:
-            if (IsFadeEnd()) _currentDigPhase = _nextDigPhase;
+            if (IsFadeEnd()) phases_.current = phases_.next;
             break;
         case DigPhase::FadeMultiple:
-            if (IsMultipleFadeEnd()) _currentDigPhase = _nextDigPhase;
+            if (IsMultipleFadeEnd()) phases_.current = phases_.next;
             break;
         case DigPhase::FadeIn:
-            if (IsFadeEnd() && FullScreenFadeStopped()) PhasePanelChange(_nextDigPhase);
+            if (IsFadeEnd() && FullScreenFadeStopped()) PhasePanelChange(phases_.next);
             break;
         case DigPhase::FadeOut:
-            if (IsFadeEnd() && FullScreenBlack()) PhasePanelChange(_nextDigPhase);
+            if (IsFadeEnd() && FullScreenBlack()) PhasePanelChange(phases_.next);
             break;
         case DigPhase::MainInit:
             PhasePanelChange(DigPhase::Main);
@@ -169,7 +166,7 @@ void DigPanelManager::Process(float elapsedMs) {
                 dialog->ButtonUpdate();
             break;
         case DigPhase::DialogClose:
-            PhasePanelChange(_nextDigPhase);
+            PhasePanelChange(phases_.next);
             break;
         case DigPhase::FreeGachaAnimationInit:
             ResetFooterSelection();
@@ -179,7 +176,7 @@ void DigPanelManager::Process(float elapsedMs) {
         case DigPhase::FreeGachaAnimationStart:
             ResetFooterSelection();
             if (GachaAnimManager* anim = _freeGachaAnimManager.Get()) anim->SetStateUpdate();
-            _currentDigPhase = DigPhase::FreeGachaAnimationMain;
+            phases_.current = DigPhase::FreeGachaAnimationMain;
             SetEscape(false);
             break;
         case DigPhase::FreeGachaAnimationMain: {
@@ -224,54 +221,47 @@ void DigPanelManager::BeginAdvice(const std::string& text, int face) {
 
 bool DigPanelManager::IsFadeEnd() {
     ResetFooterSelection();
-    return !_panelFade || _panelFade->IsFadeEnd();
+    return phases_.Fade().IsFadeEnd();
 }
 
 bool DigPanelManager::IsMultipleFadeEnd() {
     ResetFooterSelection();
-    return !_panelFade || _panelFade->IsMultipleFadeEnd();
+    return phases_.Fade().IsMultipleFadeEnd();
 }
 
 void DigPanelManager::FadeIn(DigPhase next) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kFadeMs, nullptr);
-    _currentDigPhase = DigPhase::FadeIn;
-    _nextDigPhase = next;
+    Screen::FadeIn(kFadeMs);
+    phases_.current = DigPhase::FadeIn;
+    phases_.next = next;
 }
 
 void DigPanelManager::FadeOut(DigPhase next) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kFadeMs, nullptr);
-    _currentDigPhase = DigPhase::FadeOut;
-    _nextDigPhase = next;
+    Screen::FadeOut(kFadeMs);
+    phases_.current = DigPhase::FadeOut;
+    phases_.next = next;
 }
 
 void DigPanelManager::SetTargetPanelFade(PhasePanel panel, DigPhase next, bool fadeIn) {
-    if (fadeIn) _prevDigPhase = _currentDigPhase;
-    _panelFade->SetTargetPanelFade(PanelOf(panel), fadeIn);
-    _currentDigPhase = DigPhase::Fade;
-    _nextDigPhase = next;
-    _currentPhasePanel = panel;
+    phases_.SetTargetPanelFade(PanelOf(panel), panel, next, fadeIn);
 }
 
 void DigPanelManager::SetTargetPanelChangeFade(PhasePanel panel, DigPhase next) {
-    _panelFade->SetTargetPanelChangeFade(PanelOf(panel));
-    _currentDigPhase = DigPhase::Fade;
-    _nextDigPhase = next;
-    _currentPhasePanel = panel;
+    phases_.SetTargetPanelChangeFade(PanelOf(panel), panel, next);
 }
 
 void DigPanelManager::SetTargetPanelChange(PhasePanel panel, DigPhase next) {
-    if (eng::ui::Panel* current = PanelOf(_currentPhasePanel)) {
-        _panelFade->SetPrevPanel(current);
+    if (eng::ui::Panel* current = PanelOf(phases_.panel)) {
+        phases_.Fade().SetPrevPanel(current);
         current->SetAlpha(0.f);
         current->Owner().SetActive(false);
     }
     if (eng::ui::Panel* target = PanelOf(panel)) {
         target->SetAlpha(1.f);
         target->Owner().SetActive(true);
-        _panelFade->SetNowPanel(target);
+        phases_.Fade().SetNowPanel(target);
     }
-    _currentPhasePanel = panel;
-    _currentDigPhase = next;
+    phases_.panel = panel;
+    phases_.current = next;
     if (panel == PhasePanel::Main)
         if (DigMain* main = _digMain.Get()) main->DigItemAnimation();
 }
@@ -306,16 +296,16 @@ void DigPanelManager::PhasePanelChange(DigPhase next) {
             // A dialog has just closed: back to the phase it was opened from.
             _isErrorDialog = false;
             _isShowDialog = false;
-            next = _prevDigPhase;
+            next = phases_.prev;
         }
     } else {
         for (auto& ref : _phasePanelList)
             if (eng::ui::Panel* panel = ref.Get()) panel->Owner().SetActive(false);
     }
-    _currentDigPhase = next;
-    _currentPhasePanel = PanelOfPhase(next, _currentPhasePanel);
-    if (eng::ui::Panel* panel = PanelOf(_currentPhasePanel)) panel->Owner().SetActive(true);
-    if (_currentPhasePanel == PhasePanel::Main)
+    phases_.current = next;
+    phases_.panel = PanelOfPhase(next, phases_.panel);
+    if (eng::ui::Panel* panel = PanelOf(phases_.panel)) panel->Owner().SetActive(true);
+    if (phases_.panel == PhasePanel::Main)
         if (DigMain* main = _digMain.Get()) main->DigItemAnimation();
 }
 
@@ -455,14 +445,14 @@ void DigPanelManager::BeginRecipeAnimationMaouMessage() {
 // --- Queries ---
 
 bool DigPanelManager::IsFooterButtonEnabled() const {
-    if (_currentDigPhase == DigPhase::Select) {
+    if (phases_.current == DigPhase::Select) {
         const DigSelectPage* select = _digSelect.Get();
         using P = DigSelect::DigSelectPhase;
         const P phase = select ? select->Flow().Phase() : P::None;
         return phase == P::Main || phase == P::Box || phase == P::Status;
     }
     const DigMain* main = _digMain.Get();
-    return _currentDigPhase == DigPhase::Main && main && main->CheckPhase(DigMain::MainPhase::Wait);
+    return phases_.current == DigPhase::Main && main && main->CheckPhase(DigMain::MainPhase::Wait);
 }
 
 bool DigPanelManager::IsDigItemPlayingAnimation() const {

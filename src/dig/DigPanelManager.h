@@ -11,12 +11,12 @@
 
 #include "api/messages/GachaMessages.h"
 #include "api/messages/ShopMessages.h"
-#include "dig/DigShop.h"
-#include "core/scenes/PanelFadeClass.h"
 #include "dig/DigMainData.h"
+#include "dig/DigShop.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Panel.h"
+#include "ui/PanelPhases.h"
 
 namespace Qel {
 
@@ -143,9 +143,9 @@ public:
     DigDialog* Dialog() const { return _digDialog.Get(); }
     GachaAnimManager* Animation() const { return _freeGachaAnimManager.Get(); }
     ShopPanelManager* ShopPanel() const { return _digShop.Panel(); }
-    DigPhase PrevDigPhase() const { return _prevDigPhase; }
-    DigPhase CurrentDigPhase() const { return _currentDigPhase; }
-    PhasePanel CurrentPhasePanel() const { return _currentPhasePanel; }
+    DigPhase PrevDigPhase() const { return phases_.prev; }
+    DigPhase CurrentDigPhase() const { return phases_.current; }
+    PhasePanel CurrentPhasePanel() const { return phases_.panel; }
     ShopMenuType DialogShopPage() const { return _shopMenuType; }
     eng::ui::Panel* PanelOf(PhasePanel panel) const;
     void ResetFooterSelection() const;
@@ -161,16 +161,13 @@ private:
     eng::Ref<DialogBoxManager> _dialogBoxManager;
     eng::Ref<eng::ui::Panel> _mainViewPanel;
     std::array<eng::Ref<eng::ui::Panel>, 5> _phasePanelList;
-    std::unique_ptr<PanelFadeClass> _panelFade;
     eng::Ref<DigMain> _digMain;
     eng::Ref<DigSelectPage> _digSelect;
     eng::Ref<DigDialog> _digDialog;
     eng::Ref<GachaAnimManager> _freeGachaAnimManager;
     DigShop _digShop;
-    DigPhase _prevDigPhase = DigPhase::Fade;
-    DigPhase _currentDigPhase = DigPhase::Fade;
-    DigPhase _nextDigPhase = DigPhase::Fade;
-    PhasePanel _currentPhasePanel = PhasePanel::Main;
+    PanelPhases<DigPhase, PhasePanel> phases_{DigPhase::Fade, DigPhase::Fade, DigPhase::Fade,
+                                              PhasePanel::Main};
     bool _isInitialized = false;
     bool _isInitDownloaded = false;
     bool _isShowMain = false;

@@ -16,61 +16,59 @@ void DigSelect::PhaseChangeInit(int gridId) {
         _host.ShowCard(i, nullptr);
     }
     _host.ShowEstimate(nullptr);
-    _prevPhase = _phase;
-    _phase = DigSelectPhase::Init;
+    phases_.prev = phases_.current;
+    phases_.current = DigSelectPhase::Init;
 }
 
 void DigSelect::SetTargetPanelChangeFade(PanelType panel, DigSelectPhase next) {
     _host.ChangePanel(panel);
-    _phase = DigSelectPhase::Fade;
-    _nextPhase = next;
+    phases_.Enter(panel, next);
 }
 
 void DigSelect::SetTargetPanelFade(PanelType panel, DigSelectPhase next, bool fadeIn) {
     _host.FadePanel(panel, fadeIn);
-    _phase = DigSelectPhase::Fade;
-    _nextPhase = next;
+    phases_.Enter(panel, next);
 }
 
 bool DigSelect::InPhase(std::initializer_list<DigSelectPhase> phases) const {
     for (DigSelectPhase p : phases)
-        if (_phase == p) return true;
+        if (phases_.current == p) return true;
     return false;
 }
 
 void DigSelect::Process(float elapsedMs) {
-    switch (_phase) {
+    switch (phases_.current) {
         case DigSelectPhase::Fade:
-            if (_host.IsFadeEnd()) _phase = _nextPhase;
+            if (_host.IsFadeEnd()) phases_.current = phases_.next;
             break;
         case DigSelectPhase::Init:
             _host.RequestBox();
-            _prevPhase = DigSelectPhase::Init;
-            _phase = DigSelectPhase::Loading;
+            phases_.prev = DigSelectPhase::Init;
+            phases_.current = DigSelectPhase::Loading;
             break;
         case DigSelectPhase::Loading:
         case DigSelectPhase::UpdateBox:
-            if (_phase == DigSelectPhase::Loading && !_host.IsEndApiBoxData()) break;
-            if (_phase == DigSelectPhase::Loading && _host.IsBoxDataMissing()) {
+            if (phases_.current == DigSelectPhase::Loading && !_host.IsEndApiBoxData()) break;
+            if (phases_.current == DigSelectPhase::Loading && _host.IsBoxDataMissing()) {
                 // Without a box nothing can be chosen: an error, then the slots again.
                 _host.ShowError();
                 _backAfterError = true;
-                _prevPhase = _phase;
-                _phase = DigSelectPhase::Error;
+                phases_.prev = phases_.current;
+                phases_.current = DigSelectPhase::Error;
                 break;
             }
             if (_host.IsBoxUpdate()) {
                 _host.CreateBoxData();
                 _host.ResetSelectedButton();
                 _host.KeepLoadingCircle();
-                _phase = DigSelectPhase::UpdateBox;
+                phases_.current = DigSelectPhase::UpdateBox;
             } else {
                 SetTargetPanelChangeFade(PanelType::Main, DigSelectPhase::MainInit);
             }
             break;
         case DigSelectPhase::MainInit:
             if (!_host.HasBoxHero()) _host.OpenHeroDialog();
-            _phase = DigSelectPhase::Main;
+            phases_.current = DigSelectPhase::Main;
             break;
         case DigSelectPhase::Main:
             _host.StepMainPage(elapsedMs);
@@ -86,8 +84,8 @@ void DigSelect::Process(float elapsedMs) {
                 _estimate.reset();
                 _host.SendEstimate(_gridId, herolist);
             }
-            _prevPhase = DigSelectPhase::BoxEstimateInit;
-            _phase = DigSelectPhase::BoxEstimateLoading;
+            phases_.prev = DigSelectPhase::BoxEstimateInit;
+            phases_.current = DigSelectPhase::BoxEstimateLoading;
             break;
         }
         case DigSelectPhase::BoxEstimateLoading:
@@ -103,18 +101,18 @@ void DigSelect::Process(float elapsedMs) {
             break;
         case DigSelectPhase::Check:
             ButtonUpdate();
-            if (_phase == DigSelectPhase::Check) _host.StepCheck();
+            if (phases_.current == DigSelectPhase::Check) _host.StepCheck();
             break;
         case DigSelectPhase::CheckDialog:
             if (_host.StepCheckDialog())
-                _phase = DigSelectPhase::Check;
+                phases_.current = DigSelectPhase::Check;
             else
                 _host.ResetSelectedButton();
             break;
         case DigSelectPhase::CheckSend:
             _host.SendGachaStart(_gridId, _team);
-            _prevPhase = DigSelectPhase::CheckSend;
-            _phase = DigSelectPhase::CheckSendLoading;
+            phases_.prev = DigSelectPhase::CheckSend;
+            phases_.current = DigSelectPhase::CheckSendLoading;
             break;
         case DigSelectPhase::PreRegisterCheckInit:
             _host.InitPreRegisterCheck();
@@ -124,12 +122,12 @@ void DigSelect::Process(float elapsedMs) {
             ButtonUpdate();
             break;
         case DigSelectPhase::AchienementSend:
-            _phase = DigSelectPhase::End;
+            phases_.current = DigSelectPhase::End;
             break;
         case DigSelectPhase::StatusLoading:
             _host.ResetSelectedButton();
             if (!_host.HasStatusSheet()) {
-                _phase = DigSelectPhase::Box;
+                phases_.current = DigSelectPhase::Box;
             } else if (_host.LoadStatus()) {
                 _host.ShowStatus();
                 SetTargetPanelChangeFade(PanelType::Status, DigSelectPhase::Status);
@@ -137,15 +135,15 @@ void DigSelect::Process(float elapsedMs) {
             break;
         case DigSelectPhase::Status:
             ButtonUpdate();
-            if (_phase == DigSelectPhase::Status) _host.StepStatus();
+            if (phases_.current == DigSelectPhase::Status) _host.StepStatus();
             break;
         case DigSelectPhase::Error:
             _host.ResetSelectedButton();
             if (!_host.IsErrorClosed()) break;
-            _phase = _prevPhase;
+            phases_.current = phases_.prev;
             if (_backAfterError) {
                 _backAfterError = false;
-                _phase = DigSelectPhase::None;
+                phases_.current = DigSelectPhase::None;
                 _host.BackToSlots();
             }
             break;
@@ -166,7 +164,7 @@ void DigSelect::ButtonUpdate() {
     }
     if (pressed != MenuButtonType::Back) return;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
-    switch (_phase) {
+    switch (phases_.current) {
         case DigSelectPhase::Main:
             _host.BackToSlots();
             break;
@@ -185,7 +183,7 @@ void DigSelect::ButtonUpdate() {
             if (_changeFavorite) {
                 // A hero locked on the status sheet leaves the team with a new estimate.
                 _deselect = true;
-                _phase = DigSelectPhase::BoxEstimateInit;
+                phases_.current = DigSelectPhase::BoxEstimateInit;
             } else {
                 _host.SaveBoxSort();
                 SetTargetPanelChangeFade(PanelType::Main, DigSelectPhase::Main);
@@ -198,7 +196,7 @@ void DigSelect::ButtonUpdate() {
 }
 
 void DigSelect::OnClickGachaHeroSelect(int card) {
-    if (_phase != DigSelectPhase::Main || card < 0 || card >= kTeamSize) return;
+    if (phases_.current != DigSelectPhase::Main || card < 0 || card >= kTeamSize) return;
     _heroIndex = card;
     _changeFavorite = _deselect = false;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
@@ -206,30 +204,30 @@ void DigSelect::OnClickGachaHeroSelect(int card) {
 }
 
 void DigSelect::OnClickGachaSelectBox(int boxIndex) {
-    if (_phase != DigSelectPhase::Box) return;
+    if (phases_.current != DigSelectPhase::Box) return;
     _boxIndex = boxIndex;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
-    _phase = DigSelectPhase::BoxEstimateInit;
+    phases_.current = DigSelectPhase::BoxEstimateInit;
 }
 
 void DigSelect::OpenStatus(int boxIndex) {
-    if (_phase != DigSelectPhase::Box) return;
+    if (phases_.current != DigSelectPhase::Box) return;
     _boxIndex = boxIndex;
-    _prevPhase = _phase;
-    _phase = DigSelectPhase::StatusLoading;
+    phases_.prev = phases_.current;
+    phases_.current = DigSelectPhase::StatusLoading;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
 }
 
 void DigSelect::OnClickGachaSelectStart() {
-    if (_phase != DigSelectPhase::Main) return;
+    if (phases_.current != DigSelectPhase::Main) return;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
-    _phase = DigSelectPhase::CheckInit;
+    phases_.current = DigSelectPhase::CheckInit;
 }
 
 void DigSelect::OnClickPreRegisterCheckDialog() {
-    if (_phase != DigSelectPhase::Main) return;
+    if (phases_.current != DigSelectPhase::Main) return;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
-    _phase = DigSelectPhase::PreRegisterCheckInit;
+    phases_.current = DigSelectPhase::PreRegisterCheckInit;
 }
 
 void DigSelect::OnClickGachaSelectCheckNo() {
@@ -245,12 +243,12 @@ void DigSelect::OnClickGachaSelectCheckYes() {
     // An item that ran out since the page opened is told first; the next Yes sends.
     if (_host.CheckItemTimeOut()) {
         _host.StepCheckDialog();
-        _phase = DigSelectPhase::CheckDialog;
+        phases_.current = DigSelectPhase::CheckDialog;
         return;
     }
     bool anyHero = false;
     for (const Entry* e : _team) anyHero = anyHero || (e && !e->GetBoxSeq().empty());
-    if (anyHero) _phase = DigSelectPhase::CheckSend;
+    if (anyHero) phases_.current = DigSelectPhase::CheckSend;
 }
 
 void DigSelect::OnClickPreRegisterCheckClose() {
@@ -260,7 +258,8 @@ void DigSelect::OnClickPreRegisterCheckClose() {
 }
 
 void DigSelect::EndApiGachaStart() {
-    if (_phase == DigSelectPhase::CheckSendLoading) _phase = DigSelectPhase::AchienementSend;
+    if (phases_.current == DigSelectPhase::CheckSendLoading)
+        phases_.current = DigSelectPhase::AchienementSend;
 }
 
 void DigSelect::EndApiGachaEstimate(const EstimateAnswer* answer) {
@@ -268,13 +267,13 @@ void DigSelect::EndApiGachaEstimate(const EstimateAnswer* answer) {
 }
 
 void DigSelect::OnClickStatusClose() {
-    if (_phase != DigSelectPhase::Status) return;
+    if (phases_.current != DigSelectPhase::Status) return;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
     SetTargetPanelChangeFade(PanelType::Box, DigSelectPhase::Box);
 }
 
 void DigSelect::OnClickStatusFavorite() {
-    if (_phase != DigSelectPhase::Status) return;
+    if (phases_.current != DigSelectPhase::Status) return;
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     _host.StartFavorite();
 }

@@ -12,6 +12,7 @@
 #include "api/messages/GachaMessages.h"
 #include "domain/BoxEntryModel.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PanelPhases.h"
 
 namespace Qel {
 
@@ -154,8 +155,8 @@ public:
     // JSON text of [{"boxseq":...}]; empty when no position holds a box entry.
     static std::string HeroListText(const Team& team);
 
-    DigSelectPhase Phase() const { return _phase; }
-    DigSelectPhase PrevPhase() const { return _prevPhase; }
+    DigSelectPhase Phase() const { return phases_.current; }
+    DigSelectPhase PrevPhase() const { return phases_.prev; }
     const Team& SelectList() const { return _team; }
     const std::optional<EstimateAnswer>& EstimateData() const { return _estimate; }
     int GridId() const { return _gridId; }
@@ -176,9 +177,8 @@ private:
     Host& _host;
     Team _team{};
     std::optional<EstimateAnswer> _estimate;
-    DigSelectPhase _prevPhase = DigSelectPhase::None;
-    DigSelectPhase _phase = DigSelectPhase::None;
-    DigSelectPhase _nextPhase = DigSelectPhase::None;
+    PanelPhases<DigSelectPhase, PanelType> phases_{DigSelectPhase::Fade, DigSelectPhase::None,
+                                                   DigSelectPhase::None, PanelType::Main};
     int _gridId = 0;
     int _heroIndex = -1;
     int _boxIndex = -1;

@@ -4,8 +4,6 @@
 // operation drops the step and moves on when its time has run out.
 #include <fmt/format.h>
 
-#include "core/scenes/FadeTask.h"
-#include "core/scenes/InputManager.h"
 #include "dig/Dig.h"
 #include "dig/DigMain.h"
 #include "dig/DigPanelManager.h"
@@ -24,7 +22,6 @@ namespace {
 Dig::TutorialStep Done(bool done) {
     return done ? Dig::TutorialStep::Advance : Dig::TutorialStep::Stay;
 }
-constexpr float kAdviceInterval = 30.f;
 // Bounds the steps one frame may run through, whatever the table holds.
 constexpr int kMaxOperationsPerFrame = 64;
 using Phase = DigPanelManager::DigPhase;
@@ -42,10 +39,10 @@ void Dig::NextTutorialProgress() {
 
 void Dig::UpdateTutorial(float ms) {
     if (!_tutorialProgressDatas.Current()) {
-        if (_isTutorialWaitMillisecond <= 0.f) return;
-        _isTutorialWaitMillisecond -= ms;
-        if (_isTutorialWaitMillisecond < 0.f) {
-            _isTutorialWaitMillisecond = 0.f;
+        if (tutorialOps_.waitMs <= 0.f) return;
+        tutorialOps_.waitMs -= ms;
+        if (tutorialOps_.waitMs < 0.f) {
+            tutorialOps_.waitMs = 0.f;
             NextTutorialProgress();
         }
         return;
@@ -70,37 +67,19 @@ Dig::TutorialStep Dig::RunTutorialOperation(const TutorialProgressData& op) {
     DigSelectPage* select = page ? page->SelectPage() : nullptr;
     MenuInfoManager* info = _menuInfoManager.Get();
     TutorialManager* tutorial = TutorialManager::Instance();
+    using Shared = Screen::TutorialOperations::Result;
+    switch (tutorialOps_.Run(Screen::TutorialOperations::kMenuScenes, op,
+                             {_adviceWindow.Get(), info, &_tutorialProgressDatas})) {
+        case Shared::Advance:
+            return TutorialStep::Advance;
+        case Shared::Stay:
+        case Shared::Wait:
+            return TutorialStep::Stay;
+        case Shared::NotShared:
+            break;
+    }
     using Op = TutorialOperationType;
     switch (op.OperationType) {
-        case Op::WaitTime:
-            // A wait of nothing (or less) moves on at once rather than never.
-            if (param(0) <= 0) return TutorialStep::Advance;
-            _isTutorialWaitMillisecond = static_cast<float>(param(0));
-            _tutorialProgressDatas.Drop();
-            return TutorialStep::Stay;
-        case Op::BeginMaouMessage:
-            _tutorialMessageEndDelete = param(2) != 0;
-            if (PuzzleMessage* advice = _adviceWindow.Get()) {
-                advice->BeginMessage(Screen::Text(param(0)), param(1), true, kAdviceInterval,
-                                     false);
-                advice->Fixed = false;
-                if (tutorial) tutorial->SetMessageWinodow(advice);
-            }
-            return TutorialStep::Advance;
-        case Op::WaitingMaouMessageEnd: {
-            if (!tutorial || !tutorial->ProcessMessage()) return TutorialStep::Stay;
-            PuzzleMessage* advice = _adviceWindow.Get();
-            if (!_tutorialMessageEndDelete) {
-                if (advice) advice->Fixed = true;
-            } else if (InputManager* input = InputManager::Instance();
-                       input && input->IsTouch(TouchState::Ended)) {
-                if (advice) {
-                    advice->Fixed = false;
-                    advice->EndMessage();
-                }
-            }
-            return TutorialStep::Advance;
-        }
         case Op::GuideMiningSelect:
             if (slots) slots->SetGuideMiningSelect(0);
             return TutorialStep::Advance;
@@ -125,26 +104,9 @@ Dig::TutorialStep Dig::RunTutorialOperation(const TutorialProgressData& op) {
         case Op::SetTouchableInMiningAnimationFinish:
             if (page && page->Animation()) page->Animation()->SetTouchableInFinish(param(0) != 0);
             return TutorialStep::Advance;
-        case Op::SaveProgress:
-            if (tutorial)
-                TutorialProgressManager::Instance().SaveTutorialProgress(tutorial->GetMainState(),
-                                                                         param(0));
-            return TutorialStep::Advance;
-        case Op::GuideFooterMenuButton:
-            _isPushedMenuFooterButton = false;
-            if (info) info->ChangeMenuButtonOn(static_cast<MenuButtonType>(param(0)));
-            return TutorialStep::Advance;
-        case Op::WaitingPushFooterMenuButton: {
-            const MenuButtonType selected = SelectedButton();
-            if (selected == MenuButtonType::None) return TutorialStep::Stay;
-            ResetSelection();
-            if (selected != static_cast<MenuButtonType>(param(0))) return TutorialStep::Stay;
-            if (info) info->ChangeMenuButtonOff(selected);
-            return TutorialStep::Advance;
-        }
         case Op::PushedFooterMenuButton:
-            if (_isPushedMenuFooterButton) return TutorialStep::Stay;
-            _isPushedMenuFooterButton = true;
+            if (tutorialOps_.footerPushed) return TutorialStep::Stay;
+            tutorialOps_.footerPushed = true;
             if (static_cast<MenuButtonType>(param(0)) == MenuButtonType::Home && tutorial) {
                 Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
                 tutorial->SetMainStateNext();
@@ -152,7 +114,7 @@ Dig::TutorialStep Dig::RunTutorialOperation(const TutorialProgressData& op) {
                     TutorialType::MainTutorial, [ref = eng::Ref<Dig>(this)] {
                         Dig* self = ref.Get();
                         if (!self) return;
-                        if (FadeTask* fade = FadeTask::Instance()) fade->ReleaseCircleSprite();
+                        Screen::HideLoadingCircle();
                         if (DialogBoxManager* box = self->_dialogBoxManager.Get()) box->DispOff();
                         if (DigPanelManager* p = self->_digPanelManager.Get())
                             p->SetGachaAnimStateEnd();

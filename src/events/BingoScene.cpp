@@ -1,10 +1,7 @@
 #include "events/BingoScene.h"
 
 #include "api/ApiController.h"
-#include "core/assets/AssetBundleManager.h"
-#include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
-#include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "domain/EventEntity.h"
 #include "domain/GlobalData.h"
@@ -12,13 +9,13 @@
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
 #include "events/BingoMainPanel.h"
-#include "title_home/title/SceneFrame.h"
 #include "masterdata/EventCsvLoad.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/SceneRoot.h"
 #include "ui/ScreenServices.h"
 
 namespace Qel {
@@ -29,7 +26,6 @@ using API::Controller::ApiController;
 using API::Controller::ApiKind;
 
 constexpr int kWaitSpriteShow = 100;
-constexpr int kShopPageNone = 0;
 
 }  // namespace
 
@@ -109,6 +105,7 @@ eng::Routine BingoScene::WaitRoutine() {
 
 void BingoScene::Update() {
     if (detoured_) return;
+    if (root_.UpdateLeaving()) return;
     UpdateFooter();
     if (_isDisplayLoadIcon)
         if (FadeTask* fade = _fadeTask.Get()) fade->UpdateShowIcon();
@@ -129,53 +126,14 @@ void BingoScene::UpdateFooter() {
 }
 
 void BingoScene::ChangeScene(MenuButtonType button) {
-    std::optional<DispMenuMode> mode;
-    int shopPage = kShopPageNone;
-    bool toWorldMap = false;
-    switch (button) {
-        case MenuButtonType::Back:
-        case MenuButtonType::Home:
-            mode = DispMenuMode::Mine;
-            _nextScene = "MainMenu";
-            break;
-        case MenuButtonType::Dungeon:
-            toWorldMap = true;
-            _nextScene = "WorldMapNew";
-            break;
-        // The home opens on the monster room and the shop's main page, as from the other
-        // scenes, not on whatever panel it showed last.
-        case MenuButtonType::MaouRoom:
-            mode = DispMenuMode::MaouRoom;
-            _nextScene = "MainMenu";
-            break;
-        case MenuButtonType::Shop:
-            mode = DispMenuMode::Shop;
-            _nextScene = "MainMenu";
-            break;
-        case MenuButtonType::Dig:
-            _nextScene = "Dig";
-            break;
-        case MenuButtonType::Gacha:
-            _nextScene = "Gacha";
-            break;
-        default:
-            _nextScene = "MainMenu";
-            break;
-    }
+    const Screen::Exit exit =
+        button == MenuButtonType::Back
+            ? Screen::Exits::kHome
+            : Screen::ExitOf(Screen::kFooterExits, button, Screen::Exits::kHomeAsSet);
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
-    const std::string scene = _nextScene;
-    auto leave = [mode, shopPage, toWorldMap, scene] {
-        if (GlobalVariable* global = GlobalVariable::Instance()) {
-            if (mode) global->SetDispMenuMode(*mode, shopPage);
-            if (toWorldMap) global->SetDispDungeonMenuMode(DispDungeonMenuMode::Top);
-        }
-        if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
-        SceneManager::LoadScene(scene);
-    };
-    if (FadeTask* fade = _fadeTask.Get())
-        fade->fadeout(kSceneFadeMs, leave);
-    else
-        leave();
+    _nextScene = std::string(exit.scene);
+    root_.Leave(exit, kSceneFadeMs);
+    root_.UpdateLeaving();
 }
 
 }  // namespace Qel

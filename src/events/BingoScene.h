@@ -11,6 +11,7 @@
 #include "api/messages/MissionMessages.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/SceneRoot.h"
 
 namespace Qel {
 
@@ -58,6 +59,7 @@ private:
     eng::Ref<Bingo::BingoMainPanel> _bingoMainPanel;
     eng::Ref<DialogBoxManager> _dialogBoxManager;
     eng::Ref<FadeTask> _fadeTask;
+    Screen::SceneRoot root_;
     bool _isLoadAllEnd = false;
     bool _isApiAllEnd = false;
     bool _isDisplayLoadIcon = false;

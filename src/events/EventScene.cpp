@@ -1,7 +1,6 @@
 #include "events/EventScene.h"
 
 #include "api/messages/ShopMessages.h"
-#include "core/assets/AssetBundleManager.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/SceneManager.h"
@@ -14,11 +13,11 @@
 #include "events/EventViews.h"
 #include "masterdata/EventCsvLoad.h"
 #include "puzzle/PuzzleStartData.h"
-#include "title_home/title/SceneFrame.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PickBuyDialogHook.h"
+#include "ui/SceneRoot.h"
 #include "ui/ScreenServices.h"
 
 namespace Qel {
@@ -29,9 +28,6 @@ constexpr int kWaitSpriteShow = 100;
 constexpr float kMusicStopSeconds = 1.f;
 constexpr const char* kIntroduction = "Introduction";
 
-int Mode(DispMenuMode mode) {
-    return static_cast<int>(mode);
-}
 int Page(ShopMenuType page) {
     return static_cast<int>(page);
 }
@@ -154,6 +150,7 @@ bool EventScene::CloseSpecialWindow() {
 
 void EventScene::Update() {
     if (detoured_) return;
+    if (root_.UpdateLeaving()) return;
     UpdateFooter();
     if (_isDisplayLoadIcon)
         if (FadeTask* fade = _fadeTask.Get()) fade->UpdateShowIcon();
@@ -166,40 +163,18 @@ void EventScene::UpdateFooter() {
     if (button == MenuButtonType::None || !_nextScene.empty()) return;
     info->ResetSelectButton();
     if (FadeTask* fade = _fadeTask.Get()) fade->ReleaseCircleSprite();
-    Event::EventMainPanel* panel = _eventMainPanel.Get();
-    switch (button) {
-        case MenuButtonType::Back:
-            if (panel && !panel->IsBackButtonSceneChange()) {
-                panel->OnMenuBackButton();
-                return;
-            }
-            if (CloseSpecialWindow()) return;
-            Leave("WorldMapNew", std::nullopt, 0, true, false);
+    if (button == MenuButtonType::Back) {
+        Event::EventMainPanel* panel = _eventMainPanel.Get();
+        if (panel && !panel->IsBackButtonSceneChange()) {
+            panel->OnMenuBackButton();
             return;
-        case MenuButtonType::Home:
-            Leave("MainMenu", Mode(DispMenuMode::Mine), Page(ShopMenuType::None), false, false);
-            return;
-        case MenuButtonType::Dungeon:
-            Leave("WorldMapNew", std::nullopt, 0, true, false);
-            return;
-        // The home opens on the monster room and the shop's main page, as from the other
-        // scenes, not on whatever panel it showed last.
-        case MenuButtonType::MaouRoom:
-            Leave("MainMenu", Mode(DispMenuMode::MaouRoom), Page(ShopMenuType::None), false, false);
-            return;
-        case MenuButtonType::Dig:
-            Leave("Dig", std::nullopt, 0, false, false);
-            return;
-        case MenuButtonType::Gacha:
-            Leave("Gacha", std::nullopt, 0, false, false);
-            return;
-        case MenuButtonType::Shop:
-            Leave("MainMenu", Mode(DispMenuMode::Shop), Page(ShopMenuType::None), false, false);
-            return;
-        default:
-            Leave("MainMenu", std::nullopt, 0, false, false);
-            return;
+        }
+        if (CloseSpecialWindow()) return;
     }
+    Leave(button == MenuButtonType::Back
+              ? Screen::Exits::kWorldMap
+              : Screen::ExitOf(Screen::kFooterExits, button, Screen::Exits::kHomeAsSet),
+          false);
 }
 
 void EventScene::UpdateDialog() {
@@ -220,10 +195,10 @@ void EventScene::UpdateDialog() {
     if (box->GetBtnType() != DialogBoxManager::BtnType::YesNo) return;
     const auto choice = box->GetSelectButton();
     if (choice == DialogBoxManager::SelectBtn::Yes) {
-        Leave("MainMenu", Mode(DispMenuMode::Shop), Page(ShopMenuType::BoxSizeUp), false, true);
+        Leave(Screen::Exits::Home(DispMenuMode::Shop, Page(ShopMenuType::BoxSizeUp)), true);
         _isDisplayDialog = false;
     } else if (choice == DialogBoxManager::SelectBtn::No) {
-        Leave("MainMenu", Mode(DispMenuMode::MaouRoomBox), Page(ShopMenuType::None), false, true);
+        Leave(Screen::Exits::Home(DispMenuMode::MaouRoomBox), true);
         _isDisplayDialog = false;
     }
 }
@@ -232,30 +207,18 @@ void EventScene::LeaveForPartyEdit(int eventId, int dungeonId) {
     if (!_nextScene.empty()) return;
     if (GlobalVariable* global = GlobalVariable::Instance())
         global->SetDispEventSpecial(eventId, dungeonId);
-    Leave("MainMenu", Mode(DispMenuMode::MaouRoomPartyEdit), Page(ShopMenuType::None), false,
-          false);
+    Leave(Screen::Exits::Home(DispMenuMode::MaouRoomPartyEdit), false);
 }
 
-void EventScene::Leave(const std::string& scene, std::optional<int> homeMode, int shopPage,
-                       bool toWorldMapTop, bool stopMusic) {
-    _nextScene = scene;
+void EventScene::Leave(const Screen::Exit& exit, bool stopMusic) {
+    _nextScene = std::string(exit.scene);
     if (stopMusic) {
         if (SoundManager* sound = SoundManager::Instance()) sound->StopBGM(kMusicStopSeconds);
     } else {
         Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     }
-    auto leave = [scene, homeMode, shopPage, toWorldMapTop] {
-        if (GlobalVariable* global = GlobalVariable::Instance()) {
-            if (homeMode) global->SetDispMenuMode(static_cast<DispMenuMode>(*homeMode), shopPage);
-            if (toWorldMapTop) global->SetDispDungeonMenuMode(DispDungeonMenuMode::Top);
-        }
-        if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
-        SceneManager::LoadScene(scene);
-    };
-    if (FadeTask* fade = _fadeTask.Get())
-        fade->fadeout(kSceneFadeMs, leave);
-    else
-        leave();
+    root_.Leave(exit, kSceneFadeMs);
+    root_.UpdateLeaving();
 }
 
 }  // namespace Qel

@@ -12,6 +12,7 @@
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "ui/SceneRoot.h"
 
 namespace Qel::Event {
 class EventMainPanel;
@@ -70,9 +71,8 @@ private:
     eng::Routine WaitRoutine();
     void UpdateFooter();
     void UpdateDialog();
-    // Plays the OK sound, fades out and loads scene, setting the entry modes it names.
-    void Leave(const std::string& scene, std::optional<int> homeMode, int shopPage,
-               bool toWorldMapTop, bool stopMusic);
+    // Plays the OK sound (or stops the music), fades out and takes the exit.
+    void Leave(const Screen::Exit& exit, bool stopMusic);
 
     eng::Ref<MenuInfoManager> _menuInfoManager;
     eng::Ref<PuzzleMessage> _adviceWindowMessage;
@@ -80,6 +80,7 @@ private:
     std::unique_ptr<PickBuyDialogHandle> _pickBuyDialog;
     eng::Ref<DialogBoxManager> _dialogBoxManager;
     eng::Ref<FadeTask> _fadeTask;
+    Screen::SceneRoot root_;
     bool _isLoadAllEnd = false;
     bool _isDisplayLoadIcon = false;
     bool _isDisplayDialog = false;

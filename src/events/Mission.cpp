@@ -7,12 +7,10 @@
 #include "api/ApiController.h"
 #include "core/CRandom.h"
 #include "core/TextID.h"
-#include "core/assets/AssetBundleManager.h"
 #include "core/libdef.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
-#include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
 #include "domain/GlobalData.h"
@@ -21,7 +19,6 @@
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
 #include "engine/Time.h"
-#include "title_home/title/SceneFrame.h"
 #include "events/MissionPanelManager.h"
 #include "title_home/home/FadeDialog.h"
 #include "title_home/home/MinePanelManager.h"
@@ -31,6 +28,7 @@
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/RecipeReleaseDialog.h"
+#include "ui/SceneRoot.h"
 #include "ui/anim/AnimationProc.h"
 
 namespace Qel {
@@ -71,23 +69,30 @@ void Mission::Awake() {
     detoured_ = StandaloneSceneStartupManager::StartStandalone();
 }
 
+namespace {
+// The mission list's ways out; the other home modes are stored as it leaves.
+constexpr Screen::ExitRow<Mission::EndType> kExits[] = {
+    {Mission::EndType::GotoMainMenu, Screen::Exits::kHome},
+    {Mission::EndType::GotoPuzzle, Screen::Exits::kWorldMap},
+    {Mission::EndType::GotoMaouRoom, Screen::Exits::kHomeAsSet},
+    {Mission::EndType::GotoDig, Screen::Exits::kDig},
+    {Mission::EndType::GotoGacha, Screen::Exits::kGacha},
+    {Mission::EndType::GotoShop, Screen::Exits::kHomeAsSet},
+    {Mission::EndType::GotoMenu, Screen::Exits::kHomeAsSet},
+    {Mission::EndType::GotoPresent, Screen::Exits::kHomeAsSet},
+};
+// The footer's ways out; the stages and the shop have their own leaving steps.
+constexpr Screen::FooterExit<Mission::EndType> kFooterExits[] = {
+    {MenuButtonType::Back, Mission::EndType::GotoMainMenu, DispMenuMode::Mine, false},
+    {MenuButtonType::Home, Mission::EndType::GotoMainMenu, DispMenuMode::Mine},
+    {MenuButtonType::MaouRoom, Mission::EndType::GotoMaouRoom, DispMenuMode::MaouRoom},
+    {MenuButtonType::Dig, Mission::EndType::GotoDig, DispMenuMode::Dig},
+    {MenuButtonType::Gacha, Mission::EndType::GotoGacha, DispMenuMode::Gacha},
+};
+}  // namespace
+
 std::string_view Mission::SceneOf(EndType type) {
-    switch (type) {
-        case EndType::GotoMainMenu:
-        case EndType::GotoMaouRoom:
-        case EndType::GotoShop:
-        case EndType::GotoMenu:
-        case EndType::GotoPresent:
-            return "MainMenu";
-        case EndType::GotoPuzzle:
-            return "WorldMapNew";
-        case EndType::GotoDig:
-            return "Dig";
-        case EndType::GotoGacha:
-            return "Gacha";
-        default:
-            return {};
-    }
+    return Screen::ExitOf(kExits, type).scene;
 }
 
 void Mission::Update() {
@@ -120,7 +125,7 @@ void Mission::Update() {
             if (!Screen::IsFading()) _state = State::Waiting;
             break;
         case State::FadeOut:
-            if (!fade || fade->isHide()) _state = State::End;
+            if (root_.Covered()) _state = State::End;
             break;
         case State::RecipeReleaseWait:
             if (auto* dialog = _recipeReleaseDialog.Get(); !dialog || dialog->IsEndClose())
@@ -226,31 +231,12 @@ void Mission::UpdateWaiting(float ms) {
     Screen::HideWaitIcon(0);
     if (DialogBoxManager* box = _dialogBoxManager.Get(); box && box->IsShowing()) box->DispOff();
     PlaySe(SE_PUZZLE::SE_MENU_OK);
-    switch (button) {
-        case MenuButtonType::Back:
-            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, false);
-            break;
-        case MenuButtonType::Home:
-            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, true);
-            break;
-        case MenuButtonType::Dungeon:
-            FadeOutToDungeon();
-            break;
-        case MenuButtonType::MaouRoom:
-            FadeOut(EndType::GotoMaouRoom, DispMenuMode::MaouRoom, true);
-            break;
-        case MenuButtonType::Dig:
-            FadeOut(EndType::GotoDig, DispMenuMode::Dig, true);
-            break;
-        case MenuButtonType::Gacha:
-            FadeOut(EndType::GotoGacha, DispMenuMode::Gacha, true);
-            break;
-        case MenuButtonType::Shop:
-            FadeOutToShop(static_cast<int>(ShopPage::None));
-            break;
-        default:
-            break;
-    }
+    if (button == MenuButtonType::Dungeon)
+        FadeOutToDungeon();
+    else if (button == MenuButtonType::Shop)
+        FadeOutToShop(static_cast<int>(ShopPage::None));
+    else if (const auto* exit = Screen::FooterExitOf(kFooterExits, button))
+        FadeOut(exit->end, exit->mode, exit->ok);
 }
 
 void Mission::Leave(EndType endType, bool isPlaySeOk, const std::function<void()>& before) {
@@ -259,7 +245,7 @@ void Mission::Leave(EndType endType, bool isPlaySeOk, const std::function<void()
     PlaySe(isPlaySeOk ? SE_PUZZLE::SE_MENU_OK : SE_PUZZLE::SE_MENU_CANCEL);
     if (before) before();
     _endType = endType;
-    if (FadeTask* fade = _fadeTask.Get()) fade->fadeout(kSceneFadeMs, nullptr);
+    root_.Leave(Screen::ExitOf(kExits, endType), kSceneFadeMs);
     _state = State::FadeOut;
 }
 
@@ -281,14 +267,8 @@ void Mission::FadeOutToShop(int shopMenuType) {
 }
 
 void Mission::UpdateEnd() {
-    if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
-    if (_endType == EndType::GotoMainMenu) SetHomeEntry(DispMenuMode::Mine, 0);
-    if (_endType == EndType::GotoPuzzle)
-        if (GlobalVariable* global = GlobalVariable::Instance())
-            global->SetDispDungeonMenuMode(DispDungeonMenuMode::Top);
-    const std::string_view scene = SceneOf(_endType);
     _endType = EndType::End;
-    if (!scene.empty()) SceneManager::LoadScene(std::string(scene));
+    root_.Go();
 }
 
 // --- Receiving ---

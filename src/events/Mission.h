@@ -13,6 +13,7 @@
 #include "api/messages/MissionMessages.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/SceneRoot.h"
 #include "ui/ScreenServices.h"
 
 namespace Qel {
@@ -116,6 +117,7 @@ private:
     EndType _endType = EndType::None;
     int _shopMenuType = 0;
     eng::Ref<FadeTask> _fadeTask;
+    Screen::SceneRoot root_;
     std::unique_ptr<AnimationProc> _fadeAnimationProc;
     eng::Ref<Ui::Dialog::RecipeReleaseDialog> _recipeReleaseDialog;
     Screen::TouchHold _touchHold{"mission requests"};

@@ -1,7 +1,6 @@
 #include "gacha_shop/ExceedLimitNotice.h"
 
 #include "core/scenes/EscapeButtonManager.h"
-#include "core/scenes/FadeTask.h"
 #include "core/TextID.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
@@ -68,8 +67,8 @@ void ExceedLimitNotice::Awake() {
 
 void ExceedLimitNotice::Update() {
     if (_shown || _closed) return;
-    FadeTask* fade = FadeTask::Instance();
-    const bool settled = !fade || (!fade->isFade() && !fade->isHide());
+    // Over a shown screen only: not while it fades, nor while it is covered.
+    const bool settled = !Screen::IsFading() && (Screen::FadedIn() || !Screen::FadedOut());
     _settledFrames = settled ? _settledFrames + 1 : 0;
     if (_settledFrames >= kSettledFrames) Show();
 }

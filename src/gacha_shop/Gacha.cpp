@@ -1,23 +1,18 @@
 #include "gacha_shop/Gacha.h"
 
-#include "core/assets/AssetBundleManager.h"
 #include "core/libdef.h"
 #include "core/notifications/AppLogManager.h"
-#include "core/scenes/FadeTask.h"
-#include "core/scenes/InputManager.h"
-#include "core/scenes/SceneManager.h"
 #include "core/scenes/StandaloneSceneStartupManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "gacha_shop/GachaPanelManager.h"
-#include "title_home/title/SceneFrame.h"
-#include "title_home/title/TitleScene.h"
 #include "ui/BlurManager.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/SceneRoot.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/anim/AnimationProc.h"
@@ -31,22 +26,28 @@ void Gacha::Awake() {
     detoured_ = StandaloneSceneStartupManager::StartStandalone();
 }
 
+namespace {
+// The lottery's ways out; the shop's page and the other home modes are stored as it leaves.
+constexpr Screen::ExitRow<Gacha::EndType> kExits[] = {
+    {Gacha::EndType::GotoMainMenu, Screen::Exits::kHome},
+    {Gacha::EndType::GotoPuzzle, Screen::Exits::kWorldMap},
+    {Gacha::EndType::GotoDig, {"Dig", DispMenuMode::Dig}},
+    {Gacha::EndType::GotoMaouRoom, Screen::Exits::kHomeAsSet},
+    {Gacha::EndType::GotoShop, Screen::Exits::kHomeAsSet},
+    {Gacha::EndType::GotoMenu, Screen::Exits::kHomeAsSet},
+    {Gacha::EndType::GotoPresent, Screen::Exits::kHomeAsSet},
+};
+// The footer's ways out; the stages and the shop have their own leaving steps.
+constexpr Screen::FooterExit<Gacha::EndType> kFooterExits[] = {
+    {MenuButtonType::Back, Gacha::EndType::GotoMainMenu, DispMenuMode::Mine, false},
+    {MenuButtonType::Home, Gacha::EndType::GotoMainMenu, DispMenuMode::Mine},
+    {MenuButtonType::MaouRoom, Gacha::EndType::GotoMaouRoom, DispMenuMode::MaouRoom},
+    {MenuButtonType::Dig, Gacha::EndType::GotoDig, DispMenuMode::Dig},
+};
+}  // namespace
+
 Gacha::Exit Gacha::ExitOf(EndType type) {
-    switch (type) {
-        case EndType::GotoMainMenu:
-            return {DispMenuMode::Mine, false, "MainMenu"};
-        case EndType::GotoPuzzle:
-            return {std::nullopt, true, "WorldMapNew"};
-        case EndType::GotoDig:
-            return {DispMenuMode::Dig, false, "Dig"};
-        case EndType::GotoMaouRoom:
-        case EndType::GotoShop:
-        case EndType::GotoMenu:
-        case EndType::GotoPresent:
-            return {std::nullopt, false, "MainMenu"};
-        default:
-            return {};
-    }
+    return Screen::ExitOf(kExits, type);
 }
 
 bool Gacha::TutorialEnded() const {
@@ -86,8 +87,7 @@ void Gacha::Update() {
             UpdateError();
             break;
         case State::FadeOut:
-            if (FadeTask* fade = _fadeTask.Get(); !fade || (!Screen::IsFading() && fade->isHide()))
-                _state = State::End;
+            if (root_.Covered()) _state = State::End;
             break;
         case State::End:
             UpdateEnd();
@@ -105,37 +105,16 @@ void Gacha::Initialize() {
         boxSortOrder_ = global->GetBoxSortOrder();
         boxSortType_ = global->GetBoxSortType();
     }
-    if (InputManager* input = InputManager::Instance()) input->Initialize();
-    _fadeTask = FadeTask::Instance();
-    if (FadeTask* fade = _fadeTask.Get()) {
-        fade->Initialize("OverUIRoot/Camera");
-        fade->fadeout(0, nullptr);
-    }
-    // The scene's tutorial manager starts from the player the login or the home left.
-    if (TutorialManager* tutorial = TutorialManager::Instance();
-        tutorial && global && global->GetLoginUserInfo())
-        tutorial->ApplyPlayerInfo(*global->GetLoginUserInfo());
-    SceneFrame frame = SetUpSceneFrame(MenuButtonType::Gacha);
+    const SceneFrame frame = root_.Open(MenuButtonType::Gacha);
     _adviceWindow = frame.advice;
     _menuInfoManager = frame.header;
     _dialogBoxManager = frame.dialog;
-    eng::GameObject* over = TitleScene::FindPath("OverUIRoot/Camera");
-    _panelManager = TitleScene::ComponentAt<GachaPanelManager>(over, "GachaPanel");
-    if (GachaPanelManager* panels = _panelManager.Get())
-        panels->Initialize(this, _adviceWindow.Get(), _menuInfoManager.Get(),
-                           _dialogBoxManager.Get());
-    else
-        eng::Log::Error("Gacha: no lottery panels at OverUIRoot/Camera/GachaPanel");
+    _panelManager = root_.OpenPanels<GachaPanelManager>(this, frame, "GachaPanel");
     _pageFade = std::make_unique<AnimationProc>(2, true, false, 0);
     _pageFade->Reset();
     _pageFade->SetFrame(0, 0.f, 0);
     _pageFade->SetFrame(1, 0.f, 0);
-    if (BlurManager* blur = BlurManager::Instance()) {
-        blur->Initialize();
-        blur->SetCameraBlur("UI Root/Camera");
-        blur->SetMaskPanel("UI Root/Camera/MinePanel/MaskPanel");
-    }
-    if (FadeTask* fade = _fadeTask.Get()) fade->ShowWaitSprite(WaitSpriteType::NowLoading);
+    Screen::ShowLoadingCircle();
     _state = State::Loading;
     if (!TutorialEnded()) {
         LoadTutorialSteps();
@@ -166,7 +145,7 @@ void Gacha::UpdateLoading() {
         sound->PlayBGM(BGM_LIST::WORLDMAP, SoundManager::BGM_MAOUROOM, true, false, 0.f);
     _state = State::MenuFadeIn;
     _currentPanelType = PanelType::Gacha;
-    if (FadeTask* fade = _fadeTask.Get()) fade->fadein(kSceneFadeMs, nullptr);
+    Screen::FadeIn(kSceneFadeMs);
 }
 
 // --- The page fade ---
@@ -264,32 +243,16 @@ void Gacha::UpdateFooter() {
     const MenuButtonType button = info->GetSelectButton();
     if (button == MenuButtonType::None) return;
     info->ResetSelectButton();
-    if (FadeTask* fade = _fadeTask.Get()) fade->ReleaseCircleSprite();
+    Screen::HideLoadingCircle();
     if (DialogBoxManager* box = _dialogBoxManager.Get()) box->DispOff();
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     panels->SetGachaAnimStateEnd();
-    switch (button) {
-        case MenuButtonType::Back:
-            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, false);
-            break;
-        case MenuButtonType::Home:
-            FadeOut(EndType::GotoMainMenu, DispMenuMode::Mine, true);
-            break;
-        case MenuButtonType::Dungeon:
-            FadeOutToDungeon();
-            break;
-        case MenuButtonType::MaouRoom:
-            FadeOutToMaouroom();
-            break;
-        case MenuButtonType::Dig:
-            FadeOutToDig();
-            break;
-        case MenuButtonType::Shop:
-            FadeOutToShop(ShopMenuType::None);
-            break;
-        default:
-            break;
-    }
+    if (button == MenuButtonType::Dungeon)
+        FadeOutToDungeon();
+    else if (button == MenuButtonType::Shop)
+        FadeOutToShop(ShopMenuType::None);
+    else if (const auto* exit = Screen::FooterExitOf(kFooterExits, button))
+        FadeOut(exit->end, exit->mode, exit->ok);
 }
 
 // --- Leaving ---
@@ -299,7 +262,7 @@ void Gacha::StartLeaving(EndType type, SE_PUZZLE se) {
     if (PuzzleMessage* advice = _adviceWindow.Get()) advice->EndMessage();
     Screen::PlaySe(se);
     _endType = type;
-    if (FadeTask* fade = _fadeTask.Get()) fade->fadeout(kSceneFadeMs, nullptr);
+    root_.Leave(ExitOf(type), kSceneFadeMs);
     _state = State::FadeOut;
 }
 
@@ -339,15 +302,8 @@ void Gacha::FadeOutToPresent() {
 }
 
 void Gacha::UpdateEnd() {
-    if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
-    const Exit exit = ExitOf(_endType);
     _endType = EndType::End;
-    if (exit.scene.empty()) return;
-    GlobalVariable* global = GlobalVariable::Instance();
-    if (global && exit.homeMode)
-        global->SetDispMenuMode(*exit.homeMode, static_cast<int>(ShopMenuType::None));
-    if (global && exit.worldMapTop) global->SetDispDungeonMenuMode(DispDungeonMenuMode::Top);
-    SceneManager::LoadScene(std::string(exit.scene));
+    root_.Go();
 }
 
 }  // namespace Qel

@@ -11,6 +11,8 @@
 #include "core/savedata/GlobalVariable.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/SceneRoot.h"
+#include "ui/TutorialOperations.h"
 #include "ui/TutorialProgressManager.h"
 #include "ui/TutorialStepRunner.h"
 
@@ -18,7 +20,6 @@ namespace Qel {
 
 class AnimationProc;
 class DialogBoxManager;
-class FadeTask;
 class GachaPanelManager;
 class MenuInfoManager;
 class PuzzleMessage;
@@ -52,13 +53,8 @@ public:
     };
     enum class PanelType : int { Gacha = 0, Shop = 1 };
 
-    // Where a way out leads: the home mode it stores as the screen goes dark (none for the
-    // ways whose mode the leaving step sets, or that set none) and the scene it loads.
-    struct Exit {
-        std::optional<DispMenuMode> homeMode;
-        bool worldMapTop = false;
-        std::string_view scene;
-    };
+    // Where a way out leads (the row of the lottery's exit table).
+    using Exit = Screen::Exit;
     static Exit ExitOf(EndType type);
 
     static constexpr const char* kSceneName = "Gacha";
@@ -123,7 +119,7 @@ private:
     ShopMenuType _shopMenuType = ShopMenuType::None;
     int boxSortOrder_ = 0;
     int boxSortType_ = 0;
-    eng::Ref<FadeTask> _fadeTask;
+    Screen::SceneRoot root_;
     eng::Ref<PuzzleMessage> _adviceWindow;
     eng::Ref<MenuInfoManager> _menuInfoManager;
     eng::Ref<DialogBoxManager> _dialogBoxManager;
@@ -132,10 +128,8 @@ private:
     bool pageFadeStarted_ = false;
 
     bool _isSendingTutorialProgress = false;
-    bool _isPushedMenuFooterButton = false;
     TutorialStepRunner _tutorialProgressDatas;
-    float _isTutorialWaitMillisecond = 0.f;
-    bool _tutorialMessageEndDelete = false;
+    Screen::TutorialOperations tutorialOps_;
 };
 
 }  // namespace Qel

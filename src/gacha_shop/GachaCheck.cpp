@@ -3,7 +3,6 @@
 #include "api/ApiController.h"
 #include "core/notifications/AttributionManager.h"
 #include "core/savedata/GlobalVariable.h"
-#include "core/scenes/FadeTask.h"
 #include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
@@ -83,7 +82,7 @@ void GachaCheck::OnClickGachaCheck() {
 }
 
 void GachaCheck::EndApiGachaPresentCheck(int presentCount, int overCount) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->ReleaseCircleSprite();
+    Screen::HideLoadingCircle();
     if (overCount < 1) {
         GachaInfoDataDownload();
         return;

@@ -4,7 +4,6 @@
 
 #include "api/ApiController.h"
 #include "core/savedata/GlobalVariable.h"
-#include "core/scenes/FadeTask.h"
 #include "domain/images/EventLoadTexture.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
@@ -162,7 +161,7 @@ void GachaMain::GachaInfoDataDownload() {
 }
 
 void GachaMain::EndApiGachaInfo(const Reply& reply) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->ReleaseCircleSprite();
+    Screen::HideLoadingCircle();
     InitGachaData(reply);
     _currentPhase = MainPhase::Transition;
     if (GachaPanelManager* panels = panels_.Get())

@@ -4,8 +4,6 @@
 #include "core/TextID.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/scenes/EscapeButtonManager.h"
-#include "core/scenes/FadeTask.h"
-#include "core/scenes/PanelFadeClass.h"
 #include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
@@ -31,8 +29,7 @@ constexpr int kScreenFadeMs = 500;
 constexpr auto SetLabel = &GachaCheck::SetLabel;
 }  // namespace
 
-GachaPanelManager::GachaPanelManager()
-    : _panelFade(std::make_unique<PanelFadeClass>()), _gachaCheck(std::make_unique<GachaCheck>()) {}
+GachaPanelManager::GachaPanelManager() : _gachaCheck(std::make_unique<GachaCheck>()) {}
 GachaPanelManager::~GachaPanelManager() = default;
 
 eng::GameObject* GachaPanelManager::PanelObject(PhasePanel panel) const {
@@ -69,7 +66,7 @@ void GachaPanelManager::Initialize(Gacha* root, PuzzleMessage* advice, MenuInfoM
     // no fade runs.
     auto checkWaits = [ref]() -> GachaPanelManager* {
         GachaPanelManager* self = ref.Get();
-        if (!self || self->_currentGachaPhase != GachaPhase::Check || !self->IsFadeEnd() ||
+        if (!self || self->phases_.current != GachaPhase::Check || !self->IsFadeEnd() ||
             !self->_gachaCheck->CheckPhase(GachaCheck::GachaCheckPhase::Wait))
             return nullptr;
         return self;
@@ -92,7 +89,7 @@ void GachaPanelManager::Initialize(Gacha* root, PuzzleMessage* advice, MenuInfoM
     // warning and does nothing under the box-limit notice.
     BindButton("DialogPanel/Mask", [ref] {
         GachaPanelManager* self = ref.Get();
-        if (!self || self->_currentGachaPhase != GachaPhase::Dialog || !self->IsFadeEnd()) return;
+        if (!self || self->phases_.current != GachaPhase::Dialog || !self->IsFadeEnd()) return;
         const DialogBody body = BodyOf(self->dialogType_);
         if (body == DialogBody::Present) return;
         Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
@@ -142,7 +139,7 @@ void GachaPanelManager::Initialize(Gacha* root, PuzzleMessage* advice, MenuInfoM
     BindButton("DialogPanel/ShopButton", [dialogWaits] {
         if (GachaPanelManager* self = dialogWaits(DialogType::Pay)) self->FadeOutShop();
     });
-    _panelFade = std::make_unique<PanelFadeClass>();
+    phases_.ResetFade();
     _isInitialized = true;
     _isInitDownloaded = _isShowDialog = _isDialogFadeIn = _isErrorDialog = false;
 }
@@ -177,24 +174,23 @@ GachaPanelManager::DownloadResult GachaPanelManager::InitDownloadData(float) {
     GachaMain* page = _gachaMain.Get();
     if (!page || !page->IsEndApiGachaInfo()) return DownloadResult::Loading;
     _isInitDownloaded = false;
-    _currentPhasePanel = PhasePanel::Main;
-    _panelFade = std::make_unique<PanelFadeClass>();
-    _panelFade->SetNowPanel(PanelOf(PhasePanel::Main));
-    _currentGachaPhase = GachaPhase::MainInit;
+    phases_.panel = PhasePanel::Main;
+    phases_.ResetFade(PanelOf(PhasePanel::Main));
+    phases_.current = GachaPhase::MainInit;
     return DownloadResult::Success;
 }
 
 void GachaPanelManager::InitActivePanel() {
-    if (eng::GameObject* obj = PanelObject(_currentPhasePanel)) obj->SetActive(true);
+    if (eng::GameObject* obj = PanelObject(phases_.panel)) obj->SetActive(true);
 }
 
 bool GachaPanelManager::IsFadeEnd() {
     if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
-    return _panelFade->IsFadeEnd();
+    return phases_.Fade().IsFadeEnd();
 }
 
 bool GachaPanelManager::IsFooterButtonEnabled() const {
-    if (_currentGachaPhase == GachaPhase::Detail) {
+    if (phases_.current == GachaPhase::Detail) {
         GachaDetailRate* detail = Detail();
         return detail && detail->CheckPhase(GachaDetailRate::DetailPhase::Wait);
     }
@@ -203,7 +199,7 @@ bool GachaPanelManager::IsFooterButtonEnabled() const {
 
 bool GachaPanelManager::IsPhaseMain() const {
     GachaMain* page = _gachaMain.Get();
-    return _currentGachaPhase == GachaPhase::Main && page &&
+    return phases_.current == GachaPhase::Main && page &&
            page->CheckPhase(GachaMain::MainPhase::Wait);
 }
 
@@ -227,20 +223,20 @@ void GachaPanelManager::SetEnableGachaButton(int index, bool enable) {
 
 void GachaPanelManager::Process(float elapsedMs) {
     if (!_isInitialized || !_isShowMain) return;
-    switch (_currentGachaPhase) {
+    switch (phases_.current) {
         case GachaPhase::Fade:
-            if (IsFadeEnd()) _currentGachaPhase = _nextGachaPhase;
+            if (IsFadeEnd()) phases_.current = phases_.next;
             break;
         case GachaPhase::FadeMultiple:
             if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
-            if (_panelFade->IsMultipleFadeEnd()) _currentGachaPhase = _nextGachaPhase;
+            if (phases_.Fade().IsMultipleFadeEnd()) phases_.current = phases_.next;
             break;
         case GachaPhase::FadeIn:
-            if (IsFadeEnd() && !Screen::IsFading()) PhasePanelChange(_nextGachaPhase);
+            if (IsFadeEnd() && !Screen::IsFading()) PhasePanelChange(phases_.next);
             break;
         case GachaPhase::FadeOut:
-            if (FadeTask* fade = FadeTask::Instance(); IsFadeEnd() && (!fade || fade->isHide()))
-                PhasePanelChange(_nextGachaPhase);
+            if (IsFadeEnd() && Screen::FadedOut())
+                PhasePanelChange(phases_.next);
             break;
         case GachaPhase::MainInit:
             PhasePanelChange(GachaPhase::Main);
@@ -248,7 +244,7 @@ void GachaPanelManager::Process(float elapsedMs) {
         case GachaPhase::Main:
             if (_isWaitAgain) {
                 _isWaitAgain = false;
-                _currentGachaPhase = GachaPhase::GoldStoneGachaAgainInit;
+                phases_.current = GachaPhase::GoldStoneGachaAgainInit;
                 break;
             }
             if (_boxOverCallback) {
@@ -275,38 +271,38 @@ void GachaPanelManager::Process(float elapsedMs) {
             if (GachaDetailRate* detail = Detail()) detail->Process();
             break;
         case GachaPhase::DialogClose:
-            PhasePanelChange(_nextGachaPhase);
+            PhasePanelChange(phases_.next);
             break;
         case GachaPhase::GoldStoneGachaAnimationInit:
             if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
             if (eng::ui::Panel* panel = PanelOf(PhasePanel::GoldStoneGachaAnimation))
                 panel->SetAlpha(1.f);
-            _currentGachaPhase = GachaPhase::GoldStoneGachaAnimationStart;
+            phases_.current = GachaPhase::GoldStoneGachaAnimationStart;
             break;
         case GachaPhase::GoldStoneGachaAnimationStart:
             StartResultPage();
-            if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kScreenFadeMs, nullptr);
-            _currentGachaPhase = GachaPhase::GoldStoneGachaAnimationMain;
+            Screen::FadeIn(kScreenFadeMs);
+            phases_.current = GachaPhase::GoldStoneGachaAnimationMain;
             break;
         case GachaPhase::GoldStoneGachaAnimationResult:
-            if (FadeTask* fade = FadeTask::Instance(); !fade || fade->isHide()) {
+            if (Screen::FadedOut()) {
                 StopResultPage();
                 if (GachaMain* page = _gachaMain.Get())
                     page->SetCurrentPhase(GachaMain::MainPhase::Transition);
                 PhasePanelChange(GachaPhase::Main);
-                _panelFade->SetNowPanel(PanelOf(PhasePanel::Main));
+                phases_.Fade().SetNowPanel(PanelOf(PhasePanel::Main));
                 FadeIn(GachaPhase::Main);
             }
             break;
         case GachaPhase::GoldStoneGachaAgainInit:
             PhasePanelChange(GachaPhase::Main);
-            _panelFade->SetNowPanel(PanelOf(PhasePanel::Main));
+            phases_.Fade().SetNowPanel(PanelOf(PhasePanel::Main));
             FadeIn(GachaPhase::GoldStoneGachaAgainStart);
             break;
         case GachaPhase::GoldStoneGachaAgainStart: {
             // The last lottery and count again, through the confirmation, which checks the
             // stones first (the shortage dialog when they no longer cover it).
-            _currentGachaPhase = GachaPhase::Main;
+            phases_.current = GachaPhase::Main;
             GachaMain* page = _gachaMain.Get();
             if (page) page->SetCurrentPhase(GachaMain::MainPhase::Wait);
             if (GachaMainUseStoneData* entry = page ? page->Entry(_previousGachaIndex) : nullptr) {
@@ -331,27 +327,27 @@ void GachaPanelManager::PhasePanelChange(GachaPhase next) {
             dialog->SetActive(_isDialogFadeIn);
         if (!_isDialogFadeIn) {
             _isErrorDialog = _isShowDialog = false;
-            next = _prevGachaPhase;
+            next = phases_.prev;
         }
     } else {
         DeactivateAll();
     }
-    _currentGachaPhase = next;
+    phases_.current = next;
     switch (next) {
         case GachaPhase::Main:
         case GachaPhase::GoldStoneGachaAnimationInit:
         case GachaPhase::GoldStoneGachaAnimationStart:
         case GachaPhase::GoldStoneGachaAnimationMain:
-            _currentPhasePanel = PhasePanel::Main;
+            phases_.panel = PhasePanel::Main;
             break;
         case GachaPhase::Check:
-            _currentPhasePanel = PhasePanel::Check;
+            phases_.panel = PhasePanel::Check;
             break;
         case GachaPhase::Detail:
-            _currentPhasePanel = PhasePanel::Detail;
+            phases_.panel = PhasePanel::Detail;
             break;
         case GachaPhase::Dialog:
-            _currentPhasePanel = PhasePanel::Dialog;
+            phases_.panel = PhasePanel::Dialog;
             break;
         default:
             break;
@@ -360,31 +356,24 @@ void GachaPanelManager::PhasePanelChange(GachaPhase next) {
 }
 
 void GachaPanelManager::SetTargetPanelFade(PhasePanel panel, GachaPhase next, bool fadein) {
-    if (fadein) _prevGachaPhase = _currentGachaPhase;
     if (eng::GameObject* obj = PanelObject(panel); obj && fadein) obj->SetActive(true);
-    _panelFade->SetTargetPanelFade(PanelOf(panel), fadein);
-    _currentGachaPhase = GachaPhase::Fade;
-    _nextGachaPhase = next;
-    _currentPhasePanel = panel;
+    phases_.SetTargetPanelFade(PanelOf(panel), panel, next, fadein);
 }
 
 void GachaPanelManager::SetTargetPanelChangeFade(PhasePanel panel, GachaPhase next) {
-    _panelFade->SetTargetPanelChangeFade(PanelOf(panel));
-    _currentGachaPhase = GachaPhase::Fade;
-    _nextGachaPhase = next;
-    _currentPhasePanel = panel;
+    phases_.SetTargetPanelChangeFade(PanelOf(panel), panel, next);
 }
 
 void GachaPanelManager::FadeIn(GachaPhase next) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadein(kScreenFadeMs, nullptr);
-    _currentGachaPhase = GachaPhase::FadeIn;
-    _nextGachaPhase = next;
+    Screen::FadeIn(kScreenFadeMs);
+    phases_.current = GachaPhase::FadeIn;
+    phases_.next = next;
 }
 
 void GachaPanelManager::FadeOut(GachaPhase next) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kScreenFadeMs, nullptr);
-    _currentGachaPhase = GachaPhase::FadeOut;
-    _nextGachaPhase = next;
+    Screen::FadeOut(kScreenFadeMs);
+    phases_.current = GachaPhase::FadeOut;
+    phases_.next = next;
 }
 
 // --- Openers ---
@@ -426,7 +415,7 @@ GachaPanelManager::DialogBody GachaPanelManager::BodyOf(DialogType type) {
 }
 
 GachaPanelManager* GachaPanelManager::DialogWaits(DialogBody body) {
-    if (_currentGachaPhase != GachaPhase::Dialog || !IsFadeEnd() || BodyOf(dialogType_) != body)
+    if (phases_.current != GachaPhase::Dialog || !IsFadeEnd() || BodyOf(dialogType_) != body)
         return nullptr;
     return this;
 }
@@ -511,9 +500,8 @@ void GachaPanelManager::StartResultPage() {
     const auto onResult = [ref](void (GachaPanelManager::*action)()) {
         return [ref, action] {
             GachaPanelManager* self = ref.Get();
-            FadeTask* fade = FadeTask::Instance();
-            if (self && self->_currentGachaPhase == GachaPhase::GoldStoneGachaAnimationMain &&
-                (!fade || !fade->isFade()))
+            if (self && self->phases_.current == GachaPhase::GoldStoneGachaAnimationMain &&
+                !Screen::IsFading())
                 (self->*action)();
         };
     };
@@ -534,7 +522,7 @@ void GachaPanelManager::EntryBackKey(GachaPhase phase, void (*action)(GachaPanel
     auto ref = eng::Ref<GachaPanelManager>(this);
     escape->EntryClickOnceCallback([ref, phase, action] {
         GachaPanelManager* self = ref.Get();
-        if (self && self->_currentGachaPhase == phase && self->IsFadeEnd()) action(*self);
+        if (self && self->phases_.current == phase && self->IsFadeEnd()) action(*self);
     });
 }
 
@@ -560,8 +548,8 @@ void GachaPanelManager::OnClickFinishGoldStoneGachaResultButton() {
     // The list's own music again; the same music already playing goes on.
     if (SoundManager* sound = SoundManager::Instance())
         sound->PlayBGM(BGM_LIST::WORLDMAP, SoundManager::BGM_MAOUROOM, true, false, 0.f);
-    _currentGachaPhase = GachaPhase::GoldStoneGachaAnimationResult;
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadeout(kScreenFadeMs, nullptr);
+    phases_.current = GachaPhase::GoldStoneGachaAnimationResult;
+    Screen::FadeOut(kScreenFadeMs);
 }
 
 void GachaPanelManager::OnClickAgainGoldStoneGachaButton() {

@@ -16,6 +16,7 @@
 #include "api/messages/ShopMessages.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/PanelPhases.h"
 
 namespace eng::ui {
 class Panel;
@@ -30,7 +31,6 @@ class GachaDetailRate;
 class GachaMain;
 class GoldStoneGachaAnimManager;
 class MenuInfoManager;
-class PanelFadeClass;
 class PuzzleMessage;
 
 class GachaPanelManager final : public eng::Component {
@@ -93,7 +93,7 @@ public:
     bool IsFooterButtonEnabled() const;
     bool IsPhaseMain() const;
     bool IsGachaAnimationResult() const {
-        return _currentGachaPhase == GachaPhase::GoldStoneGachaAnimationResult;
+        return phases_.current == GachaPhase::GoldStoneGachaAnimationResult;
     }
     bool IsGachaPlayingAnimation() const;
     bool IsEndGachaExec() const;
@@ -141,8 +141,8 @@ public:
     void FadeOutShop();
 
     // --- Read by tests ---
-    GachaPhase GetCurrentPhase() const { return _currentGachaPhase; }
-    PhasePanel GetCurrentPhasePanel() const { return _currentPhasePanel; }
+    GachaPhase GetCurrentPhase() const { return phases_.current; }
+    PhasePanel GetCurrentPhasePanel() const { return phases_.panel; }
     GachaMain* Main() const { return _gachaMain.Get(); }
     Gacha* Root() const { return _gacha.Get(); }
     MenuInfoManager* Header() const { return _menuInfoManager.Get(); }
@@ -176,13 +176,10 @@ private:
     eng::Ref<MenuInfoManager> _menuInfoManager;
     eng::Ref<DialogBoxManager> _dialogBoxManager;
     eng::Ref<GachaMain> _gachaMain;
-    std::unique_ptr<PanelFadeClass> _panelFade;
     std::unique_ptr<GachaCheck> _gachaCheck;
     std::vector<API::ResponseParam::GetItemListClass> _resultItems;
-    GachaPhase _prevGachaPhase = GachaPhase::Main;
-    GachaPhase _currentGachaPhase = GachaPhase::MainInit;
-    GachaPhase _nextGachaPhase = GachaPhase::Main;
-    PhasePanel _currentPhasePanel = PhasePanel::Main;
+    PanelPhases<GachaPhase, PhasePanel> phases_{GachaPhase::Fade, GachaPhase::MainInit,
+                                                GachaPhase::Main, PhasePanel::Main};
     DialogType dialogType_ = DialogType::Pay;
     bool _isInitialized = false;
     bool _isInitDownloaded = false;

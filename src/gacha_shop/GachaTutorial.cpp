@@ -1,7 +1,6 @@
 // The lottery scene's part of the main tutorial: the scripted steps that guide the first
 // draw, greying and lighting the footer and the draw buttons, and the end of the tutorial.
 #include "core/notifications/AttributionManager.h"
-#include "core/scenes/InputManager.h"
 #include "gacha_shop/Gacha.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
@@ -14,8 +13,6 @@
 namespace Qel {
 
 namespace {
-constexpr float kAdviceInterval = 30.f;
-
 int Param(const TutorialProgressData& op, size_t i) {
     return i < op.Params.size() ? op.Params[i] : 0;
 }
@@ -40,9 +37,9 @@ void Gacha::UpdateTutorial(float ms) {
         }
     }
     if (!_tutorialProgressDatas.Current()) {
-        if (_isTutorialWaitMillisecond > 0.f) {
-            _isTutorialWaitMillisecond -= ms;
-            if (_isTutorialWaitMillisecond <= 0.f) NextTutorialStep();
+        if (tutorialOps_.waitMs > 0.f) {
+            tutorialOps_.waitMs -= ms;
+            if (tutorialOps_.waitMs <= 0.f) NextTutorialStep();
         }
         return;
     }
@@ -66,71 +63,32 @@ bool Gacha::RunTutorialOperation(const TutorialProgressData& op, bool& advanced)
         NextTutorialStep();
         advanced = true;
     };
-    switch (op.OperationType) {
-        case Op::WaitTime:
-            // A wait of nothing goes on at once, rather than waiting for ever.
-            if (Param(op, 0) <= 0) {
-                next();
-                return true;
-            }
-            _isTutorialWaitMillisecond = static_cast<float>(Param(op, 0));
-            _tutorialProgressDatas.Drop();
+    if (op.OperationType == Op::BeginMaouMessage)
+        if (PuzzleMessage* advice = _adviceWindow.Get();
+            advice && !advice->gameObject()->ActiveSelf())
+            advice->gameObject()->SetActive(true);
+    using Shared = Screen::TutorialOperations::Result;
+    switch (tutorialOps_.Run(Screen::TutorialOperations::kMenuScenes, op,
+                             {_adviceWindow.Get(), info, &_tutorialProgressDatas})) {
+        case Shared::Advance:
+            next();
+            return true;
+        case Shared::Stay:
+            return true;
+        case Shared::Wait:
             return false;
+        case Shared::NotShared:
+            break;
+    }
+    switch (op.OperationType) {
         case Op::WaitingGacha:
             // It waited for a state the scene never has while its steps run: it goes on.
             next();
             return true;
-        case Op::BeginMaouMessage:
-            if (PuzzleMessage* advice = _adviceWindow.Get()) {
-                if (!advice->gameObject()->ActiveSelf()) advice->gameObject()->SetActive(true);
-                advice->BeginMessage(Screen::Text(Param(op, 0)), Param(op, 1), true,
-                                     kAdviceInterval, false);
-                _tutorialMessageEndDelete = Param(op, 2) != 0;
-                advice->Fixed = false;
-                if (tutorial) tutorial->SetMessageWinodow(advice);
-            }
-            next();
-            return true;
-        case Op::WaitingMaouMessageEnd:
-            if (tutorial && tutorial->ProcessMessage()) {
-                PuzzleMessage* advice = _adviceWindow.Get();
-                InputManager* input = InputManager::Instance();
-                if (!_tutorialMessageEndDelete) {
-                    if (advice) advice->Fixed = true;
-                } else if (input && input->IsTouch(TouchState::Ended)) {
-                    if (advice) {
-                        advice->Fixed = false;
-                        advice->EndMessage();
-                    }
-                }
-                next();
-            }
-            return true;
-        case Op::SaveProgress:
-            if (tutorial)
-                TutorialProgressManager::Instance().SaveTutorialProgress(tutorial->GetMainState(),
-                                                                         Param(op, 0));
-            next();
-            return true;
-        case Op::GuideFooterMenuButton:
-            _isPushedMenuFooterButton = false;
-            if (info) info->ChangeMenuButtonOn(static_cast<MenuButtonType>(Param(op, 0)));
-            next();
-            return true;
-        case Op::WaitingPushFooterMenuButton:
-            if (info && info->GetSelectButton() != MenuButtonType::None) {
-                const MenuButtonType pressed = info->GetSelectButton();
-                info->ResetSelectButton();
-                if (pressed == static_cast<MenuButtonType>(Param(op, 0))) {
-                    info->ChangeMenuButtonOff(pressed);
-                    next();
-                }
-            }
-            return true;
         case Op::PushedFooterMenuButton:
-            if (!_isPushedMenuFooterButton) {
+            if (!tutorialOps_.footerPushed) {
                 if (static_cast<MenuButtonType>(Param(op, 0)) == MenuButtonType::Home) next();
-                _isPushedMenuFooterButton = true;
+                tutorialOps_.footerPushed = true;
             }
             return true;
         case Op::SetAllGachaDisabled:

@@ -104,8 +104,8 @@ void MaouRoom::RegisterOwnPhases() {
     });
     own(P::MaouRoomPhaseCreate, [this](float) { ProcessCreate(); });
     own(P::MaouRoomPhaseEvolveBoxInit, [this](float) {
-        PrevPhase = P::MaouRoomPhaseEvolveBoxInit;
-        m_ePrevPanel = MaouRoomPhasePanel::MaouRoomPhasePanelBox;
+        phases_.prev = P::MaouRoomPhaseEvolveBoxInit;
+        phases_.panel = MaouRoomPhasePanel::MaouRoomPhasePanelBox;
         SetPhase(P::MaouRoomPhaseEvolveBoxLoading);
     });
     own(P::MaouRoomPhaseEvolveInit, [this](float) {
@@ -144,28 +144,28 @@ void MaouRoom::Initialize(MaouRoomPanelManager* parent, FadeTask* fade, PuzzleMe
 
 void MaouRoom::SetPhase(MaouRoomPhase phase) {
     eng::Log::Info("*** SetPhase() = " + NameOf(phase));
-    Phase = phase;
+    phases_.current = phase;
 }
 
 void MaouRoom::SetPhasePush(MaouRoomPhase phase) {
-    PrevPhase = Phase;
+    phases_.prev = phases_.current;
     SetPhase(phase);
 }
 
 void MaouRoom::Process(float elapsedMs) {
-    if (Phase != tempPhase) {
-        tempPhase = Phase;
-        eng::Log::Info("*** GetPhase() = " + NameOf(Phase));
+    if (phases_.current != tempPhase) {
+        tempPhase = phases_.current;
+        eng::Log::Info("*** GetPhase() = " + NameOf(phases_.current));
     }
-    const MaouRoomPhaseTable::Entry* entry = table_.Find(Phase);
+    const MaouRoomPhaseTable::Entry* entry = table_.Find(phases_.current);
     if (entry && entry->input == Input::Takes) {
-        const MaouRoomPhase before = Phase;
+        const MaouRoomPhase before = phases_.current;
         ButtonUpdate();
-        if (Phase != before) {
+        if (phases_.current != before) {
             UpdateHolds();
             return;
         }
-    } else if (Phase != P::Error) {
+    } else if (phases_.current != P::Error) {
         BackOnlySound();
     }
     if (entry && entry->handler) entry->handler(elapsedMs);
@@ -183,8 +183,8 @@ void MaouRoom::UpdateHolds() {
 }
 
 bool MaouRoom::CheckFadeAnime() const {
-    return Phase == P::FadeIn || Phase == P::FadeOut || Phase == P::MoveAnime ||
-           Phase == P::CloseAnime;
+    const MaouRoomPhase now = phases_.current;
+    return now == P::FadeIn || now == P::FadeOut || now == P::MoveAnime || now == P::CloseAnime;
 }
 
 void MaouRoom::ProcessInit() {
@@ -196,7 +196,7 @@ void MaouRoom::ProcessInit() {
 }
 
 void MaouRoom::EndFadePhase() {
-    SetPhase(NextPhase);
+    SetPhase(phases_.next);
     if (MaouRoomPanelManager* host = m_CmrpmParent.Get()) host->UpdateBoxSort();
 }
 
@@ -340,25 +340,25 @@ void MaouRoom::PhasePanelChange(MaouRoomPhasePanel panel) {
     for (auto& ref : PhasePanelList)
         if (eng::ui::Panel* p = ref.Get()) p->Owner().SetActive(false);
     targetPanel = nullptr;
-    m_ePrevPanel = panel;
+    phases_.panel = panel;
     if (eng::ui::Panel* p = PhasePanel(panel)) p->Owner().SetActive(true);
 }
 
 void MaouRoom::MoveAnime(MaouRoomPhase next) {
     SetPhase(P::MoveAnime);
-    NextPhase = next;
+    phases_.next = next;
 }
 
 void MaouRoom::FadeIn(MaouRoomPhase next) {
     if (FadeTask* fade = m_pFadeTask.Get()) fade->fadein(kScreenFadeMs, nullptr);
     SetPhase(P::FadeIn);
-    NextPhase = next;
+    phases_.next = next;
 }
 
 void MaouRoom::FadeOut(MaouRoomPhase next) {
     if (FadeTask* fade = m_pFadeTask.Get()) fade->fadeout(kScreenFadeMs, nullptr);
     SetPhase(P::FadeOut);
-    NextPhase = next;
+    phases_.next = next;
 }
 
 bool MaouRoom::IsAnimeEnd() {
@@ -383,7 +383,7 @@ void MaouRoom::Close() {
     MaouRoomPanelManager* host = m_CmrpmParent.Get();
     if (host) host->SetPanelFade(true);
     SetPhase(P::CloseAnime);
-    NextPhase = P::None;
+    phases_.next = P::None;
     Qel::MaouRoom::m_SMRPTargetPhase = P::MaouRoomPhaseInit;
     if (host) host->UpdateBalloon(m_pBalloonList);
     StartAlpha(1.f, 0.f);
@@ -411,7 +411,7 @@ bool MaouRoom::IsCloseAnimeEnd() {
 
 void MaouRoom::ProcessCloseAnime() {
     if (!IsCloseAnimeEnd()) return;
-    SetPhase(NextPhase);
+    SetPhase(phases_.next);
     MaouRoomPanelManager* host = m_CmrpmParent.Get();
     if (host) {
         host->UpdateBoxSort();
@@ -453,12 +453,12 @@ void MaouRoom::ButtonUpdate() {
     }
     if (selected != MenuButtonType::Back) return;
     info->ResetSelectButton();
-    const BackRow* row = BackRowOf(Phase);
+    const BackRow* row = BackRowOf(phases_.current);
     if (row && row->action == BackRow::Action::Close) {
         Close();
         SendChangeScene(P::None);
     } else if (row) {
-        if (const auto* action = table_.FindBack(Phase)) (*action)();
+        if (const auto* action = table_.FindBack(phases_.current)) (*action)();
     }
     if (!row || row->playsSound) Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
 }
@@ -510,7 +510,7 @@ void MaouRoom::ResetItemBoxData(const std::string& count, const std::string& cap
     m_pBoxDataList->num = count;
     m_pBoxDataList->maxbox = capacity;
     m_pBoxDataList->boxlist = std::move(list);
-    if (boxCells_) boxCells_->UpdateBoxObjectDataWithSort(Phase);
+    if (boxCells_) boxCells_->UpdateBoxObjectDataWithSort(phases_.current);
     ConnectFlagUpdate();
 }
 
@@ -601,11 +601,11 @@ void MaouRoom::_UpdateErrorDlg() {
         return;
     }
     SetScrollEnabled(true);
-    SetPhase(PrevPhase);
+    SetPhase(phases_.prev);
 }
 
 void MaouRoom::SendChangeScene(MaouRoomPhase next) {
-    const auto type = ScreenTypeFor(Phase, next, m_eTutorialNextPhase);
+    const auto type = ScreenTypeFor(phases_.current, next, m_eTutorialNextPhase);
     if (!type) return;
     if (AppLogManager* log = AppLogManager::Instance()) log->SendChangeScene(*type);
 }
@@ -650,15 +650,15 @@ void MaouRoom::EditStatusOpen() {
 
 void MaouRoom::UpdateStatusBackPhase(int num) {
     m_iListNum = num;
-    switch (Phase) {
+    switch (phases_.current) {
         case P::MaouRoomPhaseBoxChangePower:
-            PrevPhase = P::MaouRoomPhaseBoxChangePowerStatusBack;
+            phases_.prev = P::MaouRoomPhaseBoxChangePowerStatusBack;
             break;
         case P::MaouRoomPhaseSkillComposeItem:
-            PrevPhase = P::MaouRoomPhaseSkillComposeItemStatusBack;
+            phases_.prev = P::MaouRoomPhaseSkillComposeItemStatusBack;
             break;
         case P::MaouRoomPhaseComposeItem:
-            PrevPhase = P::MaouRoomPhaseComposeItemStatusBack;
+            phases_.prev = P::MaouRoomPhaseComposeItemStatusBack;
             break;
         default:
             m_iListNum = -1;

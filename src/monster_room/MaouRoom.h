@@ -23,6 +23,7 @@
 #include "monster_room/MaouRoomScreens.h"
 #include "monster_room/common/MaouRoomBoxValues.h"
 #include "monster_room/presentation/MaouRoomAnimManager.h"
+#include "ui/PanelPhases.h"
 #include "ui/ScreenServices.h"
 
 namespace eng {
@@ -79,12 +80,12 @@ public:
     // --- The phase machine ---
     void SetPhase(MaouRoomPhase phase);
     void SetPhasePush(MaouRoomPhase phase);
-    MaouRoomPhase GetPhase() const { return Phase; }
-    bool CheckPhase(MaouRoomPhase phase) const { return Phase == phase; }
-    MaouRoomPhase GetPrevPhase() const { return PrevPhase; }
-    void SetPrevPhase(MaouRoomPhase phase) { PrevPhase = phase; }
-    MaouRoomPhase GetNextPhase() const { return NextPhase; }
-    void SetNextPhase(MaouRoomPhase phase) { NextPhase = phase; }
+    MaouRoomPhase GetPhase() const { return phases_.current; }
+    bool CheckPhase(MaouRoomPhase phase) const { return phases_.current == phase; }
+    MaouRoomPhase GetPrevPhase() const { return phases_.prev; }
+    void SetPrevPhase(MaouRoomPhase phase) { phases_.prev = phase; }
+    MaouRoomPhase GetNextPhase() const { return phases_.next; }
+    void SetNextPhase(MaouRoomPhase phase) { phases_.next = phase; }
     void SetDecision(bool value) { m_bDecision = value; }
     bool GetDecision() const { return m_bDecision; }
     void _SetTutorialNextPhase(MaouRoomPhase phase) { m_eTutorialNextPhase = phase; }
@@ -105,8 +106,8 @@ public:
     void Close();
     bool CheckFadeAnime() const;
     void InitializeData();
-    MaouRoomPhasePanel GetPrevPanel() const { return m_ePrevPanel; }
-    void SetPrevPanel(MaouRoomPhasePanel panel) { m_ePrevPanel = panel; }
+    MaouRoomPhasePanel GetPrevPanel() const { return phases_.panel; }
+    void SetPrevPanel(MaouRoomPhasePanel panel) { phases_.panel = panel; }
     eng::ui::Panel* PhasePanel(MaouRoomPhasePanel panel) const;
     eng::ui::Panel* TargetPanel() const { return targetPanel.Get(); }
     eng::ui::Panel* PrevPanel() const { return prevPanel.Get(); }
@@ -252,9 +253,10 @@ private:
     std::vector<eng::Ref<eng::ui::Panel>> _phasePanels;
 
     std::vector<eng::Ref<eng::ui::Panel>> PhasePanelList;
-    MaouRoomPhase Phase = MaouRoomPhase::None;
-    MaouRoomPhase PrevPhase = MaouRoomPhase::None;
-    MaouRoomPhase NextPhase = MaouRoomPhase::None;
+    // The room's own cross-fade moves its panels; the phases and the panel in front are here.
+    PanelPhases<MaouRoomPhase, MaouRoomPhasePanel> phases_{
+        MaouRoomPhase::MoveAnime, MaouRoomPhase::None, MaouRoomPhase::None,
+        MaouRoomPhasePanel::MaouRoomPhasePanelEdit};
     MaouRoomPhase tempPhase = MaouRoomPhase::None;
     MaouRoomPhase m_eTutorialNextPhase = MaouRoomPhase::MaouRoomPhaseInit;
     MaouRoomPhase m_eAchievementNextPhase = MaouRoomPhase::None;
@@ -266,7 +268,6 @@ private:
     eng::Ref<PuzzleMessage> m_pAdviceWindow;
     eng::Ref<MenuInfoManager> m_pMenuInfoManager;
     eng::Ref<DialogBoxManager> m_pDialogBoxMng;
-    MaouRoomPhasePanel m_ePrevPanel = MaouRoomPhasePanel::MaouRoomPhasePanelEdit;
     std::unique_ptr<AnimationProc> alphaAnim;
     bool m_bDecision = false;
     std::string m_sStatusBoxSeq;

@@ -87,24 +87,27 @@ std::string_view Dungeon::StateName(State s) {
     return i >= 0 && i < static_cast<int>(std::size(kNames)) ? kNames[i] : "?";
 }
 
+namespace {
+// The stage selection's ways out; the other home modes are stored as it leaves, and the
+// battle's introduction is loaded with the battle's start data.
+constexpr Screen::ExitRow<Dungeon::EndType> kExits[] = {
+    {Dungeon::EndType::GotoMainMenu, Screen::Exits::kHome},
+    {Dungeon::EndType::GotoMaouRoom, Screen::Exits::kHomeAsSet},
+    {Dungeon::EndType::GotoShop, Screen::Exits::kHomeAsSet},
+    {Dungeon::EndType::GotoMenu, Screen::Exits::kHomeAsSet},
+    {Dungeon::EndType::GotoPuzzle, {Dungeon::kBattleIntroduction}},
+    {Dungeon::EndType::GotoDig, Screen::Exits::kDig},
+    {Dungeon::EndType::GotoGacha, Screen::Exits::kGacha},
+    {Dungeon::EndType::GotoEvent, {WorldMapManager::kEventScene}},
+};
+}  // namespace
+
+Screen::Exit Dungeon::ExitOf(EndType type) {
+    return Screen::ExitOf(kExits, type);
+}
+
 std::string_view Dungeon::SceneOf(EndType type) {
-    switch (type) {
-        case EndType::GotoMainMenu:
-        case EndType::GotoMaouRoom:
-        case EndType::GotoShop:
-        case EndType::GotoMenu:
-            return "MainMenu";
-        case EndType::GotoPuzzle:
-            return kBattleIntroduction;
-        case EndType::GotoDig:
-            return "Dig";
-        case EndType::GotoGacha:
-            return "Gacha";
-        case EndType::GotoEvent:
-            return WorldMapManager::kEventScene;
-        default:
-            return {};
-    }
+    return ExitOf(type).scene;
 }
 
 MenuButtonType Dungeon::SelectedButton() const {

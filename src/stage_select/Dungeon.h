@@ -19,6 +19,8 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "stage_select/StageSelectPanels.h"
+#include "ui/SceneRoot.h"
+#include "ui/TutorialOperations.h"
 #include "ui/TutorialProgressManager.h"
 #include "ui/TutorialStepRunner.h"
 
@@ -117,6 +119,7 @@ public:
     EndType GetEndType() const { return m_eEndType; }
     static std::string_view StateName(State s);
     static std::string_view SceneOf(EndType type);
+    static Screen::Exit ExitOf(EndType type);
     WorldMapManager* WorldMap() const { return m_pWorldMapMng.Get(); }
     DungeonListPanel* DungeonPanel() const { return m_pDungeonMng.get(); }
     StageListPanel* StagePanel() const { return m_pStageMng.get(); }
@@ -214,7 +217,7 @@ private:
     TutorialStepRunner _tutorialProgressDatas;
     State _tutorialBackupStat = State::None;
     float _tutorialElapsedTime = 0.f;
-    bool _tutorialMessageEndDelete = false;
+    Screen::TutorialOperations tutorialOps_;
     MenuButtonType _footerMenuButtonType{};
     DarkStageState m_eDarkStage = DarkStageState::None;
     bool m_bTutorialDarkStage = false;

@@ -247,8 +247,9 @@ void Dungeon::Leave(EndType type, bool stopMusic) {
 void Dungeon::UpdateEnd() {
     if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
     if (WorldMapManager* map = m_pWorldMapMng.Get()) map->Release();
-    if (m_eEndType == EndType::GotoMainMenu) SetHomeEntry(DispMenuMode::Mine, ShopMenuType::None);
-    const std::string_view scene = SceneOf(m_eEndType);
+    const Screen::Exit exit = ExitOf(m_eEndType);
+    if (exit.homeMode) SetHomeEntry(*exit.homeMode, ShopMenuType::None);
+    const std::string_view scene = exit.scene;
     m_eEndType = EndType::End;
     if (scene.empty()) return;
     if (scene == kBattleIntroduction)

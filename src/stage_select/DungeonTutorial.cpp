@@ -123,16 +123,13 @@ bool Dungeon::RunTutorialOperation(const TutorialProgressData& operation) {
     using Op = TutorialOperationType;
     switch (operation.OperationType) {
         case Op::DungeonMaouAdvice: {
-            _tutorialMessageEndDelete = param(2) != 0;
             eng::Log::Info(fmt::format(
                 "===== 魔王様のアドバイス(textId：{}-faceType：{}) =====", param(0), param(1)));
-            if (PuzzleMessage* advice = m_pAdviceWindow.Get()) {
-                advice->BeginMessage(Screen::Text(param(0)), param(1), true, kAdviceInterval,
-                                     false);
-                advice->Fixed = false;
-                if (TutorialManager* tutorial = TutorialManager::Instance())
-                    tutorial->SetMessageWinodow(advice);
-            }
+            // The stage selection's own number for the shared advice; its end is waited for
+            // in the selection's own advice state.
+            static constexpr Screen::TutorialOperations::Row kShared[] = {
+                {Op::DungeonMaouAdvice, Screen::TutorialOperations::Shared::Advice}};
+            tutorialOps_.Run(kShared, operation, {m_pAdviceWindow.Get()});
             _tutorialBackupStat = m_eState;
             m_eState = State::TutorialMaouAdvice;
             return false;
@@ -191,7 +188,7 @@ void Dungeon::UpdateTutorialMaouAdvice() {
     PuzzleMessage* advice = m_pAdviceWindow.Get();
     if (tutorial && !tutorial->ProcessMessage()) return;
     if (advice && !advice->IsLastMessage()) return;
-    if (!_tutorialMessageEndDelete) {
+    if (!tutorialOps_.messageEndDelete) {
         m_eState = State::TutorialWait;
         if (advice) advice->Fixed = true;
         return;

@@ -41,6 +41,7 @@
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/SceneRoot.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 #include "ui/anim/AnimationProc.h"
@@ -83,25 +84,22 @@ std::string_view MainMenu::StatusName(Status s) {
     return i >= 0 && i < static_cast<int>(std::size(kNames)) ? kNames[i] : "?";
 }
 
+namespace {
+// The home's ways out; the stage selection opens on its top only past the tutorial, which
+// the leaving step decides.
+constexpr Screen::ExitRow<MainMenu::EndType> kExits[] = {
+    {MainMenu::EndType::GotoTitle, {"Title"}},
+    {MainMenu::EndType::GotoPuzzle, {"WorldMapNew"}},
+    {MainMenu::EndType::GotoMaouRoom, {"MaouRoom"}},
+    {MainMenu::EndType::GotoDig, Screen::Exits::kDig},
+    {MainMenu::EndType::GotoGacha, Screen::Exits::kGacha},
+    {MainMenu::EndType::GoToMission, {"Mission"}},
+    {MainMenu::EndType::GoToBingo, {"Bingo"}},
+};
+}  // namespace
+
 std::string_view MainMenu::SceneOf(EndType type) {
-    switch (type) {
-        case EndType::GotoTitle:
-            return "Title";
-        case EndType::GotoPuzzle:
-            return "WorldMapNew";
-        case EndType::GotoMaouRoom:
-            return "MaouRoom";
-        case EndType::GotoDig:
-            return "Dig";
-        case EndType::GotoGacha:
-            return "Gacha";
-        case EndType::GoToMission:
-            return "Mission";
-        case EndType::GoToBingo:
-            return "Bingo";
-        default:
-            return {};
-    }
+    return Screen::ExitOf(kExits, type).scene;
 }
 
 float MainMenu::FadeValue() const {

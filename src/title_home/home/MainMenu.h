@@ -17,6 +17,7 @@
 #include "title_home/home/HomePanels.h"
 #include "title_home/home/InfoButtonManager.h"
 #include "title_home/home/MinePanelManager.h"
+#include "ui/TutorialOperations.h"
 #include "ui/TutorialStepRunner.h"
 
 namespace Qel {
@@ -129,7 +130,7 @@ public:
     // The main tutorial's script in the home.
     bool IsSendingTutorialProgress() const { return _isSendingTutorialProgress; }
     MainTutorialState RestartMainTutorialState() const { return _restartMainTutorialState; }
-    float TutorialWaitMs() const { return _isTutorialWaitMillisecond; }
+    float TutorialWaitMs() const { return tutorialOps_.waitMs; }
     const TutorialStepRunner::Operations* TutorialOperations() const {
         return _tutorialProgressDatas.Current();
     }
@@ -268,10 +269,8 @@ private:
     std::optional<std::vector<SpecialLoginBonusResponse>> specialBonuses_;
     TutorialStepRunner _tutorialProgressDatas;
     bool _isSendingTutorialProgress = false;
-    bool _isPushedMenuFooterButton = false;
     MainTutorialState _restartMainTutorialState{};
-    float _isTutorialWaitMillisecond = 0.f;
-    bool _tutorialMessageEndDelete = false;
+    Screen::TutorialOperations tutorialOps_;
     int homeDataSends_ = 0;
     bool detoured_ = false;
 };

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "core/savedata/GlobalVariable.h"
-#include "core/scenes/InputManager.h"
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "title_home/home/MainMenu.h"
@@ -154,10 +153,10 @@ void MainMenu::UpdateTutorialProgress(float ms) {
         }
         return;
     }
-    if (_isTutorialWaitMillisecond <= 0.f) return;
-    _isTutorialWaitMillisecond -= ms;
-    if (_isTutorialWaitMillisecond <= 0.f) {
-        _isTutorialWaitMillisecond = 0.f;
+    if (tutorialOps_.waitMs <= 0.f) return;
+    tutorialOps_.waitMs -= ms;
+    if (tutorialOps_.waitMs <= 0.f) {
+        tutorialOps_.waitMs = 0.f;
         NextTutorialProgress();
     }
 }
@@ -167,65 +166,28 @@ bool MainMenu::RunTutorialOperation(const TutorialProgressData& operation) {
     TutorialManager* tutorial = TutorialManager::Instance();
     PuzzleMessage* advice = m_pAdviceWindow.Get();
     MenuInfoManager* info = _menuInfoManager.Get();
-    switch (operation.OperationType) {
-        case Op::WaitTime:
-            // A wait of nothing goes on at once rather than never.
-            if (param(0) <= 0) {
-                NextTutorialProgress();
-                return true;
-            }
-            _isTutorialWaitMillisecond = static_cast<float>(param(0));
-            _tutorialProgressDatas.Drop();
+    using Shared = Screen::TutorialOperations::Result;
+    switch (tutorialOps_.Run(Screen::TutorialOperations::kMenuScenes, operation,
+                             {advice, info, &_tutorialProgressDatas})) {
+        case Shared::Advance:
+            NextTutorialProgress();
+            return true;
+        case Shared::Stay:
+            return true;
+        case Shared::Wait:
             return false;
-        case Op::BeginMaouMessage:
-            _tutorialMessageEndDelete = param(2) != 0;
-            if (advice) {
-                advice->BeginMessage(Screen::Text(param(0)), param(1), true, kAdviceInterval,
-                                     false);
-                advice->Fixed = false;
-                if (tutorial) tutorial->SetMessageWinodow(advice);
-            }
-            NextTutorialProgress();
-            return true;
-        case Op::WaitingMaouMessageEnd: {
-            if (tutorial && !tutorial->ProcessMessage()) return true;
-            if (!_tutorialMessageEndDelete) {
-                if (advice) advice->Fixed = true;
-            } else if (InputManager* input = InputManager::Instance();
-                       input && input->IsTouch(TouchState::Ended) && advice) {
-                advice->Fixed = false;
-                advice->EndMessage();
-            }
-            NextTutorialProgress();
-            return true;
-        }
+        case Shared::NotShared:
+            break;
+    }
+    switch (operation.OperationType) {
         case Op::MoveMaouMessageWindow:
             if (advice) advice->SetPositionOffset(0.f, static_cast<float>(param(0)));
             NextTutorialProgress();
             return true;
-        case Op::SaveProgress:
-            if (tutorial)
-                TutorialProgressManager::Instance().SaveTutorialProgress(tutorial->GetMainState(),
-                                                                         param(0));
-            NextTutorialProgress();
-            return true;
-        case Op::GuideFooterMenuButton:
-            _isPushedMenuFooterButton = false;
-            if (info) info->ChangeMenuButtonOn(static_cast<MenuButtonType>(param(0)));
-            NextTutorialProgress();
-            return true;
-        case Op::WaitingPushFooterMenuButton: {
-            const MenuButtonType guided = static_cast<MenuButtonType>(param(0));
-            const MenuButtonType pushed = TakeFooterButton();
-            if (pushed == MenuButtonType::None || pushed != guided) return true;
-            if (info) info->ChangeMenuButtonOff(guided);
-            NextTutorialProgress();
-            return true;
-        }
         case Op::PushedFooterMenuButton:
-            if (!_isPushedMenuFooterButton) {
+            if (!tutorialOps_.footerPushed) {
                 PushedFooterMenuButton(static_cast<MenuButtonType>(param(0)));
-                _isPushedMenuFooterButton = true;
+                tutorialOps_.footerPushed = true;
             }
             return true;
         case Op::NextMainMenuProgress:
