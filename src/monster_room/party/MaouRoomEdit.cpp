@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -26,6 +27,11 @@
 namespace Qel::Room {
 
 namespace {
+// The limit read from the last party list is that session's: the next starts from the default.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("MaouRoomEdit cost limit", [] {
+        MaouRoomEdit::PartyCostLimit = MaouRoomEdit::kDefaultPartyCostLimit;
+    });
 
 constexpr eng::Color Rgb(int r, int g, int b, float a) {
     return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f,
