@@ -1,39 +1,26 @@
 // The book's evolution diagram: the line of the monster whose page is open, laid out as
 // lanes of cells joined by line pieces in a scroll view (owned monsters in colour on a
-// bright ground, the others black on a dim one), and the materials page a cell opens: one
-// block per previous form with the heroes and baits its evolution takes. Every walk of the
-// layout ends where the monster it looks for is absent or already placed, so a table that
-// breaks the line's shape draws the cells that were found and nothing else. Cell widgets and
-// material blocks are pooled: only missing ones are made, surplus ones hidden.
+// bright ground, the others black on a dim one). Every walk of the layout ends where the
+// monster it looks for is absent or already placed, so a table that breaks the line's shape
+// draws the cells that were found and nothing else. Cell widgets are pooled: only missing
+// ones are made, surplus ones hidden.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/Ref.h"
-#include "engine/ui/Color.h"
-#include "monster_room/books/CollectionMonster.h"
-
 #include "monster_room/books/BookEvolveObjData.h"
 
-namespace eng {
-class GameObject;
-namespace ui {
-class Button;
-class Label;
+namespace eng::ui {
 class Panel;
 class ScrollBar;
 class ScrollView;
-class Sprite;
-class TextureWidget;
-}  // namespace ui
-}  // namespace eng
+}  // namespace eng::ui
 
 namespace Qel::Room {
 
-class MaouRoom;
 class MaouRoomBookButton;
 
 class BookEvolveManager : public MaouRoomBookBase {

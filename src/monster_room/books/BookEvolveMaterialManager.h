@@ -4,31 +4,20 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/Ref.h"
-#include "engine/ui/Color.h"
 #include "monster_room/books/BookEvolveObjData.h"
-#include "monster_room/books/CollectionMonster.h"
 
-namespace eng {
-class GameObject;
-namespace ui {
-class Button;
+namespace eng::ui {
 class Label;
 class Panel;
-class ScrollBar;
-class ScrollView;
-class Sprite;
-class TextureWidget;
-}  // namespace ui
-}  // namespace eng
+}  // namespace eng::ui
 
 namespace Qel::Room {
 
-class MaouRoom;
 class MaouRoomBookButton;
+
 
 class BookEvolveMaterialManager {
 public:

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +14,6 @@ namespace eng {
 class GameObject;
 namespace ui {
 class Button;
-class Label;
-class Panel;
-class ScrollBar;
-class ScrollView;
 class Sprite;
 class TextureWidget;
 }  // namespace ui
