@@ -22,6 +22,7 @@
 #include "monster_room/MaouRoom.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
 #include "ui/AttributeClass.h"
+#include "ui/CellList.h"
 #include "ui/PassiveSkillIconPanel.h"
 
 namespace Qel::Room {
@@ -132,16 +133,13 @@ MaouRoomEdit::MaouRoomEdit(MaouRoomPartyPanel* partyPanel) {
 
 void MaouRoomEdit::CreateParty(eng::GameObject* centerObj) {
     for (int p = 0; p < MaxParty(); ++p) {
-        eng::GameObject* object = eng::Instantiate(MaouRoomPartyData::kTemplate, centerObj);
+        eng::GameObject* object =
+            ui::MakeCell(MaouRoomPartyData::kTemplate, centerObj, fmt::format("Party{}", p));
         auto* page = object ? object->GetComponent<MaouRoomPartyData>() : nullptr;
         if (!page) {
             eng::Log::Error("MaouRoom: the party page template could not be made");
             return;
         }
-        object->SetActive(true);
-        object->SetName(fmt::format("Party{}", p));
-        object->SetLocalPosition({0.f, 0.f, 0.f});
-        object->SetLocalScale({1.f, 1.f, 1.f});
         LockPartyMemberData(*page);
         CenterObjList.emplace_back(object);
         m_pNameButtonList.push_back(page->nameButton);
