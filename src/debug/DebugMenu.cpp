@@ -8,10 +8,11 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
-#include "engine/ui/Controls.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/PropertyTable.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Controls.h"
 
 namespace Qel::DebugMenu {
 
@@ -109,6 +110,11 @@ ResultTextPresenter::State& ResultTextPresenter::S() {
 void ResultTextPresenter::Reset() {
     S() = State{};
 }
+
+namespace {
+[[maybe_unused]] const bool kPresenterReset =
+    eng::AddProcessReset("ResultTextPresenter", [] { ResultTextPresenter::Reset(); });
+}  // namespace
 
 bool ResultTextPresenter::SetConnectionInfo(std::shared_ptr<ConnectionInfo> info,
                                             std::string successText, bool isAppsReset,
@@ -240,6 +246,12 @@ bool DebugMenuButton::IsOpen() {
 void DebugMenuButton::Reset() {
     M() = MenuState{};
 }
+
+namespace {
+// The menu's input hold goes with it: a test that left the menu open shuts no later one out.
+[[maybe_unused]] const bool kMenuReset =
+    eng::AddProcessReset("DebugMenuButton", [] { DebugMenuButton::Reset(); });
+}  // namespace
 
 void DebugMenuButton::Start() {
     if (auto* button = GetComponent<eng::ui::Button>())

@@ -11,6 +11,7 @@
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
 #include "debug/DebugMenu.h"
+#include "engine/ProcessState.h"
 
 namespace Qel::DebugMenu {
 
@@ -22,6 +23,8 @@ std::filesystem::path& DataFolder() {
     static std::filesystem::path folder;
     return folder;
 }
+[[maybe_unused]] const bool kDataFolderReset =
+    eng::AddProcessReset("DeleteUserDataUsecase folder", [] { DataFolder().clear(); });
 
 // Posts only when no other direct request is watched: the presenter reports one at a time.
 void Watch(const std::function<std::shared_ptr<ConnectionInfo>()>& post, std::string successText,

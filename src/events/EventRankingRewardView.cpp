@@ -62,12 +62,10 @@ std::optional<int> Number(std::string_view text) {
     return value;
 }
 
-constexpr auto Clone = &CloneUnder;
-
 // A reward icon under parent, filled and given the popup.
 void MakeIcon(const eng::GameObject* templ, eng::GameObject* parent, const std::string& name,
               int kind, int id, int count, SimpleStatusView* popup, eng::Vec3 at = {}) {
-    eng::GameObject* obj = Clone(templ, parent, name);
+    eng::GameObject* obj = ui::MakeCell(templ, parent, name);
     auto* icon = obj ? obj->GetComponent<EventRankingRewardItem>() : nullptr;
     if (!icon) return;
     obj->SetLocalPosition(at);
@@ -256,7 +254,7 @@ void EventRankingRewardRangeBoard::DescribeProperties(eng::PropertyTable& t) {
 // Boards stack below the range line in the order made.
 eng::GameObject* EventRankingRewardRangeBoard::Place(const eng::GameObject* templ,
                                                      const std::string& name, int height) {
-    eng::GameObject* obj = Clone(templ, _grid.Get(), name);
+    eng::GameObject* obj = ui::MakeCell(templ, _grid.Get(), name);
     if (obj)
         obj->SetLocalPosition(
             {0.f, -static_cast<float>(_rangeBoardTotalHeight) - 0.5f * static_cast<float>(height), 0.f});
@@ -383,7 +381,8 @@ void EventRankingRewardView::OnAnswer(const RewardInfo& info) {
         const auto& band = (*info.rewards)[static_cast<size_t>(i)];
         EventRankingRewardRangeBoard* board = Board(i);
         if (!board) {
-            eng::GameObject* obj = Clone(_rangeBoardTemplate.Get(), _scrollTopObject.Get(), "");
+            eng::GameObject* obj =
+                ui::MakeCell(_rangeBoardTemplate.Get(), _scrollTopObject.Get(), "");
             board = obj ? obj->GetComponent<EventRankingRewardRangeBoard>() : nullptr;
             if (!board) break;
             _listItems.emplace_back(board);

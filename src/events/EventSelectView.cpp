@@ -16,6 +16,7 @@
 #include "masterdata/MasterCsvEventGuerrilla.h"
 #include "masterdata/MasterCsvManager.h"
 #include "title_home/home/MenuWebView.h"
+#include "ui/CellList.h"
 #include "ui/QelButton.h"
 
 namespace Qel::Event::Select {
@@ -187,12 +188,9 @@ void EventBannerView::SetData(const std::vector<EventBannerData>& banners) {
     for (size_t i = 0; i < banners.size(); ++i) {
         EventBannerItem* item = Item(static_cast<int>(i));
         if (!item) {
-            if (!_bannerTemplate || !grid) break;
-            eng::GameObject* clone = eng::Instantiate(*_bannerTemplate, grid);
-            clone->SetName("EventBannerItem_" + std::to_string(i));
-            clone->SetLocalPosition({0.f, 0.f, 0.f});
-            clone->SetLocalScale({1.f, 1.f, 1.f});
-            item = clone->GetComponent<EventBannerItem>();
+            eng::GameObject* clone = ui::MakeCell(_bannerTemplate.Get(), grid,
+                                                  "EventBannerItem_" + std::to_string(i));
+            item = clone ? clone->GetComponent<EventBannerItem>() : nullptr;
             if (!item) break;
             _eventBannerItems.emplace_back(item);
         }

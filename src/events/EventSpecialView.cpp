@@ -36,7 +36,7 @@ constexpr int kMonsterKind = static_cast<int>(ItemKindID::Monster);
 
 template <class T>
 T* Clone(const eng::GameObject* templ, eng::GameObject* parent, const std::string& name) {
-    eng::GameObject* obj = CloneUnder(templ, parent, name);
+    eng::GameObject* obj = ui::MakeCell(templ, parent, name);
     return obj ? obj->GetComponent<T>() : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "core/assets/PuzzleTextResource.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
+#include "ui/CellList.h"
 #include "engine/ui/Label.h"
 
 namespace Qel::Event {
@@ -27,19 +28,6 @@ inline void SetText(eng::ui::Label* label, const std::string& text) {
 inline std::string TextOf(TextID id) {
     const PuzzleTextResource* texts = PuzzleTextResource::Instance();
     return texts ? texts->Get(id) : std::string{};
-}
-
-// Active, named, at the parent's origin with scale 1; none without template or parent.
-inline eng::GameObject* CloneUnder(const eng::GameObject* templ, eng::GameObject* parent,
-                                   const std::string& name) {
-    if (!templ || !parent) return nullptr;
-    eng::GameObject* obj = eng::Instantiate(*templ, parent);
-    if (!obj) return nullptr;
-    obj->SetName(name);
-    obj->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->SetLocalScale({1.f, 1.f, 1.f});
-    obj->SetActive(true);
-    return obj;
 }
 
 }  // namespace Qel::Event

@@ -18,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "gacha_shop/GachaPanelManager.h"
+#include "ui/CellList.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/QelButton.h"
 #include "ui/ScreenServices.h"
@@ -230,13 +231,8 @@ eng::GameObject* GachaDetailRate::MakeRow(eng::GameObject* table, const Row& row
                                                  "TitleItem", "MonsterItem"};
     eng::GameObject* original =
         Owner().Find(std::string("Templates/") + kTemplates[static_cast<int>(row.kind)]);
-    if (!original) return nullptr;
-    eng::GameObject* obj = eng::Instantiate(*original, table);
+    eng::GameObject* obj = ui::MakeCell(original, table, row.name);
     if (!obj) return nullptr;
-    obj->SetName(row.name);
-    obj->SetLocalPosition({0.f, 0.f, 0.f});
-    obj->SetLocalScale(eng::Vec3::One());
-    obj->SetActive(true);
     switch (row.kind) {
         case Kind::Description: {
             auto* label = ComponentAt<eng::ui::Label>(obj, "Label");
@@ -263,11 +259,8 @@ eng::GameObject* GachaDetailRate::MakeRow(eng::GameObject* table, const Row& row
             SetText(obj, "Label", TotalText(row.rate));
             eng::GameObject* grid = obj->Find("Stars");
             eng::GameObject* star = obj->Find("Star");
-            for (int i = 0; grid && star && i < row.stars; ++i) {
-                eng::GameObject* copy = eng::Instantiate(*star, grid);
-                copy->SetName(std::to_string(i));
-                copy->SetActive(true);
-            }
+            for (int i = 0; grid && star && i < row.stars; ++i)
+                if (!ui::MakeCell(star, grid, std::to_string(i))) break;
             if (auto* layout = grid ? grid->GetComponent<eng::ui::Grid>() : nullptr)
                 layout->Reposition();
             break;

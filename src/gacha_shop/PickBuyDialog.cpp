@@ -146,7 +146,7 @@ void PickBuyDialog::DownloadStart(MenuInfoManager* menuInfoManager) {
     m_eState = State::Download;
     if (menuInfoManager) {
         SetMenuInfoManager(menuInfoManager);
-        menuInfoManager->TouchMenuButton(false);
+        footerHold_.Take(menuInfoManager);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "gacha_shop/ShopPanelManager.h"
 
-#include "core/notifications/AppLogManager.h"
 #include "core/savedata/GlobalVariable.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Panel.h"
@@ -28,73 +27,6 @@ namespace {
 using Screen::PlaySe;
 using ShopBuyApiResponse = API::Response::Shop::ShopBuyApiResponse;
 
-class ShopPanelOf final : public ShopPanel {
-public:
-    explicit ShopPanelOf(ShopPanelManager* shop) : shop_(shop) {}
-    void SetDisp(bool disp) override {
-        if (ShopPanelManager* s = shop_.Get()) s->SetDisp(disp);
-    }
-    void SetAlpha(float alpha) override {
-        if (ShopPanelManager* s = shop_.Get()) s->SetAlpha(alpha);
-    }
-    void Process(float elapsedMs) override {
-        if (ShopPanelManager* s = shop_.Get()) s->Process(elapsedMs);
-    }
-    void DownloadStart(ShopMenuType page) override {
-        if (ShopPanelManager* s = shop_.Get()) s->DownloadStart(page);
-    }
-    bool IsDownload() const override {
-        const ShopPanelManager* s = shop_.Get();
-        return s && s->IsDownload();
-    }
-    bool DownloadProc(float elapsedMs) override {
-        ShopPanelManager* s = shop_.Get();
-        return !s || s->DownloadProc(elapsedMs);
-    }
-    bool IsDownloadError() const override {
-        const ShopPanelManager* s = shop_.Get();
-        return s && s->GetShopMain() && s->GetShopMain()->IsDownloadError();
-    }
-    bool IsWaiting() const override {
-        const ShopPanelManager* s = shop_.Get();
-        return !s || s->IsWaiting();
-    }
-    bool IsMain() const override {
-        const ShopPanelManager* s = shop_.Get();
-        return !s || s->IsMain();
-    }
-
-private:
-    eng::Ref<ShopPanelManager> shop_;
-};
-
-// The home's side of its shop: the item timers it keeps and the way to the dig.
-class HomeShopHost final : public ShopPanelHost {
-public:
-    explicit HomeShopHost(MainMenu* home) : home_(home) {}
-    void RowChosen(ShopMenuType group, const std::string& effectTime) override {
-        MainMenu* home = home_.Get();
-        if (!home) return;
-        if (group == ShopMenuType::MiningEnd)
-            home->LockItemDate(
-                static_cast<int>(ItemDateManager::ItemDateType::DigImmediateCompletion), effectTime);
-        else if (group == ShopMenuType::RewardUp)
-            home->LockItemDate(static_cast<int>(ItemDateManager::ItemDateType::DigRewardPlus),
-                               effectTime);
-    }
-    void Granted(ShopMenuType group) override {
-        if (group == ShopMenuType::RewardUp || group == ShopMenuType::MiningEnd)
-            if (MainMenu* home = home_.Get()) home->UpdateItemDate();
-    }
-    bool CompletionConfirmed() override {
-        if (MainMenu* home = home_.Get()) home->ChangeMenuShopToGacha();
-        return true;
-    }
-
-private:
-    eng::Ref<MainMenu> home_;
-};
-
 eng::ui::Panel* PanelOfComponent(eng::Component* c) {
     return c ? c->Owner().GetComponent<eng::ui::Panel>() : nullptr;
 }
@@ -104,29 +36,10 @@ eng::ui::Panel* PanelOfComponent(eng::Component* c) {
 ShopPanelManager::ShopPanelManager() = default;
 ShopPanelManager::~ShopPanelManager() = default;
 
-std::unique_ptr<ShopPanel> ShopPanelManager::MakePanel(eng::GameObject* host, MainMenu& home) {
-    ShopPanelManager* shop = host ? host->GetComponent<ShopPanelManager>() : nullptr;
-    if (!shop) return nullptr;
-    shop->Initialize(&home, home.MenuInfo(), home.DialogBox(), home.AdviceWindow());
-    return std::make_unique<ShopPanelOf>(shop);
-}
-
-void InstallShopHooks() {
-    HomePanelMakers& makers = HomePanelMakers::Get();
-    if (!makers.shop) makers.shop = &ShopPanelManager::MakePanel;
-    if (!IsPickBuyDialogInstalled()) InstallPickBuyDialog(&PickBuyDialog::Make);
-}
-
 void ShopPanelManager::DescribeProperties(eng::PropertyTable& t) {
     t.Ref("shopMain", &ShopPanelManager::m_pShopMain);
     t.Ref("shopDialog", &ShopPanelManager::m_pShopDialog);
     t.Ref("shopItemList", &ShopPanelManager::m_pShopItemList);
-}
-
-void ShopPanelManager::Initialize(MainMenu* mainMenu, MenuInfoManager* menuInfoManager,
-                                  DialogBoxManager* dialogBoxManager, PuzzleMessage* adviceWindow) {
-    Initialize(std::make_unique<HomeShopHost>(mainMenu), menuInfoManager, dialogBoxManager,
-               adviceWindow);
 }
 
 void ShopPanelManager::Initialize(std::unique_ptr<ShopPanelHost> host,
@@ -147,7 +60,7 @@ void ShopPanelManager::Initialize(std::unique_ptr<ShopPanelHost> host,
         list->SetItemPriced(!host_->AsksQuotes());
     }
     m_pFadeAnim = MakePanelFade();
-    m_pShopBuyDataManager = std::make_unique<ShopBuyDataManager>();
+    purchase_.Reset();
     m_pViewPanel = Owner().GetComponent<eng::ui::Panel>();
     m_eState = State::Start;
     m_ePanel = PanelType::Main;
@@ -191,7 +104,7 @@ void ShopPanelManager::DownloadStart(ShopMenuType menuType) {
     m_bDownload = true;
     m_eStartConnectType = menuType;
     m_eConnectList.clear();
-    _miningEndBought = false;
+    purchase_.ForgetGrantedCompletion();
     ShopDialog* dialog = m_pShopDialog.Get();
     switch (menuType) {
         case ShopMenuType::None:
@@ -284,11 +197,10 @@ bool ShopPanelManager::DownloadProc(float elapsedTime) {
             return false;
         }
         case ShopConnectType::ShopBuy: {
-            ShopBuyDataManager& buy = *m_pShopBuyDataManager;
+            ShopBuyDataManager& buy = purchase_.Requests();
             if (!buy.IsConnect()) {
                 if (const ShopItemInfo* item = PageItem(m_eStartConnectType)) {
-                    _askedItem = *item;
-                    buy.DownloadStart(*item);
+                    purchase_.AskQuote(*item);
                 } else {
                     m_eConnectList.clear();
                 }
@@ -309,7 +221,7 @@ bool ShopPanelManager::DownloadProc(float elapsedTime) {
             m_eConnectList.pop_front();
             if (buy.IsDownload()) {
                 m_eDialogPrevPanel = PanelType::Main;
-                dialog->SetShopItemInfo(_askedItem ? &*_askedItem : nullptr);
+                dialog->SetShopItemInfo(purchase_.Asked());
                 dialog->SetShopBuyData(answer.get());
                 dialog->SetData();
             }
@@ -323,7 +235,7 @@ void ShopPanelManager::OpenItemList(ShopMenuType menuType,
                                     const API::Response::Shop::ShopDataApiResponse& data) {
     ShopItemList* list = m_pShopItemList.Get();
     if (!list) return;
-    _miningEndBought = false;
+    purchase_.ForgetGrantedCompletion();
     m_bConnect = m_bDownload = false;
     m_eConnectList.clear();
     list->ResetBuyDataNum();
@@ -356,8 +268,7 @@ bool ShopPanelManager::AskNextRowQuote() {
     ShopItemList* list = m_pShopItemList.Get();
     const ShopItemInfo* item = list ? list->GetShopItemInfo(list->GetDownloadIndex()) : nullptr;
     if (!item) return false;
-    _askedItem = *item;
-    m_pShopBuyDataManager->DownloadStart(*item);
+    purchase_.AskQuote(*item);
     return true;
 }
 
@@ -381,8 +292,7 @@ bool ShopPanelManager::StartList(ShopMenuType menuType) {
     if (menuType == ShopMenuType::Recovery)
         if (const ShopItemInfo* level = main->GetShopItemInfo(ShopMenuType::LevelUp, 0)) {
             list->SetBuyLevelData(true);
-            _askedItem = *level;
-            m_pShopBuyDataManager->DownloadStart(*level);
+            purchase_.AskQuote(*level);
             return true;
         }
     return AskNextRowQuote();
@@ -449,7 +359,7 @@ void ShopPanelManager::UpdateFade(float elapsedTime) {
 }
 
 void ShopPanelManager::_ConnectProc(float elapsedTime) {
-    ShopBuyDataManager& buy = *m_pShopBuyDataManager;
+    ShopBuyDataManager& buy = purchase_.Requests();
     ShopItemList* list = m_pShopItemList.Get();
     ShopDialog* dialog = m_pShopDialog.Get();
     ShopMain* main = m_pShopMain.Get();
@@ -482,29 +392,9 @@ void ShopPanelManager::_ConnectProc(float elapsedTime) {
 }
 
 void ShopPanelManager::EndPurchase() {
-    ShopBuyDataManager& buy = *m_pShopBuyDataManager;
-    ShopDialog* dialog = m_pShopDialog.Get();
-    const ShopMenuType group = buy.GetShopMenuType();
-    dialog->SetDialogType(ShopDialogType::Message);
-    dialog->SetData();
-    host_->Granted(group);
+    if (ShopDialog* dialog = m_pShopDialog.Get())
+        purchase_.Grant(*dialog, *host_, m_pMenuInfoManager.Get());
     m_ePanel = m_ePrevPanel;
-    GlobalVariable* global = GlobalVariable::Instance();
-    if (const ShopItemInfo* item = dialog->GetShopItemInfo()) {
-        const int reason = static_cast<int>(AppLogItemReasonID::ShopLevelUp) +
-                           (static_cast<int>(group) - static_cast<int>(ShopMenuType::LevelUp));
-        ShopTexts::ReportSpend(*item, dialog->GetSelectItemPriceKindType(), AppLogGameID::Shop,
-                               AppLogScreenType::Shop, static_cast<AppLogItemReasonID>(reason));
-        // A rental counts as rented once the server has granted it.
-        if (group == ShopMenuType::MiningSizeUp && global)
-            if (const auto id = item->GetItemId()) global->AddRentalMiningItemId(*id);
-    }
-    if (const auto* player = buy.GetResultPlayerInfo()) {
-        if (global) global->SetLoginUserInfo(*player);
-        if (MenuInfoManager* info = m_pMenuInfoManager.Get()) info->InitPlayerInfo(*player);
-    }
-    _miningEndBought = group == ShopMenuType::MiningEnd;
-    _isFinishShopBuyDownload = true;
     m_bDownload = true;
     m_bConnect = true;
     if (ShopMain* main = m_pShopMain.Get()) main->DownloadStart();
@@ -593,9 +483,8 @@ void ShopPanelManager::UpdateDialog() {
         case ShopDialogBtnType::Yes:
             if (const ShopItemInfo* item = dialog->GetShopItemInfo()) {
                 m_bConnect = true;
-                _askedItem = *item;
-                m_pShopBuyDataManager->SendBuyStart(*item, dialog->GetSelectItemPriceKindType(),
-                                                    host_->PurchaseGridId(*item));
+                purchase_.Buy(*item, dialog->GetSelectItemPriceKindType(),
+                              host_->PurchaseGridId(*item));
                 _ChengePanel(PanelType::Dialog);
             }
             dialog->ResetSelect();
@@ -606,8 +495,8 @@ void ShopPanelManager::UpdateDialog() {
             dialog->ResetSelect();
             PlaySe(SE_PUZZLE::SE_MENU_OK);
             // Only a completion the server granted leaves for the dig; a refusal's OK goes back.
-            if (dialog->GetShopMenuType() == ShopMenuType::MiningEnd && _miningEndBought) {
-                _miningEndBought = false;
+            if (dialog->GetShopMenuType() == ShopMenuType::MiningEnd &&
+                purchase_.TakeGrantedCompletion()) {
                 if (!host_->HasMainPage()) {
                     // The list stays the shop's page for the next opening.
                     ActivateOnly(m_ePanel = PanelType::ItemList, 1.f);
@@ -636,8 +525,7 @@ void ShopPanelManager::OpenDialogOn(ShopDialogType type, ShopMenuType group,
                                     const ShopItemInfo* item) {
     ShopDialog* dialog = m_pShopDialog.Get();
     m_bConnect = true;
-    _askedItem = *item;
-    m_pShopBuyDataManager->DownloadStart(*item);
+    purchase_.AskQuote(*item);
     dialog->SetDialogType(type);
     dialog->SetShopItemInfo(item);
     dialog->SetShopMenuType(group);

@@ -15,6 +15,7 @@
 #include "core/TextID.h"
 #include "gacha_shop/ShopDialog.h"
 #include "gacha_shop/ShopPanelHost.h"
+#include "gacha_shop/ShopPurchase.h"
 #include "title_home/home/HomePanels.h"
 
 namespace eng {
@@ -31,7 +32,6 @@ class DialogBoxManager;
 class MainMenu;
 class MenuInfoManager;
 class PuzzleMessage;
-class ShopBuyDataManager;
 class ShopDialog;
 class ShopItemList;
 class ShopMain;
@@ -55,8 +55,8 @@ public:
     // Opens the item list of a group on the given shop data, without a download.
     void OpenItemList(ShopMenuType menuType, const API::Response::Shop::ShopDataApiResponse& data);
     // A purchase answer has arrived since the last reset (a lesson waits for it).
-    bool IsFinishShopBuyDownload() const { return _isFinishShopBuyDownload; }
-    void ResetFinishShopBuyDownload() { _isFinishShopBuyDownload = false; }
+    bool IsFinishShopBuyDownload() const { return purchase_.IsGranted(); }
+    void ResetFinishShopBuyDownload() { purchase_.ResetGranted(); }
     // Darkens every row of the list but this one.
     void SetGuideShopItem(int index);
     void SetDisp(bool isDisp);
@@ -128,12 +128,7 @@ private:
     PanelType m_eDialogPrevPanel = PanelType::Main;
     ShopMenuType m_eStartConnectType = ShopMenuType::None;
     eng::Ref<DialogBoxManager> m_pDialodManager;
-    std::unique_ptr<ShopBuyDataManager> m_pShopBuyDataManager;
-    // The item the last quote or purchase was asked for.
-    std::optional<ShopItemInfo> _askedItem;
-    // A dig completion was bought: its OK leaves for the dig, where the slots are collected.
-    bool _miningEndBought = false;
-    bool _isFinishShopBuyDownload = false;
+    ShopPurchase purchase_;
 };
 
 }  // namespace Qel

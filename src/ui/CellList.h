@@ -3,6 +3,8 @@
 // and bound to its record. Rebuild mode makes the cells again when the count changes and
 // reuses them when it does not; pool mode keeps what it made, hides the surplus and may make
 // the missing ones a few per frame. A cap bounds what any server list can make a screen build.
+// The template is a live object or a template path; the cells sit on the list's own grid or
+// at the parent's origin, where the parent's layout grid places them.
 #pragma once
 
 #include <fmt/format.h>
@@ -11,13 +13,16 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
+#include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
@@ -37,6 +42,43 @@ struct CellGrid {
 };
 
 enum class CellMode { Rebuild, Pool };
+// Grid: at the list's own CellGrid places. ParentGrid: at the parent's origin, and the
+// parent's layout grid (eng::ui::Grid) placed again once the cells change.
+enum class CellPlacement { Grid, ParentGrid };
+
+// One cell under parent: named, scale 1, at the parent's origin, shown or not. None, with an
+// error naming the cell, when the template is missing or gone or the clone fails, so a
+// broken layout leaves a gap in the list rather than a crash.
+inline eng::GameObject* MakeCell(const eng::GameObject* templ, eng::GameObject* parent,
+                                 const std::string& name, bool active = true) {
+    if (!parent) return nullptr;
+    eng::GameObject* obj = templ ? eng::Instantiate(*templ, parent) : nullptr;
+    if (!obj) {
+        eng::Log::Error(fmt::format("cell {}: no template to clone under {}", name,
+                                    parent->Name()));
+        return nullptr;
+    }
+    obj->SetName(name);
+    obj->SetLocalPosition({0.f, 0.f, 0.f});
+    obj->SetLocalScale({1.f, 1.f, 1.f});
+    obj->SetActive(active);
+    return obj;
+}
+// The same from a template path (the loader has named the file and the fault).
+inline eng::GameObject* MakeCell(std::string_view templatePath, eng::GameObject* parent,
+                                 const std::string& name, bool active = true) {
+    if (!parent) return nullptr;
+    eng::GameObject* obj = eng::Instantiate(templatePath, parent);
+    if (!obj) {
+        eng::Log::Error(fmt::format("cell {}: template {} not made", name, templatePath));
+        return nullptr;
+    }
+    obj->SetName(name);
+    obj->SetLocalPosition({0.f, 0.f, 0.f});
+    obj->SetLocalScale({1.f, 1.f, 1.f});
+    obj->SetActive(active);
+    return obj;
+}
 
 // The names the lists use: "00", "000", "Item000" and the like.
 inline std::function<std::string(int)> CellNames(std::string prefix, int digits) {
@@ -57,6 +99,9 @@ public:
     CellList& operator=(const CellList&) = delete;
 
     void SetTemplate(const eng::GameObject* templ) { template_ = templ; }
+    // Cells made from the template file at path instead of a live object.
+    void SetTemplatePath(std::string path) { templatePath_ = std::move(path); }
+    void SetPlacement(CellPlacement placement) { placement_ = placement; }
     void SetParent(eng::GameObject* parent) { parent_ = parent; }
     void SetGrid(CellGrid grid) { grid_ = grid; }
     void SetNames(std::function<std::string(int)> names) { names_ = std::move(names); }
@@ -79,6 +124,7 @@ public:
         for (int i = wanted_; i < Made(); ++i) Show(i, false);
         MakeMissing();
         UpdateContentBounds();
+        RepositionParent();
         return Size();
     }
     // Pool mode under a budget: makes the next cells still missing; true once all are made.
@@ -86,6 +132,7 @@ public:
         if (Made() < wanted_) {
             MakeMissing();
             UpdateContentBounds();
+            RepositionParent();
         }
         return Made() >= wanted_;
     }
@@ -93,18 +140,12 @@ public:
     // at their grid places until count exist, at most the budget per call, and touches none
     // made before. True once count cells exist; MadeAt reads them whether shown or not.
     bool Reserve(int count) {
-        const eng::GameObject* templ = template_.Get();
-        eng::GameObject* parent = parent_.Get();
         const int target = std::clamp(count, 0, cap_);
-        if (!templ || !parent) return Made() >= target;
+        if (!parent_.Get()) return Made() >= target;
         for (int made = 0; Made() < target && (budget_ == 0 || made < budget_); ++made) {
             const int i = Made();
-            eng::GameObject* obj = eng::Instantiate(*templ, parent);
+            eng::GameObject* obj = MakeOne(i, false);
             if (!obj) break;
-            obj->SetActive(false);
-            obj->SetLocalScale({1.f, 1.f, 1.f});
-            obj->SetName(names_(i));
-            obj->SetLocalPosition(grid_.PositionOf(i));
             objects_.emplace_back(obj);
         }
         return Made() >= target;
@@ -148,20 +189,34 @@ private:
         if (!shown) return;
         // Named again on reuse: a list may name a cell by the record it now shows.
         obj->SetName(names_(i));
-        obj->SetLocalPosition(grid_.PositionOf(i));
+        obj->SetLocalPosition(PlaceOf(i));
         if (Cell* cell = CellOf(obj); cell && bind_) bind_(*cell, i);
     }
 
-    void MakeMissing() {
-        const eng::GameObject* templ = template_.Get();
+    eng::Vec3 PlaceOf(int i) const {
+        return placement_ == CellPlacement::ParentGrid ? eng::Vec3{} : grid_.PositionOf(i);
+    }
+    eng::GameObject* MakeOne(int i, bool active) {
         eng::GameObject* parent = parent_.Get();
-        if (!templ || !parent) return;
+        eng::GameObject* obj = templatePath_.empty()
+                                   ? MakeCell(template_.Get(), parent, names_(i), active)
+                                   : MakeCell(templatePath_, parent, names_(i), active);
+        if (obj) obj->SetLocalPosition(PlaceOf(i));
+        return obj;
+    }
+    void RepositionParent() {
+        if (placement_ != CellPlacement::ParentGrid) return;
+        if (eng::GameObject* parent = parent_.Get())
+            if (auto* grid = parent->GetComponent<eng::ui::Grid>()) grid->Reposition();
+    }
+
+    void MakeMissing() {
+        if (!parent_.Get()) return;
         int made = 0;
         while (Made() < wanted_ && (mode_ != CellMode::Pool || budget_ == 0 || made < budget_)) {
             const int i = Made();
-            eng::GameObject* obj = eng::Instantiate(*templ, parent);
+            eng::GameObject* obj = MakeOne(i, true);
             if (!obj) return;
-            obj->SetLocalScale({1.f, 1.f, 1.f});
             objects_.emplace_back(obj);
             Show(i, true);
             ++made;
@@ -208,6 +263,8 @@ private:
     }
 
     eng::Ref<const eng::GameObject> template_;
+    std::string templatePath_;
+    CellPlacement placement_ = CellPlacement::Grid;
     eng::Ref<eng::GameObject> parent_;
     eng::Ref<eng::ui::ScrollView> scrollView_;
     CellGrid grid_;

@@ -241,12 +241,16 @@ void DialogBoxManager::DispOff() {
     m_bMaintenanceMode = false;
     const auto& isEnd = CoreHooks::Get().isEndMainTutorial;
     const bool tutorialEnded = isEnd && isEnd().value_or(false);
-    if (tutorialEnded) {
-        if (MenuInfoManager* bar = m_pMenuInfoManager.Get()) {
-            bar->TouchMenuButton(true);
+    if (MenuInfoManager* bar = m_pMenuInfoManager.Get()) {
+        if (tutorialEnded) {
+            // The lesson is over: nothing is left for it to keep the footer for.
+            bar->ReleaseLessonFooter();
             bar->ResetSelectButton();
+        } else if (footerHold_.Held()) {
+            bar->HoldFooterForLesson();
         }
     }
+    footerHold_.Release();
 }
 
 std::string DialogBoxManager::Text(int id) const {
@@ -313,7 +317,7 @@ void DialogBoxManager::InitErrorMessage(const std::optional<std::string>& errorI
             }
         }
     }
-    if (MenuInfoManager* bar = m_pMenuInfoManager.Get()) bar->TouchMenuButton(false);
+    footerHold_.Take(m_pMenuInfoManager.Get());
     if (AppLogManager* appLog = AppLogManager::Instance())
         appLog->SendError(id, text);
     else

@@ -11,6 +11,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "ui/ScreenServices.h"
 #include "ui/UiSound.h"
 
 namespace eng::ui {
@@ -106,6 +107,8 @@ protected:
     eng::Ref<MenuButton> m_pYesBtn, m_pNoBtn, m_pEtcBtn, m_pInfoBtn;
     std::unique_ptr<AnimationProc> m_pFadeAnim;
     eng::Ref<MenuInfoManager> m_pMenuInfoManager;
+    // The footer stays out while the box shows.
+    Screen::FooterHold footerHold_{"dialog box"};
     bool m_bMaintenanceMode = false;
 
 private:

@@ -411,11 +411,27 @@ bool MenuInfoManager::IsTouch() {
     return any;
 }
 
-void MenuInfoManager::TouchMenuButton(bool bVal) {
+void MenuInfoManager::SetFooterTouch(bool on) {
     for (MenuButtonType t : {MenuButtonType::Back, MenuButtonType::Home, MenuButtonType::Dungeon,
                              MenuButtonType::MaouRoom, MenuButtonType::Dig, MenuButtonType::Gacha,
                              MenuButtonType::Shop, MenuButtonType::Plus})
-        if (MenuButton* b = Button(t)) b->SetEnableTouch(bVal);
+        if (MenuButton* b = Button(t)) b->SetEnableTouch(on);
+}
+
+void MenuInfoManager::HoldFooter(const void* key, const char* owner) {
+    if (!HoldsFooter(key)) footerHolds_.emplace_back(key, owner);
+    // Each take switches the buttons off again: a screen may have switched one on meanwhile.
+    SetFooterTouch(false);
+}
+
+void MenuInfoManager::ReleaseFooter(const void* key) {
+    const auto held = std::erase_if(footerHolds_, [key](const auto& h) { return h.first == key; });
+    if (held && footerHolds_.empty()) SetFooterTouch(true);
+}
+
+bool MenuInfoManager::HoldsFooter(const void* key) const {
+    return std::any_of(footerHolds_.begin(), footerHolds_.end(),
+                       [key](const auto& h) { return h.first == key; });
 }
 
 void MenuInfoManager::ChangeMenuButtonOff(MenuButtonType type) {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "api/records/LoginUserInfo.h"
 #include "core/DateTime.h"
@@ -94,7 +96,16 @@ public:
     void SetSelectButton(MenuButtonType type) { m_eSelectButton = type; }
     void ResetSelectButton();
     bool IsTouch();
-    void TouchMenuButton(bool bVal);
+    // The footer's touch, held by owners (Screen::FooterHold): off while any holds it, on
+    // again when the last lets go.
+    void HoldFooter(const void* key, const char* owner);
+    void ReleaseFooter(const void* key);
+    bool HoldsFooter(const void* key) const;
+    bool IsFooterHeld() const { return !footerHolds_.empty(); }
+    // The footer stays held after a dialog of the lesson closes, until a tutorial panel of
+    // the lesson ends (ReleaseLessonFooter): the lesson decides when the footer is touched.
+    void HoldFooterForLesson() { HoldFooter(&footerHolds_, "lesson"); }
+    void ReleaseLessonFooter() { ReleaseFooter(&footerHolds_); }
     void ChangeMenuButtonOff(MenuButtonType type);
     void ChengeMenuButtonOff(MenuButtonType type) { ChangeMenuButtonOff(type); }
     void ChangeMenuButtonOff();
@@ -163,6 +174,7 @@ public:
     Color32 _defaultShopSpriteColor, _selectShopSpriteColor;
 
 private:
+    void SetFooterTouch(bool on);
     struct ButtonLook {
         Color32 def, sel;
         const char* disabledIcon;
@@ -190,6 +202,7 @@ private:
     uint32_t m_iNowExp = 0;
     uint32_t m_iNextExp = 0;
     std::array<eng::Ref<MenuButton>, kButtonCount> m_pButtonList;
+    std::vector<std::pair<const void*, const char*>> footerHolds_;
     std::array<eng::Ref<BadgeClass>, kButtonCount> m_pBadgeList;
     eng::Ref<MenuButton> m_pUserRankBtn;
     std::unique_ptr<AnimationProc> expAnim, pickAnim;

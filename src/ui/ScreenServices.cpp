@@ -6,6 +6,7 @@
 #include "core/scenes/FadeTask.h"
 #include "core/scenes/InputManager.h"
 #include "engine/ProcessState.h"
+#include "ui/MenuInfoManager.h"
 
 namespace Qel::Screen {
 
@@ -86,6 +87,23 @@ void TouchHold::Take() {
     if (!hold_.Held()) hold_ = eng::InputGate::Take(owner_, channels_);
     if (channels_ & eng::InputGate::kPolling)
         if (InputManager* input = InputManager::Instance()) input->EndTouch();
+}
+
+void FooterHold::Take(MenuInfoManager* footer) {
+    if (footer_.Get() != footer) Release();
+    if (!footer) return;
+    footer_ = footer;
+    footer->HoldFooter(this, owner_);
+}
+
+void FooterHold::Release() {
+    if (MenuInfoManager* footer = footer_.Get()) footer->ReleaseFooter(this);
+    footer_.Reset();
+}
+
+bool FooterHold::Held() const {
+    const MenuInfoManager* footer = footer_.Get();
+    return footer && footer->HoldsFooter(this);
 }
 
 }  // namespace Qel::Screen

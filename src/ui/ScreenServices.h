@@ -9,7 +9,12 @@
 #include "core/TextID.h"
 #include "core/sound/SePuzzle.h"
 #include "engine/InputGate.h"
+#include "engine/Ref.h"
 #include "ui/UiSound.h"
+
+namespace Qel {
+class MenuInfoManager;
+}
 
 namespace Qel::Screen {
 
@@ -57,6 +62,27 @@ private:
     const char* owner_;
     uint32_t channels_;
     eng::InputGate::Hold hold_;
+};
+
+// The same for the footer's buttons of one menu bar (a dialog, the tutorial panel, a
+// purchase): the footer takes touches again only when its last owner lets go, so one owner's
+// end never reopens it under another's dialog. Kept out of the input gate: the footer is one
+// bar's, and the request error dialog's own channel stays apart from every screen's hold.
+// Let go on destruction.
+class FooterHold {
+public:
+    explicit FooterHold(const char* owner) : owner_(owner) {}
+    ~FooterHold() { Release(); }
+    FooterHold(const FooterHold&) = delete;
+    FooterHold& operator=(const FooterHold&) = delete;
+    // Holds footer's touch (a no-op without one); taken on another bar, lets go of the first.
+    void Take(MenuInfoManager* footer);
+    void Release();
+    bool Held() const;
+
+private:
+    const char* owner_;
+    eng::Ref<MenuInfoManager> footer_;
 };
 
 }  // namespace Qel::Screen

@@ -199,7 +199,7 @@ void TutorialPanelManager::Initialize(MenuInfoManager* pMenu, TutorialPanelType 
     m_pMenuInfoManager = pMenu;
     if (pMenu) {
         pMenu->ResetSelectButton();
-        pMenu->TouchMenuButton(false);
+        footerHold_.Take(pMenu);
     }
 
     SetActive(_arrowsAnimatonObject, dots >= 2);
@@ -263,7 +263,8 @@ void TutorialPanelManager::Process(float elapsedTime) {
             // At alpha 0 its pages would still take the touches meant for what lies under it.
             Owner().SetActive(false);
             if (MenuInfoManager* menu = m_pMenuInfoManager.Get()) {
-                menu->TouchMenuButton(true);
+                menu->ReleaseLessonFooter();
+                footerHold_.Release();
                 menu->ResetSelectButton();
             }
             break;

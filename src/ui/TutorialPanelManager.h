@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/ui/UICamera.h"
+#include "ui/ScreenServices.h"
 #include "ui/UiSound.h"
 
 namespace Qel {
@@ -130,6 +131,7 @@ private:
     float m_fSwipePos = 0.f;
     std::string m_sURL;
     eng::Ref<MenuInfoManager> m_pMenuInfoManager;
+    Screen::FooterHold footerHold_{"tutorial panel"};
     int _nextPage = 1;
     int _backPage = -1;
     SePlayer sePlayer_;

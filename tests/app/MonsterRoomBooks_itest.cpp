@@ -12,6 +12,7 @@
 #include "core/savedata/GlobalVariable.h"
 #include "events/special/EventSpecialSelectView.h"
 #include "monster_room/books/BookEvolve.h"
+#include "monster_room/books/BookEvolveMaterialManager.h"
 #include "monster_room/box/MaouRoomBoxEventSpecial.h"
 #include "monster_room/common/MaouRoomEventSpecialInfo.h"
 #include "ui/TutorialProgressManager.h"

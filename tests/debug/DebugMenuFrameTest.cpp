@@ -1,6 +1,7 @@
 // The menu's frame on its own scene: opened over another scene once however often the
 // opener is pressed while it loads, touch underneath held by name, one page at a time, and
-// closing clears the result line and releases only the menu's hold.
+// closing clears the result line and releases only the menu's hold; the process reset lets go
+// of an open menu and its line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "debug/TopPageView.h"
 #include "engine/InputGate.h"
+#include "engine/ProcessState.h"
 #include "engine/Resources.h"
 #include "engine/Scenes.h"
 #include "engine/ui/UiComponents.h"
@@ -45,6 +47,19 @@ protected:
     }
     qeltest::EngineHarness h;
 };
+
+// A menu left open must not read as open, nor keep its hold, after the reset that starts
+// the next session from scratch.
+TEST_F(DebugMenuFrameTest, TheProcessResetLetsGoOfAnOpenMenuAndItsResultLine) {
+    Qel::DebugMenuButton opener;
+    opener.OnButtonDisplay();
+    ASSERT_TRUE(Qel::DebugMenuButton::IsOpen());
+    ResultTextPresenter::SetResultText("left over");
+    eng::ResetProcessState();
+    EXPECT_FALSE(Qel::DebugMenuButton::IsOpen());
+    EXPECT_FALSE(Holds(kTouchHold));
+    EXPECT_EQ(ResultTextPresenter::Poll(), std::nullopt);
+}
 
 TEST_F(DebugMenuFrameTest, OpensOnceOverTheSceneAndClosingReleasesOnlyItsHold) {
     auto other = eng::InputGate::Take("someone else", eng::InputGate::kMenuButtons);

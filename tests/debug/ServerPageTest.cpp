@@ -29,16 +29,7 @@ T* Make(const char* name) {
 
 class ServerPageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::Resources::SetContentRoot(QEL_SOURCE_CONTENT_DIR);
-        ResultTextPresenter::Reset();
-        Qel::AppConfig::ResetEntity();
-    }
-    void TearDown() override {
-        ResultTextPresenter::Reset();
-        Qel::AppConfig::ResetEntity();
-        Qel::OverwriteSeverInfo::Reset();
-    }
+    void SetUp() override { eng::Resources::SetContentRoot(QEL_SOURCE_CONTENT_DIR); }
     ServerPageView* MakePage() {
         auto* page = Make<ServerPageView>("Server");
         page->_serverTypeDropdown = Make<eng::ui::PopupList>("Type");

@@ -1,7 +1,7 @@
 // The lottery's rates page: the rows of both tables from the sample monsters' stars (totals,
 // heading, monsters by id), the rates' and totals' texts, the description's last line by
 // the fixed count and its height, and the page opened from an entry, switched, closed and
-// reopened on the harness's scripted server.
+// reopened on the harness's scripted server; a row template missing from the layout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "domain/GlobalData.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Sprite.h"
 #include "gacha_shop/Gacha.h"
@@ -211,6 +212,38 @@ TEST_F(GachaDetailRateTest, OpensFromAnEntrySwitchesClosesAndRebuildsOnlyForAnot
     EXPECT_EQ(detail->Builds(), 4);
     EXPECT_EQ(h.Find(page + "Fixed/ScrollView/Table/0"), nullptr) << "no monster rows";
     EXPECT_EQ(h.Find(page + "Normal/ScrollView/Table/1"), nullptr) << "the first lottery's rows are gone";
+}
+
+// A layout that lost a row's template still opens the page: the row is left out with an
+// error naming it, and the others stand.
+TEST_F(GachaDetailRateTest, ARowTemplateMissingLeavesOutItsRowsWithAnError) {
+    Qel::API::ResponseParam::LoginUserInfo info;
+    info.gold = info.freegold = "100";
+    info.maintutorial = "19";
+    Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
+    h.Answer(HarnessKind::GachaInfo, kList);
+    ASSERT_TRUE(h.LoadScene(Qel::Gacha::kSceneName));
+    auto* root = eng::Scenes::ActiveRoot<Qel::Gacha>();
+    ASSERT_NE(root, nullptr);
+    auto* panels = root->Panels();
+    QEL_STEP_UNTIL(h, root->GetState() == Qel::Gacha::State::Waiting && panels->IsPhaseMain(),
+                   600);
+    const std::string page = "OverUIRoot/Camera/GachaPanel/DetailPanel/";
+    eng::GameObject* title = h.Find(page + "Templates/TitleItem");
+    ASSERT_NE(title, nullptr);
+    eng::Destroy(title);
+    h.Step();
+    eng::LogCapture log;
+    ASSERT_TRUE(h.Tap("OverUIRoot/Camera/GachaPanel/MainPanel/ScrollView/Grid/00/RateButton"));
+    QEL_STEP_UNTIL(h,
+                   panels->GetCurrentPhase() == Qel::GachaPanelManager::GachaPhase::Detail &&
+                       panels->IsFadeEnd(),
+                   120);
+    const std::string table = page + "Normal/ScrollView/Table/";
+    EXPECT_EQ(h.Find(table + "TitleItem"), nullptr);
+    EXPECT_TRUE(log.Contains("cell TitleItem")) << log.Joined();
+    EXPECT_NE(h.Find(table + "SwitchButton"), nullptr);
+    EXPECT_NE(h.Find(table + "0"), nullptr) << "the monster rows stand";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "monster_room/EvolutionRows.h"
 #include "monster_room/MaouRoomFixture.h"
 #include "monster_room/books/BookEvolve.h"
+#include "monster_room/books/BookEvolveMaterialManager.h"
 #include "monster_room/books/BookExplainData.h"
 #include "monster_room/books/MaouRoomBookButton.h"
 #include "monster_room/books/MaouRoomBookScreen.h"

@@ -1,12 +1,15 @@
 // The list-cell helper: rebuilding larger, smaller and equal in both modes (which cells are
 // made again, which reused or hidden), the lists' names and grid places, the cap, the pool's
-// budget per step and the scroll view's content bounds from the grid.
+// budget per step and the scroll view's content bounds from the grid; cells from a template
+// file placed by the parent's layout grid, and a missing template refused with an error.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -20,6 +23,7 @@ using Qel::ui::CellGrid;
 using Qel::ui::CellList;
 using Qel::ui::CellMode;
 using Qel::ui::CellNames;
+using Qel::ui::CellPlacement;
 
 class CellListTest : public ::testing::Test {
 protected:
@@ -151,6 +155,59 @@ TEST_F(CellListTest, ScrollViewTakesTheGridsExtentAsItsContent) {
     auto [vlo, vhi] = view->ContentBounds();
     EXPECT_EQ(view->ViewBounds().first.y, vlo.y);
     EXPECT_EQ(view->ViewBounds().second.y, vhi.y);
+}
+
+TEST_F(CellListTest, CellsFromATemplateFileArePlacedByTheParentsGrid) {
+    auto* grid = parent->AddComponent<eng::ui::Grid>();
+    grid->cellWidth = 80.f;
+    CellList<eng::GameObject> cells;
+    cells.SetTemplatePath("Prefab/UI/BlurMask");
+    cells.SetParent(parent);
+    cells.SetPlacement(CellPlacement::ParentGrid);
+    cells.SetNames(CellNames("", 1));
+    cells.SetMode(CellMode::Pool);
+    ASSERT_EQ(cells.Rebuild(3, nullptr), 3);
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject* o = cells.ObjectAt(i);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->Name(), std::to_string(i));
+        EXPECT_TRUE(o->ActiveSelf()) << "the template file's top object starts hidden";
+        EXPECT_FLOAT_EQ(o->LocalPosition().x, 80.f * static_cast<float>(i));
+    }
+    // Shrunk and grown back: the hidden cell leaves the grid and takes its place again.
+    cells.Rebuild(2, nullptr);
+    EXPECT_FALSE(cells.MadeAt(2)->ActiveSelf());
+    cells.Rebuild(3, nullptr);
+    EXPECT_FLOAT_EQ(cells.ObjectAt(2)->LocalPosition().x, 160.f);
+}
+
+TEST_F(CellListTest, AMissingTemplateMakesNoCellAndSaysWhich) {
+    const struct {
+        const char* what;
+        bool byPath;
+        const char* logged;
+    } cases[] = {{"a template file that is not there", true, "Prefab/UI/NoSuchCell"},
+                 {"a live template already destroyed", false, "no template"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::LogCapture log;
+        CellList<eng::GameObject> cells;
+        cells.SetParent(parent);
+        cells.SetNames(CellNames("Cell", 1));
+        eng::GameObject* gone = eng::GameObject::Create("Gone");
+        if (c.byPath) {
+            cells.SetTemplatePath("Prefab/UI/NoSuchCell");
+        } else {
+            cells.SetTemplate(gone);
+            eng::Destroy(gone);
+            h.Step();
+        }
+        EXPECT_EQ(cells.Rebuild(2, nullptr), 0);
+        EXPECT_TRUE(log.Contains(c.logged)) << log.Joined();
+        EXPECT_TRUE(log.Contains("Cell0")) << log.Joined();
+        EXPECT_EQ(Qel::ui::MakeCell(static_cast<const eng::GameObject*>(nullptr), parent, "X"),
+                  nullptr);
+    }
 }
 
 }  // namespace

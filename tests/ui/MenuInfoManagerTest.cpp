@@ -1,12 +1,14 @@
 // The header and footer bar built as a scene template would wire it: the header from a
 // player status, pick recovery on the game clock, the experience bar's guarded fraction,
-// one selection per frame, the conversion tweens and the notifications around a pause.
+// one selection per frame, the conversion tweens and the notifications around a pause; the
+// footer held by a dialog and a tutorial panel at once.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "SharedUiFixture.h"
+#include "TutorialTestSupport.h"
 #include "core/CoreHooks.h"
 #include "core/DateTime.h"
 #include "core/assets/PuzzleTextResource.h"
@@ -20,6 +22,9 @@
 #include "ui/MenuInfoManager.h"
 #include "ui/MessageWindow.h"
 #include "ui/PuzzleMessage.h"
+#include "ui/ScreenServices.h"
+#include "ui/TutorialManager.h"
+#include "ui/TutorialPanelManager.h"
 
 namespace qeltest {
 namespace {
@@ -247,11 +252,12 @@ TEST_F(MenuInfoTest, OneSelectionPerFrameLowestTypeFirstAndSticky) {
 
     // Switched off by a dialog: a tap selects nothing.
     bar->ResetSelectButton();
-    bar->TouchMenuButton(false);
+    Qel::Screen::FooterHold dialog("dialog");
+    dialog.Take(bar);
     ASSERT_TRUE(h.Tap("UI Root/Dig"));
     h.Step();
     EXPECT_EQ(bar->GetSelectButton(), MenuButtonType::None);
-    bar->TouchMenuButton(true);
+    dialog.Release();
     ASSERT_TRUE(h.Tap("UI Root/Dig"));
     EXPECT_EQ(bar->GetSelectButton(), MenuButtonType::Dig);
 }
@@ -377,6 +383,77 @@ TEST_F(MenuInfoTest, AnErrorBoxLocksTheBarUntilItIsHidden) {
     box->DispOff();
     EXPECT_TRUE(bar->Button(MenuButtonType::Home)->IsEnableTouch());
     EXPECT_EQ(bar->GetSelectButton(), MenuButtonType::None);
+}
+
+// The footer comes back only when both the box and the lesson's panel are gone, whichever
+// opened or closed first; during the main tutorial a closed box leaves it to the panel.
+TEST_F(MenuInfoTest, ADialogOverTheTutorialPanelKeepsTheFooterOutUntilBothAreGone) {
+    bool tutorialEnded = true;
+    Qel::CoreHooks::Get().isEndMainTutorial = [&] { return std::optional<bool>(tutorialEnded); };
+    auto* box = Place(Qel::DialogBoxManager::kLayout)->GetComponent<Qel::DialogBoxManager>();
+    box->SetReachability([] { return true; });
+    box->Initialize();
+    box->SetMenuInfoManager(bar);
+    auto* lessons = eng::GameObject::Create("Lessons")->AddComponent<Qel::TutorialManager>();
+    RequestRecorder requests;
+    lessons->SetApiSender(requests.MakeSender<Qel::TutorialManager::ApiSender>());
+    h.Step();
+
+    enum Step { PanelOpens, BoxOpens, PanelCloses, BoxCloses };
+    const auto run = [&](Step step) {
+        switch (step) {
+            case PanelOpens:
+                lessons->InitTutorialPanel(bar, Qel::TutorialType::SubBox,
+                                           Qel::TutorialPanelType::MaouBox, "UI Root/Camera");
+                break;
+            case BoxOpens:
+                box->InitErrorMessage(std::string("0202"), 0, "");
+                break;
+            case PanelCloses: {
+                auto* panel = lessons->PanelObject()->GetComponent<Qel::TutorialPanelManager>();
+                for (int i = 0; i < 15; ++i) {
+                    lessons->ProcessPanelManager(FrameMs());
+                    h.Step();
+                }
+                panel->_closeButton->OnSelectCallback();
+                bool closed = false;
+                for (int i = 0; i < 30 && !closed; ++i) {
+                    closed = lessons->ProcessPanelManager(FrameMs());
+                    h.Step();
+                }
+                ASSERT_TRUE(closed);
+                break;
+            }
+            case BoxCloses:
+                box->DispOff();
+                break;
+        }
+    };
+    const struct {
+        const char* what;
+        bool mainTutorialOver;
+        std::vector<std::pair<Step, bool>> steps;  // each step and the footer's touch after it
+    } cases[] = {
+        {"the panel closes first under the box", true,
+         {{PanelOpens, false}, {BoxOpens, false}, {PanelCloses, false}, {BoxCloses, true}}},
+        {"the box closes first over the panel", true,
+         {{PanelOpens, false}, {BoxOpens, false}, {BoxCloses, false}, {PanelCloses, true}}},
+        {"the box opened before the panel", true,
+         {{BoxOpens, false}, {PanelOpens, false}, {BoxCloses, false}, {PanelCloses, true}}},
+        {"during the main tutorial the panel decides", false,
+         {{PanelOpens, false}, {BoxOpens, false}, {BoxCloses, false}, {PanelCloses, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tutorialEnded = c.mainTutorialOver;
+        int n = 0;
+        for (const auto& [step, touch] : c.steps) {
+            ASSERT_NO_FATAL_FAILURE(run(step));
+            EXPECT_EQ(bar->Button(MenuButtonType::Home)->IsEnableTouch(), touch) << "step " << n;
+            EXPECT_EQ(bar->Button(MenuButtonType::Shop)->IsEnableTouch(), touch) << "step " << n;
+            ++n;
+        }
+    }
 }
 
 }  // namespace

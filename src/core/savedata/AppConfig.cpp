@@ -8,6 +8,7 @@
 #include "core/savedata/LocalStorageKeys.h"
 #include "core/savedata/ServerClass.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/Resources.h"
 
 namespace Qel {
@@ -45,6 +46,11 @@ void AppConfig::ResetEntity() {
     S().entity.reset();
     S().tried = false;
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("AppConfig", [] { AppConfig::ResetEntity(); });
+}  // namespace
 
 void AppConfig::Initialize() {
 #if defined(QEL_DEBUG_TOOLS)

@@ -81,19 +81,19 @@ MaouRoomCompose::MaouRoomCompose(Room::MaouRoom& parent, eng::GameObject* baseOb
     b.button = At<eng::ui::Button>(baseObj, "Top/BG");
     baseArea_ = ObjectAt(baseObj, "Top/BG");
     // The five slots, made from their template under the grid.
-    eng::GameObject* grid = baseObj ? baseObj->Find("Top/ItemGrid") : nullptr;
-    for (int i = 0; i < m_ciComposeItemMax && grid; ++i) {
-        eng::GameObject* slot = PlaceEntry(kSlotTemplate, grid, i, true);
-        if (!slot) break;
+    slots_.SetTemplatePath(kSlotTemplate);
+    slots_.SetParent(baseObj ? baseObj->Find("Top/ItemGrid") : nullptr);
+    slots_.SetPlacement(ui::CellPlacement::ParentGrid);
+    slots_.SetNames(ui::CellNames("", 1));
+    slots_.Rebuild(m_ciComposeItemMax, [this](eng::GameObject& slot, int i) {
         ComposeTopObjects& s = m_pTopItem[static_cast<size_t>(i)];
-        s.main = slot;
-        s.rarity = StarsUnder(slot->Find("StarGrid"));
-        s.bgSprite = At<eng::ui::Sprite>(slot, "BG");
-        s.backSprite = At<eng::ui::Sprite>(slot, "Back");
-        s.itemTexture = At<eng::ui::TextureWidget>(slot, "Item");
-        s.button = eng::Ref<eng::ui::Button>(slot->GetComponent<eng::ui::Button>());
-    }
-    if (auto* g = grid ? grid->GetComponent<eng::ui::Grid>() : nullptr) g->Reposition();
+        s.main = &slot;
+        s.rarity = StarsUnder(slot.Find("StarGrid"));
+        s.bgSprite = At<eng::ui::Sprite>(&slot, "BG");
+        s.backSprite = At<eng::ui::Sprite>(&slot, "Back");
+        s.itemTexture = At<eng::ui::TextureWidget>(&slot, "Item");
+        s.button = eng::Ref<eng::ui::Button>(slot.GetComponent<eng::ui::Button>());
+    });
     // The plates.
     const char* plates[] = {"Center/Befor", "Center/After"};
     for (int i = 0; i < 2; ++i) {
@@ -121,17 +121,6 @@ MaouRoomCompose::MaouRoomCompose(Room::MaouRoom& parent, eng::GameObject* baseOb
     for (size_t i = 0; i < m_ulComposeBox.size(); ++i)
         m_ulComposeBox[i] = At<eng::ui::Label>(boxObj, rows[i]);
     m_usBoxExpBar = At<eng::ui::ProgressBar>(boxObj, "ExpObj");
-}
-
-eng::GameObject* MaouRoomCompose::PlaceEntry(const char* templatePath, eng::GameObject* parent,
-                                             int index, bool active) {
-    eng::GameObject* entry = parent ? eng::Instantiate(templatePath, parent) : nullptr;
-    if (!entry) return nullptr;
-    entry->SetActive(active);
-    entry->SetName(std::to_string(index));
-    entry->SetLocalPosition({0.f, 0.f, 0.f});
-    entry->SetLocalScale({1.f, 1.f, 1.f});
-    return entry;
 }
 
 std::vector<eng::Ref<eng::GameObject>> MaouRoomCompose::StarsUnder(eng::GameObject* parent) {

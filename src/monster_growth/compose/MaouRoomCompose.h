@@ -15,6 +15,7 @@
 #include "engine/ui/Color.h"
 #include "monster_growth/compose/ComposeExp.h"
 #include "monster_room/common/ButtonData.h"
+#include "ui/CellList.h"
 #include "ui/Color32.h"
 
 namespace eng {
@@ -80,10 +81,6 @@ public:
         eng::Ref<eng::ui::Label> name, level, attack;
     };
 
-    // One of a row of entries made from a template: named by its index, at the parent's
-    // origin and scale 1; null without the template.
-    static eng::GameObject* PlaceEntry(const char* templatePath, eng::GameObject* parent, int index,
-                                       bool active);
     // The star objects under parent, in child order.
     static std::vector<eng::Ref<eng::GameObject>> StarsUnder(eng::GameObject* parent);
 
@@ -173,6 +170,7 @@ private:
     std::array<Room::ButtonData, 2> m_CbdCompose;
     ComposeTopObjects m_CctpMonster;
     std::array<ComposeTopObjects, m_ciComposeItemMax> m_pTopItem;
+    ui::CellList<eng::GameObject> slots_;
     std::array<ComposeParameterObjects, 2> m_CcpoParam;
     eng::Ref<eng::ui::Label> m_ulGetExp;
     std::array<eng::Ref<eng::ui::Label>, 2> m_ulCostPower;

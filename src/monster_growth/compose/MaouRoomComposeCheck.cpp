@@ -30,9 +30,14 @@ MaouRoomComposeCheck::MaouRoomComposeCheck(Room::MaouRoom& room) : m_CmrParent(r
     m_goItemList = Room::ObjectAt(base, "ItemList");
     decide_ = Room::ObjectAt(base, "DecideBtn");
     cancel_ = Room::ObjectAt(base, "CancelBtn");
-    for (int i = 0; i < MaouRoomCompose::m_ciComposeItemMax && m_goItemList.Get(); ++i) {
-        eng::GameObject* entry =
-            MaouRoomCompose::PlaceEntry(kEntryTemplate, m_goItemList.Get(), i, false);
+    // Made hidden: SortComposeCheckObjects shows and places the ones a check needs.
+    entries_.SetTemplatePath(kEntryTemplate);
+    entries_.SetParent(m_goItemList.Get());
+    entries_.SetPlacement(ui::CellPlacement::ParentGrid);
+    entries_.SetNames(ui::CellNames("", 1));
+    entries_.Reserve(MaouRoomCompose::m_ciComposeItemMax);
+    for (int i = 0; i < entries_.MadeCount(); ++i) {
+        eng::GameObject* entry = entries_.MadeAt(i);
         if (!entry) break;
         ComposeCheckObjects& o = m_CccoItemList[static_cast<size_t>(i)];
         o.main = entry;

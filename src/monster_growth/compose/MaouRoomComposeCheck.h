@@ -56,6 +56,7 @@ public:
 private:
     Room::MaouRoom& m_CmrParent;
     std::array<ComposeCheckObjects, MaouRoomCompose::m_ciComposeItemMax> m_CccoItemList;
+    ui::CellList<eng::GameObject> entries_;
     eng::Ref<eng::GameObject> m_goItemList, decide_, cancel_;
 };
 

@@ -18,6 +18,7 @@
 #include "monster_room/box/MaouRoomBoxSelect.h"
 #include "monster_room/common/RoomChildRefs.h"
 #include "monster_room/presentation/MaouRoomTemplates.h"
+#include "ui/CellList.h"
 #include "ui/LevelUpDialog.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
@@ -152,11 +153,8 @@ void MaouRoomConvert::Build() {
     m_goItemGrid = check ? check->Find("ItemGrid") : nullptr;
     if (eng::GameObject* grid = m_goItemGrid.Get()) {
         for (int i = 0; i < m_ciConvertItemMax; ++i) {
-            eng::GameObject* cell = eng::Instantiate(kCellTemplate, grid);
+            eng::GameObject* cell = ui::MakeCell(kCellTemplate, grid, std::to_string(i));
             if (!cell) break;
-            cell->SetName(std::to_string(i));
-            cell->SetLocalPosition({0, 0, 0});
-            cell->SetLocalScale({1, 1, 1});
             // The confirmation's cells only show: no tap of the box reaches them.
             if (auto* select = cell->GetComponent<Room::MaouRoomBoxSelect>())
                 select->SetEnabled(false);

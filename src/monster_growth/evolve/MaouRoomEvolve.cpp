@@ -27,6 +27,7 @@
 #include "monster_room/common/MonsterEvolveView.h"
 #include "monster_room/common/RoomChildRefs.h"
 #include "monster_room/party/MaouRoomParameter.h"
+#include "ui/CellList.h"
 #include "ui/ScreenServices.h"
 #include "ui/TextColor.h"
 #include "ui/boxcell/BoxObjData.h"
@@ -443,12 +444,8 @@ void MaouRoomEvolve::EvolveBoxDataInit(Room::MaouRoomBox& box) {
 void MaouRoomEvolve::AddEvolveObject(int count, int first) {
     eng::GameObject* grid = m_ugEvolves.Get();
     for (int i = 0; i < count; ++i) {
-        eng::GameObject* block = eng::Instantiate(kBlockTemplate, grid);
+        eng::GameObject* block = ui::MakeCell(kBlockTemplate, grid, std::to_string(first + i));
         if (!block) continue;
-        block->SetActive(true);
-        block->SetName(std::to_string(first + i));
-        block->SetLocalPosition({0.f, 0.f, 0.f});
-        block->SetLocalScale({1.f, 1.f, 1.f});
         m_CeoEvolveList.push_back(std::make_unique<EvolveObjects>(block));
     }
 }

@@ -17,25 +17,11 @@
 #include "api/messages/SynthesisMessages.h"
 #include "engine/Ref.h"
 #include "engine/ui/Color.h"
+#include "monster_growth/skill_inherit/SkillComposePanel.h"
 #include "monster_growth/skill_inherit/SkillComposeView.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomScreens.h"
 #include "monster_room/common/ButtonData.h"
-
-namespace eng {
-class GameObject;
-namespace ui {
-class Button;
-class Label;
-class Panel;
-class ProgressBar;
-class Sprite;
-}  // namespace ui
-}  // namespace eng
-
-namespace Qel {
-class AnimationProc;
-}
 
 namespace Qel::Room {
 class MaouRoom;
@@ -48,7 +34,7 @@ class BoxObjData;
 
 namespace Qel::Growth {
 
-class MaouRoomSkillCompose final : public Room::MaouRoomScreen {
+class MaouRoomSkillCompose final : public Room::MaouRoomScreen, private SkillComposePanel {
 public:
     using DataAnswer = API::Response::Synthesis::SynthesisInheritanceDataApiResponse;
     using EstimateAnswer = API::Response::Synthesis::SynthesisInheritanceEstimateApiResponse;
@@ -63,12 +49,12 @@ public:
     // The screen's buttons, in the order of its button list.
     enum class ButtonIndex : int { Base = 0, BulkAdd = 1, Decision = 2, WarnNo = 3, WarnYes = 4 };
 
+    using SkillComposePanel::kSlotCount;
+    using SkillComposePanel::kSlotTemplate;
     static constexpr int m_ciRarityBorder = 3;
     static constexpr float m_cfWarnBGAlpha = 0.8f;
-    static constexpr int kSlotCount = 5;
     // The bait kind that feeds the skill.
     static constexpr int kItemTypeSkillCompose = 3;
-    static constexpr const char* kSlotTemplate = "Prefab/MaouRoom/MaouRoomSkillComposeCost";
 
     explicit MaouRoomSkillCompose(Room::MaouRoom& room);
     ~MaouRoomSkillCompose() override;
@@ -193,7 +179,6 @@ private:
     }
     Room::MaouRoomBox* Box() const;
     UI::BoxObjData* BoxCell(int index) const;
-    void BuildPanel(eng::GameObject* baseObj, eng::GameObject* boxWindow);
     void BindButtons();
     void ProcessSkillComposeMonsterInit();
     void MaouRoomSkillReinforceDataDownload(bool connect);
@@ -239,28 +224,11 @@ private:
     void ShowLabel(eng::ui::Label* label, const std::string& text, eng::Color color);
 
     Room::MaouRoom& room_;
-    eng::Ref<eng::GameObject> baseObj_, boxWindow_;
     FadePhase m_ePhase = FadePhase::None, m_ePrevPhase = FadePhase::None;
     std::optional<EstimateAnswer> estimate_;
     std::optional<ExecAnswer> exec_;
     std::map<std::string, SkillDataListClass> m_dictExpData;
     bool haveData_ = false;
-    SkillComposeObjects m_CscoBase;
-    std::array<SkillComposeObjects, kSlotCount> m_CscoCostList;
-    std::array<SkillComposeParameterObjects, 2> m_CscpoParam;
-    Room::ButtonData m_CbdDecision;
-    std::vector<eng::Ref<eng::ui::Button>> m_CmrscbButtonList;
-    std::array<eng::Ref<eng::ui::Button>, 2> m_CmrscbSelectList;
-    std::unique_ptr<SelectDataManager> m_pSelectDataManager;
-    eng::Ref<eng::GameObject> _bulkAddButtonObject, _bulkAddTextObject;
-    eng::Ref<eng::GameObject> m_pBottomValid, m_pBottomInvalid;
-    eng::Ref<eng::ui::Label> m_ulExp, m_pPlusExp, m_ulWarnTop, m_ulWarnBottom, m_ulWarnFixBottom,
-        m_pPower;
-    std::array<eng::Ref<eng::ui::Label>, 4> m_ulMultiple;
-    eng::Ref<eng::ui::Panel> m_upWarn;
-    eng::Ref<eng::ui::ProgressBar> m_usExpBar;
-    eng::Ref<eng::ui::Sprite> m_usWarnBG;
-    std::unique_ptr<AnimationProc> warnBGAnim, warnPanelAnim;
     std::vector<std::string> m_sItemList;
     bool m_bComposeMultiple = false;
     bool _isSendEstimateApi = false;
@@ -268,7 +236,6 @@ private:
     int m_iTargetItem = -1;
     int m_iCostSetCount = 0;
     int m_iPlusLimit = 0;
-    eng::Ref<eng::GameObject> m_afterComposeObject, m_arrowObject;
 };
 
 }  // namespace Qel::Growth

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "monster_room/MaouRoom.h"
+#include "monster_room/books/BookEvolveDraw.h"
 #include "monster_room/books/MaouRoomBookButton.h"
 #include "monster_room/common/RoomChildRefs.h"
 #include "ui/BlockBGClass.h"
@@ -22,33 +23,12 @@
 namespace Qel::Room {
 
 namespace {
+using BookDraw::LoadPicture;
+using BookDraw::Show;
 using Domain::Collection::CollectionMonsterEvolve;
 using LineV = MaouRoomBookBase::LineVertical;
 using LineH = MaouRoomBookBase::LineHorizon;
 constexpr int kNone = MaouRoomBookBase::m_ciNoneID;
-
-void Show(eng::GameObject* o, bool shown) {
-    if (o && o->ActiveSelf() != shown) o->SetActive(shown);
-}
-template <class T>
-void Show(const eng::Ref<T>& c, bool shown) {
-    if (T* t = c.Get()) Show(&t->Owner(), shown);
-}
-eng::Color Scaled(eng::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-
-// The sprites of the children of a group, in child order.
-std::vector<eng::Ref<eng::ui::Sprite>> SpritesUnder(eng::GameObject* group) {
-    std::vector<eng::Ref<eng::ui::Sprite>> out;
-    if (!group) return out;
-    for (eng::GameObject* c : group->Children()) out.emplace_back(c->GetComponent<eng::ui::Sprite>());
-    return out;
-}
-
-void LoadPicture(ItemKindID kind, int id, eng::ui::TextureWidget* texture) {
-    if (!texture) return;
-    texture->SetTexture(std::shared_ptr<eng::Texture>());
-    Domain::Core::LoadTextureUtility::LoadTextureAsync(kind, id, texture, false, nullptr);
-}
 
 // The target of route `index` (0 for route 1), kNone when the route leads nowhere.
 int RouteTarget(const CollectionMonsterEvolve* e, int index) {
@@ -57,121 +37,6 @@ int RouteTarget(const CollectionMonsterEvolve* e, int index) {
 }
 int Branches(const CollectionMonsterEvolve* e) { return e ? e->GetEvolveBranch() : 0; }
 }  // namespace
-
-// --- BookEvolveObjData ---
-
-void BookEvolveObjData::Bind(eng::GameObject* obj) {
-    if (m_goItem.Get() == obj) return;
-    m_goItem = obj;
-    m_ubButton = eng::Ref<eng::ui::Button>(obj ? obj->GetComponent<eng::ui::Button>() : nullptr);
-    m_CmrbbEvolve = eng::Ref<MaouRoomBookButton>(obj ? obj->GetComponent<MaouRoomBookButton>() : nullptr);
-    m_usBG = At<eng::ui::Sprite>(obj, "BG");
-    _imageTexture = At<eng::ui::TextureWidget>(obj, "Monster");
-    m_goSelect = ObjectAt(obj, "Select");
-    m_goLineEven = ObjectAt(obj, "Lines/Even");
-    m_goLineEvenList = SpritesUnder(m_goLineEven.Get());
-    m_goLineV = SpritesUnder(obj ? obj->Find("Lines/Ver") : nullptr);
-    m_goLineH = SpritesUnder(obj ? obj->Find("Lines/Hor") : nullptr);
-}
-
-void BookEvolveObjData::Initialize(MaouRoom* parent, eng::GameObject* obj, int x, int y,
-                                   bool select, bool button, bool evenFlag, bool cardinalFlag,
-                                   LineVertical lineV, LineHorizon lineH,
-                                   const CollectionMonsterClass* data, const Action& action) {
-    m_CmrParent = parent;
-    Bind(obj);
-    m_bCardinal = cardinalFlag;
-    m_eLineV = lineV;
-    m_eLineH = lineH;
-    m_bButton = button;
-    if (!obj) return;
-    // Slots 0, 1, 2, 3, 4 sit at 0, -140, 140, -280, 280; a lane beside an even fork shifts
-    // half a column.
-    const float half = std::ceil(static_cast<float>(x) / 2.f);
-    float px = (x % 2 == 0 ? m_ciIntervalX : -m_ciIntervalX) * half;
-    if (evenFlag && !cardinalFlag) px += m_ciIntervalX / 2.f;
-    obj->SetLocalPosition({px, m_ciIntervalY * static_cast<float>(y), 0.f});
-    obj->SetActive(true);
-    if (MaouRoomBookButton* b = m_CmrbbEvolve.Get()) {
-        const EvolveButton type = button ? EvolveButton::Material : EvolveButton::Close;
-        // The widget may outlive this cell: the action finds its cell again when tapped.
-        b->InitAction(parent, MaouRoomPhase::MaouRoomPhaseBookEvolve, button, [action, type] {
-            if (action) action(type);
-        });
-    }
-    Show(m_goSelect.Get(), select);
-    for (const auto& s : m_goLineV) Show(s, false);
-    for (const auto& s : m_goLineH) Show(s, false);
-    Show(m_goLineEven.Get(), cardinalFlag);
-    if (!cardinalFlag) {
-        const auto v = static_cast<size_t>(lineV), h = static_cast<size_t>(lineH);
-        if (lineV != LineVertical::None && v - 1 < m_goLineV.size()) Show(m_goLineV[v - 1], true);
-        if (lineH != LineHorizon::None && h - 1 < m_goLineH.size()) Show(m_goLineH[h - 1], true);
-    }
-    _prevMonsterIdList.clear();
-    m_pMaterialHero.clear();
-    m_pMaterialItem.clear();
-    if (data) {
-        m_iID = data->GetId();
-        m_bDataSet = data->IsGotMonster();
-        m_sName = data->GetName();
-        InitImage(_imageTexture.Get(), m_iID);
-        SetColorEnable(m_bDataSet);
-    } else {
-        m_iID = m_ciNoneID;
-        m_bDataSet = false;
-        m_sName.clear();
-    }
-    Show(m_usBG, data != nullptr);
-    Show(_imageTexture, data != nullptr);
-}
-
-void BookEvolveObjData::InitImage(eng::ui::TextureWidget* imageTexture, int monsterId) {
-    LoadPicture(ItemKindID::Monster, monsterId, imageTexture);
-}
-
-void BookEvolveObjData::Close() { Show(m_goItem.Get(), false); }
-
-void BookEvolveObjData::UpdateButtonEnabled(bool flag) {
-    eng::ui::TextureWidget* image = _imageTexture.Get();
-    if (!image || !image->Owner().ActiveSelf()) return;
-    if (eng::ui::Button* b = m_ubButton.Get()) b->SetEnabled(flag);
-}
-
-void BookEvolveObjData::SetMaterial(std::vector<int> prevMonsterIdList,
-                                    std::vector<std::vector<NeedHero>> hero,
-                                    std::vector<std::vector<NeedItem>> item) {
-    _prevMonsterIdList = std::move(prevMonsterIdList);
-    m_pMaterialHero = std::move(hero);
-    m_pMaterialItem = std::move(item);
-}
-
-void BookEvolveObjData::SetColorEnable(bool flag) {
-    if (eng::ui::TextureWidget* t = _imageTexture.Get())
-        t->SetColor(flag ? eng::Color::White() : eng::Color::Black());
-    SetColorBG(flag);
-}
-
-void BookEvolveObjData::SetColorBG(bool flag) {
-    const eng::Color base = flag ? kOwnedBG : Scaled(kOwnedBG, 0.5f);
-    auto paint = [&](const eng::Ref<eng::ui::Sprite>& s) {
-        if (eng::ui::Sprite* sprite = s.Get()) sprite->SetColor(base);
-    };
-    paint(m_usBG);
-    for (const auto& s : m_goLineV) paint(s);
-    for (const auto& s : m_goLineH) paint(s);
-    for (const auto& s : m_goLineEvenList) paint(s);
-    if (eng::ui::Button* b = m_ubButton.Get()) {
-        b->normal = base;
-        b->hover = Scaled(base, 0.8f);
-        b->pressed = Scaled(base, 0.6f);
-        b->disabled = Scaled(base, 0.6f);
-    }
-}
-
-void BookEvolveObjData::OnClick() {
-    if (MaouRoomBookButton* b = m_CmrbbEvolve.Get()) b->OnClick();
-}
 
 // --- BookEvolveManager: the layout ---
 
@@ -568,159 +433,6 @@ BookEvolveObjData* BookEvolveManager::Cell(int lane, int row) const {
 int BookEvolveManager::PoolSize() const {
     const eng::GameObject* panel = m_upEvolveDiagram.Get();
     return panel ? static_cast<int>(panel->Children().size()) : 0;
-}
-
-// --- BookEvolveMaterialManager ---
-
-BookEvolveMaterialManager::MaterialObjects::MaterialObjects(eng::GameObject* baseObj)
-    : m_pMain(baseObj) {
-    m_pHero = ObjectAt(baseObj, "Hero");
-    _heroImageTexture = At<eng::ui::TextureWidget>(baseObj, "Hero/Image");
-    m_pLevel = At<eng::ui::Label>(baseObj, "Hero/Level");
-    m_pItem = ObjectAt(baseObj, "Item");
-    _itemImageTexture = At<eng::ui::TextureWidget>(baseObj, "Item/Image");
-    if (eng::GameObject* stars = baseObj ? baseObj->Find("Item/StarList") : nullptr)
-        for (eng::GameObject* s : stars->Children()) m_pStarList.emplace_back(s);
-}
-
-void BookEvolveMaterialManager::MaterialObjects::SetDisplay(bool display) { Show(m_pMain.Get(), display); }
-
-void BookEvolveMaterialManager::MaterialObjects::SetHero(int id, int level) {
-    SetDisplay(true);
-    Show(m_pHero.Get(), true);
-    Show(m_pItem.Get(), false);
-    shownId_ = id;
-    LoadPicture(ItemKindID::Hero, id, _heroImageTexture.Get());
-    if (eng::ui::Label* l = m_pLevel.Get()) l->SetText(fmt::format("Lv.{}", level));
-}
-
-void BookEvolveMaterialManager::MaterialObjects::SetItem(int id, int star) {
-    SetDisplay(true);
-    Show(m_pHero.Get(), false);
-    Show(m_pItem.Get(), true);
-    shownId_ = id;
-    LoadPicture(ItemKindID::Item, id, _itemImageTexture.Get());
-    std::vector<eng::GameObject*> stars;
-    for (const auto& s : m_pStarList) stars.push_back(s.Get());
-    MaouRoom::SortStar(star, stars);
-}
-
-BookEvolveMaterialManager::BookEvolveMaterialData::BookEvolveMaterialData(eng::GameObject* obj)
-    : obj_(obj) {
-    m_goBase = ObjectAt(obj, "Base");
-    _prevImageTexture = At<eng::ui::TextureWidget>(obj, "Base/Monster");
-    m_pBG = At<eng::ui::Sprite>(obj, "BG");
-    if (eng::GameObject* slots = obj ? obj->Find("Materials") : nullptr)
-        for (eng::GameObject* s : slots->Children()) m_pMaterialList.emplace_back(s);
-}
-
-void BookEvolveMaterialManager::BookEvolveMaterialData::Initialize(
-    int prevMonsterId, const std::vector<NeedHero>* heroList, const std::vector<NeedItem>* itemList) {
-    LoadPicture(ItemKindID::Monster, prevMonsterId, _prevImageTexture.Get());
-    int count = 0;
-    SetMaterialHero(heroList, count);
-    SetMaterialItem(itemList, count);
-    for (int i = count; i < SlotCount(); ++i) Slot(i).SetDisplay(false);
-    const bool oneRow = count <= m_ciLineBreak;
-    m_iHeight = oneRow ? m_ciDefaultBG : 2 * m_ciDefaultBG;
-    if (eng::GameObject* base = m_goBase.Get())
-        base->SetLocalPosition({0.f, oneRow ? 0.f : -m_ciDefaultBG / 2.f, 0.f});
-    if (eng::ui::Sprite* bg = m_pBG.Get()) bg->SetSize(bg->Width(), static_cast<float>(m_iHeight));
-}
-
-namespace {
-// Fills the slots from count on with the list, as far as they go; count follows.
-template <class Block, class List, class Fill>
-void FillSlots(Block& block, const List* list, int& count, Fill fill) {
-    if (!list) return;
-    for (const auto& material : *list) {
-        if (count >= block.SlotCount()) return;
-        fill(block.Slot(count++), material);
-    }
-}
-}  // namespace
-
-void BookEvolveMaterialManager::BookEvolveMaterialData::SetMaterialHero(
-    const std::vector<NeedHero>* heroList, int& count) {
-    FillSlots(*this, heroList, count,
-              [](MaterialObjects& slot, const NeedHero& h) { slot.SetHero(h.HeroId(), h.GetLv()); });
-}
-
-void BookEvolveMaterialManager::BookEvolveMaterialData::SetMaterialItem(
-    const std::vector<NeedItem>* itemList, int& count) {
-    FillSlots(*this, itemList, count,
-              [](MaterialObjects& slot, const NeedItem& i) { slot.SetItem(i.BaitId(), i.GetRank()); });
-}
-
-BookEvolveMaterialManager::BookEvolveMaterialManager(eng::GameObject* obj) {
-    m_CMRBButton = At<MaouRoomBookButton>(obj, "Close");
-    m_goMainObject = ObjectAt(obj, "Main");
-    _imageTexure = At<eng::ui::TextureWidget>(obj, "Main/Evolve/Monster");
-    m_usName = At<eng::ui::Sprite>(obj, "Main/Evolve/Name");
-    m_ulName = At<eng::ui::Label>(obj, "Main/Evolve/Name/Name");
-    m_goMaterialMain = ObjectAt(obj, "Main/Materials");
-    m_goMaterial = ObjectAt(obj, "Main/Materials/Material");
-    m_CbemdMaterial.push_back(std::make_unique<BookEvolveMaterialData>(m_goMaterial.Get()));
-}
-
-BookEvolveMaterialManager::~BookEvolveMaterialManager() = default;
-
-void BookEvolveMaterialManager::Initialize(MaouRoom* parent, const BookEvolveObjData& cell) {
-    m_CmrParent = parent;
-    LoadPicture(ItemKindID::Monster, cell.GetID(), _imageTexure.Get());
-    const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
-    if (eng::ui::Sprite* plate = m_usName.Get())
-        plate->SetSpriteName(BlockBGClass::GetSprite(monsters ? monsters->GetBlockLv(cell.GetID()) : -1));
-    if (eng::ui::Label* name = m_ulName.Get()) name->SetText(cell.GetName());
-    if (MaouRoomBookButton* close = m_CMRBButton.Get())
-        close->InitAction(parent, MaouRoomPhase::MaouRoomPhaseBookEvolveMaterial, false, [this] {
-            if (onClose_) onClose_();
-        });
-    const int materialCount = static_cast<int>(cell.GetMaterialItem().size());
-    AddMaterial(materialCount);
-    UpdateMaterial(materialCount, cell);
-}
-
-void BookEvolveMaterialManager::AddMaterial(int materialCount) {
-    eng::GameObject* source = m_goMaterial.Get();
-    eng::GameObject* parent = m_goMaterialMain.Get();
-    while (source && parent && BlockCount() < materialCount) {
-        eng::GameObject* made = eng::Instantiate(*source, parent);
-        if (!made) return;
-        made->SetLocalPosition({0.f, 0.f, 0.f});
-        made->SetLocalScale({1.f, 1.f, 1.f});
-        m_CbemdMaterial.push_back(std::make_unique<BookEvolveMaterialData>(made));
-    }
-}
-
-void BookEvolveMaterialManager::UpdateMaterial(int materialCount, const BookEvolveObjData& cell) {
-    float y = 0.f;
-    int total = 0;
-    for (int i = 0; i < BlockCount(); ++i) {
-        BookEvolveMaterialData& block = Block(i);
-        eng::GameObject* obj = block.Object();
-        if (i >= materialCount) {
-            Show(obj, false);
-            continue;
-        }
-        const auto at = static_cast<size_t>(i);
-        Show(obj, true);
-        if (obj) obj->SetLocalPosition({0.f, y, 0.f});
-        const auto& prevIds = cell.GetPrevMonsterIdList();
-        const auto& heroes = cell.GetMaterialHero();
-        block.Initialize(at < prevIds.size() ? prevIds[at] : kNone,
-                         at < heroes.size() ? &heroes[at] : nullptr, &cell.GetMaterialItem()[at]);
-        y -= static_cast<float>(block.Height());
-        total += block.Height();
-    }
-    AdjustPosition(total);
-}
-
-void BookEvolveMaterialManager::AdjustPosition(int height) {
-    eng::GameObject* main = m_goMainObject.Get();
-    if (!main) return;
-    const float lift = height < 360 ? 0.f : static_cast<float>(height - height % 120 - 240) / 2.f;
-    main->SetLocalPosition({0.f, lift, 0.f});
 }
 
 }  // namespace Qel::Room

@@ -9,6 +9,7 @@
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/books/BookEvolve.h"
+#include "monster_room/books/BookEvolveMaterialManager.h"
 #include "monster_room/books/BookExplainData.h"
 #include "monster_room/books/MaouRoomBook.h"
 #include "ui/MenuInfoManager.h"

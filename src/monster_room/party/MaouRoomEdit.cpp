@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/ProcessState.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -21,11 +22,17 @@
 #include "monster_room/MaouRoom.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
 #include "ui/AttributeClass.h"
+#include "ui/CellList.h"
 #include "ui/PassiveSkillIconPanel.h"
 
 namespace Qel::Room {
 
 namespace {
+// The limit read from the last party list is that session's: the next starts from the default.
+[[maybe_unused]] const bool kProcessReset =
+    eng::AddProcessReset("MaouRoomEdit cost limit", [] {
+        MaouRoomEdit::PartyCostLimit = MaouRoomEdit::kDefaultPartyCostLimit;
+    });
 
 constexpr eng::Color Rgb(int r, int g, int b, float a) {
     return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f,
@@ -126,16 +133,13 @@ MaouRoomEdit::MaouRoomEdit(MaouRoomPartyPanel* partyPanel) {
 
 void MaouRoomEdit::CreateParty(eng::GameObject* centerObj) {
     for (int p = 0; p < MaxParty(); ++p) {
-        eng::GameObject* object = eng::Instantiate(MaouRoomPartyData::kTemplate, centerObj);
+        eng::GameObject* object =
+            ui::MakeCell(MaouRoomPartyData::kTemplate, centerObj, fmt::format("Party{}", p));
         auto* page = object ? object->GetComponent<MaouRoomPartyData>() : nullptr;
         if (!page) {
             eng::Log::Error("MaouRoom: the party page template could not be made");
             return;
         }
-        object->SetActive(true);
-        object->SetName(fmt::format("Party{}", p));
-        object->SetLocalPosition({0.f, 0.f, 0.f});
-        object->SetLocalScale({1.f, 1.f, 1.f});
         LockPartyMemberData(*page);
         CenterObjList.emplace_back(object);
         m_pNameButtonList.push_back(page->nameButton);

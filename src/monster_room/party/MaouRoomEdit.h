@@ -39,8 +39,9 @@ public:
     enum class PartyLabel : int { Name = 0, Attack = 1, Cost = 2, Max = 3 };
     static constexpr int kSlots = 5;
     static constexpr float kPageWidth = 720.f;
-    // The cost limit of a party: the last party list's, 100 before the first.
-    static inline int PartyCostLimit = 100;
+    // The cost limit of a party: the last party list's, the default before the first.
+    static constexpr int kDefaultPartyCostLimit = 100;
+    static inline int PartyCostLimit = kDefaultPartyCostLimit;
 
     static const std::array<eng::Color, kSlots> m_cColorBGTop;
     static const std::array<eng::Color, kSlots> m_cColorBGBottom;
