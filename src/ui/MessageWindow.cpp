@@ -48,8 +48,8 @@ void MessageWindow::Initialize(const std::string& /*windowPath*/, const std::str
     label = child("Label") ? child("Label")->GetComponent<eng::ui::Label>() : nullptr;
     wndSp = child("Window") ? child("Window")->GetComponent<eng::ui::Sprite>() : nullptr;
     curSp = child("Cursor") ? child("Cursor")->GetComponent<eng::ui::Sprite>() : nullptr;
-    tapCue = child("Cursor/TapCue") ? child("Cursor/TapCue")->GetComponent<eng::ui::Label>()
-                                    : nullptr;
+    tapCue =
+        child("Cursor/TapCue") ? child("Cursor/TapCue")->GetComponent<eng::ui::Label>() : nullptr;
     if (eng::ui::Label* cue = tapCue.Get()) cue->SetEnabled(false);
 
     onFinishFadeOut = nullptr;

@@ -281,7 +281,8 @@ std::vector<std::string> CoveredByWindow(
             box && box->Enabled() && !takesNoTap(o)) {
             if (const eng::Camera* cam = eng::SceneDrawer::CameraFor(o)) {
                 const eng::Vec3 c = box->WorldCenter(), s = o.LossyScale();
-                const eng::Vec2 half{box->Size().x * std::abs(s.x) / 2, box->Size().y * std::abs(s.y) / 2};
+                const eng::Vec2 half{box->Size().x * std::abs(s.x) / 2,
+                                     box->Size().y * std::abs(s.y) / 2};
                 const eng::Vec2 a = cam->WorldToScreenPoint({c.x - half.x, c.y - half.y, c.z});
                 const eng::Vec2 b = cam->WorldToScreenPoint({c.x + half.x, c.y + half.y, c.z});
                 const eng::RectF r{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
@@ -292,8 +293,8 @@ std::vector<std::string> CoveredByWindow(
         }
         if (auto* label = o.GetComponent<eng::ui::Label>(); label && label->Enabled()) {
             const std::string& text = label->Text();
-            const bool figure =
-                std::any_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+            const bool figure = std::any_of(text.begin(), text.end(),
+                                            [](char ch) { return ch >= '0' && ch <= '9'; });
             const auto r = qeltest::UiProbe::ScreenRect(o);
             const auto alpha = qeltest::UiProbe::FinalAlpha(o);
             if (figure && r && alpha && *alpha > 0.01f && overlaps(*r))
@@ -346,10 +347,9 @@ TEST_F(EventFlowTest, TheHomesGuerrillaWindowShowsOnlyOnTheBareHomeAndCoversNoth
     for (int y = 0; y < map.height; ++y)
         for (int x = 0; x < map.width; ++x) {
             const int code = map.At(x, y);
-            if (map.InBreakableArea(x, y) &&
-                (code == static_cast<int>(Ground::Block_00) ||
-                 code == static_cast<int>(Ground::Block_01) ||
-                 code == static_cast<int>(Ground::TreasureClose)))
+            if (map.InBreakableArea(x, y) && (code == static_cast<int>(Ground::Block_00) ||
+                                              code == static_cast<int>(Ground::Block_01) ||
+                                              code == static_cast<int>(Ground::TreasureClose)))
                 minable.insert(mine->BlockObject(x, y));
         }
     ASSERT_FALSE(minable.empty());
@@ -378,9 +378,9 @@ TEST_F(EventFlowTest, TheHomesGuerrillaWindowShowsOnlyOnTheBareHomeAndCoversNoth
     home->MenuInfo()->SetSelectButton(Qel::MenuButtonType::Back);
     ASSERT_TRUE(Await([&] { return onMine() && h.IsActive(group); }, "back on the mine"));
     home->MenuInfo()->SetSelectButton(Qel::MenuButtonType::Back);
-    ASSERT_TRUE(Await(
-        [&] { return home->DialogBox()->GetState() == Qel::DialogBoxManager::State::Wait; },
-        "the title question"));
+    ASSERT_TRUE(
+        Await([&] { return home->DialogBox()->GetState() == Qel::DialogBoxManager::State::Wait; },
+              "the title question"));
     EXPECT_FALSE(h.IsActive(group));
     h.TapAt(h.ScreenPointOf(home->DialogBox()->NoButton()->Owner()));
     ASSERT_TRUE(Await([&] { return onMine() && h.IsActive(group); }, "answered no"));

@@ -521,8 +521,8 @@ void MainMenu::ShowEventInfoOnlyOnTheMine() {
     if (!group || !_eventInfoView) return;
     const DialogBoxManager* box = _dialogBoxManager.Get();
     bool onMine = m_eMenuType == MenuType::Mine && m_eNextMenuType == MenuType::Mine &&
-                        (_state == Status::Waiting || _state == Status::FadeIn) &&
-                        !m_bButtonDispOff && !(box && box->IsShowing());
+                  (_state == Status::Waiting || _state == Status::FadeIn) && !m_bButtonDispOff &&
+                  !(box && box->IsShowing());
     const LoginBonusManager* bonus = _loginBonusManager.Get();
     const SpecialLoginBonusManager* special = _specialLoginBonusManager.Get();
     const bool bonusShown = (bonus && bonus->IsActive()) || (special && special->IsActive());

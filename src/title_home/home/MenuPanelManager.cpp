@@ -354,7 +354,8 @@ void MenuPanelManager::TellLinkNotOpened() {
     // Without a word the row would seem dead: the log is no place for the player to look.
     DialogBoxManager* dialog = m_pDialogBoxMng.Get();
     if (!dialog) return;
-    dialog->InitMessage(kLinkNotOpenedText, MenuScreen::Text(static_cast<int>(TextID::ID_ERROR_CLOSE)));
+    dialog->InitMessage(kLinkNotOpenedText,
+                        MenuScreen::Text(static_cast<int>(TextID::ID_ERROR_CLOSE)));
     linkDialog_ = true;
 }
 
