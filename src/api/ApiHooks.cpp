@@ -32,7 +32,7 @@ ApiHooks Defaults() {
     h.openUrl = [](const std::string& url) {
         // Headless runs only record the link; a window run hands it to the desktop.
         static platform::LinkOpener opener(!eng::Display::Headless());
-        opener.Open(url);
+        return opener.Open(url);
     };
     h.quitApplication = [] { eng::Engine::Get().RequestQuit(); };
     return h;

@@ -57,8 +57,9 @@ struct ApiHooks {
     // Scene changes; the defaults go straight to the engine's scene loader.
     std::function<void(const std::string& scene)> loadScene;
     std::function<void()> loadNowScene;
-    // Opens a link outside the client; the default is the platform's link opener.
-    std::function<void(const std::string& url)> openUrl;
+    // Opens a link outside the client; the default is the platform's link opener. False when
+    // the link was refused or no opener could be started, so a screen can tell the player.
+    std::function<bool(const std::string& url)> openUrl;
     // Ends the application; the default asks the engine to quit.
     std::function<void()> quitApplication;
 

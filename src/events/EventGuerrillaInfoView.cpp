@@ -180,11 +180,11 @@ void EventInfoPanel::SetData() {
     view->Display();
 }
 
-std::unique_ptr<EventInfoPanel> EventInfoPanel::Make(eng::GameObject& host) {
-    eng::GameObject* obj = eng::Instantiate(kTemplate, &host);
+std::unique_ptr<EventInfoPanel> EventInfoPanel::Make(eng::GameObject& host, const char* layout) {
+    eng::GameObject* obj = eng::Instantiate(layout, &host);
     EventGuerrillaInfoView* view = obj ? obj->GetComponent<EventGuerrillaInfoView>() : nullptr;
     if (!view) {
-        eng::Log::Error(std::string("EventInfoPanel: no panel in ") + kTemplate);
+        eng::Log::Error(std::string("EventInfoPanel: no panel in ") + layout);
         return nullptr;
     }
     obj->SetLocalPosition({0.f, 0.f, 0.f});
@@ -196,7 +196,7 @@ void InstallEventInfoMakers() {
     HomePanelMakers::Get().eventInfo = [](eng::GameObject* host,
                                           MainMenu&) -> std::unique_ptr<EventInfoView> {
         if (!host) return nullptr;
-        return EventInfoPanel::Make(*host);
+        return EventInfoPanel::Make(*host, EventInfoPanel::kHomeTemplate);
     };
     StageSelectPanelMakers::Get().eventInfo =
         [](eng::GameObject& tile) -> std::unique_ptr<EventInfoView> {

@@ -94,13 +94,17 @@ private:
 class EventInfoPanel final : public EventInfoView {
 public:
     static constexpr const char* kTemplate = "Prefab/UI/EventGuerrillaInfoView";
+    // The home's own, compact one: the mine takes taps almost everywhere, so the window fits
+    // the strip of whole wall between the header and the banner.
+    static constexpr const char* kHomeTemplate = "Prefab/UI/EventGuerrillaInfoViewHome";
 
     explicit EventInfoPanel(EventGuerrillaInfoView* view) : _guerrillaInfoView(view) {}
     void SetData() override;
     EventGuerrillaInfoView* View() const { return _guerrillaInfoView.Get(); }
 
     // Made under host at its centre and scale 1; none when the template cannot be made.
-    static std::unique_ptr<EventInfoPanel> Make(eng::GameObject& host);
+    static std::unique_ptr<EventInfoPanel> Make(eng::GameObject& host,
+                                                const char* layout = kTemplate);
 
 private:
     eng::Ref<EventGuerrillaInfoView> _guerrillaInfoView;

@@ -82,9 +82,9 @@ std::string GachaDetailRate::TotalText(float total) {
 }
 
 std::string GachaDetailRate::RateText(float rate) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(rate));
-    return std::string(text) + "％";
+    // The page tells the player its rates show two decimals: a monster's rate printed in its
+    // shortest form ("3％" under a total of "3.00％") would read as another kind of number.
+    return TotalText(rate);
 }
 
 int GachaDetailRate::DescriptionHeight(int lines, int fontSize, int spacing) {

@@ -137,6 +137,14 @@ bool MenuInfoManager::IsEndMainTutorial() const {
 }
 
 MenuInfoManager::ButtonLook MenuInfoManager::Look(MenuButtonType type) const {
+    ButtonLook look = TableLook(type);
+    const int i = static_cast<int>(type);
+    if (i > 0 && i < kButtonCount)
+        if (const auto& plate = plateColors_[static_cast<size_t>(i)]) look.def = *plate;
+    return look;
+}
+
+MenuInfoManager::ButtonLook MenuInfoManager::TableLook(MenuButtonType type) const {
     switch (type) {
         case MenuButtonType::Back:
             return {_defaultBackSpriteColor, _selectSpriteColor, "headerbutton_back_02"};
@@ -217,6 +225,7 @@ void MenuInfoManager::Initialize(MenuButtonType /*eDefaultSelect*/, PuzzleMessag
     for (int i = 1; i < kButtonCount; ++i) {
         MenuButton* b = m_pButtonList[static_cast<size_t>(i)].Get();
         if (!b) continue;
+        plateColors_[static_cast<size_t>(i)] = b->ActiveColor();
         const ButtonLook look = Look(static_cast<MenuButtonType>(i));
         b->SetSpriteColor(look.def, look.sel);
         b->SetDisabledIconName(look.disabledIcon);

@@ -180,6 +180,11 @@ private:
         const char* disabledIcon;
     };
     ButtonLook Look(MenuButtonType type) const;
+    ButtonLook TableLook(MenuButtonType type) const;
+    // The colour each plate was drawn with when the bar was built: the placeholder plates
+    // carry their own colour, so the table's tints (made for white plates) would turn them
+    // dark purple the first time a button is switched back on or released.
+    std::array<std::optional<Color32>, kButtonCount> plateColors_{};
     void WritePicks();
     void WriteTimer(const BinaryDateTime& now);
     BinaryDateTime Now() const;

@@ -48,6 +48,9 @@ void MessageWindow::Initialize(const std::string& /*windowPath*/, const std::str
     label = child("Label") ? child("Label")->GetComponent<eng::ui::Label>() : nullptr;
     wndSp = child("Window") ? child("Window")->GetComponent<eng::ui::Sprite>() : nullptr;
     curSp = child("Cursor") ? child("Cursor")->GetComponent<eng::ui::Sprite>() : nullptr;
+    tapCue =
+        child("Cursor/TapCue") ? child("Cursor/TapCue")->GetComponent<eng::ui::Label>() : nullptr;
+    if (eng::ui::Label* cue = tapCue.Get()) cue->SetEnabled(false);
 
     onFinishFadeOut = nullptr;
     onFinishMessage = nullptr;
@@ -347,6 +350,7 @@ void MessageWindow::EndMessage() {
         if (stat != MessageStateFadeOut) return;
     }
     cursorAnim->Suspend();
+    SetWidgetEnabled(tapCue, false);
     if (!m_BContinual) {
         SetWidgetEnabled(label, false);
         SetWidgetEnabled(wndSp, false);
@@ -366,6 +370,8 @@ void MessageWindow::DrawCursor() {
     cursor->SetEnabled(false);
     if (!cursorAnim->IsSuspend() && cursorAnim->GetNowValue() == 1 && !Fixed)
         cursor->SetEnabled(true);
+    if (eng::ui::Label* cue = tapCue.Get())
+        cue->SetEnabled(!cursorAnim->IsSuspend() && !Fixed && !automatic && AutoPage == 0);
 }
 
 bool MessageWindow::IsDisp() const {

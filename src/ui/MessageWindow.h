@@ -102,6 +102,8 @@ public:
     eng::ui::Label* GetLabel() const { return label.Get(); }
     eng::ui::Sprite* WindowSprite() const { return wndSp.Get(); }
     eng::ui::Sprite* CursorSprite() const { return curSp.Get(); }
+    // The words beside the page cursor ("Cursor/TapCue"), when the layout gives them.
+    eng::ui::Label* TapCueLabel() const { return tapCue.Get(); }
     const MessageInfo& Info() const { return *msgInfo; }
 
     int32_t AutoPage = 0;
@@ -123,6 +125,9 @@ protected:
     eng::Ref<eng::ui::Label> label;
     eng::Ref<eng::ui::Sprite> wndSp;
     eng::Ref<eng::ui::Sprite> curSp;
+    // Shown, steady, while a full page waits for a touch: a small blinking cursor alone
+    // leaves a player staring at a line that will never go on by itself.
+    eng::Ref<eng::ui::Label> tapCue;
     eng::Vec2 pos;
     eng::Vec2 ofs;
     std::unique_ptr<AnimationProc> moveAnim;

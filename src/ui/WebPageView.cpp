@@ -59,6 +59,16 @@ platform::WebView::Margins WebPageView::MarginsOf(eng::Vec2 bottomLeft, eng::Vec
             .bottom = static_cast<int>(bottomLeft.y)};
 }
 
+std::string WebPageView::BodyText(const platform::PlainPage& page) {
+    const std::string& text = page.text;
+    const std::string& title = page.title;
+    const bool repeats = !title.empty() && text.compare(0, title.size(), title) == 0 &&
+                         (text.size() == title.size() || text[title.size()] == '\n');
+    if (!repeats) return text;
+    const size_t body = text.find_first_not_of('\n', title.size());
+    return body == std::string::npos ? std::string() : text.substr(body);
+}
+
 void WebPageView::Update() {
     if (!view_) return;
     view_->Poll();
@@ -74,7 +84,7 @@ void WebPageView::ShowPage() {
     switch (shown_) {
         case platform::WebView::State::Loaded: {
             const auto& page = view_->Page();
-            label->SetText(page.title.empty() ? page.text : page.title + "\n\n" + page.text);
+            label->SetText(BodyText(page));
             break;
         }
         case platform::WebView::State::Loading:

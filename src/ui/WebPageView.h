@@ -40,6 +40,10 @@ public:
     static platform::WebView::Margins MarginsOf(eng::Vec2 bottomLeft, eng::Vec2 topRight,
                                                 eng::Vec2 screen);
     void SetMargins(platform::WebView::Margins margins);
+    // What the view prints of a page: its text without the document title, and without a
+    // first line that only repeats it. Every screen that holds a view heads it with its own
+    // title, which the page would otherwise print twice more beneath.
+    static std::string BodyText(const platform::PlainPage& page);
 
     platform::WebView* View() const { return view_.get(); }
     bool IsVisible() const { return view_ && view_->IsVisible(); }

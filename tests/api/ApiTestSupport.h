@@ -241,7 +241,10 @@ protected:
         Qel::API::ApiHooks::Reset();
         hooks.loadScene = [this](const std::string& s) { hooks_.scenes.push_back(s); };
         hooks.loadNowScene = [this] { ++hooks_.reloads; };
-        hooks.openUrl = [this](const std::string& u) { hooks_.urls.push_back(u); };
+        hooks.openUrl = [this](const std::string& u) {
+            hooks_.urls.push_back(u);
+            return true;
+        };
         hooks.quitApplication = [this] { ++hooks_.quits; };
 
         ASSERT_TRUE(h_.BuildScene([this] {

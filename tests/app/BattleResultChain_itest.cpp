@@ -556,7 +556,10 @@ TEST_F(BattleResultChainTest, AFirstClearOfTheFirstDungeonsLastStageAsksForARevi
     stage8.StageId = 8;
     StandaloneSceneStartupPuzzleData::SetEntityForTests(stage8);
     std::vector<std::string> opened;
-    Qel::API::ApiHooks::Get().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    Qel::API::ApiHooks::Get().openUrl = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
 
     ASSERT_TRUE(WinToTheScorePage());
     EXPECT_TRUE(winTape->Errors().empty()) << winTape->Errors().front();

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -20,7 +23,10 @@
 #include "domain/GlobalData.h"
 #include "app/ClientFlowFixture.h"
 #include "core/savedata/GlobalVariable.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
 #include "engine/Scenes.h"
+#include "engine/ui/SceneDrawer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "events/EventMainPanel.h"
@@ -29,6 +35,14 @@
 #include "events/EventSelectView.h"
 #include "puzzle/PuzzleStartData.h"
 #include "stage_select/Dungeon.h"
+#include "support/UiProbe.h"
+#include "title_home/TitleHomeComponents.h"
+#include "title_home/home/HomePanels.h"
+#include "title_home/home/InfoButtonManager.h"
+#include "title_home/home/MainMenu.h"
+#include "title_home/home/MenuPanelManager.h"
+#include "title_home/home/MineMap.h"
+#include "title_home/home/MinePanelManager.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
 #include "ui/DialogBoxManager.h"
@@ -238,6 +252,138 @@ TEST_F(EventFlowTest, TheWorldMapsIslandAndTheHomeShowTheGuerrillaWindow) {
     ASSERT_TRUE(Await([&] { return h.IsActive(home); }, "the home's guerrilla window"));
     EXPECT_EQ(h.Text(home + "/Labels/Name"), "ゲリラ襲来！黄金盗賊団");
     EXPECT_EQ(h.Text(home + "/Labels/Time").value_or("").rfind("残り ", 0), 0u);
+}
+
+// What the home's guerrilla window would cover: every touchable collider and every label
+// carrying a figure (a digit) that draws outside the window, named by path. Full-screen touch
+// catchers lie under everything and are left out.
+std::vector<std::string> CoveredByWindow(
+    const eng::RectF& window, const eng::GameObject& self,
+    const std::function<bool(const eng::GameObject&)>& takesNoTap) {
+    std::vector<std::string> covered;
+    auto overlaps = [&](const eng::RectF& r) {
+        return r.x < window.x + window.w && window.x < r.x + r.w && r.y < window.y + window.h &&
+               window.y < r.y + r.h;
+    };
+    auto path = [](const eng::GameObject& o) {
+        std::string p = o.Name();
+        for (const eng::GameObject* q = o.Parent(); q; q = q->Parent()) p = q->Name() + "/" + p;
+        return p;
+    };
+    auto where = [](const eng::RectF& r) {
+        return " at " + std::to_string(static_cast<int>(r.x)) + "," +
+               std::to_string(static_cast<int>(r.y)) + " " + std::to_string(static_cast<int>(r.w)) +
+               "x" + std::to_string(static_cast<int>(r.h));
+    };
+    std::function<void(const eng::GameObject&)> walk = [&](const eng::GameObject& o) {
+        if (!o.ActiveInHierarchy() || &o == &self) return;
+        if (auto* box = o.GetComponent<eng::BoxCollider2D>();
+            box && box->Enabled() && !takesNoTap(o)) {
+            if (const eng::Camera* cam = eng::SceneDrawer::CameraFor(o)) {
+                const eng::Vec3 c = box->WorldCenter(), s = o.LossyScale();
+                const eng::Vec2 half{box->Size().x * std::abs(s.x) / 2,
+                                     box->Size().y * std::abs(s.y) / 2};
+                const eng::Vec2 a = cam->WorldToScreenPoint({c.x - half.x, c.y - half.y, c.z});
+                const eng::Vec2 b = cam->WorldToScreenPoint({c.x + half.x, c.y + half.y, c.z});
+                const eng::RectF r{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                                   std::abs(b.y - a.y)};
+                const bool catcher = r.w >= 700.f && r.h >= 1200.f;
+                if (!catcher && overlaps(r)) covered.push_back("tap " + path(o) + where(r));
+            }
+        }
+        if (auto* label = o.GetComponent<eng::ui::Label>(); label && label->Enabled()) {
+            const std::string& text = label->Text();
+            const bool figure = std::any_of(text.begin(), text.end(),
+                                            [](char ch) { return ch >= '0' && ch <= '9'; });
+            const auto r = qeltest::UiProbe::ScreenRect(o);
+            const auto alpha = qeltest::UiProbe::FinalAlpha(o);
+            if (figure && r && alpha && *alpha > 0.01f && overlaps(*r))
+                covered.push_back("figure " + path(o) + " \"" + text + "\"" + where(*r));
+        }
+        for (const eng::GameObject* child : o.Children()) walk(*child);
+    };
+    std::vector<eng::Scene*> scenes = eng::Scenes::Loaded();
+    if (eng::Scene* kept = eng::Scenes::Persistent()) scenes.push_back(kept);
+    for (const eng::Scene* scene : scenes)
+        for (const eng::GameObject* root : scene->Roots()) walk(*root);
+    return covered;
+}
+
+TEST_F(EventFlowTest, TheHomesGuerrillaWindowShowsOnlyOnTheBareHomeAndCoversNothing) {
+    // The home with every panel it opens, as the client builds it.
+    struct KeptMakers {
+        Qel::HomePanelMakers panels = Qel::HomePanelMakers::Get();
+        Qel::MenuSubScreenMakers screens = Qel::MenuSubScreenMakers::Get();
+        ~KeptMakers() {
+            Qel::HomePanelMakers::Get() = panels;
+            Qel::MenuSubScreenMakers::Get() = screens;
+        }
+    } kept;
+    Qel::InstallHomePanels();
+    (void)h.LoadScene(Qel::Dungeon::kSceneName);
+    ASSERT_TRUE(AtMap());
+    server->Control("POST", "account", {{"status", {{"maintutorial", "19"}}}});
+    Qel::GlobalVariable::Instance()->IsShowInfoView() = true;  // no news over the home
+    ASSERT_TRUE(h.LoadScene("MainMenu"));
+    const std::string group = "OverUIRoot/Camera/EventInfoGroup";
+    const std::string window = group + "/EventGuerrillaInfoView/Window";
+    auto* home = eng::Scenes::ActiveRoot<Qel::MainMenu>();
+    auto onMine = [&] {
+        return home && home->GetState() == Qel::MainMenu::Status::Waiting &&
+               home->GetMenuType() == Qel::MainMenu::MenuType::Mine;
+    };
+    ASSERT_TRUE(Await([&] { return onMine() && h.IsActive(window); }, "the bare home"));
+    h.Step(30);  // the mine's walkers out and about
+    const auto rect = qeltest::UiProbe::ScreenRect(*h.Find(window));
+    ASSERT_TRUE(rect);
+    EXPECT_GE(rect->x, 0.f);
+    EXPECT_LE(rect->x + rect->w, 720.f);
+    // The mine's cells all hold a collider; only a block to break and a closed box act.
+    std::set<const eng::GameObject*> minable;
+    Qel::MinePanelManager* mine = home->Mine();
+    ASSERT_NE(mine, nullptr);
+    const Qel::MineMap& map = mine->GetMineMap();
+    using Ground = Qel::GroundType;
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x) {
+            const int code = map.At(x, y);
+            if (map.InBreakableArea(x, y) && (code == static_cast<int>(Ground::Block_00) ||
+                                              code == static_cast<int>(Ground::Block_01) ||
+                                              code == static_cast<int>(Ground::TreasureClose)))
+                minable.insert(mine->BlockObject(x, y));
+        }
+    ASSERT_FALSE(minable.empty());
+    eng::GameObject* blocks = h.Find("UI Root/Camera/MinePanel/Block");
+    auto takesNoTap = [&](const eng::GameObject& o) {
+        const bool cell = o.Parent() == blocks && o.Name().rfind("deco_", 0) != 0;
+        return cell && !minable.count(&o);
+    };
+    const std::vector<std::string> covered =
+        CoveredByWindow(*rect, *h.Find(group + "/EventGuerrillaInfoView"), takesNoTap);
+    EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
+
+    // Every panel of the home hides it: the menu here, and the question of Back.
+    home->InfoButtons().Button(Qel::MainMenuItemButton::Menu)->OnClick();
+    ASSERT_TRUE(Await([&] { return home->GetNextMenuType() == Qel::MainMenu::MenuType::Menu; },
+                      "the menu asked for"));
+    EXPECT_FALSE(h.IsActive(group)) << "hidden as the menu starts to open";
+    auto* menu = h.Find("OverUIRoot/Camera/MenuPanel")->GetComponent<Qel::MenuPanelManager>();
+    ASSERT_TRUE(Await(
+        [&] {
+            return home->GetState() == Qel::MainMenu::Status::Waiting &&
+                   menu->GetState() == Qel::MenuPanelManager::State::Wait;
+        },
+        "the menu's list"));
+    EXPECT_FALSE(h.IsActive(group));
+    home->MenuInfo()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(Await([&] { return onMine() && h.IsActive(group); }, "back on the mine"));
+    home->MenuInfo()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(
+        Await([&] { return home->DialogBox()->GetState() == Qel::DialogBoxManager::State::Wait; },
+              "the title question"));
+    EXPECT_FALSE(h.IsActive(group));
+    h.TapAt(h.ScreenPointOf(home->DialogBox()->NoButton()->Owner()));
+    ASSERT_TRUE(Await([&] { return onMine() && h.IsActive(group); }, "answered no"));
 }
 
 TEST_F(EventFlowTest, TheRankingPagesToBothEndsAndShowsThePlayersRowAfterABattle) {

@@ -198,9 +198,9 @@ TEST_F(HomeProfileTest, RowsCardAndIconFollowTheAnswer) {
               {Item::Combo, "Combo", TextID::ID_MENU_PROF_COMBO, "17", -42},
               {Item::Exp, "Exp", TextID::ID_MENU_PROF_EXP, "345", -88},
               {Item::NextExp, "NextExp", TextID::ID_MENU_PROF_NEXT_EXP, "55", -134},
-              {Item::Clear, "Clear", TextID::ID_MENU_PROF_CLEAR, "40", -180},
-              {Item::HeroBook, "HeroBook", TextID::ID_MENU_PROF_HERO_BOOK, "25", -226},
-              {Item::MonsterBook, "MonsterBook", TextID::ID_MENU_PROF_MONSTER_BOOK, "5", -272}}) {
+              {Item::Clear, "Clear", TextID::ID_MENU_PROF_CLEAR, "40%", -180},
+              {Item::HeroBook, "HeroBook", TextID::ID_MENU_PROF_HERO_BOOK, "25%", -226},
+              {Item::MonsterBook, "MonsterBook", TextID::ID_MENU_PROF_MONSTER_BOOK, "5%", -272}}) {
             Qel::ProfileItem* row = Profile()->Row(r.item);
             ASSERT_NE(row, nullptr) << r.object;
             EXPECT_EQ(row->Owner().Name(), r.object);

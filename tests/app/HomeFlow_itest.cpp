@@ -675,7 +675,7 @@ TEST_F(HomeFlowTest, BeforeTheTutorialsEndFooterBackKeyAndEventsStayOffThenTheNe
     EXPECT_NE(std::find(log.calls.begin(), log.calls.end(), "news+"), log.calls.end());
     EXPECT_EQ(eventViews, 1);
     EXPECT_EQ(eventViewsFilled, 1);
-    EXPECT_TRUE(h.IsActive("OverUIRoot/Camera/EventInfoGroup"));
+    EXPECT_FALSE(h.IsActive("OverUIRoot/Camera/EventInfoGroup")) << "not over the news";
     // (The room and the shop stay off here: this run has no panels for them.)
     for (Button b : {Button::Home, Button::Gacha, Button::Dig, Button::Back, Button::Dungeon})
         EXPECT_FALSE(FooterOff(b)) << static_cast<int>(b);
@@ -685,6 +685,7 @@ TEST_F(HomeFlowTest, BeforeTheTutorialsEndFooterBackKeyAndEventsStayOffThenTheNe
     ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "home waiting again"));
     EXPECT_EQ(Root()->GetMenuType(), MenuType::Mine);
     EXPECT_NE(Root()->GetLastMaouTextId(), MainMenu::kMaouTalkStart);
+    EXPECT_TRUE(h.IsActive("OverUIRoot/Camera/EventInfoGroup")) << "on the bare mine";
 }
 
 TEST_F(HomeFlowTest, TheRankTalkNamesTheClassesTitleOnceOtherClassesTalkAsUsual) {

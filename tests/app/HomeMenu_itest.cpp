@@ -15,6 +15,7 @@
 #include "api/ApiHooks.h"
 #include "api/view/ApiView.h"
 #include "app/ClientFlowFixture.h"
+#include "core/TextID.h"
 #include "core/assets/PuzzleTextResource.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
@@ -38,6 +39,7 @@
 #include "title_home/home/OptionManager.h"
 #include "title_home/home/TextPanelManager.h"
 #include "ui/BlurManager.h"
+#include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/TutorialPanelManager.h"
@@ -73,6 +75,7 @@ protected:
         Qel::MenuScreen::SetSePlayer([this](SE_PUZZLE se) { sounds.push_back(se); });
         Qel::API::ApiHooks::Get().openUrl = [this](const std::string& url) {
             links.push_back(url);
+            return opens;
         };
     }
     void TearDown() override {
@@ -148,6 +151,7 @@ protected:
 
     std::vector<SE_PUZZLE> sounds;
     std::vector<std::string> links;
+    bool opens = true;  // what the link opener answers
 };
 
 // --- Menu panel ---
@@ -192,17 +196,19 @@ TEST_F(HomeMenuTest, RowsFollowTheEntryTableAndLinksLeaveTheListWaiting) {
     ASSERT_NE(view, nullptr);
     auto* page =
         h.Find("OverUIRoot/Camera/MenuPanel/MenuWebView/WebView")->GetComponent<eng::ui::Label>();
+    // The panel's title bar heads the page: the page itself opens on its body, its own
+    // title and heading left out.
     struct Page {
         Menu row;
-        const char* heading;
+        const char* body;
     };
-    for (Page p : {Page{Menu::TermsOfUse, "利用規約"},
-                   {Menu::PrivacyPolicy, "プライバシーポリシー"},
-                   {Menu::SpecificTrade, "特定商取引法"},
-                   {Menu::Settlement, "資金決済法"}}) {
+    for (Page p : {Page{Menu::TermsOfUse, "この利用規約は"},
+                   {Menu::PrivacyPolicy, "このプライバシーポリシーは"},
+                   {Menu::SpecificTrade, "試験用のサーバーのため、販売"},
+                   {Menu::Settlement, "試験用のサーバーのため、前払"}}) {
         Row(p.row)->OnClick();
-        ASSERT_TRUE(
-            Await([&] { return page->Text().find(p.heading) != std::string::npos; }, p.heading));
+        ASSERT_TRUE(Await([&] { return page->Text().rfind(p.body, 0) == 0; }, p.body))
+            << page->Text();
         EXPECT_EQ(Panel()->GetState(), MenuState::Wait);
         view->OnCloseButton();
         h.Step();
@@ -218,6 +224,38 @@ TEST_F(HomeMenuTest, RowsFollowTheEntryTableAndLinksLeaveTheListWaiting) {
     ASSERT_TRUE(
         Await([&] { return Root() && Root()->GetEndType() == MainMenu::EndType::GotoTitle; },
               "home leaves for the title"));
+}
+
+TEST_F(HomeMenuTest, ALinkNoOpenerCouldStartSaysSoUntilClosed) {
+    ASSERT_TRUE(ReachMenu());
+    Qel::DialogBoxManager* box = Root()->DialogBox();
+    ASSERT_NE(box, nullptr);
+    opens = false;
+    for (Menu row : {Menu::HomePage, Menu::Line}) {
+        const eng::Vec2 point = h.ScreenPointOf(Row(row)->Owner());
+        ASSERT_TRUE(point.y > 0 && point.y < 1240) << "row " << static_cast<int>(row) << " in view";
+        h.TapAt(point);
+        ASSERT_TRUE(Await([&] { return box->GetState() == Qel::DialogBoxManager::State::Wait; },
+                          "the dialog"));
+        EXPECT_EQ(box->TextLabel()->Text(), MenuPanelManager::kLinkNotOpenedText);
+        EXPECT_EQ(box->EtcButton()->GetText(),
+                  Qel::PuzzleTextResource::Instance()->Get(TextID::ID_ERROR_CLOSE));
+        // The rows under it wait: a tap on another link opens nothing more.
+        Row(Menu::Wiki)->OnClick();
+        h.Step(3);
+        EXPECT_EQ(links.size(), 1u);
+        h.TapAt(h.ScreenPointOf(box->EtcButton()->Owner()));
+        ASSERT_TRUE(Await([&] { return !box->IsShowing(); }, "closed"));
+        h.Step(2);  // the list takes the closing in its next frame
+        ASSERT_TRUE(ListWaits("the list again"));
+        links.clear();
+    }
+    // An opener that starts shows nothing.
+    opens = true;
+    Row(Menu::Wiki)->OnClick();
+    h.Step(3);
+    EXPECT_EQ(links.size(), 1u);
+    EXPECT_FALSE(box->IsShowing());
 }
 
 TEST_F(HomeMenuTest, OneRowPerFrameAndBackReachesOnlyWhatRuns) {

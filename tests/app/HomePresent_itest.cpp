@@ -187,6 +187,7 @@ TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToThe
     EXPECT_EQ(Text("NoPresent"), TextOf(TextID::ID_MENU_PRESENT_NO_HISTORY));
     EXPECT_FALSE(box.AllGetButton()->IsEnable());
     EXPECT_FALSE(box.EtcGetButton()->IsEnable());
+    EXPECT_FALSE(box.AllGetButton()->Owner().ActiveInHierarchy()) << "no mask left behind";
     EXPECT_EQ(Text("ItemNum"), "");
     box.HistoryButton()->OnClick();
     ASSERT_TRUE(AwaitBox(State::Wait, "back to the presents"));
@@ -328,7 +329,16 @@ TEST_F(HomePresentTest, TheRecipeNoticeStandsOverTheResultUntilClosed) {
     ASSERT_TRUE(AwaitBox(State::Wait, "list again"));
     EXPECT_TRUE(box.Items().empty());
     EXPECT_EQ(Text("NoPresent"), TextOf(TextID::ID_MENU_PRESENT_NO_PRESENT));
-    EXPECT_FALSE(box.AllGetButton()->IsEnable());
+    // The receive buttons keep their captions, dimmed, and take no tap.
+    for (Qel::MenuButton* b : {box.AllGetButton(), box.EtcGetButton()}) {
+        EXPECT_TRUE(b->Owner().ActiveInHierarchy());
+        EXPECT_TRUE(b->IsEnable());
+        EXPECT_FALSE(b->IsEnableTouch());
+        EXPECT_FALSE(b->GetText().empty());
+        ASSERT_NE(b->Owner().Find("DisableMask"), nullptr);
+        EXPECT_TRUE(b->Owner().Find("DisableMask")->ActiveSelf());
+    }
+    EXPECT_EQ(box.AllGetButton()->GetText(), "すべて受け取る");
     EXPECT_FALSE(Active("ScrollBar"));
     EXPECT_EQ(Text("ItemNum"), "");
     EXPECT_EQ(Box()->GetBadgeNum(), 0);

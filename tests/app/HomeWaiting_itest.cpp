@@ -16,8 +16,10 @@
 #include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scenes.h"
+#include "engine/ui/Label.h"
 #include "title_home/home/MainMenu.h"
 #include "title_home/home/MineBannerManager.h"
+#include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/TutorialManager.h"
@@ -219,14 +221,6 @@ TEST_F(HomeWaitingTest, TheFooterOnEachPanelLeadsWhereItsTableSays) {
         bool musicKept;
         const char* call;  // a panel call the case must make
     } cases[] = {
-        {MenuType::Mine,
-         MenuButtonType::Back,
-         {},
-         Status::FadeOut,
-         {},
-         EndType::GotoTitle,
-         false,
-         nullptr},
         {MenuType::Mine,
          MenuButtonType::Dungeon,
          {},
@@ -449,6 +443,34 @@ TEST_F(HomeWaitingTest, TheFooterOnEachPanelLeadsWhereItsTableSays) {
             ASSERT_TRUE(Await([&] { return State() == Status::Waiting; }, "settled", 240)) << what;
         }
     }
+}
+
+TEST_F(HomeWaitingTest, BackOnTheMineAsksBeforeLeavingForTheTitle) {
+    ASSERT_TRUE(ReachHome());
+    MainMenu& home = *Root();
+    Qel::DialogBoxManager* box = home.DialogBox();
+    ASSERT_NE(box, nullptr);
+    auto asked = [&] { return box->GetState() == Qel::DialogBoxManager::State::Wait; };
+    // No keeps the player at home, on the mine, with the music playing.
+    Select(MenuButtonType::Back);
+    ASSERT_TRUE(Await(asked, "the question"));
+    ASSERT_NE(box->TextLabel(), nullptr);
+    EXPECT_EQ(box->TextLabel()->Text(), MainMenu::kLeaveForTitleQuestion);
+    EXPECT_EQ(home.GetEndType(), EndType::None) << "nothing left before the answer";
+    h.TapAt(h.ScreenPointOf(box->NoButton()->Owner()));
+    ASSERT_TRUE(Await([&] { return !box->IsShowing(); }, "the question closed"));
+    h.Step(30);
+    EXPECT_EQ(home.GetState(), Status::Waiting);
+    EXPECT_EQ(home.GetMenuType(), MenuType::Mine);
+    EXPECT_EQ(home.GetEndType(), EndType::None);
+    EXPECT_TRUE(Qel::SoundManager::Instance()->HasBgmInstance());
+    // Yes leaves for the title with the music stopped.
+    Select(MenuButtonType::Back);
+    ASSERT_TRUE(Await(asked, "the question again"));
+    h.TapAt(h.ScreenPointOf(box->YesButton()->Owner()));
+    ASSERT_TRUE(Await([&] { return home.GetState() == Status::FadeOut; }, "leaving"));
+    EXPECT_EQ(home.GetEndType(), EndType::GotoTitle);
+    EXPECT_FALSE(Qel::SoundManager::Instance()->HasBgmInstance());
 }
 
 TEST_F(HomeWaitingTest, InfoButtonsActInColumnOrderAndThePanelsEndBackOnTheMine) {

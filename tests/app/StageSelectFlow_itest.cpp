@@ -410,7 +410,10 @@ TEST_F(StageSelectFlowTest, APendingFirstClearIsShownOnceTheDungeonsHaveSlidInAf
     ASSERT_TRUE(ReachMap());
     std::vector<std::string> opened;
     auto savedOpen = Qel::API::ApiHooks::Get().openUrl;
-    Qel::API::ApiHooks::Get().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    Qel::API::ApiHooks::Get().openUrl = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
     // What a first clear of the first dungeon's last stage leaves behind.
     auto pend = [&](int reviewFlag) {
         Qel::PlayerSystemData* data = Global().GetSystemData();

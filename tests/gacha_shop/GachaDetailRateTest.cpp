@@ -68,12 +68,14 @@ TEST_F(GachaDetailRateTest, TotalsHeadingThenEachStarsTotalAndItsMonstersById) {
                                               "total4 1.25％", "80 1.25％"}));
 }
 
-TEST(GachaRateTexts, TotalsKeepTwoDecimalsAndRatesNoTrailingZeros) {
+// The page says its rates show two decimals: totals and monsters alike.
+TEST(GachaRateTexts, TotalsAndMonsterRatesKeepTwoDecimals) {
     EXPECT_EQ(GachaDetailRate::TotalText(0.5f), "0.50％");
     EXPECT_EQ(GachaDetailRate::TotalText(0.1f + 0.2f), "0.30％");
-    EXPECT_EQ(GachaDetailRate::RateText(0.5f), "0.5％");
+    EXPECT_EQ(GachaDetailRate::RateText(0.5f), "0.50％");
     EXPECT_EQ(GachaDetailRate::RateText(1.25f), "1.25％");
-    EXPECT_EQ(GachaDetailRate::RateText(12.f), "12％");
+    EXPECT_EQ(GachaDetailRate::RateText(12.f), "12.00％");
+    EXPECT_EQ(GachaDetailRate::RateText(3.f), GachaDetailRate::TotalText(3.f));
     EXPECT_EQ(GachaDetailRate::DescriptionHeight(7, 20, 5), 154) << "the spacing halved down";
     EXPECT_EQ(GachaDetailRate::LowestStars({}), 0) << "a fixed table without monsters";
 }
@@ -176,8 +178,8 @@ TEST_F(GachaDetailRateTest, OpensFromAnEntrySwitchesClosesAndRebuildsOnlyForAnot
         EXPECT_GT(green.g, green.b + 0.2f) << qeltest::Rgb(green);
     }
     // The 5-star monster first, then the 3-star one.
-    EXPECT_EQ(h.Text(table + "0/RateLabel"), "0.5％");
-    EXPECT_EQ(h.Text(table + "1/RateLabel"), "99.5％");
+    EXPECT_EQ(h.Text(table + "0/RateLabel"), "0.50％");
+    EXPECT_EQ(h.Text(table + "1/RateLabel"), "99.50％");
     // The description's background and collider have the height its lines need.
     eng::GameObject* description = h.Find(table + "Description");
     ASSERT_NE(description, nullptr);

@@ -160,6 +160,14 @@ protected:
             if (!id.empty()) ExpectHero(ConvertClass::TryParseInt(id), where);
         }
         ExpectRewards(s.firstReward, where);
+        // A lost battle's line that names a shaft (01 to 08; 09 and 10 name none) names the
+        // one its opening line announced.
+        const std::string start = s.heroStartTextId.str(), over = s.gameoverTextId.str();
+        const std::string startStem = "ID_MAOU_HERO_START_", overStem = "ID_MAOU_GAMEOVER_";
+        if (start.rfind(startStem, 0) == 0 && over.rfind(overStem, 0) == 0 &&
+            over.substr(overStem.size()) <= "08") {
+            EXPECT_EQ(start.substr(startStem.size()), over.substr(overStem.size())) << where;
+        }
     }
     static std::string Where(std::string_view table, const StageRecordBase& s) {
         return std::string(table) + " " + std::to_string(s.eventId) + "_" +

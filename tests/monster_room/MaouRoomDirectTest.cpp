@@ -110,6 +110,14 @@ TEST_F(MaouRoomDirectTest, ThePresentationSpeaksOverThePlayerAndReturnsToTheScre
               Qel::ConvertClass::ConvertMessage(
                   Qel::Screen::Text(TextID::ID_COMPOSE_EVOLUTION_START), {"ニジリ"}));
     EXPECT_EQ(advice->GetFaceType(), PuzzleMessage::FaceTypeMaou4);
+    // The composition, the evolution and the skill inheritance share the opening and the
+    // closing line: neither may name one of them.
+    auto namesNoScreen = [&](const std::string& line) {
+        for (const char* word : {"進化", "強化", "継承", "合成"})
+            if (line.find(word) != std::string::npos) return false;
+        return !line.empty();
+    };
+    EXPECT_TRUE(namesNoScreen(advice->GetText())) << advice->GetText();
     EXPECT_EQ(Room()->GetDirectPhase(), Direct::StartMessage);
     EXPECT_FALSE(Escape()) << "the back key waits for the closing line";
     ASSERT_TRUE(h.StepUntil([&] { return Room()->CheckPhase(P::MaouRoomPhaseComposeDirect); },
@@ -123,6 +131,7 @@ TEST_F(MaouRoomDirectTest, ThePresentationSpeaksOverThePlayerAndReturnsToTheScre
                             "the player's wait"));
     EXPECT_TRUE(player->IsEndWait());
     EXPECT_EQ(advice->GetText(), Qel::Screen::Text(TextID::ID_COMPOSE_POWERUP_COMPLETED));
+    EXPECT_TRUE(namesNoScreen(advice->GetText())) << advice->GetText();
     EXPECT_EQ(advice->GetFaceType(), PuzzleMessage::FaceTypeMaou2);
     EXPECT_FALSE(Escape());
     EXPECT_EQ(resets, 0);

@@ -30,6 +30,7 @@ protected:
         saved = Qel::API::ApiHooks::Get().openUrl;
         Qel::API::ApiHooks::Get().openUrl = [this](const std::string& url) {
             opened.push_back(url);
+            return true;
         };
     }
     void TearDown() override {
@@ -39,7 +40,7 @@ protected:
     }
 
     Qel::GlobalVariable* global = nullptr;
-    std::function<void(const std::string&)> saved;
+    std::function<bool(const std::string&)> saved;
     std::vector<std::string> opened;
 };
 

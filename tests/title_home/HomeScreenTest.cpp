@@ -217,6 +217,29 @@ TEST_F(HomeMenuScreenTest, CoinWindowShowsTheBalancesHeldWhenItOpens) {
     EXPECT_EQ(h.LastSent(Kind::UserInfo), std::nullopt) << "the window sends nothing";
 }
 
+class HomeHeaderTest : public ::testing::Test, protected HomeScreen {};
+
+TEST_F(HomeHeaderTest, ThePlusBesideTheCoinsOpensTheCoinPage) {
+    ASSERT_TRUE(ReachMine());
+    const std::string plus = "OverUIRoot/Camera/MenuInfomation/Info/Infomation/Plus";
+    auto* coin =
+        h.Find("OverUIRoot/Camera/MenuPanel/MaouCoinPanel")->GetComponent<Qel::MaouCoinManager>();
+    ASSERT_NE(coin, nullptr);
+    auto coinWaits = [&] {
+        return Waiting(MainMenu::MenuType::Menu) &&
+               coin->GetState() == Qel::MaouCoinManager::State::Wait;
+    };
+    ASSERT_TRUE(h.Tap(plus));
+    ASSERT_TRUE(Until(coinWaits, "the coin page from the mine"));
+    auto* menu = h.Find("OverUIRoot/Camera/MenuPanel")->GetComponent<MenuPanelManager>();
+    EXPECT_EQ(menu->GetSelectMenu(), Menu::CoinInfo);
+    // Closed, the menu's list waits; "+" there opens the page again.
+    Root()->MenuInfo()->SetSelectButton(Qel::MenuButtonType::Back);
+    ASSERT_TRUE(Until([&] { return menu->GetState() == MenuState::Wait; }, "the list"));
+    ASSERT_TRUE(h.Tap(plus));
+    ASSERT_TRUE(Until(coinWaits, "the coin page from the list"));
+}
+
 TEST(HomeScreen, OverlappingTouchHoldsOpenOnlyWhenTheLastOwnerLetsGo) {
     enum class Act {
         GetAll,        // the present list's "receive all": its hold and its request

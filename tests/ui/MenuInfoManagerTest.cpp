@@ -480,5 +480,30 @@ TEST_F(SharedUiTest, TheBarTemplateWiresEveryButtonAndBadge) {
     EXPECT_EQ(bar->GetSelectButton(), MenuButtonType::Gacha);
 }
 
+// Switched off and on again (as the dig does after "finish at once"), or pressed and let go,
+// every plate keeps the colour it was built with.
+TEST_F(SharedUiTest, ThePlatesComeBackInTheColourTheyWereBuiltWith) {
+    eng::GameObject* go = Place(Qel::MenuInfoManager::kLayout);
+    ASSERT_NE(go, nullptr);
+    auto* bar = go->GetComponent<Qel::MenuInfoManager>();
+    bar->Initialize(MenuButtonType::None, nullptr, true);
+    auto plate = [&](MenuButtonType t) {
+        return Qel::Color32::From(bar->Button(t)->WindowSprite()->GetColor());
+    };
+    std::vector<Qel::Color32> built;
+    for (int i = 1; i < Qel::MenuInfoManager::kButtonCount; ++i)
+        built.push_back(plate(static_cast<MenuButtonType>(i)));
+    bar->ChangeMenuButtonOff();
+    EXPECT_NE(plate(MenuButtonType::Back), built[0]) << "greyed out while off";
+    bar->ChangeMenuButtonOn();
+    bar->ResetMenuButtonColor();
+    for (int i = 1; i < Qel::MenuInfoManager::kButtonCount; ++i)
+        EXPECT_EQ(plate(static_cast<MenuButtonType>(i)), built[static_cast<size_t>(i - 1)]) << i;
+    h.Step();
+    ASSERT_TRUE(h.Tap("UI Root/MenuInfo/Info/Back"));
+    h.Step(2);
+    EXPECT_EQ(plate(MenuButtonType::Back), built[0]) << "after a press";
+}
+
 }  // namespace
 }  // namespace qeltest

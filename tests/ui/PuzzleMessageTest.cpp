@@ -12,6 +12,7 @@
 #include "core/libdef.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "support/UiProbe.h"
 #include "ui/PuzzleButton.h"
 #include "ui/PuzzleMessage.h"
 
@@ -81,6 +82,42 @@ TEST_F(PuzzleMessageTest, PlainMessageEndsInTheFrameOfTheTouch) {
     h.Step(20);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(fadedOut, 0);
+}
+
+// A line that waits for a touch says so, inside the window; a fixed or self-turning line,
+// or one still typing, shows no cue.
+TEST_F(PuzzleMessageTest, TheTapCueShowsOnlyWhileAPageWaitsForATouch) {
+    eng::ui::Label* cue = advice->TapCueLabel();
+    ASSERT_NE(cue, nullptr);
+    EXPECT_EQ(cue->Text(), "タップで次へ");
+    const struct {
+        bool fix, autoMode, shown;
+    } cases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "fix " << c.fix << " auto " << c.autoMode);
+        advice->BeginMessage("第3の坑道に勇者じゃ！", PuzzleMessage::FaceTypeMaou1, c.fix, 5.f,
+                             c.autoMode);
+        h.Step();
+        EXPECT_FALSE(cue->Enabled()) << "not while typing";
+        StepUntilState(State::MessageStateWait);
+        h.Step();
+        EXPECT_EQ(cue->Enabled(), c.shown);
+        if (c.shown) {
+            const auto window = qeltest::UiProbe::ScreenRect(advice->WindowSprite()->Owner());
+            const auto words = qeltest::UiProbe::ScreenRect(cue->Owner());
+            ASSERT_TRUE(window && words);
+            EXPECT_GE(words->x, window->x);
+            EXPECT_LE(words->x + words->w, window->x + window->w);
+            EXPECT_GE(words->y, window->y);
+            EXPECT_LE(words->y + words->h, window->y + window->h);
+            h.PressAt(Elsewhere());
+            h.Release();
+            h.Step();
+            EXPECT_FALSE(cue->Enabled()) << "gone with the line";
+        }
+        advice->EndMessage();
+        h.Step(20);
+    }
 }
 
 TEST_F(PuzzleMessageTest, QuestionShowsButtonsOnlyOnItsLastPageAndBackKeyAnswersNo) {

@@ -24,4 +24,26 @@ TEST(WebPageView, MarginsCoverTheRectangleAtAnyScreenSize) {
     }
 }
 
+// Under the screen's own heading the page prints neither its title nor a first line that
+// only repeats it; a line that merely begins with the title stays.
+TEST(WebPageView, TheBodyLeavesTheTitleToTheScreensHeading) {
+    const struct {
+        const char *title, *text, *shown;
+    } cases[] = {
+        {"お知らせ", "お知らせ\nローカルサーバーからのお知らせです。",
+         "ローカルサーバーからのお知らせです。"},
+        {"利用規約", "利用規約\n\n第1条", "第1条"},
+        {"利用規約", "利用規約に同意してください。\n第1条", "利用規約に同意してください。\n第1条"},
+        {"", "本文", "本文"},
+        {"ストア", "ストア", ""},
+        {"規約", "第1条", "第1条"},
+    };
+    for (const auto& c : cases) {
+        platform::PlainPage page;
+        page.title = c.title;
+        page.text = c.text;
+        EXPECT_EQ(Qel::WebPageView::BodyText(page), c.shown) << c.text;
+    }
+}
+
 }  // namespace

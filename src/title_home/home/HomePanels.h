@@ -207,6 +207,8 @@ class MenuPanel : public HomePanel {
 public:
     virtual bool GoToMine() const = 0;
     virtual bool GoToTitle() const = 0;
+    // The coin page is opened as soon as the list waits (the header's "+" asks for it).
+    virtual void OpenCoinPage() {}
 };
 
 class BadgePanel : public HomePanel {

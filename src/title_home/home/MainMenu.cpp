@@ -145,6 +145,7 @@ void MainMenu::Update() {
         default:
             break;
     }
+    if (!detoured_) ShowEventInfoOnlyOnTheMine();
 }
 
 // --- Start ---
@@ -344,7 +345,7 @@ void MainMenu::ApplyHomeData(const HomeDataResponse& r) {
         _eventInfoView = HomePanelMakers::Get().eventInfo(_eventInfoGroup.Get(), *this);
         if (_eventInfoView) {
             _eventInfoView->SetData();
-            _eventInfoGroup->SetActive(true);
+            ShowEventInfoOnlyOnTheMine();
             if (RemainingTimeLimit* rental = _remainingTimeLimit.Get()) rental->Reposition();
         }
     }

@@ -97,6 +97,7 @@ public:
     static constexpr int kMaouTalkStart = 1108;
     static constexpr int kRankTalk = 1273;
     static constexpr int kSadTalk = 1132;
+    static constexpr const char* kLeaveForTitleQuestion = "タイトル画面へ戻りますか？";
 
     MainMenu();
     ~MainMenu() override;
@@ -205,6 +206,13 @@ private:
     void EndAdviceMessage();
     void UpdateBonus(LoginBonusBase& bonus, float ms);
     void SetHomeButtonsDisp(bool disp);
+    // The guerrilla window belongs to the bare home: every panel, dialog and scene change
+    // over it would otherwise find it drawn on top of their own buttons and figures.
+    void ShowEventInfoOnlyOnTheMine();
+    // Back on the bare home leaves for the title only once the player says yes.
+    void AskLeaveForTitle();
+    void AnswerLeaveForTitle();
+    void LeaveForTitle();
     void InitInfoButtons();
     void InitLoginBonuses();
     void ApplyInfoButtons(const HomeDataResponse& r);
@@ -259,6 +267,7 @@ private:
     std::unique_ptr<AnimationProc> _fadeAnim;
     int m_eMaouTextID = kMaouTalkStart;
     bool m_bButtonDispOff = false;
+    bool askingLeaveForTitle_ = false;
     int m_iBoxSortOrder = 0, m_iBoxSortType = 0;
     int m_iEventRankingclass = 0;
     // Badge counts of the home data, for panels that are not there to keep their own.

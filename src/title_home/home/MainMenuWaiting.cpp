@@ -132,6 +132,10 @@ void MainMenu::UpdateMainmenuMine(float ms) {
         UpdateBonus(*bonus, ms);
         return;
     }
+    if (askingLeaveForTitle_) {
+        AnswerLeaveForTitle();
+        return;
+    }
     ShowFirstReward(true);
     const MenuButtonType footer = TakeFooterButton();
     if (footer == MenuButtonType::None) {
@@ -180,8 +184,7 @@ void MainMenu::UpdateMainmenuMine(float ms) {
     switch (footer) {
         case MenuButtonType::Back:
             PlayCancel();
-            ShowPanel(_newsManager.get(), false);
-            LeaveScene(EndType::GotoTitle, true);
+            AskLeaveForTitle();
             break;
         case MenuButtonType::Home:
             PlayOk();
@@ -213,9 +216,43 @@ void MainMenu::UpdateMainmenuMine(float ms) {
             PlayOk();
             _state = Status::MenuFadeIn;
             break;
+        case MenuButtonType::Plus:
+            if (!m_pMenuPanelManager) break;
+            _FadeOutMenu(MenuType::Menu);
+            _ChangeMenu(MenuType::Menu);
+            _state = Status::MenuFadeOut;
+            m_pMenuPanelManager->OpenCoinPage();
+            break;
         default:
             break;
     }
+}
+
+void MainMenu::AskLeaveForTitle() {
+    DialogBoxManager* box = _dialogBoxManager.Get();
+    if (!box) {
+        LeaveForTitle();
+        return;
+    }
+    // A tap on Back by mistake would otherwise throw the player out to the title at once.
+    box->InitConfirm(kLeaveForTitleQuestion, Screen::Text(TextID::ID_COMMON_YES), false,
+                     Screen::Text(TextID::ID_COMMON_NO), false);
+    askingLeaveForTitle_ = true;
+}
+
+void MainMenu::AnswerLeaveForTitle() {
+    TakeFooterButton();  // the bar's buttons wait under the question
+    DialogBoxManager* box = _dialogBoxManager.Get();
+    if (box && !box->IsEnd()) return;
+    askingLeaveForTitle_ = false;
+    const bool yes = box && box->GetSelectButton() == DialogBoxManager::SelectBtn::Yes;
+    if (box) box->DispOff();
+    if (yes) LeaveForTitle();
+}
+
+void MainMenu::LeaveForTitle() {
+    ShowPanel(_newsManager.get(), false);
+    LeaveScene(EndType::GotoTitle, true);
 }
 
 void MainMenu::UpdateMainmenuMaouRoom() {
@@ -269,6 +306,12 @@ void MainMenu::UpdateRoomOrShopFooter(MenuType current, bool isMain,
             if (current == MenuType::MaouRoom) leave();
             break;
         }
+        case MenuButtonType::Plus:
+            if (!isMain || !m_pMenuPanelManager) break;
+            _FadeOutMenu(MenuType::Menu);
+            if (current == MenuType::MaouRoom) leave();
+            m_pMenuPanelManager->OpenCoinPage();
+            break;
         default:
             break;
     }
@@ -471,6 +514,20 @@ void MainMenu::ApplyInfoButtons(const HomeDataResponse& r) {
         column.SetButtonEnable(MainMenuItemButton::Deco, decos && decos->IsVisible());
     column.SetBadgeNum(MainMenuItemButton::Deco, r.decoUnreadCount);
     column.Reposition();
+}
+
+void MainMenu::ShowEventInfoOnlyOnTheMine() {
+    eng::GameObject* group = _eventInfoGroup.Get();
+    if (!group || !_eventInfoView) return;
+    const DialogBoxManager* box = _dialogBoxManager.Get();
+    bool onMine = m_eMenuType == MenuType::Mine && m_eNextMenuType == MenuType::Mine &&
+                  (_state == Status::Waiting || _state == Status::FadeIn) && !m_bButtonDispOff &&
+                  !(box && box->IsShowing());
+    const LoginBonusManager* bonus = _loginBonusManager.Get();
+    const SpecialLoginBonusManager* special = _specialLoginBonusManager.Get();
+    const bool bonusShown = (bonus && bonus->IsActive()) || (special && special->IsActive());
+    onMine = onMine && !bonusShown;
+    if (group->ActiveSelf() != onMine) group->SetActive(onMine);
 }
 
 void MainMenu::SetHomeButtonsDisp(bool disp) {

@@ -50,6 +50,9 @@ public:
         const MenuPanelManager* m = menu_.Get();
         return m && m->GoToTitle();
     }
+    void OpenCoinPage() override {
+        if (MenuPanelManager* m = menu_.Get()) m->OpenCoinPage();
+    }
 
 private:
     eng::Ref<MenuPanelManager> menu_;
@@ -231,6 +234,7 @@ void MenuPanelManager::SetDisp(bool bVal) {
     for (const auto& row : m_pButtonList)
         if (MenuPanelItem* item = row.Get()) item->Reset();
     if (!bVal) {
+        coinPagePending_ = false;
         if (MenuWebView* view = _menuWebView.Get()) view->Hide();
         return;
     }
@@ -272,6 +276,17 @@ void MenuPanelManager::Process(float elapsedTime) {
     if (!m_bInitialize || !m_bDisp) return;
     switch (m_eState) {
         case State::Wait: {
+            if (WaitLinkDialog()) break;
+            if (coinPagePending_) {
+                coinPagePending_ = false;
+                for (const Entry& entry : Entries())
+                    if (entry.type == Type::CoinInfo && HasSubScreen(entry.type)) {
+                        MenuScreen::PlaySe(SE_PUZZLE::SE_MENU_OK);
+                        m_eSelectMenu = entry.type;
+                        Choose(entry);
+                    }
+                break;
+            }
             if (MenuScreen::TakeBack(m_pMenuInfoManager.Get())) {
                 m_bGoToMine = true;
                 m_eState = State::None;
@@ -324,14 +339,36 @@ void MenuPanelManager::Choose(const Entry& entry) {
             break;
         case Act::Browser:
             eng::Log::Info(std::string("MenuPanelManager: ") + EntryName(entry.type));
-            if (const auto& open = API::ApiHooks::Get().openUrl)
-                open(GameUrlInfo::GetUrl(entry.link));
+            if (const auto& open = API::ApiHooks::Get().openUrl;
+                !open || !open(GameUrlInfo::GetUrl(entry.link)))
+                TellLinkNotOpened();
             break;
         case Act::WebPage:
             eng::Log::Info(std::string("MenuPanelManager: ") + EntryName(entry.type));
             if (MenuWebView* view = _menuWebView.Get()) view->Display(entry.link);
             break;
     }
+}
+
+void MenuPanelManager::TellLinkNotOpened() {
+    // Without a word the row would seem dead: the log is no place for the player to look.
+    DialogBoxManager* dialog = m_pDialogBoxMng.Get();
+    if (!dialog) return;
+    dialog->InitMessage(kLinkNotOpenedText,
+                        MenuScreen::Text(static_cast<int>(TextID::ID_ERROR_CLOSE)));
+    linkDialog_ = true;
+}
+
+bool MenuPanelManager::WaitLinkDialog() {
+    if (!linkDialog_) return false;
+    DialogBoxManager* dialog = m_pDialogBoxMng.Get();
+    if (MenuInfoManager* info = m_pMenuInfoManager.Get()) info->ResetSelectButton();
+    for (const auto& row : m_pButtonList)
+        if (MenuPanelItem* item = row.Get()) item->Reset();
+    if (dialog && !dialog->IsEnd()) return true;
+    if (dialog) dialog->DispOff();
+    linkDialog_ = false;
+    return true;
 }
 
 void MenuPanelManager::StartSubScreen(MenuType type) {
@@ -402,6 +439,9 @@ void MenuPanelManager::UpdateHeaderButtons() {
         case MenuButtonType::Shop:
             target = Home::Shop;
             break;
+        case MenuButtonType::Plus:
+            if (m_eState == State::Wait) OpenCoinPage();
+            return;
         default:
             return;
     }

@@ -104,6 +104,8 @@ public:
 
     static constexpr const char* kRowTemplate = "Prefab/UI/Menu/MenuButtonItem";
     static constexpr float kRowStep = 125.f;
+    static constexpr const char* kLinkNotOpenedText =
+        "ブラウザを起動できず、ページを開けませんでした。";
 
     void Initialize(MainMenu* pMainMenu, MenuInfoManager* pMenu, DialogBoxManager* pDialog,
                     PuzzleMessage* pAdviceWnd);
@@ -112,6 +114,8 @@ public:
     void SetAlpha(float fVal);
     bool GoToMine() const { return m_bGoToMine; }
     bool GoToTitle() const { return m_bGotoTitle; }
+    // Opens the coin page once the list waits; ignored when the coin page is not built.
+    void OpenCoinPage() { coinPagePending_ = true; }
     void _WindowFadeOut();
     void _WindowFadeIn();
 
@@ -138,6 +142,9 @@ private:
     void UpdateHeaderButtons();
     void SetSubScreenAlpha(float alpha);
     MenuSubScreen* External(MenuType type) const;
+    void TellLinkNotOpened();
+    // True while the dialog saying a link could not be opened waits for its Close.
+    bool WaitLinkDialog();
 
     eng::Ref<eng::Camera> _camera;
     eng::Ref<MenuWebView> _menuWebView;
@@ -160,6 +167,8 @@ private:
     eng::Ref<CopyrightPanelManager> m_pCopyrightPanel;
     bool m_bGoToMine = false;
     bool m_bGotoTitle = false;
+    bool linkDialog_ = false;
+    bool coinPagePending_ = false;
     eng::Ref<MainMenu> m_pMainMenu;
     eng::Ref<MenuInfoManager> m_pMenuInfoManager;
     eng::Ref<DialogBoxManager> m_pDialogBoxMng;

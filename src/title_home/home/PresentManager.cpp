@@ -271,9 +271,10 @@ void PresentManager::_CreatePresentItem(bool bHistory) {
         if (eng::ui::ScrollView* view = _scrollView.Get()) view->ResetPosition();
         if (eng::ui::ScrollBar* bar = _scrollBar.Get()) bar->Owner().SetActive(true);
     }
-    // The history has no receive buttons; an empty box none either.
+    // The history has no receive buttons; on an empty box they stay captioned but dimmed and
+    // deaf, where a hidden plate would leave its black mask without a word on it.
     for (MenuButton* b : {_allGetButton.Get(), _etcGetButton.Get()})
-        EnablePanelButton(b, !empty && !bHistory);
+        ShowReceiveButton(b, !bHistory, !empty);
     if (!empty && !bHistory) SetPresentNumLabel();
     if (eng::ui::ScrollView* view = _scrollView.Get()) view->SetDragEnabled(_items.size() > 5);
     if (bHistory) return;
@@ -303,7 +304,15 @@ void PresentManager::SetListMode(bool bHistory) {
         title->SetText(Screen::Text(bHistory ? TextID::ID_MENU_PRESENT_HISTORY
                                              : TextID::ID_MENU_PRESENT_PRESENT));
     for (MenuButton* b : {_allGetButton.Get(), _etcGetButton.Get()})
-        EnablePanelButton(b, !bHistory);
+        ShowReceiveButton(b, !bHistory, !bHistory);
+}
+
+void PresentManager::ShowReceiveButton(MenuButton* button, bool shown, bool touchable) {
+    if (!button) return;
+    if (shown) button->Owner().SetActive(true);
+    EnablePanelButton(button, shown);
+    if (shown && !touchable) button->SetEnableTouch(false);
+    if (!shown) button->Owner().SetActive(false);
 }
 
 // --- The shared fade ---

@@ -115,6 +115,8 @@ private:
     void ReleaseItems();
     void SetPresentNumLabel();
     void SetListMode(bool bHistory);
+    // In the list or not at all; shown but deaf (dimmed under its mask) when touchable is off.
+    void ShowReceiveButton(MenuButton* button, bool shown, bool touchable);
     void StartMaouMessage();
     void StartMaskFade(float from, float to);
     bool StepMaskFade(float elapsedMs);

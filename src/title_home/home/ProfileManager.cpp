@@ -191,6 +191,11 @@ void ProfileManager::EndApiUserInfo(
     const GlobalVariable* global = GlobalVariable::Instance();
     const int pickLevel = responseObj->GetPickLevel();
     auto value = [](const std::optional<std::string>& text) { return text.value_or(""); };
+    // The three rates are whole percents: without the unit "5" reads as a count.
+    auto rate = [&](const std::optional<std::string>& text) {
+        std::string shown = value(text);
+        return shown.empty() ? shown : shown + "%";
+    };
     const std::array<std::string, static_cast<size_t>(Item::Max)> values{
         GlobalVariable::ConvertBase64ToString(responseObj->name),
         GlobalVariable::NumberSpacing(global ? global->GetServerPID() : std::string(), true),
@@ -199,9 +204,9 @@ void ProfileManager::EndApiUserInfo(
         value(responseObj->maxcombo),
         value(responseObj->exp),
         value(responseObj->nextexp),
-        value(responseObj->clearrate),
-        value(responseObj->herorate),
-        value(responseObj->monsterrate),
+        rate(responseObj->clearrate),
+        rate(responseObj->herorate),
+        rate(responseObj->monsterrate),
     };
     for (size_t i = 0; i < values.size(); ++i)
         if (ProfileItem* row = m_pItemList[i].Get()) row->SetLabel(values[i]);

@@ -607,10 +607,10 @@ class Game:
         status = self.status(account)
         cleared = sum(1 for c in s["clears"].values() if c["rank"] != "Z")
         total = max(1, len(self.master.stages))
-        heroes = max(1, self.master.hero_book_size())
+        monsterrate, herorate = st.book_rates(s, self.master)
         return {"maxcombo": str(s.get("maxcombo", 0)), "clearrate": str(cleared * 100 // total),
                 "name": status["name"], "lv": status["lv"], "exp": status["exp"],
-                "monsterrate": "0", "herorate": str(len(s["heroes"]) * 100 // heroes),
+                "monsterrate": str(monsterrate), "herorate": str(herorate),
                 "nextexp": status["exp_next"], "axelv": status["axelv"]}
 
     def user_name_change(self, account, req, form):

@@ -358,11 +358,23 @@ def monster_responses(state, master, entries=None):
     return out
 
 
+def _book_owned(ids, records):
+    enabled = {i for i, r in records.items() if r["enabled"]}
+    return sorted({to_int(i) for i in ids} & enabled)
+
+
+def book_rates(state, master):
+    """(monster book, hero book) filled, in whole percent, as the books count their entries."""
+    monsters = _book_owned(state.get("book_monsters", []), master.monsters)
+    heroes = _book_owned(state.get("heroes", []), master.heroes)
+    return (len(monsters) * 100 // max(1, master.monster_book_size()),
+            len(heroes) * 100 // max(1, master.hero_book_size()))
+
+
 def _book_record(state, book, ids, records, total, key):
     """A book's answer: the enabled ids owned, by ascending id, and the book's size; answering
     it clears the count of new entries box_data reports."""
-    enabled = {i for i, r in records.items() if r["enabled"]}
-    owned = sorted({to_int(i) for i in ids} & enabled)
+    owned = _book_owned(ids, records)
     state.setdefault("book_new", {"monsters": 0, "heroes": 0})[book] = 0
     return {"getedNum": len(owned), "allNum": total, key: owned}
 

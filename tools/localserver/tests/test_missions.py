@@ -42,15 +42,16 @@ class MissionTest(SampleTablesTest):
         self.client.register_and_login()
         self.win(score=40000, combo=12)
         got = self.missions()
-        # Login (1), one clear of three (2), best combo 12 of 10 (3), score of 30000 (7).
+        # Login (1), a stage cleared (2), best combo 12 of 10 (3), score of 30000 (7).
         self.assertEqual((got[1]["value"], got[1]["clearflg"]), ("1", 1))
-        self.assertEqual((got[2]["value"], got[2]["clearflg"]), ("1", 0))
+        self.assertEqual((got[2]["value"], got[2]["clearflg"]), ("1", 1))
         self.assertEqual((got[3]["value"], got[3]["clearflg"]), ("12", 1))
         self.assertEqual((got[7]["value"], got[7]["clearflg"]), ("40000", 1))
         self.assertNotIn(5, got, "no record for a condition nothing moved")
         self.win(score=100, combo=2)
         got = self.missions()
-        self.assertEqual((got[2]["value"], got[3]["value"], got[7]["value"]), ("2", "12", "40000"))
+        # A cleared mission stops counting: its row reads 1/1 as the client shows a dungeon's.
+        self.assertEqual((got[2]["value"], got[3]["value"], got[7]["value"]), ("1", "12", "40000"))
         home = self.post("home_data", {"zublogin": "0"})
         waiting = sum(1 for m in got.values() if m["clearflg"] and not m["receiveflg"])
         self.assertEqual(home["missioncnt"], waiting)

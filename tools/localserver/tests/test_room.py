@@ -143,6 +143,15 @@ class RoomTest(ServerTest):
         self.assertIn(other, self.ok(client, "collection_monster_data")["monsterIds"])
         self.assertEqual(self.box(client)["newmonsterbook"], "0")
 
+    def test_the_profile_rates_count_the_books_entries(self):
+        client, _ = self.register(True)
+        monsters = self.ok(client, "collection_monster_data")
+        heroes = self.ok(client, "collection_hero_data")
+        self.assertGreater(monsters["getedNum"], 0)
+        info = self.ok(client, "user_info")
+        self.assertEqual(info["monsterrate"], str(monsters["getedNum"] * 100 // monsters["allNum"]))
+        self.assertEqual(info["herorate"], str(heroes["getedNum"] * 100 // heroes["allNum"]))
+
     def test_a_book_leaves_out_ids_the_tables_do_not_enable(self):
         state = st.new_state(MASTER, "", 0)
         disabled = next((i for i, m in MASTER.monsters.items() if not m["enabled"]), 999999)
