@@ -132,7 +132,10 @@ Dig::TutorialStep Dig::RunTutorialOperation(const TutorialProgressData& op) {
             return TutorialStep::Advance;
         case Op::GuideFooterMenuButton:
             _isPushedMenuFooterButton = false;
-            if (info) info->ChangeMenuButtonOn(static_cast<MenuButtonType>(param(0)));
+            if (info) {
+                info->ChangeMenuButtonOn(static_cast<MenuButtonType>(param(0)));
+                info->SetLessonGlow(static_cast<MenuButtonType>(param(0)), true);
+            }
             return TutorialStep::Advance;
         case Op::WaitingPushFooterMenuButton: {
             const MenuButtonType selected = SelectedButton();

@@ -114,7 +114,10 @@ bool Gacha::RunTutorialOperation(const TutorialProgressData& op, bool& advanced)
             return true;
         case Op::GuideFooterMenuButton:
             _isPushedMenuFooterButton = false;
-            if (info) info->ChangeMenuButtonOn(static_cast<MenuButtonType>(Param(op, 0)));
+            if (info) {
+                info->ChangeMenuButtonOn(static_cast<MenuButtonType>(Param(op, 0)));
+                info->SetLessonGlow(static_cast<MenuButtonType>(Param(op, 0)), true);
+            }
             next();
             return true;
         case Op::WaitingPushFooterMenuButton:

@@ -173,6 +173,8 @@ private:
     void ChooseTutorialOnEntryPath();
     void UpdateTutorialProgress();
     bool RunTutorialOperation(const TutorialProgressData& operation);
+    // Shows a guide step's own advice line (text id; 0 keeps the one shown).
+    void SayStepLine(int textId);
     void UpdateTutorialWait(float ms);
     void UpdateTutorialMaouAdvice();
     void UpdateTutorialPushFooterMenuButton();

@@ -211,7 +211,10 @@ bool MainMenu::RunTutorialOperation(const TutorialProgressData& operation) {
             return true;
         case Op::GuideFooterMenuButton:
             _isPushedMenuFooterButton = false;
-            if (info) info->ChangeMenuButtonOn(static_cast<MenuButtonType>(param(0)));
+            if (info) {
+                info->ChangeMenuButtonOn(static_cast<MenuButtonType>(param(0)));
+                info->SetLessonGlow(static_cast<MenuButtonType>(param(0)), true);
+            }
             NextTutorialProgress();
             return true;
         case Op::WaitingPushFooterMenuButton: {

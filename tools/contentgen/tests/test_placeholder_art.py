@@ -1,5 +1,6 @@
-"""The tutorial and help cards say what they show: each page the client or the local server
-names has a card, and its title and lesson can be read back off the written picture."""
+"""Placeholder art that says what it stands for: each tutorial and help page the client or the
+local server names has a card whose title and lesson read back off the written picture; the
+title and the dig banner say their words whole; figure sheets carry no boxes."""
 import json
 import pathlib
 import re
@@ -117,6 +118,61 @@ class TutorialPicturesTest(unittest.TestCase):
                 cards.generate(ROOT / "content", self.out)
         finally:
             cards.LESSONS = original
+
+
+class TitleArtTest(unittest.TestCase):
+    """The title picture names the game and its gate instead of a bare word and a dark box."""
+
+    def test_the_title_and_the_gate_say_what_they_are(self):
+        import gen_title
+        with tempfile.TemporaryDirectory() as tmp:
+            gen_title.title_background(pathlib.Path(tmp))
+            width, _, rows = read_png(pathlib.Path(tmp) / "UI/Title/tgs_bg.png")
+        for text, top, scale, colour in [("THE DUNGEON", 581, 4, (255, 220, 80)),
+                                         ("QEL", 290, 18, (255, 220, 80))]:
+            left = width // 2 - (len(text) * 4 - 1) * scale // 2
+            read = "".join(
+                " " if ch == " " else ch for ch in read_text_in(rows, left, top, scale, len(text), colour))
+            self.assertEqual(read.translate(SAME), text.translate(SAME))
+
+
+class DigBannerTest(unittest.TestCase):
+    def test_its_word_is_whole_inside_the_border_and_says_what_the_screen_is(self):
+        import gen_lottery
+        banner = gen_lottery.dig_banner()
+        with tempfile.TemporaryDirectory() as tmp:
+            path = pathlib.Path(tmp) / "b.png"
+            banner.save(path)
+            width, height, rows = read_png(path)
+        self.assertEqual((width, height), (600, 80))
+        self.assertEqual(read_text_in(rows, 30, 20, 8, 3, (60, 42, 20)), "DIG")
+        self.assertLessEqual(20 + 5 * 8, height - 6, "the word ends above the border")
+        self.assertEqual(read_text_in(rows, 170, 24, 3, 22, (255, 230, 170)).translate(SAME),
+                         "SEND HERO TEAMS TO DIG".translate(SAME))
+
+
+class FigureSheetTest(unittest.TestCase):
+    def test_a_cell_holds_its_figure_without_a_box_round_it(self):
+        import gen_entities
+        sheets = gen_entities.draw_sheets([(1, 0, 0, 128, 64, 2, 2, 1)], 7, "M0000007", 7)
+        sheet = sheets[1]
+
+        def alpha(x, y):
+            return sheet.buf[(y * sheet.w + x) * 4 + 3]
+
+        for cell in range(2):
+            x0 = cell * 64
+            border = [alpha(x0 + i, 0) for i in range(64)] + [alpha(x0 + i, 63) for i in range(64)]
+            border += [alpha(x0, j) for j in range(64)] + [alpha(x0 + 63, j) for j in range(64)]
+            self.assertEqual(max(border), 0, f"cell {cell} is framed")
+            self.assertEqual(alpha(x0 + 32, 32), 255, f"cell {cell} has its figure")
+
+
+def read_text_in(rows, left, top, scale, count, colour):
+    """read_text for glyphs of another colour than white."""
+    recoloured = [[(255, 255, 255, 255) if px[:3] == colour else (0, 0, 0, 255) for px in row]
+                  for row in rows[top:top + 5 * scale]]
+    return read_text([[]] * top + recoloured, left, top, scale, count)
 
 
 if __name__ == "__main__":
