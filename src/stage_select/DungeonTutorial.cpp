@@ -155,7 +155,14 @@ bool Dungeon::RunTutorialOperation(const TutorialProgressData& operation) {
         case Op::DungeonGoPuzzle: {
             eng::Log::Info("===== パズル開始ガイドを表示 =====");
             if (m_pPartyMng) m_pPartyMng->DisplayTutorialGuide(TutorialStepAction());
-            SayStepLine(param(0));
+            // The party choice takes Go only with no advice up: the step line before goes.
+            if (_stepLineShown) {
+                if (PuzzleMessage* advice = m_pAdviceWindow.Get()) {
+                    advice->Fixed = false;
+                    advice->EndMessage();
+                }
+                _stepLineShown = false;
+            }
             TutorialManager* tutorial = TutorialManager::Instance();
             if (!tutorial || TutorialEnded()) return true;
             using S = MainTutorialState;
@@ -188,9 +195,12 @@ void Dungeon::SayStepLine(int textId) {
     if (textId <= 0) return;
     PuzzleMessage* advice = m_pAdviceWindow.Get();
     if (!advice) return;
+    // Said over the step at once, not typed out: the lists take no tap while a line types,
+    // and the guide's own tap is what leads on.
     advice->BeginMessage(Screen::Text(textId), 0, true, kAdviceInterval, false);
+    advice->ForceMessageSkip();
     advice->Fixed = true;
-    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->SetMessageWinodow(advice);
+    _stepLineShown = true;
 }
 
 void Dungeon::UpdateTutorialWait(float ms) {

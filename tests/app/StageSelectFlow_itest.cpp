@@ -574,12 +574,12 @@ TEST_F(StageSelectFlowTest, TheFirstVisitsScriptPointsTheWayFromTheMapToGo) {
         [&](const std::function<bool()>& pred, std::string_view what) {
             return Await(pred, what);
         },
-        [&](std::string_view step) {
-            EXPECT_TRUE(advice->Owner().ActiveInHierarchy()) << step;
-            lines.push_back(advice->GetText());
+        [&](std::string_view) {
+            // On the party choice no advice stands over Go, which takes no tap under one.
+            lines.push_back(advice->IsDisp() ? advice->GetText() : std::string("(none)"));
         }));
     const auto* texts = Qel::PuzzleTextResource::Instance();
-    EXPECT_EQ(lines, (std::vector<std::string>{texts->Get(68), texts->Get(69), texts->Get(69)}));
+    EXPECT_EQ(lines, (std::vector<std::string>{texts->Get(68), texts->Get(69), "(none)"}));
     EXPECT_NE(texts->Get(68), texts->Get(67));
     // Each pointer went with its step.
     EXPECT_FALSE(Root()->WorldMap()->TutorialGuideObject()->ActiveSelf());
