@@ -89,6 +89,7 @@ void DigSelectCheck::Bind(eng::GameObject* page) {
     _dialog = dialog ? dialog->GetComponent<eng::ui::Panel>() : nullptr;
     _rank = ComponentAt<eng::ui::Label>(check, "Rank/Value");
     _grade = ComponentAt<eng::ui::Label>(check, "Grade/Value");
+    _digTime = ComponentAt<eng::ui::Label>(check, "DigTime/Value");
     _itemName = ComponentAt<eng::ui::Label>(dialog, "ItemName");
     _places.clear();
     if (eng::GameObject* heros = check ? check->Find("Heros") : nullptr)
@@ -112,6 +113,14 @@ void DigSelectCheck::ShowRow(ItemRow& row, bool running, const std::string& name
         fix->SetColor(text);
         fix->Owner().SetActive(running);
     }
+}
+
+std::string DigSelectCheck::DigTimeText(const DigSelect::EstimateAnswer* estimate) {
+    const int64_t seconds = estimate ? estimate->GetDigSeconds() : -1;
+    // A server that does not say leaves the length unknown rather than a guess.
+    if (seconds < 0) return "--：--：--";
+    constexpr int64_t kLongest = 999LL * 86'400;  // days beyond any dig; keeps the sum in range
+    return GetTimeString(TimeSpan::FromSeconds(std::min(seconds, kLongest)));
 }
 
 std::vector<int> DigSelectCheck::Initialize(const DigSelect::Team& team,
@@ -146,6 +155,7 @@ std::vector<int> DigSelectCheck::Initialize(const DigSelect::Team& team,
     }
     SetText(_rank, estimate ? estimate->rank.value_or("") : "", eng::Color::White());
     SetText(_grade, estimate ? estimate->grade.value_or("") : "", eng::Color::White());
+    SetText(_digTime, DigTimeText(estimate), kValueColor);
 
     // Row 0: the running time-shortening item.
     const BinaryDateTime now = GlobalVariable::Instance()->GetNowTime();

@@ -48,6 +48,8 @@ public:
     static float HeroX(int index, int count);
     // "1日 02：03" from a day on, "02：03：04" below.
     static std::string GetTimeString(TimeSpan span);
+    // The length of the dig the estimate tells, as GetTimeString writes it.
+    static std::string DigTimeText(const DigSelect::EstimateAnswer* estimate);
     // An item's name without its suffix in full-width parentheses (a name that starts with
     // one stays whole).
     static std::string CutItemName(std::string_view name);
@@ -106,7 +108,7 @@ private:
     void SetPanelAlpha(float alpha);
 
     eng::Ref<eng::ui::Panel> _check, _dialog, _target;
-    eng::Ref<eng::ui::Label> _rank, _grade, _itemName;
+    eng::Ref<eng::ui::Label> _rank, _grade, _digTime, _itemName;
     std::vector<Place> _places;
     std::array<ItemRow, 2> _rows;
     std::vector<int> _heroIds;

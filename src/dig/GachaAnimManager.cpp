@@ -78,6 +78,12 @@ bool IsNew(const Item& item) {
     return KindOf(item) == ItemKindID::Monster && API::Get::Int(item.newflag) != 0;
 }
 
+// "name×count", as the reveal and the result page write a find.
+std::string NameAndCount(const Item& item) {
+    return ItemKind::GetItemName(KindOf(item), API::Get::Int(item.itemid)) + "×" +
+           std::to_string(API::Get::Int(item.itemnum));
+}
+
 void SetActive(eng::GameObject& owner, const char* path, bool active) {
     if (eng::GameObject* obj = owner.Find(path)) obj->SetActive(active);
 }
@@ -285,8 +291,6 @@ void GachaAnimManager::ShowItem(int entry) {
     if (entry < 0 || entry >= static_cast<int>(items_.size())) return;
     shownEntry_ = entry;
     const Item& item = items_[static_cast<size_t>(entry)];
-    const ItemKindID kind = KindOf(item);
-    const int id = API::Get::Int(item.itemid);
     const int stars = StarsOf(item);
     const GachaRarity& rarity = GachaRarityOf(stars);
     eng::GameObject* anim = Owner().Find(kAnim);
@@ -298,9 +302,7 @@ void GachaAnimManager::ShowItem(int entry) {
         isNew->SetActive(IsNew(item));
     eng::Log::Info("######## 「NEW」表記 [" + std::string(IsNew(item) ? "True" : "False") + "]");
     if (auto* view = At<MonsterStarView>(reveal, "StarGrid")) view->SetData(stars);
-    if (auto* name = At<eng::ui::Label>(reveal, "Name"))
-        name->SetText(ItemKind::GetItemName(kind, id) + "×" +
-                      std::to_string(API::Get::Int(item.itemnum)));
+    if (auto* name = At<eng::ui::Label>(reveal, "Name")) name->SetText(NameAndCount(item));
     ShowPicture(reveal, "Item", "ItemIcon", "ItemBlack", item);
 }
 
@@ -414,6 +416,8 @@ void GachaAnimManager::FillResult() {
         const Item& item = items_[static_cast<size_t>(places[n].entry)];
         if (eng::GameObject* isNew = obj->Find("NewObject")) isNew->SetActive(IsNew(item));
         if (auto* stars = At<MonsterStarView>(obj, "Star")) stars->SetData(StarsOf(item));
+        // The page is read after the capsules: each find says what it is and how many.
+        if (auto* name = At<eng::ui::Label>(obj, "Name")) name->SetText(NameAndCount(item));
         ShowPicture(obj, "IconTexture", "IconSprite", nullptr, item);
         auto* sprite = At<eng::ui::Sprite>(obj, "Window");
         if (!sprite) continue;

@@ -45,6 +45,8 @@ struct InputState {
     int tapeStart = 0;       // the engine frame that delivers the tape's frame 0
     int recordingStart = 0;  // the engine frame recorded as frame 0
     std::shared_ptr<SoftwareKeyboard> keyboard;
+    std::string typed;     // text typed this frame that no software keyboard took
+    int typedWanted = 0;   // owners asking for the device's text input
     // SDL mouse state
     bool mouseDown = false;
     bool mouseSecondFinger = false;

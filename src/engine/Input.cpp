@@ -101,7 +101,10 @@ void Deliver(InputState& in, const InputEvent& e) {
             break;
         }
         case InputEvent::Kind::Text:
-            if (in.keyboard && in.keyboard->Active()) in.keyboard->Type(e.text);
+            if (in.keyboard && in.keyboard->Active())
+                in.keyboard->Type(e.text);
+            else
+                in.typed += e.text;
             break;
     }
 }
@@ -123,6 +126,7 @@ void BeginInputFrame(int frame) {
         in.frameStart[i] = in.touches[i].position;
     }
     for (int k = 0; k < 3; ++k) in.down[k] = in.up[k] = false;
+    in.typed.clear();
 
     // Reports held back last frame come first, then this frame's, in the order they came.
     std::vector<InputEvent> events = std::move(in.waiting);
@@ -185,6 +189,22 @@ const Touch& Input::GetTouch(int index) {
 
 const std::vector<Touch>& Input::Touches() {
     return In().touches;
+}
+
+const std::string& Input::TypedText() {
+    return In().typed;
+}
+
+void Input::WantTypedText(bool on) {
+    InputState& in = In();
+    const int before = in.typedWanted;
+    in.typedWanted = std::max(0, in.typedWanted + (on ? 1 : -1));
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || (before > 0) == (in.typedWanted > 0)) return;
+    // An open software keyboard keeps the device's text input on for itself.
+    if (in.typedWanted > 0)
+        SDL_StartTextInput();
+    else if (!(in.keyboard && in.keyboard->Active()))
+        SDL_StopTextInput();
 }
 
 bool Input::GetKey(Key key) {

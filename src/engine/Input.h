@@ -63,6 +63,12 @@ public:
     // Escape closes the keyboard instead and is not a back press.
     static bool BackKeyReleased() { return GetKeyUp(Key::Back); }
 
+    // Text typed on the device's keyboard this frame that no software keyboard took
+    // (UTF-8; empty on most frames). Screens with their own keys read it to take typing.
+    static const std::string& TypedText();
+    // Asks for the device's text input while on (counted: each true is paired with a false).
+    static void WantTypedText(bool on);
+
     // Queues a report for the next frame's input step.
     static void Push(InputEvent event);
     // Translates an SDL input event (mouse, finger, key, text) and queues it. Returns

@@ -29,7 +29,7 @@ void TextInput(bool on) {
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
     if (on)
         SDL_StartTextInput();
-    else
+    else if (internal::State().input.typedWanted == 0)  // a screen still takes typing
         SDL_StopTextInput();
 }
 }  // namespace

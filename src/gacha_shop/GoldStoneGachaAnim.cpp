@@ -1,5 +1,6 @@
 #include "gacha_shop/GoldStoneGachaAnim.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/libdef.h"
@@ -273,13 +274,18 @@ void GoldStoneGachaAnimManager::Initialize(const Prizes& prizes, bool isBoxOver,
 
     // Stage 3: one slot per prize, OK and Again by the tutorial and the overflow.
     eng::GameObject* result = Stage(VirtualCamera::VirtualCamera03);
+    const int shown = std::min(static_cast<int>(prizes.size()), CapsuleGroup::kCapsules);
     for (int i = 0; i < CapsuleGroup::kCapsules; ++i) {
         char path[24];
         std::snprintf(path, sizeof path, "Items/Item%02d", i);
         eng::GameObject* slot = Child(result, path);
-        SetActive(slot, static_cast<size_t>(i) < prizes.size());
-        if (slot && static_cast<size_t>(i) < prizes.size())
-            SetResultItem(i, prizes[static_cast<size_t>(i)]);
+        SetActive(slot, i < shown);
+        if (!slot || i >= shown) continue;
+        // A row short of its five slots stands in the middle, not at the row's left end.
+        eng::Vec3 at = slot->LocalPosition();
+        at.x = ResultSlotX(i, shown);
+        slot->SetLocalPosition(at);
+        SetResultItem(i, prizes[static_cast<size_t>(i)]);
     }
     TutorialManager* tutorial = TutorialManager::Instance();
     _isAgain = (!tutorial || tutorial->IsEndMainTutorial()) && !isBoxOver;
@@ -289,6 +295,13 @@ void GoldStoneGachaAnimManager::Initialize(const Prizes& prizes, bool isBoxOver,
         p.x = _isAgain ? defaultOkButtonPosition : onceOkButtonPosition;
         ok->SetLocalPosition(p);
     }
+}
+
+float GoldStoneGachaAnimManager::ResultSlotX(int slot, int shown) {
+    const int row = slot / kResultPerRow;
+    const int inRow = std::min(kResultPerRow, shown - row * kResultPerRow);
+    const int column = slot % kResultPerRow;
+    return (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2.f) * kResultPitch;
 }
 
 void GoldStoneGachaAnimManager::SetResultItem(int slot, const Prize& prize) {

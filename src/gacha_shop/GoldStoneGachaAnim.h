@@ -159,6 +159,12 @@ public:
     void OnDestroy() override;
     static void DescribeProperties(eng::PropertyTable& t);
 
+    // The result page's slots: rows of five, 130 apart, each row centred on the page; the x
+    // of slot `slot` when `shown` slots are filled.
+    static constexpr int kResultPerRow = 5;
+    static constexpr float kResultPitch = 130.f;
+    static float ResultSlotX(int slot, int shown);
+
 private:
     eng::Routine StartDigAnimation();
     eng::Routine PlayChanceOpenAnimation(int stars);

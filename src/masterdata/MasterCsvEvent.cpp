@@ -52,6 +52,7 @@ void MasterCsvEvent::RemoveTimeOutData() {
     const std::string now = TimeUtility::ToTimeStamp(TimeUtility::GetNowDateTime());
     std::vector<Record> kept;
     kept.reserve(records_.size());
+    std::string removed;
     for (Record& r : records_) {
         bool keep = true;
         if (!r.closeTime.empty()) {
@@ -63,11 +64,16 @@ void MasterCsvEvent::RemoveTimeOutData() {
                                      "]; kept");
             }
         }
-        DebugLog::Log("MasterCsvEvent.RemoveTimeOutData: eventId = " + std::to_string(r.eventId) +
-                      " closeTime = [" + r.closeTime + "] now = " + now +
-                      (keep ? " kept" : " removed"));
-        if (keep) kept.push_back(std::move(r));
+        if (keep) {
+            kept.push_back(std::move(r));
+        } else {
+            if (!removed.empty()) removed += ", ";
+            removed += std::to_string(r.eventId);
+        }
     }
+    // One line a pass, not one an event: the table holds every event ever opened.
+    DebugLog::Log("MasterCsvEvent.RemoveTimeOutData: now = " + now + ", " +
+                  std::to_string(kept.size()) + " kept, removed [" + removed + "]");
     records_ = std::move(kept);
     Reindex();
 }

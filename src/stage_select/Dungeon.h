@@ -176,6 +176,9 @@ private:
     void ChooseTutorialOnEntryPath();
     void UpdateTutorialProgress();
     bool RunTutorialOperation(const TutorialProgressData& operation);
+    // Shows a guide step's own advice line (text id; 0 keeps the one shown).
+    void SayStepLine(int textId);
+    bool _stepLineShown = false;
     void UpdateTutorialWait(float ms);
     void UpdateTutorialMaouAdvice();
     void UpdateTutorialPushFooterMenuButton();

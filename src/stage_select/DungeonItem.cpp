@@ -56,7 +56,16 @@ void DungeonItem::Initialize() {
         m_pClearLabel = label->GetComponent<eng::ui::Label>();
     if (eng::GameObject* hero = self.Find("HeroBtn"))
         m_pHeroButton = hero->GetComponent<MenuButton>();
-    if (MenuButton* hero = m_pHeroButton.Get()) hero->Init();
+    if (MenuButton* hero = m_pHeroButton.Get()) {
+        hero->Init();
+        // A bare percentage on a button says nothing: its second line names what it counts.
+        hero->SetTextPos({0.f, 10.f, 0.f});
+        if (eng::ui::Label* caption = hero->TextSubLabel()) {
+            caption->SetText(kHeroShareCaption);
+            caption->Owner().SetLocalPosition({0.f, -22.f, 0.f});
+            caption->SetEnabled(true);
+        }
+    }
     m_bInitialize = true;
 }
 
@@ -67,7 +76,7 @@ void DungeonItem::SetData(const ServerDungeonItem& item, bool hardMode, DailyTyp
     if (MenuButton* body = m_pWindowButton.Get())
         body->SetText(GlobalVariable::ConvertBase64ToString(item.dungeonname));
     if (eng::ui::Label* clear = m_pClearLabel.Get())
-        clear->SetText(std::to_string(item.ClearPercent()) + "%");
+        clear->SetText(std::string(kClearCaption) + std::to_string(item.ClearPercent()) + "%");
     if (MenuButton* hero = m_pHeroButton.Get()) hero->SetText(item.GetHeroNumPercent());
     if (eng::GameObject* icon = m_pNewIcon.Get()) icon->SetActive(item.IsNewFlag());
 

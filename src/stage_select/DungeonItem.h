@@ -24,6 +24,9 @@ enum class DailyType : int;
 
 class DungeonItem final : public eng::Component {
 public:
+    // What the two figures of an entry count.
+    static constexpr const char* kClearCaption = "クリア率 ";
+    static constexpr const char* kHeroShareCaption = "勇者捕獲率";
     enum class State : int { Wait = 0, IntervalAnim = 1, MoveAnim = 2, End = 3 };
     static constexpr const char* kTemplate = "Prefab/UI/WorldMap/DungeonItem";
 

@@ -142,14 +142,24 @@ bool Dungeon::RunTutorialOperation(const TutorialProgressData& operation) {
         case Op::DungeonSelectGuide:
             eng::Log::Info("===== ダンジョン選択ガイドを表示 =====");
             if (m_pDungeonMng) m_pDungeonMng->DisplayTutorialGuide(TutorialStepAction());
+            SayStepLine(param(0));
             return true;
         case Op::DungeonStageGuide:
             eng::Log::Info("===== ステージ選択ガイドを表示 =====");
             if (m_pStageMng) m_pStageMng->DisplayTutorialGuide(TutorialStepAction());
+            SayStepLine(param(0));
             return true;
         case Op::DungeonGoPuzzle: {
             eng::Log::Info("===== パズル開始ガイドを表示 =====");
             if (m_pPartyMng) m_pPartyMng->DisplayTutorialGuide(TutorialStepAction());
+            // The party choice takes Go only with no advice up: the step line before goes.
+            if (_stepLineShown) {
+                if (PuzzleMessage* advice = m_pAdviceWindow.Get()) {
+                    advice->Fixed = false;
+                    advice->EndMessage();
+                }
+                _stepLineShown = false;
+            }
             TutorialManager* tutorial = TutorialManager::Instance();
             if (!tutorial || TutorialEnded()) return true;
             using S = MainTutorialState;
@@ -165,13 +175,29 @@ bool Dungeon::RunTutorialOperation(const TutorialProgressData& operation) {
         case Op::DungeonGuideFooterMenuButton:
             eng::Log::Info("===== フッターメニューのHomeボタンを明るくする =====");
             _footerMenuButtonType = static_cast<MenuButtonType>(param(0));
-            if (MenuInfoManager* info = m_pMenuInfoManager.Get())
+            if (MenuInfoManager* info = m_pMenuInfoManager.Get()) {
                 info->ChangeMenuButtonOn(_footerMenuButtonType);
+                info->SetLessonGlow(_footerMenuButtonType, true);
+            }
             m_eState = State::TutorialPushFooterMenuButton;
             return true;
         default:
             return false;
     }
+}
+
+void Dungeon::SayStepLine(int textId) {
+    // A guide step may name its own line (its first parameter): the advice of the step
+    // before would otherwise stay on screen, pointing at what the player already chose.
+    if (textId <= 0) return;
+    PuzzleMessage* advice = m_pAdviceWindow.Get();
+    if (!advice) return;
+    // Said over the step at once, not typed out: the lists take no tap while a line types,
+    // and the guide's own tap is what leads on.
+    advice->BeginMessage(Screen::Text(textId), 0, true, kAdviceInterval, false);
+    advice->ForceMessageSkip();
+    advice->Fixed = true;
+    _stepLineShown = true;
 }
 
 void Dungeon::UpdateTutorialWait(float ms) {

@@ -11,6 +11,7 @@
 #include "core/scenes/EscapeButtonManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -291,6 +292,17 @@ void KeyboardManager::ShowKeyboard(KeyboardMode eMode, const std::string& text) 
     m_eStringMode = StringMode::None;
     _ChangeKeytype(StringMode::Hiragana);
     ArmFade(0.f, 1.f);
+    Typing(true);
+}
+
+void KeyboardManager::Typing(bool on) {
+    if (m_bTyping == on) return;
+    m_bTyping = on;
+    eng::Input::WantTypedText(on);
+}
+
+void KeyboardManager::OnDestroy() {
+    Typing(false);
 }
 
 void KeyboardManager::Update() {
@@ -304,8 +316,10 @@ void KeyboardManager::Process(float elapsedMs) {
             if (!m_pFadeAnim) break;
             m_pFadeAnim->Process(elapsedMs);
             if (eng::ui::Panel* p = m_pPanel.Get()) p->SetAlpha(m_pFadeAnim->GetNowValue());
-            if (m_pFadeAnim->IsEndAnimation())
+            if (m_pFadeAnim->IsEndAnimation()) {
                 m_eState = m_eState == State::FadeIn ? State::Wait : State::End;
+                if (m_eState == State::End) Typing(false);
+            }
             break;
         case State::Wait:
             _UpdateWait();
@@ -389,11 +403,7 @@ void KeyboardManager::_UpdateWait() {
         }
     }
     if (KeyboardButtonItem* back = m_pBackBtn.Get(); back && back->IsSelect()) {
-        std::string text = GetText();
-        if (!text.empty()) SetText(text.substr(0, LastCharStart(text)));
-        _ResetBtn();
-        PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_COUNT);
-        ResetTitle();
+        EraseLast();
         return;
     }
     if (KeyboardButtonItem* end = m_pEndBtn.Get(); end && end->IsSelect()) {
@@ -407,9 +417,55 @@ void KeyboardManager::_UpdateWait() {
             break;
         }
     }
-    if (!pressed) return;
+    if (pressed) {
+        _ResetBtn();
+        PressKey(pressed->GetString());
+        return;
+    }
+    TakeTyping();
+}
+
+void KeyboardManager::TakeTyping() {
+    // The computer's keyboard types through the same keys: a character the grids (or their
+    // marks) can make is pressed, anything else is dropped, as the word check would see it.
+    if (eng::Input::GetKeyDown(eng::Key::Backspace)) {
+        EraseLast();
+        return;
+    }
+    if (eng::Input::GetKeyDown(eng::Key::Return)) {
+        OnEndButton();
+        return;
+    }
+    for (char32_t cp : eng::DecodeUtf8(eng::Input::TypedText())) {
+        const std::string one = eng::EncodeUtf8(std::u32string_view(&cp, 1));
+        if (IsTypable(one)) PressKey(one);
+    }
+}
+
+bool KeyboardManager::IsTypable(const std::string& character) {
+    const std::u32string cps = eng::DecodeUtf8(character);
+    if (cps.size() != 1) return false;
+    for (const Grid* grid : {&HiraganaGrid(), &KatakanaGrid(), &NumericGrid()})
+        for (const auto& row : *grid)
+            for (const char* cell : row)
+                if (*cell && character == cell) return character != kSmallKey;
+    auto made = [&](const auto& pairs) {
+        for (const Pair& p : pairs)
+            if (p.to.find(cps[0]) != std::u32string_view::npos) return true;
+        return false;
+    };
+    return made(kVoiced) || made(kSemiVoiced) || made(kSmall);
+}
+
+void KeyboardManager::EraseLast() {
+    std::string text = GetText();
+    if (!text.empty()) SetText(text.substr(0, LastCharStart(text)));
     _ResetBtn();
-    const std::string keyText = pressed->GetString();
+    PlaySe(SE_PUZZLE::SE_PUZZLE_RESULT_COUNT);
+    ResetTitle();
+}
+
+void KeyboardManager::PressKey(const std::string& keyText) {
     std::string text = GetText();
     const size_t lastStart = LastCharStart(text);
     const std::string last = text.substr(lastStart);

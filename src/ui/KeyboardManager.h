@@ -73,6 +73,7 @@ public:
     StringMode GetStringMode() const { return m_eStringMode; }
 
     void Update() override;
+    void OnDestroy() override;
     void Process(float elapsedMs);
 
     void _ChangeKeytype(StringMode eNewStringMode);
@@ -84,6 +85,8 @@ public:
     void EndApiNgwordCheck(bool accepted);
 
     // --- Character rules (UTF-8 in and out; one character) ---
+    // Whether a character typed on the computer's keyboard is one the keys can make.
+    static bool IsTypable(const std::string& character);
     // "゛" or "゜" applied to lastString; unchanged when it has no such form.
     static std::string _MarkCheck(const std::string& lastString, const std::string& changeString);
     static std::string _SmallCheck(const std::string& lastString);
@@ -116,6 +119,11 @@ public:
 
 private:
     void SetText(const std::string& text);
+    // One key's effect on the text: a character, or a mark on the last one.
+    void PressKey(const std::string& keyText);
+    void EraseLast();
+    void TakeTyping();
+    void Typing(bool on);
     void ResetTitle();
     void ArmFade(float from, float to);
     void EntryBackKey();
@@ -143,6 +151,7 @@ private:
     ApiSender sender_;
     SePlayer sePlayer_;
     std::function<void()> seStopAll_;
+    bool m_bTyping = false;
 };
 
 }  // namespace Qel

@@ -482,6 +482,15 @@ void KeyboardButtonItem::Initialize(KeyboardButtonSize size, const std::string& 
     if (text == "Back") {
         button->SetText("");
         button->SetDispIcon(true);
+        // The button's icon sits where wide buttons want it, which on a key is over the key
+        // beside it: the arrow goes on the key's upper half, a word under it says what it does.
+        button->SetIconPos({0.f, 12.f, 0.f});
+        if (eng::ui::Label* word = button->TextSubLabel()) {
+            word->SetText("けす");
+            word->SetFontSize(20);
+            word->Owner().SetLocalPosition({0.f, -24.f, 0.f});
+            ShowWidget(word, true);
+        }
     }
 }
 

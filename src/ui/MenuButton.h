@@ -126,6 +126,7 @@ public:
     eng::ui::Sprite* FlashSprite() const { return m_pFlashSp.Get(); }
     eng::ui::Sprite* IconSprite() const { return m_pIconSp.Get(); }
     eng::ui::Label* TextLabel() const { return m_pTextLabel.Get(); }
+    eng::ui::Label* TextSubLabel() const { return m_pTextSubLabel.Get(); }
 
     void Update() override;
     static void DescribeProperties(eng::PropertyTable& t);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "api/records/RecordNumbers.h"
 #include "core/ConvertClass.h"
@@ -365,6 +366,7 @@ void MenuInfoManager::_CheckPickNum() {
 }
 
 void MenuInfoManager::Update() {
+    PulseLessonGlows(eng::Time::DeltaTime() * 1000.f);
     Process(eng::Time::DeltaTime() * 1000.f);
 }
 
@@ -445,6 +447,8 @@ bool MenuInfoManager::HoldsFooter(const void* key) const {
 
 void MenuInfoManager::ChangeMenuButtonOff(MenuButtonType type) {
     MenuButton* b = Button(type);
+    // A button put out is no lesson's lit one any more.
+    if (b && LessonGlow(type)) SetLessonGlow(type, false);
     if (!b || !b->IsEnableTouch()) return;
     b->SetDisabledIcon();
     b->SetSpriteColor(_disableButtonColor);
@@ -471,6 +475,53 @@ void MenuInfoManager::ChangeMenuButtonOn(MenuButtonType type) {
     b->SetTextLabelColor(_defaultLabelColor.ToColor());
     b->setEnable(true);
     if (type == MenuButtonType::Plus) b->SetIconColor(_defaultLabelColor.ToColor());
+}
+
+namespace {
+constexpr const char* kLessonGlow = "LessonGlow";
+constexpr float kGlowMargin = 10.f;
+constexpr float kGlowPeriodMs = 900.f;
+}  // namespace
+
+eng::GameObject* MenuInfoManager::LessonGlow(MenuButtonType type) const {
+    MenuButton* b = Button(type);
+    eng::GameObject* glow = b ? b->Owner().Find(kLessonGlow) : nullptr;
+    return glow && glow->ActiveSelf() ? glow : nullptr;
+}
+
+void MenuInfoManager::SetLessonGlow(MenuButtonType type, bool on) {
+    MenuButton* b = Button(type);
+    if (!b) return;
+    eng::GameObject* glow = b->Owner().Find(kLessonGlow);
+    if (!on) {
+        if (glow) glow->SetActive(false);
+        return;
+    }
+    const eng::ui::Sprite* face = b->WindowSprite();
+    if (!glow) {
+        glow = eng::GameObject::Create(kLessonGlow, &b->Owner());
+        auto* ring = glow->AddComponent<eng::ui::Sprite>();
+        ring->SetAtlas("Atlas/UIButtons");
+        ring->SetSpriteName("window");
+        ring->type = eng::ui::SpriteType::Sliced;
+        ring->SetColor(eng::Color::FromBytes(255, 214, 64, 255));
+        // Under the face: only the margin around the button shows.
+        ring->SetDepth(face ? face->Depth() - 0.5f : 0.f);
+    }
+    if (auto* ring = glow->GetComponent<eng::ui::Sprite>(); ring && face)
+        ring->SetSize(face->Width() + 2.f * kGlowMargin, face->Height() + 2.f * kGlowMargin);
+    glow->SetLocalPosition(face ? face->Owner().LocalPosition() : eng::Vec3{});
+    glow->SetActive(true);
+    glowClock_ = 0.f;
+}
+
+void MenuInfoManager::PulseLessonGlows(float elapsedMs) {
+    glowClock_ += elapsedMs;
+    const float phase = std::fmod(glowClock_, kGlowPeriodMs) / kGlowPeriodMs;
+    const float alpha = 0.6f + 0.4f * std::sin(phase * 6.2831853f);
+    for (int i = 1; i < kButtonCount; ++i)
+        if (eng::GameObject* glow = LessonGlow(static_cast<MenuButtonType>(i)))
+            if (auto* ring = glow->GetComponent<eng::ui::Sprite>()) ring->SetAlpha(alpha);
 }
 
 void MenuInfoManager::ChangeMenuButtonOn() {

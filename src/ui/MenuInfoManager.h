@@ -112,6 +112,11 @@ public:
     void ChengeMenuButtonOffOtherBack();
     void ChangeMenuButtonOn(MenuButtonType type);
     void ChangeMenuButtonOn();
+    // The lit button of a lesson: a pulsing gold ring around it, so the advice's "the lit
+    // button" names something a player sees. Off takes it away.
+    void SetLessonGlow(MenuButtonType type, bool on);
+    // The ring of the button, or null while it has none.
+    eng::GameObject* LessonGlow(MenuButtonType type) const;
     void ResetMenuButtonColor();
     void SetMenuButtonDefaultSpriteAll();
     void SettingEscapeButton();
@@ -175,6 +180,8 @@ public:
 
 private:
     void SetFooterTouch(bool on);
+    void PulseLessonGlows(float elapsedMs);
+    float glowClock_ = 0.f;
     struct ButtonLook {
         Color32 def, sel;
         const char* disabledIcon;

@@ -62,7 +62,10 @@ TutorialOperations::Result TutorialOperations::Run(std::span<const Row> table,
             return Result::Advance;
         case Shared::FooterPointer:
             footerPushed = false;
-            if (footer) footer->ChangeMenuButtonOn(static_cast<MenuButtonType>(Param(op, 0)));
+            if (footer) {
+                footer->ChangeMenuButtonOn(static_cast<MenuButtonType>(Param(op, 0)));
+                footer->SetLessonGlow(static_cast<MenuButtonType>(Param(op, 0)), true);
+            }
             return Result::Advance;
         case Shared::FooterTouch: {
             const MenuButtonType pushed = footer ? footer->GetSelectButton() : MenuButtonType::None;

@@ -53,9 +53,13 @@ inline ::testing::AssertionResult WalkFirstVisitToLandPointer(qeltest::EngineHar
     return ::testing::AssertionSuccess();
 }
 
+// Called as each pointer comes: "dungeon", "stage", then "go" once the party choice waits.
+using StepSeen = std::function<void(std::string_view)>;
+
 // From the pointer over land 1 to the party choice waiting for Go.
 inline ::testing::AssertionResult WalkFirstVisitFromLandPointer(qeltest::EngineHarness& h,
-                                                                const AwaitFn& await) {
+                                                                const AwaitFn& await,
+                                                                const StepSeen& seen = {}) {
     Qel::WorldMapManager* map = eng::Scenes::ActiveRoot<Qel::Dungeon>()->WorldMap();
     h.TapAt(h.ScreenPointOf(map->Tile(0)->Owner()));
     auto* dungeons = eng::FindObjectOfType<Qel::DungeonManager>();
@@ -64,6 +68,7 @@ inline ::testing::AssertionResult WalkFirstVisitFromLandPointer(qeltest::EngineH
             "the pointer over the dungeon");
         !r)
         return r;
+    if (seen) seen("dungeon");
     h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
     auto* stages = eng::FindObjectOfType<Qel::StageManager>();
     if (auto r =
@@ -71,20 +76,24 @@ inline ::testing::AssertionResult WalkFirstVisitFromLandPointer(qeltest::EngineH
                   "the pointer over the stage");
         !r)
         return r;
+    if (seen) seen("stage");
     h.TapAt(h.ScreenPointOf(stages->Items().back()->Owner()));
     auto* parties = eng::FindObjectOfType<Qel::PartyManager>();
     if (auto r =
             await([&] { return parties && parties->TutorialGuideObject(); }, "the pointer over Go");
         !r)
         return r;
-    return await([&] { return parties->GetState() == Qel::PartyManager::State::Wait; },
-                 "the party choice");
+    auto waiting = await([&] { return parties->GetState() == Qel::PartyManager::State::Wait; },
+                         "the party choice");
+    if (waiting && seen) seen("go");
+    return waiting;
 }
 
 inline ::testing::AssertionResult WalkFirstVisitToGo(qeltest::EngineHarness& h,
-                                                     const AwaitFn& await) {
+                                                     const AwaitFn& await,
+                                                     const StepSeen& seen = {}) {
     if (auto r = WalkFirstVisitToLandPointer(h, await); !r) return r;
-    return WalkFirstVisitFromLandPointer(h, await);
+    return WalkFirstVisitFromLandPointer(h, await, seen);
 }
 
 }  // namespace apptest

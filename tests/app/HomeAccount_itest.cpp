@@ -480,7 +480,13 @@ TEST_F(HomeTakeOverTest, AnExistingOrExpiredCodeAsksFirstAndNoSendsNothing) {
         Press(c.yes);
         ASSERT_TRUE(Settled(TakeState::Password));
         EXPECT_GT(Screen()->PanelAlpha("PasswordPanel"), 0.99f);
-        Back();
+        // The password page is left by the header's back or by its own Cancel.
+        if (c.byBack) {
+            Back();
+        } else {
+            EXPECT_EQ(Field("PasswordPanel/CancelBtn"), "キャンセル");
+            Press("PasswordPanel/CancelBtn");
+        }
         ASSERT_TRUE(Await([&] { return Menu()->GetState() == MenuPanelManager::State::Wait; },
                           "list back"));
     }

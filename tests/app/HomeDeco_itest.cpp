@@ -96,6 +96,21 @@ TEST_F(HomeDecoTest, TheListSortsSelectsAndTakesTheSetDecorationOffWithAReload) 
     EXPECT_EQ(panel.SelectIndex(), 0);
     EXPECT_TRUE(panel.Cells()[0]->IsChecked());
     EXPECT_TRUE(panel.Cells()[2]->IsEquipShown());
+    // Each cell names its decoration from the table, on its band inside the cell.
+    for (int i = 0; i < 3; ++i) {
+        const auto* deco = panel.Cells()[static_cast<size_t>(i)]->Deco();
+        ASSERT_NE(deco, nullptr);
+        ASSERT_FALSE(deco->DecoName().empty());
+        EXPECT_EQ(h.Text(CellPath(i) + "/Name"), deco->DecoName()) << i;
+        // Its one line of 18 px text (at most 114 wide) inside the cell's top.
+        const eng::Vec2 name = *h.ScreenPointOf(CellPath(i) + "/Name");
+        const auto cell = qeltest::UiProbe::ScreenRect(*h.Find(CellPath(i) + "/Frame"));
+        ASSERT_TRUE(cell);
+        EXPECT_GE(name.x - 57.f, cell->x) << i;
+        EXPECT_LE(name.x + 57.f, cell->x + cell->w) << i;
+        EXPECT_LE(name.y + 9.f, cell->y + cell->h) << i;
+        EXPECT_GE(name.y - 9.f, cell->y + cell->h / 2.f) << i << ": in the cell's upper half";
+    }
     EXPECT_EQ(panel.SettingButton()->GetText(), "設置する");
     EXPECT_FALSE(panel.ScrollView()->DragEnabled()) << "three cells do not scroll";
     EXPECT_EQ(panel.GetBadgeNum(), 0);

@@ -20,6 +20,7 @@
 #include "core/savedata/LocalStorageKeys.h"
 #include "engine/Scenes.h"
 #include "engine/ui/Sprite.h"
+#include "support/FrameCapture.h"
 #include "support/UiProbe.h"
 #include "title_home/home/HomePanels.h"
 #include "title_home/home/MainMenu.h"
@@ -256,6 +257,23 @@ TEST_F(HomeTutorialTest, FooterAndRoomLessonsWaitForTheirButtonPhaseAndHooksThen
     EXPECT_EQ(Loaded(), "131_5");
     EXPECT_FALSE(FooterOff(MenuButtonType::MaouRoom));
     EXPECT_TRUE(FooterOff(MenuButtonType::Dungeon));
+    {
+        // The lit button glows: a gold ring drawn around it, around no other one.
+        ASSERT_NE(Info()->LessonGlow(MenuButtonType::MaouRoom), nullptr);
+        EXPECT_EQ(Info()->LessonGlow(MenuButtonType::Dungeon), nullptr);
+        h.Step(2);
+        qeltest::FrameCapture shot(h);
+        ASSERT_TRUE(shot.Capture());
+        for (MenuButtonType type : {MenuButtonType::MaouRoom, MenuButtonType::Dungeon}) {
+            const auto face =
+                qeltest::UiProbe::ScreenRect(Info()->Button(type)->WindowSprite()->Owner());
+            ASSERT_TRUE(face);
+            const eng::Color rim = shot.At({face->x + face->w / 2.f, face->y + face->h + 4.f});
+            const bool gold = rim.r > 0.6f && rim.g > 0.45f && rim.b < 0.45f;
+            EXPECT_EQ(gold, type == MenuButtonType::MaouRoom)
+                << static_cast<int>(type) << " rim " << rim.r << " " << rim.g << " " << rim.b;
+        }
+    }
 
     // Another footer button is taken and ignored.
     Info()->SetSelectButton(MenuButtonType::Home);
@@ -269,6 +287,7 @@ TEST_F(HomeTutorialTest, FooterAndRoomLessonsWaitForTheirButtonPhaseAndHooksThen
     ASSERT_TRUE(Await([&] { return Loaded() == "150"; }, "the room's menu set up"));
     EXPECT_EQ(Root()->GetMenuType(), MainMenu::MenuType::MaouRoom);
     EXPECT_TRUE(FooterOff(MenuButtonType::MaouRoom));
+    EXPECT_EQ(Info()->LessonGlow(MenuButtonType::MaouRoom), nullptr) << "pushed, it is out";
     ASSERT_GE(room->calls.size(), 2u);
     EXPECT_EQ(room->calls[room->calls.size() - 2], "menu off");
     EXPECT_EQ(room->calls.back(), "menu 1 on");

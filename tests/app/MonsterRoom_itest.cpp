@@ -11,7 +11,11 @@
 // leaves the entry open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/MonsterRoomFixture.h"
+#include "engine/ui/Sprite.h"
+#include "support/UiProbe.h"
 
 namespace {
 
@@ -346,6 +350,20 @@ TEST_F(MonsterRoomTest, ATappedCellOpensItsSheetWhoseLockTheServerKeeps) {
     EXPECT_EQ(sheet->GetBoxSeq(), seq);
     EXPECT_EQ(sheet->FavoriteSprite()->SpriteName(), "icon_lock_off");
     const std::string sheetPath = std::string(kRoom) + "PhaseMain/StatusPanel/Monster/";
+    {
+        // The portrait fills its frame's square instead of standing small in its middle.
+        const auto* image =
+            h.Find(sheetPath + "Center/Left/Image")->GetComponent<eng::ui::TextureWidget>();
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(Await([&] { return image->GetTexture() != nullptr; }, "the portrait"));
+        h.Step(1);
+        const auto picture = qeltest::UiProbe::ScreenRect(image->Owner());
+        const auto frame = qeltest::UiProbe::ScreenRect(*h.Find(sheetPath + "Center/Left/BG"));
+        ASSERT_TRUE(picture && frame);
+        EXPECT_GE(std::max(picture->w, picture->h), 0.85f * frame->w);
+        EXPECT_LE(picture->w, frame->w);
+        EXPECT_LE(picture->h, frame->h);
+    }
     server->ClearLog();
     ASSERT_TRUE(h.Tap(sheetPath + "Center/Left/BG"));
     ASSERT_TRUE(Await([&] { return sheet->CheckDrawPhase() && Sent("box_favorite_set") == 1; },

@@ -20,6 +20,7 @@
 #include "api/view/ApiViewDialog.h"
 #include "app/ClientFlowFixture.h"
 #include "app/FirstVisitWalk.h"
+#include "core/assets/PuzzleTextResource.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
 #include "core/savedata/LocalStorageKeys.h"
@@ -566,9 +567,23 @@ TEST_F(StageSelectFlowTest, TheFirstVisitsScriptPointsTheWayFromTheMapToGo) {
     SetPlayer(false, false);
     ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
     server->Control("POST", "requests/clear");
-    ASSERT_TRUE(
-        apptest::WalkFirstVisitToGo(h, [&](const std::function<bool()>& pred,
-                                           std::string_view what) { return Await(pred, what); }));
+    // The advice says the line of the step on show, not the first step's.
+    std::vector<std::string> lines;
+    const auto* advice =
+        h.Find("OverUIRoot/Camera/AdviceWindow")->GetComponent<Qel::PuzzleMessage>();
+    ASSERT_NE(advice, nullptr);
+    ASSERT_TRUE(apptest::WalkFirstVisitToGo(
+        h,
+        [&](const std::function<bool()>& pred, std::string_view what) {
+            return Await(pred, what);
+        },
+        [&](std::string_view) {
+            // On the party choice no advice stands over Go, which takes no tap under one.
+            lines.push_back(advice->IsDisp() ? advice->GetText() : std::string("(none)"));
+        }));
+    const auto* texts = Qel::PuzzleTextResource::Instance();
+    EXPECT_EQ(lines, (std::vector<std::string>{texts->Get(68), texts->Get(69), "(none)"}));
+    EXPECT_NE(texts->Get(68), texts->Get(67));
     // Each pointer went with its step.
     EXPECT_FALSE(Root()->WorldMap()->TutorialGuideObject()->ActiveSelf());
     auto* stages = eng::FindObjectOfType<Qel::StageManager>();

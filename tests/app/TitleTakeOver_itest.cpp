@@ -77,6 +77,15 @@ TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
                       "app end closed"));
     ASSERT_TRUE(Await([&] { return !TitleRoot()->IsAppEndFading(); }, "app end faded"));
 
+    // The notice's Cancel leaves before anything is entered.
+    ASSERT_TRUE(h.Tap(std::string(kOver) + "TitleSprite/TakeOverBtn"));
+    ASSERT_TRUE(Settled(Page::StoneCheck));
+    EXPECT_EQ(Field("StoneCheckPanel/CancelBtn"), "キャンセル");
+    ASSERT_TRUE(h.Tap(std::string(kOver) + "TitleUserTakeOver/StoneCheckPanel/CancelBtn"));
+    ASSERT_TRUE(Await([&] { return TitleRoot()->GetState() == Title::State::TitleWait; },
+                      "title screen after the cancel"));
+    EXPECT_EQ(Panel()->GetState(), Page::ErrorEnd);
+
     // A second opening starts on the first page with empty fields.
     ASSERT_TRUE(h.Tap(std::string(kOver) + "TitleSprite/TakeOverBtn"));
     ASSERT_TRUE(Settled(Page::StoneCheck));

@@ -455,10 +455,43 @@ TEST_F(DigSceneTest, TenItemsFillTheResultPageWithWindowsByKindAndOkAlone) {
     const std::string box = "OverUIRoot/Camera/DigPanel/AnimationPanel/ItemBox/";
     // Skip leads past the ten clips to the result page.
     ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(box + "BtnSkip"); }, 300, "Skip shown"));
+    {
+        // Skip stands clear below the header, which is drawn over the page.
+        const eng::GameObject* header = h.Find("OverUIRoot/Camera/MenuInfomation/Info/Frame");
+        ASSERT_NE(header, nullptr);
+        const auto bar = UiProbe::ScreenRect(*header);
+        const auto skip = UiProbe::ScreenRect(*h.Find(box + "BtnSkip"));
+        ASSERT_TRUE(bar && skip);
+        EXPECT_LE(skip->y + skip->h, bar->y);
+    }
     ASSERT_TRUE(h.Tap(box + "BtnSkip"));
     ASSERT_TRUE(
         h.StepUntil([&] { return anim->Steps().GetState() == Qel::GachaAnimSteps::State::Wait; },
                     300, "the result waiting"));
+    // The page says what it is, and each find its name and count under its window, clear of
+    // the row below.
+    EXPECT_EQ(h.Text(box + "Title"), "採掘結果");
+    for (int n = 0; n < 10; ++n) {
+        SCOPED_TRACE(n);
+        using Kinds = Qel::Scripts::Domain::ItemKind::ItemKindUtility;
+        const std::string place = fmt::format("{}ItemList/Item{:02d}", box, n);
+        const std::string want =
+            (n % 2 ? Kinds::GetItemName(Qel::ItemKindID::Stone, 7002)
+                   : Kinds::GetItemName(Qel::ItemKindID::Monster, 1)) + "×1";
+        EXPECT_EQ(h.Text(place + "/Name"), want);
+        EXPECT_TRUE(h.IsActive(place + "/Name"));
+        // Its line of 18 px text (two at most) between its window and the row below.
+        const float nameY = h.ScreenPointOf(place + "/Name")->y;
+        const auto window = UiProbe::ScreenRect(*h.Find(place + "/Window"));
+        ASSERT_TRUE(window);
+        EXPECT_LE(nameY + 9.f, window->y) << "under its window";
+        if (n < 5) {
+            const auto below = UiProbe::ScreenRect(
+                *h.Find(fmt::format("{}ItemList/Item{:02d}/Window", box, n + 5)));
+            ASSERT_TRUE(below);
+            EXPECT_GE(nameY - 18.f, below->y + below->h) << "above the next row";
+        }
+    }
     for (int n = 0; n < 10; ++n) {
         const std::string place = fmt::format("{}ItemList/Item{:02d}", box, n);
         ASSERT_TRUE(h.IsActive(place)) << n;

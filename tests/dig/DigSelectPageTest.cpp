@@ -29,6 +29,7 @@
 #include "masterdata/MasterCsvManager.h"
 #include "support/FrameCapture.h"
 #include "support/ScreenHarness.h"
+#include "support/UiProbe.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/ScreenServices.h"
 
@@ -371,7 +372,6 @@ TEST_F(DigSelectPageTest, AHeldHerosSheetSendsItsLockBothWaysAndTheCellFollows) 
     EXPECT_EQ(sheet.FavoriteSprite(), sheet.HeroView().favorite.Get());
     EXPECT_EQ(sheet.FavoriteSprite()->SpriteName(), "icon_lock_off");
     EXPECT_EQ(sheet.FavoriteSprite()->Owner().LocalScale().x, 2.f);
-
     const std::string lock = fmt::format("{}StatusPage/Hero/Center/Left/BG", kSelect);
     auto* cellButton = Page()->CellObject(0)->GetComponent<eng::ui::Button>();
     for (const auto& [sent, sprite, locked] :
@@ -434,8 +434,9 @@ TEST_F(DigSelectPageTest, TheConfirmationShowsTheTeamCountsDownAndStartsTheDig) 
     OpenSelection(BoxJson(kBox, 30));
     const std::string name = Qel::GlobalVariable::ConvertStringToBase64("時短ドリル（30分）");
     const std::string estimate = fmt::format(
-        R"({{"rank":"B","grade":"2","shortening_endtime":"{}","shortening_name":"{}"}})", At(90),
-        name);
+        R"({{"rank":"B","grade":"2","shortening_endtime":"{}","shortening_name":"{}",)"
+        R"("digtime":"3750"}})",
+        At(90), name);
     Choose(0, 0, estimate);
     Choose(1, 1, estimate);
     const std::string check = std::string(kSelect) + "CheckPage/Check/";
@@ -449,6 +450,24 @@ TEST_F(DigSelectPageTest, TheConfirmationShowsTheTeamCountsDownAndStartsTheDig) 
     EXPECT_EQ(h.Text(check + "Items/0/Value"), "00：01：30");
     // No decoration placed: the reward row has nothing to add.
     EXPECT_EQ(h.Text(check + "Items/1/Value"), "なし");
+    // How long the dig takes, as the server told it, on its own row above the buttons.
+    EXPECT_EQ(h.Text(check + "DigTime"), "採掘時間");
+    EXPECT_EQ(h.Text(check + "DigTime/Value"), "01：02：30");
+    {
+        auto rect = [&](const std::string& path) -> std::optional<eng::RectF> {
+            const eng::GameObject* o = h.Find(path);
+            return o ? qeltest::UiProbe::ScreenRect(*o) : std::nullopt;
+        };
+        // Lines of 24 px text: their middles 24 apart clear each other.
+        const float rowY = h.ScreenPointOf(check + "DigTime")->y;
+        const float aboveY = h.ScreenPointOf(check + "Items/1")->y;
+        const auto yes = rect(check + "BtnYes");
+        const auto window = rect(check + "Window");
+        ASSERT_TRUE(yes && window);
+        EXPECT_GE(aboveY - rowY, 24.f) << "under the reward row";
+        EXPECT_GE(rowY - 12.f, yes->y + yes->h) << "over the buttons";
+        EXPECT_GE(yes->y, window->y) << "the buttons still inside the window";
+    }
     // Back shows the main page with the team as it was.
     root->Header()->SetSelectButton(Qel::MenuButtonType::Back);
     ASSERT_TRUE(WaitPhase(SelectPhase::Main));

@@ -23,6 +23,7 @@
 #include "domain/images/LocalLoadTexture.h"
 #include "domain/images/MonsterLoadTexture.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "masterdata/MasterCsvManager.h"
@@ -252,7 +253,10 @@ protected:
         domaintest::MonsterRow m2;
         m2.id = 8;
         m2.textureId = "43";
-        LoadMonsters({m, m2});
+        domaintest::MonsterRow unpictured;  // its picture is in no bundle
+        unpictured.id = 9;
+        unpictured.textureId = "44";
+        LoadMonsters({m, m2, unpictured});
         ASSERT_TRUE(Master().LoadMasterCsvMonsterImage(SampleMonsterImage()));
 
         const auto scratch = content.Root() / "scratch.png";
@@ -354,6 +358,25 @@ TEST_F(EntityLoaderTest, TwoRequestsBeforeTheFirstArrivesBothAnswerAndCacheOnce)
     ASSERT_TRUE(got[0] && got[1]);
     EXPECT_EQ(loader.PortraitCache().Entries().size(), 1u);
     EXPECT_EQ(loader.GetCacheTexture("0000043.png"), got[0]);
+}
+
+TEST_F(EntityLoaderTest, OnlyALoadThatGaveNothingIsLogged) {
+    MonsterLoadTexture& loader = MonsterLoadTexture::Instance();
+    eng::LogCapture log;
+    TexturePtr good, missing;
+    bool missingAnswered = false;
+    loader.LoadTextureAsync(7, false, [&](TexturePtr t) { good = t; });
+    loader.LoadTextureAsync(8, false, [](TexturePtr) {});
+    loader.LoadTextureAsync(9, false, [&](TexturePtr t) {
+        missingAnswered = true;
+        missing = t;
+    });
+    Settle();
+    ASSERT_TRUE(good);
+    ASSERT_TRUE(missingAnswered);
+    EXPECT_EQ(missing, nullptr);
+    EXPECT_EQ(log.Count("LoadTextureTask"), 1) << log.Joined();
+    EXPECT_TRUE(log.Contains("0000044.png")) << log.Joined();
 }
 
 TEST_F(EntityLoaderTest, SheetsByAnimationAndLoadsThatCannotSucceedAnswerAtOnce) {

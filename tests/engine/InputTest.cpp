@@ -141,6 +141,23 @@ TEST_F(InputTests, SoftwareKeyboardTypingAndFilters) {
     EXPECT_EQ(pad->GetStatus(), eng::SoftwareKeyboard::Status::LostFocus);
 }
 
+TEST_F(InputTests, TypingWithoutASoftwareKeyboardIsReadForOneFrame) {
+    h.Type("か");
+    EXPECT_EQ(eng::Input::TypedText(), "か") << "a screen with its own keys reads it";
+    h.Step(1);
+    EXPECT_EQ(eng::Input::TypedText(), "") << "only in the frame it came";
+
+    eng::Input::Push(eng::InputEvent::Typed("1"));
+    eng::Input::Push(eng::InputEvent::Typed("2"));
+    h.Step(1);
+    EXPECT_EQ(eng::Input::TypedText(), "12") << "a frame's reports joined in order";
+
+    auto kb = eng::SoftwareKeyboard::Open("");
+    h.Type("z");
+    EXPECT_EQ(kb->Text(), "z");
+    EXPECT_EQ(eng::Input::TypedText(), "") << "an open software keyboard takes it alone";
+}
+
 TEST_F(InputTests, TapeRoundTripsAndRejectsBadLines) {
     eng::InputTape tape;
     tape.Drag(3, {0, 0}, {30, 60}, 3);

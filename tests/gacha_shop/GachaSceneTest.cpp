@@ -19,6 +19,7 @@
 #include "gacha_shop/GachaPanelManager.h"
 #include "gacha_shop/GoldStoneGachaAnim.h"
 #include "support/ScreenHarness.h"
+#include "support/UiProbe.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/QelButton.h"
 #include "ui/ScreenServices.h"
@@ -148,6 +149,17 @@ TEST_F(GachaSceneTest, EntriesSortByKeyWithPricesByDiscountFlag) {
         EXPECT_EQ(h.Text(entry + "/NameLabel"), rows[i].name) << "descending key, ties in order";
         EXPECT_EQ(h.Text(entry + "/Gold1Label"), rows[i].one);
         EXPECT_EQ(h.Text(entry + "/Gold10Label"), rows[i].ten);
+        // Each price says its coin: the gold coin just before the count, clear of it.
+        for (const char* price : {"/Gold1Label", "/Gold10Label"}) {
+            const std::string coin = entry + price + "/Coin";
+            EXPECT_TRUE(h.IsActive(coin)) << price;
+            EXPECT_EQ(h.SpriteName(coin), "coin_100_gold") << price;
+            const auto coinRect = qeltest::UiProbe::ScreenRect(*h.Find(coin));
+            const auto textRect = qeltest::UiProbe::ScreenRect(*h.Find(entry + price));
+            ASSERT_TRUE(coinRect && textRect) << price;
+            EXPECT_LE(coinRect->x + coinRect->w, textRect->x) << price;
+            EXPECT_GE(coinRect->x + coinRect->w, textRect->x - 40.f) << price << " stays beside it";
+        }
         EXPECT_EQ(h.Text(entry + "/Gold1Button/Label"), "1回引く");
         EXPECT_EQ(h.Text(entry + "/Gold10Button/Label"), "10回引く");
     }

@@ -259,6 +259,23 @@ TEST_F(GoldStoneGachaAnimTest, TheHeroComesFromTheGamesGeneratorAndRevealsLabelB
     EXPECT_FALSE(h.IsActive(item1 + "StarGrid"));
     EXPECT_TRUE(h.IsActive(kPanel + std::string("Camera03/Items/Item00/New")));
     EXPECT_FALSE(h.IsActive(kPanel + std::string("Camera03/Items/Item02")));
+    // Two prizes stand side by side in the middle of the page, not at its left.
+    const eng::Vec2 first = *h.ScreenPointOf(kPanel + std::string("Camera03/Items/Item00"));
+    const eng::Vec2 second = *h.ScreenPointOf(kPanel + std::string("Camera03/Items/Item01"));
+    EXPECT_NEAR((first.x + second.x) / 2.f, 360.f, 1.f);
+    EXPECT_NEAR(second.x - first.x, 130.f, 1.f);
+}
+
+TEST(GoldStoneGachaResultSlots, EachRowIsCentredWhateverItsCount) {
+    using Anim = Qel::GoldStoneGachaAnimManager;
+    struct Case {
+        int slot, shown;
+        float x;
+    } cases[] = {{0, 1, 0.f},   {0, 2, -65.f}, {1, 2, 65.f},    {0, 10, -260.f},
+                 {4, 10, 260.f}, {5, 6, 0.f},   {5, 7, -65.f},   {9, 10, 260.f},
+                 {2, 5, 0.f},   {6, 7, 65.f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(Anim::ResultSlotX(c.slot, c.shown), c.x) << c.slot << " of " << c.shown;
 }
 
 // Each monster's evolution pips on its reveal and in its final slot, from its stage in the

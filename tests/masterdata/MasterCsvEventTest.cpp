@@ -64,7 +64,11 @@ TEST(MasterCsvEvent, RemoveTimeOutDataDropsOnlyEventsClosedBeforeNow) {
     clock.Advance(
         400);  // a fraction of a second past the close time of event 3 still counts as now
 
+    eng::LogCapture log;
     RemoveTimeOutEvents(m);
+    // One line for the pass, naming what went, whatever the table's length.
+    EXPECT_EQ(log.Count("RemoveTimeOutData"), 1) << log.Joined();
+    EXPECT_TRUE(log.Contains("4 kept, removed [1, 4]")) << log.Joined();
     auto after = m.MasterCsvEvent();
     ASSERT_NE(after, nullptr);
     std::vector<int> ids;

@@ -394,6 +394,18 @@ TEST(MaouRoomLayout, TheStatusSheetAndTheDialogHoldEveryPathTheirCodeReads) {
     for (const auto& [sheet, list] : paths)
         for (const char* path : list)
             EXPECT_NE(status->Find(sheet)->Find(path), nullptr) << sheet << "/" << path;
+    // Each skill's lines stand under a heading naming the kind of skill, above its name.
+    for (const auto& [skill, heading] : {std::pair{"Monster/Bottom/ASkill/", "スキル"},
+                                         std::pair{"Monster/Bottom/PSkill/", "パッシブスキル"}}) {
+        const eng::GameObject* title = status->Find(std::string(skill) + "Heading");
+        const eng::GameObject* name = status->Find(std::string(skill) + "Name");
+        ASSERT_TRUE(title && name) << skill;
+        ASSERT_NE(title->GetComponent<eng::ui::Label>(), nullptr) << skill;
+        EXPECT_EQ(title->GetComponent<eng::ui::Label>()->Text(), heading);
+        const float gap = title->LocalPosition().y - name->LocalPosition().y;
+        EXPECT_GE(gap, 24.f) << skill << ": a line above the name, clear of it";
+        EXPECT_LE(gap, 50.f) << skill << ": close enough to read as its heading";
+    }
     EXPECT_EQ(status->Find("Monster/Top/Star")->ChildCount(), 5);
     EXPECT_NE(status->Find("Monster/Center/Bottom/ExpObj")->GetComponent<eng::ui::ProgressBar>(),
               nullptr);

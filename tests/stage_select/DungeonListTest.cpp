@@ -237,7 +237,11 @@ TEST_F(DungeonListTest, OpenDungeonsNewestFirstNamedByTheirServerIndex) {
     }
     EXPECT_EQ(Item(0)->GetDungeonName(), "D4");
     EXPECT_EQ(Item(0)->Body()->GetText(), "D4");
-    EXPECT_EQ(Item(0)->ClearLabel()->Text(), "40%");
+    // Each figure says what it counts.
+    EXPECT_EQ(Item(0)->ClearLabel()->Text(), "クリア率 40%");
+    EXPECT_EQ(Item(0)->HeroButton()->TextSubLabel()->Text(), "勇者捕獲率");
+    EXPECT_TRUE(Item(0)->HeroButton()->TextSubLabel()->Enabled());
+    EXPECT_EQ(Item(0)->HeroButton()->GetText().back(), '%');
     EXPECT_TRUE(Item(1)->IsNew());
     EXPECT_FALSE(Item(0)->IsNew());
     EXPECT_FALSE(list->Scroll()->DragEnabled());

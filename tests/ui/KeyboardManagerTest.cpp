@@ -5,9 +5,12 @@
 #include "api/ApiHooks.h"
 #include "core/TextID.h"
 #include "core/assets/PuzzleTextResource.h"
+#include "engine/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "platform/Base64.h"
+#include "support/UiProbe.h"
+#include "ui/MenuButton.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/KeyboardManager.h"
 
@@ -262,6 +265,58 @@ TEST_F(KeyboardTest, BackKeyInNameModePressesTheEndKey) {
     EXPECT_EQ(requests.sent.size(), 1u);
     // While the word is checked the back key is not the end key any more.
     EXPECT_FALSE(escape->HasMenuButton());
+}
+
+TEST_F(KeyboardTest, TheComputersKeyboardTypesThroughTheSameKeys) {
+    Open(KeyboardMode::Name);
+    h.Type("か");
+    h.Type("゛");  // a mark typed applies to the last character, as its key does
+    EXPECT_EQ(kb->GetText(), "が");
+    h.Type("ab小!");  // nothing the keys could make
+    EXPECT_EQ(kb->GetText(), "が");
+    h.Type("ッ1おいう");  // katakana and digits from other grids, cut at the name's limit
+    EXPECT_EQ(kb->GetText(), "がッ1お");
+    EXPECT_EQ(Title(), TextOf(TextID::ID_KEYBOARD_NAME_ENTRY));
+
+    auto tap = [&](eng::Key key) {
+        eng::Input::Push(eng::InputEvent::KeyPress(key));
+        eng::Input::Push(eng::InputEvent::KeyRelease(key));
+        h.Step();
+    };
+    tap(eng::Key::Backspace);
+    EXPECT_EQ(kb->GetText(), "がッ1");
+    EXPECT_TRUE(requests.sent.empty());
+    tap(eng::Key::Return);  // Enter is the end key
+    ASSERT_EQ(requests.sent.size(), 1u);
+    EXPECT_EQ(kb->GetState(), KeyboardManager::State::CheckWord);
+    h.Type("な");  // typing waits with the keys while the word is checked
+    EXPECT_EQ(kb->GetText(), "がッ1");
+}
+
+TEST_F(KeyboardTest, TheDeleteKeySaysSoInsideItsOwnKey) {
+    Open(KeyboardMode::Name);
+    h.Step();
+    UiProbe::Install();
+    Qel::MenuButton* back = kb->BackKey()->Button();
+    EXPECT_EQ(back->TextSubLabel()->Text(), "けす");
+    const auto backRect = UiProbe::ScreenRect(back->WindowSprite()->Owner());
+    const auto numRect = UiProbe::ScreenRect(kb->NumKey()->Button()->WindowSprite()->Owner());
+    ASSERT_TRUE(backRect && numRect);
+    ASSERT_GE(backRect->x, numRect->x + numRect->w) << "the keys themselves side by side";
+    // Its arrow and its word are drawn on the key, clear of the digits key beside it.
+    for (const eng::ui::Widget* part : {static_cast<const eng::ui::Widget*>(back->IconSprite()),
+                                        static_cast<const eng::ui::Widget*>(back->TextSubLabel())}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(part->Enabled() && part->Owner().ActiveInHierarchy()) << part->Owner().Name();
+        const auto r = UiProbe::ScreenRect(part->Owner());
+        ASSERT_TRUE(r) << part->Owner().Name();
+        const float cx = r->x + r->w / 2.f, cy = r->y + r->h / 2.f;
+        EXPECT_TRUE(backRect->Contains({cx, cy})) << part->Owner().Name() << " centred at " << cx;
+        if (part == back->IconSprite()) {
+            EXPECT_GE(r->x, numRect->x + numRect->w) << "the arrow reaches the digits key";
+            EXPECT_LE(r->x + r->w, backRect->x + backRect->w);
+        }
+    }
 }
 
 TEST_F(KeyboardTest, MakesItsOwnDialogBoxWhenNoneIsGiven) {

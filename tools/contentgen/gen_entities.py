@@ -91,15 +91,15 @@ def event_picture(kind, name, event_id, w, h):
 
 
 def cell_pose(c, x, y, cw, ch, tint, frame, anim):
-    """One cell of an animation: a body that bobs by frame, the animation and frame numbers."""
-    c.rect(x + 1, y + 1, cw - 2, ch - 2, (0, 0, 0, 0))
-    c.frame(x, y, cw, ch, 1, (255, 255, 255, 90))
+    """One cell of an animation: a body that bobs by frame. No cell border or numbers: the
+    cells are drawn as they are, on the mine and in battle, and a box round each figure read
+    as a fault."""
+    c.rect(x, y, cw, ch, (0, 0, 0, 0))
     r = max(4, min(cw, ch) // 3)
     bob = int(math.sin(frame * math.pi / 2) * max(1, ch // 16))
     c.disc(x + cw // 2, y + ch // 2 - bob, r, tint)
     c.disc(x + cw // 2 - r // 3, y + ch // 2 - bob - r // 4, max(1, r // 6), WHITE)
     c.disc(x + cw // 2 + r // 3, y + ch // 2 - bob - r // 4, max(1, r // 6), WHITE)
-    c.text(x + 3, y + 3, f"{anim}-{frame + 1}", 1, WHITE)
 
 
 def draw_sheets(layouts, tid, label, seed):
@@ -118,8 +118,6 @@ def draw_sheets(layouts, tid, label, seed):
         tint = colour(seed + anim * 7)
         for i in range(max(0, total)):
             cell_pose(sheets[no], x + (i % nh) * cw, y + (i // nh) * ch, cw, ch, tint, i, anim)
-    for no, sheet in sheets.items():
-        sheet.text(sheet.w - (len(label) + 4) * 8, sheet.h - 14, f"{label}_{no:02d}", 2, WHITE)
     return sheets
 
 

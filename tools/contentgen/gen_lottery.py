@@ -26,8 +26,20 @@ def generate(content_dir: pathlib.Path, out_dir: pathlib.Path) -> None:
         folder = pathlib.Path(out_dir) / "BundleSource" / bundle_name("event_banner", name)
         write_banner(folder / (name + ".png"), WIDTH, HEIGHT, fill, word)
     folder = pathlib.Path(out_dir) / "BundleSource" / bundle_name("event_banner", "dig_banner")
-    write_banner(folder / "dig_banner.png", 600, 80, (120, 84, 40), "DIG")
+    dig_banner().save(folder / "dig_banner.png")
     generate_result(out_dir)
+
+
+def dig_banner() -> Canvas:
+    """The dig's banner, 600 x 80: its word whole inside the border and a line of what the
+    screen is for beside it."""
+    fill, dark = (120, 84, 40, 255), (60, 42, 20, 255)
+    c = Canvas(600, 80, dark)
+    c.rect(6, 6, 588, 68, fill)
+    c.text(30, 20, "DIG", 8, dark)  # 40 dots high in the 68 inside the border
+    c.text(170, 24, "SEND HERO TEAMS TO DIG", 3, (255, 230, 170, 255))
+    c.text(170, 44, "COLLECT WHAT THEY FIND", 3, (255, 230, 170, 255))
+    return c
 
 
 # The stone lottery's result: capsule pictures by colour (01 for 5 stars, 02 for 4, 04 for

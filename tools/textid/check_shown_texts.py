@@ -24,8 +24,8 @@ import gen_language_table  # noqa: E402
 import gen_textid  # noqa: E402
 
 # Tutorial operations whose first parameter is a text id: the demon lord's message in the
-# home, in stage selection and in a battle.
-MESSAGE_OPERATIONS = {"101", "201", "10"}
+# home, in stage selection (with the line a guide step names) and in a battle.
+MESSAGE_OPERATIONS = {"101", "201", "203", "204", "10"}
 TUTORIAL_TABLES = ["m_tutorial_progress_management.csv"]
 
 

@@ -313,6 +313,7 @@ struct GachaEndApiResponse {
 
 struct GachaEstimateApiResponse {
     Text shortening_endtime, shortening_name, rewardup_endtime, rewardup_name, rank, grade;
+    Text digtime;  // seconds a dig started now would take; absent from servers that never say
     using R = GachaEstimateApiResponse;
     static constexpr auto Fields = std::tuple{
         Field("shortening_endtime", &R::shortening_endtime),
@@ -321,7 +322,13 @@ struct GachaEstimateApiResponse {
         Field("rewardup_name", &R::rewardup_name),
         Field("rank", &R::rank),
         Field("grade", &R::grade),
+        Field("digtime", &R::digtime),
     };
+    // -1 when the answer does not say (or says something that is no length).
+    int64_t GetDigSeconds() const {
+        const auto v = Get::StrictLong(digtime);
+        return v && *v >= 0 ? *v : -1;
+    }
     int64_t GetEndDateShortening() const { return Get::Long(shortening_endtime); }
     int64_t GetEndDateRewardup() const { return Get::Long(rewardup_endtime); }
     std::string GetNameShortening() const { return Get::Base64Text(shortening_name); }

@@ -12,13 +12,6 @@ namespace Qel::Domain::Bait {
 using Core::EntityImageNames;
 using Core::EntityTextureLoad;
 
-namespace {
-void LogCall(const char* op, int baitId, int textureId) {
-    eng::Log::Info(std::string("BaitLoadTexture.") + op + "(" + std::to_string(baitId) +
-                   ") : " + std::to_string(textureId));
-}
-}  // namespace
-
 BaitLoadTexture::BaitLoadTexture()
     : _imageAssetBundleName(EntityImageNames::BundleName("", "bait_image")) {}
 
@@ -30,7 +23,6 @@ int BaitLoadTexture::GetTextureId(int baitId) const {
 
 TexturePtr BaitLoadTexture::LoadTexture(int baitId) {
     const int textureId = GetTextureId(baitId);
-    LogCall("LoadTexture", baitId, textureId);
     if (textureId < 0) return nullptr;
     return EntityTextureLoad::LoadSync(_imageAssetBundleName,
                                        EntityImageNames::BaitFileName(textureId));
@@ -39,7 +31,6 @@ TexturePtr BaitLoadTexture::LoadTexture(int baitId) {
 void BaitLoadTexture::LoadTextureAsync(int baitId, eng::ui::TextureWidget* texture,
                                        bool isResetScale, TextureCallback clientCallback) {
     const int textureId = GetTextureId(baitId);
-    LogCall("LoadTextureAsync", baitId, textureId);
     if (textureId < 0) {
         if (clientCallback) clientCallback(nullptr);
         return;

@@ -20,7 +20,6 @@ TexturePtr DecoLoadTexture::LoadTexture(int decoId) {
 
 void DecoLoadTexture::LoadTextureAsync(int decoId, eng::ui::TextureWidget* texture,
                                        bool isResetScale, TextureCallback clientCallback) {
-    eng::Log::Info("DecoLoadTexture.LoadTextureAsync(" + std::to_string(decoId) + ")");
     EntityTextureLoad::LoadAsync(_imageAssetBundleName, EntityImageNames::DecoFileName(decoId),
                                  texture, isResetScale, std::move(clientCallback), nullptr);
 }

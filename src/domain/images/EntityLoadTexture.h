@@ -32,7 +32,6 @@ public:
 
     TexturePtr LoadTexture(int id) {
         const int textureId = TextureIdOf(id);
-        LogCall("LoadTexture", id, textureId);
         if (textureId < 0) return nullptr;
         const std::string fileName = _kind.fileName(textureId);
         if (TexturePtr hit = GetCacheTexture(fileName)) return hit;
@@ -41,7 +40,6 @@ public:
     void LoadTextureAsync(int id, eng::ui::TextureWidget* texture, bool isResetScale,
                           TextureCallback clientCallback) {
         const int textureId = TextureIdOf(id);
-        LogCall("LoadTextureAsync", id, textureId);
         if (textureId < 0) return NoImage(id, clientCallback);
         const std::string fileName = _kind.fileName(textureId);
         if (TexturePtr hit = GetCacheTexture(fileName))
@@ -60,7 +58,6 @@ public:
     void LoadAnimationTextureAsync(int id, int num, eng::ui::TextureWidget* texture,
                                    bool isResetScale, TextureCallback clientCallback) {
         const int textureId = TextureIdOf(id);
-        LogCall("LoadAnimationTextureAsync", id, textureId);
         // Sheets count from 1: a zero sheet number is an animation the entity does not have.
         if (textureId < 0 || num < 1) return NoImage(id, clientCallback);
         const std::string fileName = _kind.sheetName(textureId, num) + ".png";
@@ -110,10 +107,6 @@ protected:
           _cacheTexture(kind.portraitCache),
           _cacheAnimTexture(kind.sheetCache) {}
 
-    void LogCall(const char* op, int id, int textureId) const {
-        eng::Log::Info(std::string(_kind.loaderName) + "." + op + "(" + std::to_string(id) +
-                       ") : " + std::to_string(textureId));
-    }
     void NoImage(int id, const TextureCallback& cb) const {
         eng::Log::Warning(std::string(_kind.loaderName) + ": " + _kind.noun + " " +
                           std::to_string(id) + " has no picture to load");

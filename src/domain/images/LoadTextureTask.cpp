@@ -46,14 +46,11 @@ void LoadTextureTask::Fit(eng::ui::TextureWidget& widget, const TexturePtr& text
     }
 }
 
-void LoadTextureTask::LoadEndCallback(const std::string& itemName, const std::any& obj,
+void LoadTextureTask::LoadEndCallback(const std::string& itemName, const std::any& /*obj*/,
                                       BundleAssetPtr pData) {
-    eng::Log::Info("LoadTextureTask.LoadEndCallback() itemName : " + itemName);
-    eng::Log::Info(std::string("LoadTextureTask.LoadEndCallback() obj : ") +
-                   (obj.has_value() ? obj.type().name() : "null"));
-    eng::Log::Info("LoadTextureTask.LoadEndCallback() pData : " +
-                   (pData ? pData->name : std::string("null")));
+    // A screen loads dozens of pictures at once: only a load that gave nothing earns a line.
     TexturePtr texture;
+    if (!pData) eng::Log::Warning("LoadTextureTask: " + itemName + " did not load");
     if (pData) {
         texture = pData->texture;
         if (!texture && !pData->bytes.empty())

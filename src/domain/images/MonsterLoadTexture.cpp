@@ -39,7 +39,6 @@ void MonsterLoadTexture::LoadAnimationTextureAsync(int monsterId,
 void MonsterLoadTexture::LoadSkillTextureAsync(int monsterId, eng::ui::TextureWidget* texture,
                                                bool isResetScale, TextureCallback clientCallback) {
     const int textureId = GetTextureId(monsterId);
-    LogCall("LoadSkillTextureAsync", monsterId, textureId);
     if (textureId < 0) return NoImage(monsterId, clientCallback);
     EntityTextureLoad::LoadAsync(SkillBundleName(textureId),
                                  EntityImageNames::MonsterFileName(textureId), texture,

@@ -49,6 +49,7 @@ void LoadImage(const eng::Ref<eng::ui::TextureWidget>& widget, int decoId,
 void DecoItemData::Initialize() {
     eng::GameObject& self = Owner();
     _decoImageTexture = At<eng::ui::TextureWidget>(self, "Image");
+    _nameLabel = At<eng::ui::Label>(self, "Name");
     _equipIconObject = self.Find("Equip");
     _checkObject = self.Find("Check");
     SetActive(_checkObject, false);
@@ -106,6 +107,9 @@ void DecoItemData::SetDecoData(const DecoData* deco, const DecoImageLoader& load
                                float imageScale) {
     _decoData = deco;
     SetActive(_equipIconObject, deco && deco->IsSettingDeco());
+    // Placeholder pictures look alike: the cell names its decoration.
+    if (eng::ui::Label* name = _nameLabel.Get())
+        name->SetText(deco ? eng::EscapeColorCodes(deco->DecoName()) : std::string());
     eng::ui::TextureWidget* w = _decoImageTexture.Get();
     if (!w || !deco) return;
     w->SetTexture(std::shared_ptr<eng::Texture>());

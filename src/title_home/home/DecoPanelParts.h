@@ -51,6 +51,7 @@ private:
     void StopPress();
 
     eng::Ref<eng::ui::TextureWidget> _decoImageTexture;
+    eng::Ref<eng::ui::Label> _nameLabel;
     eng::Ref<eng::GameObject> _equipIconObject, _checkObject;
     Action _pressCallback, _longPressCallback;
     bool _isPress = false;

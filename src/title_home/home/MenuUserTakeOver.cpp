@@ -131,6 +131,7 @@ void MenuUserTakeOver::Initialize(MenuInfoManager* pMenu, DialogBoxManager* pDia
     m_pPasswordBtn = button("PasswordPanel/PasswordBtn");
     m_pPasswordReCheckBtn = button("PasswordPanel/RePasswordBtn");
     m_pPasswordYesBtn = button("PasswordPanel/YesBtn");
+    m_pPasswordCancelBtn = button("PasswordPanel/CancelBtn");
     m_pPasswordErrorBtn = button("PasswordErrorPanel/Button");
     m_pCodeCopyBtn = button("CodeGetPanel/CopyBtn");
     m_pCodeGetYesBtn = button("CodeGetPanel/Button");
@@ -150,12 +151,14 @@ void MenuUserTakeOver::Initialize(MenuInfoManager* pMenu, DialogBoxManager* pDia
     SetAlpha(0.f);
     for (MenuButton* b :
          {m_pPasswordBtn.Get(), m_pPasswordReCheckBtn.Get(), m_pPasswordYesBtn.Get(),
-          m_pPasswordErrorBtn.Get(), m_pCodeCopyBtn.Get(), m_pCodeGetYesBtn.Get(),
+          m_pPasswordCancelBtn.Get(), m_pPasswordErrorBtn.Get(), m_pCodeCopyBtn.Get(),
+          m_pCodeGetYesBtn.Get(),
           m_pCodeReGetYesBtn.Get(), m_pCodeReGetNoBtn.Get(), m_pCodeExpirationYesBtn.Get(),
           m_pCodeExpirationNoBtn.Get(), m_pStoneCheckBtn.Get()})
         if (b) b->Init();
     for (const auto& [b, caption] : std::initializer_list<std::pair<MenuButton*, const char*>>{
              {m_pPasswordYesBtn.Get(), "決定"},
+             {m_pPasswordCancelBtn.Get(), "キャンセル"},
              {m_pPasswordErrorBtn.Get(), "OK"},
              {m_pCodeCopyBtn.Get(), "コピー"},
              {m_pCodeGetYesBtn.Get(), "OK"},
@@ -190,7 +193,8 @@ void MenuUserTakeOver::StartProc() {
         MenuScreen::PageFader::Hide(sub);
     for (MenuButton* b :
          {m_pPasswordBtn.Get(), m_pPasswordReCheckBtn.Get(), m_pPasswordYesBtn.Get(),
-          m_pPasswordErrorBtn.Get(), m_pCodeCopyBtn.Get(), m_pCodeGetYesBtn.Get(),
+          m_pPasswordCancelBtn.Get(), m_pPasswordErrorBtn.Get(), m_pCodeCopyBtn.Get(),
+          m_pCodeGetYesBtn.Get(),
           m_pCodeReGetYesBtn.Get(), m_pCodeReGetNoBtn.Get(), m_pCodeExpirationYesBtn.Get(),
           m_pCodeExpirationNoBtn.Get(), m_pStoneCheckBtn.Get()})
         if (b) b->Reset();
@@ -424,7 +428,9 @@ void MenuUserTakeOver::UpdatePassword() {
         m_eState = State::CodeDownload;
         return;
     }
-    if (MenuScreen::TakeBack(m_pMenuInfoManager.Get())) {
+    // Cancel on the panel does what the header's back does: nothing is issued yet.
+    if (MenuScreen::TakeSelect(m_pPasswordCancelBtn.Get()) ||
+        MenuScreen::TakeBack(m_pMenuInfoManager.Get())) {
         MenuScreen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
         CloseScreen();
     }

@@ -112,6 +112,7 @@ private:
     eng::Ref<MenuButton> m_pPasswordBtn;
     eng::Ref<MenuButton> m_pPasswordReCheckBtn;
     eng::Ref<MenuButton> m_pPasswordYesBtn;
+    eng::Ref<MenuButton> m_pPasswordCancelBtn;  // leaves before a code is issued
     eng::Ref<MenuButton> m_pPasswordErrorBtn;
     eng::Ref<MenuButton> m_pCodeCopyBtn;
     eng::Ref<MenuButton> m_pCodeGetYesBtn;

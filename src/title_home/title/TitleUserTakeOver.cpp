@@ -80,6 +80,7 @@ void TitleUserTakeOver::Initialize() {
         return b;
     };
     m_pStoneCheckBtn = button("StoneCheckPanel/Button");
+    m_pStoneCheckCancelBtn = button("StoneCheckPanel/CancelBtn");
     m_pPasswordCodeBtn = button("PasswordPanel/CodeBtn");
     m_pPasswordBtn = button("PasswordPanel/PasswordBtn");
     m_pPasswordYesBtn = button("PasswordPanel/YesBtn");
@@ -91,6 +92,7 @@ void TitleUserTakeOver::Initialize() {
     m_pErrorBtn = button("ErrorPanel/Button");
     for (const auto& [button, caption] : std::initializer_list<std::pair<MenuButton*, const char*>>{
              {m_pStoneCheckBtn.Get(), "OK"},
+             {m_pStoneCheckCancelBtn.Get(), "キャンセル"},
              {m_pPasswordYesBtn.Get(), "はい"},
              {m_pPasswordNoBtn.Get(), "いいえ"},
              {m_pExpirationBtn.Get(), "OK"},
@@ -121,7 +123,8 @@ void TitleUserTakeOver::Initialize() {
 
 void TitleUserTakeOver::ResetButtons() {
     for (MenuButton* button :
-         {m_pStoneCheckBtn.Get(), m_pPasswordCodeBtn.Get(), m_pPasswordBtn.Get(),
+         {m_pStoneCheckBtn.Get(), m_pStoneCheckCancelBtn.Get(), m_pPasswordCodeBtn.Get(),
+          m_pPasswordBtn.Get(),
           m_pPasswordYesBtn.Get(), m_pPasswordNoBtn.Get(), m_pExpirationBtn.Get(),
           m_pFailedYesBtn.Get(), m_pFailedSupportBtn.Get(), m_pCompleteBtn.Get(),
           m_pErrorBtn.Get()})
@@ -182,6 +185,12 @@ void TitleUserTakeOver::Update() {
             RegisterBackButton(m_pStoneCheckBtn.Get());
             break;
         case State::StoneCheck:
+            if (MenuScreen::TakeSelect(m_pStoneCheckCancelBtn.Get())) {
+                // Nothing is entered yet: back to the title, as the entry page's No does.
+                Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
+                CloseFade(State::ErrorEnd);
+                break;
+            }
             if (!MenuScreen::TakeSelect(m_pStoneCheckBtn.Get())) break;
             m_pPages.Change(m_pStoneCheckPanel.Get(), m_pPasswordPanel.Get());
             ResetButtons();

@@ -85,6 +85,7 @@ private:
     MenuScreen::PanelFade m_pMaskFadeAnim;
     MenuScreen::PageFader m_pPages;
     eng::Ref<MenuButton> m_pStoneCheckBtn;
+    eng::Ref<MenuButton> m_pStoneCheckCancelBtn;  // the notice can be left before any entry
     eng::Ref<MenuButton> m_pPasswordCodeBtn;
     eng::Ref<MenuButton> m_pPasswordBtn;
     eng::Ref<MenuButton> m_pPasswordYesBtn;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/TextID.h"
 #include "core/libdef.h"
 #include "domain/MonsterUtility.h"
@@ -47,10 +49,23 @@ void ShowStars(const std::vector<eng::Ref<eng::GameObject>>& stars, int count) {
     for (size_t i = 0; i < stars.size(); ++i)
         if (eng::GameObject* s = stars[i].Get()) s->SetActive(static_cast<int>(i) < count);
 }
+// The square the layout gives the sheet's picture inside its frame.
+constexpr float kPictureBox = 200.f;
+
 void LoadImage(ItemKindID kind, int id, const eng::Ref<eng::ui::TextureWidget>& image) {
     eng::ui::TextureWidget* widget = image.Get();
     if (!widget) return;
-    Domain::Core::LoadTextureUtility::LoadTextureAsync(kind, id, widget, false, nullptr);
+    // The load sizes the picture to its pixels, which leaves a small portrait in the middle
+    // of the large frame: it is grown to fill the frame's square, keeping its shape.
+    Domain::Core::LoadTextureUtility::LoadTextureAsync(
+        kind, id, widget, false, [image](Domain::Core::TexturePtr texture) {
+            eng::ui::TextureWidget* w = image.Get();
+            if (!w || !texture || texture->Width() <= 0 || texture->Height() <= 0) return;
+            const float tw = static_cast<float>(texture->Width());
+            const float th = static_cast<float>(texture->Height());
+            const float scale = std::min(kPictureBox / tw, kPictureBox / th);
+            w->SetSize(tw * scale, th * scale);
+        });
     widget->Owner().SetActive(true);
 }
 std::string No(int number) {

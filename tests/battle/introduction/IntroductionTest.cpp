@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "battle/heroes/DungeonHeroList.h"
@@ -24,6 +25,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "puzzle/PuzzleStartData.h"
+#include "support/FrameCapture.h"
+#include "support/UiProbe.h"
 #include "support/battle/BattleHarness.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/anim/AnimationInfo.h"
@@ -257,6 +260,28 @@ TEST_F(IntroductionTest, BackgroundOneShowsItsPicturesAndEffectIsHidden) {
     EXPECT_FALSE(h.IsActive(std::string(kPanel) + "/Effect"));
     auto* back = h.Find(std::string(kPanel) + "/demoBack")->GetComponent<eng::ui::TextureWidget>();
     EXPECT_FLOAT_EQ(back->Width(), static_cast<float>(back->GetTexture()->Width()));
+}
+
+TEST_F(IntroductionTest, AStandingHeroIsDrawnInsideThePictureOnly) {
+    ASSERT_TRUE(Enter());
+    ASSERT_TRUE(StepPastLoading());
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return Hero(0) && Hero(0)->ActiveInHierarchy() &&
+                     std::abs(Hero(0)->LocalPosition().x - Anim::m_cfStartPositionX) > 400.f; },
+        300, "the first hero in"));
+    h.Step(2);
+    qeltest::FrameCapture shot(h);
+    ASSERT_TRUE(shot.Capture());
+    const auto picture = qeltest::UiProbe::ScreenRect(*h.Find(std::string(kPanel) + "/demoBack"));
+    const auto hero = qeltest::UiProbe::ScreenRect(*Hero(0));
+    ASSERT_TRUE(picture && hero);
+    ASSERT_LT(hero->y, picture->y) << "the sample hero reaches below the ground line";
+    const float x = hero->x + hero->w / 2.f;
+    // The hero's sheet is plain white: white inside the picture, none of it under it.
+    const eng::Color inside = shot.At({x, hero->y + hero->h / 2.f});
+    const eng::Color under = shot.At({x, picture->y - 3.f});
+    EXPECT_GT(inside.r + inside.g + inside.b, 2.9f);
+    EXPECT_LT(under.r + under.g + under.b, 2.0f) << "the hero spills out of its frame";
 }
 
 class IntroductionRarityTest : public IntroductionTest {

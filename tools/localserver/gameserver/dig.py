@@ -248,12 +248,28 @@ def gacha_estimate(game, account, gridid, herolist):
               "grade": str(dig_grade(game.master, ids))}
     # The items a dig started now would run with: the account's, not the free slot's.
     answer.update(running_effects(s, game.now()))
+    # How long a dig started now would take, in seconds, so the confirmation can say it; a
+    # team that forms a recipe digs for the recipe's time, as the start will.
+    recipe = next((r for _, r in sorted(game.master.recipes.items())
+                   if recipe_matches(r, [i for i in ids if i])), None)
+    answer["digtime"] = str(int(dig_seconds(game, s, ids, recipe, game.now())))
     return answer
 
 
 # A dig's length by rank id (0 "E" to 4 "A"), a few minutes so that a run sees digs end; a
 # recipe team digs for its recipe's digTime instead.
 DIG_MINUTES = {0: 2, 1: 3, 2: 4, 3: 5, 4: 6}
+
+
+def dig_seconds(game, s, hero_ids, recipe, now):
+    """A dig's length for the team started now: the recipe's digTime or the rank's minutes,
+    cut by a running shortening's number in percent."""
+    seconds = (recipe["digTime"] if recipe and recipe["digTime"] > 0
+               else DIG_MINUTES.get(dig_rank(game.master, hero_ids), DIG_MINUTES[0]) * 60)
+    shortening = _running_effect(s, "shortening", now)
+    if shortening:
+        seconds = seconds * (100 - max(0, min(100, shortening["effectnum"]))) / 100
+    return seconds
 
 
 def _common_skill(master, hero_ids):
@@ -318,14 +334,10 @@ def gacha_start(game, account, gridid, herolist, recipe_id):
         if recipe is None or not recipe_matches(recipe, ids):
             refuse()
     rank = dig_rank(game.master, ids)
-    seconds = (recipe["digTime"] if recipe and recipe["digTime"] > 0
-               else DIG_MINUTES.get(rank, DIG_MINUTES[0]) * 60)
-    # The effects running at the start ride with the dig: a shortening cuts its length by its
-    # number in percent, a reward-up multiplies what it pays.
+    seconds = dig_seconds(game, s, ids, recipe, now)
+    # The effects running at the start ride with the dig: a shortening cuts its length (in
+    # dig_seconds), a reward-up multiplies what it pays.
     effects = {key: _running_effect(s, key, now) for key in ("shortening", "rewardup")}
-    if effects["shortening"]:
-        cut = max(0, min(100, effects["shortening"]["effectnum"]))
-        seconds = seconds * (100 - cut) / 100
     end = now + int(seconds * clk.TICKS_PER_SECOND)
     dig = dig_of(s)
     digseq = dig["next_digseq"]

@@ -255,6 +255,7 @@ class DigTest(SampleTablesTest):
         code, est = self.call("gacha_estimate", {"gridid": "2", "herolist": "[]"})
         self.assertEqual(code, "0000")
         self.assertEqual(clk.from_text(est["rewardup_endtime"]), now + 2 * hour)
+        self.assertEqual(est["digtime"], str(int(2 * 60 * 0.7)), "the running 30 % cut told")
         self.assertEqual(base64.b64decode(est["shortening_name"]).decode(), "時短")
         # An effect that has ended rides with no dig.
         self.set_state(effects={"shortening": {"effectnum": 30, "end": now - 1, "name": "x"},
@@ -304,6 +305,9 @@ class DigTest(SampleTablesTest):
             self.assertEqual(code, "0000", seqs)
             self.assertEqual((data["rank"], data["grade"]), (rank, grade), seqs)
             self.assertEqual(data["shortening_endtime"], "0")
+            # the length a start would give: the rank's minutes, nothing running to cut it
+            minutes = {"E": 2, "D": 3, "C": 4, "B": 5, "A": 6}[rank]
+            self.assertEqual(data["digtime"], str(minutes * 60), seqs)
         for gridid, herolist in [("2", "x"), ("2", '{"boxseq": "101"}'), ("2", "[101]"),
                                  ("2", '[{"boxseq": 101}]'), ("9", '[{"boxseq": "101"}]'),
                                  ("", '[{"boxseq": "101"}]')]:
