@@ -158,8 +158,16 @@ std::optional<RectF> SceneDrawer::ScreenRect(const ui::Widget& widget, const Cam
     return RectF{x0, y0, x1 - x0, y1 - y0};
 }
 
+std::optional<int> SceneDrawer::DrawnAt(const ui::Widget& widget) const {
+    auto it = drawnAt_.find(&widget);
+    if (it == drawnAt_.end()) return std::nullopt;
+    return it->second;
+}
+
 void SceneDrawer::DrawCameras() {
     renderer_->Clear(Color::Black());
+    drawnAt_.clear();
+    drawn_ = 0;
     std::vector<Camera*> cameras;
     for (Camera* c : FindObjectsOfType<Camera>())
         if (c->Enabled()) cameras.push_back(c);
@@ -335,6 +343,7 @@ void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& ro
         }
         meshes_.Clear();
         item.widget->Fill(meshes_);
+        if (recordOrder_ && meshes_.Size() > 0) drawnAt_[item.widget] = drawn_++;
         for (const ui::WidgetMesh& mesh : meshes_) {
             if (mesh.quads.empty()) continue;
             for (const Quad& q : mesh.quads) {
