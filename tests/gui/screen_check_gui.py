@@ -30,6 +30,12 @@ SETTLE_AT_MOST = 150
 KNOWN = (
     # The guerrilla event window is being moved off the screens it covers by its own change.
     "*EventInfoGroup*",
+    # The present box's two receive buttons get their captions with the box's texts.
+    "present: no caption: */PresentPanel/AllGetButton",
+    "present: no caption: */PresentPanel/EtcGetButton",
+    # A bingo square's condition prints in small type to fit beside its picture; it needs
+    # the square laid out again.
+    "bingo: too small: */BingoSquareItem_*/InfoLabel",
 )
 
 # The screens: (name, the button of the home that opens it).

@@ -212,14 +212,15 @@ void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawe
         if (auto r = SceneDrawer::ScreenRect(*w, cam))
             entry["draw"] = windowRect({r->x, r->y}, {r->x + r->w, r->y + r->h});
         if (auto at = drawer.DrawnAt(*w)) entry["order"] = *at;
-        // The layout's marks for that check, by the object's tag: "Caption" on a picture
-        // that says what its button does as a label would (an arrow, a cross), and
-        // "Overlap:<group>" on objects that lie over each other by design (a badge on its
-        // button's neighbour).
+        entry["drawAlpha"] = w->FinalAlpha();
+    }
+    // The layout's marks for that check, by the object's tag: "Caption" on a picture that
+    // says what its button does as a label would (an arrow, a cross), and "Overlap:<group>"
+    // on objects that lie over each other by design (a figure printed on its plate).
+    if (entry.contains("center")) {
         const std::string& tag = go.Tag();
         if (tag == "Caption") entry["caption"] = true;
         if (tag.starts_with("Overlap:")) entry["group"] = tag.substr(8);
-        entry["drawAlpha"] = w->FinalAlpha();
     }
     if (entry.contains("center") && IsButton(go)) entry["button"] = true;
     if (auto* l = go.GetComponent<ui::Label>()) {

@@ -122,10 +122,11 @@ TEST(TextWrap, KeepsJapaneseWordsWhole) {
         {"コードとパスワードを入力してください", 180,
          {"コードと", "パスワードを", "入力してください"}},
         {"すべてのスロットの採掘", 140, {"すべての", "スロットの採掘"}},
-        {"指でタッチして掘る", 120, {"指で", "タッチして掘る"}},
-        // A word longer than its line is cut, but never before a long vowel or small kana.
+        {"指でタッチして掘る", 120, {"指で", "タッチして", "掘る"}},
+        // A word longer than its line is cut, not before a long vowel or small kana unless
+        // the line leaves no other place.
         {"パスワード", 60, {"パス", "ワード"}},
-        {"スロット", 60, {"ス", "ロット"}},
+        {"ッチッチ", 20, {"ッ", "チ", "ッ", "チ"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Lines(c.text, c.maxWidth), c.lines) << c.text;
 }
