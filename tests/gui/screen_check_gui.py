@@ -7,6 +7,7 @@ window or holder, on its own colour or too small to read). Each screen is left t
 player leaves it (the header's back, the back key) and the home is checked again between
 screens only by its side button taking a tap. All problems of all screens are reported
 together, so one run shows the whole list."""
+import fnmatch
 import pathlib
 import sys
 
@@ -83,7 +84,8 @@ class ScreenCheckGui(DeviceCase):
         shot = (pathlib.Path(OUT_DIR) if OUT_DIR else self.dir) / f"gui_screen_{name}.png"
         gui.screenshot(shot, keep_report=True)
         report = gui.frame_report(shot)
-        return [f"{name}: {line}" for line in screen_problems(report, KNOWN)]
+        lines = [f"{name}: {line}" for line in screen_problems(report)]
+        return [line for line in lines if not any(fnmatch.fnmatchcase(line, known) for known in KNOWN)]
 
     def open_screen(self, gui, button):
         gui.click_until(button, lambda: not self.home_idle(gui), f"{button}'s screen", plain=True)

@@ -762,11 +762,22 @@ def screen_problems(report, allow=()):
                 hidden[path] = under
             else:
                 labels[path] = box
+    def parent(path):
+        return path.rsplit("/", 1)[0]
+
+    def content_of(label, button):
+        """A label the layout puts on a button beside it: under the button's own parent and
+        lying inside it (a plate and its caption as siblings)."""
+        return label.startswith(parent(button) + "/") and _inside(labels[label], buttons[button])
+
     problems = []
     seen = sorted({**buttons, **labels}.items())
     for i, (a, box_a) in enumerate(seen):
         for b, box_b in seen[i + 1:]:
             if _nested(a, b):
+                continue
+            if (a in labels and b in buttons and content_of(a, b)) or \
+                    (b in labels and a in buttons and content_of(b, a)):
                 continue
             group = objects[a].get("group")
             if group and group == objects[b].get("group"):
@@ -775,9 +786,13 @@ def screen_problems(report, allow=()):
             if w > OVERLAP_SLACK and h > OVERLAP_SLACK:
                 problems.append(f"overlap: {a} | {b}")
     for path, box in sorted(buttons.items()):
+        # A button switched off (an empty slot of a list) says nothing until it takes taps.
+        if objects[path].get("touch") is False:
+            continue
         inner = [p for p in objects if p == path or p.startswith(path + "/")]
         captioned = any((p in labels and _meet(labels[p], box)[0] > 0) or
-                        (objects[p].get("caption") and shows(objects[p])) for p in inner)
+                        (objects[p].get("caption") and shows(objects[p])) for p in inner) or \
+            any(content_of(p, path) for p in labels if not _nested(p, path))
         if not captioned:
             under = sorted({hidden[p] for p in inner if p in hidden})
             problems.append(f"no caption: {path}" + (f" (its caption under {', '.join(under)})" if under else ""))
@@ -798,7 +813,10 @@ def screen_problems(report, allow=()):
                                  (ub[2] - ub[0]) * (ub[3] - ub[1]) > (box[2] - box[0]) * (box[3] - box[1])):
                 holder = up
                 break
-        if holder and not _inside(box, _box(objects[holder])):
+        # A label on a plate of its own beside it (a tag's window) is held by that plate.
+        plates = [q for q, u in objects.items() if parent(q) == parent(path) and q != path and
+                  "sprite" in u and shows(u) and _inside(box, _box(u))]
+        if holder and not plates and not _inside(box, _box(objects[holder])):
             problems.append(f"outside its holder: {path} in {holder}")
         if "color" in o and "background" in o:
             text, ground = _colour(o["color"]), _colour(o["background"])
