@@ -7,13 +7,12 @@ window or holder, on its own colour or too small to read). Each screen is left t
 player leaves it (the header's back, the back key) and the home is checked again between
 screens only by its side button taking a tap. All problems of all screens are reported
 together, so one run shows the whole list."""
-import fnmatch
 import pathlib
 import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import ANSWER_FRAMES, DeviceCase, main, screen_problems, touch_open_to, uncovered  # noqa: E402
+from guirun import ANSWER_FRAMES, DeviceCase, main, touch_open_to, uncovered  # noqa: E402
 
 OUT_DIR = None
 OVER = "OverUIRoot/Camera/"
@@ -29,8 +28,6 @@ SETTLE_AT_MOST = 150
 
 # Known and left for later, each a pattern of screen_problems' lines:
 KNOWN = (
-    # The guerrilla event window is being moved off the screens it covers by its own change.
-    "*EventInfoGroup*",
     # The present box's two receive buttons get their captions with the box's texts.
     "present: no caption: */PresentPanel/AllGetButton",
     "present: no caption: */PresentPanel/EtcGetButton",
@@ -79,13 +76,13 @@ class ScreenCheckGui(DeviceCase):
         gui.frames_or(SETTLE_AT_MOST, still)
 
     def look(self, gui, name):
-        """The problems of the screen now, as lines naming it."""
+        """The problems of the screen now, as lines naming it, once it has settled."""
         self.settle(gui)
-        shot = (pathlib.Path(OUT_DIR) if OUT_DIR else self.dir) / f"gui_screen_{name}.png"
-        gui.screenshot(shot, keep_report=True)
-        report = gui.frame_report(shot)
-        lines = [f"{name}: {line}" for line in screen_problems(report)]
-        return [line for line in lines if not any(fnmatch.fnmatchcase(line, known) for known in KNOWN)]
+        problems = self.screen_problems_now(gui, name, KNOWN)
+        if OUT_DIR:
+            shot = self.dir / f"screen_{name}.png"
+            (pathlib.Path(OUT_DIR) / f"gui_screen_{name}.png").write_bytes(shot.read_bytes())
+        return problems
 
     def open_screen(self, gui, button):
         gui.click_until(button, lambda: not self.home_idle(gui), f"{button}'s screen", plain=True)

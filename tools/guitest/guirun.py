@@ -16,6 +16,7 @@ slow client is waited for and a client that draws on without the awaited thing s
 saying what it saw.
 """
 import argparse
+import fnmatch
 import json
 import os
 import pathlib
@@ -258,6 +259,21 @@ class DeviceCase(unittest.TestCase):
         new_accounts), once the home is reached and its news closed."""
         self.new_accounts(status, **fields)
         return _AtHome(self, self.session("MainMenu", *extra, timeout=timeout))
+
+    def screen_problems_now(self, gui, name, known=()):
+        """The screen's problems by screen_problems on its frame after some frames of rest,
+        as lines naming it, less those matching known (fnmatch patterns of lines left for
+        later, each said where it is given) and KNOWN_ELSEWHERE."""
+        gui._frames_pass(30)
+        shot = self.dir / f"screen_{name}.png"
+        gui.screenshot(shot, keep_report=True)
+        lines = [f"{name}: {line}" for line in screen_problems(gui.frame_report(shot))]
+        patterns = (*KNOWN_ELSEWHERE, *known)
+        return [line for line in lines if not any(fnmatch.fnmatchcase(line, p) for p in patterns)]
+
+    def assert_screen_reads(self, gui, name, known=()):
+        problems = self.screen_problems_now(gui, name, known)
+        self.assertEqual(problems, [], "\n" + "\n".join(problems))
 
     def close_the_news(self, gui):
         """A player past the tutorial meets the news on the day's first visit to the home; the
@@ -648,6 +664,10 @@ class GuiSession:
         return json.loads(pathlib.Path(str(pathlib.Path(path).resolve()) + ".json").read_text())
 
 
+# Problems of screen_problems that every screen shows until a change of their own lands:
+# the guerrilla event window is being moved off the screens it covers.
+KNOWN_ELSEWHERE = ("*EventInfoGroup*",)
+
 # A label's text against the colour it stands on: closer than this (the three channels'
 # differences summed, 0..765) and it does not read.
 UNREADABLE_CONTRAST = 60
@@ -730,7 +750,6 @@ def screen_problems(report, allow=()):
     inside it or a picture marked as its caption; no label runs out of the window or of the
     button or picture it sits on, nor stands on its own colour, nor prints lines too small to
     read. allow: fnmatch patterns of lines known and left for later, each said in the caller."""
-    import fnmatch
 
     objects = report.get("objects", {})
     width, height = report.get("window", [720, 1240])
