@@ -729,7 +729,7 @@ def _cover_test(report):
         if order is None:
             return None
         return next((p for p, at, cover in coverers
-                     if at > order and _inside(box, cover, 0) and not _nested(path, p)), None)
+                     if at > order and _inside(box, cover) and not _nested(path, p)), None)
     return covered
 
 
@@ -815,8 +815,25 @@ def screen_problems(report, allow=()):
         if not captioned:
             under = sorted({hidden[p] for p in inner if p in hidden})
             problems.append(f"no caption: {path}" + (f" (its caption under {', '.join(under)})" if under else ""))
+    # Pictures drawn over part of a label hide that part (an icon over a name): a label is
+    # either wholly under a window (not shown) or wholly readable.
+    pictures = [(p, o["order"], _box(o)) for p, o in objects.items()
+                if "order" in o and "text" not in o and shows(o) and o.get("drawAlpha", 1.0) >= 0.9
+                and ("sprite" in o or "texture" in o)]
     for path, box in sorted(labels.items()):
         o = objects[path]
+        over = sorted(p for p, at, pbox in pictures
+                      if at > o["order"] and not _nested(path, p) and
+                      min(_meet(box, pbox)) > OVERLAP_SLACK)
+        if over:
+            problems.append(f"under a picture: {path} by {', '.join(over)}")
+        # A picture beside it in its row that the text runs into (an icon over a name): not its
+        # plate (which holds it) nor a mark inside it.
+        into = sorted(p for p, at, pbox in pictures
+                      if parent(p) == parent(path) and min(_meet(box, pbox)) > OVERLAP_SLACK
+                      and not _inside(box, pbox) and not _inside(pbox, box))
+        if into:
+            problems.append(f"across a picture: {path} and {', '.join(into)}")
         if not _inside(box, window):
             problems.append(f"outside the window: {path}")
         # What it sits on: the nearest button above it, else the nearest larger picture.
