@@ -113,6 +113,17 @@ class ScreenCheckGui(DeviceCase):
                 self.leave(gui)
         self.assertEqual(problems, [], "\n" + "\n".join(problems))
 
+    def test_the_lottery_rates_page_reads(self):
+        """A lottery's rates page between the header and the footer: its title and its close
+        button in view, its table scrolling between them."""
+        rates = OVER + "GachaPanel/MainPanel/ScrollView/Grid/00/RateButton"
+        close = OVER + "GachaPanel/DetailPanel/Normal/CloseButton"
+        with self.at_home() as gui:
+            gui.click_until(FOOTER + "Gacha", lambda: gui.shown(rates, 0.99), "the lotteries", plain=True)
+            gui.wait_still(rates, frames=20)
+            gui.click_until(rates, lambda: gui.shown(close, 0.99), "the rates page", plain=True)
+            self.assert_screen_reads(gui, "lottery-rates")
+
 
 if __name__ == "__main__":
     main(globals())
