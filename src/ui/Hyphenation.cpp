@@ -10,7 +10,9 @@ namespace Qel {
 namespace {
 
 constexpr std::u32string_view kNoEnd = U"\"([{<（「〔［｛〈《『【＜";
-constexpr std::u32string_view kNoStart = U"\"),.>]}、。，＞）」〕］｝〉》』】";
+// Small kana and the long vowel belong to the character before them: they never start a line.
+constexpr std::u32string_view kNoStart =
+    U"\"),.>]}、。，＞）」〕］｝〉》』】ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
 
 bool OneChar(const std::string& c, char32_t& out) {
     const std::u32string s = eng::DecodeUtf8(c);

@@ -111,6 +111,9 @@ TEST_F(MonsterRoomSkillInheritTest, ABaseTakesTwoMaterialsThroughTheWarningAndSh
                                    S().WarnPanel()->Alpha() >= 1.f; },
                       "the warning"));
     EXPECT_FALSE(h.Text(panel + "WarnPanel/Text/TopLabel").value_or("").empty());
+    // Yes on the left, as every other question of the room asks it.
+    EXPECT_LT(h.Find(panel + "WarnPanel/ButtonYes")->Position().x,
+              h.Find(panel + "WarnPanel/ButtonNo")->Position().x);
     ASSERT_TRUE(h.Tap(panel + "WarnPanel/ButtonYes"));
     ASSERT_TRUE(AwaitPhase(P::MaouRoomPhaseSkillComposeDirect, "the presentation"));
     EXPECT_EQ(Sent("synthesis_inheritance_exec"), 1);

@@ -3,7 +3,8 @@
 tutorial, the world map's event island opens the event list: the guerrilla and hierarchy
 events' rows, the guerrilla row counting down in its window; the header's Back returns to the
 world map. Taps then choose the hierarchy event, its first dungeon and stage and Go: the server
-receives the hierarchy start and the battle's introduction loads."""
+receives the hierarchy start and the battle's introduction loads; each page on the way is checked
+for what hides or blurs it (guirun's screen_problems)."""
 import pathlib
 import sys
 
@@ -19,6 +20,9 @@ ROWS = PANEL + "EventSelectView/ScrollView/Grid/"
 DUNGEON = PANEL + "DungeonView/ScrollView/Grid/EventDungeonItem01/DungeonButton"
 STAGE = PANEL + "StageView/ScrollView/Grid/EventStageItem01/StageButton"
 GO = PANEL + "PartyView/Party/StartButton"
+# A bonus monster's two-line effect ("攻撃UP" over "+100") prints small to fit the mark on its
+# cell; it needs the mark made larger with the cell.
+KNOWN_ON_THE_PARTY = ("event-party: too small: */EventSpecialEffectView/Param/Label",)
 
 
 class EventGui(DeviceCase):
@@ -54,9 +58,14 @@ class EventGui(DeviceCase):
             self.open_the_event_list(gui)
             row = ROWS + "EventSelectItem01/SelectButton"
             gui.wait(lambda: gui.shown(row, 0.99), "the hierarchy row")
+            # Each page reads: names and times clear of their pictures, nothing over anything.
+            self.assert_screen_reads(gui, "event-list")
             gui.click_until(row, lambda: gui.shown(DUNGEON, 0.99), "its dungeon list")
+            self.assert_screen_reads(gui, "event-dungeons")
             gui.click_until(DUNGEON, lambda: gui.shown(STAGE, 0.99), "its stage list")
+            self.assert_screen_reads(gui, "event-stages")
             gui.click_until(STAGE, lambda: gui.shown(GO, 0.99), "the party view")
+            self.assert_screen_reads(gui, "event-party", KNOWN_ON_THE_PARTY)
             gui.click_until(GO, lambda: "Scene loaded: Introduction" in gui.log(),
                             "the introduction")
         self.assertIn("hierarchy_start", self.server.paths())

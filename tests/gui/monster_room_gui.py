@@ -304,6 +304,8 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             before = len(self.server.control("GET", "account")["state"]["box"])
             self.tap_until(gui, BOX + "Buttons/ConvertButton", lambda: self.shown(gui, window + "DecisionButton"),
                            "the conversion")
+            # Its totals clear of the box's filter buttons.
+            self.assert_screen_reads(gui, "conversion")
             # Cells in view in turn: a party member or a favourite takes no tap.
             for cell in sorted(gui.visible_children(CELLS[:-1])):
                 if gui.text_of(window + "Text/Num/Value") == "2/10":
@@ -343,9 +345,12 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
                         if gui.text_of(CELLS + f"{i:03d}/Level") == "Lv.3")
             self.tap_until(gui, base, lambda: gui.shown(level, alpha=1.0), "the panel")
             self.assertEqual(gui.text_of(level), "Lv.3")
+            self.assert_screen_reads(gui, "composition")
             self.tap_until(gui, compose + "Top/ItemGrid/0",
                            lambda: "SetPhase() = MaouRoomPhaseComposeItem\n" in gui.log(), "the bait box")
             gui.wait_still(CELLS + "000", frames=30)
+            # The figures of the composition stand clear of the bait grid.
+            self.assert_screen_reads(gui, "composition-bait")
             # The first cell that takes the tap is a composition bait: the box closes on it.
             picked = "SetPhase() = MaouRoomPhaseCompose\n"
             before = gui.log().count(picked)
@@ -438,6 +443,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
                            "the skill inheritance panel")
             gui.wait_still(plus, frames=30)
             self.assertEqual(gui.text_of(plus), "(+0)")
+            self.assert_screen_reads(gui, "skill-inheritance")
             x, y = gui.center_of(plus)
         self.assertIn("synthesis_inheritance_data", self.server.paths())
         if OUT_DIR:

@@ -162,6 +162,10 @@ TEST_F(BookTest, TheMonsterBookBuildsOverFramesInBookOrderWithOwnedEntriesInColo
         const bool isOwned =
             std::find(owned.begin(), owned.end(), e.GetObjectId()) != owned.end();
         ASSERT_EQ(Dark(e), !isOwned) << e.GetObjectId();
+        // An entry not met keeps its number readable: far brighter than its darkened plate.
+        if (!isOwned) {
+            ASSERT_GT(e.IdLabel()->GetColor().r, 2.f * e.Button()->normal.r) << e.GetObjectId();
+        }
         ASSERT_EQ(e.GetCollectMonster()->IsGotMonster(), isOwned);
     }
     // Backgrounds and button colours by block level: id 5 stands on level 4, 6 on none.

@@ -81,13 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Hyphenation, CharacterSetsByCodePoint) {
     const std::u32string noEnd = U"\"([{<（「〔［｛〈《『【＜";
-    const std::u32string noStart = U"\"),.>]}、。，＞）」〕］｝〉》』】";
+    // Small kana and the long vowel too: "パスワー" / "ド" must not happen.
+    const std::u32string noStart =
+        U"\"),.>]}、。，＞）」〕］｝〉》』】ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶー";
     EXPECT_EQ(noEnd.size(), 15u);
-    EXPECT_EQ(noStart.size(), 20u);
+    EXPECT_EQ(noStart.size(), 43u);
     for (char32_t c : noEnd) EXPECT_TRUE(Hyphenation::CheckCharEnd(c)) << std::hex << uint32_t(c);
     for (char32_t c : noStart)
         EXPECT_TRUE(Hyphenation::CheckCharStart(c)) << std::hex << uint32_t(c);
-    for (char32_t c : {U'あ', U'a', U'・', U'ー', U'!'}) {
+    for (char32_t c : {U'あ', U'a', U'・', U'ド', U'!'}) {
         EXPECT_FALSE(Hyphenation::CheckCharEnd(c));
         EXPECT_FALSE(Hyphenation::CheckCharStart(c));
     }
@@ -99,7 +101,7 @@ TEST(Hyphenation, ToolkitRuleKeepsTheSameMarksTogether) {
     EXPECT_FALSE(Hyphenation::LineBreakRule(U'あ', U'。'));
     EXPECT_FALSE(Hyphenation::LineBreakRule(U'「', U'あ'));
     EXPECT_FALSE(Hyphenation::LineBreakRule(U'（', U'）'));
-    EXPECT_TRUE(Hyphenation::LineBreakRule(U'あ', U'い'));
+    EXPECT_TRUE(Hyphenation::LineBreakRule(U'の', U'採'));
 }
 
 // Each line must fit (unless it is one character or ends in a hanging mark), hold at

@@ -16,6 +16,7 @@ slow client is waited for and a client that draws on without the awaited thing s
 saying what it saw.
 """
 import argparse
+import fnmatch
 import json
 import os
 import pathlib
@@ -258,6 +259,21 @@ class DeviceCase(unittest.TestCase):
         new_accounts), once the home is reached and its news closed."""
         self.new_accounts(status, **fields)
         return _AtHome(self, self.session("MainMenu", *extra, timeout=timeout))
+
+    def screen_problems_now(self, gui, name, known=()):
+        """The screen's problems by screen_problems on its frame after some frames of rest,
+        as lines naming it, less those matching known (fnmatch patterns of lines left for
+        later, each said where it is given) and KNOWN_ELSEWHERE."""
+        gui._frames_pass(30)
+        shot = self.dir / f"screen_{name}.png"
+        gui.screenshot(shot, keep_report=True)
+        lines = [f"{name}: {line}" for line in screen_problems(gui.frame_report(shot))]
+        patterns = (*KNOWN_ELSEWHERE, *known)
+        return [line for line in lines if not any(fnmatch.fnmatchcase(line, p) for p in patterns)]
+
+    def assert_screen_reads(self, gui, name, known=()):
+        problems = self.screen_problems_now(gui, name, known)
+        self.assertEqual(problems, [], "\n" + "\n".join(problems))
 
     def close_the_news(self, gui):
         """A player past the tutorial meets the news on the day's first visit to the home; the
@@ -646,6 +662,206 @@ class GuiSession:
     def frame_report(path):
         """The object report of the frame a screenshot shows."""
         return json.loads(pathlib.Path(str(pathlib.Path(path).resolve()) + ".json").read_text())
+
+
+# Problems of screen_problems that every screen shows until a change of their own lands:
+# the guerrilla event window is being moved off the screens it covers.
+KNOWN_ELSEWHERE = ("*EventInfoGroup*",)
+
+# A label's text against the colour it stands on: closer than this (the three channels'
+# differences summed, 0..765) and it does not read.
+UNREADABLE_CONTRAST = 60
+# Text whose lines are shorter than this in window pixels is too small to read.
+SMALLEST_LINE = 16
+# Rectangles that meet by less than this many pixels each way do not overlap.
+OVERLAP_SLACK = 2
+
+
+def _box(o):
+    r = o.get("draw") or o.get("rect")
+    return (r[0], r[1], r[0] + r[2], r[1] + r[3]) if r else None
+
+
+def _meet(a, b):
+    return min(a[2], b[2]) - max(a[0], b[0]), min(a[3], b[3]) - max(a[1], b[1])
+
+
+def _inside(inner, outer, slack=OVERLAP_SLACK):
+    return (inner[0] >= outer[0] - slack and inner[1] >= outer[1] - slack and
+            inner[2] <= outer[2] + slack and inner[3] <= outer[3] + slack)
+
+
+def _colour(hex_text):
+    return tuple(int(hex_text[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def _nested(a, b):
+    return a.startswith(b + "/") or b.startswith(a + "/")
+
+
+def _strip_codes(text):
+    out, i = [], 0
+    while i < len(text):
+        if text.startswith("[-]", i):
+            i += 3
+            continue
+        if text[i] == "[":
+            end = text.find("]", i)
+            if end in (i + 7, i + 9) and all(c in "0123456789abcdefABCDEF" for c in text[i + 1:end]):
+                i = end + 1
+                continue
+        out.append(text[i])
+        i += 1
+    return "".join(out).strip()
+
+
+def _cover_test(report):
+    """A function of an object (path, its entry, its box) giving what hides it, if anything:
+    something opaque drawn after it that holds it whole and is none of its own (a dialog's
+    window, a lesson's mask over the screen)."""
+    objects = report.get("objects", {})
+    coverers = [(p, o["order"], _box(o)) for p, o in objects.items()
+                if "order" in o and "text" not in o and o.get("visible", True) and _box(o)
+                and o.get("alpha", 1.0) >= 0.5 and o.get("drawAlpha", 1.0) >= 0.5]
+
+    def covered(path, o, box):
+        order = o.get("order")
+        if order is None:
+            return None
+        return next((p for p, at, cover in coverers
+                     if at > order and _inside(box, cover) and not _nested(path, p)), None)
+    return covered
+
+
+def uncovered(report, path):
+    """Whether path shows in the report and nothing opaque drawn after it hides it."""
+    o = (report or {}).get("objects", {}).get(path)
+    if not o or "center" not in o or not o.get("visible", True) or _box(o) is None:
+        return False
+    return not _cover_test(report)(path, o, _box(o))
+
+
+def screen_problems(report, allow=()):
+    """What a player could not read or could not tell apart on the screen of a frame report
+    (a screenshot's, which says what each label stands on): a list of lines, empty when the
+    screen is sound. Among the buttons and labels that show (on screen, opaque, drawn, and not
+    under an opaque picture drawn after them): no two overlap unless one holds the other or
+    their layout puts them in one overlap group; every button says what it does by a label
+    inside it or a picture marked as its caption; no label runs out of the window or of the
+    button or picture it sits on, nor stands on its own colour, nor prints lines too small to
+    read. allow: fnmatch patterns of lines known and left for later, each said in the caller."""
+
+    objects = report.get("objects", {})
+    width, height = report.get("window", [720, 1240])
+    window = (0, 0, width, height)
+
+    def shows(o):
+        return (o.get("visible", True) and "center" in o and o.get("alpha", 1.0) >= TAP_ALPHA
+                and o.get("drawAlpha", 1.0) >= TAP_ALPHA and _box(o) is not None)
+
+    covered = _cover_test(report)
+
+    def parts(path):
+        """The drawn pieces of an object: its own widget and those under it."""
+        return [p for p, o in objects.items()
+                if (p == path or p.startswith(path + "/")) and "order" in o and shows(o)]
+
+    labels, buttons, hidden = {}, {}, {}
+    for path, o in objects.items():
+        if not shows(o):
+            continue
+        box = _box(o)
+        if o.get("button"):
+            # A button shows while any piece of it shows: a plate, its caption.
+            if any(not covered(p, objects[p], _box(objects[p])) for p in parts(path)):
+                buttons[path] = box
+        elif "text" in o and _strip_codes(o["text"]) and "order" in o:
+            under = covered(path, o, box)
+            if under:
+                hidden[path] = under
+            else:
+                labels[path] = box
+    def parent(path):
+        return path.rsplit("/", 1)[0]
+
+    def content_of(label, button):
+        """A label the layout puts on a button beside it: under the button's own parent and
+        lying inside it (a plate and its caption as siblings)."""
+        return label.startswith(parent(button) + "/") and _inside(labels[label], buttons[button])
+
+    problems = []
+    seen = sorted({**buttons, **labels}.items())
+    for i, (a, box_a) in enumerate(seen):
+        for b, box_b in seen[i + 1:]:
+            if _nested(a, b):
+                continue
+            if (a in labels and b in buttons and content_of(a, b)) or \
+                    (b in labels and a in buttons and content_of(b, a)):
+                continue
+            group = objects[a].get("group")
+            if group and group == objects[b].get("group"):
+                continue
+            w, h = _meet(box_a, box_b)
+            if w > OVERLAP_SLACK and h > OVERLAP_SLACK:
+                problems.append(f"overlap: {a} | {b}")
+    for path, box in sorted(buttons.items()):
+        # A button switched off (an empty slot of a list) says nothing until it takes taps.
+        if objects[path].get("touch") is False:
+            continue
+        inner = [p for p in objects if p == path or p.startswith(path + "/")]
+        captioned = any((p in labels and _meet(labels[p], box)[0] > 0) or
+                        (objects[p].get("caption") and shows(objects[p])) for p in inner) or \
+            any(content_of(p, path) for p in labels if not _nested(p, path))
+        if not captioned:
+            under = sorted({hidden[p] for p in inner if p in hidden})
+            problems.append(f"no caption: {path}" + (f" (its caption under {', '.join(under)})" if under else ""))
+    # Pictures drawn over part of a label hide that part (an icon over a name): a label is
+    # either wholly under a window (not shown) or wholly readable.
+    pictures = [(p, o["order"], _box(o)) for p, o in objects.items()
+                if "order" in o and "text" not in o and shows(o) and o.get("drawAlpha", 1.0) >= 0.9
+                and ("sprite" in o or "texture" in o)]
+    for path, box in sorted(labels.items()):
+        o = objects[path]
+        over = sorted(p for p, at, pbox in pictures
+                      if at > o["order"] and not _nested(path, p) and
+                      min(_meet(box, pbox)) > OVERLAP_SLACK)
+        if over:
+            problems.append(f"under a picture: {path} by {', '.join(over)}")
+        # A picture beside it in its row that the text runs into (an icon over a name): not its
+        # plate (which holds it) nor a mark inside it.
+        into = sorted(p for p, at, pbox in pictures
+                      if parent(p) == parent(path) and min(_meet(box, pbox)) > OVERLAP_SLACK
+                      and not _inside(box, pbox) and not _inside(pbox, box))
+        if into:
+            problems.append(f"across a picture: {path} and {', '.join(into)}")
+        if not _inside(box, window):
+            problems.append(f"outside the window: {path}")
+        # What it sits on: the nearest button above it, else the nearest larger picture.
+        holder = None
+        parts = path.split("/")
+        for n in range(len(parts) - 1, 0, -1):
+            up = "/".join(parts[:n])
+            u = objects.get(up)
+            if not u or not shows(u) or up in labels:
+                continue
+            ub = _box(u)
+            if up in buttons or ("sprite" in u and
+                                 (ub[2] - ub[0]) * (ub[3] - ub[1]) > (box[2] - box[0]) * (box[3] - box[1])):
+                holder = up
+                break
+        # A label on a plate of its own beside it (a tag's window) is held by that plate.
+        plates = [q for q, u in objects.items() if parent(q) == parent(path) and q != path and
+                  "sprite" in u and shows(u) and _inside(box, _box(u))]
+        if holder and not plates and not _inside(box, _box(objects[holder])):
+            problems.append(f"outside its holder: {path} in {holder}")
+        if "color" in o and "background" in o:
+            text, ground = _colour(o["color"]), _colour(o["background"])
+            if sum(abs(x - y) for x, y in zip(text, ground)) < UNREADABLE_CONTRAST:
+                problems.append(f"its background's colour: {path} ({o['color']} on {o['background']})")
+        lines = max(1, o.get("lines", 1))
+        if (box[3] - box[1]) / lines < SMALLEST_LINE:
+            problems.append(f"too small: {path}")
+    return [p for p in problems if not any(fnmatch.fnmatchcase(p, pattern) for pattern in allow)]
 
 
 def board_cell_point(x, y):

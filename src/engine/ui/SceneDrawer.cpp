@@ -15,6 +15,7 @@
 #include "engine/ui/Assets.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/DebugOverlay.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutValues.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Texture.h"
@@ -158,8 +159,16 @@ std::optional<RectF> SceneDrawer::ScreenRect(const ui::Widget& widget, const Cam
     return RectF{x0, y0, x1 - x0, y1 - y0};
 }
 
+std::optional<int> SceneDrawer::DrawnAt(const ui::Widget& widget) const {
+    auto it = drawnAt_.find(&widget);
+    if (it == drawnAt_.end()) return std::nullopt;
+    return it->second;
+}
+
 void SceneDrawer::DrawCameras() {
     renderer_->Clear(Color::Black());
+    drawnAt_.clear();
+    drawn_ = 0;
     std::vector<Camera*> cameras;
     for (Camera* c : FindObjectsOfType<Camera>())
         if (c->Enabled()) cameras.push_back(c);
@@ -311,10 +320,20 @@ void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& ro
         const GameObject& go = item.widget->Owner();
         // The widget's own space to output pixels is affine (the object's transform chain,
         // an orthographic camera, the letterbox), so three points fix it for all its quads.
-        const Vec2f origin = toOutput(go.TransformPoint({0, 0, 0}));
+        Vec2f origin = toOutput(go.TransformPoint({0, 0, 0}));
         const Vec2f ax = toOutput(go.TransformPoint({1, 0, 0})),
                     ay = toOutput(go.TransformPoint({0, 1, 0}));
-        const Vec2f ex{ax.x - origin.x, ax.y - origin.y}, ey{ay.x - origin.x, ay.y - origin.y};
+        Vec2f ex{ax.x - origin.x, ax.y - origin.y};
+        const Vec2f ey{ay.x - origin.x, ay.y - origin.y};
+        // Text is never drawn mirrored: a label on a picture turned to face the other way
+        // (a monster walking left) reads forwards, in the same place. Output pixels run
+        // down, so an unmirrored transform turns the other way round.
+        if (ex.x * ey.y - ex.y * ey.x > 0.f && dynamic_cast<const ui::Label*>(item.widget)) {
+            const RectF r = item.widget->LocalRect();
+            const float middle = 2.f * r.x + r.w;
+            origin = {origin.x + middle * ex.x, origin.y + middle * ex.y};
+            ex = {-ex.x, -ex.y};
+        }
         auto toPixels = [&](Vec2f l) {
             return Vec2f{origin.x + l.x * ex.x + l.y * ey.x, origin.y + l.x * ex.y + l.y * ey.y};
         };
@@ -335,6 +354,7 @@ void SceneDrawer::DrawWidgets(Camera& camera, const std::vector<GameObject*>& ro
         }
         meshes_.Clear();
         item.widget->Fill(meshes_);
+        if (recordOrder_ && meshes_.Size() > 0) drawnAt_[item.widget] = drawn_++;
         for (const ui::WidgetMesh& mesh : meshes_) {
             if (mesh.quads.empty()) continue;
             for (const Quad& q : mesh.quads) {

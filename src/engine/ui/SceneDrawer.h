@@ -52,6 +52,10 @@ public:
     // Virtual screen (bottom-left origin) to output pixels (top-left origin) and back.
     Vec2f VirtualToOutput(Vec2 screen) const;
     Vec2 OutputToVirtual(Vec2f output) const;
+    // The place of a widget in the last drawn frame's order (0 first), if it drew there:
+    // the object report says with it what covers what. Kept only once asked for.
+    void RecordDrawOrder(bool on) { recordOrder_ = on; }
+    std::optional<int> DrawnAt(const ui::Widget& widget) const;
 
 private:
     // Clears the output and draws every enabled camera by depth.
@@ -75,6 +79,9 @@ private:
     ui::MeshList meshes_;  // kept: the widgets' quads reuse its storage frame after frame
     std::unordered_map<const void*, std::unique_ptr<DrawOrder>> drawOrders_;
     char unownedOrderKey_ = 0;  // only its address is used
+    bool recordOrder_ = false;
+    std::unordered_map<const ui::Widget*, int> drawnAt_;
+    int drawn_ = 0;
 };
 
 }  // namespace eng

@@ -166,9 +166,31 @@ bool NoLineEnd(char32_t c) {
 }
 }  // namespace
 
+namespace {
+enum class Script { Hiragana, Katakana, Kanji, Other };
+Script ScriptOf(char32_t c) {
+    if (c >= 0x3041 && c <= 0x309F) return Script::Hiragana;
+    if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9F))
+        return Script::Katakana;
+    if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'々')
+        return Script::Kanji;
+    return Script::Other;
+}
+// Japanese has no spaces, so words are told by their script: a katakana word, a kanji
+// word, a run of kana, and the kana that follow a word (its ending or particle) stay on its
+// line. Lines break where a kanji or katakana word begins after kana or another script, and
+// after marks; a word longer than its line is cut where the marks allow (LayoutText).
+bool WithinWord(char32_t before, char32_t after) {
+    const Script a = ScriptOf(before), b = ScriptOf(after);
+    if (b == Script::Hiragana) return a != Script::Other;
+    return a == b && a != Script::Other;
+}
+}  // namespace
+
 bool DefaultLineBreak(char32_t before, char32_t after) {
     if (before == U' ' || before == U'\t') return true;
     if (NoLineStart(after) || NoLineEnd(before)) return false;
+    if (WithinWord(before, after)) return false;
     return IsWideChar(before) || IsWideChar(after);
 }
 
@@ -178,12 +200,16 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const GlyphMetrics
         options.lineBreak ? options.lineBreak : LineBreakRule(DefaultLineBreak);
     TextLayoutResult result;
     result.lines.emplace_back();
-    // Index in the current line after which a break is allowed (-1: none yet).
+    // Index in the current line after which a break is allowed (-1: none yet), and after
+    // which the marks alone allow one: where a word too long for the line is cut, so a
+    // line still never starts with a closing mark or a small kana.
     int breakAfter = -1;
+    int markBreakAfter = -1;
     char32_t prev = 0;
     auto newLine = [&] {
         result.lines.emplace_back();
         breakAfter = -1;
+        markBreakAfter = -1;
     };
     auto trimmedWidth = [&](const TextLine& line) {
         float w = 0.f;
@@ -203,6 +229,8 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const GlyphMetrics
             if (cp == U'\r') continue;
             if (!line->glyphs.empty() && rule(prev, cp))
                 breakAfter = static_cast<int>(line->glyphs.size()) - 1;
+            if (!line->glyphs.empty() && !NoLineStart(cp) && !NoLineEnd(prev))
+                markBreakAfter = static_cast<int>(line->glyphs.size()) - 1;
             float adv = metrics.Advance(cp);
             float x = line->glyphs.empty()
                           ? 0.f
@@ -211,6 +239,9 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const GlyphMetrics
                             x + adv > options.maxWidth + 0.01f && !line->glyphs.empty();
             if (overflow) {
                 std::vector<LaidGlyph> carried;
+                // No break the rule allows: cut where the marks allow (the edge itself
+                // when they allow it there), else at the edge.
+                if (breakAfter < 0) breakAfter = markBreakAfter;
                 if (breakAfter >= 0) {
                     carried.assign(line->glyphs.begin() + breakAfter + 1, line->glyphs.end());
                     line->glyphs.resize(breakAfter + 1);
@@ -233,10 +264,14 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const GlyphMetrics
                 for (size_t k = 1; k < line->glyphs.size(); ++k) {
                     if (rule(line->glyphs[k - 1].cp, line->glyphs[k].cp))
                         breakAfter = static_cast<int>(k) - 1;
+                    if (!NoLineStart(line->glyphs[k].cp) && !NoLineEnd(line->glyphs[k - 1].cp))
+                        markBreakAfter = static_cast<int>(k) - 1;
                 }
                 if (!line->glyphs.empty() && rule(line->glyphs.back().cp, cp)) {
                     breakAfter = static_cast<int>(line->glyphs.size()) - 1;
                 }
+                if (!line->glyphs.empty() && !NoLineStart(cp) && !NoLineEnd(line->glyphs.back().cp))
+                    markBreakAfter = static_cast<int>(line->glyphs.size()) - 1;
             }
             if (cp == U' ' && line->glyphs.empty() && result.lines.size() > 1 &&
                 options.maxWidth > 0.f && prev != 0) {

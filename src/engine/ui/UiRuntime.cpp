@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <nlohmann/json.hpp>
 
@@ -38,6 +42,7 @@ std::unique_ptr<UiRuntime> UiRuntime::Start(const UiRuntimeOptions& options) {
     if (!options.reportFile.empty()) {
         UiRuntime* self = rt.get();
         // After each drawn frame, so the rectangles are those on screen. Only GUI tests ask.
+        rt->drawer_->RecordDrawOrder(true);
         rt->hookId_ = Engine::Get().AddDrawer(
             [self] {
                 ++self->frames_;
@@ -104,7 +109,48 @@ bool WriteWhole(const std::filesystem::path& path, const std::string& text) {
 namespace {
 // cam is the camera of go's root, found once per root: finding it per object would search
 // every camera for every object.
-void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawer, Camera* cam) {
+std::string Hex(Color c) {
+    auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+    return buf;
+}
+
+// The colour most of a window rectangle shows in the frame, to the nearest 1/32 of each
+// channel: behind a label, what its text is read against (the strokes take few pixels).
+std::optional<std::string> CommonColour(const Texture& frame, const nlohmann::json& rect) {
+    const int x0 = std::max(0, static_cast<int>(rect[0].get<float>()));
+    const int y0 = std::max(0, static_cast<int>(rect[1].get<float>()));
+    const int x1 = std::min(frame.Width(), static_cast<int>(rect[0].get<float>() + rect[2].get<float>()));
+    const int y1 = std::min(frame.Height(), static_cast<int>(rect[1].get<float>() + rect[3].get<float>()));
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    std::unordered_map<int, int> counts;
+    // Every second pixel each way is plenty for the commonest colour.
+    for (int y = y0; y < y1; y += 2)
+        for (int x = x0; x < x1; x += 2) {
+            Color c = frame.PixelAt(x, y);
+            auto q = [](float v) { return static_cast<int>(std::clamp(v, 0.f, 1.f) * 31.f + 0.5f); };
+            ++counts[(q(c.r) << 10) | (q(c.g) << 5) | q(c.b)];
+        }
+    int best = 0, most = -1;
+    for (auto [key, n] : counts)
+        if (n > most || (n == most && key < best)) best = key, most = n;
+    auto channel = [&](int shift) { return static_cast<float>((best >> shift) & 31) / 31.f; };
+    return Hex(Color{channel(10), channel(5), channel(0), 1.f});
+}
+
+// A touch target that acts as a button: its collider and a control that takes the tap.
+bool IsButton(const GameObject& go) {
+    if (!go.GetComponent<BoxCollider2D>()) return false;
+    for (const auto& c : go.Components()) {
+        const std::string type = c->TypeName();
+        if (type.find("Button") != std::string::npos || type == "Toggle") return true;
+    }
+    return false;
+}
+
+void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawer, Camera* cam,
+             const Texture* frame) {
     if (!go.ActiveInHierarchy()) return;
     nlohmann::json entry;
     auto windowRect = [&](Vec2 lo, Vec2 hi) {
@@ -160,13 +206,38 @@ void Collect(const GameObject& go, nlohmann::json& out, const SceneDrawer& drawe
             if (c->Enabled() && c->RefusesTouch()) refused = true;
         if (refused) entry["touch"] = false;
     }
-    if (auto* l = go.GetComponent<ui::Label>()) entry["text"] = l->Text();
+    // What the window tests' screen check reads: the widget's own drawn rectangle (a
+    // button's collider may be larger or smaller), where it came in the frame's drawing.
+    if (auto* w = go.GetComponent<ui::Widget>(); w && entry.contains("center")) {
+        if (auto r = SceneDrawer::ScreenRect(*w, cam))
+            entry["draw"] = windowRect({r->x, r->y}, {r->x + r->w, r->y + r->h});
+        if (auto at = drawer.DrawnAt(*w)) entry["order"] = *at;
+        entry["drawAlpha"] = w->FinalAlpha();
+    }
+    // The layout's marks for that check, by the object's tag: "Caption" on a picture that
+    // says what its button does as a label would (an arrow, a cross), and "Overlap:<group>"
+    // on objects that lie over each other by design (a figure printed on its plate).
+    if (entry.contains("center")) {
+        const std::string& tag = go.Tag();
+        if (tag == "Caption") entry["caption"] = true;
+        if (tag.starts_with("Overlap:")) entry["group"] = tag.substr(8);
+    }
+    if (entry.contains("center") && IsButton(go)) entry["button"] = true;
+    if (auto* l = go.GetComponent<ui::Label>()) {
+        entry["text"] = l->Text();
+        if (entry.contains("center")) {
+            entry["color"] = Hex(l->GetColor());
+            entry["lines"] = l->PrintedLines().size();
+            if (frame && entry.contains("draw"))
+                if (auto bg = CommonColour(*frame, entry["draw"])) entry["background"] = *bg;
+        }
+    }
     if (auto* s = go.GetComponent<ui::Sprite>()) entry["sprite"] = s->SpriteName();
     // The picture a texture widget shows, so a window test sees it change.
     if (auto* t = go.GetComponent<ui::TextureWidget>(); t && t->GetTexture())
         entry["texture"] = t->GetTexture()->Name();
     if (!entry.is_null()) out[go.HierarchyPath()] = entry;
-    for (GameObject* child : go.Children()) Collect(*child, out, drawer, cam);
+    for (GameObject* child : go.Children()) Collect(*child, out, drawer, cam, frame);
 }
 }  // namespace
 
@@ -195,11 +266,15 @@ bool UiRuntime::WriteReport(const std::filesystem::path& copy) const {
     int w = drawer_->GetRenderer().OutputWidth(), h = drawer_->GetRenderer().OutputHeight();
     doc["window"] = {w, h};
     nlohmann::json objects = nlohmann::json::object();
+    // A screenshot's frame report also says what colour each label stands on, read from the
+    // frame just drawn (too slow for every frame).
+    std::unique_ptr<Texture> frame;
+    if (!copy.empty()) frame = drawer_->GetRenderer().ReadPixels();
     std::vector<Scene*> scenes = Scenes::Loaded();
     if (Scene* persistent = Scenes::Persistent()) scenes.insert(scenes.begin(), persistent);
     for (Scene* s : scenes)
         for (GameObject* root : s->Roots())
-            Collect(*root, objects, *drawer_, SceneDrawer::CameraFor(*root));
+            Collect(*root, objects, *drawer_, SceneDrawer::CameraFor(*root), frame.get());
     doc["objects"] = std::move(objects);
     const std::string text = doc.dump();
     // The copy first: once the report counts the picture, its frame's report is there too.

@@ -116,7 +116,8 @@ void BookData::SetColorEnable(bool flag) {
     }
     // After the button's own tint, which takes the state colour.
     Tint(m_usBG, bg);
-    Tint(m_ulID, flag ? eng::Color::White() : Grey(kDarkGrey));
+    // An entry not yet met keeps its number readable on its darkened plate.
+    Tint(m_ulID, flag ? eng::Color::White() : Grey(kUnknownNumberGrey));
     Tint(_imageTexture, flag ? eng::Color::White() : eng::Color::Black());
 }
 

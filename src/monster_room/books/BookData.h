@@ -33,6 +33,7 @@ public:
     static constexpr const char* m_sDefaultBG = "BlockWhite";
     static constexpr float m_cfDefaultColor = 130.f / 255.f;
     static constexpr float kDarkGrey = 0.35f;
+    static constexpr float kUnknownNumberGrey = 0.75f;
     enum class Kind : int { None = 0, Hero = 1, Monster = 2 };
 
     // explain: the page a tap on the entry opens.

@@ -66,9 +66,11 @@ void ComboLabelEffect::Begin(eng::Vec2 blockPos, int comboNum, eng::Vec2 min, en
     Keys(scaleAnimX, {{ScaleX, kCloseFrames}, {ScaleX + 0.5f, 0}});
     Keys(scaleAnimY, {{0.f, kOpenFrames}, {ScaleY, 0}});
     Keys(alphaAnim, {{0.5f, 30}, {0.f, 30}});
-    Keys(rAnim, {{0.5f, 4}, {0.5f, 4}, {0.25f, 4}, {0.25f, 4}});
-    Keys(gAnim, {{0.5f, 4}, {0.25f, 4}, {0.5f, 4}, {0.25f, 4}});
-    Keys(bAnim, {{0.5f, 4}, {0.25f, 4}, {0.25f, 4}, {0.5f, 4}});
+    // The cycle stays among light tones: the count must read on the run's highlight and on
+    // every block colour beneath it.
+    Keys(rAnim, {{1.f, 4}, {1.f, 4}, {0.75f, 4}, {0.75f, 4}});
+    Keys(gAnim, {{1.f, 4}, {0.75f, 4}, {1.f, 4}, {0.75f, 4}});
+    Keys(bAnim, {{1.f, 4}, {0.75f, 4}, {0.75f, 4}, {1.f, 4}});
 
     phase = 0;
     IsDraw = true;

@@ -216,6 +216,29 @@ TEST_P(Rendering, LabelDrawsItsRunColours) {
     EXPECT_TRUE(green);
 }
 
+// A label on a picture turned to face the other way still reads forwards, where it was.
+TEST_P(Rendering, LabelUnderAMirroredObjectReadsForwards) {
+    GameObject* turned = GameObject::Create("Turned", root);
+    turned->SetLocalScale({-1, 1, 1});
+    auto* label = GameObject::Create("Label", turned)->AddComponent<Label>();
+    label->SetFontSize(64);
+    label->SetText("[ff0000]■[-][00ff00]■[-]");
+    Engine::Get().Draw();
+    auto frame = drawer->GetRenderer().ReadPixels();
+    ASSERT_TRUE(frame);
+    int red = -1, green = -1;
+    for (int x = 200; x < 520; ++x) {
+        Color c = frame->PixelAt(x, 620);
+        if (red < 0 && c.r > 0.8f && c.g < 0.2f) red = x;
+        if (green < 0 && c.g > 0.8f && c.r < 0.2f) green = x;
+    }
+    ASSERT_GE(red, 0);
+    ASSERT_GE(green, 0);
+    EXPECT_LT(red, green) << "the first run drawn first, left to right";
+    // In its own place: the text's middle stays on the object.
+    EXPECT_NEAR((red + green) / 2.0, 360.0, 64.0);
+}
+
 // A huge text in a clipping panel hands over only the glyphs its window shows, wherever
 // the window sits; the frame is the same as drawing them all.
 TEST_P(Rendering, LabelInAClipHandsOverOnlyTheGlyphsInside) {

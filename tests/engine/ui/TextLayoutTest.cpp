@@ -115,6 +115,22 @@ TEST(TextWrap, BreaksAtSpacesJapaneseAndNewlines) {
     for (const auto& c : cases) EXPECT_EQ(Lines(c.text, c.maxWidth), c.lines) << c.text;
 }
 
+TEST(TextWrap, KeepsJapaneseWordsWhole) {
+    const WrapCase cases[] = {
+        // A katakana word keeps its long vowel and the particle after it; a line breaks
+        // where a kanji or katakana word begins after kana.
+        {"コードとパスワードを入力してください", 180,
+         {"コードと", "パスワードを", "入力してください"}},
+        {"すべてのスロットの採掘", 140, {"すべての", "スロットの採掘"}},
+        {"指でタッチして掘る", 120, {"指で", "タッチして", "掘る"}},
+        // A word longer than its line is cut, not before a long vowel or small kana unless
+        // the line leaves no other place.
+        {"パスワード", 60, {"パス", "ワード"}},
+        {"ッチッチ", 20, {"ッ", "チ", "ッ", "チ"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Lines(c.text, c.maxWidth), c.lines) << c.text;
+}
+
 TEST(TextWrap, UsesThePluggableRule) {
     // A rule that forbids every break still cuts overflowing text, at the edge.
     auto never = [](char32_t, char32_t) { return false; };

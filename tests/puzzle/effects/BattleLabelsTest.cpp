@@ -3,6 +3,8 @@
 // boss caution, each stepped by hand one frame at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -82,13 +84,22 @@ TEST_F(BattleLabelsTest, AComboLabelReadsItsNumberLivesItsFramesAndStaysOnTheBoa
 
         // Delay 9, open 10, stand 30, close 5.
         float openScale = -1;
+        float darkest = 1.f, widest = 0.f;
         const int life = FramesUntil([&](int frame) {
             label->Process(0.f);
             label->Draw();
             const eng::Vec3 s = label->LabelWidget()->Owner().LocalScale();
             if (frame == 9 + 10) openScale = s.y;
+            // Standing, it reads: in light colours, at its own width.
+            if (frame >= 9 + 10 && frame < 9 + 10 + 30) {
+                const eng::Color c = label->LabelWidget()->color;
+                darkest = std::min({darkest, c.r, c.g, c.b});
+                widest = std::max(widest, s.x);
+            }
             return !label->IsDraw;
         });
+        EXPECT_GE(darkest, 0.7f);
+        EXPECT_FLOAT_EQ(widest, 1.f);
         EXPECT_EQ(life, 9 + 10 + 30 + 5);
         EXPECT_FLOAT_EQ(openScale, 1.f);
         EXPECT_FALSE(label->LabelWidget()->Owner().ActiveSelf());
