@@ -33,7 +33,9 @@ constexpr double kFrameGoalMs = 16.0;
 
 Qel::Room::MaouRoom::BoxDataApiResponse Answer(int entries) {
     Qel::Room::MaouRoom::BoxDataApiResponse a;
-    a.maxbox = std::to_string(entries);
+    // A row to spare: a full box sends its confirmation, whose failure here (no server) would
+    // land in the frame that builds the box screen and build it twice in one frame.
+    a.maxbox = std::to_string(entries + 5);
     a.num = std::to_string(entries);
     a.newmonsterbook = a.newherobook = a.newbox = "0";
     a.boxlist.emplace();
