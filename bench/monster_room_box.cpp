@@ -2,7 +2,7 @@
 // at 720x1240 over the sample tables: every frame from the answer's arrival to the box screen
 // faded in (the cells made and bound a budget at a time), a steady frame while its list
 // scrolls (logic and drawing, the culling pass included), the frame of a sort-button tap and
-// the frame of a filter switch. The answer is handed to the room as its box_data callback
+// the frame of a filter switch, and the composition's base and bait boxes. The answer is handed to the room as its box_data callback
 // would; no server is needed for one request. Figures are the main thread's CPU time; each
 // case reports the worst frame beside the mean, against the 16 ms a frame may take.
 #include <benchmark/benchmark.h>
@@ -17,6 +17,8 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ScrollView.h"
+#include "domain/GlobalData.h"
+#include "monster_growth/compose/MaouRoomComposeScreen.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
 #include "monster_room/box/MaouRoomBox.h"
@@ -81,8 +83,11 @@ class Room : public qelbench::MonsterRoomHost {
 public:
     explicit Room(int entries) : MonsterRoomHost("qel_bench_monster_room_box", SetUpProcess) {
         if (!ok_) return;
-        if (auto* tutorial = Qel::TutorialManager::Instance())
+        Qel::Domain::Core::GlobalData::Instance().Initilize();
+        if (auto* tutorial = Qel::TutorialManager::Instance()) {
             tutorial->SetSubState(Qel::TutorialType::SubBox, true);
+            tutorial->SetSubState(Qel::TutorialType::SubMonsterStrongly, true);
+        }
         eng::Engine::Get().Step();
         answer_ = Answer(entries);
         RoomOf().EndApiBoxData(&answer_);
@@ -98,15 +103,17 @@ public:
         Frame();
         if (frames) frames->Add(qelbench::CpuSeconds() - start);
     }
-    // The cells made and bound, then the box screen faded in.
-    bool ToBox(Frames* frames = nullptr) {
+    // The cells made and bound, then a screen's box faded in from its opening phase.
+    bool ToScreen(P opening, P open, Frames* frames) {
         for (int i = 0; i < 600 && RoomOf().GetBoxUpdate(); ++i) LoadingFrame(frames);
         if (RoomOf().GetBoxUpdate()) return false;
         Manager()->SetMain(false);
-        RoomOf().SetPhase(P::MaouRoomPhaseBoxInit);
-        for (int i = 0; i < 120 && RoomOf().GetPhase() != P::MaouRoomPhaseBox; ++i)
-            LoadingFrame(frames);
-        return RoomOf().GetPhase() == P::MaouRoomPhaseBox;
+        RoomOf().SetPhase(opening);
+        for (int i = 0; i < 120 && RoomOf().GetPhase() != open; ++i) LoadingFrame(frames);
+        return RoomOf().GetPhase() == open;
+    }
+    bool ToBox(Frames* frames = nullptr) {
+        return ToScreen(P::MaouRoomPhaseBoxInit, P::MaouRoomPhaseBox, frames);
     }
     eng::ui::ScrollView* View() { return Box().PanelManager()->ItemListScrollView(); }
 
@@ -232,5 +239,45 @@ void BM_BoxFilterFrame(benchmark::State& state) {
     frames.Report(state);
 }
 BENCHMARK(BM_BoxFilterFrame)->Arg(300)->Arg(2000)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The composition: its base box opened from the room (every frame from the answer on), then
+// the bait box opened by the bait slot's tap and the base box again by the back key, each a
+// tap and the frame it lands in.
+void BM_ComposeBaitBoxFrames(benchmark::State& state) {
+    Room room(static_cast<int>(state.range(0)));
+    Frames opening;
+    if (!room.Ok() ||
+        !room.ToScreen(P::MaouRoomPhaseComposeMonsterInit, P::MaouRoomPhaseComposeMonster,
+                       &opening)) {
+        state.SkipWithError("no composition box");
+        return;
+    }
+    auto* screen = Qel::Growth::MaouRoomComposeScreen::Of(room.RoomOf());
+    if (!screen) {
+        state.SkipWithError("no composition screen");
+        return;
+    }
+    for (int i = 0; i < 10; ++i) room.Frame();
+    Frames bait, base;
+    for (auto _ : state) {
+        double start = qelbench::CpuSeconds();
+        screen->ComposeSelectItemOpen(-1);
+        room.Frame();
+        bait.Add(qelbench::CpuSeconds() - start);
+        for (int i = 0; i < 5; ++i) room.Frame();
+        start = qelbench::CpuSeconds();
+        screen->ComposeSelectMonsterOpen();
+        room.Frame();
+        base.Add(qelbench::CpuSeconds() - start);
+        for (int i = 0; i < 5; ++i) room.Frame();
+    }
+    bait.Report(state);
+    state.counters["base_box_worst_ms"] = base.worst * 1e3;
+    state.counters["opening_worst_ms"] = opening.worst * 1e3;
+    state.counters["opening_mean_ms"] =
+        opening.count ? opening.total * 1e3 / static_cast<double>(opening.count) : 0.0;
+}
+BENCHMARK(BM_ComposeBaitBoxFrames)->Arg(300)->Arg(2000)->Iterations(10)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
