@@ -1,10 +1,11 @@
 // The monster room's box of 300 entries (the local server's box limit) and of 2,000, headless
 // at 720x1240 over the sample tables: every frame from the answer's arrival to the box screen
-// faded in (the cells made and bound a budget at a time), a steady frame while its list
-// scrolls (logic and drawing, the culling pass included), the frame of a sort-button tap and
-// the frame of a filter switch, and the composition's base and bait boxes. The answer is handed to the room as its box_data callback
-// would; no server is needed for one request. Figures are the main thread's CPU time; each
-// case reports the worst frame beside the mean, against the 16 ms a frame may take.
+// faded in (the cells made a budget at a time, then bound), a steady frame while its list
+// scrolls (logic and drawing, the culling pass included), the frame of a sort-button tap, the
+// frame of a filter switch, and the composition's base and bait boxes. The answer is handed
+// to the room as its box_data callback would; no server is needed for one request. Figures
+// are the main thread's CPU time; each case reports the worst frame beside the mean, against
+// the 16 ms a frame may take.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
