@@ -108,7 +108,15 @@ void MaouRoomBox::UpdateBoxObjectData() {
     std::unordered_set<const eng::GameObject*> hidden;
     for (const eng::GameObject* cell : m_pBoxList)
         if (cell && !cell->ActiveSelf()) hidden.insert(cell);
-    for (auto& model : BoxDataList) model->Clear();
+    // Each model stays with its cell and is bound again there: a rebuild of thousands of
+    // entries then looks nothing up and makes few objects. No screen holds a model across a
+    // rebuild, which has always replaced every one of them.
+    std::unordered_map<const eng::GameObject*, std::unique_ptr<UI::BoxObjData>> byCell;
+    byCell.reserve(BoxDataList.size());
+    for (auto& model : BoxDataList) {
+        model->Clear();
+        if (const eng::GameObject* cell = model->GetItemObj()) byCell.emplace(cell, std::move(model));
+    }
     BoxDataList.clear();
     m_goBoxMitigationList.clear();
     const auto& answer = room_.BoxData();
@@ -132,8 +140,14 @@ void MaouRoomBox::UpdateBoxObjectData() {
         auto entry = std::make_shared<Domain::Box::BoxEntry>(Domain::Box::BoxEntry::From(list[i]));
         const bool kindShown = filter_.IsShow(GetItemAttribute(entry->boxkind));
         SetCellWhite(*cell);
-        auto model = std::make_unique<UI::BoxObjData>();
-        if (auto it = cellParts_.find(cell); it != cellParts_.end()) model->AdoptParts(*it->second);
+        std::unique_ptr<UI::BoxObjData> model;
+        if (auto kept = byCell.find(cell); kept != byCell.end() && kept->second) {
+            model = std::move(kept->second);
+        } else {
+            model = std::make_unique<UI::BoxObjData>();
+            if (auto it = cellParts_.find(cell); it != cellParts_.end())
+                model->AdoptParts(*it->second);
+        }
         model->Initialize(cell, std::move(entry), eventViewTemplate_.Get());
         if (!kindShown) {
             model->SetDefaultBgSprite();
