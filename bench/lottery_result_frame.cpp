@@ -5,8 +5,8 @@
 // The figure is the main thread's CPU time of one whole frame (logic and drawing), the mean
 // over the measured frames; the counters give the heap allocations of the steadiest frame,
 // the particles alive, and the animation's own frames (the busiest moment: capsules opening,
-// tapped as fast as it goes on, or each left to play before the next tap), mean and worst. The reference is the 500-widget frame of ui_widgets.cpp, run
-// beside it:
+// tapped as fast as it goes on, or each left to play before the next tap), mean and worst.
+// The reference is the 500-widget frame of ui_widgets.cpp, run beside it:
 //   bench_lottery_result_frame && bench_ui_widgets --benchmark_filter='BM_DrawWidgets/500'
 #include <benchmark/benchmark.h>
 

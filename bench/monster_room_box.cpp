@@ -15,10 +15,10 @@
 
 #include "app/battlesetup/BattleSetup.h"
 #include "core/savedata/GlobalVariable.h"
+#include "domain/GlobalData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/ScrollView.h"
-#include "domain/GlobalData.h"
 #include "monster_growth/compose/MaouRoomComposeScreen.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
@@ -190,8 +190,11 @@ void BM_BoxSteadyScrollFrame(benchmark::State& state) {
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["allocs_without_box"] = sceneAllocs;
 }
-BENCHMARK(BM_BoxSteadyScrollFrame)->Arg(300)->Arg(2000)->Iterations(480)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_BoxSteadyScrollFrame)
+    ->Arg(300)
+    ->Arg(2000)
+    ->Iterations(480)
+    ->Unit(benchmark::kMillisecond);
 
 // A sort button's tap and the frame it lands in, scrolled halfway down: the sort of every
 // entry and the rebinding of the cells, cycling through each sort type and both orders.
@@ -247,9 +250,8 @@ BENCHMARK(BM_BoxFilterFrame)->Arg(300)->Arg(2000)->Iterations(10)->Unit(benchmar
 void BM_ComposeBaitBoxFrames(benchmark::State& state) {
     Room room(static_cast<int>(state.range(0)));
     Frames opening;
-    if (!room.Ok() ||
-        !room.ToScreen(P::MaouRoomPhaseComposeMonsterInit, P::MaouRoomPhaseComposeMonster,
-                       &opening)) {
+    if (!room.Ok() || !room.ToScreen(P::MaouRoomPhaseComposeMonsterInit,
+                                     P::MaouRoomPhaseComposeMonster, &opening)) {
         state.SkipWithError("no composition box");
         return;
     }
@@ -278,7 +280,10 @@ void BM_ComposeBaitBoxFrames(benchmark::State& state) {
     state.counters["opening_mean_ms"] =
         opening.count ? opening.total * 1e3 / static_cast<double>(opening.count) : 0.0;
 }
-BENCHMARK(BM_ComposeBaitBoxFrames)->Arg(300)->Arg(2000)->Iterations(10)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_ComposeBaitBoxFrames)
+    ->Arg(300)
+    ->Arg(2000)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -400,7 +400,8 @@ TEST_F(MaouRoomLongBoxTest, EveryCellShowsItsOwnEntryAfterScrollSortAndFilter) {
     const auto& models = Box().GetBoxObjData();
     std::vector<int> monsterLevels;
     for (const auto& m : models)
-        if (m->GetItemAttribute() == Attr::ItemAttributeMonster) monsterLevels.push_back(m->GetLv());
+        if (m->GetItemAttribute() == Attr::ItemAttributeMonster)
+            monsterLevels.push_back(m->GetLv());
     EXPECT_TRUE(std::is_sorted(monsterLevels.begin(), monsterLevels.end()) ||
                 std::is_sorted(monsterLevels.rbegin(), monsterLevels.rend()));
 

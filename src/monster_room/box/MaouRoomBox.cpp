@@ -115,7 +115,8 @@ void MaouRoomBox::UpdateBoxObjectData() {
     byCell.reserve(BoxDataList.size());
     for (auto& model : BoxDataList) {
         model->Clear();
-        if (const eng::GameObject* cell = model->GetItemObj()) byCell.emplace(cell, std::move(model));
+        if (const eng::GameObject* cell = model->GetItemObj())
+            byCell.emplace(cell, std::move(model));
     }
     BoxDataList.clear();
     m_goBoxMitigationList.clear();
