@@ -3,9 +3,10 @@
 // against the local server. The scene is entered past the tutorial, the animation is started
 // with ten sample monsters as soon as the list waits, and taps carry it to its final screen.
 // The figure is the main thread's CPU time of one whole frame (logic and drawing), the mean
-// over the measured frames; the counters give the heap allocations of the steadiest frame
-// and the particles alive. The reference is the 500-widget frame of ui_widgets.cpp, run
-// beside it:
+// over the measured frames; the counters give the heap allocations of the steadiest frame,
+// the particles alive, and the animation's own frames (the busiest moment: capsules opening,
+// tapped as fast as it goes on, or each left to play before the next tap), mean and worst.
+// The reference is the 500-widget frame of ui_widgets.cpp, run beside it:
 //   bench_lottery_result_frame && bench_ui_widgets --benchmark_filter='BM_DrawWidgets/500'
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,10 @@ struct FrameRun {
     double cpuSeconds = 0;
     int particles = 0;
     long fewestAllocations = 0;
+    // The frames from the animation's start to its final screen.
+    int animationFrames = 0;
+    double animationSeconds = 0;
+    double worstAnimationFrame = 0;
 };
 
 qelbench::LocalServer& TheServer() {
@@ -63,10 +68,18 @@ Qel::GachaPanelManager* Panels() {
 // waits, taps until the final screen, warms up, then times whole frames.
 class ResultFrames {
 public:
-    explicit ResultFrames(FrameRun& run) : run_(run) {}
+    // tapEvery: the frames between a tap's press and the next one; 2 taps as fast as the
+    // animation takes them, more lets each capsule play its look before the next tap.
+    ResultFrames(FrameRun& run, int tapEvery) : run_(run), tapEvery_(std::max(2, tapEvery)) {}
     void OnFrameStart() {
         const double now = qelbench::CpuSeconds();
         const long allocations = qelbench::Allocations();
+        if (animating_) {
+            const double frame = now - last_;
+            ++run_.animationFrames;
+            run_.animationSeconds += frame;
+            run_.worstAnimationFrame = std::max(run_.worstAnimationFrame, frame);
+        }
         if (measured_ > 0) {
             run_.cpuSeconds += now - last_;
             fewest_ = std::min(fewest_, allocations - lastAllocations_);
@@ -107,52 +120,79 @@ private:
             }
             anim->Initialize(prizes, false, nullptr, nullptr);
             anim->StartAnimation();
-            started_ = true;
+            started_ = animating_ = true;
             return false;
         }
-        if (anim->IsTransitionAnimation(State::Result)) return true;
-        // A press one frame, its release the next.
+        if (anim->IsTransitionAnimation(State::Result)) {
+            animating_ = false;
+            return true;
+        }
+        // A press, its release the next frame, then the frames until the next press.
         const eng::Vec2 centre{360, 620};
-        eng::Input::Push(down_ ? eng::InputEvent::Up(0, centre) : eng::InputEvent::Down(0, centre));
-        down_ = !down_;
+        const int at = tapFrame_++ % tapEvery_;
+        if (at == 0) eng::Input::Push(eng::InputEvent::Down(0, centre));
+        if (at == 1) eng::Input::Push(eng::InputEvent::Up(0, centre));
         return false;
     }
 
     FrameRun& run_;
-    bool started_ = false;
-    bool down_ = false;
+    const int tapEvery_;
+    bool started_ = false, animating_ = false;
+    int tapFrame_ = 0;
     int seen_ = 0, measured_ = 0;
     double last_ = 0;
     long lastAllocations_ = 0;
     long fewest_ = LONG_MAX;
 };
 
+// The frames between taps of the run about to start; the child is forked with it.
+int gTapEvery = 2;
+
 void TimeResultFrames(FrameRun& run) {
-    auto frames = std::make_shared<ResultFrames>(run);
+    auto frames = std::make_shared<ResultFrames>(run, gTapEvery);
     eng::Engine::Get().AddFrameStartHook([frames] { frames->OnFrameStart(); });
 }
 
+// Argument: the frames between taps (see ResultFrames); the counters add the animation's
+// frames, their mean and the worst of them over the runs.
 void BM_LotteryTenDrawFinalScreenFrame(benchmark::State& state) {
     if (!TheServer().Ok()) {
         state.SkipWithError("the local server did not start");
         return;
     }
     const fs::path data = TheServer().Dir() / "player";
-    if (!qelbench::PrepareHomePlayer(TheServer(), data,
-                                     "status={'maintutorial': '19', 'subtutorial': '1' * 15}")) {
+    // One player for every case: the account is registered once.
+    static const bool prepared = qelbench::PrepareHomePlayer(
+        TheServer(), data, "status={'maintutorial': '19', 'subtutorial': '1' * 15}");
+    if (!prepared) {
         state.SkipWithError("the player could not be prepared");
         return;
     }
+    gTapEvery = static_cast<int>(state.range(0));
+    double animationSeconds = 0, worst = 0;
+    long animationFrames = 0;
     const auto last = qelbench::TimeFrameRuns<FrameRun>(
         state, kMeasuredFrames,
         [&] {
             return qelbench::RunSceneInChild<FrameRun>(TheServer(), "Gacha", data,
                                                        TimeResultFrames);
         },
-        [](const FrameRun&) { return "the lottery did not reach its final screen"; });
-    if (last) state.counters["particles"] = last->particles;
+        [](const FrameRun&) { return "the lottery did not reach its final screen"; },
+        [&](const FrameRun& run) {
+            animationSeconds += run.animationSeconds;
+            animationFrames += run.animationFrames;
+            worst = std::max(worst, run.worstAnimationFrame);
+        });
+    if (!last) return;
+    state.counters["particles"] = last->particles;
+    state.counters["animation_frames"] = last->animationFrames;
+    state.counters["animation_mean_ms"] =
+        animationFrames ? animationSeconds * 1e3 / static_cast<double>(animationFrames) : 0.0;
+    state.counters["animation_worst_ms"] = worst * 1e3;
 }
 BENCHMARK(BM_LotteryTenDrawFinalScreenFrame)
+    ->Arg(2)
+    ->Arg(45)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

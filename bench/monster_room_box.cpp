@@ -1,52 +1,48 @@
-// The monster room's box of 2000 entries, headless at 720x1240 over the sample tables: the
-// frame that creates every cell, the frame after it that binds and sorts them, a steady
-// frame of the box screen while its list scrolls (logic and drawing, the culling pass
-// included), and a sort-button tap's sort and rebind for each sort type. The answer is
-// handed to the room as its box_data callback would; no server is needed for one request.
-// Figures are the main thread's CPU time; the counters give the allocations of the timed
-// work and the frame as a share of the 33 ms budget.
+// The monster room's box of 300 entries (the local server's box limit) and of 2,000, headless
+// at 720x1240 over the sample tables: every frame from the answer's arrival to the box screen
+// faded in (the cells made a budget at a time, then bound), a steady frame while its list
+// scrolls (logic and drawing, the culling pass included), the frame of a sort-button tap, the
+// frame of a filter switch, and the composition's base and bait boxes. The answer is handed
+// to the room as its box_data callback would; no server is needed for one request. Figures
+// are the main thread's CPU time; each case reports the worst frame beside the mean, against
+// the 16 ms a frame may take.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/battlesetup/BattleSetup.h"
 #include "core/savedata/GlobalVariable.h"
-#include "core/scenes/FadeTask.h"
-#include "engine/Camera.h"
+#include "domain/GlobalData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Layout.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/SceneDrawer.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/UICamera.h"
+#include "monster_growth/compose/MaouRoomComposeScreen.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/MaouRoomPanelManager.h"
-#include "monster_room/MonsterRoomComponents.h"
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "support/AllocationCounter.h"
 #include "support/CpuClock.h"
 #include "support/MonsterRoomHost.h"
-#include "ui/DialogBoxManager.h"
-#include "ui/MenuInfoManager.h"
 #include "ui/TutorialManager.h"
 
 namespace {
 
 using P = Qel::MaouRoomPhase;
-constexpr double kFrameBudgetMs = 1000.0 / 30.0;
-constexpr int kEntries = 2000;
+constexpr double kFrameGoalMs = 16.0;
 
-Qel::Room::MaouRoom::BoxDataApiResponse Answer() {
+Qel::Room::MaouRoom::BoxDataApiResponse Answer(int entries) {
     Qel::Room::MaouRoom::BoxDataApiResponse a;
-    a.maxbox = std::to_string(kEntries);
-    a.num = std::to_string(kEntries);
+    // A row to spare: a full box sends its confirmation, whose failure here (no server) would
+    // land in the frame that builds the box screen and build it twice in one frame.
+    a.maxbox = std::to_string(entries + 5);
+    a.num = std::to_string(entries);
     a.newmonsterbook = a.newherobook = a.newbox = "0";
     a.boxlist.emplace();
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < entries; ++i) {
         Qel::API::ResponseParam::BoxListClass e;
         e.boxseq = std::to_string(i + 1);
         e.boxkind = i % 4 == 3 ? "1" : i % 4 == 2 ? "3" : "2";
@@ -66,73 +62,104 @@ bool SetUpProcess(const std::filesystem::path& dataFolder) {
     return Qel::App::SetUpClientProcess(options).tableFailures.empty();
 }
 
+// The worst and the mean of the frames timed.
+struct Frames {
+    double worst = 0, total = 0;
+    long count = 0;
+    void Add(double seconds) {
+        worst = std::max(worst, seconds);
+        total += seconds;
+        ++count;
+    }
+    void Report(benchmark::State& state) const {
+        const double mean = count ? total * 1e3 / static_cast<double>(count) : 0.0;
+        state.counters["worst_frame_ms"] = worst * 1e3;
+        state.counters["mean_frame_ms"] = mean;
+        state.counters["worst_of_goal"] = worst * 1e3 / kFrameGoalMs;
+    }
+};
+
 // The room in a host panel under a UI camera, as the home holds it, its box answered.
 class Room : public qelbench::MonsterRoomHost {
 public:
-    Room() : MonsterRoomHost("qel_bench_monster_room_box", SetUpProcess) {
+    explicit Room(int entries) : MonsterRoomHost("qel_bench_monster_room_box", SetUpProcess) {
         if (!ok_) return;
-        if (auto* tutorial = Qel::TutorialManager::Instance())
+        Qel::Domain::Core::GlobalData::Instance().Initilize();
+        if (auto* tutorial = Qel::TutorialManager::Instance()) {
             tutorial->SetSubState(Qel::TutorialType::SubBox, true);
+            tutorial->SetSubState(Qel::TutorialType::SubMonsterStrongly, true);
+        }
         eng::Engine::Get().Step();
-        answer_ = Answer();
+        answer_ = Answer(entries);
         RoomOf().EndApiBoxData(&answer_);
     }
     Qel::Room::MaouRoomBox& Box() {
         return *dynamic_cast<Qel::Room::MaouRoomBox*>(RoomOf().BoxCells());
     }
-    // The cells made and bound, then the box screen faded in.
-    bool ToBox() {
-        while (RoomOf().GetBoxUpdate()) RoomOf().UpdateBoxData();
-        Manager()->SetMain(false);
-        RoomOf().SetPhase(P::MaouRoomPhaseBoxInit);
-        for (int i = 0; i < 120 && RoomOf().GetPhase() != P::MaouRoomPhaseBox; ++i) Frame();
-        return RoomOf().GetPhase() == P::MaouRoomPhaseBox;
+    // One frame as the home steps the room while its box loads: the room's box step, then
+    // the frame; each frame is timed into frames when given.
+    void LoadingFrame(Frames* frames) {
+        const double start = qelbench::CpuSeconds();
+        if (RoomOf().GetBoxUpdate()) RoomOf().UpdateBoxData();
+        Frame();
+        if (frames) frames->Add(qelbench::CpuSeconds() - start);
     }
+    // The cells made and bound, then a screen's box faded in from its opening phase.
+    bool ToScreen(P opening, P open, Frames* frames) {
+        for (int i = 0; i < 600 && RoomOf().GetBoxUpdate(); ++i) LoadingFrame(frames);
+        if (RoomOf().GetBoxUpdate()) return false;
+        Manager()->SetMain(false);
+        RoomOf().SetPhase(opening);
+        for (int i = 0; i < 120 && RoomOf().GetPhase() != open; ++i) LoadingFrame(frames);
+        return RoomOf().GetPhase() == open;
+    }
+    bool ToBox(Frames* frames = nullptr) {
+        return ToScreen(P::MaouRoomPhaseBoxInit, P::MaouRoomPhaseBox, frames);
+    }
+    eng::ui::ScrollView* View() { return Box().PanelManager()->ItemListScrollView(); }
 
 private:
     Qel::Room::MaouRoom::BoxDataApiResponse answer_;
 };
 
-// The creation frame and the refresh frame after it, each a whole frame.
-void BM_BoxCellCreationFrames(benchmark::State& state) {
-    double create = 0, refresh = 0;
+// Every frame from the answer to the box screen faded in, the cells made and bound on the way.
+void BM_BoxOpenFrames(benchmark::State& state) {
+    Frames frames;
+    long framesPerOpen = 0;
     int cells = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto room = std::make_unique<Room>();
+        auto room = std::make_unique<Room>(static_cast<int>(state.range(0)));
         if (!room->Ok()) {
             state.SkipWithError("the room did not build");
             return;
         }
         state.ResumeTiming();
-        double start = qelbench::CpuSeconds();
-        room->RoomOf().UpdateBoxData();
-        eng::Engine::Get().Step();
-        create += qelbench::CpuSeconds() - start;
-        start = qelbench::CpuSeconds();
-        room->RoomOf().UpdateBoxData();
-        eng::Engine::Get().Step();
-        refresh += qelbench::CpuSeconds() - start;
+        const long before = frames.count;
+        if (!room->ToBox(&frames)) {
+            state.SkipWithError("no box screen");
+            return;
+        }
         state.PauseTiming();
+        framesPerOpen = frames.count - before;
         cells = static_cast<int>(room->Box().MitigationList().size());
         room.reset();
         state.ResumeTiming();
     }
-    const double n = static_cast<double>(state.iterations());
+    frames.Report(state);
+    state.counters["frames"] = static_cast<double>(framesPerOpen);
     state.counters["cells"] = cells;
-    state.counters["create_ms"] = create * 1e3 / n;
-    state.counters["refresh_ms"] = refresh * 1e3 / n;
 }
-BENCHMARK(BM_BoxCellCreationFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoxOpenFrames)->Arg(300)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // A steady frame of the box screen while the list scrolls down and back.
 void BM_BoxSteadyScrollFrame(benchmark::State& state) {
-    Room room;
+    Room room(static_cast<int>(state.range(0)));
     if (!room.Ok() || !room.ToBox()) {
         state.SkipWithError("no box screen");
         return;
     }
-    eng::ui::ScrollView* view = room.Box().PanelManager()->ItemListScrollView();
+    eng::ui::ScrollView* view = room.View();
     for (int i = 0; i < 30; ++i) room.Frame();  // warm: every row's first showing
     // What the rest of the scene (header, dialog, fades, the drawer) allocates per frame,
     // with the box panel away: the box's own share is the difference.
@@ -146,7 +173,7 @@ void BM_BoxSteadyScrollFrame(benchmark::State& state) {
     panel.SetActive(true);
     for (int i = 0; i < 30; ++i) room.Frame();
     int frame = 0;
-    double cpu = 0;
+    Frames frames;
     long allocations = 0;
     for (auto _ : state) {
         const float step = (frame++ / 120) % 2 ? -12.f : 12.f;
@@ -155,43 +182,108 @@ void BM_BoxSteadyScrollFrame(benchmark::State& state) {
         view->MoveRelative({0.f, step});
         room.Frame();
         benchmark::ClobberMemory();
-        cpu += qelbench::CpuSeconds() - start;
+        frames.Add(qelbench::CpuSeconds() - start);
         allocations += qelbench::Allocations() - before;
     }
-    const double n = static_cast<double>(state.iterations());
-    const double ms = cpu * 1e3 / n;
-    state.counters["frame_ms"] = ms;
-    state.counters["of_budget"] = ms / kFrameBudgetMs;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    frames.Report(state);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
     state.counters["allocs_without_box"] = sceneAllocs;
 }
-BENCHMARK(BM_BoxSteadyScrollFrame)->Iterations(480)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoxSteadyScrollFrame)
+    ->Arg(300)
+    ->Arg(2000)
+    ->Iterations(480)
+    ->Unit(benchmark::kMillisecond);
 
-// A sort button's tap: the sort of all 2000 entries and the rebinding of their cells, for
-// each sort type, both orders.
-void BM_BoxSortTap(benchmark::State& state) {
-    Room room;
+// A sort button's tap and the frame it lands in, scrolled halfway down: the sort of every
+// entry and the rebinding of the cells, cycling through each sort type and both orders.
+void BM_BoxSortFrame(benchmark::State& state) {
+    Room room(static_cast<int>(state.range(0)));
     if (!room.Ok() || !room.ToBox()) {
         state.SkipWithError("no box screen");
         return;
     }
+    room.View()->MoveRelative({0.f, 1500.f});
+    for (int i = 0; i < 10; ++i) room.Frame();
     Qel::GlobalVariable* global = Qel::GlobalVariable::Instance();
-    const int type = static_cast<int>(state.range(0));
-    double cpu = 0;
-    int order = 0;
+    Frames frames;
+    int tap = 0;
     for (auto _ : state) {
-        global->SetBoxSortType(type);
-        global->SetBoxSortOrder(order);
-        order = (order + 2) % 4;
+        global->SetBoxSortType(tap % 7);
+        global->SetBoxSortOrder((tap / 7) % 2 ? 2 : 0);
+        ++tap;
         const double start = qelbench::CpuSeconds();
         room.Box().ItemBoxSort();
+        room.Frame();
         benchmark::ClobberMemory();
-        cpu += qelbench::CpuSeconds() - start;
+        frames.Add(qelbench::CpuSeconds() - start);
     }
-    const double ms = cpu * 1e3 / static_cast<double>(state.iterations());
-    state.counters["tap_ms"] = ms;
-    state.counters["of_budget"] = ms / kFrameBudgetMs;
+    frames.Report(state);
 }
-BENCHMARK(BM_BoxSortTap)->DenseRange(0, 6)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoxSortFrame)->Arg(300)->Arg(2000)->Iterations(28)->Unit(benchmark::kMillisecond);
+
+// A filter button's switch and the frame it lands in: every entry rebound for the phase,
+// the filtered kind greyed behind the shown ones, then sorted; the monsters off and on again.
+void BM_BoxFilterFrame(benchmark::State& state) {
+    Room room(static_cast<int>(state.range(0)));
+    if (!room.Ok() || !room.ToBox()) {
+        state.SkipWithError("no box screen");
+        return;
+    }
+    for (int i = 0; i < 10; ++i) room.Frame();
+    Frames frames;
+    for (auto _ : state) {
+        const double start = qelbench::CpuSeconds();
+        room.Box().SwitchFilterButton(Qel::Room::BoxFilterType::Monster);
+        room.Frame();
+        benchmark::ClobberMemory();
+        frames.Add(qelbench::CpuSeconds() - start);
+    }
+    frames.Report(state);
+}
+BENCHMARK(BM_BoxFilterFrame)->Arg(300)->Arg(2000)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+// The composition: its base box opened from the room (every frame from the answer on), then
+// the bait box opened by the bait slot's tap and the base box again by the back key, each a
+// tap and the frame it lands in.
+void BM_ComposeBaitBoxFrames(benchmark::State& state) {
+    Room room(static_cast<int>(state.range(0)));
+    Frames opening;
+    if (!room.Ok() || !room.ToScreen(P::MaouRoomPhaseComposeMonsterInit,
+                                     P::MaouRoomPhaseComposeMonster, &opening)) {
+        state.SkipWithError("no composition box");
+        return;
+    }
+    auto* screen = Qel::Growth::MaouRoomComposeScreen::Of(room.RoomOf());
+    if (!screen) {
+        state.SkipWithError("no composition screen");
+        return;
+    }
+    for (int i = 0; i < 10; ++i) room.Frame();
+    Frames bait, base;
+    for (auto _ : state) {
+        double start = qelbench::CpuSeconds();
+        screen->ComposeSelectItemOpen(-1);
+        room.Frame();
+        bait.Add(qelbench::CpuSeconds() - start);
+        for (int i = 0; i < 5; ++i) room.Frame();
+        start = qelbench::CpuSeconds();
+        screen->ComposeSelectMonsterOpen();
+        room.Frame();
+        base.Add(qelbench::CpuSeconds() - start);
+        for (int i = 0; i < 5; ++i) room.Frame();
+    }
+    bait.Report(state);
+    state.counters["base_box_worst_ms"] = base.worst * 1e3;
+    state.counters["opening_worst_ms"] = opening.worst * 1e3;
+    state.counters["opening_mean_ms"] =
+        opening.count ? opening.total * 1e3 / static_cast<double>(opening.count) : 0.0;
+}
+BENCHMARK(BM_ComposeBaitBoxFrames)
+    ->Arg(300)
+    ->Arg(2000)
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,12 +4,16 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "api/view/ApiView.h"
 #include "api/view/ApiViewDialog.h"
+#include "core/savedata/GlobalVariable.h"
 #include "domain/GlobalData.h"
+#include "domain/images/LoadTextureUtility.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Grid.h"
@@ -338,6 +342,127 @@ TEST_F(MaouRoomBoxTest, ShownCellsDrawTheirRanksStarsAndAHeroNone) {
             EXPECT_FALSE(isStar(*face));
         }
     }
+}
+
+// A box longer than the cells made in one frame: monsters and heroes alternating, each with
+// a level and id of its own sequence, so a cell's label, background and picture tell which
+// entry it shows.
+class MaouRoomLongBoxTest : public MaouRoomBoxTest {
+protected:
+    static constexpr int kEntries = 730;
+    static int LevelOf(const std::string& seq) { return 1 + std::stoi(seq) % 9; }
+    static int IdOf(const std::string& seq) { return 1 + std::stoi(seq) / 2 % 3; }
+    static std::string LongList() {
+        std::string out;
+        for (int i = 0; i < kEntries; ++i)
+            out += fmt::format(
+                R"({}{{"boxseq":"{}","boxkind":"{}","id":"{}","lv":"{}","favoriteflg":"0"}})",
+                i ? "," : "", i + 1, i % 2 ? "1" : "2", IdOf(std::to_string(i + 1)),
+                LevelOf(std::to_string(i + 1)));
+        return out;
+    }
+    void SetUp() override {
+        MaouRoomBoxTest::SetUp();
+        Build();
+        ASSERT_TRUE(Open(MaouRoomPanelManager::DestinationType::Top,
+                         BoxAnswer(kEntries, kEntries, LongList())));
+        Box().SetBoxSizeCompose(BoxListSize::Normal);
+        top_ = ListPanel().LocalPosition();
+    }
+    eng::GameObject& ListPanel() { return Box().BoxDataManager().BoxPanel()->Owner(); }
+    // The list scrolled by dy from the top, the culling pass run.
+    void ScrollTo(float dy) {
+        ListPanel().SetLocalPosition(top_ + eng::Vec3{0, dy, 0});
+        Box().BoxDataManager().ResetPrevPosition();
+        Box().UpdateBoxCollider();
+    }
+    // Every entry in display order sits in its own cell at its own grid place, and each
+    // shown cell's label is that entry's level: what the player reads is the entry tapped.
+    void ExpectCellsShowTheirEntries() {
+        const auto& models = Box().GetBoxObjData();
+        ASSERT_EQ(models.size(), static_cast<size_t>(kEntries));
+        std::set<const eng::GameObject*> cells;
+        int shownCells = 0;
+        for (size_t i = 0; i < models.size(); ++i) {
+            const Qel::UI::BoxObjData& m = *models[i];
+            eng::GameObject* cell = m.GetItemObj();
+            SCOPED_TRACE(fmt::format("entry {} at {}", m.GetBoxSeq(), i));
+            ASSERT_NE(cell, nullptr);
+            EXPECT_TRUE(cells.insert(cell).second);
+            EXPECT_EQ(Box().MitigationList()[i].Get(), cell);
+            const eng::Vec3 at = cell->LocalPosition();
+            EXPECT_FLOAT_EQ(at.x, static_cast<float>(i % 5) * 180.f);
+            EXPECT_FLOAT_EQ(at.y, -static_cast<float>(i / 5) * 180.f);
+            EXPECT_EQ(m.GetLv(), LevelOf(m.GetBoxSeq()));
+            if (!cell->ActiveSelf() || DisabledLook(*cell)) continue;
+            ++shownCells;
+            const auto* label = cell->Find("Level")->GetComponent<eng::ui::Label>();
+            EXPECT_EQ(label->Text(), fmt::format("Lv.{}", m.GetLv()));
+            const bool hero = m.GetItemAttribute() == Attr::ItemAttributeHero;
+            EXPECT_EQ(m.GetID(), IdOf(m.GetBoxSeq()));
+            EXPECT_EQ(cell->Find("Rarity")->ActiveSelf(), hero);
+            EXPECT_EQ(cell->GetComponent<eng::ui::Sprite>()->SpriteName(),
+                      hero ? m.GetBGHero() : m.GetBGMonster());
+            const auto picture = Qel::Domain::Core::LoadTextureUtility::LoadTexture(
+                static_cast<Qel::ItemKindID>(m.GetItemKindId()), m.GetID());
+            EXPECT_EQ(cell->Find("Image")->GetComponent<eng::ui::TextureWidget>()->GetTexture(),
+                      picture.get());
+        }
+        EXPECT_GT(shownCells, 0);
+    }
+    eng::Vec3 top_;
+};
+
+TEST_F(MaouRoomLongBoxTest, EveryCellShowsItsOwnEntryAfterScrollSortAndFilter) {
+    ScrollTo(0);
+    ExpectCellsShowTheirEntries();
+    ScrollTo(20 * 180.f);
+    ExpectCellsShowTheirEntries();
+
+    Qel::GlobalVariable* saved = Qel::GlobalVariable::Instance();
+    const int savedType = saved->GetBoxSortType();
+    saved->SetBoxSortType(static_cast<int>(Qel::UI::BoxObjData::SortType::Level));
+    Box().ItemBoxSort();
+    saved->SetBoxSortType(savedType);
+    ScrollTo(20 * 180.f);
+    ExpectCellsShowTheirEntries();
+    // The monsters in level order.
+    const auto& models = Box().GetBoxObjData();
+    std::vector<int> monsterLevels;
+    for (const auto& m : models)
+        if (m->GetItemAttribute() == Attr::ItemAttributeMonster)
+            monsterLevels.push_back(m->GetLv());
+    EXPECT_TRUE(std::is_sorted(monsterLevels.begin(), monsterLevels.end()) ||
+                std::is_sorted(monsterLevels.rbegin(), monsterLevels.rend()));
+
+    // The monsters off: the heroes rebound to the first cells, the monsters greyed behind.
+    Box().SwitchFilterButton(Qel::Room::BoxFilterType::Monster);
+    ScrollTo(0);
+    ExpectCellsShowTheirEntries();
+    for (size_t i = 0; i < models.size(); ++i) {
+        const bool hero = models[i]->GetItemAttribute() == Attr::ItemAttributeHero;
+        EXPECT_EQ(hero, i < kEntries / 2) << i;
+        EXPECT_EQ(DisabledLook(*models[i]->GetItemObj()), !hero) << i;
+    }
+    Box().SwitchFilterButton(Qel::Room::BoxFilterType::Monster);
+    ScrollTo(0);
+    ExpectCellsShowTheirEntries();
+    EXPECT_FALSE(DisabledLook(*models.front()->GetItemObj()));
+}
+
+TEST_F(MaouRoomLongBoxTest, TheLastEntryIsReachableAtTheEndOfTheList) {
+    EXPECT_EQ(Box().MitigationList().size(), static_cast<size_t>(kEntries));
+    const int rows = (kEntries + 4) / 5;
+    ScrollTo(static_cast<float>(rows - 4) * 180.f);
+    const Qel::UI::BoxObjData& last = *Box().GetBoxObjData().back();
+    EXPECT_TRUE(last.GetItemObj()->ActiveSelf());
+    EXPECT_FALSE(Box().GetBoxObjData().front()->GetItemObj()->ActiveSelf());
+    ExpectCellsShowTheirEntries();
+    // The scroll view's extent takes in the last row's cell.
+    eng::ui::ScrollView* view = Box().PanelManager()->ItemListScrollView();
+    ASSERT_NE(view, nullptr);
+    const float lastY = Grid()->LocalPosition().y + last.GetItemObj()->LocalPosition().y;
+    EXPECT_LE(view->ContentBounds().first.y, lastY - 90.f);
 }
 
 TEST_F(MaouRoomBoxTest, TheOpeningAsksTheRoomsBoxAndAFailureWaitsUntilRetry) {

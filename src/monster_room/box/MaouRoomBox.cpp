@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
@@ -28,6 +29,8 @@ namespace Qel::Room {
 namespace {
 using P = MaouRoomPhase;
 constexpr int kColumns = MaouRoomBoxValues::BoxColumns;
+// About 5 ms of cell making on the benchmark machine, whole rows.
+constexpr int kCellsPerFrame = 20 * kColumns;
 
 void SetCellWhite(eng::GameObject& cell) {
     if (auto* sprite = cell.GetComponent<eng::ui::Sprite>()) sprite->SetColor(eng::Color::White());
@@ -87,10 +90,12 @@ bool MaouRoomBox::StartBox() {
 bool MaouRoomBox::UpdateBoxData() {
     const auto& answer = room_.BoxData();
     if (!StartBox() || !answer) return true;
-    if (dataManager_.CellCount() < NeededCells()) {
-        // Every missing cell in this frame; the refresh comes the frame after.
-        EnsureCells();
+    if (const int missing = NeededCells() - dataManager_.CellCount(); missing > 0) {
+        // A budget of cells a frame while the wait icon shows, so that a box of thousands
+        // opens without a hitch; the binding comes the frame after the last.
+        dataManager_.CreateBoxItem(std::min(missing, kCellsPerFrame));
         m_pBoxList = dataManager_.BoxList();
+        PrepareNewCells();
         return false;
     }
     UpdateBoxObjectDataWithSort(room_.GetPhase());
@@ -98,9 +103,23 @@ bool MaouRoomBox::UpdateBoxData() {
 }
 
 void MaouRoomBox::UpdateBoxObjectData() {
-    for (auto& model : BoxDataList) model->Clear();
+    // The cells keep the active state the culling gave them: the sort that follows every
+    // rebuild shows the rows in the band, and the thousands outside it are not switched on
+    // and off again on the way.
+    std::unordered_set<const eng::GameObject*> hidden;
+    for (const eng::GameObject* cell : m_pBoxList)
+        if (cell && !cell->ActiveSelf()) hidden.insert(cell);
+    // Each model stays with its cell and is bound again there: a rebuild of thousands of
+    // entries then looks nothing up and makes few objects. No screen holds a model across a
+    // rebuild, which has always replaced every one of them.
+    std::unordered_map<const eng::GameObject*, std::unique_ptr<UI::BoxObjData>> byCell;
+    byCell.reserve(BoxDataList.size());
+    for (auto& model : BoxDataList) {
+        model->Clear();
+        if (const eng::GameObject* cell = model->GetItemObj())
+            byCell.emplace(cell, std::move(model));
+    }
     BoxDataList.clear();
-    BoxDataList.shrink_to_fit();
     m_goBoxMitigationList.clear();
     const auto& answer = room_.BoxData();
     if (!StartBox() || !answer) return;
@@ -108,20 +127,31 @@ void MaouRoomBox::UpdateBoxObjectData() {
     const auto& list = answer->boxlist ? *answer->boxlist : kEmpty;
     EnsureCells();
     m_pBoxList = dataManager_.BoxList();
+    PrepareNewCells();
+    m_goBoxMitigationList.reserve(m_pBoxList.size());
+    BoxDataList.reserve(std::min(list.size(), m_pBoxList.size()));
     for (size_t i = 0; i < m_pBoxList.size(); ++i) {
         eng::GameObject* cell = m_pBoxList[i];
-        cell->SetActive(true);
+        // A cell made just now (a growth answer larger than the box) shows at once.
+        cell->SetActive(!hidden.count(cell));
         m_goBoxMitigationList.emplace_back(cell);
         if (i >= list.size()) {
             SetDisabledLook(*cell);
             continue;
         }
         auto entry = std::make_shared<Domain::Box::BoxEntry>(Domain::Box::BoxEntry::From(list[i]));
-        const bool shown = filter_.IsShow(GetItemAttribute(entry->boxkind));
+        const bool kindShown = filter_.IsShow(GetItemAttribute(entry->boxkind));
         SetCellWhite(*cell);
-        auto model = std::make_unique<UI::BoxObjData>();
+        std::unique_ptr<UI::BoxObjData> model;
+        if (auto kept = byCell.find(cell); kept != byCell.end() && kept->second) {
+            model = std::move(kept->second);
+        } else {
+            model = std::make_unique<UI::BoxObjData>();
+            if (auto it = cellParts_.find(cell); it != cellParts_.end())
+                model->AdoptParts(*it->second);
+        }
         model->Initialize(cell, std::move(entry), eventViewTemplate_.Get());
-        if (!shown) {
+        if (!kindShown) {
             model->SetDefaultBgSprite();
             SetDisabledLook(*cell);
         }
@@ -149,6 +179,21 @@ void MaouRoomBox::EnsureCells() {
     const int needed = NeededCells();
     if (dataManager_.CellCount() < needed)
         dataManager_.CreateBoxItem(needed - dataManager_.CellCount());
+}
+
+// Each cell's parts are looked up and its event view made once, when the cell is made:
+// binding thousands of entries then finds nothing by name and makes no object.
+void MaouRoomBox::PrepareNewCells() {
+    const eng::GameObject* eventView = eventViewTemplate_.Get();
+    for (eng::GameObject* cell : m_pBoxList) {
+        if (!cell || cellParts_.count(cell)) continue;
+        if (eventView && !cell->Find("EventSpecialEffectView"))
+            if (UI::BoxEventEffectView* view = UI::BoxObjData::AddEventView(*cell, *eventView))
+                view->Hide();
+        auto parts = std::make_unique<UI::BoxObjData>();
+        parts->LookUpParts(cell);
+        cellParts_.emplace(cell, std::move(parts));
+    }
 }
 
 void MaouRoomBox::UpdateBoxObjectDataWithSort(MaouRoomPhase phase) {

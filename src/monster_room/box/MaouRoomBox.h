@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "domain/BoxEntryModel.h"
@@ -124,6 +125,7 @@ private:
     bool StartBox();
     int NeededCells() const;
     void EnsureCells();
+    void PrepareNewCells();
     void Relay();
     void SetAllFilterButtonColor();
 
@@ -134,6 +136,8 @@ private:
     std::vector<std::unique_ptr<UI::BoxObjData>> BoxDataList;
     std::vector<eng::GameObject*> m_pBoxList;
     std::vector<eng::Ref<eng::GameObject>> m_goBoxMitigationList;
+    // Per cell, a model holding only the parts found when the cell was made.
+    std::unordered_map<const eng::GameObject*, std::unique_ptr<UI::BoxObjData>> cellParts_;
     std::map<MaouRoomPhase, SelectionRule> rules_;
     eng::Ref<MaouRoomBoxSortButton> typeButton_, orderButton_;
     MaouRoomBoxFilter filter_;

@@ -85,9 +85,13 @@ void MaouRoomBoxDataManager::Initialize(eng::GameObject* basePanel, eng::ui::Gri
 
 void MaouRoomBoxDataManager::CreateBoxItem(int count) {
     if (count <= 0) return;
-    cells_.Rebuild(cells_.Size() + count,
-                   [this](eng::GameObject& cell, int number) { SetItemObject(cell, number); });
-    bars_.Rebuild(cells_.Size() / kColumns, nullptr);
+    // Made hidden: the culling pass after the sort shows the rows in the band, so the cells
+    // of a long box are never all switched on at once.
+    const int first = cells_.MadeCount();
+    cells_.Reserve(first + count);
+    for (int i = first; i < cells_.MadeCount(); ++i)
+        if (eng::GameObject* cell = cells_.MadeAt(i)) SetItemObject(*cell, i);
+    bars_.Rebuild(cells_.MadeCount() / kColumns, nullptr);
 }
 
 void MaouRoomBoxDataManager::SetItemObject(eng::GameObject& cell, int number) {

@@ -49,7 +49,7 @@ public:
                     eng::ui::ScrollView* view);
     // Makes count more cells (and a bar per full row) in this frame.
     void CreateBoxItem(int count);
-    int CellCount() const { return cells_.Size(); }
+    int CellCount() const { return cells_.MadeCount(); }
     int BarCount() const { return bars_.Size(); }
     // The grid's cells in child order.
     std::vector<eng::GameObject*> BoxList() const;

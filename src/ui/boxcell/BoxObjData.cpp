@@ -54,26 +54,71 @@ std::string BoxObjData::CutCharacters(const std::string& text, int count) {
 
 void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::BoxEntry> box,
                             const eng::GameObject* eventViewTemplate) {
+    // A long box rebinds every cell on each new answer, filter and screen: the parts of a
+    // cell already looked up are kept rather than searched for by name again.
+    const bool known = obj && partsOf_.Get() == obj;
+    if (!known) FindParts(obj);
+    m_CMonsterChange = roomHandlerPart_;
+    m_CMonsterChangeGacha = digHandlerPart_;
+    if (m_CMonsterChange) m_CMonsterChange->SetEnabled(false);
+    if (m_CMonsterChangeGacha) m_CMonsterChangeGacha->SetEnabled(false);
+    SetEntry(std::move(box));
+    if (m_ubButton) m_ubButton->SetEnabled(true);
+    ShowWidget(m_usImage, true);
+
+    InitializeStar();
+    InitializeEvo();
+
+    ShowWidget(m_ulSkill, false);
+    ShowWidget(_digSkillIcon, false);
+    ShowWidget(_recipeKeyHeroIcon, false);
+    Show(_recipeHeroSelectFrameObject, false);
+    ShowWidget(m_ulConvert, true);
+
+    const ItemAttribute kind = GetItemAttribute();
+    if (kind == ItemAttribute::ItemAttributeMonster && obj) {
+        BoxEventEffectView* view = eventViewPart_.Get();
+        if (!view) view = ComponentAt<BoxEventEffectView>(obj, "EventSpecialEffectView");
+        if (view) {
+            _eventSpecialEffectView = view;
+        } else if (!_eventSpecialEffectView && eventViewTemplate) {
+            _eventSpecialEffectView = AddEventView(*obj, *eventViewTemplate);
+        }
+        eventViewPart_ = _eventSpecialEffectView;
+        if (_eventSpecialEffectView) _eventSpecialEffectView->Hide();
+    }
+
+    if (known)
+        m_pPlus.Restart();
+    else
+        m_pPlus.Initialize(obj ? obj->Find("Plus") : nullptr);
+    m_pPlus.SetActive(GetPlusExp() > 0);
+    m_pPlus.SetStartData(GetPlus());
+
+    SetEquipActive(IsParty());
+    ShowWidget(m_usFavorite, IsFavorite());
+
+    InitializeTextColorAnimation();
+    InitializeEvolvableAlphaFrameAnimation();
+
+    InitializeLook();
+}
+
+void BoxObjData::FindParts(eng::GameObject* obj) {
+    partsOf_ = obj;
     m_goItem = obj;
+    roomHandlerPart_ = obj ? obj->GetComponent<BoxRoomSelectHandler>() : nullptr;
+    digHandlerPart_ = obj ? obj->GetComponent<BoxDigSelectHandler>() : nullptr;
+    eventViewPart_ = ComponentAt<BoxEventEffectView>(obj, "EventSpecialEffectView");
     m_goCheck = obj ? obj->Find("Check") : nullptr;
     m_goOver = obj ? obj->Find("Over") : nullptr;
     m_goLimit = obj ? obj->Find("Limit") : nullptr;
     m_goWhiteMask = obj ? obj->Find("WhiteMask") : nullptr;
-    m_CMonsterChange = obj ? obj->GetComponent<BoxRoomSelectHandler>() : nullptr;
-    m_CMonsterChangeGacha = obj ? obj->GetComponent<BoxDigSelectHandler>() : nullptr;
-    if (m_CMonsterChange) m_CMonsterChange->SetEnabled(false);
-    if (m_CMonsterChangeGacha) m_CMonsterChangeGacha->SetEnabled(false);
-    SetEntry(std::move(box));
     m_ubButton = obj ? obj->GetComponent<eng::ui::Button>() : nullptr;
-    if (m_ubButton) m_ubButton->SetEnabled(true);
     m_usBG = obj ? obj->GetComponent<eng::ui::Sprite>() : nullptr;
     m_usImage = ComponentAt<eng::ui::TextureWidget>(obj, "Image");
-    ShowWidget(m_usImage, true);
-
     m_ugStar = ComponentAt<MonsterStarView>(obj, "StarGrid");
-    InitializeStar();
     _evoGrid = ComponentAt<BoxEvolveView>(obj, "EvoGrid");
-    InitializeEvo();
     m_usAttribute = ComponentAt<eng::ui::Sprite>(obj, "Attribute");
     m_usFavorite = ComponentAt<eng::ui::Sprite>(obj, "Favorite");
     m_usEquip = ComponentAt<eng::ui::Sprite>(obj, "Equip");
@@ -88,41 +133,57 @@ void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::B
     _recipeKeyHeroIcon = ComponentAt<eng::ui::Sprite>(obj, "KeyHeroIcon");
     _recipeHeroSelectFrameObject = obj ? obj->Find("RecipeHeroSelectFrame") : nullptr;
     _evolvableSprite = ComponentAt<eng::ui::Sprite>(obj, "Evolvable");
+}
 
-    ShowWidget(m_ulSkill, false);
-    ShowWidget(_digSkillIcon, false);
-    ShowWidget(_recipeKeyHeroIcon, false);
-    Show(_recipeHeroSelectFrameObject, false);
-    ShowWidget(m_ulConvert, true);
+void BoxObjData::LookUpParts(eng::GameObject* cell) {
+    FindParts(cell);
+    m_pPlus.Initialize(cell ? cell->Find("Plus") : nullptr);
+}
 
-    const ItemAttribute kind = GetItemAttribute();
-    if (kind == ItemAttribute::ItemAttributeMonster && obj) {
-        if (auto* view = ComponentAt<BoxEventEffectView>(obj, "EventSpecialEffectView")) {
-            _eventSpecialEffectView = view;
-        } else if (!_eventSpecialEffectView && eventViewTemplate) {
-            eng::GameObject* copy = eng::Instantiate(*eventViewTemplate, obj);
-            if (copy) {
-                copy->SetName("EventSpecialEffectView");
-                copy->SetLocalPosition({0, 0, 0});
-                copy->SetLocalScale({1, 1, 1});
-                _eventSpecialEffectView = copy->GetComponent<BoxEventEffectView>();
-                if (_eventSpecialEffectView) _eventSpecialEffectView->ChangeDepth(kEventViewDepth);
-            }
-        }
-        if (_eventSpecialEffectView) _eventSpecialEffectView->Hide();
-    }
+BoxEventEffectView* BoxObjData::AddEventView(eng::GameObject& cell,
+                                             const eng::GameObject& eventViewTemplate) {
+    eng::GameObject* copy = eng::Instantiate(eventViewTemplate, &cell);
+    if (!copy) return nullptr;
+    copy->SetName("EventSpecialEffectView");
+    copy->SetLocalPosition({0, 0, 0});
+    copy->SetLocalScale({1, 1, 1});
+    auto* view = copy->GetComponent<BoxEventEffectView>();
+    if (view) view->ChangeDepth(kEventViewDepth);
+    return view;
+}
 
-    m_pPlus.Initialize(obj ? obj->Find("Plus") : nullptr);
-    m_pPlus.SetActive(GetPlusExp() > 0);
-    m_pPlus.SetStartData(GetPlus());
-
-    SetEquipActive(IsParty());
-    ShowWidget(m_usFavorite, IsFavorite());
-
-    InitializeTextColorAnimation();
-    InitializeEvolvableAlphaFrameAnimation();
-
-    InitializeLook();
+void BoxObjData::AdoptParts(const BoxObjData& sameCell) {
+    eng::GameObject* obj = sameCell.partsOf_.Get();
+    if (!obj) return;
+    partsOf_ = obj;
+    m_goItem = obj;
+    roomHandlerPart_ = sameCell.roomHandlerPart_;
+    digHandlerPart_ = sameCell.digHandlerPart_;
+    eventViewPart_ = sameCell.eventViewPart_;
+    m_goCheck = sameCell.m_goCheck;
+    m_goOver = sameCell.m_goOver;
+    m_goLimit = sameCell.m_goLimit;
+    m_goWhiteMask = sameCell.m_goWhiteMask;
+    m_ubButton = sameCell.m_ubButton;
+    m_usBG = sameCell.m_usBG;
+    m_usImage = sameCell.m_usImage;
+    m_ugStar = sameCell.m_ugStar;
+    _evoGrid = sameCell._evoGrid;
+    m_usAttribute = sameCell.m_usAttribute;
+    m_usFavorite = sameCell.m_usFavorite;
+    m_usEquip = sameCell.m_usEquip;
+    m_usCheck = sameCell.m_usCheck;
+    m_usFrame = sameCell.m_usFrame;
+    m_usConvert = sameCell.m_usConvert;
+    m_ulParameter = sameCell.m_ulParameter;
+    m_ulSkill = sameCell.m_ulSkill;
+    m_ulRarity = sameCell.m_ulRarity;
+    m_ulConvert = sameCell.m_ulConvert;
+    _digSkillIcon = sameCell._digSkillIcon;
+    _recipeKeyHeroIcon = sameCell._recipeKeyHeroIcon;
+    _recipeHeroSelectFrameObject = sameCell._recipeHeroSelectFrameObject;
+    _evolvableSprite = sameCell._evolvableSprite;
+    m_pPlus = sameCell.m_pPlus;
 }
 
 void BoxObjData::InitializeLook() {

@@ -64,6 +64,16 @@ public:
         return std::make_unique<BoxObjData>(*this);
     }
 
+    // Looks up the cell's parts once, for models that adopt them; binds no entry.
+    void LookUpParts(eng::GameObject* cell);
+    // Takes the parts a model bound to the same cell found, so that Initialize on that cell
+    // looks none up again. Nothing for a model never bound.
+    void AdoptParts(const BoxObjData& sameCell);
+    // The event-special view copied from its template onto the cell, named as Initialize
+    // finds it; a long box makes them with its cells rather than in the frame that binds.
+    static BoxEventEffectView* AddEventView(eng::GameObject& cell,
+                                            const eng::GameObject& eventViewTemplate);
+
     void InitializeMonster();
     void InitializeHero();
     void InitializeItem();
@@ -131,6 +141,7 @@ protected:
     std::vector<eng::Ref<eng::ui::Sprite>> m_usStarList;  // derived cells' own stars
 
 private:
+    void FindParts(eng::GameObject* obj);
     void SetLevelText();
     void ApplyLevelCycle();
     static void Show(const eng::Ref<eng::GameObject>& o, bool active);
@@ -139,6 +150,11 @@ private:
         if (auto* widget = w.Get()) widget->gameObject()->SetActive(active);
     }
 
+    eng::Ref<eng::GameObject> partsOf_;  // the cell whose parts the refs below hold
+    // Kept while Clear lets go of the handlers and the view the entry used.
+    eng::Ref<BoxRoomSelectHandler> roomHandlerPart_;
+    eng::Ref<BoxDigSelectHandler> digHandlerPart_;
+    eng::Ref<BoxEventEffectView> eventViewPart_;
     eng::Ref<eng::GameObject> m_goItem;
     eng::Ref<eng::GameObject> m_goCheck;
     eng::Ref<eng::GameObject> m_goOver;

@@ -19,6 +19,10 @@ void BoxPlusObjData::Initialize(eng::GameObject* baseObj) {
     m_pFrame = ChildComponent<eng::ui::Sprite>(baseObj, "Frame");
     m_pFix = ChildComponent<eng::ui::Label>(baseObj, "Fix");
     m_pValue = ChildComponent<eng::ui::Label>(baseObj, "Value");
+    Restart();
+}
+
+void BoxPlusObjData::Restart() {
     SetActive(false);
     if (m_pFix) m_pFix->SetAlpha(1.f);
     if (m_pValue) m_pValue->SetAlpha(1.f);

@@ -20,6 +20,8 @@ public:
 
     // Binds "Frame", "Fix" and "Value" of baseObj; the badge starts hidden and suspended.
     void Initialize(eng::GameObject* baseObj);
+    // Initialize again on the badge already bound, its parts not looked up anew.
+    void Restart();
     bool Active() const { return m_pBase && m_pBase->ActiveSelf(); }
     void SetActive(bool active);
     void SetValue(int value);
