@@ -16,6 +16,7 @@
 #include "core/TimeUtility.h"
 #include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
+#include "core/savedata/ServerClass.h"
 #include "core/scenes/FadeTask.h"
 #include "domain/EventEntity.h"
 #include "domain/GlobalData.h"
@@ -250,9 +251,11 @@ TEST_F(EventSceneTest, ABannerOpensItsEventsRulePage) {
         h.Tap("OverUIRoot/Camera/EventMainPanel/EventSelectView/BannerView/ScrollView/Grid/"
               "EventBannerItem_0"));
     EXPECT_TRUE(web->Owner().ActiveSelf());
-    // The sample tables give a whole https address, opened as it stands.
+    // The sample tables name the page as a path under the API base.
     ASSERT_NE(web->WebView()->View(), nullptr);
-    EXPECT_EQ(web->WebView()->View()->Url(), "https://www.example.com/qel/rules/event101.html");
+    std::string base = Qel::ServerClass::SERVER_URL();
+    if (base.empty() || base.back() != '/') base += '/';
+    EXPECT_EQ(web->WebView()->View()->Url(), base + "page/event101");
     EXPECT_FALSE(h.LastSent(Kind::DungeonEventList).has_value());
 }
 

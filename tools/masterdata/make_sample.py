@@ -275,6 +275,13 @@ def hero_voice_rows():
 GAMEOVER_KEYS = ["ID_MAOU_GAMEOVER_%02d" % i for i in range(1, 11)]
 
 
+def gameover_key(shaft, pick):
+    """A lost battle's line: one naming the shaft the battle's start announced, or one of the
+    two lines that name none."""
+    key = GAMEOVER_KEYS[pick % 10]
+    return key if pick % 10 >= 8 else "ID_MAOU_GAMEOVER_%02d" % shaft
+
+
 def stage_plan():
     """Campaign stages in world order: (step, land, dungeon, stage, dungeon index from 0). The
     step is the world progress that sets a stage's numbers; a long dungeon's stages past its
@@ -300,7 +307,7 @@ def stage_common(land, dungeon, stage, d_index, step):
     last = W.stage_count(land, dungeon)
     if stage == last:
         dead_key = "ID_MAOU_BOSS_DEAD_%02d_1-ID_MAOU_BOSS_DEAD_%02d_3" % (d_index + 1, d_index + 1)
-    texts = ["ID_MAOU_HERO_START_%02d" % (step % 8 + 1), GAMEOVER_KEYS[step % 10],
+    texts = ["ID_MAOU_HERO_START_%02d" % (step % 8 + 1), gameover_key(step % 8 + 1, step),
              "ID_MAOU_BOSS_START_%02d%s" % (d_index + 1, "b" if stage % 2 == 0 else ""), dead_key]
     return {
         "name": "%s %d" % (name, stage), "boss": boss, "normals": normals, "sr": sr,
@@ -354,7 +361,8 @@ def event_stage(d, land, dungeon, stage):
         "cost": d["cost"], "mexp": 100 + 20 * step, "gexp": 20 + 4 * step, "power": 40 + 10 * step,
         "ranks": [base, base * 2, base * 3, base * 4, base * 6],
         "block": "" if stage == 1 else ["H2", "O3", "C2", "HA"][(dungeon + stage) % 4],
-        "texts": ["ID_MAOU_HERO_START_%02d" % ((dungeon + stage) % 8 + 1), GAMEOVER_KEYS[stage % 10],
+        "texts": ["ID_MAOU_HERO_START_%02d" % ((dungeon + stage) % 8 + 1),
+                  gameover_key((dungeon + stage) % 8 + 1, stage),
                   "ID_MAOU_BOSS_START_01", "ID_MAOU_BOSS_DEAD_01_1"],
         "reward": d["reward"] if last else "",
         "encounter": "|".join(str(h) for h in encounter),
@@ -518,9 +526,9 @@ def build(content):
                                      [[e, n, s, t, STAMP, STAMP] for e, n, s, t in GUERRILLA_WINDOWS]),
         md / "event_guerrilla_text.csv": (header("eventId", "dungeonName", "ruleUrl", "createTime", "updateTime"),
                                           [[101, EVENT_DUNGEONS[(5, 101, 1)]["name"] + "ほか",
-                                            "https://www.example.com/qel/rules/event101.html", STAMP, STAMP]]),
+                                            "page/event101", STAMP, STAMP]]),
         md / "event_hierarchy_text.csv": (header("eventId", "dungeonName", "ruleUrl", "createTime", "updateTime"),
-                                          [[102, "魔王城・試練の階層", "https://www.example.com/qel/rules/event102.html",
+                                          [[102, "魔王城・試練の階層", "page/event102",
                                             STAMP, STAMP]]),
         md / "event_hierarchy_special.csv": (header("eventId", "dungeonId", "monsterId", "effectType1", "effectValue1",
                                                     "effectType2", "effectValue2", "createTime", "updateTime"),
