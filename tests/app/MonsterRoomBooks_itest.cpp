@@ -5,8 +5,10 @@
 // party editor's member choice.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/MonsterRoomFixture.h"
 #include "core/savedata/GlobalVariable.h"
@@ -15,6 +17,7 @@
 #include "monster_room/books/BookEvolveMaterialManager.h"
 #include "monster_room/box/MaouRoomBoxEventSpecial.h"
 #include "monster_room/common/MaouRoomEventSpecialInfo.h"
+#include "support/UiProbe.h"
 #include "ui/TutorialProgressManager.h"
 
 namespace {
@@ -27,7 +30,8 @@ protected:
     Qel::Room::RecipeBookPanel* Recipes() {
         if (!Panel()) return nullptr;
         for (const auto& s : Panel()->Room()->Screens())
-            if (auto* r = dynamic_cast<Qel::Room::MaouRoomRecipeScreen*>(s.get())) return r->Panel();
+            if (auto* r = dynamic_cast<Qel::Room::MaouRoomRecipeScreen*>(s.get()))
+                return r->Panel();
         return nullptr;
     }
     static std::pair<float, float> At(const Qel::Room::BookEvolveObjData* c) {
@@ -55,7 +59,8 @@ TEST_F(MonsterRoomBooksTest, TheBranchingLineIsDrawnFromTheBookPageAndACellOpens
     ASSERT_GE(entry, 0);
     ASSERT_TRUE(h.Tap(book->Entry(entry)->Button()->Owner().HierarchyPath()));
     ASSERT_TRUE(AwaitScreen(Qel::MaouRoomPhase::MaouRoomPhaseBookExplain, "the page"));
-    const std::string page = std::string(kRoom) + "PhaseMain/BookExplainPanel/MaouRoomBookExplainPanel/";
+    const std::string page =
+        std::string(kRoom) + "PhaseMain/BookExplainPanel/MaouRoomBookExplainPanel/";
     ASSERT_TRUE(h.Tap(page + "Bottom/Monster/Button/Evolve"));
     ASSERT_TRUE(AwaitScreen(Qel::MaouRoomPhase::MaouRoomPhaseBookEvolve, "the diagram"));
     Qel::Room::BookEvolveManager* diagram = Books()->Evolve();
@@ -79,8 +84,10 @@ TEST_F(MonsterRoomBooksTest, TheBranchingLineIsDrawnFromTheBookPageAndACellOpens
     ASSERT_TRUE(shot.Capture());
     shot.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-evolution-diagram.png");
     // The owned monster in colour, the unowned one a black silhouette.
-    const auto owned = shot.AtObject(diagram->Cell(0, 1)->GetImageTexture()->Owner().HierarchyPath());
-    const auto unowned = shot.AtObject(diagram->Cell(0, 2)->GetImageTexture()->Owner().HierarchyPath());
+    const auto owned =
+        shot.AtObject(diagram->Cell(0, 1)->GetImageTexture()->Owner().HierarchyPath());
+    const auto unowned =
+        shot.AtObject(diagram->Cell(0, 2)->GetImageTexture()->Owner().HierarchyPath());
     ASSERT_TRUE(owned);
     ASSERT_TRUE(unowned);
     EXPECT_LT(std::max({unowned->r, unowned->g, unowned->b}), 0.02f) << qeltest::Rgb(*unowned);
@@ -121,13 +128,16 @@ TEST_F(MonsterRoomBooksTest, TheRecipeLessonWaitsForTheBookAndAnUncapturedHerosD
     // the recipe book is lit.
     ASSERT_TRUE(Await(
         [&] {
-            if (HomeWaitsFor(Op::WaitingMaouMessageEnd)) (void)h.Tap("OverUIRoot/Camera/AdviceWindow");
+            if (HomeWaitsFor(Op::WaitingMaouMessageEnd))
+                (void)h.Tap("OverUIRoot/Camera/AdviceWindow");
             return HomeWaitsFor(Op::WaitingPushFooterMenuButton);
         },
         "the lit footer button", 1200));
     ASSERT_TRUE(h.Tap(std::string(kFooter) + "MaouRoom"));
-    ASSERT_TRUE(Await([&] { return HomeWaitsFor(Op::WaitingRecipeBook); }, "the wait for the recipe book"));
-    ASSERT_TRUE(Await([&] { return InRoom() && Panel()->IsMain() && !Panel()->IsMenuFading(); }, "the room's menu"));
+    ASSERT_TRUE(
+        Await([&] { return HomeWaitsFor(Op::WaitingRecipeBook); }, "the wait for the recipe book"));
+    ASSERT_TRUE(Await([&] { return InRoom() && Panel()->IsMain() && !Panel()->IsMenuFading(); },
+                      "the room's menu"));
     EXPECT_EQ(Sent("tutorial_update"), 0);
     ASSERT_TRUE(h.Tap(std::string(kRoom) + "Menu/MenuList/Grid/07"));
     ASSERT_TRUE(AwaitScreen(Qel::MaouRoomPhase::MaouRoomPhaseRecipe, "the recipe book"));
@@ -143,7 +153,8 @@ TEST_F(MonsterRoomBooksTest, TheRecipeLessonWaitsForTheBookAndAnUncapturedHerosD
         for (int i = 0; i < Qel::Room::MaouRoomRecipeObject::kHeroCells; ++i) {
             Qel::Room::RecipeHero& cell = recipes->Card(c).Hero(i);
             if (!cell.Object()->ActiveSelf()) continue;
-            const bool known = std::find(captured.begin(), captured.end(), cell.HeroId()) != captured.end();
+            const bool known =
+                std::find(captured.begin(), captured.end(), cell.HeroId()) != captured.end();
             (known ? ownedHero : unknownHero) = &cell;
         }
     ASSERT_NE(unknownHero, nullptr);
@@ -179,9 +190,11 @@ TEST_F(MonsterRoomBooksTest, TheSampleEventsBonusMonsterIsMarkedInTheMemberChoic
     ASSERT_TRUE(AwaitScreen(Qel::MaouRoomPhase::MaouRoomPhaseEdit, "the editor"));
     const std::string buttons = std::string(kRoom) + "PhaseMain/BoxPanel/Buttons/";
     EXPECT_FALSE(h.IsActive(buttons + "EventSpecialButton"));
-    ASSERT_TRUE(h.Tap(std::string(kRoom) + "PhaseMain/EditPanel/Edit/Party/Scroll/Grid/Party0/Slots/Slot0"));
-    ASSERT_TRUE(Await([&] { return Panel()->Room()->GetPhase() == Qel::MaouRoomPhase::MaouRoomPhaseEditChange; },
-                      "the member choice"));
+    ASSERT_TRUE(h.Tap(std::string(kRoom) +
+                      "PhaseMain/EditPanel/Edit/Party/Scroll/Grid/Party0/Slots/Slot0"));
+    ASSERT_TRUE(Await(
+        [&] { return Panel()->Room()->GetPhase() == Qel::MaouRoomPhase::MaouRoomPhaseEditChange; },
+        "the member choice"));
     EXPECT_TRUE(h.IsActive(buttons + "EventSpecialButton"));
     EXPECT_EQ(h.Text(buttons + "EventSpecialDisplayButton/Label"), "特効表示\n【 ON 】");
     Qel::Room::MaouRoomBoxEventSpecial& marks = Box()->EventSpecial();
@@ -203,7 +216,8 @@ TEST_F(MonsterRoomBooksTest, TheSampleEventsBonusMonsterIsMarkedInTheMemberChoic
     for (const auto& e : Box()->GetBoxObjData()) {
         const auto* badge = e->GetEventEffectView();
         const bool shown = badge && badge->Owner().ActiveSelf();
-        if (e->GetItemAttribute() == Qel::Domain::Box::ItemAttribute::ItemAttributeMonster && e->GetID() == 193)
+        if (e->GetItemAttribute() == Qel::Domain::Box::ItemAttribute::ItemAttributeMonster &&
+            e->GetID() == 193)
             marked = e.get();
         else
             EXPECT_FALSE(shown) << e->GetBoxSeq();
@@ -211,23 +225,51 @@ TEST_F(MonsterRoomBooksTest, TheSampleEventsBonusMonsterIsMarkedInTheMemberChoic
     ASSERT_NE(marked, nullptr);
     ASSERT_TRUE(marked->GetEventEffectView()->Owner().ActiveSelf());
     h.Step(30);
-    const std::string window = marked->GetEventEffectView()->Owner().HierarchyPath() + "/Window";
+    const eng::GameObject* windowObject = marked->GetEventEffectView()->Owner().Find("Window");
+    ASSERT_NE(windowObject, nullptr);
+    const auto windowRect = qeltest::UiProbe::ScreenRect(*windowObject);
+    ASSERT_TRUE(windowRect);
+    // Points across the window's middle; the effect text fades in and out over some of them.
+    std::vector<eng::Vec2> inWindow;
+    for (int i = 2; i <= 8; ++i)
+        inWindow.push_back({windowRect->x + windowRect->w * static_cast<float>(i) / 10.f,
+                            windowRect->y + windowRect->h * 0.5f});
+    const auto windowColor = qeltest::UiProbe::ColorOf(*windowObject);
+    const auto windowAlpha = qeltest::UiProbe::FinalAlpha(*windowObject);
+    ASSERT_TRUE(windowColor && windowAlpha);
     qeltest::FrameCapture on(h);
     ASSERT_TRUE(on.Capture());
     on.Save(std::filesystem::path(QEL_TEST_BINARY_DIR) / "monster-room-event-special.png");
-    const auto withBadge = on.AtObject(window);
-    ASSERT_TRUE(withBadge);
+    std::vector<eng::Color> withBadge;
+    for (eng::Vec2 p : inWindow) withBadge.push_back(on.At(p));
     ASSERT_TRUE(h.Tap(buttons + "EventSpecialDisplayButton"));
     h.Step(5);
     EXPECT_EQ(h.Text(buttons + "EventSpecialDisplayButton/Label"), "特効表示\n【 OFF 】");
     EXPECT_FALSE(Qel::GlobalVariable::Instance()->GetDispEventSpecialDisplay());
     qeltest::FrameCapture off(h);
     ASSERT_TRUE(off.Capture());
-    const auto without = off.AtObject(window);
-    ASSERT_TRUE(without);
-    // The badge's dark window over the cell, gone with the switch; the mark itself stays.
-    EXPECT_LT(withBadge->r + withBadge->g + withBadge->b, without->r + without->g + without->b - 0.1f)
-        << qeltest::Rgb(*withBadge) << " " << qeltest::Rgb(*without);
+    std::vector<eng::Color> without;
+    for (eng::Vec2 p : inWindow) without.push_back(off.At(p));
+    // The badge's window drawn over the cell at its own colour and alpha, gone with the
+    // switch; the mark itself stays.
+    const float a = windowColor->a * *windowAlpha;
+    ASSERT_GT(a, 0.5f);
+    const auto over = [&](float window, float under) { return window * a + under * (1.f - a); };
+    const float tolerance = 4.f / 255.f;
+    int drawn = 0, changed = 0;
+    std::string seen;
+    for (size_t i = 0; i < inWindow.size(); ++i) {
+        const eng::Color& w = withBadge[i];
+        const eng::Color& u = without[i];
+        if (std::abs(w.r - over(windowColor->r, u.r)) <= tolerance &&
+            std::abs(w.g - over(windowColor->g, u.g)) <= tolerance &&
+            std::abs(w.b - over(windowColor->b, u.b)) <= tolerance)
+            ++drawn;
+        if (std::abs(w.r - u.r) + std::abs(w.g - u.g) + std::abs(w.b - u.b) > 0.03f) ++changed;
+        seen += qeltest::Rgb(w) + " over " + qeltest::Rgb(u) + "; ";
+    }
+    EXPECT_GE(drawn, 4) << seen;
+    EXPECT_GE(changed, 4) << seen;
     EXPECT_TRUE(marked->GetEventEffectView()->Owner().ActiveSelf());
     Qel::GlobalVariable::Instance()->SetDispEventSpecialDisplay(true);
     Qel::GlobalVariable::Instance()->SetDispEventSpecial(-1, -1);
