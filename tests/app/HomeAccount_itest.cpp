@@ -411,7 +411,11 @@ protected:
     }
     // A touch on one of the screen's buttons, as a player gives it.
     void Press(const char* path) { (void)h.Tap(std::string(kPanel) + "/MenuUserTakeOver/" + path); }
-    std::string Field(const char* path) { return Screen()->Button(path)->GetText(); }
+    std::string Field(const char* path) {
+        const Qel::MenuButton* button = Screen()->Button(path);
+        EXPECT_NE(button, nullptr) << path;
+        return button ? button->GetText() : std::string();
+    }
     // Types text into a field through the software keyboard.
     ::testing::AssertionResult Type(const char* field, const std::string& text) {
         Press(field);

@@ -34,7 +34,11 @@ protected:
     TitleUserTakeOver* Panel() { return TakeOverPanel(); }
     ::testing::AssertionResult Settled(Page page) { return TakeOverSettled(page); }
     void Type(const char* field, const std::string& text) { TypeTakeOver(field, text); }
-    std::string Field(const char* field) { return Panel()->Button(field)->GetText(); }
+    std::string Field(const char* field) {
+        const Qel::MenuButton* button = Panel()->Button(field);
+        EXPECT_NE(button, nullptr) << field;
+        return button ? button->GetText() : std::string();
+    }
 };
 
 TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {

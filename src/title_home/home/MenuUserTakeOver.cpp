@@ -78,6 +78,7 @@ MenuButton* MenuUserTakeOver::Button(std::string_view path) const {
              {"PasswordPanel/PasswordBtn", &m_pPasswordBtn},
              {"PasswordPanel/RePasswordBtn", &m_pPasswordReCheckBtn},
              {"PasswordPanel/YesBtn", &m_pPasswordYesBtn},
+             {"PasswordPanel/CancelBtn", &m_pPasswordCancelBtn},
              {"PasswordErrorPanel/Button", &m_pPasswordErrorBtn},
              {"CodeGetPanel/CopyBtn", &m_pCodeCopyBtn},
              {"CodeGetPanel/Button", &m_pCodeGetYesBtn},
@@ -152,9 +153,8 @@ void MenuUserTakeOver::Initialize(MenuInfoManager* pMenu, DialogBoxManager* pDia
     for (MenuButton* b :
          {m_pPasswordBtn.Get(), m_pPasswordReCheckBtn.Get(), m_pPasswordYesBtn.Get(),
           m_pPasswordCancelBtn.Get(), m_pPasswordErrorBtn.Get(), m_pCodeCopyBtn.Get(),
-          m_pCodeGetYesBtn.Get(),
-          m_pCodeReGetYesBtn.Get(), m_pCodeReGetNoBtn.Get(), m_pCodeExpirationYesBtn.Get(),
-          m_pCodeExpirationNoBtn.Get(), m_pStoneCheckBtn.Get()})
+          m_pCodeGetYesBtn.Get(), m_pCodeReGetYesBtn.Get(), m_pCodeReGetNoBtn.Get(),
+          m_pCodeExpirationYesBtn.Get(), m_pCodeExpirationNoBtn.Get(), m_pStoneCheckBtn.Get()})
         if (b) b->Init();
     for (const auto& [b, caption] : std::initializer_list<std::pair<MenuButton*, const char*>>{
              {m_pPasswordYesBtn.Get(), "決定"},
@@ -194,9 +194,8 @@ void MenuUserTakeOver::StartProc() {
     for (MenuButton* b :
          {m_pPasswordBtn.Get(), m_pPasswordReCheckBtn.Get(), m_pPasswordYesBtn.Get(),
           m_pPasswordCancelBtn.Get(), m_pPasswordErrorBtn.Get(), m_pCodeCopyBtn.Get(),
-          m_pCodeGetYesBtn.Get(),
-          m_pCodeReGetYesBtn.Get(), m_pCodeReGetNoBtn.Get(), m_pCodeExpirationYesBtn.Get(),
-          m_pCodeExpirationNoBtn.Get(), m_pStoneCheckBtn.Get()})
+          m_pCodeGetYesBtn.Get(), m_pCodeReGetYesBtn.Get(), m_pCodeReGetNoBtn.Get(),
+          m_pCodeExpirationYesBtn.Get(), m_pCodeExpirationNoBtn.Get(), m_pStoneCheckBtn.Get()})
         if (b) b->Reset();
     m_pPages.Clear();
     SetFieldTexts(Text(TextID::PASSWORD_INPUT_2));

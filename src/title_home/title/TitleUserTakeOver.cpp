@@ -38,6 +38,7 @@ MenuButton* TitleUserTakeOver::Button(std::string_view path) const {
     for (const auto& [name, button] :
          std::initializer_list<std::pair<std::string_view, const eng::Ref<MenuButton>*>>{
              {"StoneCheckPanel/Button", &m_pStoneCheckBtn},
+             {"StoneCheckPanel/CancelBtn", &m_pStoneCheckCancelBtn},
              {"PasswordPanel/CodeBtn", &m_pPasswordCodeBtn},
              {"PasswordPanel/PasswordBtn", &m_pPasswordBtn},
              {"PasswordPanel/YesBtn", &m_pPasswordYesBtn},
@@ -124,10 +125,9 @@ void TitleUserTakeOver::Initialize() {
 void TitleUserTakeOver::ResetButtons() {
     for (MenuButton* button :
          {m_pStoneCheckBtn.Get(), m_pStoneCheckCancelBtn.Get(), m_pPasswordCodeBtn.Get(),
-          m_pPasswordBtn.Get(),
-          m_pPasswordYesBtn.Get(), m_pPasswordNoBtn.Get(), m_pExpirationBtn.Get(),
-          m_pFailedYesBtn.Get(), m_pFailedSupportBtn.Get(), m_pCompleteBtn.Get(),
-          m_pErrorBtn.Get()})
+          m_pPasswordBtn.Get(), m_pPasswordYesBtn.Get(), m_pPasswordNoBtn.Get(),
+          m_pExpirationBtn.Get(), m_pFailedYesBtn.Get(), m_pFailedSupportBtn.Get(),
+          m_pCompleteBtn.Get(), m_pErrorBtn.Get()})
         if (button) button->Reset();
 }
 
