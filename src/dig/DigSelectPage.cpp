@@ -21,7 +21,6 @@
 #include "domain/images/LoadTextureUtility.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -159,33 +158,31 @@ void DigSelectPage::Initialize(DigPanelManager* page) {
 }
 
 void DigSelectPage::InitCards() {
-    eng::GameObject* heros = Owner().Find("MainPage/Heros");
-    for (int i = 0; i < DigSelectMain::kCardCount; ++i) {
-        CardView& v = _cardViews[static_cast<size_t>(i)];
-        eng::GameObject* card = heros ? eng::Instantiate(kCardTemplate, heros) : nullptr;
-        if (!card) {
-            eng::Log::Error(fmt::format("DigSelectPage: no card template {}", kCardTemplate));
-            continue;
-        }
-        card->SetName(std::to_string(i));
-        card->SetLocalPosition({0.f, static_cast<float>(i) * kCardPitch, 0.f});
-        v.object = card;
-        v.plus = card->Find("Plus");
-        v.data = card->Find("Data");
-        v.darkMask = card->Find("DarkMask");
-        v.top = ComponentAt<eng::ui::Sprite>(card, "BGT");
-        v.bottom = ComponentAt<eng::ui::Sprite>(card, "BGB");
-        v.skill = ComponentAt<eng::ui::Label>(card, "Data/Skill");
-        v.name = ComponentAt<eng::ui::Label>(card, "Data/Name");
-        v.rarity = ComponentAt<eng::ui::Label>(card, "Data/Name/Rarity");
-        v.type = ComponentAt<eng::ui::Label>(card, "Data/Type/Value");
-        v.level = ComponentAt<eng::ui::Label>(card, "Data/Level/Value");
-        v.image = ComponentAt<eng::ui::TextureWidget>(card, "Data/Image");
-        if (auto* button = card->GetComponent<DigSelectButton>())
-            button->InitializeHeroSelect(this, i);
-        ShowCardColors(i, false);
-        SetActive(v.darkMask, false);
-    }
+    _cardCells.SetTemplatePath(kCardTemplate);
+    _cardCells.SetParent(Owner().Find("MainPage/Heros"));
+    _cardCells.SetGrid({1, {0.f, kCardPitch}, {}});
+    _cardCells.SetNames(ui::CellNames("", 1));
+    _cardCells.Rebuild(DigSelectMain::kCardCount,
+                       [this](eng::GameObject& card, int i) { InitCard(card, i); });
+}
+
+void DigSelectPage::InitCard(eng::GameObject& card, int i) {
+    CardView& v = _cardViews[static_cast<size_t>(i)];
+    v.object = &card;
+    v.plus = card.Find("Plus");
+    v.data = card.Find("Data");
+    v.darkMask = card.Find("DarkMask");
+    v.top = ComponentAt<eng::ui::Sprite>(&card, "BGT");
+    v.bottom = ComponentAt<eng::ui::Sprite>(&card, "BGB");
+    v.skill = ComponentAt<eng::ui::Label>(&card, "Data/Skill");
+    v.name = ComponentAt<eng::ui::Label>(&card, "Data/Name");
+    v.rarity = ComponentAt<eng::ui::Label>(&card, "Data/Name/Rarity");
+    v.type = ComponentAt<eng::ui::Label>(&card, "Data/Type/Value");
+    v.level = ComponentAt<eng::ui::Label>(&card, "Data/Level/Value");
+    v.image = ComponentAt<eng::ui::TextureWidget>(&card, "Data/Image");
+    if (auto* button = card.GetComponent<DigSelectButton>()) button->InitializeHeroSelect(this, i);
+    ShowCardColors(i, false);
+    SetActive(v.darkMask, false);
 }
 
 eng::GameObject* DigSelectPage::CardObject(int card) const {
@@ -363,7 +360,7 @@ void DigSelectPage::ItemBoxSort() {
 eng::GameObject* DigSelectPage::CellObject(int index) const {
     if (index < 0 || index >= _cells.Size()) return nullptr;
     return static_cast<size_t>(index) < _rows.size() ? _rows[static_cast<size_t>(index)].Get()
-                                                      : _cells.At(index);
+                                                     : _cells.At(index);
 }
 
 UI::BoxObjData* DigSelectPage::BoxEntry(int index) const {
@@ -480,8 +477,8 @@ void DigSelectPage::StepStatus() {
     // No stale press acts while the sheet prepares or its lock is being sent.
     using Prep = DigSelectStatus::DigSelectPreparationPhase;
     const Prep phase = _status.Phase();
-    if (phase == Prep::Init || phase == Prep::SendFavorite ||
-        phase == Prep::SendFavoriteLoading || phase == Prep::Error)
+    if (phase == Prep::Init || phase == Prep::SendFavorite || phase == Prep::SendFavoriteLoading ||
+        phase == Prep::Error)
         ResetSelectedButton();
     _status.Loading();
 }
@@ -594,10 +591,9 @@ void DigSelectPage::EndApiGachaStart(const DigSelectCheck::StartAnswer& answer) 
             skill = std::string(record->skillName.view());
     const int gridId = _flow.GridId();
     if (page)
-        page->EndGachaSelectData(gridId, end, rank, grade, skill,
-                                 skill != Domain::Box::BoxEntryModel::kNoSkillName,
-                                 _check.HeroIds(),
-                                 {answer.GetShorteningEffectNum(), answer.GetRewardupEffectNum()});
+        page->EndGachaSelectData(
+            gridId, end, rank, grade, skill, skill != Domain::Box::BoxEntryModel::kNoSkillName,
+            _check.HeroIds(), {answer.GetShorteningEffectNum(), answer.GetRewardupEffectNum()});
     const auto kind = LocalNotificationUtility::GetKindFromDigGridId(gridId);
     if (LocalNotificationManager* notes = LocalNotificationManager::Instance();
         notes && kind != LocalNotificationUtility::Kind::None)

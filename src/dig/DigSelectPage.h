@@ -168,6 +168,7 @@ private:
     void ResetSelectedButton() override;
 
     void InitCards();
+    void InitCard(eng::GameObject& card, int i);
     void ItemBoxInit();
     void BindCell(int index);
     void FinishBox();
@@ -194,7 +195,7 @@ private:
     eng::Ref<eng::GameObject> _startButton, _startMask;
     eng::Ref<eng::ui::Panel> _listPanel;
     eng::Ref<eng::ui::ScrollView> _scroll;
-    ui::CellList<eng::GameObject> _cells;
+    ui::CellList<eng::GameObject> _cells, _cardCells;
     // The cells in grid order once sorted; empty while the box is built.
     DigSelectBoxSort::OrderedCells _rows;
     DigSelectBoxSort _sort;

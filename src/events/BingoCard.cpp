@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
 #include "engine/ui/Label.h"
@@ -72,44 +71,35 @@ void BingoCardItem::SetData(int eventId, int cardId, int lineNum,
         _basePos.y -= _squareHeight / 2.f;
     }
     const int n = SquareCountOf(eventId, cardId);
-    eng::GameObject* templ = _squareTemplate.Get();
-    for (int k = 0; k < n; ++k) {
+    // Named and placed by the square's number, which need not follow the list's order.
+    auto numberOf = [eventId, cardId](int k) {
         const SquareResponse* square = FindSquare(eventId, cardId, k);
-        BingoSquareItem* item = Square(k);
-        if (!item && templ) {
-            eng::GameObject* obj = eng::Instantiate(*templ, &Owner());
-            if (!obj) continue;
-            obj->SetName("BingoSquareItem_" + std::to_string(square->squareNo));
-            obj->SetLocalPosition(GetSquarePos(square->squareNo));
-            obj->SetLocalScale({1.f, 1.f, 1.f});
-            item = obj->GetComponent<BingoSquareItem>();
-            _bingoSquareItem[k] = eng::Ref<BingoSquareItem>(item);
-        } else if (item) {
-            item->Owner().SetLocalPosition(GetSquarePos(square->squareNo));
-        }
-        if (!item) continue;
-        auto ref = eng::Ref<BingoCardItem>(this);
-        item->SetData(eventId, cardId, k, [ref](const SquareResponse& s) {
+        return square ? square->squareNo : k + 1;
+    };
+    _squares.SetMode(ui::CellMode::Pool);
+    _squares.SetTemplate(_squareTemplate.Get());
+    _squares.SetParent(&Owner());
+    _squares.SetNames(
+        [numberOf](int k) { return "BingoSquareItem_" + std::to_string(numberOf(k)); });
+    auto ref = eng::Ref<BingoCardItem>(this);
+    _squares.Rebuild(n, [&](BingoSquareItem& item, int k) {
+        item.Owner().SetLocalPosition(GetSquarePos(numberOf(k)));
+        item.SetData(eventId, cardId, k, [ref](const SquareResponse& s) {
             BingoCardItem* self = ref.Get();
             if (self && self->_squareSelectCallback)
                 self->_squareSelectCallback(s, self->GetSquarePos(s.squareNo));
         });
-    }
-    _shown = n;
-    for (auto& [k, item] : _bingoSquareItem)
-        if (k >= n)
-            if (BingoSquareItem* i = item.Get()) i->Hide();
+    });
     SetActive(false);
 }
 
 BingoSquareItem* BingoCardItem::Square(int index) const {
-    auto it = _bingoSquareItem.find(index);
-    return it == _bingoSquareItem.end() ? nullptr : it->second.Get();
+    return _squares.At(index);
 }
 
 template <class F>
 void BingoCardItem::ForEachSquare(F f) const {
-    for (int k = 0; k < _shown; ++k)
+    for (int k = 0; k < _squares.Size(); ++k)
         if (BingoSquareItem* item = Square(k)) f(*item);
 }
 
@@ -139,15 +129,17 @@ void BingoCardItem::SetLineLook(const char* name, bool isDisplay, InLine inLine,
 }
 
 void BingoCardItem::SetSquareBingoAnimation(const BingoCheck& check, bool isDisplay) {
-    SetLineLook("SetSquareBingoAnimation()", isDisplay,
-                [&](int index) { return check.IsNewBingoIndex(index); },
-                &BingoSquareItem::StartBingoAnimation, &BingoSquareItem::EndBingoAnimation);
+    SetLineLook(
+        "SetSquareBingoAnimation()", isDisplay,
+        [&](int index) { return check.IsNewBingoIndex(index); },
+        &BingoSquareItem::StartBingoAnimation, &BingoSquareItem::EndBingoAnimation);
 }
 
 void BingoCardItem::SetSquareReachAnimation(const BingoCheck& check, bool isDisplay) {
-    SetLineLook("SetSquareReachAnimation()", isDisplay,
-                [&](int index) { return check.IsReachIndex(index); },
-                &BingoSquareItem::StartReachAnimation, &BingoSquareItem::EndReachAnimation);
+    SetLineLook(
+        "SetSquareReachAnimation()", isDisplay,
+        [&](int index) { return check.IsReachIndex(index); }, &BingoSquareItem::StartReachAnimation,
+        &BingoSquareItem::EndReachAnimation);
 }
 
 void BingoCardGroup::DescribeProperties(eng::PropertyTable& t) {
@@ -164,6 +156,7 @@ void BingoCardGroup::SetData(int eventId) {
     eng::GameObject* parent = _row ? _row.Get() : &Owner();
     for (int i = 0; info && i < info->GetCardNum(); ++i) {
         const auto* card = info->FindByIndex(i);
+        if (!card) continue;
         const int lineNum = SideOf(card->massNum);
         auto ref = eng::Ref<BingoCardGroup>(this);
         auto select = [ref](const SquareResponse& s, eng::Vec3 pos) {
@@ -171,14 +164,15 @@ void BingoCardGroup::SetData(int eventId) {
         };
         auto it = _bingoCardItems.find(card->cardId);
         BingoCardItem* item = it != _bingoCardItems.end() ? it->second.Get() : nullptr;
-        if (!item && _cardTemplate) {
-            eng::GameObject* obj = eng::Instantiate(*_cardTemplate.Get(), parent);
-            if (!obj) continue;
-            obj->SetName("BingoCardItem_" + std::to_string(card->cardId));
-            obj->SetLocalPosition({_cellWidth * static_cast<float>(_bingoCardIds.size()), 0, 0});
-            obj->SetLocalScale({1.f, 1.f, 1.f});
-            item = obj->GetComponent<BingoCardItem>();
+        // Kept by card id: a card made once keeps its place when the event's cards are set
+        // again.
+        if (!item) {
+            eng::GameObject* obj =
+                ui::MakeCell(_cardTemplate.Get(), parent,
+                             "BingoCardItem_" + std::to_string(card->cardId), false);
+            item = obj ? obj->GetComponent<BingoCardItem>() : nullptr;
             if (!item) continue;
+            obj->SetLocalPosition({_cellWidth * static_cast<float>(_bingoCardIds.size()), 0, 0});
             _bingoCardItems[card->cardId] = eng::Ref<BingoCardItem>(item);
             _bingoCardIds.push_back(card->cardId);
         }

@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "events/BingoSquareItem.h"
+#include "ui/CellList.h"
 
 namespace eng::ui {
 class Label;
@@ -50,7 +51,7 @@ public:
 
     // The square item at list position index; null past the card's squares.
     BingoSquareItem* Square(int index) const;
-    int SquareCount() const { return _shown; }
+    int SquareCount() const { return _squares.Size(); }
 
     static void DescribeProperties(eng::PropertyTable& t);
 
@@ -58,16 +59,14 @@ private:
     template <class F>
     void ForEachSquare(F f) const;
     template <class InLine, class StartLook, class EndLook>
-    void SetLineLook(const char* name, bool isDisplay, InLine inLine, StartLook start,
-                     EndLook end);
+    void SetLineLook(const char* name, bool isDisplay, InLine inLine, StartLook start, EndLook end);
 
     eng::Ref<eng::GameObject> _squareTemplate;
     float _squareWidth = 120.f;
     float _squareHeight = 120.f;
-    std::map<int, eng::Ref<BingoSquareItem>> _bingoSquareItem;
+    ui::CellList<BingoSquareItem> _squares;
     eng::Vec3 _basePos{};
     int _lineNum = 0;
-    int _shown = 0;
     int _eventId = 0;
     int _cardId = 0;
     SquareSelectCallback _squareSelectCallback;

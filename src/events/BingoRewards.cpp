@@ -4,11 +4,10 @@
 #include "domain/HeroEntity.h"
 #include "domain/ItemKindUtility.h"
 #include "engine/GameObject.h"
-#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/PropertyTable.h"
-#include "engine/ui/LayoutValues.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutValues.h"
 #include "engine/ui/Sprite.h"
 #include "masterdata/BingoRewardInfo.h"
 #include "masterdata/MasterCsvBait.h"
@@ -28,12 +27,26 @@ using Data::Master::Csv::MasterCsvManager;
 constexpr int kKindHero = 1, kKindMonster = 2, kKindItem = 3;
 constexpr float kEntryGapSeconds = 0.1f;
 
+// The reward lists keep what they made: cells past the count are hidden, not destroyed. They
+// sit under grid, or under the owner where the layout names none.
+template <class Cell>
+void SetUpPool(ui::CellList<Cell>& cells, eng::Component& owner,
+               const eng::Ref<eng::GameObject>& templ, const eng::Ref<eng::GameObject>& grid,
+               const char* prefix, ui::CellGrid places) {
+    cells.SetMode(ui::CellMode::Pool);
+    cells.SetTemplate(templ.Get());
+    cells.SetParent(grid ? grid.Get() : &owner.Owner());
+    cells.SetGrid(places);
+    cells.SetNames(ui::CellNames(prefix, 1));
+}
+
 void ShowObject(eng::GameObject* obj, bool shown) {
     if (obj && obj->ActiveSelf() != shown) obj->SetActive(shown);
 }
 
 std::string ItemName(int kind, int id) {
-    return Scripts::Domain::ItemKind::ItemKindUtility::GetItemName(static_cast<ItemKindID>(kind), id);
+    return Scripts::Domain::ItemKind::ItemKindUtility::GetItemName(static_cast<ItemKindID>(kind),
+                                                                   id);
 }
 
 }  // namespace
@@ -139,9 +152,9 @@ void BingoRewardGroup::SetData(int cardId, const Dmain::BingoRewardInfo* rewardI
     if (!entries.empty()) {
         const RewardEntry& e = entries.front();
         eng::Log::Info("コンプリート報酬 : cardId = " + std::to_string(cardId) +
-                       ", rewardNo = " + std::to_string(row->rewardNo) +
-                       ", bingoNum = " + std::to_string(row->bingoNum) + "\nitemKind = " +
-                       std::to_string(e.kind) + ", itemId = " + std::to_string(e.id) +
+                       ", rewardNo = " + std::to_string(row->rewardNo) + ", bingoNum = " +
+                       std::to_string(row->bingoNum) + "\nitemKind = " + std::to_string(e.kind) +
+                       ", itemId = " + std::to_string(e.id) +
                        ", itemNum = " + std::to_string(e.count));
         if (auto* image = _rewardImageView.Get()) image->LoadImageAsync(e.kind, e.id);
         if (auto* l = _rewardNumLabel.Get()) l->SetText("× " + std::to_string(e.count));
@@ -163,8 +176,7 @@ void BingoRewardGroupItem::DescribeProperties(eng::PropertyTable& t) {
 }
 
 RewardItemView* BingoRewardGroupItem::Item(int index) const {
-    return index >= 0 && index < ItemCount() ? _rewardItemViews[static_cast<size_t>(index)].Get()
-                                             : nullptr;
+    return _rewardItemViews.CellAt(index);
 }
 
 bool BingoRewardGroupItem::IsClose() const {
@@ -177,25 +189,15 @@ void BingoRewardGroupItem::SetData(const Data::Master::Csv::MasterCsvBingoReward
     if (auto* l = _bingoNumLabel.Get()) l->SetText(std::to_string(record.bingoNum));
     const auto entries = ParseRewardText(record.rewardText);
     const int slots = std::max<int>(kRewardItemMaxNum, static_cast<int>(entries.size()));
-    eng::GameObject* parent = _grid ? _grid.Get() : &Owner();
-    while (ItemCount() < slots && _itemTemplate) {
-        const int e = ItemCount();
-        eng::GameObject* obj = eng::Instantiate(*_itemTemplate.Get(), parent);
-        if (!obj) break;
-        obj->SetName("RewardItemView_" + std::to_string(e));
-        obj->SetLocalPosition({_itemPitch * static_cast<float>(e), 0, 0});
-        _rewardItemViews.emplace_back(obj->GetComponent<RewardItemView>());
-    }
-    for (int e = 0; e < ItemCount(); ++e) {
-        RewardItemView* view = Item(e);
-        if (!view) continue;
+    // One row of slots; those past the entries show empty.
+    SetUpPool(_rewardItemViews, *this, _itemTemplate, _grid, "RewardItemView_",
+              {ui::CellList<RewardItemView>::kNoCap, {_itemPitch, 0.f}, {}});
+    _rewardItemViews.Rebuild(slots, [&](RewardItemView& view, int e) {
         if (e < static_cast<int>(entries.size()))
-            view->SetData(entries[static_cast<size_t>(e)], true, true);
-        else if (e < slots)
-            view->SetData(std::nullopt, true, true);
+            view.SetData(entries[static_cast<size_t>(e)], true, true);
         else
-            view->Owner().SetActive(false);
-    }
+            view.SetData(std::nullopt, true, true);
+    });
     ShowObject(_closeObject.Get(), isClose);
     if (!Owner().ActiveSelf()) Owner().SetActive(true);
 }
@@ -210,8 +212,7 @@ void BingoRewardCheckView::DescribeProperties(eng::PropertyTable& t) {
 }
 
 BingoRewardGroupItem* BingoRewardCheckView::Row(int index) const {
-    return index >= 0 && index < RowCount() ? _rewardGroupItems[static_cast<size_t>(index)].Get()
-                                            : nullptr;
+    return _rewardGroupItems.CellAt(index);
 }
 
 void BingoRewardCheckView::SetData(const Data::Master::Csv::MasterCsvBingoRecord& bingoRecord,
@@ -220,26 +221,15 @@ void BingoRewardCheckView::SetData(const Data::Master::Csv::MasterCsvBingoRecord
     const auto* info = table ? table->FindRewardInfo(bingoRecord.cardId) : nullptr;
     const int n = info ? info->GetRewardNum() : 0;
     if (auto* l = _endTimeLabel.Get()) l->SetText(bingoRecord.endTime.str());
-    eng::GameObject* parent = _grid ? _grid.Get() : &Owner();
-    while (RowCount() < n && _rowTemplate) {
-        const int j = RowCount();
-        eng::GameObject* obj = eng::Instantiate(*_rowTemplate.Get(), parent);
-        if (!obj) break;
-        obj->SetName("BingoRewardGroupItem_" + std::to_string(j));
-        obj->SetLocalPosition({0, -_rowPitch * static_cast<float>(j), 0});
-        _rewardGroupItems.emplace_back(obj->GetComponent<BingoRewardGroupItem>());
-    }
-    for (int j = 0; j < RowCount(); ++j) {
-        BingoRewardGroupItem* row = Row(j);
-        if (!row) continue;
-        const auto* record = j < n ? info->Find(j + 1) : nullptr;
-        // Rows left from a card with more rewards are hidden.
-        if (!record) {
-            row->Owner().SetActive(false);
-            continue;
-        }
-        row->SetData(*record, bingoNum >= record->bingoNum);
-    }
+    // Rows left from a card with more rewards are hidden.
+    SetUpPool(_rewardGroupItems, *this, _rowTemplate, _grid, "BingoRewardGroupItem_",
+              {1, {0.f, -_rowPitch}, {}});
+    _rewardGroupItems.Rebuild(n, [&](BingoRewardGroupItem& row, int j) {
+        if (const auto* record = info->Find(j + 1))
+            row.SetData(*record, bingoNum >= record->bingoNum);
+        else
+            row.Owner().SetActive(false);
+    });
     if (!Owner().ActiveSelf()) Owner().SetActive(true);
 }
 
@@ -247,7 +237,9 @@ void BingoRewardCheckView::Hide() {
     if (Owner().ActiveSelf()) Owner().SetActive(false);
 }
 
-bool BingoRewardCheckView::IsDisplay() const { return Owner().ActiveSelf(); }
+bool BingoRewardCheckView::IsDisplay() const {
+    return Owner().ActiveSelf();
+}
 
 // --- BingoRewardDialogGroup -----------------------------------------------------------------
 

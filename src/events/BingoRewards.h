@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/ui/Color.h"
 #include "events/BingoRules.h"
+#include "ui/CellList.h"
 
 namespace eng::ui {
 class Label;
@@ -80,7 +81,7 @@ public:
 
     bool IsClose() const;
     RewardItemView* Item(int index) const;
-    int ItemCount() const { return static_cast<int>(_rewardItemViews.size()); }
+    int ItemCount() const { return _rewardItemViews.MadeCount(); }
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
@@ -89,7 +90,7 @@ private:
     eng::Ref<eng::GameObject> _grid;
     eng::Ref<eng::GameObject> _itemTemplate;
     float _itemPitch = 52.f;
-    std::vector<eng::Ref<RewardItemView>> _rewardItemViews;
+    ui::CellList<RewardItemView> _rewardItemViews;
 };
 
 class BingoRewardCheckView final : public eng::Component {
@@ -99,7 +100,7 @@ public:
     bool IsDisplay() const;
 
     BingoRewardGroupItem* Row(int index) const;
-    int RowCount() const { return static_cast<int>(_rewardGroupItems.size()); }
+    int RowCount() const { return _rewardGroupItems.MadeCount(); }
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
@@ -107,7 +108,7 @@ private:
     eng::Ref<eng::GameObject> _grid;
     eng::Ref<eng::GameObject> _rowTemplate;
     float _rowPitch = 110.f;
-    std::vector<eng::Ref<BingoRewardGroupItem>> _rewardGroupItems;
+    ui::CellList<BingoRewardGroupItem> _rewardGroupItems;
 };
 
 class BingoRewardDialogGroup final : public eng::Component {

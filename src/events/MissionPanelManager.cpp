@@ -7,7 +7,6 @@
 #include "domain/ItemKindUtility.h"
 #include "domain/MissionEntity.h"
 #include "engine/GameObject.h"
-#include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/ui/Controls.h"
@@ -84,39 +83,50 @@ void MissionPanelManager::Initialize(Mission* root) {
     InitButton(_allGetButton.Get(), "一括受取", [this] { OnClickAllGetPresent(); });
     InitButton(_etcGetButton.Get(), "BOX以外受取", [this] { OnClickEtcGetPresent(); });
     _loadState = MissionLoadState::None;
-    for (int index = 0; index < 3; ++index) {
-        CreateScrollArea(index, index + 1);
-        FillPage(index + 1, false);
-    }
+    CreateScrollAreas();
+    for (int missionType = 1; missionType <= kMissionTypeCount; ++missionType)
+        FillPage(missionType, false);
     SetTabBadges(-1);
     TabChangeUpdate(true);
 }
 
-void MissionPanelManager::CreateScrollArea(int index, int missionType) {
-    if (_missionPages.count(missionType)) return;
-    eng::GameObject* pageTemplate = _scrollGridObject.Get();
-    eng::GameObject* tabTemplate = _tabObject.Get();
+void MissionPanelManager::CreateScrollAreas() {
+    if (!_missionPages.empty()) return;
+    const eng::GameObject* pageTemplate = _scrollGridObject.Get();
+    const eng::GameObject* tabTemplate = _tabObject.Get();
     if (!pageTemplate || !tabTemplate || !_scrollViewObject || !_tabBar) {
         eng::Log::Warning("MissionPanelManager: the tab, page or scroll view is missing");
         return;
     }
-    eng::GameObject* page = eng::Instantiate(*pageTemplate, _scrollViewObject.Get());
-    page->SetName(fmt::format("{}_{}", pageTemplate->Name(), missionType));
-    page->SetSiblingIndex(missionType);
-    page->SetActive(true);
-    MissionListPage* list = page->GetComponent<MissionListPage>();
-    if (list) {
-        list->InitView(this, _missionItemObject.Get());
-        list->SetMissionType(missionType);
-    }
-    _missionPages[missionType] = list;
+    // One page and one tab a mission type, named by the type; the pages overlap where the
+    // template stands and the tabs stand side by side around the bar's centre.
+    const eng::Vec3 pageAt = pageTemplate->LocalPosition();
+    _pageCells.SetTemplate(pageTemplate);
+    _pageCells.SetParent(_scrollViewObject.Get());
+    _pageCells.SetGrid({1, {}, {pageAt.x, pageAt.y}});
+    _pageCells.SetNames(ui::CellNames(pageTemplate->Name() + "_", 1, 1));
+    _pageCells.Rebuild(kMissionTypeCount, [this](eng::GameObject& page, int index) {
+        const int missionType = index + 1;
+        MissionListPage* list = page.GetComponent<MissionListPage>();
+        if (list) {
+            list->InitView(this, _missionItemObject.Get());
+            list->SetMissionType(missionType);
+            if (index != 0) page.SetActive(false);
+        }
+        _missionPages[missionType] = list;
+    });
+    _tabCells.SetTemplate(tabTemplate);
+    _tabCells.SetParent(_tabBar.Get());
+    _tabCells.SetGrid({kMissionTypeCount, {kTabWidth, 0.f}, {-kTabWidth, 0.f}});
+    _tabCells.SetNames(ui::CellNames(tabTemplate->Name() + "_", 1, 1));
+    _tabCells.Rebuild(kMissionTypeCount,
+                      [this](eng::GameObject& tab, int index) { InitTab(tab, index); });
+}
 
-    eng::GameObject* tab = eng::Instantiate(*tabTemplate, _tabBar.Get());
-    tab->SetName(fmt::format("{}_{}", tabTemplate->Name(), missionType));
-    tab->SetSiblingIndex(missionType);
-    tab->SetLocalPosition({static_cast<float>(index - 1) * kTabWidth, 0.f, 0.f});
-    _tabObjects[missionType] = tab;
-    eng::GameObject* sprite = tab->Find("TabSprite");
+void MissionPanelManager::InitTab(eng::GameObject& tab, int index) {
+    const int missionType = index + 1;
+    _tabObjects[missionType] = &tab;
+    eng::GameObject* sprite = tab.Find("TabSprite");
     eng::ui::Toggle* toggle = sprite ? sprite->GetComponent<eng::ui::Toggle>() : nullptr;
     if (eng::GameObject* badgeObj = sprite ? sprite->Find("Badge") : nullptr) {
         BadgeClass* badge = badgeObj->GetComponent<BadgeClass>();
@@ -132,13 +142,11 @@ void MissionPanelManager::CreateScrollArea(int index, int missionType) {
     _toggles[missionType] = toggle;
     if (toggle) {
         toggle->SetValue(index == 0);
-        eng::Ref<MissionListPage> ref(list);
+        eng::Ref<MissionListPage> ref(Page(missionType));
         toggle->onChange.Add([ref](bool on) {
             if (MissionListPage* p = ref.Get()) p->OnValueChanged(on);
         });
     }
-    if (list && index != 0) page->SetActive(false);
-    tab->SetActive(true);
 }
 
 void MissionPanelManager::FillPage(int missionType, bool markRewarded) {

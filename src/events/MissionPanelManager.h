@@ -13,6 +13,7 @@
 #include "engine/PropertyTable.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "ui/CellList.h"
 
 namespace eng {
 class GameObject;
@@ -43,6 +44,7 @@ public:
     enum class ErrorType : int { boxLimit = 0, timeLimit = 1, nothing = 2 };
     static constexpr float kNoScrollDelaySeconds = 0.3f;
     static constexpr float kTabWidth = 230.f;
+    static constexpr int kMissionTypeCount = 3;
 
     void Initialize(Mission* root);
     void SetMissionListPage();
@@ -89,7 +91,8 @@ public:
     static void DescribeProperties(eng::PropertyTable& t);
 
 private:
-    void CreateScrollArea(int index, int missionType);
+    void CreateScrollAreas();
+    void InitTab(eng::GameObject& tab, int index);
     void FillPage(int missionType, bool markRewarded);
     bool CanSend() const;
     // The first cleared, unreceived mission of the selected tab whose reward counts.
@@ -106,6 +109,7 @@ private:
     eng::Ref<MissionResultErrorDialog> _missionResultErrorDialog;
     eng::Ref<MenuButton> _allGetButton, _etcGetButton;
     eng::Ref<eng::ui::ScrollView> _scrollView;
+    ui::CellList<eng::GameObject> _pageCells, _tabCells;
 
     eng::Ref<Mission> _root;
     std::map<int, eng::Ref<eng::GameObject>> _tabObjects;

@@ -54,8 +54,8 @@ inline eng::GameObject* MakeCell(const eng::GameObject* templ, eng::GameObject* 
     if (!parent) return nullptr;
     eng::GameObject* obj = templ ? eng::Instantiate(*templ, parent) : nullptr;
     if (!obj) {
-        eng::Log::Error(fmt::format("cell {}: no template to clone under {}", name,
-                                    parent->Name()));
+        eng::Log::Error(
+            fmt::format("cell {}: no template to clone under {}", name, parent->Name()));
         return nullptr;
     }
     obj->SetName(name);
@@ -80,10 +80,11 @@ inline eng::GameObject* MakeCell(std::string_view templatePath, eng::GameObject*
     return obj;
 }
 
-// The names the lists use: "00", "000", "Item000" and the like.
-inline std::function<std::string(int)> CellNames(std::string prefix, int digits) {
-    return [prefix = std::move(prefix), digits](int i) {
-        return fmt::format("{}{:0{}d}", prefix, i, digits);
+// The names the lists use: "00", "000", "Item000" and the like; first is the number the
+// cell at index 0 takes ("Tab_1" for a list counted from 1).
+inline std::function<std::string(int)> CellNames(std::string prefix, int digits, int first = 0) {
+    return [prefix = std::move(prefix), digits, first](int i) {
+        return fmt::format("{}{:0{}d}", prefix, first + i, digits);
     };
 }
 

@@ -116,6 +116,7 @@ TEST_F(CellListTest, CellsTakeTheListsNamesGridPlacesAndUnitScale) {
     }
     EXPECT_EQ(CellNames("Item", 3)(7), "Item007");
     EXPECT_EQ(CellNames("", 2)(123), "123");
+    EXPECT_EQ(CellNames("Tab_", 1, 1)(0), "Tab_1");
 }
 
 TEST_F(CellListTest, CapBoundsTheCellsAndPoolBudgetSpreadsThemOverSteps) {

@@ -9,7 +9,6 @@
 #include "domain/GlobalData.h"
 #include "domain/images/LoadTextureUtility.h"
 #include "engine/GameObject.h"
-#include "engine/Layout.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -35,7 +34,9 @@ int RouteTarget(const CollectionMonsterEvolve* e, int index) {
     const auto* d = e ? e->GetDestination(index) : nullptr;
     return d ? d->MonsterId() : kNone;
 }
-int Branches(const CollectionMonsterEvolve* e) { return e ? e->GetEvolveBranch() : 0; }
+int Branches(const CollectionMonsterEvolve* e) {
+    return e ? e->GetEvolveBranch() : 0;
+}
 }  // namespace
 
 // --- BookEvolveManager: the layout ---
@@ -43,8 +44,9 @@ int Branches(const CollectionMonsterEvolve* e) { return e ? e->GetEvolveBranch()
 struct BookEvolveManager::Nodes {
     std::vector<EvolveObjectData> list;
     std::optional<EvolveObjectData> Take(int id) {
-        auto it = std::find_if(list.begin(), list.end(),
-                               [id](const EvolveObjectData& n) { return n._evolve->MonsterId() == id; });
+        auto it = std::find_if(list.begin(), list.end(), [id](const EvolveObjectData& n) {
+            return n._evolve->MonsterId() == id;
+        });
         if (it == list.end()) return std::nullopt;
         EvolveObjectData n = *it;
         list.erase(it);
@@ -58,8 +60,12 @@ using Node = BookEvolveManager::EvolveObjectData;
 Slot MakeSlot(std::vector<Node> data, int id, bool even, bool cardinal, LineV v, LineH h) {
     return Slot{std::move(data), id, even, cardinal, v, h};
 }
-Slot Filler(bool even, LineV v, LineH h) { return MakeSlot({}, kNone, even, false, v, h); }
-LineH Side(size_t lane) { return lane % 2 ? LineH::Right : LineH::Left; }
+Slot Filler(bool even, LineV v, LineH h) {
+    return MakeSlot({}, kNone, even, false, v, h);
+}
+LineH Side(size_t lane) {
+    return lane % 2 ? LineH::Right : LineH::Left;
+}
 }  // namespace
 
 void BookEvolveManager::SetEvolveItemNone(int targetID, Grid& grid) const {
@@ -128,14 +134,17 @@ void BookEvolveManager::SetEvolveItemSingle(int baseID, Nodes& nodes, Grid& grid
             if (lane >= grid.size() || target == kNone) continue;
             auto& l = grid[lane];
             auto held = [&](size_t row) { return row < l.size() && l[row].id == target; };
-            if (held(r)) l.insert(l.begin() + static_cast<long>(r), Filler(evenFlag, LineV::Bore, LineH::None));
+            if (held(r))
+                l.insert(l.begin() + static_cast<long>(r),
+                         Filler(evenFlag, LineV::Bore, LineH::None));
             if (!held(r + 1)) continue;
             l[r].lineH = Side(lane);
         }
     }
 }
 
-void BookEvolveManager::SetEvolveItemMultiple(int baseID, int roots, Nodes& nodes, Grid& grid) const {
+void BookEvolveManager::SetEvolveItemMultiple(int baseID, int roots, Nodes& nodes,
+                                              Grid& grid) const {
     const size_t R = static_cast<size_t>(roots);
     const bool odd = R % 2 == 1;
     grid.assign(odd ? R : R + 1, {});
@@ -189,7 +198,8 @@ void BookEvolveManager::SetEvolveItemMultiple(int baseID, int roots, Nodes& node
         for (size_t p = 0; p < join[c]; ++p) {
             std::optional<Node> node = nodes.Take(chains[c][p]);
             if (!node) break;
-            lane.push_back(MakeSlot({*node}, chains[c][p], false, false, LineV::Normal, LineH::None));
+            lane.push_back(
+                MakeSlot({*node}, chains[c][p], false, false, LineV::Normal, LineH::None));
         }
         jointMax = std::max(jointMax, lane.size());
     }
@@ -245,6 +255,10 @@ BookEvolveManager::BookEvolveManager(eng::GameObject* obj) {
     m_usvEvolveDiagram = At<eng::ui::ScrollBar>(obj, "Main/ItemListBarPanel");
     m_goBaseMonster = ObjectAt(obj, "Main/EvolveMonster");
     Show(m_goBaseMonster.Get(), false);
+    cells_.SetMode(ui::CellMode::Pool);
+    cells_.SetTemplate(m_goBaseMonster.Get());
+    cells_.SetParent(m_upEvolveDiagram.Get());
+    cells_.SetNames(ui::CellNames("", 1));
     Close();
 }
 
@@ -257,13 +271,15 @@ void BookEvolveManager::Close() {
         for (auto& cell : lane) cell->Close();
 }
 
-void BookEvolveManager::Initialize(MaouRoom* parent,
-                                   const std::vector<CollectionMonsterClass>& collectionMonsterClassList,
-                                   int baseID, int targetID) {
+void BookEvolveManager::Initialize(
+    MaouRoom* parent, const std::vector<CollectionMonsterClass>& collectionMonsterClassList,
+    int baseID, int targetID) {
     m_CmrParent = parent;
     Close();
     m_CEvolveList.clear();
-    const auto lines = Domain::Collection::CollectionMonsterEvolveFactory::CreateCollectionMonsterEvolves(targetID);
+    const auto lines =
+        Domain::Collection::CollectionMonsterEvolveFactory::CreateCollectionMonsterEvolves(
+            targetID);
     m_pMonsterList.clear();
     for (const auto& m : collectionMonsterClassList)
         if (m.IsBaseID(baseID)) m_pMonsterList.push_back(m);
@@ -281,8 +297,9 @@ void BookEvolveManager::Initialize(MaouRoom* parent,
         Nodes nodes;
         int roots = 0;
         for (const auto& e : m_pEvolveList) {
-            auto entry = std::find_if(m_pMonsterList.begin(), m_pMonsterList.end(),
-                                      [&](const CollectionMonsterClass& m) { return m.GetId() == e.MonsterId(); });
+            auto entry = std::find_if(
+                m_pMonsterList.begin(), m_pMonsterList.end(),
+                [&](const CollectionMonsterClass& m) { return m.GetId() == e.MonsterId(); });
             if (entry == m_pMonsterList.end()) continue;
             const CollectionMonsterEvolve* prev = nullptr;
             if (e.MonsterId() > 0)
@@ -308,30 +325,21 @@ void BookEvolveManager::Initialize(MaouRoom* parent,
 }
 
 void BookEvolveManager::AddEvolveList(int targetID, const Grid& grid) {
-    eng::GameObject* panel = m_upEvolveDiagram.Get();
-    size_t count = 0;
-    for (const auto& lane : grid) count += lane.size();
+    int count = 0;
+    for (const auto& lane : grid) count += static_cast<int>(lane.size());
     m_CEvolveList.resize(grid.size());
-    if (panel) {
-        eng::GameObject* source = m_goBaseMonster.Get();
-        while (source && panel->Children().size() < count) {
-            eng::GameObject* made = eng::Instantiate(*source, panel);
-            if (!made) break;
-            made->SetName(std::to_string(panel->Children().size() - 1));
-            made->SetLocalPosition({0.f, 0.f, 0.f});
-            made->SetLocalScale({1.f, 1.f, 1.f});
-        }
-        for (size_t i = count; i < panel->Children().size(); ++i) Show(panel->Children()[i], false);
-    }
-    size_t child = 0;
+    // Each cell places itself by its lane and row when it is initialised.
+    cells_.Reserve(count);
+    for (int i = count; i < cells_.MadeCount(); ++i) Show(cells_.MadeAt(i), false);
+    int child = 0;
     for (size_t lane = 0; lane < grid.size(); ++lane) {
         for (size_t row = 0; row < grid[lane].size(); ++row, ++child) {
             const EvolveDiagramData& slot = grid[lane][row];
-            const CollectionMonsterClass* monster = slot.data.empty() ? nullptr : slot.data.front()._data;
+            const CollectionMonsterClass* monster =
+                slot.data.empty() ? nullptr : slot.data.front()._data;
             const bool select = monster && monster->GetId() == targetID;
             const bool button = !slot.data.empty() && slot.data.back()._evolve->GetPrevId(0) > 0;
-            eng::GameObject* obj =
-                panel && child < panel->Children().size() ? panel->Children()[child] : nullptr;
+            eng::GameObject* obj = cells_.MadeAt(child);
             const int l = static_cast<int>(lane), r = static_cast<int>(row);
             const BookEvolveObjData::Action action = [this, l, r](EvolveButton type) {
                 if (BookEvolveObjData* c = Cell(l, r)) OnCell(*c, type);
@@ -375,7 +383,8 @@ void BookEvolveManager::SetMaterialData(const Grid& grid, BookEvolveObjData& cel
             if (!route) route = n._prevEvolve->GetDestination(0);
         }
         prevIds.push_back(prevId);
-        heroes.push_back(route ? route->GetNeedHeros() : std::vector<BookEvolveObjData::NeedHero>{});
+        heroes.push_back(route ? route->GetNeedHeros()
+                               : std::vector<BookEvolveObjData::NeedHero>{});
         items.push_back(route ? route->GetNeedBaits() : std::vector<BookEvolveObjData::NeedItem>{});
     }
     cell.SetMaterial(std::move(prevIds), std::move(heroes), std::move(items));
@@ -384,7 +393,8 @@ void BookEvolveManager::SetMaterialData(const Grid& grid, BookEvolveObjData& cel
 void BookEvolveManager::UpdateColors() {
     const size_t lanes = m_CEvolveList.size();
     auto at = [&](size_t lane, size_t row) -> BookEvolveObjData* {
-        return lane < lanes && row < m_CEvolveList[lane].size() ? m_CEvolveList[lane][row].get() : nullptr;
+        return lane < lanes && row < m_CEvolveList[lane].size() ? m_CEvolveList[lane][row].get()
+                                                                : nullptr;
     };
     for (size_t lane = 0; lane < lanes; ++lane) {
         for (size_t row = 0; row < m_CEvolveList[lane].size(); ++row) {
@@ -431,8 +441,7 @@ BookEvolveObjData* BookEvolveManager::Cell(int lane, int row) const {
 }
 
 int BookEvolveManager::PoolSize() const {
-    const eng::GameObject* panel = m_upEvolveDiagram.Get();
-    return panel ? static_cast<int>(panel->Children().size()) : 0;
+    return cells_.MadeCount();
 }
 
 }  // namespace Qel::Room

@@ -12,6 +12,7 @@
 
 #include "engine/Ref.h"
 #include "monster_room/books/BookEvolveObjData.h"
+#include "ui/CellList.h"
 
 namespace eng::ui {
 class Panel;
@@ -51,13 +52,16 @@ public:
     ~BookEvolveManager();
 
     void Close();
-    void Initialize(MaouRoom* parent, const std::vector<CollectionMonsterClass>& collectionMonsterClassList,
+    void Initialize(MaouRoom* parent,
+                    const std::vector<CollectionMonsterClass>& collectionMonsterClassList,
                     int baseID, int targetID);
     void ResetScrollView();
     void SetButtonEnabled(bool flag);
     // What the diagram's buttons do: close it, or open a cell's materials.
     void SetOnClose(std::function<void()> close) { onClose_ = std::move(close); }
-    void SetOnMaterial(std::function<void(BookEvolveObjData&)> open) { onMaterial_ = std::move(open); }
+    void SetOnMaterial(std::function<void(BookEvolveObjData&)> open) {
+        onMaterial_ = std::move(open);
+    }
 
     // The cells of the current diagram, lane by lane, row by row.
     const std::vector<std::vector<std::unique_ptr<BookEvolveObjData>>>& Cells() const {
@@ -82,6 +86,7 @@ private:
     eng::Ref<MaouRoom> m_CmrParent;
     eng::Ref<MaouRoomBookButton> m_CMRBBClose;
     eng::Ref<eng::GameObject> m_goBaseMonster, m_upEvolveDiagram;
+    ui::CellList<eng::GameObject> cells_;
     eng::Ref<eng::ui::ScrollView> m_usvBook;
     eng::Ref<eng::ui::ScrollBar> m_usvEvolveDiagram;
     std::vector<std::vector<std::unique_ptr<BookEvolveObjData>>> m_CEvolveList;

@@ -9,7 +9,6 @@
 #include "domain/GlobalData.h"
 #include "domain/images/LoadTextureUtility.h"
 #include "engine/GameObject.h"
-#include "engine/Layout.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -41,7 +40,9 @@ BookEvolveMaterialManager::MaterialObjects::MaterialObjects(eng::GameObject* bas
         for (eng::GameObject* s : stars->Children()) m_pStarList.emplace_back(s);
 }
 
-void BookEvolveMaterialManager::MaterialObjects::SetDisplay(bool display) { Show(m_pMain.Get(), display); }
+void BookEvolveMaterialManager::MaterialObjects::SetDisplay(bool display) {
+    Show(m_pMain.Get(), display);
+}
 
 void BookEvolveMaterialManager::MaterialObjects::SetHero(int id, int level) {
     SetDisplay(true);
@@ -73,7 +74,8 @@ BookEvolveMaterialManager::BookEvolveMaterialData::BookEvolveMaterialData(eng::G
 }
 
 void BookEvolveMaterialManager::BookEvolveMaterialData::Initialize(
-    int prevMonsterId, const std::vector<NeedHero>* heroList, const std::vector<NeedItem>* itemList) {
+    int prevMonsterId, const std::vector<NeedHero>* heroList,
+    const std::vector<NeedItem>* itemList) {
     LoadPicture(ItemKindID::Monster, prevMonsterId, _prevImageTexture.Get());
     int count = 0;
     SetMaterialHero(heroList, count);
@@ -100,14 +102,16 @@ void FillSlots(Block& block, const List* list, int& count, Fill fill) {
 
 void BookEvolveMaterialManager::BookEvolveMaterialData::SetMaterialHero(
     const std::vector<NeedHero>* heroList, int& count) {
-    FillSlots(*this, heroList, count,
-              [](MaterialObjects& slot, const NeedHero& h) { slot.SetHero(h.HeroId(), h.GetLv()); });
+    FillSlots(*this, heroList, count, [](MaterialObjects& slot, const NeedHero& h) {
+        slot.SetHero(h.HeroId(), h.GetLv());
+    });
 }
 
 void BookEvolveMaterialManager::BookEvolveMaterialData::SetMaterialItem(
     const std::vector<NeedItem>* itemList, int& count) {
-    FillSlots(*this, itemList, count,
-              [](MaterialObjects& slot, const NeedItem& i) { slot.SetItem(i.BaitId(), i.GetRank()); });
+    FillSlots(*this, itemList, count, [](MaterialObjects& slot, const NeedItem& i) {
+        slot.SetItem(i.BaitId(), i.GetRank());
+    });
 }
 
 BookEvolveMaterialManager::BookEvolveMaterialManager(eng::GameObject* obj) {
@@ -119,6 +123,10 @@ BookEvolveMaterialManager::BookEvolveMaterialManager(eng::GameObject* obj) {
     m_goMaterialMain = ObjectAt(obj, "Main/Materials");
     m_goMaterial = ObjectAt(obj, "Main/Materials/Material");
     m_CbemdMaterial.push_back(std::make_unique<BookEvolveMaterialData>(m_goMaterial.Get()));
+    extraBlocks_.SetMode(ui::CellMode::Pool);
+    extraBlocks_.SetTemplate(m_goMaterial.Get());
+    extraBlocks_.SetParent(m_goMaterialMain.Get());
+    extraBlocks_.SetNames(ui::CellNames("Material", 1, 1));
 }
 
 BookEvolveMaterialManager::~BookEvolveMaterialManager() = default;
@@ -128,7 +136,8 @@ void BookEvolveMaterialManager::Initialize(MaouRoom* parent, const BookEvolveObj
     LoadPicture(ItemKindID::Monster, cell.GetID(), _imageTexure.Get());
     const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
     if (eng::ui::Sprite* plate = m_usName.Get())
-        plate->SetSpriteName(BlockBGClass::GetSprite(monsters ? monsters->GetBlockLv(cell.GetID()) : -1));
+        plate->SetSpriteName(
+            BlockBGClass::GetSprite(monsters ? monsters->GetBlockLv(cell.GetID()) : -1));
     if (eng::ui::Label* name = m_ulName.Get()) name->SetText(cell.GetName());
     if (MaouRoomBookButton* close = m_CMRBButton.Get())
         close->InitAction(parent, MaouRoomPhase::MaouRoomPhaseBookEvolveMaterial, false, [this] {
@@ -140,15 +149,12 @@ void BookEvolveMaterialManager::Initialize(MaouRoom* parent, const BookEvolveObj
 }
 
 void BookEvolveMaterialManager::AddMaterial(int materialCount) {
-    eng::GameObject* source = m_goMaterial.Get();
-    eng::GameObject* parent = m_goMaterialMain.Get();
-    while (source && parent && BlockCount() < materialCount) {
-        eng::GameObject* made = eng::Instantiate(*source, parent);
-        if (!made) return;
-        made->SetLocalPosition({0.f, 0.f, 0.f});
-        made->SetLocalScale({1.f, 1.f, 1.f});
-        m_CbemdMaterial.push_back(std::make_unique<BookEvolveMaterialData>(made));
-    }
+    // The layout's own block is the first; the pool holds the clones after it. A block stands
+    // where UpdateMaterial stacks it by the heights above, so the pool places none.
+    extraBlocks_.Reserve(materialCount - 1);
+    for (int i = BlockCount() - 1; i < extraBlocks_.MadeCount(); ++i)
+        if (eng::GameObject* made = extraBlocks_.MadeAt(i))
+            m_CbemdMaterial.push_back(std::make_unique<BookEvolveMaterialData>(made));
 }
 
 void BookEvolveMaterialManager::UpdateMaterial(int materialCount, const BookEvolveObjData& cell) {

@@ -8,6 +8,7 @@
 
 #include "engine/Ref.h"
 #include "monster_room/books/BookEvolveObjData.h"
+#include "ui/CellList.h"
 
 namespace eng::ui {
 class Label;
@@ -17,7 +18,6 @@ class Panel;
 namespace Qel::Room {
 
 class MaouRoomBookButton;
-
 
 class BookEvolveMaterialManager {
 public:
@@ -98,6 +98,7 @@ private:
     eng::Ref<eng::ui::Sprite> m_usName;
     eng::Ref<eng::ui::Label> m_ulName;
     std::vector<std::unique_ptr<BookEvolveMaterialData>> m_CbemdMaterial;
+    ui::CellList<eng::GameObject> extraBlocks_;
     std::function<void()> onClose_;
 };
 

@@ -5,13 +5,12 @@
 #include "api/ApiController.h"
 #include "domain/GlobalData.h"
 #include "engine/GameObject.h"
-#include "engine/Layout.h"
-#include "engine/Log.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "ui/CellList.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
 
@@ -63,7 +62,9 @@ void RecipeHero::Initialize(RecipeBookPanel* panel, int heroId, const NewRecipe*
     SetHero();
 }
 
-void RecipeHero::SetActive(bool isActive) { Show(obj_.Get(), isActive); }
+void RecipeHero::SetActive(bool isActive) {
+    Show(obj_.Get(), isActive);
+}
 
 void RecipeHero::SetHero() {
     if (!_recipeBookPanel) return;
@@ -164,7 +165,8 @@ void RecipeHeroDetail::Initialize(RecipeBookPanel* panel) {
 }
 
 void RecipeHeroDetail::SetHeroDetail(int heroId, const NewRecipe* newRecipe) {
-    if (_recipeBookPanel) _recipeBookPanel->LoadHeroImageTextureAsync(heroId, _heroTexture.Get(), false);
+    if (_recipeBookPanel)
+        _recipeBookPanel->LoadHeroImageTextureAsync(heroId, _heroTexture.Get(), false);
     const auto* heroes = GlobalData::Instance().HeroEntity();
     const bool captured = Captured(newRecipe, heroId);
     Tint(_heroTexture, captured);
@@ -180,16 +182,21 @@ void RecipeHeroDetail::SetHeroDetail(int heroId, const NewRecipe* newRecipe) {
         SetText(_jobLabel, "??");
     }
     // Even a hero not captured tells where it can be met.
-    SetText(_habitatLabel, (heroes ? heroes->GetEncounterPlaceName(heroId) : std::string()) + "のようだ");
+    SetText(_habitatLabel,
+            (heroes ? heroes->GetEncounterPlaceName(heroId) : std::string()) + "のようだ");
 }
 
 void RecipeHeroDetail::OnClickHeroDetailCallback() {
     if (IsShown()) SetShown(false);
 }
 
-void RecipeHeroDetail::SetShown(bool shown) { Show(obj_.Get(), shown); }
+void RecipeHeroDetail::SetShown(bool shown) {
+    Show(obj_.Get(), shown);
+}
 
-bool RecipeHeroDetail::IsShown() const { return obj_.Get() && obj_->ActiveSelf(); }
+bool RecipeHeroDetail::IsShown() const {
+    return obj_.Get() && obj_->ActiveSelf();
+}
 
 // --- RecipeBookPanel ---
 
@@ -253,16 +260,11 @@ void RecipeBookPanel::InitNewRecipeBookPanel(bool loading) {
         for (const auto& c : _recipeObjects)
             if (c->RecipeID() == recipe->RecipeId()) card = c.get();
         if (!card) {
-            eng::GameObject* parent = _itemListGrid.Get();
-            eng::GameObject* obj = parent ? eng::Instantiate(kCardTemplate, parent) : nullptr;
-            if (!obj) {
-                eng::Log::Error(fmt::format("RecipeBookPanel: no template {}", kCardTemplate));
-                break;
-            }
-            // Named by recipe id, so a card is found by the recipe it shows.
-            obj->SetName(fmt::format("{:03d}", recipe->RecipeId()));
-            obj->SetLocalPosition({0.f, 0.f, 0.f});
-            obj->SetLocalScale({1.f, 1.f, 1.f});
+            // Kept by recipe, not by place, so a visit makes only the recipes new since the
+            // last; named by recipe id, so a card is found by the recipe it shows.
+            eng::GameObject* obj = ui::MakeCell(kCardTemplate, _itemListGrid.Get(),
+                                                fmt::format("{:03d}", recipe->RecipeId()));
+            if (!obj) break;
             _recipeObjects.push_back(std::make_unique<MaouRoomRecipeObject>(obj));
             card = _recipeObjects.back().get();
         }
