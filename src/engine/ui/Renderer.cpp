@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/ui/BoxBlur.h"
+#include "engine/ui/FrameKeeper.h"
 #include "engine/ui/Texture.h"
 
 namespace eng {
@@ -155,6 +156,25 @@ bool InitVideo() {
 }
 }  // namespace
 
+Renderer::Renderer() : keeper_(std::make_unique<FrameKeeper>(*this)) {}
+
+void Renderer::BeginFrame() {
+    // Only the compositor's output is kept between frames: a window's is presented away.
+    if (!targetImage_) return;
+    recording_ = true;
+    keeper_->Begin();
+}
+
+void Renderer::EndFrame() {
+    if (!recording_) return;
+    recording_ = false;
+    keeper_->End();
+}
+
+void Renderer::SetRetainFrames(bool on) {
+    retainFrames_ = on;
+}
+
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width,
                                                    int height) {
     if (!InitVideo()) return nullptr;
@@ -240,6 +260,11 @@ Letterbox Renderer::Mapping() const {
 void Renderer::Clear(Color c) {
     clip_.reset();
     AgeCopies();
+    if (recording_) {
+        keeper_->NoteClear(c);
+        return;
+    }
+    keeper_->Touched();
     if (target_) {
         SDL_RenderFlush(renderer_);
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -276,6 +301,11 @@ void Renderer::ApplySdlClip() {
 
 void Renderer::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices) {
     if (vertices.empty()) return;
+    if (recording_) {
+        keeper_->NoteTriangles(texture, vertices);
+        return;
+    }
+    keeper_->Touched();
     if (targetImage_) ApplySdlClip();
     SDL_Texture* gpu = texture ? texture->GpuTexture(renderer_) : nullptr;
     size_t n = vertices.size();
@@ -297,6 +327,11 @@ void Renderer::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertic
 }
 
 void Renderer::FillRect(const RectF& rect, Color c) {
+    if (recording_) {
+        keeper_->NoteFill(rect, c);
+        return;
+    }
+    keeper_->Touched();
     if (targetImage_) {
         BlitToTarget(nullptr, {}, rect, c);
         return;
@@ -307,6 +342,11 @@ void Renderer::FillRect(const RectF& rect, Color c) {
 }
 
 void Renderer::DrawRect(Texture* texture, const RectF& uv, const RectF& dst, Color c) {
+    if (recording_) {
+        keeper_->NoteRect(texture, uv, dst, c);
+        return;
+    }
+    keeper_->Touched();
     if (targetImage_) {
         BlitToTarget(texture, uv, dst, c);
         return;
@@ -617,6 +657,8 @@ pixman_image* Renderer::AlphaMask(uint8_t alpha) {
 }
 
 bool Renderer::BoxBlur(const RectF& area, int radius) {
+    if (recording_) return keeper_->NoteBlur(area, radius);
+    keeper_->Touched();
     if (target_) {
         // Headless, the frame is the target surface itself: blurred where it lies, with no
         // copy out and no full-screen picture drawn back.
