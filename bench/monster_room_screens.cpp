@@ -3,8 +3,10 @@
 // from the home, the screen entered as its menu entry enters it (the conversion from the box,
 // as its button does), then, once its fades are over, frames timed while nobody touches it.
 // The player is past every lesson, with the sample box (the party and every kind of entry).
-// Each case reports the mean frame and the worst one, and the slowest 1 % (the mean of the
-// three slowest of 300), in the main thread's CPU time from one frame's start to the next.
+// Each case reports the mean frame (over its three runs, and the fastest and middle run's),
+// the worst one, and the slowest 1 % (the mean of the three slowest of 300), in the main
+// thread's CPU time from one frame's start to the next. QEL_BENCH_WHOLE_FRAMES=1 draws every
+// frame whole, as the renderer did before it kept its frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/savedata/GlobalVariable.h"
 #include "engine/Engine.h"
@@ -46,6 +49,7 @@ struct ScreenRun {
     std::array<double, kSlowest> slowest{};
     int phase = -1;  // where a failed run stood
     int stage = 0, home = -1, menu = -1;
+    double redrawn = 0;  // the share of the output drawn again, summed over the frames
 };
 
 qelbench::LocalServer& TheServer() {
@@ -81,6 +85,11 @@ public:
 
 private:
     void Count(double seconds) {
+        if (eng::SceneDrawer* drawer = eng::SceneDrawer::Current()) {
+            const eng::Renderer& r = drawer->GetRenderer();
+            run_.redrawn += static_cast<double>(r.LastRedrawnPixels()) /
+                            (static_cast<double>(r.OutputWidth()) * r.OutputHeight());
+        }
         run_.cpuSeconds += seconds;
         run_.worst = std::max(run_.worst, seconds);
         auto smallest = std::min_element(run_.slowest.begin(), run_.slowest.end());
@@ -186,7 +195,8 @@ void ScreenCase(benchmark::State& state, Screen screen) {
         return;
     }
     Target() = screen;
-    double cpu = 0, worst = 0, slowest = 0;
+    double cpu = 0, worst = 0, slowest = 0, redrawn = 0;
+    std::vector<double> means;
     for (auto _ : state) {
         const ScreenRun run =
             qelbench::RunSceneInChild(TheServer(), "MainMenu", *data, WatchScreen);
@@ -201,15 +211,22 @@ void ScreenCase(benchmark::State& state, Screen screen) {
         const double mean = run.cpuSeconds / run.frames;
         state.SetIterationTime(mean);
         cpu += mean;
+        means.push_back(mean);
+        redrawn += run.redrawn / run.frames;
         worst = std::max(worst, run.worst);
         double sum = 0;
         for (double s : run.slowest) sum += s;
         slowest = std::max(slowest, sum / kSlowest);
     }
     const double runs = static_cast<double>(state.iterations());
+    std::sort(means.begin(), means.end());
     state.counters["mean_frame_ms"] = cpu * 1e3 / runs;
+    // Each run's mean frame: the fastest and the middle one.
+    state.counters["min_run_ms"] = means.front() * 1e3;
+    state.counters["median_run_ms"] = means[means.size() / 2] * 1e3;
     state.counters["worst_frame_ms"] = worst * 1e3;
     state.counters["slowest_1pc_ms"] = slowest * 1e3;
+    state.counters["redrawn_share"] = redrawn / runs;
     state.SetLabel("CPU time of one frame at rest, mean of " + std::to_string(kMeasuredFrames));
 }
 

@@ -75,6 +75,38 @@ long Area(pixman_region32_t* region) {
     return area;
 }
 
+// The blocks to blur again around a region's boxes, each widened by the radius: those that
+// meet are joined into the box around both, since each block blurs the rows of the radius
+// about it too, which the thin bands of a region would blur over and over.
+std::vector<PixelBox> Reblurred(pixman_region32_t* region, int radius, int w, int h) {
+    std::vector<PixelBox> out = Boxes(region, 0, 0, w, h);
+    for (PixelBox& b : out)
+        b = {std::max(0, b.x0 - radius), std::max(0, b.y0 - radius), std::min(w, b.x1 + radius),
+             std::min(h, b.y1 + radius)};
+    const auto area = [](const PixelBox& b) { return long{b.x1 - b.x0} * (b.y1 - b.y0); };
+    // Joined only where the box around both is hardly more than the two.
+    const auto meet = [&](const PixelBox& a, const PixelBox& b) {
+        if (a.x0 > b.x1 || b.x0 > a.x1 || a.y0 > b.y1 || b.y0 > a.y1) return false;
+        const PixelBox u{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
+                         std::max(a.y1, b.y1)};
+        return area(u) <= area(a) + area(b);
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < out.size(); ++i)
+            for (size_t j = i + 1; j < out.size(); ++j) {
+                if (!meet(out[i], out[j])) continue;
+                out[i] = {std::min(out[i].x0, out[j].x0), std::min(out[i].y0, out[j].y0),
+                          std::max(out[i].x1, out[j].x1), std::max(out[i].y1, out[j].y1)};
+                out[j] = out.back();
+                out.pop_back();
+                joined = true;
+                --j;
+            }
+    }
+    return out;
+}
+
 // A region released at the end of its scope.
 struct Region {
     pixman_region32_t r;
@@ -362,15 +394,9 @@ bool FrameKeeper::DrawChanges() {
         auto* px = static_cast<uint8_t*>(r_.target_->pixels) +
                    static_cast<size_t>(blurArea.y0) * r_.target_->pitch +
                    static_cast<size_t>(blurArea.x0) * 4;
-        Region reblur;
-        int n = 0;
-        const pixman_box32_t* rects = pixman_region32_rectangles(&under.r, &n);
-        for (int i = 0; i < n; ++i)
-            reblur.Add({rects[i].x1 - radius, rects[i].y1 - radius, rects[i].x2 + radius,
-                        rects[i].y2 + radius});
         r_.blurLayer_.TakeChanged(px, r_.target_->pitch,
                                   Boxes(&under.r, blurArea.x0, blurArea.y0, bw, bh),
-                                  Boxes(&reblur.r, blurArea.x0, blurArea.y0, bw, bh));
+                                  Reblurred(&under.r, radius, bw, bh));
         r_.blurLayer_.PutBlurred(px, r_.target_->pitch,
                                  Boxes(&total.r, blurArea.x0, blurArea.y0, bw, bh));
         drawWithin(total, blurB + 1, b.size());

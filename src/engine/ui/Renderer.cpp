@@ -131,12 +131,18 @@ std::optional<uint32_t> PlainTexel(pixman_image_t* soft, int u0, int u1, int v0,
     if (tw <= 0 || th <= 0 || long{u1 - u0 + 1} * (v1 - v0 + 1) > kMostTexels) return std::nullopt;
     const int stride = pixman_image_get_stride(soft) / 4;
     const uint32_t* texels = pixman_image_get_data(soft);
-    const uint32_t first = texels[static_cast<size_t>(v0) * stride + u0];
-    for (int v = v0; v <= v1; ++v) {
-        const uint32_t* row = texels + static_cast<size_t>(v) * stride;
-        for (int u = u0; u <= u1; ++u)
-            if (row[u] != first) return std::nullopt;
-    }
+    // The first row texel by texel, then every other row against it whole: most draws that
+    // get here are plain, so every texel is looked at, and a row compared at once costs a
+    // fraction of one compared a texel at a time.
+    const uint32_t* top = texels + static_cast<size_t>(v0) * stride + u0;
+    const uint32_t first = top[0];
+    const int span = u1 - u0 + 1;
+    for (int u = 1; u < span; ++u)
+        if (top[u] != first) return std::nullopt;
+    for (int v = v0 + 1; v <= v1; ++v)
+        if (std::memcmp(texels + static_cast<size_t>(v) * stride + u0, top,
+                        static_cast<size_t>(span) * 4) != 0)
+            return std::nullopt;
     return first;
 }
 
@@ -160,7 +166,8 @@ Renderer::Renderer() : keeper_(std::make_unique<FrameKeeper>(*this)) {}
 
 void Renderer::BeginFrame() {
     // Only the compositor's output is kept between frames: a window's is presented away.
-    if (!targetImage_) return;
+    // Drawn whole, the draws go straight to the output, unnoted.
+    if (!targetImage_ || !retainFrames_) return;
     recording_ = true;
     keeper_->Begin();
 }
