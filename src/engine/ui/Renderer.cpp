@@ -167,7 +167,10 @@ Renderer::Renderer() : keeper_(std::make_unique<FrameKeeper>(*this)) {}
 void Renderer::BeginFrame() {
     // Only the compositor's output is kept between frames: a window's is presented away.
     // Drawn whole, the draws go straight to the output, unnoted.
-    if (!targetImage_ || !retainFrames_) return;
+    if (!targetImage_ || !retainFrames_) {
+        lastRedrawn_ = static_cast<long>(OutputWidth()) * OutputHeight();
+        return;
+    }
     recording_ = true;
     keeper_->Begin();
 }

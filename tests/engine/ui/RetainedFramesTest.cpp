@@ -103,6 +103,7 @@ protected:
     Renderer& Kept() { return drawer->GetRenderer(); }
     static constexpr long kAll = 720L * 1240L;
 
+public:  // the scene, changed by the steps of a table
     std::unique_ptr<SceneDrawer> whole;
     CameraView* view = nullptr;
     std::shared_ptr<Texture> pattern;
