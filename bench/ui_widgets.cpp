@@ -38,6 +38,8 @@ void BM_DrawWidgets(benchmark::State& state) {
     eng::Engine::Reset();
     eng::ui::RegisterUiComponents();
     auto drawer = std::make_unique<eng::SceneDrawer>(eng::Renderer::CreateHeadless(720, 1240));
+    // Every frame drawn whole: a kept frame of widgets standing still would draw nothing.
+    drawer->GetRenderer().SetRetainFrames(false);
     auto atlas = MakeAtlas();
     eng::GameObject* root = eng::GameObject::Create("UI Root");
     root->AddComponent<eng::ui::Panel>();

@@ -67,6 +67,14 @@ public:
     LocalServer& operator=(const LocalServer&) = delete;
 
     bool Ok() const { return info_.count("api") && info_.count("asset") && info_.count("control"); }
+    // Posts body (a Python dict literal) to the control endpoint's path, as "settings";
+    // false when the call failed.
+    bool PostControl(const std::string& path, const std::string& body) const {
+        return RunPython(
+            "import json,sys,urllib.request as u\n"
+            "u.urlopen(u.Request(sys.argv[1]+'" +
+            path + "',json.dumps(" + body + ").encode(),{'Content-Type':'application/json'}))\n");
+    }
     // Posts fields to the newest account (a Python dict literal, which may call at(minutes):
     // the server clock's now plus minutes as a UTC date text); false when the call failed.
     bool PostToNewestAccount(const std::string& fields) const {
@@ -83,6 +91,15 @@ public:
             "body['user_id']=max(int(a['user_id']) for a in accounts)\n"
             "u.urlopen(u.Request(base+'account',json.dumps(body).encode(),"
             "{'Content-Type':'application/json'}))\n";
+        return RunPython(script);
+    }
+    std::string Api() const { return info_.at("api"); }
+    std::string Asset() const { return info_.at("asset"); }
+    std::filesystem::path Dir() const { return dir_; }
+
+private:
+    // Runs script with the control endpoint's address as its argument.
+    bool RunPython(const std::string& script) const {
         const std::string control = info_.at("control");
         const char* argv[] = {"python3", "-c", script.c_str(), control.c_str(), nullptr};
         pid_t pid = -1;
@@ -93,11 +110,7 @@ public:
         waitpid(pid, &status, 0);
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
-    std::string Api() const { return info_.at("api"); }
-    std::string Asset() const { return info_.at("asset"); }
-    std::filesystem::path Dir() const { return dir_; }
 
-private:
     pid_t pid_ = -1;
     std::filesystem::path dir_;
     std::map<std::string, std::string> info_;

@@ -28,17 +28,20 @@ using V4 = uint32_t __attribute__((vector_size(16)));
 // Two pixels: the first four values and the next four.
 [[gnu::always_inline]] inline void Load2(const uint8_t* p, V4& a, V4& b) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+    const __m128i words =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
     a = reinterpret_cast<V4>(_mm_unpacklo_epi16(words, zero));
     b = reinterpret_cast<V4>(_mm_unpackhi_epi16(words, zero));
 }
 [[gnu::always_inline]] inline void Store(uint8_t* p, V4 v) {
-    const __m128i words = _mm_packs_epi32(reinterpret_cast<__m128i>(v), reinterpret_cast<__m128i>(v));
+    const __m128i words =
+        _mm_packs_epi32(reinterpret_cast<__m128i>(v), reinterpret_cast<__m128i>(v));
     const int32_t w = _mm_cvtsi128_si32(_mm_packus_epi16(words, words));
     std::memcpy(p, &w, 4);
 }
 [[gnu::always_inline]] inline void Store2(uint8_t* p, V4 a, V4 b) {
-    const __m128i words = _mm_packs_epi32(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b));
+    const __m128i words =
+        _mm_packs_epi32(reinterpret_cast<__m128i>(a), reinterpret_cast<__m128i>(b));
     _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(words, words));
 }
 #else
@@ -85,8 +88,8 @@ struct WideDivide {
 // is written, so dst may be src.
 template <class Divide>
 inline __attribute__((always_inline)) void BlurBlock(const uint8_t* src, int pitch, int width,
-                                                     int height, int radius, int x0, int x1,
-                                                     int y0, int y1, uint8_t* dst, int dstPitch,
+                                                     int height, int radius, int x0, int x1, int y0,
+                                                     int y1, uint8_t* dst, int dstPitch,
                                                      std::vector<uint32_t>& scratch,
                                                      const Divide& divide) {
     const int w = x1 - x0;
@@ -196,6 +199,41 @@ void BoxBlurLayer::Release() {
     blurred_ = {};
     scratch_ = {};
     width_ = height_ = radius_ = 0;
+}
+
+void BoxBlurLayer::TakeChanged(const uint8_t* pixels, int pitch,
+                               const std::vector<PixelBox>& changed,
+                               const std::vector<PixelBox>& reblur) {
+    const size_t rowBytes = static_cast<size_t>(width_) * 4;
+    lastBlurred_ = 0;
+    for (const PixelBox& b : changed) {
+        const int x0 = std::max(0, b.x0), x1 = std::min(width_, b.x1);
+        if (x0 >= x1) continue;
+        for (int y = std::max(0, b.y0); y < std::min(height_, b.y1); ++y)
+            std::memcpy(sharp_.data() + rowBytes * y + static_cast<size_t>(x0) * 4,
+                        pixels + static_cast<size_t>(pitch) * y + static_cast<size_t>(x0) * 4,
+                        static_cast<size_t>(x1 - x0) * 4);
+    }
+    for (const PixelBox& b : reblur) {
+        const int x0 = std::max(0, b.x0), x1 = std::min(width_, b.x1);
+        const int y0 = std::max(0, b.y0), y1 = std::min(height_, b.y1);
+        if (x0 >= x1 || y0 >= y1) continue;
+        BlurRegion(sharp_.data(), static_cast<int>(rowBytes), width_, height_, radius_, x0, x1, y0,
+                   y1, blurred_.data(), static_cast<int>(rowBytes), scratch_);
+        lastBlurred_ += static_cast<long>(x1 - x0) * (y1 - y0);
+    }
+}
+
+void BoxBlurLayer::PutBlurred(uint8_t* pixels, int pitch, const std::vector<PixelBox>& out) const {
+    const size_t rowBytes = static_cast<size_t>(width_) * 4;
+    for (const PixelBox& b : out) {
+        const int x0 = std::max(0, b.x0), x1 = std::min(width_, b.x1);
+        if (x0 >= x1) continue;
+        for (int y = std::max(0, b.y0); y < std::min(height_, b.y1); ++y)
+            std::memcpy(pixels + static_cast<size_t>(pitch) * y + static_cast<size_t>(x0) * 4,
+                        blurred_.data() + rowBytes * y + static_cast<size_t>(x0) * 4,
+                        static_cast<size_t>(x1 - x0) * 4);
+    }
 }
 
 void BoxBlurLayer::Blur(uint8_t* pixels, int pitch, int width, int height, int radius) {

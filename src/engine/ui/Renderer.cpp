@@ -11,6 +11,7 @@
 
 #include "engine/Log.h"
 #include "engine/ui/BoxBlur.h"
+#include "engine/ui/FrameKeeper.h"
 #include "engine/ui/Texture.h"
 
 namespace eng {
@@ -130,12 +131,18 @@ std::optional<uint32_t> PlainTexel(pixman_image_t* soft, int u0, int u1, int v0,
     if (tw <= 0 || th <= 0 || long{u1 - u0 + 1} * (v1 - v0 + 1) > kMostTexels) return std::nullopt;
     const int stride = pixman_image_get_stride(soft) / 4;
     const uint32_t* texels = pixman_image_get_data(soft);
-    const uint32_t first = texels[static_cast<size_t>(v0) * stride + u0];
-    for (int v = v0; v <= v1; ++v) {
-        const uint32_t* row = texels + static_cast<size_t>(v) * stride;
-        for (int u = u0; u <= u1; ++u)
-            if (row[u] != first) return std::nullopt;
-    }
+    // The first row texel by texel, then every other row against it whole: most draws that
+    // get here are plain, so every texel is looked at, and a row compared at once costs a
+    // fraction of one compared a texel at a time.
+    const uint32_t* top = texels + static_cast<size_t>(v0) * stride + u0;
+    const uint32_t first = top[0];
+    const int span = u1 - u0 + 1;
+    for (int u = 1; u < span; ++u)
+        if (top[u] != first) return std::nullopt;
+    for (int v = v0 + 1; v <= v1; ++v)
+        if (std::memcmp(texels + static_cast<size_t>(v) * stride + u0, top,
+                        static_cast<size_t>(span) * 4) != 0)
+            return std::nullopt;
     return first;
 }
 
@@ -154,6 +161,29 @@ bool InitVideo() {
     return true;
 }
 }  // namespace
+
+Renderer::Renderer() : keeper_(std::make_unique<FrameKeeper>(*this)) {}
+
+void Renderer::BeginFrame() {
+    // Only the compositor's output is kept between frames: a window's is presented away.
+    // Drawn whole, the draws go straight to the output, unnoted.
+    if (!targetImage_ || !retainFrames_) {
+        lastRedrawn_ = static_cast<long>(OutputWidth()) * OutputHeight();
+        return;
+    }
+    recording_ = true;
+    keeper_->Begin();
+}
+
+void Renderer::EndFrame() {
+    if (!recording_) return;
+    recording_ = false;
+    keeper_->End();
+}
+
+void Renderer::SetRetainFrames(bool on) {
+    retainFrames_ = on;
+}
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width,
                                                    int height) {
@@ -240,6 +270,11 @@ Letterbox Renderer::Mapping() const {
 void Renderer::Clear(Color c) {
     clip_.reset();
     AgeCopies();
+    if (recording_) {
+        keeper_->NoteClear(c);
+        return;
+    }
+    keeper_->Touched();
     if (target_) {
         SDL_RenderFlush(renderer_);
         SDL_RenderSetClipRect(renderer_, nullptr);
@@ -276,6 +311,11 @@ void Renderer::ApplySdlClip() {
 
 void Renderer::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices) {
     if (vertices.empty()) return;
+    if (recording_) {
+        keeper_->NoteTriangles(texture, vertices);
+        return;
+    }
+    keeper_->Touched();
     if (targetImage_) ApplySdlClip();
     SDL_Texture* gpu = texture ? texture->GpuTexture(renderer_) : nullptr;
     size_t n = vertices.size();
@@ -297,6 +337,11 @@ void Renderer::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertic
 }
 
 void Renderer::FillRect(const RectF& rect, Color c) {
+    if (recording_) {
+        keeper_->NoteFill(rect, c);
+        return;
+    }
+    keeper_->Touched();
     if (targetImage_) {
         BlitToTarget(nullptr, {}, rect, c);
         return;
@@ -307,6 +352,11 @@ void Renderer::FillRect(const RectF& rect, Color c) {
 }
 
 void Renderer::DrawRect(Texture* texture, const RectF& uv, const RectF& dst, Color c) {
+    if (recording_) {
+        keeper_->NoteRect(texture, uv, dst, c);
+        return;
+    }
+    keeper_->Touched();
     if (targetImage_) {
         BlitToTarget(texture, uv, dst, c);
         return;
@@ -617,6 +667,8 @@ pixman_image* Renderer::AlphaMask(uint8_t alpha) {
 }
 
 bool Renderer::BoxBlur(const RectF& area, int radius) {
+    if (recording_) return keeper_->NoteBlur(area, radius);
+    keeper_->Touched();
     if (target_) {
         // Headless, the frame is the target surface itself: blurred where it lies, with no
         // copy out and no full-screen picture drawn back.

@@ -24,6 +24,7 @@ union pixman_image;
 namespace eng {
 
 class Texture;
+class FrameKeeper;
 
 struct Vec2f {
     float x = 0.f, y = 0.f;
@@ -100,12 +101,25 @@ public:
     void DrawLetterboxBars(Color color);
     void Present();
 
+    // Headless, a frame's draws between BeginFrame and EndFrame are only noted, and EndFrame
+    // draws again just the pixels where they differ from the last frame's (a moved picture's
+    // old and new places, a changed label), over the picture the output still holds: the
+    // same picture as drawing them all, at the cost of what changed. In a window, or with
+    // SetRetainFrames(false), every frame is drawn whole.
+    void BeginFrame();
+    void EndFrame();
+    void SetRetainFrames(bool on);
+    bool RetainsFrames() const { return retainFrames_; }
+    // The pixels the last EndFrame drew again (the whole output when it drew everything).
+    long LastRedrawnPixels() const { return lastRedrawn_; }
+
     // The frame as drawn so far.
     std::unique_ptr<Texture> ReadPixels(std::optional<RectF> area = std::nullopt) const;
     bool Screenshot(const std::filesystem::path& path) const;
 
 private:
-    Renderer() = default;
+    friend class FrameKeeper;  // the noting and drawing again of retained frames
+    Renderer();
     // Headless: rectangles composited straight into the target surface by pixman (nearest
     // sampling, source-over), which beats SDL's generic modulated blits many times over.
     void BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst, Color color);
@@ -140,8 +154,8 @@ private:
     std::optional<RectF> clip_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* target_ = nullptr;        // headless only
-    pixman_image* targetImage_ = nullptr;  // the same pixels, for pixman (Composited only)
+    SDL_Surface* target_ = nullptr;          // headless only
+    pixman_image* targetImage_ = nullptr;    // the same pixels, for pixman (Composited only)
     pixman_image* targetSwapped_ = nullptr;  // them again, red and blue read swapped
     std::array<pixman_image*, 256> alphaMasks_{};
     BoxBlurLayer blurLayer_;
@@ -154,6 +168,10 @@ private:
     uint64_t frame_ = 0;  // counts clears, for the age of kept copies
     std::vector<float> xy_, uv_;
     std::vector<int> colors_;
+    std::unique_ptr<FrameKeeper> keeper_;
+    bool retainFrames_ = true;
+    bool recording_ = false;
+    long lastRedrawn_ = 0;
 };
 
 }  // namespace eng

@@ -184,10 +184,12 @@ void SceneDrawer::DrawFrame() {
     Assets::Poll();
     Display::SetWindowSize({static_cast<float>(renderer_->OutputWidth()),
                             static_cast<float>(renderer_->OutputHeight())});
+    renderer_->BeginFrame();
     DrawCameras();
     for (auto& [id, draw] : overlays_) draw(*renderer_);
     DebugOverlay::Flush(*renderer_);
     renderer_->DrawLetterboxBars(Color::Black());
+    renderer_->EndFrame();
     renderer_->Present();
 }
 
@@ -199,7 +201,8 @@ void CollectWidgets(const GameObject& object, bool active, std::vector<ui::Widge
     if (!active) return;
     for (const auto& c : object.Components())
         if (auto* w = dynamic_cast<ui::Widget*>(c.get()); w && c->IsAlive()) out.push_back(w);
-    for (const GameObject* child : object.Children()) CollectWidgets(*child, child->ActiveSelf(), out);
+    for (const GameObject* child : object.Children())
+        CollectWidgets(*child, child->ActiveSelf(), out);
 }
 
 }  // namespace
