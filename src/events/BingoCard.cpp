@@ -1,5 +1,6 @@
 #include "events/BingoCard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -45,6 +46,7 @@ void BingoCardItem::DescribeProperties(eng::PropertyTable& t) {
     t.Ref("squareTemplate", &BingoCardItem::_squareTemplate);
     t.Value("squareWidth", &BingoCardItem::_squareWidth);
     t.Value("squareHeight", &BingoCardItem::_squareHeight);
+    t.Value("cardSize", &BingoCardItem::_cardSize);
 }
 
 void BingoCardItem::SetActive(bool active) {
@@ -55,8 +57,8 @@ eng::Vec3 BingoCardItem::GetSquarePos(int squareNo) const {
     const int side = std::max(1, _lineNum);
     const int column = (squareNo - 1) % side;
     const int row = (squareNo - 1) / side;
-    return {_basePos.x + static_cast<float>(column) * _squareWidth,
-            _basePos.y - static_cast<float>(row) * _squareHeight, _basePos.z};
+    return {_basePos.x + static_cast<float>(column) * _squareWidth * _squareScale,
+            _basePos.y - static_cast<float>(row) * _squareHeight * _squareScale, _basePos.z};
 }
 
 void BingoCardItem::SetData(int eventId, int cardId, int lineNum,
@@ -65,11 +67,16 @@ void BingoCardItem::SetData(int eventId, int cardId, int lineNum,
     _cardId = cardId;
     _lineNum = lineNum;
     _squareSelectCallback = std::move(squareSelectCallback);
+    const float pitch = std::max(_squareWidth, _squareHeight);
+    _squareScale = lineNum > 0 && pitch > 0.f
+                       ? std::max(1.f, _cardSize / (static_cast<float>(lineNum) * pitch))
+                       : 1.f;
+    const float w = _squareWidth * _squareScale, h = _squareHeight * _squareScale;
     const float half = static_cast<float>(lineNum / 2);
-    _basePos = {-half * _squareWidth, half * _squareHeight, 0.f};
+    _basePos = {-half * w, half * h, 0.f};
     if (lineNum % 2 == 0) {
-        _basePos.x += _squareWidth / 2.f;
-        _basePos.y -= _squareHeight / 2.f;
+        _basePos.x += w / 2.f;
+        _basePos.y -= h / 2.f;
     }
     const int n = SquareCountOf(eventId, cardId);
     eng::GameObject* templ = _squareTemplate.Get();
@@ -81,12 +88,12 @@ void BingoCardItem::SetData(int eventId, int cardId, int lineNum,
             if (!obj) continue;
             obj->SetName("BingoSquareItem_" + std::to_string(square->squareNo));
             obj->SetLocalPosition(GetSquarePos(square->squareNo));
-            obj->SetLocalScale({1.f, 1.f, 1.f});
             item = obj->GetComponent<BingoSquareItem>();
             _bingoSquareItem[k] = eng::Ref<BingoSquareItem>(item);
         } else if (item) {
             item->Owner().SetLocalPosition(GetSquarePos(square->squareNo));
         }
+        if (item) item->Owner().SetLocalScale({_squareScale, _squareScale, 1.f});
         if (!item) continue;
         auto ref = eng::Ref<BingoCardItem>(this);
         item->SetData(eventId, cardId, k, [ref](const SquareResponse& s) {
@@ -139,15 +146,17 @@ void BingoCardItem::SetLineLook(const char* name, bool isDisplay, InLine inLine,
 }
 
 void BingoCardItem::SetSquareBingoAnimation(const BingoCheck& check, bool isDisplay) {
-    SetLineLook("SetSquareBingoAnimation()", isDisplay,
-                [&](int index) { return check.IsNewBingoIndex(index); },
-                &BingoSquareItem::StartBingoAnimation, &BingoSquareItem::EndBingoAnimation);
+    SetLineLook(
+        "SetSquareBingoAnimation()", isDisplay,
+        [&](int index) { return check.IsNewBingoIndex(index); },
+        &BingoSquareItem::StartBingoAnimation, &BingoSquareItem::EndBingoAnimation);
 }
 
 void BingoCardItem::SetSquareReachAnimation(const BingoCheck& check, bool isDisplay) {
-    SetLineLook("SetSquareReachAnimation()", isDisplay,
-                [&](int index) { return check.IsReachIndex(index); },
-                &BingoSquareItem::StartReachAnimation, &BingoSquareItem::EndReachAnimation);
+    SetLineLook(
+        "SetSquareReachAnimation()", isDisplay,
+        [&](int index) { return check.IsReachIndex(index); }, &BingoSquareItem::StartReachAnimation,
+        &BingoSquareItem::EndReachAnimation);
 }
 
 void BingoCardGroup::DescribeProperties(eng::PropertyTable& t) {
@@ -213,6 +222,9 @@ void BingoCardGroup::OnChangeCardButton(int index) {
 void BingoCardGroup::DisplaySquareInfo(const SquareResponse& square, eng::Vec3 position) {
     if (eng::GameObject* frame = _squareSelectSpriteObject.Get()) {
         frame->SetLocalPosition(position);
+        const BingoCardItem* card = _selectItem.Get();
+        const float scale = card ? card->SquareScale() : 1.f;
+        frame->SetLocalScale({scale, scale, 1.f});
         frame->SetActive(true);
     }
     if (BingoInfoGroup* info = _infoGroup.Get()) info->SetData(square);

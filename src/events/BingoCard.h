@@ -42,6 +42,9 @@ public:
     void SetActive(bool active);
     void SetData(int eventId, int cardId, int lineNum, SquareSelectCallback squareSelectCallback);
     eng::Vec3 GetSquarePos(int squareNo) const;
+    // The squares' scale on this card: a card of few squares shows each larger, filling the
+    // card's area, so that its condition reads; never below the template's own size.
+    float SquareScale() const { return _squareScale; }
 
     void StartSquareOpenAnimation();
     void StartSquareOpenedAnimation();
@@ -58,12 +61,14 @@ private:
     template <class F>
     void ForEachSquare(F f) const;
     template <class InLine, class StartLook, class EndLook>
-    void SetLineLook(const char* name, bool isDisplay, InLine inLine, StartLook start,
-                     EndLook end);
+    void SetLineLook(const char* name, bool isDisplay, InLine inLine, StartLook start, EndLook end);
 
     eng::Ref<eng::GameObject> _squareTemplate;
     float _squareWidth = 120.f;
     float _squareHeight = 120.f;
+    // The side of the area the squares fill; 0 keeps the template's pitch.
+    float _cardSize = 0.f;
+    float _squareScale = 1.f;
     std::map<int, eng::Ref<BingoSquareItem>> _bingoSquareItem;
     eng::Vec3 _basePos{};
     int _lineNum = 0;
