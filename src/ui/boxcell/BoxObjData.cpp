@@ -423,6 +423,8 @@ void BoxObjData::SetBGColor(const std::string& name) {
 
 void BoxObjData::SetFilteredOut() {
     filteredOut_ = true;
+    // A level at its cap cycles its colours every frame; dimmed, it holds still.
+    if (_textColorAnimation) _textColorAnimation->SetPause(true);
     UpdateColor(true);
     if (m_ubButton) m_ubButton->SetEnabled(false);
 }
