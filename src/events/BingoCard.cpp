@@ -1,5 +1,6 @@
 #include "events/BingoCard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -44,6 +45,7 @@ void BingoCardItem::DescribeProperties(eng::PropertyTable& t) {
     t.Ref("squareTemplate", &BingoCardItem::_squareTemplate);
     t.Value("squareWidth", &BingoCardItem::_squareWidth);
     t.Value("squareHeight", &BingoCardItem::_squareHeight);
+    t.Value("cardSize", &BingoCardItem::_cardSize);
 }
 
 void BingoCardItem::SetActive(bool active) {
@@ -54,8 +56,8 @@ eng::Vec3 BingoCardItem::GetSquarePos(int squareNo) const {
     const int side = std::max(1, _lineNum);
     const int column = (squareNo - 1) % side;
     const int row = (squareNo - 1) / side;
-    return {_basePos.x + static_cast<float>(column) * _squareWidth,
-            _basePos.y - static_cast<float>(row) * _squareHeight, _basePos.z};
+    return {_basePos.x + static_cast<float>(column) * _squareWidth * _squareScale,
+            _basePos.y - static_cast<float>(row) * _squareHeight * _squareScale, _basePos.z};
 }
 
 void BingoCardItem::SetData(int eventId, int cardId, int lineNum,
@@ -64,11 +66,16 @@ void BingoCardItem::SetData(int eventId, int cardId, int lineNum,
     _cardId = cardId;
     _lineNum = lineNum;
     _squareSelectCallback = std::move(squareSelectCallback);
+    const float pitch = std::max(_squareWidth, _squareHeight);
+    _squareScale = lineNum > 0 && pitch > 0.f
+                       ? std::max(1.f, _cardSize / (static_cast<float>(lineNum) * pitch))
+                       : 1.f;
+    const float w = _squareWidth * _squareScale, h = _squareHeight * _squareScale;
     const float half = static_cast<float>(lineNum / 2);
-    _basePos = {-half * _squareWidth, half * _squareHeight, 0.f};
+    _basePos = {-half * w, half * h, 0.f};
     if (lineNum % 2 == 0) {
-        _basePos.x += _squareWidth / 2.f;
-        _basePos.y -= _squareHeight / 2.f;
+        _basePos.x += w / 2.f;
+        _basePos.y -= h / 2.f;
     }
     const int n = SquareCountOf(eventId, cardId);
     // Named and placed by the square's number, which need not follow the list's order.
@@ -84,6 +91,7 @@ void BingoCardItem::SetData(int eventId, int cardId, int lineNum,
     auto ref = eng::Ref<BingoCardItem>(this);
     _squares.Rebuild(n, [&](BingoSquareItem& item, int k) {
         item.Owner().SetLocalPosition(GetSquarePos(numberOf(k)));
+        item.Owner().SetLocalScale({_squareScale, _squareScale, 1.f});
         item.SetData(eventId, cardId, k, [ref](const SquareResponse& s) {
             BingoCardItem* self = ref.Get();
             if (self && self->_squareSelectCallback)
@@ -207,6 +215,9 @@ void BingoCardGroup::OnChangeCardButton(int index) {
 void BingoCardGroup::DisplaySquareInfo(const SquareResponse& square, eng::Vec3 position) {
     if (eng::GameObject* frame = _squareSelectSpriteObject.Get()) {
         frame->SetLocalPosition(position);
+        const BingoCardItem* card = _selectItem.Get();
+        const float scale = card ? card->SquareScale() : 1.f;
+        frame->SetLocalScale({scale, scale, 1.f});
         frame->SetActive(true);
     }
     if (BingoInfoGroup* info = _infoGroup.Get()) info->SetData(square);

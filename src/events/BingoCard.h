@@ -43,6 +43,9 @@ public:
     void SetActive(bool active);
     void SetData(int eventId, int cardId, int lineNum, SquareSelectCallback squareSelectCallback);
     eng::Vec3 GetSquarePos(int squareNo) const;
+    // The squares' scale on this card: a card of few squares shows each larger, filling the
+    // card's area, so that its condition reads; never below the template's own size.
+    float SquareScale() const { return _squareScale; }
 
     void StartSquareOpenAnimation();
     void StartSquareOpenedAnimation();
@@ -65,6 +68,9 @@ private:
     float _squareWidth = 120.f;
     float _squareHeight = 120.f;
     ui::CellList<BingoSquareItem> _squares;
+    // The side of the area the squares fill; 0 keeps the template's pitch.
+    float _cardSize = 0.f;
+    float _squareScale = 1.f;
     eng::Vec3 _basePos{};
     int _lineNum = 0;
     int _eventId = 0;

@@ -2,9 +2,8 @@
 // the squares' grid for sides 3, 4 and 5, what a square shows, the sequence's order, waits
 // and taps, the confirmation (sent only for new squares, waited for at the end, held under
 // the error dialog when it fails), the reward list and the reward dialog.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +66,8 @@ std::string Cards(const std::vector<std::string>& cards) {
 
 std::string Update(const std::string& card, const std::vector<std::string>& rewards) {
     std::string list;
-    for (const auto& r : rewards) list += (list.empty() ? "" : ",") + ("{\"reward\":\"" + r + "\"}");
+    for (const auto& r : rewards)
+        list += (list.empty() ? "" : ",") + ("{\"reward\":\"" + r + "\"}");
     return R"({"bingoCard":)" + card + R"(,"bingoRewards":[)" + list + "]}";
 }
 
@@ -85,8 +85,9 @@ protected:
         // A third card of side 5 (square set 9) beside the sample's 3 x 3 and 4 x 4 cards:
         // square 1 has a target of 0, square 3 has no master record, square 13 is free.
         std::string bingo = ReadSample("bingo.csv");
-        bingo += "3,103,五目のカード,25,2024/01/01 00:00:00,2035/12/31 23:59:59,9,"
-                 "2026/04/01 12:00:00,2026/04/01 12:00:00\n";
+        bingo +=
+            "3,103,五目のカード,25,2024/01/01 00:00:00,2035/12/31 23:59:59,9,"
+            "2026/04/01 12:00:00,2026/04/01 12:00:00\n";
         std::string squares = ReadSample("bingo_square.csv");
         for (int no = 1; no <= 25; ++no) {
             if (no == 3) continue;
@@ -96,8 +97,9 @@ protected:
                                    no, kind, kind == 0 ? "" : param1);
         }
         std::string rewards = ReadSample("bingo_reward.csv");
-        rewards += "3,1,1,7_1_300|3_12_2,2026/04/01 12:00:00,2026/04/01 12:00:00\n"
-                   "3,2,12,2_78_1,2026/04/01 12:00:00,2026/04/01 12:00:00\n";
+        rewards +=
+            "3,1,1,7_1_300|3_12_2,2026/04/01 12:00:00,2026/04/01 12:00:00\n"
+            "3,2,12,2_78_1,2026/04/01 12:00:00,2026/04/01 12:00:00\n";
         ASSERT_TRUE(tables.LoadMasterCsvBingo(bingo));
         ASSERT_TRUE(tables.LoadMasterCsvBingoSquare(squares));
         ASSERT_TRUE(tables.LoadMasterCsvBingoReward(rewards));
@@ -145,32 +147,39 @@ protected:
 };
 
 TEST_F(BingoViewTest, CardButtonsAndTheGridOfEachSide) {
-    ASSERT_TRUE(Open(Cards({CardJson(1, 1, std::vector<int>(9, 2)), CardJson(2, 2, std::vector<int>(16, 0)),
-                            CardJson(3, 9, std::vector<int>(25, 0))})));
+    ASSERT_TRUE(
+        Open(Cards({CardJson(1, 1, std::vector<int>(9, 2)), CardJson(2, 2, std::vector<int>(16, 0)),
+                    CardJson(3, 9, std::vector<int>(25, 0))})));
     BingoView* view = View();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->CardNum(), 3);
     EXPECT_FALSE(view->BackButton()->IsEnable());
     EXPECT_TRUE(view->NextButton()->IsEnable());
 
+    // Squares of 110 fill the card's 550: scaled up on a card of three or four a side, their
+    // own size on one of five.
     struct Row {
         int cardId;
         int side;
-        float firstX, firstY;  // square 1, in pitches (110)
+        float firstX, firstY;  // square 1, in pitches
+        float scale;
     };
-    for (const Row& row : {Row{1, 3, -1, 1}, Row{2, 4, -1.5f, 1.5f}, Row{3, 5, -2, 2}}) {
+    for (const Row& row : {Row{1, 3, -1, 1, 550.f / 330.f}, Row{2, 4, -1.5f, 1.5f, 550.f / 440.f},
+                           Row{3, 5, -2, 2, 1.f}}) {
         SCOPED_TRACE(row.cardId);
         BingoCardItem* card = Card(row.cardId);
         ASSERT_NE(card, nullptr);
+        EXPECT_FLOAT_EQ(card->SquareScale(), row.scale);
         const eng::Vec3 first = card->GetSquarePos(1);
-        EXPECT_FLOAT_EQ(first.x, row.firstX * 110.f);
-        EXPECT_FLOAT_EQ(first.y, row.firstY * 110.f);
+        EXPECT_FLOAT_EQ(first.x, row.firstX * 110.f * row.scale);
+        EXPECT_FLOAT_EQ(first.y, row.firstY * 110.f * row.scale);
         const eng::Vec3 last = card->GetSquarePos(row.side * row.side);
         EXPECT_FLOAT_EQ(last.x, -first.x) << "the last square at the bottom right";
         EXPECT_FLOAT_EQ(last.y, -first.y);
         eng::GameObject* square1 = h.Find(SquarePath(row.cardId, 1));
         ASSERT_NE(square1, nullptr);
         EXPECT_FLOAT_EQ(square1->LocalPosition().x, first.x);
+        EXPECT_FLOAT_EQ(square1->LocalScale().x, row.scale);
         EXPECT_EQ(card->SquareCount(), row.side * row.side);
     }
     EXPECT_TRUE(h.IsActive(CardPath(1)));
@@ -222,18 +231,19 @@ TEST_F(BingoViewTest, OneCardDisablesBothButtons) {
 TEST_F(BingoViewTest, SquaresShowTheirStateAndAPlainOneForAMissingRecord) {
     std::vector<int> statuses(25, 0);
     std::vector<std::string> values(25, "0");
-    statuses[1] = 2;    // square 2: cleared
-    values[0] = "5";    // square 1: target 0 with progress
-    values[3] = "4";    // square 4: 4 of 10
-    statuses[12] = 2;   // square 13: the free square
-    const std::string cards = Cards({CardJson(1, 1, std::vector<int>(9, 2)),
-                                     CardJson(2, 2, std::vector<int>(16, 2)),
-                                     CardJson(3, 9, statuses, values)});
+    statuses[1] = 2;   // square 2: cleared
+    values[0] = "5";   // square 1: target 0 with progress
+    values[3] = "4";   // square 4: 4 of 10
+    statuses[12] = 2;  // square 13: the free square
+    const std::string cards =
+        Cards({CardJson(1, 1, std::vector<int>(9, 2)), CardJson(2, 2, std::vector<int>(16, 2)),
+               CardJson(3, 9, statuses, values)});
     ASSERT_TRUE(Open(cards));
     View()->OnNextCardButton();
     View()->OnNextCardButton();
-    ASSERT_TRUE(h.StepUntil([&] { return View()->IsAnimationSetting() && View()->CardIndex() == 2; },
-                            60, "side-5 card"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return View()->IsAnimationSetting() && View()->CardIndex() == 2; }, 60,
+                    "side-5 card"));
     h.Step(3);
     BingoCardItem* card = Card(3);
     ASSERT_NE(card, nullptr);
@@ -243,7 +253,7 @@ TEST_F(BingoViewTest, SquaresShowTheirStateAndAPlainOneForAMissingRecord) {
         bool gauge;
         float bar;
     };
-    const Row rows[] = {{1, false, true, 1.f}, {2, true, true, 1.f},   {3, false, false, 0.f},
+    const Row rows[] = {{1, false, true, 1.f},  {2, true, true, 1.f},  {3, false, false, 0.f},
                         {4, false, true, 0.4f}, {5, false, true, 0.f}, {13, false, false, 0.f}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.squareNo);
@@ -277,7 +287,6 @@ TEST_F(BingoViewTest, SquaresShowTheirStateAndAPlainOneForAMissingRecord) {
     ASSERT_TRUE(h.Tap(SquarePath(3, 2)));
     h.Step(2);
     EXPECT_EQ(h.Find(info + "/Select/Progress")->GetComponent<eng::ui::Label>()->Text(), "10/10");
-
 }
 
 TEST_F(BingoViewTest, SequencePlaysInOrderWithItsWaitsAndTaps) {
@@ -285,11 +294,13 @@ TEST_F(BingoViewTest, SequencePlaysInOrderWithItsWaitsAndTaps) {
     const std::vector<int> statuses{2, 2, 1, 0, 0, 2, 0, 0, 0};
     h.Answer(Kind::BingoUpdate, Update(CardJson(1, 1, Confirmed(statuses)), {"3_11_2|5_1_1"}));
     eng::InputGate::Hold other = eng::InputGate::Take("someone else", eng::InputGate::kMenuButtons);
-    h.Answer(Kind::BingoData, Cards({CardJson(1, 1, statuses), CardJson(2, 2, std::vector<int>(16, 0))}));
+    h.Answer(Kind::BingoData,
+             Cards({CardJson(1, 1, statuses), CardJson(2, 2, std::vector<int>(16, 0))}));
     ASSERT_TRUE(h.LoadScene(Qel::BingoScene::kSceneName));
     ASSERT_TRUE(h.StepUntil([&] { return View() && Group()->IsPlaying(); }, 300, "sequence"));
     const auto holders = eng::InputGate::Holders();
-    EXPECT_NE(std::find(holders.begin(), holders.end(), BingoAnimationGroup::kHoldName), holders.end());
+    EXPECT_NE(std::find(holders.begin(), holders.end(), BingoAnimationGroup::kHoldName),
+              holders.end());
     EXPECT_FALSE(eng::InputGate::IsOpen(eng::InputGate::kMenuButtons));
 
     // Frame by frame: when each look first shows.
@@ -330,7 +341,8 @@ TEST_F(BingoViewTest, SequencePlaysInOrderWithItsWaitsAndTaps) {
     EXPECT_NEAR(seconds(bingo - open), BingoAnimationGroup::kOpenWait, 1.5f * kFrame);
     EXPECT_NEAR(seconds(bingoScreen - bingo), BingoAnimationGroup::kLineWait, 1.5f * kFrame);
     EXPECT_NEAR(seconds(reachScreen - reach), BingoAnimationGroup::kLineWait, 1.5f * kFrame);
-    EXPECT_NEAR(seconds(reachEnd - reachScreen), BingoAnimationGroup::kReachScreenWait, 1.5f * kFrame);
+    EXPECT_NEAR(seconds(reachEnd - reachScreen), BingoAnimationGroup::kReachScreenWait,
+                1.5f * kFrame);
     EXPECT_TRUE(Shown(1, 9, "ReachAnim")) << "reach looks stay after the screen";
 
     // The update and the dialog: one entry per tap.
@@ -392,7 +404,12 @@ TEST_F(BingoViewTest, ReachScreensAndAnUpdateWithoutRewards) {
     };
     const Row rows[] = {
         // Row 1 one short (old) and column 1 one short with square 4 new: "× 2".
-        {"two reach lines, one new", {2, 2, 0, 1, 0, 0, 0, 0, 0}, true, "ReachMulti", "× 2", {1, 2, 3, 4, 7}},
+        {"two reach lines, one new",
+         {2, 2, 0, 1, 0, 0, 0, 0, 0},
+         true,
+         "ReachMulti",
+         "× 2",
+         {1, 2, 3, 4, 7}},
         // Nothing new: the squares animate, no screen, nothing sent.
         {"old reach only", {2, 2, 0, 0, 0, 0, 0, 0, 0}, false, "", "", {1, 2, 3}},
     };
@@ -436,7 +453,9 @@ TEST_F(BingoViewTest, FailedUpdateHoldsTheLastStepUnderTheErrorDialogUntilRetry)
     ASSERT_TRUE(Open(Cards({CardJson(1, 1, statuses)})));
     auto* api = Qel::API::View::ApiView::Instance();
     ASSERT_TRUE(h.StepUntilWithAnswers(
-        [&] { return api && api->Dialog() && api->Dialog()->IsShown() && Group()->IsWaitingAnswer(); },
+        [&] {
+            return api && api->Dialog() && api->Dialog()->IsShown() && Group()->IsWaitingAnswer();
+        },
         "error dialog over the waiting sequence", 300));
     h.Step(30);
     EXPECT_TRUE(Group()->IsPlaying());
@@ -455,8 +474,9 @@ TEST_F(BingoViewTest, FailedUpdateHoldsTheLastStepUnderTheErrorDialogUntilRetry)
 
 TEST_F(BingoViewTest, RewardListRowsSlotsAndBlockColours) {
     // Card 1 (3 x 3) all cleared and confirmed: eight lines reach all three rows.
-    ASSERT_TRUE(Open(Cards({CardJson(1, 1, std::vector<int>(9, 2)), CardJson(2, 2, std::vector<int>(16, 0)),
-                            CardJson(3, 9, std::vector<int>(25, 0))})));
+    ASSERT_TRUE(
+        Open(Cards({CardJson(1, 1, std::vector<int>(9, 2)), CardJson(2, 2, std::vector<int>(16, 0)),
+                    CardJson(3, 9, std::vector<int>(25, 0))})));
     ASSERT_TRUE(h.Tap(std::string(kView) + "/Reward/Button"));
     h.Step(2);
     ASSERT_TRUE(View()->IsRewardCheckDisplay());
@@ -469,8 +489,9 @@ TEST_F(BingoViewTest, RewardListRowsSlotsAndBlockColours) {
     // The side-5 card, no line: two rows, neither reached, the third row left hidden.
     View()->OnNextCardButton();
     View()->OnNextCardButton();
-    ASSERT_TRUE(h.StepUntil([&] { return View()->CardIndex() == 2 && View()->IsAnimationSetting(); },
-                            60, "side-5 card"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return View()->CardIndex() == 2 && View()->IsAnimationSetting(); }, 60,
+                    "side-5 card"));
     ASSERT_TRUE(Finish());
     View()->OnRewardCheckButton();
     ASSERT_TRUE(View()->IsRewardCheckDisplay());
@@ -483,7 +504,8 @@ TEST_F(BingoViewTest, RewardListRowsSlotsAndBlockColours) {
     EXPECT_EQ(row->Item(1)->ItemKind(), 3);
     for (int e = 2; e < 12; ++e) {
         const eng::Color c = row->Item(e)->WindowColor();
-        EXPECT_EQ((std::vector<float>{c.r, c.g, c.b, c.a}), (std::vector<float>{0, 0, 0, 0.4f})) << e;
+        EXPECT_EQ((std::vector<float>{c.r, c.g, c.b, c.a}), (std::vector<float>{0, 0, 0, 0.4f}))
+            << e;
         EXPECT_EQ(row->Item(e)->ItemKind(), -1);
     }
     // Monster 78 has block level 3; a slot without a monster shows no block.

@@ -27,14 +27,7 @@ SETTLE_FRAMES = 20
 SETTLE_AT_MOST = 150
 
 # Known and left for later, each a pattern of screen_problems' lines:
-KNOWN = (
-    # The present box's two receive buttons get their captions with the box's texts.
-    "present: no caption: */PresentPanel/AllGetButton",
-    "present: no caption: */PresentPanel/EtcGetButton",
-    # A bingo square's condition prints in small type to fit beside its picture; it needs
-    # the square laid out again.
-    "bingo: too small: */BingoSquareItem_*/InfoLabel",
-)
+KNOWN = ()
 
 # The screens: (name, the button of the home that opens it).
 SCREENS = (

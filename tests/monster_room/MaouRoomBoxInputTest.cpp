@@ -3,6 +3,7 @@
 // with the harness's fixed frame clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,15 +40,14 @@ using Seqs = std::vector<std::string>;
 
 // Monsters 1, 4, 7 (ids 1, 2, 1), heroes 2, 5, items 3, 6 and one of no kind, 8; dates
 // descend with the sequence so the date order differs from the answer's.
-const std::string kList =
-    R"({"boxseq":"1","boxkind":"2","id":"1","lv":"3","getdate":"80"},)"
-    R"({"boxseq":"2","boxkind":"1","id":"1","lv":"1","getdate":"70"},)"
-    R"({"boxseq":"3","boxkind":"3","id":"1","lv":"1","getdate":"60"},)"
-    R"({"boxseq":"4","boxkind":"2","id":"2","lv":"9","getdate":"50"},)"
-    R"({"boxseq":"5","boxkind":"1","id":"2","lv":"1","getdate":"40"},)"
-    R"({"boxseq":"6","boxkind":"3","id":"2","lv":"1","getdate":"30"},)"
-    R"({"boxseq":"7","boxkind":"2","id":"1","lv":"5","getdate":"20"},)"
-    R"({"boxseq":"8","boxkind":"0","id":"1","lv":"1","getdate":"10"})";
+const std::string kList = R"({"boxseq":"1","boxkind":"2","id":"1","lv":"3","getdate":"80"},)"
+                          R"({"boxseq":"2","boxkind":"1","id":"1","lv":"1","getdate":"70"},)"
+                          R"({"boxseq":"3","boxkind":"3","id":"1","lv":"1","getdate":"60"},)"
+                          R"({"boxseq":"4","boxkind":"2","id":"2","lv":"9","getdate":"50"},)"
+                          R"({"boxseq":"5","boxkind":"1","id":"2","lv":"1","getdate":"40"},)"
+                          R"({"boxseq":"6","boxkind":"3","id":"2","lv":"1","getdate":"30"},)"
+                          R"({"boxseq":"7","boxkind":"2","id":"1","lv":"5","getdate":"20"},)"
+                          R"({"boxseq":"8","boxkind":"0","id":"1","lv":"1","getdate":"10"})";
 
 class BoxInputTest : public RoomFixture {
 protected:
@@ -55,17 +55,14 @@ protected:
         RoomFixture::SetUp();
         auto& f = Qel::Room::MaouRoomScreenFactories::Get();
         f.boxCells = [](MaouRoom& room) { return std::make_unique<MaouRoomBox>(room); };
-        f.box = [](MaouRoom& room) {
-            return std::make_unique<Qel::Room::MaouRoomBoxScreen>(room);
-        };
+        f.box = [](MaouRoom& room) { return std::make_unique<Qel::Room::MaouRoomBoxScreen>(room); };
     }
     ::testing::AssertionResult OpenBox(bool mainTutorialDone = true) {
         Build();
         if (!Tutorial()) eng::GameObject::Create("Tutorial")->AddComponent<Qel::TutorialManager>();
         if (mainTutorialDone) Tutorial()->SetMainState(Qel::MainTutorialState::MainTutorialEnd);
         Tutorial()->SetSubState(Qel::TutorialType::SubBox, true);
-        if (auto r = Open(MaouRoomPanelManager::DestinationType::Box, BoxAnswer(8, 100, kList));
-            !r)
+        if (auto r = Open(MaouRoomPanelManager::DestinationType::Box, BoxAnswer(8, 100, kList)); !r)
             return r;
         return h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBox; }, 60,
                            "the box screen");
@@ -195,7 +192,8 @@ TEST_F(BoxInputTest, MonstersSwitchedOffGreyBehindTheOthersAndComeBackInTheirPla
     EXPECT_EQ(Order(), (Seqs{"6", "3", "5", "2", "8", "7", "4", "1"}));
     EXPECT_EQ(Greyed(), (Seqs{"7", "4", "1"}));
     for (size_t i = 0; i < 8; ++i)
-        EXPECT_EQ(Box().MitigationList()[i].Get(), Box().GetBoxData(static_cast<int>(i))->GetItemObj());
+        EXPECT_EQ(Box().MitigationList()[i].Get(),
+                  Box().GetBoxData(static_cast<int>(i))->GetItemObj());
     Box().SwitchFilterButton(BoxFilterType::Monster);
     EXPECT_EQ(Order(), sorted);
     EXPECT_TRUE(Greyed().empty());
@@ -223,6 +221,75 @@ TEST_F(BoxInputTest, FilterButtonsSwitchTheirFilterAndShowItsState) {
     h.Step();
     EXPECT_TRUE(Greyed().empty());
     EXPECT_EQ(monster->DefaultColor(), MaouRoomBox::kFilterOnColor);
+}
+
+// Runs of presses on the filter buttons, each from all On, and what the box then shows: the
+// shown entries packed first in their sorted order, the others behind them still showing
+// their pictures but dimmed and deaf (an empty slot is blank), and each button's plate and
+// caption lit exactly while its filter is On.
+TEST_F(BoxInputTest, FilterPressesPackTheShownEntriesFirstAndDimTheOthersBehind) {
+    ASSERT_TRUE(OpenBox());
+    const Seqs sorted = Order();
+    struct Case {
+        std::vector<const char*> presses;
+        Seqs order, out, off;  // off: the buttons then Off
+    };
+    const std::vector<Case> cases{
+        {{}, sorted, {}, {}},
+        {{"Monster"}, {"6", "3", "5", "2", "8", "7", "4", "1"}, {"7", "4", "1"}, {"Monster"}},
+        {{"Hero"}, {"7", "4", "1", "6", "3", "8", "5", "2"}, {"5", "2"}, {"Hero"}},
+        {{"Bait", "Monster"},
+         {"5", "2", "8", "7", "4", "1", "6", "3"},
+         {"7", "4", "1", "6", "3"},
+         {"Monster", "Bait"}},
+        {{"Monster", "Hero", "Bait"},
+         {"8", "7", "4", "1", "6", "3", "5", "2"},
+         {"7", "4", "1", "6", "3", "5", "2"},
+         {"Monster", "Hero", "Bait"}},
+        {{"Hero", "Hero"}, sorted, {}, {}},
+        {{"Monster", "Bait", "All"}, sorted, {}, {}},
+    };
+    const auto dark = Qel::UI::BoxObjData::kDarkColor;
+    for (const Case& c : cases) {
+        std::string run;
+        for (const char* p : c.presses) run += std::string(p) + " ";
+        SCOPED_TRACE("presses: " + run);
+        ASSERT_TRUE(h.Tap(std::string(kFilters) + "All"));
+        h.Step();
+        for (const char* p : c.presses) {
+            ASSERT_TRUE(h.Tap(std::string(kFilters) + p));
+            h.Step();
+        }
+        EXPECT_EQ(Order(), c.order);
+        EXPECT_EQ(Greyed(), c.out);
+        for (size_t i = 0; i < c.order.size(); ++i) {
+            const auto* e = Box().GetBoxData(static_cast<int>(i));
+            eng::GameObject* cell = e->GetItemObj();
+            SCOPED_TRACE(e->GetBoxSeq());
+            // Slot i of the grid holds entry i: no slot between them is left empty.
+            EXPECT_EQ(Box().MitigationList()[i].Get(), cell);
+            EXPECT_TRUE(cell->ActiveSelf());
+            const bool out = std::find(c.out.begin(), c.out.end(), e->GetBoxSeq()) != c.out.end();
+            eng::GameObject* image = cell->Find("Image");
+            ASSERT_NE(image, nullptr);
+            EXPECT_TRUE(image->ActiveSelf()) << "the entry's picture shows";
+            EXPECT_EQ(image->GetComponent<eng::ui::TextureWidget>()->GetColor(),
+                      out ? dark : eng::Color::White());
+            EXPECT_EQ(cell->GetComponent<eng::ui::Button>()->IsEnabled(), !out);
+        }
+        for (const char* name : {"All", "Monster", "Hero", "Bait"}) {
+            auto* button = h.Find(std::string(kFilters) + name)
+                               ->GetComponent<Qel::Room::MaouRoomBoxFilterButton>();
+            const bool on = std::find(c.off.begin(), c.off.end(), std::string(name)) == c.off.end();
+            EXPECT_EQ(Box().Filter().IsFilterOn(button->FilterType()), on) << name;
+            EXPECT_EQ(Qel::Color32::From(button->WindowSprite()->GetColor()),
+                      on ? MaouRoomBox::kFilterOnColor : MaouRoomBox::kFilterOffColor)
+                << name;
+            EXPECT_EQ(button->TextLabel()->GetColor(),
+                      on ? MaouRoomBox::kFilterOnTextColor : MaouRoomBox::kFilterOffTextColor)
+                << name;
+        }
+    }
 }
 
 TEST_F(BoxInputTest, FilterButtonsTakeNoTouchWhileTheMainTutorialRuns) {
@@ -289,15 +356,15 @@ TEST_F(BoxLongPressTest, TheReturnPhaseAndListIndexFollowThePhaseThePressStarted
         P back;
         int listNum;
     };
-    for (const Case& c : {Case{P::MaouRoomPhaseComposeItem, B::ComposeItem,
-                               P::MaouRoomPhaseComposeItemStatusBack, 1},
-                          Case{P::MaouRoomPhaseSkillComposeItem, B::SkillComposeItem,
-                               P::MaouRoomPhaseSkillComposeItemStatusBack, 1},
-                          Case{P::MaouRoomPhaseBoxChangePower, B::ChangePower,
-                               P::MaouRoomPhaseBoxChangePowerStatusBack, 1},
-                          Case{P::MaouRoomPhaseEvolveBox, B::Evolution, P::MaouRoomPhaseEvolveBox, -1},
-                          Case{P::MaouRoomPhaseEditChange, B::EditChange, P::MaouRoomPhaseEditChange,
-                               -1}}) {
+    for (const Case& c :
+         {Case{P::MaouRoomPhaseComposeItem, B::ComposeItem, P::MaouRoomPhaseComposeItemStatusBack,
+               1},
+          Case{P::MaouRoomPhaseSkillComposeItem, B::SkillComposeItem,
+               P::MaouRoomPhaseSkillComposeItemStatusBack, 1},
+          Case{P::MaouRoomPhaseBoxChangePower, B::ChangePower,
+               P::MaouRoomPhaseBoxChangePowerStatusBack, 1},
+          Case{P::MaouRoomPhaseEvolveBox, B::Evolution, P::MaouRoomPhaseEvolveBox, -1},
+          Case{P::MaouRoomPhaseEditChange, B::EditChange, P::MaouRoomPhaseEditChange, -1}}) {
         SCOPED_TRACE(static_cast<int>(c.phase));
         Bind(c.phase, c.binding);
         Hold(1, 18);

@@ -69,6 +69,16 @@ bool DisabledLook(const eng::GameObject& cell) {
            button->pressed == MaouRoomBox::kDisabledColor && childrenHidden;
 }
 
+// An entry the filter leaves out: its picture still shows, dimmed, and it takes no tap.
+bool FilteredLook(const Qel::UI::BoxObjData& entry) {
+    const eng::GameObject* cell = entry.GetItemObj();
+    const eng::GameObject* image = cell->Find("Image");
+    return entry.IsFilteredOut() && image && image->ActiveSelf() &&
+           image->GetComponent<eng::ui::TextureWidget>()->GetColor() ==
+               Qel::UI::BoxObjData::kDarkColor &&
+           !cell->GetComponent<eng::ui::Button>()->IsEnabled();
+}
+
 class MaouRoomBoxTest : public RoomFixture {
 protected:
     void SetUp() override {
@@ -136,7 +146,8 @@ TEST_F(MaouRoomBoxTest, CellsAreNamedByNumberWithTheirHandlerOffUntilAScreenBind
 
 TEST_F(MaouRoomBoxTest, HiddenKindsKeepTheirViewModelsGreyedAfterTheShownEntries) {
     ASSERT_TRUE(OpenWith(6, 100, 6));
-    Box().Filter().SetFilterState(Qel::Room::BoxFilterType::Monster, Qel::Room::BoxFilterState::Off);
+    Box().Filter().SetFilterState(Qel::Room::BoxFilterType::Monster,
+                                  Qel::Room::BoxFilterState::Off);
     Box().UpdateBoxObjectDataWithSort(Room()->GetPhase());
     const auto& list = Box().GetBoxObjData();
     ASSERT_EQ(list.size(), 6u);
@@ -150,7 +161,8 @@ TEST_F(MaouRoomBoxTest, HiddenKindsKeepTheirViewModelsGreyedAfterTheShownEntries
         EXPECT_EQ(list[i]->IsDefaultBgSprite(), i >= 4);
         EXPECT_EQ(Grid()->Children()[i], list[i]->GetItemObj());
         EXPECT_EQ(Box().MitigationList()[i].Get(), list[i]->GetItemObj());
-        EXPECT_EQ(DisabledLook(*list[i]->GetItemObj()), i >= 4);
+        EXPECT_FALSE(DisabledLook(*list[i]->GetItemObj())) << "an entry never looks empty";
+        EXPECT_EQ(FilteredLook(*list[i]), i >= 4);
     }
 }
 
@@ -442,12 +454,14 @@ TEST_F(MaouRoomLongBoxTest, EveryCellShowsItsOwnEntryAfterScrollSortAndFilter) {
     for (size_t i = 0; i < models.size(); ++i) {
         const bool hero = models[i]->GetItemAttribute() == Attr::ItemAttributeHero;
         EXPECT_EQ(hero, i < kEntries / 2) << i;
-        EXPECT_EQ(DisabledLook(*models[i]->GetItemObj()), !hero) << i;
+        EXPECT_FALSE(DisabledLook(*models[i]->GetItemObj())) << i;
+        EXPECT_EQ(FilteredLook(*models[i]), !hero) << i;
     }
     Box().SwitchFilterButton(Qel::Room::BoxFilterType::Monster);
     ScrollTo(0);
     ExpectCellsShowTheirEntries();
     EXPECT_FALSE(DisabledLook(*models.front()->GetItemObj()));
+    EXPECT_FALSE(FilteredLook(*models.front()));
 }
 
 TEST_F(MaouRoomLongBoxTest, TheLastEntryIsReachableAtTheEndOfTheList) {

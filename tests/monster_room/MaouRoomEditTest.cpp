@@ -22,13 +22,15 @@
 #include "monster_room/MaouRoomFixture.h"
 #include "monster_room/PassiveIconsDrawn.h"
 #include "monster_room/box/MaouRoomBox.h"
+#include "monster_room/box/MaouRoomBoxFilterButton.h"
+#include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/box/MaouRoomBoxScreen.h"
 #include "monster_room/party/MaouRoomEdit.h"
 #include "monster_room/party/MaouRoomEditCheck.h"
 #include "monster_room/party/MaouRoomEditScreen.h"
-#include "monster_room/status/MaouRoomStatusScreen.h"
 #include "monster_room/party/MaouRoomParameterScreen.h"
 #include "monster_room/party/MaouRoomPartyComponents.h"
+#include "monster_room/status/MaouRoomStatusScreen.h"
 #include "ui/PassiveSkillIconPanel.h"
 #include "ui/TutorialManager.h"
 #include "ui/boxcell/BoxObjData.h"
@@ -307,6 +309,31 @@ TEST_F(MaouRoomEditTest, CandidatesFollowTheSlotsBlockLevelAndTheCostLimit) {
         ASSERT_TRUE(
             h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, 60, "back"));
     }
+}
+
+// The member change sets its own pack, whatever the filter showed before: monsters only,
+// the hero and the bait dimmed behind them, and the buttons lit to match.
+TEST_F(MaouRoomEditTest, TheCandidatesSetTheirOwnFilterWhateverItWasBefore) {
+    ASSERT_TRUE(OpenEditor());
+    using T = Qel::Room::BoxFilterType;
+    TheBox().SwitchFilterButton(T::Monster);
+    TheBox().SwitchFilterButton(T::Bait);
+    ASSERT_TRUE(ToCandidates());
+    const auto& filter = TheBox().Filter();
+    EXPECT_TRUE(filter.IsFilterOn(T::All));
+    EXPECT_TRUE(filter.IsFilterOn(T::Monster));
+    EXPECT_FALSE(filter.IsFilterOn(T::Hero));
+    EXPECT_FALSE(filter.IsFilterOn(T::Bait));
+    const auto& entries = TheBox().GetBoxObjData();
+    ASSERT_EQ(entries.size(), 11u);
+    for (size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(entries[i]->IsFilteredOut(), i >= 9) << entries[i]->GetBoxSeq();
+    EXPECT_TRUE(Cell("9")->IsFilteredOut());
+    EXPECT_TRUE(Cell("10")->IsFilteredOut());
+    for (const auto& ref : TheBox().PanelManager()->FilterButtons())
+        EXPECT_EQ(Qel::Color32::From(ref.Get()->WindowSprite()->GetColor()),
+                  filter.IsFilterOn(ref.Get()->FilterType()) ? MaouRoomBox::kFilterOnColor
+                                                             : MaouRoomBox::kFilterOffColor);
 }
 
 TEST_F(MaouRoomEditTest, AMemberChangeSendsTheSlotAndThePageAndFlagsFollowTheAnswer) {

@@ -17,8 +17,8 @@
 #include "events/special/EventSpecialSelectView.h"
 #include "monster_room/MaouRoom.h"
 #include "monster_room/box/MaouRoomBoxEventSpecial.h"
-#include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/box/MaouRoomBoxFilterButton.h"
+#include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "monster_room/box/MaouRoomBoxSortButton.h"
 #include "monster_room/common/MaouRoomBoxValues.h"
 #include "ui/MenuInfoManager.h"
@@ -151,10 +151,8 @@ void MaouRoomBox::UpdateBoxObjectData() {
                 model->AdoptParts(*it->second);
         }
         model->Initialize(cell, std::move(entry), eventViewTemplate_.Get());
-        if (!kindShown) {
-            model->SetDefaultBgSprite();
-            SetDisabledLook(*cell);
-        }
+        // Dimmed, not blanked: a blank cell would read as an empty slot of the box.
+        if (!kindShown) model->SetFilteredOut();
         BoxDataList.push_back(std::move(model));
     }
     const int count = answer->GetBoxCount(), capacity = answer->GetMaxBoxCount();
@@ -223,7 +221,9 @@ bool MaouRoomBox::IsComposeSelection() const {
     return false;
 }
 
-eng::Component* MaouRoomBox::SelectOwner() { return &room_; }
+eng::Component* MaouRoomBox::SelectOwner() {
+    return &room_;
+}
 
 void MaouRoomBox::ChangeEventOrder(MaouRoomBoxSort::OrderType order) {
     sort_.SetOrderType(order);
@@ -280,9 +280,12 @@ void MaouRoomBox::SetFilterAllStates(BoxFilterPack pack) {
 void MaouRoomBox::SetAllFilterButtonColor() {
     if (!panel_) return;
     for (const auto& ref : panel_->FilterButtons())
-        if (MaouRoomBoxFilterButton* button = ref.Get())
-            button->SetSpriteColor(filter_.IsFilterOn(button->FilterType()) ? kFilterOnColor
-                                                                             : kFilterOffColor);
+        if (MaouRoomBoxFilterButton* button = ref.Get()) {
+            const bool on = filter_.IsFilterOn(button->FilterType());
+            button->SetSpriteColor(on ? kFilterOnColor : kFilterOffColor);
+            // The caption dims with its plate: a white word on a dark plate still reads as lit.
+            button->SetTextLabelColor(on ? kFilterOnTextColor : kFilterOffTextColor);
+        }
 }
 
 void MaouRoomBox::InitializeFilterButtons() {
@@ -296,10 +299,10 @@ void MaouRoomBox::InitializeFilterButtons() {
 
 void MaouRoomBox::BoxFilterButtonProcess() {
     static constexpr std::array<P, 9> kPhases{
-        P::MaouRoomPhaseEditChange,        P::MaouRoomPhaseComposeMonster,
-        P::MaouRoomPhaseComposeItem,       P::MaouRoomPhaseEvolveBox,
-        P::MaouRoomPhaseEvolveCheck,       P::MaouRoomPhaseSkillComposeMonster,
-        P::MaouRoomPhaseSkillComposeItem,  P::MaouRoomPhaseBox,
+        P::MaouRoomPhaseEditChange,       P::MaouRoomPhaseComposeMonster,
+        P::MaouRoomPhaseComposeItem,      P::MaouRoomPhaseEvolveBox,
+        P::MaouRoomPhaseEvolveCheck,      P::MaouRoomPhaseSkillComposeMonster,
+        P::MaouRoomPhaseSkillComposeItem, P::MaouRoomPhaseBox,
         P::MaouRoomPhaseBoxChangePower};
     if (!panel_ || std::find(kPhases.begin(), kPhases.end(), room_.GetPhase()) == kPhases.end())
         return;

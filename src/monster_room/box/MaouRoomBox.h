@@ -17,12 +17,12 @@
 #include "domain/BoxEntryModel.h"
 #include "engine/Ref.h"
 #include "engine/ui/Color.h"
-#include "ui/Color32.h"
 #include "monster_room/MaouRoomPhases.h"
 #include "monster_room/MaouRoomScreens.h"
 #include "monster_room/box/MaouRoomBoxDataManager.h"
 #include "monster_room/box/MaouRoomBoxFilter.h"
 #include "monster_room/common/MaouRoomBoxSort.h"
+#include "ui/Color32.h"
 
 namespace eng {
 class GameObject;
@@ -82,6 +82,8 @@ public:
     void BoxFilterButtonProcess() override;
     static constexpr Color32 kFilterOnColor{255, 255, 255, 255};
     static constexpr Color32 kFilterOffColor{90, 90, 90, 255};
+    static constexpr eng::Color kFilterOnTextColor{1.f, 1.f, 1.f, 1.f};
+    static constexpr eng::Color kFilterOffTextColor{0.5f, 0.5f, 0.55f, 1.f};
     // One culling pass: the rows that flipped, -1 when none ran.
     int UpdateBoxCollider();
     void UpdateBoxParameterColor(float elapsedMs);

@@ -1,5 +1,7 @@
 #include "ui/boxcell/BoxObjData.h"
 
+#include <utility>
+
 #include "domain/GlobalData.h"
 #include "domain/HeroUtility.h"
 #include "domain/images/LoadTextureUtility.h"
@@ -58,6 +60,8 @@ void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::B
     // cell already looked up are kept rather than searched for by name again.
     const bool known = obj && partsOf_.Get() == obj;
     if (!known) FindParts(obj);
+    // A cell the filter dimmed before keeps its tints until they are set back.
+    const bool wasFilteredOut = std::exchange(filteredOut_, false);
     m_CMonsterChange = roomHandlerPart_;
     m_CMonsterChangeGacha = digHandlerPart_;
     if (m_CMonsterChange) m_CMonsterChange->SetEnabled(false);
@@ -102,6 +106,7 @@ void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::B
     InitializeEvolvableAlphaFrameAnimation();
 
     InitializeLook();
+    if (wasFilteredOut) UpdateColor(false);
 }
 
 void BoxObjData::FindParts(eng::GameObject* obj) {
@@ -416,7 +421,16 @@ void BoxObjData::SetBGColor(const std::string& name) {
     UpdateButtonColor(color);
 }
 
+void BoxObjData::SetFilteredOut() {
+    filteredOut_ = true;
+    // A level at its cap cycles its colours every frame; dimmed, it holds still.
+    if (_textColorAnimation) _textColorAnimation->SetPause(true);
+    UpdateColor(true);
+    if (m_ubButton) m_ubButton->SetEnabled(false);
+}
+
 bool BoxObjData::IsDefaultBgSprite() const {
+    if (filteredOut_) return true;
     const bool imageHidden = !m_usImage || !m_usImage->gameObject()->ActiveSelf();
     return GetBGColor() == m_sDefaultBG && imageHidden;
 }

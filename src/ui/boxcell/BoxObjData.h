@@ -100,7 +100,12 @@ public:
 
     void SetBGColor(const std::string& name);
     void SetDefaultBgSprite() { SetBGColor(m_sDefaultBG); }
+    // True as well for an entry the box's filter leaves out: screens skip both alike.
     bool IsDefaultBgSprite() const;
+    // The box's filter leaves the entry out: it keeps its picture and labels, dimmed and
+    // deaf, so it reads as held but not shown, unlike an empty slot. Cleared by Initialize.
+    void SetFilteredOut();
+    bool IsFilteredOut() const { return filteredOut_; }
     std::string GetBGColor() const;
     std::string GetBGMonster() const;
     std::string GetBGHero() const;
@@ -141,6 +146,7 @@ protected:
     std::vector<eng::Ref<eng::ui::Sprite>> m_usStarList;  // derived cells' own stars
 
 private:
+    bool filteredOut_ = false;
     void FindParts(eng::GameObject* obj);
     void SetLevelText();
     void ApplyLevelCycle();
