@@ -708,10 +708,7 @@ void EndlessMain::StateGame(float elapsed) {
             _heroWaitAnimationProc->Reset();
         }
     }
-    if (!_isPauseTime && !_isFeverPauseTime) {
-        _time += elapsed;
-        _battletime += elapsed;
-    }
+    if (!_isPauseTime && !_isFeverPauseTime) _time += elapsed;
     _totaltime += elapsed;
     WriteTimeLabel();
     if (GetLeftTime() <= 0) _isGameOver = true;
@@ -895,7 +892,7 @@ bool EndlessMain::IsAdviceClosed() const {
 void EndlessMain::SetupResultFigures(int rank, bool gameOver) {
     EndlessResult* result = _endlessResult.get();
     if (!result) return;
-    result->SetTime(_battletime);
+    result->SetTime(_totaltime);
     result->SetRank(rank, GetPowerBonus(rank, PuzzleStartData::DungeonNo, gameOver));
     result->SetMonsterNum(static_cast<int>(_monsterNum));
     result->SetDeleteNutrientBlockNum(_deleteNutrientBlockCount);
@@ -945,8 +942,8 @@ TextID EndlessMain::ClearAdviceText(int rank) {
     static constexpr std::array<TextID, 6> kByRank{
         TextID::ID_MAOU_RESULT_D, TextID::ID_MAOU_RESULT_C, TextID::ID_MAOU_RESULT_B,
         TextID::ID_MAOU_RESULT_A, TextID::ID_MAOU_RESULT_S, TextID::ID_MAOU_RESULT_SS};
-    const int at =
-        std::clamp(rank - Domain::Hero::ResultRank_D, 0, static_cast<int>(kByRank.size()) - 1);
+    const int at = std::clamp(rank - Domain::Hero::ResultRank_D, 0,
+                              static_cast<int>(kByRank.size()) - 1);
     return kByRank[static_cast<size_t>(at)];
 }
 

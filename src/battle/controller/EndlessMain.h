@@ -180,7 +180,6 @@ public:
     int GetHeroTime() const;
     float GetLeftTime() const;
     float Time() const { return _time; }
-    float GetBattleTime() const { return _battletime; }
     void SetTime(float time) { _time = time; }
     // The hero time in ms: the roster's time plus the flat and the share decoration bonus and
     // the passive walk time, the additions summed first, all in single precision, rounded up.
@@ -433,11 +432,6 @@ private:
     bool _isPauseTime = false;
     bool _isFeverPauseTime = false;
     bool _isTutorialPauseTime = false;
-    // The time the hero clock ran, over every hero: what the result shows as the battle's
-    // time. The play time (_totaltime) also holds the frames the clock stood still in (a
-    // lesson's hold, fever, a sleeping hero), so a battle lost on time read longer than its
-    // clock.
-    float _battletime = 0;
     int _pauseTime = 0;
     bool _isPlayBgm = false;
     int _initHeroTurn = 0;

@@ -171,7 +171,6 @@ public:
     // --- Filled by the controller ---
     void SetStageText();
     void SetTime(float ms);
-    float GetTime() const { return timeMax; }
     void SetRank(int rank, int powerBonus);
     void SetMonsterNum(int n) { SetCountUp(ResultItem::Monster, n); }
     void SetMaxCombo(int n) { SetCountUp(ResultItem::Combo, n); }

@@ -13,8 +13,8 @@
 #include "engine/Scenes.h"
 #include "puzzle/effects/PuzzleLogoEffect.h"
 #include "puzzle/scene/PuzzleSerializeFieldManager.h"
-#include "support/battle/BattleHarness.h"
 #include "ui/MenuInfoManager.h"
+#include "support/battle/BattleHarness.h"
 
 namespace Qel::Battle {
 namespace {
@@ -211,31 +211,6 @@ TEST_F(BattleTest, TheHeroClockRunsInTheGameStateOnly) {
     h.Step();
     EXPECT_EQ(Main().State(), S::PuzzleStateGameOverInit);
     EXPECT_EQ(h.LabelText("Time"), "0:00");
-}
-
-// A lost battle's result shows the time its clock ran, over every hero: frames the clock
-// stood still in (a lesson's hold, a sleep) pass in the play time only.
-TEST_F(BattleTest, TheResultsTimeIsTheClocksRunOverEveryHero) {
-    h.Step(20);
-    const float first = Main().Time();
-    ASSERT_TRUE(DefeatHero());
-    Main().SetPauseTime(true);
-    h.Step(60);
-    Main().SetPauseTime(false);
-    h.Step(10);
-    const float second = Main().Time();
-    Main().SetGameOver();
-    for (int i = 0; i < 600 && Main().GetResult()->GetTime() == 0.f; ++i) {
-        if (Main().State() == S::PuzzleStateGameOverInit2)
-            h.TapAt({360, 900});  // the walk-out waits for a touch
-        else
-            h.StepReading();
-    }
-    const float shown = Main().GetResult()->GetTime();
-    // Each clock may run a frame more before the fall or the loss is acted on.
-    EXPECT_GE(shown, first + second);
-    EXPECT_LE(shown, first + second + 2 * 34.f);
-    EXPECT_GT(Main().GetTotalTime(), shown + 1900.f) << "the held frames count in the play";
 }
 
 TEST(EndlessMainClock, HeroTimeSumsItsAdditionsInSinglePrecisionThenRoundsUp) {

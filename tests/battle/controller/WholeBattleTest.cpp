@@ -146,11 +146,6 @@ TEST(WholeBattle, ABattleLostOnTimeReportsAndReachesTheScorePage) {
     EXPECT_LE(h.Main()->GetLeftTime(), 0.f);
     EXPECT_EQ(h.Main()->GetDungeon()->HeroIndex(), 0);
     ExpectALossReachesTheScorePage(h);
-    // The page's time is the battle's clock, run out: the hero's time to within the last
-    // frame, whatever stretches the clock stood still in.
-    const float heroTime = static_cast<float>(h.Main()->GetHeroTime());
-    EXPECT_GE(h.Main()->GetResult()->GetTime(), heroTime);
-    EXPECT_LT(h.Main()->GetResult()->GetTime(), heroTime + 40.f);
 }
 
 // A hero whose special attack strikes the whole board with Hard blocks ("AL_H") buries it
@@ -436,10 +431,8 @@ TEST(WholeBattle, ATapeFillsTheFeverGaugeAndTheFeverRunsItsTime) {
     }
     const int feverDraws = total(draws[kFever]);
     ASSERT_GE(feverDraws, 80) << "the fever's draws, its refilled queue among them";
-    const std::map<BlockType, double> shares{{BlockTypeLevel1, 0.30},
-                                             {BlockTypeLevel2, 0.25},
-                                             {BlockTypeLevel3, 0.20},
-                                             {BlockTypeLevel4, 0.15},
+    const std::map<BlockType, double> shares{{BlockTypeLevel1, 0.30}, {BlockTypeLevel2, 0.25},
+                                             {BlockTypeLevel3, 0.20}, {BlockTypeLevel4, 0.15},
                                              {BlockTypeClay, 0.10}};
     for (const auto& [type, n] : draws[kFever]) {
         ASSERT_TRUE(shares.count(type)) << "type " << type << " drawn in fever";
@@ -447,8 +440,8 @@ TEST(WholeBattle, ATapeFillsTheFeverGaugeAndTheFeverRunsItsTime) {
     }
     EXPECT_GT(draws[kFever][BlockTypeLevel4], 0);
 
-    EXPECT_TRUE(scoreFaults.empty())
-        << scoreFaults.size() << " frames, the first " << scoreFaults.front();
+    EXPECT_TRUE(scoreFaults.empty()) << scoreFaults.size() << " frames, the first "
+                                     << scoreFaults.front();
     EXPECT_GT(bonusFramesInFever, 0) << "no combo of 2 or more in the fever";
     EXPECT_GT(feverDigs, 20);
     EXPECT_EQ(feverDigsCounted, 0) << "digs in fever moved the hero's counter";
