@@ -7,7 +7,9 @@
 // screen has settled; the battle's figure is its highest reading, and the run's high-water
 // mark (VmHWM) is read before and after the battle. Goal: every screen after the battle
 // within 10 MB of the same screen before it. One run is one client process, so nothing of a
-// previous run is counted.
+// previous run is counted. With QEL_BENCH_MEMORY_DETAIL set, the run also prints the largest
+// live textures and the scenes' objects at each reading, and after the battle what letting
+// each cache go would give back.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -220,11 +222,6 @@ public:
                     (stage_ == 0 ? run_.listBefore : run_.listAfter) = Read();
                     ListTextures(stage_ == 0 ? "list before" : "list after");
                     if (stage_ == 6) TryClears();
-                    if (const char* at = std::getenv("QEL_BENCH_QUIT_AT");
-                        at && std::string(at) == (stage_ == 0 ? "before" : "after")) {
-                        std::fflush(stdout);
-                        std::_Exit(0);
-                    }
                     if (auto* stages = eng::FindObjectOfType<Qel::StageManager>())
                         stages->Items().front()->OnClick();
                     Next();
@@ -256,13 +253,6 @@ public:
                 break;
             case 3:  // the battle, won by digs
                 Keep(run_.battle, 10);
-                if (std::getenv("QEL_BENCH_MEMORY_DETAIL") && frame_ % 300 == 1) {
-                    Qel::Battle::EndlessMain* main = Battle();
-                    std::printf("battle frame %d scene %s main %p state %d\n", frame_,
-                                scene.c_str(), static_cast<void*>(main),
-                                main ? static_cast<int>(main->State()) : -1);
-                    std::fflush(stdout);
-                }
                 if (Qel::Battle::EndlessMain* main = Battle()) {
                     // A player reading along: a line of the demon lord that waits is paged on.
                     if (!main->IsAdviceClosed())
@@ -293,12 +283,6 @@ public:
                     break;
                 }
                 TouchOn();
-                if (std::getenv("QEL_BENCH_MEMORY_DETAIL") && inStage_ % 200 == 1)
-                    if (Qel::Battle::EndlessMain* main = Battle(); main && main->GetResult()) {
-                        std::printf("result frame %d phase %d state %d\n", inStage_,
-                                    static_cast<int>(main->GetResult()->GetPhase()),
-                                    static_cast<int>(main->State()));
-                    }
                 break;
             default:
                 break;
@@ -398,19 +382,6 @@ void BM_BattleAndBackMemory(benchmark::State& state) {
         return;
     }
     MemoryRun run;
-    if (std::getenv("QEL_BENCH_QUIT_AT")) {  // in this process, for a heap profiler
-        std::vector<std::string> args = {"qel-client",  "--headless",
-                                         "--frames",    "20000",
-                                         "--seed",      "1",
-                                         "--scene",     Qel::Dungeon::kSceneName,
-                                         "--data-dir",  data.string(),
-                                         "--api-url",   TheServer().Api(),
-                                         "--asset-url", TheServer().Asset()};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        DriveTheRoad(run);
-        Qel::App::RunClient(static_cast<int>(argv.size()), argv.data());
-    }
     for (auto _ : state) {
         double cpu = 0;
         run = qelbench::RunClientInChild<MemoryRun>(

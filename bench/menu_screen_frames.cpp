@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "dig/Dig.h"
@@ -283,11 +284,18 @@ public:
                 return Phase::Setup;
             default: {
                 auto* view = party_.Get();
-                eng::ui::ScrollView* scroll =
-                    view ? view->Owner().GetComponentInChildren<eng::ui::ScrollView>() : nullptr;
+                // Sideways across the parties, from the one shown.
+                if (!swipe_)
+                    swipe_.emplace(view && view->SelectedParty()
+                                       ? qelbench::ScreenPointOf(view->SelectedParty()->Owner())
+                                       : kCentre,
+                                   eng::Vec2{-300, 0});
                 return RestThenBusy([&] {
-                    swipe_.Step();
-                    CountMoved(run, scroll);
+                    swipe_->Step();
+                    // A frame in which the swipe moved the parties on.
+                    const int index = view ? view->PartyIndex() : -1;
+                    if (index != lastIndex_) ++run.moved;
+                    lastIndex_ = index;
                 });
             }
         }
@@ -296,7 +304,8 @@ public:
 private:
     EventRowTap row_;
     eng::Ref<Qel::Event::Party::EventPartyView> party_;
-    qelbench::Swipe swipe_{kCentre, {-300, 0}};
+    std::optional<qelbench::Swipe> swipe_;
+    int lastIndex_ = -1;
 };
 
 class RankingDrive final : public Drive {
