@@ -2,12 +2,12 @@
 // play their looks: the new squares' open animation and the reach animation on every square,
 // as the card's sequence leaves them. The card comes from a bench table of its own (25
 // squares of one set), its state straight into the event entity, the card item from the
-// screen's own template. The counters give the frame's CPU time and the heap allocations of
-// the steadiest frame; argument 0 keeps the card hidden, the same frame without it, so the
-// difference is what the card costs. The reference is the 500-widget frame of ui_widgets.cpp, run beside it:
+// screen's own template. The counters give the frame's CPU time, mean and worst, and the heap
+// allocations of the steadiest frame; argument 0 keeps the card hidden, the same frame
+// without it, so the difference is what the card costs. The reference is the 500-widget
+// frame of ui_widgets.cpp, run beside it:
 //   bench_bingo_card_frame && bench_ui_widgets --benchmark_filter='BM_DrawWidgets/500'
 #include <benchmark/benchmark.h>
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -39,7 +39,8 @@ constexpr int kSide = 5;
 
 bool LoadTables() {
     auto& tables = Qel::Data::Master::Csv::MasterCsvManager::Instance();
-    std::string squares = "dataId,squareNo,no,openKind,param1,param2,param3,rate,createTime,updateTime\n";
+    std::string squares =
+        "dataId,squareNo,no,openKind,param1,param2,param3,rate,createTime,updateTime\n";
     for (int no = 1; no <= kSide * kSide; ++no)
         squares += fmt::format("{},{},1,{},10,3,,100,2026/04/01 12:00:00,2026/04/01 12:00:00\n",
                                kDataId, no, no == 13 ? 0 : 16);
@@ -104,19 +105,22 @@ void BM_BingoCardFrame(benchmark::State& state) {
     card->StartSquareOpenAnimation();
     for (int k = 0; k < card->SquareCount(); ++k) card->Square(k)->StartReachAnimation();
     eng::Engine::Get().Step();
-    double cpu = 0;
+    double cpu = 0, worst = 0;
     long fewest = LONG_MAX;
     for (auto _ : state) {
         const long allocations = qelbench::Allocations();
         const double start = qelbench::CpuSeconds();
         eng::Engine::Get().Step();
         benchmark::ClobberMemory();
-        cpu += qelbench::CpuSeconds() - start;
+        const double frame = qelbench::CpuSeconds() - start;
+        cpu += frame;
+        worst = std::max(worst, frame);
         fewest = std::min(fewest, qelbench::Allocations() - allocations);
     }
     state.counters["squares"] = shown ? card->SquareCount() : 0;
     if (state.iterations()) {
         state.counters["frame_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
+        state.counters["worst_frame_ms"] = worst * 1e3;
         state.counters["fewest_allocs"] = static_cast<double>(fewest);
     }
     drawer.reset();

@@ -1,8 +1,12 @@
 #include "engine/Scenes.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <map>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/EngineState.h"
 #include "engine/Layout.h"
@@ -40,7 +44,9 @@ void Scenes::Unregister(std::string_view name) {
     if (it != Registry().end()) Registry().erase(it);
 }
 
-bool Scenes::IsRegistered(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool Scenes::IsRegistered(std::string_view name) {
+    return Registry().find(name) != Registry().end();
+}
 
 std::vector<std::string> Scenes::RegisteredNames() {
     std::vector<std::string> names;
@@ -48,7 +54,9 @@ std::vector<std::string> Scenes::RegisteredNames() {
     return names;
 }
 
-void Scenes::ClearRegistry() { Registry().clear(); }
+void Scenes::ClearRegistry() {
+    Registry().clear();
+}
 
 bool Scenes::Load(std::string_view name, LoadSceneMode mode, SceneArgs args) {
     auto it = Registry().find(name);
@@ -83,9 +91,13 @@ void Scenes::Unload(std::string_view name) {
     internal::State().pendingLoads.push_back(std::move(load));
 }
 
-bool Scenes::IsLoadPending() { return !internal::State().pendingLoads.empty(); }
+bool Scenes::IsLoadPending() {
+    return !internal::State().pendingLoads.empty();
+}
 
-Scene* Scenes::Active() { return internal::State().active; }
+Scene* Scenes::Active() {
+    return internal::State().active;
+}
 
 const std::string& Scenes::ActiveName() {
     static const std::string none;
@@ -105,7 +117,9 @@ std::vector<Scene*> Scenes::Loaded() {
     return out;
 }
 
-Scene* Scenes::Persistent() { return internal::State().persistent.get(); }
+Scene* Scenes::Persistent() {
+    return internal::State().persistent.get();
+}
 
 namespace internal {
 
@@ -119,6 +133,15 @@ void DestroySceneObjects(Scene* scene) {
 void RemoveScene(EngineState& s, Scene* scene) {
     if (s.active == scene) s.active = nullptr;
     std::erase_if(s.scenes, [scene](const std::unique_ptr<Scene>& p) { return p.get() == scene; });
+}
+
+// The screen just torn down freed its pictures and objects, but the allocator keeps the
+// pages they were in for later requests: the process would stay at the size of its largest
+// screen so far. Given back here, the next screen starts from what is really in use.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void LoadOne(EngineState& s, PendingLoad& load) {
@@ -139,6 +162,7 @@ void LoadOne(EngineState& s, PendingLoad& load) {
             s.active = nullptr;
             for (auto& scene : old) DestroySceneObjects(scene.get());
         }
+        ReturnFreedMemory();
     }
     auto fresh = Access::NewScene(load.name, false);
     Scene* scene = fresh.get();

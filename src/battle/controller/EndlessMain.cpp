@@ -10,6 +10,7 @@
 #include "battle/controller/BattleParts.h"
 #include "core/assets/AssetBundleManager.h"
 #include "core/assets/PuzzleTextResource.h"
+#include "core/assets/ResourcesLoadManager.h"
 #include "core/assets/TextureLoadManager.h"
 #include "core/libdef.h"
 #include "core/savedata/GameSaveData.h"
@@ -28,6 +29,7 @@
 #include "domain/MonsterEntity.h"
 #include "domain/MonsterSkillEntity.h"
 #include "domain/MonsterUtility.h"
+#include "domain/images/BundleTextures.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
 #include "engine/ui/Assets.h"
@@ -279,6 +281,14 @@ void EndlessMain::_AllRelease() {
         // Kept bundles survive the sweep; the monsters' goes with the battle all the same.
         bundles->UnloadAsset("monster", true);
     }
+    // The pictures decoded out of bundles (the heroes' and monsters' sheets and portraits)
+    // are kept for as long as their bundle stays loaded, and the kept bundles stay for the
+    // process: some fifty megabytes the next screens never show. Those the battle's widgets
+    // still show go with them at the scene change; the rest is decoded again when asked for.
+    Domain::Core::BundleTextures::Instance().ReleaseAll();
+    // The battle's backdrops read through the picture cache, which the home clears on entry
+    // but the stage list does not.
+    ResourcesLoadManager::Clear();
     CollectGarbage();
     CollectGarbage();
 }
@@ -942,8 +952,8 @@ TextID EndlessMain::ClearAdviceText(int rank) {
     static constexpr std::array<TextID, 6> kByRank{
         TextID::ID_MAOU_RESULT_D, TextID::ID_MAOU_RESULT_C, TextID::ID_MAOU_RESULT_B,
         TextID::ID_MAOU_RESULT_A, TextID::ID_MAOU_RESULT_S, TextID::ID_MAOU_RESULT_SS};
-    const int at = std::clamp(rank - Domain::Hero::ResultRank_D, 0,
-                              static_cast<int>(kByRank.size()) - 1);
+    const int at =
+        std::clamp(rank - Domain::Hero::ResultRank_D, 0, static_cast<int>(kByRank.size()) - 1);
     return kByRank[static_cast<size_t>(at)];
 }
 

@@ -24,6 +24,9 @@ public:
     // Drops the pictures of bundles the asset-bundle manager had loaded and no longer has.
     // A bundle not listed yet (its load is finishing this frame) keeps its pictures.
     void Sweep();
+    // Drops every bundle's pictures: those still shown stay with their widgets, the others
+    // are decoded again from their bundles when next asked for.
+    void ReleaseAll() { groups_.clear(); }
     size_t Count(const std::string& bundleName) const;
 
 private:

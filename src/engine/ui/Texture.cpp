@@ -103,6 +103,17 @@ void Texture::ForgetRenderer(SDL_Renderer* renderer) {
     }
 }
 
+size_t Texture::MemoryBytes() const {
+    size_t bytes = premultiplied_.size() * sizeof(uint32_t) + coverage_.size();
+    if (surface_) bytes += static_cast<size_t>(surface_->pitch) * static_cast<size_t>(surface_->h);
+    if (encoded_) bytes += encoded_->size();
+    return bytes;
+}
+
+void Texture::ForEachLive(const std::function<void(const Texture&)>& visit) {
+    for (const Texture* t : LiveTextures()) visit(*t);
+}
+
 void Texture::ReleaseGpu() {
     if (gpu_) SDL_DestroyTexture(gpu_);
     gpu_ = nullptr;
@@ -128,7 +139,8 @@ std::unique_ptr<Texture> Texture::FromImageBytes(std::span<const uint8_t> bytes,
     }
     auto texture = FromSurface(std::move(surface), std::move(name));
     if (texture)
-        texture->encoded_ = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+        texture->encoded_ =
+            std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
     return texture;
 }
 

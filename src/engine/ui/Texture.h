@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -79,6 +80,12 @@ public:
     // them can tell it is stale (and a new texture at a freed one's address is never taken
     // for it).
     uint64_t Version() const { return version_; }
+
+    // The bytes this picture holds now: decoded pixels, the compositor's copies and the
+    // compressed bytes it may decode again from (shared ones counted in full).
+    size_t MemoryBytes() const;
+    // Every texture alive, for the memory reports of benchmarks and tests.
+    static void ForEachLive(const std::function<void(const Texture&)>& visit);
 
 private:
     Texture(SurfacePtr surface, std::string name);
