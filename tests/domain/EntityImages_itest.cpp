@@ -158,8 +158,8 @@ TEST_F(EntityImagesRoad, PortraitsAndASheetFromTheServedBundlesReachTheScreen) {
     }));
 
     manager->LoadAssetBundleManifest(nullptr);
-    ASSERT_TRUE(
-        harness.StepUntil([&] { return manager->IsLoadedAssetBundleManifest(); }, 300, "manifest"));
+    ASSERT_TRUE(harness.StepUntilPaused([&] { return manager->IsLoadedAssetBundleManifest(); },
+                                        3000, "manifest"));
     EXPECT_TRUE(manager->Manifest()->Find("monster_image.bundle"));
 
     // The master tables the loaders read, out of the "csv" bundle.
@@ -176,7 +176,7 @@ TEST_F(EntityImagesRoad, PortraitsAndASheetFromTheServedBundlesReachTheScreen) {
     table("monster.csv", &Qel::Data::Master::Csv::MasterCsvManager::LoadMasterCsvMonster);
     table("hero.csv", &Qel::Data::Master::Csv::MasterCsvManager::LoadMasterCsvHero);
     table("monsterImage.csv", &Qel::Data::Master::Csv::MasterCsvManager::LoadMasterCsvMonsterImage);
-    ASSERT_TRUE(harness.StepUntil([&] { return tables == 3; }, 600, "master tables"));
+    ASSERT_TRUE(harness.StepUntilPaused([&] { return tables == 3; }, 6000, "master tables"));
 
     // Monster 41 is drawn as texture 42, hero 1 as texture 1.
     EXPECT_EQ(MonsterLoadTexture::Instance().GetTextureId(41), 42);
@@ -195,7 +195,7 @@ TEST_F(EntityImagesRoad, PortraitsAndASheetFromTheServedBundlesReachTheScreen) {
             s = t;
             ++arrived;
         });
-    ASSERT_TRUE(harness.StepUntil([&] { return arrived == 3; }, 900, "pictures"));
+    ASSERT_TRUE(harness.StepUntilPaused([&] { return arrived == 3; }, 6000, "pictures"));
     ASSERT_TRUE(m && h && s);
     EXPECT_EQ(monster->width, static_cast<float>(m->Width()));
     EXPECT_EQ(m->Width(), 80);  // a block of the board carries it at this size

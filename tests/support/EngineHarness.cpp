@@ -120,6 +120,18 @@ void EngineHarness::Step(int frames) {
     return failure;
 }
 
+::testing::AssertionResult EngineHarness::StepUntilPaused(const std::function<bool()>& pred,
+                                                          int maxFrames, std::string_view what) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return ::testing::AssertionSuccess();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    if (pred()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no " << what << " after " << maxFrames << " frames"
+                                         << "; last log lines:" << LastLines(log_, 5);
+}
+
 ::testing::AssertionResult EngineHarness::StepUntilSceneLoaded(std::string_view name,
                                                                int maxFrames) {
     return StepUntil(
@@ -171,8 +183,7 @@ void EngineHarness::TapAt(eng::Vec2 screen) {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult EngineHarness::TapErrorDialog(std::string_view caption,
-                                                         int maxFrames) {
+::testing::AssertionResult EngineHarness::TapErrorDialog(std::string_view caption, int maxFrames) {
     constexpr std::string_view kBody = "GlobalInstance/ApiView/Dialog/Body";
     const std::string left = std::string(kBody) + "/ButtonLeft";
     const std::string right = std::string(kBody) + "/ButtonRight";

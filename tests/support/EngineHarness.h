@@ -52,6 +52,11 @@ public:
                                          std::string_view what = "condition",
                                          const std::function<std::string()>& describe = {});
     ::testing::AssertionResult StepUntilSceneLoaded(std::string_view name, int maxFrames = 10);
+    // As StepUntil, with a short real pause before each frame: for what another thread brings
+    // (a download, a server's answer), which frames stepped back to back would outrun on a
+    // busy machine.
+    ::testing::AssertionResult StepUntilPaused(const std::function<bool()>& pred, int maxFrames,
+                                               std::string_view what = "condition");
 
     // --- Finding ---
     // "UI Root/Panel/OK": from a root of any loaded scene. Null when missing.
@@ -92,7 +97,9 @@ public:
     // Named state of an object ("text", "sprite", "color") from the registered readers.
     std::optional<std::string> State(std::string_view path, std::string_view what) const;
     std::optional<std::string> Text(std::string_view path) const { return State(path, "text"); }
-    std::optional<std::string> SpriteName(std::string_view path) const { return State(path, "sprite"); }
+    std::optional<std::string> SpriteName(std::string_view path) const {
+        return State(path, "sprite");
+    }
     using StateReader = std::function<std::optional<std::string>(const eng::GameObject&)>;
     // Process-wide; the UI toolkit's test support registers "text", "sprite", "color"...
     static void AddStateReader(std::string what, StateReader reader);

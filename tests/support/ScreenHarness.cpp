@@ -110,12 +110,7 @@ int ScreenHarness::SentCount(Kind kind) {
 ::testing::AssertionResult ScreenHarness::StepUntilWithAnswers(const std::function<bool()>& pred,
                                                                std::string_view what,
                                                                int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (pred()) return ::testing::AssertionSuccess();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Step();
-    }
-    return ::testing::AssertionFailure() << "no " << what << " after " << maxFrames << " frames";
+    return StepUntilPaused(pred, maxFrames, what);
 }
 
 }  // namespace qeltest
