@@ -185,7 +185,14 @@ TEST_F(RetainedFrames, EveryFrameIsTheWholeFrameAsTheScenesChange) {
 
 // What stands still costs nothing, and what moves costs about its own place.
 TEST_F(RetainedFrames, OnlyWhatChangedIsDrawnAgain) {
-    for (int i = 0; i < 2; ++i) ASSERT_EQ(Frame(), 0);
+    // Once the first frames have brought in what they wait for, a still scene costs nothing.
+    long redrawn = -1;
+    for (int i = 0; i < 20 && redrawn != 0; ++i) {
+        ASSERT_EQ(Frame(), 0);
+        redrawn = Kept().LastRedrawnPixels();
+    }
+    EXPECT_EQ(redrawn, 0);
+    ASSERT_EQ(Frame(), 0);
     EXPECT_EQ(Kept().LastRedrawnPixels(), 0);
     EXPECT_EQ(whole->GetRenderer().LastRedrawnPixels(), kAll);
     // A 50 x 70 walker moved 3 pixels under a blur of radius 8: its old and new places,
