@@ -260,8 +260,8 @@ TEST_F(StandaloneBootTest, BingoSceneBootsThroughTheStandaloneStartAndOpensUncov
                                   "ApiUsecase.SendApi() : bingo_data", "BingoScene: opened"}));
     auto picture = eng::Texture::FromFile(shot);
     ASSERT_TRUE(picture);
-    // The card area's dark violet frame, no longer under the fade.
-    const eng::Color area = picture->PixelAt(360, 560);
+    // The card area's dark violet frame beside the squares, no longer under the fade.
+    const eng::Color area = picture->PixelAt(56, 640);
     EXPECT_GT(area.b, area.g);
     EXPECT_GT(area.b, 0.1f);
 }
