@@ -3,26 +3,15 @@
 // runs in the child client, so these stand in for the test harness's own helpers.
 #pragma once
 
-#include "engine/BoxCollider2D.h"
 #include "engine/Camera.h"
-#include "engine/Display.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 
 namespace qelbench {
 
-// The object's collider centre (or its position) in virtual-screen pixels, through the
-// nearest camera above it.
+// Where a player touches the object, in virtual-screen pixels.
 inline eng::Vec2 ScreenPointOf(const eng::GameObject& object) {
-    eng::Vec3 world = object.Position();
-    if (auto* box = object.GetComponent<eng::BoxCollider2D>()) world = box->WorldCenter();
-    const eng::Camera* camera = nullptr;
-    for (const eng::GameObject* o = &object; o && !camera; o = o->Parent())
-        camera = o->GetComponentInChildren<eng::Camera>();
-    if (!camera) camera = eng::Camera::Main();
-    if (camera) return camera->WorldToScreenPoint(world);
-    const eng::Vec2 size = eng::Display::VirtualSize();
-    return {world.x + size.x / 2, world.y + size.y / 2};
+    return eng::Camera::ScreenPointOf(object);
 }
 
 // A drag of `delta` over `steps` frames from `from`, then `rest` frames without a finger (the

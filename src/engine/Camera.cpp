@@ -1,6 +1,8 @@
 #include "engine/Camera.h"
 
+#include "engine/BoxCollider2D.h"
 #include "engine/Display.h"
+#include "engine/GameObject.h"
 #include "engine/PropertyTable.h"
 
 namespace eng {
@@ -42,6 +44,18 @@ Camera* Camera::Main() {
 void Camera::DescribeProperties(PropertyTable& t) {
     t.Value("orthographicSize", &Camera::orthographicSize);
     t.Value("depth", &Camera::depth);
+}
+
+Vec2 Camera::ScreenPointOf(const GameObject& object) {
+    Vec3 world = object.Position();
+    if (auto* box = object.GetComponent<BoxCollider2D>()) world = box->WorldCenter();
+    const Camera* camera = nullptr;
+    for (const GameObject* o = &object; o && !camera; o = o->Parent())
+        camera = o->GetComponentInChildren<Camera>();
+    if (!camera) camera = Main();
+    if (camera) return camera->WorldToScreenPoint(world);
+    const Vec2 size = Display::VirtualSize();
+    return {world.x + size.x / 2, world.y + size.y / 2};
 }
 
 }  // namespace eng

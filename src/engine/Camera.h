@@ -23,6 +23,10 @@ public:
 
     // The first enabled camera tagged "MainCamera", else the first enabled camera.
     static Camera* Main();
+    // Where a player touches the object: its collider's centre (else its position) in
+    // virtual-screen pixels, through the nearest camera above it (else the main camera, else
+    // world units taken as pixels around the screen's centre).
+    static Vec2 ScreenPointOf(const GameObject& object);
 
     static void DescribeProperties(PropertyTable& t);
 };

@@ -144,16 +144,7 @@ eng::GameObject* EngineHarness::Find(std::string_view path) const {
 }
 
 eng::Vec2 EngineHarness::ScreenPointOf(const eng::GameObject& object) const {
-    eng::Vec3 world = object.Position();
-    if (auto* box = object.GetComponent<eng::BoxCollider2D>()) world = box->WorldCenter();
-    const eng::Camera* camera = nullptr;
-    for (const eng::GameObject* o = &object; o && !camera; o = o->Parent())
-        camera = o->GetComponentInChildren<eng::Camera>();
-    if (!camera) camera = eng::Camera::Main();
-    if (camera) return camera->WorldToScreenPoint(world);
-    // No camera: world units are virtual pixels around the screen centre.
-    eng::Vec2 size = eng::Display::VirtualSize();
-    return {world.x + size.x / 2, world.y + size.y / 2};
+    return eng::Camera::ScreenPointOf(object);
 }
 
 std::optional<eng::Vec2> EngineHarness::ScreenPointOf(std::string_view path) const {
