@@ -72,7 +72,6 @@ TEST_F(BattleTutorialFlowTest, TheFirstLessonPlaysToItsResultAndReportsTheNextSt
     ASSERT_NE(tutorial, nullptr);
 
     bool guideChecked = false;
-    bool adviceChecked = false;
     int digs = 0;
     int frame = 0;
     for (; frame < 12000; ++frame) {
@@ -87,27 +86,6 @@ TEST_F(BattleTutorialFlowTest, TheFirstLessonPlaysToItsResultAndReportsTheNextSt
             break;
         }
         const S state = main->State();
-        if (!adviceChecked &&
-            main->GetMessageWindow()->GetText() == Qel::PuzzleTextResource::Instance()->Get(70)) {
-            // "Touch the lit block": while it is said, the board stands full and the block
-            // it means is lit.
-            adviceChecked = true;
-            h.Step(30);
-            Qel::Puzzle::PuzzleBase* board = main->GetBoard();
-            ASSERT_NE(board, nullptr);
-            int shown = 0;
-            for (int x = 0; x < 7; ++x)
-                for (int y = 0; y < 5; ++y)
-                    if (Qel::Puzzle::PuzzleBlock* b = board->GetBlock(x, y);
-                        b && b->Owner().ActiveInHierarchy())
-                        ++shown;
-            EXPECT_EQ(shown, 35) << "blocks on the board while the advice speaks";
-            EXPECT_EQ(board->MovingCount(), 0);
-            Qel::Puzzle::PuzzleBlock* lit = board->GetBlock(3, 0);
-            ASSERT_NE(lit, nullptr);
-            EXPECT_TRUE(lit->TouchGuide() && lit->TouchGuide()->ActiveInHierarchy())
-                << "the lit block the advice names";
-        }
         if (state == S::PuzzleStateTutorialMaouAdvice) {
             if (!main->IsAdviceClosed()) main->GetMessageWindow()->ForceMessageFinish();
             h.TapAt(kNeutralPoint);
@@ -166,7 +144,6 @@ TEST_F(BattleTutorialFlowTest, TheFirstLessonPlaysToItsResultAndReportsTheNextSt
         if (!acted) h.Step();
     }
     EXPECT_TRUE(guideChecked) << "the lesson showed no guide";
-    EXPECT_TRUE(adviceChecked) << "the lesson never said its dig advice";
     ASSERT_NE(Main(), nullptr);
     EXPECT_LT(frame, 12000) << "no result; state " << Main()->State() << ", digs " << digs;
     ASSERT_NE(Main(), nullptr);

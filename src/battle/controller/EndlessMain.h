@@ -462,9 +462,6 @@ private:
     bool _isTutorialResultHeroCatchNext = false;
     // The touch that closes the advice, seen once its last page shows.
     bool _tutorialAdviceTouched = false;
-    // The running step also lights a block: its advice speaks over the live board and the
-    // guided touch, not a tap on the advice, moves the lesson on.
-    bool _tutorialAdviceWithGuide = false;
     bool _tutorialTipsOpened = false;
     friend class EndlessSkill;
     std::unique_ptr<EndlessSkill> _endlessSkill;

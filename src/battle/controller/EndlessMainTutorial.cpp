@@ -3,7 +3,6 @@
 // four tutorial states, and the holds the script puts on the result screen.
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <string>
 
 #include "battle/controller/EndlessMain.h"
@@ -87,10 +86,6 @@ void EndlessMain::UpdateTutorialProgress(float elapsedTime) {
     // The list is taken first: a guide's action may fetch the next step while this one runs.
     std::vector<TutorialProgressData> list = std::move(*_tutorialProgressDatas);
     _tutorialProgressDatas.reset();
-    _tutorialAdviceWithGuide = std::any_of(list.begin(), list.end(), [](const auto& data) {
-        return data.OperationType == Op::BlockTouchGuide ||
-               data.OperationType == Op::BlockSlideGuid;
-    });
     const PuzzleState before = _state;
     bool waits = false;
     bool guided = false;
@@ -163,10 +158,9 @@ EndlessMain::TutorialStepEnd EndlessMain::RunTutorialOperation(const TutorialPro
         case Op::MaouAdvice: {
             log(fmt::format("===== 魔王様のアドバイス(textId：{}-faceType：{}) =====", p0, p1));
             if (PuzzleMessage* window = _messageWindow.Get()) {
-                window->BeginMessage(Screen::Text(p0), p1, _tutorialAdviceWithGuide, 30, false);
+                window->BeginMessage(Screen::Text(p0), p1, false, 30, false);
                 if (_tutorialManager) _tutorialManager->SetMessageWinodow(window);
             }
-            if (_tutorialAdviceWithGuide) break;  // it stays while the player does as it says
             _tutorialAdviceTouched = false;
             SetTutorialBackupState();
             ChangeState(PuzzleStateTutorialMaouAdvice);
