@@ -480,6 +480,7 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             cell = next(CELLS + f"{i:03d}" for i in range(len(box))
                         if self.shown(gui, CELLS + f"{i:03d}/Evolvable"))
             gui.wait_still(cell, frames=30)
+            old_picture = (gui.object(cell + "/Image") or {}).get("texture")
             self.tap_until(gui, cell, lambda: self.shown(gui, evolve), "the evolve panel")
             gui.wait_still(evolve, frames=30)
             self.tap_until(gui, evolve, lambda: gui.shown(decide, alpha=1.0), "the confirmation")
@@ -493,7 +494,13 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
                 if gui.click_first_shown([OVER + "AdviceWindow/Window"], plain=True):
                     gui.open_frames_or(30, back, budget=budget)
             gui.wait_still(cell, frames=30)
-            x, y = gui.center_of(cell)
+            def new_picture():
+                image = gui.object(cell + "/Image") or {}
+                return image.get("visible", True) and image.get("draw") and \
+                    image.get("texture") not in (None, old_picture)
+            gui.wait(new_picture, "the new form's picture in its cell")
+            gui._frames_pass(30)  # the last frame shows the screen at rest
+            picture = gui.object(cell + "/Image")
             limit = self.shown(gui, cell + "/Limit")
         after = next(e for e in self.server.control("GET", "account")["state"]["box"]
                      if e["boxseq"] == base["boxseq"])
@@ -503,10 +510,16 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         if OUT_DIR:
             (pathlib.Path(OUT_DIR) / "gui_monster_room_evolve.png").write_bytes(shot.read_bytes())
         width, height, rows = read_png(shot)
-        r, g, b = rows[y][x]
-        # The new form's cell is drawn in colour, not behind the last stage's grey.
+        # The new form's cell is drawn in colour, not behind the last stage's grey: read over
+        # its whole picture, since one point may fall on the drawing's dark lines (the
+        # placeholder art is coloured over a little less than half of it).
         self.assertFalse(limit)
-        self.assertGreater(r + g + b, 120, f"the new form's cell: {(r, g, b)}")
+        x, y, w, h = (int(round(v)) for v in picture["draw"])
+        pixels = [rows[j][i] for j in range(max(y, 0), min(y + h, height), 2)
+                  for i in range(max(x, 0), min(x + w, width), 2)]
+        coloured = [p for p in pixels if sum(p) > 120 and max(p) - min(p) > 40]
+        self.assertGreater(len(coloured), len(pixels) // 4,
+                           f"the new form's picture at {picture['draw']}: {pixels[len(pixels) // 2]}")
 
 if __name__ == "__main__":
     main(globals())
