@@ -252,7 +252,8 @@ TEST_F(MonsterRoomBooksTest, TheSampleEventsBonusMonsterIsMarkedInTheMemberChoic
     for (eng::Vec2 p : inWindow) without.push_back(off.At(p));
     // The badge's window drawn over the cell at its own colour and alpha, gone with the
     // switch; the mark itself stays.
-    const float a = windowColor->a * *windowAlpha;
+    // The window's final alpha holds its own colour's alpha as well as its panels'.
+    const float a = *windowAlpha;
     ASSERT_GT(a, 0.5f);
     const auto over = [&](float window, float under) { return window * a + under * (1.f - a); };
     const float tolerance = 4.f / 255.f;

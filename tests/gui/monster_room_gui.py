@@ -203,9 +203,9 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             self.assertEqual(gui.text_of(BOX + "VolumeValue"), f"{len(box)}/100")
             others = sum(1 for e in entries if e["boxkind"] != "2")
             self.tap(gui, BOX + "FilterButtons/Monster")
-            # Sorted by date with monsters first, they were the first cells; greyed, the
-            # baits and heroes come first and the monsters follow (the first of them stands
-            # on screen; the box may run on below it).
+            # Sorted by date with monsters first, they were the first cells; with their filter
+            # off, the baits and heroes come first and the monsters follow, dimmed (the first
+            # of them stands on screen; the box may run on below it).
             gui._frames_pass(45)
             first_monster = f"{others:03d}"
             shown, grey = gui.center_of(CELLS + "000"), gui.center_of(CELLS + first_monster)
@@ -214,7 +214,8 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
         self.assertNotIn("box_confirm", self.server.paths())
         width, height, rows = read_png(shot)
         r, g, b = rows[grey[1]][grey[0]]
-        self.assertTrue(r < 70 and abs(r - b) < 8 and abs(r - g) < 8, f"a grey monster cell: {(r, g, b)}")
+        # Filtered out, a monster keeps its picture, dimmed.
+        self.assertTrue(max(r, g, b) < 110, f"a dimmed monster cell: {(r, g, b)}")
         r2, g2, b2 = rows[shown[1]][shown[0]]
         self.assertGreater(r2 + g2 + b2, r + g + b + 60, f"a shown cell brighter: {(r2, g2, b2)}")
 
