@@ -268,6 +268,16 @@ class DeviceCase(unittest.TestCase):
         shot = self.dir / f"screen_{name}.png"
         gui.screenshot(shot, keep_report=True)
         lines = [f"{name}: {line}" for line in screen_problems(gui.frame_report(shot))]
+        # A text whose colour cycles (a capped level's) may pass a moment near its ground's
+        # colour; only a colour that still fails some frames later reads badly.
+        if any(COLOUR_PROBLEM in line for line in lines):
+            gui._frames_pass(25)
+            later = self.dir / f"screen_{name}_later.png"
+            gui.screenshot(later, keep_report=True)
+            again = {line.split(" (")[0] for line in screen_problems(gui.frame_report(later))
+                     if COLOUR_PROBLEM in line}
+            lines = [line for line in lines
+                     if COLOUR_PROBLEM not in line or line.split(": ", 1)[1].split(" (")[0] in again]
         patterns = (*KNOWN_ELSEWHERE, *known)
         return [line for line in lines if not any(fnmatch.fnmatchcase(line, p) for p in patterns)]
 
@@ -670,6 +680,7 @@ KNOWN_ELSEWHERE = ("*EventInfoGroup*",)
 
 # A label's text against the colour it stands on: closer than this (the three channels'
 # differences summed, 0..765) and it does not read.
+COLOUR_PROBLEM = "its background's colour: "
 UNREADABLE_CONTRAST = 60
 # Text whose lines are shorter than this in window pixels is too small to read.
 SMALLEST_LINE = 16
@@ -857,7 +868,7 @@ def screen_problems(report, allow=()):
         if "color" in o and "background" in o:
             text, ground = _colour(o["color"]), _colour(o["background"])
             if sum(abs(x - y) for x, y in zip(text, ground)) < UNREADABLE_CONTRAST:
-                problems.append(f"its background's colour: {path} ({o['color']} on {o['background']})")
+                problems.append(f"{COLOUR_PROBLEM}{path} ({o['color']} on {o['background']})")
         lines = max(1, o.get("lines", 1))
         if (box[3] - box[1]) / lines < SMALLEST_LINE:
             problems.append(f"too small: {path}")
