@@ -60,8 +60,12 @@ class BattlePauseGui(unittest.TestCase):
             if OUT_DIR:
                 gui.screenshot(pathlib.Path(OUT_DIR) / "gui_battle_pause.png")
             self.press_escape_until(gui, "EndlessMain: pause closed", "the pause closed by Escape")
-            gui.wait(lambda: gui.object(TITLE) is None or not gui.object(TITLE).get("visible", True)
-                     or "center" not in gui.object(TITLE), "the pause panel gone")
+            def gone():
+                # One read of the report: a second could find the object gone in between.
+                title = gui.object(TITLE)
+                return title is None or not title.get("visible", True) or "center" not in title
+
+            gui.wait(gone, "the pause panel gone")
 
 
 if __name__ == "__main__":

@@ -268,16 +268,15 @@ class DeviceCase(unittest.TestCase):
         shot = self.dir / f"screen_{name}.png"
         gui.screenshot(shot, keep_report=True)
         lines = [f"{name}: {line}" for line in screen_problems(gui.frame_report(shot))]
-        # A text whose colour cycles (a capped level's) may pass a moment near its ground's
-        # colour; only a colour that still fails some frames later reads badly.
-        if any(COLOUR_PROBLEM in line for line in lines):
+        # What moves (a capped level's cycling colour, a banner strip sliding by) may pass a
+        # moment over or near something; only what still stands some frames later is a
+        # problem of the screen.
+        if lines:
             gui._frames_pass(25)
             later = self.dir / f"screen_{name}_later.png"
             gui.screenshot(later, keep_report=True)
-            again = {line.split(" (")[0] for line in screen_problems(gui.frame_report(later))
-                     if COLOUR_PROBLEM in line}
-            lines = [line for line in lines
-                     if COLOUR_PROBLEM not in line or line.split(": ", 1)[1].split(" (")[0] in again]
+            again = {_problem_key(line) for line in screen_problems(gui.frame_report(later))}
+            lines = [line for line in lines if _problem_key(line.split(": ", 1)[1]) in again]
         patterns = (*KNOWN_ELSEWHERE, *known)
         return [line for line in lines if not any(fnmatch.fnmatchcase(line, p) for p in patterns)]
 
@@ -680,6 +679,12 @@ KNOWN_ELSEWHERE = ("*EventInfoGroup*",)
 
 # A label's text against the colour it stands on: closer than this (the three channels'
 # differences summed, 0..765) and it does not read.
+def _problem_key(line):
+    """A problem line without the figures that change from frame to frame (colours in
+    brackets): what it is and where."""
+    return line.split(" (")[0]
+
+
 COLOUR_PROBLEM = "its background's colour: "
 UNREADABLE_CONTRAST = 60
 # Text whose lines are shorter than this in window pixels is too small to read.
