@@ -43,7 +43,7 @@ void BingoScene::Start() {
     _adviceWindowMessage = frame.advice;
     _menuInfoManager = frame.header;
     _dialogBoxManager = frame.dialog;
-    _fadeTask = CoverScreen();
+    CoverScreen();
     _isLoadAllEnd = false;
     _isApiAllEnd = false;
     if (Bingo::BingoMainPanel* panel = _bingoMainPanel.Get()) panel->Bind(this);
@@ -80,7 +80,7 @@ eng::Routine BingoScene::LoadRoutine() {
 
 eng::Routine BingoScene::WaitRoutine() {
     _isDisplayLoadIcon = true;
-    if (FadeTask* fade = _fadeTask.Get()) fade->DisableWaitSprite(kWaitSpriteShow);
+    Screen::HideWaitIcon(kWaitSpriteShow);
     co_await eng::WaitUntil{[this] { return _isLoadAllEnd && _isApiAllEnd; }};
     if (Bingo::BingoMainPanel* panel = _bingoMainPanel.Get()) panel->SetData();
     co_await eng::WaitUntil{[this] {
@@ -89,17 +89,15 @@ eng::Routine BingoScene::WaitRoutine() {
     }};
     _isDisplayLoadIcon = false;
     auto ref = eng::Ref<BingoScene>(this);
-    if (FadeTask* fade = _fadeTask.Get()) {
-        fade->DisableWaitSprite(0);
-        fade->fadein(kSceneFadeMs, [ref] {
-            BingoScene* self = ref.Get();
-            if (!self) return;
-            self->_isOpened = true;
-            eng::Log::Info("BingoScene: opened");
-            if (Bingo::BingoMainPanel* panel = self->_bingoMainPanel.Get())
-                panel->StartSquareOpneAnimation();
-        });
-    }
+    Screen::HideWaitIcon(0);
+    Screen::FadeIn(kSceneFadeMs, [ref] {
+        BingoScene* self = ref.Get();
+        if (!self) return;
+        self->_isOpened = true;
+        eng::Log::Info("BingoScene: opened");
+        if (Bingo::BingoMainPanel* panel = self->_bingoMainPanel.Get())
+            panel->StartSquareOpneAnimation();
+    });
     if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
 }
 
@@ -107,8 +105,7 @@ void BingoScene::Update() {
     if (detoured_) return;
     if (root_.UpdateLeaving()) return;
     UpdateFooter();
-    if (_isDisplayLoadIcon)
-        if (FadeTask* fade = _fadeTask.Get()) fade->UpdateShowIcon();
+    if (_isDisplayLoadIcon) Screen::UpdateWaitIcon();
 }
 
 void BingoScene::UpdateFooter() {
@@ -116,7 +113,7 @@ void BingoScene::UpdateFooter() {
     const MenuButtonType button = info ? info->GetSelectButton() : MenuButtonType::None;
     if (button == MenuButtonType::None || !_nextScene.empty()) return;
     info->ResetSelectButton();
-    if (FadeTask* fade = _fadeTask.Get()) fade->ReleaseCircleSprite();
+    Screen::HideLoadingCircle();
     Bingo::BingoMainPanel* panel = _bingoMainPanel.Get();
     if (button == MenuButtonType::Back && panel && !panel->IsBackButtonSceneChange()) {
         panel->OnMenuBackButton();

@@ -58,7 +58,6 @@ private:
     eng::Ref<PuzzleMessage> _adviceWindowMessage;
     eng::Ref<Bingo::BingoMainPanel> _bingoMainPanel;
     eng::Ref<DialogBoxManager> _dialogBoxManager;
-    eng::Ref<FadeTask> _fadeTask;
     Screen::SceneRoot root_;
     bool _isLoadAllEnd = false;
     bool _isApiAllEnd = false;

@@ -51,7 +51,7 @@ void EventScene::Start() {
     _adviceWindowMessage = frame.advice;
     _menuInfoManager = frame.header;
     _dialogBoxManager = frame.dialog;
-    _fadeTask = CoverScreen();
+    CoverScreen();
     _isLoadAllEnd = false;
     _pickBuyDialog = MakePickBuyDialog(Owner().Find("PickBuyDialog"));
     _pickBuyDialog->Initialize();
@@ -83,24 +83,22 @@ eng::Routine EventScene::WaitRoutine() {
         (global && global->GetLoginUserInfo() && global->GetLoginUserInfo()->IsBoxFull()))
         DisplayBoxDialog();
     auto ref = eng::Ref<EventScene>(this);
-    if (FadeTask* fade = _fadeTask.Get())
-        fade->fadein(kSceneFadeMs, [ref] {
-            if (EventScene* self = ref.Get()) self->_isOpened = true;
-            eng::Log::Info("EventScene: opened");
-        });
-    else
-        _isOpened = true;
+    const bool fading = Screen::FadeIn(kSceneFadeMs, [ref] {
+        if (EventScene* self = ref.Get()) self->_isOpened = true;
+        eng::Log::Info("EventScene: opened");
+    });
+    if (!fading) _isOpened = true;
     if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
 }
 
 void EventScene::DisplayLoadIcon() {
     _isDisplayLoadIcon = true;
-    if (FadeTask* fade = _fadeTask.Get()) fade->DisableWaitSprite(kWaitSpriteShow);
+    Screen::HideWaitIcon(kWaitSpriteShow);
 }
 
 void EventScene::HideLoadIcon() {
     _isDisplayLoadIcon = false;
-    if (FadeTask* fade = _fadeTask.Get()) fade->DisableWaitSprite(0);
+    Screen::HideWaitIcon(0);
 }
 
 void EventScene::DisplayPickBuyDialog() {
@@ -127,11 +125,8 @@ void EventScene::DisplayBoxDialog() {
 
 void EventScene::OnStartPuzzle() {
     _nextScene = kIntroduction;
-    if (FadeTask* fade = _fadeTask.Get())
-        fade->fadeCircle(
-            [] { SceneManager::LoadScene(kIntroduction, PuzzleStartData::Current()); });
-    else
-        SceneManager::LoadScene(kIntroduction, PuzzleStartData::Current());
+    const auto load = [] { SceneManager::LoadScene(kIntroduction, PuzzleStartData::Current()); };
+    if (!Screen::FadeCircle(load)) load();
 }
 
 bool EventScene::CloseSpecialWindow() {
@@ -152,8 +147,7 @@ void EventScene::Update() {
     if (detoured_) return;
     if (root_.UpdateLeaving()) return;
     UpdateFooter();
-    if (_isDisplayLoadIcon)
-        if (FadeTask* fade = _fadeTask.Get()) fade->UpdateShowIcon();
+    if (_isDisplayLoadIcon) Screen::UpdateWaitIcon();
     if (_isDisplayDialog) UpdateDialog();
 }
 
@@ -162,7 +156,7 @@ void EventScene::UpdateFooter() {
     const MenuButtonType button = info ? info->GetSelectButton() : MenuButtonType::None;
     if (button == MenuButtonType::None || !_nextScene.empty()) return;
     info->ResetSelectButton();
-    if (FadeTask* fade = _fadeTask.Get()) fade->ReleaseCircleSprite();
+    Screen::HideLoadingCircle();
     if (button == MenuButtonType::Back) {
         Event::EventMainPanel* panel = _eventMainPanel.Get();
         if (panel && !panel->IsBackButtonSceneChange()) {

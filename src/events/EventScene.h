@@ -79,7 +79,6 @@ private:
     eng::Ref<Event::EventMainPanel> _eventMainPanel;
     std::unique_ptr<PickBuyDialogHandle> _pickBuyDialog;
     eng::Ref<DialogBoxManager> _dialogBoxManager;
-    eng::Ref<FadeTask> _fadeTask;
     Screen::SceneRoot root_;
     bool _isLoadAllEnd = false;
     bool _isDisplayLoadIcon = false;

@@ -57,10 +57,9 @@ SceneFrame SetUpSceneFrame(MenuButtonType selected) {
     return frame;
 }
 
-eng::Ref<FadeTask> CoverScreen() {
+void CoverScreen() {
     if (InputManager* input = InputManager::Instance()) input->Initialize();
     Screen::AttachFade(kOverCamera);
-    return FadeTask::Instance();
 }
 
 }  // namespace Qel

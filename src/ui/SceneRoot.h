@@ -35,7 +35,7 @@ SceneFrame SetUpSceneFrame(MenuButtonType selected = MenuButtonType::None);
 
 // Touch input initialised and the fade taken, put under the over camera and covering the
 // screen at once: a scene that loads before it shows.
-eng::Ref<FadeTask> CoverScreen();
+void CoverScreen();
 
 }  // namespace Qel
 

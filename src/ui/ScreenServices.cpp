@@ -53,7 +53,19 @@ void AttachFade(const std::string& cameraPath) {
 }
 
 void FadeIn(int ms) {
-    if (FadeTask* fade = FadeTask::Instance()) fade->fadein(ms, nullptr);
+    FadeIn(ms, nullptr);
+}
+
+bool FadeIn(int ms, std::function<void()> done) {
+    FadeTask* fade = FadeTask::Instance();
+    if (fade) fade->fadein(ms, std::move(done));
+    return fade != nullptr;
+}
+
+bool FadeCircle(std::function<void()> done) {
+    FadeTask* fade = FadeTask::Instance();
+    if (fade) fade->fadeCircle(std::move(done));
+    return fade != nullptr;
 }
 
 void FadeOut(int ms) {

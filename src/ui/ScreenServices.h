@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/TextID.h"
@@ -35,6 +36,10 @@ void HideWaitIcon(int setTimer = 0);
 // cameraPath, black, so the screen fades in once it has made its panels.
 void AttachFade(const std::string& cameraPath);
 void FadeIn(int ms);
+// The same, done called once the screen is shown (false without a fade: nothing is called).
+bool FadeIn(int ms, std::function<void()> done);
+// Into a battle: the circle closes over the screen, then done (false without a fade).
+bool FadeCircle(std::function<void()> done);
 void FadeOut(int ms);
 // The screen fade is running.
 bool IsFading();
