@@ -328,6 +328,9 @@ TEST_F(BingoViewTest, SequencePlaysInOrderWithItsWaitsAndTaps) {
     h.Step(20);
     EXPECT_TRUE(Group()->IsWaitingTap()) << "the bingo screen waits for a tap";
     EXPECT_EQ(reach, -1);
+    // The update went out as the squares opened; while its answer is out the request's input
+    // hold swallows a tap, as it would a player's, and on a busy machine it can still be out.
+    ASSERT_TRUE(h.StepUntilAnswered());
     ASSERT_TRUE(h.Tap(Parent() + "/Screen"));
     frame += 20;
     for (; frame < 400 && reachEnd < 0; ++frame) {
