@@ -2,10 +2,12 @@
 // sprites from an atlas (simple and sliced), labels and a clipping panel, as a busy game
 // screen has. Past 500 the widgets stack in layers over the same screen, so every one of
 // them is drawn. Each figure carries the full-frame copy measured in the same process
-// (copy_ms) and the frame as a multiple of it (x_copy), both in CPU time.
+// (copy_ms) and the frame as a multiple of it (x_copy), both in CPU time. Beside them, one
+// large tinted picture turning over a still ground.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -89,6 +91,58 @@ void BM_DrawWidgets(benchmark::State& state) {
     eng::Engine::Reset();
 }
 BENCHMARK(BM_DrawWidgets)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// One large tinted, faded picture turning a little every frame over a still ground, as the
+// rings of a result animation do: a ring of 512x512 texels (transparent inside and out)
+// drawn at 600x600. Argument: the degrees it turns a frame (0: it stands, drawn unturned).
+void BM_TurnedTintedSprite(benchmark::State& state) {
+    const float step = static_cast<float>(state.range(0));
+    eng::Engine::Reset();
+    eng::ui::RegisterUiComponents();
+    auto drawer = std::make_unique<eng::SceneDrawer>(eng::Renderer::CreateHeadless(720, 1240));
+    std::shared_ptr<eng::Texture> ring = eng::Texture::Solid(512, 512, eng::Color::Clear());
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x) {
+            const float d = std::hypot(x - 255.5f, y - 255.5f);
+            if (d > 200 && d < 250)
+                ring->SetPixel(x, y, eng::Color{1, 1, 1, std::min(1.f, (250 - d) / 20)});
+        }
+    ring->MarkDirty();
+    std::shared_ptr<eng::Texture> ground =
+        eng::Texture::Solid(720, 1240, eng::Color{0.2f, 0.3f, 0.4f, 1});
+    eng::GameObject* root = eng::GameObject::Create("UI Root");
+    root->AddComponent<eng::ui::Panel>();
+    eng::GameObject::Create("Camera", root)->AddComponent<eng::Camera>();
+    auto* back = eng::GameObject::Create("Ground", root)->AddComponent<eng::ui::TextureWidget>();
+    back->SetTexture(ground);
+    back->SetSize(720, 1240);
+    eng::GameObject* turned = eng::GameObject::Create("Ring", root);
+    auto* picture = turned->AddComponent<eng::ui::TextureWidget>();
+    picture->SetTexture(ring);
+    picture->SetSize(600, 600);
+    picture->color = eng::Color{1, 0.8f, 0.3f, 0.7f};
+    picture->depth = 1;
+    eng::Engine::Get().Draw();
+    double drawing = 0, worst = 0;
+    float angle = 0;
+    for (auto _ : state) {
+        angle += step;
+        turned->SetLocalRotation(angle);
+        const double start = qelbench::CpuSeconds();
+        eng::Engine::Get().Draw();
+        benchmark::ClobberMemory();
+        const double took = qelbench::CpuSeconds() - start;
+        drawing += took;
+        worst = std::max(worst, took);
+    }
+    if (state.iterations()) {
+        state.counters["frame_ms"] = drawing * 1e3 / static_cast<double>(state.iterations());
+        state.counters["worst_ms"] = worst * 1e3;
+    }
+    drawer.reset();
+    eng::Engine::Reset();
+}
+BENCHMARK(BM_TurnedTintedSprite)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // Reference taken in the same run: one full-frame clear and copy of the 720x1240 surface,
 // so the figure can be read as a ratio on a loaded or slower machine.

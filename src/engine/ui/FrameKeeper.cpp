@@ -281,6 +281,11 @@ void FrameKeeper::Draw(const DrawNote& note) {
         pixman_image_fill_boxes(PIXMAN_OP_SRC, r_.targetImage_, &c, 1, &all);
         return;
     }
+    if (note.kind == DrawNote::Kind::Triangles) {
+        // Only the compositor's own quads are drawn again here (see DrawChanges).
+        r_.CompositeQuads(note.texture, now_.vertices.data() + note.first, note.count);
+        return;
+    }
     r_.BlitToTarget(note.kind == DrawNote::Kind::Rect ? note.texture : nullptr, note.uv, note.dst,
                     note.color);
 }
@@ -371,10 +376,12 @@ bool FrameKeeper::DrawChanges() {
     }
     const long changed = Area(&total.r);
     if (changed > static_cast<long>(kWholeShare * w * h)) return false;
-    // Pictures turned on the screen go through SDL's own drawing, which is not clipped to
-    // more than one rectangle: a frame where one is drawn again is drawn whole.
+    // Triangles the compositor does not draw itself go through SDL's own drawing, which is
+    // not clipped to more than one rectangle: a frame where one is drawn again is drawn whole.
     for (const DrawNote& note : b)
-        if (note.kind == DrawNote::Kind::Triangles && total.Touches(note.bounds)) return false;
+        if (note.kind == DrawNote::Kind::Triangles && total.Touches(note.bounds) &&
+            !r_.CompositesQuads(note.texture, now_.vertices.data() + note.first, note.count))
+            return false;
     r_.lastRedrawn_ = changed;
     if (blurs == 1) r_.blurFrame_ = r_.frame_;  // the kept blur is still the output's
     if (changed == 0) return true;
@@ -382,8 +389,10 @@ bool FrameKeeper::DrawChanges() {
     const auto drawWithin = [&](Region& region, size_t from, size_t to) {
         pixman_image_set_clip_region32(r_.targetImage_, &region.r);
         pixman_image_set_clip_region32(r_.targetSwapped_, &region.r);
+        r_.replayRegion_ = &region.r;
         for (size_t k = from; k < to; ++k)
             if (b[k].kind != DrawNote::Kind::Blur && region.Touches(b[k].bounds)) Draw(b[k]);
+        r_.replayRegion_ = nullptr;
         pixman_image_set_clip_region32(r_.targetImage_, nullptr);
         pixman_image_set_clip_region32(r_.targetSwapped_, nullptr);
     };

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
+#include <utility>
 
 #include "PlainBlur.h"
 #include "UiTestScene.h"
@@ -398,9 +400,10 @@ TEST_F(RenderingPaths, APlainPictureBlendedAsAFillMakesThePicturesFrame) {
     std::shared_ptr<Texture> ground = Texture::Solid(64, 32, Color::Clear());
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 64; ++x)
-            ground->SetPixel(x, y,
-                             Color::FromBytes(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 8),
-                                              static_cast<uint8_t>(255 - x * 3), 255));
+            ground->SetPixel(
+                x, y,
+                Color::FromBytes(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 8),
+                                 static_cast<uint8_t>(255 - x * 3), 255));
     ground->MarkDirty();
     const Color plain = Color::FromBytes(70, 160, 230, 180);
     const auto frameWith = [&](int side) {
@@ -504,6 +507,79 @@ TEST_P(Rendering, AFrameAfterChangesIsTheFrameOfAFreshDrawer) {
     for (int y = 0; y < 1240; ++y)
         for (int x = 0; x < 720; ++x) differing += !(kept->PixelAt(x, y) == fresh->PixelAt(x, y));
     EXPECT_EQ(differing, 0);
+}
+
+// A picture turned a quarter and an eighth of a turn, scaled five times, plain and tinted
+// and faded, lands where it should: each quarter of it (red, green, blue, yellow) about its
+// turned place, nothing beyond its turned edges, and nothing of the magenta frame around it
+// in the picture, which its uv leaves out.
+TEST_P(Rendering, ATurnedPictureLandsTurnedWhereItShould) {
+    std::shared_ptr<Texture> picture = Texture::Solid(60, 60, Color{1, 0, 1, 1});
+    const Color quarters[4] = {kRed, kGreen, Color{0, 0, 1, 1}, Color{1, 1, 0, 1}};
+    for (int y = 10; y < 50; ++y)
+        for (int x = 10; x < 50; ++x) picture->SetPixel(x, y, quarters[(y >= 30) * 2 + (x >= 30)]);
+    picture->MarkDirty();
+    auto* widget = GameObject::Create("Turned", root)->AddComponent<TextureWidget>();
+    widget->SetTexture(picture);
+    widget->uvRect = {1.f / 6, 1.f / 6, 4.f / 6, 4.f / 6};
+    widget->SetSize(200, 200);
+    struct Turn {
+        float degrees;
+        Color tint;
+    };
+    const Turn turns[] = {{90, Color::White()},
+                          {45, Color::White()},
+                          {45, Color{1, 0.5f, 1, 0.6f}},
+                          {-30, Color{0.5f, 1, 1, 1}}};
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(::testing::Message() << turn.degrees << " degrees, tint a " << turn.tint.a);
+        widget->Owner().SetLocalRotation(turn.degrees);
+        widget->color = turn.tint;
+        Engine::Get().Draw();
+        auto frame = drawer->GetRenderer().ReadPixels();
+        ASSERT_TRUE(frame);
+        const float r = turn.degrees * 3.14159265f / 180.f, cs = std::cos(r), sn = std::sin(r);
+        // A point of the picture (y up, from its middle, 100 to its edge) on the output.
+        const auto at = [&](float x, float y) {
+            return std::pair<int, int>{static_cast<int>(std::lround(360 + x * cs - y * sn)),
+                                       static_cast<int>(std::lround(620 - (x * sn + y * cs)))};
+        };
+        const auto seen = [&](Color c) {
+            return Color{c.r * turn.tint.r * turn.tint.a, c.g * turn.tint.g * turn.tint.a,
+                         c.b * turn.tint.b * turn.tint.a, 1};
+        };
+        // Each quarter over a block about its middle.
+        const float middle[4][2] = {{-50, 50}, {50, 50}, {-50, -50}, {50, -50}};
+        for (int q = 0; q < 4; ++q) {
+            const auto [cx, cy] = at(middle[q][0], middle[q][1]);
+            int wrong = 0;
+            for (int y = cy - 12; y <= cy + 12; ++y)
+                for (int x = cx - 12; x <= cx + 12; ++x)
+                    wrong += !Near(frame->PixelAt(x, y), seen(quarters[q]), 4);
+            EXPECT_EQ(wrong, 0) << "quarter " << q << " about " << cx << "," << cy;
+        }
+        // Along each edge, 3 pixels in: its quarters' colours, never the frame's magenta;
+        // 3 pixels out: the black ground.
+        for (int side = 0; side < 4; ++side) {
+            for (float along = -95; along <= 95; along += 5) {
+                const float in = 97, out = 103;
+                const auto point = [&](float d) {
+                    return side == 0   ? at(along, d)
+                           : side == 1 ? at(along, -d)
+                           : side == 2 ? at(-d, along)
+                                       : at(d, along);
+                };
+                const auto [ix, iy] = point(in);
+                const Color inside = frame->PixelAt(ix, iy);
+                EXPECT_FALSE(inside.r > 0.2f && inside.b > 0.2f && inside.g < 0.1f)
+                    << "magenta at " << ix << "," << iy;
+                EXPECT_GT(inside.r + inside.g + inside.b, 0.2f) << "empty at " << ix << "," << iy;
+                const auto [ox, oy] = point(out);
+                EXPECT_TRUE(Near(frame->PixelAt(ox, oy), Color::Black(), 0))
+                    << "drawn at " << ox << "," << oy;
+            }
+        }
+    }
 }
 
 // A picture drawn scaled, still for frames and then repainted, shows its new texels: what
