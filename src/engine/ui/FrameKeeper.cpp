@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/ui/Texture.h"
+#include "engine/ui/TurnedQuads.h"
 
 namespace eng {
 
@@ -282,8 +283,23 @@ void FrameKeeper::Draw(const DrawNote& note) {
         return;
     }
     if (note.kind == DrawNote::Kind::Triangles) {
-        // Only the compositor's own quads are drawn again here (see DrawChanges).
-        r_.CompositeQuads(note.texture, now_.vertices.data() + note.first, note.count);
+        // Only the compositor's own quads are drawn again here (see DrawChanges), within the
+        // region drawn again and the note's clip.
+        if (!replayRegion_) return;
+        const int w = r_.target_->w, h = r_.target_->h;
+        RectF area{0, 0, static_cast<float>(w), static_cast<float>(h)};
+        if (note.clipped) area = area.Intersect(note.clip);
+        const PixelBox clip = CentresWithin(area, w, h);
+        std::vector<PixelBox> boxes;
+        int n = 0;
+        const pixman_box32_t* rects = pixman_region32_rectangles(replayRegion_, &n);
+        for (int i = 0; i < n; ++i) {
+            const PixelBox b{std::max(clip.x0, rects[i].x1), std::max(clip.y0, rects[i].y1),
+                             std::min(clip.x1, rects[i].x2), std::min(clip.y1, rects[i].y2)};
+            if (!Empty(b)) boxes.push_back(b);
+        }
+        CompositeQuads(static_cast<uint32_t*>(r_.target_->pixels), r_.target_->pitch / 4, boxes,
+                       note.texture, now_.vertices.data() + note.first, note.count);
         return;
     }
     r_.BlitToTarget(note.kind == DrawNote::Kind::Rect ? note.texture : nullptr, note.uv, note.dst,
@@ -380,7 +396,7 @@ bool FrameKeeper::DrawChanges() {
     // not clipped to more than one rectangle: a frame where one is drawn again is drawn whole.
     for (const DrawNote& note : b)
         if (note.kind == DrawNote::Kind::Triangles && total.Touches(note.bounds) &&
-            !r_.CompositesQuads(note.texture, now_.vertices.data() + note.first, note.count))
+            !AreCompositedQuads(note.texture, now_.vertices.data() + note.first, note.count))
             return false;
     r_.lastRedrawn_ = changed;
     if (blurs == 1) r_.blurFrame_ = r_.frame_;  // the kept blur is still the output's
@@ -389,10 +405,10 @@ bool FrameKeeper::DrawChanges() {
     const auto drawWithin = [&](Region& region, size_t from, size_t to) {
         pixman_image_set_clip_region32(r_.targetImage_, &region.r);
         pixman_image_set_clip_region32(r_.targetSwapped_, &region.r);
-        r_.replayRegion_ = &region.r;
+        replayRegion_ = &region.r;
         for (size_t k = from; k < to; ++k)
             if (b[k].kind != DrawNote::Kind::Blur && region.Touches(b[k].bounds)) Draw(b[k]);
-        r_.replayRegion_ = nullptr;
+        replayRegion_ = nullptr;
         pixman_image_set_clip_region32(r_.targetImage_, nullptr);
         pixman_image_set_clip_region32(r_.targetSwapped_, nullptr);
     };

@@ -16,6 +16,8 @@
 #include "engine/ui/BoxBlur.h"
 #include "engine/ui/Renderer.h"
 
+struct pixman_region32;
+
 namespace eng {
 
 class Texture;
@@ -76,6 +78,9 @@ private:
     bool noting_ = false;
     bool replaying_ = false;
     bool lastValid_ = false;
+    // While the changes are drawn, the pixels drawn again: pixman's draws take it from the
+    // target images' clip, the compositor's quads from here.
+    pixman_region32* replayRegion_ = nullptr;
 };
 
 }  // namespace eng

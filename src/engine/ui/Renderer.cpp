@@ -13,6 +13,7 @@
 #include "engine/ui/BoxBlur.h"
 #include "engine/ui/FrameKeeper.h"
 #include "engine/ui/Texture.h"
+#include "engine/ui/TurnedQuads.h"
 
 namespace eng {
 
@@ -150,134 +151,6 @@ std::optional<uint32_t> PlainTexel(pixman_image_t* soft, int u0, int u1, int v0,
 uint32_t MulUn8(uint32_t a, uint32_t b) {
     const uint32_t t = a * b + 0x80;
     return ((t >> 8) + t) >> 8;
-}
-
-// The texels a quad samples, premultiplied as the compositor holds them; a flat quad has
-// none and draws its colour.
-struct QuadTexels {
-    const uint32_t* texels = nullptr;
-    int stride = 0, width = 1, height = 1;
-};
-
-// pixman's rounded product of each 8-bit channel of p and a, two channels at a time.
-uint32_t MulUn8x4(uint32_t p, uint32_t a) {
-    uint32_t rb = (p & 0x00FF00FFu) * a + 0x00800080u;
-    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    uint32_t ag = ((p >> 8) & 0x00FF00FFu) * a + 0x00800080u;
-    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
-    return rb | ag;
-}
-
-// Source-over of a premultiplied texel, with pixman's rounding.
-inline void BlendOver(uint32_t& d, uint32_t p) {
-    const uint32_t a = p >> 24;
-    if (a == 255)
-        d = p;
-    else if (p != 0)
-        d = p + MulUn8x4(d, 255 - a);
-}
-
-bool SameVertex(const Vertex& a, const Vertex& b) {
-    return a.pos == b.pos && a.uv == b.uv && a.color.R8() == b.color.R8() &&
-           a.color.G8() == b.color.G8() && a.color.B8() == b.color.B8() &&
-           a.color.A8() == b.color.A8();
-}
-
-bool SameBytes(Color a, Color b) {
-    return a.R8() == b.R8() && a.G8() == b.G8() && a.B8() == b.B8() && a.A8() == b.A8();
-}
-
-// Draws the quad q (six vertices, corners 0 1 2 5) into out within each of the boxes: a
-// pixel whose centre lies in the quad takes the texel its centre maps to. Each pixel's
-// texel follows from its own place alone (in fixed point from the row's start), so a quad
-// drawn through any boxes gives the pixels it gives drawn whole.
-void SampleQuad(uint32_t* out, int outStride, const QuadTexels& src, const Vertex* q,
-                const std::vector<PixelBox>& boxes) {
-    const Vertex &c0 = q[0], &c1 = q[1], &c3 = q[5];
-    const double e1x = c1.pos.x - c0.pos.x, e1y = c1.pos.y - c0.pos.y;
-    const double e3x = c3.pos.x - c0.pos.x, e3y = c3.pos.y - c0.pos.y;
-    const double det = e1x * e3y - e1y * e3x;
-    if (std::fabs(det) < 1e-6) return;
-    // The quad's own coordinates (s along corner 0 to 1, t along 0 to 3) of a point P,
-    // both in [0, 1) inside: s = s0 + sX Px + sY Py, and t alike.
-    const double sX = e3y / det, sY = -e3x / det, s0 = -(c0.pos.x * sX + c0.pos.y * sY);
-    const double tX = -e1y / det, tY = e1x / det, t0 = -(c0.pos.x * tX + c0.pos.y * tY);
-    // Texel coordinates: u = u0 + uX Px + uY Py, and v alike.
-    const double tw = src.width, th = src.height;
-    const double du1 = (c1.uv.x - c0.uv.x) * tw, du3 = (c3.uv.x - c0.uv.x) * tw;
-    const double dv1 = (c1.uv.y - c0.uv.y) * th, dv3 = (c3.uv.y - c0.uv.y) * th;
-    const double uX = du1 * sX + du3 * tX, uY = du1 * sY + du3 * tY;
-    const double u0 = c0.uv.x * tw + du1 * s0 + du3 * t0;
-    const double vX = dv1 * sX + dv3 * tX, vY = dv1 * sY + dv3 * tY;
-    const double v0 = c0.uv.y * th + dv1 * s0 + dv3 * t0;
-    // The texels of the quad's own rectangle only: a centre on its edge rounding out would
-    // otherwise take a neighbour's texel in the atlas.
-    double ulo = c0.uv.x, uhi = ulo, vlo = c0.uv.y, vhi = vlo, ylo = c0.pos.y, yhi = ylo;
-    for (int i : {1, 2, 5}) {
-        ulo = std::min<double>(ulo, q[i].uv.x), uhi = std::max<double>(uhi, q[i].uv.x);
-        vlo = std::min<double>(vlo, q[i].uv.y), vhi = std::max<double>(vhi, q[i].uv.y);
-        ylo = std::min<double>(ylo, q[i].pos.y), yhi = std::max<double>(yhi, q[i].pos.y);
-    }
-    const auto texelSpan = [](double lo, double hi, double size, int& first, int& last) {
-        const int most = static_cast<int>(size) - 1;
-        first = std::clamp(static_cast<int>(std::floor(lo * size + 1e-3)), 0, most);
-        last = std::clamp(static_cast<int>(std::ceil(hi * size - 1e-3)) - 1, first, most);
-    };
-    int tx0 = 0, tx1 = 0, ty0 = 0, ty1 = 0;
-    texelSpan(ulo, uhi, tw, tx0, tx1);
-    texelSpan(vlo, vhi, th, ty0, ty1);
-    const Color c = c0.color;
-    const uint32_t tr = c.R8(), tg = c.G8(), tb = c.B8(), ta = c.A8();
-    if (ta == 0) return;
-    uint32_t flat = 0;
-    if (!src.texels) {
-        flat = MulUn8(tr, ta) | MulUn8(tg, ta) << 8 | MulUn8(tb, ta) << 16 | ta << 24;
-        if (flat == 0) return;
-    }
-    const bool tinted = tr != 255 || tg != 255 || tb != 255;
-    const bool faded = ta != 255;
-    // The pixels x of a row whose centre's coordinate k0 + kX (x + 0.5) lies in [0, 1).
-    const auto inside = [](double k0, double kX, int& lo, int& hi) {
-        if (std::fabs(kX) < 1e-12) {
-            if (k0 < 0 || k0 >= 1) lo = hi = 0;
-            return;
-        }
-        double a = -k0 / kX, b = (1 - k0) / kX;
-        if (a > b) std::swap(a, b);
-        lo = std::max(lo, static_cast<int>(std::ceil(a - 0.5)));
-        hi = std::min(hi, static_cast<int>(std::ceil(b - 0.5)));
-    };
-    constexpr double kOne = 65536.0;
-    const int64_t stepU = std::llround(uX * kOne), stepV = std::llround(vX * kOne);
-    const int rowFirst = static_cast<int>(std::ceil(ylo - 0.5)),
-              rowEnd = static_cast<int>(std::ceil(yhi - 0.5));
-    for (const PixelBox& box : boxes) {
-        for (int y = std::max(rowFirst, box.y0); y < std::min(rowEnd, box.y1); ++y) {
-            const double py = y + 0.5;
-            int x = box.x0, end = box.x1;
-            inside(s0 + sY * py, sX, x, end);
-            inside(t0 + tY * py, tX, x, end);
-            if (x >= end) continue;
-            int64_t u = std::llround((u0 + uY * py + uX * 0.5) * kOne) + stepU * x;
-            int64_t v = std::llround((v0 + vY * py + vX * 0.5) * kOne) + stepV * x;
-            uint32_t* to = out + static_cast<size_t>(y) * outStride;
-            if (!src.texels) {
-                for (; x < end; ++x) BlendOver(to[x], flat);
-                continue;
-            }
-            for (; x < end; ++x, u += stepU, v += stepV) {
-                const int tx = std::clamp(static_cast<int>(u >> 16), tx0, tx1);
-                const int ty = std::clamp(static_cast<int>(v >> 16), ty0, ty1);
-                uint32_t p = src.texels[static_cast<size_t>(ty) * src.stride + tx];
-                if (p == 0) continue;
-                if (tinted)
-                    p = MulUn8(p & 0xFF, tr) | MulUn8(p >> 8 & 0xFF, tg) << 8 |
-                        MulUn8(p >> 16 & 0xFF, tb) << 16 | (p & 0xFF000000u);
-                if (faded) p = MulUn8x4(p, ta);
-                BlendOver(to[x], p);
-            }
-        }
-    }
 }
 
 bool InitVideo() {
@@ -444,8 +317,15 @@ void Renderer::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertic
         return;
     }
     keeper_->Touched();
-    if (CompositesQuads(texture, vertices.data(), vertices.size())) {
-        CompositeQuads(texture, vertices.data(), vertices.size());
+    if (targetImage_ && AreCompositedQuads(texture, vertices.data(), vertices.size())) {
+        // Queued SDL commands must land first to keep the drawing order.
+        SDL_RenderFlush(renderer_);
+        RectF area{0, 0, static_cast<float>(target_->w), static_cast<float>(target_->h)};
+        if (clip_) area = area.Intersect(*clip_);
+        const PixelBox box = CentresWithin(area, target_->w, target_->h);
+        if (box.x0 < box.x1 && box.y0 < box.y1)
+            CompositeQuads(static_cast<uint32_t*>(target_->pixels), target_->pitch / 4, {box},
+                           texture, vertices.data(), vertices.size());
         return;
     }
     if (targetImage_) ApplySdlClip();
@@ -466,71 +346,6 @@ void Renderer::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertic
     SDL_RenderGeometryRaw(renderer_, gpu, xy_.data(), 2 * sizeof(float),
                           reinterpret_cast<SDL_Color*>(colors_.data()), sizeof(int), uv_.data(),
                           2 * sizeof(float), static_cast<int>(n), nullptr, 0, 0);
-}
-
-bool Renderer::CompositesQuads(Texture* texture, const Vertex* v, size_t n) const {
-    if (!targetImage_ || n == 0 || n % 6 != 0) return false;
-    if (texture && !texture->SoftwareImage()) return false;
-    const float tw = texture ? static_cast<float>(texture->Width()) : 0.f,
-                th = texture ? static_cast<float>(texture->Height()) : 0.f;
-    // Within a twentieth of a pixel, and of a texel: the drawer's corners come from one
-    // affine map, so they are off by float rounding only.
-    constexpr float kOff = 0.05f;
-    for (size_t i = 0; i < n; i += 6) {
-        const Vertex* q = v + i;
-        if (!SameVertex(q[0], q[3]) || !SameVertex(q[2], q[4]) ||
-            !SameBytes(q[0].color, q[1].color) || !SameBytes(q[0].color, q[2].color) ||
-            !SameBytes(q[0].color, q[5].color))
-            return false;
-        const auto off = [&](float a0, float a1, float a2, float a3) {
-            return std::fabs(a0 + a2 - a1 - a3);
-        };
-        if (off(q[0].pos.x, q[1].pos.x, q[2].pos.x, q[5].pos.x) > kOff ||
-            off(q[0].pos.y, q[1].pos.y, q[2].pos.y, q[5].pos.y) > kOff ||
-            off(q[0].uv.x, q[1].uv.x, q[2].uv.x, q[5].uv.x) * tw > kOff ||
-            off(q[0].uv.y, q[1].uv.y, q[2].uv.y, q[5].uv.y) * th > kOff)
-            return false;
-    }
-    return true;
-}
-
-void Renderer::CompositeQuads(Texture* texture, const Vertex* v, size_t n) {
-    // Queued SDL commands must land first to keep the drawing order.
-    SDL_RenderFlush(renderer_);
-    const int w = target_->w, h = target_->h;
-    RectF area{0, 0, static_cast<float>(w), static_cast<float>(h)};
-    if (clip_) area = area.Intersect(*clip_);
-    // Pixel centres inside the clip, the coverage rule of the composited rectangles.
-    const auto edge = [](float e) { return static_cast<int>(std::ceil(e - 0.5f)); };
-    const PixelBox clip{std::max(0, edge(area.x)), std::max(0, edge(area.y)),
-                        std::min(w, edge(area.x + area.w)), std::min(h, edge(area.y + area.h))};
-    if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
-    std::vector<PixelBox> boxes;
-    if (replayRegion_) {
-        int count = 0;
-        const pixman_box32_t* rects = pixman_region32_rectangles(replayRegion_, &count);
-        for (int i = 0; i < count; ++i) {
-            const PixelBox b{std::max(clip.x0, rects[i].x1), std::max(clip.y0, rects[i].y1),
-                             std::min(clip.x1, rects[i].x2), std::min(clip.y1, rects[i].y2)};
-            if (b.x0 < b.x1 && b.y0 < b.y1) boxes.push_back(b);
-        }
-        if (boxes.empty()) return;
-    } else {
-        boxes.push_back(clip);
-    }
-    QuadTexels src;
-    if (texture) {
-        pixman_image_t* soft = texture->SoftwareImage();
-        if (!soft) return;
-        src.texels = pixman_image_get_data(soft);
-        src.stride = pixman_image_get_stride(soft) / 4;
-        src.width = pixman_image_get_width(soft);
-        src.height = pixman_image_get_height(soft);
-        if (src.width <= 0 || src.height <= 0) return;
-    }
-    auto* out = static_cast<uint32_t*>(target_->pixels);
-    const int outStride = target_->pitch / 4;
-    for (size_t i = 0; i + 6 <= n; i += 6) SampleQuad(out, outStride, src, v + i, boxes);
 }
 
 void Renderer::FillRect(const RectF& rect, Color c) {

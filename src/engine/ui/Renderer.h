@@ -20,7 +20,6 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 union pixman_image;
-struct pixman_region32;
 
 namespace eng {
 
@@ -125,13 +124,6 @@ private:
     // sampling, source-over), which beats SDL's generic modulated blits many times over.
     void BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst, Color color);
     void ApplySdlClip();
-    // Headless: whether the compositor draws these triangles itself: quads as the drawer
-    // batches turned pictures (two triangles each, corners 0 1 2 and 0 2 3, a parallelogram
-    // in both place and texels, one colour), of a picture it holds texels for.
-    bool CompositesQuads(Texture* texture, const Vertex* vertices, size_t count) const;
-    // Draws them so, through the clip and any replay region: each pixel whose centre lies in
-    // a quad takes its nearest texel, tinted and faded by the quad's colour, blended over.
-    void CompositeQuads(Texture* texture, const Vertex* vertices, size_t count);
     // A solid alpha for fading whole pictures, one per alpha value, kept for reuse.
     pixman_image* AlphaMask(uint8_t alpha);
     // Copies made from a texture's texels, kept while they are drawn: the texels of a
@@ -177,9 +169,6 @@ private:
     std::vector<float> xy_, uv_;
     std::vector<int> colors_;
     std::unique_ptr<FrameKeeper> keeper_;
-    // While the keeper draws a frame again, the pixels it draws within; pixman's own draws
-    // take it from the target images' clip, the compositor's quads from here.
-    pixman_region32* replayRegion_ = nullptr;
     bool retainFrames_ = true;
     bool recording_ = false;
     long lastRedrawn_ = 0;
