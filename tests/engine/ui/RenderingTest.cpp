@@ -532,6 +532,10 @@ TEST_P(Rendering, ATurnedPictureLandsTurnedWhereItShould) {
                           {45, Color{1, 0.5f, 1, 0.6f}},
                           {-30, Color{0.5f, 1, 1, 1}}};
     for (const Turn& turn : turns) {
+        // SDL's software renderer copies a quad whose corners lie on a rectangle as a
+        // rectangle, and a quarter turn so comes out mirrored (its texels' order lost); a
+        // window's renderer turns it, and so does the compositor.
+        if (GetParam() == HeadlessDraw::SdlReference && turn.degrees == 90) continue;
         SCOPED_TRACE(::testing::Message() << turn.degrees << " degrees, tint a " << turn.tint.a);
         widget->Owner().SetLocalRotation(turn.degrees);
         widget->color = turn.tint;
