@@ -141,6 +141,9 @@ void DigSelectPage::Initialize(DigPanelManager* page) {
     _listPanel = list ? list->GetComponent<eng::ui::Panel>() : nullptr;
     _scroll = list ? list->GetComponent<eng::ui::ScrollView>() : nullptr;
     _cells.SetMode(ui::CellMode::Pool);
+    // A long box makes its missing cells a budget a step before any is bound, so that no
+    // step of its opening both clones and binds.
+    _cells.SetBudget(kCellsMadePerStep);
     _cells.SetTemplate(box ? box->Find("CellTemplate") : nullptr);
     _cells.SetParent(list ? list->Find("Grid") : nullptr);
     _cells.SetGrid(kGrid);
@@ -282,6 +285,7 @@ void DigSelectPage::ItemBoxInit() {
             ++_heroCount;
     }
     _bound = 0;
+    _making = false;
     _boxUpdate = true;
     ++_builds;
 }
@@ -291,16 +295,27 @@ void DigSelectPage::CreateBoxData() {
     const int count = _boxAnswer->GetBoxCount();
     const int capacity = _boxAnswer->GetMaxBoxCount();
     const int entries = static_cast<int>(_sortedList.size());
-    const int need = DigSelectBox::CellCount(_cells.Size(), std::max(count, entries), capacity);
-    if (_bound == 0) {
+    if (_bound == 0 && !_making) {
         // The list stays hidden while its cells are made and bound.
         if (_listPanel) _listPanel->Owner().SetActive(false);
         _rows.clear();
-        _cells.Rebuild(need, nullptr);
+        _need = DigSelectBox::CellCount(_cells.Size(), std::max(count, entries), capacity);
+        _making = true;
+        const int before = _cells.MadeCount();
+        _cells.Rebuild(_need, nullptr);
+        if (_cells.MadeCount() > before) return;
     }
-    const int end = std::min(need, _bound + kCellsPerStep);
+    if (_making) {
+        // Until a step makes none: all are made, or one cannot be (a broken template leaves
+        // its place empty).
+        const int before = _cells.MadeCount();
+        _cells.Step();
+        if (_cells.MadeCount() > before) return;
+        _making = false;
+    }
+    const int end = std::min(_need, _bound + kCellsPerStep);
     for (; _bound < end; ++_bound) BindCell(_bound);
-    if (_bound >= need) FinishBox();
+    if (_bound >= _need) FinishBox();
 }
 
 void DigSelectPage::BindCell(int index) {

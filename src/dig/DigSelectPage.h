@@ -42,8 +42,10 @@ public:
     using BoxAnswer = API::Response::Box::BoxDataApiResponse;
     static constexpr const char* kCardTemplate = "Prefab/Gacha/GachaSelectHeroData";
     static constexpr float kCardPitch = -170.f;
-    // Cells bound per step while the box is built.
+    // Cells bound per step while the box is built, and cells made per step before that:
+    // cloning a cell costs several times what binding one does.
     static constexpr int kCellsPerStep = 100;
+    static constexpr int kCellsMadePerStep = 50;
     // A cell with no entry inside the box's count or capacity.
     static constexpr eng::Color kDisabledCellColor{0.17843138f, 0.17843138f, 0.17843138f, 1.f};
     static constexpr eng::Color kHiddenCellColor{0.f, 0.f, 0.f, 1.f / 255.f};
@@ -208,6 +210,9 @@ private:
     std::vector<std::unique_ptr<UI::BoxObjData>> _entries;
     std::vector<API::ResponseParam::BoxListClass> _sortedList;
     int _bound = 0;
+    // The cells the box being built holds, and whether some are still to be made.
+    int _need = 0;
+    bool _making = false;
     int _heroCount = 0;
     int _builds = 0;
     int _labelFrame = 0;
