@@ -29,6 +29,8 @@ BLOCK_PANEL = "UI Root/Camera/Panel/Puzzle/BlockPanel"
 BLOCK = BLOCK_PANEL + "/3/1"
 # The first lesson's log line: its guide shown on the block to dig.
 GUIDED_DIG = "===== 指定ブロック(3,0)にタッチガイドを表示 ====="
+# The line that named the guided block, closed by its dig.
+ADVICE_CLOSED = "===== ガイドのブロックで魔王様のアドバイスを閉じる ====="
 # How bright the board draws the row still to come (its blocks' colours scaled by this / 255).
 DIM = 80
 
@@ -205,8 +207,12 @@ class TutorialRoadGui(HomeRoad, DeviceCase):
             before = column()
             self.assertGreater(len(set(before)), 1, before)
             self.tap_until(gui, target, lambda: column()[:4] == before[1:], "the guided block dug")
-            # The dig it asked for closes the line.
-            gui.wait(lambda: not self.shown(gui, advice + "Window"), "the line closed by the dig")
+            # The dig it asked for closes the line, before the lesson's next one.
+            log = gui.log()
+            closed = log.find(ADVICE_CLOSED)
+            self.assertGreater(closed, log.find(GUIDED_DIG), "the line closed by the dig")
+            following = log.find("魔王様のアドバイス(textId：71")
+            self.assertTrue(following < 0 or following > closed, "the next line before the dig's closed")
         paths = self.server.paths()
         self.assertEqual(paths[-4:], ["dungeon_land_list", "dungeon_list", "party_list", "stage_start"][-4:])
 

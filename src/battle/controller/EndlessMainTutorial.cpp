@@ -289,6 +289,7 @@ EndlessMain::TutorialStepEnd EndlessMain::RunTutorialOperation(const TutorialPro
 void EndlessMain::EndTutorialBlockGuide() {
     if (_tutorialGuidedAdvice) {
         _tutorialGuidedAdvice = false;
+        eng::Log::Info("===== ガイドのブロックで魔王様のアドバイスを閉じる =====");
         if (PuzzleMessage* window = _messageWindow.Get()) {
             window->Fixed = false;
             window->EndMessage();
