@@ -100,7 +100,9 @@ TEST_F(BattleTutorialFlowTest, TheFirstLessonPlaysToItsResultAndReportsTheNextSt
             h.Step();
             continue;
         }
-        if (!main->IsAdviceClosed()) main->GetMessageWindow()->ForceMessageFinish();
+        // A line beside a lit block waits for the block; others are read at once.
+        if (!main->IsAdviceClosed() && !main->IsAdviceHeldByGuide())
+            main->GetMessageWindow()->ForceMessageFinish();
         Qel::Puzzle::PuzzleBase* board = main->GetBoard();
         bool acted = false;
         if (state == S::PuzzleStateGame && board && board->MovingCount() == 0) {
@@ -124,6 +126,7 @@ TEST_F(BattleTutorialFlowTest, TheFirstLessonPlaysToItsResultAndReportsTheNextSt
                         // The guide's yellow tint lies over the block's own colours.
                         const eng::Color px = capture.At({at.x, at.y + guide->h / 2 - 6});
                         EXPECT_GT(px.r, px.b + 0.1f) << "no guide drawn over its block";
+                        EXPECT_FALSE(main->IsAdviceClosed()) << "the line that names it";
                         EXPECT_EQ(main->GetMessageWindow()->GetText(),
                                   Qel::PuzzleTextResource::Instance()->Get(70));
                         EXPECT_EQ(x, 3);

@@ -29,6 +29,8 @@ BLOCK_PANEL = "UI Root/Camera/Panel/Puzzle/BlockPanel"
 BLOCK = BLOCK_PANEL + "/3/1"
 # The first lesson's log line: its guide shown on the block to dig.
 GUIDED_DIG = "===== 指定ブロック(3,0)にタッチガイドを表示 ====="
+# The line that named the guided block, closed by its dig.
+ADVICE_CLOSED = "===== ガイドのブロックで魔王様のアドバイスを閉じる ====="
 # How bright the board draws the row still to come (its blocks' colours scaled by this / 255).
 DIM = 80
 
@@ -181,28 +183,36 @@ class TutorialRoadGui(HomeRoad, DeviceCase):
             self.tap_until(gui, OVER + "PartyPanel/Party/Button", "Scene loaded: Introduction", "the introduction")
             # The introduction's lines page on by touches until the battle's scene loads.
             self.tap_until(gui, "UI Root/Camera/Introduction/AdviceWindow/Window", "Scene loaded: Puzzle", "the battle")
-            # The lesson opens with the demon lord's line and its pictures' panel, closed by
-            # its button; then the block to dig is framed.
+            # The lesson opens on the laid board with its pictures' panel, closed by its
+            # button; then the demon lord's line names the block to dig, framed on the board
+            # while the line is shown.
             tips = "UI Root/Camera/TutorialPanel/CloseBtn"
             advice = "UI Root/Camera/Panel/AdviceWindow/"
+            gui.wait(lambda: self.shown(gui, tips), "the lesson's pictures")
+            self.settled(gui, tips)
+            rows, objects = self.keep(gui, "lesson_pictures")
+            self.assertInk(rows, objects[tips]["rect"], "the pictures' close button")
+            self.tap_until(gui, tips, GUIDED_DIG, "the lesson's guide")
             self.wait_written(gui, advice + "Label", "the lesson's first line")
-            self.tap_until(gui, advice + "Window", lambda: self.shown(gui, tips) or GUIDED_DIG in gui.log(),
-                           "the lesson's pictures")
-            if self.shown(gui, tips):
-                self.settled(gui, tips)
-                rows, objects = self.keep(gui, "lesson_pictures")
-                self.assertInk(rows, objects[tips]["rect"], "the pictures' close button")
-                self.tap_until(gui, tips, GUIDED_DIG, "the lesson's guide")
+            self.assertIn("光っているブロック", gui.text_of(advice + "Label") or "")
             target = f"{BLOCK_PANEL}/3/0/TouchGuide(Clone)/Frame"
             gui.wait(lambda: self.shown(gui, target), "the guide on the block")
             self.settled(gui, target)
-            self.board_reads(gui)
+            objects = self.board_reads(gui)
+            self.assertTrue(self.shown(gui, advice + "Window"), "the line that names the block")
+            self.assertNotCovered(objects[target]["rect"], objects[advice + "Window"]["rect"])
             # Dug, the block leaves its column, and the blocks above it fall by one.
             def column():
                 return [(gui.object(f"{BLOCK_PANEL}/3/{y}/Sprite") or {}).get("sprite") for y in range(5)]
             before = column()
             self.assertGreater(len(set(before)), 1, before)
             self.tap_until(gui, target, lambda: column()[:4] == before[1:], "the guided block dug")
+            # The dig it asked for closes the line, before the lesson's next one.
+            log = gui.log()
+            closed = log.find(ADVICE_CLOSED)
+            self.assertGreater(closed, log.find(GUIDED_DIG), "the line closed by the dig")
+            following = log.find("魔王様のアドバイス(textId：71")
+            self.assertTrue(following < 0 or following > closed, "the next line before the dig's closed")
         paths = self.server.paths()
         self.assertEqual(paths[-4:], ["dungeon_land_list", "dungeon_list", "party_list", "stage_start"][-4:])
 
@@ -229,12 +239,19 @@ class TutorialRoadGui(HomeRoad, DeviceCase):
             dark = sum(1 for p in pixels if sum(p) < 40)
             self.assertLess(dark, len(pixels) * 9 // 10, f"{k}: a dark box at {objects[k]['rect']}")
 
+    def assertNotCovered(self, rect, over):
+        x, y, w, h = rect
+        ox, oy, ow, oh = over
+        self.assertTrue(x >= ox + ow or ox >= x + w or y >= oy + oh or oy >= y + h,
+                        f"the guide {rect} under the advice {over}")
+
     def board_reads(self, gui):
         """The board's frame once every cell shows, at its centre, one of the blocks' own
         colours or a monster's portrait (dimmed, on the row still to come), none covered by
-        anything else but the lesson's guide, lit over its block: the battle's opening banner
-        passes over the board first, so frames are taken until the board reads or a minute
-        is out."""
+        anything else but the lesson's guide, lit over its block, and the line that names it
+        over the board's top: the battle's opening banner passes over the board first, so
+        frames are taken until the board reads or a minute is out. Answers the frame's
+        objects."""
         portraits = {colour(as_int(r.get("textureId"), -1))[:3]
                      for r in read_rows(ROOT / "content", "monster.csv")}
         allowed = set(COLOURS.values()) | portraits
@@ -243,14 +260,25 @@ class TutorialRoadGui(HomeRoad, DeviceCase):
         def near(p):
             return any(max(abs(a - b) for a, b in zip(p, q)) <= 3 for q in allowed)
 
+        def under_advice(objects, k):
+            window = objects.get("UI Root/Camera/Panel/AdviceWindow/Window") or {}
+            if not window.get("rect") or not window.get("visible", True):
+                return False
+            x, y = objects[k]["center"]
+            wx, wy, ww, wh = window["rect"]
+            return wx <= x < wx + ww and wy <= y < wy + wh
+
         def cells(objects):
             return [k for k, v in objects.items() if k.startswith(BLOCK_PANEL + "/")
                     and k.count("/") == BLOCK_PANEL.count("/") + 2 and v.get("center") and v.get("visible", True)
                     and not objects.get(k + "/TouchGuide(Clone)/Frame")]
 
+        def seen_cells(objects):
+            return [k for k in cells(objects) if not under_advice(objects, k)]
+
         def unread(rows, objects):
             found = []
-            for k in cells(objects):
+            for k in seen_cells(objects):
                 x, y = (int(round(c)) for c in objects[k]["center"])
                 seen = {rows[j][i] for j in range(y - 12, y + 13, 4) for i in range(x - 12, x + 13, 4)}
                 if not any(near(p) for p in seen):
@@ -260,6 +288,9 @@ class TutorialRoadGui(HomeRoad, DeviceCase):
         rows, objects = self.keep(gui, "board", lambda rows, objects: not unread(rows, objects))
         self.assertGreaterEqual(len(cells(objects)), 7 * 6 - 1, cells(objects))
         self.assertEqual(unread(rows, objects), [], "cells that show neither their block's colour nor a portrait")
+        # The line covers the row still to come at most.
+        self.assertGreaterEqual(len(seen_cells(objects)), 7 * 5 - 1, seen_cells(objects))
+        return objects
 
     def wait_written(self, gui, label, what):
         """Until a talk's page is written out: its text is there and stays for a second's frames."""

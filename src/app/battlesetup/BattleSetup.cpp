@@ -107,7 +107,9 @@ Battle::EndlessMain* RunningBattle() {
 
 void StepReading(int frames) {
     for (int i = 0; i < frames; ++i) {
-        if (auto* main = RunningBattle(); main && !main->IsAdviceClosed()) {
+        // A line beside a lit block waits for the block, not for its reader.
+        if (auto* main = RunningBattle();
+            main && !main->IsAdviceClosed() && !main->IsAdviceHeldByGuide()) {
             if (auto* window = main->GetMessageWindow()) window->ForceMessageFinish();
         }
         eng::Engine::Get().Step();

@@ -251,6 +251,8 @@ public:
     bool IsLoadErrorShown() const { return _loadErrorShown; }
     // The advice window has no message (idle).
     bool IsAdviceClosed() const;
+    // The advice speaks beside a lit block: the block's dig or slide closes it, not a touch.
+    bool IsAdviceHeldByGuide() const { return _tutorialGuidedAdvice; }
 
     // --- The hero's fight: damage, statuses, the attack counter and its targets ---
     // A monster's damage per hit against the current hero, fixed at its birth.
@@ -391,6 +393,8 @@ private:
     // Runs one operation; answers what kind of end it gives its step.
     enum class TutorialStepEnd { Immediate, Wait, Guide };
     TutorialStepEnd RunTutorialOperation(const TutorialProgressData& data);
+    // A block guide's end: the advice that named the block goes, and the script moves on.
+    void EndTutorialBlockGuide();
 
     // The pause: the pause button in the game state, and the open pause's frame.
     void ProcPause();
@@ -462,6 +466,11 @@ private:
     bool _isTutorialResultHeroCatchNext = false;
     // The touch that closes the advice, seen once its last page shows.
     bool _tutorialAdviceTouched = false;
+    // The advice of a step that also lights a block: it stays over the live board until the
+    // lit block is dug or slid, which closes it.
+    bool _tutorialGuidedAdvice = false;
+    // The running step lights a block on the board.
+    bool _tutorialStepLightsBlock = false;
     bool _tutorialTipsOpened = false;
     friend class EndlessSkill;
     std::unique_ptr<EndlessSkill> _endlessSkill;

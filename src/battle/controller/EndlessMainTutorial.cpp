@@ -3,6 +3,7 @@
 // four tutorial states, and the holds the script puts on the result screen.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/controller/EndlessMain.h"
@@ -31,6 +32,13 @@ const char* Flag(bool on) {
 
 int Param(const TutorialProgressData& data, size_t i) {
     return i < data.Params.size() ? data.Params[i] : 0;
+}
+
+bool LightsBlock(const std::vector<TutorialProgressData>& step) {
+    return std::any_of(step.begin(), step.end(), [](const TutorialProgressData& data) {
+        return data.OperationType == Op::BlockTouchGuide ||
+               data.OperationType == Op::BlockSlideGuid;
+    });
 }
 
 bool IsScriptState(MainTutorialState state) {
@@ -79,6 +87,11 @@ void EndlessMain::UpdateTutorialProgress(float elapsedTime) {
         }
         return;
     }
+    // A step that lights a block waits for the board to be laid and to take touches: until the
+    // battle opens, the blocks wait above the board, outside its panel's clip, and the board
+    // takes no touch, so a guide lit then is neither seen nor reachable.
+    const bool lightsBlock = LightsBlock(*_tutorialProgressDatas);
+    if (lightsBlock && (!_puzzleBase || !_puzzleBase->IsEnable())) return;
     eng::Log::Info(fmt::format(
         "===== EndlessMain チュートリアル進行度：{} state = {} =====", _tutorialProgressStep,
         MainTutorialStateName(_tutorialManager ? _tutorialManager->GetMainState()
@@ -86,6 +99,8 @@ void EndlessMain::UpdateTutorialProgress(float elapsedTime) {
     // The list is taken first: a guide's action may fetch the next step while this one runs.
     std::vector<TutorialProgressData> list = std::move(*_tutorialProgressDatas);
     _tutorialProgressDatas.reset();
+    _tutorialStepLightsBlock = lightsBlock;
+    _tutorialGuidedAdvice = false;
     const PuzzleState before = _state;
     bool waits = false;
     bool guided = false;
@@ -157,9 +172,15 @@ EndlessMain::TutorialStepEnd EndlessMain::RunTutorialOperation(const TutorialPro
             break;
         case Op::MaouAdvice: {
             log(fmt::format("===== 魔王様のアドバイス(textId：{}-faceType：{}) =====", p0, p1));
+            // Beside a lit block the advice speaks over the live board, fixed so that touches
+            // go to the block rather than turn its page; the guide's end closes it.
             if (PuzzleMessage* window = _messageWindow.Get()) {
-                window->BeginMessage(Screen::Text(p0), p1, false, 30, false);
+                window->BeginMessage(Screen::Text(p0), p1, _tutorialStepLightsBlock, 30, false);
                 if (_tutorialManager) _tutorialManager->SetMessageWinodow(window);
+            }
+            if (_tutorialStepLightsBlock) {
+                _tutorialGuidedAdvice = true;
+                break;
             }
             _tutorialAdviceTouched = false;
             SetTutorialBackupState();
@@ -168,11 +189,11 @@ EndlessMain::TutorialStepEnd EndlessMain::RunTutorialOperation(const TutorialPro
         }
         case Op::BlockTouchGuide:
             log(fmt::format("===== 指定ブロック({},{})にタッチガイドを表示 =====", p0, p1));
-            if (board) board->SetBlockDisplayTouchGuid(p0, p1, [this] { NextTutorialProgress(); });
+            if (board) board->SetBlockDisplayTouchGuid(p0, p1, [this] { EndTutorialBlockGuide(); });
             return TutorialStepEnd::Guide;
         case Op::BlockSlideGuid:
             log(fmt::format("===== 指定ブロック({},{})にスライドガイドを表示 =====", p0, p1));
-            if (board) board->SetBlockDisplaySlideGuid(p0, p1, [this] { NextTutorialProgress(); });
+            if (board) board->SetBlockDisplaySlideGuid(p0, p1, [this] { EndTutorialBlockGuide(); });
             return TutorialStepEnd::Guide;
         case Op::MeterGuide:
             log(fmt::format("===== メーターガイドの表示：{} =====", Flag(p0 != 0)));
@@ -263,6 +284,18 @@ EndlessMain::TutorialStepEnd EndlessMain::RunTutorialOperation(const TutorialPro
             break;
     }
     return TutorialStepEnd::Immediate;
+}
+
+void EndlessMain::EndTutorialBlockGuide() {
+    if (_tutorialGuidedAdvice) {
+        _tutorialGuidedAdvice = false;
+        eng::Log::Info("===== ガイドのブロックで魔王様のアドバイスを閉じる =====");
+        if (PuzzleMessage* window = _messageWindow.Get()) {
+            window->Fixed = false;
+            window->EndMessage();
+        }
+    }
+    NextTutorialProgress();
 }
 
 void EndlessMain::TutorialResultMonsterLevelUpNextProgress() {

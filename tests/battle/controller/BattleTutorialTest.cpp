@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,12 +19,17 @@
 #include "core/savedata/GlobalVariable.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterSkillEntity.h"
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/SceneDrawer.h"
+#include "engine/ui/Widget.h"
 #include "puzzle/board/PuzzleBlock.h"
 #include "puzzle/board/PuzzleTutorialBlockDataManager.h"
 #include "puzzle/ui/PuzzleSkill.h"
 #include "puzzle/ui/PuzzleSkillUI.h"
+#include "support/FrameCapture.h"
+#include "support/UiProbe.h"
 #include "support/battle/BattleHarness.h"
 #include "ui/MenuButton.h"
 #include "ui/PuzzleMessage.h"
@@ -42,6 +48,8 @@ constexpr const char* kHeader = "state,progress,operationParam,nextProgressWait\
 constexpr const char* kResult = "UI Root/Camera/Panel/Result";
 // Above the corridor: a touch there digs nothing and presses nothing.
 constexpr eng::Vec2 kNeutralPoint{360, 60};
+// On the corridor, above the board: a touch there reaches no block.
+constexpr eng::Vec2 kCorridorPoint{600, 900};
 
 std::string StepLine(int step) {
     return "===== EndlessMain チュートリアル進行度：" + std::to_string(step) + " state = ";
@@ -74,6 +82,42 @@ struct RunnerBattle {
     BattleHarness h;
     eng::LogCapture log;
 };
+
+// What a player has of a lit block while a line names it: the board takes touches, the
+// guide's frame lies inside the board's clip and clear of the advice window, and the frame
+// changes what is drawn there.
+void ExpectLitBlockInSight(BattleHarness& h, eng::GameObject& guide) {
+    EXPECT_TRUE(h.Main()->GetBoard()->IsEnable()) << "the board takes no touch";
+    const eng::GameObject* frame = guide.Find("Frame");
+    ASSERT_NE(frame, nullptr);
+    const auto rect = qeltest::UiProbe::ScreenRect(*frame);
+    ASSERT_TRUE(rect);
+    const eng::GameObject* puzzle = h.Find("UI Root/Camera/Panel/Puzzle");
+    ASSERT_NE(puzzle, nullptr);
+    const auto clip = puzzle->GetComponent<eng::ui::Panel>()->WorldClip();
+    const eng::Camera* camera = eng::SceneDrawer::CameraFor(*puzzle);
+    ASSERT_TRUE(clip && camera);
+    const eng::Vec2 a = camera->WorldToScreenPoint(clip->first);
+    const eng::Vec2 b = camera->WorldToScreenPoint(clip->second);
+    const eng::RectF board{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                           std::fabs(b.y - a.y)};
+    EXPECT_EQ(rect->Intersect(board), *rect)
+        << "the guide at " << rect->x << "," << rect->y << " outside the board's clip";
+    const auto window =
+        qeltest::UiProbe::ScreenRect(*h.Find("UI Root/Camera/Panel/AdviceWindow/Window"));
+    ASSERT_TRUE(window);
+    const eng::RectF covered = rect->Intersect(*window);
+    EXPECT_TRUE(covered.w <= 0 || covered.h <= 0) << "the advice window over the guide";
+    const eng::Vec2 inside{rect->x + rect->w / 2, rect->y + 8};
+    qeltest::FrameCapture capture(h);
+    ASSERT_TRUE(capture.Capture());
+    const eng::Color lit = capture.At(inside);
+    guide.SetActive(false);
+    ASSERT_TRUE(capture.Capture());
+    const eng::Color bare = capture.At(inside);
+    guide.SetActive(true);
+    EXPECT_TRUE(qeltest::Differs(lit, bare, 12)) << "no guide drawn over its block";
+}
 
 TEST(BattleTutorialSteps, AStepEndsAfterItsWaitOrItsWaitTime) {
     struct Case {
@@ -153,6 +197,51 @@ TEST(BattleTutorialSteps, AGuideWaitsForItsDigAndTheDigFetchesTheNextStep) {
     b.h.TapAt(b.h.ScreenPointOf(guided->Owner()));
     ASSERT_GT(b.FramesUntil([&] { return b.Step3Ran(); }, 10), 0);
     EXPECT_FALSE(guided->TouchGuide()->ActiveSelf());
+}
+
+// A line beside a lit block speaks over the live board: the state stays the game's, touches
+// elsewhere neither page nor close it, and the block's dig closes it and moves the script on.
+TEST(BattleTutorialSteps, AnAdviceBesideALitBlockStaysUntilTheBlockIsDug) {
+    RunnerBattle b("2_3_0_0|11_3_0|10_70_0", 0);
+    ASSERT_TRUE(b.RunStep2());
+    EndlessMain& main = b.Main();
+    Puzzle::PuzzleBlock* guided = main.GetBoard()->GetBlock(3, 0);
+    ASSERT_TRUE(b.h.StepUntil([&] { return main.GetBoard()->MovingCount() == 0; }, 120,
+                              "the board landed"));
+    b.h.StepReading(40);
+    EXPECT_EQ(main.State(), S::PuzzleStateGame);
+    EXPECT_FALSE(main.IsAdviceClosed());
+    EXPECT_EQ(main.GetMessageWindow()->GetText(), PuzzleTextResource::Instance()->Get(70));
+    EXPECT_TRUE(main.GetMessageWindow()->IsEndMessage()) << "the whole line on its one page";
+    ExpectLitBlockInSight(b.h, *guided->TouchGuide());
+    b.h.TapAt(kCorridorPoint);
+    b.h.Step(40);
+    EXPECT_FALSE(main.IsAdviceClosed());
+    EXPECT_FALSE(b.Step3Ran());
+    b.h.TapAt(b.h.ScreenPointOf(guided->Owner()));
+    ASSERT_GT(b.FramesUntil([&] { return b.Step3Ran(); }, 10), 0);
+    EXPECT_TRUE(b.h.StepUntil([&] { return main.IsAdviceClosed(); }, 60, "the advice closed"));
+}
+
+// A step that lights a block before the battle has opened waits for it: the blocks still
+// wait above the board then, and the board takes no touch.
+TEST(BattleTutorialSteps, ALitBlockWaitsForTheOpenedBoard) {
+    BattleHarness h({.mainTutorialState = 2});
+    eng::LogCapture log;
+    TutorialProgressManager::Instance().SetTableTextForTests(
+        std::string(kHeader) + "3,1,1_1|2_3_0_0|11_3_0|10_70_0,0\n3,2,4_1,0\n");
+    ASSERT_TRUE(h.LoadPuzzle());
+    EndlessMain& main = *h.Main();
+    ASSERT_TRUE(h.StepUntil([&] { return log.Contains(StepLine(1)); }, 600, "the lit step"));
+    EXPECT_TRUE(main.GetBoard()->IsEnable());
+    EXPECT_EQ(main.State(), S::PuzzleStateGame);
+    Puzzle::PuzzleBlock* guided = main.GetBoard()->GetBlock(3, 0);
+    ASSERT_TRUE(
+        h.StepUntil([&] { return main.GetBoard()->MovingCount() == 0; }, 120, "the board landed"));
+    h.Step(10);
+    ExpectLitBlockInSight(h, *guided->TouchGuide());
+    h.TapAt(h.ScreenPointOf(guided->Owner()));
+    EXPECT_TRUE(h.StepUntil([&] { return main.IsTutorialPauseTime(); }, 10, "the next step"));
 }
 
 TEST(BattleTutorialSteps, EveryOperationWritesItsOwnLine) {
@@ -374,6 +463,18 @@ TEST_P(ShippedScript, ReachesItsLastStepFollowingItsGuides) {
         EXPECT_EQ(block->getIsNutrient(), entry.isNutrient)
             << what << " guide at " << x << "," << y;
     };
+    // The lines said while a lit block waits for the player, by their text id.
+    std::set<int> namedLit;
+    auto whileLit = [&](eng::GameObject& guide) {
+        if (main.IsAdviceClosed()) return;
+        const std::string& said = main.GetMessageWindow()->GetText();
+        for (const auto& step : rows.steps)
+            for (const auto& op : step.operations)
+                if (op.OperationType == TutorialOperationType::MaouAdvice && !op.Params.empty() &&
+                    PuzzleTextResource::Instance()->Get(op.Params[0]) == said)
+                    namedLit.insert(op.Params[0]);
+        ExpectLitBlockInSight(h, guide);
+    };
     bool heroDefeated = false;
     bool resultStarted = false;
     const std::string last = StepLine(static_cast<int>(rows.steps.size()));
@@ -423,11 +524,13 @@ TEST_P(ShippedScript, ReachesItsLastStepFollowingItsGuides) {
                     const eng::Vec2 at = h.ScreenPointOf(block->Owner());
                     if (still && block->TouchGuide() && block->TouchGuide()->ActiveSelf()) {
                         checkScripted(x, y, "dig");
+                        whileLit(*block->TouchGuide());
                         for (int above = y; above < 6; ++above) untouched[x][above] = false;
                         h.TapAt(at);
                         acted = true;
                     } else if (block->SlideGuide() && block->SlideGuide()->ActiveSelf()) {
                         checkScripted(x, y, "slide");
+                        whileLit(*block->SlideGuide());
                         // Towards the neighbour with a hole at this height.
                         int dir = 0;
                         for (int side : {-1, 1}) {
@@ -463,6 +566,10 @@ TEST_P(ShippedScript, ReachesItsLastStepFollowingItsGuides) {
     EXPECT_TRUE(log.Contains(last)) << "script " << id << " stopped short in state " << main.State()
                                     << ", result phase " << main.GetResult()->GetPhase();
     EXPECT_FALSE(TutorialProgressManager::Instance().IsExistData());
+    // The lines that name a lit block ("touch the lit block", "slide the lit block", "dig
+    // blocks") are said while it waits for the player.
+    const std::map<int, std::set<int>> named = {{3, {70}}, {5, {73}}, {11, {}}, {15, {1}}};
+    EXPECT_EQ(namedLit, named.at(id));
     if (id == 3) {
         EXPECT_GT(main.MonsterNum(), 0u) << "the guided dig united nothing";
     }
