@@ -464,6 +464,36 @@ TEST_F(MaouRoomLongBoxTest, EveryCellShowsItsOwnEntryAfterScrollSortAndFilter) {
     EXPECT_FALSE(FilteredLook(*models.front()));
 }
 
+// A rebuild under a sort that relabels the cells: the rows scrolled in afterwards were bound
+// off screen, and still read the sort's label, not the level.
+TEST_F(MaouRoomLongBoxTest, RowsScrolledInAfterARebuildReadTheSortsLabel) {
+    Qel::GlobalVariable* global = Qel::GlobalVariable::Instance();
+    const int savedType = global->GetBoxSortType();
+    global->SetBoxSortType(static_cast<int>(Qel::UI::BoxObjData::SortType::Cost));
+    Box().SwitchFilterButton(Qel::Room::BoxFilterType::Hero);
+    Box().SwitchFilterButton(Qel::Room::BoxFilterType::Hero);
+    global->SetBoxSortType(savedType);
+    int checked = 0;
+    for (const float dy : {0.f, 40 * 180.f, 100 * 180.f}) {
+        ScrollTo(dy);
+        for (const auto& m : Box().GetBoxObjData()) {
+            const eng::GameObject* cell = m->GetItemObj();
+            if (!cell->ActiveSelf()) continue;
+            SCOPED_TRACE(fmt::format("entry {} scrolled {}", m->GetBoxSeq(), dy));
+            const bool hero = m->GetItemAttribute() == Attr::ItemAttributeHero;
+            EXPECT_EQ(
+                cell->Find("Level")->GetComponent<eng::ui::Label>()->Text(),
+                hero ? fmt::format("Lv.{}", m->GetLv()) : fmt::format("コ：{}", m->GetCost()));
+            EXPECT_EQ(cell->Find("Image")->GetComponent<eng::ui::TextureWidget>()->GetTexture(),
+                      Qel::Domain::Core::LoadTextureUtility::LoadTexture(
+                          static_cast<Qel::ItemKindID>(m->GetItemKindId()), m->GetID())
+                          .get());
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 30);
+}
+
 TEST_F(MaouRoomLongBoxTest, TheLastEntryIsReachableAtTheEndOfTheList) {
     EXPECT_EQ(Box().MitigationList().size(), static_cast<size_t>(kEntries));
     const int rows = (kEntries + 4) / 5;

@@ -150,11 +150,17 @@ void MaouRoomBox::UpdateBoxObjectData() {
             if (auto it = cellParts_.find(cell); it != cellParts_.end())
                 model->AdoptParts(*it->second);
         }
-        model->Initialize(cell, std::move(entry), eventViewTemplate_.Get());
+        // A culled cell gets its pictures and labels when its row shows (UpdateBoxCollider).
+        if (cell->ActiveSelf())
+            model->Initialize(cell, std::move(entry), eventViewTemplate_.Get());
+        else
+            model->InitializeWithoutPictures(cell, std::move(entry), eventViewTemplate_.Get());
         // Dimmed, not blanked: a blank cell would read as an empty slot of the box.
         if (!kindShown) model->SetFilteredOut();
         BoxDataList.push_back(std::move(model));
     }
+    picturesPending_ = std::any_of(BoxDataList.begin(), BoxDataList.end(),
+                                   [](const auto& m) { return m->PicturesPending(); });
     const int count = answer->GetBoxCount(), capacity = answer->GetMaxBoxCount();
     MaouRoomBoxValues::BoxNum = count;
     MaouRoomBoxValues::BoxLimit = capacity;
@@ -330,7 +336,23 @@ void MaouRoomBox::Relay() {
 }
 
 int MaouRoomBox::UpdateBoxCollider() {
-    return dataManager_.UpdateBoxCollider(m_pBoxList, m_goBoxMitigationList);
+    const int flipped = dataManager_.UpdateBoxCollider(m_pBoxList, m_goBoxMitigationList);
+    // The rows that showed since the last rebuild get the pictures they were bound without;
+    // the rest wait, so a rebuild of thousands costs the band and the frame it lands in stays
+    // short. Every shown cell is looked at, whatever the pass did: a panel's return or a
+    // sort may show rows with no pass of their own.
+    if (picturesPending_) {
+        picturesPending_ = false;
+        for (auto& model : BoxDataList) {
+            if (!model->PicturesPending()) continue;
+            const eng::GameObject* cell = model->GetItemObj();
+            if (cell && cell->ActiveSelf())
+                model->BindPictures();
+            else
+                picturesPending_ = true;
+        }
+    }
+    return flipped;
 }
 
 void MaouRoomBox::UpdateBoxParameterColor(float elapsedMs) {

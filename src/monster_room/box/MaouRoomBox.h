@@ -135,6 +135,8 @@ private:
     MaouRoomBoxDataManager dataManager_;
     eng::Ref<MaouRoomBoxPanelManager> panel_;
     bool started_ = false, wired_ = false;
+    // Some entry's cell still waits for its pictures and labels.
+    bool picturesPending_ = false;
     std::vector<std::unique_ptr<UI::BoxObjData>> BoxDataList;
     std::vector<eng::GameObject*> m_pBoxList;
     std::vector<eng::Ref<eng::GameObject>> m_goBoxMitigationList;

@@ -54,8 +54,48 @@ std::string BoxObjData::CutCharacters(const std::string& text, int count) {
     return text.substr(0, at);
 }
 
+void BoxObjData::InitializeWithoutPictures(eng::GameObject* obj,
+                                           std::shared_ptr<Domain::Box::BoxEntry> box,
+                                           const eng::GameObject* eventViewTemplate) {
+    deferPictures_ = true;
+    Initialize(obj, std::move(box), eventViewTemplate);
+    deferPictures_ = false;
+    picturesPending_ = GetEntry() != nullptr;
+}
+
+void BoxObjData::BindPictures() {
+    if (!picturesPending_ || deferPictures_) return;
+    picturesPending_ = false;
+    InitializeStar();
+    InitializeEvo();
+    BindPicturesOfKind();
+    InitImage();
+    if (const auto sort = std::exchange(pendingLabelSort_, std::nullopt))
+        if (auto text = ParameterText(*sort); text && m_ulParameter) m_ulParameter->SetText(*text);
+}
+
+void BoxObjData::BindPicturesOfKind() {
+    const ItemAttribute kind = GetItemAttribute();
+    if (kind != ItemAttribute::ItemAttributeMonster && kind != ItemAttribute::ItemAttributeHero)
+        return;
+    if (auto* icon = m_usAttribute.Get()) {
+        icon->SetSpriteName(AttributeClass::GetIcon(GetAttribute()));
+        SpriteClass::SetPixelPerfect(icon, true);
+    }
+    if (m_ulParameter) m_ulParameter->SetText(LookLevelText());
+    if (kind == ItemAttribute::ItemAttributeHero && m_ulRarity) m_ulRarity->SetText(GetRankText());
+}
+
+std::string BoxObjData::LookLevelText() const {
+    const bool maxed = GetItemAttribute() == ItemAttribute::ItemAttributeMonster &&
+                       GetLv() == GetLevelLimit() && GetEvolutionCurrent() == GetEvolutionMax();
+    return maxed ? "MAX" : "Lv." + std::to_string(GetLv());
+}
+
 void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::BoxEntry> box,
                             const eng::GameObject* eventViewTemplate) {
+    picturesPending_ = false;
+    pendingLabelSort_.reset();
     // A long box rebinds every cell on each new answer, filter and screen: the parts of a
     // cell already looked up are kept rather than searched for by name again.
     const bool known = obj && partsOf_.Get() == obj;
@@ -70,8 +110,10 @@ void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::B
     if (m_ubButton) m_ubButton->SetEnabled(true);
     ShowWidget(m_usImage, true);
 
-    InitializeStar();
-    InitializeEvo();
+    if (!deferPictures_) {
+        InitializeStar();
+        InitializeEvo();
+    }
 
     ShowWidget(m_ulSkill, false);
     ShowWidget(_digSkillIcon, false);
@@ -192,6 +234,7 @@ void BoxObjData::AdoptParts(const BoxObjData& sameCell) {
 }
 
 void BoxObjData::InitializeLook() {
+    BindPictures();
     std::string background = m_sDefaultBG;
     switch (GetItemAttribute()) {
         case ItemAttribute::ItemAttributeHero:
@@ -213,12 +256,14 @@ void BoxObjData::InitializeLook() {
 }
 
 void BoxObjData::InitializeStar() {
+    BindPictures();
     if (!m_ugStar) return;
     m_ugStar->SetData(GetItemAttribute() == ItemAttribute::ItemAttributeHero ? 0 : GetRank());
     m_ugStar->SetActiveGrid(true);
 }
 
 void BoxObjData::InitializeEvo() {
+    BindPictures();
     if (!_evoGrid) return;
     _evoGrid->SetData(GetEvolutionCurrent(), GetEvolutionMax());
     _evoGrid->SetActiveGrid();
@@ -232,7 +277,7 @@ void BoxObjData::SetButtonEnabled(bool flag) {
 }
 
 void BoxObjData::SetLevelText() {
-    if (m_ulParameter) m_ulParameter->SetText("Lv." + std::to_string(GetLv()));
+    if (m_ulParameter && !deferPictures_) m_ulParameter->SetText("Lv." + std::to_string(GetLv()));
 }
 
 void BoxObjData::ApplyLevelCycle() {
@@ -249,14 +294,14 @@ void BoxObjData::InitializeMonster() {
     ShowWidget(m_usAttribute, true);
     ShowWidget(m_ulParameter, true);
     ShowWidget(m_ulRarity, false);
-    if (auto* icon = m_usAttribute.Get()) {
+    if (auto* icon = m_usAttribute.Get(); icon && !deferPictures_) {
         icon->SetSpriteName(AttributeClass::GetIcon(GetAttribute()));
         SpriteClass::SetPixelPerfect(icon, true);
     }
     const bool atCap = GetLv() == GetLevelLimit();
     const bool fullyEvolved = GetEvolutionCurrent() == GetEvolutionMax();
     if (atCap && fullyEvolved) {
-        if (m_ulParameter) m_ulParameter->SetText("MAX");
+        if (m_ulParameter && !deferPictures_) m_ulParameter->SetText("MAX");
         _levelCycleColors = &levelAndEvolveMaxTextColors;
     } else {
         SetLevelText();
@@ -270,10 +315,10 @@ void BoxObjData::InitializeHero() {
     ShowWidget(m_usAttribute, true);
     ShowWidget(m_ulParameter, true);
     ShowWidget(m_ulRarity, true);
-    if (m_ulRarity) m_ulRarity->SetText(GetRankText());
+    if (m_ulRarity && !deferPictures_) m_ulRarity->SetText(GetRankText());
     SetLevelText();
     _levelCycleColors = nullptr;
-    if (auto* icon = m_usAttribute.Get()) {
+    if (auto* icon = m_usAttribute.Get(); icon && !deferPictures_) {
         icon->SetSpriteName(AttributeClass::GetIcon(GetAttribute()));
         SpriteClass::SetPixelPerfect(icon, true);
     }
@@ -295,6 +340,7 @@ void BoxObjData::InitImage() {
     auto* image = m_usImage.Get();
     if (!image) return;
     image->gameObject()->SetActive(true);
+    if (deferPictures_) return;
     auto texture = Domain::Core::LoadTextureUtility::LoadTexture(
         static_cast<ItemKindID>(GetItemKindId()), GetID());
     image->SetTexture(texture);
@@ -302,6 +348,8 @@ void BoxObjData::InitImage() {
 }
 
 void BoxObjData::Clear() {
+    picturesPending_ = false;
+    pendingLabelSort_.reset();
     SetEntry(nullptr);
     Show(m_goItem, false);
     SetCheckActive(false);
@@ -535,40 +583,36 @@ void BoxObjData::UpdateGachaBoxLabel(float alpha) {
     if (auto* level = m_ulParameter.Get()) level->SetAlpha(1.f - alpha);
 }
 
+std::optional<std::string> BoxObjData::ParameterText(SortType sort) const {
+    switch (GetItemAttribute()) {
+        case ItemAttribute::ItemAttributeMonster:
+            if (sort == SortType::Cost) return "コ：" + std::to_string(GetCost());
+            if (sort == SortType::Attack) return "強：" + std::to_string(GetAttack());
+            return LookLevelText();
+        case ItemAttribute::ItemAttributeHero:
+            if (sort == SortType::Attack) return "強：" + std::to_string(GetAttack());
+            return LookLevelText();
+        default:
+            return std::nullopt;
+    }
+}
+
 void BoxObjData::UpdateParameterLabel(SortType sort) {
     auto* label = m_ulParameter.Get();
     if (!label) return;
-    const auto pauseWhite = [&] {
+    // A cell waiting for its pictures takes the text with them; the colour is set now.
+    if (picturesPending_)
+        pendingLabelSort_ = sort;
+    else if (auto text = ParameterText(sort))
+        label->SetText(*text);
+    if (GetItemAttribute() != ItemAttribute::ItemAttributeMonster) return;
+    if (sort == SortType::Cost || sort == SortType::Attack) {
         label->SetColor(eng::Color::White());
         if (_textColorAnimation) _textColorAnimation->SetPause(true);
-    };
-    switch (GetItemAttribute()) {
-        case ItemAttribute::ItemAttributeMonster:
-            if (sort == SortType::Cost) {
-                label->SetText("コ：" + std::to_string(GetCost()));
-                pauseWhite();
-            } else if (sort == SortType::Attack) {
-                label->SetText("強：" + std::to_string(GetAttack()));
-                pauseWhite();
-            } else if (GetLv() == GetLevelLimit()) {
-                if (GetEvolutionCurrent() == GetEvolutionMax())
-                    label->SetText("MAX");
-                else
-                    SetLevelText();
-                if (_textColorAnimation && _levelCycleColors) _textColorAnimation->SetPause(false);
-            } else {
-                SetLevelText();
-                if (_textColorAnimation) _textColorAnimation->SetPause(true);
-            }
-            break;
-        case ItemAttribute::ItemAttributeHero:
-            if (sort == SortType::Attack)
-                label->SetText("強：" + std::to_string(GetAttack()));
-            else
-                SetLevelText();
-            break;
-        default:
-            break;
+    } else if (GetLv() == GetLevelLimit()) {
+        if (_textColorAnimation && _levelCycleColors) _textColorAnimation->SetPause(false);
+    } else if (_textColorAnimation) {
+        _textColorAnimation->SetPause(true);
     }
 }
 
@@ -608,13 +652,19 @@ void BoxObjData::SetAlphaEventEffectView(bool isDisplay) {
         view->HideAlpha();
 }
 
+// A rebind keeps the animations its model already owns (a clone shares them, and keeps
+// the old ones): every start arms them again, so only their allocation is saved.
 void BoxObjData::InitializeTextColorAnimation() {
-    _textColorAnimation = std::make_shared<TextColorAnimation>();
+    if (!_textColorAnimation || _textColorAnimation.use_count() > 1)
+        _textColorAnimation = std::make_shared<TextColorAnimation>();
+    else
+        _textColorAnimation->SetPause(false);
     _textColorAnimation->Initialize(m_ulParameter.Get());
 }
 
 void BoxObjData::InitializeEvolvableAlphaFrameAnimation() {
-    _evolvableAlphaAnimationProc = std::make_shared<AnimationProc>(2, true, true, 0);
+    if (!_evolvableAlphaAnimationProc || _evolvableAlphaAnimationProc.use_count() > 1)
+        _evolvableAlphaAnimationProc = std::make_shared<AnimationProc>(2, true, true, 0);
     _evolvableAlphaAnimationProc->Suspend();
     _isEvolvableAlphaAnimationPause = true;
 }

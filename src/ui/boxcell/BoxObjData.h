@@ -60,6 +60,14 @@ public:
     virtual void InitializeStar();
     virtual void InitializeEvo();
     virtual void SetButtonEnabled(bool flag);
+    // Initialize, less the cell's pictures and labels (picture, stars, pips, attribute icon,
+    // level and rarity texts), which BindPictures gives it once the cell shows: a long box
+    // rebinds thousands of entries at once and shows a band of them. Everything else the
+    // model holds, shows or answers is as Initialize leaves it.
+    void InitializeWithoutPictures(eng::GameObject* obj, std::shared_ptr<Domain::Box::BoxEntry> box,
+                                   const eng::GameObject* eventViewTemplate = nullptr);
+    void BindPictures();
+    bool PicturesPending() const { return picturesPending_; }
     std::unique_ptr<Domain::Box::BoxEntryModel> Clone() const override {
         return std::make_unique<BoxObjData>(*this);
     }
@@ -147,6 +155,12 @@ protected:
 
 private:
     bool filteredOut_ = false;
+    // Pictures and labels waiting for BindPictures, and the sort whose label text they owe.
+    bool picturesPending_ = false, deferPictures_ = false;
+    std::optional<SortType> pendingLabelSort_;
+    std::optional<std::string> ParameterText(SortType sort) const;
+    std::string LookLevelText() const;
+    void BindPicturesOfKind();
     void FindParts(eng::GameObject* obj);
     void SetLevelText();
     void ApplyLevelCycle();
