@@ -11,13 +11,17 @@
 // and worst over the runs, for the rest and the busy frames apart (goals 4 ms and 8 ms).
 // The reference is the 500-widget frame of ui_widgets.cpp, run beside it:
 //   bench_menu_screen_frames && bench_ui_widgets --benchmark_filter='BM_DrawWidgets/500'
+// QEL_BENCH_FRAME_LOG=file appends a line a frame to file, to find the frame behind a worst.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dig/Dig.h"
 #include "dig/DigMain.h"
@@ -26,6 +30,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Scenes.h"
 #include "engine/ui/ScrollView.h"
@@ -92,6 +97,8 @@ class Drive {
 public:
     virtual ~Drive() = default;
     virtual Phase Step(PhaseRun& run) = 0;
+    // Where the screen stands, for the frame log.
+    virtual std::string Describe() const { return {}; }
 
 protected:
     void Next() {
@@ -177,6 +184,17 @@ public:
                 return at < kWarmFrames + kRestFrames ? Phase::Rest : Phase::Done;
             }
         }
+    }
+
+    std::string Describe() const override {
+        auto* dig = eng::Scenes::ActiveRoot<Qel::Dig>();
+        Qel::DigPanelManager* page = dig ? dig->Page() : nullptr;
+        const Qel::GachaAnimManager* anim = page ? page->Animation() : nullptr;
+        if (!anim) return {};
+        const auto& steps = anim->Steps();
+        return "state " + std::to_string(static_cast<int>(steps.GetState())) + " entry " +
+               std::to_string(steps.CurrentEntry()) + " clip " + steps.Clip() +
+               (steps.ResultPage() ? " result" : "");
     }
 
 private:
@@ -410,8 +428,18 @@ private:
 // gave it at its start.
 class PhaseFrames {
 public:
-    PhaseFrames(PhaseRun& run, std::unique_ptr<Drive> drive)
-        : run_(run), drive_(std::move(drive)) {}
+    PhaseFrames(PhaseRun& run, std::unique_ptr<Drive> drive) : run_(run), drive_(std::move(drive)) {
+        // The child's stderr is closed: the log goes to the file named, appended to.
+        if (const char* path = std::getenv("QEL_BENCH_FRAME_LOG")) {
+            log_ = std::fopen(path, "a");
+            // Line by line: the child ends with _exit, which flushes nothing.
+            if (log_) std::setvbuf(log_, nullptr, _IOLBF, 0);
+            if (log_)
+                eng::Log::AddSink([log = log_](eng::LogLevel, std::string_view text) {
+                    std::fprintf(log, "  %.*s\n", static_cast<int>(text.size()), text.data());
+                });
+        }
+    }
     void OnFrameStart() {
         const double frame = qelbench::CpuSeconds() - last_;
         if (phase_ == Phase::Rest) {
@@ -423,6 +451,13 @@ public:
             run_.busySeconds += frame;
             run_.busyWorst = std::max(run_.busyWorst, frame);
         }
+        if (log_)
+            std::fprintf(log_, "frame %d %s %.2f ms %s\n", frameNo_,
+                         phase_ == Phase::Rest   ? "rest"
+                         : phase_ == Phase::Busy ? "busy"
+                                                 : "setup",
+                         frame * 1e3, drive_->Describe().c_str());
+        ++frameNo_;
         phase_ = drive_->Step(run_);
         if (phase_ == Phase::Done) {
             run_.ok = true;
@@ -436,6 +471,10 @@ private:
     std::unique_ptr<Drive> drive_;
     Phase phase_ = Phase::Setup;
     double last_ = 0;
+    int frameNo_ = 0;
+    // QEL_BENCH_FRAME_LOG=file: each frame's time and phase and the screen's state after it,
+    // the lines logged in the frame just above.
+    std::FILE* log_ = nullptr;
 };
 
 // The drive of the run about to start; the child is forked with it.

@@ -173,6 +173,7 @@ void GachaAnimManager::Initialize(DigPanelManager* page) {
     if (eng::GameObject* anim = Owner().Find(kAnim))
         for (auto* player : anim->GetComponentsInChildren<eng::ui::ClipPlayer>(true))
             if (!player->clipsPath.empty()) player->LoadClips(player->clipsPath);
+    FindResultPlaces();
     // These replace any clip of the same name.
     if (eng::ui::ClipPlayer* player = Player())
         for (const std::string& clip : ClipResources())
@@ -201,7 +202,6 @@ void GachaAnimManager::SetAnimationData(const ItemList& items, const PresentList
     const float mixMs = mix ? mix->ClipLength(kMix) * 1000.f : 0.f;
     steps_.Prepare(std::move(entries), !presents.empty(), recipeId > 0, mixMs);
     played_ = steps_.PlayCount();
-    resultFilled_ = false;
     skipClicked_ = okClicked_ = false;
     mixShown_ = noticeOpen_ = false;
     notice_ = {};
@@ -210,6 +210,7 @@ void GachaAnimManager::SetAnimationData(const ItemList& items, const PresentList
     SetActive(Owner(), kRecipeMix, false);
     ShowItem(steps_.CurrentEntry());
     ShowContinuity();
+    BuildResult();
 }
 
 void GachaAnimManager::SetStateUpdate() {
@@ -403,30 +404,43 @@ void GachaAnimManager::Show() {
     }
 }
 
-void GachaAnimManager::FillResult() {
-    eng::GameObject& owner = Owner();
-    const bool show = IsPlaying() && steps_.ResultPage();
-    const auto& places = steps_.ResultPlaces();
-    for (size_t n = 0; n < places.size(); ++n) {
-        eng::GameObject* obj =
-            owner.Find(std::string(kItemList) + "/" + TwoDigits("Item", static_cast<int>(n)));
-        if (!obj) continue;
-        obj->SetActive(show && places[n].shown);
-        if (!show || resultFilled_ || !places[n].shown) continue;
-        const Item& item = items_[static_cast<size_t>(places[n].entry)];
+void GachaAnimManager::FindResultPlaces() {
+    places_.clear();
+    for (int n = 0; n < GachaAnimSteps::kItemMax; ++n)
+        places_.emplace_back(Owner().Find(std::string(kItemList) + "/" + TwoDigits("Item", n)));
+}
+
+void GachaAnimManager::BuildResult() {
+    if (places_.empty()) FindResultPlaces();
+    const auto planned = steps_.PlannedPlaces();
+    for (size_t n = 0; n < planned.size() && n < places_.size(); ++n) {
+        eng::GameObject* obj = places_[n].Get();
+        if (!obj || !planned[n].shown) continue;
+        const Item& item = items_[static_cast<size_t>(planned[n].entry)];
         if (eng::GameObject* isNew = obj->Find("NewObject")) isNew->SetActive(IsNew(item));
         if (auto* stars = At<MonsterStarView>(obj, "Star")) stars->SetData(StarsOf(item));
-        // The page is read after the capsules: each find says what it is and how many.
-        if (auto* name = At<eng::ui::Label>(obj, "Name")) name->SetText(NameAndCount(item));
+        // The page is read after the capsules: each find says what it is and how many. Laid
+        // out now, while the capsules wait, rather than on the frame the page opens.
+        if (auto* name = At<eng::ui::Label>(obj, "Name")) {
+            name->SetText(NameAndCount(item));
+            name->PrintedWidth();
+        }
         ShowPicture(obj, "IconTexture", "IconSprite", nullptr, item);
         auto* sprite = At<eng::ui::Sprite>(obj, "Window");
         if (!sprite) continue;
-        const float side = static_cast<float>(places[n].window);
+        const float side = static_cast<float>(planned[n].window);
         sprite->SetSpriteName(
-            WindowSprite(item, places[n].window == GachaAnimSteps::kMonsterWindow));
+            WindowSprite(item, planned[n].window == GachaAnimSteps::kMonsterWindow));
         sprite->SetSize(side, side);
     }
-    resultFilled_ = show;
+}
+
+void GachaAnimManager::FillResult() {
+    if (places_.empty()) FindResultPlaces();
+    const bool show = IsPlaying() && steps_.ResultPage();
+    const auto& places = steps_.ResultPlaces();
+    for (size_t n = 0; n < places.size() && n < places_.size(); ++n)
+        if (eng::GameObject* obj = places_[n].Get()) obj->SetActive(show && places[n].shown);
 }
 
 }  // namespace Qel

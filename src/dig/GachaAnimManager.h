@@ -54,7 +54,11 @@ public:
 
 private:
     void Show();
-    // The result page's places, filled once when it opens.
+    void FindResultPlaces();
+    // The result page's places filled for the items as soon as they are known, so the page
+    // opens on pictures already loading and names already laid out.
+    void BuildResult();
+    // The places shown while the result page is up.
     void FillResult();
     // The current item's look: capsule, picture and its black copy, stars, "NEW" and name.
     void ShowItem(int entry);
@@ -77,7 +81,7 @@ private:
     bool mixShown_ = false;
     bool noticeOpen_ = false;
     eng::Ref<ExceedLimitNotice> notice_;
-    bool resultFilled_ = false;
+    std::vector<eng::Ref<eng::GameObject>> places_;
     bool skipClicked_ = false;
     bool okClicked_ = false;
 };

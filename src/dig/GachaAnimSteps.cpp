@@ -121,17 +121,21 @@ void GachaAnimSteps::ShowResult() {
     state_ = State::ReStart;
     clip_ = "Dig_Continuity_Result";
     resultPage_ = true;
+    places_ = PlannedPlaces();
+    okShown_ = false;
+    animEndWait_ = true;
+}
+
+std::vector<GachaAnimSteps::ResultPlace> GachaAnimSteps::PlannedPlaces() const {
     // More than ten items show the first ten; the rest are in the box all the same.
-    for (int n = 0; n < kItemMax; ++n) {
-        ResultPlace& place = places_[static_cast<size_t>(n)];
-        place = {};
-        if (n >= static_cast<int>(entries_.size())) continue;
+    std::vector<ResultPlace> places(kItemMax);
+    for (int n = 0; n < kItemMax && n < static_cast<int>(entries_.size()); ++n) {
+        ResultPlace& place = places[static_cast<size_t>(n)];
         place.shown = true;
         place.entry = n;
         place.window = entries_[static_cast<size_t>(n)].monster ? kMonsterWindow : kItemWindow;
     }
-    okShown_ = false;
-    animEndWait_ = true;
+    return places;
 }
 
 void GachaAnimSteps::Closing() {

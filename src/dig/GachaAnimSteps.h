@@ -73,6 +73,8 @@ public:
     bool RecipeSuccessShown() const { return recipeSuccessShown_; }
     bool ResultPage() const { return resultPage_; }
     const std::vector<ResultPlace>& ResultPlaces() const { return places_; }
+    // The places the result page will show for the prepared entries, known from Prepare on.
+    std::vector<ResultPlace> PlannedPlaces() const;
     bool OkShown() const { return okShown_; }
     float OkX() const { return 0.f; }  // Again is never shown here, so OK stands alone
     bool AgainShown() const { return false; }

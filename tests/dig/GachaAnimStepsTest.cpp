@@ -174,9 +174,17 @@ TEST(GachaAnimSteps, MoreThanTenItemsShowTenWithWindowsByKind) {
     for (int i = 0; i < 12; ++i) entries.push_back({3, i % 2 == 0});
     GachaAnimSteps s;
     s.Prepare(entries, false, false, 0.f);
+    // The page is filled while the capsules play, from the places planned at the start.
+    const auto planned = s.PlannedPlaces();
     s.Start();
     s.Step(kSkip);
     ASSERT_EQ(s.ResultPlaces().size(), 10u);
+    ASSERT_EQ(planned.size(), 10u);
+    for (size_t n = 0; n < planned.size(); ++n) {
+        EXPECT_EQ(planned[n].shown, s.ResultPlaces()[n].shown) << n;
+        EXPECT_EQ(planned[n].entry, s.ResultPlaces()[n].entry) << n;
+        EXPECT_EQ(planned[n].window, s.ResultPlaces()[n].window) << n;
+    }
     for (int n = 0; n < 10; ++n) {
         const auto& place = s.ResultPlaces()[static_cast<size_t>(n)];
         EXPECT_TRUE(place.shown) << n;
@@ -185,6 +193,8 @@ TEST(GachaAnimSteps, MoreThanTenItemsShowTenWithWindowsByKind) {
     }
     GachaAnimSteps few;
     few.Prepare(Entries(3), false, false, 0.f);
+    EXPECT_TRUE(few.PlannedPlaces()[2].shown);
+    EXPECT_FALSE(few.PlannedPlaces()[3].shown);
     few.Start();
     few.Step(kSkip);
     EXPECT_TRUE(few.ResultPlaces()[2].shown);
@@ -252,8 +262,10 @@ TEST(GachaAnimSteps, EveryWayOutTellsThePresentsFirst) {
         const char* name;
         int count;
         Frame close;
-    } cases[] = {{"OK", 2, kOk}, {"footer on several", 2, kFooter},
-                 {"touch", 1, kTouchIdle}, {"footer on one", 1, kFooter}};
+    } cases[] = {{"OK", 2, kOk},
+                 {"footer on several", 2, kFooter},
+                 {"touch", 1, kTouchIdle},
+                 {"footer on one", 1, kFooter}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GachaAnimSteps s;

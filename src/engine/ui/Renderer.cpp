@@ -446,6 +446,11 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
     const float du = uv.w * tw / dst.w, dv = uv.h * th / dst.h;
     const float tu = uv.x * tw - dst.x * du, tv = uv.y * th - dst.y * dv;
     const bool unscaled = std::fabs(du - 1.f) < 1e-5f && std::fabs(dv - 1.f) < 1e-5f;
+    // The texel rows the pixel centres of rows [y0, y1) sample, a texel of margin either way.
+    const float va = tv + dv * (static_cast<float>(y0) + 0.5f),
+                vb = tv + dv * (static_cast<float>(y1) - 0.5f);
+    const int row0 = static_cast<int>(std::floor(std::min(va, vb))) - 1,
+              row1 = static_cast<int>(std::floor(std::max(va, vb))) + 2;
     // Where the picture's pixels start for pixman, for an image holding the texels from
     // (ox, oy) on: a texel-for-pixel draw goes untransformed at a whole offset (the nearest
     // texel of every pixel centre, as the transform picks it), which takes pixman's plain
@@ -510,7 +515,8 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
         int u0 = 0, u1 = 0, v0 = 0, v1 = 0;
         sampled(tu, du, x0, x1, u0, u1);
         sampled(tv, dv, y0, y1, v0, v1);
-        if (std::optional<uint32_t> texel = PlainTexel(texture->SoftwareImage(), u0, u1, v0, v1)) {
+        if (std::optional<uint32_t> texel =
+                PlainTexel(texture->SoftwareImage(row0, row1), u0, u1, v0, v1)) {
             // The same products the tinted copy and the alpha mask would make, so the fill
             // lands on the very pixels the picture would.
             uint32_t r = *texel & 0xFF, g = *texel >> 8 & 0xFF, b = *texel >> 16 & 0xFF,
@@ -543,7 +549,7 @@ void Renderer::BlitToTarget(Texture* texture, const RectF& uv, const RectF& dst,
     pixman_image_t* src = nullptr;
     int ox = 0, oy = 0;
     if (!tinted) {
-        src = texture->SoftwareImage();
+        src = texture->SoftwareImage(row0, row1);
         if (pixman_image_t* opaque = mask ? nullptr : texture->OpaqueImage()) src = opaque;
     } else {
         // A tint multiplies each colour channel. pixman has no fast path for that (a
@@ -582,7 +588,7 @@ Renderer::KeptCopy* Renderer::Tinted(Texture& texture, int x0, int y0, int x1, i
         it->second->lastUse = frame_;
         return it->second.get();
     }
-    pixman_image_t* soft = texture.SoftwareImage();
+    pixman_image_t* soft = texture.SoftwareImage(y0, y1);
     if (!soft) return nullptr;
     const int stride = pixman_image_get_stride(soft) / 4;
     const uint32_t* texels = pixman_image_get_data(soft) + static_cast<size_t>(y0) * stride + x0;
@@ -627,7 +633,11 @@ Renderer::KeptCopy* Renderer::Scaled(Texture& texture, const RectF& uv, const Re
         seenScaled_.emplace_back(hash, key);
         return nullptr;
     }
-    pixman_image_t* soft = texture.SoftwareImage();
+    // The copy samples the whole of uv's rows, a texel of margin either way.
+    const float th0 = static_cast<float>(texture.Height());
+    pixman_image_t* soft =
+        texture.SoftwareImage(static_cast<int>(std::floor(std::min(uv.y, uv.y + uv.h) * th0)) - 1,
+                              static_cast<int>(std::ceil(std::max(uv.y, uv.y + uv.h) * th0)) + 1);
     auto made = std::make_unique<KeptCopy>();
     if (!soft || !made->MakeImage(w, h, texture.OpaqueImage() != nullptr)) return nullptr;
     KeptCopy& copy = *made;

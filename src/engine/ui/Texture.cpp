@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <pixman.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <unordered_set>
@@ -104,7 +105,7 @@ void Texture::ForgetRenderer(SDL_Renderer* renderer) {
 }
 
 size_t Texture::MemoryBytes() const {
-    size_t bytes = premultiplied_.size() * sizeof(uint32_t) + coverage_.size();
+    size_t bytes = premultipliedTexels_ * sizeof(uint32_t) + coverage_.size();
     if (surface_) bytes += static_cast<size_t>(surface_->pitch) * static_cast<size_t>(surface_->h);
     if (encoded_) bytes += encoded_->size();
     return bytes;
@@ -236,35 +237,85 @@ SDL_Texture* Texture::GpuTexture(SDL_Renderer* renderer) {
 
 namespace eng {
 
-pixman_image* Texture::SoftwareImage() {
+namespace {
+
+constexpr int kBandRows = 32;
+
+}  // namespace
+
+void Texture::MakeSoftwareImages() {
     const int w = width_, h = height_;
-    if (!softwareStale_ && softwareImage_) return softwareImage_;
-    const SDL_Surface* surface = Pixels();
-    softwareStale_ = false;
-    bool opaque = true;
-    for (int y = 0; y < h && opaque; ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < w; ++x) {
-            if (row[x * 4 + 3] != 255) {
-                opaque = false;
-                break;
+    if (softwareStale_ || !softwareImage_) {
+        const SDL_Surface* surface = Pixels();
+        softwareStale_ = false;
+        bool opaque = true;
+        for (int y = 0; y < h && opaque; ++y) {
+            const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+            for (int x = 0; x < w; ++x) {
+                if (row[x * 4 + 3] != 255) {
+                    opaque = false;
+                    break;
+                }
             }
         }
+        uint32_t* bits = nullptr;
+        int stride = 0;
+        if (opaque) {
+            // An opaque picture's premultiplied texels are its own RGBA bytes: pixman reads
+            // the surface itself rather than a second copy of the picture.
+            premultiplied_.reset();
+            premultipliedTexels_ = 0;
+            bandReady_ = {};
+            bits = static_cast<uint32_t*>(surface->pixels);
+            stride = surface->pitch;
+        } else {
+            // Filled band by band as draws read them.
+            const size_t texels = static_cast<size_t>(w) * static_cast<size_t>(h);
+            if (premultipliedTexels_ != texels) {
+                premultiplied_.reset(new uint32_t[texels]);
+                premultipliedTexels_ = texels;
+            }
+            bandReady_.assign(static_cast<size_t>((h + kBandRows - 1) / kBandRows), false);
+            bits = premultiplied_.get();
+            stride = w * 4;
+        }
+        const auto image = [&](pixman_format_code_t format) {
+            pixman_image_t* made = pixman_image_create_bits(format, w, h, bits, stride);
+            pixman_image_set_filter(made, PIXMAN_FILTER_NEAREST, nullptr, 0);
+            pixman_image_set_repeat(made, PIXMAN_REPEAT_PAD);
+            return made;
+        };
+        // The images stay while their texels stay where they are.
+        const auto drop = [bits](pixman_image*& made, bool keep) {
+            if (made && (!keep || pixman_image_get_data(made) != bits)) {
+                pixman_image_unref(made);
+                made = nullptr;
+            }
+        };
+        drop(softwareImage_, true);
+        drop(opaqueImage_, opaque);
+        if (!softwareImage_) softwareImage_ = image(PIXMAN_a8b8g8r8);
+        if (opaque && !opaqueImage_) opaqueImage_ = image(PIXMAN_x8b8g8r8);
     }
-    uint32_t* bits = nullptr;
-    int stride = 0;
-    if (opaque) {
-        // An opaque picture's premultiplied texels are its own RGBA bytes: pixman reads the
-        // surface itself rather than a second copy of the picture.
-        premultiplied_ = {};
-        bits = static_cast<uint32_t*>(surface->pixels);
-        stride = surface->pitch;
-    } else {
-        premultiplied_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+}
+
+pixman_image* Texture::SoftwareImage(int rowFrom, int rowTo) {
+    MakeSoftwareImages();
+    const int w = width_, h = height_;
+    if (bandReady_.empty() || h <= 0) return softwareImage_;
+    // Rows past an edge read the edge row: pixman pads with it.
+    const int from = std::clamp(rowFrom, 0, h - 1);
+    const int to = std::clamp(rowTo, from + 1, h);
+    const int first = from / kBandRows, last = (to - 1) / kBandRows;
+    const SDL_Surface* surface = nullptr;
+    for (int band = first; band <= last; ++band) {
+        if (bandReady_[static_cast<size_t>(band)]) continue;
+        bandReady_[static_cast<size_t>(band)] = true;
+        if (!surface) surface = Pixels();
         // Surfaces hold straight alpha; pixman composites premultiplied colour.
-        for (int y = 0; y < h; ++y) {
+        for (int y = band * kBandRows; y < std::min(h, (band + 1) * kBandRows); ++y) {
             const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-            uint32_t* out = premultiplied_.data() + static_cast<size_t>(y) * w;
+            uint32_t* out = premultiplied_.get() + static_cast<size_t>(y) * w;
             for (int x = 0; x < w; ++x) {
                 const uint8_t* p = row + x * 4;
                 const uint32_t a = p[3];
@@ -276,31 +327,13 @@ pixman_image* Texture::SoftwareImage() {
                                   : (mul(p[0]) | mul(p[1]) << 8 | mul(p[2]) << 16 | a << 24);
             }
         }
-        bits = premultiplied_.data();
-        stride = w * 4;
     }
-    const auto image = [&](pixman_format_code_t format) {
-        pixman_image_t* made = pixman_image_create_bits(format, w, h, bits, stride);
-        pixman_image_set_filter(made, PIXMAN_FILTER_NEAREST, nullptr, 0);
-        pixman_image_set_repeat(made, PIXMAN_REPEAT_PAD);
-        return made;
-    };
-    // The images stay while their texels stay where they are.
-    const auto drop = [bits](pixman_image*& made, bool keep) {
-        if (made && (!keep || pixman_image_get_data(made) != bits)) {
-            pixman_image_unref(made);
-            made = nullptr;
-        }
-    };
-    drop(softwareImage_, true);
-    drop(opaqueImage_, opaque);
-    if (!softwareImage_) softwareImage_ = image(PIXMAN_a8b8g8r8);
-    if (opaque && !opaqueImage_) opaqueImage_ = image(PIXMAN_x8b8g8r8);
     return softwareImage_;
 }
 
 pixman_image* Texture::OpaqueImage() {
-    SoftwareImage();
+    // An opaque picture has no bands to fill: its image is the surface itself.
+    MakeSoftwareImages();
     return opaqueImage_;
 }
 

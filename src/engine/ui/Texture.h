@@ -63,7 +63,11 @@ public:
     static void ForgetRenderer(SDL_Renderer* renderer);
     // The premultiplied-alpha copy the headless compositor samples (pixman's pixel
     // convention), made on first use and after a change; owned by the texture.
-    pixman_image* SoftwareImage();
+    pixman_image* SoftwareImage() { return SoftwareImage(0, height_); }
+    // The same copy with only texel rows [rowFrom, rowTo) sure to be premultiplied: a draw
+    // reads just its rows, so an atlas whose one sprite is drawn converts the bands under it
+    // rather than the whole sheet on that sprite's first draw.
+    pixman_image* SoftwareImage(int rowFrom, int rowTo);
     // The same texels as a picture with no alpha when none is translucent, else null:
     // pixman copies it where it would blend the other, but blends it through a fading
     // alpha only on its slow general path.
@@ -90,6 +94,8 @@ public:
 private:
     Texture(SurfacePtr surface, std::string name);
     void ReleaseGpu();
+    // The compositor's images made anew after a change, their bands not yet filled.
+    void MakeSoftwareImages();
     // The pixels for reading, decoded again from the kept bytes when they were let go.
     SDL_Surface* Pixels() const;
     static uint64_t NextVersion();
@@ -111,7 +117,11 @@ private:
     SDL_Renderer* gpuOwner_ = nullptr;
     SDL_Texture* gpu_ = nullptr;
     bool dirty_ = true;
-    std::vector<uint32_t> premultiplied_;
+    // Left unwritten when made: each band is filled before a draw reads it.
+    std::unique_ptr<uint32_t[]> premultiplied_;
+    size_t premultipliedTexels_ = 0;
+    // Which bands of kBandRows rows of premultiplied_ hold their texels yet.
+    std::vector<bool> bandReady_;
     pixman_image* softwareImage_ = nullptr;
     pixman_image* opaqueImage_ = nullptr;
     bool softwareStale_ = true;

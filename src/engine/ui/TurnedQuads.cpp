@@ -144,11 +144,21 @@ void SampleQuad(uint32_t* out, int outStride, const QuadTexels& src, const Verte
     }
 }
 
+// The compositor's copy of texture with the texel rows the quads' corners span made ready,
+// a texel of margin either way: the sampler reads no row outside them.
+pixman_image_t* QuadsImage(Texture& texture, const Vertex* v, size_t n) {
+    float lo = v[0].uv.y, hi = lo;
+    for (size_t i = 1; i < n; ++i) lo = std::min(lo, v[i].uv.y), hi = std::max(hi, v[i].uv.y);
+    const float th = static_cast<float>(texture.Height());
+    return texture.SoftwareImage(static_cast<int>(std::floor(lo * th)) - 1,
+                                 static_cast<int>(std::ceil(hi * th)) + 1);
+}
+
 }  // namespace
 
 bool AreCompositedQuads(Texture* texture, const Vertex* v, size_t n) {
     if (n == 0 || n % 6 != 0) return false;
-    if (texture && !texture->SoftwareImage()) return false;
+    if (texture && !QuadsImage(*texture, v, n)) return false;
     const float tw = texture ? static_cast<float>(texture->Width()) : 0.f,
                 th = texture ? static_cast<float>(texture->Height()) : 0.f;
     // Within a twentieth of a pixel, and of a texel: the drawer's corners come from one
@@ -183,7 +193,8 @@ void CompositeQuads(uint32_t* pixels, int stride, const std::vector<PixelBox>& b
     if (boxes.empty()) return;
     QuadTexels src;
     if (texture) {
-        pixman_image_t* soft = texture->SoftwareImage();
+        if (n == 0) return;
+        pixman_image_t* soft = QuadsImage(*texture, v, n);
         if (!soft) return;
         src.texels = pixman_image_get_data(soft);
         src.stride = pixman_image_get_stride(soft) / 4;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "PlainBlur.h"
@@ -584,6 +585,76 @@ TEST_P(Rendering, ATurnedPictureLandsTurnedWhereItShould) {
             }
         }
     }
+}
+
+// A tall translucent sheet drawn a sprite at a time, each in another way a draw reads it
+// (scaled, texel for texel, tinted, mirrored, turned, faded), shows each sprite's own texels:
+// rows not drawn before, the sheet's short last rows, and rows repainted after their draw.
+TEST_P(Rendering, ASheetDrawnASpriteAtATimeShowsEachSpritesTexels) {
+    constexpr int kStripes = 8, kRows = 25;
+    Color colours[kStripes] = {kRed,
+                               kGreen,
+                               kBlue,
+                               Color{1, 1, 0, 1},
+                               Color{0, 1, 1, 1},
+                               Color{1, 0, 1, 1},
+                               Color::White(),
+                               Color{1, 0.5f, 0, 1}};
+    std::shared_ptr<Texture> sheet = Texture::Solid(16, kStripes * kRows, Color::Clear());
+    const auto paint = [&](int k, Color c) {
+        colours[k] = c;
+        for (int y = k * kRows; y < (k + 1) * kRows; ++y)
+            for (int x = 0; x < 16; ++x) sheet->SetPixel(x, y, Color{c.r, c.g, c.b, 0.5f});
+        sheet->MarkDirty();
+    };
+    for (int k = 0; k < kStripes; ++k) paint(k, colours[k]);
+    std::string frames = R"({"frames": [)";
+    for (int k = 0; k < kStripes; ++k)
+        frames += std::string(k ? "," : "") + R"({"name": "s)" + std::to_string(k) +
+                  R"(", "x": 0, "y": )" + std::to_string(k * kRows + 2) + R"(, "w": 16, "h": 21})";
+    std::shared_ptr<Atlas> atlas = Atlas::FromJson(frames + "]}", sheet, "Sheet");
+    ASSERT_TRUE(atlas);
+    struct Piece {
+        int stripe;
+        float size;  // 0: texel for texel
+        Color tint;
+        float scaleX, degrees;
+    };
+    const Piece pieces[] = {
+        {6, 60, Color::White(), 1, 0},       {1, 0, Color::White(), 1, 0},
+        {7, 60, Color{1, 0.5f, 1, 1}, 1, 0}, {3, 60, Color::White(), -1, 0},
+        {0, 60, Color::White(), 1, 45},      {4, 60, Color{1, 1, 1, 0.6f}, 1, 0}};
+    size_t shown = 0;
+    const auto check = [&](const char* when) {
+        Engine::Get().Draw();
+        auto frame = drawer->GetRenderer().ReadPixels();
+        ASSERT_TRUE(frame);
+        for (size_t i = 0; i < shown; ++i) {
+            const Piece& p = pieces[i];
+            const Color c = colours[p.stripe];
+            const float a = 0.5f * p.tint.a;
+            const Color seen{c.r * p.tint.r * a, c.g * p.tint.g * a, c.b * p.tint.b * a, 1};
+            const int cx = 110 + 100 * static_cast<int>(i), cy = 620;
+            int wrong = 0;
+            for (int y = cy - 3; y <= cy + 3; ++y)
+                for (int x = cx - 3; x <= cx + 3; ++x)
+                    wrong += !Near(frame->PixelAt(x, y), seen, 4);
+            EXPECT_EQ(wrong, 0) << when << ": piece " << i << " of stripe " << p.stripe;
+        }
+    };
+    for (const Piece& p : pieces) {
+        Sprite* s = Box("Piece", nullptr, -250.f + 100.f * static_cast<float>(shown), 0,
+                        p.size > 0 ? p.size : 16, p.size > 0 ? p.size : 21, p.tint);
+        s->SetAtlas(atlas);
+        s->SetSpriteName("s" + std::to_string(p.stripe));
+        s->Owner().SetLocalScale({p.scaleX, 1, 1});
+        s->Owner().SetLocalRotation(p.degrees);
+        ++shown;
+        check("added");
+    }
+    paint(6, kBlue);
+    paint(7, kGreen);
+    check("repainted");
 }
 
 // A picture drawn scaled, still for frames and then repainted, shows its new texels: what
