@@ -71,6 +71,7 @@ function(qel_tests folder)
       target_link_libraries(${exe} PRIVATE ${T_DEPS} qel_testsupport GTest::gmock GTest::gtest_main)
       target_include_directories(${exe} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
       qel_test_build(${exe})
+      qel_test_unity(${exe})
       gtest_discover_tests(${exe}
         WORKING_DIRECTORY "${CMAKE_BINARY_DIR}"
         PROPERTIES LABELS ${kind}
@@ -95,5 +96,22 @@ function(qel_test_build target)
   if(CCACHE_PROGRAM)
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
       "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CCACHE_PROGRAM}")
+  endif()
+endfunction()
+
+# qel_test_unity(target)
+# A test program's files are compiled a few at a time as one unit: most of a test unit's time
+# is spent reading the game headers it shares with its neighbours. The files of one program
+# are joined in their folder order, so their file-local names (anonymous-namespace helpers,
+# constants, aliases) must differ across the program; a file that cannot be joined sets
+# SKIP_UNITY_BUILD_INCLUSION. QEL_UNITY_TESTS=OFF compiles every file alone again, which
+# also shows an include that a file lacks but its neighbour supplied.
+function(qel_test_unity target)
+  if(QEL_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_TEST_BATCH})
+    # A fixture in a file's anonymous namespace with its tests outside it is sound in one
+    # file; joined, the file is no longer the main file and g++ would take it for a header.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()

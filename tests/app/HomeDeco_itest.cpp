@@ -29,7 +29,7 @@ using Qel::DecoPanelManager;
 using Qel::MainMenu;
 using State = DecoPanelManager::State;
 
-constexpr const char* kPanel = "OverUIRoot/Camera/DecoPanel/";
+constexpr const char* kDecoPanel = "OverUIRoot/Camera/DecoPanel/";
 
 class HomeDecoTest : public apptest::HomePanelFixture {
 protected:
@@ -52,7 +52,7 @@ protected:
                 DecoPanelManager* p = Panel();
                 return Root()->GetState() == MainMenu::Status::Waiting && p &&
                        p->GetState() == State::Wait && p->SortButton()->IsEnable() &&
-                       !h.Find(std::string(kPanel) + "MaskPanel/Mask")->ActiveSelf();
+                       !h.Find(std::string(kDecoPanel) + "MaskPanel/Mask")->ActiveSelf();
             },
             what);
     }
@@ -66,9 +66,11 @@ protected:
             ids.push_back(Panel()->Cells()[static_cast<size_t>(i)]->DecoId());
         return ids;
     }
-    std::string Text(const std::string& path) { return h.Text(kPanel + path).value_or("<none>"); }
+    std::string Text(const std::string& path) {
+        return h.Text(kDecoPanel + path).value_or("<none>");
+    }
     bool Active(const std::string& path) {
-        eng::GameObject* obj = h.Find(kPanel + path);
+        eng::GameObject* obj = h.Find(kDecoPanel + path);
         return obj && obj->ActiveInHierarchy();
     }
     static std::string TextOf(TextID id) { return Qel::PuzzleTextResource::Instance()->Get(id); }
@@ -81,7 +83,7 @@ protected:
             "dialog shown", 120);
     }
     std::string CellPath(int i) {
-        return std::string(kPanel) + "ScrollView/Grid/0" + std::to_string(i);
+        return std::string(kDecoPanel) + "ScrollView/Grid/0" + std::to_string(i);
     }
 };
 
@@ -151,7 +153,7 @@ TEST_F(HomeDecoTest, TheListSortsSelectsAndTakesTheSetDecorationOffWithAReload) 
     ASSERT_TRUE(shot.Capture());
     shot.Save(root / "deco-check.png");
     const auto window =
-        qeltest::UiProbe::ScreenRect(*h.Find(std::string(kPanel) + "CheckDialog/Window"));
+        qeltest::UiProbe::ScreenRect(*h.Find(std::string(kDecoPanel) + "CheckDialog/Window"));
     ASSERT_TRUE(window);
     const eng::Color face = shot.At({window->x + 30, window->y + 30});
     EXPECT_GT(face.B8(), face.R8()) << "the dialog's blue face over the dimmed panel";
@@ -184,7 +186,7 @@ TEST_F(HomeDecoTest, SettingAnotherFillsBothPanesAndAHoldOpensTheDetailUnlessADr
     ASSERT_EQ(Order().front(), 6);
 
     // Another decoration while one is set: question 1365, both panes, Back cancels.
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "SetButton"));
+    ASSERT_TRUE(h.Tap(std::string(kDecoPanel) + "SetButton"));
     ASSERT_TRUE(AwaitDialog(State::CheckDialog, panel.CheckDialog()));
     EXPECT_EQ(Text("CheckDialog/Question"), TextOf(TextID::DECO_TEXT_03));
     EXPECT_EQ(panel.CheckDialog()->DecideButton()->GetText(), TextOf(TextID::DECO_TEXT_04));
@@ -206,7 +208,7 @@ TEST_F(HomeDecoTest, SettingAnotherFillsBothPanesAndAHoldOpensTheDetailUnlessADr
     EXPECT_EQ(panel.Detail()->Deco()->DecoId(), Order()[2]);
     ASSERT_TRUE(Await([&] { return panel.Detail()->GetState() == Qel::FadeDialog::State::Wait; },
                       "detail shown", 60));
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "Detail/Name"));
+    ASSERT_TRUE(h.Tap(std::string(kDecoPanel) + "Detail/Name"));
     ASSERT_TRUE(AwaitList("detail closed"));
 
     // A drag started during the hold is a scroll.

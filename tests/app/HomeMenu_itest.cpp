@@ -52,7 +52,7 @@ using Qel::MenuPanelManager;
 using Qel::SE_PUZZLE;
 using Menu = MenuPanelManager::MenuType;
 using MenuState = MenuPanelManager::State;
-using Item = Qel::OptionManager::Item;
+using OptionRow = Qel::OptionManager::Item;
 
 // A stand-in for the screens later work builds; it ends when told.
 struct FakeScreen final : Qel::MenuSubScreen {
@@ -358,8 +358,8 @@ TEST_F(HomeMenuTest, OptionRowsOpenAtTheSavedSettings) {
         (void)h.LoadScene(MainMenu::kSceneName);
         ASSERT_TRUE(Await([&] { return Waiting(MainMenu::MenuType::Mine); }, "home again"));
         std::vector<std::string> shown;
-        for (int i = 0; i < static_cast<int>(Item::Max); ++i)
-            shown.push_back(Panel()->Options()->Row(static_cast<Item>(i))->ButtonText());
+        for (int i = 0; i < static_cast<int>(OptionRow::Max); ++i)
+            shown.push_back(Panel()->Options()->Row(static_cast<OptionRow>(i))->ButtonText());
         EXPECT_EQ(shown, c.shown) << "music " << c.bgm;
     }
 }
@@ -373,7 +373,7 @@ TEST_F(HomeMenuTest, OptionTapsStepApplyAndSaveInTheirFrame) {
     auto* global = Qel::GlobalVariable::Instance();
     auto* sound = Qel::SoundManager::Instance();
     auto saved = [] { return Qel::LocalStorage::GetPlayerPrefs("SystemData"); };
-    auto tap = [&](Item item) {
+    auto tap = [&](OptionRow item) {
         options->Row(item)->Button()->OnClick();
         h.Step();
     };
@@ -383,35 +383,37 @@ TEST_F(HomeMenuTest, OptionTapsStepApplyAndSaveInTheirFrame) {
     EXPECT_EQ(saved().find("\"slideParam\":3"), std::string::npos) << "no save without a change";
 
     sounds.clear();
-    tap(Item::BGM);  // 100% wraps to 0%
-    EXPECT_EQ(options->Row(Item::BGM)->ButtonText(), "0%");
+    tap(OptionRow::BGM);  // 100% wraps to 0%
+    EXPECT_EQ(options->Row(OptionRow::BGM)->ButtonText(), "0%");
     EXPECT_EQ(global->GetBgmVolume(), 0);
     EXPECT_NE(saved().find("\"bgmVolume\":0"), std::string::npos);
     EXPECT_FALSE(sound->HasBgmInstance());
-    tap(Item::BGM);
-    EXPECT_EQ(options->Row(Item::BGM)->ButtonText(), "10%");
+    tap(OptionRow::BGM);
+    EXPECT_EQ(options->Row(OptionRow::BGM)->ButtonText(), "10%");
     // One description serves every value.
-    EXPECT_EQ(options->Row(Item::BGM)->DescText(), Qel::PuzzleTextResource::Instance()->Get(1340));
+    EXPECT_EQ(options->Row(OptionRow::BGM)->DescText(),
+              Qel::PuzzleTextResource::Instance()->Get(1340));
     EXPECT_NE(saved().find("\"bgmVolume\":10"), std::string::npos);
     EXPECT_EQ(sound->NowBgm(), Qel::BGM_LIST::WORLDMAP);
     EXPECT_EQ(sound->NowBgmName(), "26_MaouRoom");
     EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_OK), 2) << "one per tap";
 
     sounds.clear();
-    tap(Item::SE);  // 100% wraps to 0%: the tap's sound only
+    tap(OptionRow::SE);  // 100% wraps to 0%: the tap's sound only
     EXPECT_EQ(global->GetSeVolume(), 0);
     EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_OK), 1);
-    tap(Item::SE);  // 10%: the tap and the sample
+    tap(OptionRow::SE);  // 10%: the tap and the sample
     EXPECT_EQ(global->GetSeVolume(), 10);
     EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_OK), 3);
 
-    tap(Item::Voice);
+    tap(OptionRow::Voice);
     EXPECT_FALSE(global->GetHeroVoice());
-    EXPECT_EQ(options->Row(Item::Voice)->DescText(), Qel::PuzzleTextResource::Instance()->Get(877));
-    tap(Item::Notification);
+    EXPECT_EQ(options->Row(OptionRow::Voice)->DescText(),
+              Qel::PuzzleTextResource::Instance()->Get(877));
+    tap(OptionRow::Notification);
     EXPECT_FALSE(global->IsValidNotification());
-    for (int i = 0; i < 6; ++i) tap(Item::Slide);  // "10" up to "15", then round to "5"
-    EXPECT_EQ(options->Row(Item::Slide)->ButtonText(), "5");
+    for (int i = 0; i < 6; ++i) tap(OptionRow::Slide);  // "10" up to "15", then round to "5"
+    EXPECT_EQ(options->Row(OptionRow::Slide)->ButtonText(), "5");
     EXPECT_EQ(global->GetSlideParam(), 5);
 }
 
@@ -430,8 +432,8 @@ TEST_F(HomeMenuTest, WithoutTheBlurFiveRowsStandStillAndAChangeHoldsTaps) {
         Qel::OptionManager* options = Panel()->Options();
         ASSERT_TRUE(Choose(Menu::Options));
         std::vector<float> y;
-        for (int i = 0; i < static_cast<int>(Item::Max); ++i) {
-            Qel::OptionItem* row = options->Row(static_cast<Item>(i));
+        for (int i = 0; i < static_cast<int>(OptionRow::Max); ++i) {
+            Qel::OptionItem* row = options->Row(static_cast<OptionRow>(i));
             if (row->Owner().ActiveSelf()) y.push_back(row->Owner().LocalPosition().y);
         }
         EXPECT_EQ(y, c.y) << "blur " << c.blur;
@@ -441,21 +443,21 @@ TEST_F(HomeMenuTest, WithoutTheBlurFiveRowsStandStillAndAChangeHoldsTaps) {
     Qel::OptionManager* options = Panel()->Options();
     ASSERT_TRUE(
         Await([&] { return options->GetState() == Qel::OptionManager::State::Wait; }, "options"));
-    options->Row(Item::LowPower)->Button()->OnClick();
+    options->Row(OptionRow::LowPower)->Button()->OnClick();
     h.Step();
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetLowPowerType(), 0);
     ASSERT_FALSE(Qel::BlurManager::Instance()->IsBlurAnimEnd());
-    const std::string voice = options->Row(Item::Voice)->ButtonText();
-    options->Row(Item::Voice)->Button()->OnClick();
+    const std::string voice = options->Row(OptionRow::Voice)->ButtonText();
+    options->Row(OptionRow::Voice)->Button()->OnClick();
     h.Step();
-    EXPECT_EQ(options->Row(Item::Voice)->ButtonText(), voice);
+    EXPECT_EQ(options->Row(OptionRow::Voice)->ButtonText(), voice);
 }
 
 TEST_F(HomeMenuTest, FreeNumberRowTakesTheNumberPadsText) {
     ASSERT_TRUE(ReachMenu());
     Qel::OptionManager* options = Panel()->Options();
     ASSERT_TRUE(Choose(Menu::Options));
-    Qel::OptionItem* row = options->Row(Item::Slide);
+    Qel::OptionItem* row = options->Row(OptionRow::Slide);
     const int index = row->GetItemIndex();
     row->SetProcessEx(true);
     row->Button()->OnClick();

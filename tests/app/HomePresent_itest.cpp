@@ -32,12 +32,12 @@
 #include "engine/ui/Sprite.h"
 #include "support/FrameCapture.h"
 #include "support/UiProbe.h"
+#include "title_home/TitleHomeComponents.h"
 #include "title_home/home/MainMenu.h"
 #include "title_home/home/PresentDialogs.h"
 #include "title_home/home/PresentItem.h"
 #include "title_home/home/PresentManager.h"
 #include "title_home/home/PresentTexts.h"
-#include "title_home/TitleHomeComponents.h"
 #include "ui/MenuButton.h"
 #include "ui/RecipeReleaseDialog.h"
 
@@ -45,10 +45,10 @@ namespace {
 
 using Qel::MainMenu;
 using Qel::PresentManager;
-using State = PresentManager::State;
+using PresentState = PresentManager::State;
 
-constexpr const char* kPanel = "OverUIRoot/Camera/PresentPanel/";
-constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr const char* kPresentPanel = "OverUIRoot/Camera/PresentPanel/";
+constexpr int64_t kPresentTicksPerSecond = 10'000'000;
 
 class HomePresentTest : public apptest::HomePanelFixture {
 protected:
@@ -59,7 +59,8 @@ protected:
     // Seconds from the game's now as plain ticks: the device clock of the harness stands
     // still, so the client sees exactly this span.
     int64_t In(int64_t seconds) {
-        return Qel::GlobalVariable::Instance()->GetNowTime().ticks + seconds * kTicksPerSecond;
+        return Qel::GlobalVariable::Instance()->GetNowTime().ticks +
+               seconds * kPresentTicksPerSecond;
     }
     static nlohmann::json Present(int kind, int id, int num, const std::string& headline,
                                   nlohmann::json limit = nullptr, int hold = 0) {
@@ -72,19 +73,22 @@ protected:
             [&] {
                 return Root()->GetState() == MainMenu::Status::Waiting &&
                        Root()->GetMenuType() == MainMenu::MenuType::Present &&
-                       Box()->GetState() == State::Wait;
+                       Box()->GetState() == PresentState::Wait;
             },
             "box open");
     }
-    ::testing::AssertionResult AwaitBox(State state, std::string_view what, int frames = 300) {
+    ::testing::AssertionResult AwaitBox(PresentState state, std::string_view what,
+                                        int frames = 300) {
         return Await([&] { return Box()->GetState() == state; }, what, frames);
     }
     std::string BadgeText() {
         return h.Text("OverUIRoot/Camera/Button/Present/Badge/Label").value_or("<none>");
     }
-    std::string Text(const std::string& path) { return h.Text(kPanel + path).value_or("<none>"); }
+    std::string Text(const std::string& path) {
+        return h.Text(kPresentPanel + path).value_or("<none>");
+    }
     bool Active(const std::string& path) {
-        eng::GameObject* obj = h.Find(kPanel + path);
+        eng::GameObject* obj = h.Find(kPresentPanel + path);
         return obj && obj->ActiveInHierarchy();
     }
     static bool Purple(eng::Color c) {  // Red and blue well above green, whatever the dimming.
@@ -96,11 +100,11 @@ protected:
     static std::string TextOf(TextID id) { return Qel::PuzzleTextResource::Instance()->Get(id); }
     // Taps row i once the mask has gone and waits for the confirmation.
     ::testing::AssertionResult Choose(int row) {
-        if (auto r = h.Tap(std::string(kPanel) + "ScrollView/" + (row < 10 ? "0" : "") +
+        if (auto r = h.Tap(std::string(kPresentPanel) + "ScrollView/" + (row < 10 ? "0" : "") +
                            std::to_string(row) + "/Button");
             !r)
             return r;
-        if (auto r = AwaitBox(State::CheckDialog, "confirmation"); !r) return r;
+        if (auto r = AwaitBox(PresentState::CheckDialog, "confirmation"); !r) return r;
         return Await(
             [&] { return Box()->CheckDialog()->GetState() == Qel::FadeDialog::State::Wait; },
             "confirmation shown");
@@ -109,12 +113,13 @@ protected:
     ::testing::AssertionResult AwaitList(std::string_view what) {
         return Await(
             [&] {
-                return Box()->GetState() == State::Wait && !Box()->Mask()->Owner().ActiveSelf();
+                return Box()->GetState() == PresentState::Wait &&
+                       !Box()->Mask()->Owner().ActiveSelf();
             },
             what);
     }
     ::testing::AssertionResult AwaitResult() {
-        if (auto r = AwaitBox(State::ResultDialog, "result"); !r) return r;
+        if (auto r = AwaitBox(PresentState::ResultDialog, "result"); !r) return r;
         return Await([&] { return Box()->GetDialog()->GetState() == Qel::FadeDialog::State::Wait; },
                      "result shown", 120);
     }
@@ -133,7 +138,7 @@ TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToThe
     PresentManager& box = *Box();
     ASSERT_EQ(box.Items().size(), 12u);
     EXPECT_EQ(Text("ItemNum"), "12/10 (2)");
-    EXPECT_EQ(h.State(std::string(kPanel) + "ItemNum", "color"),
+    EXPECT_EQ(h.State(std::string(kPresentPanel) + "ItemNum", "color"),
               qeltest::UiProbe::Hex(eng::Color{1, 0, 0, 1}));
     EXPECT_EQ(Text("TitleLabel"), TextOf(TextID::ID_MENU_PRESENT_PRESENT));
     EXPECT_TRUE(box.ScrollView()->DragEnabled()) << "twelve rows drag";
@@ -141,7 +146,7 @@ TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToThe
     EXPECT_EQ(Qel::GlobalVariable::Instance()->GetLoginUserInfo()->GetPresentNum(), 12);
 
     // Rows in list order, 146 apart, the held ones marked, the headline as typed.
-    EXPECT_FLOAT_EQ(h.Find(std::string(kPanel) + "ScrollView/01")->LocalPosition().y, 236.f);
+    EXPECT_FLOAT_EQ(h.Find(std::string(kPresentPanel) + "ScrollView/01")->LocalPosition().y, 236.f);
     EXPECT_EQ(Text("ScrollView/00/ItemDesc/Desc"), "[[ff0000]石");
     EXPECT_EQ(Text("ScrollView/01/ItemDesc/Title").rfind(Qel::PresentTexts::kHoldMark, 0), 0u);
     EXPECT_NE(Text("ScrollView/00/ItemDesc/Title").rfind(Qel::PresentTexts::kHoldMark, 0), 0u);
@@ -162,17 +167,17 @@ TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToThe
     qeltest::FrameCapture shot(h);
     ASSERT_TRUE(shot.Capture());
     shot.Save(root / "present-list.png");
-    const auto frame = shot.AtObject(std::string(kPanel) + "ScrollView/00/Window");
+    const auto frame = shot.AtObject(std::string(kPresentPanel) + "ScrollView/00/Window");
     ASSERT_TRUE(frame);
     EXPECT_TRUE(Purple(*frame)) << Rgb(*frame);
-    const auto clipped = shot.AtObject(std::string(kPanel) + "ScrollView/05/Window");
+    const auto clipped = shot.AtObject(std::string(kPresentPanel) + "ScrollView/05/Window");
     EXPECT_FALSE(clipped && Purple(*clipped)) << "row 5 lies below the clip";
     // Past its limit the row reads 920 and no longer takes taps.
     h.Device().Advance(31'000);
     h.Step(2);
     EXPECT_EQ(Text("ScrollView/02/LastTime"), TextOf(TextID::ID_MENU_PRESENT_LIMIT_OUT));
     EXPECT_TRUE(box.Items()[2]->IsTimeOut());
-    EXPECT_FALSE(h.Find(std::string(kPanel) + "ScrollView/02/Button")
+    EXPECT_FALSE(h.Find(std::string(kPresentPanel) + "ScrollView/02/Button")
                      ->GetComponent<eng::BoxCollider2D>()
                      ->Enabled());
     h.Device().Advance(-31'000);
@@ -180,7 +185,7 @@ TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToThe
     // The history comes from the kept answer: no request, no receive buttons, note 918.
     server->ClearLog();
     box.HistoryButton()->OnClick();
-    ASSERT_TRUE(AwaitBox(State::HistoryWait, "history"));
+    ASSERT_TRUE(AwaitBox(PresentState::HistoryWait, "history"));
     EXPECT_TRUE(box.IsHistory());
     EXPECT_EQ(Text("TitleLabel"), TextOf(TextID::ID_MENU_PRESENT_HISTORY));
     EXPECT_EQ(box.HistoryButton()->GetText(), "プレゼント");
@@ -190,7 +195,7 @@ TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToThe
     EXPECT_FALSE(box.AllGetButton()->Owner().ActiveInHierarchy()) << "no mask left behind";
     EXPECT_EQ(Text("ItemNum"), "");
     box.HistoryButton()->OnClick();
-    ASSERT_TRUE(AwaitBox(State::Wait, "back to the presents"));
+    ASSERT_TRUE(AwaitBox(PresentState::Wait, "back to the presents"));
     EXPECT_EQ(box.Items().size(), 12u);
     EXPECT_TRUE(box.AllGetButton()->IsEnable());
     EXPECT_EQ(box.HistoryButton()->GetText(), "履歴");
@@ -213,7 +218,7 @@ TEST_F(HomePresentTest, ReceivingOnePresentConfirmsSendsItsSequenceAndAsksTheLis
     EXPECT_EQ(Text("CheckDialog/Num"), Text("ScrollView/01/ItemDesc/Title"));
     EXPECT_EQ(Text("CheckDialog/Title"), "石");
     box.CloseDialog();
-    EXPECT_EQ(box.GetState(), State::Wait);
+    EXPECT_EQ(box.GetState(), PresentState::Wait);
     ASSERT_TRUE(AwaitList("mask gone"));
     EXPECT_EQ(Root()->GetMenuType(), MainMenu::MenuType::Present);
 
@@ -236,7 +241,7 @@ TEST_F(HomePresentTest, ReceivingOnePresentConfirmsSendsItsSequenceAndAsksTheLis
 
     // Back closes the result and the list is asked again, one row shorter.
     box.CloseDialog();
-    ASSERT_TRUE(AwaitBox(State::Wait, "list again"));
+    ASSERT_TRUE(AwaitBox(PresentState::Wait, "list again"));
     EXPECT_EQ(Sent("present_data"), 1);
     EXPECT_EQ(box.Items().size(), 4u);
     EXPECT_EQ(BadgeText(), "4");
@@ -260,7 +265,8 @@ TEST_F(HomePresentTest, ReceivingAllShowsTheItemsAndTheNotesOfRefusedAndOfNothin
     ASSERT_EQ(box.GetDialog()->Rows().size(), 3u);
     EXPECT_EQ(Text("GetDialog/Panel/000/Label"), "×3");
     EXPECT_EQ(Text("GetDialog/Panel/002/Label"), "×4");
-    EXPECT_FLOAT_EQ(h.Find(std::string(kPanel) + "GetDialog/Panel/001")->LocalPosition().y, 228.f);
+    EXPECT_FLOAT_EQ(h.Find(std::string(kPresentPanel) + "GetDialog/Panel/001")->LocalPosition().y,
+                    228.f);
     EXPECT_TRUE(Active("GetDialog/NotGet")) << "the refused monster";
     // Each received item is reported as obtained through the box, with its count.
     std::ifstream analytics(root / "client" / "analytics.jsonl");
@@ -280,15 +286,15 @@ TEST_F(HomePresentTest, ReceivingAllShowsTheItemsAndTheNotesOfRefusedAndOfNothin
     ASSERT_TRUE(shot.Capture());
     shot.Save(root / "present-result.png");
     const auto band =
-        qeltest::UiProbe::ScreenRect(*h.Find(std::string(kPanel) + "GetDialog/WindowTitle"));
+        qeltest::UiProbe::ScreenRect(*h.Find(std::string(kPresentPanel) + "GetDialog/WindowTitle"));
     ASSERT_TRUE(band);
     const eng::Color title = shot.At({band->x + 20, band->y + band->h / 2});
     EXPECT_TRUE(Purple(title)) << Rgb(title);
     EXPECT_FLOAT_EQ(
-        h.Find(std::string(kPanel) + "ScrollView")->GetComponent<eng::ui::Panel>()->Alpha(),
+        h.Find(std::string(kPresentPanel) + "ScrollView")->GetComponent<eng::ui::Panel>()->Alpha(),
         1.f - PresentManager::kMaskAlpha);
     box.GetDialog()->CloseButton()->OnClick();
-    ASSERT_TRUE(AwaitBox(State::Wait, "list again"));
+    ASSERT_TRUE(AwaitBox(PresentState::Wait, "list again"));
     ASSERT_EQ(box.Items().size(), 1u);
 
     // All but the held of a box that holds only a held present: nothing, and nothing refused.
@@ -321,12 +327,12 @@ TEST_F(HomePresentTest, TheRecipeNoticeStandsOverTheResultUntilClosed) {
     // The result's close does nothing while the notice is up.
     box.GetDialog()->CloseButton()->OnClick();
     h.Step(5);
-    EXPECT_EQ(box.GetState(), State::ResultDialog);
+    EXPECT_EQ(box.GetState(), PresentState::ResultDialog);
     recipe->OnHide();
     h.Step(2);
     EXPECT_FALSE(recipe->IsDisplay());
     box.GetDialog()->CloseButton()->OnClick();
-    ASSERT_TRUE(AwaitBox(State::Wait, "list again"));
+    ASSERT_TRUE(AwaitBox(PresentState::Wait, "list again"));
     EXPECT_TRUE(box.Items().empty());
     EXPECT_EQ(Text("NoPresent"), TextOf(TextID::ID_MENU_PRESENT_NO_PRESENT));
     // The receive buttons keep their captions, dimmed, and take no tap.
@@ -350,13 +356,12 @@ TEST_F(HomePresentTest, AFailedReceiveWaitsBehindTheErrorDialogWithTouchBack) {
     }));
     ASSERT_TRUE(OpenBox());
     PresentManager& box = *Box();
-    server->Control("POST", "faults",
-                    {{"path", "present_get_all"}, {"kind", "drop"}});
+    server->Control("POST", "faults", {{"path", "present_get_all"}, {"kind", "drop"}});
     box.AllGetButton()->OnClick();
     auto* view = Qel::API::View::ApiView::Instance();
     ASSERT_TRUE(Await([&] { return view->Dialog() && view->Dialog()->IsShown(); }, "error"));
     h.Step(10);
-    EXPECT_EQ(box.GetState(), State::AllItemDownload);
+    EXPECT_EQ(box.GetState(), PresentState::AllItemDownload);
     // The list let go of its hold; the error dialog keeps its own until it closes.
     EXPECT_THAT(eng::InputGate::Holders(), ::testing::Not(::testing::Contains("present list")));
     ASSERT_TRUE(h.TapErrorDialog("リトライ"));

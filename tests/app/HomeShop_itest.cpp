@@ -17,10 +17,10 @@
 #include "engine/ui/Label.h"
 #include "gacha_shop/GachaShopComponents.h"
 #include "gacha_shop/ShopDialog.h"
-#include "gacha_shop/ShopTexts.h"
 #include "gacha_shop/ShopItemList.h"
 #include "gacha_shop/ShopMain.h"
 #include "gacha_shop/ShopPanelManager.h"
+#include "gacha_shop/ShopTexts.h"
 #include "title_home/home/MainMenu.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
@@ -33,9 +33,9 @@ using Qel::ShopDialogBtnType;
 using Qel::ShopMenuType;
 using Qel::ShopPanelManager;
 using Panel = ShopPanelManager::PanelType;
-using State = ShopPanelManager::State;
+using ShopState = ShopPanelManager::State;
 
-constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr int64_t kShopTicksPerSecond = 10'000'000;
 
 class HomeShopTest : public apptest::HomePanelFixture {
 protected:
@@ -59,8 +59,10 @@ protected:
     void SetStones(int gold, int silver) {
         server->Control("POST", "account",
                         {{"status",
-                          {{"freegold", std::to_string(gold)}, {"paygold", "0"},
-                           {"gold", std::to_string(gold)}, {"silver", std::to_string(silver)}}}});
+                          {{"freegold", std::to_string(gold)},
+                           {"paygold", "0"},
+                           {"gold", std::to_string(gold)},
+                           {"silver", std::to_string(silver)}}}});
     }
     ::testing::AssertionResult OpenPage(ShopMenuType page) {
         Root()->FadeOutShop(page);
@@ -71,7 +73,7 @@ protected:
             [&] {
                 return Root()->GetState() == MainMenu::Status::Waiting &&
                        Root()->GetMenuType() == MainMenu::MenuType::Shop && Shop() &&
-                       Shop()->GetState() == State::Wait;
+                       Shop()->GetState() == ShopState::Wait;
             },
             what);
     }
@@ -81,7 +83,7 @@ protected:
     }
     // In seconds from the game's now, as the server stores it (plain ticks).
     int64_t In(int64_t seconds) {
-        return Qel::GlobalVariable::Instance()->GetNowTime().ticks + seconds * kTicksPerSecond;
+        return Qel::GlobalVariable::Instance()->GetNowTime().ticks + seconds * kShopTicksPerSecond;
     }
 };
 
@@ -123,18 +125,22 @@ TEST_F(HomeShopTest, APurchaseHoldsTheDialogUntilTheListAndQuotesAreNewThenShows
     SetStones(500, 0);
     ASSERT_TRUE(OpenPage(ShopMenuType::None));
     Shop()->GetShopMain()->GroupButton(ShopMenuType::RewardUp)->OnClick();
-    ASSERT_TRUE(Await([&] { return Shop()->GetPanel() == Panel::ItemList &&
-                                   Shop()->GetState() == State::Wait; },
-                      "reward-up list"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return Shop()->GetPanel() == Panel::ItemList && Shop()->GetState() == ShopState::Wait;
+        },
+        "reward-up list"));
     Shop()->ItemList()->Row(0)->OnClick();
-    ASSERT_TRUE(Await([&] { return Shop()->GetPanel() == Panel::Dialog &&
-                                   Shop()->GetState() == State::Wait; },
-                      "dialog"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return Shop()->GetPanel() == Panel::Dialog && Shop()->GetState() == ShopState::Wait;
+        },
+        "dialog"));
     ASSERT_TRUE(Shop()->Dialog()->IsButtonShown(ShopDialogBtnType::Yes));
     server->Control("POST", "requests/clear", nlohmann::json::object());
     Shop()->Dialog()->Button(ShopDialogBtnType::Yes)->OnClick();
     // The dialog fades in again only once the purchase, the list and its quote are in.
-    ASSERT_TRUE(Await([&] { return Shop()->GetState() == State::FadeIn; }, "fading in"));
+    ASSERT_TRUE(Await([&] { return Shop()->GetState() == ShopState::FadeIn; }, "fading in"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"shop_buy", "shop_data", "shop_buy"}));
     const auto bodies = Bodies("shop_buy");
     EXPECT_THAT(bodies[0], ::testing::HasSubstr(R"("buykind":"1","gridid":"0","buykey":")"));
@@ -147,52 +153,67 @@ TEST_F(HomeShopTest, APurchaseHoldsTheDialogUntilTheListAndQuotesAreNewThenShows
     EXPECT_FALSE(account["effects"]["rewardup"].is_null());
     // OK returns to the list, whose rows hold the new quotes.
     Shop()->Dialog()->Button(ShopDialogBtnType::OK)->OnClick();
-    ASSERT_TRUE(Await([&] { return Shop()->GetPanel() == Panel::ItemList &&
-                                   Shop()->GetState() == State::Wait; },
-                      "list again"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return Shop()->GetPanel() == Panel::ItemList && Shop()->GetState() == ShopState::Wait;
+        },
+        "list again"));
     EXPECT_NE(Shop()->ItemList()->Row(0)->GetShopBuyData(), nullptr);
 }
 
 TEST_F(HomeShopTest, ABoughtDigCompletionLeavesForTheDigARefusedOneReturnsToTheList) {
-    nlohmann::json slot = {{"gridid", 1},  {"expandtype", 1}, {"rental_end", nullptr},
-                           {"status", "digging"}, {"heroes", nlohmann::json::array()},
-                           {"rank", "B"}, {"timeitem", 0}};
+    nlohmann::json slot = {{"gridid", 1},
+                           {"expandtype", 1},
+                           {"rental_end", nullptr},
+                           {"status", "digging"},
+                           {"heroes", nlohmann::json::array()},
+                           {"rank", "B"},
+                           {"timeitem", 0}};
     ASSERT_TRUE(ReachRichHome());
     SetStones(500, 0);
     // With no slot digging the server quotes nothing: the dialog says so, and its OK goes
     // back to the list with nothing sent.
     ASSERT_TRUE(OpenPage(ShopMenuType::MiningEnd));
     Shop()->ItemList()->Row(0)->OnClick();
-    ASSERT_TRUE(Await([&] { return Shop()->GetPanel() == Panel::Dialog &&
-                                   Shop()->GetState() == State::Wait; },
-                      "refusal"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return Shop()->GetPanel() == Panel::Dialog && Shop()->GetState() == ShopState::Wait;
+        },
+        "refusal"));
     EXPECT_EQ(MessageText(), Qel::ShopDialog::kNothingDigs);
     Shop()->Dialog()->Button(ShopDialogBtnType::OK)->OnClick();
-    ASSERT_TRUE(Await([&] { return Shop()->GetPanel() == Panel::ItemList &&
-                                   Shop()->GetState() == State::Wait; },
-                      "list after the refusal"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return Shop()->GetPanel() == Panel::ItemList && Shop()->GetState() == ShopState::Wait;
+        },
+        "list after the refusal"));
     EXPECT_EQ(eng::Scenes::ActiveName(), MainMenu::kSceneName);
 
     // An hour left: the 3600 row's 3 gold is quoted, shown and charged.
     slot["end"] = In(3600);
-    server->Control("POST", "account",
-                    {{"state", {{"dig", {{"slots", nlohmann::json::array({slot})},
-                                         {"next_digseq", 1}}}}}});
+    server->Control(
+        "POST", "account",
+        {{"state", {{"dig", {{"slots", nlohmann::json::array({slot})}, {"next_digseq", 1}}}}}});
     Root()->MenuInfo()->SetSelectButton(Qel::MenuButtonType::Home);
     ASSERT_TRUE(Await([&] { return OnMine(); }, "mine"));
     ASSERT_TRUE(OpenPage(ShopMenuType::MiningEnd));
     Shop()->ItemList()->Row(0)->OnClick();
-    ASSERT_TRUE(Await([&] { return Shop()->GetPanel() == Panel::Dialog &&
-                                   Shop()->GetState() == State::Wait &&
-                                   Shop()->Dialog()->IsButtonShown(ShopDialogBtnType::Yes); },
-                      "dialog"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return Shop()->GetPanel() == Panel::Dialog && Shop()->GetState() == ShopState::Wait &&
+                   Shop()->Dialog()->IsButtonShown(ShopDialogBtnType::Yes);
+        },
+        "dialog"));
     EXPECT_EQ(Shop()->Dialog()->SelectView().GetTopLabel()->Text(),
               Qel::ShopTexts::Format(TextID::ID_SHOP_DIALOG_MININGEND_ATONCE_All_TOP_LABEL,
                                      Text(TextID::ID_GOLD_NAME), "3"));
     Shop()->Dialog()->Button(ShopDialogBtnType::Yes)->OnClick();
-    ASSERT_TRUE(Await([&] { return Shop()->GetState() == State::Wait &&
-                                   Shop()->Dialog()->IsButtonShown(ShopDialogBtnType::OK); },
-                      "success"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return Shop()->GetState() == ShopState::Wait &&
+                   Shop()->Dialog()->IsButtonShown(ShopDialogBtnType::OK);
+        },
+        "success"));
     EXPECT_EQ(MessageText(), Text(TextID::ID_SHOP_DIALOG_BUY_MININGEND_LABEL));
     const auto account = server->Control("GET", "account")["state"];
     EXPECT_EQ(account["dig"]["slots"][0]["timeitem"], 1);

@@ -41,7 +41,7 @@ using Op = Qel::TutorialOperationType;
 using RoomPhase = Qel::MaouRoomPhase;
 
 // A room whose lessons' state a test sets; it records the guides it was asked for.
-struct FakeRoom final : Qel::MaouRoomPanel, Qel::MaouRoomTutorialHooks {
+struct FakeLessonRoom final : Qel::MaouRoomPanel, Qel::MaouRoomTutorialHooks {
     std::vector<std::string> calls;
     RoomPhase phase = RoomPhase::None;
     int checked = 0;
@@ -121,7 +121,8 @@ protected:
     std::vector<std::string> Bodies(const std::string& path) {
         std::vector<std::string> out;
         for (auto& r : server->Requests())
-            if (r["path"] == path && r["json"].is_string()) out.push_back(r["json"].get<std::string>());
+            if (r["path"] == path && r["json"].is_string())
+                out.push_back(r["json"].get<std::string>());
         return out;
     }
     // The loaded step's operations written as the table writes them; "" for none.
@@ -245,9 +246,9 @@ TEST_F(HomeTutorialTest, FooterAndRoomLessonsWaitForTheirButtonPhaseAndHooksThen
         "7,7,150,0\n7,8,157_2,0\n7,9,169,0\n7,10,131_1|125_3,0\n7,11,6_300|130_7,0\n"
         "7,12,133,0\n"
         "8,1,131_81,0\n");
-    FakeRoom* room = nullptr;
+    FakeLessonRoom* room = nullptr;
     Qel::HomePanelMakers::Get().maouRoom = [&room](eng::GameObject*, MainMenu&) {
-        auto made = std::make_unique<FakeRoom>();
+        auto made = std::make_unique<FakeLessonRoom>();
         room = made.get();
         return made;
     };
@@ -318,8 +319,7 @@ TEST_F(HomeTutorialTest, FooterAndRoomLessonsWaitForTheirButtonPhaseAndHooksThen
 
     // The main state's report holds the next state's steps until its answer, through a
     // failure and its retry.
-    server->Control("POST", "faults",
-                    {{"path", "tutorial_update"}, {"kind", "drop"}});
+    server->Control("POST", "faults", {{"path", "tutorial_update"}, {"kind", "drop"}});
     ASSERT_TRUE(Await([] { return DialogShown(); }, "the error dialog"));
     EXPECT_TRUE(Root()->IsSendingTutorialProgress());
     h.Step(5);
@@ -335,9 +335,9 @@ TEST_F(HomeTutorialTest, TheLitHomeButtonClosesTheRoomAndReportsOnceThenTheNextS
     Qel::TutorialProgressManager::Instance().SetTableTextForTests(
         "state,progress,operationParam,nextProgressWait\n"
         "7,1,130_3,0\n7,2,131_3,0\n7,3,132_3,0\n7,4,131_74,0\n8,1,131_81,0\n");
-    FakeRoom* room = nullptr;
+    FakeLessonRoom* room = nullptr;
     Qel::HomePanelMakers::Get().maouRoom = [&room](eng::GameObject*, MainMenu&) {
-        auto made = std::make_unique<FakeRoom>();
+        auto made = std::make_unique<FakeLessonRoom>();
         room = made.get();
         return made;
     };
@@ -358,9 +358,9 @@ TEST_F(HomeTutorialTest, ALessonStepOfAScreenTheRoomLacksIsPassedOverAndTheMenuG
     Qel::TutorialProgressManager::Instance().SetTableTextForTests(
         "state,progress,operationParam,nextProgressWait\n"
         "7,1,142_1,0\n7,2,150,0\n7,3,157_2,0\n7,4,169,0\n7,5,131_74,0\n");
-    FakeRoom* room = nullptr;
+    FakeLessonRoom* room = nullptr;
     Qel::HomePanelMakers::Get().maouRoom = [&room](eng::GameObject*, MainMenu&) {
-        auto made = std::make_unique<FakeRoom>();
+        auto made = std::make_unique<FakeLessonRoom>();
         made->growthScreens = false;
         room = made.get();
         return made;
@@ -371,8 +371,8 @@ TEST_F(HomeTutorialTest, ALessonStepOfAScreenTheRoomLacksIsPassedOverAndTheMenuG
     ASSERT_TRUE(Await([&] { return Loaded() == "131_74"; }, "past the composition's steps"));
     EXPECT_NE(std::find(room->calls.begin(), room->calls.end(), "menu 1 on"), room->calls.end());
     for (const char* code : {"150", "157", "169"})
-        EXPECT_TRUE(h.Log().Contains(
-            std::string("the monster room has no screen for operation ") + code + "; passed over"))
+        EXPECT_TRUE(h.Log().Contains(std::string("the monster room has no screen for operation ") +
+                                     code + "; passed over"))
             << code;
     EXPECT_TRUE(Bodies("tutorial_update").empty());
 }

@@ -85,7 +85,7 @@ struct Shop final : Quiet<Qel::ShopPanel> {
     bool IsDownloadError() const override { return false; }
     bool IsMain() const override { return w->shopMain; }
 };
-struct Menu final : Quiet<Qel::MenuPanel> {
+struct WaitingMenu final : Quiet<Qel::MenuPanel> {
     using Quiet::Quiet;
     bool GoToMine() const override { return false; }
     bool GoToTitle() const override { return false; }
@@ -141,7 +141,7 @@ protected:
         auto* w = &world;
         makers.maouRoom = [w](eng::GameObject*, MainMenu&) { return std::make_unique<Room>(w); };
         makers.shop = [w](eng::GameObject*, MainMenu&) { return std::make_unique<Shop>(w); };
-        makers.menu = [w](eng::GameObject*, MainMenu&) { return std::make_unique<Menu>(w); };
+        makers.menu = [w](eng::GameObject*, MainMenu&) { return std::make_unique<WaitingMenu>(w); };
         makers.news = [w](eng::GameObject*, MainMenu&) { return std::make_unique<News>(w); };
         makers.present = [w](eng::GameObject*, MainMenu&) { return std::make_unique<Present>(w); };
         makers.deco = [w](eng::GameObject*, MainMenu&) { return std::make_unique<Deco>(w); };

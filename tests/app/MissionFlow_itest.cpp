@@ -23,7 +23,7 @@ namespace {
 using Qel::MainMenu;
 using Qel::Mission;
 
-constexpr const char* kPanel = "OverUIRoot/Camera/MissionPanel";
+constexpr const char* kMissionPanel = "OverUIRoot/Camera/MissionPanel";
 
 class MissionFlowTest : public apptest::HomePanelFixture {
 protected:
@@ -57,13 +57,14 @@ TEST_F(MissionFlowTest, ReceivingOnePaysOnceAndBackReturnsHome) {
     Qel::MissionListPage* page = Scene()->Panel()->Page(3);
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->RowOf(9), nullptr);
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "/TabBar/Tab_3/TabSprite"));
+    ASSERT_TRUE(h.Tap(std::string(kMissionPanel) + "/TabBar/Tab_3/TabSprite"));
     h.Step(2);
     page->RowOf(9)->OnClickReceive();
-    ASSERT_TRUE(TapWhenOpen(std::string(kPanel) + "/ConfirmDialog/ReceiveButton"));
+    ASSERT_TRUE(TapWhenOpen(std::string(kMissionPanel) + "/ConfirmDialog/ReceiveButton"));
     ASSERT_TRUE(Await(
         [&] {
-            return Sent("mission_get") == 1 && h.IsActive(std::string(kPanel) + "/ResultDialog");
+            return Sent("mission_get") == 1 &&
+                   h.IsActive(std::string(kMissionPanel) + "/ResultDialog");
         },
         "result"));
     EXPECT_EQ(Account()["missions"]["9"]["received"], 1);
@@ -71,7 +72,7 @@ TEST_F(MissionFlowTest, ReceivingOnePaysOnceAndBackReturnsHome) {
                   std::stoi(Account()["status"]["paygold"].get<std::string>()),
               gold + 3);
     EXPECT_EQ(page->RowOf(9), nullptr);
-    ASSERT_TRUE(TapWhenOpen(std::string(kPanel) + "/ResultDialog/CloseButton"));
+    ASSERT_TRUE(TapWhenOpen(std::string(kMissionPanel) + "/ResultDialog/CloseButton"));
     ASSERT_TRUE(Await([&] { return !IsDialogOpen(); }, "closed"));
 
     Scene()->Header()->SetSelectButton(Qel::MenuButtonType::Back);
@@ -84,10 +85,10 @@ TEST_F(MissionFlowTest, AllAndTheOthersAndAFullBox) {
     ASSERT_TRUE(OpenMissions({{"8", Cleared()}, {"9", Cleared()}, {"15", Cleared()}}));
     const size_t box = Account()["box"].size();
     server->Control("POST", "account", {{"state", {{"maxbox", std::to_string(box)}}}});
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "/TabBar/Tab_3/TabSprite"));
+    ASSERT_TRUE(h.Tap(std::string(kMissionPanel) + "/TabBar/Tab_3/TabSprite"));
     h.Step(2);
     // The others: only the stones.
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "/EtcGetButton"));
+    ASSERT_TRUE(h.Tap(std::string(kMissionPanel) + "/EtcGetButton"));
     ASSERT_TRUE(
         Await([&] { return Sent("mission_get_elseall") == 1 && IsDialogOpen(); }, "others"));
     EXPECT_EQ(Account()["missions"]["9"]["received"], 1);
@@ -95,13 +96,13 @@ TEST_F(MissionFlowTest, AllAndTheOthersAndAFullBox) {
     // Close whatever the answer opened (the special dialog ends in the result).
     for (int i = 0; i < 3 && IsDialogOpen(); ++i) {
         for (const char* close : {"/SpecialMissionDialog/SkipButton", "/ResultDialog/CloseButton"})
-            if (h.IsActive(std::string(kPanel) + close))
-                (void)TapWhenOpen(std::string(kPanel) + close);
+            if (h.IsActive(std::string(kMissionPanel) + close))
+                (void)TapWhenOpen(std::string(kMissionPanel) + close);
         h.Step(20);
     }
     ASSERT_FALSE(IsDialogOpen());
     // All, with the box full: nothing is paid and the box note shows.
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "/AllGetButton"));
+    ASSERT_TRUE(h.Tap(std::string(kMissionPanel) + "/AllGetButton"));
     ASSERT_TRUE(Await([&] { return Sent("mission_get_all") == 1 && IsDialogOpen(); }, "all"));
     EXPECT_EQ(Account()["missions"]["8"]["received"], 0);
     EXPECT_EQ(Account()["box"].size(), box);
@@ -121,14 +122,14 @@ TEST_F(MissionFlowTest, AnUnreadableReceiveRetriedShowsItsResultAndPaysOnce) {
     const size_t box = Account()["box"].size();
     Qel::MissionListPage* page = Scene()->Panel()->Page(3);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "/TabBar/Tab_3/TabSprite"));
+    ASSERT_TRUE(h.Tap(std::string(kMissionPanel) + "/TabBar/Tab_3/TabSprite"));
     h.Step(2);
     const auto closeResult = [&]() -> ::testing::AssertionResult {
         for (int i = 0; i < 3 && IsDialogOpen(); ++i) {
             for (const char* close :
                  {"/SpecialMissionDialog/SkipButton", "/ResultDialog/CloseButton"})
-                if (h.IsActive(std::string(kPanel) + close))
-                    (void)TapWhenOpen(std::string(kPanel) + close);
+                if (h.IsActive(std::string(kMissionPanel) + close))
+                    (void)TapWhenOpen(std::string(kMissionPanel) + close);
             h.Step(20);
         }
         if (IsDialogOpen()) return ::testing::AssertionFailure() << "a dialog stays open";
@@ -137,11 +138,12 @@ TEST_F(MissionFlowTest, AnUnreadableReceiveRetriedShowsItsResultAndPaysOnce) {
 
     server->Control("POST", "faults", {{"path", "mission_get"}, {"kind", "wrong_key"}});
     page->RowOf(9)->OnClickReceive();
-    ASSERT_TRUE(TapWhenOpen(std::string(kPanel) + "/ConfirmDialog/ReceiveButton"));
+    ASSERT_TRUE(TapWhenOpen(std::string(kMissionPanel) + "/ConfirmDialog/ReceiveButton"));
     ASSERT_TRUE(Retry());
     ASSERT_TRUE(Await(
         [&] {
-            return Sent("mission_get") == 2 && h.IsActive(std::string(kPanel) + "/ResultDialog");
+            return Sent("mission_get") == 2 &&
+                   h.IsActive(std::string(kMissionPanel) + "/ResultDialog");
         },
         "result after Retry"));
     EXPECT_TRUE(Await([&] { return !DialogShown(); }, "the error dialog gone, none after it"));
@@ -152,19 +154,22 @@ TEST_F(MissionFlowTest, AnUnreadableReceiveRetriedShowsItsResultAndPaysOnce) {
     ASSERT_TRUE(closeResult());
 
     server->Control("POST", "faults", {{"path", "mission_get_all"}, {"kind", "wrong_key"}});
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "/AllGetButton"));
+    ASSERT_TRUE(h.Tap(std::string(kMissionPanel) + "/AllGetButton"));
     ASSERT_TRUE(Retry());
     ASSERT_TRUE(Await([&] { return Sent("mission_get_all") == 2 && IsDialogOpen(); }, "all"));
     EXPECT_TRUE(Await([&] { return !DialogShown(); }, "the error dialog gone, none after it"));
-    ASSERT_TRUE(Await([&] { return h.IsActive(std::string(kPanel) + "/ResultDialog") ||
-                                   h.IsActive(std::string(kPanel) + "/SpecialMissionDialog"); },
-                      "the result of all"));
+    ASSERT_TRUE(Await(
+        [&] {
+            return h.IsActive(std::string(kMissionPanel) + "/ResultDialog") ||
+                   h.IsActive(std::string(kMissionPanel) + "/SpecialMissionDialog");
+        },
+        "the result of all"));
     // Mission 8 is a special one: its presentation first, then the result with its row.
-    for (int i = 0; i < 3 && !h.IsActive(std::string(kPanel) + "/ResultDialog"); ++i) {
-        (void)TapWhenOpen(std::string(kPanel) + "/SpecialMissionDialog/SkipButton");
+    for (int i = 0; i < 3 && !h.IsActive(std::string(kMissionPanel) + "/ResultDialog"); ++i) {
+        (void)TapWhenOpen(std::string(kMissionPanel) + "/SpecialMissionDialog/SkipButton");
         h.Step(20);
     }
-    ASSERT_TRUE(h.IsActive(std::string(kPanel) + "/ResultDialog"));
+    ASSERT_TRUE(h.IsActive(std::string(kMissionPanel) + "/ResultDialog"));
     EXPECT_EQ(Scene()->Panel()->ResultDialog()->ShownRows(), 1) << "the monster of mission 8";
     EXPECT_EQ(Account()["box"].size(), box + 1) << "granted once";
     EXPECT_EQ(stones(), gold + 3);

@@ -9,8 +9,9 @@ namespace roomflow {
 namespace {
 
 using Qel::Growth::MaouRoomEvolveScreen;
-constexpr const char* kEvolvePanel = "OverUIRoot/Camera/MaouRoomPanel/PhaseMain/EvolvePanel/";
-constexpr const char* kCheckPanel = "OverUIRoot/Camera/MaouRoomPanel/PhaseMain/EvolveCheckPanel/";
+constexpr const char* kLessonEvolvePanel = "OverUIRoot/Camera/MaouRoomPanel/PhaseMain/EvolvePanel/";
+constexpr const char* kLessonCheckPanel =
+    "OverUIRoot/Camera/MaouRoomPanel/PhaseMain/EvolveCheckPanel/";
 
 TEST_F(MonsterRoomTest, TheEvolveLessonLeadsThroughTheRoomToAnEvolutionAndReportsIt) {
     ASSERT_TRUE(StartMainLesson(7));
@@ -46,12 +47,13 @@ TEST_F(MonsterRoomTest, TheEvolveLessonLeadsThroughTheRoomToAnEvolutionAndReport
     const Qel::Growth::EvolveObjects* block =
         MaouRoomEvolveScreen::Of(*room)->Evolve().GetEvolveObjects(0);
     ASSERT_NE(block, nullptr);
-    const int destination = MaouRoomEvolveScreen::Of(*room)->Evolve().GetEvolveMonsterData(0)->GetId();
-    ASSERT_TRUE(h.Tap(std::string(kEvolvePanel) + "Evolves/Grid/0/Evolve/Button"));
+    const int destination =
+        MaouRoomEvolveScreen::Of(*room)->Evolve().GetEvolveMonsterData(0)->GetId();
+    ASSERT_TRUE(h.Tap(std::string(kLessonEvolvePanel) + "Evolves/Grid/0/Evolve/Button"));
     ASSERT_TRUE(reach(168, "the confirmation's start lit"));
     h.Step(2);
     EXPECT_TRUE(MaouRoomEvolveScreen::Of(*room)->Check().Decision().btn.Get()->IsEnabled());
-    ASSERT_TRUE(h.Tap(std::string(kCheckPanel) + "Bottom/Button"));
+    ASSERT_TRUE(h.Tap(std::string(kLessonCheckPanel) + "Bottom/Button"));
     ASSERT_TRUE(Await(
         [&] {
             if (auto* advice = room->AdviceWindow())

@@ -23,7 +23,7 @@
 
 namespace {
 
-using State = Qel::DialogBoxManager::State;
+using DialogState = Qel::DialogBoxManager::State;
 using Qel::API::Controller::ApiKind;
 
 class PickPurchaseTest : public apptest::HomePanelFixture {
@@ -35,11 +35,12 @@ protected:
         handle = Qel::MakePickBuyDialog(holder);
         handle->Initialize();
         handle->DispOff();
-        dialog = holder->Children().empty() ? nullptr
-                                            : holder->Children().back()->GetComponent<Qel::PickBuyDialog>();
+        dialog = holder->Children().empty()
+                     ? nullptr
+                     : holder->Children().back()->GetComponent<Qel::PickBuyDialog>();
         if (!dialog) return ::testing::AssertionFailure() << "no dialog made";
         handle->DownloadStart(Root()->MenuInfo());
-        return Await([&] { return dialog->GetState() == State::Wait; }, "price choice");
+        return Await([&] { return dialog->GetState() == DialogState::Wait; }, "price choice");
     }
     std::string Status(const char* key) {
         return server->Control("GET", "account")["state"]["status"][key].get<std::string>();
@@ -52,14 +53,17 @@ protected:
 };
 
 TEST_F(PickPurchaseTest, GoldBuysTheRecoveryAtTheServersPriceAndTheStageStartIsPaid) {
-    ASSERT_TRUE(ReachHome([] {
-        return nlohmann::json{{"maxbox", "100"}};
-    }));
+    ASSERT_TRUE(ReachHome([] { return nlohmann::json{{"maxbox", "100"}}; }));
     ASSERT_TRUE(Qel::IsPickBuyDialogInstalled()) << "the client installs the dialog";
     // Short of picks; the sample recovery (item 2) restores 10 for 50 gold stones.
-    server->Control("POST", "account", {{"status", {{"axe", "1"}, {"axe_plus", "0"},
-                                                    {"freegold", "60"}, {"paygold", "0"},
-                                                    {"gold", "60"}, {"silver", "0"}}}});
+    server->Control("POST", "account",
+                    {{"status",
+                      {{"axe", "1"},
+                       {"axe_plus", "0"},
+                       {"freegold", "60"},
+                       {"paygold", "0"},
+                       {"gold", "60"},
+                       {"silver", "0"}}}});
     server->Control("POST", "requests/clear", nlohmann::json::object());
     auto info = Qel::GlobalVariable::Instance()->GetLoginUserInfo().value_or(
         Qel::API::ResponseParam::LoginUserInfo{});
@@ -70,14 +74,16 @@ TEST_F(PickPurchaseTest, GoldBuysTheRecoveryAtTheServersPriceAndTheStageStartIsP
     ASSERT_TRUE(Open());
     EXPECT_FALSE(dialog->NoButton()->IsEnableTouch()) << "no silver: the silver button is off";
     dialog->YesButton()->OnClick();
-    ASSERT_TRUE(Await([&] { return dialog->GetState() == State::BuyCheck && !dialog->IsPanelFading(); },
-                      "confirmation"));
+    ASSERT_TRUE(Await(
+        [&] { return dialog->GetState() == DialogState::BuyCheck && !dialog->IsPanelFading(); },
+        "confirmation"));
     EXPECT_EQ(Text(dialog->BeforeNumLabel()), "1");
     EXPECT_EQ(Text(dialog->AfterNumLabel()), "11");
     ASSERT_TRUE(dialog->BuyCheckYes()->IsEnable());
     dialog->BuyCheckYes()->OnClick();
-    ASSERT_TRUE(Await([&] { return dialog->GetState() == State::Wait && dialog->EtcButton()->IsEnable(); },
-                      "success text"));
+    ASSERT_TRUE(Await(
+        [&] { return dialog->GetState() == DialogState::Wait && dialog->EtcButton()->IsEnable(); },
+        "success text"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"shop_data", "shop_buy", "shop_buy"}));
     EXPECT_EQ(Status("axe"), "11");
     EXPECT_EQ(Status("gold"), "10");
@@ -96,16 +102,19 @@ TEST_F(PickPurchaseTest, GoldBuysTheRecoveryAtTheServersPriceAndTheStageStartIsP
     EXPECT_LT(std::stoi(Status("axe")), 11);
 
     // Picks now at the recovery's ten or more: the confirmation refuses before any purchase.
-    server->Control("POST", "account", {{"status", {{"axe", "10"}, {"freegold", "500"}, {"gold", "500"}}}});
+    server->Control("POST", "account",
+                    {{"status", {{"axe", "10"}, {"freegold", "500"}, {"gold", "500"}}}});
     info.freegold = info.gold = "500";
     Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
     server->Control("POST", "requests/clear", nlohmann::json::object());
     handle->DownloadStart(Root()->MenuInfo());
-    ASSERT_TRUE(Await([&] { return dialog->GetState() == State::Wait && dialog->YesButton()->IsEnable(); },
-                      "price choice again"));
+    ASSERT_TRUE(Await(
+        [&] { return dialog->GetState() == DialogState::Wait && dialog->YesButton()->IsEnable(); },
+        "price choice again"));
     dialog->YesButton()->OnClick();
-    ASSERT_TRUE(Await([&] { return dialog->GetState() == State::BuyCheck && !dialog->IsPanelFading(); },
-                      "confirmation again"));
+    ASSERT_TRUE(Await(
+        [&] { return dialog->GetState() == DialogState::BuyCheck && !dialog->IsPanelFading(); },
+        "confirmation again"));
     EXPECT_FALSE(dialog->BuyCheckYes()->IsEnable());
     EXPECT_EQ(Text(dialog->NoticeLabel()), HomePanelFixture::Text(TextID::ID_SHOP_ERROR_TURUNUM));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"shop_data", "shop_buy"}));

@@ -57,8 +57,8 @@
 namespace {
 
 using Qel::Dungeon;
-using State = Dungeon::State;
-using EndType = Dungeon::EndType;
+using DungeonState = Dungeon::State;
+using DungeonEndType = Dungeon::EndType;
 using Qel::MenuButtonType;
 
 // What the fakes were asked, in order, and what they answer.
@@ -203,7 +203,7 @@ protected:
     }
 
     Dungeon* Root() { return eng::Scenes::ActiveRoot<Dungeon>(); }
-    State StateNow() { return Root() ? Root()->GetState() : State::None; }
+    DungeonState StateNow() { return Root() ? Root()->GetState() : DungeonState::None; }
     Qel::GlobalVariable& Global() { return *Qel::GlobalVariable::Instance(); }
     int Count(const std::string& path) {
         auto paths = server->Paths();
@@ -213,7 +213,8 @@ protected:
     std::vector<std::string> Bodies(const std::string& path) {
         std::vector<std::string> out;
         for (auto& r : server->Requests())
-            if (r["path"] == path && r["json"].is_string()) out.push_back(r["json"].get<std::string>());
+            if (r["path"] == path && r["json"].is_string())
+                out.push_back(r["json"].get<std::string>());
         return out;
     }
     // The player info every later visit starts from: past the tutorial unless told.
@@ -229,14 +230,16 @@ protected:
     ::testing::AssertionResult ReachMap(bool tutorialDone = true, bool boxFull = false) {
         if (!started_) {
             (void)h.LoadScene(Dungeon::kSceneName);
-            if (auto r = Await([&] { return StateNow() == State::WorldMap; }, "first map"); !r)
+            if (auto r = Await([&] { return StateNow() == DungeonState::WorldMap; }, "first map");
+                !r)
                 return r;
             started_ = true;
         }
         SetPlayer(tutorialDone, boxFull);
         if (auto r = h.LoadScene(Dungeon::kSceneName); !r) return r;
-        return Await([&] { return StateNow() == (boxFull ? State::Error : State::WorldMap); },
-                     "map");
+        return Await(
+            [&] { return StateNow() == (boxFull ? DungeonState::Error : DungeonState::WorldMap); },
+            "map");
     }
     // The message box has faded in and takes a choice.
     ::testing::AssertionResult AwaitQuestion() {
@@ -250,11 +253,12 @@ protected:
     void TapTile(int i) { h.TapAt(h.ScreenPointOf(Tile(i)->Owner())); }
     ::testing::AssertionResult ReachStages() {
         TapTile(0);
-        if (auto r = Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons"); !r)
+        if (auto r = Await([&] { return StateNow() == DungeonState::DungeonSelect; }, "dungeons");
+            !r)
             return r;
         script.entry = script.Find(1);
         script.dungeonEnd = true;
-        if (auto r = Await([&] { return StateNow() == State::StageSelect; }, "stages"); !r)
+        if (auto r = Await([&] { return StateNow() == DungeonState::StageSelect; }, "stages"); !r)
             return r;
         // The chosen tile zooms over frames of its own, however soon the lists came.
         return Await(
@@ -267,7 +271,7 @@ protected:
     ::testing::AssertionResult ReachParties() {
         if (auto r = ReachStages(); !r) return r;
         script.stageEnd = true;
-        return Await([&] { return StateNow() == State::PartySelect; }, "parties");
+        return Await([&] { return StateNow() == DungeonState::PartySelect; }, "parties");
     }
     ::testing::AssertionResult Leaves(const char* scene) {
         return Await([&] { return eng::Scenes::ActiveName() == scene; }, scene, 200);
@@ -291,16 +295,16 @@ protected:
 // The controller's states keep their fixed numbers, and the state log names each by its own.
 TEST(DungeonStates, FixedNumbersAndTheirNames) {
     struct Case {
-        State state;
+        DungeonState state;
         int value;
         const char* name;
     };
-    for (const Case& c :
-         {Case{State::TutorialWaitSendTutorialProgress, 15, "TutorialWaitSendTutorialProgress"},
-          {State::Error, 16, "Error"},
-          {State::FadeOut, 17, "FadeOut"},
-          {State::End, 18, "End"},
-          {State::DebugStageClear, 19, "DebugStageClear"}}) {
+    for (const Case& c : {Case{DungeonState::TutorialWaitSendTutorialProgress, 15,
+                               "TutorialWaitSendTutorialProgress"},
+                          {DungeonState::Error, 16, "Error"},
+                          {DungeonState::FadeOut, 17, "FadeOut"},
+                          {DungeonState::End, 18, "End"},
+                          {DungeonState::DebugStageClear, 19, "DebugStageClear"}}) {
         EXPECT_EQ(static_cast<int>(c.state), c.value) << c.name;
         EXPECT_EQ(Dungeon::StateName(c.state), c.name);
     }
@@ -322,7 +326,7 @@ TEST_F(StageSelectFlowTest, FromTheMapThroughTheListsToTheStageStartAndTheWipe) 
     EXPECT_FLOAT_EQ(Tile(0)->Owner().LocalScale().x, Qel::WorldMapItem::kLargeBackdropScale);
 
     script.stageEnd = true;
-    ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::PartySelect; }, "parties"));
     ASSERT_TRUE(script.parties && script.parties->partylist);
     script.partyEnd = true;
     ASSERT_TRUE(Leaves("Introduction"));
@@ -346,7 +350,7 @@ TEST_F(StageSelectFlowTest, AKeptBattleResultGoesBeforeTheStageStartThatReplaces
     ASSERT_TRUE(ReachMap());
     ASSERT_TRUE(ReachStages());
     script.stageEnd = true;
-    ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::PartySelect; }, "parties"));
     Qel::API::Controller::StoredResultReport::Store(
         Qel::API::Controller::ApiKind::No::StageResultReflect, R"({"stageseq":"1"})");
     server->Control("POST", "requests/clear");
@@ -374,20 +378,20 @@ TEST_F(StageSelectFlowTest,
     EXPECT_EQ(dungeons->HeroNum()->Text(), top->GetServerDungeonItem()->GetHeroNumString());
     Select(MenuButtonType::Back);
     ASSERT_TRUE(Await([&] { return dungeons->IsAnimeEnd(); }, "hero window closed"));
-    EXPECT_EQ(StateNow(), State::DungeonSelect);
+    EXPECT_EQ(StateNow(), DungeonState::DungeonSelect);
 
     // The oldest dungeon, at the bottom.
     Qel::DungeonItem* first = dungeons->Items().back().Get();
     h.TapAt(h.ScreenPointOf(first->Owner()));
     auto* stages = eng::FindObjectOfType<Qel::StageManager>();
-    ASSERT_TRUE(
-        Await([&] { return StateNow() == State::StageSelect && stages && stages->IsAnimeEnd(); },
-              "stage list"));
+    ASSERT_TRUE(Await(
+        [&] { return StateNow() == DungeonState::StageSelect && stages && stages->IsAnimeEnd(); },
+        "stage list"));
     ASSERT_FALSE(stages->Items().empty());
     Qel::StageItem* stage1 = stages->Items().back().Get();
     EXPECT_EQ(stage1->GetStageID(), "1");
     h.TapAt(h.ScreenPointOf(stage1->Owner()));
-    ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::PartySelect; }, "parties"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_list", "party_list"}));
     EXPECT_EQ(script.stageEntry, nullptr);  // the fake stage list was never made
 
@@ -426,7 +430,7 @@ TEST_F(StageSelectFlowTest, APendingFirstClearIsShownOnceTheDungeonsHaveSlidInAf
     };
     pend(1);
     ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
-    ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, "map"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::WorldMap; }, "map"));
     auto* notice = eng::FindObjectOfType<Qel::FirstRewardDialog>();
     ASSERT_NE(notice, nullptr);
     TapTile(0);
@@ -456,7 +460,7 @@ TEST_F(StageSelectFlowTest, APendingFirstClearIsShownOnceTheDungeonsHaveSlidInAf
     // Without the server's flag the notice shows at once; the stage list shows none again.
     pend(0);
     ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
-    ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, "map again"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::WorldMap; }, "map again"));
     notice = eng::FindObjectOfType<Qel::FirstRewardDialog>();
     ASSERT_NE(notice, nullptr);
     TapTile(0);
@@ -467,9 +471,9 @@ TEST_F(StageSelectFlowTest, APendingFirstClearIsShownOnceTheDungeonsHaveSlidInAf
     ASSERT_TRUE(Await([&] { return !notice->IsBusy(); }, "notice closed"));
     h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
     auto* stages = eng::FindObjectOfType<Qel::StageManager>();
-    ASSERT_TRUE(
-        Await([&] { return StateNow() == State::StageSelect && stages && stages->IsAnimeEnd(); },
-              "stage list"));
+    ASSERT_TRUE(Await(
+        [&] { return StateNow() == DungeonState::StageSelect && stages && stages->IsAnimeEnd(); },
+        "stage list"));
     h.Step(3);
     EXPECT_FALSE(notice->IsBusy());
     EXPECT_EQ(opened.size(), 1u);
@@ -487,7 +491,7 @@ TEST_F(StageSelectFlowTest, TheListsTheHeroWindowAndTheNoticeAreDrawnWhereTheySt
     Global().SaveSystemData();
     Global().SetLastClearStageInfos(1, 1, 1);
     ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
-    ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, "map"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::WorldMap; }, "map"));
     qeltest::FrameCapture frame(h);
     using qeltest::Differs, qeltest::Rgb;
     const eng::Vec2 listPoint{560, 700};
@@ -547,9 +551,9 @@ TEST_F(StageSelectFlowTest, TheListsTheHeroWindowAndTheNoticeAreDrawnWhereTheySt
     // The stage list, its newest stage where the dungeon entries stood.
     h.TapAt(entryPoint);
     auto* stages = eng::FindObjectOfType<Qel::StageManager>();
-    ASSERT_TRUE(
-        Await([&] { return StateNow() == State::StageSelect && stages && stages->IsAnimeEnd(); },
-              "stage list"));
+    ASSERT_TRUE(Await(
+        [&] { return StateNow() == DungeonState::StageSelect && stages && stages->IsAnimeEnd(); },
+        "stage list"));
     h.Step(20);
     ASSERT_TRUE(frame.Capture());
     ASSERT_TRUE(frame.Save(temp.path() / "stage-list.png"));
@@ -574,9 +578,7 @@ TEST_F(StageSelectFlowTest, TheFirstVisitsScriptPointsTheWayFromTheMapToGo) {
     ASSERT_NE(advice, nullptr);
     ASSERT_TRUE(apptest::WalkFirstVisitToGo(
         h,
-        [&](const std::function<bool()>& pred, std::string_view what) {
-            return Await(pred, what);
-        },
+        [&](const std::function<bool()>& pred, std::string_view what) { return Await(pred, what); },
         [&](std::string_view) {
             // On the party choice no advice stands over Go, which takes no tap under one.
             lines.push_back(advice->IsDisp() ? advice->GetText() : std::string("(none)"));
@@ -628,7 +630,8 @@ TEST_F(StageSelectFlowTest, ThePointerOverLandOneAndThePartyChoiceAreDrawn) {
     // The pointer is an outline: drawn on its edge, the tile's middle reads through it.
     constexpr eng::Vec2 kEdge{0, 47};
     EXPECT_GT(withAndWithout(*map->TutorialGuideObject(), kEdge), 30) << "the pointer over land 1";
-    EXPECT_LT(withAndWithout(*map->TutorialGuideObject()), 8) << "land 1's middle under the pointer";
+    EXPECT_LT(withAndWithout(*map->TutorialGuideObject()), 8)
+        << "land 1's middle under the pointer";
     ASSERT_TRUE(frame.Capture());
     ASSERT_TRUE(frame.Save(temp.path() / "pointer-land1.png"));
 
@@ -652,24 +655,25 @@ TEST_F(StageSelectFlowTest, AfterTheSecondBattleTheLitFooterButtonAloneLeadsHome
     mainTutorial = "5";  // the second battle is behind: next SelectDungeon02after
     SetPlayer(false, false);
     ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
-    ASSERT_TRUE(Await([&] { return StateNow() == State::TutorialWait; }, "the advice read"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::TutorialWait; }, "the advice read"));
     auto* advice = h.Find("OverUIRoot/Camera/AdviceWindow")->GetComponent<Qel::PuzzleMessage>();
     EXPECT_TRUE(advice->Fixed);
     h.Step(3);
-    EXPECT_EQ(StateNow(), State::TutorialWait);  // 300 ms are nine frames
-    ASSERT_TRUE(Await([&] { return StateNow() == State::TutorialPushFooterMenuButton; }, "206"));
+    EXPECT_EQ(StateNow(), DungeonState::TutorialWait);  // 300 ms are nine frames
+    ASSERT_TRUE(
+        Await([&] { return StateNow() == DungeonState::TutorialPushFooterMenuButton; }, "206"));
 
     // Another button does nothing; a failed report keeps the state behind the dialog.
     server->Control("POST", "requests/clear");
     Select(MenuButtonType::Home);
     h.Step(3);
-    EXPECT_EQ(StateNow(), State::TutorialPushFooterMenuButton);
+    EXPECT_EQ(StateNow(), DungeonState::TutorialPushFooterMenuButton);
     EXPECT_EQ(Count("tutorial_update"), 0);
     ArmFault("tutorial_update");
     Select(MenuButtonType::MaouRoom);
     ASSERT_TRUE(Await([&] { return DialogShown(); }, "the error dialog"));
     h.Step(5);
-    EXPECT_EQ(StateNow(), State::TutorialPushFooterMenuButton);
+    EXPECT_EQ(StateNow(), DungeonState::TutorialPushFooterMenuButton);
     EXPECT_FALSE(Qel::SoundManager::Instance()->HasBgmInstance());
     ASSERT_TRUE(Retry());
     ASSERT_TRUE(Leaves("MainMenu"));
@@ -687,7 +691,8 @@ TEST_F(StageSelectFlowTest, TheDarkStageTutorialPlaysOnceOverTheStageListAndEnds
     server->Control("POST", "requests/clear");
     TapTile(0);
     using D = Dungeon::DarkStageState;
-    ASSERT_TRUE(Await([&] { return StateNow() == State::TutorialDarkStage; }, "the dark tutorial"));
+    ASSERT_TRUE(
+        Await([&] { return StateNow() == DungeonState::TutorialDarkStage; }, "the dark tutorial"));
     auto* stages = eng::FindObjectOfType<Qel::StageManager>();
     ASSERT_NE(stages, nullptr);
     EXPECT_FALSE(stages->Items().empty());  // the stage list stands behind the messages
@@ -702,13 +707,13 @@ TEST_F(StageSelectFlowTest, TheDarkStageTutorialPlaysOnceOverTheStageListAndEnds
     };
     h.PressBack();
     h.Step();
-    EXPECT_EQ(StateNow(), State::TutorialDarkStage);  // the back key is off meanwhile
+    EXPECT_EQ(StateNow(), DungeonState::TutorialDarkStage);  // the back key is off meanwhile
     ASSERT_TRUE(readTo(D::Second));
     EXPECT_EQ(stages->GetState(), Qel::StageManager::State::End);
     ASSERT_TRUE(readTo(D::Third));
     EXPECT_TRUE(Qel::StageSelect::DarkMode());  // the map flipped to the dark dungeons
     ASSERT_TRUE(readTo(D::End));
-    EXPECT_EQ(StateNow(), State::WorldMap);
+    EXPECT_EQ(StateNow(), DungeonState::WorldMap);
     EXPECT_FALSE(Qel::StageSelect::DarkMode());
     ASSERT_TRUE(Await([&] { return Count("tutorial_update") == 2; }, "both reports"));
     EXPECT_EQ(Bodies("tutorial_update"),
@@ -719,7 +724,7 @@ TEST_F(StageSelectFlowTest, TheDarkStageTutorialPlaysOnceOverTheStageListAndEnds
     // Once reported, the land list no longer flags it and the next visit lists as usual.
     ASSERT_TRUE(ReachMap());
     TapTile(0);
-    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::DungeonSelect; }, "dungeons"));
 }
 
 TEST_F(StageSelectFlowTest, EntryModesOpenTheStageListOrTheMapAndAreResetOnceActedOn) {
@@ -730,17 +735,17 @@ TEST_F(StageSelectFlowTest, EntryModesOpenTheStageListOrTheMapAndAreResetOnceAct
         Mode mode;
         int dungeonNo, stageNo;  // 0-based start data of the last battle
         bool nextDungeonIsNew;
-        State state;          // where the scene settles
+        DungeonState state;   // where the scene settles
         int dungeonRequests;  // dungeon_list requests of the visit
         std::vector<std::string> calls;
     } cases[] = {
-        {"top", Mode::Top, 0, 0, false, State::WorldMap, 0, {}},
+        {"top", Mode::Top, 0, 0, false, DungeonState::WorldMap, 0, {}},
         {"last stage",
          Mode::LastStage,
          1,
          0,
          false,
-         State::StageSelect,
+         DungeonState::StageSelect,
          1,
          {"last 2", "stages shown"}},
         // The last dungeon gone from the list: its list opens the ordinary way.
@@ -749,7 +754,7 @@ TEST_F(StageSelectFlowTest, EntryModesOpenTheStageListOrTheMapAndAreResetOnceAct
          8,
          0,
          false,
-         State::DungeonSelect,
+         DungeonState::DungeonSelect,
          1,
          {"last 9", "dungeons shown"}},
         {"new stage",
@@ -757,13 +762,27 @@ TEST_F(StageSelectFlowTest, EntryModesOpenTheStageListOrTheMapAndAreResetOnceAct
          0,
          2,
          false,
-         State::StageSelect,
+         DungeonState::StageSelect,
          1,
          {"new 1-3", "stages shown"}},
         // Stage 3 stores no clear mark, so the next stage's list opens, not the map.
-        {"next stage", Mode::NextStage, 0, 2, false, State::StageSelect, 1, {"stages shown"}},
+        {"next stage",
+         Mode::NextStage,
+         0,
+         2,
+         false,
+         DungeonState::StageSelect,
+         1,
+         {"stages shown"}},
         // A new dungeon: the map first, then the land's list asked for again and shown.
-        {"next dungeon", Mode::NextStage, 0, 7, true, State::DungeonSelect, 2, {"dungeons shown"}},
+        {"next dungeon",
+         Mode::NextStage,
+         0,
+         7,
+         true,
+         DungeonState::DungeonSelect,
+         2,
+         {"dungeons shown"}},
     };
     for (const auto& c : cases) {
         script = {};
@@ -796,14 +815,14 @@ TEST_F(StageSelectFlowTest, AFullBoxIsAskedAboutOnEntryAndAtGo) {
     // On entry: over a map that takes no touch; No leads to the box, Yes to the shop's page.
     const struct {
         bool yes;
-        EndType end;
+        DungeonEndType end;
         Qel::DispMenuMode mode;
         int page;
-    } entry[] = {{false, EndType::GotoMaouRoom, Qel::DispMenuMode::MaouRoomBox, 0},
-                 {true, EndType::GotoShop, Qel::DispMenuMode::Shop, 4}};
+    } entry[] = {{false, DungeonEndType::GotoMaouRoom, Qel::DispMenuMode::MaouRoomBox, 0},
+                 {true, DungeonEndType::GotoShop, Qel::DispMenuMode::Shop, 4}};
     for (const auto& c : entry) {
         ASSERT_TRUE(ReachMap(true, true)) << c.yes;
-        EXPECT_EQ(Root()->GetStateBack(), State::WorldMap);
+        EXPECT_EQ(Root()->GetStateBack(), DungeonState::WorldMap);
         EXPECT_FALSE(Root()->WorldMap()->IsStart());
         for (MenuButtonType b : {MenuButtonType::Home, MenuButtonType::Back})
             if (Qel::MenuButton* button = Root()->Header()->Button(b)) {
@@ -811,7 +830,7 @@ TEST_F(StageSelectFlowTest, AFullBoxIsAskedAboutOnEntryAndAtGo) {
             }
         TapTile(0);
         h.Step(3);
-        EXPECT_EQ(StateNow(), State::Error);
+        EXPECT_EQ(StateNow(), DungeonState::Error);
         auto* box = Root()->MessageBox();
         ASSERT_TRUE(AwaitQuestion());
         (c.yes ? box->YesButton() : box->NoButton())->OnClick();
@@ -826,14 +845,14 @@ TEST_F(StageSelectFlowTest, AFullBoxIsAskedAboutOnEntryAndAtGo) {
     ASSERT_TRUE(ReachParties());
     server->Control("POST", "requests/clear");
     script.partyEnd = true;
-    ASSERT_TRUE(Await([&] { return StateNow() == State::Error; }, "question at go"));
-    EXPECT_EQ(Root()->GetStateBack(), State::PartySelect);
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::Error; }, "question at go"));
+    EXPECT_EQ(Root()->GetStateBack(), DungeonState::PartySelect);
     ASSERT_TRUE(AwaitQuestion());
     Root()->MessageBox()->NoButton()->OnClick();
-    ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties again"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::PartySelect; }, "parties again"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"party_list"}));
     script.partyEnd = true;
-    ASSERT_TRUE(Await([&] { return StateNow() == State::Error; }, "asked again"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::Error; }, "asked again"));
     ASSERT_TRUE(AwaitQuestion());
     Root()->MessageBox()->YesButton()->OnClick();
     ASSERT_TRUE(Leaves("MainMenu"));
@@ -846,15 +865,16 @@ TEST_F(StageSelectFlowTest, FooterAndBackLeaveByStateAndAreInertDuringTheTutoria
     const struct {
         MenuButtonType button;
         const char* scene;
-        EndType end;
+        DungeonEndType end;
         std::optional<Qel::DispMenuMode> mode;
     } exits[] = {
-        {MenuButtonType::Home, "MainMenu", EndType::GotoMainMenu, Qel::DispMenuMode::Mine},
-        {MenuButtonType::MaouRoom, "MainMenu", EndType::GotoMaouRoom, Qel::DispMenuMode::MaouRoom},
-        {MenuButtonType::Dig, "Dig", EndType::GotoDig, std::nullopt},
-        {MenuButtonType::Gacha, "Gacha", EndType::GotoGacha, std::nullopt},
-        {MenuButtonType::Shop, "MainMenu", EndType::GotoShop, Qel::DispMenuMode::Shop},
-        {MenuButtonType::Back, "MainMenu", EndType::GotoMainMenu, Qel::DispMenuMode::Mine},
+        {MenuButtonType::Home, "MainMenu", DungeonEndType::GotoMainMenu, Qel::DispMenuMode::Mine},
+        {MenuButtonType::MaouRoom, "MainMenu", DungeonEndType::GotoMaouRoom,
+         Qel::DispMenuMode::MaouRoom},
+        {MenuButtonType::Dig, "Dig", DungeonEndType::GotoDig, std::nullopt},
+        {MenuButtonType::Gacha, "Gacha", DungeonEndType::GotoGacha, std::nullopt},
+        {MenuButtonType::Shop, "MainMenu", DungeonEndType::GotoShop, Qel::DispMenuMode::Shop},
+        {MenuButtonType::Back, "MainMenu", DungeonEndType::GotoMainMenu, Qel::DispMenuMode::Mine},
     };
     for (const auto& e : exits) {
         ASSERT_TRUE(ReachMap());
@@ -873,13 +893,13 @@ TEST_F(StageSelectFlowTest, FooterAndBackLeaveByStateAndAreInertDuringTheTutoria
     ASSERT_TRUE(ReachMap());
     Select(MenuButtonType::Dungeon);
     h.Step(3);
-    EXPECT_EQ(StateNow(), State::WorldMap);
-    EXPECT_EQ(Root()->GetEndType(), EndType::None);
+    EXPECT_EQ(StateNow(), DungeonState::WorldMap);
+    EXPECT_EQ(Root()->GetEndType(), DungeonEndType::None);
     ASSERT_TRUE(ReachStages());
     script.calls.clear();
     Select(MenuButtonType::Dungeon);
     h.Step();
-    EXPECT_EQ(StateNow(), State::WorldMap);
+    EXPECT_EQ(StateNow(), DungeonState::WorldMap);
     EXPECT_EQ(script.calls, (std::vector<std::string>{"stages out"}));
     EXPECT_TRUE(Await([&] { return std::abs(Tile(0)->Owner().LocalScale().x - 1.f) < 1e-4f; },
                       "the tile's zoom back"));
@@ -888,23 +908,23 @@ TEST_F(StageSelectFlowTest, FooterAndBackLeaveByStateAndAreInertDuringTheTutoria
     // the list leaves after a choice, it is dropped and the stage list opens.
     ASSERT_TRUE(ReachMap());
     TapTile(0);
-    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::DungeonSelect; }, "dungeons"));
     script.backPending = true;
     Select(MenuButtonType::Back);
     h.Step(3);
-    EXPECT_EQ(StateNow(), State::DungeonSelect);
+    EXPECT_EQ(StateNow(), DungeonState::DungeonSelect);
     script.backPending = false;
     h.Step();
-    EXPECT_EQ(StateNow(), State::WorldMap);
+    EXPECT_EQ(StateNow(), DungeonState::WorldMap);
     h.Step(12);
     TapTile(0);
-    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons again"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::DungeonSelect; }, "dungeons again"));
     script.backPending = true;
     script.entry = script.Find(1);
     script.dungeonEnd = true;
     Select(MenuButtonType::Back);
     h.Step();
-    EXPECT_EQ(StateNow(), State::StageSelect);
+    EXPECT_EQ(StateNow(), DungeonState::StageSelect);
     EXPECT_EQ(Root()->Header()->GetSelectButton(), MenuButtonType::None);
 
     // During the tutorial neither Back nor the footer acts.
@@ -912,8 +932,8 @@ TEST_F(StageSelectFlowTest, FooterAndBackLeaveByStateAndAreInertDuringTheTutoria
     for (MenuButtonType b : {MenuButtonType::Back, MenuButtonType::Home, MenuButtonType::Gacha}) {
         Select(b);
         h.Step(3);
-        EXPECT_EQ(StateNow(), State::WorldMap) << static_cast<int>(b);
-        EXPECT_EQ(Root()->GetEndType(), EndType::None) << static_cast<int>(b);
+        EXPECT_EQ(StateNow(), DungeonState::WorldMap) << static_cast<int>(b);
+        EXPECT_EQ(Root()->GetEndType(), DungeonEndType::None) << static_cast<int>(b);
         EXPECT_EQ(Root()->Header()->GetSelectButton(), MenuButtonType::None);
     }
 }
@@ -925,9 +945,9 @@ TEST_F(StageSelectFlowTest, FailedListsWaitBehindTheDialogAndRetryCompletesThem)
     ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName));
     ASSERT_TRUE(Await(DialogShown, "land list error"));
     h.Step(20);
-    EXPECT_EQ(StateNow(), State::WorldDownload);
+    EXPECT_EQ(StateNow(), DungeonState::WorldDownload);
     ASSERT_TRUE(Retry());
-    ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, "map after retry"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::WorldMap; }, "map after retry"));
     EXPECT_EQ(Root()->LandListSends(), 1);
 
     // The dungeon list and the party list.
@@ -935,19 +955,21 @@ TEST_F(StageSelectFlowTest, FailedListsWaitBehindTheDialogAndRetryCompletesThem)
     TapTile(0);
     ASSERT_TRUE(Await(DialogShown, "dungeon list error"));
     h.Step(20);
-    EXPECT_EQ(StateNow(), State::DungeonDownload);
+    EXPECT_EQ(StateNow(), DungeonState::DungeonDownload);
     ASSERT_TRUE(Retry());
-    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "dungeons after retry"));
+    ASSERT_TRUE(
+        Await([&] { return StateNow() == DungeonState::DungeonSelect; }, "dungeons after retry"));
     script.entry = script.Find(1);
     script.dungeonEnd = true;
-    ASSERT_TRUE(Await([&] { return StateNow() == State::StageSelect; }, "stages"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::StageSelect; }, "stages"));
     ArmFault("party_list");
     script.stageEnd = true;
     ASSERT_TRUE(Await(DialogShown, "party list error"));
     h.Step(20);
-    EXPECT_EQ(StateNow(), State::PartyDownload);
+    EXPECT_EQ(StateNow(), DungeonState::PartyDownload);
     ASSERT_TRUE(Retry());
-    ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "parties after retry"));
+    ASSERT_TRUE(
+        Await([&] { return StateNow() == DungeonState::PartySelect; }, "parties after retry"));
 
     // A failed start returns to the same parties; a Retry that succeeds starts that battle.
     ArmFault("stage_start");
@@ -955,7 +977,8 @@ TEST_F(StageSelectFlowTest, FailedListsWaitBehindTheDialogAndRetryCompletesThem)
     script.partyEnd = true;
     ASSERT_TRUE(
         Await([&] { return DialogShown() && Count("stage_start") == 1; }, "stage start error"));
-    ASSERT_TRUE(Await([&] { return StateNow() == State::PartySelect; }, "back at the parties"));
+    ASSERT_TRUE(
+        Await([&] { return StateNow() == DungeonState::PartySelect; }, "back at the parties"));
     EXPECT_EQ(script.partyDisplays, shown + 1);
     EXPECT_NE(std::find(script.calls.begin(), script.calls.end(), "parties reset"),
               script.calls.end());
@@ -982,7 +1005,7 @@ TEST_F(StageSelectFlowTest, IdsThatAreNoNumbersSendNoStageStart) {
         script.partyOverride = party;
         script.partyEnd = true;
         h.Step(3);
-        EXPECT_EQ(StateNow(), State::PartySelect) << c.stageid << "/" << c.partyno;
+        EXPECT_EQ(StateNow(), DungeonState::PartySelect) << c.stageid << "/" << c.partyno;
         EXPECT_FALSE(script.partyEnd) << "the choice is open again";
     }
     EXPECT_EQ(Count("stage_start"), 0);
@@ -1007,7 +1030,7 @@ TEST_F(StageSelectFlowTest, ADailyLandFadesItsWallpaperInWithTheListAndOutOnTheW
 
     server->Control("POST", "requests/clear");
     TapTile(Qel::WorldMapManager::kDailyTile);
-    ASSERT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "daily dungeons"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::DungeonSelect; }, "daily dungeons"));
     EXPECT_EQ(Bodies("dungeon_list"),
               (std::vector<std::string>{R"({"landid":"1","darkstageflg":"0","datakind":"1"})"}));
     ASSERT_TRUE(Root()->Wallpaper()->GetTexture());
@@ -1030,7 +1053,7 @@ TEST_F(StageSelectFlowTest, ADailyLandFadesItsWallpaperInWithTheListAndOutOnTheW
 
     Select(MenuButtonType::Back);
     h.Step(2);
-    EXPECT_EQ(StateNow(), State::WorldMap);
+    EXPECT_EQ(StateNow(), DungeonState::WorldMap);
     EXPECT_LT(Root()->WallpaperValue(), 1.f);
     h.Step(12);
     EXPECT_FLOAT_EQ(Root()->Wallpaper()->Alpha(), 0.f);
@@ -1056,19 +1079,19 @@ TEST_F(StageSelectFlowTest, ALandWithoutAnOpenDungeonLeadsBackToTheMap) {
         TapTile(0);
         ASSERT_TRUE(Await([&] { return Count("dungeon_list") == 1 && script.dungeons; }, c.name));
         h.Step(5);
-        EXPECT_EQ(StateNow(), State::WorldMap) << c.name;
+        EXPECT_EQ(StateNow(), DungeonState::WorldMap) << c.name;
         EXPECT_EQ(std::count(script.calls.begin(), script.calls.end(), "dungeons shown"), 0)
             << c.name;
         // The map takes the next tap: the land is asked for again.
         TapTile(0);
         EXPECT_TRUE(Await([&] { return Count("dungeon_list") == 2; }, c.name)) << c.name;
-        ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, c.name));
+        ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::WorldMap; }, c.name));
         h.Step(5);
     }
     server->Control("POST", "answers/clear", {{"path", "dungeon_list"}});
     script = {};
     TapTile(0);
-    EXPECT_TRUE(Await([&] { return StateNow() == State::DungeonSelect; }, "an open land"));
+    EXPECT_TRUE(Await([&] { return StateNow() == DungeonState::DungeonSelect; }, "an open land"));
 }
 
 TEST_F(StageSelectFlowTest, TheHomesDungeonExitLeadsToTheMap) {
@@ -1081,7 +1104,7 @@ TEST_F(StageSelectFlowTest, TheHomesDungeonExitLeadsToTheMap) {
         [&] { return home() && home()->GetState() == Qel::MainMenu::Status::Waiting; }, "home"));
     server->Control("POST", "requests/clear");
     home()->FadeOutDungeon();
-    ASSERT_TRUE(Await([&] { return StateNow() == State::WorldMap; }, "map from the home"));
+    ASSERT_TRUE(Await([&] { return StateNow() == DungeonState::WorldMap; }, "map from the home"));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"dungeon_land_list"}));
     EXPECT_EQ(Qel::SoundManager::Instance()->NowBgmName(), Qel::SoundManager::BGM_WORLDMAP_1);
 }

@@ -23,17 +23,17 @@
 
 namespace {
 
-struct ClientResult {
+struct StandaloneResult {
     int code = -1;
     std::string out;
 };
 
-ClientResult RunClient(const std::string& args) {
+StandaloneResult RunStandalone(const std::string& args) {
     const std::string cmd =
         "env -u DISPLAY -u WAYLAND_DISPLAY -u QEL_API_URL -u QEL_ASSET_URL SDL_AUDIODRIVER=dummy "
         "'" +
         std::string(QEL_CLIENT_PATH) + "' " + args + " 2>&1";
-    ClientResult run;
+    StandaloneResult run;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 1024> buf{};
@@ -71,11 +71,11 @@ protected:
 
     std::string EndWithAnUnansweredReport(const std::string& fault = "no_answer");
 
-    ClientResult Boot(const std::string& args = "--frames 300 --scene MainMenu") {
+    StandaloneResult Boot(const std::string& args = "--frames 300 --scene MainMenu") {
         const std::string asset = server->Api().substr(0, server->Api().rfind("/api/")) + "/asset/";
-        return RunClient("--headless --seed 1 " + args + " --data-dir '" +
-                         (root / "client").string() + "' --api-url '" + server->Api() +
-                         "' --asset-url '" + asset + "'");
+        return RunStandalone("--headless --seed 1 " + args + " --data-dir '" +
+                             (root / "client").string() + "' --api-url '" + server->Api() +
+                             "' --asset-url '" + asset + "'");
     }
 
     qeltest::TempDir temp;
@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(StandaloneBootTest, HomeSceneBootsThroughTheStandaloneStartAndReturns) {
-    ClientResult first = Boot();
+    StandaloneResult first = Boot();
     EXPECT_EQ(first.code, 0) << first.out;
     EXPECT_TRUE(InOrder(
         first.out, {"StartStandalone : MainMenu", "Scene loaded: StandaloneSceneStartup",
@@ -103,7 +103,7 @@ TEST_F(StandaloneBootTest, HomeSceneBootsThroughTheStandaloneStartAndReturns) {
 
     // The account lives in the data folder's preference store: no second registration.
     server->ClearLog();
-    ClientResult second = Boot();
+    StandaloneResult second = Boot();
     EXPECT_EQ(second.code, 0) << second.out;
     EXPECT_TRUE(
         InOrder(second.out, {"ApiUsecase.SendApi() : login", "ApiUsecase.SendApi() : home_data",
@@ -123,7 +123,7 @@ TEST_F(StandaloneBootTest, HomeSceneBootsThroughTheStandaloneStartAndReturns) {
 
 TEST_F(StandaloneBootTest, WorldMapBootsThroughTheStandaloneStartAndShowsTheMap) {
     const auto shot = root / "worldmap.png";
-    ClientResult run =
+    StandaloneResult run =
         Boot("--frames 300 --scene WorldMapNew --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(
@@ -140,25 +140,26 @@ TEST_F(StandaloneBootTest, WorldMapBootsThroughTheStandaloneStartAndShowsTheMap)
 #ifdef QEL_DEBUG_TOOLS
 TEST_F(StandaloneBootTest, TheTextViewerBootsThroughTheStandaloneStartAndSendsNothingOfItsOwn) {
     const auto shot = root / "maouviewer.png";
-    ClientResult run = Boot("--frames 600 --scene MaouViewer --screenshot '" + shot.string() + "'");
+    StandaloneResult run =
+        Boot("--frames 600 --scene MaouViewer --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : MaouViewer",
-                                  "StandaloneSceneStartup: logged in",
-                                  "StandaloneSceneStartup -> MaouViewer", "Scene loaded: MaouViewer",
-                                  "MaouViewer: No.1 ID_PUZZLE_ADVICE_1a"}));
+    EXPECT_TRUE(
+        InOrder(run.out, {"StartStandalone : MaouViewer", "StandaloneSceneStartup: logged in",
+                          "StandaloneSceneStartup -> MaouViewer", "Scene loaded: MaouViewer",
+                          "MaouViewer: No.1 ID_PUZZLE_ADVICE_1a"}));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 TEST_F(StandaloneBootTest, TheCaptionViewerBootsThroughTheStandaloneStartAndSendsNothingOfItsOwn) {
     const auto shot = root / "herotelopviewer.png";
-    ClientResult run =
+    StandaloneResult run =
         Boot("--frames 600 --scene HeroTelopViewer --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : HeroTelopViewer",
-                                  "StandaloneSceneStartup: logged in",
-                                  "StandaloneSceneStartup -> HeroTelopViewer",
-                                  "Scene loaded: HeroTelopViewer", "HeroTelopViewer: 1 : "}));
+    EXPECT_TRUE(
+        InOrder(run.out, {"StartStandalone : HeroTelopViewer", "StandaloneSceneStartup: logged in",
+                          "StandaloneSceneStartup -> HeroTelopViewer",
+                          "Scene loaded: HeroTelopViewer", "HeroTelopViewer: 1 : "}));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
@@ -171,26 +172,28 @@ TEST_F(StandaloneBootTest, TheAnimationTestScenesBootThroughTheStandaloneStartAn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         const auto shot = root / (std::string(c.scene) + ".png");
-        ClientResult run = Boot(std::string("--frames 400 --scene ") + c.scene + " --screenshot '" +
-                                shot.string() + "'");
+        StandaloneResult run = Boot(std::string("--frames 400 --scene ") + c.scene +
+                                    " --screenshot '" + shot.string() + "'");
         EXPECT_EQ(run.code, 0) << run.out;
         EXPECT_TRUE(InOrder(run.out, {std::string("StartStandalone : ") + c.scene,
                                       "StandaloneSceneStartup: logged in",
                                       std::string("Scene loaded: ") + c.scene, c.shown}));
         EXPECT_TRUE(std::filesystem::exists(shot));
     }
-    EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data", "login",
-                                                         "home_data"}));
+    EXPECT_EQ(server->Paths(),
+              (std::vector<std::string>{"regist", "login", "home_data", "login", "home_data"}));
 }
 
-TEST_F(StandaloneBootTest, TheCharacterViewerBootsThroughTheStandaloneStartAndSendsNothingOfItsOwn) {
+TEST_F(StandaloneBootTest,
+       TheCharacterViewerBootsThroughTheStandaloneStartAndSendsNothingOfItsOwn) {
     const auto shot = root / "charaviewer.png";
-    ClientResult run = Boot("--frames 600 --scene CharaViewer --screenshot '" + shot.string() + "'");
+    StandaloneResult run =
+        Boot("--frames 600 --scene CharaViewer --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : CharaViewer",
-                                  "StandaloneSceneStartup: logged in",
-                                  "StandaloneSceneStartup -> CharaViewer",
-                                  "Scene loaded: CharaViewer", "CharaViewer: monster 0 "}));
+    EXPECT_TRUE(
+        InOrder(run.out, {"StartStandalone : CharaViewer", "StandaloneSceneStartup: logged in",
+                          "StandaloneSceneStartup -> CharaViewer", "Scene loaded: CharaViewer",
+                          "CharaViewer: monster 0 "}));
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"regist", "login", "home_data"}));
     // The frame shows the content pack's monster frames in the used cells (cell i centred at
     // (140 (i mod 4) - 210, 130 - 180 (i div 4)) from the middle) and the backdrop elsewhere.
@@ -200,14 +203,15 @@ TEST_F(StandaloneBootTest, TheCharacterViewerBootsThroughTheStandaloneStartAndSe
         return frame->PixelAt(360 + 140 * (i % 4) - 210, 620 - (130 - 180 * (i / 4)));
     };
     const eng::Color backdrop = frame->PixelAt(20, 620);
-    for (int i : {0, 5}) EXPECT_TRUE(qeltest::Differs(cell(i), backdrop)) << i << " " << qeltest::Rgb(cell(i));
+    for (int i : {0, 5})
+        EXPECT_TRUE(qeltest::Differs(cell(i), backdrop)) << i << " " << qeltest::Rgb(cell(i));
     EXPECT_FALSE(qeltest::Differs(cell(6), backdrop)) << qeltest::Rgb(cell(6));
 }
 #endif
 
 TEST_F(StandaloneBootTest, LotterySceneBootsThroughTheStandaloneStartAndListsTheLotteries) {
     const auto shot = root / "lottery.png";
-    ClientResult run = Boot("--frames 600 --scene Gacha --screenshot '" + shot.string() + "'");
+    StandaloneResult run = Boot("--frames 600 --scene Gacha --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Gacha", "StandaloneSceneStartup -> Gacha",
                                   "Scene loaded: Gacha", "ApiUsecase.SendApi() : gacha_info"}));
@@ -222,11 +226,12 @@ TEST_F(StandaloneBootTest, LotterySceneBootsThroughTheStandaloneStartAndListsThe
 
 TEST_F(StandaloneBootTest, DigBootsThroughTheStandaloneStartAndShowsItsSlots) {
     const auto shot = root / "dig.png";
-    ClientResult run = Boot("--frames 600 --scene Dig --screenshot '" + shot.string() + "'");
+    StandaloneResult run = Boot("--frames 600 --scene Dig --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Dig", "StandaloneSceneStartup -> Dig", "Scene loaded: Dig",
-                                  "ApiUsecase.SendApi() : shop_data", "ApiUsecase.SendApi() : gacha_info",
-                                  "Dig: waiting with 6 slots"}));
+    EXPECT_TRUE(
+        InOrder(run.out, {"StartStandalone : Dig", "StandaloneSceneStartup -> Dig",
+                          "Scene loaded: Dig", "ApiUsecase.SendApi() : shop_data",
+                          "ApiUsecase.SendApi() : gacha_info", "Dig: waiting with 6 slots"}));
     auto picture = eng::Texture::FromFile(shot);
     ASSERT_TRUE(picture);
     // A new account's first slot is free, its fourth locked: their left plates.
@@ -238,7 +243,8 @@ TEST_F(StandaloneBootTest, DigBootsThroughTheStandaloneStartAndShowsItsSlots) {
 
 TEST_F(StandaloneBootTest, MissionSceneBootsThroughTheStandaloneStartAndListsTheMissions) {
     const auto shot = root / "mission.png";
-    ClientResult run = Boot("--frames 600 --scene Mission --screenshot '" + shot.string() + "'");
+    StandaloneResult run =
+        Boot("--frames 600 --scene Mission --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Mission", "StandaloneSceneStartup: logged in",
                                   "StandaloneSceneStartup -> Mission", "Scene loaded: Mission",
@@ -253,7 +259,7 @@ TEST_F(StandaloneBootTest, MissionSceneBootsThroughTheStandaloneStartAndListsThe
 
 TEST_F(StandaloneBootTest, BingoSceneBootsThroughTheStandaloneStartAndOpensUncovered) {
     const auto shot = root / "bingo.png";
-    ClientResult run = Boot("--frames 600 --scene Bingo --screenshot '" + shot.string() + "'");
+    StandaloneResult run = Boot("--frames 600 --scene Bingo --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Bingo", "StandaloneSceneStartup: logged in",
                                   "StandaloneSceneStartup -> Bingo", "Scene loaded: Bingo",
@@ -268,12 +274,11 @@ TEST_F(StandaloneBootTest, BingoSceneBootsThroughTheStandaloneStartAndOpensUncov
 
 TEST_F(StandaloneBootTest, EventSceneBootsThroughTheLandListAndShowsTheOpenEvents) {
     const auto shot = root / "event.png";
-    ClientResult run = Boot("--frames 900 --scene Event --screenshot '" + shot.string() + "'");
+    StandaloneResult run = Boot("--frames 900 --scene Event --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_TRUE(InOrder(run.out, {"StartStandalone : Event", "StandaloneSceneStartup: logged in",
-                                  "ApiUsecase.SendApi() : dungeon_land_list",
-                                  "Scene loaded: Event", "EventSelectView.SetData()",
-                                  "EventScene: opened"}));
+                                  "ApiUsecase.SendApi() : dungeon_land_list", "Scene loaded: Event",
+                                  "EventSelectView.SetData()", "EventScene: opened"}));
     auto picture = eng::Texture::FromFile(shot);
     ASSERT_TRUE(picture);
     // The first row's dark blue plate inside its lit rim, uncovered.
@@ -293,7 +298,7 @@ TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBatt
     }
     const auto shot = root / "puzzle.png";
     const auto digest = root / "digest.jsonl";
-    ClientResult run =
+    StandaloneResult run =
         Boot("--frames 1700 --scene Puzzle --tape '" + tape.string() + "' --digest '" +
              digest.string() + "' --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
@@ -327,8 +332,8 @@ TEST_F(StandaloneBootTest, PuzzleSceneReachesTheBattleAndPlaysItsTapeFromTheBatt
 TEST_F(StandaloneBootTest, ARunEndsAtTheBattleFrameItWasGiven) {
     const auto shot = root / "frame.png";
     const auto digest = root / "digest.jsonl";
-    ClientResult run = Boot("--frames 5000 --scene Puzzle --battle-frames 90 --digest '" +
-                            digest.string() + "' --screenshot '" + shot.string() + "'");
+    StandaloneResult run = Boot("--frames 5000 --scene Puzzle --battle-frames 90 --digest '" +
+                                digest.string() + "' --screenshot '" + shot.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
     std::ifstream lines(digest);
     std::vector<nlohmann::json> frames;
@@ -357,7 +362,7 @@ std::string StandaloneBootTest::EndWithAnUnansweredReport(const std::string& fau
             ->Control("POST", "faults",
                       {{"path", "stage_result_reflect"}, {"kind", fault}, {"hold_seconds", 60}})
             .is_object());
-    ClientResult run =
+    StandaloneResult run =
         Boot("--frames 3900 --battle-frames 3000 --speed 8 --scene Puzzle --tape '" +
              tape.string() + "'");
     EXPECT_EQ(run.code, 0) << run.out;
@@ -381,7 +386,7 @@ TEST_P(KeptReportBootTest, AReportLeftUnansweredAtTheEndIsSentAfterTheNextLogin)
     ASSERT_EQ(nlohmann::json::parse(kept, nullptr, false).value("rank", ""), "Z") << kept;
 
     server->ClearLog();
-    ClientResult second = Boot("--frames 300 --scene Puzzle");
+    StandaloneResult second = Boot("--frames 300 --scene Puzzle");
     EXPECT_EQ(second.code, 0) << second.out;
     auto requests = server->Requests();
     ASSERT_EQ(server->Paths(),
@@ -408,14 +413,14 @@ TEST_F(StandaloneBootTest, AKeptReportTheServerRefusesIsDroppedAndNotSentAgain) 
             ->Control("POST", "faults",
                       {{"path", "stage_result_reflect"}, {"kind", "code"}, {"code", "2003"}})
             .is_object());
-    ClientResult refused = Boot("--frames 200 --scene MainMenu");
+    StandaloneResult refused = Boot("--frames 200 --scene MainMenu");
     EXPECT_EQ(refused.code, 0) << refused.out;
     EXPECT_TRUE(InOrder(refused.out, {"ApiUsecase.SendApi() : stage_result_reflect",
                                       "refused the stored result report (2003); dropped",
                                       "ApiUsecase.SendApi() : home_data"}));
 
     server->ClearLog();
-    ClientResult next = Boot("--frames 200 --scene MainMenu");
+    StandaloneResult next = Boot("--frames 200 --scene MainMenu");
     EXPECT_EQ(next.code, 0) << next.out;
     // The home scene asks for its own home data after the start's.
     EXPECT_EQ(server->Paths(), (std::vector<std::string>{"login", "home_data", "home_data"}));

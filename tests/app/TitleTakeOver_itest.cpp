@@ -27,7 +27,7 @@ namespace {
 using Qel::Title;
 using Qel::TitleUserTakeOver;
 using Page = TitleUserTakeOver::State;
-constexpr const char* kOver = "OverUIRoot/Camera/";
+constexpr const char* kOverCamera = "OverUIRoot/Camera/";
 
 class TitleTakeOverTest : public apptest::HomePanelFixture {
 protected:
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
     ASSERT_TRUE(ReachTitle());
-    ASSERT_TRUE(h.Tap(std::string(kOver) + "TitleSprite/TakeOverBtn"));
+    ASSERT_TRUE(h.Tap(std::string(kOverCamera) + "TitleSprite/TakeOverBtn"));
     ASSERT_TRUE(Settled(Page::StoneCheck));
     EXPECT_EQ(TitleRoot()->GetState(), Title::State::TakeOverWait);
     // The back key on the first page moves on to the entry page.
@@ -51,7 +51,8 @@ TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
     ASSERT_TRUE(Settled(Page::Password));
     EXPECT_EQ(Field("PasswordPanel/CodeBtn"), Text(TextID::PASS_CODE_INPUT));
     EXPECT_EQ(Field("PasswordPanel/PasswordBtn"), Text(TextID::PASSWORD_INPUT));
-    EXPECT_FALSE(h.IsActive(std::string(kOver) + "TitleUserTakeOver/PasswordPanel/DownSubLabel"));
+    EXPECT_FALSE(
+        h.IsActive(std::string(kOverCamera) + "TitleUserTakeOver/PasswordPanel/DownSubLabel"));
 
     // Yes with a field empty only sounds.
     Panel()->Button("PasswordPanel/YesBtn")->OnClick();
@@ -82,16 +83,16 @@ TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
     ASSERT_TRUE(Await([&] { return !TitleRoot()->IsAppEndFading(); }, "app end faded"));
 
     // The notice's Cancel leaves before anything is entered.
-    ASSERT_TRUE(h.Tap(std::string(kOver) + "TitleSprite/TakeOverBtn"));
+    ASSERT_TRUE(h.Tap(std::string(kOverCamera) + "TitleSprite/TakeOverBtn"));
     ASSERT_TRUE(Settled(Page::StoneCheck));
     EXPECT_EQ(Field("StoneCheckPanel/CancelBtn"), "キャンセル");
-    ASSERT_TRUE(h.Tap(std::string(kOver) + "TitleUserTakeOver/StoneCheckPanel/CancelBtn"));
+    ASSERT_TRUE(h.Tap(std::string(kOverCamera) + "TitleUserTakeOver/StoneCheckPanel/CancelBtn"));
     ASSERT_TRUE(Await([&] { return TitleRoot()->GetState() == Title::State::TitleWait; },
                       "title screen after the cancel"));
     EXPECT_EQ(Panel()->GetState(), Page::ErrorEnd);
 
     // A second opening starts on the first page with empty fields.
-    ASSERT_TRUE(h.Tap(std::string(kOver) + "TitleSprite/TakeOverBtn"));
+    ASSERT_TRUE(h.Tap(std::string(kOverCamera) + "TitleSprite/TakeOverBtn"));
     ASSERT_TRUE(Settled(Page::StoneCheck));
     EXPECT_GT(Panel()->PageAlpha("StoneCheckPanel"), 0.99f);
     EXPECT_LT(Panel()->PageAlpha("PasswordPanel"), 0.01f);
@@ -113,13 +114,13 @@ TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
     EXPECT_EQ(Panel()->GetState(), Page::Connecting);
     EXPECT_GT(Panel()->PageAlpha("ConnectingPanel"), 0.99f);
     ASSERT_NE(Panel()->Musume(), nullptr);
-    EXPECT_TRUE(h.IsActive(std::string(kOver) + "TitleUserTakeOver/ConnectingPanel/Musume"));
+    EXPECT_TRUE(h.IsActive(std::string(kOverCamera) + "TitleUserTakeOver/ConnectingPanel/Musume"));
 
     // The refusal's only button, Close, enters the title again, where the player starts over.
     ASSERT_TRUE(h.TapErrorDialog("閉じる"));
     ASSERT_TRUE(Await(
         [&] {
-            auto* button = h.Find(std::string(kOver) + "TitleSprite/TakeOverBtn");
+            auto* button = h.Find(std::string(kOverCamera) + "TitleSprite/TakeOverBtn");
             auto* menu = button ? button->GetComponent<Qel::MenuButton>() : nullptr;
             return TitleRoot() && TitleRoot()->GetState() == Title::State::TitleWait &&
                    Qel::FadeTask::Instance()->isShow() && menu && menu->IsEnableTouch();
@@ -128,7 +129,7 @@ TEST_F(TitleTakeOverTest, PagesBackKeyFieldsAndTheDialogRoad) {
 
     // Accepted, but the answer is lost once: Retry reaches the complete page, whose button
     // starts the title again at the version check.
-    ASSERT_TRUE(h.Tap(std::string(kOver) + "TitleSprite/TakeOverBtn"));
+    ASSERT_TRUE(h.Tap(std::string(kOverCamera) + "TitleSprite/TakeOverBtn"));
     ASSERT_TRUE(Settled(Page::StoneCheck));
     Panel()->Button("StoneCheckPanel/Button")->OnClick();
     ASSERT_TRUE(Settled(Page::Password));
@@ -167,7 +168,8 @@ namespace {
 TEST_F(TitleTakeOverTest, TheEntryPageIsDrawnOverTheTitle) {
     ASSERT_TRUE(ReachTitle());
     qeltest::FrameCapture frame(h);
-    const std::string field = std::string(kOver) + "TitleUserTakeOver/PasswordPanel/PasswordBtn";
+    const std::string field =
+        std::string(kOverCamera) + "TitleUserTakeOver/PasswordPanel/PasswordBtn";
     ASSERT_TRUE(frame.Capture());
     const eng::Color titleAtField = frame.At(*h.ScreenPointOf(field));
     ASSERT_TRUE(OpenTakeOver());

@@ -22,7 +22,7 @@ using platform::AuloEngine;
 
 constexpr uint32_t kSE = 0, kMonster = 1, kBGM = 2, kVoice = 3;
 
-std::vector<uint8_t> Bank(int lengthMs, bool loop) {
+std::vector<uint8_t> SmallBank(int lengthMs, bool loop) {
     // A low rate keeps the files small: the silent device reads only their headers.
     return platform::AuloBank::Make(audiotest::Wav(lengthMs, 1000), loop);
 }
@@ -47,20 +47,21 @@ protected:
         fs::remove_all(dir);
         for (size_t i = 0; i < kSePuzzleFiles.size(); ++i) {
             WriteFile(dir / "Sound/Aulo/SE" / (std::string(kSePuzzleFiles[i]) + ".bytes"),
-                      Bank(i % 2 == 0 ? 100 : 1000, false));
+                      SmallBank(i % 2 == 0 ? 100 : 1000, false));
         }
         for (const char* name : {"01_Title", "02_WorldMap1", "26_MaouRoom"}) {
-            WriteFile(dir / "Sound/Aulo/BGM" / (std::string(name) + ".bytes"), Bank(2000, true));
+            WriteFile(dir / "Sound/Aulo/BGM" / (std::string(name) + ".bytes"),
+                      SmallBank(2000, true));
         }
-        WriteFile(dir / "Sound/Aulo/BGM/10_StageStart.bytes", Bank(300, false));
-        WriteFile(dir / "Sound/Aulo/Monster/mon_a.bytes", Bank(100, false));
-        WriteFile(dir / "Sound/Aulo/Monster/mon_b.bytes", Bank(100, false));
-        WriteFile(dir / "Sound/Aulo/Hero/hero01/v1.bytes", Bank(100, false));
-        WriteFile(dir / "Sound/Aulo/Hero/hero01/v3.bytes", Bank(1000, false));
+        WriteFile(dir / "Sound/Aulo/BGM/10_StageStart.bytes", SmallBank(300, false));
+        WriteFile(dir / "Sound/Aulo/Monster/mon_a.bytes", SmallBank(100, false));
+        WriteFile(dir / "Sound/Aulo/Monster/mon_b.bytes", SmallBank(100, false));
+        WriteFile(dir / "Sound/Aulo/Hero/hero01/v1.bytes", SmallBank(100, false));
+        WriteFile(dir / "Sound/Aulo/Hero/hero01/v3.bytes", SmallBank(1000, false));
         WriteFile(dir / "Sound/Aulo/Hero/hero01/broken.bytes", {'n', 'o', 'p', 'e'});
         // Reachable by path, but only through a name the tables may not give.
-        WriteFile(dir / "Sound/Aulo/Monster/sub/mon_c.bytes", Bank(100, false));
-        WriteFile(dir / "Sound/Aulo/Hero/hero01/sub/v1.bytes", Bank(100, false));
+        WriteFile(dir / "Sound/Aulo/Monster/sub/mon_c.bytes", SmallBank(100, false));
+        WriteFile(dir / "Sound/Aulo/Hero/hero01/sub/v1.bytes", SmallBank(100, false));
     }
     static void TearDownTestSuite() { temp.reset(); }
 

@@ -20,16 +20,16 @@
 namespace Qel::Debug {
 namespace {
 
-using Viewer = HeroTelopViewer;
+using TelopViewer = HeroTelopViewer;
 using Button = HeroTelopViewer::Button;
 
 TEST(HeroTelopViewerRules, RarityButtonsAndPagingWithinTheRarity) {
-    EXPECT_EQ(Viewer::RarityOf(Button::Zako), 0);
-    EXPECT_EQ(Viewer::RarityOf(Button::Rare), 2);
-    EXPECT_EQ(Viewer::RarityOf(Button::SRare), 3);
-    EXPECT_EQ(Viewer::RarityOf(Button::Boss), 1);
-    EXPECT_EQ(Viewer::RarityOf(Button::Left), std::nullopt);
-    EXPECT_EQ(Viewer::RarityOf(Button::Play), std::nullopt);
+    EXPECT_EQ(TelopViewer::RarityOf(Button::Zako), 0);
+    EXPECT_EQ(TelopViewer::RarityOf(Button::Rare), 2);
+    EXPECT_EQ(TelopViewer::RarityOf(Button::SRare), 3);
+    EXPECT_EQ(TelopViewer::RarityOf(Button::Boss), 1);
+    EXPECT_EQ(TelopViewer::RarityOf(Button::Left), std::nullopt);
+    EXPECT_EQ(TelopViewer::RarityOf(Button::Play), std::nullopt);
     struct Case {
         int id, step, first, count, expected;
     };
@@ -37,7 +37,7 @@ TEST(HeroTelopViewerRules, RarityButtonsAndPagingWithinTheRarity) {
          {Case{90, -1, 90, 12, 101}, Case{95, -10, 90, 12, 101}, Case{101, 1, 90, 12, 90},
           Case{95, 10, 90, 12, 90}, Case{91, 10, 90, 12, 101}, Case{1, -1, 1, 89, 89},
           Case{5, 1, 1, 89, 6}}) {
-        EXPECT_EQ(Viewer::Step(c.id, c.step, c.first, c.count), c.expected)
+        EXPECT_EQ(TelopViewer::Step(c.id, c.step, c.first, c.count), c.expected)
             << c.id << " " << c.step << " in " << c.first << "+" << c.count;
     }
 }
@@ -45,7 +45,7 @@ TEST(HeroTelopViewerRules, RarityButtonsAndPagingWithinTheRarity) {
 class HeroTelopViewerScene : public ::testing::Test {
 protected:
     qeltest::ScreenHarness h;
-    Viewer* viewer = nullptr;
+    TelopViewer* viewer = nullptr;
     const std::string camera = "UI Root/Camera/";
 
     void SetUp() override {
@@ -53,15 +53,15 @@ protected:
         // hero table.
         Domain::Core::GlobalData::Instance().Initilize();
         Roster()->ReadHeroData(*h.Tables().MasterCsvHero());
-        ASSERT_TRUE(h.LoadScene(Viewer::kSceneName));
-        viewer = eng::Scenes::ActiveRoot<Viewer>();
+        ASSERT_TRUE(h.LoadScene(TelopViewer::kSceneName));
+        viewer = eng::Scenes::ActiveRoot<TelopViewer>();
         ASSERT_NE(viewer, nullptr);
         AwaitWait("the first hero shown");
     }
     void AwaitWait(const char* what) {
         h.Step();
         ASSERT_TRUE(
-            h.StepUntil([&] { return viewer->GetState() == Viewer::State::Wait; }, 600, what));
+            h.StepUntil([&] { return viewer->GetState() == TelopViewer::State::Wait; }, 600, what));
     }
     static Domain::Hero::HeroList* Roster() {
         auto* heroes = Domain::Core::GlobalData::Instance().HeroEntity();
@@ -78,15 +78,15 @@ TEST_F(HeroTelopViewerScene, LaysOutTenBubblesAndPlaysEightCaptionsOfTheRosterHe
     ASSERT_EQ(roster->GetNum(), 1) << "a roster of the one hero shown";
     EXPECT_EQ(roster->GetId(0), 1);
     EXPECT_EQ(h.Text(camera + "NameLabel"), "1 : " + roster->GetName(0));
-    for (int i = 0; i < Viewer::kPanelCount; ++i) {
+    for (int i = 0; i < TelopViewer::kPanelCount; ++i) {
         eng::GameObject* panel = h.Find(fmt::format("{}Panel/{:03}", camera, i));
         ASSERT_NE(panel, nullptr) << i;
         EXPECT_FLOAT_EQ(panel->LocalPosition().y, 350.f - 100.f * static_cast<float>(i)) << i;
-        EXPECT_EQ(viewer->Panel(i)->IsProcess(), i < Viewer::kCaptionCount) << i;
+        EXPECT_EQ(viewer->Panel(i)->IsProcess(), i < TelopViewer::kCaptionCount) << i;
     }
     EXPECT_EQ(viewer->Panel(0)->Label()->Text(), roster->GetMsgStart(0));
     EXPECT_EQ(viewer->Panel(7)->Label()->Text(), roster->GetMsgPoison(0));
-    EXPECT_EQ(viewer->Panel(1)->Label()->color, Viewer::CaptionColor(1));
+    EXPECT_EQ(viewer->Panel(1)->Label()->color, TelopViewer::CaptionColor(1));
     // Drawn: each playing caption's bubble stands out from the backdrop.
     {
         qeltest::FrameCapture frame(h);
@@ -101,7 +101,8 @@ TEST_F(HeroTelopViewerScene, LaysOutTenBubblesAndPlaysEightCaptionsOfTheRosterHe
 
     // A caption that ends starts all eight again.
     h.Step(Battle::DungeonMessage::kDartFrames + Battle::DungeonMessage::kDriftFrames + 30);
-    for (int i = 0; i < Viewer::kCaptionCount; ++i) EXPECT_TRUE(viewer->Panel(i)->IsProcess()) << i;
+    for (int i = 0; i < TelopViewer::kCaptionCount; ++i)
+        EXPECT_TRUE(viewer->Panel(i)->IsProcess()) << i;
 }
 
 TEST_F(HeroTelopViewerScene, PlaybackOffHoldsTheCaptionsAndOnLetsThemGoOn) {
@@ -130,7 +131,7 @@ TEST_F(HeroTelopViewerScene, BossGoesToTheFirstBossOnceAndLeftWrapsToTheLastBoss
 
     ASSERT_TRUE(h.Tap(camera + "Button/Boss"));
     h.Step(2);
-    EXPECT_EQ(viewer->GetState(), Viewer::State::Wait) << "the same rarity loads nothing";
+    EXPECT_EQ(viewer->GetState(), TelopViewer::State::Wait) << "the same rarity loads nothing";
     EXPECT_EQ(viewer->CharaIndex(), 90);
 
     const int bosses = Roster()->GetHeroNum(1);

@@ -15,10 +15,10 @@ using namespace Qel::DebugMenu;
 using Qel::TimeUtility;
 
 template <class T>
-T* Make(const char* name) {
+T* MakeWidget(const char* name) {
     return eng::GameObject::Create(name)->AddComponent<T>();
 }
-void Choose(eng::ui::PopupList* list, const std::string& value) {
+void ChooseValue(eng::ui::PopupList* list, const std::string& value) {
     list->SetValue(value);
     list->onChange(value);
 }
@@ -28,22 +28,22 @@ protected:
     void BeforeSession() override { TimeUtility::Reset(); }
     void SetUp() override {
         DebugServerTest::SetUp();
-        time_ = Make<TimeInfoView>("TimeInfo");
+        time_ = MakeWidget<TimeInfoView>("TimeInfo");
         for (auto* ref : {&time_->_yearDropdown, &time_->_monthDropdown, &time_->_dayDropdown,
                           &time_->_hourDropdown, &time_->_minuteDropdown, &time_->_secondDropdown})
-            *ref = Make<eng::ui::PopupList>("List");
+            *ref = MakeWidget<eng::ui::PopupList>("List");
         time_->_timeFreezeTextObject = eng::GameObject::Create("Frozen");
-        time_->_freezeTimeButton = Make<eng::ui::Button>("Freeze");
-        time_->_offsetSecondField = Make<eng::ui::TextInput>("Offset");
-        time_->_offsetSecondButton = Make<eng::ui::Button>("OffsetButton");
-        stage_ = Make<StageClearView>("StageClear");
-        stage_->_landIdField = Make<eng::ui::TextInput>("Land");
-        stage_->_dungeonIdField = Make<eng::ui::TextInput>("Dungeon");
-        stage_->_stageIdField = Make<eng::ui::TextInput>("Stage");
-        stage_->_button = Make<eng::ui::Button>("Go");
-        page_ = Make<TopPageView>("TopPage");
-        page_->_tutorialStateDropdown = Make<eng::ui::PopupList>("Tutorial");
-        page_->_serverIdText = Make<eng::ui::Label>("Sid");
+        time_->_freezeTimeButton = MakeWidget<eng::ui::Button>("Freeze");
+        time_->_offsetSecondField = MakeWidget<eng::ui::TextInput>("Offset");
+        time_->_offsetSecondButton = MakeWidget<eng::ui::Button>("OffsetButton");
+        stage_ = MakeWidget<StageClearView>("StageClear");
+        stage_->_landIdField = MakeWidget<eng::ui::TextInput>("Land");
+        stage_->_dungeonIdField = MakeWidget<eng::ui::TextInput>("Dungeon");
+        stage_->_stageIdField = MakeWidget<eng::ui::TextInput>("Stage");
+        stage_->_button = MakeWidget<eng::ui::Button>("Go");
+        page_ = MakeWidget<TopPageView>("TopPage");
+        page_->_tutorialStateDropdown = MakeWidget<eng::ui::PopupList>("Tutorial");
+        page_->_serverIdText = MakeWidget<eng::ui::Label>("Sid");
         page_->_timeInfoView = time_;
         page_->_stageClearView = stage_;
         page_->Init();
@@ -64,7 +64,7 @@ TEST_F(TopPageTest, FreezesAtTheTimeSentAndReleasesOnTheSecondPress) {
     for (auto [list, v] : {std::pair{time_->_yearDropdown.Get(), "2017"},
                            {time_->_monthDropdown.Get(), "2"},
                            {time_->_dayDropdown.Get(), "29"}})
-        Choose(list, v);
+        ChooseValue(list, v);
     time_->OnButtonFreezeTime();
     EXPECT_EQ(Shown(), TimeInfoView::kNoSuchDate);
 
@@ -74,10 +74,10 @@ TEST_F(TopPageTest, FreezesAtTheTimeSentAndReleasesOnTheSecondPress) {
                            {time_->_hourDropdown.Get(), "7"},
                            {time_->_minuteDropdown.Get(), "4"},
                            {time_->_secondDropdown.Get(), "0"}})
-        Choose(list, v);
+        ChooseValue(list, v);
     time_->OnButtonFreezeTime();
     // Lists changed before the answer do not move the phone's frozen time.
-    Choose(time_->_dayDropdown.Get(), "9");
+    ChooseValue(time_->_dayDropdown.Get(), "9");
     EXPECT_EQ(Shown(), TimeInfoView::kFrozen);
     EXPECT_EQ(TimeUtility::GetTimeFreeze(), "2016/03/05 07:04:00");
     EXPECT_TRUE(time_->_timeFreezeTextObject->ActiveSelf());
@@ -118,7 +118,7 @@ TEST_F(TopPageTest, TutorialStatesAndTheMineTutorialKey) {
     for (const auto& entry : TopPageView::kTutorialStates) {
         SCOPED_TRACE(entry.label);
         Qel::LocalStorage::SetPlayerPrefs(key, "3");
-        Choose(page_->_tutorialStateDropdown.Get(), entry.label);
+        ChooseValue(page_->_tutorialStateDropdown.Get(), entry.label);
         page_->OnTutorialButton();
         EXPECT_EQ(Shown(), "通信完了しました。\nアプリを再起動してください。");
         const bool cleared = entry.state == 6 || entry.state == 12 || entry.state == 16;

@@ -14,7 +14,7 @@ namespace qeltest {
 namespace {
 
 using Qel::DigSelect;
-using Phase = DigSelect::DigSelectPhase;
+using SelectPhase = DigSelect::DigSelectPhase;
 using Entry = Qel::Domain::Box::BoxEntryModel;
 using Qel::MenuButtonType;
 
@@ -104,13 +104,13 @@ protected:
         host.boxStored = true;
         Step(3);  // Init, Loading, Fade
         Step();   // MainInit
-        ASSERT_EQ(select.Phase(), Phase::Main);
+        ASSERT_EQ(select.Phase(), SelectPhase::Main);
     }
     // A card tap, a cell tap, the estimate answered; back on the main page.
     void Choose(int card, int cell, const char* rank = "B") {
         select.OnClickGachaHeroSelect(card);
         Step();
-        ASSERT_EQ(select.Phase(), Phase::Box);
+        ASSERT_EQ(select.Phase(), SelectPhase::Box);
         select.OnClickGachaSelectBox(cell);
         Step(2);
         Answer(rank);
@@ -120,7 +120,7 @@ protected:
         a.rank = rank;
         select.EndApiGachaEstimate(&a);
         Step(2);
-        ASSERT_EQ(select.Phase(), Phase::Main);
+        ASSERT_EQ(select.Phase(), SelectPhase::Main);
     }
 
     FakeHost host;
@@ -133,15 +133,15 @@ TEST_F(DigSelectTest, OpeningWaitsForTheBoxAndItsBuildThenShowsTheMainPage) {
     select.PhaseChangeInit(2);
     Step(3);
     EXPECT_EQ(host.boxRequests, 1);
-    EXPECT_EQ(select.Phase(), Phase::Loading);
+    EXPECT_EQ(select.Phase(), SelectPhase::Loading);
     host.boxStored = true;
     Step();
-    EXPECT_EQ(select.Phase(), Phase::UpdateBox);
+    EXPECT_EQ(select.Phase(), SelectPhase::UpdateBox);
     Step(2);
-    EXPECT_EQ(select.Phase(), Phase::Fade);
+    EXPECT_EQ(select.Phase(), SelectPhase::Fade);
     EXPECT_EQ(host.panel, DigSelect::PanelType::Main);
     Step(2);
-    EXPECT_EQ(select.Phase(), Phase::Main);
+    EXPECT_EQ(select.Phase(), SelectPhase::Main);
     EXPECT_EQ(host.heroDialogs, 0);
 }
 
@@ -156,12 +156,12 @@ TEST_F(DigSelectTest, ABoxAnswerWithoutDataShowsAnErrorAndReturnsToTheSlots) {
     host.boxStored = host.boxMissing = true;
     Step(4);
     EXPECT_TRUE(host.errorShown);
-    EXPECT_EQ(select.Phase(), Phase::Error);
+    EXPECT_EQ(select.Phase(), SelectPhase::Error);
     EXPECT_EQ(host.backs, 0);
     host.errorClosed = true;
     Step();
     EXPECT_EQ(host.backs, 1);
-    EXPECT_EQ(select.Phase(), Phase::None);
+    EXPECT_EQ(select.Phase(), SelectPhase::None);
     Step(3);
     EXPECT_EQ(host.backs, 1);
     EXPECT_EQ(host.boxRequests, 1);
@@ -210,7 +210,7 @@ TEST_F(DigSelectTest, RemovingTheLastHeroSendsNothingAndClearsTheEstimate) {
     EXPECT_EQ(host.shownRank, "");
     EXPECT_EQ(host.cards, (std::vector<std::string>{"", "", "", ""}));
     Step();
-    EXPECT_EQ(select.Phase(), Phase::Main);
+    EXPECT_EQ(select.Phase(), SelectPhase::Main);
 }
 
 TEST_F(DigSelectTest, TheFlowWaitsWhileNoEstimateAnswerArrives) {
@@ -221,7 +221,7 @@ TEST_F(DigSelectTest, TheFlowWaitsWhileNoEstimateAnswerArrives) {
     Step(2);
     select.EndApiGachaEstimate(nullptr);
     Step(3);
-    EXPECT_EQ(select.Phase(), Phase::BoxEstimateLoading);
+    EXPECT_EQ(select.Phase(), SelectPhase::BoxEstimateLoading);
     EXPECT_EQ(host.cards[0], "");
     Answer("A");
     EXPECT_EQ(host.cards[0], "11");
@@ -261,7 +261,7 @@ TEST_F(DigSelectTest, BackAndTheFooterLeaveByPhase) {
     Step();
     host.pressed = MenuButtonType::Back;  // the box: back to the main page, no estimate
     Step(2);
-    EXPECT_EQ(select.Phase(), Phase::Main);
+    EXPECT_EQ(select.Phase(), SelectPhase::Main);
     EXPECT_TRUE(host.estimates.empty());
     EXPECT_EQ(host.sortSaves, 1);
     host.pressed = MenuButtonType::Gacha;  // the footer's dig button stays in the scene

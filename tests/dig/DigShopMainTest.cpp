@@ -38,7 +38,7 @@ using Qel::ShopMenuType;
 using Qel::ShopPanelManager;
 using Kind = ScreenHarness::Kind;
 using Phase = Qel::DigPanelManager::DigPhase;
-using Panel = ShopPanelManager::PanelType;
+using ShopPanelType = ShopPanelManager::PanelType;
 using dig::At;
 
 constexpr ShopMenuType kGroups[] = {ShopMenuType::LevelUp,   ShopMenuType::Recovery,
@@ -101,7 +101,7 @@ protected:
     ShopPanelManager* Shop() const { return root->Page()->ShopPanel(); }
     ShopMain* Main() const { return Shop()->GetShopMain(); }
     Qel::ShopItemList* List() const { return Shop()->ItemList(); }
-    ::testing::AssertionResult OnPanel(Panel panel, const char* what) {
+    ::testing::AssertionResult OnPanel(ShopPanelType panel, const char* what) {
         return dig::OnShopPanel(h, *root, panel, what);
     }
     ::testing::AssertionResult OpenList(int slot) {
@@ -159,7 +159,7 @@ TEST_F(DigShopMainTest, HeldHiddenWithItsSixButtonsLabelledAndNotSteppedByTheDig
     main->GroupButton(ShopMenuType::MiningEnd)->OnClick();
     h.Step(3);
     EXPECT_EQ(main->GetSelectMenu(), ShopMenuType::None);
-    EXPECT_EQ(Shop()->GetPanel(), Panel::ItemList);
+    EXPECT_EQ(Shop()->GetPanel(), ShopPanelType::ItemList);
 }
 
 TEST_F(DigShopMainTest, ThePanelsDownloadPathFillsThePageAndBuildsTheListFromItsCopy) {
@@ -293,7 +293,7 @@ TEST_F(DigShopMainTest, AGroupsButtonIsTheSelectedMenuUntilResetOrThePanelsFade)
     main->Process(0.f);
     ASSERT_EQ(main->GetSelectMenu(), ShopMenuType::RewardUp);
     List()->Row(0)->OnClick();
-    ASSERT_TRUE(OnPanel(Panel::Dialog, "the dialog"));
+    ASSERT_TRUE(OnPanel(ShopPanelType::Dialog, "the dialog"));
     EXPECT_EQ(main->GetSelectMenu(), ShopMenuType::None);
 }
 
@@ -315,7 +315,7 @@ TEST_F(DigShopMainTest, APurchaseGivesThePageANewerListWhileTheNextOpeningUsesTh
     ShopMain* main = Main();
     ASSERT_TRUE(OpenList(0));
     List()->Row(0)->OnClick();
-    ASSERT_TRUE(OnPanel(Panel::Dialog, "the dialog"));
+    ASSERT_TRUE(OnPanel(ShopPanelType::Dialog, "the dialog"));
     Qel::ShopDialog* dialog = Shop()->Dialog();
     ASSERT_TRUE(dialog->IsButtonShown(Qel::ShopDialogBtnType::Yes));
     h.Answer(Kind::ShopBuy, R"({"playerinfo":{"lv":"3","gold":"97","freegold":"97",)"
@@ -325,7 +325,7 @@ TEST_F(DigShopMainTest, APurchaseGivesThePageANewerListWhileTheNextOpeningUsesTh
              ShopList({Item(6, 601, true)}, R"(,"shortening_end":")" + At(90) + R"(")"));
     dialog->SetSelectButtonType(Qel::ShopDialogBtnType::Yes);
     h.Step();
-    ASSERT_TRUE(OnPanel(Panel::Dialog, "the answer"));
+    ASSERT_TRUE(OnPanel(ShopPanelType::Dialog, "the answer"));
     ASSERT_EQ(dialog->GetShopDialogType(), Qel::ShopDialogType::Message);
     // The page took the new list, laid out while it stays hidden, and the list follows it.
     EXPECT_EQ(main->GetState(), ShopMain::State::Update);

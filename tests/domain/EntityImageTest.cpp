@@ -48,7 +48,7 @@ using Qel::Domain::Hero::HeroImageUtility;
 using Qel::Domain::Hero::HeroLoadTexture;
 using Qel::Domain::Monster::MonsterImageUtility;
 using Qel::Domain::Monster::MonsterLoadTexture;
-namespace Csv = Qel::Data::Master::Csv;
+namespace MasterCsv = Qel::Data::Master::Csv;
 
 TexturePtr Solid(int w, int h) {
     return TexturePtr(eng::Texture::Solid(w, h, eng::Color::White()));
@@ -166,10 +166,11 @@ protected:
 };
 
 TEST_F(SheetLayoutTest, MonsterLayoutByAnimation) {
-    EXPECT_EQ(MonsterImageUtility::GetAnimInfoNum(42, Csv::MonsterAnimationDead), 2);
-    EXPECT_EQ(MonsterImageUtility::GetAnimInfoStartPosY(42, Csv::MonsterAnimationAttackLR), 96);
-    EXPECT_EQ(MonsterImageUtility::GetAnimInfoWidth(42, Csv::MonsterAnimationDead), 300);
-    EXPECT_EQ(MonsterImageUtility::GetAnimNumV(42, Csv::MonsterAnimationDead), 2);
+    EXPECT_EQ(MonsterImageUtility::GetAnimInfoNum(42, MasterCsv::MonsterAnimationDead), 2);
+    EXPECT_EQ(MonsterImageUtility::GetAnimInfoStartPosY(42, MasterCsv::MonsterAnimationAttackLR),
+              96);
+    EXPECT_EQ(MonsterImageUtility::GetAnimInfoWidth(42, MasterCsv::MonsterAnimationDead), 300);
+    EXPECT_EQ(MonsterImageUtility::GetAnimNumV(42, MasterCsv::MonsterAnimationDead), 2);
     EXPECT_EQ(MonsterImageUtility::GetAnimInfoMaxNum(42), 2);
     for (int bad : {-1, 6, 7}) EXPECT_EQ(MonsterImageUtility::GetAnimInfo(42, bad, 0), 0) << bad;
     EXPECT_EQ(MonsterImageUtility::GetAnimInfo(42, 0, 5), 0);
@@ -178,10 +179,10 @@ TEST_F(SheetLayoutTest, MonsterLayoutByAnimation) {
 }
 
 TEST_F(SheetLayoutTest, HeroLayoutStopHasNoValuesAndEffectOffsets) {
-    EXPECT_EQ(HeroImageUtility::GetAnimInfo(5, Csv::HeroAnimationStop, 3), 128);
+    EXPECT_EQ(HeroImageUtility::GetAnimInfo(5, MasterCsv::HeroAnimationStop, 3), 128);
     for (int o = 0; o < 4; ++o)
-        EXPECT_EQ(HeroImageUtility::GetAnimNum(5, Csv::HeroAnimationStop, o), 0);
-    EXPECT_EQ(HeroImageUtility::GetAnimNumFrame(5, Csv::HeroAnimationWake), 13);
+        EXPECT_EQ(HeroImageUtility::GetAnimNum(5, MasterCsv::HeroAnimationStop, o), 0);
+    EXPECT_EQ(HeroImageUtility::GetAnimNumFrame(5, MasterCsv::HeroAnimationWake), 13);
     EXPECT_EQ(HeroImageUtility::GetAnimInfo(5, 14, 0), 0);
     EXPECT_EQ(HeroImageUtility::GetAnimInfo(5, -1, 0), 0);
     EXPECT_EQ(HeroImageUtility::GetAnimInfoMaxNum(5), 2);
@@ -198,7 +199,8 @@ TEST_F(SheetLayoutTest, HeroLayoutStopHasNoValuesAndEffectOffsets) {
 
 TEST_F(SheetLayoutTest, AnimTextureCellsAndSheetSwitching) {
     TexturePtr sheet1 = Solid(384, 576), sheet2 = Solid(384, 200);
-    Qel::MonsterAnimTexture anim(1, {sheet1, sheet2}, 42, Csv::MonsterAnimationAll, 0, 0, 0, 5);
+    Qel::MonsterAnimTexture anim(1, {sheet1, sheet2}, 42, MasterCsv::MonsterAnimationAll, 0, 0, 0,
+                                 5);
     // "All" takes the attack-up layout and shows the first sheet.
     EXPECT_EQ(anim.AnimeTexture(), sheet1);
     EXPECT_EQ(anim.GetTexCount(), 4);
@@ -206,18 +208,18 @@ TEST_F(SheetLayoutTest, AnimTextureCellsAndSheetSwitching) {
     EXPECT_EQ(anim.GetAnimSpeed(), 5);
     anim.ChangeData(6);  // not an animation: nothing changes
     EXPECT_EQ(anim.GetTexCount(), 4);
-    anim.ChangeData(Csv::MonsterAnimationDead);
+    anim.ChangeData(MasterCsv::MonsterAnimationDead);
     EXPECT_EQ(anim.AnimeTexture(), sheet2);
     EXPECT_EQ(anim.GetStartPos().x, 10.f);
     EXPECT_EQ(anim.GetTexSize().x, 100.f);
     EXPECT_EQ(anim.GetTexSize().y, 50.f);
     EXPECT_EQ(anim.GetHVNum().y, 2.f);
-    anim.ChangeData(Csv::MonsterAnimationWalkDown);  // no columns: no cell size, no crash
+    anim.ChangeData(MasterCsv::MonsterAnimationWalkDown);  // no columns: no cell size, no crash
     EXPECT_EQ(anim.GetTexSize().x, 0.f);
     EXPECT_EQ(anim.AnimeTexture(), sheet1);
 
     Qel::MonsterAnimTexture short_list(1, {sheet1}, 42, 0, 0, 0, 0, 1);
-    short_list.ChangeData(Csv::MonsterAnimationDead);  // sheet 2 is missing: keep sheet 1
+    short_list.ChangeData(MasterCsv::MonsterAnimationDead);  // sheet 2 is missing: keep sheet 1
     EXPECT_EQ(short_list.AnimeTexture(), sheet1);
 }
 
@@ -382,7 +384,7 @@ TEST_F(EntityLoaderTest, OnlyALoadThatGaveNothingIsLogged) {
 TEST_F(EntityLoaderTest, SheetsByAnimationAndLoadsThatCannotSucceedAnswerAtOnce) {
     MonsterLoadTexture& loader = MonsterLoadTexture::Instance();
     TexturePtr sheet;
-    loader.LoadAnimationTextureAsync(7, Csv::MonsterAnimationDead, nullptr, false,
+    loader.LoadAnimationTextureAsync(7, MasterCsv::MonsterAnimationDead, nullptr, false,
                                      [&](TexturePtr t) { sheet = t; });
     Settle();
     ASSERT_TRUE(sheet);
@@ -398,7 +400,8 @@ TEST_F(EntityLoaderTest, SheetsByAnimationAndLoadsThatCannotSucceedAnswerAtOnce)
         {"no record", [&](auto cb) { loader.LoadTextureAsync(99, false, cb); }},
         {"no sheet",
          [&](auto cb) {
-             loader.LoadAnimationTextureAsync(7, Csv::MonsterAnimationAll, nullptr, false, cb);
+             loader.LoadAnimationTextureAsync(7, MasterCsv::MonsterAnimationAll, nullptr, false,
+                                              cb);
          }},
         {"kind 5",
          [&](auto cb) {

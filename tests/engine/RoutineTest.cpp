@@ -55,7 +55,7 @@ struct WaitCase {
 TEST_F(Routines, WaitSecondsTakesTheRightNumberOfFrames) {
     const WaitCase cases[] = {
         {0.f, 1.f, 1},  {1.f / 30.f, 1.f, 1}, {0.5f, 1.f, 15}, {1.f, 1.f, 30},
-        {0.1f, 1.f, 3}, {1.f, 2.f, 15},        {1.f, 0.5f, 60},
+        {0.1f, 1.f, 3}, {1.f, 2.f, 15},       {1.f, 0.5f, 60},
     };
     for (const WaitCase& c : cases) {
         eng::Time::SetTimeScale(c.timeScale);
@@ -86,7 +86,8 @@ TEST_F(Routines, AwaitingARoutineRunsItToItsEnd) {
     host->StartRoutine(Outer(&frames));
     EXPECT_EQ(frames, (std::vector<int>{0, 1}));
     h.Step(1);
-    EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3})) << "the outer goes on in the frame the inner ends";
+    EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3}))
+        << "the outer goes on in the frame the inner ends";
     h.Step(1);
     EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 4}));
 }
@@ -122,13 +123,13 @@ TEST_F(Routines, RoutineMayStopItself) {
     EXPECT_EQ(frames, (std::vector<int>{1, 2}));
 }
 
-eng::Routine Thrower() {
+eng::Routine ThrowingRoutine() {
     co_await eng::NextFrame{};
     throw std::runtime_error("routine failed");
 }
 
 eng::Routine AwaitsThrower(std::vector<int>* log) {
-    co_await Thrower();
+    co_await ThrowingRoutine();
     log->push_back(1);
 }
 
@@ -142,7 +143,8 @@ TEST_F(Routines, ExceptionIsLoggedWithHostTypeAndEndsOnlyThatRoutine) {
     EXPECT_EQ(host->updates, 3);
 }
 
-eng::Routine AwaitOperation(std::shared_ptr<eng::AsyncFlag> op, bool* flag, std::vector<int>* frames) {
+eng::Routine AwaitOperation(std::shared_ptr<eng::AsyncFlag> op, bool* flag,
+                            std::vector<int>* frames) {
     co_await eng::WaitUntil{[flag] { return *flag; }};
     frames->push_back(eng::Time::FrameCount());
     co_await op;

@@ -33,7 +33,7 @@ using Qel::Event::EventGuerrillaInfoView;
 using Qel::Event::EventInfoPanel;
 using Infos = Qel::Domain::Event::EventList::EventInfos;
 
-int64_t JapanMillis(const std::string& text) {
+int64_t GuerrillaMillis(const std::string& text) {
     return Qel::TimeUtility::ToUnixTime(*Qel::TimeUtility::ToDateTimeOffset(text)) * 1000;
 }
 
@@ -70,7 +70,7 @@ protected:
     }
     // The panel made as the screens make it, under the event scene's camera.
     ::testing::AssertionResult Make(const Infos& events, const char* now) {
-        h.Device().utcMillis = JapanMillis(now);
+        h.Device().utcMillis = GuerrillaMillis(now);
         Entity().SetEvents(events);
         if (auto r = h.LoadScene(Qel::EventScene::kSceneName); !r) return r;
         h.Step(2);
@@ -99,17 +99,17 @@ TEST_F(EventGuerrillaInfoViewTest, AnOpenSlotCountsDownThenTheNextSlotThenTheEnd
               "ゲリラ襲来！黄金盗賊団");
 
     // Slot 1 ends; slot 2 starts 2025/01/01 00:00:00.
-    h.Device().utcMillis = JapanMillis("2024/01/31 23:59:58");
+    h.Device().utcMillis = GuerrillaMillis("2024/01/31 23:59:58");
     h.Step(EventGuerrillaInfo::kRefreshFrames);
     ASSERT_EQ(Info(), "開催中");
-    h.Device().utcMillis = JapanMillis("2024/12/31 23:00:00");
+    h.Device().utcMillis = GuerrillaMillis("2024/12/31 23:00:00");
     QEL_STEP_UNTIL(h, Info() == "次の開催まで", EventGuerrillaInfo::kRefreshFrames);
     EXPECT_EQ(Time(), "あと 01:00:00");
     EXPECT_TRUE(TimeShown());
     EXPECT_EQ(View()->WindowSprite()->GetColor(), (eng::Color::FromBytes(0, 0, 0, 128)));
 
     // After the last slot: the end text, no time, and no further refresh needed.
-    h.Device().utcMillis = JapanMillis("2035/07/01 00:00:00");
+    h.Device().utcMillis = GuerrillaMillis("2035/07/01 00:00:00");
     QEL_STEP_UNTIL(h, Info() == "全て終了しました", EventGuerrillaInfo::kRefreshFrames);
     EXPECT_FALSE(TimeShown());
     // A single entry never fades.

@@ -35,7 +35,7 @@ using Kind = ScreenHarness::Kind;
 using Qel::Event::EventMainPanel;
 using Qel::Event::Party::EventPartyView;
 
-constexpr const char* kPanel = "OverUIRoot/Camera/EventMainPanel/";
+constexpr const char* kPartyPanel = "OverUIRoot/Camera/EventMainPanel/";
 
 // Dungeon 1 of event 102 with stages 1 and 2; stage 1 lists heroes 8 (met) and 23.
 constexpr const char* kDungeons = R"({"boxfull":"0","dungeonlist":[
@@ -78,11 +78,11 @@ protected:
     Qel::EventScene* Root() { return eng::Scenes::ActiveRoot<Qel::EventScene>(); }
     EventMainPanel* Panel() { return Root()->Panel(); }
     EventPartyView* View() {
-        return h.Find(std::string(kPanel) + "PartyView")->GetComponent<EventPartyView>();
+        return h.Find(std::string(kPartyPanel) + "PartyView")->GetComponent<EventPartyView>();
     }
     float DotAlpha(int i) {
         eng::GameObject* dot =
-            h.Find(std::string(kPanel) + "PartyView/Party/ScrollIndex/" + std::to_string(i));
+            h.Find(std::string(kPartyPanel) + "PartyView/Party/ScrollIndex/" + std::to_string(i));
         return dot ? dot->GetComponent<eng::ui::Sprite>()->GetColor().a : -1.f;
     }
     // From the event list by taps to the party view of the stage, with these parties.
@@ -92,7 +92,7 @@ protected:
             return r;
         h.Answer(Kind::DungeonEventList, kDungeons);
         auto* row = Panel()->SelectView()->Row(0);
-        if (auto r = h.Tap(std::string(kPanel) + "EventSelectView/ScrollView/Grid/" +
+        if (auto r = h.Tap(std::string(kPartyPanel) + "EventSelectView/ScrollView/Grid/" +
                            row->Owner().Name() + "/SelectButton");
             !r)
             return r;
@@ -100,7 +100,7 @@ protected:
         // The harness holds every table already: the stage table asked for counts as loaded.
         Qel::Domain::Core::EventCsvLoad::Reset();
         const std::string dungeon =
-            std::string(kPanel) + "DungeonView/ScrollView/Grid/EventDungeonItem01";
+            std::string(kPartyPanel) + "DungeonView/ScrollView/Grid/EventDungeonItem01";
         if (auto r = h.StepUntil([&] { return h.IsActive(dungeon); }, 60, "dungeon list"); !r)
             return r;
         if (auto r = h.Tap(dungeon + "/DungeonButton"); !r) return r;
@@ -108,7 +108,7 @@ protected:
     }
     ::testing::AssertionResult ToStage(const std::string& parties, int stage) {
         const std::string item =
-            std::string(kPanel) +
+            std::string(kPartyPanel) +
             fmt::format("StageView/ScrollView/Grid/EventStageItem{:02d}", 3 - stage);
         if (auto r = h.StepUntil([&] { return h.IsActive(item); }, 30, "stage list"); !r) return r;
         if (!Panel()->HasPartyList()) h.Answer(Kind::PartyList, parties);
@@ -144,7 +144,7 @@ TEST_F(EventPartyViewTest, ABonusMonsterTurnsThePowerRedAndAddsItsBonus) {
     using Qel::Domain::Monster::MonsterUtility;
     const int plain = MonsterUtility::GetAttack(1, 0, 0);
     const int withBonus = plain + MonsterUtility::GetAttack(40, 0, 0) + 100;
-    const std::string label = std::string(kPanel) + "PartyView/Party/PartyPower";
+    const std::string label = std::string(kPartyPanel) + "PartyView/Party/PartyPower";
     EXPECT_EQ(h.Text(label), std::to_string(plain));
     EXPECT_EQ(View()->PowerLabel()->GetColor(), eng::Color::White());
 
@@ -199,15 +199,15 @@ TEST_F(EventPartyViewTest, HeroesShowInOrderWithTheRewardIconOnTheFeaturedOneAnd
         EXPECT_EQ(hero->_bossObject->ActiveSelf(), icons[i].boss);
         EXPECT_EQ(hero->Owner().Name(), "PartyHeroItem_" + std::to_string(i));
     }
-    EXPECT_EQ(h.Text(std::string(kPanel) + "PartyView/Party/HiScore"), "4321");
-    EXPECT_EQ(h.Text(std::string(kPanel) + "PartyView/Party/StageName"), "試練の第一階層 1");
+    EXPECT_EQ(h.Text(std::string(kPartyPanel) + "PartyView/Party/HiScore"), "4321");
+    EXPECT_EQ(h.Text(std::string(kPartyPanel) + "PartyView/Party/StageName"), "試練の第一階層 1");
 }
 
 TEST_F(EventPartyViewTest, GoSendsTheStartWithTheCentredParty) {
     Qel::GlobalVariable::Instance()->SetPartyIndex(1);
     ASSERT_TRUE(ToParty(Parties({Party(1, {1}), Party(2, {1})})));
     h.Answer(Kind::HierarchyStart, R"({"stageseq":"1"})");
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "PartyView/Party/StartButton"));
+    ASSERT_TRUE(h.Tap(std::string(kPartyPanel) + "PartyView/Party/StartButton"));
     ASSERT_TRUE(h.StepUntilAnswered());
     const auto sent = h.LastSent(Kind::HierarchyStart);
     ASSERT_TRUE(sent);
@@ -216,7 +216,7 @@ TEST_F(EventPartyViewTest, GoSendsTheStartWithTheCentredParty) {
 
 TEST_F(EventPartyViewTest, PartyEditLeavesForTheMonsterRoomsEditorWithThisDungeonsBonuses) {
     ASSERT_TRUE(ToParty(Parties({Party(1, {1})})));
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "PartyView/Party/PartyEditButton"));
+    ASSERT_TRUE(h.Tap(std::string(kPartyPanel) + "PartyView/Party/PartyEditButton"));
     EXPECT_EQ(Root()->NextScene(), "MainMenu");
     const auto* global = Qel::GlobalVariable::Instance();
     // The home's entry mode is set once the fade has covered the screen.
@@ -233,31 +233,31 @@ TEST_F(EventPartyViewTest, AnEmptyPartyListDisablesTheStart) {
     EXPECT_EQ(View()->PartyCount(), 0);
     EXPECT_EQ(View()->SelectedParty(), nullptr);
     EXPECT_FALSE(View()->StartButton()->IsEnable());
-    (void)h.Tap(std::string(kPanel) + "PartyView/Party/StartButton");
+    (void)h.Tap(std::string(kPartyPanel) + "PartyView/Party/StartButton");
     h.Step(5);
     EXPECT_FALSE(h.LastSent(Kind::HierarchyStart));
-    EXPECT_EQ(h.Text(std::string(kPanel) + "PartyView/Party/PartyPower"), "");
+    EXPECT_EQ(h.Text(std::string(kPartyPanel) + "PartyView/Party/PartyPower"), "");
 }
 
 TEST_F(EventPartyViewTest, TheItemOverlayClosesFirstAndIsRefilledForTheNextStage) {
     ASSERT_TRUE(ToParty(Parties({Party(1, {1})})));
-    const std::string list = std::string(kPanel) + "PartyView/ItemList/";
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "PartyView/Party/ItemListButton"));
+    const std::string list = std::string(kPartyPanel) + "PartyView/ItemList/";
+    ASSERT_TRUE(h.Tap(std::string(kPartyPanel) + "PartyView/Party/ItemListButton"));
     h.Step(1);
     EXPECT_TRUE(h.IsActive(list + "Grid/StageItemListInfo00"));
     EXPECT_EQ(h.Text(list + "Grid/StageItemListInfo00/Num"), "×2");
     EXPECT_TRUE(h.IsActive(list + "Grid/StageItemListInfo01"));
-    EXPECT_FALSE(h.IsActive(std::string(kPanel) + "PartyView/Party"));
+    EXPECT_FALSE(h.IsActive(std::string(kPartyPanel) + "PartyView/Party"));
     // Back closes the overlay only.
     Panel()->OnMenuBackButton();
     EXPECT_EQ(Panel()->GetSelectType(), EventMainPanel::SelectType::Party);
-    EXPECT_TRUE(h.IsActive(std::string(kPanel) + "PartyView/Party"));
+    EXPECT_TRUE(h.IsActive(std::string(kPartyPanel) + "PartyView/Party"));
     EXPECT_FALSE(h.IsActive(list + "Grid/StageItemListInfo00"));
 
     // Stage 2 gives the same item in another count and no second one.
     Panel()->OnMenuBackButton();
     ASSERT_TRUE(ToStage({}, 2));
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "PartyView/Party/ItemListButton"));
+    ASSERT_TRUE(h.Tap(std::string(kPartyPanel) + "PartyView/Party/ItemListButton"));
     h.Step(1);
     EXPECT_EQ(View()->ItemCount(), 1);
     EXPECT_EQ(h.Text(list + "Grid/StageItemListInfo00/Num"), "×7");

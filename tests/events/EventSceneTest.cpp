@@ -36,10 +36,10 @@
 #include "support/UiProbe.h"
 #include "title_home/home/MenuWebView.h"
 #include "title_home/title/TitleScene.h"
-#include "ui/PickBuyDialogHook.h"
 #include "ui/DialogBoxManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PickBuyDialogHook.h"
 #include "ui/QelButton.h"
 #include "ui/WebPageView.h"
 
@@ -110,7 +110,7 @@ public:
     bool special = false;
 };
 
-constexpr const char* kDungeons = R"({"boxfull":"0","dungeonlist":[
+constexpr const char* kSceneDungeons = R"({"boxfull":"0","dungeonlist":[
   {"eventid":"102","dungeonid":"1","openflg":"1","newflg":"0","stagelist":[
     {"stageid":"1","clearrank":"A","hiscore":"4321","openflg":"1","newflg":"0"},
     {"stageid":"2","clearrank":"","hiscore":"0","openflg":"1","newflg":"1"}]},
@@ -123,7 +123,7 @@ constexpr const char* kParties = R"({"num":"2","maxcost":"99","partylist":[
   {"partyno":"1","partyname":"","monsterlist":[]},{"partyno":"2","partyname":"","monsterlist":[]}]})";
 
 // Japan time "Y/M/D h:m:s" as device milliseconds.
-int64_t JapanMillis(int y, int mo, int d, int h, int mi, int s) {
+int64_t JapanMillisOf(int y, int mo, int d, int h, int mi, int s) {
     const auto dt = Qel::TimeUtility::ToDateTimeOffset(
         fmt::format("{:04}/{:02}/{:02} {:02}:{:02}:{:02}", y, mo, d, h, mi, s));
     return Qel::TimeUtility::ToUnixTime(*dt) * 1000;
@@ -139,7 +139,7 @@ protected:
         // Open: the guerrilla 101, the hierarchy 102, the bingo 103 and the ranking 104.
         Events().SetEvents(Infos{{{101, 0}, {102, 1}, {103, 0}, {104, 0}}});
         // Inside the guerrilla event's second window.
-        h.Device().utcMillis = JapanMillis(2026, 6, 1, 12, 0, 0);
+        h.Device().utcMillis = JapanMillisOf(2026, 6, 1, 12, 0, 0);
         SetPicks(10, 0, 20);
         // The pick check is counted here; the purchase's own requests are the shop's to test.
         Qel::InstallPickBuyDialog(nullptr);
@@ -215,7 +215,7 @@ protected:
         return h.StepUntilAnswered();
     }
     ::testing::AssertionResult ToParty() {
-        if (auto r = ChooseEvent(102, kDungeons); !r) return r;
+        if (auto r = ChooseEvent(102, kSceneDungeons); !r) return r;
         Views()->pickDungeon(1);
         h.Answer(Kind::PartyList, kParties);
         Views()->pickStage(1);
@@ -306,10 +306,10 @@ TEST_F(EventSceneTest, AGuerrillaRowFollowsItsWindowsOnTheGameClock) {
         bool enabled;
     };
     const Case cases[] = {
-        {"between windows", JapanMillis(2024, 12, 31, 23, 59, 50), "解放まで  00:00:10", false},
-        {"at a window's start", JapanMillis(2025, 1, 1, 0, 0, 0), "残り  3651日 23:59:59", true},
-        {"at a window's end", JapanMillis(2034, 12, 31, 23, 59, 59), "残り  00:00:00", true},
-        {"after the last window", JapanMillis(2035, 7, 1, 0, 0, 0), "全て終了しました", false},
+        {"between windows", JapanMillisOf(2024, 12, 31, 23, 59, 50), "解放まで  00:00:10", false},
+        {"at a window's start", JapanMillisOf(2025, 1, 1, 0, 0, 0), "残り  3651日 23:59:59", true},
+        {"at a window's end", JapanMillisOf(2034, 12, 31, 23, 59, 59), "残り  00:00:00", true},
+        {"after the last window", JapanMillisOf(2035, 7, 1, 0, 0, 0), "全て終了しました", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -323,11 +323,11 @@ TEST_F(EventSceneTest, AGuerrillaRowFollowsItsWindowsOnTheGameClock) {
     }
     // The closed row opens within 15 frames of its window's start; tapping it before does
     // nothing.
-    h.Device().utcMillis = JapanMillis(2024, 12, 31, 23, 59, 58);
+    h.Device().utcMillis = JapanMillisOf(2024, 12, 31, 23, 59, 58);
     ASSERT_TRUE(Open());
     ASSERT_TRUE(h.Tap(RowPath(101)));
     EXPECT_FALSE(h.LastSent(Kind::DungeonEventList).has_value());
-    h.Device().utcMillis = JapanMillis(2025, 1, 1, 0, 0, 1);
+    h.Device().utcMillis = JapanMillisOf(2025, 1, 1, 0, 0, 1);
     h.Step(Qel::Event::Select::EventSelectItem::kRefreshFrames);
     EXPECT_EQ(RowOf(101)->TimeLabel()->Text(), "残り  3651日 23:59:58");
     EXPECT_TRUE(RowOf(101)->SelectButton()->IsEnable());
@@ -341,8 +341,8 @@ TEST_F(EventSceneTest, TheDrawnListMasksOnlyTheRowThatCannotBeChosen) {
         int64_t at;
         bool guerrillaOpen;
     };
-    for (const Case c : {Case{"guerrilla open", JapanMillis(2026, 6, 1, 12, 0, 0), true},
-                         Case{"guerrilla closed", JapanMillis(2024, 12, 31, 12, 0, 0), false}}) {
+    for (const Case c : {Case{"guerrilla open", JapanMillisOf(2026, 6, 1, 12, 0, 0), true},
+                         Case{"guerrilla closed", JapanMillisOf(2024, 12, 31, 12, 0, 0), false}}) {
         SCOPED_TRACE(c.what);
         h.Device().utcMillis = c.at;
         ASSERT_TRUE(Open());
@@ -364,7 +364,7 @@ TEST_F(EventSceneTest, TheDrawnListMasksOnlyTheRowThatCannotBeChosen) {
 
 TEST_F(EventSceneTest, TheFlowSendsItsRequestsAndStartsTheHierarchyStage) {
     ASSERT_TRUE(Open());
-    ASSERT_TRUE(ChooseEvent(102, kDungeons));
+    ASSERT_TRUE(ChooseEvent(102, kSceneDungeons));
     EXPECT_EQ(Sent(Kind::DungeonEventList), (nlohmann::json{{"landId", 5}, {"eventId", 102}}));
     EXPECT_EQ(Panel()->GetSelectType(), SelectType::Dungeon);
     EXPECT_TRUE(Views()->dungeonsShown);
@@ -468,9 +468,12 @@ TEST_F(EventSceneTest, ARememberedSelectionResumesWhileTheScreenStaysCovered) {
         SelectType type;
     };
     const Case cases[] = {
-        {"hierarchy dungeon 2", 102, 2, 3, false, false, kDungeons, "stages 2", SelectType::Stage},
-        {"a new dungeon, no mark yet", 102, 2, 3, true, false, kDungeons, "", SelectType::Dungeon},
-        {"a new dungeon, marked", 102, 2, 3, true, true, kDungeons, "stages 2", SelectType::Stage},
+        {"hierarchy dungeon 2", 102, 2, 3, false, false, kSceneDungeons, "stages 2",
+         SelectType::Stage},
+        {"a new dungeon, no mark yet", 102, 2, 3, true, false, kSceneDungeons, "",
+         SelectType::Dungeon},
+        {"a new dungeon, marked", 102, 2, 3, true, true, kSceneDungeons, "stages 2",
+         SelectType::Stage},
         {"one guerrilla dungeon", 101, 1, 1, false, false, kGuerrillaDungeons, "stages 1",
          SelectType::Stage},
     };
@@ -561,8 +564,8 @@ TEST_F(EventSceneTest, ARememberedEventThatCannotBeEnteredIsForgottenAndTheListS
         int64_t at;
     };
     for (const Case c :
-         {Case{"guerrilla between windows", 101, JapanMillis(2024, 12, 31, 12, 0, 0)},
-          Case{"an event no longer open", 105, JapanMillis(2026, 6, 1, 12, 0, 0)}}) {
+         {Case{"guerrilla between windows", 101, JapanMillisOf(2024, 12, 31, 12, 0, 0)},
+          Case{"an event no longer open", 105, JapanMillisOf(2026, 6, 1, 12, 0, 0)}}) {
         SCOPED_TRACE(c.what);
         h.Device().utcMillis = c.at;
         Events().SetEventSelectData(c.event, 5, 1);

@@ -10,9 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/scenes/FadeTask.h"
 #include "core/scenes/EscapeButtonManager.h"
-#include "ui/TutorialManager.h"
+#include "core/scenes/FadeTask.h"
 #include "domain/EventEntity.h"
 #include "domain/GlobalData.h"
 #include "engine/GameObject.h"
@@ -28,6 +27,7 @@
 #include "support/ScreenHarness.h"
 #include "support/UiProbe.h"
 #include "ui/QelButton.h"
+#include "ui/TutorialManager.h"
 
 namespace qeltest {
 namespace {
@@ -36,8 +36,9 @@ using Kind = ScreenHarness::Kind;
 using Qel::Event::EventSpecialMonsterItemView;
 using Qel::Event::EventSpecialView;
 
-constexpr const char* kPanel = "OverUIRoot/Camera/EventMainPanel/";
-constexpr const char* kTable = "OverUIRoot/Camera/EventMainPanel/EventSpecialView/ScrollView/Table/";
+constexpr const char* kSpecialPanel = "OverUIRoot/Camera/EventMainPanel/";
+constexpr const char* kTable =
+    "OverUIRoot/Camera/EventMainPanel/EventSpecialView/ScrollView/Table/";
 const eng::Color kEmptyTint{0.f, 0.f, 0.f, 102.f / 255.f};
 
 // The sample's special table with dungeon 1 of event 102 holding seven monsters.
@@ -47,8 +48,8 @@ std::string SevenInDungeonOne() {
     text << in.rdbuf();
     std::string csv = text.str();
     for (int monster : {1, 2, 3, 4, 5})
-        csv += fmt::format("102,1,{},1,{},0,0,2026/04/01 12:00:00,2026/04/01 12:00:00\n",
-                           monster, monster * 10);
+        csv += fmt::format("102,1,{},1,{},0,0,2026/04/01 12:00:00,2026/04/01 12:00:00\n", monster,
+                           monster * 10);
     return csv;
 }
 
@@ -68,7 +69,8 @@ protected:
         return h.StepUntil([&] { return Root() && Root()->IsOpened(); }, 300, "opened");
     }
     EventSpecialView* Window() {
-        return h.Find(std::string(kPanel) + "EventSpecialView")->GetComponent<EventSpecialView>();
+        return h.Find(std::string(kSpecialPanel) + "EventSpecialView")
+            ->GetComponent<EventSpecialView>();
     }
     // The hierarchy event, as the scene's lists hand it over.
     Qel::Event::EventData& Hierarchy() {
@@ -84,8 +86,9 @@ protected:
 };
 
 TEST_F(EventSpecialWindowTest, LinesHoldSixMonstersAndArePaddedWithDarkEmptyCells) {
-    ASSERT_TRUE(Qel::Data::Master::Csv::MasterCsvManager::Instance()
-                    .LoadMasterCsvEventHierarchySpecial(SevenInDungeonOne()));
+    ASSERT_TRUE(
+        Qel::Data::Master::Csv::MasterCsvManager::Instance().LoadMasterCsvEventHierarchySpecial(
+            SevenInDungeonOne()));
     ASSERT_TRUE(Open());
     Window()->SetData(Hierarchy(), 1);
     h.Step(1);
@@ -171,7 +174,7 @@ TEST_F(EventSpecialWindowTest, EmptyCellsIgnoreTapsAndAMonsterOpensItsPopup) {
     ASSERT_TRUE(Open());
     Window()->SetData(Hierarchy(), 1);
     h.Step(2);
-    const std::string popup = std::string(kPanel) + "EventSpecialView/ItemPopup";
+    const std::string popup = std::string(kSpecialPanel) + "EventSpecialView/ItemPopup";
     EventSpecialMonsterItemView* empty = Window()->Line(0)->Cell(2);
     ASSERT_EQ(empty->ItemKind(), EventSpecialMonsterItemView::kEmpty);
     EXPECT_FALSE(empty->Button()->IsEnable());
@@ -200,7 +203,7 @@ TEST_F(EventSpecialWindowTest, EmptyCellsIgnoreTapsAndAMonsterOpensItsPopup) {
     h.PressBack();
     h.Step(2);
     EXPECT_FALSE(Window()->IsDisplay());
-    EXPECT_FALSE(h.IsActive(std::string(kPanel) + "EventSpecialView"));
+    EXPECT_FALSE(h.IsActive(std::string(kSpecialPanel) + "EventSpecialView"));
     EXPECT_EQ(Root()->Panel()->GetSelectType(), Qel::Event::EventMainPanel::SelectType::Event);
     EXPECT_EQ(eng::Scenes::ActiveRoot<Qel::EventScene>(), Root());
 }
@@ -229,11 +232,12 @@ TEST_F(EventSpecialWindowTest, TheDungeonListAndThePartyViewOpenItForTheirDungeo
         {"eventid":"102","dungeonid":"1","openflg":"1","newflg":"0","stagelist":[]},
         {"eventid":"102","dungeonid":"2","openflg":"1","newflg":"0","stagelist":[]}]})");
     auto* row = Root()->Panel()->SelectView()->Row(1);
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "EventSelectView/ScrollView/Grid/" +
+    ASSERT_TRUE(h.Tap(std::string(kSpecialPanel) + "EventSelectView/ScrollView/Grid/" +
                       row->Owner().Name() + "/SelectButton"));
     ASSERT_TRUE(h.StepUntilAnswered());
     Qel::Domain::Core::EventCsvLoad::Reset();
-    const std::string item = std::string(kPanel) + "DungeonView/ScrollView/Grid/EventDungeonItem01";
+    const std::string item =
+        std::string(kSpecialPanel) + "DungeonView/ScrollView/Grid/EventDungeonItem01";
     QEL_STEP_UNTIL(h, h.IsActive(item), 60);
     ASSERT_TRUE(h.Tap(item + "/SpecialButton"));
     QEL_STEP_UNTIL(h, Window()->IsDisplay(), 10);

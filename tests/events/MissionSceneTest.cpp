@@ -37,7 +37,7 @@ using Qel::MissionListPageItem;
 using Qel::MissionPanelManager;
 using Kind = ScreenHarness::Kind;
 
-constexpr const char* kPanel = "OverUIRoot/Camera/MissionPanel";
+constexpr const char* kMissionPanel = "OverUIRoot/Camera/MissionPanel";
 
 // Daily 1 cleared, 2 without a record, 3 received; monthly 5 under way, 7 cleared (6 has no
 // record); regular 8 cleared, 11 (a recipe) under way, 10 (a dungeon) cleared.
@@ -74,15 +74,15 @@ protected:
         return ids;
     }
     static std::string RowPath(int type, int index, std::string_view child = "") {
-        std::string path = std::string(kPanel) + "/ScrollView/Page_" + std::to_string(type) +
+        std::string path = std::string(kMissionPanel) + "/ScrollView/Page_" + std::to_string(type) +
                            "/Row0" + std::to_string(index);
         return child.empty() ? path : path + "/" + std::string(child);
     }
     // A row's own state; the pages of tabs not selected are hidden as a whole.
     static bool Active(eng::GameObject* obj) { return obj && obj->ActiveSelf(); }
     void SelectTab(int type) {
-        ASSERT_TRUE(
-            h.Tap(std::string(kPanel) + "/TabBar/Tab_" + std::to_string(type) + "/TabSprite"));
+        ASSERT_TRUE(h.Tap(std::string(kMissionPanel) + "/TabBar/Tab_" + std::to_string(type) +
+                          "/TabSprite"));
         h.Step(2);
     }
     ::testing::AssertionResult TapWhenOpen(const std::string& path) {
@@ -116,10 +116,10 @@ TEST_F(MissionScene, RowsFollowTheServerRecordsAndBadgesCountWhatWaits) {
         << "the reward of a row without a record still reads";
 
     // Badges: shown, cleared, unreceived rows of each tab.
-    EXPECT_EQ(h.Text(std::string(kPanel) + "/TabBar/Tab_1/TabSprite/Badge/Label"), "1");
-    EXPECT_EQ(h.Text(std::string(kPanel) + "/TabBar/Tab_2/TabSprite/Badge/Label"), "1");
-    EXPECT_EQ(h.Text(std::string(kPanel) + "/TabBar/Tab_3/TabSprite/Badge/Label"), "2");
-    EXPECT_FALSE(h.IsActive(std::string(kPanel) + "/Complete"));
+    EXPECT_EQ(h.Text(std::string(kMissionPanel) + "/TabBar/Tab_1/TabSprite/Badge/Label"), "1");
+    EXPECT_EQ(h.Text(std::string(kMissionPanel) + "/TabBar/Tab_2/TabSprite/Badge/Label"), "1");
+    EXPECT_EQ(h.Text(std::string(kMissionPanel) + "/TabBar/Tab_3/TabSprite/Badge/Label"), "2");
+    EXPECT_FALSE(h.IsActive(std::string(kMissionPanel) + "/Complete"));
 
     // Regular missions: no deadline; a recipe's name stays hidden, a dungeon's progress is 1.
     SelectTab(3);
@@ -144,7 +144,7 @@ TEST_F(MissionScene, RowsFollowTheServerRecordsAndBadgesCountWhatWaits) {
 TEST_F(MissionScene, ReceivingOneSendsItsIdAndTheAnswerMarksItReceived) {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(h.Tap(RowPath(1, 0, "ReceiveButton")));
-    ASSERT_TRUE(TapWhenOpen(std::string(kPanel) + "/ConfirmDialog/ReceiveButton"));
+    ASSERT_TRUE(TapWhenOpen(std::string(kMissionPanel) + "/ConfirmDialog/ReceiveButton"));
     h.Answer(Kind::MissionGet, R"({"itemlist":[{"missionid":1,"itemid":2,"itemkind":5,
         "itemnum":3,"newcollection":0,"plus":0}],"recipeReleaseResponseParams":[]})");
     // A second receive while the first is out is not sent.
@@ -157,14 +157,14 @@ TEST_F(MissionScene, ReceivingOneSendsItsIdAndTheAnswerMarksItReceived) {
     auto paths = h.SentPaths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "mission_get"), 1);
 
-    ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(std::string(kPanel) + "/ResultDialog"); }, 60,
-                            "result"));
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return h.IsActive(std::string(kMissionPanel) + "/ResultDialog"); }, 60, "result"));
     // The count the answer paid, not the table's.
-    EXPECT_EQ(h.Text(std::string(kPanel) + "/ResultDialog/Grid/ResultItem_1/Num"), "× 3");
+    EXPECT_EQ(h.Text(std::string(kMissionPanel) + "/ResultDialog/Grid/ResultItem_1/Num"), "× 3");
     EXPECT_EQ(Ids(1), std::vector<int>{});
-    EXPECT_TRUE(h.IsActive(std::string(kPanel) + "/Complete"));
-    EXPECT_EQ(h.Text(std::string(kPanel) + "/TabBar/Tab_1/TabSprite/Badge/Label"), "0");
-    ASSERT_TRUE(TapWhenOpen(std::string(kPanel) + "/ResultDialog/CloseButton"));
+    EXPECT_TRUE(h.IsActive(std::string(kMissionPanel) + "/Complete"));
+    EXPECT_EQ(h.Text(std::string(kMissionPanel) + "/TabBar/Tab_1/TabSprite/Badge/Label"), "0");
+    ASSERT_TRUE(TapWhenOpen(std::string(kMissionPanel) + "/ResultDialog/CloseButton"));
     ASSERT_TRUE(h.StepUntil([&] { return !Panel()->IsDialogOpen(); }, 60, "closed"));
 }
 
@@ -172,24 +172,26 @@ TEST_F(MissionScene, ReceiveAllWithNothingWaitingSendsNothing) {
     ASSERT_TRUE(Open());
     SelectTab(2);
     // Monthly 7 pays a box reward (kind 3): the others skip it, so there is nothing.
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "/EtcGetButton"));
-    ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(std::string(kPanel) + "/ResultErrorDialog"); },
-                            30, "error note"));
-    EXPECT_EQ(h.Text(std::string(kPanel) + "/ResultErrorDialog/Message"),
+    ASSERT_TRUE(h.Tap(std::string(kMissionPanel) + "/EtcGetButton"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return h.IsActive(std::string(kMissionPanel) + "/ResultErrorDialog"); },
+                    30, "error note"));
+    EXPECT_EQ(h.Text(std::string(kMissionPanel) + "/ResultErrorDialog/Message"),
               "受け取り可能な報酬がありません。");
     EXPECT_EQ(h.LastSent(Kind::MissionGetElseall), std::nullopt);
-    ASSERT_TRUE(TapWhenOpen(std::string(kPanel) + "/ResultErrorDialog/CloseButton"));
+    ASSERT_TRUE(TapWhenOpen(std::string(kMissionPanel) + "/ResultErrorDialog/CloseButton"));
     ASSERT_TRUE(h.StepUntil([&] { return !Panel()->IsDialogOpen(); }, 60, "closed"));
     // All does count it.
     h.Answer(Kind::MissionGetAll, R"({"itemlist":[],"recipeReleaseResponseParams":[]})");
-    ASSERT_TRUE(h.Tap(std::string(kPanel) + "/AllGetButton"));
+    ASSERT_TRUE(h.Tap(std::string(kMissionPanel) + "/AllGetButton"));
     ASSERT_TRUE(h.StepUntilAnswered());
     ASSERT_TRUE(h.LastSent(Kind::MissionGetAll).has_value());
     EXPECT_NE(h.LastSent(Kind::MissionGetAll)->Json().find(R"("missiontype":2)"),
               std::string::npos);
     // An empty answer explains itself.
-    ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(std::string(kPanel) + "/ResultErrorDialog"); },
-                            30, "error note"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return h.IsActive(std::string(kMissionPanel) + "/ResultErrorDialog"); },
+                    30, "error note"));
 }
 
 TEST_F(MissionScene, RecipeReleaseOpensOverTheResultAndWaitingComesAfter) {
@@ -203,7 +205,7 @@ TEST_F(MissionScene, RecipeReleaseOpensOverTheResultAndWaitingComesAfter) {
     EXPECT_EQ(Root()->GetState(), Mission::State::RecipeReleaseWait);
     ASSERT_NE(Root()->RecipeDialog(), nullptr);
     // Mission 8 has a picture: the special dialog tells its text first.
-    EXPECT_TRUE(h.IsActive(std::string(kPanel) + "/SpecialMissionDialog"));
+    EXPECT_TRUE(h.IsActive(std::string(kMissionPanel) + "/SpecialMissionDialog"));
     EXPECT_EQ(Page(3)->RowOf(8), nullptr);
 }
 
@@ -235,7 +237,8 @@ TEST_F(MissionScene, SpecialMissionPagesItsTextThenListsTheRewardsReusingRows) {
     ASSERT_TRUE(h.StepUntilAnswered());
     Qel::SpecialMissionDialog* special = Panel()->SpecialDialog();
     ASSERT_TRUE(h.StepUntil(
-        [&] { return h.IsActive(std::string(kPanel) + "/SpecialMissionDialog"); }, 10, "special"));
+        [&] { return h.IsActive(std::string(kMissionPanel) + "/SpecialMissionDialog"); }, 10,
+        "special"));
     std::vector<int> faces{advice->GetFaceType()};
     EXPECT_EQ(advice->GetText().rfind("7日間", 0), 0u) << advice->GetText();
     special->UpdateMessage();
@@ -246,8 +249,8 @@ TEST_F(MissionScene, SpecialMissionPagesItsTextThenListsTheRewardsReusingRows) {
                                        Qel::PuzzleMessage::FaceTypeDaughter1,
                                        Qel::PuzzleMessage::FaceTypeMaou1}));
     special->UpdateMessage();  // past the last page of the last special mission
-    ASSERT_TRUE(h.StepUntil([&] { return h.IsActive(std::string(kPanel) + "/ResultDialog"); }, 30,
-                            "result"));
+    ASSERT_TRUE(h.StepUntil(
+        [&] { return h.IsActive(std::string(kMissionPanel) + "/ResultDialog"); }, 30, "result"));
     Qel::MissionResultDialog* result = Panel()->ResultDialog();
     EXPECT_EQ(result->ShownRows(), 1);
 

@@ -27,13 +27,13 @@
 namespace {
 
 using Qel::GachaDetailRate;
-using Kind = GachaDetailRate::Row::Kind;
+using RowKind = GachaDetailRate::Row::Kind;
 using DetailType = GachaDetailRate::DetailType;
-using Item = Qel::API::ResponseParam::GetItemListClass;
+using RateItem = Qel::API::ResponseParam::GetItemListClass;
 using HarnessKind = qeltest::ScreenHarness::Kind;
 
-Item Prize(int id, const char* rate, const char* kind = "2") {
-    Item p;
+RateItem RatePrize(int id, const char* rate, const char* kind = "2") {
+    RateItem p;
     p.itemid = std::to_string(id);
     p.itemkind = kind;
     p.rate = rate;
@@ -49,23 +49,24 @@ protected:
 
 // Sample monsters: 150 and 148 have 5 stars, 80 has 4.
 TEST_F(GachaDetailRateTest, TotalsHeadingThenEachStarsTotalAndItsMonstersById) {
-    const auto monsters = GachaDetailRate::CreateMonsterList(
-        {Prize(150, "0.25"), Prize(80, "1.25"), Prize(7001, "50", "7"), Prize(148, "0.25")});
+    const auto monsters =
+        GachaDetailRate::CreateMonsterList({RatePrize(150, "0.25"), RatePrize(80, "1.25"),
+                                            RatePrize(7001, "50", "7"), RatePrize(148, "0.25")});
     ASSERT_EQ(monsters.size(), 3u) << "no other kinds";
     const auto rows = GachaDetailRate::BuildRows(DetailType::Normal, monsters, 1, "A", 4);
     std::vector<std::string> seen;
     for (const auto& r : rows) {
-        if (r.kind == Kind::TotalProbability)
+        if (r.kind == RowKind::TotalProbability)
             seen.push_back("total" + std::to_string(r.stars) + " " +
                            GachaDetailRate::TotalText(r.rate));
-        else if (r.kind == Kind::MonsterItem)
+        else if (r.kind == RowKind::MonsterItem)
             seen.push_back(std::to_string(r.monsterId) + " " + GachaDetailRate::RateText(r.rate));
-        else if (r.kind == Kind::TitleItem)
+        else if (r.kind == RowKind::TitleItem)
             seen.push_back("title");
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"total5 0.50％", "total4 1.25％", "title",
-                                              "total5 0.50％", "148 0.25％", "150 0.25％",
-                                              "total4 1.25％", "80 1.25％"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"total5 0.50％", "total4 1.25％", "title", "total5 0.50％",
+                                        "148 0.25％", "150 0.25％", "total4 1.25％", "80 1.25％"}));
 }
 
 // The page says its rates show two decimals: totals and monsters alike.
@@ -95,17 +96,17 @@ TEST_F(GachaDetailRateTest, TheDescriptionsLastLineAndTheSwitchFollowTheFixedCou
     for (const auto& c : cases) {
         const auto rows = GachaDetailRate::BuildRows(DetailType::Normal, {}, c.fixedNum, "A", 4);
         ASSERT_FALSE(rows.empty());
-        ASSERT_EQ(rows[0].kind, Kind::Description);
+        ASSERT_EQ(rows[0].kind, RowKind::Description);
         EXPECT_EQ(rows[0].lines, GachaDetailRate::DescriptionLineCount1);
         const std::string& text = rows[0].text;
         EXPECT_EQ(text.substr(text.rfind('\n') + 1), c.lastLine) << c.fixedNum;
         EXPECT_NE(text.find("1体目から" + std::to_string(10 - c.fixedNum) + "体目はAから"),
                   std::string::npos)
             << text;
-        EXPECT_EQ(rows[1].kind == Kind::SwitchButton, c.switchButton) << c.fixedNum;
+        EXPECT_EQ(rows[1].kind == RowKind::SwitchButton, c.switchButton) << c.fixedNum;
     }
     const auto fixed = GachaDetailRate::BuildRows(DetailType::Fixed, {}, 1, "A", 4);
-    ASSERT_EQ(fixed[0].kind, Kind::SwitchButton) << "the fixed table leads back";
+    ASSERT_EQ(fixed[0].kind, RowKind::SwitchButton) << "the fixed table leads back";
     EXPECT_EQ(fixed[0].text.substr(0, 2), "A\n");
 }
 
@@ -157,9 +158,8 @@ TEST_F(GachaDetailRateTest, OpensFromAnEntrySwitchesClosesAndRebuildsOnlyForAnot
     eng::GameObject* normalTable = h.Find(page + "Normal/ScrollView/Table");
     ASSERT_NE(normalTable, nullptr);
     std::vector<eng::GameObject*> rows = normalTable->Children();
-    std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) {
-        return a->LocalPosition().y > b->LocalPosition().y;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](auto* a, auto* b) { return a->LocalPosition().y > b->LocalPosition().y; });
     for (eng::GameObject* row : rows) order.push_back(row->Name());
     EXPECT_EQ(order, (std::vector<std::string>{"Description", "SwitchButton", "Description",
                                                "TotalProbability", "TotalProbability", "TitleItem",
@@ -187,14 +187,15 @@ TEST_F(GachaDetailRateTest, OpensFromAnEntrySwitchesClosesAndRebuildsOnlyForAnot
     const auto* background = description->Find("Background")->GetComponent<eng::ui::Sprite>();
     EXPECT_FLOAT_EQ(collider->Size().x, 720.f);
     EXPECT_FLOAT_EQ(collider->Size().y, background->Height());
-    EXPECT_FLOAT_EQ(background->Height(), static_cast<float>(GachaDetailRate::DescriptionHeight(
-                                              7, 20, 4)));
+    EXPECT_FLOAT_EQ(background->Height(),
+                    static_cast<float>(GachaDetailRate::DescriptionHeight(7, 20, 4)));
 
     ASSERT_TRUE(h.Tap(table + "SwitchButton"));
     h.Step(2);
     EXPECT_EQ(detail->GetDetailType(), DetailType::Fixed);
     EXPECT_TRUE(h.IsActive(page + "Fixed"));
-    EXPECT_EQ(h.Text(page + "Fixed/ScrollView/Table/TitleItem/Label"), "★4以上確定ガチャの出現モンスター");
+    EXPECT_EQ(h.Text(page + "Fixed/ScrollView/Table/TitleItem/Label"),
+              "★4以上確定ガチャの出現モンスター");
     EXPECT_EQ(detail->Builds(), 2);
 
     ASSERT_TRUE(h.Tap(page + "Fixed/CloseButton"));
@@ -213,7 +214,8 @@ TEST_F(GachaDetailRateTest, OpensFromAnEntrySwitchesClosesAndRebuildsOnlyForAnot
     EXPECT_EQ(h.Text(page + "Fixed/TitleLabel"), "★0以上確定ガチャ提供割合");
     EXPECT_EQ(detail->Builds(), 4);
     EXPECT_EQ(h.Find(page + "Fixed/ScrollView/Table/0"), nullptr) << "no monster rows";
-    EXPECT_EQ(h.Find(page + "Normal/ScrollView/Table/1"), nullptr) << "the first lottery's rows are gone";
+    EXPECT_EQ(h.Find(page + "Normal/ScrollView/Table/1"), nullptr)
+        << "the first lottery's rows are gone";
 }
 
 // A layout that lost a row's template still opens the page: the row is left out with an
@@ -228,8 +230,7 @@ TEST_F(GachaDetailRateTest, ARowTemplateMissingLeavesOutItsRowsWithAnError) {
     auto* root = eng::Scenes::ActiveRoot<Qel::Gacha>();
     ASSERT_NE(root, nullptr);
     auto* panels = root->Panels();
-    QEL_STEP_UNTIL(h, root->GetState() == Qel::Gacha::State::Waiting && panels->IsPhaseMain(),
-                   600);
+    QEL_STEP_UNTIL(h, root->GetState() == Qel::Gacha::State::Waiting && panels->IsPhaseMain(), 600);
     const std::string page = "OverUIRoot/Camera/GachaPanel/DetailPanel/";
     eng::GameObject* title = h.Find(page + "Templates/TitleItem");
     ASSERT_NE(title, nullptr);

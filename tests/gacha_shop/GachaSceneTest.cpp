@@ -46,7 +46,7 @@ constexpr const char* kAnimation = "OverUIRoot/Camera/GachaPanel/AnimationPanel"
 
 // Three lotteries in server order: sort keys 2, 10 and 10; only the first charges the
 // undiscounted fields.
-const char* kList = R"({"speciallist":[
+const char* kSceneList = R"({"speciallist":[
   {"gachaid":"1","gachaname":"QQ==","sortkey":"2","discountflg":"1",
    "gold1":"50","gold10":"500","discountgold1":"40","discountgold10":"400"},
   {"gachaid":"2","gachaname":"Qg==","sortkey":"10","discountflg":"0",
@@ -70,7 +70,7 @@ protected:
         Qel::GlobalVariable::Instance()->SetLoginUserInfo(info);
     }
     // Opens the scene with the list answered and steps until it waits.
-    void Open(const std::string& list = kList) {
+    void Open(const std::string& list = kSceneList) {
         h.Answer(Kind::GachaInfo, list);
         ASSERT_TRUE(h.LoadScene(Gacha::kSceneName));
         root = eng::Scenes::ActiveRoot<Gacha>();
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(GachaSceneTest, ThePageFadeLastsUntilTheListIsApplied) {
     Player(100, 0);
-    h.Peer().Queue("gacha_info", apitest::Answer{200, apitest::Envelope("0000", kList), true});
+    h.Peer().Queue("gacha_info", apitest::Answer{200, apitest::Envelope("0000", kSceneList), true});
     ASSERT_TRUE(h.LoadScene(Gacha::kSceneName));
     root = eng::Scenes::ActiveRoot<Gacha>();
     ASSERT_NE(root, nullptr);
@@ -117,7 +117,7 @@ TEST_F(GachaSceneTest, ThePageFadeLastsUntilTheListIsApplied) {
 TEST_F(GachaSceneTest, AFailedListWaitsForTheErrorDialogsRetryAndSendsNothingTwice) {
     Player(100, 0);
     h.Peer().Queue("gacha_info", apitest::Answer{500, "busy", false});
-    h.Answer(Kind::GachaInfo, kList);
+    h.Answer(Kind::GachaInfo, kSceneList);
     ASSERT_TRUE(h.LoadScene(Gacha::kSceneName));
     root = eng::Scenes::ActiveRoot<Gacha>();
     ASSERT_NE(root, nullptr);
@@ -191,7 +191,8 @@ TEST_F(GachaSceneTest, ExactStonesConfirmAndOneFewerOpensTheShortage) {
     ASSERT_TRUE(h.Tap(kGrid + std::string("00/Gold1Button")));
     QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog, 60);
     EXPECT_EQ(root->Panels()->GetDialogType(), GachaPanelManager::DialogType::Pay);
-    EXPECT_EQ(h.Text(kDialog + std::string("MessageLabel")), "魔石が足りません。\nショップで購入できます。");
+    EXPECT_EQ(h.Text(kDialog + std::string("MessageLabel")),
+              "魔石が足りません。\nショップで購入できます。");
     EXPECT_FALSE(root->Panels()->IsFooterButtonEnabled()) << "the footer rests under a dialog";
     // One button, captioned from the text table, leads to the shop; the background closes.
     EXPECT_EQ(h.Text(kDialog + std::string("ShopButton/Label")), "OK");
@@ -280,8 +281,8 @@ TEST_F(GachaDrawTest, YesChecksTheBoxDrawsAndShowsTheServersBalancesAndPrizes) {
 
     // OK returns to the list, which takes presses again.
     ASSERT_TRUE(h.Tap(kResult + std::string("OkButton")));
-    QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain() && List()->CheckPhase(GachaMain::MainPhase::Wait),
-                   600);
+    QEL_STEP_UNTIL(
+        h, root->Panels()->IsPhaseMain() && List()->CheckPhase(GachaMain::MainPhase::Wait), 600);
     EXPECT_FALSE(h.IsActive(kAnimation));
     EXPECT_TRUE(root->Panels()->IsFooterButtonEnabled());
     EXPECT_EQ(Music(), Qel::SoundManager::BGM_MAOUROOM) << "the list's music again";
@@ -299,8 +300,8 @@ TEST_F(GachaDrawTest, AnOverflowWarnsWithBothCountsAndItsBackgroundCancelsTheDra
     EXPECT_FALSE(h.IsActive(kDialog + std::string("ShopButton")));
     EXPECT_FALSE(h.LastSent(Kind::GachaDraw).has_value()) << "nothing drawn before the answer";
     ASSERT_TRUE(h.Tap(kDialog + std::string("Mask")));
-    QEL_STEP_UNTIL(h, root->Panels()->IsPhaseMain() && List()->CheckPhase(GachaMain::MainPhase::Wait),
-                   120);
+    QEL_STEP_UNTIL(
+        h, root->Panels()->IsPhaseMain() && List()->CheckPhase(GachaMain::MainPhase::Wait), 120);
     EXPECT_FALSE(h.LastSent(Kind::GachaDraw).has_value());
     EXPECT_FALSE(h.IsActive(kCheck));
 }
@@ -361,7 +362,8 @@ TEST_F(GachaDrawTest, PrizesSentToThePresentsAreToldOnceBackOnTheList) {
         EXPECT_FALSE(h.IsActive(kDialog + std::string("CheckBody")));
         ASSERT_TRUE(h.Tap(kDialog + std::string("Mask")));
         h.Step(10);
-        EXPECT_EQ(root->Panels()->GetCurrentPhase(), Phase::Dialog) << "the background does nothing";
+        EXPECT_EQ(root->Panels()->GetCurrentPhase(), Phase::Dialog)
+            << "the background does nothing";
         if (again)
             ASSERT_TRUE(h.Tap(body + "Footer/BtnL"));
         else
@@ -387,8 +389,8 @@ TEST_F(GachaSceneTest, TheBoxLimitNoticeAloneLeadsToTheMonsterRoomAndClosesByThe
     present.itemkind = "2";
     present.itemnum = "2";
     root->Panels()->OpenGachaPresentDialog(GachaPanelManager::DialogType::ExceedLimit, {present});
-    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog && root->Panels()->IsFadeEnd(),
-                   60);
+    QEL_STEP_UNTIL(
+        h, root->Panels()->GetCurrentPhase() == Phase::Dialog && root->Panels()->IsFadeEnd(), 60);
     const std::string footer = kDialog + std::string("PresentBody/Footer/");
     EXPECT_EQ(h.Text(kDialog + std::string("PresentBody/Header/NumLabel")), "×2");
     EXPECT_EQ(h.Text(footer + "BtnL/Label"), "魔王のへやへ");
@@ -400,8 +402,8 @@ TEST_F(GachaSceneTest, TheBoxLimitNoticeAloneLeadsToTheMonsterRoomAndClosesByThe
     EXPECT_EQ(sounds, std::vector<int>{static_cast<int>(SE_PUZZLE::SE_MENU_CANCEL)});
 
     root->Panels()->OpenGachaPresentDialog(GachaPanelManager::DialogType::ExceedLimit, {present});
-    QEL_STEP_UNTIL(h, root->Panels()->GetCurrentPhase() == Phase::Dialog && root->Panels()->IsFadeEnd(),
-                   60);
+    QEL_STEP_UNTIL(
+        h, root->Panels()->GetCurrentPhase() == Phase::Dialog && root->Panels()->IsFadeEnd(), 60);
     ASSERT_TRUE(h.Tap(footer + "BtnL"));
     EXPECT_EQ(root->GetEndType(), Gacha::EndType::GotoMaouRoom);
 }
@@ -430,15 +432,15 @@ TEST_F(GachaDrawTest, AgainRepeatsTheLastDrawThroughTheConfirmationOrOpensTheSho
         SCOPED_TRACE(shortOfStones);
         ASSERT_NO_FATAL_FAILURE(Confirm());
         h.Answer(Kind::GachaPresentCheck, R"({"presentBoxCnt":0,"presentBoxOverCnt":0})");
-        h.Answer(Kind::GachaDraw, shortOfStones ? kDrawAnswer : R"({"itemlist":[],"gachaseq":"6"})");
+        h.Answer(Kind::GachaDraw,
+                 shortOfStones ? kDrawAnswer : R"({"itemlist":[],"gachaseq":"6"})");
         ASSERT_TRUE(h.Tap(kCheck + std::string("YesButton")));
         ASSERT_TRUE(h.StepUntilAnswered());
         StepToResult();
         ASSERT_TRUE(h.Tap(kResult + std::string("AgainButton")));
-        QEL_STEP_UNTIL(h,
-                       root->Panels()->GetCurrentPhase() ==
-                           (shortOfStones ? Phase::Dialog : Phase::Check),
-                       600);
+        QEL_STEP_UNTIL(
+            h, root->Panels()->GetCurrentPhase() == (shortOfStones ? Phase::Dialog : Phase::Check),
+            600);
         if (shortOfStones) {
             EXPECT_EQ(root->Panels()->GetDialogType(), GachaPanelManager::DialogType::Pay);
         } else {
@@ -538,10 +540,9 @@ TEST_F(GachaSceneTest, BackAndTheLotteryButtonGiveUpTheConfirmationAndCloseADial
 
         // The shortage dialog over the list.
         ASSERT_TRUE(h.Tap(kGrid + std::string("00/Gold10Button")));
-        QEL_STEP_UNTIL(h,
-                       root->Panels()->GetCurrentPhase() == Phase::Dialog &&
-                           root->Panels()->IsFadeEnd(),
-                       60);
+        QEL_STEP_UNTIL(
+            h, root->Panels()->GetCurrentPhase() == Phase::Dialog && root->Panels()->IsFadeEnd(),
+            60);
         sounds.clear();
         Footer(MenuButtonType::Home);
         h.Step(5);
@@ -557,10 +558,9 @@ TEST_F(GachaSceneTest, BackAndTheLotteryButtonGiveUpTheConfirmationAndCloseADial
         present.itemnum = "1";
         root->Panels()->OpenGachaPresentDialog(GachaPanelManager::DialogType::ExceedLimit_10,
                                                {present});
-        QEL_STEP_UNTIL(h,
-                       root->Panels()->GetCurrentPhase() == Phase::Dialog &&
-                           root->Panels()->IsFadeEnd(),
-                       60);
+        QEL_STEP_UNTIL(
+            h, root->Panels()->GetCurrentPhase() == Phase::Dialog && root->Panels()->IsFadeEnd(),
+            60);
         Footer(button);
         h.Step(10);
         EXPECT_EQ(root->Panels()->GetCurrentPhase(), Phase::Dialog) << "the notice stays";
@@ -603,11 +603,12 @@ TEST(GachaTutorialRows, TheLotteryLessonIsOneCompletingOperationPerRow) {
     Qel::TutorialProgressManagementResource table;
     ASSERT_TRUE(table.Read());
     using Op = Qel::TutorialOperationType;
-    const Op expected[] = {Op::BeginMaouMessage, Op::WaitingMaouMessageEnd,
-                           Op::GuideFooterMenuButton, Op::WaitingPushFooterMenuButton,
-                           Op::PushedFooterMenuButton, Op::WaitingGacha, Op::SetAllGachaDisabled, Op::GuideGachaButton,
-                           Op::WaitingEndGachaExec, Op::WaitingGachaAnimationResult,
-                           Op::OpenCompleteWindow, Op::WaitingCloseCompleteWindow,
+    const Op expected[] = {Op::BeginMaouMessage,       Op::WaitingMaouMessageEnd,
+                           Op::GuideFooterMenuButton,  Op::WaitingPushFooterMenuButton,
+                           Op::PushedFooterMenuButton, Op::WaitingGacha,
+                           Op::SetAllGachaDisabled,    Op::GuideGachaButton,
+                           Op::WaitingEndGachaExec,    Op::WaitingGachaAnimationResult,
+                           Op::OpenCompleteWindow,     Op::WaitingCloseCompleteWindow,
                            Op::TutorialAllEnd};
     const int state = static_cast<int>(Qel::MainTutorialState::Gacha);
     for (size_t i = 0; i < std::size(expected); ++i) {

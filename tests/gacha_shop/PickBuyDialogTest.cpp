@@ -21,9 +21,9 @@
 #include "engine/ui/UICamera.h"
 #include "gacha_shop/GachaShopComponents.h"
 #include "gacha_shop/PickBuyDialog.h"
+#include "gacha_shop/ShopStones.h"
 #include "gacha_shop/ShopTexts.h"
 #include "support/FrameCapture.h"
-#include "gacha_shop/ShopStones.h"
 #include "support/ScreenHarness.h"
 #include "ui/MenuButton.h"
 #include "ui/PickBuyDialogHook.h"
@@ -35,11 +35,12 @@ using Qel::PickBuyDialog;
 using Qel::PriceKindType;
 using Qel::SE_PUZZLE;
 using Kind = qeltest::ScreenHarness::Kind;
-using State = Qel::DialogBoxManager::State;
+using DialogState = Qel::DialogBoxManager::State;
 
-constexpr const char* kList = R"({"list":[{"itemid":"1","itemtype":"1","gold":"120","silver":"300"},)"
-                              R"({"itemid":"2","itemtype":"2","gold":"50","silver":"300"},)"
-                              R"({"itemid":"7","itemtype":"2","gold":"10","silver":"10"}]})";
+constexpr const char* kPickList =
+    R"({"list":[{"itemid":"1","itemtype":"1","gold":"120","silver":"300"},)"
+    R"({"itemid":"2","itemtype":"2","gold":"50","silver":"300"},)"
+    R"({"itemid":"7","itemtype":"2","gold":"10","silver":"10"}]})";
 
 class PickBuyDialogTest : public ::testing::Test {
 protected:
@@ -66,25 +67,27 @@ protected:
         return h.StepUntilWithAnswers(pred, what);
     }
     // The price choice shown and waiting.
-    ::testing::AssertionResult Open(const std::string& list = kList) {
+    ::testing::AssertionResult Open(const std::string& list = kPickList) {
         h.Answer(Kind::ShopData, list);
         handle->DownloadStart(nullptr);
-        return Until([&] { return dialog->GetState() == State::Wait; }, "price choice");
+        return Until([&] { return dialog->GetState() == DialogState::Wait; }, "price choice");
     }
     // The confirmation for the price kind, faded in, from a quote of picks before and after.
     ::testing::AssertionResult Confirm(PriceKindType kind, const char* before = "5",
                                        const char* after = "30") {
-        h.Answer(Kind::ShopBuy, std::string(R"({"priceinfo":{"pricekind":"0","gold":"50","silver":"300"},)") +
-                                    R"("beforeaxenum":")" + before + R"(","afteraxenum":")" + after +
-                                    R"("})");
+        h.Answer(Kind::ShopBuy,
+                 std::string(R"({"priceinfo":{"pricekind":"0","gold":"50","silver":"300"},)") +
+                     R"("beforeaxenum":")" + before + R"(","afteraxenum":")" + after + R"("})");
         (kind == PriceKindType::Gold ? dialog->YesButton() : dialog->NoButton())->OnClick();
         return Until(
-            [&] { return dialog->GetState() == State::BuyCheck && !dialog->IsPanelFading(); },
+            [&] { return dialog->GetState() == DialogState::BuyCheck && !dialog->IsPanelFading(); },
             "confirmation");
     }
     static std::string Text(eng::ui::Label* l) { return l ? l->Text() : "(none)"; }
     static bool Shown(Qel::MenuButton* b) { return b && b->IsEnable(); }
-    int Count(SE_PUZZLE se) { return static_cast<int>(std::count(sounds.begin(), sounds.end(), se)); }
+    int Count(SE_PUZZLE se) {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), se));
+    }
 
     qeltest::ScreenHarness h;
     eng::GameObject* holder = nullptr;
@@ -117,14 +120,16 @@ TEST_F(PickBuyDialogTest, TheListThenTheFirstRecoverysQuoteThenAPurchaseAtGridZe
     h.Answer(Kind::ShopBuy, R"({"playerinfo":{"freegold":"50","paygold":"0","gold":"50",)"
                             R"("silver":"1000","axe":"35"}})");
     dialog->BuyCheckYes()->OnClick();
-    ASSERT_TRUE(Until([&] { return dialog->GetState() == State::Wait; }, "success text"));
+    ASSERT_TRUE(Until([&] { return dialog->GetState() == DialogState::Wait; }, "success text"));
     const auto bought = h.LastSent(Kind::ShopBuy);
     EXPECT_NE(bought->Json().find(R"("gold":"50","silver":"0","buykind":"1","gridid":"0")"),
               std::string::npos)
         << bought->Json();
-    EXPECT_EQ(Text(dialog->TextLabel()), Qel::Screen::Text(TextID::ID_SHOP_DIALOG_BUY_RECOVERY_LABEL));
+    EXPECT_EQ(Text(dialog->TextLabel()),
+              Qel::Screen::Text(TextID::ID_SHOP_DIALOG_BUY_RECOVERY_LABEL));
     EXPECT_TRUE(Shown(dialog->EtcButton()));
-    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetGold(), 50u) << "the stored status is the answer's";
+    EXPECT_EQ(Qel::GlobalVariable::Instance()->GetGold(), 50u)
+        << "the stored status is the answer's";
     EXPECT_FALSE(handle->IsEnd());
     dialog->EtcButton()->OnClick();
     ASSERT_TRUE(Until([&] { return handle->IsEnd(); }, "closed"));
@@ -161,8 +166,9 @@ TEST_F(PickBuyDialogTest, ShortAtOneStoneLessShowsTheNoticeAndCloseWhichTheBackK
         }
         // The back key presses Close when short, No otherwise: both lead back.
         h.PressBack();
-        ASSERT_TRUE(Until([&] { return dialog->GetState() == State::Wait && !dialog->IsPanelFading(); },
-                          "price choice again"));
+        ASSERT_TRUE(Until(
+            [&] { return dialog->GetState() == DialogState::Wait && !dialog->IsPanelFading(); },
+            "price choice again"));
         EXPECT_EQ(h.SentPaths().size(), sent + 2) << "nothing bought";
         // Out through the box's own close.
         dialog->InfoButton()->OnClick();
@@ -178,8 +184,8 @@ TEST_F(PickBuyDialogTest, WithoutSilverTheSilverButtonIsGreyAndIgnoresTouches) {
         Qel::MenuButton* no = dialog->NoButton();
         const bool grey = silver == 0;
         auto* window = no->Owner().Find("Window")->GetComponent<eng::ui::Sprite>();
-        EXPECT_EQ(window->GetColor(), (grey ? PickBuyDialog::kGreyButtonColor : PickBuyDialog::kButtonColor)
-                                          .ToColor());
+        EXPECT_EQ(window->GetColor(),
+                  (grey ? PickBuyDialog::kGreyButtonColor : PickBuyDialog::kButtonColor).ToColor());
         EXPECT_EQ(no->Owner().Find("Label")->GetComponent<eng::ui::Label>()->GetColor(),
                   grey ? PickBuyDialog::kGreyTextColor.ToColor() : eng::Color::White());
         EXPECT_EQ(Text(dialog->SilverCaption()), "×300");
@@ -187,19 +193,27 @@ TEST_F(PickBuyDialogTest, WithoutSilverTheSilverButtonIsGreyAndIgnoresTouches) {
         if (grey) {
             qeltest::FrameCapture frame(h);
             ASSERT_TRUE(frame.Capture());
-            const auto at = frame.AtObject("UI Root/Camera/PickBuyDialog/PickBuyDialog/Panel/NoBtn/Window");
+            const auto at =
+                frame.AtObject("UI Root/Camera/PickBuyDialog/PickBuyDialog/Panel/NoBtn/Window");
             ASSERT_TRUE(at);
-            const auto gold = frame.AtObject("UI Root/Camera/PickBuyDialog/PickBuyDialog/Panel/YesBtn/Window");
-            EXPECT_TRUE(qeltest::Differs(at, gold)) << qeltest::Rgb(*at) << " " << qeltest::Rgb(*gold);
-            EXPECT_LT(at->B8(), 110) << "grey, not the blue of the gold button: " << qeltest::Rgb(*at);
+            const auto gold =
+                frame.AtObject("UI Root/Camera/PickBuyDialog/PickBuyDialog/Panel/YesBtn/Window");
+            EXPECT_TRUE(qeltest::Differs(at, gold))
+                << qeltest::Rgb(*at) << " " << qeltest::Rgb(*gold);
+            EXPECT_LT(at->B8(), 110)
+                << "grey, not the blue of the gold button: " << qeltest::Rgb(*at);
             ASSERT_TRUE(h.Tap("UI Root/Camera/PickBuyDialog/PickBuyDialog/Panel/NoBtn"));
             h.Step(5);
-            EXPECT_EQ(dialog->GetState(), State::Wait) << "a touch on the grey button does nothing";
+            EXPECT_EQ(dialog->GetState(), DialogState::Wait)
+                << "a touch on the grey button does nothing";
         } else {
             ASSERT_TRUE(h.Tap("UI Root/Camera/PickBuyDialog/PickBuyDialog/Panel/NoBtn"));
-            ASSERT_TRUE(Until([&] { return dialog->GetState() == State::BuyCheckConnect ||
-                                           dialog->GetState() == State::BuyCheck; },
-                              "the silver quote"));
+            ASSERT_TRUE(Until(
+                [&] {
+                    return dialog->GetState() == DialogState::BuyCheckConnect ||
+                           dialog->GetState() == DialogState::BuyCheck;
+                },
+                "the silver quote"));
         }
         handle.reset();
         handle = Qel::MakePickBuyDialog(holder);
@@ -224,7 +238,7 @@ TEST_F(PickBuyDialogTest, AStrayTapReturnsToThePriceChoiceAndTheQuoteCallbackCom
     EXPECT_TRUE(calledBeforeShown);
     sounds.clear();
     h.TapAt({40.f, 1200.f});  // far from every button
-    ASSERT_TRUE(Until([&] { return dialog->GetState() == State::Wait; }, "price choice"));
+    ASSERT_TRUE(Until([&] { return dialog->GetState() == DialogState::Wait; }, "price choice"));
     EXPECT_EQ(Count(SE_PUZZLE::SE_MENU_CANCEL), 1);
     EXPECT_EQ(h.SentPaths().size(), 2u);
 }
@@ -237,8 +251,9 @@ TEST_F(PickBuyDialogTest, PicksAlreadyAtTheRecoveryAreNotBoughtAndNoRecoveryEnds
     EXPECT_FALSE(Shown(dialog->BuyCheckYes()));
     EXPECT_TRUE(Shown(dialog->BuyCheckClose()));
     dialog->BuyCheckClose()->OnClick();
-    ASSERT_TRUE(Until([&] { return dialog->GetState() == State::Wait && !dialog->IsPanelFading(); },
-                      "back"));
+    ASSERT_TRUE(
+        Until([&] { return dialog->GetState() == DialogState::Wait && !dialog->IsPanelFading(); },
+              "back"));
     dialog->InfoButton()->OnClick();
     ASSERT_TRUE(Until([&] { return handle->IsEnd(); }, "closed"));
     handle->DispOff();
@@ -246,7 +261,7 @@ TEST_F(PickBuyDialogTest, PicksAlreadyAtTheRecoveryAreNotBoughtAndNoRecoveryEnds
     const size_t sent = h.SentPaths().size();
     h.Answer(Kind::ShopData, R"({"list":[{"itemid":"1","itemtype":"1","gold":"1"}]})");
     handle->DownloadStart(nullptr);
-    ASSERT_TRUE(Until([&] { return dialog->GetState() == State::Wait; }, "message"));
+    ASSERT_TRUE(Until([&] { return dialog->GetState() == DialogState::Wait; }, "message"));
     EXPECT_EQ(Text(dialog->TextLabel()), Qel::Screen::Text(TextID::ID_PARTY_SEL_NOT_ENOUGH_PICK));
     EXPECT_TRUE(Shown(dialog->EtcButton()));
     EXPECT_FALSE(Shown(dialog->YesButton()));
@@ -278,13 +293,15 @@ TEST_F(PickBuyDialogTest, APurchaseRetriedAfterALostAnswerEndsAsTheFirstSuccessD
                             R"("silver":"1000","axe":"35"}})");
     ASSERT_TRUE(h.Tap("UI Root/Camera/PickBuyDialog/PickBuyDialog/BuyCheckPanel/Btn/Yes"));
     std::string retry;
-    ASSERT_TRUE(Until([&] { return !(retry = retryButton()).empty(); }, "the request error dialog"));
+    ASSERT_TRUE(
+        Until([&] { return !(retry = retryButton()).empty(); }, "the request error dialog"));
     h.Step(10);  // faded in
     ASSERT_TRUE(h.Tap(retry));
-    ASSERT_TRUE(Until([&] { return dialog->GetState() == State::Wait; }, "success text"));
+    ASSERT_TRUE(Until([&] { return dialog->GetState() == DialogState::Wait; }, "success text"));
     h.Step(10);  // the error dialog has faded out and let go
     EXPECT_EQ(h.SentCount(Kind::ShopBuy), 3) << "the quote, the lost purchase, its retry";
-    EXPECT_EQ(Text(dialog->TextLabel()), Qel::Screen::Text(TextID::ID_SHOP_DIALOG_BUY_RECOVERY_LABEL));
+    EXPECT_EQ(Text(dialog->TextLabel()),
+              Qel::Screen::Text(TextID::ID_SHOP_DIALOG_BUY_RECOVERY_LABEL));
     Qel::MenuButton* ok = dialog->EtcButton();
     EXPECT_TRUE(ok->IsEnableTouch());
     EXPECT_FALSE(h.IsActive(std::string(kPanel) + "EtcBtn/DisableMask")) << "the OK is not greyed";

@@ -16,7 +16,7 @@ using Qel::CivilTime;
 using Qel::DateTimeOffset;
 namespace T = Qel::ShopTexts;
 
-constexpr int64_t kSecond = 10'000'000;
+constexpr int64_t kTextSecond = 10'000'000;
 
 BinaryDateTime Utc(CivilTime wall) {
     return BinaryDateTime::FromUnixMillis(DateTimeOffset::FromWallClock(wall, 0)->UnixMillis(), 1);
@@ -48,7 +48,7 @@ TEST(ShopTexts, RemainingTimeByDaysHoursOrMinutesAndHiddenAfterTheEnd) {
     };
     for (const auto& c : cases) {
         BinaryDateTime end = now;
-        end.ticks += c.seconds * kSecond;
+        end.ticks += c.seconds * kTextSecond;
         EXPECT_EQ(T::RemainingTime(end, now), c.text) << c.seconds;
     }
     EXPECT_NE(*cases[0].text, "[NUM]日") << "the day count is filled in";
@@ -79,8 +79,8 @@ TEST(ShopTexts, BalanceAtThePriceIsEnoughAndOneLessIsShort) {
         std::optional<std::string> price;
         bool isShort;
     } cases[] = {
-        {50, "50", false}, {49, "50", true},  {0, "0", false},     {0, "-5", false},
-        {999, "x", true},  {999, std::nullopt, true},
+        {50, "50", false}, {49, "50", true}, {0, "0", false},
+        {0, "-5", false},  {999, "x", true}, {999, std::nullopt, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(T::IsShort(c.balance, c.price), c.isShort)

@@ -52,7 +52,7 @@ std::string Expected(char kind, int column) {
             return "t" + std::to_string(column) + "\\n";
     }
 }
-std::string Line(const std::string& kinds, size_t fields) {
+std::string ColumnLine(const std::string& kinds, size_t fields) {
     std::string line;
     for (size_t i = 0; i < fields; ++i) {
         if (i) line += ',';
@@ -276,7 +276,7 @@ class MonsterHeroColumns : public testing::TestWithParam<ColumnCase> {};
 TEST_P(MonsterHeroColumns, EveryFieldReadsItsOwnColumn) {
     const ColumnCase& c = GetParam();
     MasterCsvManager m;
-    ASSERT_TRUE((m.*c.load)("header\n" + Line(c.kinds, c.kinds.size()))) << c.table;
+    ASSERT_TRUE((m.*c.load)("header\n" + ColumnLine(c.kinds, c.kinds.size()))) << c.table;
     Observed seen;
     Obs o{seen};
     ASSERT_TRUE(c.observe(m, o)) << c.table << ": the line's key does not find it";
@@ -297,10 +297,10 @@ TEST_P(MonsterHeroColumns, EveryFieldReadsItsOwnColumn) {
 TEST_P(MonsterHeroColumns, ALineOneFieldShortFailsAndKeepsTheTableInForce) {
     const ColumnCase& c = GetParam();
     MasterCsvManager m;
-    const std::string full = Line(c.kinds, c.kinds.size());
+    const std::string full = ColumnLine(c.kinds, c.kinds.size());
     ASSERT_TRUE((m.*c.load)("header\n" + full));
     // A second line of one field fewer than the table reads.
-    std::string shortLine = Line(c.kinds, c.kinds.size() - 1);
+    std::string shortLine = ColumnLine(c.kinds, c.kinds.size() - 1);
     shortLine[0] = '9';  // another key, so only the length is wrong
     EXPECT_FALSE((m.*c.load)("header\n" + shortLine));
     EXPECT_FALSE((m.*c.load)("header\n" + full + "\n" + shortLine));

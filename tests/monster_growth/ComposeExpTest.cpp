@@ -17,7 +17,7 @@ using Qel::Growth::ComposePreview;
 using Qel::Growth::NeedExp;
 using Qel::Growth::PreviewCompose;
 
-const std::vector<NeedExp> kLevels{{1, 0}, {2, 100}, {3, 300}, {4, 600}, {5, 1000}};
+const std::vector<NeedExp> kNeedExps{{1, 0}, {2, 100}, {3, 300}, {4, 600}, {5, 1000}};
 
 struct WalkCase {
     const char* name;
@@ -47,7 +47,7 @@ TEST(ComposePreview, WalksTheLevelsTheBaitsReachAndCapsAtTheLimit) {
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const ComposePreview p = PreviewCompose(&kLevels, c.base, c.baits);
+        const ComposePreview p = PreviewCompose(&kNeedExps, c.base, c.baits);
         EXPECT_EQ(p.getExp, c.getExp);
         EXPECT_EQ(p.nextLevel, c.nextLevel);
         EXPECT_EQ(p.nextCalculateLevel, c.nextLevel - 1);

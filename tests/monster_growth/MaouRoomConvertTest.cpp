@@ -24,7 +24,7 @@ namespace {
 
 using Qel::Growth::MaouRoomConvert;
 using Qel::Growth::MaouRoomConvertButton;
-using Type = MaouRoomConvert::ConvertType;
+using ConvertKind = MaouRoomConvert::ConvertType;
 using Data = MaouRoomConvert::ConvertData;
 using domaintest::Cells;
 using domaintest::Csv;
@@ -32,7 +32,7 @@ using domaintest::Csv;
 // Party member 1, favourite 2, monster 3 (30 a level, level 5, rank 4), hero 4 (level 12,
 // super rare), monster 5 (rank 1, 10 a level, level 2), the pre-registration hero 6, hero 7
 // (level 40).
-const std::string kBox =
+const std::string kConvertBox =
     R"({"boxseq":"1","boxkind":"2","id":"1","lv":"3","partyflg":"1","favoriteflg":"0"},)"
     R"({"boxseq":"2","boxkind":"2","id":"1","lv":"3","partyflg":"0","favoriteflg":"1"},)"
     R"({"boxseq":"3","boxkind":"2","id":"2","lv":"5","partyflg":"0","favoriteflg":"0"},)"
@@ -41,8 +41,8 @@ const std::string kBox =
     R"({"boxseq":"6","boxkind":"1","id":"41","lv":"1","partyflg":"0","favoriteflg":"0"},)"
     R"({"boxseq":"7","boxkind":"1","id":"5","lv":"40","partyflg":"0","favoriteflg":"0"})";
 
-Cells Monster(int id, int rarity, int power) {
-    return {{0, std::to_string(id)}, {3, "m"},  {4, "1"}, {5, std::to_string(rarity)},
+Cells ConvertMonster(int id, int rarity, int power) {
+    return {{0, std::to_string(id)},     {3, "m"}, {4, "1"}, {5, std::to_string(rarity)},
             {14, std::to_string(power)}, {21, "1"}};
 }
 
@@ -56,8 +56,8 @@ std::string Exchange(int beforeLevel, int afterLevel, int exp, int prev, int nex
                std::to_string(20 + level) + R"("})";
     };
     return R"({"playerinfo":{"lv":")" + std::to_string(afterLevel) + R"(","exp":")" +
-           std::to_string(exp) + R"(","exp_prev":")" + std::to_string(prev) +
-           R"(","exp_next":")" + std::to_string(next) + R"(","power":")" + std::to_string(power) +
+           std::to_string(exp) + R"(","exp_prev":")" + std::to_string(prev) + R"(","exp_next":")" +
+           std::to_string(next) + R"(","power":")" + std::to_string(power) +
            R"(","axe":"10","maxaxe":"10"},"player":{"level":")" + std::to_string(afterLevel) +
            R"(","getpower":"0","getexp":"0","before":)" + side(beforeLevel, 0, 99) +
            R"(,"after":)" + side(afterLevel, prev, next) + "}}";
@@ -71,11 +71,12 @@ protected:
             return std::make_unique<MaouRoomConvert>(room);
         };
         auto& m = Qel::Data::Master::Csv::MasterCsvManager::Instance();
-        ASSERT_TRUE(m.LoadMasterCsvMonster(Csv(27, {Monster(1, 1, 10), Monster(2, 4, 30)})));
+        ASSERT_TRUE(
+            m.LoadMasterCsvMonster(Csv(27, {ConvertMonster(1, 1, 10), ConvertMonster(2, 4, 30)})));
         using H = domaintest::HeroCols;
-        ASSERT_TRUE(m.LoadMasterCsvHero(Csv(H::fields, {domaintest::Hero(5, "R"),
-                                                        domaintest::Hero(6, "SR"),
-                                                        domaintest::Hero(41, "N")})));
+        ASSERT_TRUE(
+            m.LoadMasterCsvHero(Csv(H::fields, {domaintest::Hero(5, "R"), domaintest::Hero(6, "SR"),
+                                                domaintest::Hero(41, "N")})));
         ASSERT_TRUE(m.LoadMasterCsvNewRecipe("header\n24,41,42,43,44,0,0,10,10,10,10,x,x\n"));
         // Rank 1 holds 0 to 99, rank 2 100 to 242.
         ASSERT_TRUE(m.LoadMasterCsvPlayerLevel(
@@ -83,7 +84,7 @@ protected:
             "2,11,24,100,242,x,x\n3,11,26,243,434,x,x\n"));
     }
     ::testing::AssertionResult Enter() {
-        if (auto r = OpenBox(kBox, 7, ""); !r) return r;
+        if (auto r = OpenBox(kConvertBox, 7, ""); !r) return r;
         Qel::API::ResponseParam::LoginUserInfo status;
         status.lv = "1";
         status.exp = "50";
@@ -95,14 +96,13 @@ protected:
         convert = MaouRoomConvert::Of(*Room());
         if (!convert) return ::testing::AssertionFailure() << "no conversion screen";
         convert->ToggleButton().Button()->onClick();
-        return h.StepUntil(
-            [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePower; }, 30,
-            "the conversion");
+        return h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePower; }, 30,
+                           "the conversion");
     }
     ::testing::AssertionResult Tap(const std::string& seq) {
         TapCell(seq);
-        return h.StepUntil(
-            [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePower; }, 10, "the tap");
+        return h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePower; }, 10,
+                           "the tap");
     }
     void Click(eng::GameObject* object) {
         ASSERT_NE(object, nullptr);
@@ -120,8 +120,8 @@ protected:
             [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePowerCheck; }, 60,
             "the confirmation");
     }
-    std::string Label(Type t, Data d) { return convert->GetConvertLabel(t, d)->Text(); }
-    eng::Color Colour(Type t, Data d) { return convert->GetConvertLabel(t, d)->color; }
+    std::string Label(ConvertKind t, Data d) { return convert->GetConvertLabel(t, d)->Text(); }
+    eng::Color Colour(ConvertKind t, Data d) { return convert->GetConvertLabel(t, d)->color; }
     int Exchanges() { return Requests("box_item_exchange"); }
 
     MaouRoomConvert* convert = nullptr;
@@ -142,9 +142,9 @@ TEST_F(MaouRoomConvertTest, TheSelectionRuleTotalsProjectionAndClearInTheBoxWind
     ASSERT_TRUE(Tap("4"));
     EXPECT_TRUE(Cell("3")->GetCheckActive());
     EXPECT_EQ(convert->ConvertNum()->Text(), "2/10");
-    EXPECT_EQ(Label(Type::Convert, Data::Power), "+150");
-    EXPECT_EQ(Label(Type::Convert, Data::Exp), "+12");
-    EXPECT_EQ(Colour(Type::Convert, Data::Exp), Qel::TextColor::Plus());
+    EXPECT_EQ(Label(ConvertKind::Convert, Data::Power), "+150");
+    EXPECT_EQ(Label(ConvertKind::Convert, Data::Exp), "+12");
+    EXPECT_EQ(Colour(ConvertKind::Convert, Data::Exp), Qel::TextColor::Plus());
     // 50 + 12 stays in rank 1: white, the bar at 62 of 99.
     EXPECT_EQ(convert->RankNext()->Text(), "1");
     EXPECT_EQ(convert->RankNext()->color, eng::Color::White());
@@ -157,12 +157,12 @@ TEST_F(MaouRoomConvertTest, TheSelectionRuleTotalsProjectionAndClearInTheBoxWind
     // Released again: back to the totals before.
     ASSERT_TRUE(Tap("7"));
     EXPECT_FALSE(Cell("7")->GetCheckActive());
-    EXPECT_EQ(Label(Type::Convert, Data::Exp), "+12");
+    EXPECT_EQ(Label(ConvertKind::Convert, Data::Exp), "+12");
 
     Click(Window("ClearButton"));
     EXPECT_EQ(convert->ConvertNum()->Text(), "0/10");
-    EXPECT_EQ(Label(Type::Convert, Data::Power), "0");
-    EXPECT_EQ(Colour(Type::Convert, Data::Power), eng::Color::White());
+    EXPECT_EQ(Label(ConvertKind::Convert, Data::Power), "0");
+    EXPECT_EQ(Colour(ConvertKind::Convert, Data::Power), eng::Color::White());
     EXPECT_FALSE(Cell("3")->GetCheckActive());
     // A decision with nothing selected does nothing and plays nothing.
     const size_t heard = sounds.size();
@@ -182,31 +182,31 @@ TEST_F(MaouRoomConvertTest, TheConfirmationWarnsNoKeepsTheSelectionAndYesConvert
     ASSERT_TRUE(Tap("5"));  // position 0 freed ...
     ASSERT_TRUE(Tap("7"));  // ... and taken again
     ASSERT_TRUE(Decide());
-    EXPECT_EQ(Label(Type::Check, Data::Check),
+    EXPECT_EQ(Label(ConvertKind::Check, Data::Check),
               "★4以上の魔物\n超R以上の勇者\nが選択されています。本当に還元しますか？");
-    EXPECT_EQ(Colour(Type::Check, Data::Check), MaouRoomConvert::kWarningColor);
-    EXPECT_EQ(Label(Type::Check, Data::Power), "150");
-    EXPECT_EQ(Label(Type::Check, Data::Exp), "52");
+    EXPECT_EQ(Colour(ConvertKind::Check, Data::Check), MaouRoomConvert::kWarningColor);
+    EXPECT_EQ(Label(ConvertKind::Check, Data::Power), "150");
+    EXPECT_EQ(Label(ConvertKind::Check, Data::Exp), "52");
     EXPECT_TRUE(convert->Cell(2)->ActiveSelf());
     EXPECT_FALSE(convert->Cell(3)->ActiveSelf());
     EXPECT_FLOAT_EQ(convert->Cell(1)->LocalPosition().x, 105.f);
 
     Click(convert->CheckObject()->Find("ButtonNo"));
-    ASSERT_TRUE(h.StepUntil(
-        [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePower; }, 60, "back"));
+    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePower; },
+                            60, "back"));
     EXPECT_EQ(convert->Selection().Count(), 3);
-    EXPECT_EQ(Label(Type::Convert, Data::Power), "+150");
+    EXPECT_EQ(Label(ConvertKind::Convert, Data::Power), "+150");
     EXPECT_FALSE(convert->Cell(0)->ActiveSelf());
     EXPECT_EQ(Exchanges(), 0);
     // Released, the valuable ones leave the plain question in white.
     ASSERT_TRUE(Tap("3"));
     ASSERT_TRUE(Tap("4"));
     ASSERT_TRUE(Decide());
-    EXPECT_EQ(Label(Type::Check, Data::Check), "よろしいですか?");
-    EXPECT_EQ(Colour(Type::Check, Data::Check), eng::Color::White());
+    EXPECT_EQ(Label(ConvertKind::Check, Data::Check), "よろしいですか?");
+    EXPECT_EQ(Colour(ConvertKind::Check, Data::Check), eng::Color::White());
     Click(convert->CheckObject()->Find("ButtonNo"));
-    ASSERT_TRUE(h.StepUntil(
-        [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePower; }, 60, "back"));
+    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePower; },
+                            60, "back"));
     ASSERT_TRUE(Tap("7"));
     ASSERT_TRUE(Tap("5"));
     ASSERT_TRUE(Tap("3"));
@@ -230,21 +230,21 @@ TEST_F(MaouRoomConvertTest, TheConfirmationWarnsNoKeepsTheSelectionAndYesConvert
     EXPECT_EQ(Box().PanelManager()->VolumeValueLabel()->Text(), "5/100");
     EXPECT_EQ(Box().GetBoxData("5"), nullptr);
     EXPECT_EQ(Box().GetBoxData("3"), nullptr);
-    ASSERT_TRUE(h.StepUntil(
-        [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePowerResult; }, 30,
-        "the result"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePowerResult; }, 30,
+                    "the result"));
     EXPECT_FALSE(convert->ResultFraction());
     EXPECT_FALSE(convert->LevelUp());
-    EXPECT_EQ(Label(Type::Result, Data::Exp), "0");
-    EXPECT_EQ(Colour(Type::Result, Data::Exp), eng::Color::White());
-    EXPECT_EQ(Label(Type::Result, Data::Power), "370([00ff00]+170[-])");
+    EXPECT_EQ(Label(ConvertKind::Result, Data::Exp), "0");
+    EXPECT_EQ(Colour(ConvertKind::Result, Data::Exp), eng::Color::White());
+    EXPECT_EQ(Label(ConvertKind::Result, Data::Power), "370([00ff00]+170[-])");
     EXPECT_EQ(convert->ToggleButton().Button()->normal, MaouRoomConvertButton::colorLight);
     Click(convert->ResultObject()->Find("Button"));
     ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBox; }, 60, "box"));
     // A new conversion starts empty.
     convert->ToggleButton().Button()->onClick();
-    ASSERT_TRUE(h.StepUntil(
-        [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePower; }, 30, "again"));
+    ASSERT_TRUE(h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePower; },
+                            30, "again"));
     EXPECT_EQ(convert->Selection().Count(), 0);
     EXPECT_EQ(convert->ConvertNum()->Text(), "0/10");
     EXPECT_EQ(Exchanges(), 1);
@@ -268,15 +268,14 @@ TEST_F(MaouRoomConvertTest, ARankUpShowsTheDialogAndTheResultWaitsForItToClose) 
     EXPECT_EQ(dialog->Owner().Find("OldLabel/Pick")->GetComponent<eng::ui::Label>()->Text(), "11");
     EXPECT_EQ(dialog->Owner().Find("NewLabel/PartyCost")->GetComponent<eng::ui::Label>()->Text(),
               "22");
-    EXPECT_EQ(Label(Type::Result, Data::Exp), "52");
+    EXPECT_EQ(Label(ConvertKind::Result, Data::Exp), "52");
     h.Step(30);
     EXPECT_EQ(Room()->GetPhase(), P::MaouRoomPhaseBoxChangePowerResultLevelup);
     ASSERT_TRUE(h.StepUntil([&] { return dialog->GetState() == Qel::LevelUpDialog::State::Wait; },
                             90, "the dialog waits"));
     dialog->CloseButton()->OnClick();
     ASSERT_TRUE(h.StepUntil(
-        [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePowerResult; }, 90,
-        "closed"));
+        [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePowerResult; }, 90, "closed"));
     // The dialog still fading out stands over the result's button, and leaves its tap to it.
     EXPECT_EQ(dialog->GetState(), Qel::LevelUpDialog::State::FadeOut);
     eng::GameObject* button = convert->ResultObject()->Find("Button");
@@ -293,15 +292,15 @@ TEST_F(MaouRoomConvertTest, WithoutARankUpTheHeaderBarGoesToTheNewFractionAndNoD
     ASSERT_TRUE(Decide());
     h.Answer(Kind::BoxItemExchange, Exchange(1, 1, 62, 0, 99));
     Click(convert->CheckObject()->Find("ButtonYes"));
-    ASSERT_TRUE(h.StepUntil(
-        [&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePowerResult; }, 90,
-        "the result"));
+    ASSERT_TRUE(
+        h.StepUntil([&] { return Room()->GetPhase() == P::MaouRoomPhaseBoxChangePowerResult; }, 90,
+                    "the result"));
     EXPECT_FALSE(convert->LevelUp());
     ASSERT_TRUE(convert->ResultFraction());
     EXPECT_FLOAT_EQ(*convert->ResultFraction(), 62.f / 99.f);
     EXPECT_FALSE(convert->LevelupDialog()->IsDisp());
-    EXPECT_EQ(Label(Type::Result, Data::Exp), "12");
-    EXPECT_EQ(Colour(Type::Result, Data::Exp), Qel::TextColor::Plus());
+    EXPECT_EQ(Label(ConvertKind::Result, Data::Exp), "12");
+    EXPECT_EQ(Colour(ConvertKind::Result, Data::Exp), Qel::TextColor::Plus());
     // The header took the answer's status.
     EXPECT_EQ(info->GetUserExp(), 62u);
 }

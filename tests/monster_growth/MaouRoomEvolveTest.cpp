@@ -17,8 +17,8 @@
 #include "monster_room/MaouRoomBoxScreenFixture.h"
 #include "monster_room/party/MaouRoomParameterScreen.h"
 #include "ui/MenuInfoManager.h"
-#include "ui/TextColor.h"
 #include "ui/ScreenServices.h"
+#include "ui/TextColor.h"
 
 namespace roomtest {
 namespace {
@@ -31,7 +31,8 @@ using Qel::Growth::MaouRoomEvolveCheck;
 using Qel::Growth::MaouRoomEvolveScreen;
 using Caution = MaouRoomEvolveCheck::CautionType;
 
-std::string Entry(int seq, int kind, int id, int lv = 1, int limit = 10, bool favourite = false) {
+std::string EvolveEntry(int seq, int kind, int id, int lv = 1, int limit = 10,
+                        bool favourite = false) {
     return R"({"boxseq":")" + std::to_string(seq) + R"(","boxkind":")" + std::to_string(kind) +
            R"(","id":")" + std::to_string(id) + R"(","lv":")" + std::to_string(lv) +
            R"(","lvlimit":")" + std::to_string(limit) + R"(","favoriteflg":")" +
@@ -42,12 +43,23 @@ std::string Entry(int seq, int kind, int id, int lv = 1, int limit = 10, bool fa
 // (bait 12; cost 6, skill 15) or 6 (seven pieces); 3 is at its last stage; 5 (no skill) has
 // only route 2, to 4; 9 has three routes, the first two of four pieces; 10 four routes and
 // 11 two, of no pieces; 12 becomes 4 with hero 1 and five baits 11.
-const std::vector<evotest::Monster> kMonsters{
-    {1, 1, 3, 1, 120, 8, 12}, {2, 2, 3, 1, 150, 12, 15}, {3, 3, 3},      {4, 2, 3, 1, 100, 6, 15},
-    {5, 1, 3, 1, 100, 8, 0},  {6, 2, 3},                 {9, 1, 3},      {10, 1, 3},
-    {11, 1, 3},               {12, 1, 3},
-    // Stages and block levels of the power costs.
-    {30, 1, 5, 1}, {31, 1, 5, 2}, {32, 2, 5, 3}, {33, 0, 5, 1}, {34, 2, 5, 1}, {35, 3, 5, 5}};
+const std::vector<evotest::Monster> kMonsters{{1, 1, 3, 1, 120, 8, 12},
+                                              {2, 2, 3, 1, 150, 12, 15},
+                                              {3, 3, 3},
+                                              {4, 2, 3, 1, 100, 6, 15},
+                                              {5, 1, 3, 1, 100, 8, 0},
+                                              {6, 2, 3},
+                                              {9, 1, 3},
+                                              {10, 1, 3},
+                                              {11, 1, 3},
+                                              {12, 1, 3},
+                                              // Stages and block levels of the power costs.
+                                              {30, 1, 5, 1},
+                                              {31, 1, 5, 2},
+                                              {32, 2, 5, 3},
+                                              {33, 0, 5, 1},
+                                              {34, 2, 5, 1},
+                                              {35, 3, 5, 5}};
 const std::vector<std::string> kEvolutions{
     EvoRow(1, {{2, {1, 1}, {11}}, {4, {}, {12}}, {6, {1, 2, 1, 2}, {11, 12, 11}}}),
     EvoRow(5, {{}, {4, {}, {12}}}),
@@ -55,18 +67,36 @@ const std::vector<std::string> kEvolutions{
     EvoRow(10, {{2}, {4}, {6}, {2}}),
     EvoRow(11, {{2}, {4}}),
     EvoRow(12, {{4, {1}, {11, 11, 11, 11, 11}}}),
-    EvoRow(30, {{4}}), EvoRow(31, {{4}}), EvoRow(32, {{4}}), EvoRow(33, {{4}}), EvoRow(34, {{4}}),
+    EvoRow(30, {{4}}),
+    EvoRow(31, {{4}}),
+    EvoRow(32, {{4}}),
+    EvoRow(33, {{4}}),
+    EvoRow(34, {{4}}),
     EvoRow(35, {{4}})};
 
 // The entries' box sequences.
-enum Cell { Base1 = 1, Last3, Hero1, Hero1Fav, Bait12, Base5, Base1Lv7, Base9, Base10, Base11, Base12 };
-std::string BoxList(int bait11 = 6) {
-    std::string list = Entry(1, 2, 1, 10) + "," + Entry(2, 2, 3, 10) + "," + Entry(3, 1, 1) + "," +
-                       Entry(4, 1, 1, 1, 10, true) + "," + Entry(5, 3, 12) + "," + Entry(6, 2, 5, 10) +
-                       "," + Entry(7, 2, 1, 7) + "," + Entry(8, 2, 9, 10) + "," + Entry(9, 2, 10, 10) +
-                       "," + Entry(10, 2, 11, 10) + "," + Entry(11, 2, 12, 10);
-    for (int i = 0; i < bait11; ++i) list += "," + Entry(20 + i, 3, 11);
-    for (int i = 0; i < 6; ++i) list += "," + Entry(40 + i, 2, 30 + i, 10);
+enum Cell {
+    Base1 = 1,
+    Last3,
+    Hero1,
+    Hero1Fav,
+    Bait12,
+    Base5,
+    Base1Lv7,
+    Base9,
+    Base10,
+    Base11,
+    Base12
+};
+std::string EvolveBoxList(int bait11 = 6) {
+    std::string list = EvolveEntry(1, 2, 1, 10) + "," + EvolveEntry(2, 2, 3, 10) + "," +
+                       EvolveEntry(3, 1, 1) + "," + EvolveEntry(4, 1, 1, 1, 10, true) + "," +
+                       EvolveEntry(5, 3, 12) + "," + EvolveEntry(6, 2, 5, 10) + "," +
+                       EvolveEntry(7, 2, 1, 7) + "," + EvolveEntry(8, 2, 9, 10) + "," +
+                       EvolveEntry(9, 2, 10, 10) + "," + EvolveEntry(10, 2, 11, 10) + "," +
+                       EvolveEntry(11, 2, 12, 10);
+    for (int i = 0; i < bait11; ++i) list += "," + EvolveEntry(20 + i, 3, 11);
+    for (int i = 0; i < 6; ++i) list += "," + EvolveEntry(40 + i, 2, 30 + i, 10);
     return list;
 }
 constexpr int kBoxCount = 23;
@@ -86,7 +116,7 @@ protected:
         if (!evotest::LoadTables(kMonsters, kEvolutions, {1, 2}, {}, {11, 12}))
             return ::testing::AssertionFailure() << "the tables";
         Qel::TutorialManager::Instance();
-        if (auto r = OpenBox(BoxList(), kBoxCount, ""); !r) return r;
+        if (auto r = OpenBox(EvolveBoxList(), kBoxCount, ""); !r) return r;
         Qel::TutorialManager::Instance()->SetSubState(Qel::TutorialType::SubMonsterEvolution, true);
         info->SetPower(power);
         Enter(P::MaouRoomPhaseEvolveBoxInit);
@@ -123,22 +153,24 @@ TEST_F(MaouRoomEvolveTest, TheEvolveBoxMarksWhatCanEvolveNowAndLimitsTheLastStag
     auto state = [&](int cell) {
         auto* c = At(cell);
         auto* root = c->GetItemObj();
-        return std::vector<bool>{root->Find("Evolvable")->ActiveSelf(), root->Find("Limit")->ActiveSelf(),
+        return std::vector<bool>{root->Find("Evolvable")->ActiveSelf(),
+                                 root->Find("Limit")->ActiveSelf(),
                                  root->GetComponent<eng::ui::Button>()->IsEnabled()};
     };
     const struct {
         int cell;
         std::vector<bool> evolvableLimitEnabled;
     } cases[] = {
-        {Base1, {true, false, true}},     // route 2's bait 12 is owned
-        {Last3, {false, true, false}},    // its last stage
-        {Base5, {true, false, true}},     // route 2 only, owned
-        {Base1Lv7, {false, false, true}}, // below level 10, yet choosable
-        {Base11, {true, false, true}},    // routes of no pieces
-        {Hero1, {false, false, false}},   // hidden by the filter: never marked
+        {Base1, {true, false, true}},      // route 2's bait 12 is owned
+        {Last3, {false, true, false}},     // its last stage
+        {Base5, {true, false, true}},      // route 2 only, owned
+        {Base1Lv7, {false, false, true}},  // below level 10, yet choosable
+        {Base11, {true, false, true}},     // routes of no pieces
+        {Hero1, {false, false, false}},    // hidden by the filter: never marked
         {Bait12, {false, false, false}},
     };
-    for (const auto& c : cases) EXPECT_EQ(state(c.cell), c.evolvableLimitEnabled) << "cell " << c.cell;
+    for (const auto& c : cases)
+        EXPECT_EQ(state(c.cell), c.evolvableLimitEnabled) << "cell " << c.cell;
     EXPECT_EQ(Panel().EvolvableIds(),
               (std::vector<int>{1, 5, 9, 10, 11, 12, 30, 31, 32, 33, 34, 35}));
 }
@@ -158,8 +190,9 @@ TEST_F(MaouRoomEvolveTest, BlocksShowTheirPiecesStackAndArePooled) {
     EXPECT_EQ(slots[1].Color().r, 0.5f);
     EXPECT_TRUE(two.Silhouette());
     const eng::Color dark = Qel::TextColor::EvolveInability();
-    EXPECT_EQ(two.Root()->Find("Evolve/Monster")->GetComponent<eng::ui::TextureWidget>()->GetColor().r,
-              dark.r);
+    EXPECT_EQ(
+        two.Root()->Find("Evolve/Monster")->GetComponent<eng::ui::TextureWidget>()->GetColor().r,
+        dark.r);
     // Seven pieces: the first two heroes leave the block's copy, two rows remain.
     EvolveObjects& six = *Panel().GetEvolveObjects(2);
     std::vector<int> kinds;
@@ -179,7 +212,8 @@ TEST_F(MaouRoomEvolveTest, BlocksShowTheirPiecesStackAndArePooled) {
     ASSERT_TRUE(Back(P::MaouRoomPhaseEvolveBox));
     ASSERT_TRUE(Choose(Base9));
     std::vector<float> ys;
-    for (int i = 0; i < 3; ++i) ys.push_back(Panel().GetEvolveObjects(i)->Root()->LocalPosition().y);
+    for (int i = 0; i < 3; ++i)
+        ys.push_back(Panel().GetEvolveObjects(i)->Root()->LocalPosition().y);
     EXPECT_EQ(ys, (std::vector<float>{0.f, -430.f, -860.f}));
     EXPECT_EQ(Panel().EndPositionY(), 860.f);
     EXPECT_TRUE(Shown(Panel().GetEvolveObjects(0)->Root()->Find("Lines/VerticalDown")));
@@ -210,7 +244,8 @@ TEST_F(MaouRoomEvolveTest, BlocksShowTheirPiecesStackAndArePooled) {
 TEST_F(MaouRoomEvolveTest, TheConfirmationNamesAtMostTwoCautionsAndAllowsOnlyAPossibleEvolution) {
     const std::string level = Qel::Screen::Text(TextID::ID_MENU_MAOUROOM_EVOLVE_CAUTION_LEVEL);
     const std::string item = Qel::Screen::Text(TextID::ID_MENU_MAOUROOM_EVOLVE_CAUTION_ITEM);
-    const std::string skill = Qel::Screen::Text(TextID::ID_MENU_MAOUROOM_EVOLVE_CAUTION_SKILL_CHANGE);
+    const std::string skill =
+        Qel::Screen::Text(TextID::ID_MENU_MAOUROOM_EVOLVE_CAUTION_SKILL_CHANGE);
     const struct {
         const char* name;
         uint32_t power;
@@ -260,8 +295,11 @@ TEST_F(MaouRoomEvolveTest, ThePowerCostFollowsTheBasesStageAndBlockLevelAndDarke
         const EvolveObjects& block = *Panel().GetEvolveObjects(0);
         EXPECT_EQ(block.EvolveNeedPower(), c.need) << c.seq;
         EXPECT_EQ(block.Silhouette(), c.need > 25000) << c.seq;
-        const float r =
-            block.Root()->Find("Evolve/Monster")->GetComponent<eng::ui::TextureWidget>()->GetColor().r;
+        const float r = block.Root()
+                            ->Find("Evolve/Monster")
+                            ->GetComponent<eng::ui::TextureWidget>()
+                            ->GetColor()
+                            .r;
         EXPECT_EQ(r, c.need > 25000 ? Qel::TextColor::EvolveInability().r : 1.f) << c.seq;
         ASSERT_TRUE(Back(P::MaouRoomPhaseEvolveBox));
     }
@@ -378,13 +416,15 @@ TEST_F(MaouRoomEvolveRequestTest, ACostOverChangesNothingAndTheNextDecisionEvolv
     EXPECT_TRUE(Check().CostOVer());
 
     // The second decision's answer replaces the stored one.
-    std::string list = BoxList(6);
-    const std::string before = Entry(6, 2, 5, 10), after = Entry(6, 2, 4, 1);
+    std::string list = EvolveBoxList(6);
+    const std::string before = EvolveEntry(6, 2, 5, 10), after = EvolveEntry(6, 2, 4, 1);
     list.replace(list.find(before), before.size(), after);
-    list.erase(list.find("," + Entry(5, 3, 12)), Entry(5, 3, 12).size() + 1);
-    h.Answer(Kind::SynthesisEvolutionExec,
-             R"({"iscostover":"0","maxbox":"100","num":"16","levelupexp":"99","newmonsterbook":"4",)"
-             R"("newherobook":"1","newbox":"0","boxlist":[)" + list + "]}");
+    list.erase(list.find("," + EvolveEntry(5, 3, 12)), EvolveEntry(5, 3, 12).size() + 1);
+    h.Answer(
+        Kind::SynthesisEvolutionExec,
+        R"({"iscostover":"0","maxbox":"100","num":"16","levelupexp":"99","newmonsterbook":"4",)"
+        R"("newherobook":"1","newbox":"0","boxlist":[)" +
+            list + "]}");
     ASSERT_TRUE(Decide());
     EXPECT_FALSE(Check().CostOVer());
     auto& anim = Room()->MonsterAnimInfo();

@@ -20,14 +20,14 @@ using Qel::Room::ButtonData;
 using Qel::Room::MaouRoomDialog;
 using DialogPhase = MaouRoomDialog::DialogPhase;
 
-const std::string kList = R"({"boxseq":"1","boxkind":"2","id":"1","lv":"1"},)"
-                          R"({"boxseq":"2","boxkind":"1","id":"1","lv":"1"},)"
-                          R"({"boxseq":"3","boxkind":"3","id":"1","lv":"1"})";
+const std::string kDialogList = R"({"boxseq":"1","boxkind":"2","id":"1","lv":"1"},)"
+                                R"({"boxseq":"2","boxkind":"1","id":"1","lv":"1"},)"
+                                R"({"boxseq":"3","boxkind":"3","id":"1","lv":"1"})";
 
 class DialogTest : public BoxScreenFixture {
 protected:
     ::testing::AssertionResult OpenBox(int capacity = 100) {
-        return BoxScreenFixture::OpenBox(kList, 3, "", capacity);
+        return BoxScreenFixture::OpenBox(kDialogList, 3, "", capacity);
     }
     Qel::Room::MaouRoomBoxScreen& BoxScreen() {
         for (const auto& s : Room()->Screens())

@@ -28,7 +28,7 @@ using Qel::Room::MonsterAnimResInfo;
 using Panel = MaouRoomPhasePanel;
 using Direct = MaouRoom::DirectPhase;
 
-const std::string kMonsters =
+const std::string kDirectMonsters =
     "monsterID,className,typeName,monsterName,blockLv,rarity,evolutionMax,evolutionCurrent,"
     "attribute,attack,activeSkillID,passiveSkillID,cost,plusExp,changePower,fileName,"
     "voiceNameBorn,voiceNameAttack,voiceNameDamage,voiceNameDead,text,isEnable,textureId,"
@@ -40,20 +40,20 @@ class DirectScreen final : public Qel::Room::MaouRoomScreen {
 public:
     DirectScreen(MaouRoom& room, int& resets) : room_(room), resets_(resets) {}
     void Register(MaouRoomPhaseTable& table) override {
-        room_.RegisterDirect(
-            table, "compose",
-            {P::MaouRoomPhaseComposeDirectInit, P::MaouRoomPhaseComposeDirect,
-             P::MaouRoomPhaseComposeDirectResult, P::MaouRoomPhaseCompose,
-             Panel::MaouRoomPhasePanelCompose, true,
-             [this] {
-                 auto& info = room_.MonsterAnimInfo();
-                 info.Initialize(0, 1, 0, 0, 10, 100, "", 0);
-                 info.Initialize(1, 1, 30, 120, 12, 130, "", 0);
-                 auto& materials = room_.MonsterAnimResInfoList();
-                 for (int i = 0; i < 2; ++i) materials[i] = MonsterAnimResInfo{11, 3};
-                 return MaouRoom::DirectStart{MaouRoomAnimType::Mix, "ニジリ"};
-             },
-             [this] { ++resets_; }});
+        room_.RegisterDirect(table, "compose",
+                             {P::MaouRoomPhaseComposeDirectInit, P::MaouRoomPhaseComposeDirect,
+                              P::MaouRoomPhaseComposeDirectResult, P::MaouRoomPhaseCompose,
+                              Panel::MaouRoomPhasePanelCompose, true,
+                              [this] {
+                                  auto& info = room_.MonsterAnimInfo();
+                                  info.Initialize(0, 1, 0, 0, 10, 100, "", 0);
+                                  info.Initialize(1, 1, 30, 120, 12, 130, "", 0);
+                                  auto& materials = room_.MonsterAnimResInfoList();
+                                  for (int i = 0; i < 2; ++i)
+                                      materials[i] = MonsterAnimResInfo{11, 3};
+                                  return MaouRoom::DirectStart{MaouRoomAnimType::Mix, "ニジリ"};
+                              },
+                              [this] { ++resets_; }});
     }
 
 private:
@@ -69,8 +69,8 @@ protected:
         savedTutorialEnd_ = Qel::CoreHooks::Get().isEndMainTutorial;
         Qel::CoreHooks::Get().isEndMainTutorial = [] { return std::optional<bool>(true); };
         Qel::Domain::Core::GlobalData::Instance().Initilize();
-        ASSERT_TRUE(
-            Qel::Data::Master::Csv::MasterCsvManager::Instance().LoadMasterCsvMonster(kMonsters));
+        ASSERT_TRUE(Qel::Data::Master::Csv::MasterCsvManager::Instance().LoadMasterCsvMonster(
+            kDirectMonsters));
         Qel::Room::MaouRoomScreenFactories::Get().compose = [this](MaouRoom& room) {
             return std::make_unique<DirectScreen>(room, resets);
         };
@@ -120,8 +120,8 @@ TEST_F(MaouRoomDirectTest, ThePresentationSpeaksOverThePlayerAndReturnsToTheScre
     EXPECT_TRUE(namesNoScreen(advice->GetText())) << advice->GetText();
     EXPECT_EQ(Room()->GetDirectPhase(), Direct::StartMessage);
     EXPECT_FALSE(Escape()) << "the back key waits for the closing line";
-    ASSERT_TRUE(h.StepUntil([&] { return Room()->CheckPhase(P::MaouRoomPhaseComposeDirect); },
-                            100, "the presentation phase"));
+    ASSERT_TRUE(h.StepUntil([&] { return Room()->CheckPhase(P::MaouRoomPhaseComposeDirect); }, 100,
+                            "the presentation phase"));
     h.Step(5);
     EXPECT_EQ(player->GetState(), MaouRoomAnimManager::State::None)
         << "the player waits for the opening line";

@@ -37,16 +37,17 @@ using S = MaouRoomEditPartyName::NameEntryState;
 using json = nlohmann::json;
 using Face = Qel::PuzzleMessage::FaceType;
 
-std::string B64(const std::string& s) {
+std::string PartyNameB64(const std::string& s) {
     return Qel::API::Get::Base64Of(s);
 }
 
-json Parties(const std::string& firstName) {
+json NamedParties(const std::string& firstName) {
     json list = json::array();
     for (int p = 1; p <= 5; ++p)
-        list.push_back({{"partyno", std::to_string(p)},
-                        {"partyname", B64(p == 1 ? firstName : "Party" + std::to_string(p))},
-                        {"monsterlist", json::array()}});
+        list.push_back(
+            {{"partyno", std::to_string(p)},
+             {"partyname", PartyNameB64(p == 1 ? firstName : "Party" + std::to_string(p))},
+             {"monsterlist", json::array()}});
     return {{"num", "5"}, {"maxcost", "100"}, {"partylist", list}};
 }
 
@@ -73,7 +74,7 @@ protected:
     ::testing::AssertionResult OpenEntry(const std::string& firstName) {
         Build();
         if (auto r = Open(MaouRoomPanelManager::DestinationType::Top, BoxAnswer()); !r) return r;
-        h.Answer(Kind::PartyList, Parties(firstName).dump());
+        h.Answer(Kind::PartyList, NamedParties(firstName).dump());
         Enter(P::MaouRoomPhaseEditInit);
         if (auto r = h.StepUntilWithAnswers(
                 [&] { return Room()->GetPhase() == P::MaouRoomPhaseEdit; }, "the editor");
@@ -227,7 +228,7 @@ TEST_F(MaouRoomEditPartyNameTest, ANewNameIsAskedForAndSentInBase64AndThePageFol
                                        "the editor again"));
     auto sent = h.LastSent(Kind::PartyNameSet);
     ASSERT_TRUE(sent);
-    EXPECT_EQ(sent->Json(), R"({"partyno":"1","partyname":")" + B64("まおう") + R"("})");
+    EXPECT_EQ(sent->Json(), R"({"partyno":"1","partyname":")" + PartyNameB64("まおう") + R"("})");
     EXPECT_EQ(PageName(), "まおう");
     EXPECT_EQ(HeldName(), "まおう");
     EXPECT_EQ(NameSets(), 1);

@@ -19,7 +19,7 @@ namespace {
 using Qel::Room::ItemObjects;
 using Qel::Room::MaouRoomParameter;
 using Compare = MaouRoomParameter::ParameterCompare;
-using Type = MaouRoomParameter::ParameterType;
+using ParamType = MaouRoomParameter::ParameterType;
 using View = MaouRoomParameter::MonsterParameter;
 using Data = MaouRoomParameter::ParameterData;
 
@@ -171,9 +171,9 @@ TEST_F(ParameterTest, TheSingleCardHasNoSeparatorAndShowsTheSoloViewOfTheMonster
     EXPECT_EQ(solo.boxseq, "42");
     EXPECT_EQ(Text(solo.levellimit), "7/25");
     EXPECT_EQ(Text(solo.skilllevel), "");
-    EXPECT_TRUE(sheet.Face(Type::Monster)->ActiveSelf());
-    EXPECT_FALSE(sheet.Face(Type::Hero)->ActiveSelf());
-    EXPECT_FALSE(sheet.Face(Type::Item)->ActiveSelf());
+    EXPECT_TRUE(sheet.Face(ParamType::Monster)->ActiveSelf());
+    EXPECT_FALSE(sheet.Face(ParamType::Hero)->ActiveSelf());
+    EXPECT_FALSE(sheet.Face(ParamType::Item)->ActiveSelf());
     EXPECT_TRUE(sheet.View(View::MonsterSolo)->ActiveSelf());
     EXPECT_FALSE(sheet.View(View::MonsterCompare)->ActiveSelf());
 
@@ -182,9 +182,9 @@ TEST_F(ParameterTest, TheSingleCardHasNoSeparatorAndShowsTheSoloViewOfTheMonster
     EXPECT_TRUE(sheet.View(View::MonsterCompare)->ActiveSelf());
     EXPECT_FALSE(sheet.View(View::MonsterSolo)->ActiveSelf());
 
-    sheet.ChangeTypeDisplay(Type::Item);
-    EXPECT_FALSE(sheet.Face(Type::Monster)->ActiveSelf());
-    EXPECT_TRUE(sheet.Face(Type::Item)->ActiveSelf());
+    sheet.ChangeTypeDisplay(ParamType::Item);
+    EXPECT_FALSE(sheet.Face(ParamType::Monster)->ActiveSelf());
+    EXPECT_TRUE(sheet.Face(ParamType::Item)->ActiveSelf());
 }
 
 TEST_F(ParameterTest, ADestinationKeepsTheBasesPlateAndLimitAndShowsItsFirstLevelsAttack) {
@@ -240,8 +240,8 @@ TEST_F(ParameterTest, HeroAndItemFacesShowTheirMaterialAndTheItemNoStars) {
     EXPECT_EQ(hero.level->Text(), "40");
     EXPECT_EQ(hero.explain->Text(), "cave");
     EXPECT_EQ(hero.haveCount->Text(), "[ff0000]0 所持[-]");
-    EXPECT_TRUE(sheet.Face(Type::Hero)->ActiveSelf());
-    EXPECT_FALSE(sheet.Face(Type::Monster)->ActiveSelf());
+    EXPECT_TRUE(sheet.Face(ParamType::Hero)->ActiveSelf());
+    EXPECT_FALSE(sheet.Face(ParamType::Monster)->ActiveSelf());
 
     sheet.SetItemObject({.id = 3, .name = "bait", .explain = "eat"}, 2);
     const auto& item = sheet.ItemFaceObjects();
@@ -250,8 +250,8 @@ TEST_F(ParameterTest, HeroAndItemFacesShowTheirMaterialAndTheItemNoStars) {
     EXPECT_EQ(item.haveCount->Text(), "[ffeb04]2 所持[-]");
     ASSERT_EQ(item.m_goStarList.size(), 3u);
     for (const auto& star : item.m_goStarList) EXPECT_FALSE(star->ActiveSelf());
-    EXPECT_TRUE(sheet.Face(Type::Item)->ActiveSelf());
-    EXPECT_FALSE(sheet.Face(Type::Hero)->ActiveSelf());
+    EXPECT_TRUE(sheet.Face(ParamType::Item)->ActiveSelf());
+    EXPECT_FALSE(sheet.Face(ParamType::Hero)->ActiveSelf());
 }
 
 TEST(ParameterBinding, ACardWithMissingWidgetsIsFilledWithoutThem) {
@@ -267,7 +267,7 @@ TEST(ParameterBinding, ACardWithMissingWidgetsIsFilledWithoutThem) {
     EXPECT_EQ(before.cost->Text(), "3");
     EXPECT_FALSE(before.name);
     // A sheet without faces switches nothing and fails nowhere.
-    sheet.ChangeTypeDisplay(Type::Hero);
+    sheet.ChangeTypeDisplay(ParamType::Hero);
     sheet.SetHeroObject({}, 1);
     sheet.SetItemObject({}, 1);
     MaouRoomParameter::SetItemObjects(sheet.SoloObject(), sheet.SoloObject(), Data{}, false, 1);

@@ -25,7 +25,9 @@ using Qel::Room::MaouRoomRecipeScreen;
 using Qel::Room::RecipeBookPanel;
 
 // The sample recipes: 1 (key hero 3, hero 4, monster 5) and 2 (key hero 9, heroes 10 and 12).
-std::string Answer(const std::string& recipes) { return "{\"newRecipes\":[" + recipes + "]}"; }
+std::string RecipeAnswer(const std::string& recipes) {
+    return "{\"newRecipes\":[" + recipes + "]}";
+}
 const std::string kOneNotSucceeded = R"({"recipeId":1,"heroIds":[3],"isSuccess":0})";
 const std::string kTwoSucceeded = R"({"recipeId":2,"heroIds":[9,10,12],"isSuccess":1})";
 
@@ -38,7 +40,8 @@ protected:
             return std::make_unique<MaouRoomRecipeScreen>(room);
         };
     }
-    ::testing::AssertionResult OpenRoom(Qel::MainTutorialState main = Qel::MainTutorialState::MainTutorialEnd) {
+    ::testing::AssertionResult OpenRoom(
+        Qel::MainTutorialState main = Qel::MainTutorialState::MainTutorialEnd) {
         Build();
         if (!Qel::TutorialManager::Instance())
             eng::GameObject::Create("Tutorial")->AddComponent<Qel::TutorialManager>();
@@ -68,10 +71,13 @@ protected:
     }
     int Sent() {
         const auto paths = h.SentPaths();
-        return static_cast<int>(std::count(paths.begin(), paths.end(), "collection_newrecipe_data"));
+        return static_cast<int>(
+            std::count(paths.begin(), paths.end(), "collection_newrecipe_data"));
     }
     static std::string Text(eng::ui::Label* l) { return l ? l->Text() : "<none>"; }
-    static bool Black(const eng::ui::TextureWidget* t) { return t->GetColor() == eng::Color::Black(); }
+    static bool Black(const eng::ui::TextureWidget* t) {
+        return t->GetColor() == eng::Color::Black();
+    }
     MaouRoomRecipeObject& CardOf(int recipeId) {
         for (int i = 0; i < Panel().CardCount(); ++i)
             if (Panel().Card(i).RecipeID() == recipeId) return Panel().Card(i);
@@ -81,19 +87,20 @@ protected:
 
 TEST_F(RecipeBookTest, WithNoRecipeTheNoRecipeObjectShowsOverAnEmptyGrid) {
     ASSERT_TRUE(OpenRoom());
-    Visit(Answer(""));
+    Visit(RecipeAnswer(""));
     EXPECT_EQ(Panel().CardCount(), 0);
     EXPECT_TRUE(Panel().Grid()->Children().empty());
     EXPECT_TRUE(Panel().NonRecipe()->ActiveSelf());
     EXPECT_FALSE(Panel().Detail().IsShown());
-    EXPECT_EQ(Room()->BalloonList().at(static_cast<size_t>(
-                  Qel::Room::MaouRoomPanelManager::BalloonType::RecipeBook)),
+    EXPECT_EQ(Room()->BalloonList().at(
+                  static_cast<size_t>(Qel::Room::MaouRoomPanelManager::BalloonType::RecipeBook)),
               0);
 }
 
-TEST_F(RecipeBookTest, CardsShowTheRecipesAndEveryVisitAsksAgainAddingOnlyNewOnesAndRefillingTheRest) {
+TEST_F(RecipeBookTest,
+       CardsShowTheRecipesAndEveryVisitAsksAgainAddingOnlyNewOnesAndRefillingTheRest) {
     ASSERT_TRUE(OpenRoom());
-    Visit(Answer(kOneNotSucceeded));
+    Visit(RecipeAnswer(kOneNotSucceeded));
     ASSERT_EQ(Panel().CardCount(), 1);
     EXPECT_FALSE(Panel().NonRecipe()->ActiveSelf());
     MaouRoomRecipeObject& one = CardOf(1);
@@ -109,7 +116,7 @@ TEST_F(RecipeBookTest, CardsShowTheRecipesAndEveryVisitAsksAgainAddingOnlyNewOne
     EXPECT_FALSE(one.Hero(3).Object()->ActiveSelf());
 
     // The second visit asks again: recipe 1 has succeeded since, recipe 2 is new.
-    Visit(Answer(R"({"recipeId":1,"heroIds":[3,4],"isSuccess":1},)" + kTwoSucceeded));
+    Visit(RecipeAnswer(R"({"recipeId":1,"heroIds":[3,4],"isSuccess":1},)" + kTwoSucceeded));
     EXPECT_EQ(Sent(), 2);
     ASSERT_EQ(Panel().CardCount(), 2);
     EXPECT_EQ(Panel().Grid()->Children().size(), 2u) << "no card made twice";
@@ -132,7 +139,7 @@ TEST_F(RecipeBookTest, CardsShowTheRecipesAndEveryVisitAsksAgainAddingOnlyNewOne
 
 TEST_F(RecipeBookTest, TheDetailHidesAnUncapturedHeroButItsPlaceAndTheMaskClosesItWithoutATint) {
     ASSERT_TRUE(OpenRoom());
-    Visit(Answer(kOneNotSucceeded));
+    Visit(RecipeAnswer(kOneNotSucceeded));
     const auto* heroes = Qel::Domain::Core::GlobalData::Instance().HeroEntity();
     auto& detail = Panel().Detail();
     struct Case {
@@ -161,7 +168,7 @@ TEST_F(RecipeBookTest, TheDetailHidesAnUncapturedHeroButItsPlaceAndTheMaskCloses
 
 TEST_F(RecipeBookTest, DuringTheMainTutorialOnlyAnUncapturedHerosDetailSetsTheFlag) {
     ASSERT_TRUE(OpenRoom(Qel::MainTutorialState::RecipeBook));
-    Visit(Answer(kOneNotSucceeded));
+    Visit(RecipeAnswer(kOneNotSucceeded));
     CardOf(1).Hero(0).Button()->onClick();
     EXPECT_FALSE(Screen().IsShowRecipeNotCapturedHeroDetail()) << "a captured hero";
     CardOf(1).Hero(1).Button()->onClick();

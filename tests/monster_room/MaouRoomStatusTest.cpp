@@ -22,7 +22,7 @@ using Panel = MaouRoomStatus::PanelPhase;
 // Monster 1 (block 1, stage 0, active skill, no passive) at three levels and plus values,
 // monster 2 (stage 1, no rows below), an unknown monster, heroes of the four rarities,
 // a bait of rank 3. 1 is in a party, 2 is locked.
-const std::string kList =
+const std::string kStatusList =
     R"({"boxseq":"1","boxkind":"2","id":"1","lv":"2","lvlimit":"10","exp":"100","plus":"0","partyflg":"1","favoriteflg":"0"},)"
     R"({"boxseq":"2","boxkind":"2","id":"1","lv":"3","lvlimit":"10","exp":"250","plus":"3","favoriteflg":"1"},)"
     R"({"boxseq":"3","boxkind":"2","id":"2","lv":"2","lvlimit":"10","exp":"100","plus":"1"},)"
@@ -44,7 +44,9 @@ const std::string kLevels =
 
 class StatusTest : public BoxScreenFixture {
 protected:
-    ::testing::AssertionResult OpenBox() { return BoxScreenFixture::OpenBox(kList, 10, kLevels); }
+    ::testing::AssertionResult OpenBox() {
+        return BoxScreenFixture::OpenBox(kStatusList, 10, kLevels);
+    }
 };
 
 TEST_F(StatusTest, AMonsterSheetShowsItsEntry) {

@@ -84,21 +84,21 @@ TEST(MaouRoomScreenReport, EnteringAScreenReportsItOnceAndMovesInsideItReportNot
             << c.current << " -> " << c.next;
 }
 
-Qel::Room::MaouRoomConnect::BoxDataApiResponse Box(int num, int max, nlohmann::json list) {
+Qel::Room::MaouRoomConnect::BoxDataApiResponse BoxAnswer(int num, int max, nlohmann::json list) {
     nlohmann::json j = {
         {"maxbox", std::to_string(max)}, {"num", std::to_string(num)}, {"boxlist", list}};
     auto r = Qel::JsonMapper::ToObject<Qel::Room::MaouRoomConnect::BoxDataApiResponse>(j.dump());
     EXPECT_TRUE(r.ok());
     return r.ok() ? r.value() : Qel::Room::MaouRoomConnect::BoxDataApiResponse{};
 }
-nlohmann::json Entry(const char* seq, const char* fav = "0", const char* id = "5",
-                     const char* lv = "1") {
+nlohmann::json BoxRow(const char* seq, const char* fav = "0", const char* id = "5",
+                      const char* lv = "1") {
     return {{"boxseq", seq}, {"favoriteflg", fav}, {"id", id},
             {"lv", lv},      {"plus", "0"},        {"skilllv", "1"}};
 }
 
 TEST(MaouRoomConnect, FlagsAreSetExactlyWhenTheBoxAnswerDiffers) {
-    const auto base = Box(2, 100, {Entry("1"), Entry("2")});
+    const auto base = BoxAnswer(2, 100, {BoxRow("1"), BoxRow("2")});
     struct Case {
         const char* what;
         Qel::Room::MaouRoomConnect::BoxDataApiResponse next;
@@ -106,14 +106,14 @@ TEST(MaouRoomConnect, FlagsAreSetExactlyWhenTheBoxAnswerDiffers) {
     };
     const Case cases[] = {
         {"unchanged", base, false},
-        {"favourite toggled", Box(2, 100, {Entry("1", "1"), Entry("2")}), true},
-        {"entry replaced by a newer one", Box(2, 100, {Entry("1"), Entry("3")}), true},
-        {"capacity changed", Box(2, 110, {Entry("1"), Entry("2")}), true},
-        {"count changed", Box(3, 100, {Entry("1"), Entry("2")}), true},
-        {"evolved in place", Box(2, 100, {Entry("1", "0", "6"), Entry("2")}), true},
-        {"levelled in place", Box(2, 100, {Entry("1", "0", "5", "9"), Entry("2")}), true},
+        {"favourite toggled", BoxAnswer(2, 100, {BoxRow("1", "1"), BoxRow("2")}), true},
+        {"entry replaced by a newer one", BoxAnswer(2, 100, {BoxRow("1"), BoxRow("3")}), true},
+        {"capacity changed", BoxAnswer(2, 110, {BoxRow("1"), BoxRow("2")}), true},
+        {"count changed", BoxAnswer(3, 100, {BoxRow("1"), BoxRow("2")}), true},
+        {"evolved in place", BoxAnswer(2, 100, {BoxRow("1", "0", "6"), BoxRow("2")}), true},
+        {"levelled in place", BoxAnswer(2, 100, {BoxRow("1", "0", "5", "9"), BoxRow("2")}), true},
         {"a sequence sent twice counts once",
-         Box(2, 100, {Entry("1"), Entry("2"), Entry("2", "1", "9")}), false},
+         BoxAnswer(2, 100, {BoxRow("1"), BoxRow("2"), BoxRow("2", "1", "9")}), false},
     };
     for (const Case& c : cases) {
         MaouRoomConnect connect;

@@ -40,7 +40,7 @@ using domaintest::Cells;
 using domaintest::Csv;
 using Qel::PartyItem;
 using Qel::PartyManager;
-using State = PartyManager::State;
+using PartyState = PartyManager::State;
 using Qel::Data::Master::Csv::MasterCsvManager;
 
 // id, rarity, attribute as stored (1 to 3), attack.
@@ -204,7 +204,7 @@ protected:
 
 TEST_F(PartyChoiceTest, FillsLabelsHeroesCardsAndItems) {
     Open();
-    EXPECT_EQ(panel->GetState(), State::Wait);
+    EXPECT_EQ(panel->GetState(), PartyState::Wait);
     EXPECT_EQ(LabelText("Party/DungeonLabel"), "Cave S1");
     EXPECT_EQ(panel->GetDungeonNameLabel(), "Cave S1");
     EXPECT_EQ(LabelText("Party/HiScore"), "4321");
@@ -294,7 +294,7 @@ TEST_F(PartyChoiceTest, GoTakesTheStoredCardUntilAnotherIsCentred) {
     Picks(5, 0, 10);
     Open(2);
     EXPECT_TRUE(panel->OnButtonGoPuzzle());
-    EXPECT_EQ(panel->GetState(), State::ExitAnim);
+    EXPECT_EQ(panel->GetState(), PartyState::ExitAnim);
     EXPECT_EQ(global->GetPartyIndex(), 2);
 
     panel->ResetState();
@@ -313,11 +313,11 @@ TEST_F(PartyChoiceTest, GoTakesTheStoredCardUntilAnotherIsCentred) {
 TEST_F(PartyChoiceTest, TheDebugStageClearButtonActsAsGo) {
     Picks(5, 0, 10);
     Open(2);
-    QEL_STEP_UNTIL(h, panel->GetState() == State::Wait, 30);
+    QEL_STEP_UNTIL(h, panel->GetState() == PartyState::Wait, 30);
     ASSERT_NE(panel->DebugStageClearButton(), nullptr);
     h.Tap("UI Root/PartyPanel/Party/DebugStageClearButton");
     h.Step(2);
-    EXPECT_EQ(panel->GetState(), State::ExitAnim);
+    EXPECT_EQ(panel->GetState(), PartyState::ExitAnim);
     EXPECT_EQ(global->GetPartyIndex(), 2);
 }
 #endif
@@ -332,15 +332,15 @@ TEST_F(PartyChoiceTest, APageButtonCentresItsCard) {
 TEST_F(PartyChoiceTest, ThePickChecks) {
     const struct {
         int axe, plus, max;
-        State after;
+        PartyState after;
         int buys;
         bool message;
     } cases[] = {
-        {2, 1, 10, State::ExitAnim, 0, false},   // picks plus bonus exactly the cost
-        {5, 0, 3, State::ExitAnim, 0, false},    // more than the cost, at the maximum
-        {1, 1, 10, State::PickError, 1, false},  // one short, below the maximum
-        {2, 0, 2, State::Error, 0, true},        // one short, at the maximum
-        {4, 0, 2, State::ExitAnim, 0, false},
+        {2, 1, 10, PartyState::ExitAnim, 0, false},   // picks plus bonus exactly the cost
+        {5, 0, 3, PartyState::ExitAnim, 0, false},    // more than the cost, at the maximum
+        {1, 1, 10, PartyState::PickError, 1, false},  // one short, below the maximum
+        {2, 0, 2, PartyState::Error, 0, true},        // one short, at the maximum
+        {4, 0, 2, PartyState::ExitAnim, 0, false},
     };
     Open(1, 3, "3");
     for (const auto& c : cases) {
@@ -349,14 +349,14 @@ TEST_F(PartyChoiceTest, ThePickChecks) {
         buyStarts = 0;
         Picks(c.axe, c.plus, c.max);
         panel->ResetState();
-        EXPECT_EQ(panel->OnButtonGoPuzzle(), c.after == State::ExitAnim);
+        EXPECT_EQ(panel->OnButtonGoPuzzle(), c.after == PartyState::ExitAnim);
         EXPECT_EQ(panel->GetState(), c.after);
         EXPECT_EQ(buyStarts, c.buys);
         EXPECT_EQ(box->IsShowing(), c.message);
         if (c.message) {
             h.Step(10);
             h.PressBack();
-            QEL_STEP_UNTIL(h, panel->GetState() == State::Wait, 30);
+            QEL_STEP_UNTIL(h, panel->GetState() == PartyState::Wait, 30);
         }
     }
 }
@@ -372,10 +372,10 @@ TEST_F(PartyChoiceTest, TheChoiceWaitsForThePurchaseAndRefreshesTheHeader) {
     }());
     EXPECT_FALSE(panel->OnButtonGoPuzzle());
     h.Step(5);
-    EXPECT_EQ(panel->GetState(), State::PickError);
+    EXPECT_EQ(panel->GetState(), PartyState::PickError);
     buyEnded = true;
     h.Step();
-    EXPECT_EQ(panel->GetState(), State::Wait);
+    EXPECT_EQ(panel->GetState(), PartyState::Wait);
     EXPECT_EQ(header->GetPickNum(), 9u);
     EXPECT_TRUE(panel->OnButtonGoPuzzle());
 }
@@ -386,7 +386,7 @@ TEST_F(PartyChoiceTest, TheItemListFadesInAndBack) {
     QEL_STEP_UNTIL(h, panel->IsShowItemList(), 12);
     EXPECT_TRUE(panel->IsWaiting());
     panel->CloseItemList();
-    QEL_STEP_UNTIL(h, panel->GetState() == State::Wait, 12);
+    QEL_STEP_UNTIL(h, panel->GetState() == PartyState::Wait, 12);
 }
 
 TEST_F(PartyChoiceTest, DuringTheTutorialTheItemButtonIsGreyAndInert) {
@@ -400,7 +400,7 @@ TEST_F(PartyChoiceTest, DuringTheTutorialTheItemButtonIsGreyAndInert) {
               (Qel::Color32{35, 35, 35, 255}));
     h.Tap("UI Root/PartyPanel/Party/ItemListButton");
     h.Step(10);
-    EXPECT_EQ(panel->GetState(), State::Wait);
+    EXPECT_EQ(panel->GetState(), PartyState::Wait);
 }
 
 TEST_F(PartyChoiceTest, MoreThanFivePartiesShowTheirFirstFive) {

@@ -33,7 +33,7 @@ using Qel::Color32;
 using Qel::MainTutorialState;
 using Qel::StageItem;
 using Qel::StageManager;
-using State = StageManager::State;
+using StageState = StageManager::State;
 
 struct StageRow {
     int id;
@@ -43,7 +43,7 @@ struct StageRow {
     std::vector<std::pair<int, int>> heroes = {};  // id, status
 };
 
-Qel::ServerDungeonItem Dungeon(const std::vector<StageRow>& rows) {
+Qel::ServerDungeonItem DungeonOf(const std::vector<StageRow>& rows) {
     Qel::ServerDungeonItem d;
     d.dungeonid = "1";
     d.dungeonname = platform::Base64::Encode(platform::AsBytes("Cave"));
@@ -115,7 +115,7 @@ protected:
     }
     StageItem* Item(size_t i) { return list->Items().at(i).Get(); }
     void Open(const std::vector<StageRow>& rows, bool dark = false) {
-        dungeon = Dungeon(rows);
+        dungeon = DungeonOf(rows);
         list->SetDungeonItem(&dungeon, dark);
         list->StartMoveAnimation();
         list->SetDisp(true);
@@ -228,7 +228,7 @@ TEST_F(StageListTest, AClickFlashesAndChoosesATouchMovedOffDoesNot) {
     eng::ui::Sprite* flash = Item(1)->FlashSprite();
     ASSERT_TRUE(flash->Owner().ActiveSelf());
     EXPECT_EQ(list->GetSelectStageItem(), Item(1));
-    EXPECT_EQ(list->GetState(), State::ExitAnim);
+    EXPECT_EQ(list->GetState(), StageState::ExitAnim);
     float scale = 1.f;
     for (int i = 0; i < 3; ++i) {
         h.Step();
@@ -239,7 +239,7 @@ TEST_F(StageListTest, AClickFlashesAndChoosesATouchMovedOffDoesNot) {
     h.Step(3);
     EXPECT_FALSE(flash->Owner().ActiveSelf());
     h.Step(6);
-    EXPECT_EQ(list->GetState(), State::End);
+    EXPECT_EQ(list->GetState(), StageState::End);
 }
 
 TEST_F(StageListTest, TheTutorialTakesOnlyItsEntryAndReportsItsEndOnce) {
@@ -255,7 +255,7 @@ TEST_F(StageListTest, TheTutorialTakesOnlyItsEntryAndReportsItsEndOnce) {
     EXPECT_EQ(list->TutorialGuideObject()->Parent(), &Item(1)->Owner());
     h.TapAt(Centre(Item(0)));
     EXPECT_EQ(list->GetSelectStageItem(), nullptr);
-    EXPECT_EQ(list->GetState(), State::Wait);
+    EXPECT_EQ(list->GetState(), StageState::Wait);
     h.TapAt(Centre(Item(1)));
     EXPECT_EQ(list->GetSelectStageItem(), Item(1));
 

@@ -23,7 +23,7 @@ namespace {
 
 using Qel::Dungeon;
 using Kind = ScreenHarness::Kind;
-using State = Dungeon::State;
+using DungeonState = Dungeon::State;
 
 // The three lands of the sample tables, normal and dark, land 1 open in both; the dark
 // dungeons visible and open, their tutorial behind the player.
@@ -48,7 +48,7 @@ protected:
         global->SetLoginUserInfo(info);
     }
     Dungeon* Root() { return eng::Scenes::ActiveRoot<Dungeon>(); }
-    State StateNow() { return Root() ? Root()->GetState() : State::None; }
+    DungeonState StateNow() { return Root() ? Root()->GetState() : DungeonState::None; }
     Qel::WorldMapItem* Tile(int i) { return Root()->WorldMap()->Tile(i); }
     void TapTile(int i) { h.TapAt(h.ScreenPointOf(Tile(i)->Owner())); }
     ::testing::AssertionResult Until(const std::function<bool()>& pred, const std::string& what) {
@@ -61,7 +61,7 @@ protected:
 TEST_F(StageSelectScreenTest, TheMapFlipsToTheDarkDungeonsAsDrawn) {
     h.Answer(Kind::DungeonLandList, kLandsWithDark);
     ASSERT_TRUE(h.LoadScene(Dungeon::kSceneName, 50));
-    ASSERT_TRUE(Until([&] { return StateNow() == State::WorldMap; }, "map"));
+    ASSERT_TRUE(Until([&] { return StateNow() == DungeonState::WorldMap; }, "map"));
     FrameCapture frame(h);
     // The switch's tint over the backdrop: red towards the dark dungeons, blue back.
     auto switchTint = [&] {
@@ -80,7 +80,7 @@ TEST_F(StageSelectScreenTest, TheMapFlipsToTheDarkDungeonsAsDrawn) {
     // Back during the flip does not leave.
     Root()->Header()->SetSelectButton(Qel::MenuButtonType::Back);
     h.Step();
-    EXPECT_EQ(StateNow(), State::WorldMap);
+    EXPECT_EQ(StateNow(), DungeonState::WorldMap);
     ASSERT_TRUE(Until([&] { return !Root()->WorldMap()->IsRotation(); }, "flip ended"));
     EXPECT_EQ(Qel::PuzzleStartData::s_difficulty, 1);
     const eng::Color after = switchTint();

@@ -17,7 +17,7 @@ namespace {
 
 using Qel::BlurManager;
 using Qel::BlurType;
-using State = Qel::BlurManager::State;
+using BlurState = Qel::BlurManager::State;
 
 constexpr float kFrameMs = 1000.f / 30.f;
 
@@ -46,7 +46,7 @@ protected:
     // Steps until the fades end (bounded); returns the iteration count after each step.
     std::vector<int> StepFade(float ms = kFrameMs, int maxSteps = 40) {
         std::vector<int> iterations;
-        for (int i = 0; i < maxSteps && blur->GetState() != State::None; ++i) {
+        for (int i = 0; i < maxSteps && blur->GetState() != BlurState::None; ++i) {
             blur->Step(ms);
             iterations.push_back(blur->GetBlurIterations());
         }
@@ -107,7 +107,7 @@ TEST_F(BlurManagerTest, BlurFadeInShowsOneIterationOnItsLastFrameAndALightMask) 
 
     // Shown already: asking again changes nothing.
     blur->BlurFadeIn(7);
-    EXPECT_EQ(blur->GetState(), State::None);
+    EXPECT_EQ(blur->GetState(), BlurState::None);
     EXPECT_NEAR(MaskByte(), 76.f, 1e-3f);
 }
 
@@ -126,7 +126,7 @@ TEST_F(BlurManagerTest, ModeChangeSwitchesBetweenCameraBlurAndDarkMask) {
     blur->BlurFadeIn(7);
     StepFade();
     blur->BlurModeChange();
-    EXPECT_EQ(blur->GetState(), State::ChangeFadeOut);
+    EXPECT_EQ(blur->GetState(), BlurState::ChangeFadeOut);
     StepFade();
     EXPECT_EQ(blur->GetBlurType(), BlurType::Mask);
     EXPECT_FALSE(view->blur);
@@ -157,11 +157,11 @@ TEST_F(BlurManagerTest, AFadeAskedDuringTheOppositeFadeTurnsBackFromWhereItStand
     ASSERT_LT(midway, 165.f);
 
     blur->BlurFadeIn(7);  // a panel opens while the last one is closing
-    EXPECT_EQ(blur->GetState(), State::FadeIn);
+    EXPECT_EQ(blur->GetState(), BlurState::FadeIn);
     EXPECT_NEAR(MaskByte(), midway, 1e-3f);
     float last = midway;
     int steps = 0;
-    while (blur->GetState() != State::None && steps < 20) {
+    while (blur->GetState() != BlurState::None && steps < 20) {
         blur->Step(kFrameMs);
         EXPECT_GE(MaskByte(), last);
         last = MaskByte();
@@ -197,7 +197,7 @@ TEST_F(BlurManagerTest, NothingBoundStillRunsTheFadesToTheirEnd) {
         StepFade();
         blur->BlurFadeOut(7);
         StepFade();
-        EXPECT_EQ(blur->GetState(), State::None);
+        EXPECT_EQ(blur->GetState(), BlurState::None);
         EXPECT_FALSE(blur->IsMaskPanel());
     }
     EXPECT_FALSE(view->blur);
@@ -206,7 +206,7 @@ TEST_F(BlurManagerTest, NothingBoundStillRunsTheFadesToTheirEnd) {
     Bind();
     blur->BlurFadeIn(7);
     h.Step(7);
-    EXPECT_EQ(blur->GetState(), State::None);
+    EXPECT_EQ(blur->GetState(), BlurState::None);
     EXPECT_NEAR(MaskByte(), 76.f, 1e-3f);
 }
 

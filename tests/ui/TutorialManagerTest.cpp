@@ -20,7 +20,7 @@ namespace {
 using Qel::MainTutorialState;
 using Qel::TutorialManager;
 using Qel::TutorialType;
-using State = MainTutorialState;
+using TutorialState = MainTutorialState;
 
 class TutorialManagerTest : public SharedUiTest {
 protected:
@@ -46,45 +46,45 @@ protected:
 };
 
 TEST_F(TutorialManagerTest, MainStateMovesOnlyForwardAndReportsEachStep) {
-    tm->SetMainState(State::Puzzle02);
+    tm->SetMainState(TutorialState::Puzzle02);
     EXPECT_EQ(steps, (std::vector<int>{6}));
-    tm->SetMainState(State::Puzzle01);  // lower: ignored, no event
-    EXPECT_EQ(tm->GetMainState(), State::Puzzle02);
-    tm->SetMainState(State::Puzzle02);  // again: allowed, event again
+    tm->SetMainState(TutorialState::Puzzle01);  // lower: ignored, no event
+    EXPECT_EQ(tm->GetMainState(), TutorialState::Puzzle02);
+    tm->SetMainState(TutorialState::Puzzle02);  // again: allowed, event again
     EXPECT_EQ(steps, (std::vector<int>{6, 6}));
-    tm->SetMainState(static_cast<State>(25));  // no such state: ignored
-    EXPECT_EQ(tm->GetMainState(), State::Puzzle02);
-    tm->SetMainState(State::MainTutorialEnd);  // the end sends no step event
-    EXPECT_EQ(tm->GetMainState(), State::MainTutorialEnd);
+    tm->SetMainState(static_cast<TutorialState>(25));  // no such state: ignored
+    EXPECT_EQ(tm->GetMainState(), TutorialState::Puzzle02);
+    tm->SetMainState(TutorialState::MainTutorialEnd);  // the end sends no step event
+    EXPECT_EQ(tm->GetMainState(), TutorialState::MainTutorialEnd);
     EXPECT_EQ(steps.size(), 2u);
     EXPECT_TRUE(tm->IsEndMainTutorial());
-    EXPECT_EQ(tm->GetMainStateNext(), State::None);
+    EXPECT_EQ(tm->GetMainStateNext(), TutorialState::None);
     tm->SetMainStateNext();
-    EXPECT_EQ(tm->GetMainState(), State::MainTutorialEnd);
+    EXPECT_EQ(tm->GetMainState(), TutorialState::MainTutorialEnd);
 }
 
 TEST_F(TutorialManagerTest, NextAndCheckNameTheStateAboutToBePlayed) {
-    tm->UpdateMainState(State::SelectDungeon01);
-    EXPECT_TRUE(tm->IsMainStateCheck(State::Puzzle01));
-    EXPECT_FALSE(tm->IsMainStateCheck(State::SelectDungeon01));
-    EXPECT_EQ(tm->GetMainStateNext(), State::Puzzle01);
-    tm->UpdateMainState(State::Gacha);
+    tm->UpdateMainState(TutorialState::SelectDungeon01);
+    EXPECT_TRUE(tm->IsMainStateCheck(TutorialState::Puzzle01));
+    EXPECT_FALSE(tm->IsMainStateCheck(TutorialState::SelectDungeon01));
+    EXPECT_EQ(tm->GetMainStateNext(), TutorialState::Puzzle01);
+    tm->UpdateMainState(TutorialState::Gacha);
     tm->SetMainStateNext();
-    EXPECT_EQ(tm->GetMainState(), State::MainTutorialEnd);
-    tm->UpdateMainState(State::Puzzle01);
-    EXPECT_FALSE(tm->IsMainStateCheck(State::Puzzle01));
+    EXPECT_EQ(tm->GetMainState(), TutorialState::MainTutorialEnd);
+    tm->UpdateMainState(TutorialState::Puzzle01);
+    EXPECT_FALSE(tm->IsMainStateCheck(TutorialState::Puzzle01));
 }
 
 TEST_F(TutorialManagerTest, PlayerStatusSetsStateAndFlagsAndIgnoresBadState) {
     struct Case {
         const char* main;
-        State expected;
+        TutorialState expected;
     };
-    const Case cases[] = {{"0", State::Compose},  {"5", State::Compose},
-                          {"x", State::Compose},  {"", State::Compose},
-                          {"25", State::Compose}, {"-1", State::Compose},
-                          {"9", State::Dig},      {"19", State::MainTutorialEnd}};
-    tm->UpdateMainState(State::Compose);
+    const Case cases[] = {{"0", TutorialState::Compose},  {"5", TutorialState::Compose},
+                          {"x", TutorialState::Compose},  {"", TutorialState::Compose},
+                          {"25", TutorialState::Compose}, {"-1", TutorialState::Compose},
+                          {"9", TutorialState::Dig},      {"19", TutorialState::MainTutorialEnd}};
+    tm->UpdateMainState(TutorialState::Compose);
     for (const Case& c : cases) {
         tm->ApplyPlayerInfo(Info(std::string(c.main), "00000000000101"));
         EXPECT_EQ(tm->GetMainState(), c.expected) << c.main;
@@ -102,7 +102,7 @@ TEST_F(TutorialManagerTest, FlagsSetBeforeTheFirstFrameSurviveIt) {
     fresh->ApplyPlayerInfo(Info("3", "10"));
     h.Step();
     EXPECT_TRUE(fresh->IsSubState(TutorialType::SubMonsterStrongly));
-    EXPECT_EQ(fresh->GetMainState(), State::Puzzle01);
+    EXPECT_EQ(fresh->GetMainState(), TutorialState::Puzzle01);
 }
 
 TEST_F(TutorialManagerTest, FlagsPastAShortListReadFalseAndGrowOnSet) {
@@ -117,7 +117,7 @@ TEST_F(TutorialManagerTest, FlagsPastAShortListReadFalseAndGrowOnSet) {
 }
 
 TEST_F(TutorialManagerTest, RequestBodiesForMainAndSubTutorials) {
-    tm->UpdateMainState(State::Compose);
+    tm->UpdateMainState(TutorialState::Compose);
     tm->SendTutorialUpdate(TutorialType::SubShop, nullptr);
     tm->SendTutorialUpdate(TutorialType::MainTutorial, nullptr);
     ASSERT_EQ(requests.sent.size(), 2u);
@@ -162,7 +162,7 @@ TEST_F(TutorialManagerTest, CoreHookAnswersFromTheLiveManager) {
     auto& hook = Qel::CoreHooks::Get().isEndMainTutorial;
     ASSERT_TRUE(hook);
     EXPECT_EQ(hook(), std::optional<bool>(false));
-    tm->SetMainState(State::MainTutorialEnd);
+    tm->SetMainState(TutorialState::MainTutorialEnd);
     EXPECT_EQ(hook(), std::optional<bool>(true));
     eng::Destroy(&tm->Owner());
     h.Step();

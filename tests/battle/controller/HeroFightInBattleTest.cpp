@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "battle/controller/EndlessMain.h"
+#include "battle/monsters/DungeonMonsterList.h"
 #include "core/libdef.h"
 #include "domain/GlobalData.h"
 #include "domain/MonsterCoefficient.h"
 #include "domain/MonsterKinds.h"
 #include "domain/MonsterSkillEntity.h"
-#include "battle/monsters/DungeonMonsterList.h"
 #include "engine/GameObject.h"
 #include "puzzle/board/PuzzleBlock.h"
 #include "puzzle/effects/BlockEffects.h"
@@ -23,12 +23,6 @@ namespace {
 
 using qeltest::BattleHarness;
 
-BattleHarness::BattleOptions RealField() {
-    BattleHarness::BattleOptions options;
-    options.fakeHeroField = false;
-    return options;
-}
-
 class HeroFightInBattle : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,7 +31,7 @@ protected:
         field = h.Main()->GetDungeon();
         ASSERT_TRUE(field && field->IsSetUp());
     }
-    BattleHarness h{RealField()};
+    BattleHarness h{BattleHarness::BattleOptions::RealField()};
     EndlessDungeon* field = nullptr;
 };
 

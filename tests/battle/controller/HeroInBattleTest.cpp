@@ -22,15 +22,9 @@ using qeltest::BattleHarness;
 constexpr const char* kHero0 =
     "UI Root/Camera/Panel/Introduction/HeroPanel/ScrollObjHeroMain/Hero0";
 
-BattleHarness::BattleOptions RealField() {
-    BattleHarness::BattleOptions options;
-    options.fakeHeroField = false;
-    return options;
-}
-
 TEST(HeroInBattle, TheHeroWalksInStandsThenPausesOnTheWayDownWithHisWaitingLine) {
     libdef::SeedRandom(5);
-    BattleHarness h(RealField());
+    BattleHarness h(BattleHarness::BattleOptions::RealField());
     ASSERT_TRUE(h.LoadPuzzle());
     EndlessDungeon* field = h.Main()->GetDungeon();
     ASSERT_TRUE(field && field->IsSetUp());

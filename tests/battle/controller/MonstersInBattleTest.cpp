@@ -8,13 +8,13 @@
 #include "battle/monsters/DungeonMonsterList.h"
 #include "core/libdef.h"
 #include "domain/MonsterUtility.h"
-#include "ui/anim/AnimationInfo.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 #include "puzzle/board/PuzzleBlock.h"
 #include "support/FrameCapture.h"
 #include "support/battle/BattleHarness.h"
+#include "ui/anim/AnimationInfo.h"
 
 namespace Qel::Battle {
 namespace {
@@ -22,12 +22,6 @@ namespace {
 using qeltest::BattleHarness;
 
 constexpr const char* kLevel1 = "UI Root/Camera/Panel/Introduction/HeroPanel/MonsterView/Monster1";
-
-BattleHarness::BattleOptions RealField() {
-    BattleHarness::BattleOptions options;
-    options.fakeHeroField = false;
-    return options;
-}
 
 class MonstersInBattle : public ::testing::Test {
 protected:
@@ -62,7 +56,7 @@ protected:
         h.Main()->HandleDeleteBlock(&block, size);
     }
 
-    BattleHarness h{RealField()};
+    BattleHarness h{BattleHarness::BattleOptions::RealField()};
     EndlessDungeon* field = nullptr;
     DungeonMonsterList* grid = nullptr;
     Puzzle::PuzzleBase* board = nullptr;

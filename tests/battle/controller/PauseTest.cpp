@@ -25,7 +25,7 @@ namespace Qel::Battle {
 namespace {
 
 using qeltest::BattleHarness;
-using List = Puzzle::PuzzlePauseSkillListUI;
+using SkillListUI = Puzzle::PuzzlePauseSkillListUI;
 
 constexpr const char* kPause = "UI Root/Camera/Panel/PausePanel";
 constexpr const char* kList = "UI Root/Camera/Panel/PausePanel/SkillList";
@@ -44,7 +44,7 @@ protected:
         return h.Find("UI Root/Camera/Panel/Puzzle")->GetComponent<eng::ui::Panel>()->Alpha();
     }
     Puzzle::PuzzleFeverManager& Fever() { return *h.Task()->Registry()->GetFeverManager(); }
-    List& SkillList() { return *h.Find(kList)->GetComponent<List>(); }
+    SkillListUI& SkillList() { return *h.Find(kList)->GetComponent<SkillListUI>(); }
     // Back key, then the panel's one-second fade until it takes input.
     ::testing::AssertionResult OpenReady() {
         h.PressBack();
@@ -235,15 +235,15 @@ TEST_F(PauseSkillList, ARowTapFadesInTheCardAndTheNextTouchClosesItWithoutOpenin
     // The pause still fading in: the tap does nothing.
     h.PressBack();
     ASSERT_TRUE(h.Tap(row1));
-    EXPECT_EQ(SkillList().GetState(), List::State::ListWait);
+    EXPECT_EQ(SkillList().GetState(), SkillListUI::State::ListWait);
     ASSERT_TRUE(h.StepUntil([&] { return Main().IsPauseWait(); }, 40, "the panel fully shown"));
 
     ASSERT_TRUE(h.Tap(row1));
-    EXPECT_EQ(SkillList().GetState(), List::State::FadeIn);
+    EXPECT_EQ(SkillList().GetState(), SkillListUI::State::FadeIn);
     EXPECT_FALSE(h.IsActive(Path("Title")));
     EXPECT_FALSE(h.IsActive(row2)) << "the rows hide behind the card";
     h.Step(7);
-    EXPECT_EQ(SkillList().GetState(), List::State::DetailWait);
+    EXPECT_EQ(SkillList().GetState(), SkillListUI::State::DetailWait);
     EXPECT_EQ(SkillList().Detail()->Alpha(), 1.f);
     // The card of level 1: the monster, its skills and the level's colours.
     const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
@@ -259,9 +259,9 @@ TEST_F(PauseSkillList, ARowTapFadesInTheCardAndTheNextTouchClosesItWithoutOpenin
 
     // A touch where row 2 stood closes the card and opens nothing.
     h.TapAt(*h.ScreenPointOf(row1));
-    EXPECT_EQ(SkillList().GetState(), List::State::FadeOut);
+    EXPECT_EQ(SkillList().GetState(), SkillListUI::State::FadeOut);
     h.Step(7);
-    EXPECT_EQ(SkillList().GetState(), List::State::ListWait);
+    EXPECT_EQ(SkillList().GetState(), SkillListUI::State::ListWait);
     EXPECT_EQ(SkillList().Detail()->Alpha(), 0.f);
     EXPECT_TRUE(h.IsActive(row2));
     EXPECT_TRUE(h.IsActive(Path("Title")));

@@ -34,12 +34,6 @@ using Puzzle::PuzzleMain;
 using qeltest::BattleHarness;
 using qeltest::TapeBuilder;
 
-BattleHarness::BattleOptions RealField() {
-    BattleHarness::BattleOptions options;
-    options.fakeHeroField = false;
-    return options;
-}
-
 uint64_t Fnv1a(const std::string& text) {
     uint64_t hash = 1469598103934665603ull;
     for (unsigned char ch : text) hash = (hash ^ ch) * 1099511628211ull;
@@ -49,7 +43,7 @@ uint64_t Fnv1a(const std::string& text) {
 TEST(WholeBattle, StageOneOneOneIsWonByATapeOfDigsAndReachesTheResult) {
     eng::Random::Seed(1);
     libdef::SeedRandom(1);
-    BattleHarness h{RealField()};
+    BattleHarness h{BattleHarness::BattleOptions::RealField()};
     int anchor = -1;
     std::string lastDigest;
     PuzzleMain::SetGameStartListener([&] { anchor = eng::Time::FrameCount() + 1; });
@@ -139,7 +133,7 @@ void ReportToTheServer(BattleHarness& h) {
 TEST(WholeBattle, ABattleLostOnTimeReportsAndReachesTheScorePage) {
     eng::Random::Seed(1);
     libdef::SeedRandom(1);
-    BattleHarness h{RealField()};
+    BattleHarness h{BattleHarness::BattleOptions::RealField()};
     ASSERT_TRUE(h.LoadPuzzle());
     ReportToTheServer(h);
     ASSERT_TRUE(h.StepUntilState(PuzzleMain::PuzzleStateGameOverInit2, 4000));
@@ -154,7 +148,7 @@ TEST(WholeBattle, ABattleLostOnTimeReportsAndReachesTheScorePage) {
 TEST(WholeBattle, ABattleIsLostToAFullBoardAfterTheHerosSpecialAttack) {
     eng::Random::Seed(1);
     libdef::SeedRandom(1);
-    BattleHarness::BattleOptions options = RealField();
+    BattleHarness::BattleOptions options = BattleHarness::BattleOptions::RealField();
     options.heroIds = {30, 30, 30};
     BattleHarness h{options};
     int anchor = -1;
@@ -431,8 +425,10 @@ TEST(WholeBattle, ATapeFillsTheFeverGaugeAndTheFeverRunsItsTime) {
     }
     const int feverDraws = total(draws[kFever]);
     ASSERT_GE(feverDraws, 80) << "the fever's draws, its refilled queue among them";
-    const std::map<BlockType, double> shares{{BlockTypeLevel1, 0.30}, {BlockTypeLevel2, 0.25},
-                                             {BlockTypeLevel3, 0.20}, {BlockTypeLevel4, 0.15},
+    const std::map<BlockType, double> shares{{BlockTypeLevel1, 0.30},
+                                             {BlockTypeLevel2, 0.25},
+                                             {BlockTypeLevel3, 0.20},
+                                             {BlockTypeLevel4, 0.15},
                                              {BlockTypeClay, 0.10}};
     for (const auto& [type, n] : draws[kFever]) {
         ASSERT_TRUE(shares.count(type)) << "type " << type << " drawn in fever";
@@ -440,8 +436,8 @@ TEST(WholeBattle, ATapeFillsTheFeverGaugeAndTheFeverRunsItsTime) {
     }
     EXPECT_GT(draws[kFever][BlockTypeLevel4], 0);
 
-    EXPECT_TRUE(scoreFaults.empty()) << scoreFaults.size() << " frames, the first "
-                                     << scoreFaults.front();
+    EXPECT_TRUE(scoreFaults.empty())
+        << scoreFaults.size() << " frames, the first " << scoreFaults.front();
     EXPECT_GT(bonusFramesInFever, 0) << "no combo of 2 or more in the fever";
     EXPECT_GT(feverDigs, 20);
     EXPECT_EQ(feverDigsCounted, 0) << "digs in fever moved the hero's counter";

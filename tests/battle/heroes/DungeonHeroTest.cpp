@@ -33,7 +33,7 @@ using Qel::Domain::Hero::HeroType;
 using Qel::Domain::Hero::HeroTypeHero;
 using Qel::Domain::Hero::HeroTypeMaou;
 
-constexpr float kFrameMs = 1000.f / 30.f;
+constexpr float kHeroFrameMs = 1000.f / 30.f;
 
 using FakeController = qeltest::FakeDungeonParent;
 
@@ -87,7 +87,7 @@ protected:
                                               HeroAnimationMax, 4, 4, 1, 2));
     }
     // One frame as the battle runs it: the animators' update, then the hero's step.
-    void Tick(int frames = 1, float elapsed = kFrameMs) {
+    void Tick(int frames = 1, float elapsed = kHeroFrameMs) {
         for (int i = 0; i < frames; ++i) {
             h.Step(1);
             hero->Process(elapsed);

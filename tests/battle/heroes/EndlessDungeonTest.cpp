@@ -28,8 +28,8 @@ using namespace Qel::Battle;
 using Qel::Domain::Hero::HeroTypeHero;
 using Qel::Domain::Hero::HeroTypeMaou;
 
-constexpr float kFrameMs = 1000.f / 30.f;
-constexpr const char* kPanel = "UI Root/Camera/Panel";
+constexpr float kDungeonFrameMs = 1000.f / 30.f;
+constexpr const char* kDungeonPanel = "UI Root/Camera/Panel";
 constexpr const char* kIntro = "UI Root/Camera/Panel/Introduction";
 constexpr const char* kHolder = "UI Root/Camera/Panel/Introduction/HeroPanel/ScrollObjHeroMain";
 
@@ -56,7 +56,7 @@ protected:
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             h.Step(1);
-            field->Process(kFrameMs, false);
+            field->Process(kDungeonFrameMs, false);
         }
     }
     eng::GameObject* Figure(int index) const {
@@ -65,7 +65,7 @@ protected:
     // Binds hero 0 and lets him stand at his place.
     void StandFirstHero() {
         field->InitializeHero(false, false);
-        for (int i = 0; i < 40 && !field->MoveHero(kFrameMs, &main); ++i) h.Step(1);
+        for (int i = 0; i < 40 && !field->MoveHero(kDungeonFrameMs, &main); ++i) h.Step(1);
     }
 
     qeltest::BattleHarness h;
@@ -95,7 +95,7 @@ TEST_F(HeroFieldTest, TheFirstHeroFacesTheOtherWayAndWalksInFromTheSide) {
     EXPECT_EQ(walker->GetHeroState(), HeroStateWalkHorz);
     EXPECT_FLOAT_EQ(figure->LocalPosition().x, -720.f);
     int frames = 0;
-    while (!walker->MoveHero(kFrameMs, &main) && frames < 60) {
+    while (!walker->MoveHero(kDungeonFrameMs, &main) && frames < 60) {
         h.Step(1);
         ++frames;
         if (frames < 30) {
@@ -124,7 +124,7 @@ TEST_F(HeroFieldTest, TheNextHeroDropsInThroughTheDoor) {
     const float door = field->Corridor()->DoorPosition();
     EXPECT_FLOAT_EQ(Figure(1)->LocalPosition().y, door);
     int frames = 1;
-    while (!field->MoveHero(kFrameMs, &main) && frames < 60) {
+    while (!field->MoveHero(kDungeonFrameMs, &main) && frames < 60) {
         h.Step(1);
         ++frames;
     }
@@ -177,11 +177,11 @@ TEST_F(HeroFieldTest, WithoutAHeroForwardersDoNothingAndQueriesAnswerFalse) {
 
 TEST_F(HeroFieldTest, SetUpLiftsTheChangeEffectsAboveTheBoardAndReadiesTheBonusAndMask) {
     // The change effects keep their place on screen but leave the board's clipped panel.
-    eng::GameObject* change = h.Find(std::string(kPanel) + "/SpecialAttackPanel/Change");
+    eng::GameObject* change = h.Find(std::string(kDungeonPanel) + "/SpecialAttackPanel/Change");
     ASSERT_NE(change, nullptr);
-    EXPECT_EQ(h.Find(std::string(kPanel) + "/Puzzle/BlockPanel/effect/Change"), nullptr);
+    EXPECT_EQ(h.Find(std::string(kDungeonPanel) + "/Puzzle/BlockPanel/effect/Change"), nullptr);
     EXPECT_EQ(change->LocalPosition(), (eng::Vec3{0, 0, 0}));
-    const eng::GameObject* board = h.Find(std::string(kPanel) + "/Puzzle/BlockPanel");
+    const eng::GameObject* board = h.Find(std::string(kDungeonPanel) + "/Puzzle/BlockPanel");
     EXPECT_EQ(change->TransformPoint({0, 0, 0}), board->TransformPoint({0, 0, 0}));
 
     const eng::GameObject* bonus = h.Find(std::string(kIntro) + "/BonusPanel");
@@ -204,7 +204,8 @@ TEST_F(HeroFieldTest, SetUpLiftsTheChangeEffectsAboveTheBoardAndReadiesTheBonusA
 }
 
 TEST_F(HeroFieldTest, TheTutorialGuideIsMadeOnceUnderTheCounterCaptionAndToggled) {
-    const eng::GameObject* guide = h.Find(std::string(kPanel) + "/Templates/HeroAttackGuide");
+    const eng::GameObject* guide =
+        h.Find(std::string(kDungeonPanel) + "/Templates/HeroAttackGuide");
     ASSERT_NE(guide, nullptr);
     field->SetDisplayGuide(true, nullptr);  // nothing to copy yet: nothing shown
     EXPECT_EQ(field->TutorialGuide(), nullptr);

@@ -9,7 +9,7 @@ namespace {
 using Qel::Battle::HeroBonusEffect;
 
 // One animation frame of elapsed time, in milliseconds.
-constexpr float kFrameMs = 30.f;
+constexpr float kStepMs = 30.f;
 
 TEST(HeroBonusEffect, HoldsThroughItsDelayThenRisesAndFadesOverThirtyFrames) {
     HeroBonusEffect effect;
@@ -36,7 +36,7 @@ TEST(HeroBonusEffect, HoldsThroughItsDelayThenRisesAndFadesOverThirtyFrames) {
     };
     int done = 0;
     for (const Expect& e : table) {
-        for (; done < e.frame; ++done) effect.Update(kFrameMs);
+        for (; done < e.frame; ++done) effect.Update(kStepMs);
         EXPECT_NEAR(effect.Y(), e.y, 1e-3) << "frame " << e.frame;
         EXPECT_NEAR(effect.Alpha(), e.alpha, 1e-4) << "frame " << e.frame;
         EXPECT_EQ(effect.IsDraw, e.drawn) << "frame " << e.frame;
@@ -48,21 +48,21 @@ TEST(HeroBonusEffect, HoldsThroughItsDelayThenRisesAndFadesOverThirtyFrames) {
 TEST(HeroBonusEffect, ARestartBeginsAgainFromItsNewStartAndAStopEndsIt) {
     HeroBonusEffect effect;
     effect.Start(1, {0, 100}, {0, 0}, 0, true);
-    for (int i = 0; i < 20; ++i) effect.Update(kFrameMs);
+    for (int i = 0; i < 20; ++i) effect.Update(kStepMs);
     ASSERT_LT(effect.Y(), 100.f);
     // A second bonus while the first still rises: its own start point and delay.
     effect.Start(2, {10, 500}, {0, 0}, 3, false);
     EXPECT_FLOAT_EQ(effect.Y(), 500);
     EXPECT_FLOAT_EQ(effect.Alpha(), 1);
-    for (int i = 0; i < 3; ++i) effect.Update(kFrameMs);
+    for (int i = 0; i < 3; ++i) effect.Update(kStepMs);
     EXPECT_FLOAT_EQ(effect.Y(), 500);
-    effect.Update(kFrameMs);
+    effect.Update(kStepMs);
     EXPECT_LT(effect.Y(), 500.f);
 
     effect.Stop();
     EXPECT_FALSE(effect.IsDraw);
     const float y = effect.Y();
-    effect.Update(kFrameMs);
+    effect.Update(kStepMs);
     EXPECT_FLOAT_EQ(effect.Y(), y) << "a stopped label stays where it was";
 }
 

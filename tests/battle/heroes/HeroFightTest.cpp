@@ -19,9 +19,9 @@ namespace {
 using namespace Qel::Battle;
 using namespace Qel::Domain::Hero;
 
-constexpr float kFrameMs = 1000.f / 30.f;
+constexpr float kFightFrameMs = 1000.f / 30.f;
 
-struct TestField : EndlessDungeon {
+struct FightField : EndlessDungeon {
     using EndlessDungeon::EndlessDungeon;
     void PlayHeroVoice(int index) override { voices.push_back(index); }
     void PlaySe(int se) override { sounds.push_back(se); }
@@ -33,12 +33,12 @@ protected:
     void SetUp() override {
         h.PrepareBattle();
         ASSERT_TRUE(h.LoadPuzzle());
-        field = std::make_unique<TestField>(&main, HeroTypeHero, 100, h.Task()->Registry());
+        field = std::make_unique<FightField>(&main, HeroTypeHero, 100, h.Task()->Registry());
         field->SetUp();
         ASSERT_TRUE(field->IsSetUp());
         field->SetMonsterList(&monsters);
         field->InitializeHero(false, false);
-        for (int i = 0; i < 40 && !field->MoveHero(kFrameMs, &main); ++i) h.Step(1);
+        for (int i = 0; i < 40 && !field->MoveHero(kFightFrameMs, &main); ++i) h.Step(1);
     }
     // A fresh hero of max hit points brought down to hp.
     void HeroAt(int max, int hp) {
@@ -49,14 +49,14 @@ protected:
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             h.Step(1);
-            field->Process(kFrameMs, false);
+            field->Process(kFightFrameMs, false);
         }
     }
 
     qeltest::BattleHarness h;
     qeltest::FakeDungeonParent main;
     qeltest::FakeMonsterList monsters;
-    std::unique_ptr<TestField> field;
+    std::unique_ptr<FightField> field;
 };
 
 TEST_F(HeroFightTest, DamageIsLimitedByItsKind) {
@@ -259,12 +259,12 @@ class SpecialAttackStrikeTest : public ::testing::Test {
 protected:
     SpecialAttackStrikeTest() : board(harness) {
         main.board = &board.Board();
-        field = std::make_unique<TestField>(&main, HeroTypeHero, 100, nullptr);
+        field = std::make_unique<FightField>(&main, HeroTypeHero, 100, nullptr);
     }
     qeltest::ScreenHarness harness;
     qeltest::BoardFixture board;
     qeltest::FakeDungeonParent main;
-    std::unique_ptr<TestField> field;
+    std::unique_ptr<FightField> field;
 };
 
 TEST_F(SpecialAttackStrikeTest, StruckCellsTurnAndObstaclesAreLeftAlone) {

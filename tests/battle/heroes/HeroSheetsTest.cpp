@@ -32,7 +32,7 @@ using namespace Qel::Battle;
 using namespace Qel::Data::Master::Csv;
 using TexturePtr = HeroAnimTexture::TexturePtr;
 
-TexturePtr Sheet(int w, int h) {
+TexturePtr SheetTexture(int w, int h) {
     return TexturePtr(eng::Texture::Solid(w, h, eng::Color::White()));
 }
 
@@ -93,7 +93,7 @@ TEST_F(HeroSheetsTest, EachAnimationFindsItsSheetByNumber) {
     };
     for (const Case& c : cases) {
         HeroAnimTexture::TextureList list;
-        for (int i = 0; i < c.textures; ++i) list.push_back(Sheet(600 + i, 600));
+        for (int i = 0; i < c.textures; ++i) list.push_back(SheetTexture(600 + i, 600));
         HeroAnimTexture holder(1, list, c.textureId, HeroAnimationMax, 0, 0, 0, 0);
         holder.ChangeData(c.animation, HeroStateMax);
         EXPECT_EQ(holder.AnimeTex(), list[static_cast<size_t>(c.shownEntry)])
@@ -103,7 +103,8 @@ TEST_F(HeroSheetsTest, EachAnimationFindsItsSheetByNumber) {
 }
 
 TEST_F(HeroSheetsTest, StillCellAndRequestsThatChangeNothing) {
-    const HeroAnimTexture::TextureList list{Sheet(1024, 512), Sheet(1024, 512), Sheet(40, 30)};
+    const HeroAnimTexture::TextureList list{SheetTexture(1024, 512), SheetTexture(1024, 512),
+                                            SheetTexture(40, 30)};
     HeroAnimTexture holder(1, list, kTwoSheets, HeroAnimationMax, 0, 0, 0, 0);
     EXPECT_EQ(holder.GetTexCount(), 4);  // the wait animation selected
     EXPECT_EQ(holder.GetAnimSpeed(), 1);
@@ -138,7 +139,8 @@ TEST_F(HeroSheetsTest, PlainSheetCellsDivideTheWholePicture) {
         float cell;
     };
     for (const Case& c : {Case{256, 4, 64.f}, Case{250, 4, 62.f}, Case{250, 0, 250.f}}) {
-        HeroAnimTexture plain(0, {Sheet(c.width, 64)}, 0, HeroAnimationMax, 4, c.columns, 1, 3);
+        HeroAnimTexture plain(0, {SheetTexture(c.width, 64)}, 0, HeroAnimationMax, 4, c.columns, 1,
+                              3);
         EXPECT_EQ(plain.GetTexSize(), (eng::Vec2{c.cell, 64.f})) << c.width << "/" << c.columns;
         EXPECT_EQ(plain.GetAnimSpeed(), 3);
         EXPECT_EQ(plain.GetTexCount(), 4);
@@ -179,13 +181,13 @@ protected:
         s.sheet = [this](int heroId, int no, DungeonHeroList::SheetCallback done) {
             requests.push_back({heroId, no});
             if (answerAtOnce)
-                done(Sheet(1024, 512));
+                done(SheetTexture(1024, 512));
             else
                 pending.push_back(std::move(done));
         };
         s.picture = [this](const std::string& path) -> TexturePtr {
             pictures.push_back(path);
-            return missing.count(path) ? nullptr : Sheet(256, 64);
+            return missing.count(path) ? nullptr : SheetTexture(256, 64);
         };
         s.dialogShowing = [this] { return dialog; };
         s.voiceNames = [this, names = s.voiceNames] {
@@ -201,7 +203,7 @@ protected:
     void AnswerAll() {
         auto answers = std::move(pending);
         pending.clear();
-        for (auto& done : answers) done(Sheet(1024, 512));
+        for (auto& done : answers) done(SheetTexture(1024, 512));
     }
     int Loading() const { return field.HeroLoading(); }
 

@@ -36,7 +36,7 @@ namespace {
 
 using qeltest::BattleHarness;
 using Anim = IntroductionAnimation;
-constexpr const char* kPanel = "UI Root/Camera/Introduction";
+constexpr const char* kIntroPanel = "UI Root/Camera/Introduction";
 
 class IntroductionTest : public ::testing::Test {
 public:
@@ -80,7 +80,7 @@ public:
     Anim* A() const { return Root() ? Root()->Animation() : nullptr; }
     eng::GameObject* Hero(int i) const { return A() ? A()->HeroObject(i) : nullptr; }
     std::string LabelText(const std::string& name) const {
-        return h.Text(std::string(kPanel) + "/" + name).value_or("?");
+        return h.Text(std::string(kIntroPanel) + "/" + name).value_or("?");
     }
     // Steps until the loading wait is over; the frame it ended in.
     ::testing::AssertionResult StepPastLoading(int maxFrames = 900) {
@@ -91,7 +91,8 @@ public:
                            "phase " + std::to_string(phase));
     }
     eng::Vec3 MaskPos(int i) const {
-        return h.Find(std::string(kPanel) + "/MaskObj/Mask" + std::to_string(i))->LocalPosition();
+        return h.Find(std::string(kIntroPanel) + "/MaskObj/Mask" + std::to_string(i))
+            ->LocalPosition();
     }
 
     BattleHarness h;
@@ -193,12 +194,12 @@ Timeline PlayThrough(IntroductionTest& t, BattleHarness& h, bool held) {
         if (out.arrived < 0 && t.A()->Hero() == Anim::HeroPhase::Gole && t.A()->Index() == 0) {
             out.arrived = frame + 1;
             auto* comment =
-                h.Find(std::string(kPanel) + "/CommentLabel")->GetComponent<eng::ui::Label>();
+                h.Find(std::string(kIntroPanel) + "/CommentLabel")->GetComponent<eng::ui::Label>();
             out.commentX = comment->Owner().LocalPosition().x;
         }
         if (out.comment.empty() && t.A()->Index() == 0 && t.A()->Hero() == Anim::HeroPhase::Gole) {
             auto* comment =
-                h.Find(std::string(kPanel) + "/CommentLabel")->GetComponent<eng::ui::Label>();
+                h.Find(std::string(kIntroPanel) + "/CommentLabel")->GetComponent<eng::ui::Label>();
             const std::string shown = comment->Text();
             if (shown.size() > 3 && shown.substr(shown.size() - 3) == "\u300d") {
                 out.comment = shown;
@@ -252,13 +253,15 @@ TEST_F(IntroductionTest, BackgroundOneShowsItsPicturesAndEffectIsHidden) {
     ASSERT_TRUE(Enter());
     ASSERT_TRUE(StepPastLoading());
     auto picture = [&](const std::string& path) {
-        auto* w = h.Find(std::string(kPanel) + "/" + path)->GetComponent<eng::ui::TextureWidget>();
+        auto* w =
+            h.Find(std::string(kIntroPanel) + "/" + path)->GetComponent<eng::ui::TextureWidget>();
         return w && w->GetTexture() ? w->GetTexture()->Name() : std::string("none");
     };
     EXPECT_NE(picture("demoBack").find("demoBack1"), std::string::npos) << picture("demoBack");
     EXPECT_NE(picture("DemoMask/demoFront").find("demoFront"), std::string::npos);
-    EXPECT_FALSE(h.IsActive(std::string(kPanel) + "/Effect"));
-    auto* back = h.Find(std::string(kPanel) + "/demoBack")->GetComponent<eng::ui::TextureWidget>();
+    EXPECT_FALSE(h.IsActive(std::string(kIntroPanel) + "/Effect"));
+    auto* back =
+        h.Find(std::string(kIntroPanel) + "/demoBack")->GetComponent<eng::ui::TextureWidget>();
     EXPECT_FLOAT_EQ(back->Width(), static_cast<float>(back->GetTexture()->Width()));
 }
 
@@ -266,13 +269,16 @@ TEST_F(IntroductionTest, AStandingHeroIsDrawnInsideThePictureOnly) {
     ASSERT_TRUE(Enter());
     ASSERT_TRUE(StepPastLoading());
     ASSERT_TRUE(h.StepUntil(
-        [&] { return Hero(0) && Hero(0)->ActiveInHierarchy() &&
-                     std::abs(Hero(0)->LocalPosition().x - Anim::m_cfStartPositionX) > 400.f; },
+        [&] {
+            return Hero(0) && Hero(0)->ActiveInHierarchy() &&
+                   std::abs(Hero(0)->LocalPosition().x - Anim::m_cfStartPositionX) > 400.f;
+        },
         300, "the first hero in"));
     h.Step(2);
     qeltest::FrameCapture shot(h);
     ASSERT_TRUE(shot.Capture());
-    const auto picture = qeltest::UiProbe::ScreenRect(*h.Find(std::string(kPanel) + "/demoBack"));
+    const auto picture =
+        qeltest::UiProbe::ScreenRect(*h.Find(std::string(kIntroPanel) + "/demoBack"));
     const auto hero = qeltest::UiProbe::ScreenRect(*Hero(0));
     ASSERT_TRUE(picture && hero);
     ASSERT_LT(hero->y, picture->y) << "the sample hero reaches below the ground line";
@@ -295,7 +301,7 @@ TEST_F(IntroductionRarityTest, OnlySuperAndUltraRareHeroesGlowEachWithItsOwnShee
     ASSERT_TRUE(Enter());
     ASSERT_TRUE(StepPastLoading());
     auto* effects =
-        h.Find(std::string(kPanel) + "/HeroMain/HeroEffects")->GetComponent<HeroEffect>();
+        h.Find(std::string(kIntroPanel) + "/HeroMain/HeroEffects")->GetComponent<HeroEffect>();
     auto* roster = Domain::Core::GlobalData::Instance().HeroEntity()->GetHeroList();
     std::set<HeroRarityType> seen;
     for (int i = 0; i < 3; ++i) {

@@ -27,7 +27,7 @@ using Dir = DungeonMonster::MonsterDir;
 using List = DungeonMonsterList;
 
 // Monster ids and their families.
-enum : int { kPlain = 10, kFlame = 20, kFlame2 = 21, kLong = 30, kWater = 40, kMandra = 50 };
+enum : int { kPlainId = 10, kFlame = 20, kFlame2 = 21, kLong = 30, kWater = 40, kMandra = 50 };
 
 int FamilyOf(int id) {
     switch (id) {
@@ -45,8 +45,8 @@ int FamilyOf(int id) {
     }
 }
 
-struct HitField : EndlessDungeon {
-    explicit HitField(DungeonParent* main)
+struct EffectField : EndlessDungeon {
+    explicit EffectField(DungeonParent* main)
         : EndlessDungeon(main, Qel::Domain::Hero::HeroTypeHero, 50, nullptr) {
         heroPos_ = {100.f, 500.f};
     }
@@ -116,7 +116,7 @@ protected:
 
     qeltest::EngineHarness h;
     qeltest::FakeDungeonParent main;
-    HitField field{&main};
+    EffectField field{&main};
     List* list = nullptr;
     std::array<int, 5> levelIds{};
     std::vector<int> attackVoices;
@@ -124,15 +124,15 @@ protected:
 };
 
 TEST_F(MonsterEffectsTest, EffectsLieBelowOrAboveTheirMonstersByTheRunningRevision) {
-    Build({kFlame, kPlain, kWater, kLong, kMandra});
+    Build({kFlame, kPlainId, kWater, kLong, kMandra});
     struct Level {
-        int sheets;     // effect objects of each slot = the family's sheets
-        int offset;     // the slots' depth offset
-        int effectBase; // the first effect object's depth
+        int sheets;      // effect objects of each slot = the family's sheets
+        int offset;      // the slots' depth offset
+        int effectBase;  // the first effect object's depth
     };
     // revision runs 0 -> 7 (dragon) -> 7 -> 8 (water) -> 10 (long) -> 11 (mandra).
-    const Level expected[5] = {{7, 7, 0}, {0, 7, 0}, {1, 7, 7 + 6 + 3}, {2, 10, 8 + 9},
-                               {1, 11, 10 + 12}};
+    const Level expected[5] = {
+        {7, 7, 0}, {0, 7, 0}, {1, 7, 7 + 6 + 3}, {2, 10, 8 + 9}, {1, 11, 10 + 12}};
     for (int level = 0; level < List::kLevels; ++level) {
         const Level& e = expected[level];
         ASSERT_FALSE(list->Row(level).empty());
@@ -152,7 +152,8 @@ TEST_F(MonsterEffectsTest, EffectsLieBelowOrAboveTheirMonstersByTheRunningRevisi
             }
         }
         // One container per sheet, holding every slot's piece of that sheet.
-        eng::GameObject* effects = h.Find("MonsterView/Monster" + std::to_string(level) + "/Effect");
+        eng::GameObject* effects =
+            h.Find("MonsterView/Monster" + std::to_string(level) + "/Effect");
         ASSERT_NE(effects, nullptr);
         ASSERT_EQ(effects->Children().size(), static_cast<size_t>(e.sheets));
         for (eng::GameObject* holder : effects->Children())
@@ -164,11 +165,10 @@ TEST_F(MonsterEffectsTest, EffectsLieBelowOrAboveTheirMonstersByTheRunningRevisi
 }
 
 TEST_F(MonsterEffectsTest, APartyWithoutEffectsMakesNoContainersAndKeepsThePlainDepths) {
-    Build({kPlain, 11, 12, 13, 14});
+    Build({kPlainId, 11, 12, 13, 14});
     for (int level = 0; level < List::kLevels; ++level) {
-        EXPECT_TRUE(h.Find("MonsterView/Monster" + std::to_string(level) + "/Effect")
-                        ->Children()
-                        .empty());
+        EXPECT_TRUE(
+            h.Find("MonsterView/Monster" + std::to_string(level) + "/Effect")->Children().empty());
         for (const auto& m : list->Row(level)) {
             EXPECT_EQ(m->Depth(), static_cast<float>(m->Dir() + 3 * level));
             EXPECT_TRUE(m->EffectObjects().empty());
@@ -177,7 +177,7 @@ TEST_F(MonsterEffectsTest, APartyWithoutEffectsMakesNoContainersAndKeepsThePlain
 }
 
 TEST_F(MonsterEffectsTest, TwoDragonsLoadTheSevenFlameSheetsOnceAndTheSecondTakesOneFrame) {
-    Build({kFlame, kPlain, 12, 13, 14});
+    Build({kFlame, kPlainId, 12, 13, 14});
     const int withOneDragon = loadFrames;
     EXPECT_EQ(list->EffTextureFlames().size(), 7u);
     Build({kFlame, kFlame2, 12, 13, 14});
@@ -191,7 +191,7 @@ TEST_F(MonsterEffectsTest, TwoDragonsLoadTheSevenFlameSheetsOnceAndTheSecondTake
 }
 
 TEST_F(MonsterEffectsTest, TheDragonsFireShowsItsPiecesInOrderAndItsEndReleasesTheDragon) {
-    Build({kFlame, kPlain, 12, 13, 14});
+    Build({kFlame, kPlainId, 12, 13, 14});
     DungeonMonster* dragon = BornAndArrived(kFlame);
     ASSERT_NE(dragon, nullptr);
     ASSERT_NE(dragon->Flame(), nullptr);
@@ -225,7 +225,7 @@ TEST_F(MonsterEffectsTest, TheDragonsFireShowsItsPiecesInOrderAndItsEndReleasesT
 }
 
 TEST_F(MonsterEffectsTest, TheFiresPiecesStandBehindTheDragonOnItsSide) {
-    Build({kFlame, kPlain, 12, 13, 14});
+    Build({kFlame, kPlainId, 12, 13, 14});
     DungeonMonster* dragon = BornAndArrived(kFlame);
     ASSERT_NE(dragon, nullptr);
     const EffectDragonFlame& flame = *dragon->Flame();
@@ -270,7 +270,8 @@ TEST_F(MonsterEffectsTest, TheLongFireSlidesToTheHeroOnlyWhenHeStandsAhead) {
         }
         EXPECT_TRUE(flame.IsSuspend());
         EXPECT_FLOAT_EQ(flame.SlideValue(), c.target);
-        EXPECT_GE(frames, EffectLongDragonFlame::kWaitFrames + EffectLongDragonFlame::kSlideFrames - 1);
+        EXPECT_GE(frames,
+                  EffectLongDragonFlame::kWaitFrames + EffectLongDragonFlame::kSlideFrames - 1);
     }
 }
 

@@ -41,9 +41,9 @@ namespace {
 using qeltest::BattleHarness;
 using S = Puzzle::PuzzleMain::PuzzleState;
 using R = EndlessResult;
-constexpr float kFrameMs = 1000.f / 30.f;
-constexpr const char* kResult = "UI Root/Camera/Panel/Result";
-const std::string kScore = std::string(kResult) + "/Score";
+constexpr float kResultFrameMs = 1000.f / 30.f;
+constexpr const char* kResultPanel = "UI Root/Camera/Panel/Result";
+const std::string kScore = std::string(kResultPanel) + "/Score";
 
 class ResultTest : public ::testing::Test {
 protected:
@@ -210,7 +210,7 @@ TEST_F(ResultTest, AWonBattleLeavesTheScorePageOnlyAfterItsAdvice) {
 
     // The experience page's button leads to the end, and the battle closes.
     h.StepReading(5);
-    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/Button"));
+    ASSERT_TRUE(h.Tap(std::string(kResultPanel) + "/Exp/Button"));
     ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 240)) << Result().GetPhase();
     ASSERT_TRUE(h.StepUntil([&] { return eng::Scenes::ActiveName() == "WorldMapNew"; }, 120,
                             "the battle ends"));
@@ -261,12 +261,12 @@ TEST_F(ResultTest, TheExperiencePageRaisesALevelInTwoStagesAndOffersTheRankUpFir
     h.StepReading(5);
     ASSERT_TRUE(h.Tap(kScore + "/Button"));
     ASSERT_TRUE(StepToPhase(R::ResultPhaseExp, 60));
-    const std::string row = std::string(kResult) + "/Exp/MonsterList/Level1";
-    const std::string player = std::string(kResult) + "/Exp/Player";
+    const std::string row = std::string(kResultPanel) + "/Exp/MonsterList/Level1";
+    const std::string player = std::string(kResultPanel) + "/Exp/Player";
     auto* exp = Registry().GetPuzzleResultBase()->ResultExp.Get();
     auto* level1 = exp->MonsterListLevelArray[0].Get();
     // A row the answer does not name keeps its start.
-    EXPECT_EQ(*h.Text(std::string(kResult) + "/Exp/MonsterList/Level2/ExpObj/ExpLabel"), "0");
+    EXPECT_EQ(*h.Text(std::string(kResultPanel) + "/Exp/MonsterList/Level2/ExpObj/ExpLabel"), "0");
     EXPECT_EQ(*h.Text(row + "/ExpObj/ExpLabel"), "50");
     EXPECT_EQ(*h.Text(row + "/LevelLabel"), "10");
     EXPECT_EQ(*h.Text(row + "/Power/PowerLabel"), "13");  // rounded up
@@ -387,10 +387,10 @@ protected:
 
 TEST_P(RetryPicksTest, ALostBattleOffersTheRetryByPicksAndBonusPicksTogether) {
     const RetryCase& c = GetParam();
-    const std::string retry = std::string(kResult) + "/Exp/RetryObj";
+    const std::string retry = std::string(kResultPanel) + "/Exp/RetryObj";
     ASSERT_TRUE(LostExpPage(c.picks, c.bonus, c.cost));
     EXPECT_TRUE(h.IsActive(retry));
-    EXPECT_FALSE(h.IsActive(std::string(kResult) + "/Exp/Button"));
+    EXPECT_FALSE(h.IsActive(std::string(kResultPanel) + "/Exp/Button"));
     EXPECT_EQ(*h.Text(retry + "/RetryPickNowNum"), c.now);
     EXPECT_EQ(*h.Text(retry + "/RetryPickUsedNum"), c.left);
     ASSERT_TRUE(h.Tap(retry + "/RetryDecideBtn"));
@@ -430,7 +430,7 @@ TEST_F(ResultTest, TheRetryBodyNamesTheBattleJustPlayed) {
 
 TEST_F(ResultTest, AGrantedRetryPreparesTheNextBattleAndLoadsTheIntroduction) {
     ASSERT_TRUE(LostExpPage(9, 0, 1));
-    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/RetryObj/RetryDecideBtn"));
+    ASSERT_TRUE(h.Tap(std::string(kResultPanel) + "/Exp/RetryObj/RetryDecideBtn"));
     ASSERT_TRUE(StepToPhase(R::ResultRetrySend, 3));
     API::Response::Stage::StageStartApiResponse answer;
     answer.stageseq = "1000042";
@@ -458,15 +458,15 @@ TEST_P(BoxFullTest, AFullBoxAsksAfterTheAdviceAndTheAnswerChoosesTheWay) {
     API::ResponseParam::LoginUserInfo status;
     status.boxfull = "1";
     GlobalVariable::Instance()->SetLoginUserInfo(status);
-    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/RetryObj/RetryCanselBtn"));
+    ASSERT_TRUE(h.Tap(std::string(kResultPanel) + "/Exp/RetryObj/RetryCanselBtn"));
     ASSERT_TRUE(StepToPhase(R::ResultBoxFullMessage, 60));
     PuzzleTextResource* texts = PuzzleTextResource::Instance();
     EXPECT_EQ(Main().GetMessageWindow()->GetText(), texts->Get(R::kBoxFullTextId));
     h.StepReading(5);
     ASSERT_TRUE(StepToPhase(R::ResultBoxFullDialog, 30));
     h.Step(20);
-    ASSERT_TRUE(
-        h.Tap(std::string(kResult) + (yes ? "/DialogBox/Panel/YesBtn" : "/DialogBox/Panel/NoBtn")));
+    ASSERT_TRUE(h.Tap(std::string(kResultPanel) +
+                      (yes ? "/DialogBox/Panel/YesBtn" : "/DialogBox/Panel/NoBtn")));
     ASSERT_TRUE(StepToPhase(R::ResultPhaseWait, 60));
     EXPECT_EQ(Result().IsGotoShop(), yes);
     EXPECT_EQ(Result().IsGotoMaouRoom(), !yes);
@@ -583,11 +583,11 @@ TEST_F(ResultTest, ThePickAxeDialogOpensOnATouchAndASecondCloseRestartsItsFade) 
     EXPECT_FALSE(dialog->IsDisplay());
     // The page button is not chosen while the dialog is due.
     h.StepReading(3);
-    ASSERT_TRUE(h.Tap(std::string(kResult) + "/Exp/Button"));
+    ASSERT_TRUE(h.Tap(std::string(kResultPanel) + "/Exp/Button"));
     EXPECT_TRUE(dialog->IsDisplay());
     EXPECT_EQ(Result().GetPhase(), R::ResultPhasePage2Wait);
 
-    const std::string button = std::string(kResult) + "/Exp/AxeLevelUpDialog/Button";
+    const std::string button = std::string(kResultPanel) + "/Exp/AxeLevelUpDialog/Button";
     h.Step(2);
     ASSERT_TRUE(h.Tap(button));
     EXPECT_TRUE(dialog->IsClosing());
@@ -636,12 +636,12 @@ TEST_F(ResultTest, WithoutAdviceThePageButtonWorksAtOnce) {
     screen.FadeIn(nullptr);
     screen.OnResultAnswered();
     for (int i = 0; i < 400 && screen.GetPhase() != R::ResultPhasePage1Wait; ++i)
-        screen.Process(kFrameMs);
+        screen.Process(kResultFrameMs);
     ASSERT_EQ(screen.GetPhase(), R::ResultPhasePage1Wait);
-    screen.Process(kFrameMs);
+    screen.Process(kResultFrameMs);
     EXPECT_TRUE(Score().Button->IsEnable());
     Score().Button->OnSelectCallback();
-    screen.Process(kFrameMs);
+    screen.Process(kResultFrameMs);
     EXPECT_EQ(screen.GetPhase(), R::ResultPhasePage1FadeOut);
 }
 
@@ -770,7 +770,7 @@ void ResultTest::CheckScorePageWayOn(bool win, const char* title) {
     Answer();
     ASSERT_TRUE(StepToPhase(R::ResultPhasePage1Wait));
     h.StepReading(5);
-    EXPECT_EQ(h.Text(std::string(kResult) + "/Title/Label"), title);
+    EXPECT_EQ(h.Text(std::string(kResultPanel) + "/Title/Label"), title);
     const std::string button = kScore + "/Button";
     ASSERT_TRUE(Score().Button->IsEnable());
     EXPECT_EQ(Score().Button->GetText(), "次へ");

@@ -31,8 +31,8 @@ using R = EndlessResult;
 using API::Response::Common::ResultHeroInfo;
 using API::Response::Common::ResultItemInfo;
 using Data::Master::Csv::HeroRarityType;
-constexpr const char* kResult = "UI Root/Camera/Panel/Result";
-const std::string kPage = std::string(kResult) + "/HeroCatch";
+constexpr const char* kCatchResult = "UI Root/Camera/Panel/Result";
+const std::string kPage = std::string(kCatchResult) + "/HeroCatch";
 
 // Sample heroes by rarity: 1 normal, 19 rare, 29 ultra rare.
 constexpr int kNormal = 1, kRare = 19, kUltraRare = 29;
@@ -96,10 +96,10 @@ protected:
         Result().ApplyResultAnswer(answer);
         if (auto r = StepToPhase(R::ResultPhasePage1Wait); !r) return r;
         h.StepReading(5);
-        if (auto r = h.Tap(std::string(kResult) + "/Score/Button"); !r) return r;
+        if (auto r = h.Tap(std::string(kCatchResult) + "/Score/Button"); !r) return r;
         if (auto r = StepToPhase(R::ResultPhasePage2Wait, 120); !r) return r;
         h.StepReading(3);
-        if (auto r = h.Tap(std::string(kResult) + "/Exp/Button"); !r) return r;
+        if (auto r = h.Tap(std::string(kCatchResult) + "/Exp/Button"); !r) return r;
         return StepToPhase(R::ResultPhaseHeroCatchFadeIn, 30);
     }
     eng::GameObject& At(const std::string& path) { return *h.Find(kPage + "/" + path); }
@@ -315,8 +315,8 @@ TEST_F(HeroCatchTest, TheRecipeNoticeOpensAfterTheRevealsAndThePageWaitsForItsCl
     Ui::Dialog::RecipeReleaseDialog* notice = Result().GetRecipeReleaseDialog();
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->IsDisplay());
-    ASSERT_TRUE(h.StepUntil([&] { return Result().GetHeroAnimState() == R::RecipeReleaseWait; },
-                            60, "the notice"));
+    ASSERT_TRUE(h.StepUntil([&] { return Result().GetHeroAnimState() == R::RecipeReleaseWait; }, 60,
+                            "the notice"));
     EXPECT_TRUE(notice->IsDisplay());
     h.Step(30);
     EXPECT_EQ(Result().GetPhase(), R::ResultPhaseHeroAnim);
@@ -328,8 +328,9 @@ TEST_F(HeroCatchTest, TheRecipeNoticeOpensAfterTheRevealsAndThePageWaitsForItsCl
 // The answer's entries are read by roster position: a roster hero past the answer's list is
 // shown as an earlier capture rather than read past the list.
 TEST_F(HeroCatchTest, AHeroPastTheAnswersListIsNotNew) {
-    ASSERT_TRUE(ToCapturedPage({{kNormal, HeroRarityType::Normal}, {kUltraRare, HeroRarityType::UltraRare}},
-                               {{kUltraRare, 1, 1, 1}}, {}));
+    ASSERT_TRUE(
+        ToCapturedPage({{kNormal, HeroRarityType::Normal}, {kUltraRare, HeroRarityType::UltraRare}},
+                       {{kUltraRare, 1, 1, 1}}, {}));
     EXPECT_TRUE(Roster().IsHeroCatch(1));
     EXPECT_EQ(Result().HeroIconsToReveal(), 0);
     EXPECT_FLOAT_EQ(Page().PlayerWindow->Height(), 150.f);

@@ -29,8 +29,8 @@ std::vector<std::string> Lines(std::string_view text, float maxWidth, LineBreakR
     return out;
 }
 
-const Color kRed{1, 0, 0, 1};
-const Color kGreen{0, 1, 0, 1};
+const Color kInkRed{1, 0, 0, 1};
+const Color kInkGreen{0, 1, 0, 1};
 
 struct CodeCase {
     const char* input;
@@ -42,20 +42,20 @@ TEST(ColorCodes, ParsesRunsNestingAndBadCodes) {
     const Color greenInRed{0, 1, 0, 1};
     const CodeCase cases[] = {
         {"plain", {{"plain", Color::White()}}},
-        {"a[ff0000]b[-]c", {{"a", Color::White()}, {"b", kRed}, {"c", Color::White()}}},
+        {"a[ff0000]b[-]c", {{"a", Color::White()}, {"b", kInkRed}, {"c", Color::White()}}},
         {"[FF0000]R[00ff00]G[-]R[-]W",
-         {{"R", kRed}, {"G", greenInRed}, {"R", kRed}, {"W", Color::White()}}},
+         {{"R", kInkRed}, {"G", greenInRed}, {"R", kInkRed}, {"W", Color::White()}}},
         {"[ffffff80]h[-]", {{"h", half}}},
-        {"[ff0000]a[-]b[00ff00]c", {{"a", kRed}, {"b", Color::White()}, {"c", kGreen}}},
+        {"[ff0000]a[-]b[00ff00]c", {{"a", kInkRed}, {"b", Color::White()}, {"c", kInkGreen}}},
         // Bad codes stay in the text as written.
         {"[zz0000]x", {{"[zz0000]x", Color::White()}}},
         {"[ff00]x[ff00000]y", {{"[ff00]x[ff00000]y", Color::White()}}},
         {"a[-]b", {{"a[-]b", Color::White()}}},
         {"[ff0000", {{"[ff0000", Color::White()}}},
-        {"[ff0000]赤[-]い", {{"赤", kRed}, {"い", Color::White()}}},
+        {"[ff0000]赤[-]い", {{"赤", kInkRed}, {"い", Color::White()}}},
         // "[[" is a literal bracket, so an escaped code prints as typed.
-        {"[ff0000]a[[00ff00]b[[-]", {{"a[00ff00]b[-]", kRed}}},
-        {"[[[ff0000]x", {{"[", Color::White()}, {"x", kRed}}},
+        {"[ff0000]a[[00ff00]b[[-]", {{"a[00ff00]b[-]", kInkRed}}},
+        {"[[[ff0000]x", {{"[", Color::White()}, {"x", kInkRed}}},
     };
     for (const auto& c : cases) {
         auto runs = ParseColorCodes(c.input, Color::White());
@@ -119,7 +119,8 @@ TEST(TextWrap, KeepsJapaneseWordsWhole) {
     const WrapCase cases[] = {
         // A katakana word keeps its long vowel and the particle after it; a line breaks
         // where a kanji or katakana word begins after kana.
-        {"コードとパスワードを入力してください", 180,
+        {"コードとパスワードを入力してください",
+         180,
          {"コードと", "パスワードを", "入力してください"}},
         {"すべてのスロットの採掘", 140, {"すべての", "スロットの採掘"}},
         {"指でタッチして掘る", 120, {"指で", "タッチして", "掘る"}},

@@ -89,6 +89,13 @@ public:
         std::vector<int> heroIds{1, 2, 3};
         // Runs on the fake hero field as the battle makes it (before its first frame).
         std::function<void(FakeHeroField&)> fieldSetup{};
+
+        // The battle's own hero field in place of the fake one.
+        static BattleOptions RealField() {
+            BattleOptions options;
+            options.fakeHeroField = false;
+            return options;
+        }
     };
 
     BattleHarness();
