@@ -32,12 +32,12 @@
 #include "engine/ui/Sprite.h"
 #include "support/FrameCapture.h"
 #include "support/UiProbe.h"
+#include "title_home/TitleHomeComponents.h"
 #include "title_home/home/MainMenu.h"
 #include "title_home/home/PresentDialogs.h"
 #include "title_home/home/PresentItem.h"
 #include "title_home/home/PresentManager.h"
 #include "title_home/home/PresentTexts.h"
-#include "title_home/TitleHomeComponents.h"
 #include "ui/MenuButton.h"
 #include "ui/RecipeReleaseDialog.h"
 
@@ -183,7 +183,7 @@ TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToThe
     ASSERT_TRUE(AwaitBox(State::HistoryWait, "history"));
     EXPECT_TRUE(box.IsHistory());
     EXPECT_EQ(Text("TitleLabel"), TextOf(TextID::ID_MENU_PRESENT_HISTORY));
-    EXPECT_EQ(box.HistoryButton()->GetText(), "プレゼント");
+    EXPECT_EQ(box.HistoryButton()->GetText(), TextOf(TextID::ID_MENU_PRESENT_PRESENT_BUTTON));
     EXPECT_EQ(Text("NoPresent"), TextOf(TextID::ID_MENU_PRESENT_NO_HISTORY));
     EXPECT_FALSE(box.AllGetButton()->IsEnable());
     EXPECT_FALSE(box.EtcGetButton()->IsEnable());
@@ -193,7 +193,7 @@ TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToThe
     ASSERT_TRUE(AwaitBox(State::Wait, "back to the presents"));
     EXPECT_EQ(box.Items().size(), 12u);
     EXPECT_TRUE(box.AllGetButton()->IsEnable());
-    EXPECT_EQ(box.HistoryButton()->GetText(), "履歴");
+    EXPECT_EQ(box.HistoryButton()->GetText(), TextOf(TextID::ID_MENU_PRESENT_HISTORY_BUTTON));
     EXPECT_TRUE(server->Paths().empty()) << "the switch asks nothing";
 }
 
@@ -338,7 +338,8 @@ TEST_F(HomePresentTest, TheRecipeNoticeStandsOverTheResultUntilClosed) {
         ASSERT_NE(b->Owner().Find("DisableMask"), nullptr);
         EXPECT_TRUE(b->Owner().Find("DisableMask")->ActiveSelf());
     }
-    EXPECT_EQ(box.AllGetButton()->GetText(), "すべて受け取る");
+    EXPECT_EQ(box.AllGetButton()->GetText(), TextOf(TextID::ID_MENU_PRESENT_GET_ALL));
+    EXPECT_EQ(box.EtcGetButton()->GetText(), TextOf(TextID::ID_MENU_PRESENT_GET_ELSEALL));
     EXPECT_FALSE(Active("ScrollBar"));
     EXPECT_EQ(Text("ItemNum"), "");
     EXPECT_EQ(Box()->GetBadgeNum(), 0);
@@ -350,8 +351,7 @@ TEST_F(HomePresentTest, AFailedReceiveWaitsBehindTheErrorDialogWithTouchBack) {
     }));
     ASSERT_TRUE(OpenBox());
     PresentManager& box = *Box();
-    server->Control("POST", "faults",
-                    {{"path", "present_get_all"}, {"kind", "drop"}});
+    server->Control("POST", "faults", {{"path", "present_get_all"}, {"kind", "drop"}});
     box.AllGetButton()->OnClick();
     auto* view = Qel::API::View::ApiView::Instance();
     ASSERT_TRUE(Await([&] { return view->Dialog() && view->Dialog()->IsShown(); }, "error"));
