@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -417,12 +418,22 @@ protected:
                       hero ? m.GetBGHero() : m.GetBGMonster());
             const auto picture = Qel::Domain::Core::LoadTextureUtility::LoadTexture(
                 static_cast<Qel::ItemKindID>(m.GetItemKindId()), m.GetID());
-            EXPECT_EQ(cell->Find("Image")->GetComponent<eng::ui::TextureWidget>()->GetTexture(),
-                      picture.get());
+            const auto* image = cell->Find("Image")->GetComponent<eng::ui::TextureWidget>();
+            EXPECT_EQ(image->GetTexture(), picture.get());
+            // Every picture within its cell's plate, a hero's larger one as a monster's.
+            if (picture) {
+                const auto* plate = cell->GetComponent<eng::ui::Sprite>();
+                const eng::Vec3 scale = image->Owner().LocalScale();
+                const eng::Vec3 at = image->Owner().LocalPosition();
+                EXPECT_LE(image->width * scale.x / 2 + std::abs(at.x), plate->width / 2 + 1);
+                EXPECT_LE(image->height * scale.y / 2 + std::abs(at.y), plate->height / 2 + 1);
+                heroPictures += hero;
+            }
         }
         EXPECT_GT(shownCells, 0);
     }
     eng::Vec3 top_;
+    int heroPictures = 0;  // hero cells whose picture was measured against its plate
 };
 
 TEST_F(MaouRoomLongBoxTest, EveryCellShowsItsOwnEntryAfterScrollSortAndFilter) {
@@ -457,6 +468,7 @@ TEST_F(MaouRoomLongBoxTest, EveryCellShowsItsOwnEntryAfterScrollSortAndFilter) {
         EXPECT_FALSE(DisabledLook(*models[i]->GetItemObj())) << i;
         EXPECT_EQ(FilteredLook(*models[i]), !hero) << i;
     }
+    EXPECT_GT(heroPictures, 0) << "a hero's picture measured";
     Box().SwitchFilterButton(Qel::Room::BoxFilterType::Monster);
     ScrollTo(0);
     ExpectCellsShowTheirEntries();
