@@ -222,7 +222,11 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
                             image[0] + image[2] <= cell[0] + cell[2] + 1 and
                             image[1] + image[3] <= cell[1] + cell[3] + 1,
                             f"{heroes[0]}: its picture {image} within its cell {cell}")
-            self.assert_screen_reads(gui, "box-heroes")
+            problems = self.screen_problems_now(gui, "box-heroes")
+            if OUT_DIR:
+                (pathlib.Path(OUT_DIR) / "gui_monster_room_box_heroes.png").write_bytes(
+                    (self.dir / "screen_box-heroes.png").read_bytes())
+            self.assertEqual(problems, [], "\n" + "\n".join(problems))
         if OUT_DIR:
             (pathlib.Path(OUT_DIR) / "gui_monster_room_box.png").write_bytes(shot.read_bytes())
         self.assertNotIn("box_confirm", self.server.paths())

@@ -13,8 +13,11 @@
 #include "api/view/ApiView.h"
 #include "api/view/ApiViewDialog.h"
 #include "core/savedata/GlobalVariable.h"
+#include "domain/EntityImageNames.h"
 #include "domain/GlobalData.h"
+#include "domain/images/HeroLoadTexture.h"
 #include "domain/images/LoadTextureUtility.h"
+#include "domain/images/MonsterLoadTexture.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Grid.h"
@@ -22,6 +25,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "monster_room/MaouRoomFixture.h"
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
@@ -377,10 +381,29 @@ protected:
     void SetUp() override {
         MaouRoomBoxTest::SetUp();
         Build();
+        // Pictures at hand as the loaders keep them (held here: the caches hold them weakly),
+        // at the sample art's sizes: a monster's portrait of 80 pixels, a hero's of 128.
+        auto& heroes = Qel::Domain::Hero::HeroLoadTexture::Instance();
+        auto& monsters = Qel::Domain::Monster::MonsterLoadTexture::Instance();
+        for (int id = 1; id <= 3; ++id) {
+            pictures_.push_back(eng::Texture::Solid(128, 128, eng::Color::White()));
+            heroes.EntryCacheTexture(
+                Qel::Domain::Core::EntityImageNames::HeroFileName(heroes.GetTextureId(id)),
+                pictures_.back());
+            pictures_.push_back(eng::Texture::Solid(80, 80, eng::Color::White()));
+            monsters.EntryCacheTexture(
+                Qel::Domain::Core::EntityImageNames::MonsterFileName(monsters.GetTextureId(id)),
+                pictures_.back());
+        }
         ASSERT_TRUE(Open(MaouRoomPanelManager::DestinationType::Top,
                          BoxAnswer(kEntries, kEntries, LongList())));
         Box().SetBoxSizeCompose(BoxListSize::Normal);
         top_ = ListPanel().LocalPosition();
+    }
+    void TearDown() override {
+        MaouRoomBoxTest::TearDown();
+        Qel::Domain::Hero::HeroLoadTexture::DestroyInstance();
+        Qel::Domain::Monster::MonsterLoadTexture::DestroyInstance();
     }
     eng::GameObject& ListPanel() { return Box().BoxDataManager().BoxPanel()->Owner(); }
     // The list scrolled by dy from the top, the culling pass run.
@@ -434,6 +457,7 @@ protected:
     }
     eng::Vec3 top_;
     int heroPictures = 0;  // hero cells whose picture was measured against its plate
+    std::vector<std::shared_ptr<eng::Texture>> pictures_;
 };
 
 TEST_F(MaouRoomLongBoxTest, EveryCellShowsItsOwnEntryAfterScrollSortAndFilter) {

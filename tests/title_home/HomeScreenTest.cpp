@@ -252,12 +252,11 @@ TEST_F(HomePresentScreenTest, AnEmptyBoxCaptionsItsButtonsFromTheTableAndClaimsN
     const auto* texts = Qel::PuzzleTextResource::Instance();
     struct Caption {
         Qel::MenuButton* button;
-        Qel::TextID row;
+        TextID row;
     };
-    for (const Caption& c :
-         {Caption{box->HistoryButton(), Qel::TextID::ID_MENU_PRESENT_HISTORY_BUTTON},
-          Caption{box->AllGetButton(), Qel::TextID::ID_MENU_PRESENT_GET_ALL},
-          Caption{box->EtcGetButton(), Qel::TextID::ID_MENU_PRESENT_GET_ELSEALL}}) {
+    for (const Caption& c : {Caption{box->HistoryButton(), TextID::ID_MENU_PRESENT_HISTORY_BUTTON},
+                             Caption{box->AllGetButton(), TextID::ID_MENU_PRESENT_GET_ALL},
+                             Caption{box->EtcGetButton(), TextID::ID_MENU_PRESENT_GET_ELSEALL}}) {
         ASSERT_NE(c.button, nullptr);
         EXPECT_FALSE(texts->Get(c.row).empty());
         EXPECT_EQ(c.button->GetText(), texts->Get(c.row)) << static_cast<int>(c.row);
@@ -265,8 +264,8 @@ TEST_F(HomePresentScreenTest, AnEmptyBoxCaptionsItsButtonsFromTheTableAndClaimsN
     EXPECT_TRUE(box->Items().empty());
     Qel::PuzzleMessage* advice = Root()->AdviceWindow();
     ASSERT_NE(advice, nullptr);
-    EXPECT_EQ(advice->GetText(), texts->Get(Qel::TextID::ID_MENU_PRESENT_MAOU_MSG));
-    EXPECT_NE(advice->GetText(), texts->Get(Qel::TextID::ID_MAOU_HOME_PRESENT_CHEKC_1));
+    EXPECT_EQ(advice->GetText(), texts->Get(TextID::ID_MENU_PRESENT_MAOU_MSG));
+    EXPECT_NE(advice->GetText(), texts->Get(TextID::ID_MAOU_HOME_PRESENT_CHEKC_1));
     EXPECT_EQ(advice->GetText().find("届いて"), std::string::npos) << advice->GetText();
 }
 
