@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 1445> kByName{{
+constexpr std::array<std::pair<std::string_view, int>, 1449> kByName{{
     {"DECO_SKILL_1011", 1347},
     {"DECO_SKILL_1021", 1348},
     {"DECO_SKILL_1022", 1349},
@@ -824,8 +824,11 @@ constexpr std::array<std::pair<std::string_view, int>, 1445> kByName{{
     {"ID_MENU_OPTION_TIME", 888},
     {"ID_MENU_OPTION_TIME_DESC", 889},
     {"ID_MENU_PRESENT_BOX_FULL", 1221},
+    {"ID_MENU_PRESENT_GET_ALL", 1445},
     {"ID_MENU_PRESENT_GET_ALREADY", 921},
+    {"ID_MENU_PRESENT_GET_ELSEALL", 1446},
     {"ID_MENU_PRESENT_HISTORY", 916},
+    {"ID_MENU_PRESENT_HISTORY_BUTTON", 1447},
     {"ID_MENU_PRESENT_LIMIT_OUT", 920},
     {"ID_MENU_PRESENT_MAOU_HISTORY_MSG", 923},
     {"ID_MENU_PRESENT_MAOU_MSG", 922},
@@ -834,6 +837,7 @@ constexpr std::array<std::pair<std::string_view, int>, 1445> kByName{{
     {"ID_MENU_PRESENT_NO_LIMIT", 919},
     {"ID_MENU_PRESENT_NO_PRESENT", 917},
     {"ID_MENU_PRESENT_PRESENT", 915},
+    {"ID_MENU_PRESENT_PRESENT_BUTTON", 1448},
     {"ID_MENU_PRIVACY_POLICY", 845},
     {"ID_MENU_PROF_CLEAR", 907},
     {"ID_MENU_PROF_COMBO", 904},

@@ -1452,9 +1452,13 @@ enum class TextID : int {
     EVENT_REWARD_LIST = 1442,
     EVENT_GIVE_REWARD_DATE = 1443,
     EVENT_REWARD_DESCRIPTION = 1444,
+    ID_MENU_PRESENT_GET_ALL = 1445,
+    ID_MENU_PRESENT_GET_ELSEALL = 1446,
+    ID_MENU_PRESENT_HISTORY_BUTTON = 1447,
+    ID_MENU_PRESENT_PRESENT_BUTTON = 1448,
 };
 
-inline constexpr int kTextIdCount = 1445;
+inline constexpr int kTextIdCount = 1449;
 
 // The member of that exact name; nothing when no member has it.
 std::optional<TextID> TextIdFromName(std::string_view name);

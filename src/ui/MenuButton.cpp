@@ -298,6 +298,9 @@ void MenuButton::ChangeWindowSize(float width, float height, bool bChangeFlash) 
     if (auto* collider = m_pCollider.Get()) collider->SetSize({width, height});
     if (bChangeFlash)
         if (auto* flash = m_pFlashSp.Get()) flash->SetSize(width, height);
+    // The mask dims the whole plate, whatever its size.
+    if (eng::GameObject* mask = _disableMaskObject.Get())
+        if (auto* sprite = mask->GetComponent<eng::ui::Sprite>()) sprite->SetSize(width, height);
 }
 
 void MenuButton::ChangeWindowPos(eng::Vec3 pos) {

@@ -188,7 +188,7 @@ TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToThe
     ASSERT_TRUE(AwaitBox(PresentState::HistoryWait, "history"));
     EXPECT_TRUE(box.IsHistory());
     EXPECT_EQ(Text("TitleLabel"), TextOf(TextID::ID_MENU_PRESENT_HISTORY));
-    EXPECT_EQ(box.HistoryButton()->GetText(), "プレゼント");
+    EXPECT_EQ(box.HistoryButton()->GetText(), TextOf(TextID::ID_MENU_PRESENT_PRESENT_BUTTON));
     EXPECT_EQ(Text("NoPresent"), TextOf(TextID::ID_MENU_PRESENT_NO_HISTORY));
     EXPECT_FALSE(box.AllGetButton()->IsEnable());
     EXPECT_FALSE(box.EtcGetButton()->IsEnable());
@@ -198,7 +198,7 @@ TEST_F(HomePresentTest, TheListShowsCountsMarksAndRemainingTimesAndSwitchesToThe
     ASSERT_TRUE(AwaitBox(PresentState::Wait, "back to the presents"));
     EXPECT_EQ(box.Items().size(), 12u);
     EXPECT_TRUE(box.AllGetButton()->IsEnable());
-    EXPECT_EQ(box.HistoryButton()->GetText(), "履歴");
+    EXPECT_EQ(box.HistoryButton()->GetText(), TextOf(TextID::ID_MENU_PRESENT_HISTORY_BUTTON));
     EXPECT_TRUE(server->Paths().empty()) << "the switch asks nothing";
 }
 
@@ -344,7 +344,8 @@ TEST_F(HomePresentTest, TheRecipeNoticeStandsOverTheResultUntilClosed) {
         ASSERT_NE(b->Owner().Find("DisableMask"), nullptr);
         EXPECT_TRUE(b->Owner().Find("DisableMask")->ActiveSelf());
     }
-    EXPECT_EQ(box.AllGetButton()->GetText(), "すべて受け取る");
+    EXPECT_EQ(box.AllGetButton()->GetText(), TextOf(TextID::ID_MENU_PRESENT_GET_ALL));
+    EXPECT_EQ(box.EtcGetButton()->GetText(), TextOf(TextID::ID_MENU_PRESENT_GET_ELSEALL));
     EXPECT_FALSE(Active("ScrollBar"));
     EXPECT_EQ(Text("ItemNum"), "");
     EXPECT_EQ(Box()->GetBadgeNum(), 0);

@@ -16,7 +16,8 @@
 namespace Qel {
 namespace {
 
-static_assert(kTextIdCount == 1445);
+static_assert(static_cast<int>(TextID::EVENT_REWARD_DESCRIPTION) == 1444);
+static_assert(kTextIdCount == 1449);
 static_assert(static_cast<int>(TextID::ID_MAOU_TUTORIAL_3a) == 0);
 static_assert(static_cast<int>(TextID::ID_MAOU_TUTORIAL_6o) == 107);
 static_assert(static_cast<int>(TextID::ID_MONSTERNAME_220) == 724);

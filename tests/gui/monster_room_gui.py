@@ -6,7 +6,8 @@ quits, shows the entries' brown faces where the report puts them. That case walk
 player's road from the title; the others start at the home of an account the server made past
 the tutorial (guirun's DeviceCase.at_home), as the road leaves it. With the server's sample
 account the Box entry shows the sample box past its lesson, and the Monster filter greys the
-monster cells, which the last frame shows; a tap on a cell opens its status sheet, whose
+monster cells, which the last frame shows, and a hero's picture then leads the box within
+its cell, on a screen that reads; a tap on a cell opens its status sheet, whose
 lock the server keeps. The first entry opens the party editor past its lesson, its first card
 in the first block level's green. The hero book shows the sample's captured heroes in colour
 and the others dark. A monster page's Evolve button shows its evolution line, the owned monster
@@ -209,6 +210,23 @@ class MonsterRoomGui(HomeRoad, DeviceCase):
             gui._frames_pass(45)
             first_monster = f"{others:03d}"
             shown, grey = gui.center_of(CELLS + "000"), gui.center_of(CELLS + first_monster)
+            # The heroes lead the box now: a hero's picture lies within its cell, and the
+            # screen reads as a player sees it.
+            objects = (gui._report() or {}).get("objects", {})
+            heroes = sorted(p[:-len("/Rarity")] for p, o in objects.items()
+                            if p.startswith(CELLS) and p.endswith("/Rarity") and o.get("text")
+                            and o.get("visible", True) and "draw" in o)
+            self.assertTrue(heroes, "a hero's cell on the screen")
+            cell, image = objects[heroes[0]]["draw"], objects[heroes[0] + "/Image"]["draw"]
+            self.assertTrue(image[0] >= cell[0] - 1 and image[1] >= cell[1] - 1 and
+                            image[0] + image[2] <= cell[0] + cell[2] + 1 and
+                            image[1] + image[3] <= cell[1] + cell[3] + 1,
+                            f"{heroes[0]}: its picture {image} within its cell {cell}")
+            problems = self.screen_problems_now(gui, "box-heroes")
+            if OUT_DIR:
+                (pathlib.Path(OUT_DIR) / "gui_monster_room_box_heroes.png").write_bytes(
+                    (self.dir / "screen_box-heroes.png").read_bytes())
+            self.assertEqual(problems, [], "\n" + "\n".join(problems))
         if OUT_DIR:
             (pathlib.Path(OUT_DIR) / "gui_monster_room_box.png").write_bytes(shot.read_bytes())
         self.assertNotIn("box_confirm", self.server.paths())

@@ -341,6 +341,9 @@ class TutorialRoadGui(HomeRoad, DeviceCase):
             self.to_title(gui, ("お", "ま"))
             self.tap_until(gui, OVER + "TitleSprite/TakeOverBtn", take + "StoneCheckPanel/Button", "the takeover")
             self.tap_until(gui, take + "StoneCheckPanel/Button", take + "PasswordPanel/CodeBtn", "the entry page")
+            # The entry page as a player reads it: each entry's caption on its own plate.
+            gui.wait_still(take + "PasswordPanel/CodeBtn", frames=20)
+            self.assert_screen_reads(gui, "title-takeover-entry")
             self.type_into(gui, take + "PasswordPanel/CodeBtn", code)
             self.type_into(gui, take + "PasswordPanel/PasswordBtn", password)
             self.tap_until(gui, take + "PasswordPanel/YesBtn", take + "CompletePanel/Button", "the takeover's end")

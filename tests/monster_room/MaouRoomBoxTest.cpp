@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "api/view/ApiView.h"
 #include "api/view/ApiViewDialog.h"
 #include "core/savedata/GlobalVariable.h"
+#include "domain/EntityImageNames.h"
 #include "domain/GlobalData.h"
+#include "domain/images/HeroLoadTexture.h"
 #include "domain/images/LoadTextureUtility.h"
+#include "domain/images/MonsterLoadTexture.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Grid.h"
@@ -21,6 +25,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Texture.h"
 #include "monster_room/MaouRoomFixture.h"
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
@@ -376,10 +381,29 @@ protected:
     void SetUp() override {
         MaouRoomBoxTest::SetUp();
         Build();
+        // Pictures at hand as the loaders keep them (held here: the caches hold them weakly),
+        // at the sample art's sizes: a monster's portrait of 80 pixels, a hero's of 128.
+        auto& heroes = Qel::Domain::Hero::HeroLoadTexture::Instance();
+        auto& monsters = Qel::Domain::Monster::MonsterLoadTexture::Instance();
+        for (int id = 1; id <= 3; ++id) {
+            pictures_.push_back(eng::Texture::Solid(128, 128, eng::Color::White()));
+            heroes.EntryCacheTexture(
+                Qel::Domain::Core::EntityImageNames::HeroFileName(heroes.GetTextureId(id)),
+                pictures_.back());
+            pictures_.push_back(eng::Texture::Solid(80, 80, eng::Color::White()));
+            monsters.EntryCacheTexture(
+                Qel::Domain::Core::EntityImageNames::MonsterFileName(monsters.GetTextureId(id)),
+                pictures_.back());
+        }
         ASSERT_TRUE(Open(MaouRoomPanelManager::DestinationType::Top,
                          BoxAnswer(kEntries, kEntries, LongList())));
         Box().SetBoxSizeCompose(BoxListSize::Normal);
         top_ = ListPanel().LocalPosition();
+    }
+    void TearDown() override {
+        MaouRoomBoxTest::TearDown();
+        Qel::Domain::Hero::HeroLoadTexture::DestroyInstance();
+        Qel::Domain::Monster::MonsterLoadTexture::DestroyInstance();
     }
     eng::GameObject& ListPanel() { return Box().BoxDataManager().BoxPanel()->Owner(); }
     // The list scrolled by dy from the top, the culling pass run.
@@ -417,12 +441,23 @@ protected:
                       hero ? m.GetBGHero() : m.GetBGMonster());
             const auto picture = Qel::Domain::Core::LoadTextureUtility::LoadTexture(
                 static_cast<Qel::ItemKindID>(m.GetItemKindId()), m.GetID());
-            EXPECT_EQ(cell->Find("Image")->GetComponent<eng::ui::TextureWidget>()->GetTexture(),
-                      picture.get());
+            const auto* image = cell->Find("Image")->GetComponent<eng::ui::TextureWidget>();
+            EXPECT_EQ(image->GetTexture(), picture.get());
+            // Every picture within its cell's plate, a hero's larger one as a monster's.
+            if (picture) {
+                const auto* plate = cell->GetComponent<eng::ui::Sprite>();
+                const eng::Vec3 scale = image->Owner().LocalScale();
+                const eng::Vec3 at = image->Owner().LocalPosition();
+                EXPECT_LE(image->width * scale.x / 2 + std::abs(at.x), plate->width / 2 + 1);
+                EXPECT_LE(image->height * scale.y / 2 + std::abs(at.y), plate->height / 2 + 1);
+                heroPictures += hero;
+            }
         }
         EXPECT_GT(shownCells, 0);
     }
     eng::Vec3 top_;
+    int heroPictures = 0;  // hero cells whose picture was measured against its plate
+    std::vector<std::shared_ptr<eng::Texture>> pictures_;
 };
 
 TEST_F(MaouRoomLongBoxTest, EveryCellShowsItsOwnEntryAfterScrollSortAndFilter) {
@@ -457,6 +492,7 @@ TEST_F(MaouRoomLongBoxTest, EveryCellShowsItsOwnEntryAfterScrollSortAndFilter) {
         EXPECT_FALSE(DisabledLook(*models[i]->GetItemObj())) << i;
         EXPECT_EQ(FilteredLook(*models[i]), !hero) << i;
     }
+    EXPECT_GT(heroPictures, 0) << "a hero's picture measured";
     Box().SwitchFilterButton(Qel::Room::BoxFilterType::Monster);
     ScrollTo(0);
     ExpectCellsShowTheirEntries();

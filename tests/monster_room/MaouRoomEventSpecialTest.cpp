@@ -2,9 +2,8 @@
 // running events with bonus dungeons, the two box buttons shown only in the member choice, the
 // marks of the chosen dungeon on the cells the filter shows, and the display switch kept in
 // GlobalVariable.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -14,7 +13,9 @@
 #include "domain/EventSpecialUtility.h"
 #include "domain/GlobalData.h"
 #include "domain/HeroEventTables.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "events/special/EventSpecialSelectView.h"
 #include "monster_room/MaouRoomBoxScreenFixture.h"
 #include "monster_room/box/MaouRoomBoxEventSpecial.h"
@@ -28,14 +29,18 @@ using domaintest::Cells;
 using domaintest::Csv;
 using domaintest::EventRow;
 using Qel::Domain::Event::EventSpecialUtility;
+using Qel::Room::BoxFilterType;
 using Qel::Room::MaouRoomBoxEventSpecial;
 using Qel::Room::MaouRoomEventSpecialInfo;
-using Qel::Room::BoxFilterType;
 
 Cells Special(int eventId, int dungeonId, int monsterId, int value) {
-    return {{0, std::to_string(eventId)}, {1, std::to_string(dungeonId)}, {2, std::to_string(monsterId)},
-            {3, std::to_string(EventSpecialUtility::AttackPlus)}, {4, std::to_string(value)},
-            {5, "0"}, {6, "0"}};
+    return {{0, std::to_string(eventId)},
+            {1, std::to_string(dungeonId)},
+            {2, std::to_string(monsterId)},
+            {3, std::to_string(EventSpecialUtility::AttackPlus)},
+            {4, std::to_string(value)},
+            {5, "0"},
+            {6, "0"}};
 }
 
 // Events 15 (hierarchy, no bonus dungeon), 12 (guerrilla) and 13 (hierarchy: dungeon 1 names
@@ -113,12 +118,29 @@ protected:
             const auto* view = Cell(seq)->GetEventEffectView();
             if (!view || !view->Owner().ActiveSelf()) continue;
             const auto* panel = view->Owner().GetComponent<eng::ui::Panel>();
-            out += std::string(out.empty() ? "" : " ") + seq + (panel && panel->Alpha() < 0.5f ? "~" : "");
+            out += std::string(out.empty() ? "" : " ") + seq +
+                   (panel && panel->Alpha() < 0.5f ? "~" : "");
         }
         return out;
     }
+    // Each of the two buttons' captions, as it reads now, lies within its plate.
+    void ExpectCaptionsFit() {
+        for (int n : {4, 5}) {
+            eng::GameObject* button = Box().PanelManager()->ButtonObjects()[n].Get();
+            auto* label = button->Find("Label")->GetComponent<eng::ui::Label>();
+            const auto* plate = button->GetComponent<eng::ui::Sprite>();
+            EXPECT_LE(label->PrintedWidth(), plate->width) << n << ": " << label->Text();
+            EXPECT_LE(label->PrintedHeight(), plate->height) << n << ": " << label->Text();
+        }
+    }
     std::string Caption() {
-        return Box().PanelManager()->ButtonObjects()[5].Get()->Find("Label")->GetComponent<eng::ui::Label>()->Text();
+        return Box()
+            .PanelManager()
+            ->ButtonObjects()[5]
+            .Get()
+            ->Find("Label")
+            ->GetComponent<eng::ui::Label>()
+            ->Text();
     }
 };
 
@@ -129,6 +151,7 @@ TEST_F(EventSpecialBoxTest, TheChosenDungeonMarksItsMonstersInTheMemberChoiceOnl
     SetUpBox(MaouRoomPhasePanel::MaouRoomPhasePanelEdit);
     ASSERT_TRUE(ButtonsShown());
     EXPECT_EQ(Caption(), "特効表示\n【 ON 】");
+    ExpectCaptionsFit();
     // Nothing stored, nothing marked; the list holds each bonus dungeon, numbered across events.
     EXPECT_EQ(Marked(), "");
     Qel::Event::EventSpecialSelectView* view = Marks().View();
@@ -146,6 +169,7 @@ TEST_F(EventSpecialBoxTest, TheChosenDungeonMarksItsMonstersInTheMemberChoiceOnl
     auto* display = Box().PanelManager()->ButtonObjects()[5].Get()->GetComponent<eng::ui::Button>();
     display->onClick();
     EXPECT_EQ(Caption(), "特効表示\n【 OFF 】");
+    ExpectCaptionsFit();
     EXPECT_EQ(Marked(), "1~ 2~");
     EXPECT_FALSE(Qel::GlobalVariable::Instance()->GetDispEventSpecialDisplay());
     display->onClick();
@@ -161,7 +185,8 @@ TEST_F(EventSpecialBoxTest, TheChosenDungeonMarksItsMonstersInTheMemberChoiceOnl
     EXPECT_EQ(Marked(), "3");
     // Another screen's box hides the buttons and the marks; the member choice again takes
     // the kept choice and switch, the list made once.
-    for (auto panel : {MaouRoomPhasePanel::MaouRoomPhasePanelCompose, MaouRoomPhasePanel::MaouRoomPhasePanelEvolve,
+    for (auto panel : {MaouRoomPhasePanel::MaouRoomPhasePanelCompose,
+                       MaouRoomPhasePanel::MaouRoomPhasePanelEvolve,
                        MaouRoomPhasePanel::MaouRoomPhasePanelBox}) {
         SetUpBox(panel);
         EXPECT_FALSE(ButtonsShown()) << static_cast<int>(panel);

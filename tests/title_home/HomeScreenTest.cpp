@@ -34,6 +34,7 @@
 #include "title_home/home/PresentManager.h"
 #include "ui/MenuButton.h"
 #include "ui/MenuInfoManager.h"
+#include "ui/PuzzleMessage.h"
 
 namespace qeltest {
 namespace {
@@ -238,6 +239,34 @@ TEST_F(HomeHeaderTest, ThePlusBesideTheCoinsOpensTheCoinPage) {
     ASSERT_TRUE(Until([&] { return menu->GetState() == MenuState::Wait; }, "the list"));
     ASSERT_TRUE(h.Tap(plus));
     ASSERT_TRUE(Until(coinWaits, "the coin page from the list"));
+}
+
+class HomePresentScreenTest : public ::testing::Test, protected HomeScreen {};
+
+// The box's buttons read their rows of the language table, and with nothing in it the demon
+// lord says where presents come, never that some have come.
+TEST_F(HomePresentScreenTest, AnEmptyBoxCaptionsItsButtonsFromTheTableAndClaimsNoArrival) {
+    ASSERT_TRUE(ReachMine());
+    ASSERT_TRUE(OpenPresents());
+    Qel::PresentManager* box = Presents();
+    const auto* texts = Qel::PuzzleTextResource::Instance();
+    struct Caption {
+        Qel::MenuButton* button;
+        TextID row;
+    };
+    for (const Caption& c : {Caption{box->HistoryButton(), TextID::ID_MENU_PRESENT_HISTORY_BUTTON},
+                             Caption{box->AllGetButton(), TextID::ID_MENU_PRESENT_GET_ALL},
+                             Caption{box->EtcGetButton(), TextID::ID_MENU_PRESENT_GET_ELSEALL}}) {
+        ASSERT_NE(c.button, nullptr);
+        EXPECT_FALSE(texts->Get(c.row).empty());
+        EXPECT_EQ(c.button->GetText(), texts->Get(c.row)) << static_cast<int>(c.row);
+    }
+    EXPECT_TRUE(box->Items().empty());
+    Qel::PuzzleMessage* advice = Root()->AdviceWindow();
+    ASSERT_NE(advice, nullptr);
+    EXPECT_EQ(advice->GetText(), texts->Get(TextID::ID_MENU_PRESENT_MAOU_MSG));
+    EXPECT_NE(advice->GetText(), texts->Get(TextID::ID_MAOU_HOME_PRESENT_CHEKC_1));
+    EXPECT_EQ(advice->GetText().find("届いて"), std::string::npos) << advice->GetText();
 }
 
 TEST(HomeScreen, OverlappingTouchHoldsOpenOnlyWhenTheLastOwnerLetsGo) {

@@ -35,6 +35,9 @@ DungeonGauge::DungeonGauge(int max, Puzzle::PuzzleHeroGuagePanel* panel) : _hero
 }
 
 void DungeonGauge::Begin(int num, int frame) {
+    // A hit while the last one is still counting goes on from what is shown now: from the
+    // value before it, the number would jump back up and trail the bar through a combo.
+    _preValue = Shown();
     _value = std::max(_value - num, 0);
     valueAnim.SetFrame(0, _preValue, frame);
     valueAnim.SetFrame(1, _value, 0);
@@ -49,17 +52,20 @@ void DungeonGauge::Process(float /*elapsedTime*/) {
     Draw();
 }
 
+int DungeonGauge::Shown() const {
+    return _preValue == _value ? _value : valueAnim.GetNowValue();
+}
+
 float DungeonGauge::Rate() const {
     // A hero without hit points to lose shows full rather than dividing by zero.
     if (_max <= 0) return 1.f;
-    return std::clamp(static_cast<float>(_value) / static_cast<float>(_max), 0.f, 1.f);
+    // The bar drains with the number beside it, so both come to the new value on one frame.
+    return std::clamp(static_cast<float>(Shown()) / static_cast<float>(_max), 0.f, 1.f);
 }
 
 void DungeonGauge::Draw() {
-    if (eng::ui::Label* label = _hpLabel.Get()) {
-        const int shown = _preValue == _value ? _value : valueAnim.GetNowValue();
-        label->SetText(std::string("HP:") + std::to_string(shown));
-    }
+    if (eng::ui::Label* label = _hpLabel.Get())
+        label->SetText(std::string("HP:") + std::to_string(Shown()));
     const float rate = Rate();
     if (eng::ui::ProgressBar* bar = _gaugeSlider.Get()) bar->SetValue(rate);
     const Puzzle::PuzzleHeroGuagePanel* panel = _heroGaugePanel.Get();

@@ -94,8 +94,6 @@ void PresentManager::DescribeProperties(eng::PropertyTable& t) {
     t.Ref("getDialog", &PresentManager::_getPanelPresentGetDialog);
     t.Ref("maskSprite", &PresentManager::_maskSprite);
     t.Ref("recipeReleaseDialogTemplate", &PresentManager::_recipeReleaseDialogTemplate);
-    t.Value("allGetCaption", &PresentManager::_allGetCaption);
-    t.Value("etcGetCaption", &PresentManager::_etcGetCaption);
 }
 
 void PresentManager::Initialize(DialogBoxManager* pDialog, MenuInfoManager* pMenuInfo,
@@ -110,9 +108,9 @@ void PresentManager::Initialize(DialogBoxManager* pDialog, MenuInfoManager* pMen
             row->SetActive(false);
             _baseItem = row;
         }
-    InitPanelButton(_historyButton.Get(), "履歴");
-    InitPanelButton(_allGetButton.Get(), _allGetCaption);
-    InitPanelButton(_etcGetButton.Get(), _etcGetCaption);
+    InitPanelButton(_historyButton.Get(), Screen::Text(TextID::ID_MENU_PRESENT_HISTORY_BUTTON));
+    InitPanelButton(_allGetButton.Get(), Screen::Text(TextID::ID_MENU_PRESENT_GET_ALL));
+    InitPanelButton(_etcGetButton.Get(), Screen::Text(TextID::ID_MENU_PRESENT_GET_ELSEALL));
     if (PresentCheckDlg* check = _checkPanelPresentCheckDialog.Get()) {
         check->Owner().SetActive(true);
         check->Initialize();
@@ -299,7 +297,8 @@ void PresentManager::SetPresentNumLabel() {
 
 void PresentManager::SetListMode(bool bHistory) {
     if (MenuButton* history = _historyButton.Get())
-        history->SetText(bHistory ? "プレゼント" : "履歴");
+        history->SetText(Screen::Text(bHistory ? TextID::ID_MENU_PRESENT_PRESENT_BUTTON
+                                               : TextID::ID_MENU_PRESENT_HISTORY_BUTTON));
     if (eng::ui::Label* title = _titleLabel.Get())
         title->SetText(Screen::Text(bHistory ? TextID::ID_MENU_PRESENT_HISTORY
                                              : TextID::ID_MENU_PRESENT_PRESENT));

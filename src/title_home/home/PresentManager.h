@@ -148,7 +148,6 @@ private:
     eng::Ref<PresentGetDlg> _getPanelPresentGetDialog;
     eng::Ref<eng::ui::Sprite> _maskSprite;
     eng::Ref<eng::GameObject> _recipeReleaseDialogTemplate;
-    std::string _allGetCaption, _etcGetCaption;
 
     // Working fields.
     eng::Ref<MainMenu> _mainMenu;

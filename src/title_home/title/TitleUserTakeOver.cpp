@@ -14,6 +14,7 @@
 #include "engine/ui/Assets.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 #include "title_home/title/TitleScene.h"
 #include "ui/KeyboardManager.h"
 #include "ui/MenuButton.h"
@@ -28,6 +29,10 @@ using API::Controller::ApiController;
 using API::Controller::ApiKind;
 
 using Screen::Text;
+
+// The code and password entries say in full what they take: wider than the dialog's yes and
+// no, within its window.
+constexpr float kEntryButtonWidth = 420.f;
 
 }  // namespace
 
@@ -84,6 +89,9 @@ void TitleUserTakeOver::Initialize() {
     m_pStoneCheckCancelBtn = button("StoneCheckPanel/CancelBtn");
     m_pPasswordCodeBtn = button("PasswordPanel/CodeBtn");
     m_pPasswordBtn = button("PasswordPanel/PasswordBtn");
+    for (MenuButton* entry : {m_pPasswordCodeBtn.Get(), m_pPasswordBtn.Get()})
+        if (entry && entry->WindowSprite())
+            entry->ChangeWindowSize(kEntryButtonWidth, entry->WindowSprite()->height, true);
     m_pPasswordYesBtn = button("PasswordPanel/YesBtn");
     m_pPasswordNoBtn = button("PasswordPanel/NoBtn", true);
     m_pExpirationBtn = button("ExpirationPanel/Button");

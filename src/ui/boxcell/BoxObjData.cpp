@@ -1,5 +1,6 @@
 #include "ui/boxcell/BoxObjData.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "domain/GlobalData.h"
@@ -164,6 +165,7 @@ void BoxObjData::FindParts(eng::GameObject* obj) {
     m_ubButton = obj ? obj->GetComponent<eng::ui::Button>() : nullptr;
     m_usBG = obj ? obj->GetComponent<eng::ui::Sprite>() : nullptr;
     m_usImage = ComponentAt<eng::ui::TextureWidget>(obj, "Image");
+    if (const auto* image = m_usImage.Get()) imagePlace_ = {image->width, image->height};
     m_ugStar = ComponentAt<MonsterStarView>(obj, "StarGrid");
     _evoGrid = ComponentAt<BoxEvolveView>(obj, "EvoGrid");
     m_usAttribute = ComponentAt<eng::ui::Sprite>(obj, "Attribute");
@@ -214,6 +216,7 @@ void BoxObjData::AdoptParts(const BoxObjData& sameCell) {
     m_ubButton = sameCell.m_ubButton;
     m_usBG = sameCell.m_usBG;
     m_usImage = sameCell.m_usImage;
+    imagePlace_ = sameCell.imagePlace_;
     m_ugStar = sameCell.m_ugStar;
     _evoGrid = sameCell._evoGrid;
     m_usAttribute = sameCell.m_usAttribute;
@@ -344,7 +347,13 @@ void BoxObjData::InitImage() {
     auto texture = Domain::Core::LoadTextureUtility::LoadTexture(
         static_cast<ItemKindID>(GetItemKindId()), GetID());
     image->SetTexture(texture);
-    if (texture) SpriteClass::SetPixelPerfect(image, false);
+    if (!texture) return;
+    SpriteClass::SetPixelPerfect(image, false);
+    // A hero's picture is larger than a monster's portrait: shrunk whole into the place.
+    if (imagePlace_.x <= 0 || imagePlace_.y <= 0) return;
+    const float shrink =
+        std::min({1.f, imagePlace_.x / image->width, imagePlace_.y / image->height});
+    if (shrink < 1.f) image->SetSize(image->width * shrink, image->height * shrink);
 }
 
 void BoxObjData::Clear() {

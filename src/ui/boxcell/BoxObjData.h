@@ -161,6 +161,9 @@ private:
     std::optional<std::string> ParameterText(SortType sort) const;
     std::string LookLevelText() const;
     void BindPicturesOfKind();
+    // The picture's place as the cell's layout sizes it: a picture is drawn at its own pixel
+    // size (a monster's portrait is made to sit in it so) but never past this place.
+    eng::Vec2 imagePlace_{};
     void FindParts(eng::GameObject* obj);
     void SetLevelText();
     void ApplyLevelCycle();

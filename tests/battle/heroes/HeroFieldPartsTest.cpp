@@ -109,7 +109,7 @@ TEST_F(HeroFieldPartsTest, TheEntranceHidesOnceTheHeroIsInAndComesBackForTheGame
     EXPECT_TRUE(front->ActiveSelf());
 }
 
-TEST_F(HeroFieldPartsTest, TheGaugeCountsAHitWhileItsBarShowsTheNewValueInItsColour) {
+TEST_F(HeroFieldPartsTest, TheGaugeCountsAHitWithItsBarAlongsideInItsColour) {
     PuzzleHeroGuagePanel* panel = Fields()->GetPuzzleHeroGuagePanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->mySlider && panel->foreground && panel->hpLabel);
@@ -117,17 +117,27 @@ TEST_F(HeroFieldPartsTest, TheGaugeCountsAHitWhileItsBarShowsTheNewValueInItsCol
     EXPECT_EQ(panel->hpLabel->Text(), "HP:1000");
     EXPECT_EQ(panel->foreground->color, panel->gaugeColorRate100);
 
-    gauge.Begin(400, 10);
-    std::vector<std::string> shown;
-    for (int f = 0; f < 10; ++f) {
+    // Every frame the bar shows the number printed beside it, so the two come to the new
+    // value together; a second hit while the first still counts goes on from what is shown
+    // and never back up.
+    auto shownNumber = [&] { return std::stoi(panel->hpLabel->Text().substr(3)); };
+    std::vector<int> shown;
+    auto step = [&] {
         gauge.Process(0);
-        shown.push_back(panel->hpLabel->Text());
-        EXPECT_FLOAT_EQ(panel->mySlider->Value(), 0.6f) << "the bar is there at once";
-    }
-    EXPECT_EQ(shown.front(), "HP:960");
-    EXPECT_EQ(shown[4], "HP:800");
-    EXPECT_EQ(shown.back(), "HP:600");
-    EXPECT_EQ(panel->foreground->color, panel->gaugeColorRate80);
+        shown.push_back(shownNumber());
+        EXPECT_FLOAT_EQ(panel->mySlider->Value(), shown.back() / 1000.f) << shown.size();
+    };
+    gauge.Begin(400, 10);
+    for (int f = 0; f < 5; ++f) step();
+    EXPECT_EQ(shown.front(), 960);
+    EXPECT_EQ(shown.back(), 800);
+    gauge.Begin(100, 10);
+    for (int f = 0; f < 10; ++f) step();
+    EXPECT_EQ(shown.back(), 500);
+    EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend())) << "never counts back up";
+    EXPECT_EQ(gauge.PreValue(), gauge.Value()) << "the count is over when both arrive";
+    EXPECT_FLOAT_EQ(panel->mySlider->Value(), 0.5f);
+    EXPECT_EQ(panel->foreground->color, panel->gaugeColorRate50);
 
     const struct {
         int value;
