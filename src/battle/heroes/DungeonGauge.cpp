@@ -36,7 +36,7 @@ DungeonGauge::DungeonGauge(int max, Puzzle::PuzzleHeroGuagePanel* panel) : _hero
 
 void DungeonGauge::Begin(int num, int frame) {
     // A hit while the last one is still counting goes on from what is shown now: from the
-    // value before it, the number would jump back up and trail the bar through a combo.
+    // value before it, the number would jump back up and fall behind through a combo.
     _preValue = Shown();
     _value = std::max(_value - num, 0);
     valueAnim.SetFrame(0, _preValue, frame);
@@ -59,8 +59,7 @@ int DungeonGauge::Shown() const {
 float DungeonGauge::Rate() const {
     // A hero without hit points to lose shows full rather than dividing by zero.
     if (_max <= 0) return 1.f;
-    // The bar drains with the number beside it, so both come to the new value on one frame.
-    return std::clamp(static_cast<float>(Shown()) / static_cast<float>(_max), 0.f, 1.f);
+    return std::clamp(static_cast<float>(_value) / static_cast<float>(_max), 0.f, 1.f);
 }
 
 void DungeonGauge::Draw() {

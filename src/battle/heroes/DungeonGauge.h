@@ -1,7 +1,6 @@
-// The current hero's hit-point gauge: at a hit the "HP:" number counts down to the new value
-// over the hit's frames and the bar drains with it, reaching it on the same frame; the bar's
-// colour follows how much is shown left. A maximum of 0 reads as a full bar rather than a division
-// by zero.
+// The current hero's hit-point gauge: the bar jumps to the new value at a hit while the
+// "HP:" number counts down to it over the hit's frames, and the bar's colour follows how
+// much is left. A maximum of 0 reads as a full bar rather than a division by zero.
 #pragma once
 
 #include <string>
@@ -46,7 +45,7 @@ public:
     int Value() const { return _value; }
     int PreValue() const { return _preValue; }
     int Max() const { return _max; }
-    // What the bar shows, 0 to 1: the shown value over the maximum.
+    // What the bar shows, 0 to 1: the value to reach over the maximum.
     float Rate() const;
 
 private:

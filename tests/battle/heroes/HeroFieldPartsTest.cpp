@@ -109,7 +109,7 @@ TEST_F(HeroFieldPartsTest, TheEntranceHidesOnceTheHeroIsInAndComesBackForTheGame
     EXPECT_TRUE(front->ActiveSelf());
 }
 
-TEST_F(HeroFieldPartsTest, TheGaugeCountsAHitWithItsBarAlongsideInItsColour) {
+TEST_F(HeroFieldPartsTest, TheGaugeCountsAHitWhileItsBarShowsTheNewValueInItsColour) {
     PuzzleHeroGuagePanel* panel = Fields()->GetPuzzleHeroGuagePanel();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->mySlider && panel->foreground && panel->hpLabel);
@@ -117,15 +117,15 @@ TEST_F(HeroFieldPartsTest, TheGaugeCountsAHitWithItsBarAlongsideInItsColour) {
     EXPECT_EQ(panel->hpLabel->Text(), "HP:1000");
     EXPECT_EQ(panel->foreground->color, panel->gaugeColorRate100);
 
-    // Every frame the bar shows the number printed beside it, so the two come to the new
-    // value together; a second hit while the first still counts goes on from what is shown
-    // and never back up.
+    // The bar is at the new value at once while the number counts down to it; a second hit
+    // while the first still counts goes on from what is shown and never back up.
     auto shownNumber = [&] { return std::stoi(panel->hpLabel->Text().substr(3)); };
     std::vector<int> shown;
     auto step = [&] {
         gauge.Process(0);
         shown.push_back(shownNumber());
-        EXPECT_FLOAT_EQ(panel->mySlider->Value(), shown.back() / 1000.f) << shown.size();
+        EXPECT_FLOAT_EQ(panel->mySlider->Value(), gauge.Value() / 1000.f)
+            << "the bar is there at once " << shown.size();
     };
     gauge.Begin(400, 10);
     for (int f = 0; f < 5; ++f) step();
