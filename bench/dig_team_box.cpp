@@ -28,13 +28,13 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UICamera.h"
 #include "support/AllocationCounter.h"
+#include "support/BoxFrames.h"
 #include "support/CpuClock.h"
 #include "ui/TutorialManager.h"
 
 namespace {
 
 using Phase = Qel::DigSelect::DigSelectPhase;
-constexpr double kFrameGoalMs = 16.0;
 constexpr float kFrameMs = 1000.f / 30.f;
 
 // Every third entry a hero, the rest monsters and baits; a few locked; room for five more.
@@ -59,23 +59,7 @@ Qel::DigSelectPage::BoxAnswer Answer(int entries, int salt = 0) {
     return a;
 }
 
-// The worst and the mean of the frames timed.
-struct Frames {
-    double worst = 0, total = 0;
-    long count = 0;
-    void Add(double seconds) {
-        worst = std::max(worst, seconds);
-        total += seconds;
-        ++count;
-    }
-    double WorstMs() const { return worst * 1e3; }
-    double MeanMs() const { return count ? total * 1e3 / static_cast<double>(count) : 0.0; }
-    void Report(benchmark::State& state) const {
-        state.counters["worst_frame_ms"] = WorstMs();
-        state.counters["mean_frame_ms"] = MeanMs();
-        state.counters["worst_of_goal"] = WorstMs() / kFrameGoalMs;
-    }
-};
+using Frames = qelbench::BoxFrames;
 
 // A fresh client process over the sample tables in a scratch folder, the main tutorial done,
 // the selection page under a UI camera with its card and box built from the layout.
@@ -217,22 +201,8 @@ void BM_DigTeamBoxScrollFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 30; ++i) box.Frame();
-    int frame = 0;
-    Frames frames;
-    long allocations = 0;
-    for (auto _ : state) {
-        const float step = (frame++ / 120) % 2 ? -12.f : 12.f;
-        const long before = qelbench::Allocations();
-        const double start = qelbench::CpuSeconds();
-        view->MoveRelative({0.f, step});
-        box.Frame();
-        benchmark::ClobberMemory();
-        frames.Add(qelbench::CpuSeconds() - start);
-        allocations += qelbench::Allocations() - before;
-    }
-    frames.Report(state);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    qelbench::ScrollFrames(
+        state, *view, [&] { box.Frame(); }, qelbench::Allocations);
 }
 BENCHMARK(BM_DigTeamBoxScrollFrame)
     ->Arg(300)

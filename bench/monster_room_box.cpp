@@ -25,6 +25,7 @@
 #include "monster_room/box/MaouRoomBox.h"
 #include "monster_room/box/MaouRoomBoxPanelManager.h"
 #include "support/AllocationCounter.h"
+#include "support/BoxFrames.h"
 #include "support/CpuClock.h"
 #include "support/MonsterRoomHost.h"
 #include "ui/TutorialManager.h"
@@ -32,7 +33,6 @@
 namespace {
 
 using P = Qel::MaouRoomPhase;
-constexpr double kFrameGoalMs = 16.0;
 
 Qel::Room::MaouRoom::BoxDataApiResponse Answer(int entries) {
     Qel::Room::MaouRoom::BoxDataApiResponse a;
@@ -62,22 +62,7 @@ bool SetUpProcess(const std::filesystem::path& dataFolder) {
     return Qel::App::SetUpClientProcess(options).tableFailures.empty();
 }
 
-// The worst and the mean of the frames timed.
-struct Frames {
-    double worst = 0, total = 0;
-    long count = 0;
-    void Add(double seconds) {
-        worst = std::max(worst, seconds);
-        total += seconds;
-        ++count;
-    }
-    void Report(benchmark::State& state) const {
-        const double mean = count ? total * 1e3 / static_cast<double>(count) : 0.0;
-        state.counters["worst_frame_ms"] = worst * 1e3;
-        state.counters["mean_frame_ms"] = mean;
-        state.counters["worst_of_goal"] = worst * 1e3 / kFrameGoalMs;
-    }
-};
+using Frames = qelbench::BoxFrames;
 
 // The room in a host panel under a UI camera, as the home holds it, its box answered.
 class Room : public qelbench::MonsterRoomHost {
@@ -172,22 +157,8 @@ void BM_BoxSteadyScrollFrame(benchmark::State& state) {
     const double sceneAllocs = static_cast<double>(qelbench::Allocations() - baseBefore) / 30.0;
     panel.SetActive(true);
     for (int i = 0; i < 30; ++i) room.Frame();
-    int frame = 0;
-    Frames frames;
-    long allocations = 0;
-    for (auto _ : state) {
-        const float step = (frame++ / 120) % 2 ? -12.f : 12.f;
-        const long before = qelbench::Allocations();
-        const double start = qelbench::CpuSeconds();
-        view->MoveRelative({0.f, step});
-        room.Frame();
-        benchmark::ClobberMemory();
-        frames.Add(qelbench::CpuSeconds() - start);
-        allocations += qelbench::Allocations() - before;
-    }
-    frames.Report(state);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    qelbench::ScrollFrames(
+        state, *view, [&] { room.Frame(); }, qelbench::Allocations);
     state.counters["allocs_without_box"] = sceneAllocs;
 }
 BENCHMARK(BM_BoxSteadyScrollFrame)
