@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -172,6 +173,11 @@ void RunHeadless(const ClientOptions& options, eng::Engine& engine, const Client
 }  // namespace
 
 int RunClient(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A write to a socket whose peer has gone (the display's server, a dropped connection)
+    // must fail as an error the writer handles, not end the process with the signal.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     ParsedOptions parsed = ParseClientOptions(args);
     if (!parsed.error.empty()) {

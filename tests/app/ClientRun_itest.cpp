@@ -76,21 +76,45 @@ TEST(ClientRun, ListExposedAndBadFlags) {
 #ifdef QEL_DEBUG_TOOLS
     // Whatever a debug build carries that a release must not is listed, and the release
     // check refuses each item: it cannot pass on a client that lists nothing.
-    const char* debugOnly[] = {
-        "scene EmptyScene",          "scene WidgetGallery",         "apikind DebugAddItem",
-        "apikind DebugDeleteUser",   "apikind DebugSetAxe",         "apikind DebugSetPower",
-        "apikind DebugSetFreezeTime", "apikind DebugSetOffsetSec",  "apikind DebugCollectionMonster",
-        "apikind DebugCollectionHero", "apikind DebugStageClear",   "option server-override",
-        "option debug.battle-menu",  "option debug.pause-button",   "option debug.stage-clear",
-        "option debug-stage-clear",  "option debug-menu-button",   "scene DebugMenu",
-        "component DebugMenuButton", "component DebugMenu.TopPageView",
-        "component DebugMenu.TimeInfoView", "component DebugMenu.PresentPageView",
-        "component DebugMenu.UserInfoPageView", "component DebugMenu.ServerPageView",
-        "component Debug.DebugMenuManager", "scene MaouViewer", "component MaouViewer",
-        "startbutton MaouViewer",    "scene HeroTelopViewer",      "component HeroTelopViewer",
-        "startbutton HeroTelopViewer", "scene CharaViewer",        "component CharaViewer",
-        "component DebugCharaItem",  "startbutton CharaViewer",   "scene TestAnimation",
-        "component TestAnimation",   "scene AnimTest",             "component AnimTest"};
+    const char* debugOnly[] = {"scene EmptyScene",
+                               "scene WidgetGallery",
+                               "apikind DebugAddItem",
+                               "apikind DebugDeleteUser",
+                               "apikind DebugSetAxe",
+                               "apikind DebugSetPower",
+                               "apikind DebugSetFreezeTime",
+                               "apikind DebugSetOffsetSec",
+                               "apikind DebugCollectionMonster",
+                               "apikind DebugCollectionHero",
+                               "apikind DebugStageClear",
+                               "option server-override",
+                               "option debug.battle-menu",
+                               "option debug.pause-button",
+                               "option debug.stage-clear",
+                               "option debug-stage-clear",
+                               "option debug-menu-button",
+                               "scene DebugMenu",
+                               "component DebugMenuButton",
+                               "component DebugMenu.TopPageView",
+                               "component DebugMenu.TimeInfoView",
+                               "component DebugMenu.PresentPageView",
+                               "component DebugMenu.UserInfoPageView",
+                               "component DebugMenu.ServerPageView",
+                               "component Debug.DebugMenuManager",
+                               "scene MaouViewer",
+                               "component MaouViewer",
+                               "startbutton MaouViewer",
+                               "scene HeroTelopViewer",
+                               "component HeroTelopViewer",
+                               "startbutton HeroTelopViewer",
+                               "scene CharaViewer",
+                               "component CharaViewer",
+                               "component DebugCharaItem",
+                               "startbutton CharaViewer",
+                               "scene TestAnimation",
+                               "component TestAnimation",
+                               "scene AnimTest",
+                               "component AnimTest"};
     ClientResult check = RunShell("'" + std::string(QEL_SOURCE_DIR) + "/scripts/check-release' '" +
                                   std::string(QEL_CLIENT_PATH) + "'");
     EXPECT_EQ(check.code, 1) << check.out;
@@ -210,7 +234,7 @@ TEST(ClientRun, AWindowRunWhoseDisplayGoesMidRequestEndsWithoutAFault) {
     const std::string output = ReadAll(log);
     ASSERT_TRUE(sent) << output;
     ASSERT_NE(ended, 0) << "the client did not end with its display\n" << output;
-    EXPECT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << output;
     EXPECT_EQ(output.find("Sanitizer"), std::string::npos) << output;
     EXPECT_EQ(output.find("runtime error"), std::string::npos) << output;
 }
