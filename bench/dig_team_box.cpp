@@ -220,20 +220,10 @@ void BM_DigTeamBoxSortFrame(benchmark::State& state) {
     }
     if (eng::ui::ScrollView* view = box.View()) view->MoveRelative({0.f, 1500.f});
     for (int i = 0; i < 10; ++i) box.Frame();
-    Qel::GlobalVariable* global = Qel::GlobalVariable::Instance();
-    Frames frames;
-    int tap = 0;
-    for (auto _ : state) {
-        global->SetBoxSortType(tap % 7);
-        global->SetBoxSortOrder((tap / 7) % 2 ? 2 : 0);
-        ++tap;
-        const double start = qelbench::CpuSeconds();
+    qelbench::SortFrames(state, [&] {
         box.Page().ItemBoxSort();
         box.Frame();
-        benchmark::ClobberMemory();
-        frames.Add(qelbench::CpuSeconds() - start);
-    }
-    frames.Report(state);
+    });
 }
 BENCHMARK(BM_DigTeamBoxSortFrame)
     ->Arg(300)

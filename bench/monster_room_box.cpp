@@ -177,20 +177,10 @@ void BM_BoxSortFrame(benchmark::State& state) {
     }
     room.View()->MoveRelative({0.f, 1500.f});
     for (int i = 0; i < 10; ++i) room.Frame();
-    Qel::GlobalVariable* global = Qel::GlobalVariable::Instance();
-    Frames frames;
-    int tap = 0;
-    for (auto _ : state) {
-        global->SetBoxSortType(tap % 7);
-        global->SetBoxSortOrder((tap / 7) % 2 ? 2 : 0);
-        ++tap;
-        const double start = qelbench::CpuSeconds();
+    qelbench::SortFrames(state, [&] {
         room.Box().ItemBoxSort();
         room.Frame();
-        benchmark::ClobberMemory();
-        frames.Add(qelbench::CpuSeconds() - start);
-    }
-    frames.Report(state);
+    });
 }
 BENCHMARK(BM_BoxSortFrame)->Arg(300)->Arg(2000)->Iterations(28)->Unit(benchmark::kMillisecond);
 

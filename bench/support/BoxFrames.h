@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/savedata/GlobalVariable.h"
 #include "engine/ui/ScrollView.h"
 #include "support/CpuClock.h"
 
@@ -54,6 +55,25 @@ void ScrollFrames(benchmark::State& state, eng::ui::ScrollView& view, Frame fram
     frames.Report(state);
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocated) / static_cast<double>(state.iterations());
+}
+
+// One benchmark iteration a sort: each of the seven sort types in both orders in turn, the
+// sort button's work and the frame it lands in timed together (sortAndFrame does both).
+template <class SortAndFrame>
+void SortFrames(benchmark::State& state, SortAndFrame sortAndFrame) {
+    Qel::GlobalVariable* global = Qel::GlobalVariable::Instance();
+    BoxFrames frames;
+    int tap = 0;
+    for (auto _ : state) {
+        global->SetBoxSortType(tap % 7);
+        global->SetBoxSortOrder((tap / 7) % 2 ? 2 : 0);
+        ++tap;
+        const double start = CpuSeconds();
+        sortAndFrame();
+        benchmark::ClobberMemory();
+        frames.Add(CpuSeconds() - start);
+    }
+    frames.Report(state);
 }
 
 }  // namespace qelbench
