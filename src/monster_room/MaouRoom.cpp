@@ -564,7 +564,9 @@ void MaouRoom::ProcessCreate() {
     if (MenuInfoManager* info = m_pMenuInfoManager.Get()) info->ResetSelectButton();
     if (connect_.GetBoxUpdate()) {
         UpdateBoxData();
-        return;
+        // The hold ends with the last cell built: the menu takes touch in that frame, so the
+        // room must be back on it in that frame too, not one later.
+        if (connect_.GetBoxUpdate()) return;
     }
     SetPhase(P::None);
     Qel::MaouRoom::m_SMRPTargetPhase = P::MaouRoomPhaseInit;

@@ -155,9 +155,14 @@ TEST_F(MonsterRoomSkillInheritTest, ABaseTakesTwoMaterialsThroughTheWarningAndSh
     info->SetSelectButton(Qel::MenuButtonType::Back);
     ASSERT_TRUE(AwaitPhase(P::MaouRoomPhaseSkillComposeMonster, "back to the base choice"));
     info->SetSelectButton(Qel::MenuButtonType::Back);
+    // The room reloads its box on the way back; the list shows meanwhile but takes no touch
+    // until the reload is done.
     ASSERT_TRUE(Await(
-        [&] { return Panel()->IsMain() && Panel()->MenuListPanel()->Alpha() >= 1.f; },
-        "the menu"));
+        [&] {
+            return Panel()->IsMain() && Panel()->MenuListPanel()->Alpha() >= 1.f &&
+                   Phase() == P::None && eng::InputGate::Holders().empty();
+        },
+        "the menu taking touch"));
     ASSERT_TRUE(OpenSkillInheritance());
     ASSERT_TRUE(Await(
         [&] {
