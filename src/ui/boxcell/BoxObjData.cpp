@@ -544,11 +544,23 @@ void BoxObjData::UpdateColor(bool dark) {
         icon->SetColor(c);
     Tint(_recipeKeyHeroIcon, c);
     if (auto* skill = m_ulSkill.Get()) {
-        eng::Color color = GetSkillName() == kNoSkillName ? eng::Color::White() : kSkillColor;
+        eng::Color color = HasSkillName() ? kSkillColor : eng::Color::White();
         if (IsFavorite()) color = Scaled(color, kFavoriteDim);
         color.a = skill->Alpha();
         skill->SetColor(color);
     }
+}
+
+bool BoxObjData::HasSkillName() const {
+    const void* entry = GetEntry().get();
+    const int kind = GetItemKindId(), id = GetID();
+    if (entry != skillNameOf_ || kind != skillNameKind_ || id != skillNameId_) {
+        skillNameOf_ = entry;
+        skillNameKind_ = kind;
+        skillNameId_ = id;
+        hasSkillName_ = GetSkillName() != kNoSkillName;
+    }
+    return hasSkillName_;
 }
 
 void BoxObjData::SetGachaButtonEnabled(bool flag) {

@@ -159,6 +159,12 @@ private:
     bool picturesPending_ = false, deferPictures_ = false;
     std::optional<SortType> pendingLabelSort_;
     std::optional<std::string> ParameterText(SortType sort) const;
+    // Whether the entry's skill has a name, kept per entry, kind and id: every dimming and
+    // lighting of a long box asks it of each entry, and the name is looked up in two tables.
+    bool HasSkillName() const;
+    mutable const void* skillNameOf_ = nullptr;
+    mutable int skillNameKind_ = 0, skillNameId_ = 0;
+    mutable bool hasSkillName_ = false;
     std::string LookLevelText() const;
     void BindPicturesOfKind();
     // The picture's place as the cell's layout sizes it: a picture is drawn at its own pixel
