@@ -97,6 +97,7 @@ void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::B
                             const eng::GameObject* eventViewTemplate) {
     picturesPending_ = false;
     pendingLabelSort_.reset();
+    skillNameKnown_ = false;
     // A long box rebinds every cell on each new answer, filter and screen: the parts of a
     // cell already looked up are kept rather than searched for by name again.
     const bool known = obj && partsOf_.Get() == obj;
@@ -357,6 +358,7 @@ void BoxObjData::InitImage() {
 }
 
 void BoxObjData::Clear() {
+    skillNameKnown_ = false;
     picturesPending_ = false;
     pendingLabelSort_.reset();
     SetEntry(nullptr);
@@ -552,10 +554,9 @@ void BoxObjData::UpdateColor(bool dark) {
 }
 
 bool BoxObjData::HasSkillName() const {
-    const void* entry = GetEntry().get();
     const int kind = GetItemKindId(), id = GetID();
-    if (entry != skillNameOf_ || kind != skillNameKind_ || id != skillNameId_) {
-        skillNameOf_ = entry;
+    if (!skillNameKnown_ || kind != skillNameKind_ || id != skillNameId_) {
+        skillNameKnown_ = true;
         skillNameKind_ = kind;
         skillNameId_ = id;
         hasSkillName_ = GetSkillName() != kNoSkillName;

@@ -159,10 +159,10 @@ private:
     bool picturesPending_ = false, deferPictures_ = false;
     std::optional<SortType> pendingLabelSort_;
     std::optional<std::string> ParameterText(SortType sort) const;
-    // Whether the entry's skill has a name, kept per entry, kind and id: every dimming and
-    // lighting of a long box asks it of each entry, and the name is looked up in two tables.
+    // Whether the entry's skill has a name, kept from a binding's first asking (the tables
+    // name it from the kind and id): every dimming and lighting of a long box asks each entry.
     bool HasSkillName() const;
-    mutable const void* skillNameOf_ = nullptr;
+    mutable bool skillNameKnown_ = false;
     mutable int skillNameKind_ = 0, skillNameId_ = 0;
     mutable bool hasSkillName_ = false;
     std::string LookLevelText() const;
