@@ -150,7 +150,9 @@ void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::B
     InitializeEvolvableAlphaFrameAnimation();
 
     InitializeLook();
-    if (wasFilteredOut) UpdateColor(false);
+    // A cell a screen's rules dimmed (a composition's base choice greys the baits) is lit
+    // again for its next entry, as one the filter dimmed is.
+    if (wasFilteredOut || tintedDark_) UpdateColor(false);
 }
 
 void BoxObjData::FindParts(eng::GameObject* obj) {
@@ -530,6 +532,7 @@ void BoxObjData::UpdateButtonColor(eng::Color color) {
 }
 
 void BoxObjData::UpdateColor(bool dark) {
+    tintedDark_ = dark;
     const eng::Color c = dark ? kDarkColor : eng::Color::White();
     UpdateBGColor(c);
     Tint(m_usImage, c);

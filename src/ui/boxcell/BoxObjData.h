@@ -155,6 +155,8 @@ protected:
 
 private:
     bool filteredOut_ = false;
+    // The cell's widgets were last tinted dark.
+    bool tintedDark_ = false;
     // Pictures and labels waiting for BindPictures, and the sort whose label text they owe.
     bool picturesPending_ = false, deferPictures_ = false;
     std::optional<SortType> pendingLabelSort_;
