@@ -530,6 +530,68 @@ TEST_F(MaouRoomLongBoxTest, RowsScrolledInAfterARebuildReadTheSortsLabel) {
     EXPECT_GT(checked, 30);
 }
 
+// A phase's rules and a filter over the whole long box, then rows far down scrolled in: each
+// cell that shows there for the first time since reads its own entry's marks and dimming,
+// not the state of the band that was on screen when the rules ran, nor that of a rule gone.
+TEST_F(MaouRoomLongBoxTest, RowsScrolledInAfterRulesAndAFilterShowTheirEntrysMarks) {
+    // Marked and lit by sequence, so a cell showing another entry's state reads wrong.
+    const auto marked = [](const Qel::UI::BoxObjData& m) {
+        return std::stoi(m.GetBoxSeq()) % 7 == 0;
+    };
+    const auto lit = [](const Qel::UI::BoxObjData& m) { return std::stoi(m.GetBoxSeq()) % 3 != 0; };
+    ASSERT_TRUE(Box().SetSelectionRule(P::MaouRoomPhaseComposeMonster, [&] {
+        for (const auto& m : Box().GetBoxObjData()) {
+            m->ClearDisplay();
+            m->SetButtonEnabled(lit(*m));
+            m->SetCheckActive(marked(*m));
+            m->SetActiveLimit(!lit(*m));
+        }
+    }));
+    struct Step {
+        const char* what;
+        bool rules, heroesOff;
+    };
+    const Step steps[] = {{"the rules", true, false},
+                          {"the heroes filtered off under the rules", true, true},
+                          {"a rebuild without the rules", false, true},
+                          {"the heroes back, the rules again", true, false}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        ScrollTo(0);
+        if (step.heroesOff != !Box().Filter().IsShow(Attr::ItemAttributeHero))
+            Box().Filter().SwitchFilterButton(Qel::Room::BoxFilterType::Hero);
+        Box().UpdateBoxObjectDataWithSort(step.rules ? P::MaouRoomPhaseComposeMonster
+                                                     : P::MaouRoomPhaseEvolveBox);
+        int farCells = 0;
+        for (const float dy : {60 * 180.f, 110 * 180.f, 140 * 180.f}) {
+            ScrollTo(dy);
+            for (const auto& m : Box().GetBoxObjData()) {
+                const eng::GameObject* cell = m->GetItemObj();
+                if (!cell->ActiveSelf()) continue;
+                SCOPED_TRACE(fmt::format("entry {} scrolled {}", m->GetBoxSeq(), dy));
+                const bool hero = m->GetItemAttribute() == Attr::ItemAttributeHero;
+                const bool out = step.heroesOff && hero;
+                EXPECT_EQ(m->IsFilteredOut(), out);
+                EXPECT_EQ(cell->Find("Check")->ActiveSelf(), step.rules && marked(*m));
+                EXPECT_EQ(cell->Find("Limit")->ActiveSelf(), step.rules && !lit(*m));
+                const bool enabled = step.rules ? lit(*m) : !out;
+                EXPECT_EQ(cell->GetComponent<eng::ui::Button>()->IsEnabled(), enabled);
+                const auto* image = cell->Find("Image")->GetComponent<eng::ui::TextureWidget>();
+                const bool dark = step.rules ? !lit(*m) : out;
+                EXPECT_EQ(image->GetColor(),
+                          dark ? Qel::UI::BoxObjData::kDarkColor : eng::Color::White());
+                EXPECT_EQ(cell->Find("Level")->GetComponent<eng::ui::Label>()->Text(),
+                          fmt::format("Lv.{}", m->GetLv()));
+                ++farCells;
+            }
+        }
+        EXPECT_GT(farCells, 30);
+    }
+    ScrollTo(0);
+    if (!Box().Filter().IsShow(Attr::ItemAttributeHero))
+        Box().Filter().SwitchFilterButton(Qel::Room::BoxFilterType::Hero);
+}
+
 TEST_F(MaouRoomLongBoxTest, TheLastEntryIsReachableAtTheEndOfTheList) {
     EXPECT_EQ(Box().MitigationList().size(), static_cast<size_t>(kEntries));
     const int rows = (kEntries + 4) / 5;

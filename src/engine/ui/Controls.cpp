@@ -15,7 +15,11 @@ namespace eng::ui {
 
 Widget* Button::Target() {
     if (Widget* w = target.Get()) return w;
-    return GetComponent<Widget>();
+    // Checked against the owner: a copy made field by field may carry another's.
+    if (Widget* w = ownWidget_.Get(); w && &w->Owner() == &Owner()) return w;
+    Widget* w = GetComponent<Widget>();
+    ownWidget_ = w;
+    return w;
 }
 
 Color Button::StateColor() const {

@@ -42,6 +42,9 @@ private:
     enum class State { Normal, Hover, Pressed };
     Widget* Target();
     void SetState(State state);
+    // The own widget found when no target is set: a list of cells switches thousands of
+    // buttons at once, and each look-up walks the object's components.
+    Ref<Widget> ownWidget_;
     bool isEnabled_ = true;
     State state_ = State::Normal;
 };

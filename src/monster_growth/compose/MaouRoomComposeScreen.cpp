@@ -277,7 +277,9 @@ void MaouRoomComposeScreen::ComposeSelectMonsterOpen() {
     compose_->ComposeBoxDataInit();
     box->SetBoxSizeCompose(Room::BoxListSize::OtherInit);
     box->SetBoxScroll(true);
-    compose_->ComposeSelectMonsterOpen();
+    // The base choice's rules just ran over every entry and left what the back-on-the-base
+    // pass would set (no marks, monsters below their limit lit): only the numbers remain.
+    compose_->UpdateComposeData();
     ShowBulkWindow(false);
     room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBox, P::MaouRoomPhaseComposeMonster);
     box->ItemBoxSort();

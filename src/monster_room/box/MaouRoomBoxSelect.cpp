@@ -40,16 +40,29 @@ void MaouRoomBoxSelect::Init(eng::Component* room, int num) {
     m_iListNum = num;
 }
 
-MaouRoom* MaouRoomBoxSelect::RoomOf() const { return dynamic_cast<MaouRoom*>(room_.Get()); }
+MaouRoom* MaouRoomBoxSelect::RoomOf() const {
+    return dynamic_cast<MaouRoom*>(room_.Get());
+}
 
 bool MaouRoomBoxSelect::CheckPhase(std::span<const P> phases) const {
     const MaouRoom* room = RoomOf();
     return room && std::find(phases.begin(), phases.end(), room->GetPhase()) != phases.end();
 }
 
+eng::ui::Button* MaouRoomBoxSelect::CellButton() {
+    if (!button_ || &button_->Owner() != &Owner())
+        button_ = Owner().GetComponent<eng::ui::Button>();
+    return button_.Get();
+}
+
+eng::ui::EventListener& MaouRoomBoxSelect::Events() {
+    if (!events_ || &events_->Owner() != &Owner()) events_ = &eng::ui::EventListener::Get(Owner());
+    return *events_;
+}
+
 void MaouRoomBoxSelect::EventClear() {
-    if (auto* button = Owner().GetComponent<eng::ui::Button>()) button->onClick.Clear();
-    auto& events = eng::ui::EventListener::Get(Owner());
+    if (auto* button = CellButton()) button->onClick.Clear();
+    auto& events = Events();
     events.onHover.Clear();
     events.onPress.Clear();
     events.onSelect.Clear();
@@ -64,7 +77,7 @@ void MaouRoomBoxSelect::EventClear() {
 }
 
 void MaouRoomBoxSelect::SetEventTriggerStatus() {
-    auto& events = eng::ui::EventListener::Get(Owner());
+    auto& events = Events();
     eng::Ref<MaouRoomBoxSelect> self(this);
     events.onPress.Set([self](eng::GameObject&, bool down) {
         if (!self) return;
@@ -79,7 +92,7 @@ void MaouRoomBoxSelect::SetEventTriggerStatus() {
 }
 
 void MaouRoomBoxSelect::SetTap(P phase, Action tap) {
-    auto* button = Owner().GetComponent<eng::ui::Button>();
+    auto* button = CellButton();
     if (!button || !tap) return;
     eng::Ref<MaouRoomBoxSelect> self(this);
     button->onClick.Set([self, phase, tap = std::move(tap)] {

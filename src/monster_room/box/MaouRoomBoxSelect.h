@@ -12,6 +12,11 @@
 #include "monster_room/MaouRoomPhases.h"
 #include "ui/boxcell/BoxCellHooks.h"
 
+namespace eng::ui {
+class Button;
+class EventListener;
+}  // namespace eng::ui
+
 namespace Qel::Room {
 
 class MaouRoom;
@@ -65,6 +70,12 @@ public:
 private:
     MaouRoom* RoomOf() const;
     void SetTap(P phase, Action tap);
+    // The cell's button and listener, found once: a screen binds every cell of a long box.
+    eng::ui::Button* CellButton();
+    eng::ui::EventListener& Events();
+
+    eng::Ref<eng::ui::Button> button_;
+    eng::Ref<eng::ui::EventListener> events_;
 
     eng::Ref<eng::Component> room_;
     int m_iListNum = -1;

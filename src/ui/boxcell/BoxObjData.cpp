@@ -97,6 +97,7 @@ void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::B
                             const eng::GameObject* eventViewTemplate) {
     picturesPending_ = false;
     pendingLabelSort_.reset();
+    skillNameKnown_ = false;
     // A long box rebinds every cell on each new answer, filter and screen: the parts of a
     // cell already looked up are kept rather than searched for by name again.
     const bool known = obj && partsOf_.Get() == obj;
@@ -149,7 +150,9 @@ void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::B
     InitializeEvolvableAlphaFrameAnimation();
 
     InitializeLook();
-    if (wasFilteredOut) UpdateColor(false);
+    // A cell a screen's rules dimmed (a composition's base choice greys the baits) is lit
+    // again for its next entry, as one the filter dimmed is.
+    if (wasFilteredOut || tintedDark_) UpdateColor(false);
 }
 
 void BoxObjData::FindParts(eng::GameObject* obj) {
@@ -357,6 +360,7 @@ void BoxObjData::InitImage() {
 }
 
 void BoxObjData::Clear() {
+    skillNameKnown_ = false;
     picturesPending_ = false;
     pendingLabelSort_.reset();
     SetEntry(nullptr);
@@ -528,6 +532,7 @@ void BoxObjData::UpdateButtonColor(eng::Color color) {
 }
 
 void BoxObjData::UpdateColor(bool dark) {
+    tintedDark_ = dark;
     const eng::Color c = dark ? kDarkColor : eng::Color::White();
     UpdateBGColor(c);
     Tint(m_usImage, c);
@@ -544,11 +549,22 @@ void BoxObjData::UpdateColor(bool dark) {
         icon->SetColor(c);
     Tint(_recipeKeyHeroIcon, c);
     if (auto* skill = m_ulSkill.Get()) {
-        eng::Color color = GetSkillName() == kNoSkillName ? eng::Color::White() : kSkillColor;
+        eng::Color color = HasSkillName() ? kSkillColor : eng::Color::White();
         if (IsFavorite()) color = Scaled(color, kFavoriteDim);
         color.a = skill->Alpha();
         skill->SetColor(color);
     }
+}
+
+bool BoxObjData::HasSkillName() const {
+    const int kind = GetItemKindId(), id = GetID();
+    if (!skillNameKnown_ || kind != skillNameKind_ || id != skillNameId_) {
+        skillNameKnown_ = true;
+        skillNameKind_ = kind;
+        skillNameId_ = id;
+        hasSkillName_ = GetSkillName() != kNoSkillName;
+    }
+    return hasSkillName_;
 }
 
 void BoxObjData::SetGachaButtonEnabled(bool flag) {

@@ -155,10 +155,18 @@ protected:
 
 private:
     bool filteredOut_ = false;
+    // The cell's widgets were last tinted dark.
+    bool tintedDark_ = false;
     // Pictures and labels waiting for BindPictures, and the sort whose label text they owe.
     bool picturesPending_ = false, deferPictures_ = false;
     std::optional<SortType> pendingLabelSort_;
     std::optional<std::string> ParameterText(SortType sort) const;
+    // Whether the entry's skill has a name, kept from a binding's first asking (the tables
+    // name it from the kind and id): every dimming and lighting of a long box asks each entry.
+    bool HasSkillName() const;
+    mutable bool skillNameKnown_ = false;
+    mutable int skillNameKind_ = 0, skillNameId_ = 0;
+    mutable bool hasSkillName_ = false;
     std::string LookLevelText() const;
     void BindPicturesOfKind();
     // The picture's place as the cell's layout sizes it: a picture is drawn at its own pixel
