@@ -20,6 +20,32 @@ function(qel_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${L_DEPS})
+  qel_layer_unity(${name})
+endfunction()
+
+# qel_layer_unity(target)
+# A layer's files are compiled a few at a time as one unit, as the test programs are: a game
+# file spends most of its time parsing the headers it shares with its neighbours and
+# instantiating the same templates again. The files are joined in the order qel_layer lists
+# them, so within a layer (not just a batch, which shifts as files come and go):
+# - file-local names (anonymous-namespace helpers, constants, aliases, statics) must differ;
+#   a helper copied into several files belongs in a header once;
+# - a macro defined in a .cpp is #undef'd at its end, and a file-scope `using namespace`
+#   reaches the files after it in the unit;
+# - the static initialisers of a unit run in file order, and a static registration is kept
+#   whenever its unit is (a static library drops only an object no one references), so a
+#   registration must not rely on being dropped or on another file's initialiser.
+# A file that cannot be joined sets SKIP_UNITY_BUILD_INCLUSION (see CMakeLists.txt).
+# QEL_UNITY_LIBS=OFF compiles every file alone again, which also shows an include that a
+# file lacks but its neighbour supplied.
+function(qel_layer_unity target)
+  if(QEL_UNITY_LIBS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_LIB_BATCH})
+    # As for the tests: a type from a file's anonymous namespace in a member of a class
+    # defined there is sound in one file; joined, g++ takes the file for a header.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # qel_tests(folder [folder...] [AS id] DEPS target... [EXCLUDE subfolder...])

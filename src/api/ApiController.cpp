@@ -209,6 +209,6 @@ void ApiController::EndLoginApiCallback(const Response::LoginResponse& login,
 
 namespace {
 // Part of eng::ResetProcessState: ApiController.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset(
+[[maybe_unused]] const bool kApiControllerReset = eng::AddProcessReset(
     "ApiController", [] { Qel::API::Controller::ApiController::ResetForTests(); });
 }  // namespace

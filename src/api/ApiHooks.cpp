@@ -88,6 +88,6 @@ void ApiHooks::InstallCoreHooks() {
 
 namespace {
 // Part of eng::ResetProcessState: ApiHooks.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kApiHooksReset =
     eng::AddProcessReset("ApiHooks", [] { Qel::API::ApiHooks::Reset(); });
 }  // namespace

@@ -274,6 +274,6 @@ bool ApiUsecase::SendApi(const std::string& apiName, const std::optional<std::st
 
 namespace {
 // Part of eng::ResetProcessState: NetworkManager.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset(
+[[maybe_unused]] const bool kNetworkManagerReset = eng::AddProcessReset(
     "NetworkManager", [] { Qel::API::NetworkManager::SetHttpOptions(std::nullopt); });
 }  // namespace

@@ -7,7 +7,7 @@
 namespace Qel {
 namespace {
 
-const std::string kEmpty;
+const std::string kEmptyField;
 
 bool KeyCellIs(const CSVReader::Row& row, size_t column, int key) {
     int32_t v = 0;
@@ -115,7 +115,7 @@ int CSVReader::GetNumColumn(int row) const {
 
 const std::string& CSVReader::GetByIndexS(int row, int column) const {
     const std::string* cell = _GetNode(row, column);
-    return cell ? *cell : kEmpty;
+    return cell ? *cell : kEmptyField;
 }
 
 int CSVReader::GetByIndexI(int row, int column) const {
@@ -145,15 +145,15 @@ const std::string& CSVReader::GetByKeyS(int key, int column) const {
         if (KeyCellIs(row, 0, key)) {
             return column >= 0 && column < static_cast<int>(row.size())
                        ? row[static_cast<size_t>(column)]
-                       : kEmpty;
+                       : kEmptyField;
         }
     }
-    return kEmpty;
+    return kEmptyField;
 }
 
 const std::string& CSVReader::GetByKeyS(int key1, int key2, int column) const {
     const Row* row = GetItemByKey(key1, key2);
-    if (!row || column < 0 || column >= static_cast<int>(row->size())) return kEmpty;
+    if (!row || column < 0 || column >= static_cast<int>(row->size())) return kEmptyField;
     return (*row)[static_cast<size_t>(column)];
 }
 

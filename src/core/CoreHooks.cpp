@@ -29,6 +29,6 @@ std::vector<std::string> CoreHooks::Verify() {
 
 namespace {
 // Part of eng::ResetProcessState: CoreHooks.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kCoreHooksReset =
     eng::AddProcessReset("CoreHooks", [] { Qel::CoreHooks::Reset(); });
 }  // namespace

@@ -210,6 +210,6 @@ std::optional<DateTimeOffset> TimeUtility::GetNextMonthlyDateTimeOffset(
 
 namespace {
 // Part of eng::ResetProcessState: TimeUtility.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kTimeUtilityReset =
     eng::AddProcessReset("TimeUtility", [] { Qel::TimeUtility::Reset(); });
 }  // namespace

@@ -37,11 +37,12 @@
 namespace Qel::Debug {
 
 namespace {
-constexpr const char* kCamera = "UI Root/Camera";
+constexpr const char* kCharaCamera = "UI Root/Camera";
 constexpr int kNormalRarity = 0;  // the roster's rarity for the viewed hero
-constexpr const char* kButtonNames[] = {"Monster", "Hero",    "Left",    "Right",
-                                        "Left10",  "Right10", "Left100", "Right100"};
-constexpr const char* kButtonTexts[] = {"勇者", "魔物", "-1", "+1", "-10", "+10", "-100", "+100"};
+constexpr const char* kCharaButtonNames[] = {"Monster", "Hero",    "Left",    "Right",
+                                             "Left10",  "Right10", "Left100", "Right100"};
+constexpr const char* kCharaButtonTexts[] = {"勇者", "魔物", "-1",   "+1",
+                                             "-10",  "+10",  "-100", "+100"};
 constexpr const char* kHeroCaptions[CharaViewer::kHeroAnimations] = {
     "待機",       "歩き（下）", "歩き（上）",   "歩き（横）", "攻撃（下）",
     "攻撃（横）", "攻撃（上）", "攻撃（特殊）", "死亡",       "勝利",
@@ -157,9 +158,9 @@ void CharaViewer::Awake() {
 
 void CharaViewer::Initialize() {
     if (InputManager* input = InputManager::Instance()) input->Initialize();
-    eng::GameObject* camera = TitleScene::FindPath(kCamera);
+    eng::GameObject* camera = TitleScene::FindPath(kCharaCamera);
     m_pMenuInfoMng = InitViewerMenuBar(camera, nullptr);
-    BindViewerButtons(camera, m_pButtonList, kButtonNames, kButtonTexts);
+    BindViewerButtons(camera, m_pButtonList, kCharaButtonNames, kCharaButtonTexts);
     for (int i = 0; i < kCellCount; ++i) {
         eng::GameObject* obj =
             camera ? eng::Instantiate(DebugCharaItem::kTemplate, camera) : nullptr;
@@ -188,7 +189,7 @@ void CharaViewer::Initialize() {
         for (int i = 0; i < monsters->GetDataNum(); ++i)
             _monsterIds.push_back(monsters->FindByIndex(i)->monsterID);
     if (FadeTask* fade = FadeTask::Instance()) {
-        fade->Initialize(kCamera);
+        fade->Initialize(kCharaCamera);
         fade->fadein(kFadeMs, nullptr);
     }
     m_eState = State::FadeIn;

@@ -30,7 +30,7 @@ using Data::Master::Csv::MasterCsvManager;
 constexpr const char* kCountStart = "1";
 constexpr const char* kPowerStart = "1000";
 
-ApiController::SendOptions Persistent(eng::Component* owner) {
+ApiController::SendOptions OutlivingScene(eng::Component* owner) {
     // The menu outlives the scene that was active at the send.
     return {.guard = ApiController::OwnerGuard(eng::Ref<eng::Object>(owner->gameObject()))};
 }
@@ -75,7 +75,10 @@ std::string MonsterOption(const Data::Master::Csv::MasterCsvMonsterRecord& r) {
 }
 
 std::string BaitOption(const Data::Master::Csv::MasterCsvBaitRecord& r) {
-    const char* kind = r.baitKind == 1 ? "進化用" : r.baitKind == 2 ? "強化用" : r.baitKind == 3 ? "継承用" : "";
+    const char* kind = r.baitKind == 1   ? "進化用"
+                       : r.baitKind == 2 ? "強化用"
+                       : r.baitKind == 3 ? "継承用"
+                                         : "";
     return "ID:" + std::to_string(r.baitID) + " " + r.baitName.str() + "(" + kind + ")";
 }
 
@@ -137,7 +140,8 @@ void PresentPageView::SetupBaitData() {
     _isSetupBaitData = true;
     const auto table = MasterCsvManager::Instance().MasterCsvBait();
     Fill(table.get(), _addBaitDropdown.Get(), _baitIds,
-         std::pair{[](const auto& r) { return r.baitID; }, [](const auto& r) { return BaitOption(r); }});
+         std::pair{[](const auto& r) { return r.baitID; },
+                   [](const auto& r) { return BaitOption(r); }});
 }
 
 void PresentPageView::Send(const eng::Ref<eng::ui::TextInput>& field, int itemId, int itemKind) {
@@ -214,8 +218,10 @@ void UserInfoPageView::ShowValues() {
             power = info->GetPower();
         }
     if (auto* l = _nowAxeValueText.Get())
-        l->SetText("現在のツルハシ所持数：" + std::to_string(axe) + "(+" + std::to_string(plus) + ")");
-    if (auto* l = _nowPowerValueText.Get()) l->SetText("現在の破壊神パワー：" + std::to_string(power));
+        l->SetText("現在のツルハシ所持数：" + std::to_string(axe) + "(+" + std::to_string(plus) +
+                   ")");
+    if (auto* l = _nowPowerValueText.Get())
+        l->SetText("現在の破壊神パワー：" + std::to_string(power));
 }
 
 namespace {
@@ -239,12 +245,14 @@ void UserInfoPageView::OnSetPowerValueButton() {
 
 void UserInfoPageView::OnMonsterCollectionOpenButton() {
     ApiController::Send<No::DebugCollectionMonster>(
-        [](auto&) { ResultTextPresenter::SetResultText(kMonsterBookOpened); }, {}, Persistent(this));
+        [](auto&) { ResultTextPresenter::SetResultText(kMonsterBookOpened); }, {},
+        OutlivingScene(this));
 }
 
 void UserInfoPageView::OnHeroCollectionOpenButton() {
     ApiController::Send<No::DebugCollectionHero>(
-        [](auto&) { ResultTextPresenter::SetResultText(kHeroBookOpened); }, {}, Persistent(this));
+        [](auto&) { ResultTextPresenter::SetResultText(kHeroBookOpened); }, {},
+        OutlivingScene(this));
 }
 
 void UserInfoPageView::DescribeProperties(eng::PropertyTable& t) {

@@ -31,11 +31,11 @@
 namespace Qel::Debug {
 
 namespace {
-constexpr const char* kCamera = "UI Root/Camera";
-constexpr const char* kButtonNames[] = {"Zako",  "Rare",   "SRare",   "Boss", "Left",
-                                        "Right", "Left10", "Right10", "Play"};
-constexpr const char* kButtonTexts[] = {"雑魚", "レア", "Sレア", "ボス", "-1",
-                                        "+1",   "-10",  "+10",   "再生"};
+constexpr const char* kTelopCamera = "UI Root/Camera";
+constexpr const char* kTelopButtonNames[] = {"Zako",  "Rare",   "SRare",   "Boss", "Left",
+                                             "Right", "Left10", "Right10", "Play"};
+constexpr const char* kTelopButtonTexts[] = {"雑魚", "レア", "Sレア", "ボス", "-1",
+                                             "+1",   "-10",  "+10",   "再生"};
 
 Domain::Hero::HeroList* Roster() {
     auto* heroes = Domain::Core::GlobalData::Instance().HeroEntity();
@@ -86,9 +86,9 @@ void HeroTelopViewer::Awake() {
 
 void HeroTelopViewer::Initialize() {
     if (InputManager* input = InputManager::Instance()) input->Initialize();
-    eng::GameObject* camera = TitleScene::FindPath(kCamera);
+    eng::GameObject* camera = TitleScene::FindPath(kTelopCamera);
     m_pMenuInfoMng = InitViewerMenuBar(camera, nullptr);
-    BindViewerButtons(camera, m_pButtonList, kButtonNames, kButtonTexts);
+    BindViewerButtons(camera, m_pButtonList, kTelopButtonNames, kTelopButtonTexts);
     m_pCharaName = TitleScene::ComponentAt<eng::ui::Label>(camera, "NameLabel");
     m_pPanelObj = eng::Ref<eng::GameObject>(camera ? camera->Find("Panel") : nullptr);
     for (int i = 0; i < kPanelCount; ++i) {
@@ -106,7 +106,7 @@ void HeroTelopViewer::Initialize() {
         eng::Ref<Battle::DungeonHeroList>(gameObject()->AddComponent<Battle::DungeonHeroList>());
     m_bPlay = true;
     if (FadeTask* fade = FadeTask::Instance()) {
-        fade->Initialize(kCamera);
+        fade->Initialize(kTelopCamera);
         fade->fadein(kFadeMs, nullptr);
     }
     m_eState = State::FadeIn;

@@ -25,7 +25,7 @@
 namespace Qel::Debug {
 
 namespace {
-constexpr const char* kCamera = "UI Root/Camera";
+constexpr const char* kMaouCamera = "UI Root/Camera";
 constexpr float kTextInterval = 30.f;
 }  // namespace
 
@@ -58,7 +58,7 @@ void MaouViewer::Awake() {
 }
 
 void MaouViewer::Initialize() {
-    eng::GameObject* camera = TitleScene::FindPath(kCamera);
+    eng::GameObject* camera = TitleScene::FindPath(kMaouCamera);
     m_pAdviceWnd = TitleScene::ComponentAt<PuzzleMessage>(camera, "AdviceWindow");
     if (PuzzleMessage* advice = m_pAdviceWnd.Get())
         advice->Initialize(PuzzleMessage::WindowTypeViewer);
@@ -83,7 +83,7 @@ void MaouViewer::Initialize() {
     m_iIndex = 0;
     m_pMaouTextList = ParseTable(eng::Resources::ReadText(kTableResource).value_or(std::string()));
     if (FadeTask* fade = FadeTask::Instance()) {
-        fade->Initialize(kCamera);
+        fade->Initialize(kMaouCamera);
         fade->fadein(kFadeMs, nullptr);
     }
     m_eState = State::FadeIn;

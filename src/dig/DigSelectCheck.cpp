@@ -28,11 +28,12 @@ constexpr eng::Color kValueColor{1.f, 1.f, 80 / 255.f, 1.f};
 constexpr std::string_view kOpenParen = "（";
 
 template <class T>
-T* ComponentAt(eng::GameObject* root, const std::string& path) {
+T* CheckComponentAt(eng::GameObject* root, const std::string& path) {
     eng::GameObject* obj = root ? root->Find(path) : nullptr;
     return obj ? obj->GetComponent<T>() : nullptr;
 }
-void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text, eng::Color color) {
+void SetCheckText(const eng::Ref<eng::ui::Label>& label, const std::string& text,
+                  eng::Color color) {
     if (eng::ui::Label* l = label.Get()) {
         l->SetText(text);
         l->SetColor(color);
@@ -87,28 +88,28 @@ void DigSelectCheck::Bind(eng::GameObject* page) {
     eng::GameObject* dialog = page ? page->Find("Dialog") : nullptr;
     _check = check ? check->GetComponent<eng::ui::Panel>() : nullptr;
     _dialog = dialog ? dialog->GetComponent<eng::ui::Panel>() : nullptr;
-    _rank = ComponentAt<eng::ui::Label>(check, "Rank/Value");
-    _grade = ComponentAt<eng::ui::Label>(check, "Grade/Value");
-    _digTime = ComponentAt<eng::ui::Label>(check, "DigTime/Value");
-    _itemName = ComponentAt<eng::ui::Label>(dialog, "ItemName");
+    _rank = CheckComponentAt<eng::ui::Label>(check, "Rank/Value");
+    _grade = CheckComponentAt<eng::ui::Label>(check, "Grade/Value");
+    _digTime = CheckComponentAt<eng::ui::Label>(check, "DigTime/Value");
+    _itemName = CheckComponentAt<eng::ui::Label>(dialog, "ItemName");
     _places.clear();
     if (eng::GameObject* heros = check ? check->Find("Heros") : nullptr)
         for (eng::GameObject* child : heros->Children())
-            _places.push_back({child, ComponentAt<eng::ui::Label>(child, "Level/Value"),
-                               ComponentAt<eng::ui::TextureWidget>(child, "Image")});
+            _places.push_back({child, CheckComponentAt<eng::ui::Label>(child, "Level/Value"),
+                               CheckComponentAt<eng::ui::TextureWidget>(child, "Image")});
     for (size_t i = 0; i < _rows.size(); ++i) {
         const std::string row = "Items/" + std::to_string(i);
-        _rows[i].name = ComponentAt<eng::ui::Label>(check, row);
-        _rows[i].fix = ComponentAt<eng::ui::Label>(check, row + "/Fix");
-        _rows[i].value = ComponentAt<eng::ui::Label>(check, row + "/Value");
+        _rows[i].name = CheckComponentAt<eng::ui::Label>(check, row);
+        _rows[i].fix = CheckComponentAt<eng::ui::Label>(check, row + "/Fix");
+        _rows[i].value = CheckComponentAt<eng::ui::Label>(check, row + "/Value");
     }
 }
 
 void DigSelectCheck::ShowRow(ItemRow& row, bool running, const std::string& name,
                              const std::string& value) {
     const eng::Color text = running ? eng::Color::White() : kGrey;
-    SetText(row.name, name, text);
-    SetText(row.value, value, running ? kValueColor : kGrey);
+    SetCheckText(row.name, name, text);
+    SetCheckText(row.value, value, running ? kValueColor : kGrey);
     if (eng::ui::Label* fix = row.fix.Get()) {
         fix->SetColor(text);
         fix->Owner().SetActive(running);
@@ -153,9 +154,9 @@ std::vector<int> DigSelectCheck::Initialize(const DigSelect::Team& team,
         if (eng::ui::Label* level = p.level.Get()) level->SetText(std::to_string(e->GetLv()));
         SetPortrait(p.image.Get(), e->GetID());
     }
-    SetText(_rank, estimate ? estimate->rank.value_or("") : "", eng::Color::White());
-    SetText(_grade, estimate ? estimate->grade.value_or("") : "", eng::Color::White());
-    SetText(_digTime, DigTimeText(estimate), kValueColor);
+    SetCheckText(_rank, estimate ? estimate->rank.value_or("") : "", eng::Color::White());
+    SetCheckText(_grade, estimate ? estimate->grade.value_or("") : "", eng::Color::White());
+    SetCheckText(_digTime, DigTimeText(estimate), kValueColor);
 
     // Row 0: the running time-shortening item.
     const BinaryDateTime now = GlobalVariable::Instance()->GetNowTime();
@@ -189,7 +190,7 @@ void DigSelectCheck::Process(BinaryDateTime now) {
     ItemRow& row = _rows[0];
     if (!row.set) return;
     if (now.ticks <= row.end.ticks) {
-        SetText(
+        SetCheckText(
             row.value,
             GetTimeString(TimeSpan{(row.end.ticks - now.ticks) / BinaryDateTime::kTicksPerMilli}),
             kValueColor);
@@ -267,8 +268,8 @@ std::string DigSelectCheck::ItemValueText(int row) const {
 void DigSelectCheck::BindPreRegister(eng::GameObject* page) {
     for (size_t i = 0; i < _preRegister.size(); ++i) {
         const std::string hero = "Heros/" + std::to_string(i);
-        _preRegister[i].image = ComponentAt<eng::ui::TextureWidget>(page, hero + "/Image");
-        _preRegister[i].name = ComponentAt<eng::ui::Label>(page, hero + "/Name");
+        _preRegister[i].image = CheckComponentAt<eng::ui::TextureWidget>(page, hero + "/Image");
+        _preRegister[i].name = CheckComponentAt<eng::ui::Label>(page, hero + "/Name");
     }
 }
 

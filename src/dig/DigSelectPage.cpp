@@ -48,16 +48,16 @@ constexpr const char* kPanelNames[] = {"MainPage", "BoxPage", "StatusPage", "Che
                                        "PreRegisterPage"};
 
 template <class T>
-T* ComponentAt(eng::GameObject* root, const std::string& path) {
+T* PageComponentAt(eng::GameObject* root, const std::string& path) {
     eng::GameObject* obj = root ? root->Find(path) : nullptr;
     return obj ? obj->GetComponent<T>() : nullptr;
 }
 
-void SetActive(const eng::Ref<eng::GameObject>& obj, bool active) {
+void ShowPageObject(const eng::Ref<eng::GameObject>& obj, bool active) {
     if (eng::GameObject* o = obj.Get()) o->SetActive(active);
 }
 
-void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
+void SetPageText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
     if (eng::ui::Label* l = label.Get()) l->SetText(text);
 }
 
@@ -112,7 +112,7 @@ void DigSelectPage::Initialize(DigPanelManager* page) {
     _main = std::make_unique<DigSelectMain>(Recipes());
     eng::GameObject& self = Owner();
     for (size_t i = 0; i < _panels.size(); ++i) {
-        _panels[i] = ComponentAt<eng::ui::Panel>(&self, kPanelNames[i]);
+        _panels[i] = PageComponentAt<eng::ui::Panel>(&self, kPanelNames[i]);
         if (!_panels[i]) eng::Log::Error(fmt::format("DigSelectPage: no {}", kPanelNames[i]));
     }
     _status.Initialize(self.Find("StatusPage"), this);
@@ -120,23 +120,24 @@ void DigSelectPage::Initialize(DigPanelManager* page) {
     _check.Bind(check);
     _check.BindPreRegister(self.Find("PreRegisterPage"));
     for (const char* path : {"CheckPage/Check/BtnYes", "CheckPage/Dialog/BtnYes"})
-        if (auto* b = ComponentAt<DigSelectButton>(&self, path))
+        if (auto* b = PageComponentAt<DigSelectButton>(&self, path))
             b->InitGachaSelectCheck(this, true);
     for (const char* path : {"CheckPage/Check/BtnNo", "CheckPage/Dialog/BtnNo"})
-        if (auto* b = ComponentAt<DigSelectButton>(&self, path))
+        if (auto* b = PageComponentAt<DigSelectButton>(&self, path))
             b->InitGachaSelectCheck(this, false);
-    if (auto* b = ComponentAt<DigSelectButton>(&self, "PreRegisterPage/BtnNo"))
+    if (auto* b = PageComponentAt<DigSelectButton>(&self, "PreRegisterPage/BtnNo"))
         b->InitPreRegisterCheckClose(this);
     eng::GameObject* main = self.Find("MainPage");
-    _rankLabel = ComponentAt<eng::ui::Label>(main, "Rank/Value");
-    _gradeLabel = ComponentAt<eng::ui::Label>(main, "Grade/Value");
+    _rankLabel = PageComponentAt<eng::ui::Label>(main, "Rank/Value");
+    _gradeLabel = PageComponentAt<eng::ui::Label>(main, "Grade/Value");
     _startButton = main ? main->Find("Btn") : nullptr;
     _startMask = main ? main->Find("BtnMask") : nullptr;
-    if (auto* start = ComponentAt<DigSelectButton>(main, "Btn")) start->InitGachaSelectStart(this);
+    if (auto* start = PageComponentAt<DigSelectButton>(main, "Btn"))
+        start->InitGachaSelectStart(this);
     InitCards();
 
     eng::GameObject* box = self.Find("BoxPage");
-    _volumeLabel = ComponentAt<eng::ui::Label>(box, "Volume/Value");
+    _volumeLabel = PageComponentAt<eng::ui::Label>(box, "Volume/Value");
     eng::GameObject* list = box ? box->Find("ItemListPanel") : nullptr;
     _listPanel = list ? list->GetComponent<eng::ui::Panel>() : nullptr;
     _scroll = list ? list->GetComponent<eng::ui::ScrollView>() : nullptr;
@@ -150,8 +151,8 @@ void DigSelectPage::Initialize(DigPanelManager* page) {
     _cells.SetNames(ui::CellNames("", 3));
     _cells.SetScrollView(_scroll.Get());
     _snapshot = {};
-    auto* typeButton = ComponentAt<DigSelectBoxSortButton>(box, "Buttons/Type");
-    auto* orderButton = ComponentAt<DigSelectBoxSortButton>(box, "Buttons/Order");
+    auto* typeButton = PageComponentAt<DigSelectBoxSortButton>(box, "Buttons/Type");
+    auto* orderButton = PageComponentAt<DigSelectBoxSortButton>(box, "Buttons/Order");
     for (DigSelectBoxSortButton* b : {typeButton, orderButton})
         if (b) b->Init(this);
     _sort.Initialize(nullptr, typeButton ? typeButton->TextLabel() : nullptr,
@@ -175,17 +176,17 @@ void DigSelectPage::InitCard(eng::GameObject& card, int i) {
     v.plus = card.Find("Plus");
     v.data = card.Find("Data");
     v.darkMask = card.Find("DarkMask");
-    v.top = ComponentAt<eng::ui::Sprite>(&card, "BGT");
-    v.bottom = ComponentAt<eng::ui::Sprite>(&card, "BGB");
-    v.skill = ComponentAt<eng::ui::Label>(&card, "Data/Skill");
-    v.name = ComponentAt<eng::ui::Label>(&card, "Data/Name");
-    v.rarity = ComponentAt<eng::ui::Label>(&card, "Data/Name/Rarity");
-    v.type = ComponentAt<eng::ui::Label>(&card, "Data/Type/Value");
-    v.level = ComponentAt<eng::ui::Label>(&card, "Data/Level/Value");
-    v.image = ComponentAt<eng::ui::TextureWidget>(&card, "Data/Image");
+    v.top = PageComponentAt<eng::ui::Sprite>(&card, "BGT");
+    v.bottom = PageComponentAt<eng::ui::Sprite>(&card, "BGB");
+    v.skill = PageComponentAt<eng::ui::Label>(&card, "Data/Skill");
+    v.name = PageComponentAt<eng::ui::Label>(&card, "Data/Name");
+    v.rarity = PageComponentAt<eng::ui::Label>(&card, "Data/Name/Rarity");
+    v.type = PageComponentAt<eng::ui::Label>(&card, "Data/Type/Value");
+    v.level = PageComponentAt<eng::ui::Label>(&card, "Data/Level/Value");
+    v.image = PageComponentAt<eng::ui::TextureWidget>(&card, "Data/Image");
     if (auto* button = card.GetComponent<DigSelectButton>()) button->InitializeHeroSelect(this, i);
     ShowCardColors(i, false);
-    SetActive(v.darkMask, false);
+    ShowPageObject(v.darkMask, false);
 }
 
 eng::GameObject* DigSelectPage::CardObject(int card) const {
@@ -203,7 +204,7 @@ void DigSelectPage::PhaseChangeInit(int gridId) {
     if (!_main) return;
     _main->Initialize();
     _decisionMasked = false;
-    SetActive(_startMask, false);
+    ShowPageObject(_startMask, false);
     // Every sub-panel transparent; only the main page takes touches until a fade shows another.
     for (size_t i = 0; i < _panels.size(); ++i)
         if (eng::ui::Panel* panel = _panels[i].Get()) {
@@ -621,8 +622,8 @@ void DigSelectPage::EndApiGachaStart(const DigSelectCheck::StartAnswer& answer) 
 
 void DigSelectPage::ShowCardColors(int card, bool set) {
     CardView& v = _cardViews[static_cast<size_t>(card)];
-    SetActive(v.plus, !set);
-    SetActive(v.data, set);
+    ShowPageObject(v.plus, !set);
+    ShowPageObject(v.data, set);
     if (eng::ui::Sprite* top = v.top.Get()) top->SetColor(set ? kTopSet : kTopEmpty);
     if (eng::ui::Sprite* bottom = v.bottom.Get()) bottom->SetColor(set ? kBottomSet : kBottomEmpty);
 }
@@ -636,9 +637,9 @@ void DigSelectPage::ShowCard(int position, const DigSelect::Entry* entry) {
     CardView& v = _cardViews[static_cast<size_t>(position)];
     ShowCardColors(position, entry != nullptr);
     if (entry) {
-        SetText(v.name, entry->GetName());
-        SetText(v.rarity, entry->GetRankText());
-        SetText(v.level, std::to_string(entry->GetLv()));
+        SetPageText(v.name, entry->GetName());
+        SetPageText(v.rarity, entry->GetRankText());
+        SetPageText(v.level, std::to_string(entry->GetLv()));
         if (eng::ui::TextureWidget* image = v.image.Get())
             image->SetTexture(
                 Domain::Core::LoadTextureUtility::LoadTexture(ItemKindID::Hero, entry->GetID()));
@@ -647,7 +648,7 @@ void DigSelectPage::ShowCard(int position, const DigSelect::Entry* entry) {
     for (int i = 0; i < DigSelectMain::kCardCount; ++i) {
         const DigSelectMain::Card& c = _main->CardAt(i);
         CardView& cv = _cardViews[static_cast<size_t>(i)];
-        SetText(cv.type, c.typeText);
+        SetPageText(cv.type, c.typeText);
         if (eng::ui::Label* skill = cv.skill.Get()) {
             skill->SetText(c.shownSkillText);
             skill->SetFontSize(c.skillFontSize);
@@ -670,8 +671,8 @@ void DigSelectPage::StepMainPage(float elapsedMs) {
 }
 
 void DigSelectPage::ShowEstimate(const DigSelect::EstimateAnswer* answer) {
-    SetText(_rankLabel, answer ? answer->rank.value_or("") : std::string());
-    SetText(_gradeLabel, answer ? answer->grade.value_or("") : std::string());
+    SetPageText(_rankLabel, answer ? answer->rank.value_or("") : std::string());
+    SetPageText(_gradeLabel, answer ? answer->grade.value_or("") : std::string());
 }
 
 void DigSelectPage::UpdateStartButton() {
@@ -689,21 +690,21 @@ void DigSelectPage::SetRequiredHeroCount(int count) {
 // --- Tutorial hooks ---
 
 void DigSelectPage::SetActiveDarkMaskAll() {
-    for (CardView& v : _cardViews) SetActive(v.darkMask, true);
+    for (CardView& v : _cardViews) ShowPageObject(v.darkMask, true);
 }
 
 void DigSelectPage::SetGuideHeroPartySelect(int card) {
     if (card >= 0 && card < DigSelectMain::kCardCount)
-        SetActive(_cardViews[static_cast<size_t>(card)].darkMask, false);
+        ShowPageObject(_cardViews[static_cast<size_t>(card)].darkMask, false);
 }
 
 void DigSelectPage::ResetAllGuideHeroPartySelect() {
-    for (CardView& v : _cardViews) SetActive(v.darkMask, false);
+    for (CardView& v : _cardViews) ShowPageObject(v.darkMask, false);
 }
 
 void DigSelectPage::SetActiveDecisionButton(bool enabled) {
     _decisionMasked = !enabled;
-    SetActive(_startMask, !enabled);
+    ShowPageObject(_startMask, !enabled);
     UpdateStartButton();
 }
 

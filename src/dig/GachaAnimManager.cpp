@@ -84,7 +84,7 @@ std::string NameAndCount(const Item& item) {
            std::to_string(API::Get::Int(item.itemnum));
 }
 
-void SetActive(eng::GameObject& owner, const char* path, bool active) {
+void SetActiveAt(eng::GameObject& owner, const char* path, bool active) {
     if (eng::GameObject* obj = owner.Find(path)) obj->SetActive(active);
 }
 
@@ -206,8 +206,8 @@ void GachaAnimManager::SetAnimationData(const ItemList& items, const PresentList
     mixShown_ = noticeOpen_ = false;
     notice_ = {};
     shownEntry_ = -1;
-    SetActive(Owner(), kRecipeSuccess, false);
-    SetActive(Owner(), kRecipeMix, false);
+    SetActiveAt(Owner(), kRecipeSuccess, false);
+    SetActiveAt(Owner(), kRecipeMix, false);
     ShowItem(steps_.CurrentEntry());
     ShowContinuity();
     BuildResult();
@@ -358,36 +358,36 @@ void GachaAnimManager::StepRecipeMix() {
     const bool shown = IsPlaying() && steps_.MixShown();
     if (shown == mixShown_) return;
     mixShown_ = shown;
-    SetActive(Owner(), kRecipeMix, shown);
+    SetActiveAt(Owner(), kRecipeMix, shown);
     DigPanelManager* page = page_.Get();
     if (shown) {
         if (eng::ui::ClipPlayer* mix = PlayerAt(kRecipeMix)) mix->Play(kMix);
         if (page) page->BeginRecipeAnimationMaouMessage();
         return;
     }
-    SetActive(Owner(), kRecipeSuccess, steps_.RecipeSuccessShown());
+    SetActiveAt(Owner(), kRecipeSuccess, steps_.RecipeSuccessShown());
     if (PuzzleMessage* advice = page ? page->AdviceWindow() : nullptr) advice->EndMessage();
 }
 
 void GachaAnimManager::Show() {
     eng::GameObject& owner = Owner();
     const bool on = IsPlaying();
-    SetActive(owner, kAnim, on);
-    SetActive(owner, "ItemBox", on);
-    SetActive(owner, kOk, on && steps_.OkShown());
+    SetActiveAt(owner, kAnim, on);
+    SetActiveAt(owner, "ItemBox", on);
+    SetActiveAt(owner, kOk, on && steps_.OkShown());
     if (eng::GameObject* ok = owner.Find(kOk)) {
         eng::Vec3 p = ok->LocalPosition();
         p.x = steps_.OkX();
         ok->SetLocalPosition(p);
     }
-    SetActive(owner, kSkip,
-              on && items_.size() > 1 && !steps_.ResultPage() &&
-                  steps_.GetState() != GachaAnimSteps::State::Wait);
+    SetActiveAt(owner, kSkip,
+                on && items_.size() > 1 && !steps_.ResultPage() &&
+                    steps_.GetState() != GachaAnimSteps::State::Wait);
     if (on && steps_.CurrentEntry() != shownEntry_) ShowItem(steps_.CurrentEntry());
     if (steps_.MaskShown())
         if (auto* mask = At<eng::ui::Sprite>(&owner, kMask)) mask->color.a = 1.f;
     StepRecipeMix();
-    if (!on) SetActive(owner, kRecipeSuccess, false);
+    if (!on) SetActiveAt(owner, kRecipeSuccess, false);
     FillResult();
     if (eng::ui::ClipPlayer* player = Player()) {
         player->speed = steps_.ClipSpeed();

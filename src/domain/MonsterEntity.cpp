@@ -5,15 +5,15 @@
 namespace Qel::Domain::Monster {
 
 namespace {
-using Record = MonsterEntity::MasterRecord;
+using MonsterMasterRow = MonsterEntity::MasterRecord;
 
 template <class F>
-auto Read(const Record* r, F field) -> std::remove_cvref_t<decltype(r->*field)> {
+auto Read(const MonsterMasterRow* r, F field) -> std::remove_cvref_t<decltype(r->*field)> {
     return r ? r->*field : std::remove_cvref_t<decltype(r->*field)>{};
 }
 }  // namespace
 
-const Record* MonsterEntity::FindFromMaster(int id) const {
+const MonsterMasterRow* MonsterEntity::FindFromMaster(int id) const {
     const auto* table = _masterCsvMonster.Get();
     return table ? table->Find(id) : nullptr;
 }
@@ -23,67 +23,67 @@ int MonsterEntity::GetDataNum() const {
     return table ? table->GetDataNum() : 0;
 }
 
-std::vector<const Record*> MonsterEntity::GetEnableMonsters() const {
+std::vector<const MonsterMasterRow*> MonsterEntity::GetEnableMonsters() const {
     const auto* table = _masterCsvMonster.Get();
-    return table ? table->GetEnableMonsters() : std::vector<const Record*>{};
+    return table ? table->GetEnableMonsters() : std::vector<const MonsterMasterRow*>{};
 }
 
 bool MonsterEntity::IsEnable(int id) const {
-    return Read(FindFromMaster(id), &Record::isEnable) != 0;
+    return Read(FindFromMaster(id), &MonsterMasterRow::isEnable) != 0;
 }
 std::string MonsterEntity::GetClassName(int id) const {
-    return Read(FindFromMaster(id), &Record::className);
+    return Read(FindFromMaster(id), &MonsterMasterRow::className);
 }
 std::string MonsterEntity::GetMonsterName(int id) const {
-    return Read(FindFromMaster(id), &Record::monsterName);
+    return Read(FindFromMaster(id), &MonsterMasterRow::monsterName);
 }
 std::string MonsterEntity::GetFileName(int id) const {
-    return Read(FindFromMaster(id), &Record::fileName);
+    return Read(FindFromMaster(id), &MonsterMasterRow::fileName);
 }
 std::string MonsterEntity::GetTypeName(int id) const {
-    return Read(FindFromMaster(id), &Record::typeName);
+    return Read(FindFromMaster(id), &MonsterMasterRow::typeName);
 }
 std::string MonsterEntity::GetText(int id) const {
-    return Read(FindFromMaster(id), &Record::text);
+    return Read(FindFromMaster(id), &MonsterMasterRow::text);
 }
 int MonsterEntity::GetBlockType(int id) const {
-    return Read(FindFromMaster(id), &Record::blockLv);
+    return Read(FindFromMaster(id), &MonsterMasterRow::blockLv);
 }
 int MonsterEntity::GetBlockLv(int id) const {
     return GetBlockType(id) - 1;
 }
 int MonsterEntity::GetRarity(int id) const {
-    return Read(FindFromMaster(id), &Record::rarity);
+    return Read(FindFromMaster(id), &MonsterMasterRow::rarity);
 }
 int MonsterEntity::GetCost(int id) const {
-    return Read(FindFromMaster(id), &Record::cost);
+    return Read(FindFromMaster(id), &MonsterMasterRow::cost);
 }
 int MonsterEntity::GetChangePower(int id) const {
-    return Read(FindFromMaster(id), &Record::changePower);
+    return Read(FindFromMaster(id), &MonsterMasterRow::changePower);
 }
 int MonsterEntity::GetEvolutionMax(int id) const {
-    return Read(FindFromMaster(id), &Record::evolutionMax);
+    return Read(FindFromMaster(id), &MonsterMasterRow::evolutionMax);
 }
 int MonsterEntity::GetEvolutionCurrent(int id) const {
-    return Read(FindFromMaster(id), &Record::evolutionCurrent);
+    return Read(FindFromMaster(id), &MonsterMasterRow::evolutionCurrent);
 }
 std::string MonsterEntity::GetVoiceNameBorn(int id) const {
-    return Read(FindFromMaster(id), &Record::voiceNameBorn);
+    return Read(FindFromMaster(id), &MonsterMasterRow::voiceNameBorn);
 }
 std::string MonsterEntity::GetVoiceNameAttack(int id) const {
-    return Read(FindFromMaster(id), &Record::voiceNameAttack);
+    return Read(FindFromMaster(id), &MonsterMasterRow::voiceNameAttack);
 }
 std::string MonsterEntity::GetVoiceNameDamage(int id) const {
-    return Read(FindFromMaster(id), &Record::voiceNameDamage);
+    return Read(FindFromMaster(id), &MonsterMasterRow::voiceNameDamage);
 }
 std::string MonsterEntity::GetVoiceNameDead(int id) const {
-    return Read(FindFromMaster(id), &Record::voiceNameDead);
+    return Read(FindFromMaster(id), &MonsterMasterRow::voiceNameDead);
 }
 int MonsterEntity::GetActiveSkillID(int id) const {
-    return Read(FindFromMaster(id), &Record::activeSkillID);
+    return Read(FindFromMaster(id), &MonsterMasterRow::activeSkillID);
 }
 int MonsterEntity::GetPassiveSkillID(int id) const {
-    return Read(FindFromMaster(id), &Record::passiveSkillID);
+    return Read(FindFromMaster(id), &MonsterMasterRow::passiveSkillID);
 }
 int MonsterEntity::GetAttribute(int id) const {
     return GetAttributeValue(id) - 1;
@@ -92,16 +92,16 @@ std::string MonsterEntity::GetAttributeString(int id) const {
     return std::to_string(GetAttributeValue(id));
 }
 int MonsterEntity::GetAttributeValue(int id) const {
-    return Read(FindFromMaster(id), &Record::attribute);
+    return Read(FindFromMaster(id), &MonsterMasterRow::attribute);
 }
 int MonsterEntity::GetTextureId(int id) const {
-    return ConvertClass::TryParseInt(Read(FindFromMaster(id), &Record::textureId));
+    return ConvertClass::TryParseInt(Read(FindFromMaster(id), &MonsterMasterRow::textureId));
 }
 int MonsterEntity::GetEffectId(int id) const {
-    return Read(FindFromMaster(id), &Record::effectId);
+    return Read(FindFromMaster(id), &MonsterMasterRow::effectId);
 }
 int MonsterEntity::GetSortNo(int id) const {
-    return Read(FindFromMaster(id), &Record::no);
+    return Read(FindFromMaster(id), &MonsterMasterRow::no);
 }
 
 void MonsterEntity::SetMonsters(std::span<const MonsterResponse> monsters) {
@@ -132,7 +132,7 @@ int MonsterEntity::GetPlus(int id) const {
 int MonsterEntity::GetAttack(int id, bool isMasterData) const {
     if (!isMasterData)
         if (const Monster* m = GetMonster(id)) return m->Attack();
-    return Read(FindFromMaster(id), &Record::attack);
+    return Read(FindFromMaster(id), &MonsterMasterRow::attack);
 }
 
 }  // namespace Qel::Domain::Monster

@@ -10,7 +10,7 @@ const Data::Master::Csv::MasterCsvMonsterImageRecord* Row(int textureId) {
     auto table = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvMonsterImage();
     return table ? table->Find(textureId) : nullptr;
 }
-const Data::Master::Csv::MasterCsvMonsterAnimationGroup* Group(int textureId, int animType) {
+const Data::Master::Csv::MasterCsvMonsterAnimationGroup* ImageGroup(int textureId, int animType) {
     if (animType < Data::Master::Csv::MonsterAnimationAttackUp ||
         animType > Data::Master::Csv::MonsterAnimationWalkDown)
         return nullptr;
@@ -54,11 +54,11 @@ int MonsterImageUtility::GroupNum(const Data::Master::Csv::MasterCsvMonsterAnima
 }
 
 int MonsterImageUtility::GetAnimInfo(int textureId, int animType, int offset) {
-    return GroupInfo(Group(textureId, animType), offset);
+    return GroupInfo(ImageGroup(textureId, animType), offset);
 }
 
 int MonsterImageUtility::GetAnimNum(int textureId, int animType, int ofs) {
-    return GroupNum(Group(textureId, animType), ofs);
+    return GroupNum(ImageGroup(textureId, animType), ofs);
 }
 
 int MonsterImageUtility::GetAnimInfoMaxNum(int textureId) {

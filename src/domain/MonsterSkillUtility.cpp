@@ -11,7 +11,7 @@
 namespace Qel::Domain::Monster {
 
 namespace {
-const MonsterSkillEntity* Entity() {
+const MonsterSkillEntity* Skills() {
     return Core::GlobalData::Instance().MonsterSkillEntity();
 }
 
@@ -32,14 +32,14 @@ std::string IconOf(std::string_view id, bool walkTimeNegative, bool frequencyRai
 }  // namespace
 
 int MonsterSkillUtility::GetSkillTurnCount(int blockType) {
-    const MonsterSkillEntity* entity = Entity();
+    const MonsterSkillEntity* entity = Skills();
     if (!entity || !IsMonsterBlockLevel(blockType)) return 0;
     const Skill::SkillInfo* info = entity->GetBlockTypeActiveSkillInfo(blockType);
     return info ? info->GetTurnCount(entity->GetBlockTypeSkillLevel(blockType)) : 0;
 }
 
 int MonsterSkillUtility::GetMaxSkillLv(int id) {
-    const MonsterSkillEntity* entity = Entity();
+    const MonsterSkillEntity* entity = Skills();
     if (!entity) return 0;
     int best = 100;
     int result = 0;
@@ -55,7 +55,7 @@ int MonsterSkillUtility::GetMaxSkillLv(int id) {
 
 const Skill::SkillEffect* MonsterSkillUtility::GetSkillEffect(int blockLevel,
                                                               std::string_view effectID, int type) {
-    const MonsterSkillEntity* entity = Entity();
+    const MonsterSkillEntity* entity = Skills();
     if (!entity) return nullptr;
     const Skill::SkillInfo* info =
         type == MonsterSkillData::Passive  ? entity->GetBlockTypePassiveSkillInfo(blockLevel)

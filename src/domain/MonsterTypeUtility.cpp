@@ -7,7 +7,7 @@
 namespace Qel::Domain::Monster {
 
 namespace {
-const Data::Master::Csv::MasterCsvMonsterAnimationGroup* Group(int typeIndex, int animType) {
+const Data::Master::Csv::MasterCsvMonsterAnimationGroup* TypeGroup(int typeIndex, int animType) {
     // MonsterAnimationAll shares the attacking-upwards group for its sheet number only;
     // it has no geometry of its own.
     if (animType < MonsterAnimationAttackUp || animType > MonsterAnimationWalkDown) return nullptr;
@@ -18,11 +18,11 @@ const Data::Master::Csv::MasterCsvMonsterAnimationGroup* Group(int typeIndex, in
 }  // namespace
 
 int MonsterTypeUtility::GetAnimInfo(int typeIndex, int animType, int ofs) {
-    return MonsterImageUtility::GroupInfo(Group(typeIndex, animType), ofs);
+    return MonsterImageUtility::GroupInfo(TypeGroup(typeIndex, animType), ofs);
 }
 
 int MonsterTypeUtility::GetAnimNum(int typeIndex, int animType, int ofs) {
-    return MonsterImageUtility::GroupNum(Group(typeIndex, animType), ofs);
+    return MonsterImageUtility::GroupNum(TypeGroup(typeIndex, animType), ofs);
 }
 
 }  // namespace Qel::Domain::Monster

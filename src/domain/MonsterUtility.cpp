@@ -16,7 +16,7 @@ namespace Qel::Domain::Monster {
 namespace {
 // The holder's entity; an empty one while the holder is not initialised, so a screen
 // asking too early reads zeros instead of crashing.
-const MonsterEntity& Entity() {
+const MonsterEntity& Monsters() {
     static const MonsterEntity empty;
     const MonsterEntity* entity = Core::GlobalData::Instance().MonsterEntity();
     return entity ? *entity : empty;
@@ -31,7 +31,7 @@ const MonsterCoefficient& Coefficient() {
 float AttackBonus(int monsterID, int levelIndex) {
     const MonsterDef* def = MonsterDef::Instance();
     if (!def) return 0.0f;
-    const MonsterEntity& e = Entity();
+    const MonsterEntity& e = Monsters();
     return def->GetAttackBonus(e.GetEvolutionCurrent(monsterID), levelIndex,
                                e.GetBlockLv(monsterID));
 }
@@ -64,7 +64,7 @@ constexpr std::array<std::string_view, static_cast<size_t>(MonsterFileType::Max)
 }  // namespace
 
 float MonsterUtility::GetMonsterAttack(int monsterID, int plus) {
-    const MonsterEntity& e = Entity();
+    const MonsterEntity& e = Monsters();
     const float base = static_cast<float>(e.GetAttack(monsterID, true));
     if (plus < 0) plus = e.GetPlus(monsterID);
     const float increase =
@@ -100,7 +100,7 @@ int MonsterUtility::GetPuzzleAttack(int monsterID, int monsterLv) {
 }
 
 float MonsterUtility::GetAttributeRate(int monsterID, int heroAttr) {
-    const int m = Entity().GetAttribute(monsterID);
+    const int m = Monsters().GetAttribute(monsterID);
     if (m == heroAttr) return 1.0f;
     const auto is = [](int v, CharaAttr a) { return v == static_cast<int>(a); };
     const bool unfavourable = (is(heroAttr, CharaAttr::Normal) && is(m, CharaAttr::Physics)) ||
@@ -110,15 +110,15 @@ float MonsterUtility::GetAttributeRate(int monsterID, int heroAttr) {
 }
 
 int MonsterUtility::GetClass(int monsterID) {
-    return IndexOf(_monsterClassStr, Entity().GetClassName(monsterID));
+    return IndexOf(_monsterClassStr, Monsters().GetClassName(monsterID));
 }
 
 int MonsterUtility::GetType(int monsterID) {
-    return IndexOf(_monsterTypeStr, Entity().GetTypeName(monsterID));
+    return IndexOf(_monsterTypeStr, Monsters().GetTypeName(monsterID));
 }
 
 GachaRareType MonsterUtility::GetRare(int monsterID) {
-    switch (Entity().GetRarity(monsterID)) {
+    switch (Monsters().GetRarity(monsterID)) {
         case 3:
             return GachaRareType::Rare;
         case 4:
@@ -137,11 +137,11 @@ MonsterFileType MonsterUtility::FileTypeFromName(std::string_view fileName) {
 }
 
 MonsterFileType MonsterUtility::GetMonsterFileType(int monsterID) {
-    return FileTypeFromName(Entity().GetFileName(monsterID));
+    return FileTypeFromName(Monsters().GetFileName(monsterID));
 }
 
 std::optional<std::string> MonsterUtility::GetSoundName(int monsterID, int voiceType) {
-    const MonsterEntity& e = Entity();
+    const MonsterEntity& e = Monsters();
     std::string name;
     switch (static_cast<MonsterVoice>(voiceType)) {
         case MonsterVoice::Born:
@@ -168,7 +168,7 @@ bool MonsterUtility::IsDragon(int monsterID) {
 }
 
 bool MonsterUtility::IsLongDragon(int monsterID) {
-    return IsDragon(monsterID) && Entity().GetFileName(monsterID) == "Long_dra";
+    return IsDragon(monsterID) && Monsters().GetFileName(monsterID) == "Long_dra";
 }
 
 bool MonsterUtility::IsDemon(int monsterID) {
@@ -199,11 +199,11 @@ bool MonsterUtility::IsSideOnly(int monsterID) {
 }
 
 bool MonsterUtility::IsMatchedMonsterEffectId(int monsterId, int effectId) {
-    return Entity().GetEffectId(monsterId) == effectId;
+    return Monsters().GetEffectId(monsterId) == effectId;
 }
 
 int MonsterUtility::GetSortNo(int monsterId) {
-    return Entity().GetSortNo(monsterId);
+    return Monsters().GetSortNo(monsterId);
 }
 
 std::string MonsterUtility::GetMonsterPath(int monsterId, int animType) {
@@ -212,7 +212,7 @@ std::string MonsterUtility::GetMonsterPath(int monsterId, int animType) {
                                                               typeIndex, MonsterAnimationAttackUp)
                                                         : 0;
     return Data::Master::Csv::MasterCsvMonsterType::AnimationResourceName(
-        Entity().GetFileName(monsterId), animType, sheetNo);
+        Monsters().GetFileName(monsterId), animType, sheetNo);
 }
 
 }  // namespace Qel::Domain::Monster

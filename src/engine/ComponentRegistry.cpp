@@ -14,14 +14,14 @@
 namespace eng {
 
 namespace {
-struct Entry {
+struct RegistryEntry {
     std::type_index type;
     ComponentRegistry::Factory factory;
     PropertyTable table;
 };
 
 struct Tables {
-    std::map<std::string, Entry, std::less<>> byName;
+    std::map<std::string, RegistryEntry, std::less<>> byName;
     std::unordered_map<std::type_index, std::string> names;
 };
 
@@ -55,7 +55,8 @@ void ComponentRegistry::Add(std::string name, std::type_index type, Factory fact
                             PropertyTable table) {
     Tables& t = RawStore();
     t.names.insert_or_assign(type, name);
-    t.byName.insert_or_assign(std::move(name), Entry{type, std::move(factory), std::move(table)});
+    t.byName.insert_or_assign(std::move(name),
+                              RegistryEntry{type, std::move(factory), std::move(table)});
 }
 
 bool ComponentRegistry::IsRegistered(std::string_view name) {

@@ -7,19 +7,19 @@
 namespace eng {
 
 namespace {
-struct Entry {
+struct ResetEntry {
     std::string name;
     std::function<void()> reset;
 };
 // Function-local: owners register from their own static initialisers, in any order.
-std::vector<Entry>& Entries() {
-    static std::vector<Entry> entries;
+std::vector<ResetEntry>& Entries() {
+    static std::vector<ResetEntry> entries;
     return entries;
 }
 }  // namespace
 
 bool AddProcessReset(std::string name, std::function<void()> reset) {
-    for (Entry& e : Entries()) {
+    for (ResetEntry& e : Entries()) {
         if (e.name == name) {
             e.reset = std::move(reset);
             return true;
@@ -42,7 +42,7 @@ void ResetProcessState() {
 
 std::vector<std::string> ProcessResetNames() {
     std::vector<std::string> names;
-    for (const Entry& e : Entries()) names.push_back(e.name);
+    for (const ResetEntry& e : Entries()) names.push_back(e.name);
     return names;
 }
 

@@ -25,7 +25,7 @@ namespace {
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
 
-constexpr int kWaitSpriteShow = 100;
+constexpr int kBingoWaitSpriteShow = 100;
 
 }  // namespace
 
@@ -80,7 +80,7 @@ eng::Routine BingoScene::LoadRoutine() {
 
 eng::Routine BingoScene::WaitRoutine() {
     _isDisplayLoadIcon = true;
-    Screen::HideWaitIcon(kWaitSpriteShow);
+    Screen::HideWaitIcon(kBingoWaitSpriteShow);
     co_await eng::WaitUntil{[this] { return _isLoadAllEnd && _isApiAllEnd; }};
     if (Bingo::BingoMainPanel* panel = _bingoMainPanel.Get()) panel->SetData();
     co_await eng::WaitUntil{[this] {

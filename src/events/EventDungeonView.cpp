@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
+#include "events/EventViewParts.h"
 #include "masterdata/EventCsvLoad.h"
 #include "masterdata/MasterCsvDungeon.h"
 #include "masterdata/MasterCsvEventGuerrilla.h"
@@ -36,14 +37,6 @@ using Domain::Stage::StageUtility;
 
 Domain::Event::EventEntity* Entity() {
     return Domain::Core::GlobalData::Instance().EventEntity();
-}
-
-void SetActive(eng::GameObject* obj, bool active) {
-    if (obj && obj->ActiveSelf() != active) obj->SetActive(active);
-}
-
-void SetText(eng::ui::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 // Binds a button to call onSelect(id), and only while it is enabled.

@@ -20,6 +20,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "events/EventScene.h"
+#include "events/EventViewParts.h"
 #include "stage_select/PartyHeroItem.h"
 #include "stage_select/PartyItem.h"
 #include "stage_select/StageItemListInfo.h"
@@ -33,14 +34,6 @@ namespace {
 
 using Domain::Event::EventKind;
 using Domain::Stage::StageUtility;
-
-void SetActive(eng::GameObject* obj, bool active) {
-    if (obj && obj->ActiveSelf() != active) obj->SetActive(active);
-}
-
-void SetText(eng::ui::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 void Bind(QelButton* button, std::function<void()> action) {
     if (!button) return;

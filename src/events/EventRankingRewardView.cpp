@@ -42,8 +42,6 @@ using API::Controller::ApiController;
 using API::Controller::ApiKind;
 using Scripts::Domain::ItemKind::ItemKindUtility;
 
-constexpr auto Text = &TextOf;
-
 std::vector<std::string_view> Split(std::string_view text, char at) {
     std::vector<std::string_view> parts;
     size_t start = 0;
@@ -73,7 +71,9 @@ void MakeIcon(const eng::GameObject* templ, eng::GameObject* parent, const std::
     icon->SetSimpleStatusView(popup);
 }
 
-EventScene* Root() { return eng::Scenes::ActiveRoot<EventScene>(); }
+EventScene* RewardRoot() {
+    return eng::Scenes::ActiveRoot<EventScene>();
+}
 
 }  // namespace
 
@@ -86,8 +86,9 @@ std::vector<EventRankingReward> ParseRankingRewards(std::string_view reward,
     const auto entries = Split(reward, '|');
     const auto marks = Split(flags, '|');
     if (marks.size() < entries.size()) {
-        eng::Log::Warning(fmt::format("warning!! rewardの数が多すぎます rewardNum = {} featuredNum = {}",
-                                      entries.size(), marks.size()));
+        eng::Log::Warning(
+            fmt::format("warning!! rewardの数が多すぎます rewardNum = {} featuredNum = {}",
+                        entries.size(), marks.size()));
         return {};
     }
     std::vector<EventRankingReward> rewards;
@@ -99,8 +100,8 @@ std::vector<EventRankingReward> ParseRankingRewards(std::string_view reward,
         const auto featured = Number(marks[i]);
         // A malformed entry would show as an item of kind 0: left out, the others shown.
         if (!kind || !id || !count || !featured) {
-            eng::Log::Warning(fmt::format("ranking reward \"{}\" (flag \"{}\") is malformed; skipped",
-                                          entries[i], marks[i]));
+            eng::Log::Warning(fmt::format(
+                "ranking reward \"{}\" (flag \"{}\") is malformed; skipped", entries[i], marks[i]));
             continue;
         }
         rewards.push_back({static_cast<int>(i), *kind, *id, *count, *featured});
@@ -152,7 +153,8 @@ void EventRankingRewardItem::SetData(int kind, int id, int count, int stars) {
     if (eng::ui::Sprite* block = _monsterBlockSprite.Get()) {
         if (monster) {
             const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
-            block->SetSpriteName(BlockBGClass::GetSprite(monsters ? monsters->GetBlockType(id) - 1 : -1));
+            block->SetSpriteName(
+                BlockBGClass::GetSprite(monsters ? monsters->GetBlockType(id) - 1 : -1));
         }
         SetActive(&block->Owner(), monster);
     }
@@ -200,7 +202,8 @@ void EventRankingFeatureRewardBoard::SetData(int kind, int id, int count, Simple
     if (itemKind == ItemKindID::Hero) {
         auto heroes = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvHero();
         if (const auto* hero = heroes ? heroes->Find(id) : nullptr) {
-            SetText(_heroRarityLabel.Get(), Domain::Hero::HeroUtility::GetRarityName(hero->rarity.view()));
+            SetText(_heroRarityLabel.Get(),
+                    Domain::Hero::HeroUtility::GetRarityName(hero->rarity.view()));
             SetText(_heroHpLabel.Get(), std::to_string(hero->hp));
             SetText(_heroDefenseLabel.Get(), std::to_string(hero->defense));
         }
@@ -210,12 +213,15 @@ void EventRankingFeatureRewardBoard::SetData(int kind, int id, int count, Simple
             evolve->SetData(monsters->GetEvolutionCurrent(id), monsters->GetEvolutionMax(id));
         using Domain::Monster::MonsterUtility;
         SetText(_monsterAttackLabel.Get(), std::to_string(MonsterUtility::GetAttack(id, -1, -1)));
-        SetText(_monsterMaxAttackLabel.Get(), std::to_string(MonsterUtility::GetAttack(id, 10, -1)));
+        SetText(_monsterMaxAttackLabel.Get(),
+                std::to_string(MonsterUtility::GetAttack(id, 10, -1)));
         SetText(_monsterCostLabel.Get(), std::to_string(monsters ? monsters->GetCost(id) : 0));
     } else {
-        SetText(_otherDescriptionLabel.Get(), WithNewLineText(ItemKindUtility::GetItemText(itemKind, id)));
+        SetText(_otherDescriptionLabel.Get(),
+                WithNewLineText(ItemKindUtility::GetItemText(itemKind, id)));
     }
-    MakeIcon(_itemTemplate.Get(), &Owner(), "RewardItem", kind, id, count, popup, {-240.f, 0.f, 0.f});
+    MakeIcon(_itemTemplate.Get(), &Owner(), "RewardItem", kind, id, count, popup,
+             {-240.f, 0.f, 0.f});
 }
 
 // --- Normal board ---
@@ -232,9 +238,13 @@ void EventRankingNormalRewardBoard::SetData(int slot, int kind, int id, int coun
     Display();
 }
 
-void EventRankingNormalRewardBoard::Display() { SetActive(&Owner(), true); }
+void EventRankingNormalRewardBoard::Display() {
+    SetActive(&Owner(), true);
+}
 
-void EventRankingNormalRewardBoard::Hide() { SetActive(&Owner(), false); }
+void EventRankingNormalRewardBoard::Hide() {
+    SetActive(&Owner(), false);
+}
 
 // --- One rank band ---
 
@@ -257,7 +267,8 @@ eng::GameObject* EventRankingRewardRangeBoard::Place(const eng::GameObject* temp
     eng::GameObject* obj = ui::MakeCell(templ, _grid.Get(), name);
     if (obj)
         obj->SetLocalPosition(
-            {0.f, -static_cast<float>(_rangeBoardTotalHeight) - 0.5f * static_cast<float>(height), 0.f});
+            {0.f, -static_cast<float>(_rangeBoardTotalHeight) - 0.5f * static_cast<float>(height),
+             0.f});
     _rangeBoardTotalHeight += height;
     return obj;
 }
@@ -267,15 +278,16 @@ void EventRankingRewardRangeBoard::SetData(int rankFrom, int rankTo, const std::
     _rangeBoardTotalHeight = _rankHeight;
     SetText(_rankRangeLabel.Get(), RankRangeText(rankFrom, rankTo));
     const std::vector<EventRankingReward> rewards = ParseRankingRewards(reward, flags);
-    int normalLeft = static_cast<int>(
-        std::count_if(rewards.begin(), rewards.end(), [](const auto& r) { return !r.IsFeatured(); }));
+    int normalLeft = static_cast<int>(std::count_if(rewards.begin(), rewards.end(),
+                                                    [](const auto& r) { return !r.IsFeatured(); }));
     int slot = 0;
     EventRankingNormalRewardBoard* normal = nullptr;
     for (size_t p = 0; p < rewards.size(); ++p) {
         const EventRankingReward& r = rewards[p];
         if (r.IsFeatured()) {
             eng::GameObject* obj =
-                Place(_featuredTemplate.Get(), fmt::format("FeaturedRewardBoard{}", p), _featuredBoardHeight);
+                Place(_featuredTemplate.Get(), fmt::format("FeaturedRewardBoard{}", p),
+                      _featuredBoardHeight);
             if (auto* board = obj ? obj->GetComponent<EventRankingFeatureRewardBoard>() : nullptr)
                 board->SetData(r.ItemKindId, r.ItemId, r.ItemNum, popup);
             ++_featuredBoards;
@@ -283,8 +295,8 @@ void EventRankingRewardRangeBoard::SetData(int rankFrom, int rankTo, const std::
         }
         if (normalLeft < 1) continue;
         if (slot == 0 && !normal) {
-            eng::GameObject* obj =
-                Place(_normalTemplate.Get(), fmt::format("NormalRewardBoard{}", p), _normalBoardHeight);
+            eng::GameObject* obj = Place(_normalTemplate.Get(),
+                                         fmt::format("NormalRewardBoard{}", p), _normalBoardHeight);
             normal = obj ? obj->GetComponent<EventRankingNormalRewardBoard>() : nullptr;
             ++_normalBoards;
         }
@@ -327,12 +339,12 @@ void EventRankingRewardView::SetStatusTexts() {
     auto events = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvEvent();
     const auto* record = events ? events->Find(_eventId) : nullptr;
     SetText(_titleLabel.Get(), (record ? record->eventName.str() : std::string{}) +
-                                   kIdeographicSpace + Text(TextID::EVENT_REWARD_LIST));
-    SetText(_descriptionLabel.Get(), Text(TextID::EVENT_REWARD_DESCRIPTION));
-    SetText(_myRankCaptionLabel.Get(), Text(TextID::EVENT_MY_RANK_CAPTION));
+                                   kIdeographicSpace + TextOf(TextID::EVENT_REWARD_LIST));
+    SetText(_descriptionLabel.Get(), TextOf(TextID::EVENT_REWARD_DESCRIPTION));
+    SetText(_myRankCaptionLabel.Get(), TextOf(TextID::EVENT_MY_RANK_CAPTION));
     if (_myRank < 1 || _myScore < 1) {
-        SetText(_myRankLabel.Get(), Text(TextID::EVENT_RANKING_OUTSIDE));
-        SetText(_myScoreLabel.Get(), Text(TextID::EVENT_SCORE_OUTSIDE));
+        SetText(_myRankLabel.Get(), TextOf(TextID::EVENT_RANKING_OUTSIDE));
+        SetText(_myScoreLabel.Get(), TextOf(TextID::EVENT_SCORE_OUTSIDE));
     } else {
         const PuzzleTextResource* texts = PuzzleTextResource::Instance();
         SetText(_myRankLabel.Get(),
@@ -364,7 +376,7 @@ void EventRankingRewardView::Initialize(int eventId, int myRank, int myScore) {
         body, [ref = eng::Ref<EventRankingRewardView>(this)](auto& answer) {
             if (EventRankingRewardView* self = ref.Get()) self->OnAnswer(answer);
         });
-    if (EventScene* root = Root()) root->DisplayLoadIcon();
+    if (EventScene* root = RewardRoot()) root->DisplayLoadIcon();
     StartRoutine(WaitRoutine());
 }
 
@@ -393,7 +405,7 @@ void EventRankingRewardView::OnAnswer(const RewardInfo& info) {
         board->Owner().SetLocalPosition({0.f, -static_cast<float>(_rangeBoardTotalHeight), 0.f});
         _rangeBoardTotalHeight += board->GetRangeBoardTotalHeight();
     }
-    SetText(_giveRewardDateLabel.Get(), Text(TextID::EVENT_GIVE_REWARD_DATE) + kIdeographicSpace +
+    SetText(_giveRewardDateLabel.Get(), TextOf(TextID::EVENT_GIVE_REWARD_DATE) + kIdeographicSpace +
                                             info.rewardSendDate.value_or(""));
     if (eng::ui::ScrollView* scroll = _scrollView.Get()) {
         const float top = _scrollTopObject ? _scrollTopObject->LocalPosition().y : 0.f;
@@ -401,11 +413,13 @@ void EventRankingRewardView::OnAnswer(const RewardInfo& info) {
                                  {340.f, top + 40.f});
     }
     Display();
-    if (EventScene* root = Root()) root->HideLoadIcon();
+    if (EventScene* root = RewardRoot()) root->HideLoadIcon();
     _isLoading = true;
 }
 
-bool EventRankingRewardView::IsDisplay() const { return Owner().ActiveSelf(); }
+bool EventRankingRewardView::IsDisplay() const {
+    return Owner().ActiveSelf();
+}
 
 void EventRankingRewardView::Display() {
     if (_scrollView) {

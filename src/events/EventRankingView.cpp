@@ -26,14 +26,14 @@ namespace {
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
 
-constexpr auto Text = &TextOf;
-
 std::string PlayerPid() {
     const GlobalVariable* global = GlobalVariable::Instance();
     return global ? global->GetServerPID() : std::string{};
 }
 
-EventScene* Root() { return eng::Scenes::ActiveRoot<EventScene>(); }
+EventScene* RankingRoot() {
+    return eng::Scenes::ActiveRoot<EventScene>();
+}
 
 }  // namespace
 
@@ -68,9 +68,13 @@ void EventRankingItem::SetColor(bool isMine) {
         rank->SetColor((isMine ? _mineRankBackgroundColor : _othrerRankBackgroundColor).ToColor());
 }
 
-void EventRankingItem::Display() { SetActive(&Owner(), true); }
+void EventRankingItem::Display() {
+    SetActive(&Owner(), true);
+}
 
-void EventRankingItem::Hide() { SetActive(&Owner(), false); }
+void EventRankingItem::Hide() {
+    SetActive(&Owner(), false);
+}
 
 // --- The view ---
 
@@ -100,13 +104,13 @@ int EventRankingView::OwnPid(const std::string& pidText) {
 void EventRankingView::Initialize(int eventId) {
     _eventId = eventId;
     _isLoading = false;
-    for (eng::ui::Label* l : {_titleLabel.Get(), _periodLabel.Get(), _myRankLabel.Get(),
-                              _myScoreLabel.Get()})
+    for (eng::ui::Label* l :
+         {_titleLabel.Get(), _periodLabel.Get(), _myRankLabel.Get(), _myScoreLabel.Get()})
         SetText(l, "");
     SetStatusTexts();
     Send(Page::Near, 0);
     _loadingWait = 0.f;
-    if (EventScene* root = Root()) root->DisplayLoadIcon();
+    if (EventScene* root = RankingRoot()) root->DisplayLoadIcon();
     SetActive(&Owner(), true);
     StartRoutine(WaitRoutine(request_));
 }
@@ -115,8 +119,8 @@ void EventRankingView::SetStatusTexts() {
     auto events = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvEvent();
     const auto* record = events ? events->Find(_eventId) : nullptr;
     const std::string name = record ? record->eventName.str() : std::string{};
-    SetText(_titleLabel.Get(), name + kIdeographicSpace + Text(TextID::EVENT_RANKING));
-    SetText(_periodLabel.Get(), Text(TextID::EVENT_PERIOD_LABEL) + kIdeographicSpace +
+    SetText(_titleLabel.Get(), name + kIdeographicSpace + TextOf(TextID::EVENT_RANKING));
+    SetText(_periodLabel.Get(), TextOf(TextID::EVENT_PERIOD_LABEL) + kIdeographicSpace +
                                     (record ? record->endTime.str() : std::string{}) + "まで");
     auto bind = [this](QelButton* button, void (EventRankingView::*action)()) {
         if (!button) return;
@@ -186,7 +190,7 @@ void EventRankingView::Request(Page page) {
     if (_isLoading) return;
     Send(page, page == Page::Prev ? EdgeScore(true) : page == Page::Next ? EdgeScore(false) : 0);
     _loadingWait = ReloadableIntervalSecond;
-    if (EventScene* root = Root()) root->DisplayLoadIcon();
+    if (EventScene* root = RankingRoot()) root->DisplayLoadIcon();
     _touchHold.Take();
     StartRoutine(WaitRoutine(request_));
 }
@@ -200,7 +204,7 @@ eng::Routine EventRankingView::WaitRoutine(int request) {
     _response.reset();
     Show(page);
     _isLoading = false;
-    if (EventScene* root = Root()) root->HideLoadIcon();
+    if (EventScene* root = RankingRoot()) root->HideLoadIcon();
     _touchHold.Release();
     Display();
     _isInitialized = true;
@@ -213,7 +217,7 @@ void EventRankingView::Show(const RankingPage& page) {
 }
 
 void EventRankingView::SetMyRank(const RankingPage& page) {
-    SetText(_myRankCaptionLabel.Get(), Text(TextID::EVENT_MY_RANK_CAPTION));
+    SetText(_myRankCaptionLabel.Get(), TextOf(TextID::EVENT_MY_RANK_CAPTION));
     if (page.rankingMyself) {
         _myRank = page.rankingMyself->rank;
         _myScore = page.rankingMyself->score;
@@ -225,8 +229,8 @@ void EventRankingView::SetMyRank(const RankingPage& page) {
     } else {
         _myRank = 0;
         _myScore = 0;
-        SetText(_myRankLabel.Get(), Text(TextID::EVENT_RANKING_OUTSIDE));
-        SetText(_myScoreLabel.Get(), Text(TextID::EVENT_SCORE_OUTSIDE));
+        SetText(_myRankLabel.Get(), TextOf(TextID::EVENT_RANKING_OUTSIDE));
+        SetText(_myScoreLabel.Get(), TextOf(TextID::EVENT_SCORE_OUTSIDE));
     }
 }
 
@@ -262,11 +266,12 @@ void EventRankingView::SetRows(const RankingPage& page) {
 void EventRankingView::SetPagingButtons(const RankingPage& page) {
     const bool empty = !page.rankingList || page.rankingList->empty();
     if (_nextButton) SetActive(&_nextButton->Owner(), !empty);
-    if (_prevButton)
-        SetActive(&_prevButton->Owner(), !empty && page.rankingList->front().rank > 1);
+    if (_prevButton) SetActive(&_prevButton->Owner(), !empty && page.rankingList->front().rank > 1);
 }
 
-bool EventRankingView::IsDisplay() const { return Owner().ActiveSelf(); }
+bool EventRankingView::IsDisplay() const {
+    return Owner().ActiveSelf();
+}
 
 void EventRankingView::Display() {
     if (_scrollView) {

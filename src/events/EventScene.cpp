@@ -24,7 +24,7 @@ namespace Qel {
 
 namespace {
 
-constexpr int kWaitSpriteShow = 100;
+constexpr int kEventWaitSpriteShow = 100;
 constexpr float kMusicStopSeconds = 1.f;
 constexpr const char* kIntroduction = "Introduction";
 
@@ -93,7 +93,7 @@ eng::Routine EventScene::WaitRoutine() {
 
 void EventScene::DisplayLoadIcon() {
     _isDisplayLoadIcon = true;
-    Screen::HideWaitIcon(kWaitSpriteShow);
+    Screen::HideWaitIcon(kEventWaitSpriteShow);
 }
 
 void EventScene::HideLoadIcon() {

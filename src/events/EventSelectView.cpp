@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "events/EventViewParts.h"
 #include "events/EventViews.h"
 #include "masterdata/MasterCsvEventGuerrilla.h"
 #include "masterdata/MasterCsvManager.h"
@@ -27,14 +28,6 @@ using Domain::Event::EventKind;
 
 Domain::Event::EventEntity* Entity() {
     return Domain::Core::GlobalData::Instance().EventEntity();
-}
-
-void SetText(eng::ui::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void SetActive(eng::GameObject* obj, bool active) {
-    if (obj && obj->ActiveSelf() != active) obj->SetActive(active);
 }
 
 std::string Countdown(const std::optional<TimeSpan>& span) {
@@ -188,8 +181,8 @@ void EventBannerView::SetData(const std::vector<EventBannerData>& banners) {
     for (size_t i = 0; i < banners.size(); ++i) {
         EventBannerItem* item = Item(static_cast<int>(i));
         if (!item) {
-            eng::GameObject* clone = ui::MakeCell(_bannerTemplate.Get(), grid,
-                                                  "EventBannerItem_" + std::to_string(i));
+            eng::GameObject* clone =
+                ui::MakeCell(_bannerTemplate.Get(), grid, "EventBannerItem_" + std::to_string(i));
             item = clone ? clone->GetComponent<EventBannerItem>() : nullptr;
             if (!item) break;
             _eventBannerItems.emplace_back(item);
@@ -311,7 +304,8 @@ void EventSelectView::OnClickBanner(const std::string& url) {
 
 void EventSelectView::OnSpecialMonsterButton(EventData& event) {
     event.SetLandId(_landId);
-    if (auto* window = FindSceneView<EventSpecialViewOperations>(Owner())) window->SetData(event, -1);
+    if (auto* window = FindSceneView<EventSpecialViewOperations>(Owner()))
+        window->SetData(event, -1);
 }
 
 }  // namespace Qel::Event::Select

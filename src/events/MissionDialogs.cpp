@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Texture.h"
+#include "events/EventViewParts.h"
 #include "events/MissionListPage.h"
 #include "events/MissionPanelManager.h"
 #include "title_home/title/TitleScene.h"
@@ -33,22 +34,14 @@ const Domain::Mission::MasterMission* MasterOf(int missionId) {
     return entity ? entity->GetMasterMission(missionId) : nullptr;
 }
 
-void InitButton(eng::Ref<MenuButton>& ref, eng::GameObject& self, const char* path,
-                const char* caption, MenuButton::Callback callback) {
+void InitDialogButton(eng::Ref<MenuButton>& ref, eng::GameObject& self, const char* path,
+                      const char* caption, MenuButton::Callback callback) {
     ref = TitleScene::ComponentAt<MenuButton>(&self, path);
     if (MenuButton* b = ref.Get()) {
         b->Init(std::move(callback));
         b->SetDispIcon(false);
         b->SetText(caption);
     }
-}
-
-void SetText(eng::ui::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-void SetActive(eng::GameObject* obj, bool on) {
-    if (obj && obj->ActiveSelf() != on) obj->SetActive(on);
 }
 
 bool Waiting(const FadeDialog& d) {
@@ -77,8 +70,9 @@ void MissionConfirmDialog::InitDialog(MissionPanelManager* root) {
     _missionPanelManager = root;
     _missionId = -1;
     eng::GameObject& self = Owner();
-    InitButton(_receiveButton, self, "ReceiveButton", "受け取る", [this] { OnClickReceive(); });
-    InitButton(_closeButton, self, "CloseButton", "閉じる", [this] { OnClickClose(); });
+    InitDialogButton(_receiveButton, self, "ReceiveButton", "受け取る",
+                     [this] { OnClickReceive(); });
+    InitDialogButton(_closeButton, self, "CloseButton", "閉じる", [this] { OnClickClose(); });
     InitFade();
     SetDisp(false);
 }
@@ -96,11 +90,11 @@ void MissionConfirmDialog::SetViewDialog() {
     // The view shows a picture for heroes, monsters, items and decorations, an icon else.
     if (ItemImageView* view = _itemImage.Get())
         view->LoadImage(master->ItemKind(), master->ItemId());
-    SetText(_rewardLabel.Get(),
-            fmt::format("{} ×{}",
-                        ItemKindUtility::GetItemName(static_cast<ItemKindID>(master->ItemKind()),
-                                                     master->ItemId()),
-                        master->ItemNum()));
+    Event::SetText(_rewardLabel.Get(),
+                   fmt::format("{} ×{}",
+                               ItemKindUtility::GetItemName(
+                                   static_cast<ItemKindID>(master->ItemKind()), master->ItemId()),
+                               master->ItemNum()));
 }
 
 void MissionConfirmDialog::OnClickReceive() {
@@ -129,7 +123,7 @@ void MissionResultDialog::InitDialog(MissionPanelManager* root) {
     _rows.SetParent(_rewardGridObject.Get());
     _rows.SetMode(ui::CellMode::Pool);
     _rows.SetGrid({1, {0.f, -56.f}, {0.f, 0.f}});
-    InitButton(_closeButton, Owner(), "CloseButton", "閉じる", [this] { OnClickClose(); });
+    InitDialogButton(_closeButton, Owner(), "CloseButton", "閉じる", [this] { OnClickClose(); });
     InitFade();
     SetDisp(false);
 }
@@ -154,13 +148,13 @@ void MissionResultDialog::SetViewDialog() {
     _rows.Rebuild(static_cast<int>(_rewards.size()), [this](eng::GameObject& row, int i) {
         const MissionReward& reward = _rewards[static_cast<size_t>(i)];
         const auto* master = MasterOf(reward.MissionID());
-        SetText(TitleScene::ComponentAt<eng::ui::Label>(&row, "Name"),
-                master ? GetRewardName(*master)
-                       : ItemKindUtility::GetItemName(static_cast<ItemKindID>(reward.ItemKind()),
-                                                      reward.ItemID()));
+        Event::SetText(TitleScene::ComponentAt<eng::ui::Label>(&row, "Name"),
+                       master ? GetRewardName(*master)
+                              : ItemKindUtility::GetItemName(
+                                    static_cast<ItemKindID>(reward.ItemKind()), reward.ItemID()));
         // The count the server paid, which is what the player now holds.
-        SetText(TitleScene::ComponentAt<eng::ui::Label>(&row, "Num"),
-                fmt::format("× {}", reward.ItemNum()));
+        Event::SetText(TitleScene::ComponentAt<eng::ui::Label>(&row, "Num"),
+                       fmt::format("× {}", reward.ItemNum()));
     });
 }
 
@@ -189,7 +183,7 @@ std::string MissionResultErrorDialog::MessageOf(int errorType) {
 }
 
 void MissionResultErrorDialog::InitDialog() {
-    InitButton(_closeButton, Owner(), "CloseButton", "閉じる", [this] { OnClickClose(); });
+    InitDialogButton(_closeButton, Owner(), "CloseButton", "閉じる", [this] { OnClickClose(); });
     InitFade();
     SetDisp(false);
 }
@@ -197,7 +191,7 @@ void MissionResultErrorDialog::InitDialog() {
 void MissionResultErrorDialog::ShowDialog(int errorType) {
     // Another value leaves the message as it was.
     if (std::string text = MessageOf(errorType); !text.empty())
-        SetText(_errorMessageLabel.Get(), text);
+        Event::SetText(_errorMessageLabel.Get(), text);
     FadeIn();
     CloseOnBack(this);
 }
@@ -218,8 +212,8 @@ void SpecialMissionDialog::DescribeProperties(eng::PropertyTable& t) {
 
 void SpecialMissionDialog::InitDialog(MissionPanelManager* root) {
     _missionPanelManager = root;
-    InitButton(_nextButton, Owner(), "NextButton", "次へ", [this] { UpdateMessage(); });
-    InitButton(_skipButton, Owner(), "SkipButton", "スキップ", [this] { OnClickNext(); });
+    InitDialogButton(_nextButton, Owner(), "NextButton", "次へ", [this] { UpdateMessage(); });
+    InitDialogButton(_skipButton, Owner(), "SkipButton", "スキップ", [this] { OnClickNext(); });
     InitFade();
     SetDisp(false);
 }
@@ -274,7 +268,7 @@ void SpecialMissionDialog::UpdateView() {
         if (eng::ui::TextureWidget* tex = _recipeMonsterTexture.Get())
             tex->SetTexture(Domain::Monster::MonsterLoadTexture::Instance().LoadTexture(monsterId));
         auto* monsters = GlobalData::Instance().MonsterEntity();
-        SetText(
+        Event::SetText(
             _recipeClearLabel.Get(),
             fmt::format("{}のレシピ発見！", monsters ? monsters->GetMonsterName(monsterId) : ""));
     } else {
@@ -289,8 +283,9 @@ void SpecialMissionDialog::UpdateView() {
 }
 
 void SpecialMissionDialog::SetRecipeImageActive(bool isActive) {
-    SetActive(_recipeClearObject.Get(), isActive);
-    if (eng::ui::TextureWidget* tex = _itemTexture.Get()) SetActive(&tex->Owner(), !isActive);
+    Event::SetActive(_recipeClearObject.Get(), isActive);
+    if (eng::ui::TextureWidget* tex = _itemTexture.Get())
+        Event::SetActive(&tex->Owner(), !isActive);
 }
 
 void SpecialMissionDialog::UpdateMessage() {

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Label.h"
+#include "events/EventViewParts.h"
 #include "events/MissionPanelManager.h"
 #include "masterdata/MasterCsvDungeon.h"
 #include "masterdata/MasterCsvManager.h"
@@ -22,17 +23,8 @@ namespace {
 using Domain::Mission::MissionEntity;
 using Scripts::Domain::ItemKind::ItemKindUtility;
 
-MissionEntity* Entity() {
+MissionEntity* ListMissions() {
     return Domain::Core::GlobalData::Instance().MissionEntity();
-}
-
-void SetText(eng::ui::Label* label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-// Switched only when the state differs, so a row's refill does not restart what it shows.
-void SetActive(eng::GameObject* obj, bool on) {
-    if (obj && obj->ActiveSelf() != on) obj->SetActive(on);
 }
 
 // The "%...%" pieces of a text, in order, each with its percent signs: from a percent sign
@@ -160,7 +152,7 @@ void MissionListPageItem::DescribeProperties(eng::PropertyTable& t) {
 }
 
 const Domain::Mission::MissionData* MissionListPageItem::Data() const {
-    MissionEntity* entity = Entity();
+    MissionEntity* entity = ListMissions();
     return entity && _masterMissionData ? entity->GetMission(_masterMissionData->MissionId())
                                         : nullptr;
 }
@@ -194,18 +186,18 @@ void MissionListPageItem::InitView(MissionPanelManager* root, const MasterMissio
             b->SetText("ヒント");
         }
     }
-    SetActive(_achievementButtonObject.Get(), false);
-    SetActive(_unAchievedObject.Get(), false);
-    SetActive(_hintButtonObject.Get(), false);
+    Event::SetActive(_achievementButtonObject.Get(), false);
+    Event::SetActive(_unAchievedObject.Get(), false);
+    Event::SetActive(_hintButtonObject.Get(), false);
     const auto* data = Data();
     if (!data) {
-        SetActive(_unAchievedObject.Get(), true);
+        Event::SetActive(_unAchievedObject.Get(), true);
         SetAchievementNumActive(false);
     } else if (!data->ClearFlg()) {
-        SetActive(_unAchievedObject.Get(), true);
+        Event::SetActive(_unAchievedObject.Get(), true);
         SetAchievementNumActive(true);
     } else {
-        SetActive(_achievementButtonObject.Get(), true);
+        Event::SetActive(_achievementButtonObject.Get(), true);
         SetAchievementNumActive(false);
     }
     _timeLimit.reset();
@@ -218,9 +210,9 @@ void MissionListPageItem::InitView(MissionPanelManager* root, const MasterMissio
     // that they have no time limit.
     const std::string name =
         ItemKindUtility::GetItemName(static_cast<ItemKindID>(master.ItemKind()), master.ItemId());
-    SetText(_rewardLabel.Get(),
-            name.empty() ? std::string{} : fmt::format("{} ×{}", name, master.ItemNum()));
-    if (!_timeLimit) SetText(_timeLimitLabel.Get(), "期限なし");
+    Event::SetText(_rewardLabel.Get(),
+                   name.empty() ? std::string{} : fmt::format("{} ×{}", name, master.ItemNum()));
+    if (!_timeLimit) Event::SetText(_timeLimitLabel.Get(), "期限なし");
     UpdateView();
     SetTimeLimit();
 }
@@ -228,19 +220,22 @@ void MissionListPageItem::InitView(MissionPanelManager* root, const MasterMissio
 void MissionListPageItem::UpdateView() {
     if (!_masterMissionData) return;
     const auto* data = Data();
-    SetText(_missionContentLabel.Get(), MissionRules::GetMissionText(*_masterMissionData, data));
-    SetText(_achievementNum.Get(), MissionRules::GetMissionValue(*_masterMissionData, data) + "/" +
-                                       MissionRules::GetConditoinValue(*_masterMissionData));
+    Event::SetText(_missionContentLabel.Get(),
+                   MissionRules::GetMissionText(*_masterMissionData, data));
+    Event::SetText(_achievementNum.Get(), MissionRules::GetMissionValue(*_masterMissionData, data) +
+                                              "/" +
+                                              MissionRules::GetConditoinValue(*_masterMissionData));
 }
 
 void MissionListPageItem::SetTimeLimit() {
     if (!_timeLimit) return;
-    SetText(_timeLimitLabel.Get(),
-            MissionRules::TimeLeftText(*_timeLimit, TimeUtility::GetNowDateTime().UnixMillis()));
+    Event::SetText(
+        _timeLimitLabel.Get(),
+        MissionRules::TimeLeftText(*_timeLimit, TimeUtility::GetNowDateTime().UnixMillis()));
 }
 
 void MissionListPageItem::SetAchievementNumActive(bool isActive) {
-    if (eng::ui::Label* label = _achievementNum.Get()) SetActive(&label->Owner(), isActive);
+    if (eng::ui::Label* label = _achievementNum.Get()) Event::SetActive(&label->Owner(), isActive);
 }
 
 void MissionListPageItem::OnClickReceive() {

@@ -24,7 +24,7 @@ namespace {
 using Domain::Mission::MissionEntity;
 using MissionRules::MissionType;
 
-MissionEntity* Entity() {
+MissionEntity* PanelMissions() {
     return Domain::Core::GlobalData::Instance().MissionEntity();
 }
 
@@ -45,7 +45,7 @@ bool IsBoxReward(int itemKind) {
            itemKind == static_cast<int>(ItemKindID::Item);
 }
 
-void InitButton(MenuButton* button, const char* caption, MenuButton::Callback callback) {
+void InitPanelButton(MenuButton* button, const char* caption, MenuButton::Callback callback) {
     if (!button) return;
     button->Init(std::move(callback));
     button->SetDispIcon(false);
@@ -80,8 +80,8 @@ void MissionPanelManager::Initialize(Mission* root) {
     for (auto* obj : {_tabObject.Get(), _scrollGridObject.Get(), _missionItemObject.Get(),
                       _missionCompleteObject.Get()})
         if (obj) obj->SetActive(false);
-    InitButton(_allGetButton.Get(), "一括受取", [this] { OnClickAllGetPresent(); });
-    InitButton(_etcGetButton.Get(), "BOX以外受取", [this] { OnClickEtcGetPresent(); });
+    InitPanelButton(_allGetButton.Get(), "一括受取", [this] { OnClickAllGetPresent(); });
+    InitPanelButton(_etcGetButton.Get(), "BOX以外受取", [this] { OnClickEtcGetPresent(); });
     _loadState = MissionLoadState::None;
     CreateScrollAreas();
     for (int missionType = 1; missionType <= kMissionTypeCount; ++missionType)
@@ -150,7 +150,7 @@ void MissionPanelManager::InitTab(eng::GameObject& tab, int index) {
 }
 
 void MissionPanelManager::FillPage(int missionType, bool markRewarded) {
-    MissionEntity* entity = Entity();
+    MissionEntity* entity = PanelMissions();
     MissionListPage* page = Page(missionType);
     if (!entity || !page) return;
     std::vector<MasterMission> shown;
@@ -224,7 +224,7 @@ eng::Routine MissionPanelManager::DisableScrollLater() {
 std::vector<MissionPanelManager::MasterMission> MissionPanelManager::GetSpecialMissionList(
     const std::vector<MissionReward>& rewards) const {
     std::vector<MasterMission> out;
-    MissionEntity* entity = Entity();
+    MissionEntity* entity = PanelMissions();
     for (const MissionReward& reward : rewards)
         if (const MasterMission* master =
                 entity ? entity->GetMasterMission(reward.MissionID()) : nullptr;
@@ -239,7 +239,7 @@ bool MissionPanelManager::CanSend() const {
 }
 
 bool MissionPanelManager::AnyReceivable(bool skipBoxRewards) const {
-    MissionEntity* entity = Entity();
+    MissionEntity* entity = PanelMissions();
     if (!entity) return false;
     for (const MasterMission& master : entity->GetMasterMissionList(GetNowSelectMissionType())) {
         if (skipBoxRewards && IsBoxReward(master.ItemKind())) continue;

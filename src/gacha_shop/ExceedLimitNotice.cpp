@@ -1,7 +1,7 @@
 #include "gacha_shop/ExceedLimitNotice.h"
 
-#include "core/scenes/EscapeButtonManager.h"
 #include "core/TextID.h"
+#include "core/scenes/EscapeButtonManager.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/ui/Label.h"
@@ -15,7 +15,7 @@ namespace {
 // in the moment between a fade-in and the next fade-out of a result's way back.
 constexpr int kSettledFrames = 10;
 
-void SetText(eng::GameObject* root, const char* path, const std::string& text) {
+void SetNoticeText(eng::GameObject* root, const char* path, const std::string& text) {
     eng::GameObject* obj = root ? root->Find(path) : nullptr;
     if (auto* label = obj ? obj->GetComponent<eng::ui::Label>() : nullptr) label->SetText(text);
 }
@@ -41,9 +41,9 @@ ExceedLimitNotice* ExceedLimitNotice::Open(const PresentNoticeList& list,
     if (!notice) return nullptr;
     notice->_toMaouRoom = std::move(toMaouRoom);
     const auto [names, counts] = PresentNoticeLines(list);
-    SetText(obj, "Body/Header/NameLabel", names);
-    SetText(obj, "Body/Header/NumLabel", counts);
-    SetText(obj, "Body/Footer/BtnR/Label", Screen::Text(TextID::ID_ERROR_CLOSE));
+    SetNoticeText(obj, "Body/Header/NameLabel", names);
+    SetNoticeText(obj, "Body/Header/NumLabel", counts);
+    SetNoticeText(obj, "Body/Footer/BtnR/Label", Screen::Text(TextID::ID_ERROR_CLOSE));
     return notice;
 }
 

@@ -30,7 +30,7 @@ namespace {
 using Row = GachaDetailRate::Row;
 using Kind = Row::Kind;
 using DetailType = GachaDetailRate::DetailType;
-constexpr int kMonsterKind = 2;
+constexpr int kRateMonsterKind = 2;
 constexpr float kRowGap = 8.f;
 constexpr const char* kDetailNames[] = {"Normal", "Fixed"};
 // The block-level colours of a monster row, by block level 0 to 4.
@@ -49,13 +49,13 @@ std::string Fill(int id, const std::string& a = {}, const std::string& b = {},
 }
 
 template <typename T>
-T* ComponentAt(eng::GameObject* parent, const char* path) {
+T* RateComponentAt(eng::GameObject* parent, const char* path) {
     eng::GameObject* obj = parent ? parent->Find(path) : nullptr;
     return obj ? obj->GetComponent<T>() : nullptr;
 }
 
-void SetText(eng::GameObject* parent, const char* path, const std::string& text) {
-    if (auto* label = ComponentAt<eng::ui::Label>(parent, path)) label->SetText(text);
+void SetRateText(eng::GameObject* parent, const char* path, const std::string& text) {
+    if (auto* label = RateComponentAt<eng::ui::Label>(parent, path)) label->SetText(text);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void SetText(eng::GameObject* parent, const char* path, const std::string& text)
 GachaDetailRate::Items GachaDetailRate::CreateMonsterList(const Items& items) {
     Items monsters;
     for (const auto& item : items)
-        if (item.GetItemKind() == kMonsterKind) monsters.push_back(item);
+        if (item.GetItemKind() == kRateMonsterKind) monsters.push_back(item);
     std::stable_sort(monsters.begin(), monsters.end(), [](const auto& a, const auto& b) {
         if (a.GetStar() != b.GetStar()) return a.GetStar() > b.GetStar();
         return a.GetItemID() < b.GetItemID();
@@ -104,13 +104,15 @@ std::vector<Row> GachaDetailRate::BuildRows(DetailType type, const Items& monste
         description(Screen::Text(1415) + "\n" + Screen::Text(1416), DescriptionLineCount2);
     };
     if (type == DetailType::Normal) {
-        std::string text = Fill(1334, Screen::Text(1429), n) + "\n\n" + Fill(1335, Screen::Text(1430)) +
-                           "\n" + Fill(1336, "1", std::to_string(10 - fixedNum), n) + "\n";
+        std::string text = Fill(1334, Screen::Text(1429), n) + "\n\n" +
+                           Fill(1335, Screen::Text(1430)) + "\n" +
+                           Fill(1336, "1", std::to_string(10 - fixedNum), n) + "\n";
         text += fixedNum >= 2 ? Fill(1336, std::to_string(11 - fixedNum), "10", fixedName)
                               : Fill(1337, "10", fixedName);
         description(std::move(text), DescriptionLineCount1);
         if (fixedNum > 0)
-            rows.push_back({Kind::SwitchButton, "SwitchButton", fixedName + "\n" + tableText + "に移動"});
+            rows.push_back(
+                {Kind::SwitchButton, "SwitchButton", fixedName + "\n" + tableText + "に移動"});
     } else {
         rows.push_back({Kind::SwitchButton, "SwitchButton", n + "\n" + tableText + "に移動"});
     }
@@ -126,7 +128,11 @@ std::vector<Row> GachaDetailRate::BuildRows(DetailType type, const Items& monste
     for (size_t i = 0; i < monsters.size(); ++i) {
         const auto& m = monsters[i];
         if (m.GetStar() != previous)
-            rows.push_back({Kind::TotalProbability, "TotalProbability", {}, 0, m.GetStar(),
+            rows.push_back({Kind::TotalProbability,
+                            "TotalProbability",
+                            {},
+                            0,
+                            m.GetStar(),
                             totals[m.GetStar()]});
         previous = m.GetStar();
         rows.push_back({Kind::MonsterItem, std::to_string(i), m.GetItemName(), 0, m.GetStar(),
@@ -141,7 +147,7 @@ void GachaDetailRate::Initialize(GachaPanelManager* panels) {
     _panels = panels;
     auto self = eng::Ref<GachaDetailRate>(this);
     for (const char* path : {"CloseButton", "Normal/CloseButton", "Fixed/CloseButton"})
-        if (auto* button = ComponentAt<QelButton>(&Owner(), path))
+        if (auto* button = RateComponentAt<QelButton>(&Owner(), path))
             button->SetCallbackOnClick([self] {
                 if (GachaDetailRate* page = self.Get(); page && page->Waits())
                     page->CloseGachaDetailRate();
@@ -200,7 +206,7 @@ void GachaDetailRate::ChangeDetailType(DetailType type) {
     for (const DetailType t : {DetailType::Normal, DetailType::Fixed})
         if (eng::GameObject* detail = Owner().Find(kDetailNames[static_cast<int>(t)]))
             detail->SetActive(t == type);
-    if (auto* scroll = ComponentAt<eng::ui::ScrollView>(
+    if (auto* scroll = RateComponentAt<eng::ui::ScrollView>(
             &Owner(), (std::string(kDetailNames[static_cast<int>(type)]) + "/ScrollView").c_str()))
         scroll->ResetPosition();
     _detailPhase = DetailPhase::Wait;
@@ -210,8 +216,8 @@ void GachaDetailRate::CreateDetailObject(DetailType type) {
     ++_builds;
     eng::GameObject* detail = Owner().Find(kDetailNames[static_cast<int>(type)]);
     const std::string fixedName = Fill(1331, std::to_string(_fixedGachaLowestStarNum));
-    SetText(detail, "TitleLabel",
-            Fill(1332, type == DetailType::Normal ? _gachaName : fixedName));
+    SetRateText(detail, "TitleLabel",
+                Fill(1332, type == DetailType::Normal ? _gachaName : fixedName));
     eng::GameObject* table = TableOf(type);
     if (!table) return;
     // Rows stack down from the table's top in the order they are added.
@@ -235,11 +241,12 @@ eng::GameObject* GachaDetailRate::MakeRow(eng::GameObject* table, const Row& row
     if (!obj) return nullptr;
     switch (row.kind) {
         case Kind::Description: {
-            auto* label = ComponentAt<eng::ui::Label>(obj, "Label");
+            auto* label = RateComponentAt<eng::ui::Label>(obj, "Label");
             if (label) label->SetText(row.text);
-            const int height = DescriptionHeight(row.lines, label ? label->FontSize() : 0,
-                                                 label ? static_cast<int>(label->LineSpacing()) : 0);
-            if (auto* bg = ComponentAt<eng::ui::Sprite>(obj, "Background"))
+            const int height =
+                DescriptionHeight(row.lines, label ? label->FontSize() : 0,
+                                  label ? static_cast<int>(label->LineSpacing()) : 0);
+            if (auto* bg = RateComponentAt<eng::ui::Sprite>(obj, "Background"))
                 bg->SetSize(static_cast<float>(TextLabelWidth), static_cast<float>(height));
             if (auto* row = obj->GetComponent<eng::ui::Widget>())
                 row->SetSize(static_cast<float>(TextLabelWidth), static_cast<float>(height));
@@ -248,7 +255,7 @@ eng::GameObject* GachaDetailRate::MakeRow(eng::GameObject* table, const Row& row
             break;
         }
         case Kind::SwitchButton:
-            SetText(obj, "Label", row.text);
+            SetRateText(obj, "Label", row.text);
             if (auto* button = obj->GetComponent<QelButton>())
                 button->SetCallbackOnClick([self = eng::Ref<GachaDetailRate>(this)] {
                     if (GachaDetailRate* page = self.Get(); page && page->Waits())
@@ -256,7 +263,7 @@ eng::GameObject* GachaDetailRate::MakeRow(eng::GameObject* table, const Row& row
                 });
             break;
         case Kind::TotalProbability: {
-            SetText(obj, "Label", TotalText(row.rate));
+            SetRateText(obj, "Label", TotalText(row.rate));
             eng::GameObject* grid = obj->Find("Stars");
             eng::GameObject* star = obj->Find("Star");
             for (int i = 0; grid && star && i < row.stars; ++i)
@@ -266,16 +273,16 @@ eng::GameObject* GachaDetailRate::MakeRow(eng::GameObject* table, const Row& row
             break;
         }
         case Kind::TitleItem:
-            SetText(obj, "Label", row.text);
+            SetRateText(obj, "Label", row.text);
             break;
         case Kind::MonsterItem: {
-            SetText(obj, "NameLabel", row.text);
-            SetText(obj, "RateLabel", RateText(row.rate));
+            SetRateText(obj, "NameLabel", row.text);
+            SetRateText(obj, "RateLabel", RateText(row.rate));
             const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
             const int blockLv = monsters ? monsters->GetBlockType(row.monsterId) - 1 : -1;
-            if (auto* block = ComponentAt<eng::ui::Sprite>(obj, "BlockSprite"))
+            if (auto* block = RateComponentAt<eng::ui::Sprite>(obj, "BlockSprite"))
                 if (blockLv >= 0 && blockLv < 5) block->SetColor(kBlockLvColors[blockLv]);
-            if (auto* texture = ComponentAt<eng::ui::TextureWidget>(obj, "Texture"))
+            if (auto* texture = RateComponentAt<eng::ui::TextureWidget>(obj, "Texture"))
                 Domain::Monster::MonsterLoadTexture::Instance().LoadTextureAsync(
                     row.monsterId, texture, false, nullptr);
             break;

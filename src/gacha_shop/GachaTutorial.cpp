@@ -4,16 +4,16 @@
 #include "gacha_shop/Gacha.h"
 #include "gacha_shop/GachaMain.h"
 #include "gacha_shop/GachaPanelManager.h"
-#include "ui/TutorialPanelManager.h"
 #include "ui/MenuInfoManager.h"
 #include "ui/PuzzleMessage.h"
 #include "ui/ScreenServices.h"
 #include "ui/TutorialManager.h"
+#include "ui/TutorialPanelManager.h"
 
 namespace Qel {
 
 namespace {
-int Param(const TutorialProgressData& op, size_t i) {
+int ParamAt(const TutorialProgressData& op, size_t i) {
     return i < op.Params.size() ? op.Params[i] : 0;
 }
 }  // namespace
@@ -87,7 +87,7 @@ bool Gacha::RunTutorialOperation(const TutorialProgressData& op, bool& advanced)
             return true;
         case Op::PushedFooterMenuButton:
             if (!tutorialOps_.footerPushed) {
-                if (static_cast<MenuButtonType>(Param(op, 0)) == MenuButtonType::Home) next();
+                if (static_cast<MenuButtonType>(ParamAt(op, 0)) == MenuButtonType::Home) next();
                 tutorialOps_.footerPushed = true;
             }
             return true;
@@ -115,7 +115,8 @@ bool Gacha::RunTutorialOperation(const TutorialProgressData& op, bool& advanced)
                 list->SetCurrentPhase(GachaMain::MainPhase::Tutorial);
             if (tutorial)
                 tutorial->InitTutorialPanel(info, TutorialType::SubTutorialComplete,
-                                            TutorialPanelType::TutorialComplete, "OverUIRoot/Camera");
+                                            TutorialPanelType::TutorialComplete,
+                                            "OverUIRoot/Camera");
             next();
             return true;
         case Op::WaitingCloseCompleteWindow:

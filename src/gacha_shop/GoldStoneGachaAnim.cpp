@@ -29,10 +29,10 @@ namespace Qel {
 namespace {
 
 using State = GoldStoneGachaAnimState;
-using Param = GoldStoneGachaAnimParamater;
+using AnimParam = GoldStoneGachaAnimParamater;
 using Prize = API::ResponseParam::GetItemListClass;
 
-constexpr int kMonsterKind = 2;
+constexpr int kAnimMonsterKind = 2;
 
 // A monster's pips from its master record; anything else shows none.
 void SetEvolution(UI::BoxEvolveView* pips, bool monster, int id) {
@@ -46,22 +46,21 @@ void SetEvolution(UI::BoxEvolveView* pips, bool monster, int id) {
 }
 constexpr int kHeroChoices = 20;
 
-constexpr const char* kStateNames[] = {
-    "MiningLoopStart",   "MiningLoop",        "Chance01Wait",      "Chance02Wait",
-    "Chance01Open",      "Chance02Open",      "MiningLoopEnd",     "RarityBranchPoint",
-    "Rarity01PushWait",  "Rarity02PushWait",  "Rarity03PushWait",  "Rarity01Opening",
-    "Rarity02Opening",   "Rarity03Opening",   "Result"};
+constexpr const char* kStateNames[] = {"MiningLoopStart",  "MiningLoop",        "Chance01Wait",
+                                       "Chance02Wait",     "Chance01Open",      "Chance02Open",
+                                       "MiningLoopEnd",    "RarityBranchPoint", "Rarity01PushWait",
+                                       "Rarity02PushWait", "Rarity03PushWait",  "Rarity01Opening",
+                                       "Rarity02Opening",  "Rarity03Opening",   "Result"};
 constexpr const char* kParamNames[] = {
-    "Chance01Open",     "Chance02Open",     "Chance01to02",      "MiningLoopEnd",
-    "Rarity01PushWait", "Rarity02PushWait", "Rarity03PushWait",  "Open",
-    "RarityBranchPoint", "Result"};
+    "Chance01Open",     "Chance02Open",     "Chance01to02", "MiningLoopEnd",     "Rarity01PushWait",
+    "Rarity02PushWait", "Rarity03PushWait", "Open",         "RarityBranchPoint", "Result"};
 
 eng::GameObject* Child(eng::GameObject* parent, const char* path) {
     return parent ? parent->Find(path) : nullptr;
 }
 
 template <typename T>
-T* ComponentAt(eng::GameObject* parent, const char* path) {
+T* AnimComponentAt(eng::GameObject* parent, const char* path) {
     eng::GameObject* obj = Child(parent, path);
     return obj ? obj->GetComponent<T>() : nullptr;
 }
@@ -70,8 +69,8 @@ void SetActive(eng::GameObject* obj, bool active) {
     if (obj && obj->ActiveSelf() != active) obj->SetActive(active);
 }
 
-void SetText(eng::GameObject* parent, const char* path, const std::string& text) {
-    if (auto* label = ComponentAt<eng::ui::Label>(parent, path)) label->SetText(text);
+void SetAnimText(eng::GameObject* parent, const char* path, const std::string& text) {
+    if (auto* label = AnimComponentAt<eng::ui::Label>(parent, path)) label->SetText(text);
 }
 
 std::shared_ptr<eng::Texture> CapsuleTextureOf(const std::string& name) {
@@ -102,7 +101,7 @@ ChanceRoute ChanceRouteOf(int stars, int roll) {
         route.flourish = true;
         route.openState = State::Chance02Open;
         if (roll < 30) {
-            route.trigger = Param::Chance02Open;
+            route.trigger = AnimParam::Chance02Open;
             route.waitState = State::Chance02Wait;
         } else {
             route.toSecond = true;
@@ -159,7 +158,8 @@ void CapsuleGroup::Bind(eng::GameObject* group) {
     for (int i = 0; i < kCapsules; ++i) {
         char path[20];  // room for any int, so the name is never cut
         std::snprintf(path, sizeof path, "Capsule%02d", i);
-        _capsules[static_cast<size_t>(i)].texture = ComponentAt<eng::ui::TextureWidget>(group, path);
+        _capsules[static_cast<size_t>(i)].texture =
+            AnimComponentAt<eng::ui::TextureWidget>(group, path);
     }
 }
 
@@ -219,7 +219,7 @@ void GoldStoneGachaAnimManager::Awake() {
     auto self = eng::Ref<GoldStoneGachaAnimManager>(this);
     // OK and Again act on the final screen only.
     const auto bind = [&](const char* path, bool again) {
-        if (auto* button = ComponentAt<QelButton>(&Owner(), path))
+        if (auto* button = AnimComponentAt<QelButton>(&Owner(), path))
             button->SetCallbackOnClick([self, again] {
                 GoldStoneGachaAnimManager* m = self.Get();
                 if (!m || !m->_isResult) return;
@@ -260,7 +260,7 @@ void GoldStoneGachaAnimManager::Initialize(const Prizes& prizes, bool isBoxOver,
     // Stage 1: the digging hero, chosen by the game's generator.
     _heroId = static_cast<int>(libdef::g_random.GetI() % kHeroChoices) + 1;
     eng::Log::Info("HeroId:" + std::to_string(_heroId));
-    if (auto* hero = ComponentAt<eng::ui::TextureWidget>(&Owner(), "Camera01/Hero")) {
+    if (auto* hero = AnimComponentAt<eng::ui::TextureWidget>(&Owner(), "Camera01/Hero")) {
         hero->SetTexture(Domain::Hero::HeroLoadTexture::Instance().LoadTexture(_heroId));
         const eng::Vec3 scale = hero->Owner().LocalScale();
         hero->MakePixelPerfect();
@@ -269,8 +269,8 @@ void GoldStoneGachaAnimManager::Initialize(const Prizes& prizes, bool isBoxOver,
 
     // Stage 2 starts with an empty star row and no pips.
     eng::GameObject* reveal = Stage(VirtualCamera::VirtualCamera02);
-    if (auto* stars = ComponentAt<MonsterStarView>(reveal, "StarGrid")) stars->SetData(0);
-    if (auto* pips = ComponentAt<UI::BoxEvolveView>(reveal, "EvoGrid")) pips->SetData(0, 0);
+    if (auto* stars = AnimComponentAt<MonsterStarView>(reveal, "StarGrid")) stars->SetData(0);
+    if (auto* pips = AnimComponentAt<UI::BoxEvolveView>(reveal, "EvoGrid")) pips->SetData(0, 0);
 
     // Stage 3: one slot per prize, OK and Again by the tutorial and the overflow.
     eng::GameObject* result = Stage(VirtualCamera::VirtualCamera03);
@@ -308,27 +308,28 @@ void GoldStoneGachaAnimManager::SetResultItem(int slot, const Prize& prize) {
     char path[24];
     std::snprintf(path, sizeof path, "Items/Item%02d", slot);
     eng::GameObject* item = Child(Stage(VirtualCamera::VirtualCamera03), path);
-    const bool monster = prize.GetItemKind() == kMonsterKind;
+    const bool monster = prize.GetItemKind() == kAnimMonsterKind;
     std::string window = "Block";
     if (monster) {
         const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
         const int blockLv = monsters ? monsters->GetBlockType(prize.GetItemID()) : 0;
         window = BlockBGClass::GetSprite(blockLv - 1);
     }
-    if (auto* sprite = ComponentAt<eng::ui::Sprite>(item, "Window")) sprite->SetSpriteName(window);
-    if (auto* stars = ComponentAt<MonsterStarView>(item, "StarGrid")) {
+    if (auto* sprite = AnimComponentAt<eng::ui::Sprite>(item, "Window"))
+        sprite->SetSpriteName(window);
+    if (auto* stars = AnimComponentAt<MonsterStarView>(item, "StarGrid")) {
         SetActive(&stars->Owner(), monster);
         if (monster) stars->SetData(prize.GetStar());
     }
-    SetEvolution(ComponentAt<UI::BoxEvolveView>(item, "EvoGrid"), monster, prize.GetItemID());
-    auto* image = ComponentAt<eng::ui::TextureWidget>(item, "Image");
+    SetEvolution(AnimComponentAt<UI::BoxEvolveView>(item, "EvoGrid"), monster, prize.GetItemID());
+    auto* image = AnimComponentAt<eng::ui::TextureWidget>(item, "Image");
     SetActive(image ? &image->Owner() : nullptr, monster);
     if (monster && image)
         Domain::Monster::MonsterLoadTexture::Instance().LoadTextureAsync(prize.GetItemID(), image,
-                                                                        false, nullptr);
+                                                                         false, nullptr);
     SetActive(Child(item, "New"), prize.IsNewMonster());
     // The prize's opened capsule in the slot's corner.
-    if (auto* capsule = ComponentAt<eng::ui::TextureWidget>(item, "Capsule"))
+    if (auto* capsule = AnimComponentAt<eng::ui::TextureWidget>(item, "Capsule"))
         capsule->SetTexture(CapsuleTextureOf(
             GachaCapsuleTexture::GetTextureByStar(prize.GetStar(), CapsuleTexture::Open)));
 }
@@ -389,28 +390,28 @@ void GoldStoneGachaAnimManager::SkipAnimation() {
 }
 
 void GoldStoneGachaAnimManager::SetAnimationTrigger(GoldStoneGachaAnimParamater parameter) {
-    if (parameter == Param::Chance01to02) return;
+    if (parameter == AnimParam::Chance01to02) return;
     if (eng::ui::StateGraph* graph = Graph()) graph->SetTrigger(NameOf(parameter));
 }
 
 void GoldStoneGachaAnimManager::SetAnimationBool(GoldStoneGachaAnimParamater parameter,
                                                  bool value) {
-    if (parameter != Param::Chance01to02) return;
+    if (parameter != AnimParam::Chance01to02) return;
     if (eng::ui::StateGraph* graph = Graph()) graph->SetBool(value);
 }
 
 void GoldStoneGachaAnimManager::ResetAnimationTrigger(GoldStoneGachaAnimParamater parameter) {
     eng::ui::StateGraph* graph = Graph();
     if (!graph) return;
-    if (parameter == Param::Chance01to02)
+    if (parameter == AnimParam::Chance01to02)
         graph->SetBool(false);
     else
         graph->ResetTrigger(NameOf(parameter));
 }
 
 void GoldStoneGachaAnimManager::ResetAnimationTriggerAll() {
-    for (int i = 0; i <= static_cast<int>(Param::Result); ++i)
-        ResetAnimationTrigger(static_cast<Param>(i));
+    for (int i = 0; i <= static_cast<int>(AnimParam::Result); ++i)
+        ResetAnimationTrigger(static_cast<AnimParam>(i));
 }
 
 void GoldStoneGachaAnimManager::Update() {
@@ -433,7 +434,7 @@ eng::Routine GoldStoneGachaAnimManager::StartDigAnimation() {
         co_await eng::WaitSeconds{_digAnimationWaitTime};
         co_await PlayChanceOpenAnimation(_getItems[i].GetStar());
     }
-    SetAnimationTrigger(Param::MiningLoopEnd);
+    SetAnimationTrigger(AnimParam::MiningLoopEnd);
     co_await eng::WaitUntil{[this] { return IsTransitionAnimation(State::RarityBranchPoint); }};
     ChangeVirtualCamera(VirtualCamera::VirtualCamera02);
 }
@@ -446,7 +447,7 @@ eng::Routine GoldStoneGachaAnimManager::PlayChanceOpenAnimation(int stars) {
         co_return;
     }
     SetAnimationTrigger(route.trigger);
-    if (route.toSecond) SetAnimationBool(Param::Chance01to02, true);
+    if (route.toSecond) SetAnimationBool(AnimParam::Chance01to02, true);
     const State wait = route.waitState;
     const State open = route.openState;
     co_await eng::WaitUntil{[this, wait] { return IsTransitionAnimation(wait); }};
@@ -461,7 +462,7 @@ eng::Routine GoldStoneGachaAnimManager::PlayChanceOpenAnimation(int stars) {
     _capsules.SpawnCapsule();
     co_await eng::WaitUntil{[this] { return IsTransitionAnimation(State::MiningLoop); }};
     _isSkip = false;
-    SetAnimationBool(Param::Chance01to02, false);
+    SetAnimationBool(AnimParam::Chance01to02, false);
 }
 
 // --- Stage 2: one reveal per prize ---
@@ -481,23 +482,23 @@ eng::Routine GoldStoneGachaAnimManager::StartDresserResultAnimation() {
             ChangeVirtualCamera(VirtualCamera::VirtualCamera03);
             co_return;
         }
-        SetAnimationTrigger(Param::RarityBranchPoint);
+        SetAnimationTrigger(AnimParam::RarityBranchPoint);
         co_await eng::WaitUntil{[] { return !AnyTouchHeld(); }};
     }
 }
 
 eng::Routine GoldStoneGachaAnimManager::PlayRarityPushWait(const Prize& prize) {
     const RevealRoute route = RevealRouteOf(prize.GetStar());
-    SetAnimationTrigger(static_cast<Param>(static_cast<int>(Param::Rarity01PushWait) +
-                                           static_cast<int>(route.pushWait) -
-                                           static_cast<int>(State::Rarity01PushWait)));
+    SetAnimationTrigger(static_cast<AnimParam>(static_cast<int>(AnimParam::Rarity01PushWait) +
+                                               static_cast<int>(route.pushWait) -
+                                               static_cast<int>(State::Rarity01PushWait)));
     if (route.rarityLabel)
-        SetText(Stage(VirtualCamera::VirtualCamera02), "RarityLabel", route.rarityLabel);
+        SetAnimText(Stage(VirtualCamera::VirtualCamera02), "RarityLabel", route.rarityLabel);
     const State pushWait = route.pushWait;
     const State opening = route.opening;
     co_await eng::WaitUntil{[this, pushWait] { return IsTransitionAnimation(pushWait); }};
     co_await eng::WaitUntil{[] { return AnyTouchEnded(); }};
-    SetAnimationTrigger(Param::Open);
+    SetAnimationTrigger(AnimParam::Open);
     _capsules.OpenCapsule(prize.GetStar());
     co_await eng::WaitUntil{[this, opening] { return IsTransitionAnimation(opening); }};
     co_await eng::WaitUntil{[] { return !AnyTouchHeld(); }};
@@ -506,33 +507,37 @@ eng::Routine GoldStoneGachaAnimManager::PlayRarityPushWait(const Prize& prize) {
 
 void GoldStoneGachaAnimManager::SetMonsterData(const Prize& prize) {
     eng::GameObject* stage = Stage(VirtualCamera::VirtualCamera02);
-    const bool monster = prize.GetItemKind() == kMonsterKind;
+    const bool monster = prize.GetItemKind() == kAnimMonsterKind;
     SetActive(Child(stage, "New"), monster && prize.GetNewFlag());
     if (!monster) return;
-    if (auto* stars = ComponentAt<MonsterStarView>(stage, "StarGrid")) stars->SetData(prize.GetStar());
-    SetEvolution(ComponentAt<UI::BoxEvolveView>(stage, "EvoGrid"), true, prize.GetItemID());
+    if (auto* stars = AnimComponentAt<MonsterStarView>(stage, "StarGrid"))
+        stars->SetData(prize.GetStar());
+    SetEvolution(AnimComponentAt<UI::BoxEvolveView>(stage, "EvoGrid"), true, prize.GetItemID());
     const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
-    SetText(stage, "NameLabel", monsters ? monsters->GetMonsterName(prize.GetItemID()) : "");
-    if (auto* texture = ComponentAt<eng::ui::TextureWidget>(stage, "Monster"))
-        texture->SetTexture(Domain::Monster::MonsterLoadTexture::Instance().LoadTexture(prize.GetItemID()));
+    SetAnimText(stage, "NameLabel", monsters ? monsters->GetMonsterName(prize.GetItemID()) : "");
+    if (auto* texture = AnimComponentAt<eng::ui::TextureWidget>(stage, "Monster"))
+        texture->SetTexture(
+            Domain::Monster::MonsterLoadTexture::Instance().LoadTexture(prize.GetItemID()));
 }
 
 void GoldStoneGachaAnimManager::SetCapsuleTexture(int stars) {
     eng::GameObject* stage = Stage(VirtualCamera::VirtualCamera02);
-    if (auto* closed = ComponentAt<eng::ui::TextureWidget>(stage, "Capsule"))
-        closed->SetTexture(CapsuleTextureOf(GachaCapsuleTexture::GetTextureByStar(stars, CapsuleTexture::Close)));
-    if (auto* open = ComponentAt<eng::ui::TextureWidget>(stage, "CapsuleOpen"))
-        open->SetTexture(CapsuleTextureOf(GachaCapsuleTexture::GetTextureByStar(stars, CapsuleTexture::Open)));
+    if (auto* closed = AnimComponentAt<eng::ui::TextureWidget>(stage, "Capsule"))
+        closed->SetTexture(
+            CapsuleTextureOf(GachaCapsuleTexture::GetTextureByStar(stars, CapsuleTexture::Close)));
+    if (auto* open = AnimComponentAt<eng::ui::TextureWidget>(stage, "CapsuleOpen"))
+        open->SetTexture(
+            CapsuleTextureOf(GachaCapsuleTexture::GetTextureByStar(stars, CapsuleTexture::Open)));
 }
 
 // --- Stage 3: every prize with OK and Again ---
 
 void GoldStoneGachaAnimManager::StartResult() {
     eng::Log::Info("###################### StartResult");
-    SetAnimationTrigger(Param::Result);
+    SetAnimationTrigger(AnimParam::Result);
     _isResult = true;
-    if (auto* sparkle = ComponentAt<eng::ui::ParticleEmitter>(Stage(VirtualCamera::VirtualCamera03),
-                                                              "Sparkle"))
+    if (auto* sparkle = AnimComponentAt<eng::ui::ParticleEmitter>(
+            Stage(VirtualCamera::VirtualCamera03), "Sparkle"))
         sparkle->Burst(40);
     EscapeButtonManager* escape = EscapeButtonManager::Instance();
     if (!escape) return;

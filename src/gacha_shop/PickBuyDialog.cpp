@@ -30,11 +30,11 @@ namespace {
 using API::Get::Int;
 
 template <class T>
-eng::Ref<T> At(eng::GameObject* root, const char* path) {
+eng::Ref<T> PickBuyAt(eng::GameObject* root, const char* path) {
     return TitleScene::ComponentAt<T>(root, path);
 }
 
-void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
+void SetPickBuyText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
     if (eng::ui::Label* l = label.Get()) l->SetText(text);
 }
 
@@ -109,17 +109,17 @@ void PickBuyDialog::Initialize() {
     m_pShopBuyDataMng = std::make_unique<ShopBuyDataManager>();
     eng::GameObject* check = Owner().Find("BuyCheckPanel");
     m_pBuyCheckDlg = check ? check->GetComponent<eng::ui::Panel>() : nullptr;
-    m_pTitleSprite = At<eng::ui::Sprite>(check, "Dialog/Top/Sprite");
-    m_pTitleLabel = At<eng::ui::Label>(check, "Dialog/Top/Label");
-    m_pBeforeNumLabel = At<eng::ui::Label>(check, "Dialog/Center/ResultLabel/BeforeNum");
-    m_pAfterNumLabel = At<eng::ui::Label>(check, "Dialog/Center/ResultLabel/AfterNum");
-    m_pBottomLabel = At<eng::ui::Label>(check, "Dialog/Bottom/Label");
-    m_pBottomErrorLabel = At<eng::ui::Label>(check, "Dialog/Bottom/ErrorLabel");
-    m_pGoldButtonLabel = At<eng::ui::Label>(&Owner(), "Panel/YesBtn/SubLabel");
-    m_pSilverButtonLabel = At<eng::ui::Label>(&Owner(), "Panel/NoBtn/SubLabel");
-    m_pBuyCheckYesBtn = At<MenuButton>(check, "Btn/Yes");
-    m_pBuyCheckNoBtn = At<MenuButton>(check, "Btn/No");
-    m_pBuyCheckCloseBtn = At<MenuButton>(check, "Btn/Close");
+    m_pTitleSprite = PickBuyAt<eng::ui::Sprite>(check, "Dialog/Top/Sprite");
+    m_pTitleLabel = PickBuyAt<eng::ui::Label>(check, "Dialog/Top/Label");
+    m_pBeforeNumLabel = PickBuyAt<eng::ui::Label>(check, "Dialog/Center/ResultLabel/BeforeNum");
+    m_pAfterNumLabel = PickBuyAt<eng::ui::Label>(check, "Dialog/Center/ResultLabel/AfterNum");
+    m_pBottomLabel = PickBuyAt<eng::ui::Label>(check, "Dialog/Bottom/Label");
+    m_pBottomErrorLabel = PickBuyAt<eng::ui::Label>(check, "Dialog/Bottom/ErrorLabel");
+    m_pGoldButtonLabel = PickBuyAt<eng::ui::Label>(&Owner(), "Panel/YesBtn/SubLabel");
+    m_pSilverButtonLabel = PickBuyAt<eng::ui::Label>(&Owner(), "Panel/NoBtn/SubLabel");
+    m_pBuyCheckYesBtn = PickBuyAt<MenuButton>(check, "Btn/Yes");
+    m_pBuyCheckNoBtn = PickBuyAt<MenuButton>(check, "Btn/No");
+    m_pBuyCheckCloseBtn = PickBuyAt<MenuButton>(check, "Btn/Close");
     const std::pair<MenuButton*, std::string> captions[] = {
         {m_pBuyCheckYesBtn.Get(), Screen::Text(TextID::ID_COMMON_YES)},
         {m_pBuyCheckNoBtn.Get(), Screen::Text(TextID::ID_COMMON_NO)},
@@ -292,8 +292,8 @@ void PickBuyDialog::BuildPriceChoice() {
     if (MenuButton* b = m_pEtcBtn.Get()) b->setEnable(false);
     InitInfoBtn(Screen::Text(TextID::ID_ERROR_CLOSE));
     if (MenuButton* b = m_pInfoBtn.Get()) b->SetDispIcon(false);
-    SetText(m_pGoldButtonLabel, "×" + eng::EscapeColorCodes(item->gold.value_or("")));
-    SetText(m_pSilverButtonLabel, "×" + eng::EscapeColorCodes(item->silver.value_or("")));
+    SetPickBuyText(m_pGoldButtonLabel, "×" + eng::EscapeColorCodes(item->gold.value_or("")));
+    SetPickBuyText(m_pSilverButtonLabel, "×" + eng::EscapeColorCodes(item->silver.value_or("")));
     m_eBtnType = BtnType::YesNo;
     m_eSelectBtn = SelectBtn::None;
     EscapeTo(m_pInfoBtn.Get());
@@ -328,22 +328,25 @@ void PickBuyDialog::_ShowBuyCheckPanel() {
     // Picks already at what the recovery gives: nothing to gain, so nothing to buy.
     const bool full = before >= after;
     const std::string price = (silver ? item.silver : item.gold).value_or("");
-    const std::string currency = Screen::Text(silver ? TextID::ID_SILVER_NAME : TextID::ID_GOLD_NAME);
+    const std::string currency =
+        Screen::Text(silver ? TextID::ID_SILVER_NAME : TextID::ID_GOLD_NAME);
 
-    SetText(m_pTitleLabel, eng::EscapeColorCodes(ShopTexts::Format(
-                               TextID::ID_SHOP_DIALOG_RECOVERY_TOP_LABEL, currency, price)));
+    SetPickBuyText(m_pTitleLabel, eng::EscapeColorCodes(ShopTexts::Format(
+                                      TextID::ID_SHOP_DIALOG_RECOVERY_TOP_LABEL, currency, price)));
     if (eng::ui::Sprite* icon = m_pTitleSprite.Get())
         icon->SetSpriteName(silver ? "coin_100_silver" : "coin_100_gold");
-    SetText(m_pBeforeNumLabel, eng::EscapeColorCodes(quote ? quote->beforeaxenum.value_or("") : ""));
-    SetText(m_pAfterNumLabel, before < after ? std::to_string(int64_t{before} + after) : "-");
-    SetText(m_pBottomLabel, Screen::Text(TextID::ID_SHOP_DIALOG_BOTTOM_CHECK_LABEL));
+    SetPickBuyText(m_pBeforeNumLabel,
+                   eng::EscapeColorCodes(quote ? quote->beforeaxenum.value_or("") : ""));
+    SetPickBuyText(m_pAfterNumLabel,
+                   before < after ? std::to_string(int64_t{before} + after) : "-");
+    SetPickBuyText(m_pBottomLabel, Screen::Text(TextID::ID_SHOP_DIALOG_BOTTOM_CHECK_LABEL));
     ResetBuyCheckButtons();
     const bool blocked = isShort || full;
     if (eng::ui::Label* question = m_pBottomLabel.Get()) question->Owner().SetActive(!blocked);
     if (eng::ui::Label* notice = m_pBottomErrorLabel.Get()) notice->Owner().SetActive(blocked);
     TextID why = silver ? TextID::ID_SHOP_ERROR_SILVER : TextID::ID_SHOP_ERROR_GOLD;
     if (full) why = TextID::ID_SHOP_ERROR_TURUNUM;
-    SetText(m_pBottomErrorLabel, blocked ? Screen::Text(why) : "");
+    SetPickBuyText(m_pBottomErrorLabel, blocked ? Screen::Text(why) : "");
     ShowButton(m_pBuyCheckYesBtn, !blocked);
     ShowButton(m_pBuyCheckNoBtn, !blocked);
     ShowButton(m_pBuyCheckCloseBtn, blocked);
@@ -359,7 +362,8 @@ void PickBuyDialog::_ShowBuyCheckPanel() {
 }
 
 void PickBuyDialog::ResetBuyCheckButtons() {
-    for (MenuButton* b : {m_pBuyCheckYesBtn.Get(), m_pBuyCheckNoBtn.Get(), m_pBuyCheckCloseBtn.Get()})
+    for (MenuButton* b :
+         {m_pBuyCheckYesBtn.Get(), m_pBuyCheckNoBtn.Get(), m_pBuyCheckCloseBtn.Get()})
         if (b) b->Reset();
 }
 
@@ -397,8 +401,8 @@ void PickBuyDialog::CloseBuyCheckDialog(SE_PUZZLE se) {
 void PickBuyDialog::ReportSpend(PriceKindType kind) {
     if (!m_pShopItemInfo) return;
     if (m_bPuzzleMode)
-        ShopTexts::ReportSpend(*m_pShopItemInfo, kind, AppLogGameID::Puzzle, AppLogScreenType::Puzzle,
-                               AppLogItemReasonID::Puzzle);
+        ShopTexts::ReportSpend(*m_pShopItemInfo, kind, AppLogGameID::Puzzle,
+                               AppLogScreenType::Puzzle, AppLogItemReasonID::Puzzle);
     else
         ShopTexts::ReportSpend(*m_pShopItemInfo, kind, AppLogGameID::WorldMap,
                                AppLogScreenType::WorldMap, AppLogItemReasonID::WorldMap);

@@ -26,21 +26,21 @@ using API::Get::Int;
 using API::Get::StrictInt;
 
 template <class T>
-eng::Ref<T> At(eng::GameObject* root, const char* path) {
+eng::Ref<T> ShopDialogAt(eng::GameObject* root, const char* path) {
     return TitleScene::ComponentAt<T>(root, path);
 }
 
-void SetText(eng::ui::Label* label, const std::string& text) {
+void SetDialogText(eng::ui::Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-void Show(eng::GameObject* obj, bool on) {
+void ShowDialogPart(eng::GameObject* obj, bool on) {
     if (obj) obj->SetActive(on);
 }
 
 constexpr const char* kButtonPaths[] = {"", "Btn/Yes", "Btn/No", "Btn/OK", "Btn/Close"};
 constexpr const char* kColumnPaths[] = {"LevelUp/Before", "LevelUp/After"};
-constexpr const char* kLevelLabelNames[] = {"LevelCaption", "LevelNum", "MaxCaption",
+constexpr const char* kLevelLabelNames[] = {"LevelCaption", "LevelNum",        "MaxCaption",
                                             "MaxNum",       "RecoveryCaption", "RecoveryNum"};
 
 // Now is before the end of a running effect (a missing end counts as none running).
@@ -59,19 +59,20 @@ int64_t Balance(PriceKindType kind) {
 }  // namespace
 
 void ShopSelectDialogManager::Find(eng::GameObject& view) {
-    _topSprite = At<eng::ui::Sprite>(&view, "Top/Sprite");
-    _topLabel = At<eng::ui::Label>(&view, "Top/Label");
+    _topSprite = ShopDialogAt<eng::ui::Sprite>(&view, "Top/Sprite");
+    _topLabel = ShopDialogAt<eng::ui::Label>(&view, "Top/Label");
     _centerResultLabelObject = view.Find("Center/Result");
     _centerEffectLabelObject = view.Find("Center/Effect");
     _centerMiningLabelObject = view.Find("Center/Mining");
-    _bottomLabel = At<eng::ui::Label>(&view, "Bottom/Label");
-    _bottomErrorLabel = At<eng::ui::Label>(&view, "Bottom/ErrorLabel");
-    _centerResultBeforeNumLabel = At<eng::ui::Label>(&view, "Center/Result/BeforeNum");
-    _centerResultAfterNumLabel = At<eng::ui::Label>(&view, "Center/Result/AfterNum");
-    _centerEffectCaptionLabel = At<eng::ui::Label>(&view, "Center/Effect/Caption");
-    _centerEffectDescriptionLabel = At<eng::ui::Label>(&view, "Center/Effect/Description");
-    _centerMiningBeforeNumLabel = At<eng::ui::Label>(&view, "Center/Mining/BeforeNum");
-    _centerMiningBetweenLabel = At<eng::ui::Label>(&view, "Center/Mining/Between");
+    _bottomLabel = ShopDialogAt<eng::ui::Label>(&view, "Bottom/Label");
+    _bottomErrorLabel = ShopDialogAt<eng::ui::Label>(&view, "Bottom/ErrorLabel");
+    _centerResultBeforeNumLabel = ShopDialogAt<eng::ui::Label>(&view, "Center/Result/BeforeNum");
+    _centerResultAfterNumLabel = ShopDialogAt<eng::ui::Label>(&view, "Center/Result/AfterNum");
+    _centerEffectCaptionLabel = ShopDialogAt<eng::ui::Label>(&view, "Center/Effect/Caption");
+    _centerEffectDescriptionLabel =
+        ShopDialogAt<eng::ui::Label>(&view, "Center/Effect/Description");
+    _centerMiningBeforeNumLabel = ShopDialogAt<eng::ui::Label>(&view, "Center/Mining/BeforeNum");
+    _centerMiningBetweenLabel = ShopDialogAt<eng::ui::Label>(&view, "Center/Mining/Between");
 }
 
 void ShopDialog::Initialize(DialogBoxManager* dialogBoxManager, ShopMain* shopMain) {
@@ -80,22 +81,23 @@ void ShopDialog::Initialize(DialogBoxManager* dialogBoxManager, ShopMain* shopMa
     eng::GameObject& root = Owner();
     _dialogObject = {root.Find("Select"), root.Find("LevelUp"), root.Find("Message")};
     if (eng::GameObject* select = _dialogObject[0].Get()) _shopSelectDialogManager.Find(*select);
-    _levelupDialogTopSprite = At<eng::ui::Sprite>(&root, "LevelUp/Top/Sprite");
-    _levelupDialogTopLabel = At<eng::ui::Label>(&root, "LevelUp/Top/Label");
-    _levelupDialogBottomLabel = At<eng::ui::Label>(&root, "LevelUp/Bottom/Label");
-    _levelupDialogBottomErrorLabel = At<eng::ui::Label>(&root, "LevelUp/Bottom/ErrorLabel");
+    _levelupDialogTopSprite = ShopDialogAt<eng::ui::Sprite>(&root, "LevelUp/Top/Sprite");
+    _levelupDialogTopLabel = ShopDialogAt<eng::ui::Label>(&root, "LevelUp/Top/Label");
+    _levelupDialogBottomLabel = ShopDialogAt<eng::ui::Label>(&root, "LevelUp/Bottom/Label");
+    _levelupDialogBottomErrorLabel =
+        ShopDialogAt<eng::ui::Label>(&root, "LevelUp/Bottom/ErrorLabel");
     for (int c = 0; c < 2; ++c) {
         eng::GameObject* column = root.Find(kColumnPaths[c]);
-        _levelSprites[c] = At<eng::ui::Sprite>(column, "Sprite");
+        _levelSprites[c] = ShopDialogAt<eng::ui::Sprite>(column, "Sprite");
         for (int i = 0; i < 6; ++i)
-            _levelLabels[c][i] = At<eng::ui::Label>(column, kLevelLabelNames[i]);
+            _levelLabels[c][i] = ShopDialogAt<eng::ui::Label>(column, kLevelLabelNames[i]);
     }
-    _messageDialogLabel = At<eng::ui::Label>(&root, "Message/Label");
+    _messageDialogLabel = ShopDialogAt<eng::ui::Label>(&root, "Message/Label");
     const std::string captions[] = {"", Screen::Text(TextID::ID_COMMON_YES),
                                     Screen::Text(TextID::ID_COMMON_NO), "OK",
                                     Screen::Text(TextID::ID_ERROR_CLOSE)};
     for (size_t b = 1; b <= 4; ++b) {
-        _menuButtons[b] = At<MenuButton>(&root, kButtonPaths[b]);
+        _menuButtons[b] = ShopDialogAt<MenuButton>(&root, kButtonPaths[b]);
         if (MenuButton* button = _menuButtons[b].Get()) {
             button->Init();
             button->SetDispIcon(false);
@@ -138,7 +140,7 @@ eng::ui::Sprite* ShopDialog::LevelSprite(bool after) const {
 }
 
 void ShopDialog::HideViews() {
-    for (auto& view : _dialogObject) Show(view.Get(), false);
+    for (auto& view : _dialogObject) ShowDialogPart(view.Get(), false);
 }
 
 void ShopDialog::ShowButtons(std::initializer_list<ShopDialogBtnType> shown) {
@@ -191,7 +193,7 @@ void ShopDialog::SetData() {
 }
 
 void ShopDialog::SetSelectView() {
-    Show(View(0), true);
+    ShowDialogPart(View(0), true);
     const ShopSelectDialogManager& v = _shopSelectDialogManager;
     const bool silver = m_ePriceKindType == PriceKindType::Silver;
     const ShopBuyApiResponse* quote = GetShopBuyData();
@@ -203,7 +205,8 @@ void ShopDialog::SetSelectView() {
     }
     const std::string price =
         m_pItemInfo ? (silver ? m_pItemInfo->silver : m_pItemInfo->gold).value_or("") : "";
-    const std::string currency = Screen::Text(silver ? TextID::ID_SILVER_NAME : TextID::ID_GOLD_NAME);
+    const std::string currency =
+        Screen::Text(silver ? TextID::ID_SILVER_NAME : TextID::ID_GOLD_NAME);
     TextID title = TextID::ID_SHOP_DIALOG_LEVELUP_TOP_LABEL;
     std::string num02;
     float height = kTitleHeight;
@@ -250,22 +253,22 @@ void ShopDialog::SetSelectView() {
         if (eng::ui::Sprite* icon = v.GetTopSprite()) {
             icon->SetSpriteName(silver ? "coin_100_silver" : "coin_100_gold");
             icon->pivot = {1.f, 0.5f};
-            const float halfWidth = static_cast<float>(static_cast<int>(label->PrintedWidth() / 2.f));
+            const float halfWidth =
+                static_cast<float>(static_cast<int>(label->PrintedWidth() / 2.f));
             icon->Owner().SetLocalPosition(
                 {at.x - halfWidth, height - 12.f, icon->Owner().LocalPosition().z});
         }
     }
     for (eng::GameObject* center : {v.GetCenterResultLabelObject(), v.GetCenterEffectLabelObject(),
                                     v.GetCenterMiningLabelObject()})
-        Show(center, false);
+        ShowDialogPart(center, false);
     const bool peculiar = SetCenterView();
     // A price the item list set is read leniently: one that does not read is 0, never short.
-    const bool shortage =
-        _itemPriced ? Balance(m_ePriceKindType) < ConvertClass::TryParseInt(price)
-                    : !quote || !quote->priceinfo ||
-                          ShopTexts::IsShort(Balance(m_ePriceKindType),
-                                             silver ? quote->priceinfo->silver
-                                                    : quote->priceinfo->gold);
+    const bool shortage = _itemPriced ? Balance(m_ePriceKindType) < ConvertClass::TryParseInt(price)
+                                      : !quote || !quote->priceinfo ||
+                                            ShopTexts::IsShort(Balance(m_ePriceKindType),
+                                                               silver ? quote->priceinfo->silver
+                                                                      : quote->priceinfo->gold);
     ShowButtons({});
     if (peculiar && IsQuotedCompletion()) {
         InitMessageDialog(kNothingDigs);
@@ -278,14 +281,14 @@ void ShopDialog::SetSelectView() {
         InitMessageDialog(text);
         m_eType = ShopDialogType::Message;
     } else if (shortage) {
-        SetText(v.GetBottomLabel(), "");
-        SetText(v.GetBottomErrorLabel(),
-                Screen::Text(silver ? TextID::ID_SHOP_ERROR_SILVER : TextID::ID_SHOP_ERROR_GOLD));
+        SetDialogText(v.GetBottomLabel(), "");
+        SetDialogText(v.GetBottomErrorLabel(), Screen::Text(silver ? TextID::ID_SHOP_ERROR_SILVER
+                                                                   : TextID::ID_SHOP_ERROR_GOLD));
         // Short of either coin the dialog still offers its own way back.
         ShowButtons({ShopDialogBtnType::Close});
     } else {
-        SetText(v.GetBottomLabel(), Screen::Text(TextID::ID_SHOP_DIALOG_BOTTOM_CHECK_LABEL));
-        SetText(v.GetBottomErrorLabel(), "");
+        SetDialogText(v.GetBottomLabel(), Screen::Text(TextID::ID_SHOP_DIALOG_BOTTOM_CHECK_LABEL));
+        SetDialogText(v.GetBottomErrorLabel(), "");
         ShowButtons({ShopDialogBtnType::Yes, ShopDialogBtnType::No});
     }
 }
@@ -297,29 +300,29 @@ bool ShopDialog::SetCenterView() {
     const auto shopData = m_pShopMain ? m_pShopMain->GetShopData() : nullptr;
     switch (m_eShopType) {
         case ShopMenuType::Recovery: {
-            Show(v.GetCenterResultLabelObject(), true);
+            ShowDialogPart(v.GetCenterResultLabelObject(), true);
             const int before = Int(quote->beforeaxenum), after = Int(quote->afteraxenum);
-            SetText(v.GetCenterResultBeforeNumLabel(),
-                    eng::EscapeColorCodes(quote->beforeaxenum.value_or("")));
-            SetText(v.GetCenterResultAfterNumLabel(),
-                    after > before ? std::to_string(before + after) : "-");
+            SetDialogText(v.GetCenterResultBeforeNumLabel(),
+                          eng::EscapeColorCodes(quote->beforeaxenum.value_or("")));
+            SetDialogText(v.GetCenterResultAfterNumLabel(),
+                          after > before ? std::to_string(before + after) : "-");
             return before >= after;
         }
         case ShopMenuType::BoxSizeUp: {
-            Show(v.GetCenterResultLabelObject(), true);
-            SetText(v.GetCenterResultBeforeNumLabel(),
-                    eng::EscapeColorCodes(quote->nowgridnum.value_or("")));
+            ShowDialogPart(v.GetCenterResultLabelObject(), true);
+            SetDialogText(v.GetCenterResultBeforeNumLabel(),
+                          eng::EscapeColorCodes(quote->nowgridnum.value_or("")));
             const auto now = StrictInt(quote->nowgridnum), add = StrictInt(quote->expandnum);
-            SetText(v.GetCenterResultAfterNumLabel(),
-                    now && add ? std::to_string(int64_t{*now} + *add) : "-");
+            SetDialogText(v.GetCenterResultAfterNumLabel(),
+                          now && add ? std::to_string(int64_t{*now} + *add) : "-");
             return Int(quote->nowgridnum) >= Int(quote->maxgridnum);
         }
         case ShopMenuType::MiningSizeUp:
-            Show(v.GetCenterMiningLabelObject(), true);
-            SetText(v.GetCenterMiningBeforeNumLabel(),
-                    eng::EscapeColorCodes(quote->nowgridnum.value_or("")));
-            SetText(v.GetCenterMiningBetweenLabel(),
-                    ShopTexts::RentalEnd(TimeUtility::GetNowDateTime()));
+            ShowDialogPart(v.GetCenterMiningLabelObject(), true);
+            SetDialogText(v.GetCenterMiningBeforeNumLabel(),
+                          eng::EscapeColorCodes(quote->nowgridnum.value_or("")));
+            SetDialogText(v.GetCenterMiningBetweenLabel(),
+                          ShopTexts::RentalEnd(TimeUtility::GetNowDateTime()));
             return Int(quote->nowgridnum) >= Int(quote->maxgridnum);
         case ShopMenuType::MiningEnd:
             // Nothing lasts: the title says what it ends. Priced at nothing, no slot digs.
@@ -330,12 +333,14 @@ bool ShopDialog::SetCenterView() {
             }
             [[fallthrough]];
         case ShopMenuType::RewardUp: {
-            Show(v.GetCenterEffectLabelObject(), true);
-            SetText(v.GetCenterEffectCaptionLabel(), Screen::Text(TextID::ID_SHOP_DIALOG_EFFECT_LABEL));
-            SetText(v.GetCenterEffectDescriptionLabel(), quote->GetEffectTime().value_or(""));
+            ShowDialogPart(v.GetCenterEffectLabelObject(), true);
+            SetDialogText(v.GetCenterEffectCaptionLabel(),
+                          Screen::Text(TextID::ID_SHOP_DIALOG_EFFECT_LABEL));
+            SetDialogText(v.GetCenterEffectDescriptionLabel(), quote->GetEffectTime().value_or(""));
             if (!shopData) return false;
-            return Running(m_eShopType == ShopMenuType::RewardUp ? shopData->GetRewardupEndTime()
-                                                                 : shopData->GetShorteningEndTime());
+            return Running(m_eShopType == ShopMenuType::RewardUp
+                               ? shopData->GetRewardupEndTime()
+                               : shopData->GetShorteningEndTime());
         }
         default:
             return false;
@@ -343,28 +348,29 @@ bool ShopDialog::SetCenterView() {
 }
 
 void ShopDialog::SetLevelUpView() {
-    Show(View(1), true);
+    ShowDialogPart(View(1), true);
     const ShopBuyApiResponse* quote = GetShopBuyData();
     const auto max = quote ? StrictInt(quote->maxaxelv) : std::nullopt;
     const auto level = quote && quote->before ? StrictInt(quote->before->level) : std::nullopt;
     // An unreadable quote counts as the top level: nothing is offered on it.
     const bool atMax = !max || !level || *level + 1 >= *max;
     if (eng::ui::Sprite* icon = _levelupDialogTopSprite.Get()) icon->SetSpriteName("coin_100_gold");
-    SetText(_levelupDialogTopLabel.Get(),
-            eng::EscapeColorCodes(ShopTexts::Format(
-                TextID::ID_SHOP_DIALOG_LEVELUP_TOP_LABEL, Screen::Text(TextID::ID_GOLD_NAME),
-                m_pItemInfo ? m_pItemInfo->gold.value_or("") : "")));
+    SetDialogText(_levelupDialogTopLabel.Get(),
+                  eng::EscapeColorCodes(ShopTexts::Format(
+                      TextID::ID_SHOP_DIALOG_LEVELUP_TOP_LABEL, Screen::Text(TextID::ID_GOLD_NAME),
+                      m_pItemInfo ? m_pItemInfo->gold.value_or("") : "")));
     const TextID captions[] = {TextID::ID_SHOP_DIALOG_LEVELUP_CENTER_LV,
                                TextID::ID_SHOP_DIALOG_LEVELUP_CENTER_MAX,
                                TextID::ID_SHOP_DIALOG_LEVELUP_CENTER_RNUM};
     for (int c = 0; c < 2; ++c) {
         const bool after = c == 1;
         const auto& info = quote ? (after ? quote->after : quote->before) : std::nullopt;
-        for (int i = 0; i < 3; ++i) SetText(LevelLabel(after, i * 2), Screen::Text(captions[i]));
+        for (int i = 0; i < 3; ++i)
+            SetDialogText(LevelLabel(after, i * 2), Screen::Text(captions[i]));
         eng::ui::Sprite* sprite = LevelSprite(after);
         if (after && atMax) {
             if (sprite) sprite->Owner().SetActive(false);
-            for (int i = 0; i < 3; ++i) SetText(LevelLabel(true, i * 2 + 1), "--");
+            for (int i = 0; i < 3; ++i) SetDialogText(LevelLabel(true, i * 2 + 1), "--");
             continue;
         }
         const std::string lv = info ? info->level.value_or("0") : "0";
@@ -372,10 +378,12 @@ void ShopDialog::SetLevelUpView() {
             sprite->Owner().SetActive(true);
             sprite->SetSpriteName("pickel_0" + lv);
         }
-        SetText(LevelLabel(after, 1), std::to_string(int64_t{Int(info ? info->level : std::nullopt)} + 1));
-        SetText(LevelLabel(after, 3), eng::EscapeColorCodes(info ? info->maxnum.value_or("") : ""));
-        SetText(LevelLabel(after, 5),
-                eng::EscapeColorCodes(info ? info->recoverynum.value_or("") : ""));
+        SetDialogText(LevelLabel(after, 1),
+                      std::to_string(int64_t{Int(info ? info->level : std::nullopt)} + 1));
+        SetDialogText(LevelLabel(after, 3),
+                      eng::EscapeColorCodes(info ? info->maxnum.value_or("") : ""));
+        SetDialogText(LevelLabel(after, 5),
+                      eng::EscapeColorCodes(info ? info->recoverynum.value_or("") : ""));
     }
     ShowButtons({});
     if (atMax) {
@@ -383,19 +391,20 @@ void ShopDialog::SetLevelUpView() {
         m_eType = ShopDialogType::Message;
     } else if (!quote->priceinfo ||
                ShopTexts::IsShort(Balance(PriceKindType::Gold), quote->priceinfo->gold)) {
-        SetText(_levelupDialogBottomLabel.Get(), "");
-        SetText(_levelupDialogBottomErrorLabel.Get(), Screen::Text(TextID::ID_SHOP_ERROR_GOLD));
+        SetDialogText(_levelupDialogBottomLabel.Get(), "");
+        SetDialogText(_levelupDialogBottomErrorLabel.Get(),
+                      Screen::Text(TextID::ID_SHOP_ERROR_GOLD));
         ShowButtons({ShopDialogBtnType::Close});
     } else {
-        SetText(_levelupDialogBottomLabel.Get(),
-                Screen::Text(TextID::ID_SHOP_DIALOG_BOTTOM_CHECK_LABEL));
-        SetText(_levelupDialogBottomErrorLabel.Get(), "");
+        SetDialogText(_levelupDialogBottomLabel.Get(),
+                      Screen::Text(TextID::ID_SHOP_DIALOG_BOTTOM_CHECK_LABEL));
+        SetDialogText(_levelupDialogBottomErrorLabel.Get(), "");
         ShowButtons({ShopDialogBtnType::Yes, ShopDialogBtnType::No});
     }
 }
 
 void ShopDialog::SetSuccessMessage() {
-    Show(View(2), true);
+    ShowDialogPart(View(2), true);
     std::string text;
     switch (m_eShopType) {
         case ShopMenuType::LevelUp:
@@ -419,17 +428,19 @@ void ShopDialog::SetSuccessMessage() {
         default:
             break;
     }
-    SetText(_messageDialogLabel.Get(), text);
+    SetDialogText(_messageDialogLabel.Get(), text);
     ShowButtons({ShopDialogBtnType::OK});
 }
 
-void ShopDialog::InitMessageDialog(TextID textId) { InitMessageDialog(Screen::Text(textId)); }
+void ShopDialog::InitMessageDialog(TextID textId) {
+    InitMessageDialog(Screen::Text(textId));
+}
 
 void ShopDialog::InitMessageDialog(const std::string& text) {
-    Show(View(0), false);
-    Show(View(1), false);
-    Show(View(2), true);
-    SetText(_messageDialogLabel.Get(), text);
+    ShowDialogPart(View(0), false);
+    ShowDialogPart(View(1), false);
+    ShowDialogPart(View(2), true);
+    SetDialogText(_messageDialogLabel.Get(), text);
     ShowButtons({ShopDialogBtnType::OK});
 }
 

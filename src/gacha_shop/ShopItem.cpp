@@ -16,11 +16,11 @@ namespace Qel {
 namespace {
 
 template <class T>
-eng::Ref<T> At(eng::GameObject& row, const char* path) {
+eng::Ref<T> ShopItemAt(eng::GameObject& row, const char* path) {
     return TitleScene::ComponentAt<T>(&row, path);
 }
 
-void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
+void SetItemText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
     if (eng::ui::Label* l = label.Get()) l->SetText(text);
 }
 
@@ -29,7 +29,7 @@ void SetColor(const eng::Ref<eng::ui::Label>& label, eng::Color color) {
 }
 
 template <class T>
-void Show(const eng::Ref<T>& ref, bool on) {
+void ShowItemPart(const eng::Ref<T>& ref, bool on) {
     if constexpr (std::is_same_v<T, eng::GameObject>) {
         if (eng::GameObject* o = ref.Get()) o->SetActive(on);
     } else if (T* w = ref.Get()) {
@@ -41,26 +41,26 @@ void Show(const eng::Ref<T>& ref, bool on) {
 
 void ShopItem::Find() {
     eng::GameObject& row = Owner();
-    _leftSprite = At<eng::ui::Sprite>(row, "Left/Sprite");
-    _leftPickelSprite = At<eng::ui::Sprite>(row, "Left/Pickel");
-    _leftLabel = At<eng::ui::Label>(row, "Left/Label");
+    _leftSprite = ShopItemAt<eng::ui::Sprite>(row, "Left/Sprite");
+    _leftPickelSprite = ShopItemAt<eng::ui::Sprite>(row, "Left/Pickel");
+    _leftLabel = ShopItemAt<eng::ui::Label>(row, "Left/Label");
     _leftSaleObject = row.Find("Left/Sale");
     _leftLimitObject = row.Find("Left/Limit");
-    _rightTopLabel = At<eng::ui::Label>(row, "Right/Name");
-    _rightTopNumLabel = At<eng::ui::Label>(row, "Right/Num");
-    _rightTopMachLabel = At<eng::ui::Label>(row, "Right/Mach");
+    _rightTopLabel = ShopItemAt<eng::ui::Label>(row, "Right/Name");
+    _rightTopNumLabel = ShopItemAt<eng::ui::Label>(row, "Right/Num");
+    _rightTopMachLabel = ShopItemAt<eng::ui::Label>(row, "Right/Mach");
     _rightTopStoneObject = row.Find("Right/Stone");
-    _rightTopStoneSprite = At<eng::ui::Sprite>(row, "Right/Stone/Sprite");
-    _rightTopStoneLabel = At<eng::ui::Label>(row, "Right/Stone/Label");
-    _rightTopStoneNumLabel = At<eng::ui::Label>(row, "Right/Stone/Num");
-    _rightBottomDescriptionLabel = At<eng::ui::Label>(row, "Right/Description");
-    _rightBottomTimeLimitLabel = At<eng::ui::Label>(row, "Right/TimeLimit");
+    _rightTopStoneSprite = ShopItemAt<eng::ui::Sprite>(row, "Right/Stone/Sprite");
+    _rightTopStoneLabel = ShopItemAt<eng::ui::Label>(row, "Right/Stone/Label");
+    _rightTopStoneNumLabel = ShopItemAt<eng::ui::Label>(row, "Right/Stone/Num");
+    _rightBottomDescriptionLabel = ShopItemAt<eng::ui::Label>(row, "Right/Description");
+    _rightBottomTimeLimitLabel = ShopItemAt<eng::ui::Label>(row, "Right/TimeLimit");
     _darkMaskObject = row.Find("DarkMask");
-    _button = At<MenuButton>(row, "Button");
+    _button = ShopItemAt<MenuButton>(row, "Button");
 }
 
-void ShopItem::Initialize(ShopMenuType menuType, const ShopItemInfo& item,
-                          PriceKindType priceKind, bool isTutorialEnd, bool itemPriced) {
+void ShopItem::Initialize(ShopMenuType menuType, const ShopItemInfo& item, PriceKindType priceKind,
+                          bool isTutorialEnd, bool itemPriced) {
     Find();
     itemPriced_ = itemPriced;
     m_eMenuType = menuType;
@@ -78,28 +78,29 @@ void ShopItem::Initialize(ShopMenuType menuType, const ShopItemInfo& item,
 }
 
 void ShopItem::SetBuyData(const ShopBuyApiResponse* quote, const ShopBuyApiResponse* levelQuote) {
-    _shopBuyApiResponse =
-        quote ? std::make_shared<const ShopBuyApiResponse>(*quote) : nullptr;
+    _shopBuyApiResponse = quote ? std::make_shared<const ShopBuyApiResponse>(*quote) : nullptr;
     const ShopItemInfo& item = m_pShopItemInfo;
     const bool marked = item.IsDiscount() || item.IsLimit();
     const eng::Color color = ShopTexts::RowColor(item.IsDiscount(), item.IsLimit());
 
-    const std::optional<std::string> effect =
-        quote ? quote->GetEffectTime() : itemPriced_ ? item.GetEffectTime() : std::nullopt;
-    SetText(_leftLabel, effect.value_or(""));
-    Show(_leftSaleObject, item.IsDiscount());
-    Show(_leftLimitObject, item.IsLimit());
+    const std::optional<std::string> effect = quote         ? quote->GetEffectTime()
+                                              : itemPriced_ ? item.GetEffectTime()
+                                                            : std::nullopt;
+    SetItemText(_leftLabel, effect.value_or(""));
+    ShowItemPart(_leftSaleObject, item.IsDiscount());
+    ShowItemPart(_leftLimitObject, item.IsLimit());
 
     if (m_eMenuType == ShopMenuType::Recovery) {
-        Show(_leftSprite, false);
-        Show(_leftPickelSprite, true);
+        ShowItemPart(_leftSprite, false);
+        ShowItemPart(_leftPickelSprite, true);
         const std::string level =
             levelQuote && levelQuote->before ? levelQuote->before->level.value_or("0") : "0";
-        if (eng::ui::Sprite* pick = _leftPickelSprite.Get()) pick->SetSpriteName("pickel_0" + level);
-        SetText(_leftLabel, "100%");
+        if (eng::ui::Sprite* pick = _leftPickelSprite.Get())
+            pick->SetSpriteName("pickel_0" + level);
+        SetItemText(_leftLabel, "100%");
     } else {
-        Show(_leftPickelSprite, false);
-        Show(_leftSprite, true);
+        ShowItemPart(_leftPickelSprite, false);
+        ShowItemPart(_leftSprite, true);
         if (eng::ui::Sprite* icon = _leftSprite.Get()) {
             icon->SetSpriteName(m_eMenuType == ShopMenuType::RewardUp ? "shop_icon08"
                                                                       : "shop_icon09");
@@ -108,10 +109,10 @@ void ShopItem::SetBuyData(const ShopBuyApiResponse* quote, const ShopBuyApiRespo
         }
     }
 
-    SetText(_rightTopNumLabel, "");
+    SetItemText(_rightTopNumLabel, "");
     const auto [name, description] = ShopTexts::SplitName(item.GetName(), marked);
-    SetText(_rightTopLabel, eng::EscapeColorCodes(name));
-    SetText(_rightBottomDescriptionLabel, eng::EscapeColorCodes(description));
+    SetItemText(_rightTopLabel, eng::EscapeColorCodes(name));
+    SetItemText(_rightBottomDescriptionLabel, eng::EscapeColorCodes(description));
 
     const bool gold = m_ePriceKindType == PriceKindType::Gold;
     if (eng::ui::Sprite* stone = _rightTopStoneSprite.Get())
@@ -119,15 +120,15 @@ void ShopItem::SetBuyData(const ShopBuyApiResponse* quote, const ShopBuyApiRespo
     std::string price = (gold ? item.gold : item.silver).value_or("");
     if (quote && quote->priceinfo)
         price = (gold ? quote->priceinfo->gold : quote->priceinfo->silver).value_or("");
-    SetText(_rightTopStoneNumLabel, eng::EscapeColorCodes(price));
-    SetText(_rightTopStoneLabel, "×");
+    SetItemText(_rightTopStoneNumLabel, eng::EscapeColorCodes(price));
+    SetItemText(_rightTopStoneLabel, "×");
     SetColor(_rightTopStoneNumLabel, color);
     SetColor(_rightTopStoneLabel, color);
-    Show(_rightTopStoneObject, true);
-    SetText(_rightTopMachLabel, "");
-    SetText(_rightBottomTimeLimitLabel, "");
+    ShowItemPart(_rightTopStoneObject, true);
+    SetItemText(_rightTopMachLabel, "");
+    SetItemText(_rightBottomTimeLimitLabel, "");
     if (marked) {
-        SetText(_rightBottomTimeLimitLabel, ShopTexts::SaleEnd(item.GetEaleend()));
+        SetItemText(_rightBottomTimeLimitLabel, ShopTexts::SaleEnd(item.GetEaleend()));
         SetColor(_rightBottomTimeLimitLabel, color);
     }
     SetColor(_rightTopLabel, color);
@@ -165,7 +166,7 @@ void ShopItem::ResetSelect() {
 }
 
 void ShopItem::SetActiveDarkMaskBg(bool isActive) {
-    Show(_darkMaskObject, isActive);
+    ShowItemPart(_darkMaskObject, isActive);
 }
 
 }  // namespace Qel

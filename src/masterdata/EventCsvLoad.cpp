@@ -153,6 +153,6 @@ eng::Routine EventCsvLoad::LoadCsvDetails() {
 
 namespace {
 // Part of eng::ResetProcessState: EventCsvLoad.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kEventCsvLoadReset =
     eng::AddProcessReset("EventCsvLoad", [] { Qel::Domain::Core::EventCsvLoad::Reset(); });
 }  // namespace

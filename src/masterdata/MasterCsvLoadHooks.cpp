@@ -42,8 +42,9 @@ void MasterCsvLoadHooks::NotifyMonsterLevelTableLoaded(const MasterCsvMonsterLev
 
 namespace {
 // Part of eng::ResetProcessState: MasterCsvLoadHooks.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("MasterCsvLoadHooks", [] {
-    Qel::Data::Master::Csv::MasterCsvLoadHooks::SetHeroTableLoaded(nullptr);
-    Qel::Data::Master::Csv::MasterCsvLoadHooks::SetMonsterLevelTableLoaded(nullptr);
-});
+[[maybe_unused]] const bool kMasterCsvLoadHooksReset =
+    eng::AddProcessReset("MasterCsvLoadHooks", [] {
+        Qel::Data::Master::Csv::MasterCsvLoadHooks::SetHeroTableLoaded(nullptr);
+        Qel::Data::Master::Csv::MasterCsvLoadHooks::SetMonsterLevelTableLoaded(nullptr);
+    });
 }  // namespace

@@ -246,7 +246,7 @@ void AudioDevice::HaltAll() {
 
 namespace {
 
-uint32_t Le32(const uint8_t* p) {
+uint32_t WavLe32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 uint16_t Le16(const uint8_t* p) {
@@ -264,14 +264,14 @@ bool WavLengthMs(std::span<const uint8_t> b, int64_t& lengthMs) {
     size_t pos = 12;
     while (pos + 8 <= b.size()) {
         const uint8_t* chunk = b.data() + pos;
-        uint32_t size = Le32(chunk + 4);
+        uint32_t size = WavLe32(chunk + 4);
         size_t body = pos + 8;
         size_t available = b.size() - body;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             if (size < 16 || available < 16) return false;
             uint16_t format = Le16(chunk + 8);
             uint16_t channels = Le16(chunk + 10);
-            rate = Le32(chunk + 12);
+            rate = WavLe32(chunk + 12);
             uint16_t bits = Le16(chunk + 22);
             if ((format != 1 && format != 3 && format != 0xFFFE) || channels == 0 || rate == 0 ||
                 bits == 0 || bits % 8 != 0) {
@@ -302,12 +302,12 @@ bool OggLengthMs(std::span<const uint8_t> b, int64_t& lengthMs) {
         return false;
     }
     uint8_t channels = b[packet + 11];
-    uint32_t rate = Le32(b.data() + packet + 12);
+    uint32_t rate = WavLe32(b.data() + packet + 12);
     if (channels == 0 || rate == 0) return false;
     for (size_t pos = b.size() - 27; pos > 0; --pos) {
         if (std::memcmp(b.data() + pos, "OggS", 4) == 0 && b[pos + 4] == 0) {
-            uint64_t granule =
-                uint64_t(Le32(b.data() + pos + 6)) | uint64_t(Le32(b.data() + pos + 10)) << 32;
+            uint64_t granule = uint64_t(WavLe32(b.data() + pos + 6)) |
+                               uint64_t(WavLe32(b.data() + pos + 10)) << 32;
             if (granule == ~uint64_t{0}) continue;
             lengthMs = static_cast<int64_t>(granule * 1000 / rate);
             return true;

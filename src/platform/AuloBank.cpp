@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-uint32_t Le32(const uint8_t* p) {
+uint32_t BankLe32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
@@ -21,7 +21,7 @@ std::optional<size_t> AuloBank::DeclaredSize(std::span<const uint8_t> header) {
     }
     uint16_t version = uint16_t(header[4] | header[5] << 8);
     if (version != kVersion) return std::nullopt;
-    return kHeaderSize + size_t{Le32(header.data() + 8)};
+    return kHeaderSize + size_t{BankLe32(header.data() + 8)};
 }
 
 std::optional<AuloBank> AuloBank::Parse(std::span<const uint8_t> bytes) {

@@ -61,6 +61,6 @@ PuzzleStartArgs PuzzleStartData::FromActiveScene() {
 
 namespace {
 // Part of eng::ResetProcessState: PuzzleStartData.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kPuzzleStartDataReset =
     eng::AddProcessReset("PuzzleStartData", [] { Qel::PuzzleStartData::ResetForTests(); });
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 constexpr Color32 kBodyNormal{160, 65, 145, 255};
 constexpr Color32 kBodyDark{95, 70, 190, 255};
 constexpr Color32 kHeroButton{90, 103, 200, 255};
-constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kDungeonWhite{255, 255, 255, 255};
 
 struct DayColours {
     Color32 body, hero;
@@ -87,7 +87,7 @@ void DungeonItem::SetData(const ServerDungeonItem& item, bool hardMode, DailyTyp
         body = kDayColours[static_cast<size_t>(day - 1)].body;
         hero = kDayColours[static_cast<size_t>(day - 1)].hero;
     } else if (day != 0) {
-        body = hero = kWhite;
+        body = hero = kDungeonWhite;
     }
     Paint(m_pWindowButton.Get(), body);
     Paint(m_pHeroButton.Get(), hero);

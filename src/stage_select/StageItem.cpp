@@ -37,7 +37,7 @@ constexpr std::array<Pair, 7> kDays = {{
     {{140, 80, 210, 153}, {180, 120, 220, 153}},
     {{180, 120, 60, 153}, {240, 170, 90, 153}},
 }};
-constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kStageWhite{255, 255, 255, 255};
 constexpr float kFlashScale = 1.25f;
 constexpr float kFlashAlpha = 0.5f;
 constexpr int kFlashFrames = 5;
@@ -115,7 +115,7 @@ void StageItem::SetData(int landId, int dungeonId, const ServerStageItem& stage,
     if (day >= 1 && day <= 7)
         colours = kDays[static_cast<size_t>(day - 1)];
     else if (day != 0)
-        colours = {kWhite, kWhite};
+        colours = {kStageWhite, kStageWhite};
     for (int i = 0; i < kWindows; ++i)
         if (eng::ui::Sprite* window = m_pWindowList[i].Get())
             window->SetColor((i % 2 == 0 ? colours.first : colours.second).ToColor());

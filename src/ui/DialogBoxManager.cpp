@@ -43,9 +43,9 @@ struct ErrorRow {
     bool maintenance = false;
 };
 
-constexpr int kClose = static_cast<int>(TextID::ID_ERROR_CLOSE);
+constexpr int kCloseTextId = static_cast<int>(TextID::ID_ERROR_CLOSE);
 
-ErrorRow Message(TextID text, Subst subst = Subst::None, int button = kClose) {
+ErrorRow Message(TextID text, Subst subst = Subst::None, int button = kCloseTextId) {
     ErrorRow r;
     r.text = static_cast<int>(text);
     r.subst = subst;
@@ -82,7 +82,7 @@ const std::map<std::string, ErrorRow>& ErrorTable() {
         pick.text = static_cast<int>(TextID::ID_STAGE_SEL_NOT_ENOUGH_PICK);
         pick.subst = Subst::Num;
         pick.yes = static_cast<int>(TextID::ID_MENU_DIALOG_BUTTON_SHOP);
-        pick.no = kClose;
+        pick.no = kCloseTextId;
         t["8002"] = pick;
         t["8005"] = Message(TextID::ID_SHOP_ERROR_GOLD_BUY);
         t["8006"] = Message(TextID::ID_PARTY_SEL_NOT_ENOUGH_PICK_MAX, Subst::Num);
@@ -98,7 +98,7 @@ const std::map<std::string, ErrorRow>& ErrorTable() {
 }
 
 template <class T>
-T* ChildComponent(eng::GameObject* parent, const char* path) {
+T* DialogChild(eng::GameObject* parent, const char* path) {
     eng::GameObject* child = parent ? parent->Find(path) : nullptr;
     return child ? child->GetComponent<T>() : nullptr;
 }
@@ -117,14 +117,14 @@ void DialogBoxManager::Initialize() {
     m_pPanel = GetComponent<eng::ui::Panel>();
     eng::GameObject* panel = Owner().Find("Panel");
     m_pMainPanel = panel ? panel->GetComponent<eng::ui::Panel>() : nullptr;
-    m_pMaskWindow = ChildComponent<eng::ui::Sprite>(&Owner(), "Mask");
-    m_pWindow = ChildComponent<eng::ui::Sprite>(panel, "Window");
-    m_pLabel = ChildComponent<eng::ui::Label>(panel, "Label");
+    m_pMaskWindow = DialogChild<eng::ui::Sprite>(&Owner(), "Mask");
+    m_pWindow = DialogChild<eng::ui::Sprite>(panel, "Window");
+    m_pLabel = DialogChild<eng::ui::Label>(panel, "Label");
     if (auto* label = m_pLabel.Get()) label->SetText("");
-    m_pYesBtn = ChildComponent<MenuButton>(panel, "YesBtn");
-    m_pNoBtn = ChildComponent<MenuButton>(panel, "NoBtn");
-    m_pEtcBtn = ChildComponent<MenuButton>(panel, "EtcBtn");
-    m_pInfoBtn = ChildComponent<MenuButton>(panel, "InfoBtn");
+    m_pYesBtn = DialogChild<MenuButton>(panel, "YesBtn");
+    m_pNoBtn = DialogChild<MenuButton>(panel, "NoBtn");
+    m_pEtcBtn = DialogChild<MenuButton>(panel, "EtcBtn");
+    m_pInfoBtn = DialogChild<MenuButton>(panel, "InfoBtn");
     for (MenuButton* b : {m_pYesBtn.Get(), m_pNoBtn.Get(), m_pEtcBtn.Get(), m_pInfoBtn.Get()})
         if (b) b->Init();
     m_pFadeAnim = std::make_unique<AnimationProc>(2, true, false, 0);
@@ -279,7 +279,7 @@ void DialogBoxManager::InitErrorMessage(const std::optional<std::string>& errorI
 
     if (errorID && errorID->empty()) {
         text = "通信エラー";
-        InitMessage(text, Text(kClose));
+        InitMessage(text, Text(kCloseTextId));
         if (escape) escape->EntryOnceMenuButton(m_pEtcBtn.Get());
     } else {
         const auto& table = ErrorTable();

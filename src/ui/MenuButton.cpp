@@ -24,7 +24,7 @@ namespace {
 const eng::Color kDisabledLabelColor = eng::Color::FromBytes(90, 90, 90, 255);
 
 template <class T>
-eng::Ref<T> ChildComponent(const eng::GameObject& owner, const char* name) {
+eng::Ref<T> ButtonChild(const eng::GameObject& owner, const char* name) {
     eng::GameObject* child = owner.Find(name);
     return eng::Ref<T>(child ? child->GetComponent<T>() : nullptr);
 }
@@ -61,12 +61,12 @@ void MenuButton::Init(bool isEntryEscapeButton, Callback callback) {
     m_pInputMng = InputManager::Instance();
 
     eng::GameObject& owner = Owner();
-    m_pWindowSp = ChildComponent<eng::ui::Sprite>(owner, "Window");
-    m_pTextLabel = ChildComponent<eng::ui::Label>(owner, "Label");
-    m_pTextSubLabel = ChildComponent<eng::ui::Label>(owner, "SubLabel");
-    m_pIconSp = ChildComponent<eng::ui::Sprite>(owner, "Icon");
-    m_pTexture = ChildComponent<eng::ui::TextureWidget>(owner, "Texture");
-    m_pFlashSp = ChildComponent<eng::ui::Sprite>(owner, "Flash");
+    m_pWindowSp = ButtonChild<eng::ui::Sprite>(owner, "Window");
+    m_pTextLabel = ButtonChild<eng::ui::Label>(owner, "Label");
+    m_pTextSubLabel = ButtonChild<eng::ui::Label>(owner, "SubLabel");
+    m_pIconSp = ButtonChild<eng::ui::Sprite>(owner, "Icon");
+    m_pTexture = ButtonChild<eng::ui::TextureWidget>(owner, "Texture");
+    m_pFlashSp = ButtonChild<eng::ui::Sprite>(owner, "Flash");
     m_pCollider = owner.GetComponent<eng::BoxCollider2D>();
     if (!m_pWindowSp || !m_pTextLabel)
         eng::Log::Warning("MenuButton \"" + owner.HierarchyPath() +
@@ -544,6 +544,6 @@ void BadgeClass::SetNum(int num) {
 
 namespace {
 // Part of eng::ResetProcessState: MenuButton.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kMenuButtonReset =
     eng::AddProcessReset("MenuButton", [] { Qel::MenuButton::isStaticEnableTouch = true; });
 }  // namespace

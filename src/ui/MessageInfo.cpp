@@ -9,7 +9,7 @@ namespace Qel {
 namespace {
 
 const std::u32string kHeadOpen = U"<@";
-const std::u32string kClose = U"</@>";
+const std::u32string kCloseTag = U"</@>";
 const std::u32string kLineSequence = U"\\n";
 
 std::optional<eng::Color> ColourWord(const std::string& value, float full) {
@@ -57,7 +57,7 @@ void Regex::Match(const std::string& str) {
     for (;;) {
         const size_t head = s.find(kHeadOpen, start);
         if (head == std::u32string::npos) return;
-        const size_t close = s.find(kClose, head);
+        const size_t close = s.find(kCloseTag, head);
         const size_t gt = s.find(U'>', head);
         if (close == std::u32string::npos || gt == std::u32string::npos) return;
         if (gt > close) {
@@ -68,7 +68,7 @@ void Regex::Match(const std::string& str) {
         }
         const std::u32string headText = s.substr(head + 2, gt - head - 2);
         const size_t eq = headText.find(U'=');
-        match.push_back(eng::EncodeUtf8(s.substr(head, close + kClose.size() - head)));
+        match.push_back(eng::EncodeUtf8(s.substr(head, close + kCloseTag.size() - head)));
         if (eq == std::u32string::npos) {
             tag.push_back(eng::EncodeUtf8(headText));
             val.emplace_back();
@@ -77,7 +77,7 @@ void Regex::Match(const std::string& str) {
             val.push_back(eng::EncodeUtf8(headText.substr(eq + 1)));
         }
         text.push_back(eng::EncodeUtf8(s.substr(gt + 1, close - gt - 1)));
-        start = close + kClose.size();
+        start = close + kCloseTag.size();
     }
 }
 

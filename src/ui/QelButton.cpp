@@ -119,6 +119,6 @@ void QelButton::Update() {
 
 namespace {
 // Part of eng::ResetProcessState: QelButton.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kQelButtonReset =
     eng::AddProcessReset("QelButton", [] { Qel::QelButton::isStaticEnable = true; });
 }  // namespace

@@ -145,6 +145,6 @@ void ApiView::DisplayLocalErrorDialog(const std::string& errorCode, const std::s
 
 namespace {
 // Part of eng::ResetProcessState: ApiView.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kApiViewReset =
     eng::AddProcessReset("ApiView", [] { Qel::API::View::ApiView::SetErrorCodeSource(nullptr); });
 }  // namespace

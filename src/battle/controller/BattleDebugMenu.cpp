@@ -5,12 +5,12 @@
 namespace Qel::Battle {
 
 namespace {
-struct Installed {
+struct MenuHooks {
     BattleDebugMenu::Attacher attach;
     BattleDebugMenu::Finder find;
 };
-Installed& Hooks() {
-    static Installed hooks;
+MenuHooks& Hooks() {
+    static MenuHooks hooks;
     return hooks;
 }
 }  // namespace

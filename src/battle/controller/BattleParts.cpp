@@ -45,6 +45,6 @@ void BattleParts::Install(BattleParts parts) {
 
 namespace {
 // Part of eng::ResetProcessState: BattleParts.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kBattlePartsReset =
     eng::AddProcessReset("BattleParts", [] { Qel::Battle::BattleParts::Install({}); });
 }  // namespace

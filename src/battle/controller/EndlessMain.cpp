@@ -53,7 +53,7 @@ const eng::Color kSpeechWhite{1, 1, 1, 1};
 const eng::Color kSpeechRed{1, 0.125f, 0.125f, 1};
 const eng::Color kSpeechYellow{1, 1, 0, 1};
 
-Domain::Core::GlobalData& Globals() {
+Domain::Core::GlobalData& EndlessGlobals() {
     return Domain::Core::GlobalData::Instance();
 }
 
@@ -91,7 +91,7 @@ EndlessMain::~EndlessMain() {
 void EndlessMain::Initialize() {
     Setup(_puzzleSerializeFieldManager);
     PuzzleMain::Initialize();
-    if (auto* heroes = Globals().HeroEntity()) _heroList = heroes->GetHeroList();
+    if (auto* heroes = EndlessGlobals().HeroEntity()) _heroList = heroes->GetHeroList();
     _isGameOver = false;
     _tutorialManager = TutorialManager::Instance();
     ChangeState(PuzzleStateInit);
@@ -188,7 +188,7 @@ void EndlessMain::ShowFirstCreateCutIn(int monsterId, int blockType) {
     Puzzle::PuzzleMonsterFirstCreateEffect* cutIn =
         _puzzleSerializeFieldManager ? _puzzleSerializeFieldManager->GetMonsterFirstCreateEffect()
                                      : nullptr;
-    const auto* monsters = Globals().MonsterEntity();
+    const auto* monsters = EndlessGlobals().MonsterEntity();
     if (!cutIn || !cutIn->IsDisplayable(monsterId, monsters ? monsters->GetRarity(monsterId) : 0))
         return;
     if (cutIn->IsGameTimeStop()) {
@@ -257,7 +257,7 @@ void EndlessMain::LeaveBattle(ExitKind kind) {
     if (global && exit.menuMode) global->SetDispMenuMode(*exit.menuMode, exit.shopType);
     if (global && exit.dungeonMode) global->SetDispDungeonMenuMode(*exit.dungeonMode);
     if (exit.eventSelection) {
-        if (auto* events = Globals().EventEntity())
+        if (auto* events = EndlessGlobals().EventEntity())
             events->SetEventSelectData(PuzzleStartData::EventId, PuzzleStartData::LandNo + 1,
                                        PuzzleStartData::DungeonNo + 1);
     }
@@ -395,7 +395,7 @@ void EndlessMain::ProcSpecialAttack() {
 }
 
 void EndlessMain::MonsterDivision() {
-    const auto* skills = Globals().MonsterSkillEntity();
+    const auto* skills = EndlessGlobals().MonsterSkillEntity();
     if (!skills || !_puzzleBase) return;
     for (int level = 0; level < Puzzle::PuzzleBase::kBlockLevels; ++level) {
         if (!skills->PassiveSkill().GetMonsterDivision(level)) continue;
@@ -1029,12 +1029,12 @@ int EndlessMain::SumHeroTime(int rosterMs, float decoFlat, float decoShare, int 
 int EndlessMain::GetHeroTime() const {
     const int rosterMs = _heroList && _heroList->GetNum() > 0 ? _heroList->GetTime(_heroIndex) : 0;
     float flat = 0, share = 0;
-    if (auto* deco = Globals().DecoEntity()) {
+    if (auto* deco = EndlessGlobals().DecoEntity()) {
         flat = deco->GetSettingDecoSkillValue(kDecoFlatHeroTime, 0);
         share = deco->GetSettingDecoSkillValue(kDecoShareHeroTime, static_cast<float>(rosterMs));
     }
     int walk = 0;
-    if (auto* skills = Globals().MonsterSkillEntity())
+    if (auto* skills = EndlessGlobals().MonsterSkillEntity())
         walk = skills->PassiveSkill().GetHeroWalkTime() / 1000;
     return SumHeroTime(rosterMs, flat, share, walk);
 }

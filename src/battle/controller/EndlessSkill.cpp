@@ -62,7 +62,7 @@ constexpr std::array<EffectRow, 13> kEffects{{
     {"29", PuzzleItem_GivePoison, Routine::Poison},
 }};
 
-const EffectRow* RowOf(std::string_view id) {
+const EffectRow* EffectRowOf(std::string_view id) {
     for (const EffectRow& row : kEffects)
         if (row.id == id) return &row;
     return nullptr;
@@ -79,7 +79,7 @@ int AreaStart(int board, int area) {
 }  // namespace
 
 int EndlessSkill::ItemTypeOf(std::string_view effectId) {
-    const EffectRow* row = RowOf(effectId);
+    const EffectRow* row = EffectRowOf(effectId);
     return row ? row->kind : -1;
 }
 
@@ -123,7 +123,7 @@ void EndlessSkill::ExecuteSkill(float elapsedTime) {
 }
 
 void EndlessSkill::Execute(const SkillEffect& effect, float elapsedTime) {
-    const EffectRow* row = RowOf(effect.GetEffectID());
+    const EffectRow* row = EffectRowOf(effect.GetEffectID());
     if (!row) return;
     switch (row->routine) {
         case Routine::Erase:

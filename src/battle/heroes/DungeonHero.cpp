@@ -28,7 +28,7 @@ constexpr float kHeartX[DungeonHero::kHearts] = {-21.f, -7.f, 7.f, 21.f};
 // The shake's keys: (offset, frames to the next key).
 constexpr float kShake[5][2] = {{0, 1}, {3, 2}, {-3, 2}, {3, 1}, {0, 0}};
 
-void SetLocalX(eng::GameObject* o, float x) {
+void SetHeroLocalX(eng::GameObject* o, float x) {
     eng::Vec3 p = o->LocalPosition();
     p.x = x;
     o->SetLocalPosition(p);
@@ -606,7 +606,7 @@ void DungeonHero::Process(float elapsedTime) {
 void DungeonHero::Draw() {
     eng::GameObject* hero = _targetHeroObject.Get();
     if (hero && _heroType != HeroTypeMaou)
-        SetLocalX(hero, _x + (_shakeAnime ? _shakeAnime->GetNowValue() : 0.f));
+        SetHeroLocalX(hero, _x + (_shakeAnime ? _shakeAnime->GetNowValue() : 0.f));
     if (IsDead()) return;
     if (_isHeart) {
         for (int i = 0; i < kHearts; ++i) {

@@ -27,17 +27,17 @@ namespace {
 using namespace Data::Master::Csv;
 using Domain::Hero::HeroImageUtility;
 
-Domain::Hero::HeroList* Roster() {
+Domain::Hero::HeroList* HeroRoster() {
     auto* heroes = Domain::Core::GlobalData::Instance().HeroEntity();
     return heroes ? heroes->GetHeroList() : nullptr;
 }
 
 // The attack effect sheets by name suffix and the table's effect kind (1 vertical).
-struct EffectSheet {
+struct HeroEffectSheet {
     const char* suffix;
     int kind;
 };
-constexpr EffectSheet kEffectSheets[] = {{"_d", 1}, {"_h", 0}};
+constexpr HeroEffectSheet kEffectSheets[] = {{"_d", 1}, {"_h", 0}};
 
 // What one sheet request has been answered with; outlives the routine if it must.
 struct Answer {
@@ -57,7 +57,7 @@ DungeonHeroList::Sources DungeonHeroList::DefaultSources(EndlessDungeon* parent)
     };
     s.picture = [](const std::string& path) { return ResourcesLoadManager::Load(path, 0); };
     s.voiceNames = [parent]() -> std::vector<std::string> {
-        Domain::Hero::HeroList* roster = Roster();
+        Domain::Hero::HeroList* roster = HeroRoster();
         DungeonParent* main = parent ? parent->GetParent() : nullptr;
         const int index = main ? main->GetHeroIndex() : -1;
         if (!roster || index < 0 || index >= roster->GetNum()) return {};
@@ -72,7 +72,7 @@ DungeonHeroList::Sources DungeonHeroList::DefaultSources(EndlessDungeon* parent)
         return dialog && dialog->IsShowing();
     };
     s.rosterHeroId = [](int index) {
-        Domain::Hero::HeroList* roster = Roster();
+        Domain::Hero::HeroList* roster = HeroRoster();
         return roster && index >= 0 && index < roster->GetNum() ? roster->GetId(index) : 0;
     };
     s.preloadEffects = [](int num) {
@@ -269,7 +269,7 @@ eng::Routine DungeonHeroList::CreateEffectTexture(int index) {
         const std::string name = HeroImageUtility::GetEffectFileName(textureId).value_or("");
         if (eng::Resources::AcceptName(name, "DungeonHeroList")) {
             // Downward at entry 0, sideways at 1: the hero picks them by those places.
-            for (const EffectSheet& sheet : kEffectSheets) {
+            for (const HeroEffectSheet& sheet : kEffectSheets) {
                 const int kind = sheet.kind;
                 auto cells = [&](int field) {
                     return HeroImageUtility::GetEffectAnimNum(textureId, kind, field);

@@ -44,7 +44,7 @@ constexpr int kMaouInterval = 3;
 // The door sits this far above the hero's standing place.
 constexpr float kDoorAbove = 160.f;
 
-Domain::Hero::HeroList* Roster() {
+Domain::Hero::HeroList* EndlessRoster() {
     auto* heroes = Domain::Core::GlobalData::Instance().HeroEntity();
     return heroes ? heroes->GetHeroList() : nullptr;
 }
@@ -187,7 +187,7 @@ void EndlessDungeon::SetUp() {
     heroMessage_ = std::make_unique<DungeonMessage>(registry_->GetPuzzleMsgPanel(), false);
 
     // The stage's three heroes, until the hero loader makes them.
-    Domain::Hero::HeroList* roster = Roster();
+    Domain::Hero::HeroList* roster = EndlessRoster();
     for (int i = 0; i < kHeroNum; ++i) {
         const HeroType type =
             roster && i < roster->GetNum() ? roster->GetType(i) : Domain::Hero::HeroTypeHero;

@@ -4,7 +4,7 @@ namespace Qel::Battle {
 
 namespace {
 
-void Arm(AnimationProc& anim, float a, float b, float c, int segmentFrames) {
+void ArmBonusKeys(AnimationProc& anim, float a, float b, float c, int segmentFrames) {
     anim.Resume();
     anim.SetFrame(0, a, segmentFrames);
     anim.SetFrame(1, b, segmentFrames);
@@ -22,10 +22,10 @@ HeroBonusEffect::HeroBonusEffect() {
 void HeroBonusEffect::Start(int /*num*/, eng::Vec2 srcPos, eng::Vec2 /*dstPos*/, int delay,
                             bool /*bTime*/) {
     IsDraw = true;
-    Arm(moveAnimX, srcPos.x, srcPos.x, srcPos.x, kSegmentFrames);
-    Arm(moveAnimY, srcPos.y, srcPos.y - kRise * 0.5f, srcPos.y - kRise, kSegmentFrames);
-    Arm(scaleAnim, kScale, kScale, kScale, kSegmentFrames);
-    Arm(alphaAnim, 1.f, 1.f, 0.f, kSegmentFrames);
+    ArmBonusKeys(moveAnimX, srcPos.x, srcPos.x, srcPos.x, kSegmentFrames);
+    ArmBonusKeys(moveAnimY, srcPos.y, srcPos.y - kRise * 0.5f, srcPos.y - kRise, kSegmentFrames);
+    ArmBonusKeys(scaleAnim, kScale, kScale, kScale, kSegmentFrames);
+    ArmBonusKeys(alphaAnim, 1.f, 1.f, 0.f, kSegmentFrames);
     delayAnim.Resume();
     delayAnim.SetFrame(0, 0.f, delay);
     delayAnim.SetFrame(1, 0.f, 0);

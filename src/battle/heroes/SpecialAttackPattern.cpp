@@ -66,7 +66,7 @@ int ColumnOf(Group g, const Area& a, int p) {
                                                           : a.x0 + a.width - 1 - offset;
 }
 
-int RowOf(Group g, const Area& a, int p) {
+int BoardRowOf(Group g, const Area& a, int p) {
     const int offset = Mod(p, a.height);
     return g == Group::RowD ? a.y0 + offset : a.y0 + a.height - 1 - offset;
 }
@@ -190,7 +190,7 @@ Cells ShapeCells(Group g, int p, const Area& a, bool struck) {
         }
         case Group::RowD:
         case Group::RowT: {
-            const int y = RowOf(g, a, p);
+            const int y = BoardRowOf(g, a, p);
             for (int x = a.x0; x < a.x0 + a.width; ++x) out.push_back({x, y});
             break;
         }

@@ -53,14 +53,14 @@ std::unique_ptr<AnimationProc> TwoKeys() {
 }
 
 // Keys from value over frames to target, rewound and running.
-void Arm(AnimationProc& a, float from, int frames, float to) {
+void ArmIntroKeys(AnimationProc& a, float from, int frames, float to) {
     a.SetFrame(0, from, frames);
     a.SetFrame(1, to, 0);
     a.SetForward();
     a.Resume();
 }
 
-void Advance(AnimationProc& a, int frames) {
+void AdvanceFrames(AnimationProc& a, int frames) {
     for (int i = 0; i < frames; ++i) a.Process();
 }
 
@@ -342,7 +342,7 @@ void IntroductionAnimation::ProcessHero(int speed) {
         if (AnimationInfo* anim = m_CAIHero[i].Get()) anim->m_iSpeedRate = speed;
         AnimationProc& move = *moveList[i];
         if (!move.IsSuspend() && !move.IsEndAnimation()) {
-            Advance(move, speed);
+            AdvanceFrames(move, speed);
             if (eng::GameObject* hero = heroData[i].Get()) {
                 eng::Vec3 p = hero->LocalPosition();
                 p.x = move.GetNowValue();
@@ -354,13 +354,13 @@ void IntroductionAnimation::ProcessHero(int speed) {
             }
         }
         AnimationProc& wait = *waitList[i];
-        if (!wait.IsSuspend() && !wait.IsEndAnimation()) Advance(wait, speed);
+        if (!wait.IsSuspend() && !wait.IsEndAnimation()) AdvanceFrames(wait, speed);
     }
 }
 
 void IntroductionAnimation::ApplyMask(MaskAnimation anim, int speed) {
     AnimationProc& a = *maskAnim[static_cast<size_t>(anim)];
-    Advance(a, speed);
+    AdvanceFrames(a, speed);
     const bool vertical = anim == MaskAnimation::FirstUp || anim == MaskAnimation::FirstDown ||
                           anim == MaskAnimation::ThirdUp || anim == MaskAnimation::ThirdDown;
     const bool up = anim == MaskAnimation::FirstUp || anim == MaskAnimation::ThirdUp;
@@ -439,7 +439,7 @@ void IntroductionAnimation::ProcessHeroPhase(int /*speed*/) {
         case HeroPhase::Initialize: {
             const float x = hero ? hero->LocalPosition().x : m_cfStartPositionX;
             if (hero) hero->SetActive(true);
-            Arm(move, x, kWalkInFrames, 0.f);
+            ArmIntroKeys(move, x, kWalkInFrames, 0.f);
             const bool known = m_pHeroList && m_iIndex < m_pHeroList->GetNum();
             if (eng::ui::Label* job = HeroLabel(TextType::Job))
                 job->SetText(known ? m_pHeroList->GetJob(m_iIndex) : std::string());
@@ -463,7 +463,7 @@ void IntroductionAnimation::ProcessHeroPhase(int /*speed*/) {
         case HeroPhase::Center:
             if (!move.IsEndAnimation()) break;
             move.Suspend();
-            Arm(wait, 0.f, kStayFrames, 1.f);
+            ArmIntroKeys(wait, 0.f, kStayFrames, 1.f);
             PlayOn(m_iIndex, HeroAnimationWin, false, false);
             SetCommentShown(true);
             m_eHeroPhase = HeroPhase::Gole;
@@ -472,7 +472,7 @@ void IntroductionAnimation::ProcessHeroPhase(int /*speed*/) {
             if (!wait.IsEndAnimation()) break;
             wait.Suspend();
             const float x = hero ? hero->LocalPosition().x : 0.f;
-            Arm(move, x, kWalkOffFrames, x + kWalkOffDistance);
+            ArmIntroKeys(move, x, kWalkOffFrames, x + kWalkOffDistance);
             PlayOn(m_iIndex, HeroAnimationWalkHorz, true, true);
             if (!m_pTexList.empty()) m_pTexList.pop_front();
             SetCommentShown(false);

@@ -18,7 +18,7 @@ void Run(AnimationProc& anim, float from, float to, int frames) {
     anim.PlayTwoKeys(from, frames, to);
 }
 // Advances a running animation one step; true in the step it ends (it is then suspended).
-bool Advance(AnimationProc& anim) {
+bool StepToEnd(AnimationProc& anim) {
     if (anim.IsSuspend()) return false;
     anim.Process();
     if (!anim.IsEndAnimation()) return false;
@@ -94,8 +94,8 @@ void DungeonMonster::SetEffectTexture(int depth, int dir) {
     const bool direct = dir != MonsterDirLeft;
     switch (_parent->EffectIdOf(_id)) {
         case DungeonMonsterList::kEffectLongDragon:
-            _effectLongFlame = std::make_unique<EffectLongDragonFlame>(_monsterEffObjects, this,
-                                                                       direct);
+            _effectLongFlame =
+                std::make_unique<EffectLongDragonFlame>(_monsterEffObjects, this, direct);
             break;
         case DungeonMonsterList::kEffectDragon:
             _effectFlame = std::make_unique<EffectDragonFlame>(_monsterEffObjects, this, direct);
@@ -127,9 +127,8 @@ void DungeonMonster::ChangeEfAnim(const std::vector<std::unique_ptr<MonsterTextu
         if (tex) tex->SetTexture(sheet.AnimeTexture());
         if (AnimationInfo* a = obj->GetComponent<AnimationInfo>()) {
             a->ActiveFlag = active;
-            a->ChangeTexture(flag, loop, direct ? 1 : 0, sheet.GetTexCount(),
-                             sheet.GetAnimSpeed(), sheet.GetTerritorySize(), sheet.GetHVNum(),
-                             true, tex, 0, 0);
+            a->ChangeTexture(flag, loop, direct ? 1 : 0, sheet.GetTexCount(), sheet.GetAnimSpeed(),
+                             sheet.GetTerritorySize(), sheet.GetHVNum(), true, tex, 0, 0);
         }
     }
 }
@@ -157,7 +156,9 @@ void DungeonMonster::AnimationStart() {
     if (AnimationInfo* anim = _monsterAnimation.Get(); anim && _spriteWasPlaying)
         anim->AnimationFlag = true;
     for (size_t i = 0; i < _monsterEffObjects.size() && i < _startEffectList.size(); ++i)
-        if (AnimationInfo* a = _monsterEffObjects[i] ? _monsterEffObjects[i]->GetComponent<AnimationInfo>() : nullptr;
+        if (AnimationInfo* a = _monsterEffObjects[i]
+                                   ? _monsterEffObjects[i]->GetComponent<AnimationInfo>()
+                                   : nullptr;
             a && _startEffectList[i])
             a->AnimationFlag = true;
     _startEffectList.clear();
@@ -216,9 +217,8 @@ void DungeonMonster::ChangeAnim(MonsterAnimation type, EndlessDungeon* dungeon, 
         tex->SetTexture(sheets->AnimeTexture());
         anim->ActiveFlag = active;
         anim->ChangeTexture(play, loop, direct ? 1 : 0, sheets->GetTexCount(),
-                            sheets->GetAnimSpeed(), sheets->GetTerritorySize(),
-                            sheets->GetHVNum(), true, tex, sheets->GetStartPos().x,
-                            sheets->GetStartPos().y);
+                            sheets->GetAnimSpeed(), sheets->GetTerritorySize(), sheets->GetHVNum(),
+                            true, tex, sheets->GetStartPos().x, sheets->GetStartPos().y);
     } else if (anim) {
         anim->ActiveFlag = active;
         anim->AnimationFlag = play;
@@ -307,15 +307,15 @@ void DungeonMonster::PlaySprite() {
 
 void DungeonMonster::Update(float elapsedTime) {
     if (!_isEnable || _frozen) return;
-    Advance(_damageAnim);
+    StepToEnd(_damageAnim);
     if (_spriteFrames > 0 && _bornXAnim.IsSuspend() && _waitAnim.IsSuspend()) --_spriteFrames;
     if (!_waitAnim.IsSuspend()) {
-        Advance(_waitAnim);
+        StepToEnd(_waitAnim);
         return;
     }
     if (!_bornXAnim.IsSuspend() || !_bornYAnim.IsSuspend()) {
-        const bool endX = Advance(_bornXAnim);
-        const bool endY = Advance(_bornYAnim);
+        const bool endX = StepToEnd(_bornXAnim);
+        const bool endY = StepToEnd(_bornYAnim);
         _position = {_bornXAnim.GetNowValue(), _bornYAnim.GetNowValue(), 1.f};
         if ((endX || _bornXAnim.IsSuspend()) && (endY || _bornYAnim.IsSuspend())) {
             _bornXAnim.Suspend();
@@ -336,8 +336,8 @@ void DungeonMonster::Update(float elapsedTime) {
             break;
         case MonsterAnimationWalkUp:
         case MonsterAnimationWalkLR:
-            Advance(_moveXAnim);
-            Advance(_moveYAnim);
+            StepToEnd(_moveXAnim);
+            StepToEnd(_moveYAnim);
             _position = {_moveXAnim.GetNowValue(), _moveYAnim.GetNowValue(), 1.f};
             break;
         default:
@@ -358,7 +358,7 @@ void DungeonMonster::UpdateAttack() {
                 const MonsterAnimTexture* sheets = Sheets();
                 const int frames = sheets ? sheets->GetTexCount() * sheets->GetAnimSpeed() : 0;
                 Run(_deadAnim, 1.f, 0.f, frames > 0 ? frames : kDeadFadeFrames);
-            } else if (Advance(_deadAnim) || _deadAnim.IsSuspend()) {
+            } else if (StepToEnd(_deadAnim) || _deadAnim.IsSuspend()) {
                 _deadAnim.Suspend();
                 _deadAnim.Reset();
                 _isEnable = false;

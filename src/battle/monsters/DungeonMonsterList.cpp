@@ -30,7 +30,7 @@ using Domain::Monster::MonsterUtility;
 const std::vector<std::unique_ptr<DungeonMonster>> kNoRow;
 constexpr const char* kSides[3] = {"Vert", "Left", "Right"};
 
-using EffectSheet = Domain::Monster::MonsterEffectSheet;
+using MonsterSheet = Domain::Monster::MonsterEffectSheet;
 constexpr auto& kLongFlames = Domain::Monster::kLongFlameSheets;
 constexpr auto& kFlames = Domain::Monster::kFlameSheets;
 constexpr auto& kWaters = Domain::Monster::kWaterSheets;
@@ -230,7 +230,7 @@ eng::Routine DungeonMonsterList::CreateEffectTexture(int id) {
     struct Family {
         int effect;
         EffectSheets* list;
-        const EffectSheet* sheets;
+        const MonsterSheet* sheets;
         size_t count;
     };
     const Family families[] = {
@@ -243,7 +243,7 @@ eng::Routine DungeonMonsterList::CreateEffectTexture(int id) {
     for (const Family& f : families) {
         if (f.effect != effect || !f.list->empty()) continue;
         for (size_t i = 0; i < f.count; ++i) {
-            const EffectSheet& sheet = f.sheets[i];
+            const MonsterSheet& sheet = f.sheets[i];
             f.list->push_back(std::make_unique<MonsterTexture>(
                 0, sheet.path, id, MonsterAnimationAll, sheet.cells, sheet.columns, sheet.rows,
                 sheet.interval));

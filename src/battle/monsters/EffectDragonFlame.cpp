@@ -9,7 +9,7 @@
 namespace Qel::Battle {
 
 namespace {
-void Show(const eng::Ref<eng::GameObject>& obj, bool on) {
+void ShowFlamePart(const eng::Ref<eng::GameObject>& obj, bool on) {
     if (eng::GameObject* o = obj.Get()) o->SetActive(on);
 }
 AnimationInfo* AnimatorOf(const eng::Ref<eng::GameObject>& obj) {
@@ -18,7 +18,7 @@ AnimationInfo* AnimatorOf(const eng::Ref<eng::GameObject>& obj) {
 void PlaceAt(const eng::Ref<eng::GameObject>& obj, float x, float y, float z) {
     if (eng::GameObject* o = obj.Get()) o->SetLocalPosition({x, y, z});
 }
-void SetLocalX(const eng::Ref<eng::GameObject>& obj, float x) {
+void SetFlameX(const eng::Ref<eng::GameObject>& obj, float x) {
     if (eng::GameObject* o = obj.Get()) {
         const eng::Vec3 p = o->LocalPosition();
         o->SetLocalPosition({x, p.y, p.z});
@@ -32,7 +32,9 @@ EffectDragonFlame::EffectDragonFlame(const std::vector<eng::Ref<eng::GameObject>
                                      DungeonMonster* parent, bool direct)
     : _parent(parent), _direct(direct) {
     for (size_t i = 0; i < objects.size() && i < kPieces; ++i)
-        (i < 3 ? _flameAnimObjects_a : i < 5 ? _flameAnimObjects_b : _flameAnimObjects_c)
+        (i < 3   ? _flameAnimObjects_a
+         : i < 5 ? _flameAnimObjects_b
+                 : _flameAnimObjects_c)
             .push_back(objects[i]);
     // The widget is still the template's here: its sheet set binds it afterwards.
     _startX = -0.9f * parent->WidgetWidth();
@@ -81,7 +83,7 @@ void EffectDragonFlame::Update(float /*elapsedTime*/) {
         if (frame >= 0 && frame < 6)
             for (const Piece& piece : kShown[frame])
                 if (piece.index < groups[piece.group]->size())
-                    Show((*groups[piece.group])[piece.index], true);
+                    ShowFlamePart((*groups[piece.group])[piece.index], true);
     }
     if (_dispAnim.IsEndAnimation()) {
         if (_parent) _parent->StopSprite();
@@ -91,8 +93,8 @@ void EffectDragonFlame::Update(float /*elapsedTime*/) {
 
 // --- Long-dragon fire ---
 
-EffectLongDragonFlame::EffectLongDragonFlame(
-    const std::vector<eng::Ref<eng::GameObject>>& objects, DungeonMonster* parent, bool direct)
+EffectLongDragonFlame::EffectLongDragonFlame(const std::vector<eng::Ref<eng::GameObject>>& objects,
+                                             DungeonMonster* parent, bool direct)
     : _direct(direct), _parent(parent) {
     if (!objects.empty()) _firstAnim = objects[0];
     if (objects.size() > 1) _secondAnim = objects[1];
@@ -108,8 +110,7 @@ void EffectLongDragonFlame::Begin(eng::Vec2 srcPos, eng::Vec2 dstPos) {
     PlaceAt(_secondAnim, x, p.y, p.z);
     _waitAnim.Reset();
     _waitAnim.PlayTwoKeys(0.f, kWaitFrames, 1.f);
-    const bool reaches =
-        _direct ? dstPos.x < srcPos.x - _startX : srcPos.x + _startX < dstPos.x;
+    const bool reaches = _direct ? dstPos.x < srcPos.x - _startX : srcPos.x + _startX < dstPos.x;
     _slideTarget = reaches ? dstPos.x : _startX;
     _dispAnim.Reset();
     _dispAnim.PlayTwoKeys(_startX, kSlideFrames, _slideTarget);
@@ -117,7 +118,7 @@ void EffectLongDragonFlame::Begin(eng::Vec2 srcPos, eng::Vec2 dstPos) {
     if (const DungeonMonsterList* list = _parent->List())
         _parent->ChangeEfAnim(list->EffTextureLongFlames(), false, false, false, false, _direct);
     for (const auto* part : {&_firstAnim, &_secondAnim}) {
-        Show(*part, false);
+        ShowFlamePart(*part, false);
         if (AnimationInfo* a = AnimatorOf(*part)) a->AnimationFlag = false;
     }
 }
@@ -128,7 +129,7 @@ void EffectLongDragonFlame::Update(float /*elapsedTime*/) {
         _waitAnim.Process();
         if (!_waitAnim.IsEndAnimation()) return;
         _waitAnim.Suspend();
-        Show(_firstAnim, true);
+        ShowFlamePart(_firstAnim, true);
         if (AnimationInfo* a = AnimatorOf(_firstAnim)) {
             a->Restart();
             a->AnimationFlag = true;
@@ -138,22 +139,22 @@ void EffectLongDragonFlame::Update(float /*elapsedTime*/) {
     _dispAnim.Process();
     const AnimationInfo* first = AnimatorOf(_firstAnim);
     if (first && !first->IsEndAnimation()) {
-        SetLocalX(_firstAnim, _dispAnim.GetNowValue());
+        SetFlameX(_firstAnim, _dispAnim.GetNowValue());
     } else {
         if (!_secondStarted) {
             _secondStarted = true;
-            Show(_secondAnim, true);
+            ShowFlamePart(_secondAnim, true);
             if (AnimationInfo* a = AnimatorOf(_secondAnim)) {
                 a->loopAnime = true;
                 a->Restart();
                 a->AnimationFlag = true;
             }
         }
-        SetLocalX(_secondAnim, _dispAnim.GetNowValue());
+        SetFlameX(_secondAnim, _dispAnim.GetNowValue());
     }
     if (_dispAnim.IsEndAnimation()) {
         _dispAnim.Suspend();
-        Show(_secondAnim, false);
+        ShowFlamePart(_secondAnim, false);
     }
 }
 

@@ -17,7 +17,7 @@
 namespace Qel::Battle {
 
 namespace {
-void Show(eng::ui::Label* label, const std::string& text) {
+void ShowText(eng::ui::Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }
 }  // namespace
@@ -35,10 +35,10 @@ void AxeLevelUpDialogBeforeAndAfter::SetData(const AxeLevelInfoData& data) {
         sprite->SetSpriteName(fmt::format("pickel_{:02d}", _axeLevel));
     shownName_ = GetAxeName(data.name, _axeLevel);
     // The server's name is shown as typed: a colour code inside it stays text.
-    Show(_axeName.Get(), eng::EscapeColorCodes(shownName_));
-    Show(_lvValueLabel.Get(), std::to_string(_axeLevel + 1));
-    Show(_maxNumValueLabel.Get(), data.maxnum.value_or(""));
-    Show(_recoveryValueLabel.Get(), data.recoverynum.value_or(""));
+    ShowText(_axeName.Get(), eng::EscapeColorCodes(shownName_));
+    ShowText(_lvValueLabel.Get(), std::to_string(_axeLevel + 1));
+    ShowText(_maxNumValueLabel.Get(), data.maxnum.value_or(""));
+    ShowText(_recoveryValueLabel.Get(), data.recoverynum.value_or(""));
 }
 
 void AxeLevelUpDialogBeforeAndAfter::SetAfterColor(const AxeLevelInfoData& beforeData) {

@@ -79,7 +79,7 @@ private:
 
 namespace {
 
-Domain::Core::GlobalData& Globals() {
+Domain::Core::GlobalData& ResultGlobals() {
     return Domain::Core::GlobalData::Instance();
 }
 
@@ -95,7 +95,7 @@ void SetText(eng::ui::Label* label, const std::string& text) {
 void SetScale(eng::ui::Widget* widget, float scale) {
     if (widget) widget->Owner().SetLocalScale({scale, scale, 1.f});
 }
-void SetActive(eng::Component* component, bool active) {
+void ShowOwner(eng::Component* component, bool active) {
     if (component) component->Owner().SetActive(active);
 }
 
@@ -110,13 +110,13 @@ void ArmProc(AnimationProc& anim, float from, float to, int frames) {
     anim.Reset();
 }
 
-Domain::Hero::HeroList* Roster() {
-    const auto* heroes = Globals().HeroEntity();
+Domain::Hero::HeroList* ResultRoster() {
+    const auto* heroes = ResultGlobals().HeroEntity();
     return heroes ? heroes->GetHeroList() : nullptr;
 }
 
 std::string DigSkillName(int heroId) {
-    const auto* heroes = Globals().HeroEntity();
+    const auto* heroes = ResultGlobals().HeroEntity();
     const int skillId = heroes ? heroes->GetDigSkillID(heroId) : 0;
     auto table = Data::Master::Csv::MasterCsvManager::Instance().MasterCsvDigSkill();
     const auto* record = table && skillId != 0 ? table->Find(skillId) : nullptr;
@@ -130,7 +130,7 @@ EndlessResult::ResultSender& DefaultSender() {
 
 std::string ResultHeroListText() {
     std::vector<CatchHeroInfo> heroes;
-    if (const Domain::Hero::HeroList* roster = Roster()) {
+    if (const Domain::Hero::HeroList* roster = ResultRoster()) {
         for (int i = 0; i < roster->GetNum(); ++i)
             heroes.push_back(
                 {roster->GetId(i), roster->GetHeroCatchRatio(i), roster->GetTreasureCatchRatio(i)});
@@ -163,13 +163,13 @@ EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWin
     _base->Owner().SetActive(true);
     PuzzleResultScore* score = _base->ResultScore.Get();
     PuzzleResultExp* exp = _base->ResultExp.Get();
-    if (score) SetActive(score, true);
+    if (score) ShowOwner(score, true);
     if (exp) {
-        SetActive(exp, true);
+        ShowOwner(exp, true);
         SetAlpha(exp->BasePanel.Get(), 0.f);
     }
     if (PuzzleResultHeroCatch* catchPage = _base->HeroCatch.Get()) {
-        SetActive(catchPage, true);
+        ShowOwner(catchPage, true);
         SetAlpha(catchPage->BasePanel.Get(), 0.f);
     }
     SetAlpha(_base->Mask.Get(), 0.f);
@@ -228,7 +228,7 @@ EndlessResult::EndlessResult(Puzzle::PuzzleBase* board, PuzzleMessage* adviceWin
             axe->Initialize();
             axe->Hide();
         }
-        const auto* monsters = Globals().MonsterEntity();
+        const auto* monsters = ResultGlobals().MonsterEntity();
         const GameSaveData* save = GameSaveData::Instance();
         for (size_t i = 0; i < exp->MonsterListLevelArray.size(); ++i) {
             PuzzleResultExpMonsterLevel* row = exp->MonsterListLevelArray[i].Get();
@@ -289,7 +289,7 @@ EndlessResult::~EndlessResult() = default;
 // --- Filled by the controller ---
 
 void EndlessResult::SetStageText() {
-    const auto* heroes = Globals().HeroEntity();
+    const auto* heroes = ResultGlobals().HeroEntity();
     const auto* roster = heroes ? heroes->GetHeroList() : nullptr;
     stageText = roster ? roster->GetStageLabel() : std::string();
 }
@@ -364,7 +364,7 @@ void EndlessResult::SetExp(
                 row->PowerLabel.Get(),
                 std::to_string(static_cast<int64_t>(std::ceil(API::Get::Float(before.attack)))));
             SetText(row->PowerNextLabel.Get(), expNextPower[i]);
-            SetActive(row->PowerNextLabel.Get(), false);
+            ShowOwner(row->PowerNextLabel.Get(), false);
         }
         ShowExpRow(static_cast<int>(i));
     }
@@ -436,7 +436,7 @@ void EndlessResult::BeginMonsterSecondStage(int i) {
     SetText(row->LevelLabel.Get(), Highlighted(plan.levelAfter));
     SetText(row->LevelMaxLabel.Get(), "/" + std::to_string(m_pMonsterMaxLevel[at]));
     if (row->PowerNextArrow) row->PowerNextArrow->Owner().SetActive(true);
-    SetActive(row->PowerNextLabel.Get(), true);
+    ShowOwner(row->PowerNextLabel.Get(), true);
     SetAlpha(row->ExpObjUpIcon.Get(), 1.f);
 }
 
@@ -720,7 +720,7 @@ void EndlessResult::ResultReflectApiCallback() {
 }
 
 void EndlessResult::UpdateHeroCatch(const ResultAnswer& answer) {
-    Domain::Hero::HeroList* roster = Roster();
+    Domain::Hero::HeroList* roster = ResultRoster();
     if (!roster) return;
     if (!answer.herolist) {
         for (int i = 0; i < roster->GetNum(); ++i) roster->UpdateHeroCatch(i, false);
@@ -761,7 +761,7 @@ void EndlessResult::SendPuzzleResultLog(const ResultAnswer& answer) {
     end.rank = ResultSendInfo::RankText(resultRank);
     end.score = m_pScoreMax[Index(ResultItem::Score)];
     end.clearNum = parent ? parent->HeroIndex() : 0;
-    const Domain::Hero::HeroList* roster = Roster();
+    const Domain::Hero::HeroList* roster = ResultRoster();
     const int heroes = roster ? std::min(roster->GetNum(), 3) : 0;
     for (int i = 0; i < heroes; ++i) {
         end.heroIds[i] = roster->GetId(i);
@@ -1318,7 +1318,7 @@ void EndlessResult::StartApiCallback(const API::Response::Stage::StageStartApiRe
     const int bgId = Domain::Stage::StageUtility::GetBgId(eventId, PuzzleStartData::LandNo + 1,
                                                           PuzzleStartData::DungeonNo + 1,
                                                           PuzzleStartData::StageNo + 1);
-    auto* monsters = Globals().MonsterEntity();
+    auto* monsters = ResultGlobals().MonsterEntity();
     if (_resultReflectApiResponse && _resultReflectApiResponse->monsterlist && monsters) {
         if (GameSaveData* save = GameSaveData::Instance()) {
             for (const auto& m : *_resultReflectApiResponse->monsterlist) {
@@ -1333,7 +1333,7 @@ void EndlessResult::StartApiCallback(const API::Response::Stage::StageStartApiRe
         global->SetPuzzleBgID(bgId);
     }
     // The roster keeps the battle's own event flag: a retried event stage stays one.
-    if (Domain::Hero::HeroList* roster = Roster())
+    if (Domain::Hero::HeroList* roster = ResultRoster())
         roster->CreateHeroList(PuzzleStartData::LandNo, PuzzleStartData::DungeonNo,
                                PuzzleStartData::StageNo, eventId, answer.herolist,
                                Puzzle::PuzzleTask::IsEvent());

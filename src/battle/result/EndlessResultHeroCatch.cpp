@@ -80,7 +80,7 @@ T* ChildOf(eng::GameObject* object, const std::string& path) {
     return child ? child->GetComponent<T>() : nullptr;
 }
 
-void SetActive(eng::GameObject* object, bool active) {
+void ShowCatchObject(eng::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
@@ -168,18 +168,21 @@ void EndlessResult::SetWindowSize(int n) {
     for (int i = 0; i < roster->GetNum() && k < static_cast<int>(at); ++i) {
         if (!roster->IsHeroCatch(i)) continue;
         const size_t slot = static_cast<size_t>(k);
-        PuzzleResultHeroCatchPlayerWindowHero* entry =
-            slot < page->PlayerWindowHeroArray.size() ? page->PlayerWindowHeroArray[slot].Get()
-                                                      : nullptr;
+        PuzzleResultHeroCatchPlayerWindowHero* entry = slot < page->PlayerWindowHeroArray.size()
+                                                           ? page->PlayerWindowHeroArray[slot].Get()
+                                                           : nullptr;
         ++k;
         if (!entry) continue;
         entry->Owner().SetActive(true);
         if (entry->Icon) entry->Icon->SetSpriteName(roster->GetAttributeIconName(i));
         if (entry->NameLabel) entry->NameLabel->SetText(roster->GetName(i));
-        if (entry->LevelLabel) entry->LevelLabel->SetText("Lv." + std::to_string(roster->GetLevel(i)));
-        if (entry->TypeLabel) entry->TypeLabel->SetText(Text(30 + static_cast<int>(roster->GetType(i))));
+        if (entry->LevelLabel)
+            entry->LevelLabel->SetText("Lv." + std::to_string(roster->GetLevel(i)));
+        if (entry->TypeLabel)
+            entry->TypeLabel->SetText(Text(30 + static_cast<int>(roster->GetType(i))));
         if (entry->RareLabel) entry->RareLabel->SetText(roster->GetRarityTypeString(i));
-        SetPosition(&entry->Owner(), 0.f, kEntryBase[at] - static_cast<float>(k - 1) * kEntryStep[at]);
+        SetPosition(&entry->Owner(), 0.f,
+                    kEntryBase[at] - static_cast<float>(k - 1) * kEntryStep[at]);
     }
 }
 
@@ -263,7 +266,7 @@ void EndlessResult::_SetCatchHeroRankInfo(PuzzleResultHeroCatchHeroIcon& icon, i
             white->Owner().SetActive(rarity == HeroRarityType::SuperRare ||
                                      rarity == HeroRarityType::UltraRare);
         }
-        SetActive(badge->Owner().Find("Effect"), rarity == HeroRarityType::UltraRare);
+        ShowCatchObject(badge->Owner().Find("Effect"), rarity == HeroRarityType::UltraRare);
         return;
     }
     rank->SetActive(true);
@@ -282,7 +285,7 @@ void EndlessResult::SetTreasureInfo() {
     const int t = answer ? answer->GetTreasureNum() : 0;
     for (int i = 0; i < PuzzleResultHeroCatch::kTreasures; ++i) {
         eng::GameObject* slot = treasure->Find("item" + std::to_string(i));
-        SetActive(slot, false);
+        ShowCatchObject(slot, false);
         if (auto* item = ChildOf<eng::ui::Sprite>(slot, "item")) item->SetSpriteName("");
     }
     int c = 0;
@@ -298,8 +301,8 @@ void EndlessResult::SetTreasureInfo() {
         SetDoubled(ChildOf<eng::ui::Sprite>(chest, "box"), fmt::format("chest{:02d}", number));
         SetDoubled(ChildOf<eng::ui::Sprite>(chest, "open"), fmt::format("chest{:02d}", number + 1));
         if (auto* icon = ChildOf<eng::ui::Sprite>(chest, "item"))
-            SpriteClass::SetPixelPerfect(
-                icon, FoodItemClass::GetFoodItemIconFileName(item->GetItemKind(), item->GetItemID()));
+            SpriteClass::SetPixelPerfect(icon, FoodItemClass::GetFoodItemIconFileName(
+                                                   item->GetItemKind(), item->GetItemID()));
         if (auto* num = ChildOf<eng::ui::Label>(chest, "Num/num"))
             num->SetText("×" + std::to_string(item->GetItemNum()));
         const int stars = std::clamp(item->GetItemStarNum(), 0, 5);
@@ -313,8 +316,8 @@ void EndlessResult::SetTreasureInfo() {
                 star->SetLocalPosition({xs[static_cast<size_t>(s)], p.y, p.z});
             }
         }
-        SetActive(chest->Find("Star"), false);
-        SetActive(chest->Find("Num"), false);
+        ShowCatchObject(chest->Find("Star"), false);
+        ShowCatchObject(chest->Find("Num"), false);
         auto* player = chest->GetComponent<eng::ui::ClipPlayer>();
         if (player) player->Stop();
         m_pTreaAnimStrList.emplace_back(kTreasureClip);
@@ -329,7 +332,7 @@ void EndlessResult::_StartItemAnim() {
     if (!treasure) return;
     // The chests shown, by their shown position: the same ones SetTreasureInfo filled.
     for (size_t c = 0; c < m_pTreaAnimList.size(); ++c)
-        SetActive(treasure->Find("item" + std::to_string(c)), true);
+        ShowCatchObject(treasure->Find("item" + std::to_string(c)), true);
 }
 
 void EndlessResult::BeginHeroCatchAdvice(int textId, SE_PUZZLE se) {
@@ -372,14 +375,15 @@ void EndlessResult::ProcHeroAnim() {
                 m_eHeroAnimState = ListCheck;
                 break;
             }
-            for (const auto& icon : m_pHeroIconList) SetActive(child(icon, "ResultNewAnim"), true);
+            for (const auto& icon : m_pHeroIconList)
+                ShowCatchObject(child(icon, "ResultNewAnim"), true);
             m_eHeroAnimState = NewAnimUpdate;
             break;
         case NewAnimUpdate:
             if (!anyPlaying("ResultNewAnim")) m_eHeroAnimState = RankAnimStart;
             break;
         case RankAnimStart:
-            for (const auto& icon : m_pHeroIconList) SetActive(child(icon, "Rank"), true);
+            for (const auto& icon : m_pHeroIconList) ShowCatchObject(child(icon, "Rank"), true);
             m_eHeroAnimState = RankAnimUpdate;
             break;
         case RankAnimUpdate:
@@ -387,9 +391,11 @@ void EndlessResult::ProcHeroAnim() {
             break;
         case ListCheck: {
             // A reveal whose icon has gone is passed over rather than waited for.
-            while (!m_pHeroIconList.empty() && !m_pHeroIconList.front()) m_pHeroIconList.erase(m_pHeroIconList.begin());
+            while (!m_pHeroIconList.empty() && !m_pHeroIconList.front())
+                m_pHeroIconList.erase(m_pHeroIconList.begin());
             if (!m_pHeroIconList.empty()) {
-                m_pPlayingAnim = m_pHeroIconList.front()->Owner().GetComponent<eng::ui::ClipPlayer>();
+                m_pPlayingAnim =
+                    m_pHeroIconList.front()->Owner().GetComponent<eng::ui::ClipPlayer>();
                 if (m_pPlayingAnim) m_pPlayingAnim->Play(kHeroRevealClip);
                 PlaySe(SE_PUZZLE::SE_PUZZLE_ITEM);
                 m_eHeroAnimState = UpdateToDialog;

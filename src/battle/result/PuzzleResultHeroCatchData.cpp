@@ -23,11 +23,11 @@ std::string WithNum(int id, int value) {
     return text;
 }
 
-void Show(LabelRef& label, const std::string& text) {
+void ShowLabelText(LabelRef& label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-void SetActive(eng::GameObject* object, bool active) {
+void ShowCatchDataObject(eng::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
@@ -45,38 +45,38 @@ void PuzzleResultHeroCatchData::Setup(int index, const Domain::Hero::HeroList& h
                                       const API::Response::Common::ResultHeroInfo& resultHeroInfo,
                                       int heroCollectMax) {
     const int heroId = heroList.GetId(index);
-    Show(DataLabel, Text(1208));
-    Show(DataItemTopNo, WithNum(1206, heroId));
-    Show(DataItemTopName, heroList.GetName(index));
-    Show(DataItemTopLv, "Lv." + std::to_string(heroList.GetLevel(index)));
-    Show(DataItemTopRera, heroList.GetRarityTypeString(index));
+    ShowLabelText(DataLabel, Text(1208));
+    ShowLabelText(DataItemTopNo, WithNum(1206, heroId));
+    ShowLabelText(DataItemTopName, heroList.GetName(index));
+    ShowLabelText(DataItemTopLv, "Lv." + std::to_string(heroList.GetLevel(index)));
+    ShowLabelText(DataItemTopRera, heroList.GetRarityTypeString(index));
     if (ItemBottomTexture)
         Domain::Hero::HeroLoadTexture::Instance().LoadTextureAsync(heroId, ItemBottomTexture.Get(),
                                                                    false, nullptr);
-    Show(ItemBottomHP_Title, Text(390));
-    Show(ItemBottomHP_Label, std::to_string(heroList.GetHitPoint(index)));
-    Show(ItemBottomDefense_Title, Text(392));
-    Show(ItemBottomDefense_Label, std::to_string(heroList.GetDefense(index)));
-    Show(ItemBottomJob_Title, Text(1201));
-    Show(ItemBottomJob_Label, Text(30 + static_cast<int>(heroList.GetType(index))));
-    Show(ItemBottomType_Title, Text(1202));
-    Show(ItemBottomType_Label, Text(986 + static_cast<int>(heroList.GetAttribute(index))));
+    ShowLabelText(ItemBottomHP_Title, Text(390));
+    ShowLabelText(ItemBottomHP_Label, std::to_string(heroList.GetHitPoint(index)));
+    ShowLabelText(ItemBottomDefense_Title, Text(392));
+    ShowLabelText(ItemBottomDefense_Label, std::to_string(heroList.GetDefense(index)));
+    ShowLabelText(ItemBottomJob_Title, Text(1201));
+    ShowLabelText(ItemBottomJob_Label, Text(30 + static_cast<int>(heroList.GetType(index))));
+    ShowLabelText(ItemBottomType_Title, Text(1202));
+    ShowLabelText(ItemBottomType_Label, Text(986 + static_cast<int>(heroList.GetAttribute(index))));
 
-    Show(SkillTopType, Text(1204));
+    ShowLabelText(SkillTopType, Text(1204));
     const std::string& skillName = heroList.GetSkillName(index);
     const bool hasSkill = !skillName.empty();
     if (hasSkill) {
-        Show(SkillTopName, skillName);
-        Show(SkillTopLv, WithNum(1207, heroList.GetSkillLevel(index)));
+        ShowLabelText(SkillTopName, skillName);
+        ShowLabelText(SkillTopLv, WithNum(1207, heroList.GetSkillLevel(index)));
     }
-    if (SkillTopName) SetActive(&SkillTopName->Owner(), hasSkill);
-    if (SkillTopLv) SetActive(&SkillTopLv->Owner(), hasSkill);
-    SetActive(SkillTopNone.Get(), !hasSkill);
-    Show(SkillBottomLabel, DigSkillText(heroId));
+    if (SkillTopName) ShowCatchDataObject(&SkillTopName->Owner(), hasSkill);
+    if (SkillTopLv) ShowCatchDataObject(&SkillTopLv->Owner(), hasSkill);
+    ShowCatchDataObject(SkillTopNone.Get(), !hasSkill);
+    ShowLabelText(SkillBottomLabel, DigSkillText(heroId));
 
-    Show(RegistLabel, Text(1205));
-    Show(RegistNumNow, std::to_string(resultHeroInfo.collectionNum));
-    Show(RegistNumMax, std::to_string(heroCollectMax));
+    ShowLabelText(RegistLabel, Text(1205));
+    ShowLabelText(RegistNumNow, std::to_string(resultHeroInfo.collectionNum));
+    ShowLabelText(RegistNumMax, std::to_string(heroCollectMax));
 }
 
 }  // namespace Qel::Battle

@@ -10,17 +10,17 @@
 namespace Qel {
 namespace {
 
-eng::Ref<PuzzleTextResource>& Slot() {
+eng::Ref<PuzzleTextResource>& TextResourceSlot() {
     static eng::Ref<PuzzleTextResource> slot;
     return slot;
 }
 
-const std::string kEmpty;
+const std::string kEmptyText;
 
 }  // namespace
 
 PuzzleTextResource* PuzzleTextResource::Instance() {
-    return FindInstance(Slot(), "PuzzleTextResource");
+    return FindInstance(TextResourceSlot(), "PuzzleTextResource");
 }
 
 void PuzzleTextResource::Awake() {
@@ -40,7 +40,7 @@ bool PuzzleTextResource::Read() {
 const std::string& PuzzleTextResource::Get(int id) const {
     if (id < 0 || id >= csv.GetNumRow()) {
         eng::Log::Error("PuzzleTextResource: no text for id " + std::to_string(id));
-        return kEmpty;
+        return kEmptyText;
     }
     return csv.GetByIndexS(id, col_jp);
 }
@@ -50,7 +50,7 @@ const std::string& PuzzleTextResource::Get(int startid, int endid) const {
     if (span < 1) {
         eng::Log::Error("PuzzleTextResource: no id between " + std::to_string(startid) + " and " +
                         std::to_string(endid));
-        return kEmpty;
+        return kEmptyText;
     }
     const int r = libdef::g_random.GetI() % span;
     return Get(startid + 1 + r);

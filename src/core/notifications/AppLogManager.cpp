@@ -26,12 +26,12 @@ struct Shared {
     std::string osVersion;
 };
 
-Shared& Get() {
+Shared& SharedLog() {
     static Shared shared;
     return shared;
 }
 
-eng::Ref<AppLogManager>& Slot() {
+eng::Ref<AppLogManager>& LogManagerSlot() {
     static eng::Ref<AppLogManager> slot;
     return slot;
 }
@@ -95,16 +95,16 @@ std::string AppLogName(AppLogItemReasonID v) {
 }
 
 AppLogManager* AppLogManager::Instance() {
-    return FindInstance(Slot(), "AppLogManager");
+    return FindInstance(LogManagerSlot(), "AppLogManager");
 }
 
 void AppLogManager::SetSink(std::shared_ptr<platform::AnalyticsSink> sink) {
-    Get().sink = std::move(sink);
+    SharedLog().sink = std::move(sink);
 }
 
 void AppLogManager::SetHardware(std::string model, std::string osVersion) {
-    Get().model = std::move(model);
-    Get().osVersion = std::move(osVersion);
+    SharedLog().model = std::move(model);
+    SharedLog().osVersion = std::move(osVersion);
 }
 
 void AppLogManager::Awake() {
@@ -175,7 +175,7 @@ nlohmann::json AppLogManager::MakeHeader() {
 
 void AppLogManager::Send(AppEventType kind, nlohmann::json data,
                          std::optional<nlohmann::json> custom) {
-    const auto& sink = Get().sink;
+    const auto& sink = SharedLog().sink;
     if (!sink) return;
     const std::string name = AppEventTypeName(static_cast<int>(kind));
     nlohmann::json body = nlohmann::json::object();
@@ -203,8 +203,9 @@ void AppLogManager::SendBootStart() {
 
 void AppLogManager::SendHardwareProfile() {
     Send(AppEventType::HardwareProfile, nlohmann::json::object(),
-         nlohmann::json{
-             {"os_type", "Android"}, {"os_version", Get().osVersion}, {"HardwareID", Get().model}});
+         nlohmann::json{{"os_type", "Android"},
+                        {"os_version", SharedLog().osVersion},
+                        {"HardwareID", SharedLog().model}});
 }
 
 void AppLogManager::SendChangeScene(AppLogScreenType screen) {
@@ -303,7 +304,7 @@ void AppLogManager::SendTutorialStep(int /*state*/, const std::string& stateName
 
 void AnalyticsEventSender::AnalyticsLogEvent(const std::string& eventName) {
     eng::Log::Info("*** AnalyticsLogEvent start : eventName = " + eventName);
-    if (const auto& sink = Get().sink) sink->Send(eventName, nlohmann::json::object());
+    if (const auto& sink = SharedLog().sink) sink->Send(eventName, nlohmann::json::object());
     eng::Log::Info("*** AnalyticsLogEvent end");
 }
 
@@ -312,7 +313,8 @@ void AnalyticsEventSender::AnalyticsLogEvent(const std::string& eventName,
                                              const std::string& parameterValue) {
     eng::Log::Info("*** AnalyticsLogEvent start : eventName = " + eventName +
                    " parameterName = " + parameterName + " parameterValue = " + parameterValue);
-    if (const auto& sink = Get().sink) sink->Send(eventName, {{parameterName, parameterValue}});
+    if (const auto& sink = SharedLog().sink)
+        sink->Send(eventName, {{parameterName, parameterValue}});
     eng::Log::Info("*** AnalyticsLogEvent end");
 }
 

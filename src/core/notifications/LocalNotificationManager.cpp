@@ -13,7 +13,7 @@ namespace {
 
 constexpr int64_t kTicksPerSecond = 10'000'000;
 
-eng::Ref<LocalNotificationManager>& Slot() {
+eng::Ref<LocalNotificationManager>& NotificationManagerSlot() {
     static eng::Ref<LocalNotificationManager> slot;
     return slot;
 }
@@ -30,7 +30,7 @@ BinaryDateTime ServerNow() {
 }  // namespace
 
 LocalNotificationManager* LocalNotificationManager::Instance() {
-    return FindInstance(Slot(), "LocalNotificationManager");
+    return FindInstance(NotificationManagerSlot(), "LocalNotificationManager");
 }
 
 void LocalNotificationManager::Initialize() {

@@ -13,7 +13,7 @@
 namespace Qel {
 
 namespace {
-eng::Ref<SocialManager>& Slot() {
+eng::Ref<SocialManager>& SocialManagerSlot() {
     static eng::Ref<SocialManager> slot;
     return slot;
 }
@@ -44,7 +44,7 @@ void PushTokenReceiver::OnMessageReceived(const std::string& from) {
 }
 
 SocialManager* SocialManager::Instance() {
-    return FindInstance(Slot(), "SocialManager");
+    return FindInstance(SocialManagerSlot(), "SocialManager");
 }
 
 void SocialManager::SetPlatform(std::shared_ptr<platform::GameServices> gameServices,

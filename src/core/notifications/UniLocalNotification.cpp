@@ -10,18 +10,18 @@ namespace Qel {
 
 namespace {
 
-struct State {
+struct SchedulerState {
     std::shared_ptr<platform::LocalNotifications> scheduler;
     std::unique_ptr<ILocalNotification> notification;
 };
 
-State& Get() {
-    static State state;
+SchedulerState& Scheduling() {
+    static SchedulerState state;
     return state;
 }
 
 ILocalNotification& Impl() {
-    auto& n = Get().notification;
+    auto& n = Scheduling().notification;
     if (!n) n = std::make_unique<EditorLocalNotification>();
     return *n;
 }
@@ -56,11 +56,11 @@ void PlatformLocalNotification::CancelAll() {
 }
 
 void UniLocalNotification::SetScheduler(std::shared_ptr<platform::LocalNotifications> scheduler) {
-    Get().scheduler = std::move(scheduler);
+    Scheduling().scheduler = std::move(scheduler);
 }
 
 void UniLocalNotification::Initialize() {
-    State& s = Get();
+    SchedulerState& s = Scheduling();
     if (s.scheduler)
         s.notification = std::make_unique<PlatformLocalNotification>(s.scheduler);
     else

@@ -14,20 +14,20 @@
 namespace Qel {
 namespace {
 
-struct State {
+struct ConfigState {
     std::unique_ptr<AppConfig> entity;
     bool tried = false;
 };
 
-State& S() {
-    static State s;
+ConfigState& S() {
+    static ConfigState s;
     return s;
 }
 
 }  // namespace
 
 AppConfig* AppConfig::Entity() {
-    State& s = S();
+    ConfigState& s = S();
     if (!s.tried) {
         s.tried = true;
         auto text = eng::Resources::ReadText("config/AppConfig.json");
@@ -48,7 +48,7 @@ void AppConfig::ResetEntity() {
 }
 
 namespace {
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kAppConfigReset =
     eng::AddProcessReset("AppConfig", [] { AppConfig::ResetEntity(); });
 }  // namespace
 

@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kSystemDataKey = "SystemData";
 constexpr float kVolumeFraction = 0.01f;  // the volume settings run 0 to 100
 
-eng::Ref<GlobalVariable>& Slot() {
+eng::Ref<GlobalVariable>& GlobalVariableSlot() {
     static eng::Ref<GlobalVariable> slot;
     return slot;
 }
@@ -32,7 +32,7 @@ eng::Ref<GlobalVariable>& Slot() {
 }  // namespace
 
 GlobalVariable* GlobalVariable::Instance() {
-    return FindInstance(Slot(), "GlobalVariable", MissingInstanceLog::None);
+    return FindInstance(GlobalVariableSlot(), "GlobalVariable", MissingInstanceLog::None);
 }
 
 GlobalVariable::Hooks& GlobalVariable::GetHooks() {

@@ -13,7 +13,7 @@
 namespace Qel {
 namespace {
 
-std::unique_ptr<platform::PreferenceStore>& Slot() {
+std::unique_ptr<platform::PreferenceStore>& StoreSlot() {
     static std::unique_ptr<platform::PreferenceStore> store;
     return store;
 }
@@ -30,11 +30,11 @@ void Report(const platform::Status& s, std::string_view key) {
 }  // namespace
 
 void LocalStorage::SetStore(std::unique_ptr<platform::PreferenceStore> store) {
-    Slot() = std::move(store);
+    StoreSlot() = std::move(store);
 }
 
 platform::PreferenceStore& LocalStorage::Store() {
-    auto& s = Slot();
+    auto& s = StoreSlot();
     if (!s) {
         eng::Log::Warning("LocalStorage: no preference store was opened; using one in memory");
         s = platform::PreferenceStore::OpenInMemory();
@@ -43,7 +43,7 @@ platform::PreferenceStore& LocalStorage::Store() {
 }
 
 std::unique_ptr<platform::PreferenceStore> LocalStorage::ReleaseStore() {
-    return std::move(Slot());
+    return std::move(StoreSlot());
 }
 
 std::string LocalStorage::LoggedValue(std::string_view key, std::string_view value) {
@@ -147,6 +147,6 @@ void LocalStorage::CommitPlayerPrefs(const platform::PreferenceStore::Batch& bat
 
 namespace {
 // Part of eng::ResetProcessState: LocalStorage.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kLocalStorageReset =
     eng::AddProcessReset("LocalStorage", [] { Qel::LocalStorage::SetStore(nullptr); });
 }  // namespace

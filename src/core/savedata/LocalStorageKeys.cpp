@@ -83,6 +83,6 @@ std::string LocalStorageKeys::GetDaruzuveStageClear() {
 
 namespace {
 // Part of eng::ResetProcessState: the player id source tests replace.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset(
+[[maybe_unused]] const bool kLocalStorageKeysReset = eng::AddProcessReset(
     "LocalStorageKeys", [] { Qel::LocalStorageKeys::SetPlayerIdSource(nullptr); });
 }  // namespace

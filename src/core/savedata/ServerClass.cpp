@@ -164,7 +164,7 @@ std::string ServerClass::ASSET_SERVER_URL() {
 
 namespace {
 // Part of eng::ResetProcessState: ServerClass.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("ServerClass", [] {
+[[maybe_unused]] const bool kServerClassReset = eng::AddProcessReset("ServerClass", [] {
     Qel::Plugins::ServerClass::ResetServerList();
     Qel::OverwriteSeverInfo::Reset();
 });

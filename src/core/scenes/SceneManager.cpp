@@ -34,6 +34,6 @@ void SceneManager::LoadNowScene() {
 
 namespace {
 // Part of eng::ResetProcessState: SceneManager.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kSceneManagerReset =
     eng::AddProcessReset("SceneManager", [] { Qel::SceneManager::ResetForTests(); });
 }  // namespace

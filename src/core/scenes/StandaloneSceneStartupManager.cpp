@@ -332,8 +332,9 @@ void StandaloneSceneStartupManager::LoadScene(const std::string& sceneName) {
 
 namespace {
 // Part of eng::ResetProcessState: StandaloneSceneStartup.
-[[maybe_unused]] const bool kProcessReset = eng::AddProcessReset("StandaloneSceneStartup", [] {
-    Qel::StandaloneStartupHooks::Reset();
-    Qel::StandaloneSceneStartupManager::ResetForTests();
-});
+[[maybe_unused]] const bool kStandaloneSceneStartupManagerReset =
+    eng::AddProcessReset("StandaloneSceneStartup", [] {
+        Qel::StandaloneStartupHooks::Reset();
+        Qel::StandaloneSceneStartupManager::ResetForTests();
+    });
 }  // namespace

@@ -19,13 +19,13 @@ std::map<std::string, std::weak_ptr<void>, std::less<>>& Cache() {
     return cache;
 }
 
-std::string Key(std::string_view kind, std::string_view path) {
+std::string CacheKey(std::string_view kind, std::string_view path) {
     return std::string(kind) + ":" + std::string(path);
 }
 
 template <typename T, typename Make>
 std::shared_ptr<T> Cached(std::string_view kind, std::string_view path, Make make) {
-    std::string key = Key(kind, path);
+    std::string key = CacheKey(kind, path);
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) {
         if (auto live = it->second.lock()) return std::static_pointer_cast<T>(live);
@@ -138,7 +138,7 @@ void Assets::Poll() {
 }
 
 long Assets::UseCount(std::string_view kind, std::string_view path) {
-    auto it = Cache().find(Key(kind, path));
+    auto it = Cache().find(CacheKey(kind, path));
     return it == Cache().end() ? 0 : it->second.use_count();
 }
 
@@ -156,6 +156,6 @@ void Assets::Reset() {
 
 namespace {
 // Part of eng::ResetProcessState: Assets.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kAssetsReset =
     eng::AddProcessReset("Assets", [] { eng::Assets::Reset(); });
 }  // namespace

@@ -177,6 +177,8 @@ QEL_BLUR_CLONES void BlurRegion(const uint8_t* src, int pitch, int width, int he
                   WideDivide(d));
 }
 
+#undef QEL_BLUR_CLONES
+
 // The first and one past the last pixel where two rows of width pixels differ.
 std::pair<int, int> ChangedColumns(const uint8_t* a, const uint8_t* b, int width) {
     const auto same = [&](int x) { return std::memcmp(a + x * 4, b + x * 4, 4) == 0; };

@@ -147,12 +147,6 @@ std::optional<uint32_t> PlainTexel(pixman_image_t* soft, int u0, int u1, int v0,
     return first;
 }
 
-// pixman's rounded product of two 8-bit values, which its blends use.
-uint32_t MulUn8(uint32_t a, uint32_t b) {
-    const uint32_t t = a * b + 0x80;
-    return ((t >> 8) + t) >> 8;
-}
-
 bool InitVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

@@ -11,12 +11,6 @@ namespace eng {
 
 namespace {
 
-// pixman's rounded product of two 8-bit values, which its blends use.
-uint32_t MulUn8(uint32_t a, uint32_t b) {
-    const uint32_t t = a * b + 0x80;
-    return ((t >> 8) + t) >> 8;
-}
-
 // The texels a quad samples, premultiplied as the compositor holds them; a flat quad has
 // none and draws its colour.
 struct QuadTexels {
@@ -42,7 +36,7 @@ inline void BlendOver(uint32_t& d, uint32_t p) {
         d = p + MulUn8x4(d, 255 - a);
 }
 
-bool SameVertex(const Vertex& a, const Vertex& b) {
+bool SameTurnedVertex(const Vertex& a, const Vertex& b) {
     return a.pos == b.pos && a.uv == b.uv && a.color.R8() == b.color.R8() &&
            a.color.G8() == b.color.G8() && a.color.B8() == b.color.B8() &&
            a.color.A8() == b.color.A8();
@@ -166,7 +160,7 @@ bool AreCompositedQuads(Texture* texture, const Vertex* v, size_t n) {
     constexpr float kOff = 0.05f;
     for (size_t i = 0; i < n; i += 6) {
         const Vertex* q = v + i;
-        if (!SameVertex(q[0], q[3]) || !SameVertex(q[2], q[4]) ||
+        if (!SameTurnedVertex(q[0], q[3]) || !SameTurnedVertex(q[2], q[4]) ||
             !SameBytes(q[0].color, q[1].color) || !SameBytes(q[0].color, q[2].color) ||
             !SameBytes(q[0].color, q[5].color))
             return false;

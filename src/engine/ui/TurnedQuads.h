@@ -16,6 +16,13 @@ namespace eng {
 
 class Texture;
 
+// pixman's rounded product of two 8-bit values, which its blends use; the composited
+// rectangles and the quads tint with it alike.
+inline uint32_t MulUn8(uint32_t a, uint32_t b) {
+    const uint32_t t = a * b + 0x80;
+    return ((t >> 8) + t) >> 8;
+}
+
 // Whether these triangles are quads the sampler draws: corners 0 1 2 and 0 2 3 of each six
 // vertices, a parallelogram in both place and texels, one colour, of a picture that has
 // texels for the compositor (or of none, a flat colour).

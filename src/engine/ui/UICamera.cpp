@@ -342,7 +342,7 @@ void UICamera::DescribeProperties(PropertyTable& t) {
 
 namespace {
 // Part of eng::ResetProcessState: UICamera.
-[[maybe_unused]] const bool kProcessReset = AddProcessReset("UICamera", [] {
+[[maybe_unused]] const bool kUICameraReset = AddProcessReset("UICamera", [] {
     UICamera::SetTouchEnabled(true);
     Modals().Clear();
 });

@@ -30,10 +30,10 @@ namespace Qel::Growth {
 
 namespace {
 using P = MaouRoomPhase;
-using Room::MaouRoom;
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
-constexpr const char* kOwner = "MaouRoomConvert";
+using Room::MaouRoom;
+constexpr const char* kConvertOwner = "MaouRoomConvert";
 constexpr auto kPanel = Room::MaouRoomPhasePanel::MaouRoomPhasePanelConvertCheck;
 
 void SetLabel(eng::ui::Label* label, const std::string& text, eng::Color color) {
@@ -125,7 +125,8 @@ void MaouRoomConvert::Build() {
     eng::GameObject* check = m_goConvertCheck.Get();
     eng::GameObject* result = m_goConvertResult.Get();
 
-    eng::ui::Panel* boxPanel = m_CmrParent.PhasePanel(Room::MaouRoomPhasePanel::MaouRoomPhasePanelBox);
+    eng::ui::Panel* boxPanel =
+        m_CmrParent.PhasePanel(Room::MaouRoomPhasePanel::MaouRoomPhasePanelBox);
     eng::GameObject* boxBase = boxPanel ? &boxPanel->Owner() : nullptr;
     m_goDataPanel = boxBase ? boxBase->Find("ConvertDataPanel") : nullptr;
     eng::GameObject* data = m_goDataPanel.Get();
@@ -171,7 +172,8 @@ void MaouRoomConvert::Build() {
 }
 
 void MaouRoomConvert::BindButtons() {
-    eng::ui::Panel* boxPanel = m_CmrParent.PhasePanel(Room::MaouRoomPhasePanel::MaouRoomPhasePanelBox);
+    eng::ui::Panel* boxPanel =
+        m_CmrParent.PhasePanel(Room::MaouRoomPhasePanel::MaouRoomPhasePanelBox);
     eng::GameObject* boxBase = boxPanel ? &boxPanel->Owner() : nullptr;
     m_CmrcConvert.Init(boxBase ? boxBase->Find("Buttons/ConvertButton") : nullptr);
     m_CmrcConvert.EventInitBox([this] { OnClickBox(); });
@@ -232,25 +234,26 @@ eng::ui::Label* MaouRoomConvert::GetConvertLabel(ConvertType type, ConvertData d
 
 void MaouRoomConvert::Register(Room::MaouRoomPhaseTable& table) {
     using Input = Room::MaouRoomPhaseTable::Input;
-    table.Register(P::MaouRoomPhaseBoxChangePowerInit, kOwner, [this](float) { EnterConvert(); });
+    table.Register(P::MaouRoomPhaseBoxChangePowerInit, kConvertOwner,
+                   [this](float) { EnterConvert(); });
     table.Register(
-        P::MaouRoomPhaseBoxChangePower, kOwner, [this](float ms) { ProcessChangePower(ms); },
+        P::MaouRoomPhaseBoxChangePower, kConvertOwner, [this](float ms) { ProcessChangePower(ms); },
         Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseBoxChangePower, kOwner, [this] {
+    table.RegisterBack(P::MaouRoomPhaseBoxChangePower, kConvertOwner, [this] {
         if (Room::MaouRoomBoxScreen* boxScreen = BoxScreenOf(m_CmrParent)) boxScreen->ResetBox();
         ResetConvertButton();
     });
-    table.Register(P::MaouRoomPhaseBoxChangePowerStatusBack, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseBoxChangePowerStatusBack, kConvertOwner, [this](float) {
         RejectConvertData(m_CmrParent.GetListNum());
         m_CmrParent.SetNextPhase(P::MaouRoomPhaseBoxChangePower);
         m_CmrParent.SetPhase(P::MaouRoomPhaseBoxChangePowerEstimateInit);
     });
-    table.Register(P::MaouRoomPhaseBoxChangePowerEstimateInit, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseBoxChangePowerEstimateInit, kConvertOwner, [this](float) {
         m_bEstimate = selection_.Count() == 0;
         m_CmrParent.SetPrevPhase(P::MaouRoomPhaseBoxChangePowerEstimateInit);
         m_CmrParent.SetPhase(P::MaouRoomPhaseBoxChangePowerEstimateLoading);
     });
-    table.Register(P::MaouRoomPhaseBoxChangePowerEstimateLoading, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseBoxChangePowerEstimateLoading, kConvertOwner, [this](float) {
         std::optional<Domain::Player::PlayerLevel> level;
         MenuInfoManager* info = m_CmrParent.GetMenuInfoManager();
         if (!m_bEstimate && info)
@@ -259,21 +262,23 @@ void MaouRoomConvert::Register(Room::MaouRoomPhaseTable& table) {
         UpdateRankData(level);
         m_CmrParent.SetPhase(m_CmrParent.GetNextPhase());
     });
-    table.Register(P::MaouRoomPhaseBoxChangePowerCheck, kOwner, [](float) {}, Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseBoxChangePowerCheck, kOwner, [this] { ConvertCancel(); });
-    table.Register(P::MaouRoomPhaseBoxChangePowerSend, kOwner, [this](float) {
+    table.Register(
+        P::MaouRoomPhaseBoxChangePowerCheck, kConvertOwner, [](float) {}, Input::Takes);
+    table.RegisterBack(P::MaouRoomPhaseBoxChangePowerCheck, kConvertOwner,
+                       [this] { ConvertCancel(); });
+    table.Register(P::MaouRoomPhaseBoxChangePowerSend, kConvertOwner, [this](float) {
         SendConvertData();
         m_CmrParent.SetPrevPhase(P::MaouRoomPhaseBoxChangePowerSend);
         m_CmrParent.SetPhase(P::MaouRoomPhaseBoxChangePowerSendLoading);
     });
-    table.Register(P::MaouRoomPhaseBoxChangePowerSendLoading, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseBoxChangePowerSendLoading, kConvertOwner, [this](float) {
         if (!IsEndApiBoxItemExchange()) return;
         resultStep_ = 0;
         m_CmrParent.SetPhase(P::MaouRoomPhaseBoxChangePowerResultLoading);
     });
-    table.Register(P::MaouRoomPhaseBoxChangePowerResultLoading, kOwner,
+    table.Register(P::MaouRoomPhaseBoxChangePowerResultLoading, kConvertOwner,
                    [this](float) { ProcessResultLoading(); });
-    table.Register(P::MaouRoomPhaseBoxChangePowerResultAnime, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseBoxChangePowerResultAnime, kConvertOwner, [this](float) {
         MenuInfoManager* info = m_CmrParent.GetMenuInfoManager();
         if (info && !info->IsEndAnimation()) return;
         UpdateMenu();
@@ -281,7 +286,7 @@ void MaouRoomConvert::Register(Room::MaouRoomPhaseTable& table) {
         m_CmrParent.SetPhase(m_bLevelup ? P::MaouRoomPhaseBoxChangePowerResultLevelup
                                         : P::MaouRoomPhaseBoxChangePowerResult);
     });
-    table.Register(P::MaouRoomPhaseBoxChangePowerResultLevelup, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseBoxChangePowerResultLevelup, kConvertOwner, [this](float) {
         if (IsLevelupDisplay()) return;
         // Fading out, the dialog's button stands over the result's own: it takes no more
         // touches from here, so a tap on the result's button is not lost to it.
@@ -290,7 +295,7 @@ void MaouRoomConvert::Register(Room::MaouRoomPhaseTable& table) {
         m_CmrParent.SetPhase(P::MaouRoomPhaseBoxChangePowerResult);
     });
     table.Register(
-        P::MaouRoomPhaseBoxChangePowerResult, kOwner,
+        P::MaouRoomPhaseBoxChangePowerResult, kConvertOwner,
         [this](float) {
             if (!m_CmrParent.GetDecision()) return;
             m_CmrParent.SetDecision(false);
@@ -298,7 +303,7 @@ void MaouRoomConvert::Register(Room::MaouRoomPhaseTable& table) {
             m_CmrParent.SetTargetPanelFade(kPanel, P::MaouRoomPhaseBox, false);
         },
         Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseBoxChangePowerResult, kOwner,
+    table.RegisterBack(P::MaouRoomPhaseBoxChangePowerResult, kConvertOwner,
                        [this] { m_CmrParent.SetDecision(true); });
 }
 
@@ -488,7 +493,8 @@ void MaouRoomConvert::SendConvertData() {
         [self = eng::Ref<MaouRoom>(&m_CmrParent), serial](auto& answer) {
             MaouRoom* room = self.Get();
             MaouRoomConvert* convert = room ? Of(*room) : nullptr;
-            if (convert && convert->requestSerial_ == serial) convert->EndApiBoxItemExchange(answer);
+            if (convert && convert->requestSerial_ == serial)
+                convert->EndApiBoxItemExchange(answer);
         });
 }
 
@@ -524,7 +530,8 @@ void MaouRoomConvert::UpdateLevelupDialog(const Response& answer) {
         fraction = Fraction(exp, ToInt64(after->exp_prev), ToInt64(after->exp_next));
     }
     resultFraction_ = fraction;
-    if (MenuInfoManager* info = m_CmrParent.GetMenuInfoManager()) info->SetConvertAnimation(fraction);
+    if (MenuInfoManager* info = m_CmrParent.GetMenuInfoManager())
+        info->SetConvertAnimation(fraction);
 }
 
 void MaouRoomConvert::ProcessResultLoading() {
@@ -544,7 +551,8 @@ void MaouRoomConvert::ProcessResultLoading() {
             break;
     }
     if (box) {
-        box->SetBoxVolume(std::to_string(MaouRoom::BoxNum) + "/" + std::to_string(MaouRoom::BoxLimit));
+        box->SetBoxVolume(std::to_string(MaouRoom::BoxNum) + "/" +
+                          std::to_string(MaouRoom::BoxLimit));
         box->SetBoxSizeCompose(Room::BoxListSize::Normal);
     }
     ResetConvertButton();
@@ -553,7 +561,8 @@ void MaouRoomConvert::ProcessResultLoading() {
 }
 
 void MaouRoomConvert::UpdateMenu() {
-    const auto& info = m_pResultBoxExchangeData ? m_pResultBoxExchangeData->playerinfo : std::nullopt;
+    const auto& info =
+        m_pResultBoxExchangeData ? m_pResultBoxExchangeData->playerinfo : std::nullopt;
     if (!info) return;
     if (GlobalVariable* global = GlobalVariable::Instance()) global->SetLoginUserInfo(*info);
     if (MenuInfoManager* menu = m_CmrParent.GetMenuInfoManager()) menu->InitPlayerInfo(*info);

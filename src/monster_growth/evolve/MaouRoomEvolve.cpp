@@ -36,10 +36,10 @@ namespace Qel::Growth {
 
 namespace {
 using P = MaouRoomPhase;
+using Domain::Box::ItemAttribute;
 using Room::At;
 using Room::ObjectAt;
-using Domain::Box::ItemAttribute;
-constexpr eng::Color kWhite{1.f, 1.f, 1.f, 1.f};
+constexpr eng::Color kEvolveWhite{1.f, 1.f, 1.f, 1.f};
 constexpr eng::Color kGray{0.5f, 0.5f, 0.5f, 1.f};
 
 bool Same(const eng::Color& a, const eng::Color& b) {
@@ -75,10 +75,18 @@ void MaouRoomEvolveButton::Bind(Action action) {
         MaouRoomEvolveButton* b = self.Get();
         if (!b) return;
         switch (action) {
-            case Action::Cost: b->OnClickCost(); break;
-            case Action::Check: b->OnClickCheck(); break;
-            case Action::Status: b->OnClickStatus(); break;
-            case Action::Evolve: b->OnClickEvolve(); break;
+            case Action::Cost:
+                b->OnClickCost();
+                break;
+            case Action::Check:
+                b->OnClickCheck();
+                break;
+            case Action::Status:
+                b->OnClickStatus();
+                break;
+            case Action::Evolve:
+                b->OnClickEvolve();
+                break;
         }
     });
 }
@@ -113,7 +121,9 @@ void MaouRoomEvolveButton::OnClickCost() {
     room->SetPhasePush(P::MaouRoomPhaseEvolveParamInit);
     Screen::PlaySe(SE_PUZZLE::SE_MENU_OK);
     switch (m_eType) {
-        case ParameterType::Monster: screen->SetEvolveMonsterItemObjects(m_iID, m_iListNum); break;
+        case ParameterType::Monster:
+            screen->SetEvolveMonsterItemObjects(m_iID, m_iListNum);
+            break;
         case ParameterType::Hero:
             if (_evolveHero) screen->SetHeroObject(*_evolveHero);
             break;
@@ -193,7 +203,8 @@ void EvolveCostObjects::Initialize(Room::MaouRoom* parent, int kindId, int id, i
         Room::MaouRoom::SortStar(star, stars);
     }
     if (eng::ui::Label* label = _haveCount.Get())
-        label->SetText(_isCheck ? std::string() : Room::MaouRoomParameter::HaveCountText(haveCount));
+        label->SetText(_isCheck ? std::string()
+                                : Room::MaouRoomParameter::HaveCountText(haveCount));
     m_iLevel = level;
     m_iStar = star;
     _kindId = kindId;
@@ -201,7 +212,7 @@ void EvolveCostObjects::Initialize(Room::MaouRoom* parent, int kindId, int id, i
 }
 
 void EvolveCostObjects::SetColor(eng::Color color) {
-    const eng::Color tint = Same(color, kWhite) ? kWhite : TextColor::EvolveInability();
+    const eng::Color tint = Same(color, kEvolveWhite) ? kEvolveWhite : TextColor::EvolveInability();
     for (const auto& s : m_usStarList) Tint(s, tint);
     Tint(m_usHero, tint);
     Tint(m_usItem, tint);
@@ -230,10 +241,10 @@ EvolveObjects::EvolveObjects(eng::GameObject* root) : root_(root) {
     _decisionButtonData.btn = At<eng::ui::Button>(root, "Evolve/Button");
     _decisionButtonData.text = At<eng::ui::Label>(root, "Evolve/Button/Label");
     _decisionButtonData.sprite = At<eng::ui::Sprite>(root, "Evolve/Button");
-    _decisionEvolveButton =
-        EnsureButton(root ? root->Find("Evolve/Button") : nullptr, MaouRoomEvolveButton::Action::Check);
-    _monsterButton =
-        EnsureButton(root ? root->Find("Evolve/Monster") : nullptr, MaouRoomEvolveButton::Action::Cost);
+    _decisionEvolveButton = EnsureButton(root ? root->Find("Evolve/Button") : nullptr,
+                                         MaouRoomEvolveButton::Action::Check);
+    _monsterButton = EnsureButton(root ? root->Find("Evolve/Monster") : nullptr,
+                                  MaouRoomEvolveButton::Action::Cost);
     costmonster = ObjectAt(root, "Cost/Monster");
     costMonsterTexture_ = At<eng::ui::TextureWidget>(root, "Cost/Monster");
     levelList = {At<eng::ui::Label>(root, "Cost/Monster/Fix1"),
@@ -242,7 +253,8 @@ EvolveObjects::EvolveObjects(eng::GameObject* root) : root_(root) {
     if (eng::GameObject* costs = root ? root->Find("Cost/Costs") : nullptr)
         for (eng::GameObject* slot : costs->Children()) costilist.emplace_back(slot, false);
     m_usCostBGList = {At<eng::ui::Sprite>(root, "BaseBG"), At<eng::ui::Sprite>(root, "CostBG")};
-    m_bcCollider = eng::Ref<eng::BoxCollider2D>(root ? root->GetComponent<eng::BoxCollider2D>() : nullptr);
+    m_bcCollider =
+        eng::Ref<eng::BoxCollider2D>(root ? root->GetComponent<eng::BoxCollider2D>() : nullptr);
 }
 
 void EvolveObjects::Initialize(const EvolveBlockContext& context, int num, bool last,
@@ -287,9 +299,9 @@ void EvolveObjects::Initialize(const EvolveBlockContext& context, int num, bool 
         Tint(costMonsterTexture_, dark);
         for (const auto& l : levelList) Tint(l, dark);
     } else {
-        Tint(costMonsterTexture_, kWhite);
-        for (const auto& l : levelList) Tint(l, kWhite);
-        Tint(monster_, m_pSilhouette ? TextColor::EvolveInability() : kWhite);
+        Tint(costMonsterTexture_, kEvolveWhite);
+        for (const auto& l : levelList) Tint(l, kEvolveWhite);
+        Tint(monster_, m_pSilhouette ? TextColor::EvolveInability() : kEvolveWhite);
     }
     // The confirmation decides what may be done; the button always opens it.
     _decisionButtonData.SetEnabled(!context.tutorialRunning);
@@ -334,8 +346,9 @@ void EvolveObjects::UpdateCostData(const EvolveBlockContext& context, bool last,
         const int id = hero ? hero->GetId() : item->GetId();
         slot.Initialize(context.room, kind, id, hero ? hero->GetLevel() : 0, 0, hero, item,
                         context.counts ? context.counts->Count(kind, id) : 0);
-        if (match(isHero ? ItemAttribute::ItemAttributeHero : ItemAttribute::ItemAttributeItem, id)) {
-            slot.SetColor(kWhite);
+        if (match(isHero ? ItemAttribute::ItemAttributeHero : ItemAttribute::ItemAttributeItem,
+                  id)) {
+            slot.SetColor(kEvolveWhite);
         } else {
             slot.SetColor(kGray);
             m_pSilhouette = true;
@@ -383,7 +396,9 @@ eng::GameObject* MaouRoomEvolve::Evolves() const {
     eng::ui::Panel* p = m_upEvolves.Get();
     return p ? &p->Owner() : nullptr;
 }
-eng::GameObject* MaouRoomEvolve::Grid() const { return m_ugEvolves.Get(); }
+eng::GameObject* MaouRoomEvolve::Grid() const {
+    return m_ugEvolves.Get();
+}
 
 void MaouRoomEvolve::CollectBox(Room::MaouRoomBox& box) {
     entries_.clear();
@@ -397,7 +412,8 @@ void MaouRoomEvolve::EvolveInit(Room::MaouRoomBox& box) {
     // The held answer's order, which the display's sort does not change.
     if (room && room->BoxData() && room->BoxData()->boxlist && monsters)
         for (const auto& record : *room->BoxData()->boxlist) {
-            if (Room::MaouRoomBox::GetItemAttribute(record.boxkind) != ItemAttribute::ItemAttributeMonster)
+            if (Room::MaouRoomBox::GetItemAttribute(record.boxkind) !=
+                ItemAttribute::ItemAttributeMonster)
                 continue;
             const int id = ConvertClass::TryParseInt(record.id.value_or(""));
             if (monsters->GetEvolutionCurrent(id) >= monsters->GetEvolutionMax(id)) continue;
@@ -421,10 +437,11 @@ void MaouRoomEvolve::EvolveBoxDataInit(Room::MaouRoomBox& box) {
             if (cell.IsDefaultBgSprite()) {
                 cell.SetEquipActive(false);
                 cell.SetButtonEnabled(false);
-            } else if (const EvolveBaseMonster* base = _evolutionData.GetEvolveBaseMonster(cell.GetID());
-                       base || std::find(_evolvableMonsterIdList.begin(),
-                                         _evolvableMonsterIdList.end(),
-                                         cell.GetID()) != _evolvableMonsterIdList.end()) {
+            } else if (const EvolveBaseMonster* base =
+                           _evolutionData.GetEvolveBaseMonster(cell.GetID());
+                       base ||
+                       std::find(_evolvableMonsterIdList.begin(), _evolvableMonsterIdList.end(),
+                                 cell.GetID()) != _evolvableMonsterIdList.end()) {
                 cell.SetButtonEnabled(true);
                 cell.SetActiveEvolvable(IsEvolvableMonsterAtOnce(cell.GetLv(), base, counts_));
             } else {
@@ -460,8 +477,9 @@ void MaouRoomEvolve::EvolvePanelInit(Room::MaouRoomBox& box, int num, bool tutor
         Domain::Monster::MonsterLoadTexture::Instance().LoadTextureAsync(cell->GetID(), tex, false,
                                                                          nullptr);
     if (auto* l = baseLevel_.Get())
-        l->SetText("Lv." + (cell->GetLv() == cell->GetLevelLimit() ? std::string("MAX")
-                                                                    : std::to_string(cell->GetLv())));
+        l->SetText("Lv." + (cell->GetLv() == cell->GetLevelLimit()
+                                ? std::string("MAX")
+                                : std::to_string(cell->GetLv())));
     if (auto* v = _baseMonsterEvolveView.Get())
         v->SetData(cell->GetEvolutionCurrent(), cell->GetEvolutionMax());
     const EvolveBaseMonster* base = _evolutionData.GetEvolveBaseMonster(cell->GetID());
@@ -473,10 +491,11 @@ void MaouRoomEvolve::EvolvePanelInit(Room::MaouRoomBox& box, int num, bool tutor
     CollectBox(box);
     belongings_.clear();
     for (const auto* entry : entries_)
-        if (entry->GetItemAttribute() != ItemAttribute::ItemAttributeMonster && !entry->IsFavorite())
+        if (entry->GetItemAttribute() != ItemAttribute::ItemAttributeMonster &&
+            !entry->IsFavorite())
             belongings_.push_back(entry);
-    EvolveBlockContext context{m_CmrParent.Get(), cell, &belongings_, &counts_, tutorialRunning,
-                               power};
+    EvolveBlockContext context{m_CmrParent.Get(), cell, &belongings_, &counts_,
+                               tutorialRunning,   power};
     m_fEvolveEndPositionY = 0.f;
     for (int i = 0; i < std::max(c, d) && i < BlockCount(); ++i) {
         EvolveObjects& block = *m_CeoEvolveList[static_cast<size_t>(i)];

@@ -21,12 +21,14 @@
 namespace Qel::Growth {
 
 namespace {
-using Room::At;
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
-constexpr eng::Color kWhite{1.f, 1.f, 1.f, 1.f};
-bool IsWhite(const eng::Color& c) { return c.r == 1.f && c.g == 1.f && c.b == 1.f && c.a == 1.f; }
-void SetText(const eng::Ref<eng::ui::Label>& l, const std::string& text) {
+using Room::At;
+constexpr eng::Color kCheckWhite{1.f, 1.f, 1.f, 1.f};
+bool IsWhite(const eng::Color& c) {
+    return c.r == 1.f && c.g == 1.f && c.b == 1.f && c.a == 1.f;
+}
+void SetCheckText(const eng::Ref<eng::ui::Label>& l, const std::string& text) {
     if (eng::ui::Label* label = l.Get()) label->SetText(text);
 }
 }  // namespace
@@ -77,12 +79,16 @@ void MaouRoomEvolveCheck::Initialize(Room::MaouRoom* parent) {
 
 std::string MaouRoomEvolveCheck::CautionText(int type) {
     switch (static_cast<CautionType>(type)) {
-        case CautionType::Level: return Screen::Text(TextID::ID_MENU_MAOUROOM_EVOLVE_CAUTION_LEVEL);
-        case CautionType::Item: return Screen::Text(TextID::ID_MENU_MAOUROOM_EVOLVE_CAUTION_ITEM);
-        case CautionType::Power: return Screen::Text(TextID::ID_MENU_MAOUROOM_EVOLVE_CAUTION_POWER);
+        case CautionType::Level:
+            return Screen::Text(TextID::ID_MENU_MAOUROOM_EVOLVE_CAUTION_LEVEL);
+        case CautionType::Item:
+            return Screen::Text(TextID::ID_MENU_MAOUROOM_EVOLVE_CAUTION_ITEM);
+        case CautionType::Power:
+            return Screen::Text(TextID::ID_MENU_MAOUROOM_EVOLVE_CAUTION_POWER);
         case CautionType::SkillChange:
             return Screen::Text(TextID::ID_MENU_MAOUROOM_EVOLVE_CAUTION_SKILL_CHANGE);
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -100,26 +106,30 @@ void MaouRoomEvolveCheck::EvolvePanelInit(const UI::BoxObjData& base, int num, u
     if (auto* tex = c.monster.Get())
         Domain::Monster::MonsterLoadTexture::Instance().LoadTextureAsync(base.GetID(), tex, false,
                                                                          nullptr);
-    if (auto* bg = c.nameBg.Get()) bg->SetSpriteName(BlockBGClass::GetSprite(base.GetMonsterBlockLv()));
-    SetText(c.name, base.GetName());
+    if (auto* bg = c.nameBg.Get())
+        bg->SetSpriteName(BlockBGClass::GetSprite(base.GetMonsterBlockLv()));
+    SetCheckText(c.name, base.GetName());
     const int level = base.GetLv();
     const int limit = base.GetLevelLimit();
     baseLevel_ = level;
     basePlus_ = base.GetPlus();
     baseSkill_ = base.GetSkillID();
-    SetText(c.level, level < limit ? "[A0A0A0]" + std::to_string(level) + "[-]/" + std::to_string(limit)
-                                   : std::to_string(level) + "/" + std::to_string(limit));
-    m_iAttackList[0] = Domain::Monster::MonsterUtility::GetAttack(base.GetID(), level - 1, basePlus_);
-    SetText(c.attack, std::to_string(m_iAttackList[0]));
+    SetCheckText(c.level, level < limit
+                              ? "[A0A0A0]" + std::to_string(level) + "[-]/" + std::to_string(limit)
+                              : std::to_string(level) + "/" + std::to_string(limit));
+    m_iAttackList[0] =
+        Domain::Monster::MonsterUtility::GetAttack(base.GetID(), level - 1, basePlus_);
+    SetCheckText(c.attack, std::to_string(m_iAttackList[0]));
     cellCost_[0] = base.GetCost();
-    SetText(c.cost, std::to_string(cellCost_[0]));
+    SetCheckText(c.cost, std::to_string(cellCost_[0]));
     if (auto* v = c.evolve.Get()) v->SetData(base.GetEvolutionCurrent(), base.GetEvolutionMax());
-    SetText(m_ulPower, std::to_string(power));
-    SetText(m_ulCost, "0");
+    SetCheckText(m_ulPower, std::to_string(power));
+    SetCheckText(m_ulCost, "0");
     m_bCaution = {};
     m_bButton = level == limit;
     m_bCaution[static_cast<size_t>(CautionType::Level)] = !m_bButton;
-    if (MaouRoomEvolveButton* b = m_mebDecision.Get()) b->Init(m_CmrParent.Get(), base.GetID(), num);
+    if (MaouRoomEvolveButton* b = m_mebDecision.Get())
+        b->Init(m_CmrParent.Get(), base.GetID(), num);
 }
 
 void MaouRoomEvolveCheck::UpdateAfterData(const EvolveMonster& destination, bool silhouette) {
@@ -129,25 +139,28 @@ void MaouRoomEvolveCheck::UpdateAfterData(const EvolveMonster& destination, bool
     if (auto* tex = c.monster.Get()) {
         Domain::Monster::MonsterLoadTexture::Instance().LoadTextureAsync(destination.GetId(), tex,
                                                                          false, nullptr);
-        tex->SetColor(silhouette ? TextColor::EvolveInability() : kWhite);
+        tex->SetColor(silhouette ? TextColor::EvolveInability() : kCheckWhite);
     }
     if (auto* bg = c.nameBg.Get())
         if (auto* before = columns_[0].nameBg.Get()) bg->SetSpriteName(before->SpriteName());
-    SetText(c.name, destination.GetMonsterName());
-    SetText(c.level, ConvertTextColor(baseLevel_, destination.GetLevel(),
-                                      std::to_string(destination.GetLevel())) +
-                         "/" + std::to_string(destination.GetLevelLimit()));
-    m_iAttackList[1] = Domain::Monster::MonsterUtility::GetAttack(destination.GetId(), 0, basePlus_);
-    SetText(c.attack, ConvertTextColor(m_iAttackList[0], m_iAttackList[1],
-                                       std::to_string(m_iAttackList[1])));
+    SetCheckText(c.name, destination.GetMonsterName());
+    SetCheckText(c.level, ConvertTextColor(baseLevel_, destination.GetLevel(),
+                                           std::to_string(destination.GetLevel())) +
+                              "/" + std::to_string(destination.GetLevelLimit()));
+    m_iAttackList[1] =
+        Domain::Monster::MonsterUtility::GetAttack(destination.GetId(), 0, basePlus_);
+    SetCheckText(c.attack, ConvertTextColor(m_iAttackList[0], m_iAttackList[1],
+                                            std::to_string(m_iAttackList[1])));
     // Operands swapped: a dearer form shows in the shortage colour.
     cellCost_[1] = destination.GetCost();
-    SetText(c.cost, ConvertTextColor(cellCost_[1], cellCost_[0], std::to_string(cellCost_[1])));
+    SetCheckText(c.cost,
+                 ConvertTextColor(cellCost_[1], cellCost_[0], std::to_string(cellCost_[1])));
     if (auto* v = c.evolve.Get())
         v->SetData(destination.GetEvolutionCurrent(), destination.GetEvolutionMax());
 }
 
-void MaouRoomEvolveCheck::UpdateCostData(int listNum, const MaouRoomEvolve& evolve, uint32_t power) {
+void MaouRoomEvolveCheck::UpdateCostData(int listNum, const MaouRoomEvolve& evolve,
+                                         uint32_t power) {
     m_iListNum = listNum;
     bool b = m_bButton;
     for (auto t : {CautionType::Item, CautionType::Power, CautionType::SkillChange})
@@ -179,11 +192,12 @@ void MaouRoomEvolveCheck::UpdateCostData(int listNum, const MaouRoomEvolve& evol
 
     const int64_t need = block->EvolveNeedPower();
     if (need > static_cast<int64_t>(power)) {
-        SetText(m_ulCost, TextColor::ColorCodeString(TextColor::Shortage(), std::to_string(need)));
+        SetCheckText(m_ulCost,
+                     TextColor::ColorCodeString(TextColor::Shortage(), std::to_string(need)));
         m_bCaution[static_cast<size_t>(CautionType::Power)] = true;
         b = false;
     } else {
-        SetText(m_ulCost, std::to_string(need));
+        SetCheckText(m_ulCost, std::to_string(need));
     }
     // Read on the model's full list, so a destination needing more pieces than a block shows
     // cannot pass on the trimmed view.
@@ -211,12 +225,12 @@ void MaouRoomEvolveCheck::UpdateCautionText() {
         if (lines++ > 0) text += "\n";
         text += CautionText(i);
     }
-    SetText(m_ulCaution, text);
+    SetCheckText(m_ulCaution, text);
 }
 
 void MaouRoomEvolveCheck::SendEvolveData() {
     API::Request::Synthesis::SynthesisEvolutionExecApiRequest request{m_sBoxSeq,
-                                                                     std::to_string(m_iListNum)};
+                                                                      std::to_string(m_iListNum)};
     _synthesisEvolutionExecApiResponse.reset();
     eng::Ref<Room::MaouRoom> room(m_CmrParent);
     ApiController::Send<ApiKind::No::SynthesisEvolutionExec>(request, [room](auto& answer) {
@@ -247,8 +261,9 @@ void MaouRoomEvolveCostOver::EvolveCostOverInit(
     const API::Response::Synthesis::EvolveExecCostOverListClass* first) {
     if (!first) return;
     pressed_ = false;
-    SetText(name, first->GetPartyName());
-    SetText(cost, TextColor::ColorCodeString(TextColor::Shortage(), first->GetCost().value_or("")));
+    SetCheckText(name, first->GetPartyName());
+    SetCheckText(cost,
+                 TextColor::ColorCodeString(TextColor::Shortage(), first->GetCost().value_or("")));
 }
 
 bool MaouRoomEvolveCostOver::Close() {

@@ -23,7 +23,7 @@ namespace {
 using P = MaouRoomPhase;
 using Room::MaouRoomPhasePanel;
 using Input = Room::MaouRoomPhaseTable::Input;
-constexpr const char* kOwner = "MaouRoomEvolveScreen";
+constexpr const char* kEvolveScreenOwner = "MaouRoomEvolveScreen";
 
 eng::GameObject* Filled(Room::MaouRoom& room, MaouRoomPhasePanel panel, const char* path) {
     eng::ui::Panel* p = room.PhasePanel(panel);
@@ -35,10 +35,11 @@ eng::GameObject* Filled(Room::MaouRoom& room, MaouRoomPhasePanel panel, const ch
 
 MaouRoomEvolveScreen::MaouRoomEvolveScreen(Room::MaouRoom& room)
     : room_(room),
-      evolve_(std::make_unique<MaouRoomEvolve>(Filled(room, MaouRoomPhasePanel::MaouRoomPhasePanelEvolve,
-                                                      "Prefab/MaouRoom/MaouRoomEvolve"))),
-      check_(std::make_unique<MaouRoomEvolveCheck>(Filled(
-          room, MaouRoomPhasePanel::MaouRoomPhasePanelEvolveCheck, "Prefab/MaouRoom/MaouRoomEvolveCheck"))),
+      evolve_(std::make_unique<MaouRoomEvolve>(Filled(
+          room, MaouRoomPhasePanel::MaouRoomPhasePanelEvolve, "Prefab/MaouRoom/MaouRoomEvolve"))),
+      check_(std::make_unique<MaouRoomEvolveCheck>(
+          Filled(room, MaouRoomPhasePanel::MaouRoomPhasePanelEvolveCheck,
+                 "Prefab/MaouRoom/MaouRoomEvolveCheck"))),
       costOver_(std::make_unique<MaouRoomEvolveCostOver>(
           Filled(room, MaouRoomPhasePanel::MaouRoomPhasePanelEvolveCostOver,
                  "Prefab/MaouRoom/MaouRoomEvolveCostOver"))) {
@@ -82,9 +83,10 @@ bool MaouRoomEvolveScreen::TutorialRunning() const {
 }
 
 void MaouRoomEvolveScreen::Register(Room::MaouRoomPhaseTable& table) {
-    table.Register(P::MaouRoomPhaseEvolveBoxLoading, kOwner, [this](float) { ProcessBoxLoading(); });
+    table.Register(P::MaouRoomPhaseEvolveBoxLoading, kEvolveScreenOwner,
+                   [this](float) { ProcessBoxLoading(); });
     table.Register(
-        P::MaouRoomPhaseEvolveBox, kOwner,
+        P::MaouRoomPhaseEvolveBox, kEvolveScreenOwner,
         [this](float ms) {
             if (Room::MaouRoomBox* box = Box()) {
                 box->UpdateBoxCollider();
@@ -98,7 +100,7 @@ void MaouRoomEvolveScreen::Register(Room::MaouRoomPhaseTable& table) {
         },
         Input::Takes);
     table.Register(
-        P::MaouRoomPhaseEvolve, kOwner,
+        P::MaouRoomPhaseEvolve, kEvolveScreenOwner,
         [this](float) {
             if (evolveScrollOff_) {
                 evolveScrollOff_ = false;
@@ -110,47 +112,49 @@ void MaouRoomEvolveScreen::Register(Room::MaouRoomPhaseTable& table) {
             room_.SetPhase(P::MaouRoomPhaseEvolveCheckInit);
         },
         Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseEvolve, kOwner, [this] {
+    table.RegisterBack(P::MaouRoomPhaseEvolve, kEvolveScreenOwner, [this] {
         if (Room::MaouRoomBox* box = Box()) box->SetBoxScroll(true);
         room_.SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelBox,
                                        P::MaouRoomPhaseEvolveBox);
     });
-    table.Register(P::MaouRoomPhaseEvolveParamInit, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseEvolveParamInit, kEvolveScreenOwner, [this](float) {
         evolve_->SetScroll(false);
         evolveScrollOff_ = true;
         room_.SetTargetPanelFade(MaouRoomPhasePanel::MaouRoomPhasePanelParameter,
                                  P::MaouRoomPhaseEvolveParam, true);
     });
-    table.Register(P::MaouRoomPhaseEvolveParam, kOwner, [](float) {}, Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseEvolveParam, kOwner, [this] {
+    table.Register(
+        P::MaouRoomPhaseEvolveParam, kEvolveScreenOwner, [](float) {}, Input::Takes);
+    table.RegisterBack(P::MaouRoomPhaseEvolveParam, kEvolveScreenOwner, [this] {
         if (auto* parameter = Room::MaouRoomParameterScreen::Of(room_))
             parameter->EditParameterClose();
     });
     table.Register(
-        P::MaouRoomPhaseEvolveCheck, kOwner,
+        P::MaouRoomPhaseEvolveCheck, kEvolveScreenOwner,
         [this](float) {
             if (!room_.GetDecision()) return;
             room_.SetDecision(false);
             room_.SetPhase(P::MaouRoomPhaseEvolveSend);
         },
         Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseEvolveCheck, kOwner, [this] {
+    table.RegisterBack(P::MaouRoomPhaseEvolveCheck, kEvolveScreenOwner, [this] {
         room_.SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelEvolve,
                                        P::MaouRoomPhaseEvolve);
     });
-    table.Register(P::MaouRoomPhaseEvolveSend, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseEvolveSend, kEvolveScreenOwner, [this](float) {
         check_->SendEvolveData();
         room_.SetPrevPhase(P::MaouRoomPhaseEvolveSend);
         room_.SetPhase(P::MaouRoomPhaseEvolveSendLoading);
     });
-    table.Register(P::MaouRoomPhaseEvolveSendLoading, kOwner, [this](float) { ProcessSendLoading(); });
+    table.Register(P::MaouRoomPhaseEvolveSendLoading, kEvolveScreenOwner,
+                   [this](float) { ProcessSendLoading(); });
     const auto closeCostOver = [this] {
         room_.SetDecision(false);
         room_.SetTargetPanelFade(MaouRoomPhasePanel::MaouRoomPhasePanelEvolveCostOver,
                                  P::MaouRoomPhaseEvolveCheck, false);
     };
     table.Register(
-        P::MaouRoomPhaseEvolveCostOver, kOwner,
+        P::MaouRoomPhaseEvolveCostOver, kEvolveScreenOwner,
         [this, closeCostOver](float) {
             if (!costOver_->Close()) return;
             Screen::PlaySe(SE_PUZZLE::SE_MENU_CANCEL);
@@ -158,8 +162,8 @@ void MaouRoomEvolveScreen::Register(Room::MaouRoomPhaseTable& table) {
         },
         Input::Takes);
     // The room plays the cancel sound for the back key.
-    table.RegisterBack(P::MaouRoomPhaseEvolveCostOver, kOwner, closeCostOver);
-    room_.RegisterDirect(table, kOwner,
+    table.RegisterBack(P::MaouRoomPhaseEvolveCostOver, kEvolveScreenOwner, closeCostOver);
+    room_.RegisterDirect(table, kEvolveScreenOwner,
                          {P::MaouRoomPhaseEvolveDirectInit, P::MaouRoomPhaseEvolveDirect,
                           P::MaouRoomPhaseEvolveDirectResult, P::MaouRoomPhaseEvolveBox,
                           MaouRoomPhasePanel::MaouRoomPhasePanelBox, false,
@@ -388,12 +392,13 @@ void MaouRoomEvolveScreen::ProcessSendLoading() {
     }
     // The room's marks and the header follow the answer at once; the box changes after the
     // presentation.
-    room_.UpdateBalloon({answer->GetFullBox() ? 1 : 0, answer->GetNewMonsterBook(),
-                         answer->GetNewHeroBook()});
+    room_.UpdateBalloon(
+        {answer->GetFullBox() ? 1 : 0, answer->GetNewMonsterBook(), answer->GetNewHeroBook()});
     if (answer->playerinfo) {
         if (GlobalVariable* global = GlobalVariable::Instance())
             global->SetLoginUserInfo(answer->playerinfo);
-        if (MenuInfoManager* info = room_.GetMenuInfoManager()) info->InitPlayerInfo(*answer->playerinfo);
+        if (MenuInfoManager* info = room_.GetMenuInfoManager())
+            info->InitPlayerInfo(*answer->playerinfo);
     }
     room_.SetAchievementNextPhase(P::MaouRoomPhaseEvolveDirectInit);
     room_.SetPhase(P::MaouRoomPhaseAchienement);

@@ -31,13 +31,13 @@ namespace Qel::Growth {
 namespace {
 using P = MaouRoomPhase;
 using Input = Room::MaouRoomPhaseTable::Input;
-using Room::MaouRoomBoxSelect;
-using Room::MaouRoomPhasePanel;
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
 using Domain::Box::ItemAttribute;
 using Domain::Monster::MonsterSkillUtility;
-constexpr const char* kOwner = "MaouRoomSkillCompose";
+using Room::MaouRoomBoxSelect;
+using Room::MaouRoomPhasePanel;
+constexpr const char* kSkillComposeOwner = "MaouRoomSkillCompose";
 
 // Characters, not bytes: the name plate is placed by the name's length on screen.
 size_t CodePoints(const std::string& text) {
@@ -51,9 +51,9 @@ MaouRoomSkillCompose::MaouRoomSkillCompose(Room::MaouRoom& room) : room_(room) {
     eng::ui::Panel* panel = room.PhasePanel(MaouRoomPhasePanel::MaouRoomPhasePanelSkillCompose);
     eng::GameObject* baseObj = panel ? panel->Owner().Find("SkillCompose") : nullptr;
     eng::ui::Panel* boxPanel = room.PhasePanel(MaouRoomPhasePanel::MaouRoomPhasePanelBox);
-    auto* boxHolder = boxPanel
-                          ? boxPanel->Owner().GetComponentInChildren<Room::MaouRoomBoxPanelManager>(true)
-                          : nullptr;
+    auto* boxHolder =
+        boxPanel ? boxPanel->Owner().GetComponentInChildren<Room::MaouRoomBoxPanelManager>(true)
+                 : nullptr;
     eng::GameObject* window = boxHolder ? boxHolder->SkillComposeDataPanel() : nullptr;
     if (!baseObj) eng::Log::Error("MaouRoomSkillCompose: the panel has no \"SkillCompose\"");
     Build(baseObj, window);
@@ -80,7 +80,6 @@ eng::ui::Button* MaouRoomSkillCompose::ButtonOf(ButtonIndex b) const {
     return i < m_CmrscbButtonList.size() ? m_CmrscbButtonList[i].Get() : nullptr;
 }
 
-
 void MaouRoomSkillCompose::Initialize() {
     BindButtons();
     if (Room::MaouRoomBox* box = Box()) {
@@ -105,8 +104,7 @@ void MaouRoomSkillCompose::BindButtons() {
         });
     };
     bind(ButtonOf(ButtonIndex::Base), P::MaouRoomPhaseSkillCompose, [this] { OnClickBase(); });
-    bind(ButtonOf(ButtonIndex::BulkAdd), P::MaouRoomPhaseSkillCompose,
-         [this] { OnClickItem(-1); });
+    bind(ButtonOf(ButtonIndex::BulkAdd), P::MaouRoomPhaseSkillCompose, [this] { OnClickItem(-1); });
     bind(ButtonOf(ButtonIndex::Decision), P::MaouRoomPhaseSkillCompose,
          [this] { OnClickDecision(); });
     bind(ButtonOf(ButtonIndex::WarnNo), P::MaouRoomPhaseSkillComposeWarn,
@@ -116,44 +114,42 @@ void MaouRoomSkillCompose::BindButtons() {
 }
 
 void MaouRoomSkillCompose::Register(Room::MaouRoomPhaseTable& table) {
-    table.Register(P::MaouRoomPhaseSkillComposeMonsterInit, kOwner,
+    table.Register(P::MaouRoomPhaseSkillComposeMonsterInit, kSkillComposeOwner,
                    [this](float) { ProcessSkillComposeMonsterInit(); });
     // Waits for the skill data.
-    table.Register(P::MaouRoomPhaseSkillComposeMonsterLoading, kOwner, [](float) {});
+    table.Register(P::MaouRoomPhaseSkillComposeMonsterLoading, kSkillComposeOwner, [](float) {});
     for (P phase : {P::MaouRoomPhaseSkillComposeMonster, P::MaouRoomPhaseSkillComposeItem,
                     P::MaouRoomPhaseSkillCompose})
         table.Register(
-            phase, kOwner, [this](float ms) { ProcessSkillCompose(ms); }, Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseSkillComposeItem, kOwner,
+            phase, kSkillComposeOwner, [this](float ms) { ProcessSkillCompose(ms); }, Input::Takes);
+    table.RegisterBack(P::MaouRoomPhaseSkillComposeItem, kSkillComposeOwner,
                        [this] { SkillComposeItemClose(true); });
-    table.RegisterBack(P::MaouRoomPhaseSkillCompose, kOwner,
+    table.RegisterBack(P::MaouRoomPhaseSkillCompose, kSkillComposeOwner,
                        [this] { SelectBoxOpen(SkillBoxOpen::Monster, -1); });
-    table.Register(P::MaouRoomPhaseSkillComposeItemStatusBack, kOwner,
+    table.Register(P::MaouRoomPhaseSkillComposeItemStatusBack, kSkillComposeOwner,
                    [this](float) { ProcessSkillComposeItemStatusBack(); });
-    table.Register(P::MaouRoomPhaseSkillComposeItemEstimate, kOwner,
+    table.Register(P::MaouRoomPhaseSkillComposeItemEstimate, kSkillComposeOwner,
                    [this](float) { ProcessSkillComposeItemEstimate(); });
-    table.Register(P::MaouRoomPhaseSkillComposeItemEstimateLoading, kOwner, [](float) {});
+    table.Register(P::MaouRoomPhaseSkillComposeItemEstimateLoading, kSkillComposeOwner,
+                   [](float) {});
     // The room's buttons run every frame here, but the back key acts only while the window
     // waits: before that it is no more than the cancel sound.
     table.Register(
-        P::MaouRoomPhaseSkillComposeWarn, kOwner, [this](float) { ProcessSkillComposeWarn(); },
-        Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseSkillComposeWarn, kOwner, [this] {
+        P::MaouRoomPhaseSkillComposeWarn, kSkillComposeOwner,
+        [this](float) { ProcessSkillComposeWarn(); }, Input::Takes);
+    table.RegisterBack(P::MaouRoomPhaseSkillComposeWarn, kSkillComposeOwner, [this] {
         if (m_ePhase == FadePhase::Wait && warnBGAnim->IsSuspend() && warnPanelAnim->IsSuspend())
             SetFadePhase(FadePhase::FadeOut);
     });
-    table.Register(P::MaouRoomPhaseSkillComposeSend, kOwner,
+    table.Register(P::MaouRoomPhaseSkillComposeSend, kSkillComposeOwner,
                    [this](float) { ProcessSkillComposeSend(); });
-    table.Register(P::MaouRoomPhaseSkillComposeSendLoading, kOwner, [](float) {});
-    room_.RegisterDirect(table, kOwner,
-                         {P::MaouRoomPhaseSkillComposeDirectInit,
-                          P::MaouRoomPhaseSkillComposeDirect,
-                          P::MaouRoomPhaseSkillComposeDirectResult,
-                          P::MaouRoomPhaseSkillCompose,
-                          MaouRoomPhasePanel::MaouRoomPhasePanelSkillCompose,
-                          false,
-                          [this] { return DirectInitialize(); },
-                          [this] { DirectResult(); }});
+    table.Register(P::MaouRoomPhaseSkillComposeSendLoading, kSkillComposeOwner, [](float) {});
+    room_.RegisterDirect(
+        table, kSkillComposeOwner,
+        {P::MaouRoomPhaseSkillComposeDirectInit, P::MaouRoomPhaseSkillComposeDirect,
+         P::MaouRoomPhaseSkillComposeDirectResult, P::MaouRoomPhaseSkillCompose,
+         MaouRoomPhasePanel::MaouRoomPhasePanelSkillCompose, false,
+         [this] { return DirectInitialize(); }, [this] { DirectResult(); }});
 }
 
 // --- Entering ---
@@ -353,7 +349,8 @@ int MaouRoomSkillCompose::MaxSkillLevel() const {
 bool MaouRoomSkillCompose::IsBaseLimited(const Domain::Box::BoxEntryModel& cell) const {
     bool limited = cell.GetPlus() >= m_iPlusLimit;
     const int skill = cell.GetSkillID();
-    if (skill > 0) limited = limited && cell.GetSkillLv() >= MonsterSkillUtility::GetMaxSkillLv(skill);
+    if (skill > 0)
+        limited = limited && cell.GetSkillLv() >= MonsterSkillUtility::GetMaxSkillLv(skill);
     return limited;
 }
 

@@ -16,7 +16,9 @@
 namespace Qel::Room {
 
 namespace {
-eng::Color Grey(float v) { return {v, v, v, 1.f}; }
+eng::Color Grey(float v) {
+    return {v, v, v, 1.f};
+}
 
 int BlockLvOf(int monsterId) {
     const auto* monsters = Domain::Core::GlobalData::Instance().MonsterEntity();
@@ -24,7 +26,7 @@ int BlockLvOf(int monsterId) {
 }
 
 template <class W>
-void Tint(const eng::Ref<W>& widget, eng::Color c) {
+void TintBook(const eng::Ref<W>& widget, eng::Color c) {
     if (W* w = widget.Get()) w->SetColor(c);
 }
 }  // namespace
@@ -59,7 +61,9 @@ std::string BookData::NamePlateOf(int blockLv) {
     return blockLv >= 0 && blockLv < 5 ? kNames[blockLv] : m_sDefaultBG;
 }
 
-std::string BookData::GetBgSpriteName() const { return NamePlateOf(BlockLvOf(_objectId)); }
+std::string BookData::GetBgSpriteName() const {
+    return NamePlateOf(BlockLvOf(_objectId));
+}
 
 void BookData::Initialize(MaouRoom* parent, bool getdate, int allNum,
                           const CollectionMonsterClass* collectionMonster, int heroId) {
@@ -91,7 +95,8 @@ void BookData::SetNumber(int allNum, int id) {
 
 void BookData::InitImage(Kind kind, int id, const std::string& bgStr) {
     if (eng::ui::TextureWidget* image = _imageTexture.Get()) {
-        auto texture = Domain::Core::LoadTextureUtility::LoadTexture(static_cast<ItemKindID>(kind), id);
+        auto texture =
+            Domain::Core::LoadTextureUtility::LoadTexture(static_cast<ItemKindID>(kind), id);
         image->SetTexture(texture);
         if (texture) SpriteClass::SetPixelPerfect(image, false);
         image->Owner().SetActive(true);
@@ -115,10 +120,10 @@ void BookData::SetColorEnable(bool flag) {
         button->SetEnabled(flag);
     }
     // After the button's own tint, which takes the state colour.
-    Tint(m_usBG, bg);
+    TintBook(m_usBG, bg);
     // An entry not yet met keeps its number readable on its darkened plate.
-    Tint(m_ulID, flag ? eng::Color::White() : Grey(kUnknownNumberGrey));
-    Tint(_imageTexture, flag ? eng::Color::White() : eng::Color::Black());
+    TintBook(m_ulID, flag ? eng::Color::White() : Grey(kUnknownNumberGrey));
+    TintBook(_imageTexture, flag ? eng::Color::White() : eng::Color::Black());
 }
 
 }  // namespace Qel::Room

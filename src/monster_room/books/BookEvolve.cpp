@@ -27,12 +27,12 @@ using BookDraw::Show;
 using Domain::Collection::CollectionMonsterEvolve;
 using LineV = MaouRoomBookBase::LineVertical;
 using LineH = MaouRoomBookBase::LineHorizon;
-constexpr int kNone = MaouRoomBookBase::m_ciNoneID;
+constexpr int kNoEvolveId = MaouRoomBookBase::m_ciNoneID;
 
-// The target of route `index` (0 for route 1), kNone when the route leads nowhere.
+// The target of route `index` (0 for route 1), kNoEvolveId when the route leads nowhere.
 int RouteTarget(const CollectionMonsterEvolve* e, int index) {
     const auto* d = e ? e->GetDestination(index) : nullptr;
-    return d ? d->MonsterId() : kNone;
+    return d ? d->MonsterId() : kNoEvolveId;
 }
 int Branches(const CollectionMonsterEvolve* e) {
     return e ? e->GetEvolveBranch() : 0;
@@ -61,7 +61,7 @@ Slot MakeSlot(std::vector<Node> data, int id, bool even, bool cardinal, LineV v,
     return Slot{std::move(data), id, even, cardinal, v, h};
 }
 Slot Filler(bool even, LineV v, LineH h) {
-    return MakeSlot({}, kNone, even, false, v, h);
+    return MakeSlot({}, kNoEvolveId, even, false, v, h);
 }
 LineH Side(size_t lane) {
     return lane % 2 ? LineH::Right : LineH::Left;
@@ -88,7 +88,7 @@ void BookEvolveManager::SetEvolveItemSingle(int baseID, Nodes& nodes, Grid& grid
     grid.assign(static_cast<size_t>(laneCount), {});
     // The trunk, down to the first fork or the end.
     int rowCount = 0;
-    for (int id = baseID; id != kNone;) {
+    for (int id = baseID; id != kNoEvolveId;) {
         std::optional<Node> node = nodes.Take(id);
         if (!node) break;
         const int routes = Branches(node->_evolve);
@@ -102,19 +102,19 @@ void BookEvolveManager::SetEvolveItemSingle(int baseID, Nodes& nodes, Grid& grid
                                                 : Filler(false, LineV::None, LineH::None));
         }
         grid[0].push_back(std::move(slot));
-        id = routes == 1 ? RouteTarget(node->_evolve, 0) : kNone;
+        id = routes == 1 ? RouteTarget(node->_evolve, 0) : kNoEvolveId;
         ++rowCount;
     }
     if (laneCount <= 1 || grid[0].empty()) return;
     // The branches of the fork, each down its own lane.
     const CollectionMonsterEvolve* fork = grid[0].back().data.front()._evolve;
     for (size_t lane = 0; lane < grid.size(); ++lane) {
-        for (int id = RouteTarget(fork, static_cast<int>(lane)); id != kNone;) {
+        for (int id = RouteTarget(fork, static_cast<int>(lane)); id != kNoEvolveId;) {
             std::optional<Node> node = nodes.Take(id);
             if (!node) break;
             Slot slot = MakeSlot({*node}, id, evenFlag, false, LineV::None, LineH::None);
             while (std::optional<Node> more = nodes.Take(id)) slot.data.push_back(*more);
-            id = kNone;
+            id = kNoEvolveId;
             if (Branches(node->_evolve) > 0) {
                 slot.lineV = LineV::Normal;
                 id = RouteTarget(node->_evolve, 0);
@@ -131,7 +131,7 @@ void BookEvolveManager::SetEvolveItemSingle(int baseID, Nodes& nodes, Grid& grid
         for (int j = 2; j <= 4; ++j) {
             const size_t lane = static_cast<size_t>(j - 1);
             const int target = RouteTarget(e, j - 1);
-            if (lane >= grid.size() || target == kNone) continue;
+            if (lane >= grid.size() || target == kNoEvolveId) continue;
             auto& l = grid[lane];
             auto held = [&](size_t row) { return row < l.size() && l[row].id == target; };
             if (held(r))
@@ -228,16 +228,16 @@ void BookEvolveManager::SetEvolveItemMultiple(int baseID, int roots, Nodes& node
     Slot slot = MakeSlot({}, confluence, false, false, LineV::None, LineH::None);
     while (std::optional<Node> n = nodes.Take(confluence)) slot.data.push_back(*n);
     if (slot.data.empty()) return;
-    int next = kNone;
+    int next = kNoEvolveId;
     for (const auto& n : slot.data)
         if (Branches(n._evolve) > 0) slot.lineV = LineV::Normal;
     if (Branches(slot.data.front()._evolve) == 1) next = RouteTarget(slot.data.front()._evolve, 0);
     grid[0].push_back(std::move(slot));
-    while (next != kNone) {
+    while (next != kNoEvolveId) {
         std::optional<Node> node = nodes.Take(next);
         if (!node) break;
         Slot s = MakeSlot({*node}, next, false, false, LineV::None, LineH::None);
-        next = kNone;
+        next = kNoEvolveId;
         if (Branches(node->_evolve) >= 1) {
             s.lineV = LineV::Normal;
             next = RouteTarget(node->_evolve, 0);
@@ -284,14 +284,14 @@ void BookEvolveManager::Initialize(
     for (const auto& m : collectionMonsterClassList)
         if (m.IsBaseID(baseID)) m_pMonsterList.push_back(m);
     m_pEvolveList.clear();
-    if (baseID != kNone)
+    if (baseID != kNoEvolveId)
         for (const auto& line : lines)
             if (line.CheckBaseID(baseID)) {
                 m_pEvolveList = line.GetMonsterEvolves();
                 break;
             }
     Grid grid;
-    if (baseID == kNone) {
+    if (baseID == kNoEvolveId) {
         SetEvolveItemNone(targetID, grid);
     } else {
         Nodes nodes;
@@ -353,7 +353,7 @@ void BookEvolveManager::AddEvolveList(int targetID, const Grid& grid) {
     }
     for (auto& lane : m_CEvolveList)
         for (auto& cell : lane)
-            if (cell->GetID() != kNone) SetMaterialData(grid, *cell);
+            if (cell->GetID() != kNoEvolveId) SetMaterialData(grid, *cell);
     UpdateColors();
 }
 

@@ -24,7 +24,7 @@ namespace Qel::Room {
 namespace {
 using BookDraw::LoadPicture;
 using BookDraw::Show;
-constexpr int kNone = MaouRoomBookBase::m_ciNoneID;
+constexpr int kNoMaterialId = MaouRoomBookBase::m_ciNoneID;
 }  // namespace
 
 // --- BookEvolveMaterialManager ---
@@ -172,7 +172,7 @@ void BookEvolveMaterialManager::UpdateMaterial(int materialCount, const BookEvol
         if (obj) obj->SetLocalPosition({0.f, y, 0.f});
         const auto& prevIds = cell.GetPrevMonsterIdList();
         const auto& heroes = cell.GetMaterialHero();
-        block.Initialize(at < prevIds.size() ? prevIds[at] : kNone,
+        block.Initialize(at < prevIds.size() ? prevIds[at] : kNoMaterialId,
                          at < heroes.size() ? &heroes[at] : nullptr, &cell.GetMaterialItem()[at]);
         y -= static_cast<float>(block.Height());
         total += block.Height();

@@ -32,15 +32,18 @@ constexpr const char* kCenterMonster[] = {"Level/Text", "Group/Text", "Racial/Te
                                           "Attribute/Text", "Attack/Text"};
 constexpr const char* kCenterHero[] = {"Level/Text", "HP/Text", "Defense/Text", "Type/Text",
                                        "Attribute/Text"};
-constexpr const char* kBottomMonster[] = {"Page1/PSkill/Text/Name",  "Page1/PSkill/Text/Explain",
-                                          "Page1/ASkill/Text/Name",  "Page1/ASkill/Text/Level",
-                                          "Page1/ASkill/Text/Count", "Page1/ASkill/Text/Explain",
+constexpr const char* kBottomMonster[] = {"Page1/PSkill/Text/Name",
+                                          "Page1/PSkill/Text/Explain",
+                                          "Page1/ASkill/Text/Name",
+                                          "Page1/ASkill/Text/Level",
+                                          "Page1/ASkill/Text/Count",
+                                          "Page1/ASkill/Text/Explain",
                                           "Page2/Explain"};
 constexpr const char* kBottomHero[] = {"Text/Skill", "Text/Explain"};
 constexpr int kMaxLevel = 10;
 
 template <class T>
-T* Get(eng::GameObject* root, const char* path) {
+T* ExplainAt(eng::GameObject* root, const char* path) {
     eng::GameObject* o = root ? root->Find(path) : nullptr;
     return o ? o->GetComponent<T>() : nullptr;
 }
@@ -48,19 +51,19 @@ T* Get(eng::GameObject* root, const char* path) {
 template <size_t N>
 std::vector<eng::Ref<eng::ui::Label>> Labels(eng::GameObject* root, const char* const (&paths)[N]) {
     std::vector<eng::Ref<eng::ui::Label>> out;
-    for (const char* p : paths) out.emplace_back(Get<eng::ui::Label>(root, p));
+    for (const char* p : paths) out.emplace_back(ExplainAt<eng::ui::Label>(root, p));
     return out;
 }
 
-void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
+void SetExplainText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
     if (eng::ui::Label* l = label.Get()) l->SetText(text);
 }
 
-void Show(eng::GameObject* o, bool shown) {
+void ShowExplainPart(eng::GameObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
 template <class W>
-void Show(const eng::Ref<W>& w, bool shown) {
+void ShowExplainPart(const eng::Ref<W>& w, bool shown) {
     if (W* p = w.Get()) p->Owner().SetActive(shown);
 }
 }  // namespace
@@ -69,34 +72,34 @@ BookExplainData::BookExplainData(eng::GameObject* obj) {
     if (!obj) return;
     eng::GameObject* top = obj->Find("Top");
     m_goStar = obj->Find("Top/Monster/Star");
-    m_ulRank = Get<eng::ui::Label>(obj, "Top/Hero/Rank");
-    m_ulNo = Get<eng::ui::Label>(obj, "Top/No");
-    m_usName = Get<eng::ui::Sprite>(obj, "Top/Name");
-    m_ulName = Get<eng::ui::Label>(obj, "Top/Name/Name");
+    m_ulRank = ExplainAt<eng::ui::Label>(obj, "Top/Hero/Rank");
+    m_ulNo = ExplainAt<eng::ui::Label>(obj, "Top/No");
+    m_usName = ExplainAt<eng::ui::Sprite>(obj, "Top/Name");
+    m_ulName = ExplainAt<eng::ui::Label>(obj, "Top/Name/Name");
     (void)top;
-    _imageTextures[0] = Get<eng::ui::TextureWidget>(obj, "Center/Left/Monster");
-    _imageTextures[1] = Get<eng::ui::TextureWidget>(obj, "Center/Left/Hero");
+    _imageTextures[0] = ExplainAt<eng::ui::TextureWidget>(obj, "Center/Left/Monster");
+    _imageTextures[1] = ExplainAt<eng::ui::TextureWidget>(obj, "Center/Left/Hero");
     eng::GameObject* centerMonster = obj->Find("Center/Right/Monster");
     eng::GameObject* centerHero = obj->Find("Center/Right/Hero");
     m_ulCenterList[0] = Labels(centerMonster, kCenterMonster);
     m_ulCenterList[1] = Labels(centerHero, kCenterHero);
-    m_usAttributeMonster = Get<eng::ui::Sprite>(centerMonster, "Attribute/Text/Image");
-    m_usAttributeHero = Get<eng::ui::Sprite>(centerHero, "Attribute/Text/Image");
-    _monsterEvolveView = Get<MonsterEvolveView>(centerMonster, "Evo/EvoGrid");
+    m_usAttributeMonster = ExplainAt<eng::ui::Sprite>(centerMonster, "Attribute/Text/Image");
+    m_usAttributeHero = ExplainAt<eng::ui::Sprite>(centerHero, "Attribute/Text/Image");
+    _monsterEvolveView = ExplainAt<MonsterEvolveView>(centerMonster, "Evo/EvoGrid");
     eng::GameObject* bottomMonster = obj->Find("Bottom/Monster");
     m_ulBottomList[0] = Labels(bottomMonster, kBottomMonster);
     m_ulBottomList[1] = Labels(obj->Find("Bottom/Hero"), kBottomHero);
-    m_CmrbbSkill = Get<MaouRoomBookButton>(bottomMonster, "Button/Skill");
-    m_CmrbbProfile = Get<MaouRoomBookButton>(bottomMonster, "Button/Profile");
-    m_CmrbbEvolve = Get<MaouRoomBookButton>(bottomMonster, "Button/Evolve");
+    m_CmrbbSkill = ExplainAt<MaouRoomBookButton>(bottomMonster, "Button/Skill");
+    m_CmrbbProfile = ExplainAt<MaouRoomBookButton>(bottomMonster, "Button/Profile");
+    m_CmrbbEvolve = ExplainAt<MaouRoomBookButton>(bottomMonster, "Button/Evolve");
     m_goButtonList = {bottomMonster ? bottomMonster->Find("Button/Skill") : nullptr,
                       bottomMonster ? bottomMonster->Find("Button/Profile") : nullptr};
     m_goPageList = {bottomMonster ? bottomMonster->Find("Page1") : nullptr,
                     bottomMonster ? bottomMonster->Find("Page2") : nullptr};
     _passiveSkillIconView =
-        Get<PassiveSkillIconView>(bottomMonster, "Page1/PSkill/Icon/PassiveSkillIconView");
+        ExplainAt<PassiveSkillIconView>(bottomMonster, "Page1/PSkill/Icon/PassiveSkillIconView");
     m_pClose = obj->Find("Close");
-    m_CmrbbClose = Get<MaouRoomBookButton>(obj, "Close");
+    m_CmrbbClose = ExplainAt<MaouRoomBookButton>(obj, "Close");
     for (const char* p : kMonsterGroup) m_goTypeList[0].emplace_back(obj->Find(p));
     for (const char* p : kHeroGroup) m_goTypeList[1].emplace_back(obj->Find(p));
 }
@@ -156,11 +159,11 @@ void BookExplainData::Initialize(MaouRoom* parent, int allNum, const std::string
 }
 
 void BookExplainData::ShowGroup(int group, bool shown) {
-    for (const auto& o : m_goTypeList[static_cast<size_t>(group)]) Show(o.Get(), shown);
+    for (const auto& o : m_goTypeList[static_cast<size_t>(group)]) ShowExplainPart(o.Get(), shown);
 }
 
 void BookExplainData::SetNumber(int allNum, int id) {
-    SetText(m_ulNo, "No." + BookData::PaddedNumber(allNum, id));
+    SetExplainText(m_ulNo, "No." + BookData::PaddedNumber(allNum, id));
 }
 
 void BookExplainData::InitImage(int kindId, int id, eng::ui::TextureWidget* imageTexture,
@@ -181,10 +184,10 @@ void BookExplainData::InitializeMonster(int monsterId, const CollectionMonsterCl
     const int cls = Domain::Monster::MonsterUtility::GetClass(monsterId);
     const int type = Domain::Monster::MonsterUtility::GetType(monsterId);
     const int rarity = monsters ? monsters->GetRarity(monsterId) : 0;
-    Show(_imageTextures[1], false);
+    ShowExplainPart(_imageTextures[1], false);
     imageTexture = _imageTextures[0].Get();
     sprite = BookData::NamePlateOf(blockLv);
-    SetText(m_ulName, monster.GetName());
+    SetExplainText(m_ulName, monster.GetName());
 
     const eng::Color green = TextColor::Plus();
     auto& center = m_ulCenterList[0];
@@ -192,42 +195,46 @@ void BookExplainData::InitializeMonster(int monsterId, const CollectionMonsterCl
     auto centerAt = [&](C l) -> const eng::Ref<eng::ui::Label>& {
         return center[static_cast<size_t>(l)];
     };
-    const std::string attribute = AttributeClass::GetName(static_cast<CharaAttr>(monster.GetAttribute()));
-    SetText(centerAt(C::Level), "1" + GetMaxText(green, std::to_string(kMaxLevel)));
-    SetText(centerAt(C::Group), Screen::Text(static_cast<int>(TextID::ID_MONSTER_CLASS_0) + cls));
-    SetText(centerAt(C::Racial), Screen::Text(static_cast<int>(TextID::ID_MONSTER_TYPE_0) + type));
-    SetText(centerAt(C::Attribute), attribute);
+    const std::string attribute =
+        AttributeClass::GetName(static_cast<CharaAttr>(monster.GetAttribute()));
+    SetExplainText(centerAt(C::Level), "1" + GetMaxText(green, std::to_string(kMaxLevel)));
+    SetExplainText(centerAt(C::Group),
+                   Screen::Text(static_cast<int>(TextID::ID_MONSTER_CLASS_0) + cls));
+    SetExplainText(centerAt(C::Racial),
+                   Screen::Text(static_cast<int>(TextID::ID_MONSTER_TYPE_0) + type));
+    SetExplainText(centerAt(C::Attribute), attribute);
     // Plus -1: the plus the player's own list holds for the monster.
     const int attack = Domain::Monster::MonsterUtility::GetAttack(monsterId, -1, -1);
     const int attackMax = Domain::Monster::MonsterUtility::GetAttack(monsterId, kMaxLevel, -1);
-    SetText(centerAt(C::Attack), std::to_string(attack) + GetMaxText(green, std::to_string(attackMax)));
+    SetExplainText(centerAt(C::Attack),
+                   std::to_string(attack) + GetMaxText(green, std::to_string(attackMax)));
 
     auto& bottom = m_ulBottomList[0];
     using B = BottomLabelMonster;
     auto bottomAt = [&](B l) -> const eng::Ref<eng::ui::Label>& {
         return bottom[static_cast<size_t>(l)];
     };
-    SetText(bottomAt(B::PName), monster.GetPSkillName());
-    SetText(bottomAt(B::PExplain), monster.GetPSkillText());
+    SetExplainText(bottomAt(B::PName), monster.GetPSkillName());
+    SetExplainText(bottomAt(B::PExplain), monster.GetPSkillText());
     const std::string active = monster.GetSkillName();
-    SetText(bottomAt(B::AName), active);
+    SetExplainText(bottomAt(B::AName), active);
     if (active == CollectionMonsterClass::kNoSkillName) {
-        SetText(bottomAt(B::ALevel), "");
-        SetText(bottomAt(B::ACount), "");
+        SetExplainText(bottomAt(B::ALevel), "");
+        SetExplainText(bottomAt(B::ACount), "");
     } else {
-        SetText(bottomAt(B::ALevel),
-                "Lv.1" + GetMaxText(green, std::to_string(monster.GetMaxSkillLv())));
-        SetText(bottomAt(B::ACount),
-                std::to_string(monster.GetSkillTurn()) + "掘" +
-                    GetMaxText(green, std::to_string(monster.GetSkillTurnMax()), true));
+        SetExplainText(bottomAt(B::ALevel),
+                       "Lv.1" + GetMaxText(green, std::to_string(monster.GetMaxSkillLv())));
+        SetExplainText(bottomAt(B::ACount),
+                       std::to_string(monster.GetSkillTurn()) + "掘" +
+                           GetMaxText(green, std::to_string(monster.GetSkillTurnMax()), true));
     }
-    SetText(bottomAt(B::AExplain), monster.GetSkillText());
-    SetText(bottomAt(B::Explain), monster.GetBookText());
+    SetExplainText(bottomAt(B::AExplain), monster.GetSkillText());
+    SetExplainText(bottomAt(B::Explain), monster.GetBookText());
     if (PassiveSkillIconView* icons = _passiveSkillIconView.Get()) icons->SetSkillIcon(monsterId);
     ChangePage(BottomPage::Profile);
 
-    Show(m_usAttributeMonster, true);
-    Show(m_usAttributeHero, false);
+    ShowExplainPart(m_usAttributeMonster, true);
+    ShowExplainPart(m_usAttributeHero, false);
     eng::ui::Label* attributeLabel = centerAt(C::Attribute).Get();
     SetAttributeImage(monster.GetAttribute(), attributeLabel ? attributeLabel->FontSize() : 0,
                       CharacterCount(attribute), m_usAttributeMonster.Get());
@@ -245,7 +252,7 @@ void BookExplainData::InitializeMonster(int monsterId, const CollectionMonsterCl
 
 void BookExplainData::InitializeHero(int id, std::string& sprite,
                                      eng::ui::TextureWidget*& imageTexture) {
-    Show(_imageTextures[0], false);
+    ShowExplainPart(_imageTextures[0], false);
     imageTexture = _imageTextures[1].Get();
     sprite = kHeroNamePlate;
     const auto* heroes = GlobalData::Instance().HeroEntity();
@@ -254,9 +261,10 @@ void BookExplainData::InitializeHero(int id, std::string& sprite,
     const auto* dig = record && digSkills && record->digSkillID != 0
                           ? digSkills->Find(record->digSkillID)
                           : nullptr;
-    SetText(m_ulName, record ? std::string(record->heroName) : std::string());
-    SetText(m_ulRank, record ? Domain::Hero::HeroUtility::GetRarityName(std::string_view(record->rarity))
-                             : std::string());
+    SetExplainText(m_ulName, record ? std::string(record->heroName) : std::string());
+    SetExplainText(m_ulRank, record ? Domain::Hero::HeroUtility::GetRarityName(
+                                          std::string_view(record->rarity))
+                                    : std::string());
     auto& center = m_ulCenterList[1];
     using C = CenterLabelHero;
     auto centerAt = [&](C l) -> const eng::Ref<eng::ui::Label>& {
@@ -264,22 +272,22 @@ void BookExplainData::InitializeHero(int id, std::string& sprite,
     };
     const int attributeValue = record ? record->attribute - 1 : 0;
     const std::string attribute = AttributeClass::GetName(static_cast<CharaAttr>(attributeValue));
-    SetText(centerAt(C::Level), record ? std::to_string(record->lv) : "");
-    SetText(centerAt(C::Hp), record ? std::to_string(record->hp) : "");
-    SetText(centerAt(C::Defense), record ? std::to_string(record->defense) : "");
-    SetText(centerAt(C::Type), Screen::Text(static_cast<int>(TextID::ID_HERO_JOB_0) +
-                                            Domain::Hero::HeroTypeUtility::GetHeroType(id)));
-    SetText(centerAt(C::Attribute), attribute);
-    Show(m_usAttributeMonster, false);
-    Show(m_usAttributeHero, true);
+    SetExplainText(centerAt(C::Level), record ? std::to_string(record->lv) : "");
+    SetExplainText(centerAt(C::Hp), record ? std::to_string(record->hp) : "");
+    SetExplainText(centerAt(C::Defense), record ? std::to_string(record->defense) : "");
+    SetExplainText(centerAt(C::Type), Screen::Text(static_cast<int>(TextID::ID_HERO_JOB_0) +
+                                                   Domain::Hero::HeroTypeUtility::GetHeroType(id)));
+    SetExplainText(centerAt(C::Attribute), attribute);
+    ShowExplainPart(m_usAttributeMonster, false);
+    ShowExplainPart(m_usAttributeHero, true);
     eng::ui::Label* attributeLabel = centerAt(C::Attribute).Get();
     SetAttributeImage(attributeValue, attributeLabel ? attributeLabel->FontSize() : 0,
                       CharacterCount(attribute), m_usAttributeHero.Get());
     auto& bottom = m_ulBottomList[1];
-    SetText(bottom[static_cast<size_t>(BottomLabelHero::Skill)],
-            dig ? std::string(dig->skillName) : CollectionMonsterClass::kNoSkillName);
-    SetText(bottom[static_cast<size_t>(BottomLabelHero::Explain)],
-            dig ? std::string(dig->skillText) : std::string());
+    SetExplainText(bottom[static_cast<size_t>(BottomLabelHero::Skill)],
+                   dig ? std::string(dig->skillName) : CollectionMonsterClass::kNoSkillName);
+    SetExplainText(bottom[static_cast<size_t>(BottomLabelHero::Explain)],
+                   dig ? std::string(dig->skillText) : std::string());
 }
 
 void BookExplainData::SetAttributeImage(int value, int fontSize, int length,
@@ -291,10 +299,10 @@ void BookExplainData::SetAttributeImage(int value, int fontSize, int length,
 
 void BookExplainData::ChangePage(BottomPage page) {
     m_ePage = page;
-    Show(m_goButtonList[0].Get(), page == BottomPage::Profile);
-    Show(m_goButtonList[1].Get(), page == BottomPage::Skill);
-    Show(m_goPageList[0].Get(), page == BottomPage::Skill);
-    Show(m_goPageList[1].Get(), page == BottomPage::Profile);
+    ShowExplainPart(m_goButtonList[0].Get(), page == BottomPage::Profile);
+    ShowExplainPart(m_goButtonList[1].Get(), page == BottomPage::Skill);
+    ShowExplainPart(m_goPageList[0].Get(), page == BottomPage::Skill);
+    ShowExplainPart(m_goPageList[1].Get(), page == BottomPage::Profile);
 }
 
 }  // namespace Qel::Room

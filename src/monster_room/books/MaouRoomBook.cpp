@@ -21,7 +21,7 @@ namespace {
 using Domain::Collection::CollectionMonsterClass;
 using Domain::Core::GlobalData;
 
-eng::GameObject* HiddenTemplate(const char* path, eng::GameObject* parent) {
+eng::GameObject* HiddenBookTemplate(const char* path, eng::GameObject* parent) {
     eng::GameObject* base = parent ? eng::Instantiate(path, parent) : nullptr;
     if (!base) {
         eng::Log::Error(fmt::format("MaouRoomBook: no template {}", path));
@@ -35,7 +35,9 @@ std::unordered_set<int> IdSet(const API::ResponseParam::List<int32_t>& ids) {
     return ids ? std::unordered_set<int>(ids->begin(), ids->end()) : std::unordered_set<int>{};
 }
 
-bool AtYield(int counter) { return counter % MaouRoomBook::m_ciYieldCount == 0; }
+bool AtYield(int counter) {
+    return counter % MaouRoomBook::m_ciYieldCount == 0;
+}
 }  // namespace
 
 MaouRoomBook::MaouRoomBook(MaouRoom& parent, eng::GameObject* baseObj, BookExplainData* explain)
@@ -51,8 +53,8 @@ MaouRoomBook::MaouRoomBook(MaouRoom& parent, eng::GameObject* baseObj, BookExpla
         m_ugBarGrid = list->Find("BarGrid");
     }
     // The templates sit beside the list, out of the grids.
-    itemTemplate_ = HiddenTemplate(kItemData, baseObj);
-    barTemplate_ = HiddenTemplate(kItemDataBar, baseObj);
+    itemTemplate_ = HiddenBookTemplate(kItemData, baseObj);
+    barTemplate_ = HiddenBookTemplate(kItemDataBar, baseObj);
     for (auto* cells : {&items_, &bars_}) {
         cells->SetMode(ui::CellMode::Pool);
         cells->SetBudget(m_ciYieldCount);
@@ -137,10 +139,12 @@ CollectionMonsterClass MaouRoomBook::CreateCollectionMonsterClass(const MonsterR
 
 void MaouRoomBook::InitMonsterBook(bool loading) {
     const MonsterAnswer empty;
-    const MonsterAnswer& answer = _collectionMonsterDataApiResponse ? *_collectionMonsterDataApiResponse : empty;
+    const MonsterAnswer& answer =
+        _collectionMonsterDataApiResponse ? *_collectionMonsterDataApiResponse : empty;
     PrepareBuild(answer.getedNum, answer.allNum, loading);
     const auto* monsters = GlobalData::Instance().MonsterEntity();
-    _enableMonsters = monsters ? monsters->GetEnableMonsters() : std::vector<const MonsterRecord*>{};
+    _enableMonsters =
+        monsters ? monsters->GetEnableMonsters() : std::vector<const MonsterRecord*>{};
     std::sort(_enableMonsters.begin(), _enableMonsters.end(), CompareByAscInSortNo);
     owned_ = IdSet(answer.monsterIds);
     _collectionMonsters.clear();
@@ -151,7 +155,8 @@ void MaouRoomBook::InitMonsterBook(bool loading) {
 
 void MaouRoomBook::InitHeroBook(bool loading) {
     const HeroAnswer empty;
-    const HeroAnswer& answer = _collectionHeroDataApiResponse ? *_collectionHeroDataApiResponse : empty;
+    const HeroAnswer& answer =
+        _collectionHeroDataApiResponse ? *_collectionHeroDataApiResponse : empty;
     PrepareBuild(answer.getedNum, answer.allNum, loading);
     const auto* heroes = GlobalData::Instance().HeroEntity();
     enableHeroes_ = heroes ? heroes->GetEnableHeros() : std::vector<const HeroRecord*>{};
@@ -159,7 +164,8 @@ void MaouRoomBook::InitHeroBook(bool loading) {
 }
 
 bool MaouRoomBook::UpdateMonsterBook() {
-    const int total = _collectionMonsterDataApiResponse ? _collectionMonsterDataApiResponse->allNum : 0;
+    const int total =
+        _collectionMonsterDataApiResponse ? _collectionMonsterDataApiResponse->allNum : 0;
     return Step(static_cast<int>(_enableMonsters.size()), [&](BookData& entry, int i) {
         const MonsterRecord& record = *_enableMonsters[static_cast<size_t>(i)];
         const bool owned = owned_.count(record.monsterID) != 0;
@@ -221,7 +227,8 @@ bool MaouRoomBook::CreateBookData(int count) {
 
 bool MaouRoomBook::ResetBookData() {
     while (m_iInitBookNum < PoolSize()) {
-        if (eng::GameObject* item = m_CbodBookList[static_cast<size_t>(m_iInitBookNum)]->GetItemObj())
+        if (eng::GameObject* item =
+                m_CbodBookList[static_cast<size_t>(m_iInitBookNum)]->GetItemObj())
             item->SetActive(false);
         ++lastStep_.hidden;
         if (AtYield(++m_iInitBookNum)) return false;

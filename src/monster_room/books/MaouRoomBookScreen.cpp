@@ -22,7 +22,7 @@ namespace {
 using P = MaouRoomPhase;
 using Panel = MaouRoomPhasePanel;
 using Balloon = MaouRoomPanelManager::BalloonType;
-constexpr const char* kOwner = "MaouRoomBookScreen";
+constexpr const char* kBookScreenOwner = "MaouRoomBookScreen";
 
 struct BookPhases {
     P init, loading, update, book;
@@ -31,11 +31,11 @@ struct BookPhases {
     TutorialType tutorial;
     TutorialPanelType panel;
 };
-constexpr BookPhases kMonster{P::MaouRoomPhaseMonsterBookInit, P::MaouRoomPhaseMonsterBookLoading,
+constexpr BookPhases kMonster{P::MaouRoomPhaseMonsterBookInit,   P::MaouRoomPhaseMonsterBookLoading,
                               P::MaouRoomPhaseMonsterBookUpdate, P::MaouRoomPhaseMonsterBook,
                               ConnectData::MonsterBook,          Balloon::MonsterBook,
                               TutorialType::SubMonsterBook,      TutorialPanelType::MonsterBook};
-constexpr BookPhases kHero{P::MaouRoomPhaseHeroBookInit, P::MaouRoomPhaseHeroBookLoading,
+constexpr BookPhases kHero{P::MaouRoomPhaseHeroBookInit,   P::MaouRoomPhaseHeroBookLoading,
                            P::MaouRoomPhaseHeroBookUpdate, P::MaouRoomPhaseHeroBook,
                            ConnectData::HeroBook,          Balloon::HeroBook,
                            TutorialType::SubHeroBook,      TutorialPanelType::HeroBook};
@@ -53,7 +53,7 @@ MaouRoomBookScreen::~MaouRoomBookScreen() = default;
 void MaouRoomBookScreen::Register(MaouRoomPhaseTable& table) {
     for (bool monster : {true, false}) {
         const BookPhases& b = monster ? kMonster : kHero;
-        table.Register(b.init, kOwner, [this, monster](float) {
+        table.Register(b.init, kBookScreenOwner, [this, monster](float) {
             if (monster)
                 _CollectionMonsterDataDownload();
             else
@@ -61,14 +61,14 @@ void MaouRoomBookScreen::Register(MaouRoomPhaseTable& table) {
             room_.SetPhase(monster ? kMonster.loading : kHero.loading);
             room_.SetPrevPanel(Panel::MaouRoomPhasePanelBook);
         });
-        table.Register(b.loading, kOwner, [this, monster](float) {
+        table.Register(b.loading, kBookScreenOwner, [this, monster](float) {
             MaouRoomBook* book = book_.get();
             const BookPhases& p = monster ? kMonster : kHero;
             if (!book) return;
             if (room_.Connect().Get(p.flag)) {
                 // A failed request waits here until the error dialog's retry answers it.
-                const bool ready =
-                    monster ? book->IsEndApiCollectionMonsterData() : book->CollectionDataDownloadProc();
+                const bool ready = monster ? book->IsEndApiCollectionMonsterData()
+                                           : book->CollectionDataDownloadProc();
                 if (!ready) return;
                 room_.Connect().Set(p.flag, false);
             } else if (monster) {
@@ -78,28 +78,34 @@ void MaouRoomBookScreen::Register(MaouRoomPhaseTable& table) {
             }
             room_.SetPhase(p.update);
         });
-        table.Register(b.update, kOwner, [this, monster](float) {
+        table.Register(b.update, kBookScreenOwner, [this, monster](float) {
             MaouRoomBook* book = book_.get();
-            if (book && (monster ? book->UpdateMonsterBook() : book->UpdateHeroBook())) EndBuild(monster);
+            if (book && (monster ? book->UpdateMonsterBook() : book->UpdateHeroBook()))
+                EndBuild(monster);
         });
         table.Register(
-            b.book, kOwner, [this, monster](float) { ProcessBook(monster); },
+            b.book, kBookScreenOwner, [this, monster](float) { ProcessBook(monster); },
             MaouRoomPhaseTable::Input::Takes);
     }
     table.Register(
-        P::MaouRoomPhaseBookExplain, kOwner, [this](float) { ProcessBookExplain(); },
+        P::MaouRoomPhaseBookExplain, kBookScreenOwner, [this](float) { ProcessBookExplain(); },
         MaouRoomPhaseTable::Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseBookExplain, kOwner, [this] { CloseBookExplain(); });
+    table.RegisterBack(P::MaouRoomPhaseBookExplain, kBookScreenOwner,
+                       [this] { CloseBookExplain(); });
     table.Register(
-        P::MaouRoomPhaseBookEvolve, kOwner, [this](float) { ProcessBookEvolve(); },
+        P::MaouRoomPhaseBookEvolve, kBookScreenOwner, [this](float) { ProcessBookEvolve(); },
         MaouRoomPhaseTable::Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseBookEvolve, kOwner, [this] { CloseBookEvolve(); });
+    table.RegisterBack(P::MaouRoomPhaseBookEvolve, kBookScreenOwner, [this] { CloseBookEvolve(); });
     table.Register(
-        P::MaouRoomPhaseBookEvolveMaterial, kOwner, [](float) {}, MaouRoomPhaseTable::Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseBookEvolveMaterial, kOwner, [this] { CloseBookMaterial(); });
+        P::MaouRoomPhaseBookEvolveMaterial, kBookScreenOwner, [](float) {},
+        MaouRoomPhaseTable::Input::Takes);
+    table.RegisterBack(P::MaouRoomPhaseBookEvolveMaterial, kBookScreenOwner,
+                       [this] { CloseBookMaterial(); });
 }
 
-void MaouRoomBookScreen::Initialize() { StartBook(); }
+void MaouRoomBookScreen::Initialize() {
+    StartBook();
+}
 
 void MaouRoomBookScreen::StartBook() {
     if (book_) return;
@@ -107,7 +113,8 @@ void MaouRoomBookScreen::StartBook() {
         PlaceLayout(room_.PhasePanel(Panel::MaouRoomPhasePanelBookExplain), kExplainPanel);
     explain_ = std::make_unique<BookExplainData>(explainRoot);
     explain_->SetOnClose([this] { CloseBookExplain(); });
-    eng::GameObject* bookRoot = PlaceLayout(room_.PhasePanel(Panel::MaouRoomPhasePanelBook), kBookPanel);
+    eng::GameObject* bookRoot =
+        PlaceLayout(room_.PhasePanel(Panel::MaouRoomPhasePanelBook), kBookPanel);
     book_ = std::make_unique<MaouRoomBook>(room_, bookRoot, explain_.get());
     evolve_ = std::make_unique<BookEvolveManager>(
         PlaceLayout(room_.PhasePanel(Panel::MaouRoomPhasePanelBookEvolve), kEvolvePanel));
@@ -167,7 +174,8 @@ void MaouRoomBookScreen::ProcessBook(bool monster) {
     room_.SetDecision(false);
     room_.SetPrevPhase(room_.GetPhase());
     if (monster && evolve_ && explain_)
-        evolve_->Initialize(&room_, book->CollectionMonsters(), explain_->GetBaseID(), explain_->GetID());
+        evolve_->Initialize(&room_, book->CollectionMonsters(), explain_->GetBaseID(),
+                            explain_->GetID());
     if (monster)
         room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBookExplain,
                                        P::MaouRoomPhaseBookExplain);
@@ -193,19 +201,21 @@ void MaouRoomBookScreen::ProcessBookEvolve() {
 }
 
 void MaouRoomBookScreen::CloseBookEvolve() {
-    room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBookExplain, P::MaouRoomPhaseBookExplain);
+    room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBookExplain,
+                                   P::MaouRoomPhaseBookExplain);
 }
 
 void MaouRoomBookScreen::CloseBookMaterial() {
     if (evolve_) evolve_->SetButtonEnabled(true);
-    room_.SetTargetPanelFade(Panel::MaouRoomPhasePanelBookEvolveMaterial, P::MaouRoomPhaseBookEvolve,
-                             false);
+    room_.SetTargetPanelFade(Panel::MaouRoomPhasePanelBookEvolveMaterial,
+                             P::MaouRoomPhaseBookEvolve, false);
 }
 
 void MaouRoomBookScreen::CloseBookExplain() {
     if (book_) book_->SetBookScroll(true);
     if (room_.GetPrevPhase() == P::MaouRoomPhaseHeroBook)
-        room_.SetTargetPanelFade(Panel::MaouRoomPhasePanelBookExplain, P::MaouRoomPhaseHeroBook, false);
+        room_.SetTargetPanelFade(Panel::MaouRoomPhasePanelBookExplain, P::MaouRoomPhaseHeroBook,
+                                 false);
     else if (room_.GetPrevPhase() == P::MaouRoomPhaseMonsterBook)
         room_.SetTargetPanelChangeFade(room_.GetPrevPanel(), P::MaouRoomPhaseMonsterBook);
 }

@@ -17,7 +17,7 @@ namespace Qel::Room {
 namespace {
 using P = MaouRoomPhase;
 using Panel = MaouRoomPhasePanel;
-constexpr const char* kOwner = "MaouRoomRecipeScreen";
+constexpr const char* kRecipeScreenOwner = "MaouRoomRecipeScreen";
 }  // namespace
 
 MaouRoomRecipeScreen::MaouRoomRecipeScreen(MaouRoom& room) : room_(room) {
@@ -29,17 +29,17 @@ MaouRoomRecipeScreen::MaouRoomRecipeScreen(MaouRoom& room) : room_(room) {
 MaouRoomRecipeScreen::~MaouRoomRecipeScreen() = default;
 
 void MaouRoomRecipeScreen::Register(MaouRoomPhaseTable& table) {
-    table.Register(P::MaouRoomPhaseRecipeInit, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseRecipeInit, kRecipeScreenOwner, [this](float) {
         _CollectionNewRecipeDataDownload();
         room_.SetPhase(P::MaouRoomPhaseRecipeLoading);
         room_.SetPrevPanel(Panel::MaouRoomPhasePanelBook);
     });
     // A failed request waits here until the error dialog's retry answers it.
-    table.Register(P::MaouRoomPhaseRecipeLoading, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseRecipeLoading, kRecipeScreenOwner, [this](float) {
         if (panel_ && panel_->IsEndApiCollectionNewrecipeData())
             room_.SetPhase(P::MaouRoomPhaseRecipeUpdate);
     });
-    table.Register(P::MaouRoomPhaseRecipeUpdate, kOwner, [this](float elapsed) {
+    table.Register(P::MaouRoomPhaseRecipeUpdate, kRecipeScreenOwner, [this](float elapsed) {
         if (!panel_ || !panel_->UpdateNewRecipeBookPanel(elapsed)) return;
         room_.ClearBalloon(static_cast<int>(MaouRoomPanelManager::BalloonType::RecipeBook));
         if (MenuInfoManager* info = room_.GetMenuInfoManager()) info->SetDisp(true);
@@ -48,10 +48,12 @@ void MaouRoomRecipeScreen::Register(MaouRoomPhaseTable& table) {
         room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelNewRecipe, P::MaouRoomPhaseRecipe);
     });
     table.Register(
-        P::MaouRoomPhaseRecipe, kOwner, [](float) {}, MaouRoomPhaseTable::Input::Takes);
+        P::MaouRoomPhaseRecipe, kRecipeScreenOwner, [](float) {}, MaouRoomPhaseTable::Input::Takes);
 }
 
-void MaouRoomRecipeScreen::Initialize() { StartRecipe(); }
+void MaouRoomRecipeScreen::Initialize() {
+    StartRecipe();
+}
 
 void MaouRoomRecipeScreen::StartRecipe() {
     if (panel_) return;

@@ -20,20 +20,20 @@ namespace {
 using Domain::Core::GlobalData;
 
 template <class T>
-T* Get(eng::GameObject* root, const char* path) {
+T* RecipeAt(eng::GameObject* root, const char* path) {
     eng::GameObject* o = root ? root->Find(path) : nullptr;
     return o ? o->GetComponent<T>() : nullptr;
 }
 
-void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
+void SetRecipeText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
     if (eng::ui::Label* l = label.Get()) l->SetText(text);
 }
 
-void Show(eng::GameObject* o, bool shown) {
+void ShowRecipePart(eng::GameObject* o, bool shown) {
     if (o && o->ActiveSelf() != shown) o->SetActive(shown);
 }
 
-void Tint(const eng::Ref<eng::ui::TextureWidget>& texture, bool captured) {
+void TintCaptured(const eng::Ref<eng::ui::TextureWidget>& texture, bool captured) {
     if (eng::ui::TextureWidget* t = texture.Get())
         t->SetColor(captured ? eng::Color::White() : eng::Color::Black());
 }
@@ -46,7 +46,7 @@ bool Captured(const NewRecipe* recipe, int heroId) {
 // --- RecipeHero ---
 
 RecipeHero::RecipeHero(eng::GameObject* obj) : obj_(obj) {
-    _heroTexture = Get<eng::ui::TextureWidget>(obj, "Image");
+    _heroTexture = RecipeAt<eng::ui::TextureWidget>(obj, "Image");
     if (obj) _heroButton = obj->GetComponent<eng::ui::Button>();
 }
 
@@ -63,13 +63,13 @@ void RecipeHero::Initialize(RecipeBookPanel* panel, int heroId, const NewRecipe*
 }
 
 void RecipeHero::SetActive(bool isActive) {
-    Show(obj_.Get(), isActive);
+    ShowRecipePart(obj_.Get(), isActive);
 }
 
 void RecipeHero::SetHero() {
     if (!_recipeBookPanel) return;
     _recipeBookPanel->LoadHeroImageTextureAsync(_heroId, _heroTexture.Get(), false);
-    Tint(_heroTexture, Captured(RecipeBookPanel::FindRecipe(_recipeId), _heroId));
+    TintCaptured(_heroTexture, Captured(RecipeBookPanel::FindRecipe(_recipeId), _heroId));
 }
 
 void RecipeHero::OnClickHeroButton() {
@@ -80,10 +80,10 @@ void RecipeHero::OnClickHeroButton() {
 // --- MaouRoomRecipeObject ---
 
 MaouRoomRecipeObject::MaouRoomRecipeObject(eng::GameObject* obj) : obj_(obj) {
-    _monsterTexture = Get<eng::ui::TextureWidget>(obj, "Monster");
+    _monsterTexture = RecipeAt<eng::ui::TextureWidget>(obj, "Monster");
     _monsterNoneLabel = obj ? obj->Find("MonsterNone") : nullptr;
-    _titleLabel = Get<eng::ui::Label>(obj, "Title");
-    _recipeIdLabel = Get<eng::ui::Label>(obj, "RecipeId");
+    _titleLabel = RecipeAt<eng::ui::Label>(obj, "Title");
+    _recipeIdLabel = RecipeAt<eng::ui::Label>(obj, "RecipeId");
     _recipeHeros.reserve(kHeroCells);
     for (int i = 0; i < kHeroCells; ++i)
         _recipeHeros.emplace_back(obj ? obj->Find(fmt::format("Heroes/Hero{}", i)) : nullptr);
@@ -91,7 +91,7 @@ MaouRoomRecipeObject::MaouRoomRecipeObject(eng::GameObject* obj) : obj_(obj) {
 
 void MaouRoomRecipeObject::Initialize(RecipeBookPanel* panel, const NewRecipe* newRecipe) {
     if (!newRecipe) {
-        Show(obj_.Get(), false);
+        ShowRecipePart(obj_.Get(), false);
         return;
     }
     _recipeBookPanel = panel;
@@ -105,8 +105,8 @@ void MaouRoomRecipeObject::Initialize(RecipeBookPanel* panel, const NewRecipe* n
 void MaouRoomRecipeObject::SetMonster() {
     std::string name = "???";
     const bool succeeded = _newRecipe->IsRecipeSucceeded();
-    Show(_monsterTexture.Get() ? &_monsterTexture->Owner() : nullptr, succeeded);
-    Show(_monsterNoneLabel.Get(), !succeeded);
+    ShowRecipePart(_monsterTexture.Get() ? &_monsterTexture->Owner() : nullptr, succeeded);
+    ShowRecipePart(_monsterNoneLabel.Get(), !succeeded);
     if (succeeded) {
         if (_recipeBookPanel)
             _recipeBookPanel->LoadMonsterImageTextureAsync(_newRecipe->MonsterId(),
@@ -135,23 +135,23 @@ void MaouRoomRecipeObject::SetHero(int heroId, int index) {
 }
 
 void MaouRoomRecipeObject::SetTitle(const std::string& monsterName) {
-    SetText(_titleLabel, monsterName + "のレシピ");
+    SetRecipeText(_titleLabel, monsterName + "のレシピ");
 }
 
 void MaouRoomRecipeObject::SetRecipeId(int recipeId) {
-    SetText(_recipeIdLabel, fmt::format("No.{:03d}", recipeId));
+    SetRecipeText(_recipeIdLabel, fmt::format("No.{:03d}", recipeId));
 }
 
 // --- RecipeHeroDetail ---
 
 RecipeHeroDetail::RecipeHeroDetail(eng::GameObject* obj) : obj_(obj) {
-    _heroTexture = Get<eng::ui::TextureWidget>(obj, "Window/Hero");
-    _nameLabel = Get<eng::ui::Label>(obj, "Window/Name");
-    _rankLabel = Get<eng::ui::Label>(obj, "Window/Rank");
-    _levelLabel = Get<eng::ui::Label>(obj, "Window/Level");
-    _jobLabel = Get<eng::ui::Label>(obj, "Window/Job");
-    _habitatLabel = Get<eng::ui::Label>(obj, "Window/Habitat");
-    _maskButton = Get<eng::ui::Button>(obj, "Mask");
+    _heroTexture = RecipeAt<eng::ui::TextureWidget>(obj, "Window/Hero");
+    _nameLabel = RecipeAt<eng::ui::Label>(obj, "Window/Name");
+    _rankLabel = RecipeAt<eng::ui::Label>(obj, "Window/Rank");
+    _levelLabel = RecipeAt<eng::ui::Label>(obj, "Window/Level");
+    _jobLabel = RecipeAt<eng::ui::Label>(obj, "Window/Job");
+    _habitatLabel = RecipeAt<eng::ui::Label>(obj, "Window/Habitat");
+    _maskButton = RecipeAt<eng::ui::Button>(obj, "Mask");
 }
 
 void RecipeHeroDetail::Initialize(RecipeBookPanel* panel) {
@@ -169,21 +169,21 @@ void RecipeHeroDetail::SetHeroDetail(int heroId, const NewRecipe* newRecipe) {
         _recipeBookPanel->LoadHeroImageTextureAsync(heroId, _heroTexture.Get(), false);
     const auto* heroes = GlobalData::Instance().HeroEntity();
     const bool captured = Captured(newRecipe, heroId);
-    Tint(_heroTexture, captured);
+    TintCaptured(_heroTexture, captured);
     if (captured && heroes) {
-        SetText(_nameLabel, heroes->GetName(heroId));
-        SetText(_rankLabel, heroes->GetHeroRarityTypeStr(heroId));
-        SetText(_levelLabel, std::to_string(heroes->GetLv(heroId)));
-        SetText(_jobLabel, heroes->GetJobText(heroId));
+        SetRecipeText(_nameLabel, heroes->GetName(heroId));
+        SetRecipeText(_rankLabel, heroes->GetHeroRarityTypeStr(heroId));
+        SetRecipeText(_levelLabel, std::to_string(heroes->GetLv(heroId)));
+        SetRecipeText(_jobLabel, heroes->GetJobText(heroId));
     } else {
-        SetText(_nameLabel, "???");
-        SetText(_rankLabel, "?");
-        SetText(_levelLabel, "?");
-        SetText(_jobLabel, "??");
+        SetRecipeText(_nameLabel, "???");
+        SetRecipeText(_rankLabel, "?");
+        SetRecipeText(_levelLabel, "?");
+        SetRecipeText(_jobLabel, "??");
     }
     // Even a hero not captured tells where it can be met.
-    SetText(_habitatLabel,
-            (heroes ? heroes->GetEncounterPlaceName(heroId) : std::string()) + "のようだ");
+    SetRecipeText(_habitatLabel,
+                  (heroes ? heroes->GetEncounterPlaceName(heroId) : std::string()) + "のようだ");
 }
 
 void RecipeHeroDetail::OnClickHeroDetailCallback() {
@@ -191,7 +191,7 @@ void RecipeHeroDetail::OnClickHeroDetailCallback() {
 }
 
 void RecipeHeroDetail::SetShown(bool shown) {
-    Show(obj_.Get(), shown);
+    ShowRecipePart(obj_.Get(), shown);
 }
 
 bool RecipeHeroDetail::IsShown() const {
@@ -222,7 +222,7 @@ const NewRecipe* RecipeBookPanel::FindRecipe(int recipeId) {
 void RecipeBookPanel::Initialize() {
     _recipeHeroDetail->Initialize(this);
     _recipeHeroDetail->SetShown(false);
-    Show(_nonRecipe.Get(), false);
+    ShowRecipePart(_nonRecipe.Get(), false);
     _isShowNotCapturedHeroDetail = false;
 }
 
@@ -273,7 +273,7 @@ void RecipeBookPanel::InitNewRecipeBookPanel(bool loading) {
     if (eng::ui::ScrollView* view = _scrollView.Get()) view->ResetPosition();
     if (eng::GameObject* grid = _itemListGrid.Get())
         if (auto* g = grid->GetComponent<eng::ui::Grid>()) g->Reposition();
-    Show(_nonRecipe.Get(), count == 0);
+    ShowRecipePart(_nonRecipe.Get(), count == 0);
     if (!loading) Screen::HideWaitIcon();
 }
 

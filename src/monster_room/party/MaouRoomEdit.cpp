@@ -29,10 +29,9 @@ namespace Qel::Room {
 
 namespace {
 // The limit read from the last party list is that session's: the next starts from the default.
-[[maybe_unused]] const bool kProcessReset =
-    eng::AddProcessReset("MaouRoomEdit cost limit", [] {
-        MaouRoomEdit::PartyCostLimit = MaouRoomEdit::kDefaultPartyCostLimit;
-    });
+[[maybe_unused]] const bool kMaouRoomEditReset = eng::AddProcessReset(
+    "MaouRoomEdit cost limit",
+    [] { MaouRoomEdit::PartyCostLimit = MaouRoomEdit::kDefaultPartyCostLimit; });
 
 constexpr eng::Color Rgb(int r, int g, int b, float a) {
     return {static_cast<float>(r) / 255.f, static_cast<float>(g) / 255.f,
@@ -49,16 +48,16 @@ int SelectedParty() {
     return global ? global->GetPartyIndex() : 0;
 }
 
-void SetText(const eng::Ref<eng::ui::Label>& label, std::string text) {
+void SetEditText(const eng::Ref<eng::ui::Label>& label, std::string text) {
     if (auto* l = label.Get()) l->SetText(std::move(text));
 }
 
-void Show(const eng::Ref<eng::GameObject>& object, bool active) {
+void ShowEditPart(const eng::Ref<eng::GameObject>& object, bool active) {
     if (auto* o = object.Get()) o->SetActive(active);
 }
 
 template <class W>
-void Tint(const eng::Ref<W>& widget, eng::Color color) {
+void TintEdit(const eng::Ref<W>& widget, eng::Color color) {
     if (auto* w = widget.Get()) w->SetColor(color);
 }
 
@@ -162,11 +161,11 @@ void MaouRoomEdit::LockPartyMemberData(MaouRoomPartyData& page) {
         if (g) {
             g->EntryData();
             buttons.push_back(g->maouRoomMonsterSelect);
-            Tint(g->statusBG, m_cColorBGTop[i]);
-            Tint(g->skillBGT, m_cColorBGTop[i]);
-            Tint(g->skillBGB, m_cColorBGBottom[i]);
-            Tint(g->skillPassiveSkillFix, m_cColorTextTop[i]);
-            Tint(g->skillActiveSkillFix, m_cColorTextBottom[i]);
+            TintEdit(g->statusBG, m_cColorBGTop[i]);
+            TintEdit(g->skillBGT, m_cColorBGTop[i]);
+            TintEdit(g->skillBGB, m_cColorBGBottom[i]);
+            TintEdit(g->skillPassiveSkillFix, m_cColorTextTop[i]);
+            TintEdit(g->skillActiveSkillFix, m_cColorTextBottom[i]);
             card.monsterTexture = g->statusLeftMonster;
             card.attribute = g->statusNameAttribute;
             card.starList = g->statusLeftStarGridArray;
@@ -213,9 +212,9 @@ void MaouRoomEdit::ClearItemObjects(ItemObjects& card) {
     if (auto* a = card.attribute.Get()) a->SetSpriteName("");
     for (auto* label : {&card.name, &card.cost, &card.attack, &card.levellimit, &card.skillname,
                         &card.skilllevel, &card.skillturn, &card.pskillname})
-        SetText(*label, "");
-    Show(card.skilllevelFix, false);
-    Show(card.skillturnFix, false);
+        SetEditText(*label, "");
+    ShowEditPart(card.skilllevelFix, false);
+    ShowEditPart(card.skillturnFix, false);
     card.level.clear();
     card.limit.clear();
     card.boxseq.clear();
@@ -230,21 +229,21 @@ void MaouRoomEdit::UpdateItemObjects(ItemObjects& card, const Member& m) {
                                                                          nullptr);
     if (auto* a = card.attribute.Get()) a->SetSpriteName(AttributeClass::GetIcon(m.GetAttribute()));
     const std::string skillName = m.GetSkillName();
-    SetText(card.name, m.GetName());
-    SetText(card.cost, std::to_string(m.GetCost()));
-    SetText(card.attack, std::to_string(Attack(m)));
-    SetText(card.levellimit, fmt::format("{}/{}", m.GetLv(), m.GetLevelLimit()));
-    SetText(card.skillname, skillName);
-    SetText(card.skilllevel, std::to_string(m.GetSkillLv()));
-    SetText(card.skillturn, std::to_string(TurnCount(m)));
-    SetText(card.pskillname, m.GetPSkillName());
+    SetEditText(card.name, m.GetName());
+    SetEditText(card.cost, std::to_string(m.GetCost()));
+    SetEditText(card.attack, std::to_string(Attack(m)));
+    SetEditText(card.levellimit, fmt::format("{}/{}", m.GetLv(), m.GetLevelLimit()));
+    SetEditText(card.skillname, skillName);
+    SetEditText(card.skilllevel, std::to_string(m.GetSkillLv()));
+    SetEditText(card.skillturn, std::to_string(TurnCount(m)));
+    SetEditText(card.pskillname, m.GetPSkillName());
     if (auto* icons = card.passiveSkillIconView.Get()) icons->SetSkillIcon(m.GetID());
     card.level = m.monsterlv.value_or("");
     card.limit = m.monsterlvlimit.value_or("");
     card.boxseq = m.boxseq.value_or("");
     const bool hasSkill = skillName != Domain::Box::BoxEntryModel::kNoSkillName;
-    Show(card.skilllevelFix, hasSkill);
-    Show(card.skillturnFix, hasSkill);
+    ShowEditPart(card.skilllevelFix, hasSkill);
+    ShowEditPart(card.skillturnFix, hasSkill);
 }
 
 void MaouRoomEdit::UpdateSums(int page, const API::Response::Box::PartyListClass* party) {
@@ -351,10 +350,10 @@ eng::ui::Label* MaouRoomEdit::PartyLabelOf(int page, PartyLabel label) const {
 void MaouRoomEdit::UpdateDisplay() {
     const bool was = m_bDisplay;
     m_bDisplay = !was;
-    for (const auto& o : StatusList) Show(o, m_bDisplay);
-    for (const auto& o : SkillList) Show(o, !m_bDisplay);
+    for (const auto& o : StatusList) ShowEditPart(o, m_bDisplay);
+    for (const auto& o : SkillList) ShowEditPart(o, !m_bDisplay);
     for (const auto& caption : m_ulChangeList)
-        SetText(caption, was ? m_csChangeTextSkill : m_csChangeTextStatus);
+        SetEditText(caption, was ? m_csChangeTextSkill : m_csChangeTextStatus);
 }
 
 void MaouRoomEdit::SetPartyScroll(bool flag) {

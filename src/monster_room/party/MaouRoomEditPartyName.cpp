@@ -25,7 +25,7 @@ using P = MaouRoomPhase;
 using S = MaouRoomEditPartyName::NameEntryState;
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
-constexpr const char* kOwner = "MaouRoomEditPartyName";
+constexpr const char* kEditPartyNameOwner = "MaouRoomEditPartyName";
 constexpr auto kPanel = MaouRoomPhasePanel::MaouRoomPhasePanelEditPartyName;
 
 void EntryCancelAsBackKey(MenuButton* cancel) {
@@ -77,12 +77,12 @@ MaouRoomEditPartyName* MaouRoomEditPartyName::Of(const MaouRoom& room) {
 
 void MaouRoomEditPartyName::Register(MaouRoomPhaseTable& table) {
     table.Register(
-        P::MaouRoomPhaseEditName, kOwner, [this](float ms) { UpdateNameEntry(ms); },
+        P::MaouRoomPhaseEditName, kEditPartyNameOwner, [this](float ms) { UpdateNameEntry(ms); },
         MaouRoomPhaseTable::Input::Takes);
     // The header's back abandons the entry, a refusal or a question on show with it; it
     // waits out the keyboard, which takes the key itself, and a running request, whose name
     // would otherwise be dropped as it lands.
-    table.RegisterBack(P::MaouRoomPhaseEditName, kOwner, [this] {
+    table.RegisterBack(P::MaouRoomPhaseEditName, kEditPartyNameOwner, [this] {
         if (nameEntryState == S::MaouAngry || nameEntryState == S::MaouTalk) {
             if (PuzzleMessage* advice = Advice()) advice->CancelConfirm();
             nameEntryState = S::None;

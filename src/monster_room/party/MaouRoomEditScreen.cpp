@@ -23,7 +23,7 @@ using P = MaouRoomPhase;
 using Input = MaouRoomPhaseTable::Input;
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
-constexpr const char* kOwner = "MaouRoomEditScreen";
+constexpr const char* kEditScreenOwner = "MaouRoomEditScreen";
 constexpr const char* kCheckWindow = "EditCheck";
 
 const API::ResponseParam::MonsterListClass* SlotOf(const MaouRoomEditScreen::PartyList& list,
@@ -66,30 +66,34 @@ MaouRoomBox* MaouRoomEditScreen::Box() const {
 }
 
 void MaouRoomEditScreen::Register(MaouRoomPhaseTable& table) {
-    table.Register(P::MaouRoomPhaseEditInit, kOwner, [this](float) { DownloadPartyData(); });
-    table.Register(P::MaouRoomPhaseEditLoading, kOwner, [this](float) { ProcessLoading(); });
+    table.Register(P::MaouRoomPhaseEditInit, kEditScreenOwner,
+                   [this](float) { DownloadPartyData(); });
+    table.Register(P::MaouRoomPhaseEditLoading, kEditScreenOwner,
+                   [this](float) { ProcessLoading(); });
     table.Register(
-        P::MaouRoomPhaseEdit, kOwner, [this](float) { ProcessEdit(); }, Input::Takes);
-    table.Register(P::MaouRoomPhaseEditChangeInit, kOwner, [this](float) {
+        P::MaouRoomPhaseEdit, kEditScreenOwner, [this](float) { ProcessEdit(); }, Input::Takes);
+    table.Register(P::MaouRoomPhaseEditChangeInit, kEditScreenOwner, [this](float) {
         if (MaouRoomBox* box = Box()) box->ChangeEventOrder(MaouRoomBoxSort::OrderType::Other);
         room_.SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelBox,
                                        P::MaouRoomPhaseEditChange);
     });
     table.Register(
-        P::MaouRoomPhaseEditChange, kOwner, [this](float ms) { ProcessChange(ms); }, Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseEditChange, kOwner, [this] {
+        P::MaouRoomPhaseEditChange, kEditScreenOwner, [this](float ms) { ProcessChange(ms); },
+        Input::Takes);
+    table.RegisterBack(P::MaouRoomPhaseEditChange, kEditScreenOwner, [this] {
         room_.SetTargetPanelChangeFade(MaouRoomPhasePanel::MaouRoomPhasePanelEdit,
                                        P::MaouRoomPhaseEdit);
     });
     table.Register(
-        P::MaouRoomPhaseEditChangeCheck, kOwner, [this](float) { ProcessCheck(); }, Input::Takes);
+        P::MaouRoomPhaseEditChangeCheck, kEditScreenOwner, [this](float) { ProcessCheck(); },
+        Input::Takes);
     // Back is a "no".
-    table.RegisterBack(P::MaouRoomPhaseEditChangeCheck, kOwner,
+    table.RegisterBack(P::MaouRoomPhaseEditChangeCheck, kEditScreenOwner,
                        [this] { check_->SetTargetPanelFade(false, false); });
-    table.Register(P::MaouRoomPhaseEditChangeSend, kOwner,
+    table.Register(P::MaouRoomPhaseEditChangeSend, kEditScreenOwner,
                    [this](float) { SendPartyMemberChange(); });
     // Waits for the answer.
-    table.Register(P::MaouRoomPhaseEditChangeSendLoading, kOwner, [](float) {});
+    table.Register(P::MaouRoomPhaseEditChangeSendLoading, kEditScreenOwner, [](float) {});
 }
 
 void MaouRoomEditScreen::Initialize() {

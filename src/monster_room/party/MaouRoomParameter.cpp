@@ -16,7 +16,7 @@ namespace Qel::Room {
 
 namespace {
 
-void SetText(const eng::Ref<eng::ui::Label>& label, std::string text) {
+void SetParameterText(const eng::Ref<eng::ui::Label>& label, std::string text) {
     if (auto* l = label.Get()) l->SetText(std::move(text));
 }
 
@@ -96,23 +96,23 @@ std::string MaouRoomParameter::HaveCountText(int haveCount) {
 void MaouRoomParameter::SetHeroObject(const HeroParameter& hero, int haveCount) {
     if (auto* tex = m_phoHero.imageTexture.Get())
         Domain::Hero::HeroLoadTexture::Instance().LoadTextureAsync(hero.id, tex, false, nullptr);
-    SetText(m_phoHero.name, hero.name);
-    SetText(m_phoHero.rare, hero.rare);
-    SetText(m_phoHero.level, std::to_string(hero.level));
-    SetText(m_phoHero.type, Domain::Hero::HeroTypeUtility::GetHeroTypeName(hero.type));
-    SetText(m_phoHero.explain, hero.appearance);
-    SetText(m_phoHero.haveCount, HaveCountText(haveCount));
+    SetParameterText(m_phoHero.name, hero.name);
+    SetParameterText(m_phoHero.rare, hero.rare);
+    SetParameterText(m_phoHero.level, std::to_string(hero.level));
+    SetParameterText(m_phoHero.type, Domain::Hero::HeroTypeUtility::GetHeroTypeName(hero.type));
+    SetParameterText(m_phoHero.explain, hero.appearance);
+    SetParameterText(m_phoHero.haveCount, HaveCountText(haveCount));
     ChangeTypeDisplay(ParameterType::Hero);
 }
 
 void MaouRoomParameter::SetItemObject(const ItemParameter& item, int haveCount) {
     if (auto* tex = m_pioItem.imageTexture.Get())
         Domain::Bait::BaitLoadTexture::Instance().LoadTextureAsync(item.id, tex, false, nullptr);
-    SetText(m_pioItem.name, item.name);
-    SetText(m_pioItem.explain, item.explain);
+    SetParameterText(m_pioItem.name, item.name);
+    SetParameterText(m_pioItem.explain, item.explain);
     for (const auto& star : m_pioItem.m_goStarList)
         if (auto* o = star.Get()) o->SetActive(false);
-    SetText(m_pioItem.haveCount, HaveCountText(haveCount));
+    SetParameterText(m_pioItem.haveCount, HaveCountText(haveCount));
     ChangeTypeDisplay(ParameterType::Item);
 }
 
@@ -147,7 +147,7 @@ void MaouRoomParameter::SetItemObjects(ItemObjects& setItem, const ItemObjects& 
     if (auto* tex = setItem.monsterTexture.Get())
         Domain::Monster::MonsterLoadTexture::Instance().LoadTextureAsync(id, tex, false, nullptr);
     if (auto* bg = setItem.nameBG.Get()) bg->SetSpriteName(p.bgspritename);
-    SetText(setItem.name, p.name);
+    SetParameterText(setItem.name, p.name);
     // Reference texts are read before anything is written: the before card compares with itself.
     const std::string prevCost = TextOf(prevItem.cost);
     const std::string prevAttack = TextOf(prevItem.attack);
@@ -156,18 +156,19 @@ void MaouRoomParameter::SetItemObjects(ItemObjects& setItem, const ItemObjects& 
     const std::string levelText = CompareValue(prevItem.level, p.level, coloring, 0, false);
     const std::string limitText = CompareValue(prevItem.limit, p.levellimit, coloring, 0, false);
 
-    SetText(setItem.cost, CompareValue(prevCost, p.cost, coloring, 0, true));
-    SetText(setItem.attack, CompareValue(prevAttack, p.attack, coloring, 0, false));
-    SetText(setItem.levellimit, levelText + "/" + limitText);
-    SetText(setItem.skillname, p.skillname);
+    SetParameterText(setItem.cost, CompareValue(prevCost, p.cost, coloring, 0, true));
+    SetParameterText(setItem.attack, CompareValue(prevAttack, p.attack, coloring, 0, false));
+    SetParameterText(setItem.levellimit, levelText + "/" + limitText);
+    SetParameterText(setItem.skillname, p.skillname);
     const bool hasSkill = p.skilllevel >= 1;
-    SetText(setItem.skilllevel,
-            hasSkill ? "Lv." + CompareValue(prevSkill, p.skilllevel, coloring, kLevelPrefix, false)
-                     : std::string());
+    SetParameterText(
+        setItem.skilllevel,
+        hasSkill ? "Lv." + CompareValue(prevSkill, p.skilllevel, coloring, kLevelPrefix, false)
+                 : std::string());
     if (auto* line = setItem.skillline.Get()) line->SetActive(hasSkill);
-    SetText(setItem.pskillname, p.pskillname);
-    SetText(setItem.pskilllevel,
-            "Lv." + CompareValue(prevPSkill, p.pskilllevel, coloring, kLevelPrefix, false));
+    SetParameterText(setItem.pskillname, p.pskillname);
+    SetParameterText(setItem.pskilllevel, "Lv." + CompareValue(prevPSkill, p.pskilllevel, coloring,
+                                                               kLevelPrefix, false));
     if (auto* icons = setItem.passiveSkillIconView.Get()) icons->SetSkillIcon(id);
     setItem.level = std::to_string(p.level);
     setItem.limit = std::to_string(p.levellimit);

@@ -11,7 +11,7 @@ namespace Qel::Room {
 
 namespace {
 using P = MaouRoomPhase;
-constexpr const char* kOwner = "MaouRoomParameterScreen";
+constexpr const char* kParameterScreenOwner = "MaouRoomParameterScreen";
 // The sheet's template instance under the phase panel.
 constexpr const char* kSheet = "Parameter";
 }  // namespace
@@ -32,14 +32,16 @@ MaouRoomParameterScreen* MaouRoomParameterScreen::Of(const MaouRoom& room) {
 
 void MaouRoomParameterScreen::Register(MaouRoomPhaseTable& table) {
     // Play reaches these only from the growth screens; both work when entered directly.
-    table.Register(P::MaouRoomPhaseEditCompareInit, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseEditCompareInit, kParameterScreenOwner, [this](float) {
         room_.SetTargetPanelFade(MaouRoomPhasePanel::MaouRoomPhasePanelParameter,
                                  P::MaouRoomPhaseEditCompare, true);
         if (MaouRoomBoxCells* box = room_.BoxCells()) box->SetBoxScroll(false);
     });
     table.Register(
-        P::MaouRoomPhaseEditCompare, kOwner, [](float) {}, MaouRoomPhaseTable::Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseEditCompare, kOwner, [this] { EditParameterClose(); });
+        P::MaouRoomPhaseEditCompare, kParameterScreenOwner, [](float) {},
+        MaouRoomPhaseTable::Input::Takes);
+    table.RegisterBack(P::MaouRoomPhaseEditCompare, kParameterScreenOwner,
+                       [this] { EditParameterClose(); });
 }
 
 void MaouRoomParameterScreen::Initialize() {

@@ -30,13 +30,13 @@ Domain::Monster::MonsterEntity* Monsters() {
     return Domain::Core::GlobalData::Instance().MonsterEntity();
 }
 
-void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
+void SetAnimText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
     if (eng::ui::Label* l = label.Get()) l->SetText(text);
 }
-void Show(const eng::Ref<eng::GameObject>& o, bool on) {
+void ShowAnimPart(const eng::Ref<eng::GameObject>& o, bool on) {
     if (eng::GameObject* g = o.Get()) g->SetActive(on);
 }
-void Show(const eng::Ref<eng::ui::Label>& l, bool on) {
+void ShowAnimPart(const eng::Ref<eng::ui::Label>& l, bool on) {
     if (eng::ui::Label* label = l.Get()) label->Owner().SetActive(on);
 }
 void ResetPose(eng::GameObject* o) {
@@ -61,12 +61,12 @@ void SetSkillData(int now, int next, const eng::Ref<eng::ui::Label>& nowLabel,
                   const eng::Ref<eng::ui::Label>& centerLabel,
                   const eng::Ref<eng::ui::Label>& nextLabel) {
     const bool none = now == 0 && next == 0;
-    Show(nowLabel, !none);
-    Show(nextLabel, !none);
-    SetText(nowLabel, std::to_string(now));
-    SetText(nextLabel, std::to_string(next));
-    SetText(centerLabel,
-            none ? Screen::Text(TextID::ID_MENU_MAOUROOM_SKILL_COMPOSE_NONE) : std::string("→"));
+    ShowAnimPart(nowLabel, !none);
+    ShowAnimPart(nextLabel, !none);
+    SetAnimText(nowLabel, std::to_string(now));
+    SetAnimText(nextLabel, std::to_string(next));
+    SetAnimText(centerLabel, none ? Screen::Text(TextID::ID_MENU_MAOUROOM_SKILL_COMPOSE_NONE)
+                                  : std::string("→"));
 }
 
 }  // namespace
@@ -245,11 +245,11 @@ void MaouRoomAnimManager::InitializeCombine(MaouRoomAnimType type, MaouRoomMonst
     AnimObjects& o = Objects();
 
     LoadMonster(o.m_pMonster, info.GetMonsterID(MaouRoomMonsterAnimInfo::Now));
-    Show(o.m_pMonster, true);
+    ShowAnimPart(o.m_pMonster, true);
     LoadMonster(o.m_pWhiteEffectMonster, info.GetMonsterID(MaouRoomMonsterAnimInfo::Now));
     if (type == MaouRoomAnimType::Evolution) {
         LoadMonster(o.m_pEvolMonster, info.GetMonsterID(MaouRoomMonsterAnimInfo::Next));
-        Show(o.m_pEvolMonster, true);
+        ShowAnimPart(o.m_pEvolMonster, true);
         LoadMonster(o.m_pWhiteEffectEvolMonster, info.GetMonsterID(MaouRoomMonsterAnimInfo::Next));
     }
     SetEvolutionStars();
@@ -286,7 +286,7 @@ void MaouRoomAnimManager::SetEvolutionStars() {
     for (auto& icon : o.evoIconSprites)
         if (eng::ui::Sprite* s = icon.Get()) s->Owner().SetActive(false);
     // Hidden with the icons, or an earlier evolution's effect stays over a line without one.
-    Show(o._evoIconEffectObject, false);
+    ShowAnimPart(o._evoIconEffectObject, false);
     const auto* monsters = Monsters();
     const int id = _maouRoomMonsterAnimInfo->GetMonsterID(MaouRoomMonsterAnimInfo::Next);
     const int current = monsters ? monsters->GetEvolutionCurrent(id) : 0;
@@ -358,8 +358,8 @@ void MaouRoomAnimManager::_SetMonsterStatus() {
                                                   static_cast<float>(info.GetMaxEXP()));
     if (_maouRoomAnimType != MaouRoomAnimType::Evolution) {
         _dataWindowObject = o.m_pDataWindow;
-        SetText(o.m_pPrevLevel, "Lv." + std::to_string(info.GetLevel(I::Now)));
-        SetText(o.m_pNewLevel, "Lv." + std::to_string(info.GetLevel(I::Next)));
+        SetAnimText(o.m_pPrevLevel, "Lv." + std::to_string(info.GetLevel(I::Now)));
+        SetAnimText(o.m_pNewLevel, "Lv." + std::to_string(info.GetLevel(I::Next)));
         _isLevelUp = info.GetLevel(I::Now) != info.GetLevel(I::Next) ||
                      info.GetPlus(I::Now) != info.GetPlus(I::Next);
         UpdateFluctuationColor(o.m_pNewLevel.Get(), static_cast<float>(info.GetLevel(I::Now)),
@@ -369,17 +369,17 @@ void MaouRoomAnimManager::_SetMonsterStatus() {
         _dataWindowObject = eng::Ref<eng::GameObject>();
         _isLevelUp = false;
     }
-    SetText(o.m_pPrevAttack, std::to_string(info.GetAttack(I::Now)));
-    SetText(o.m_pNewAttack, std::to_string(info.GetAttack(I::Next)));
+    SetAnimText(o.m_pPrevAttack, std::to_string(info.GetAttack(I::Now)));
+    SetAnimText(o.m_pNewAttack, std::to_string(info.GetAttack(I::Next)));
     UpdateFluctuationColor(o.m_pNewAttack.Get(), static_cast<float>(info.GetAttack(I::Now)),
                            static_cast<float>(info.GetAttack(I::Next)));
     if (_maouRoomAnimType == MaouRoomAnimType::SkillMix) {
         _SetMonsterStatusSkillMix();
         return;
     }
-    SetText(o.m_pExp, "つぎのレベルまで " + std::to_string(info.GetMaxEXP() - info.GetEXP()));
-    if (_maouRoomAnimType == MaouRoomAnimType::Evolution) Show(o.m_pAddNew, info.AddNew());
-    SetText(o.m_pName, info.GetMonsterName(I::Next));
+    SetAnimText(o.m_pExp, "つぎのレベルまで " + std::to_string(info.GetMaxEXP() - info.GetEXP()));
+    if (_maouRoomAnimType == MaouRoomAnimType::Evolution) ShowAnimPart(o.m_pAddNew, info.AddNew());
+    SetAnimText(o.m_pName, info.GetMonsterName(I::Next));
 }
 
 void MaouRoomAnimManager::_SetMonsterStatusSkillMix() {
@@ -391,8 +391,8 @@ void MaouRoomAnimManager::_SetMonsterStatusSkillMix() {
                  s._levelCenterLabel, s._newLevelLabel);
     for (auto* label : {s._prevLevelLabel.Get(), s._newLevelLabel.Get()})
         if (label) label->SetText("Lv." + label->Text());
-    SetText(o.m_pName, info.GetMonsterName(I::Next));
-    SetText(o.m_pSkillName, info.GetSkillName() == "なし" ? "スキルなし" : info.GetSkillName());
+    SetAnimText(o.m_pName, info.GetMonsterName(I::Next));
+    SetAnimText(o.m_pSkillName, info.GetSkillName() == "なし" ? "スキルなし" : info.GetSkillName());
     SetSkillData(info.GetTurn(I::Now), info.GetTurn(I::Next), s._prevTurnLabel, s._turnCenterLabel,
                  s._newTurnLabel);
     // Fewer turns is the better value.
@@ -415,16 +415,16 @@ void MaouRoomAnimManager::_SetMonsterStatusSkillMixExp(SkillRow& row, int now, i
     const bool isLimit = info.CheckSkillMixFlag(limit);
     const bool isLevelup = info.CheckSkillMixFlag(levelup);
     const bool isIncrement = info.CheckSkillMixFlag(increment);
-    Show(row.m_pNumerator, !isLimit);
-    Show(row.m_pDenominator, !isLimit);
+    ShowAnimPart(row.m_pNumerator, !isLimit);
+    ShowAnimPart(row.m_pDenominator, !isLimit);
     if (!isLimit && now == 0 && max == 0) {
-        SetText(row.m_pText, Screen::Text(TextID::ID_MENU_MAOUROOM_SKILL_COMPOSE_NONE));
-        SetText(row.m_pNumerator, "");
-        SetText(row.m_pDenominator, "");
+        SetAnimText(row.m_pText, Screen::Text(TextID::ID_MENU_MAOUROOM_SKILL_COMPOSE_NONE));
+        SetAnimText(row.m_pNumerator, "");
+        SetAnimText(row.m_pDenominator, "");
     } else {
-        SetText(row.m_pText, isLimit ? "MAX" : "/");
-        SetText(row.m_pNumerator, std::to_string(now));
-        SetText(row.m_pDenominator, std::to_string(max));
+        SetAnimText(row.m_pText, isLimit ? "MAX" : "/");
+        SetAnimText(row.m_pNumerator, std::to_string(now));
+        SetAnimText(row.m_pDenominator, std::to_string(max));
     }
     // Green for what went up: (numerator, text, denominator).
     bool green[3] = {false, false, false};

@@ -11,7 +11,7 @@ namespace Qel::Room {
 
 namespace {
 using P = MaouRoomPhase;
-constexpr const char* kOwner = "MaouRoomStatusScreen";
+constexpr const char* kStatusScreenOwner = "MaouRoomStatusScreen";
 }  // namespace
 
 MaouRoomStatusScreen::MaouRoomStatusScreen(MaouRoom& room)
@@ -30,17 +30,17 @@ MaouRoomBox* MaouRoomStatusScreen::Box() const {
 }
 
 void MaouRoomStatusScreen::Register(MaouRoomPhaseTable& table) {
-    table.Register(P::MaouRoomPhaseEditStatusInit, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseEditStatusInit, kStatusScreenOwner, [this](float) {
         SetScroll(false);
         room_.SetDecision(false);
         room_.SetStatus(true);
         room_.SetPhase(P::MaouRoomPhaseEditStatus);
     });
     table.Register(
-        P::MaouRoomPhaseEditStatus, kOwner, [this](float ms) { ProcessStatus(ms); },
+        P::MaouRoomPhaseEditStatus, kStatusScreenOwner, [this](float ms) { ProcessStatus(ms); },
         MaouRoomPhaseTable::Input::Takes);
     // The back key closes the sheet only while it is drawn and no request runs.
-    table.RegisterBack(P::MaouRoomPhaseEditStatus, kOwner, [this] {
+    table.RegisterBack(P::MaouRoomPhaseEditStatus, kStatusScreenOwner, [this] {
         if (sheet_->CheckDrawPhase()) sheet_->StatusClose();
     });
     room_.SetStatusContent(

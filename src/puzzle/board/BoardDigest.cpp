@@ -16,7 +16,7 @@ BoardDigest::Sink& CurrentSink() {
     return sink;
 }
 // Part of eng::ResetProcessState: the digest sink.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kBoardDigestReset =
     eng::AddProcessReset("BoardDigest", [] { CurrentSink() = nullptr; });
 
 int FlagsOf(const PuzzleBlock& b) {

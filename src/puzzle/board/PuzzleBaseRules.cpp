@@ -19,7 +19,7 @@ namespace {
 
 // Promoted blocks wait a third of a second before they change.
 constexpr int kNutrientWait = 10;
-constexpr int kBurstFrames = 10;
+constexpr int kRuleBurstFrames = 10;
 constexpr float kRandomBurstScale = 1.5f;
 constexpr float kShakeSwing = 10.f;
 
@@ -121,7 +121,7 @@ void PuzzleBase::BeginNutrientBursts(PuzzleBlock& nutrient, int column, int inde
         const auto& [h, v] = areas[slot];
         const eng::Vec2 to{x_ + blockSizeH * h.centre, y_ + blockSizeV * v.centre};
         nutrient.BeginNutrientBurst(static_cast<int>(slot), from, to, {1.f, 1.f}, {h.size, v.size},
-                                    kBurstFrames);
+                                    kRuleBurstFrames);
     }
 }
 
@@ -169,7 +169,7 @@ void PuzzleBase::ProcRandomNutrient(int count) {
         block->ChangeHigherType(kNutrientWait);
         const eng::Vec2 at = block->getPos();
         block->BeginNutrientBurst(0, at, at, {1.f, 1.f}, {kRandomBurstScale, kRandomBurstScale},
-                                  kBurstFrames);
+                                  kRuleBurstFrames);
     }
 }
 

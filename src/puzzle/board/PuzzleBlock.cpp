@@ -46,7 +46,7 @@ constexpr int kBarrierDepth = 20;
 constexpr float kNutrientMin = 64.f / 255.f;
 constexpr int kNutrientInterval = 30;
 constexpr float kBurstAlpha = 128.f / 255.f;
-constexpr int kBurstFrames = 10;
+constexpr int kBlockBurstFrames = 10;
 constexpr float kRouletteMin = 0.5f;
 constexpr int kRouletteInterval = 6;
 // A quarter of a block: how far a twinkle sits from the centre.
@@ -781,7 +781,7 @@ bool PuzzleBlock::BeginNutrientScaleEffect(eng::Vec2 src, eng::Vec2 dst, eng::Ve
     BlockBlinkEffect* burst = nutrientBurstEffect[0].Get();
     if (!burst || burst->IsDraw) burst = nutrientBurstEffect[1].Get();
     if (!burst) return false;
-    StartBurst(*burst, src, dst, {1.f, 1.f}, scale, kBurstFrames);
+    StartBurst(*burst, src, dst, {1.f, 1.f}, scale, kBlockBurstFrames);
     return true;
 }
 

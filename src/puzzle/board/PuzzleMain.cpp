@@ -38,7 +38,7 @@ std::function<void()>& GameStartListener() {
     return listener;
 }
 // Part of eng::ResetProcessState: the game-start listener.
-[[maybe_unused]] const bool kProcessReset =
+[[maybe_unused]] const bool kPuzzleMainReset =
     eng::AddProcessReset("PuzzleMain game start", [] { GameStartListener() = nullptr; });
 }  // namespace
 

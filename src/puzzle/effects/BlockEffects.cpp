@@ -15,7 +15,7 @@ constexpr float kGhostAlpha = 0.5f;
 constexpr float kUnionMaskAlpha = 64.f / 255.f;
 constexpr int kSlideFrames = 5;
 
-void Keys(AnimationProc& anim, float from, int frames, float to) {
+void BlockKeys(AnimationProc& anim, float from, int frames, float to) {
     anim.SetFrame(0, from, frames);
     anim.SetFrame(1, to, 0);
     anim.SetForward();
@@ -71,10 +71,10 @@ void BlockChangeEffect::Begin(float srcX, float srcY, float dstX, float dstY) {
     scaleAnim.SetFrame(1, 0.f, fade);
     scaleAnim.SetFrame(2, 3.f, 0);
     scaleAnim.SetForward();
-    Keys(blockMoveX, srcX, fly, 0.f);
-    Keys(blockMoveY, srcY, fly, 0.f);
-    Keys(blockScale, 0.f, fly, 1.f);
-    Keys(blockRot, 0.f, fade, 359.f);
+    BlockKeys(blockMoveX, srcX, fly, 0.f);
+    BlockKeys(blockMoveY, srcY, fly, 0.f);
+    BlockKeys(blockScale, 0.f, fly, 1.f);
+    BlockKeys(blockRot, 0.f, fade, 359.f);
     Owner().SetActive(true);
     Enable(m_pSprite.Get(), true);
     Enable(m_pBlockSp.Get(), true);
@@ -153,7 +153,7 @@ void BlockUnionEffect::Begin(const PuzzleBlock& src, const PuzzleBlock& dst, int
     effectAnimY.SetFrame(0, src.getY(), 2 * interval, -2);
     effectAnimY.SetFrame(1, dst.getY(), 0);
     effectAnimY.SetForward();
-    Keys(alphaAnim, 0.f, interval, kUnionMaskAlpha);
+    BlockKeys(alphaAnim, 0.f, interval, kUnionMaskAlpha);
     alphaAnim.Resume();
     Owner().SetActive(true);
     Owner().SetLocalPosition({src.getX(), src.getY(), 0});

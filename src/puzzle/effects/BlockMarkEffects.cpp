@@ -10,7 +10,7 @@ namespace Qel::Puzzle {
 namespace {
 
 // Restarts a two-key animation from its first key.
-void Keys(AnimationProc& anim, float from, int frames, float to, int toFrames = 0) {
+void MarkKeys(AnimationProc& anim, float from, int frames, float to, int toFrames = 0) {
     anim.SetFrame(0, from, frames);
     anim.SetFrame(1, to, toFrames);
     anim.SetForward();
@@ -26,7 +26,7 @@ eng::ui::Sprite* TakeSprite(eng::Component& effect, const std::string& fileName)
     return sprite;
 }
 
-void Show(eng::Component& effect, float x, float y, float alpha) {
+void ShowMarkAt(eng::Component& effect, float x, float y, float alpha) {
     eng::GameObject& obj = effect.Owner();
     obj.SetLocalPosition({x, y, 0});
     obj.SetLocalScale({1, 1, 1});
@@ -81,20 +81,20 @@ void BlockBlinkEffect::Begin(float x, float y, int interval, bool bLoop) {
     X = x;
     Y = y;
     alphaAnim.SetLoop(bLoop);
-    Keys(alphaAnim, Max, interval, Min, interval);
+    MarkKeys(alphaAnim, Max, interval, Min, interval);
     scaleAnimX.SetLoop(bLoop);
-    Keys(scaleAnimX, ScaleBegin.x - ScaleX, interval, ScaleFinish.x - ScaleX, interval);
+    MarkKeys(scaleAnimX, ScaleBegin.x - ScaleX, interval, ScaleFinish.x - ScaleX, interval);
     scaleAnimY.SetLoop(bLoop);
-    Keys(scaleAnimY, ScaleBegin.y - ScaleY, interval, ScaleFinish.y - ScaleY, interval);
+    MarkKeys(scaleAnimY, ScaleBegin.y - ScaleY, interval, ScaleFinish.y - ScaleY, interval);
     moveAnimX.Suspend();
     moveAnimY.Suspend();
-    Show(*this, X, Y, 1.f);
+    ShowMarkAt(*this, X, Y, 1.f);
 }
 
 void BlockBlinkEffect::Begin(float srcX, float srcY, float dstX, float dstY, int interval) {
     Begin(srcX, srcY, interval, false);
-    Keys(moveAnimX, srcX, interval, dstX);
-    Keys(moveAnimY, srcY, interval, dstY);
+    MarkKeys(moveAnimX, srcX, interval, dstX);
+    MarkKeys(moveAnimY, srcY, interval, dstY);
     moveAnimX.Resume();
     moveAnimY.Resume();
 }
@@ -141,7 +141,7 @@ void BlockBrightEffect::Initialize(const std::string& fileName) {
 }
 
 void BlockBrightEffect::StartTurn() {
-    Keys(rotAnim, rot1, interval, rot2);
+    MarkKeys(rotAnim, rot1, interval, rot2);
 }
 
 void BlockBrightEffect::Begin(float x, float y, bool bLoop) {
@@ -159,8 +159,8 @@ void BlockBrightEffect::Begin(float x, float y, bool bLoop) {
     StartTurn();
     // Two thirds of a second each way: full size to half and back.
     constexpr int pulse = 2 * kTurnFrames / 3;
-    Keys(scaleAnim, 0.f, pulse, -0.5f, pulse);
-    Show(*this, X, Y, 1.f);
+    MarkKeys(scaleAnim, 0.f, pulse, -0.5f, pulse);
+    ShowMarkAt(*this, X, Y, 1.f);
 }
 
 void BlockBrightEffect::Stop() {
@@ -198,7 +198,7 @@ void BlockTwinkleEffect::Initialize() {
 }
 
 void BlockTwinkleEffect::Set(AnimationProc& anim, float start, int frames, float end) const {
-    Keys(anim, start, frames * rate, end);
+    MarkKeys(anim, start, frames * rate, end);
 }
 
 void BlockTwinkleEffect::Begin(float x, float y, float ofsX, float ofsY, TwinkleType type,
@@ -215,7 +215,7 @@ void BlockTwinkleEffect::Begin(float x, float y, float ofsX, float ofsY, Twinkle
     Set(scaleAnimY, 0.01f, 4, 1.59f);
     if (eng::ui::Sprite* sprite = m_pSprite.Get())
         sprite->SetSpriteName(type == TwinkleType::Type2 ? "Twinkle2" : "Twinkle1");
-    Show(*this, X, Y, 0.f);
+    ShowMarkAt(*this, X, Y, 0.f);
 }
 
 void BlockTwinkleEffect::Stop() {

@@ -19,7 +19,7 @@ void Restart(AnimationProc& anim) {
     anim.SetForward();
 }
 
-void Keys(AnimationProc& anim, std::initializer_list<std::pair<float, int>> keys) {
+void ComboKeys(AnimationProc& anim, std::initializer_list<std::pair<float, int>> keys) {
     int i = 0;
     for (const auto& [value, frames] : keys) anim.SetFrame(i++, value, frames);
     Restart(anim);
@@ -61,16 +61,16 @@ void ComboLabelEffect::Begin(eng::Vec2 blockPos, int comboNum, eng::Vec2 min, en
         backSize = {kBlockSize, max.y - min.y + kBlockSize};
     }
 
-    Keys(delayAnim, {{0.f, delay}, {1.f, 0}});
-    Keys(waitAnim, {{0.f, kStandFrames}, {1.f, 0}});
-    Keys(scaleAnimX, {{ScaleX, kCloseFrames}, {ScaleX + 0.5f, 0}});
-    Keys(scaleAnimY, {{0.f, kOpenFrames}, {ScaleY, 0}});
-    Keys(alphaAnim, {{0.5f, 30}, {0.f, 30}});
+    ComboKeys(delayAnim, {{0.f, delay}, {1.f, 0}});
+    ComboKeys(waitAnim, {{0.f, kStandFrames}, {1.f, 0}});
+    ComboKeys(scaleAnimX, {{ScaleX, kCloseFrames}, {ScaleX + 0.5f, 0}});
+    ComboKeys(scaleAnimY, {{0.f, kOpenFrames}, {ScaleY, 0}});
+    ComboKeys(alphaAnim, {{0.5f, 30}, {0.f, 30}});
     // The cycle stays among light tones: the count must read on the run's highlight and on
     // every block colour beneath it.
-    Keys(rAnim, {{1.f, 4}, {1.f, 4}, {0.75f, 4}, {0.75f, 4}});
-    Keys(gAnim, {{1.f, 4}, {0.75f, 4}, {1.f, 4}, {0.75f, 4}});
-    Keys(bAnim, {{1.f, 4}, {0.75f, 4}, {0.75f, 4}, {1.f, 4}});
+    ComboKeys(rAnim, {{1.f, 4}, {1.f, 4}, {0.75f, 4}, {0.75f, 4}});
+    ComboKeys(gAnim, {{1.f, 4}, {0.75f, 4}, {1.f, 4}, {0.75f, 4}});
+    ComboKeys(bAnim, {{1.f, 4}, {0.75f, 4}, {0.75f, 4}, {1.f, 4}});
 
     phase = 0;
     IsDraw = true;
@@ -99,7 +99,7 @@ void ComboLabelEffect::Process(float /*elapsedTime*/) {
             waitAnim.Process();
             if (waitAnim.IsEndAnimation()) {
                 phase = 3;
-                Keys(scaleAnimY, {{ScaleY, kCloseFrames}, {0.f, 0}});
+                ComboKeys(scaleAnimY, {{ScaleY, kCloseFrames}, {0.f, 0}});
             }
             break;
         default:

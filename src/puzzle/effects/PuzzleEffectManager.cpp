@@ -31,7 +31,7 @@ constexpr std::array<TemplateEntry, static_cast<size_t>(EffectType::Max)> kTempl
     {"Prefab/UI/EffectBlockBarrier", "Barrier"},
 }};
 
-eng::Ref<PuzzleEffectManager> s_instance;
+eng::Ref<PuzzleEffectManager> s_effectManager;
 
 void PlaceAtOrigin(eng::GameObject& obj) {
     obj.SetLocalPosition({0, 0, 0});
@@ -55,9 +55,9 @@ void PuzzleEffectManager::DescribeProperties(eng::PropertyTable& t) {
 }
 
 PuzzleEffectManager* PuzzleEffectManager::Instance() {
-    if (!s_instance) s_instance = eng::FindObjectOfType<PuzzleEffectManager>();
-    if (!s_instance) eng::Log::Error("PuzzleEffectManager Instance Error");
-    return s_instance.Get();
+    if (!s_effectManager) s_effectManager = eng::FindObjectOfType<PuzzleEffectManager>();
+    if (!s_effectManager) eng::Log::Error("PuzzleEffectManager Instance Error");
+    return s_effectManager.Get();
 }
 
 void PuzzleEffectManager::Initialize() {

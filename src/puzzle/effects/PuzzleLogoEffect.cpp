@@ -6,7 +6,7 @@
 namespace Qel::Puzzle {
 
 namespace {
-void Keys(AnimationProc& anim, float v0, int f0, float v1) {
+void LogoKeys(AnimationProc& anim, float v0, int f0, float v1) {
     anim.PlayTwoKeys(v0, f0, v1);
 }
 }  // namespace
@@ -35,9 +35,9 @@ void PuzzleLogoEffect::Begin(int interval, bool bFadeOut, bool bAuto) {
     if (eng::ui::Sprite* sp = sprite.Get()) sp->SetEnabled(true);
     IsFadeOut = bFadeOut;
     IsAutoFadeOut = bAuto;
-    Keys(scaleAnim, -ScaleY, interval, 0.f);
+    LogoKeys(scaleAnim, -ScaleY, interval, 0.f);
     // A display time left over from the last showing must not end this one.
-    Keys(waitAnim, 0.f, 2 * interval, 0.f);
+    LogoKeys(waitAnim, 0.f, 2 * interval, 0.f);
     waitAnim.Suspend();
     Interval = interval;
     bFinish = false;
@@ -52,7 +52,7 @@ void PuzzleLogoEffect::Process(float /*elapsedTime*/) {
             ApplyScale();
             if (scaleAnim.IsEndAnimation()) {
                 stat = LogoStat::Disp;
-                Keys(waitAnim, 0.f, 2 * Interval, 0.f);
+                LogoKeys(waitAnim, 0.f, 2 * Interval, 0.f);
             }
             break;
         case LogoStat::Disp:
@@ -60,7 +60,7 @@ void PuzzleLogoEffect::Process(float /*elapsedTime*/) {
             if (waitAnim.IsEndAnimation() && IsFadeOut && IsAutoFadeOut) {
                 waitAnim.Suspend();
                 stat = LogoStat::FadeOut;
-                Keys(scaleAnim, 0.f, Interval / 2, -ScaleY);
+                LogoKeys(scaleAnim, 0.f, Interval / 2, -ScaleY);
             }
             break;
         case LogoStat::FadeOut:

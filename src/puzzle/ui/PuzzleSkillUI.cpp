@@ -31,7 +31,7 @@ std::unique_ptr<AnimationProc> ColourCycle(float k0, float k1, float k2, float k
     return anim;
 }
 
-void Show(eng::GameObject* object, bool on) {
+void ShowObject(eng::GameObject* object, bool on) {
     if (object) object->SetActive(on);
 }
 }  // namespace
@@ -69,7 +69,7 @@ void PuzzleSkillUI::Initialize(int index, PuzzleMain* main) {
     RefleshIconAnim();
     if (MenuButton* button = m_pSkillBtnList.Get()) {
         button->Init();
-        Show(m_pSkillBtnObjList.Get(), false);
+        ShowObject(m_pSkillBtnObjList.Get(), false);
     }
     rAnim = ColourCycle(0.9f, 0.9f, 0.45f, 0.45f);
     gAnim = ColourCycle(0.9f, 0.45f, 0.9f, 0.45f);
@@ -185,7 +185,7 @@ bool PuzzleSkillUI::Process(float /*elapsedTime*/, bool bActive, bool isUseLock)
                 anim->Play(kSkillBtnClip);
                 m_pPlayAnim = anim;
             }
-            Show(m_pSkillBtnObjList.Get(), true);
+            ShowObject(m_pSkillBtnObjList.Get(), true);
             m_eUIState = ActiveBtn;
             break;
         case ActiveBtn: {
@@ -204,7 +204,7 @@ bool PuzzleSkillUI::Process(float /*elapsedTime*/, bool bActive, bool isUseLock)
                       !(row && row->IsPlayAnim());
             if (pressed) {
                 button->Reset();
-                Show(m_pSkillBtnObjList.Get(), false);
+                ShowObject(m_pSkillBtnObjList.Get(), false);
                 m_eUIState = None;
                 m_bActiveSkill = false;
                 m_bWaitAnimation = false;
@@ -230,7 +230,7 @@ bool PuzzleSkillUI::Process(float /*elapsedTime*/, bool bActive, bool isUseLock)
     }
     if (eng::ui::ClipPlayer* eff = m_pPlayEffAnim.Get(); eff && !eff->IsPlaying()) {
         eff->Stop();
-        Show(m_pActiveSkillEffectObj.Get(), false);
+        ShowObject(m_pActiveSkillEffectObj.Get(), false);
         m_pPlayEffAnim = nullptr;
     }
     return pressed;
@@ -247,7 +247,7 @@ void PuzzleSkillUI::SetDisplayGuid(bool isDisplay, eng::GameObject* guideTemplat
         }
     }
     _deleteAction = std::move(deleteAction);
-    Show(_tutorialGuideObject.Get(), isDisplay);
+    ShowObject(_tutorialGuideObject.Get(), isDisplay);
 }
 
 void PuzzleSkillUI::SetActiveSkillEffectPos(const eng::GameObject* block) {

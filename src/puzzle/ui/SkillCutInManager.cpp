@@ -19,7 +19,7 @@
 namespace Qel::Puzzle {
 
 namespace {
-eng::Ref<SkillCutInManager> s_instance;
+eng::Ref<SkillCutInManager> s_cutInManager;
 
 constexpr eng::Color kPink{1, 0, 0.6f, 1};
 constexpr eng::Color kYellow{1, 1, 0, 1};
@@ -85,9 +85,9 @@ eng::Color SkillCutInManager::EffectColorOf(int blockType) {
 }
 
 SkillCutInManager* SkillCutInManager::Instance() {
-    if (!s_instance) s_instance = eng::FindObjectOfType<SkillCutInManager>();
-    if (!s_instance) eng::Log::Error("SkillCutInManager Instance Error");
-    return s_instance.Get();
+    if (!s_cutInManager) s_cutInManager = eng::FindObjectOfType<SkillCutInManager>();
+    if (!s_cutInManager) eng::Log::Error("SkillCutInManager Instance Error");
+    return s_cutInManager.Get();
 }
 
 void SkillCutInManager::DescribeProperties(eng::PropertyTable& t) {

@@ -32,7 +32,7 @@ using Domain::Deco::DecoData;
 
 constexpr int kReloadFadeMs = 500;
 
-Domain::Deco::DecoEntity* Decos() {
+Domain::Deco::DecoEntity* PanelDecos() {
     return Domain::Core::GlobalData::Instance().DecoEntity();
 }
 
@@ -198,14 +198,14 @@ void DecoPanelManager::ReleaseList() {
 
 void DecoPanelManager::EndDecoData(const API::Response::DecoDataResponse& response) {
     Screen::HideWaitIcon();
-    if (Domain::Deco::DecoEntity* decos = Decos()) decos->UpdateDecos(response.decoDetails);
+    if (Domain::Deco::DecoEntity* decos = PanelDecos()) decos->UpdateDecos(response.decoDetails);
     BuildList();
     _state = State::Wait;
 }
 
 void DecoPanelManager::BuildList() {
     ReleaseList();
-    Domain::Deco::DecoEntity* decos = Decos();
+    Domain::Deco::DecoEntity* decos = PanelDecos();
     const int n = decos ? decos->Decos().GetDecoNum() : 0;
     // The cells' template waits hidden beside the grid, out of the grid's layout.
     if (!_cellBase)
@@ -311,7 +311,7 @@ bool DecoPanelManager::StepFade(float elapsedMs) {
 
 void DecoPanelManager::OpenCheckDialog() {
     const DecoData* deco = SelectedDeco();
-    Domain::Deco::DecoEntity* decos = Decos();
+    Domain::Deco::DecoEntity* decos = PanelDecos();
     if (!deco || !decos) return;
     PlaySe(SE_PUZZLE::SE_MENU_OK);
     if (DecoCheckDialog* check = _panelDecoCheckDialog.Get()) {
@@ -339,7 +339,7 @@ void DecoPanelManager::SendDecoSet() {
         check->FadeOut();
     }
     const DecoData* deco = SelectedDeco();
-    Domain::Deco::DecoEntity* decos = Decos();
+    Domain::Deco::DecoEntity* decos = PanelDecos();
     const DecoCheckCase c = DecoCheckCase::For(
         decos ? decos->Decos() : Domain::Deco::DecoDataList{}, deco ? deco->DecoId() : 0);
     // The local records stay as they are until the reload: the status before the request
@@ -414,7 +414,7 @@ void DecoPanelManager::Update() {
                 sort && !sort->IsEnable() && _localLoadTexture.IsAllLoaded())
                 EnablePanelButton(sort, true);
             if (_initialDetailDisplayDecoId >= 1) {
-                Domain::Deco::DecoEntity* decos = Decos();
+                Domain::Deco::DecoEntity* decos = PanelDecos();
                 const DecoData* deco =
                     decos ? decos->Decos().Find(_initialDetailDisplayDecoId) : nullptr;
                 _initialDetailDisplayDecoId = 0;

@@ -21,15 +21,15 @@ namespace {
 using Domain::Deco::DecoData;
 
 template <class T>
-eng::Ref<T> At(eng::GameObject& root, const char* path) {
+eng::Ref<T> DecoAt(eng::GameObject& root, const char* path) {
     return TitleScene::ComponentAt<T>(&root, path);
 }
 
-void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
+void SetPartText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
     if (eng::ui::Label* l = label.Get()) l->SetText(text);
 }
 
-void SetActive(const eng::Ref<eng::GameObject>& obj, bool on) {
+void ShowPart(const eng::Ref<eng::GameObject>& obj, bool on) {
     if (eng::GameObject* o = obj.Get()) o->SetActive(on);
 }
 
@@ -48,12 +48,12 @@ void LoadImage(const eng::Ref<eng::ui::TextureWidget>& widget, int decoId,
 
 void DecoItemData::Initialize() {
     eng::GameObject& self = Owner();
-    _decoImageTexture = At<eng::ui::TextureWidget>(self, "Image");
-    _nameLabel = At<eng::ui::Label>(self, "Name");
+    _decoImageTexture = DecoAt<eng::ui::TextureWidget>(self, "Image");
+    _nameLabel = DecoAt<eng::ui::Label>(self, "Name");
     _equipIconObject = self.Find("Equip");
     _checkObject = self.Find("Check");
-    SetActive(_checkObject, false);
-    SetActive(_equipIconObject, false);
+    ShowPart(_checkObject, false);
+    ShowPart(_equipIconObject, false);
     SetButtonPressCallback(nullptr);
     _longPressCallback = nullptr;
 }
@@ -106,7 +106,7 @@ void DecoItemData::Update() {
 void DecoItemData::SetDecoData(const DecoData* deco, const DecoImageLoader& loader,
                                float imageScale) {
     _decoData = deco;
-    SetActive(_equipIconObject, deco && deco->IsSettingDeco());
+    ShowPart(_equipIconObject, deco && deco->IsSettingDeco());
     // Placeholder pictures look alike: the cell names its decoration.
     if (eng::ui::Label* name = _nameLabel.Get())
         name->SetText(deco ? eng::EscapeColorCodes(deco->DecoName()) : std::string());
@@ -122,7 +122,7 @@ void DecoItemData::SetDecoData(const DecoData* deco, const DecoImageLoader& load
 }
 
 void DecoItemData::SetCheck(bool on) {
-    SetActive(_checkObject, on);
+    ShowPart(_checkObject, on);
 }
 
 int DecoItemData::DecoId() const {
@@ -141,11 +141,11 @@ bool DecoItemData::IsEquipShown() const {
 
 void DecoCheckObject::Initialize() {
     eng::GameObject& self = Owner();
-    _nameLabel = At<eng::ui::Label>(self, "Name");
-    _imageTexture = At<eng::ui::TextureWidget>(self, "Image");
-    _effect1Label = At<eng::ui::Label>(self, "Effect1");
-    _effect2Label = At<eng::ui::Label>(self, "Effect2");
-    _effect3Label = At<eng::ui::Label>(self, "Effect3");
+    _nameLabel = DecoAt<eng::ui::Label>(self, "Name");
+    _imageTexture = DecoAt<eng::ui::TextureWidget>(self, "Image");
+    _effect1Label = DecoAt<eng::ui::Label>(self, "Effect1");
+    _effect2Label = DecoAt<eng::ui::Label>(self, "Effect2");
+    _effect3Label = DecoAt<eng::ui::Label>(self, "Effect3");
     _nonDecoLabelObject = self.Find("NonDeco");
 }
 
@@ -155,26 +155,26 @@ void DecoCheckObject::SetDecoData(const DecoData* deco, const DecoImageLoader& l
              _nameLabel.Get(), _imageTexture.Get(), _effect1Label.Get(), _effect2Label.Get(),
              _effect3Label.Get()})
         if (w) w->Owner().SetActive(deco != nullptr);
-    SetActive(_nonDecoLabelObject, deco == nullptr);
+    ShowPart(_nonDecoLabelObject, deco == nullptr);
     if (!deco) return;
-    SetText(_nameLabel, eng::EscapeColorCodes(deco->DecoName()));
+    SetPartText(_nameLabel, eng::EscapeColorCodes(deco->DecoName()));
     LoadImage(_imageTexture, deco->DecoId(), loader);
-    SetText(_effect1Label, deco->GetEffect1Text());
-    SetText(_effect2Label, deco->GetEffect2Text());
-    SetText(_effect3Label, deco->GetEffect3Text());
+    SetPartText(_effect1Label, deco->GetEffect1Text());
+    SetPartText(_effect2Label, deco->GetEffect2Text());
+    SetPartText(_effect3Label, deco->GetEffect3Text());
 }
 
 // --- The confirmation ---
 
 void DecoCheckDialog::Initialize() {
     eng::GameObject& self = Owner();
-    _nowSettingDecoCheckObject = At<DecoCheckObject>(self, "NowSetting");
-    _selectDecoCheckObject = At<DecoCheckObject>(self, "Select");
+    _nowSettingDecoCheckObject = DecoAt<DecoCheckObject>(self, "NowSetting");
+    _selectDecoCheckObject = DecoAt<DecoCheckObject>(self, "Select");
     for (DecoCheckObject* pane : {_nowSettingDecoCheckObject.Get(), _selectDecoCheckObject.Get()})
         if (pane) pane->Initialize();
-    _decoCheckLabel = At<eng::ui::Label>(self, "Question");
-    _decideBtn = At<MenuButton>(self, "DecideButton");
-    _cancelBtn = At<MenuButton>(self, "CancelButton");
+    _decoCheckLabel = DecoAt<eng::ui::Label>(self, "Question");
+    _decideBtn = DecoAt<MenuButton>(self, "DecideButton");
+    _cancelBtn = DecoAt<MenuButton>(self, "CancelButton");
     InitPanelButton(_decideBtn.Get(), "");
     InitPanelButton(_cancelBtn.Get(), "キャンセル");
     InitFade();
@@ -183,7 +183,7 @@ void DecoCheckDialog::Initialize() {
 void DecoCheckDialog::SetData(const Domain::Deco::DecoDataList& owned, int decoId,
                               const DecoImageLoader& loader) {
     const DecoCheckCase c = DecoCheckCase::For(owned, decoId);
-    SetText(_decoCheckLabel, Screen::Text(c.question));
+    SetPartText(_decoCheckLabel, Screen::Text(c.question));
     if (MenuButton* decide = _decideBtn.Get()) decide->SetText(Screen::Text(c.decide));
     if (DecoCheckObject* pane = _nowSettingDecoCheckObject.Get())
         pane->SetDecoData(c.nowPane, loader);
@@ -213,21 +213,21 @@ void DecoCheckDialog::OnWait() {
 
 void DecoDetail::Initialize() {
     eng::GameObject& self = Owner();
-    _decoName = At<eng::ui::Label>(self, "Name");
-    _decoTexture = At<eng::ui::TextureWidget>(self, "Image");
+    _decoName = DecoAt<eng::ui::Label>(self, "Name");
+    _decoTexture = DecoAt<eng::ui::TextureWidget>(self, "Image");
     _equipObject = self.Find("Equip");
-    _decoExplainLabel = At<eng::ui::Label>(self, "Explain");
-    _decoSkillStatus = At<DecoSkillStatus>(self, "DecoSkillStatus");
+    _decoExplainLabel = DecoAt<eng::ui::Label>(self, "Explain");
+    _decoSkillStatus = DecoAt<DecoSkillStatus>(self, "DecoSkillStatus");
     _isClose = false;
     InitFade();
 }
 
 void DecoDetail::SetData(const DecoData& deco, const DecoImageLoader& loader) {
     _decoData = &deco;
-    SetText(_decoName, eng::EscapeColorCodes(deco.DecoName()));
+    SetPartText(_decoName, eng::EscapeColorCodes(deco.DecoName()));
     LoadImage(_decoTexture, deco.DecoId(), loader);
-    SetActive(_equipObject, deco.IsSettingDeco());
-    SetText(_decoExplainLabel, eng::EscapeColorCodes(deco.Detail()));
+    ShowPart(_equipObject, deco.IsSettingDeco());
+    SetPartText(_decoExplainLabel, eng::EscapeColorCodes(deco.Detail()));
     if (DecoSkillStatus* status = _decoSkillStatus.Get()) status->SetDecoData(&deco);
     _isClose = false;
 }
@@ -246,14 +246,14 @@ void DecoDetail::OnWait() {
 // --- The result ---
 
 void DecoSettingDialog::Initialize() {
-    _expalinLabel = At<eng::ui::Label>(Owner(), "Message");
-    _closeButton = At<MenuButton>(Owner(), "Button");
+    _expalinLabel = DecoAt<eng::ui::Label>(Owner(), "Message");
+    _closeButton = DecoAt<MenuButton>(Owner(), "Button");
     InitPanelButton(_closeButton.Get(), "閉じる");
     InitFade();
 }
 
 void DecoSettingDialog::SetText(const std::string& text) {
-    ::Qel::SetText(_expalinLabel, text);
+    SetPartText(_expalinLabel, text);
 }
 
 void DecoSettingDialog::ResetBtn() {

@@ -21,12 +21,12 @@ namespace Qel {
 
 namespace {
 
-const Domain::Deco::DecoEntity* Decos() {
+const Domain::Deco::DecoEntity* SkillDecos() {
     return Domain::Core::GlobalData::Instance().DecoEntity();
 }
 
 bool DecosVisible() {
-    const auto* decos = Decos();
+    const auto* decos = SkillDecos();
     return decos && decos->IsVisible();
 }
 
@@ -85,7 +85,7 @@ void DecoSkillStatusDialog::Initialize(eng::GameObject* parent) {
     _fadeAnim = std::make_unique<AnimationProc>(2, true, false, 0);
     _isClose = false;
     if (eng::ui::Panel* panel = _panel.Get()) panel->SetAlpha(0.f);
-    const auto* decos = Decos();
+    const auto* decos = SkillDecos();
     const Domain::Deco::DecoData* deco = decos ? decos->Decos().GetSettingDeco() : nullptr;
     if (eng::GameObject* none = _nonDecoObject.Get()) none->SetActive(deco == nullptr);
     if (DecoSkillStatus* status = _decoSkillStatus.Get()) {

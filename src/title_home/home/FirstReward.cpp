@@ -35,7 +35,7 @@ using Domain::Reward::RewardObject;
 using Domain::Reward::RewardObjects;
 
 template <class T>
-T* At(eng::GameObject& root, const char* path) {
+T* RewardAt(eng::GameObject& root, const char* path) {
     eng::GameObject* obj = root.Find(path);
     return obj ? obj->GetComponent<T>() : nullptr;
 }
@@ -120,8 +120,8 @@ void FirstReward::Awake() {
 // The icon's object starts inactive, so its parts are looked up on first use too.
 void FirstReward::Bind() {
     if (_firstRewardSprite.Get() || _firstRewardTexture.Get()) return;
-    _firstRewardSprite = At<eng::ui::Sprite>(Owner(), "Sprite");
-    _firstRewardTexture = At<eng::ui::TextureWidget>(Owner(), "Texture");
+    _firstRewardSprite = RewardAt<eng::ui::Sprite>(Owner(), "Sprite");
+    _firstRewardTexture = RewardAt<eng::ui::TextureWidget>(Owner(), "Texture");
 }
 
 std::optional<RewardObject> FirstReward::GetRewardObject(int dailyType, int eventId, int landId,
@@ -196,18 +196,18 @@ void FirstRewardDialog::Initialize(eng::GameObject* parent) {
     self.SetLocalPosition({0.f, 0.f, 0.f});
     self.SetLocalScale({1.f, 1.f, 1.f});
     _panel = self.GetComponent<eng::ui::Panel>();
-    _endMaskPanel = At<eng::ui::Panel>(self, "EndMask");
-    _getDialogPanel = At<eng::ui::Panel>(self, "GetDialog");
-    _presentDialogPanel = At<eng::ui::Panel>(self, "PresentDialog");
-    _getNameLabel = At<eng::ui::Label>(self, "GetDialog/NameLabel");
-    _getNumLabel = At<eng::ui::Label>(self, "GetDialog/NumLabel");
-    _getSprite = At<eng::ui::Sprite>(self, "GetDialog/Sprite");
-    _getTexture = At<eng::ui::TextureWidget>(self, "GetDialog/Texture");
-    _okButton = At<eng::ui::Button>(self, "GetDialog/OkButton");
-    _presentNameLabel = At<eng::ui::Label>(self, "PresentDialog/NameLabel");
-    _presentNumLabel = At<eng::ui::Label>(self, "PresentDialog/NumLabel");
-    _closeButton = At<eng::ui::Button>(self, "PresentDialog/CloseButton");
-    _checkButton = At<eng::ui::Button>(self, "PresentDialog/CheckButton");
+    _endMaskPanel = RewardAt<eng::ui::Panel>(self, "EndMask");
+    _getDialogPanel = RewardAt<eng::ui::Panel>(self, "GetDialog");
+    _presentDialogPanel = RewardAt<eng::ui::Panel>(self, "PresentDialog");
+    _getNameLabel = RewardAt<eng::ui::Label>(self, "GetDialog/NameLabel");
+    _getNumLabel = RewardAt<eng::ui::Label>(self, "GetDialog/NumLabel");
+    _getSprite = RewardAt<eng::ui::Sprite>(self, "GetDialog/Sprite");
+    _getTexture = RewardAt<eng::ui::TextureWidget>(self, "GetDialog/Texture");
+    _okButton = RewardAt<eng::ui::Button>(self, "GetDialog/OkButton");
+    _presentNameLabel = RewardAt<eng::ui::Label>(self, "PresentDialog/NameLabel");
+    _presentNumLabel = RewardAt<eng::ui::Label>(self, "PresentDialog/NumLabel");
+    _closeButton = RewardAt<eng::ui::Button>(self, "PresentDialog/CloseButton");
+    _checkButton = RewardAt<eng::ui::Button>(self, "PresentDialog/CheckButton");
     _fadeAnim = std::make_unique<AnimationProc>(2, true, false, 0);
     SetEndMaskAlpha(0.f);
     SetAlpha(0.f);

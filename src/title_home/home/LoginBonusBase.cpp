@@ -22,11 +22,11 @@ namespace Qel {
 
 namespace {
 
-void Show(eng::Component* widget, bool on) {
+void ShowBonusPart(eng::Component* widget, bool on) {
     if (widget && widget->Owner().ActiveSelf() != on) widget->Owner().SetActive(on);
 }
 
-void Show(eng::GameObject* obj, bool on) {
+void ShowBonusPart(eng::GameObject* obj, bool on) {
     if (obj && obj->ActiveSelf() != on) obj->SetActive(on);
 }
 
@@ -67,8 +67,8 @@ eng::ui::ClipPlayer* LoginBonusBase::Clip() const {
 void LoginBonusBase::StartAnimation() {
     SetAlpha(1.f);
     Owner().SetActive(true);
-    Show(_animationObject.Get(), false);
-    Show(_boxEventObject.Get(), false);
+    ShowBonusPart(_animationObject.Get(), false);
+    ShowBonusPart(_boxEventObject.Get(), false);
     m_eState = State::Start;
     m_eSelectBtn = LoginBonusBtnType::None;
     if (EscapeButtonManager* escape = EscapeButtonManager::Instance())
@@ -108,7 +108,7 @@ void LoginBonusBase::EndApi(const API::ResponseParam::LoginUserInfo* playerinfo)
         info->InitPlayerInfo(*global->GetLoginUserInfo());
     OnReceived();
     if (MainMenu* home = m_pMainMenu.Get()) home->UpdateHomeBadge();
-    Show(_boxEventObject.Get(), true);
+    ShowBonusPart(_boxEventObject.Get(), true);
     m_eState = State::BoxEvent;
 }
 
@@ -156,8 +156,8 @@ void LoginBonusBase::Update() {
 void LoginBonusBase::StepBoxEvent() {
     eng::GameObject* box = _boxEventObject.Get();
     if (++m_iEventFrame >= kBoxEventFrame) {
-        Show(box, false);
-        Show(_animationObject.Get(), true);
+        ShowBonusPart(box, false);
+        ShowBonusPart(_animationObject.Get(), true);
         if (eng::ui::ClipPlayer* clip = Clip()) clip->Play(m_sPlayAnimation);
         if (box) {
             box->SetLocalPosition({kEndBoxPos.x, kEndBoxPos.y, box->LocalPosition().z});
@@ -211,14 +211,14 @@ void LoginBonusBase::ShowItemPicture(int kind, int itemId) {
         for (eng::Component* widget : std::initializer_list<eng::Component*>{
                  _itemSprite.Get(), _itemWhiteEffectSprite.Get(), _itemTexture.Get(),
                  _itemWhiteEffectTexture.Get()})
-            Show(widget, false);
+            ShowBonusPart(widget, false);
         return;
     }
     if (Domain::Core::LoadTextureUtility::HasPicture(itemKind)) {
-        Show(_itemSprite.Get(), false);
-        Show(_itemWhiteEffectSprite.Get(), false);
-        Show(_itemTexture.Get(), true);
-        Show(_itemWhiteEffectTexture.Get(), true);
+        ShowBonusPart(_itemSprite.Get(), false);
+        ShowBonusPart(_itemWhiteEffectSprite.Get(), false);
+        ShowBonusPart(_itemTexture.Get(), true);
+        ShowBonusPart(_itemWhiteEffectTexture.Get(), true);
         eng::ui::TextureWidget* texture = _itemTexture.Get();
         if (!texture) return;
         texture->SetTexture(std::shared_ptr<eng::Texture>());
@@ -231,8 +231,8 @@ void LoginBonusBase::ShowItemPicture(int kind, int itemId) {
             });
         return;
     }
-    Show(_itemTexture.Get(), false);
-    Show(_itemWhiteEffectTexture.Get(), false);
+    ShowBonusPart(_itemTexture.Get(), false);
+    ShowBonusPart(_itemWhiteEffectTexture.Get(), false);
     const std::string name = ItemKindUtility::GetItemPalletName(itemKind, itemId);
     for (auto [sprite, white] :
          {std::pair{_itemSprite.Get(), false}, std::pair{_itemWhiteEffectSprite.Get(), true}}) {
@@ -240,7 +240,7 @@ void LoginBonusBase::ShowItemPicture(int kind, int itemId) {
         if (auto atlas = ItemKindUtility::GetItemAtlasObject(itemKind, white))
             sprite->SetAtlas(std::move(atlas));
         sprite->SetSpriteName(name);
-        Show(sprite, true);
+        ShowBonusPart(sprite, true);
     }
 }
 

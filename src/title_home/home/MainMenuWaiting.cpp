@@ -30,7 +30,7 @@ namespace Qel {
 
 namespace {
 
-bool TutorialEnded() {
+bool MainTutorialDone() {
     TutorialManager* tutorial = TutorialManager::Instance();
     return !tutorial || tutorial->IsEndMainTutorial();
 }
@@ -65,7 +65,7 @@ void MainMenu::UpdateMainmenu(float ms) {
     if (HomePanel* panel = m_pShopPanelManager.get()) panel->Process(ms);
     if (HomePanel* panel = m_pMenuPanelManager.get()) panel->Process(ms);
     m_pInfoButtonManager.Process();
-    if (!TutorialEnded()) {
+    if (!MainTutorialDone()) {
         UpdateTutorialProgress(ms);  // the tutorial's steps drive the home until it ends
         return;
     }

@@ -24,7 +24,7 @@ using enum Data::Master::Csv::MonsterAnimation;
 
 namespace {
 
-void Show(const eng::Ref<eng::GameObject>& obj, bool on) {
+void ShowMinePart(const eng::Ref<eng::GameObject>& obj, bool on) {
     if (eng::GameObject* o = obj.Get()) o->SetActive(on);
 }
 
@@ -95,7 +95,8 @@ void EffectMineDragonFlame::Update(float elapsedTime) {
                                                                    &flameAnim_c};
         if (frame >= 0 && frame < 6)
             for (const Piece& p : kShown[frame])
-                if (p.index < groups[p.group]->size()) Show((*groups[p.group])[p.index], true);
+                if (p.index < groups[p.group]->size())
+                    ShowMinePart((*groups[p.group])[p.index], true);
     }
     if (dispAnim.IsEndAnimation()) {
         if (AnimationInfo* a = m_pMineMonster->Animator()) {
@@ -130,8 +131,8 @@ void EffectMineLongDragonFlame::Begin(float srcPos_x, float /*srcPos_y*/, float 
     Arm(dispAnim, c, 5, end);
     m_pMineMonster->ChangeEfAnim(m_pMineMonster->List()->EffTextureLongFlames(), false, false,
                                  false, false, 1);
-    Show(firstAnim, false);
-    Show(secondAnim, false);
+    ShowMinePart(firstAnim, false);
+    ShowMinePart(secondAnim, false);
 }
 
 void EffectMineLongDragonFlame::Update(float elapsedTime) {
@@ -140,7 +141,7 @@ void EffectMineLongDragonFlame::Update(float elapsedTime) {
         waitAnim.Process(elapsedTime);
         if (!waitAnim.IsEndAnimation()) return;
         waitAnim.Suspend();
-        Show(firstAnim, true);
+        ShowMinePart(firstAnim, true);
         if (AnimationInfo* a = AnimatorOf(firstAnim)) a->Restart(), a->AnimationFlag = true;
         return;
     }
@@ -152,7 +153,7 @@ void EffectMineLongDragonFlame::Update(float elapsedTime) {
     } else {
         SetLocalX(firstAnim, dispAnim.GetNowValue(), LocalOf(firstAnim));
         if (firstEnded) {
-            Show(secondAnim, true);
+            ShowMinePart(secondAnim, true);
             if (AnimationInfo* a = AnimatorOf(secondAnim)) {
                 a->loopAnime = true;
                 a->Restart();
@@ -162,7 +163,7 @@ void EffectMineLongDragonFlame::Update(float elapsedTime) {
     }
     if (dispAnim.IsEndAnimation()) {
         dispAnim.Suspend();
-        Show(secondAnim, false);
+        ShowMinePart(secondAnim, false);
     }
 }
 

@@ -36,7 +36,7 @@ std::vector<std::string> Slides() {
     return values;
 }
 
-struct RowSpec {
+struct OptionRowSpec {
     const char* name;
     TextID title;
     std::vector<std::string> values;
@@ -44,7 +44,7 @@ struct RowSpec {
     bool coloured;
 };
 
-std::vector<RowSpec> RowSpecs() {
+std::vector<OptionRowSpec> RowSpecs() {
     const std::vector<std::string> onOff{"on", "off"};
     return {
         {"BGM", TextID::ID_MENU_OPTION_BGM, Volumes(), {TextID::ID_MENU_OPTION_BGM_VOLUME}, false},
@@ -106,7 +106,7 @@ void OptionManager::Initialize(MenuInfoManager* pMenu) {
     }
     const bool blur = BlurAvailable();
     m_pItemList.clear();
-    for (const RowSpec& spec : RowSpecs()) {
+    for (const OptionRowSpec& spec : RowSpecs()) {
         eng::GameObject* base = m_pItemBaseObj.Get();
         eng::GameObject* obj = base && grid ? eng::Instantiate(*base, grid) : nullptr;
         OptionItem* row = obj ? obj->GetComponent<OptionItem>() : nullptr;

@@ -20,15 +20,15 @@ namespace Qel {
 namespace {
 
 template <class T>
-eng::Ref<T> At(eng::GameObject& root, const char* path) {
+eng::Ref<T> DialogAt(eng::GameObject& root, const char* path) {
     return TitleScene::ComponentAt<T>(&root, path);
 }
 
-void SetText(eng::ui::Label* label, const std::string& text) {
+void SetDialogText(eng::ui::Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }
 
-void SetActive(const eng::Ref<eng::GameObject>& obj, bool on) {
+void ShowDialogPart(const eng::Ref<eng::GameObject>& obj, bool on) {
     if (eng::GameObject* o = obj.Get()) o->SetActive(on);
 }
 
@@ -42,10 +42,10 @@ void PresentCheckDlg::DescribeProperties(eng::PropertyTable& t) {
 
 void PresentCheckDlg::Initialize() {
     eng::GameObject& self = Owner();
-    _numLabel = At<eng::ui::Label>(self, "Num");
-    _titleLabel = At<eng::ui::Label>(self, "Title");
-    _decideButton = At<MenuButton>(self, "GetButton");
-    _cancelButton = At<MenuButton>(self, "Button");
+    _numLabel = DialogAt<eng::ui::Label>(self, "Num");
+    _titleLabel = DialogAt<eng::ui::Label>(self, "Title");
+    _decideButton = DialogAt<MenuButton>(self, "GetButton");
+    _cancelButton = DialogAt<MenuButton>(self, "Button");
     InitPanelButton(_decideButton.Get(), "受け取る");
     InitPanelButton(_cancelButton.Get(), "キャンセル");
     InitFade();
@@ -54,8 +54,8 @@ void PresentCheckDlg::Initialize() {
 void PresentCheckDlg::SetData(const PresentItem& item) {
     if (ItemImageView* view = _itemImageView.Get())
         view->LoadImage(static_cast<int>(item.GetItemKindId()), item.GetItemId());
-    SetText(_numLabel.Get(), item.GetTitleText());
-    SetText(_titleLabel.Get(), item.GetDescText());
+    SetDialogText(_numLabel.Get(), item.GetTitleText());
+    SetDialogText(_titleLabel.Get(), item.GetDescText());
 }
 
 void PresentCheckDlg::ResetBtn() {
@@ -82,20 +82,20 @@ void PresentGetDlg::Initialize() {
     eng::GameObject& self = Owner();
     _itemPanel = self.Find("Panel");
     _windowTitle = self.Find("WindowTitle");
-    _title = At<eng::ui::Label>(self, "Title");
+    _title = DialogAt<eng::ui::Label>(self, "Title");
     _notGet = self.Find("NotGet");
     _noItem = self.Find("NoItem");
     PuzzleTextResource* texts = PuzzleTextResource::Instance();
     if (eng::GameObject* note = _notGet.Get()) {
         if (texts)
-            SetText(note->GetComponent<eng::ui::Label>(),
-                    texts->Get(TextID::ID_MENU_PRESENT_BOX_FULL));
+            SetDialogText(note->GetComponent<eng::ui::Label>(),
+                          texts->Get(TextID::ID_MENU_PRESENT_BOX_FULL));
         note->SetActive(false);
     }
     if (eng::GameObject* note = _noItem.Get()) {
         if (texts)
-            SetText(note->GetComponent<eng::ui::Label>(),
-                    texts->Get(TextID::ID_MENU_PRESENT_NO_GET_ITEM));
+            SetDialogText(note->GetComponent<eng::ui::Label>(),
+                          texts->Get(TextID::ID_MENU_PRESENT_NO_GET_ITEM));
         note->SetActive(false);
     }
     if (!_itemTemplate)
@@ -106,7 +106,7 @@ void PresentGetDlg::Initialize() {
             _itemTemplate = row;
         }
     _rows.clear();
-    _closeButton = At<MenuButton>(self, "Button");
+    _closeButton = DialogAt<MenuButton>(self, "Button");
     InitPanelButton(_closeButton.Get(), "閉じる");
     InitFade();
 }
@@ -126,14 +126,14 @@ void PresentGetDlg::SetData(const Answer& answer, bool single) {
     _rowCells.SetGrid({1, {0.f, -34.f}, {0.f, 262.f}});
     _rowCells.Rebuild(static_cast<int>(result.rows.size()), [&](eng::GameObject& row, int i) {
         const auto& line = result.rows[static_cast<size_t>(i)];
-        SetText(At<eng::ui::Label>(row, "Title").Get(), line.title);
-        SetText(At<eng::ui::Label>(row, "Label").Get(), line.label);
+        SetDialogText(DialogAt<eng::ui::Label>(row, "Title").Get(), line.title);
+        SetDialogText(DialogAt<eng::ui::Label>(row, "Label").Get(), line.label);
         _rows.emplace_back(&row);
     });
-    SetActive(_windowTitle, result.showTitle);
+    ShowDialogPart(_windowTitle, result.showTitle);
     if (eng::ui::Label* title = _title.Get()) title->Owner().SetActive(result.showTitle);
-    SetActive(_notGet, result.boxFullNote);
-    SetActive(_noItem, result.noItemNote);
+    ShowDialogPart(_notGet, result.boxFullNote);
+    ShowDialogPart(_noItem, result.noItemNote);
     _getItemNum = result.received;
     _notGetItemNum = result.notReceived;
 }

@@ -21,15 +21,15 @@ namespace Qel {
 namespace {
 
 template <class T>
-eng::Ref<T> At(eng::GameObject& row, const char* path) {
+eng::Ref<T> ItemAt(eng::GameObject& row, const char* path) {
     return TitleScene::ComponentAt<T>(&row, path);
 }
 
-void SetText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
+void SetItemText(const eng::Ref<eng::ui::Label>& label, const std::string& text) {
     if (eng::ui::Label* l = label.Get()) l->SetText(text);
 }
 
-void Show(eng::Component* widget, bool on) {
+void ShowItemPart(eng::Component* widget, bool on) {
     if (widget) widget->Owner().SetActive(on);
 }
 
@@ -41,17 +41,17 @@ void PresentItem::Initialize(PresentManager* parent, const PresentItemData& item
     _parent = parent;
     _item = item;
     _isHistory = history;
-    _iconSprite = At<eng::ui::Sprite>(row, "IconObj/Sprite");
-    _iconTexture = At<eng::ui::TextureWidget>(row, "IconObj/Texture");
-    _iconLabel = At<eng::ui::Label>(row, "IconObj/Label");
-    _iconWindow = At<eng::ui::Sprite>(row, "IconObj/Window");
-    _title = At<eng::ui::Label>(row, "ItemDesc/Title");
-    _desc = At<eng::ui::Label>(row, "ItemDesc/Desc");
-    _time = At<eng::ui::Label>(row, "ItemDesc/Time");
-    _window = At<eng::ui::Sprite>(row, "Window");
-    _lastTime = At<eng::ui::Label>(row, "LastTime");
-    _button = At<MenuButton>(row, "Button");
-    _collider = At<eng::BoxCollider2D>(row, "Button");
+    _iconSprite = ItemAt<eng::ui::Sprite>(row, "IconObj/Sprite");
+    _iconTexture = ItemAt<eng::ui::TextureWidget>(row, "IconObj/Texture");
+    _iconLabel = ItemAt<eng::ui::Label>(row, "IconObj/Label");
+    _iconWindow = ItemAt<eng::ui::Sprite>(row, "IconObj/Window");
+    _title = ItemAt<eng::ui::Label>(row, "ItemDesc/Title");
+    _desc = ItemAt<eng::ui::Label>(row, "ItemDesc/Desc");
+    _time = ItemAt<eng::ui::Label>(row, "ItemDesc/Time");
+    _window = ItemAt<eng::ui::Sprite>(row, "Window");
+    _lastTime = ItemAt<eng::ui::Label>(row, "LastTime");
+    _button = ItemAt<MenuButton>(row, "Button");
+    _collider = ItemAt<eng::BoxCollider2D>(row, "Button");
 
     if (eng::ui::Sprite* frame = _iconWindow.Get())
         frame->SetColor(history ? eng::Color::FromBytes(130, 130, 130, 153)
@@ -64,19 +64,19 @@ void PresentItem::Initialize(PresentManager* parent, const PresentItemData& item
     _itemId = item.GetItemID();
     SetIcon();
     const std::string num = item.itemnum.value_or("");
-    SetText(_iconLabel, "×" + eng::EscapeColorCodes(num));
-    SetText(_title, PresentTexts::Title(item.IsTemporaryHold(),
-                                        ItemKindUtility::GetItemName(_itemKind, _itemId), num));
-    SetText(_desc, eng::EscapeColorCodes(GlobalVariable::ConvertBase64ToString(item.headline)));
-    SetText(_time, "");
-    SetText(_lastTime, Screen::Text(TextID::ID_MENU_PRESENT_NO_LIMIT));
+    SetItemText(_iconLabel, "×" + eng::EscapeColorCodes(num));
+    SetItemText(_title, PresentTexts::Title(item.IsTemporaryHold(),
+                                            ItemKindUtility::GetItemName(_itemKind, _itemId), num));
+    SetItemText(_desc, eng::EscapeColorCodes(GlobalVariable::ConvertBase64ToString(item.headline)));
+    SetItemText(_time, "");
+    SetItemText(_lastTime, Screen::Text(TextID::ID_MENU_PRESENT_NO_LIMIT));
     _limit.reset();
     if (const std::string limit = item.receivelimit.value_or(""); !limit.empty()) {
         // A limit that does not parse counts as 0, as the number fields do.
         _limit = BinaryDateTime::Parse(limit).value_or(BinaryDateTime::FromBinary(0));
         const int offset = eng::Device().LocalUtcOffsetSeconds(_limit->UnixMillis());
-        SetText(_time, PresentTexts::LimitText(*_limit, offset));
-        SetText(_lastTime, _GetLastTime());
+        SetItemText(_time, PresentTexts::LimitText(*_limit, offset));
+        SetItemText(_lastTime, _GetLastTime());
     }
     if (MenuButton* button = _button.Get()) button->Init();
     _isInit = true;
@@ -89,8 +89,8 @@ void PresentItem::SetIcon() {
         if (eng::ui::TextureWidget* texture = _iconTexture.Get())
             Domain::Core::LoadTextureUtility::LoadTextureAsync(_itemKind, _itemId, texture, false,
                                                                nullptr);
-        Show(_iconTexture.Get(), true);
-        Show(_iconSprite.Get(), false);
+        ShowItemPart(_iconTexture.Get(), true);
+        ShowItemPart(_iconSprite.Get(), false);
         return;
     }
     if (eng::ui::Sprite* sprite = _iconSprite.Get()) {
@@ -99,8 +99,8 @@ void PresentItem::SetIcon() {
         sprite->SetSpriteName(ItemKindUtility::GetItemPalletName(_itemKind, _itemId));
         sprite->MakePixelPerfect();
     }
-    Show(_iconSprite.Get(), true);
-    Show(_iconTexture.Get(), false);
+    ShowItemPart(_iconSprite.Get(), true);
+    ShowItemPart(_iconTexture.Get(), false);
 }
 
 bool PresentItem::IsSelect() {
@@ -137,7 +137,7 @@ std::string PresentItem::_GetLastTime() {
 void PresentItem::Update() {
     if (!_isInit) return;
     if (MenuButton* button = _button.Get()) button->Process();
-    if (_limit) SetText(_lastTime, _GetLastTime());
+    if (_limit) SetItemText(_lastTime, _GetLastTime());
 }
 
 }  // namespace Qel

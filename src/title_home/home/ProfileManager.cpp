@@ -25,12 +25,12 @@ namespace Qel {
 
 namespace {
 
-struct RowSpec {
+struct ProfileRowSpec {
     const char* name;
     TextID title;
     float y;
 };
-constexpr std::array<RowSpec, static_cast<size_t>(ProfileManager::Item::Max)> kRows{{
+constexpr std::array<ProfileRowSpec, static_cast<size_t>(ProfileManager::Item::Max)> kRows{{
     {"Name", TextID::ID_MENU_PROF_NAME, 158.f},
     {"UserID", TextID::ID_MENU_PROF_ID, 96.f},
     {"Level", TextID::ID_MENU_PROF_RANK, 50.f},
