@@ -39,11 +39,16 @@ endfunction()
 # QEL_UNITY_LIBS=OFF compiles every file alone again, which also shows an include that a
 # file lacks but its neighbour supplied.
 function(qel_layer_unity target)
-  if(QEL_UNITY_LIBS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-      UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_LIB_BATCH})
-    # As for the tests: a type from a file's anonymous namespace in a member of a class
-    # defined there is sound in one file; joined, g++ takes the file for a header.
+  qel_join_units(${target} ${QEL_UNITY_LIBS} ${QEL_UNITY_LIB_BATCH})
+endfunction()
+
+# qel_join_units(target enabled batch)
+# What the layers and the test programs share: the unity build, and -Wno-subobject-linkage,
+# since a type from a file's anonymous namespace in a member of a class defined there is sound
+# in one file, but joined, g++ takes the file for a header and warns.
+function(qel_join_units target enabled batch)
+  if(enabled)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
@@ -133,11 +138,5 @@ endfunction()
 # SKIP_UNITY_BUILD_INCLUSION. QEL_UNITY_TESTS=OFF compiles every file alone again, which
 # also shows an include that a file lacks but its neighbour supplied.
 function(qel_test_unity target)
-  if(QEL_UNITY_TESTS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
-      UNITY_BUILD_BATCH_SIZE ${QEL_UNITY_TEST_BATCH})
-    # A fixture in a file's anonymous namespace with its tests outside it is sound in one
-    # file; joined, the file is no longer the main file and g++ would take it for a header.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  endif()
+  qel_join_units(${target} ${QEL_UNITY_TESTS} ${QEL_UNITY_TEST_BATCH})
 endfunction()
