@@ -5,8 +5,9 @@ come to rest (guirun's screen_problems on the frame's own report: no two buttons
 over each other unless the layout nests them, every button captioned, no label out of its
 window or holder, on its own colour or too small to read). Each screen is left the way a
 player leaves it (the header's back, the back key) and the home is checked again between
-screens only by its side button taking a tap. All problems of all screens are reported
-together, so one run shows the whole list."""
+screens only by its side button taking a tap. The screens go in two runs (the footer's, the
+side buttons'); all problems of a run's screens are reported together, so one run shows its
+whole list."""
 import pathlib
 import sys
 
@@ -29,13 +30,16 @@ SETTLE_AT_MOST = 150
 # Known and left for later, each a pattern of screen_problems' lines:
 KNOWN = ()
 
-# The screens: (name, the button of the home that opens it).
-SCREENS = (
+# The screens: (name, the button of the home that opens it), in two runs of about equal length
+# so that neither holds a window for minutes.
+FOOTER_SCREENS = (
     ("dungeon", FOOTER + "Dungeon"),
     ("monster-room", FOOTER + "MaouRoom"),
     ("dig", FOOTER + "Dig"),
     ("lottery", FOOTER + "Gacha"),
     ("shop", FOOTER + "Shop"),
+)
+SIDE_SCREENS = (
     ("news", SIDE + "News"),
     ("present", SIDE + "Present"),
     ("decoration", SIDE + "Deco"),
@@ -95,16 +99,22 @@ class ScreenCheckGui(DeviceCase):
                 gui.key("Escape")
                 gui.open_frames_or(ANSWER_FRAMES, lambda: self.home_idle(gui), budget=budget)
 
-    def test_every_screen_of_the_home_reads(self):
+    def check_screens(self, screens):
         problems = []
         with self.at_home() as gui:
             gui.wait(lambda: self.home_idle(gui), "the home at rest")
             problems += self.look(gui, "home")
-            for name, button in SCREENS:
+            for name, button in screens:
                 self.open_screen(gui, button)
                 problems += self.look(gui, name)
                 self.leave(gui)
         self.assertEqual(problems, [], "\n" + "\n".join(problems))
+
+    def test_every_footer_screen_of_the_home_reads(self):
+        self.check_screens(FOOTER_SCREENS)
+
+    def test_every_side_screen_of_the_home_reads(self):
+        self.check_screens(SIDE_SCREENS)
 
     def test_the_lottery_rates_page_reads(self):
         """A lottery's rates page between the header and the footer: its title and its close
