@@ -125,7 +125,7 @@ protected:
     }
     static std::vector<std::string> CellSeqs(const Qel::Room::MaouRoomBox& box) {
         std::vector<std::string> out;
-        for (const auto& e : box.GetBoxObjData()) out.push_back(e->GetBoxSeq());
+        box.ForEachEntry([&](const auto& e) { out.push_back(e.GetBoxSeq()); });
         std::sort(out.begin(), out.end());
         return out;
     }
