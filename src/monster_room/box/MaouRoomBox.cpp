@@ -33,6 +33,8 @@ constexpr int kColumns = MaouRoomBoxValues::BoxColumns;
 constexpr int kCellsPerFrame = 20 * kColumns;
 // Cells bound to their entries a frame after a rebuild, beyond the rows in view.
 constexpr int kBindsPerFrame = 40 * kColumns;
+// What a cell bound late plays again at most; past it the rest are bound at once.
+constexpr size_t kMostFramesSince = 600;
 
 void SetCellWhite(eng::GameObject& cell) {
     if (auto* sprite = cell.GetComponent<eng::ui::Sprite>()) sprite->SetColor(eng::Color::White());
@@ -191,12 +193,14 @@ void MaouRoomBox::UpdateBoxObjectData(EntryRule rule) {
 void MaouRoomBox::BindPending(UI::BoxObjData& model) {
     const auto it = pending_.find(&model);
     if (it == pending_.end()) return;
-    const auto [cell, filteredOut] = it->second;
+    eng::GameObject* cell = it->second.cell.Get();
+    const bool filteredOut = it->second.filteredOut;
     pending_.erase(it);
     std::shared_ptr<Domain::Box::BoxEntry> entry = model.GetEntry();
     // Clearing hides the cell; it keeps the active state the culling gave it.
-    const bool shown = cell->ActiveSelf();
+    const bool shown = cell && cell->ActiveSelf();
     model.Clear();
+    if (!cell) return;
     cell->SetActive(shown);
     SetCellWhite(*cell);
     // A culled cell gets its pictures and labels when its row shows (UpdateBoxCollider).
@@ -226,6 +230,8 @@ void MaouRoomBox::BindPending(UI::BoxObjData& model) {
 void MaouRoomBox::BindAllPending() {
     if (pending_.empty()) return;
     for (auto& model : BoxDataList) BindPending(*model);
+    pending_.clear();
+    since_.clear();
 }
 
 void MaouRoomBox::BindAroundView(int budget) {
@@ -465,6 +471,12 @@ void MaouRoomBox::UpdateBoxParameterColor(float elapsedMs) {
         for (auto& model : BoxDataList) model->ProcessUpdateColor(elapsedMs);
         return;
     }
+    // A phase that animates the box without its culling pass lets no cell's turn come.
+    if (since_.size() >= kMostFramesSince) {
+        BindAllPending();
+        UpdateBoxParameterColor(elapsedMs);
+        return;
+    }
     since_.push_back({Since::LevelFrame, elapsedMs, 0});
     for (auto& model : BoxDataList)
         if (!pending_.count(model.get())) model->ProcessUpdateColor(elapsedMs);
@@ -473,6 +485,11 @@ void MaouRoomBox::UpdateBoxParameterColor(float elapsedMs) {
 void MaouRoomBox::UpdateBoxEvolvableAlpha(float elapsedMs) {
     if (pending_.empty()) {
         for (auto& model : BoxDataList) model->ProcessUpdateEvolvableAlphaAnimation(elapsedMs);
+        return;
+    }
+    if (since_.size() >= kMostFramesSince) {
+        BindAllPending();
+        UpdateBoxEvolvableAlpha(elapsedMs);
         return;
     }
     since_.push_back({Since::BlinkFrame, elapsedMs, 0});

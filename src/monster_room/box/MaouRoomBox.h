@@ -168,7 +168,7 @@ private:
     // The models whose cells wait for their binding, with whether the filter left the entry
     // out when the rebuild ran; the rule of that rebuild; each cell's model.
     struct Waiting {
-        eng::GameObject* cell;
+        eng::Ref<eng::GameObject> cell;
         bool filteredOut;
     };
     std::unordered_map<const UI::BoxObjData*, Waiting> pending_;
