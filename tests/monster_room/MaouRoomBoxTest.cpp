@@ -668,6 +668,17 @@ TEST_F(MaouRoomLongBoxTest, RowsAScrollShowsBeforeTheirTurnAreRightInTheFrameThe
     Box().Filter().SwitchFilterButton(Qel::Room::BoxFilterType::Hero);
 }
 
+// The box's first opening binds most cells after its sorts ran: each cell's tap still names
+// its own place, so the entry a tap opens is the one the cell shows.
+TEST_F(MaouRoomLongBoxTest, EveryCellsTapNamesItsPlaceOnceTheFirstOpeningsCellsAreBound) {
+    for (int frame = 0; frame < 60 && Box().CellsPending(); ++frame) ScrollTo(0);
+    ASSERT_FALSE(Box().CellsPending());
+    const std::vector<eng::GameObject*> cells = Box().BoxDataManager().BoxList();
+    ASSERT_GE(cells.size(), static_cast<size_t>(kEntries));
+    for (int i = 0; i < kEntries; ++i)
+        EXPECT_EQ(cells[static_cast<size_t>(i)]->GetComponent<MaouRoomBoxSelect>()->Num(), i);
+}
+
 // Every monster at its level cap, so every level label cycles its colours.
 class MaouRoomCappedBoxTest : public MaouRoomLongBoxTest {
 protected:

@@ -128,6 +128,7 @@ void MaouRoomBox::UpdateBoxObjectData(EntryRule rule) {
     m_goBoxMitigationList.clear();
     pending_.clear();
     since_.clear();
+    placeOf_.clear();
     modelOf_.clear();
     picturesPending_ = false;
     pendingRule_ = std::move(rule);
@@ -222,9 +223,16 @@ void MaouRoomBox::BindPending(UI::BoxObjData& model) {
                 model.ProcessUpdateEvolvableAlphaAnimation(step.ms);
                 break;
         }
+    if (const auto place = placeOf_.find(&model); place != placeOf_.end()) {
+        model.MonsterChangeInit(SelectOwner(), place->second);
+        placeOf_.erase(place);
+    }
     eventSpecial_->Refresh(model);
     if (model.PicturesPending()) picturesPending_ = true;
-    if (pending_.empty()) since_.clear();
+    if (pending_.empty()) {
+        since_.clear();
+        placeOf_.clear();
+    }
 }
 
 void MaouRoomBox::BindAllPending() {
@@ -232,6 +240,7 @@ void MaouRoomBox::BindAllPending() {
     for (auto& model : BoxDataList) BindPending(*model);
     pending_.clear();
     since_.clear();
+    placeOf_.clear();
 }
 
 void MaouRoomBox::BindAroundView(int budget) {
@@ -316,9 +325,15 @@ void MaouRoomBox::ItemBoxSort() {
     dataManager_.ResetPrevPosition();
     std::vector<eng::GameObject*> ordered;
     sort_.SortDefaultWithFilter(ordered, BoxDataList, m_goBoxMitigationList, &filter_);
-    // A cell still waiting took the sort's label over its previous entry: its own comes with it.
-    if (!pending_.empty())
+    // A cell still waiting took the sort's label and place over its previous entry (or none,
+    // never bound before): its own come with its binding.
+    if (!pending_.empty()) {
         since_.push_back({Since::Sort, 0.f, static_cast<int>(MaouRoomBoxSort::CurrentSortType())});
+        placeOf_.clear();
+        for (size_t i = 0; i < BoxDataList.size(); ++i)
+            if (pending_.count(BoxDataList[i].get()))
+                placeOf_.emplace(BoxDataList[i].get(), static_cast<int>(i));
+    }
     for (eng::GameObject* cell : ordered)
         if (cell) cell->SetActive(false);
     if (eng::ui::Grid* grid = panel_ ? panel_->ItemListGrid() : nullptr)
