@@ -2,7 +2,8 @@
 // at 720x1240 over the sample tables: every frame from the answer's arrival to the box screen
 // faded in (the cells made a budget at a time, then bound), a steady frame while its list
 // scrolls (logic and drawing, the culling pass included), the frame of a sort-button tap, the
-// frame of a filter switch, and the composition's base and bait boxes. The answer is handed
+// frame of a filter switch, and the composition's base and bait boxes; after an action, the
+// frames that bind the cells out of view a budget at a time. The answer is handed
 // to the room as its box_data callback would; no server is needed for one request. Figures
 // are the main thread's CPU time; each case reports the worst frame beside the mean, against
 // the 16 ms a frame may take.
@@ -107,10 +108,27 @@ private:
     Qel::Room::MaouRoom::BoxDataApiResponse answer_;
 };
 
+// The frames after an action until every cell is bound to its entry (the rows out of view are
+// bound a budget a frame), each timed into after; returns how many there were.
+long AfterFrames(Room& room, Frames& after) {
+    long n = 0;
+    for (; n < 120 && room.Box().CellsPending(); ++n) {
+        const double start = qelbench::CpuSeconds();
+        room.Frame();
+        after.Add(qelbench::CpuSeconds() - start);
+    }
+    return n;
+}
+
+void ReportAfter(benchmark::State& state, const Frames& after, long framesToBound) {
+    state.counters["after_worst_ms"] = after.WorstMs();
+    state.counters["frames_to_bound"] = static_cast<double>(framesToBound);
+}
+
 // Every frame from the answer to the box screen faded in, the cells made and bound on the way.
 void BM_BoxOpenFrames(benchmark::State& state) {
-    Frames frames;
-    long framesPerOpen = 0;
+    Frames frames, after;
+    long framesPerOpen = 0, framesToBound = 0;
     int cells = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -125,6 +143,7 @@ void BM_BoxOpenFrames(benchmark::State& state) {
             state.SkipWithError("no box screen");
             return;
         }
+        framesToBound = std::max(framesToBound, AfterFrames(*room, after));
         state.PauseTiming();
         framesPerOpen = frames.count - before;
         cells = static_cast<int>(room->Box().MitigationList().size());
@@ -134,6 +153,7 @@ void BM_BoxOpenFrames(benchmark::State& state) {
     frames.Report(state);
     state.counters["frames"] = static_cast<double>(framesPerOpen);
     state.counters["cells"] = cells;
+    ReportAfter(state, after, framesToBound);
 }
 BENCHMARK(BM_BoxOpenFrames)->Arg(300)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -193,15 +213,18 @@ void BM_BoxFilterFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 10; ++i) room.Frame();
-    Frames frames;
+    Frames frames, after;
+    long framesToBound = 0;
     for (auto _ : state) {
         const double start = qelbench::CpuSeconds();
         room.Box().SwitchFilterButton(Qel::Room::BoxFilterType::Monster);
         room.Frame();
         benchmark::ClobberMemory();
         frames.Add(qelbench::CpuSeconds() - start);
+        framesToBound = std::max(framesToBound, AfterFrames(room, after));
     }
     frames.Report(state);
+    ReportAfter(state, after, framesToBound);
 }
 BENCHMARK(BM_BoxFilterFrame)->Arg(300)->Arg(2000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
@@ -222,20 +245,24 @@ void BM_ComposeBaitBoxFrames(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 10; ++i) room.Frame();
-    Frames bait, base;
+    Frames bait, base, after;
+    long framesToBound = 0;
     for (auto _ : state) {
         double start = qelbench::CpuSeconds();
         screen->ComposeSelectItemOpen(-1);
         room.Frame();
         bait.Add(qelbench::CpuSeconds() - start);
+        framesToBound = std::max(framesToBound, AfterFrames(room, after));
         for (int i = 0; i < 5; ++i) room.Frame();
         start = qelbench::CpuSeconds();
         screen->ComposeSelectMonsterOpen();
         room.Frame();
         base.Add(qelbench::CpuSeconds() - start);
+        framesToBound = std::max(framesToBound, AfterFrames(room, after));
         for (int i = 0; i < 5; ++i) room.Frame();
     }
     bait.Report(state);
+    ReportAfter(state, after, framesToBound);
     state.counters["base_box_worst_ms"] = base.worst * 1e3;
     state.counters["opening_worst_ms"] = opening.worst * 1e3;
     state.counters["opening_mean_ms"] =

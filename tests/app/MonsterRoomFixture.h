@@ -13,11 +13,14 @@
 
 #include "app/HomePanelFixture.h"
 #include "core/TextID.h"
+#include "core/savedata/GlobalVariable.h"
 #include "core/savedata/LocalStorage.h"
 #include "domain/GlobalData.h"
 #include "engine/GameObject.h"
 #include "engine/InputGate.h"
 #include "engine/ProcessState.h"
+#include "engine/Scenes.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
@@ -35,19 +38,18 @@
 #include "monster_room/party/MaouRoomEdit.h"
 #include "monster_room/party/MaouRoomEditPartyName.h"
 #include "monster_room/party/MaouRoomEditScreen.h"
+#include "monster_room/presentation/MaouRoomDialog.h"
+#include "monster_room/status/MaouRoomStatusScreen.h"
 #include "stage_select/Dungeon.h"
+#include "stage_select/DungeonItem.h"
 #include "stage_select/DungeonManager.h"
 #include "stage_select/PartyItem.h"
-#include "stage_select/DungeonItem.h"
 #include "stage_select/PartyManager.h"
-#include "stage_select/StageManager.h"
 #include "stage_select/StageItem.h"
+#include "stage_select/StageManager.h"
 #include "stage_select/StageSelectComponents.h"
 #include "stage_select/WorldMapItem.h"
 #include "stage_select/WorldMapManager.h"
-#include "engine/Scenes.h"
-#include "monster_room/presentation/MaouRoomDialog.h"
-#include "monster_room/status/MaouRoomStatusScreen.h"
 #include "support/FrameCapture.h"
 #include "title_home/home/MainMenu.h"
 #include "ui/KeyboardManager.h"
@@ -56,10 +58,6 @@
 #include "ui/TutorialManager.h"
 #include "ui/TutorialPanelManager.h"
 #include "ui/boxcell/BoxObjData.h"
-#include "engine/ui/Controls.h"
-#include "core/savedata/GlobalVariable.h"
-#include "engine/ui/Sprite.h"
-
 
 namespace roomflow {
 
@@ -87,8 +85,9 @@ protected:
         (void)h.LoadScene(MainMenu::kSceneName);
         if (auto r = Await([&] { return Sent("home_data") >= 1; }, "registered"); !r) return r;
         server->Control("POST", "account",
-                        {{"status", {{"maintutorial", std::to_string(mainState)},
-                                     {"subtutorial", std::string(15, '1')}}}});
+                        {{"status",
+                          {{"maintutorial", std::to_string(mainState)},
+                           {"subtutorial", std::string(15, '1')}}}});
         (void)h.LoadScene(MainMenu::kSceneName);
         return ::testing::AssertionSuccess();
     }
@@ -125,7 +124,7 @@ protected:
     }
     static std::vector<std::string> CellSeqs(const Qel::Room::MaouRoomBox& box) {
         std::vector<std::string> out;
-        for (const auto& e : box.GetBoxObjData()) out.push_back(e->GetBoxSeq());
+        box.ForEachEntry([&](const auto& e) { out.push_back(e.GetBoxSeq()); });
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -148,17 +147,18 @@ protected:
     // A screen of the room, through its lesson on the first visit (closed as a player would).
     ::testing::AssertionResult AwaitScreen(MaouRoomPhase target, const char* what) {
         if (auto r = Await(
-            [&] {
-                const MaouRoomPhase phase = Panel()->Room()->GetPhase();
-                if (phase != MaouRoomPhase::MaouRoomPhaseTutorial) return phase == target;
-                eng::GameObject* lesson = Qel::TutorialManager::Instance()->PanelObject();
-                auto* panel = lesson ? lesson->GetComponent<Qel::TutorialPanelManager>() : nullptr;
-                if (panel && panel->GetState() == Qel::TutorialPanelManager::State::Wait &&
-                    panel->_closeButton)
-                    panel->_closeButton->OnSelectCallback();
-                return false;
-            },
-            what);
+                [&] {
+                    const MaouRoomPhase phase = Panel()->Room()->GetPhase();
+                    if (phase != MaouRoomPhase::MaouRoomPhaseTutorial) return phase == target;
+                    eng::GameObject* lesson = Qel::TutorialManager::Instance()->PanelObject();
+                    auto* panel =
+                        lesson ? lesson->GetComponent<Qel::TutorialPanelManager>() : nullptr;
+                    if (panel && panel->GetState() == Qel::TutorialPanelManager::State::Wait &&
+                        panel->_closeButton)
+                        panel->_closeButton->OnSelectCallback();
+                    return false;
+                },
+                what);
             !r)
             return r;
         // The lesson's end is reported; touch waits for its answer.
@@ -202,16 +202,15 @@ protected:
             return r;
         h.TapAt(h.ScreenPointOf(dungeons->Items().back()->Owner()));
         auto* stages = eng::FindObjectOfType<Qel::StageManager>();
-        if (auto r = Await(
-                [&] { return stages && stages->IsAnimeEnd() && !stages->Items().empty(); },
-                "stage list");
+        if (auto r =
+                Await([&] { return stages && stages->IsAnimeEnd() && !stages->Items().empty(); },
+                      "stage list");
             !r)
             return r;
         h.TapAt(h.ScreenPointOf(stages->Items().back()->Owner()));
         choice = eng::FindObjectOfType<Qel::PartyManager>();
-        return Await(
-            [&] { return choice && choice->GetState() == Qel::PartyManager::State::Wait; },
-            "party choice");
+        return Await([&] { return choice && choice->GetState() == Qel::PartyManager::State::Wait; },
+                     "party choice");
     }
     ::testing::AssertionResult OpenBox() {
         if (auto r = OpenRoom(); !r) return r;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -378,6 +379,7 @@ protected:
                 LevelOf(std::to_string(i + 1)));
         return out;
     }
+    virtual std::string List() const { return LongList(); }
     void SetUp() override {
         MaouRoomBoxTest::SetUp();
         Build();
@@ -396,7 +398,7 @@ protected:
                 pictures_.back());
         }
         ASSERT_TRUE(Open(MaouRoomPanelManager::DestinationType::Top,
-                         BoxAnswer(kEntries, kEntries, LongList())));
+                         BoxAnswer(kEntries, kEntries, List())));
         Box().SetBoxSizeCompose(BoxListSize::Normal);
         top_ = ListPanel().LocalPosition();
     }
@@ -590,6 +592,153 @@ TEST_F(MaouRoomLongBoxTest, RowsScrolledInAfterRulesAndAFilterShowTheirEntrysMar
     ScrollTo(0);
     if (!Box().Filter().IsShow(Attr::ItemAttributeHero))
         Box().Filter().SwitchFilterButton(Qel::Room::BoxFilterType::Hero);
+}
+
+// What the box holds, in display order, read without binding any cell.
+struct Held {
+    std::string seq;
+    Attr kind;
+    int kindId, id, lv;
+    bool favorite;
+};
+std::vector<Held> HeldEntries(const MaouRoomBox& box) {
+    std::vector<Held> out;
+    box.ForEachEntry([&](const Qel::Domain::Box::BoxEntryModel& m) {
+        out.push_back({m.GetBoxSeq(), m.GetItemAttribute(), m.GetItemKindId(), m.GetID(), m.GetLv(),
+                       m.IsFavorite()});
+    });
+    return out;
+}
+
+// A rebuild binds the rows in view and leaves the rest to the frames after; a scroll far down
+// in the very next frame shows rows not bound yet, which read their own entries, marks and
+// dimming in the frame they show. The look-ups answer for every entry all the while.
+TEST_F(MaouRoomLongBoxTest, RowsAScrollShowsBeforeTheirTurnAreRightInTheFrameTheyShow) {
+    const auto marked = [](const std::string& seq) { return std::stoi(seq) % 7 == 0; };
+    const auto lit = [](const std::string& seq) { return std::stoi(seq) % 3 != 0; };
+    ASSERT_TRUE(
+        Box().SetEntrySelectionRule(P::MaouRoomPhaseComposeMonster, [&](Qel::UI::BoxObjData& m) {
+            m.ClearDisplay();
+            m.SetButtonEnabled(lit(m.GetBoxSeq()));
+            m.SetCheckActive(marked(m.GetBoxSeq()));
+            m.SetActiveLimit(!lit(m.GetBoxSeq()));
+        }));
+    ScrollTo(0);
+    Box().Filter().SwitchFilterButton(Qel::Room::BoxFilterType::Hero);
+    Box().UpdateBoxObjectDataWithSort(P::MaouRoomPhaseComposeMonster);
+    ASSERT_TRUE(Box().CellsPending()) << "every cell bound in the action's own frame";
+
+    const std::vector<Held> held = HeldEntries(Box());
+    ASSERT_EQ(held.size(), static_cast<size_t>(kEntries));
+    for (const int i : {0, kEntries / 2, kEntries - 1}) {
+        EXPECT_EQ(Box().GetBoxSeq(i), held[static_cast<size_t>(i)].seq) << i;
+        EXPECT_EQ(Box().SearchBoxDataIndex(held[static_cast<size_t>(i)].seq), i) << i;
+    }
+    const auto monsterOne = std::count_if(held.begin(), held.end(), [](const Held& e) {
+        return e.kind == Attr::ItemAttributeMonster && e.id == 1 && !e.favorite;
+    });
+    EXPECT_EQ(Box().GetBoxItemCount(static_cast<int>(Attr::ItemAttributeMonster), 1), monsterOne);
+
+    // The next frame far down, then the list's end some frames on.
+    for (const float dy : {110 * 180.f, 140 * 180.f}) {
+        ScrollTo(dy);
+        const std::vector<eng::GameObject*> cells = Box().BoxDataManager().BoxList();
+        int shown = 0;
+        for (size_t i = 0; i < held.size(); ++i) {
+            const eng::GameObject* cell = cells[i];
+            if (!cell->ActiveSelf()) continue;
+            const Held& e = held[i];
+            SCOPED_TRACE(fmt::format("entry {} at {} scrolled {}", e.seq, i, dy));
+            EXPECT_EQ(cell->Find("Level")->GetComponent<eng::ui::Label>()->Text(),
+                      fmt::format("Lv.{}", e.lv));
+            const auto* image = cell->Find("Image")->GetComponent<eng::ui::TextureWidget>();
+            EXPECT_EQ(image->GetTexture(), Qel::Domain::Core::LoadTextureUtility::LoadTexture(
+                                               static_cast<Qel::ItemKindID>(e.kindId), e.id)
+                                               .get());
+            EXPECT_EQ(cell->Find("Check")->ActiveSelf(), marked(e.seq));
+            EXPECT_EQ(cell->Find("Limit")->ActiveSelf(), !lit(e.seq));
+            EXPECT_EQ(cell->GetComponent<eng::ui::Button>()->IsEnabled(), lit(e.seq));
+            EXPECT_EQ(image->GetColor(),
+                      lit(e.seq) ? eng::Color::White() : Qel::UI::BoxObjData::kDarkColor);
+            ++shown;
+        }
+        EXPECT_GT(shown, 30);
+    }
+    ScrollTo(0);
+    Box().Filter().SwitchFilterButton(Qel::Room::BoxFilterType::Hero);
+}
+
+// The box's first opening binds most cells after its sorts ran: each cell's tap still names
+// its own place, so the entry a tap opens is the one the cell shows.
+TEST_F(MaouRoomLongBoxTest, EveryCellsTapNamesItsPlaceOnceTheFirstOpeningsCellsAreBound) {
+    for (int frame = 0; frame < 60 && Box().CellsPending(); ++frame) ScrollTo(0);
+    ASSERT_FALSE(Box().CellsPending());
+    const std::vector<eng::GameObject*> cells = Box().BoxDataManager().BoxList();
+    ASSERT_GE(cells.size(), static_cast<size_t>(kEntries));
+    for (int i = 0; i < kEntries; ++i)
+        EXPECT_EQ(cells[static_cast<size_t>(i)]->GetComponent<MaouRoomBoxSelect>()->Num(), i);
+}
+
+// Every monster at its level cap, so every level label cycles its colours.
+class MaouRoomCappedBoxTest : public MaouRoomLongBoxTest {
+protected:
+    std::string List() const override {
+        std::string out;
+        for (int i = 0; i < kEntries; ++i) {
+            const std::string seq = std::to_string(i + 1);
+            out += fmt::format(
+                R"({}{{"boxseq":"{}","boxkind":"2","id":"{}","lv":"{}","lvlimit":"{}","favoriteflg":"0"}})",
+                i ? "," : "", seq, IdOf(seq), LevelOf(seq), LevelOf(seq));
+        }
+        return out;
+    }
+};
+
+// A cell bound frames after the rebuild (scrolled to before its turn) cycles its level's
+// colours and blinks its evolvable mark at the same point as a like cell bound at once.
+TEST_F(MaouRoomCappedBoxTest, CellsBoundLaterCycleAndBlinkInStepWithTheRest) {
+    ASSERT_TRUE(Box().SetEntrySelectionRule(
+        P::MaouRoomPhaseEvolveBox, [](Qel::UI::BoxObjData& m) { m.SetActiveEvolvable(true); }));
+    ScrollTo(0);
+    Box().UpdateBoxObjectDataWithSort(P::MaouRoomPhaseEvolveBox);
+    ASSERT_TRUE(Box().CellsPending());
+    const auto frame = [&](float dy) {
+        ScrollTo(dy);
+        Box().UpdateBoxParameterColor(70.f);
+        Box().UpdateBoxEvolvableAlpha(70.f);
+    };
+    frame(0);
+    frame(0);
+    // Cells of the first row, bound in the rebuild's frame, one per monster.
+    const std::vector<eng::GameObject*> cells = Box().BoxDataManager().BoxList();
+    const std::vector<Held> held = HeldEntries(Box());
+    std::map<int, const eng::GameObject*> firstOf;
+    for (size_t i = 0; i < 30; ++i) firstOf.emplace(held[i].id, cells[i]);
+    const auto level = [](const eng::GameObject* cell) {
+        return cell->Find("Level")->GetComponent<eng::ui::Label>()->GetColor();
+    };
+    const auto blink = [](const eng::GameObject* cell) {
+        return cell->Find("Evolvable")->GetComponent<eng::ui::Sprite>()->Alpha();
+    };
+    std::set<std::string> levelColours;
+    int compared = 0;
+    for (int f = 0; f < 16; ++f) {
+        frame(130 * 180.f);
+        for (size_t i = 0; i < held.size(); ++i) {
+            if (!cells[i]->ActiveSelf()) continue;
+            const auto first = firstOf.find(held[i].id);
+            if (first == firstOf.end()) continue;
+            SCOPED_TRACE(fmt::format("entry {} frame {}", held[i].seq, f));
+            const eng::GameObject* like = first->second;
+            EXPECT_EQ(level(cells[i]), level(like));
+            EXPECT_EQ(blink(cells[i]), blink(like));
+            const eng::Color c = level(cells[i]);
+            levelColours.insert(fmt::format("{} {} {}", c.r, c.g, c.b));
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 150);
+    EXPECT_GT(levelColours.size(), 3u) << "the colours cycled";
 }
 
 TEST_F(MaouRoomLongBoxTest, TheLastEntryIsReachableAtTheEndOfTheList) {

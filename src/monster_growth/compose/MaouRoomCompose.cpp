@@ -169,24 +169,26 @@ bool MaouRoomCompose::IsCheckMarkOn(const Domain::Box::BoxEntryModel& entry) con
 void MaouRoomCompose::ComposeBoxDataInit() {
     Room::MaouRoomBox* box = Box();
     if (!box) return;
-    for (const auto& e : box->GetBoxObjData()) {
-        e->ClearDisplay();
-        Room::MaouRoomBoxSelect* select = SelectOf(*e);
-        const ItemAttribute kind = e->GetItemAttribute();
-        bool enabled = false;
-        if (kind == ItemAttribute::ItemAttributeMonster && !e->IsDefaultBgSprite()) {
-            if (select) select->SetEvent(Binding::ComposeMonster, baseTap_);
-            enabled = e->GetLv() < e->GetLevelLimit();
-            e->SetActiveLimit(!enabled);
-        } else if (kind == ItemAttribute::ItemAttributeItem && IsComposeBait(*e)) {
-            if (select) select->SetEvent(Binding::ComposeItem, baitTap_);
-        } else {
-            if (kind == ItemAttribute::ItemAttributeMonster) e->SetEquipActive(false);
-            if (select) select->SetEvent(Binding::Status, {});
-        }
-        e->SetButtonEnabled(enabled);
-        e->SetActiveEvolvable(false);
+    for (const auto& e : box->GetBoxObjData()) ComposeBoxDataMark(*e);
+}
+
+void MaouRoomCompose::ComposeBoxDataMark(UI::BoxObjData& e) {
+    e.ClearDisplay();
+    Room::MaouRoomBoxSelect* select = SelectOf(e);
+    const ItemAttribute kind = e.GetItemAttribute();
+    bool enabled = false;
+    if (kind == ItemAttribute::ItemAttributeMonster && !e.IsDefaultBgSprite()) {
+        if (select) select->SetEvent(Binding::ComposeMonster, baseTap_);
+        enabled = e.GetLv() < e.GetLevelLimit();
+        e.SetActiveLimit(!enabled);
+    } else if (kind == ItemAttribute::ItemAttributeItem && IsComposeBait(e)) {
+        if (select) select->SetEvent(Binding::ComposeItem, baitTap_);
+    } else {
+        if (kind == ItemAttribute::ItemAttributeMonster) e.SetEquipActive(false);
+        if (select) select->SetEvent(Binding::Status, {});
     }
+    e.SetButtonEnabled(enabled);
+    e.SetActiveEvolvable(false);
 }
 
 void MaouRoomCompose::ComposeSelectMonsterOpen() {
@@ -248,26 +250,32 @@ void MaouRoomCompose::Initialize(int num) {
 // --- The baits ---
 
 void MaouRoomCompose::ComposeSelectItemOpen(int num) {
+    ComposeSelectItemTarget(num);
+    ComposeSelectBoxItemInit();
+}
+
+void MaouRoomCompose::ComposeSelectItemTarget(int num) {
     m_iTargetComposeItem = num;
     m_bComposeMultiple = num < 0;
-    ComposeSelectBoxItemInit();
     SetSelectNum(kWhite);
 }
 
 void MaouRoomCompose::ComposeSelectBoxItemInit() {
     Room::MaouRoomBox* box = Box();
     if (!box) return;
-    for (const auto& e : box->GetBoxObjData()) {
-        const bool selectable = !e->IsFavorite() && IsComposeBait(*e) && !e->IsDefaultBgSprite();
-        if (selectable) {
-            if (Room::MaouRoomBoxSelect* select = SelectOf(*e))
-                select->SetEvent(Binding::ComposeItem, baitTap_);
-            e->SetCheckActive(IsCheckMarkOn(*e));
-        }
-        e->SetActiveLimit(false);
-        e->SetActiveEvolvable(false);
-        e->SetButtonEnabled(selectable);
+    for (const auto& e : box->GetBoxObjData()) ComposeSelectBoxItemMark(*e);
+}
+
+void MaouRoomCompose::ComposeSelectBoxItemMark(UI::BoxObjData& e) {
+    const bool selectable = !e.IsFavorite() && IsComposeBait(e) && !e.IsDefaultBgSprite();
+    if (selectable) {
+        if (Room::MaouRoomBoxSelect* select = SelectOf(e))
+            select->SetEvent(Binding::ComposeItem, baitTap_);
+        e.SetCheckActive(IsCheckMarkOn(e));
     }
+    e.SetActiveLimit(false);
+    e.SetActiveEvolvable(false);
+    e.SetButtonEnabled(selectable);
 }
 
 bool MaouRoomCompose::SetComposeItem(int num) {
@@ -402,8 +410,9 @@ void MaouRoomCompose::UpdateComposeData() {
     SetComposeAfterParam(false);
     int64_t exp = 0;
     if (Room::MaouRoomBox* box = Box())
-        for (const auto& e : box->GetBoxObjData())
-            if (seqs.count(e->GetBoxSeq())) exp += std::max(0, e->GetExp());
+        box->ForEachEntry([&](const Domain::Box::BoxEntryModel& e) {
+            if (seqs.count(e.GetBoxSeq())) exp += std::max(0, e.GetExp());
+        });
     const auto* rows =
         GetExpList(_synthesisReinforceData, base.GetType(), base.GetEvolutionCurrent());
     preview_ = PreviewCompose(rows, values, exp);

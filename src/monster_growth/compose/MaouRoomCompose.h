@@ -33,6 +33,9 @@ namespace Qel::Room {
 class MaouRoom;
 class MaouRoomBox;
 }  // namespace Qel::Room
+namespace Qel::UI {
+class BoxObjData;
+}
 
 namespace Qel::Growth {
 
@@ -97,12 +100,15 @@ public:
     void Initialize(int num);
     // Back on the base choice: no check marks; monsters below their limit selectable.
     void ComposeSelectMonsterOpen();
-    // The base choice's rules over the box (phase 23).
+    // The base choice's rules over the box (phase 23), and over one entry.
     void ComposeBoxDataInit();
-    // Bait selection for slot num, or in bulk for -1.
+    void ComposeBoxDataMark(UI::BoxObjData& entry);
+    // Bait selection for slot num, or in bulk for -1: the target, then the rules over the box.
     void ComposeSelectItemOpen(int num);
-    // The bait choice's rules over the box (phase 24).
+    void ComposeSelectItemTarget(int num);
+    // The bait choice's rules over the box (phase 24), and over one entry.
     void ComposeSelectBoxItemInit();
+    void ComposeSelectBoxItemMark(UI::BoxObjData& entry);
     // A bait cell at num tapped in phase 24; true when the box view closes (single mode).
     bool SetComposeItem(int num);
     void ClearComposeItem();

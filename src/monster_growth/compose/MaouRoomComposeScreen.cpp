@@ -157,10 +157,8 @@ void MaouRoomComposeScreen::Register(Room::MaouRoomPhaseTable& table) {
 
 void MaouRoomComposeScreen::Initialize() {
     if (Room::MaouRoomBox* box = Box()) {
-        box->SetSelectionRule(P::MaouRoomPhaseComposeMonster,
-                              [this] { compose_->ComposeBoxDataInit(); });
-        box->SetSelectionRule(P::MaouRoomPhaseComposeItem,
-                              [this] { compose_->ComposeSelectBoxItemInit(); });
+        box->SetEntrySelectionRule(P::MaouRoomPhaseComposeMonster, BaseMarks());
+        box->SetEntrySelectionRule(P::MaouRoomPhaseComposeItem, BaitMarks());
     }
     BindButtons();
     FillLessons();
@@ -257,12 +255,19 @@ void MaouRoomComposeScreen::ProcessBox(float elapsedMs) {
 
 // --- The room's operations ---
 
+std::function<void(UI::BoxObjData&)> MaouRoomComposeScreen::BaseMarks() {
+    return [this](UI::BoxObjData& entry) { compose_->ComposeBoxDataMark(entry); };
+}
+
+std::function<void(UI::BoxObjData&)> MaouRoomComposeScreen::BaitMarks() {
+    return [this](UI::BoxObjData& entry) { compose_->ComposeSelectBoxItemMark(entry); };
+}
+
 void MaouRoomComposeScreen::ComposeInit() {
     Room::MaouRoomBox* box = Box();
     if (!box) return;
     box->SetFilterAllStates(Room::BoxFilterPack::MonsterOnly);
-    box->UpdateBoxObjectData();
-    compose_->ComposeBoxDataInit();
+    box->UpdateBoxObjectData(BaseMarks());
     box->ItemBoxSort();
     if (auto* panel = room_.PhasePanel(Panel::MaouRoomPhasePanelCompose)) panel->SetAlpha(0.f);
     ShowBulkWindow(false);
@@ -273,8 +278,7 @@ void MaouRoomComposeScreen::ComposeSelectMonsterOpen() {
     Room::MaouRoomBox* box = Box();
     if (!box) return;
     box->SetFilterAllStates(Room::BoxFilterPack::MonsterOnly);
-    box->UpdateBoxObjectData();
-    compose_->ComposeBoxDataInit();
+    box->UpdateBoxObjectData(BaseMarks());
     box->SetBoxSizeCompose(Room::BoxListSize::OtherInit);
     box->SetBoxScroll(true);
     // The base choice's rules just ran over every entry and left what the back-on-the-base
@@ -296,8 +300,8 @@ void MaouRoomComposeScreen::ComposeSelectItemOpen(int index) {
     box->SetBoxScroll(true);
     ShowBulkWindow(index < 0);
     box->SetFilterAllStates(Room::BoxFilterPack::BaitOnly);
-    box->UpdateBoxObjectData();
-    compose_->ComposeSelectItemOpen(index);
+    compose_->ComposeSelectItemTarget(index);
+    box->UpdateBoxObjectData(BaitMarks());
     // The sort reads the target phase to put the composition baits first.
     room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBox, P::MaouRoomPhaseComposeItem);
     box->ItemBoxSort();

@@ -4,6 +4,7 @@
 // presentation (30 to 32), after which the panel shows the grown base again.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ class GameObject;
 }
 namespace Qel::Room {
 class MaouRoomBox;
+}
+namespace Qel::UI {
+class BoxObjData;
 }
 
 namespace Qel::Growth {
@@ -74,6 +78,9 @@ public:
 private:
     bool DefaultCheck(MaouRoomPhase phase, bool sound = true) const;
     Room::MaouRoomBox* Box() const;
+    // The base and bait choices' marks, given each entry as its cell is bound.
+    std::function<void(UI::BoxObjData&)> BaseMarks();
+    std::function<void(UI::BoxObjData&)> BaitMarks();
     void ProcessBox(float elapsedMs);
     void ShowBulkWindow(bool shown);
     void BindButtons();

@@ -31,6 +31,10 @@ using P = MaouRoomPhase;
 constexpr int kColumns = MaouRoomBoxValues::BoxColumns;
 // About 5 ms of cell making on the benchmark machine, whole rows.
 constexpr int kCellsPerFrame = 20 * kColumns;
+// Cells bound to their entries a frame after a rebuild, beyond the rows in view.
+constexpr int kBindsPerFrame = 40 * kColumns;
+// What a cell bound late plays again at most; past it the rest are bound at once.
+constexpr size_t kMostFramesSince = 600;
 
 void SetCellWhite(eng::GameObject& cell) {
     if (auto* sprite = cell.GetComponent<eng::ui::Sprite>()) sprite->SetColor(eng::Color::White());
@@ -102,7 +106,7 @@ bool MaouRoomBox::UpdateBoxData() {
     return true;
 }
 
-void MaouRoomBox::UpdateBoxObjectData() {
+void MaouRoomBox::UpdateBoxObjectData(EntryRule rule) {
     // The cells keep the active state the culling gave them: the sort that follows every
     // rebuild shows the rows in the band, and the thousands outside it are not switched on
     // and off again on the way.
@@ -114,15 +118,25 @@ void MaouRoomBox::UpdateBoxObjectData() {
     // rebuild, which has always replaced every one of them.
     std::unordered_map<const eng::GameObject*, std::unique_ptr<UI::BoxObjData>> byCell;
     byCell.reserve(BoxDataList.size());
-    for (auto& model : BoxDataList) {
-        model->Clear();
-        if (const eng::GameObject* cell = model->GetItemObj())
+    for (auto& model : BoxDataList)
+        if (const eng::GameObject* cell = model->GetItemObj()) {
             byCell.emplace(cell, std::move(model));
-    }
+        } else {
+            model->Clear();
+        }
     BoxDataList.clear();
     m_goBoxMitigationList.clear();
+    pending_.clear();
+    since_.clear();
+    placeOf_.clear();
+    modelOf_.clear();
+    picturesPending_ = false;
+    pendingRule_ = std::move(rule);
     const auto& answer = room_.BoxData();
-    if (!StartBox() || !answer) return;
+    if (!StartBox() || !answer) {
+        for (auto& [cell, model] : byCell) model->Clear();
+        return;
+    }
     static const std::vector<API::ResponseParam::BoxListClass> kEmpty;
     const auto& list = answer->boxlist ? *answer->boxlist : kEmpty;
     EnsureCells();
@@ -130,8 +144,16 @@ void MaouRoomBox::UpdateBoxObjectData() {
     PrepareNewCells();
     m_goBoxMitigationList.reserve(m_pBoxList.size());
     BoxDataList.reserve(std::min(list.size(), m_pBoxList.size()));
+    pending_.reserve(BoxDataList.capacity());
+    modelOf_.reserve(BoxDataList.capacity());
     for (size_t i = 0; i < m_pBoxList.size(); ++i) {
         eng::GameObject* cell = m_pBoxList[i];
+        auto kept = byCell.find(cell);
+        // A spare cell's last entry is let go of at once (clearing hides the cell).
+        if (i >= list.size() && kept != byCell.end() && kept->second) {
+            kept->second->Clear();
+            kept->second.reset();
+        }
         // A cell made just now (a growth answer larger than the box) shows at once.
         cell->SetActive(!hidden.count(cell));
         m_goBoxMitigationList.emplace_back(cell);
@@ -139,34 +161,119 @@ void MaouRoomBox::UpdateBoxObjectData() {
             SetDisabledLook(*cell);
             continue;
         }
-        auto entry = std::make_shared<Domain::Box::BoxEntry>(Domain::Box::BoxEntry::From(list[i]));
-        const bool kindShown = filter_.IsShow(GetItemAttribute(entry->boxkind));
-        SetCellWhite(*cell);
         std::unique_ptr<UI::BoxObjData> model;
-        if (auto kept = byCell.find(cell); kept != byCell.end() && kept->second) {
+        if (kept != byCell.end() && kept->second) {
             model = std::move(kept->second);
         } else {
             model = std::make_unique<UI::BoxObjData>();
             if (auto it = cellParts_.find(cell); it != cellParts_.end())
                 model->AdoptParts(*it->second);
         }
-        // A culled cell gets its pictures and labels when its row shows (UpdateBoxCollider).
-        if (cell->ActiveSelf())
-            model->Initialize(cell, std::move(entry), eventViewTemplate_.Get());
-        else
-            model->InitializeWithoutPictures(cell, std::move(entry), eventViewTemplate_.Get());
-        // Dimmed, not blanked: a blank cell would read as an empty slot of the box.
-        if (!kindShown) model->SetFilteredOut();
+        // The model answers for its new entry at once; its cell is bound when its turn comes.
+        auto entry = std::make_shared<Domain::Box::BoxEntry>(Domain::Box::BoxEntry::From(list[i]));
+        pending_.emplace(model.get(),
+                         Waiting{cell, !filter_.IsShow(GetItemAttribute(entry->boxkind))});
+        model->SetEntry(std::move(entry));
+        modelOf_.emplace(cell, model.get());
         BoxDataList.push_back(std::move(model));
     }
-    picturesPending_ = std::any_of(BoxDataList.begin(), BoxDataList.end(),
-                                   [](const auto& m) { return m->PicturesPending(); });
+    for (auto& [cell, model] : byCell)
+        if (model) model->Clear();
+    // The rows in view now show their new entries in this frame, whatever follows.
+    for (eng::GameObject* cell : m_pBoxList)
+        if (cell->ActiveSelf())
+            if (auto it = modelOf_.find(cell); it != modelOf_.end()) BindPending(*it->second);
     const int count = answer->GetBoxCount(), capacity = answer->GetMaxBoxCount();
     MaouRoomBoxValues::BoxNum = count;
     MaouRoomBoxValues::BoxLimit = capacity;
     SetBoxVolume(fmt::format("{}/{}", count, capacity));
     room_.SetBoxFullBalloon(count >= capacity);
     eventSpecial_->Refresh();
+}
+
+void MaouRoomBox::BindPending(UI::BoxObjData& model) {
+    const auto it = pending_.find(&model);
+    if (it == pending_.end()) return;
+    eng::GameObject* cell = it->second.cell.Get();
+    const bool filteredOut = it->second.filteredOut;
+    pending_.erase(it);
+    std::shared_ptr<Domain::Box::BoxEntry> entry = model.GetEntry();
+    // Clearing hides the cell; it keeps the active state the culling gave it.
+    const bool shown = cell && cell->ActiveSelf();
+    model.Clear();
+    if (!cell) return;
+    cell->SetActive(shown);
+    SetCellWhite(*cell);
+    // A culled cell gets its pictures and labels when its row shows (UpdateBoxCollider).
+    if (shown)
+        model.Initialize(cell, std::move(entry), eventViewTemplate_.Get());
+    else
+        model.InitializeWithoutPictures(cell, std::move(entry), eventViewTemplate_.Get());
+    // Dimmed, not blanked: a blank cell would read as an empty slot of the box.
+    if (filteredOut) model.SetFilteredOut();
+    if (pendingRule_) pendingRule_(model);
+    for (const Since& step : since_) switch (step.kind) {
+            case Since::Sort:
+                model.UpdateParameterLabel(static_cast<UI::BoxObjData::SortType>(step.sort));
+                break;
+            case Since::LevelFrame:
+                model.ProcessUpdateColor(step.ms);
+                break;
+            case Since::BlinkFrame:
+                model.ProcessUpdateEvolvableAlphaAnimation(step.ms);
+                break;
+        }
+    if (const auto place = placeOf_.find(&model); place != placeOf_.end()) {
+        model.MonsterChangeInit(SelectOwner(), place->second);
+        placeOf_.erase(place);
+    }
+    eventSpecial_->Refresh(model);
+    if (model.PicturesPending()) picturesPending_ = true;
+    if (pending_.empty()) {
+        since_.clear();
+        placeOf_.clear();
+    }
+}
+
+void MaouRoomBox::BindAllPending() {
+    if (pending_.empty()) return;
+    for (auto& model : BoxDataList) BindPending(*model);
+    pending_.clear();
+    since_.clear();
+    placeOf_.clear();
+}
+
+void MaouRoomBox::BindAroundView(int budget) {
+    if (pending_.empty()) return;
+    const int cells = static_cast<int>(m_pBoxList.size());
+    int first = cells, last = -1;
+    for (int i = 0; i < cells; ++i)
+        if (m_pBoxList[static_cast<size_t>(i)]->ActiveSelf()) {
+            first = std::min(first, i);
+            last = i;
+        }
+    const auto bind = [&](int i) {
+        const auto it = modelOf_.find(m_pBoxList[static_cast<size_t>(i)]);
+        if (it == modelOf_.end() || !pending_.count(it->second)) return false;
+        BindPending(*it->second);
+        return true;
+    };
+    if (last < 0) first = last = 0;
+    // A row or two beyond the view on either side: a short drag shows them bound already.
+    constexpr int kMargin = 2 * kColumns;
+    int below = std::min(cells, last + 1 + kMargin), above = std::max(0, first - kMargin);
+    for (int i = above; i < below; ++i) bind(i);
+    while (budget > 0 && !pending_.empty() && (below < cells || above > 0)) {
+        if (below < cells && bind(below)) --budget;
+        ++below;
+        if (above > 0 && budget > 0 && bind(above - 1)) --budget;
+        if (above > 0) --above;
+    }
+}
+
+void MaouRoomBox::ForEachEntry(
+    const std::function<void(const Domain::Box::BoxEntryModel&)>& read) const {
+    for (const auto& model : BoxDataList) read(*model);
 }
 
 // A growth answer may hold more entries than there are cells: they are made first, so every
@@ -201,8 +308,15 @@ void MaouRoomBox::PrepareNewCells() {
 }
 
 void MaouRoomBox::UpdateBoxObjectDataWithSort(MaouRoomPhase phase) {
-    UpdateBoxObjectData();
-    if (auto it = rules_.find(phase); it != rules_.end() && it->second) it->second();
+    if (auto it = entryRules_.find(phase); it != entryRules_.end() && it->second) {
+        UpdateBoxObjectData(it->second);
+    } else {
+        UpdateBoxObjectData();
+        if (auto whole = rules_.find(phase); whole != rules_.end() && whole->second) {
+            BindAllPending();
+            whole->second();
+        }
+    }
     ItemBoxSort();
 }
 
@@ -211,6 +325,15 @@ void MaouRoomBox::ItemBoxSort() {
     dataManager_.ResetPrevPosition();
     std::vector<eng::GameObject*> ordered;
     sort_.SortDefaultWithFilter(ordered, BoxDataList, m_goBoxMitigationList, &filter_);
+    // A cell still waiting took the sort's label and place over its previous entry (or none,
+    // never bound before): its own come with its binding.
+    if (!pending_.empty()) {
+        since_.push_back({Since::Sort, 0.f, static_cast<int>(MaouRoomBoxSort::CurrentSortType())});
+        placeOf_.clear();
+        for (size_t i = 0; i < BoxDataList.size(); ++i)
+            if (pending_.count(BoxDataList[i].get()))
+                placeOf_.emplace(BoxDataList[i].get(), static_cast<int>(i));
+    }
     for (eng::GameObject* cell : ordered)
         if (cell) cell->SetActive(false);
     if (eng::ui::Grid* grid = panel_ ? panel_->ItemListGrid() : nullptr)
@@ -337,6 +460,9 @@ void MaouRoomBox::Relay() {
 
 int MaouRoomBox::UpdateBoxCollider() {
     const int flipped = dataManager_.UpdateBoxCollider(m_pBoxList, m_goBoxMitigationList);
+    // The rows this pass showed are bound before they are drawn; a budget of the others
+    // follows each frame, so no later look at the whole box waits for all of them at once.
+    BindAroundView(kBindsPerFrame);
     // The rows that showed since the last rebuild get the pictures they were bound without;
     // the rest wait, so a rebuild of thousands costs the band and the frame it lands in stays
     // short. Every shown cell is looked at, whatever the pass did: a panel's return or a
@@ -344,7 +470,7 @@ int MaouRoomBox::UpdateBoxCollider() {
     if (picturesPending_) {
         picturesPending_ = false;
         for (auto& model : BoxDataList) {
-            if (!model->PicturesPending()) continue;
+            if (!model->PicturesPending() || pending_.count(model.get())) continue;
             const eng::GameObject* cell = model->GetItemObj();
             if (cell && cell->ActiveSelf())
                 model->BindPictures();
@@ -356,11 +482,34 @@ int MaouRoomBox::UpdateBoxCollider() {
 }
 
 void MaouRoomBox::UpdateBoxParameterColor(float elapsedMs) {
-    for (auto& model : BoxDataList) model->ProcessUpdateColor(elapsedMs);
+    if (pending_.empty()) {
+        for (auto& model : BoxDataList) model->ProcessUpdateColor(elapsedMs);
+        return;
+    }
+    // A phase that animates the box without its culling pass lets no cell's turn come.
+    if (since_.size() >= kMostFramesSince) {
+        BindAllPending();
+        UpdateBoxParameterColor(elapsedMs);
+        return;
+    }
+    since_.push_back({Since::LevelFrame, elapsedMs, 0});
+    for (auto& model : BoxDataList)
+        if (!pending_.count(model.get())) model->ProcessUpdateColor(elapsedMs);
 }
 
 void MaouRoomBox::UpdateBoxEvolvableAlpha(float elapsedMs) {
-    for (auto& model : BoxDataList) model->ProcessUpdateEvolvableAlphaAnimation(elapsedMs);
+    if (pending_.empty()) {
+        for (auto& model : BoxDataList) model->ProcessUpdateEvolvableAlphaAnimation(elapsedMs);
+        return;
+    }
+    if (since_.size() >= kMostFramesSince) {
+        BindAllPending();
+        UpdateBoxEvolvableAlpha(elapsedMs);
+        return;
+    }
+    since_.push_back({Since::BlinkFrame, elapsedMs, 0});
+    for (auto& model : BoxDataList)
+        if (!pending_.count(model.get())) model->ProcessUpdateEvolvableAlphaAnimation(elapsedMs);
 }
 
 bool MaouRoomBox::SetSelectionRule(MaouRoomPhase phase, SelectionRule rule) {
@@ -371,6 +520,14 @@ bool MaouRoomBox::SetSelectionRule(MaouRoomPhase phase, SelectionRule rule) {
         return false;
     }
     rules_[phase] = std::move(rule);
+    entryRules_.erase(phase);
+    return true;
+}
+
+bool MaouRoomBox::SetEntrySelectionRule(MaouRoomPhase phase, EntryRule rule) {
+    if (!SetSelectionRule(phase, {})) return false;
+    rules_.erase(phase);
+    entryRules_[phase] = std::move(rule);
     return true;
 }
 
@@ -394,18 +551,20 @@ void MaouRoomBox::SetDisabledLook(eng::GameObject& cell) {
     for (eng::GameObject* child : cell.Children()) child->SetActive(false);
 }
 
-UI::BoxObjData* MaouRoomBox::GetBoxData(int index) const {
+UI::BoxObjData* MaouRoomBox::GetBoxData(int index) {
     if (index < 0 || static_cast<size_t>(index) >= BoxDataList.size()) return nullptr;
-    return BoxDataList[static_cast<size_t>(index)].get();
+    UI::BoxObjData* model = BoxDataList[static_cast<size_t>(index)].get();
+    BindPending(*model);
+    return model;
 }
 
-UI::BoxObjData* MaouRoomBox::GetBoxData(const std::string& boxseq) const {
+UI::BoxObjData* MaouRoomBox::GetBoxData(const std::string& boxseq) {
     return GetBoxData(SearchBoxDataIndex(boxseq));
 }
 
 std::string MaouRoomBox::GetBoxSeq(int index) const {
-    const UI::BoxObjData* entry = GetBoxData(index);
-    return entry ? entry->GetBoxSeq() : std::string();
+    if (index < 0 || static_cast<size_t>(index) >= BoxDataList.size()) return {};
+    return BoxDataList[static_cast<size_t>(index)]->GetBoxSeq();
 }
 
 int MaouRoomBox::SearchBoxDataIndex(const std::string& boxseq) const {
@@ -431,10 +590,12 @@ MaouRoomBox::ItemAttribute MaouRoomBox::GetItemAttribute(
 }
 
 void MaouRoomBox::SetAllBoxDataListDisabled() {
+    BindAllPending();
     for (auto& model : BoxDataList) model->SetButtonEnabled(false);
 }
 
 void MaouRoomBox::GuideBoxDataList(int itemKind, int objectId) {
+    BindAllPending();
     for (auto& model : BoxDataList)
         if (model->GetItemKindId() == itemKind && model->GetID() == objectId)
             model->SetButtonEnabled(true);

@@ -43,6 +43,8 @@ class MaouRoomBox final : public MaouRoomBoxCells, private MaouRoomBoxSortParent
 public:
     using ItemAttribute = Domain::Box::ItemAttribute;
     using SelectionRule = std::function<void()>;
+    // A screen's marks for one entry, run on each entry as its cell is bound to it.
+    using EntryRule = std::function<void(UI::BoxObjData&)>;
     static constexpr eng::Color kDisabledColor{0.17843138f, 0.17843138f, 0.17843138f, 1.f};
     // The phases whose screens bring selection rules.
     static constexpr std::array<MaouRoomPhase, 7> kSelectionPhases{
@@ -60,10 +62,18 @@ public:
     // --- Cells ---
     bool UpdateBoxData() override;
     void UpdateBoxObjectDataWithSort(MaouRoomPhase phase) override;
-    void UpdateBoxObjectData();
+    // Every entry's model takes its entry at once; the cells are bound to them the rows in
+    // view first (in this call and in the sort's culling pass), the rest a budget a frame after,
+    // nearest the view first, and any row a scroll shows before its turn when it shows. rule,
+    // when given, marks each entry as its cell is bound.
+    void UpdateBoxObjectData(EntryRule rule = {});
     void ItemBoxSort();
-    // False (and nothing kept) for a phase without selection rules.
+    // False (and nothing kept) for a phase without selection rules. A rule over the whole box
+    // runs once every cell is bound; a rule for one entry as each is.
     bool SetSelectionRule(MaouRoomPhase phase, SelectionRule rule);
+    bool SetEntrySelectionRule(MaouRoomPhase phase, EntryRule rule);
+    // Some entry's cell still shows what it held before the last rebuild (it is out of view).
+    bool CellsPending() const { return !pending_.empty(); }
     MaouRoomBoxFilter& Filter() { return filter_; }
     MaouRoomBoxSort& Sort() { return sort_; }
     // Sets the sort's order type and what the order button steps.
@@ -93,11 +103,16 @@ public:
     void SetBoxVolume(const std::string& text);
 
     // --- Look-ups ---
-    UI::BoxObjData* GetBoxData(int index) const;
-    UI::BoxObjData* GetBoxData(const std::string& boxseq) const;
-    const std::vector<std::unique_ptr<UI::BoxObjData>>& GetBoxObjData() const {
+    // The screens work on cells bound to their entries: these bind the one asked for, or
+    // every one, first.
+    UI::BoxObjData* GetBoxData(int index);
+    UI::BoxObjData* GetBoxData(const std::string& boxseq);
+    const std::vector<std::unique_ptr<UI::BoxObjData>>& GetBoxObjData() {
+        BindAllPending();
         return BoxDataList;
     }
+    // What the entries hold, in display order, bound or not: for reading the box data only.
+    void ForEachEntry(const std::function<void(const Domain::Box::BoxEntryModel&)>& read) const;
     int SearchBoxDataIndex(const std::string& boxseq) const;
     std::string GetBoxSeq(int index) const override;
     // The box panel opens on the list's start; it and the evolve panel need the rows of the
@@ -112,7 +127,8 @@ public:
     MaouRoomBoxDataManager& BoxDataManager() { return dataManager_; }
     MaouRoomBoxPanelManager* PanelManager() const { return panel_.Get(); }
     // All cells in display order: the entries' cells first, then the spare ones.
-    const std::vector<eng::Ref<eng::GameObject>>& MitigationList() const {
+    const std::vector<eng::Ref<eng::GameObject>>& MitigationList() {
+        BindAllPending();
         return m_goBoxMitigationList;
     }
     static void SetDisabledLook(eng::GameObject& cell);
@@ -130,6 +146,11 @@ private:
     void PrepareNewCells();
     void Relay();
     void SetAllFilterButtonColor();
+    // The cell's binding to its entry, after the rebuild it waited from.
+    void BindPending(UI::BoxObjData& model);
+    void BindAllPending();
+    // The rows in view and a row or two around them, then up to budget more, nearest first.
+    void BindAroundView(int budget);
 
     MaouRoom& room_;
     MaouRoomBoxDataManager dataManager_;
@@ -143,6 +164,26 @@ private:
     // Per cell, a model holding only the parts found when the cell was made.
     std::unordered_map<const eng::GameObject*, std::unique_ptr<UI::BoxObjData>> cellParts_;
     std::map<MaouRoomPhase, SelectionRule> rules_;
+    std::map<MaouRoomPhase, EntryRule> entryRules_;
+    // The models whose cells wait for their binding, with whether the filter left the entry
+    // out when the rebuild ran; the rule of that rebuild; each cell's model.
+    struct Waiting {
+        eng::Ref<eng::GameObject> cell;
+        bool filteredOut;
+    };
+    std::unordered_map<const UI::BoxObjData*, Waiting> pending_;
+    EntryRule pendingRule_;
+    std::unordered_map<const eng::GameObject*, UI::BoxObjData*> modelOf_;
+    // What the bound cells went through since the rebuild (sorts, animation frames), played
+    // again on a cell bound later, so its labels and animations stand where the others do.
+    struct Since {
+        enum Kind { Sort, LevelFrame, BlinkFrame } kind;
+        float ms = 0;
+        int sort = 0;
+    };
+    std::vector<Since> since_;
+    // Each waiting model's place after the last sort, which a cell's tap names.
+    std::unordered_map<const UI::BoxObjData*, int> placeOf_;
     eng::Ref<MaouRoomBoxSortButton> typeButton_, orderButton_;
     MaouRoomBoxFilter filter_;
     MaouRoomBoxSort sort_;

@@ -22,7 +22,8 @@ Event::EventSpecialSelectInfo SelectInfoOf(const MaouRoomEventSpecialInfo& info)
     Event::EventSpecialSelectInfo out;
     for (int e = 0; e < info.GetEventNum(); ++e) {
         Event::EventSpecialSelectInfo::Entry entry{info.GetEventId(e), {}};
-        for (int d = 0; d < info.GetDungeonNum(e); ++d) entry.dungeonIds.push_back(info.GetDungeonId(e, d));
+        for (int d = 0; d < info.GetDungeonNum(e); ++d)
+            entry.dungeonIds.push_back(info.GetDungeonId(e, d));
         out.events.push_back(std::move(entry));
     }
     return out;
@@ -41,7 +42,8 @@ void MaouRoomBoxEventSpecial::Bind(eng::GameObject* selectButton, eng::GameObjec
     displayButton_ = displayButton;
     view_ = view;
     eng::GameObject* caption = displayButton ? displayButton->Find("Label") : nullptr;
-    _eventSpecialDisplayButtonLabel = eng::Ref<eng::ui::Label>(caption ? caption->GetComponent<eng::ui::Label>() : nullptr);
+    _eventSpecialDisplayButtonLabel =
+        eng::Ref<eng::ui::Label>(caption ? caption->GetComponent<eng::ui::Label>() : nullptr);
     auto bind = [this](eng::GameObject* o, void (MaouRoomBoxEventSpecial::*action)()) {
         auto* button = o ? o->GetComponent<eng::ui::Button>() : nullptr;
         if (!button) return;
@@ -60,7 +62,8 @@ void MaouRoomBoxEventSpecial::SetUp() {
     }
     if (const GlobalVariable* global = GlobalVariable::Instance()) {
         if (Event::EventSpecialSelectView* view = view_.Get())
-            view->SetSelect(global->GetDispEventSpecialEventId(), global->GetDispEventSpecialDungeonId());
+            view->SetSelect(global->GetDispEventSpecialEventId(),
+                            global->GetDispEventSpecialDungeonId());
         _isDisplayEventSpecial = global->GetDispEventSpecialDisplay();
     }
     SetEventSpecialDisplayText();
@@ -80,6 +83,15 @@ void MaouRoomBoxEventSpecial::SetEventSpecialButtons(bool show) {
 
 void MaouRoomBoxEventSpecial::Refresh() {
     if (shown_) OnSelectEventSpecial();
+}
+
+void MaouRoomBoxEventSpecial::Refresh(UI::BoxObjData& cell) {
+    const Event::EventSpecialSelectView* view = view_.Get();
+    const int eventId = view ? view->GetSelectEventId() : -1;
+    const int dungeonId = view ? view->GetSelectDungeonId() : -1;
+    if (!shown_ || eventId < 1 || dungeonId < 1 || !filter_.IsShow(cell.GetItemAttribute())) return;
+    cell.SetEventEffect(eventId, dungeonId);
+    cell.SetAlphaEventEffectView(_isDisplayEventSpecial);
 }
 
 void MaouRoomBoxEventSpecial::OnSelectEventSpecial() {

@@ -53,6 +53,8 @@ public:
     void ExecutionEventSpecialDisplay();
     // The cells were rebuilt: their marks again, while the buttons show.
     void Refresh();
+    // One cell bound after the others: the marks they were given since.
+    void Refresh(UI::BoxObjData& cell);
     static std::string DisplayText(bool display);
 
     const MaouRoomEventSpecialInfo* Info() const { return info_.get(); }

@@ -99,8 +99,8 @@ void MaouRoomBoxScreen::Build(bool show) {
     ++builds_;
     InitializeDialogOpener();
     box->SetFilterAllStates(BoxFilterPack::All);
-    box->UpdateBoxObjectData();
-    BoxInit();
+    box->UpdateBoxObjectData(&MaouRoomBoxScreen::BoxInitEntry);
+    BoxInitPanels();
     box->ItemBoxSort();
     box->InitializeBoxCommon(true, BoxListSize::Normal, MaouRoomPhasePanel::MaouRoomPhasePanelBox,
                              MaouRoomBoxSort::OrderType::All);
@@ -122,6 +122,11 @@ void MaouRoomBoxScreen::Build(bool show) {
 void MaouRoomBoxScreen::BoxInit() {
     if (!Box()) return;
     BoxInitEntries();
+    BoxInitPanels();
+}
+
+void MaouRoomBoxScreen::BoxInitPanels() {
+    if (!Box()) return;
     room_.SetTargetPanelChange(MaouRoomPhasePanel::MaouRoomPhasePanelBox);
     SetBoxOnlyButtons(true);
     ResetBoxMultipleWindow();
@@ -130,17 +135,19 @@ void MaouRoomBoxScreen::BoxInit() {
 void MaouRoomBoxScreen::BoxInitEntries() {
     MaouRoomBox* box = Box();
     if (!box) return;
-    for (const auto& entry : box->GetBoxObjData()) {
-        entry->ClearDisplay();
-        if (entry->IsDefaultBgSprite()) {
-            entry->SetEquipActive(false);
-            entry->SetButtonEnabled(false);
-        } else {
-            entry->SetButtonEnabled(true);
-        }
-        if (auto* select = dynamic_cast<MaouRoomBoxSelect*>(entry->GetMonsterChange()))
-            select->SetEventBox(true);
+    for (const auto& entry : box->GetBoxObjData()) BoxInitEntry(*entry);
+}
+
+void MaouRoomBoxScreen::BoxInitEntry(UI::BoxObjData& entry) {
+    entry.ClearDisplay();
+    if (entry.IsDefaultBgSprite()) {
+        entry.SetEquipActive(false);
+        entry.SetButtonEnabled(false);
+    } else {
+        entry.SetButtonEnabled(true);
     }
+    if (auto* select = dynamic_cast<MaouRoomBoxSelect*>(entry.GetMonsterChange()))
+        select->SetEventBox(true);
 }
 
 void MaouRoomBoxScreen::ResetBoxMultipleWindow() {

@@ -10,6 +10,10 @@
 #include "monster_room/MaouRoomScreens.h"
 #include "monster_room/presentation/MaouRoomDialog.h"
 
+namespace Qel::UI {
+class BoxObjData;
+}
+
 namespace Qel::Room {
 
 class MaouRoom;
@@ -27,8 +31,9 @@ public:
 
     // Every entry's box-screen look: markers reset, greyed entries kept off, the rest on.
     void BoxInit();
-    // BoxInit's part on the entries alone, the panels left as they are.
+    // BoxInit's part on the entries alone, the panels left as they are; and on one entry.
     void BoxInitEntries();
+    static void BoxInitEntry(UI::BoxObjData& entry);
     // The screen built from the held answer and, with show, faded in (the box lesson first,
     // once).
     void Build(bool show = true);
@@ -45,6 +50,8 @@ public:
     int Builds() const { return builds_; }
 
 private:
+    // BoxInit's part on the panels and buttons.
+    void BoxInitPanels();
     MaouRoomBox* Box() const;
     void ProcessBox(float elapsedMs);
     void _SendBoxConfirm();
