@@ -8,8 +8,7 @@ namespace Qel::DigShared {
 
 // The main tutorial is over (no tutorial manager counts as over).
 inline bool TutorialEnded() {
-    TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
+    return TutorialManager::MainTutorialOver();
 }
 
 // The player's box is full by the player info held now.

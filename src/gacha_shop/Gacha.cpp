@@ -51,8 +51,7 @@ Gacha::Exit Gacha::ExitOf(EndType type) {
 }
 
 bool Gacha::TutorialEnded() const {
-    TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
+    return TutorialManager::MainTutorialOver();
 }
 
 void Gacha::ResetSelection() {

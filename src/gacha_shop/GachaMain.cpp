@@ -29,11 +29,6 @@ std::string PriceText(std::optional<int> price) {
     return price ? "×" + std::to_string(*price) : "×-";
 }
 
-bool TutorialEnded() {
-    TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
-}
-
 }  // namespace
 
 // --- One entry ---
@@ -77,14 +72,16 @@ void GachaMainUseStoneData::Initialize(GachaMain* page, const Record& record, in
             GachaMainUseStoneData* self = ref.Get();
             GachaMain* page = self ? self->page_.Get() : nullptr;
             if (page && self->CheckValid())
-                if (GachaPanelManager* panels = page->Panels()) panels->InitDetailData(self->_gachaData);
+                if (GachaPanelManager* panels = page->Panels())
+                    panels->InitDetailData(self->_gachaData);
         });
     // A lottery without a price for a count cannot be drawn that way.
     if (QelButton* one = Button("Gold1Button")) one->SetEnable(record.GetGold1().has_value());
     if (QelButton* ten = Button("Gold10Button")) ten->SetEnable(record.GetGold10().has_value());
     // The main tutorial guides one draw and nothing else: no rates page, every draw held.
-    if (QelButton* rates = Button("RateButton")) rates->Owner().SetActive(TutorialEnded());
-    if (!TutorialEnded()) SetAllEnableGachaButton(false);
+    if (QelButton* rates = Button("RateButton"))
+        rates->Owner().SetActive(TutorialManager::MainTutorialOver());
+    if (!TutorialManager::MainTutorialOver()) SetAllEnableGachaButton(false);
 }
 
 bool GachaMainUseStoneData::CheckValid() const {

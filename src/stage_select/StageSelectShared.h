@@ -22,8 +22,7 @@
 namespace Qel::StageSelect {
 
 inline bool TutorialEnded() {
-    TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
+    return TutorialManager::MainTutorialOver();
 }
 
 // The shared difficulty of the battle start data: the map shows the dark dungeons.

@@ -59,6 +59,11 @@ TutorialManager* TutorialManager::Instance() {
     return FindInstance(Slot(), "TutorialManager", MissingInstanceLog::Info);
 }
 
+bool TutorialManager::MainTutorialOver() {
+    const TutorialManager* tutorial = Instance();
+    return !tutorial || tutorial->IsEndMainTutorial();
+}
+
 void TutorialManager::InstallHooks() {
     CoreHooks::Get().isEndMainTutorial = []() -> std::optional<bool> {
         // Asked every frame by the back key: a missing manager is an answer, not an error.

@@ -95,6 +95,8 @@ public:
     // Found by type while no live one is cached; null when there is none, with
     // "TutorialManager Instance Error" as an info line of the debug log.
     static TutorialManager* Instance();
+    // The main tutorial is over; with no manager (a screen opened on its own) it counts as over.
+    static bool MainTutorialOver();
     // The lower layers' query of the main tutorial (CoreHooks.isEndMainTutorial).
     static void InstallHooks();
 

@@ -33,11 +33,6 @@ using Binding = Room::MaouRoomBoxSelect::Binding;
 
 const eng::Color kWhite{1.f, 1.f, 1.f, 1.f};
 
-bool MainTutorialEnded() {
-    const TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
-}
-
 void ShowStars(const std::vector<eng::Ref<eng::GameObject>>& stars, int count) {
     std::vector<eng::GameObject*> raw;
     for (const auto& s : stars) raw.push_back(s.Get());
@@ -244,7 +239,7 @@ void MaouRoomCompose::Initialize(int num) {
     m_iTargetComposeItem = -1;
     UpdateComposeData();
     SetButtonEnabled(ComposeButtonType::Start, false);
-    if (!MainTutorialEnded()) SetButtonEnabled(ComposeButtonType::BulkAdd, false);
+    if (!TutorialManager::MainTutorialOver()) SetButtonEnabled(ComposeButtonType::BulkAdd, false);
 }
 
 // --- The baits ---
@@ -460,7 +455,7 @@ void MaouRoomCompose::UpdateComposeAfterData(const ComposePreview& p) {
 }
 
 void MaouRoomCompose::UpdateCostData(int level, int getExp, int filled) {
-    need_ = ComposeCost(getExp, level, MainTutorialEnded());
+    need_ = ComposeCost(getExp, level, TutorialManager::MainTutorialOver());
     const MenuInfoManager* header = m_CmrParent.GetMenuInfoManager();
     const uint32_t power = header ? header->GetPower() : 0;
     const ComposeBaseValues values = BaseValues();

@@ -28,12 +28,7 @@ using Input = Room::MaouRoomPhaseTable::Input;
 using Type = MaouRoomCompose::ComposeButtonType;
 using API::Controller::ApiController;
 using API::Controller::ApiKind;
-constexpr const char* kOwner = "MaouRoomComposeScreen";
-
-bool MainTutorialEnded() {
-    const TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
-}
+constexpr const char* kComposeScreenOwner = "MaouRoomComposeScreen";
 
 // The box panel's widgets (the box itself finds them only once its cells are made).
 Room::MaouRoomBoxPanelManager* BoxPanelOf(Room::MaouRoom& room) {
@@ -84,13 +79,13 @@ Room::MaouRoomBox* MaouRoomComposeScreen::Box() const {
 }
 
 void MaouRoomComposeScreen::Register(Room::MaouRoomPhaseTable& table) {
-    table.Register(P::MaouRoomPhaseComposeMonsterInit, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseComposeMonsterInit, kComposeScreenOwner, [this](float) {
         compose_->InitSynthesisReinforceData();
         room_.SetPrevPhase(P::MaouRoomPhaseComposeMonsterInit);
         room_.SetPrevPanel(Panel::MaouRoomPhasePanelBox);
         room_.SetPhase(P::MaouRoomPhaseComposeMonsterLoading);
     });
-    table.Register(P::MaouRoomPhaseComposeMonsterLoading, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseComposeMonsterLoading, kComposeScreenOwner, [this](float) {
         Room::MaouRoomBox* box = Box();
         if (box)
             box->InitializeBoxCommon(false, Room::BoxListSize::OtherInit,
@@ -112,35 +107,39 @@ void MaouRoomComposeScreen::Register(Room::MaouRoomPhaseTable& table) {
         ComposeInit();
     });
     table.Register(
-        P::MaouRoomPhaseComposeMonster, kOwner, [this](float ms) { ProcessBox(ms); }, Input::Takes);
+        P::MaouRoomPhaseComposeMonster, kComposeScreenOwner, [this](float ms) { ProcessBox(ms); },
+        Input::Takes);
     table.Register(
-        P::MaouRoomPhaseComposeItem, kOwner, [this](float ms) { ProcessBox(ms); }, Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseComposeItem, kOwner, [this] { ComposeSelectBoxClose(); });
-    table.Register(P::MaouRoomPhaseComposeItemStatusBack, kOwner, [this](float) {
+        P::MaouRoomPhaseComposeItem, kComposeScreenOwner, [this](float ms) { ProcessBox(ms); },
+        Input::Takes);
+    table.RegisterBack(P::MaouRoomPhaseComposeItem, kComposeScreenOwner,
+                       [this] { ComposeSelectBoxClose(); });
+    table.Register(P::MaouRoomPhaseComposeItemStatusBack, kComposeScreenOwner, [this](float) {
         compose_->RejectComposeItem(room_.GetListNum());
         room_.SetPhase(P::MaouRoomPhaseComposeItem);
     });
     table.Register(
-        P::MaouRoomPhaseCompose, kOwner,
+        P::MaouRoomPhaseCompose, kComposeScreenOwner,
         [this](float) {
             if (!baseLost_) return;
             baseLost_ = false;
             ComposeSelectMonsterOpen();
         },
         Input::Takes);
-    table.RegisterBack(P::MaouRoomPhaseCompose, kOwner, [this] { ComposeSelectMonsterOpen(); });
-    table.Register(P::MaouRoomPhaseComposeSend, kOwner, [this](float) {
+    table.RegisterBack(P::MaouRoomPhaseCompose, kComposeScreenOwner,
+                       [this] { ComposeSelectMonsterOpen(); });
+    table.Register(P::MaouRoomPhaseComposeSend, kComposeScreenOwner, [this](float) {
         SendComposeData();
         room_.SetPrevPhase(P::MaouRoomPhaseComposeSend);
         room_.SetPhase(P::MaouRoomPhaseComposeSendLoading);
     });
     // A failure waits here behind the request layer's error dialog, whose retry answers.
-    table.Register(P::MaouRoomPhaseComposeSendLoading, kOwner, [this](float) {
+    table.Register(P::MaouRoomPhaseComposeSendLoading, kComposeScreenOwner, [this](float) {
         if (!m_pComposeExecData) return;
         room_.SetAchievementNextPhase(P::MaouRoomPhaseComposeDirectInit);
         room_.SetPhase(P::MaouRoomPhaseAchienement);
     });
-    room_.RegisterDirect(table, kOwner,
+    room_.RegisterDirect(table, kComposeScreenOwner,
                          {P::MaouRoomPhaseComposeDirectInit, P::MaouRoomPhaseComposeDirect,
                           P::MaouRoomPhaseComposeDirectResult, P::MaouRoomPhaseCompose,
                           Panel::MaouRoomPhasePanelCompose, true,
@@ -271,7 +270,7 @@ void MaouRoomComposeScreen::ComposeInit() {
     box->ItemBoxSort();
     if (auto* panel = room_.PhasePanel(Panel::MaouRoomPhasePanelCompose)) panel->SetAlpha(0.f);
     ShowBulkWindow(false);
-    if (!MainTutorialEnded()) box->SetAllBoxDataListDisabled();
+    if (!TutorialManager::MainTutorialOver()) box->SetAllBoxDataListDisabled();
 }
 
 void MaouRoomComposeScreen::ComposeSelectMonsterOpen() {
@@ -305,18 +304,18 @@ void MaouRoomComposeScreen::ComposeSelectItemOpen(int index) {
     // The sort reads the target phase to put the composition baits first.
     room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelBox, P::MaouRoomPhaseComposeItem);
     box->ItemBoxSort();
-    if (!MainTutorialEnded()) box->SetAllBoxDataListDisabled();
+    if (!TutorialManager::MainTutorialOver()) box->SetAllBoxDataListDisabled();
 }
 
 void MaouRoomComposeScreen::ComposeSelectBoxClose() {
     if (Room::MaouRoomBox* box = Box()) box->SetBoxScroll(false);
-    if (!MainTutorialEnded()) compose_->SetButtonEnabled(Type::BulkAdd, false);
+    if (!TutorialManager::MainTutorialOver()) compose_->SetButtonEnabled(Type::BulkAdd, false);
     ShowBulkWindow(false);
     room_.SetTargetPanelChangeFade(Panel::MaouRoomPhasePanelCompose, P::MaouRoomPhaseCompose);
 }
 
 void MaouRoomComposeScreen::OnCrossFade(Room::MaouRoomPhasePanel panel) {
-    if (panel == Panel::MaouRoomPhasePanelCompose && !MainTutorialEnded())
+    if (panel == Panel::MaouRoomPhasePanelCompose && !TutorialManager::MainTutorialOver())
         compose_->SetButtonEnabled(Type::Start, false);
 }
 
@@ -403,7 +402,7 @@ void MaouRoomComposeScreen::OnClickMonster() {
 
 void MaouRoomComposeScreen::OnClickItem(int index) {
     if (!DefaultCheck(P::MaouRoomPhaseCompose)) return;
-    if (!MainTutorialEnded()) compose_->SetBulkWindowButtons(false, false);
+    if (!TutorialManager::MainTutorialOver()) compose_->SetBulkWindowButtons(false, false);
     ComposeSelectItemOpen(index);
 }
 

@@ -20,7 +20,7 @@
 namespace Qel::Room {
 
 namespace {
-constexpr int kColumns = MaouRoomBoxValues::BoxColumns;
+constexpr int kGridColumns = MaouRoomBoxValues::BoxColumns;
 constexpr float kPitch = MaouRoomBoxValues::BoxItemSize;
 
 // A template clone kept hidden beside the grid, out of its layout.
@@ -67,13 +67,13 @@ void MaouRoomBoxDataManager::Initialize(eng::GameObject* basePanel, eng::ui::Gri
             m_usBoxScrollBar[1] = fg->GetComponent<eng::ui::Sprite>();
     }
     grid_ = grid;
-    if (grid && grid->maxPerLine != kColumns)
+    if (grid && grid->maxPerLine != kGridColumns)
         eng::Log::Error(fmt::format("MaouRoom: the box grid holds {} per row, {} expected",
-                                    grid->maxPerLine, kColumns));
+                                    grid->maxPerLine, kGridColumns));
     cells_.SetMode(ui::CellMode::Pool);
     cells_.SetTemplate(m_pItemData.Get());
     cells_.SetParent(grid ? &grid->Owner() : nullptr);
-    cells_.SetGrid({kColumns, {kPitch, -kPitch}, {}});
+    cells_.SetGrid({kGridColumns, {kPitch, -kPitch}, {}});
     cells_.SetNames(ui::CellNames("", 3));
     cells_.SetScrollView(view);
     bars_.SetMode(ui::CellMode::Pool);
@@ -91,7 +91,7 @@ void MaouRoomBoxDataManager::CreateBoxItem(int count) {
     cells_.Reserve(first + count);
     for (int i = first; i < cells_.MadeCount(); ++i)
         if (eng::GameObject* cell = cells_.MadeAt(i)) SetItemObject(*cell, i);
-    bars_.Rebuild(cells_.MadeCount() / kColumns, nullptr);
+    bars_.Rebuild(cells_.MadeCount() / kGridColumns, nullptr);
 }
 
 void MaouRoomBoxDataManager::SetItemObject(eng::GameObject& cell, int number) {
@@ -179,7 +179,7 @@ int MaouRoomBoxDataManager::UpdateBoxCollider(
     m_fPrevPosition = y;
     prevSet_ = true;
     int flipped = 0;
-    for (size_t i = 0; i < transforms.size(); i += kColumns) {
+    for (size_t i = 0; i < transforms.size(); i += kGridColumns) {
         if (!transforms[i]) continue;
         const float h = transforms[i]->Position().y;
         const bool active = m_fEndPosition <= h && h <= m_fStartPosition;
@@ -193,7 +193,7 @@ bool MaouRoomBoxDataManager::UpdateBoxColliderData(
     if (first < 0 || static_cast<size_t>(first) >= objects.size()) return false;
     eng::GameObject* head = objects[static_cast<size_t>(first)].Get();
     if (!head || head->ActiveSelf() == active) return false;
-    for (int i = first; i < first + kColumns && static_cast<size_t>(i) < objects.size(); ++i)
+    for (int i = first; i < first + kGridColumns && static_cast<size_t>(i) < objects.size(); ++i)
         if (eng::GameObject* o = objects[static_cast<size_t>(i)].Get()) o->SetActive(active);
     return true;
 }

@@ -60,11 +60,6 @@ constexpr int kTalkLoginBonus = 1124;
 constexpr int kRankTitleFirst = 1243;  // rank titles 1 to 8
 constexpr float kTalkInterval = 30.f;
 
-bool TutorialEnded() {
-    TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
-}
-
 using Screen::Text;
 
 }  // namespace
@@ -321,7 +316,7 @@ void MainMenu::ApplyHomeData(const HomeDataResponse& r) {
         if (r.decos) decos->UpdateDecos(*r.decos);
         if (MinePanelManager* mine = m_pMinePanelManager.Get()) mine->SetDecoItem();
     }
-    if (!TutorialEnded()) {
+    if (!TutorialManager::MainTutorialOver()) {
         if (info)
             for (MenuButtonType type :
                  {MenuButtonType::Home, MenuButtonType::MaouRoom, MenuButtonType::Gacha,
@@ -340,7 +335,7 @@ void MainMenu::ApplyHomeData(const HomeDataResponse& r) {
     if (m_pMaouRoomPanelManager) m_pMaouRoomPanelManager->Reposition();
     UpdateHomeBadge();
     auto* events = data.EventEntity();
-    if (events && events->GetEventNum() > 0 && TutorialEnded() &&
+    if (events && events->GetEventNum() > 0 && TutorialManager::MainTutorialOver() &&
         HomePanelMakers::Get().eventInfo && _eventInfoGroup) {
         _eventInfoView = HomePanelMakers::Get().eventInfo(_eventInfoGroup.Get(), *this);
         if (_eventInfoView) {
@@ -418,11 +413,11 @@ void MainMenu::UpdateFadeIn() {
     if (Screen::IsFading()) return;
     if (m_eMenuType == MenuType::Mine) {
         // A saved lesson that goes on in its own scene leaves before the banners show.
-        if (!TutorialEnded() && TutorialStateCheckAndInitialize()) return;
+        if (!TutorialManager::MainTutorialOver() && TutorialStateCheckAndInitialize()) return;
         if (MineBannerManager* banners = m_pBannerManager.Get()) banners->SetDisp(true);
     }
     if (MenuInfoManager* info = _menuInfoManager.Get()) info->ResetSelectButton();
-    if (TutorialEnded()) {
+    if (TutorialManager::MainTutorialOver()) {
         GlobalVariable* global = GlobalVariable::Instance();
         if (global && !global->IsShowInfoView() && _newsManager) {
             global->IsShowInfoView() = true;
@@ -537,7 +532,7 @@ void MainMenu::_ChangeMenu(MenuType eMenuType) {
                 else if (mode == DispMenuMode::MaouRoomPartyEdit)
                     room->SetDestination(MaouRoomPanel::DestinationType::PartyEdit);
                 room->SetDisp(true);
-                if (!TutorialEnded()) room->SetAllMenuButtonDisabled();
+                if (!TutorialManager::MainTutorialOver()) room->SetAllMenuButtonDisabled();
             }
             resetFooter();
             ShowPanel(_newsManager.get(), false);
@@ -756,7 +751,7 @@ void MainMenu::UpdateEnd() {
     }
     if (AssetBundleManager* bundles = AssetBundleManager::Instance()) bundles->UnloadAllAsset();
     if (m_eEndType == EndType::GotoTitle) ReportScreen(static_cast<int>(AppLogScreenType::Title));
-    if (m_eEndType == EndType::GotoPuzzle && TutorialEnded())
+    if (m_eEndType == EndType::GotoPuzzle && TutorialManager::MainTutorialOver())
         if (GlobalVariable* global = GlobalVariable::Instance())
             global->SetDispDungeonMenuMode(DispDungeonMenuMode::Top);
     const std::string_view scene = SceneOf(m_eEndType);

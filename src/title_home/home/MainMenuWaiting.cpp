@@ -30,11 +30,6 @@ namespace Qel {
 
 namespace {
 
-bool MainTutorialDone() {
-    TutorialManager* tutorial = TutorialManager::Instance();
-    return !tutorial || tutorial->IsEndMainTutorial();
-}
-
 bool SubTutorialDone(TutorialType type) {
     TutorialManager* tutorial = TutorialManager::Instance();
     return !tutorial || tutorial->IsSubState(type);
@@ -65,7 +60,7 @@ void MainMenu::UpdateMainmenu(float ms) {
     if (HomePanel* panel = m_pShopPanelManager.get()) panel->Process(ms);
     if (HomePanel* panel = m_pMenuPanelManager.get()) panel->Process(ms);
     m_pInfoButtonManager.Process();
-    if (!MainTutorialDone()) {
+    if (!TutorialManager::MainTutorialOver()) {
         UpdateTutorialProgress(ms);  // the tutorial's steps drive the home until it ends
         return;
     }
