@@ -10,7 +10,8 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools" / "guitest"))
-from guirun import DeviceCase, GuiSession, digest_frame, main, read_png, write_bottom_rows_tape  # noqa: E402
+from guirun import (STOP_SECONDS, DeviceCase, GuiSession, digest_frame, main, read_png,  # noqa: E402
+                    write_bottom_rows_tape)
 
 CLIENT = None
 BUNDLES = None
@@ -60,7 +61,7 @@ class BattleFeverGui(DeviceCase):
             gui.wait(lambda: digest_frame(digest) >= raised + IN_FEVER, "the fever under way")
             # The client writes its last frame as it ends.
             gui.proc.terminate()
-            gui.proc.wait(timeout=30)
+            gui.proc.wait(timeout=STOP_SECONDS)
             last = gui._report()
             log = gui.log()
         banner, gauge, window = last["objects"].get(BANNER), last["objects"].get(GAUGE), last["window"]

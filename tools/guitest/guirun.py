@@ -51,6 +51,8 @@ TAP_ALPHA = 0.05
 # After a tap, the frames with touch open that the client is given to answer it before the
 # next tap of the same kind.
 ANSWER_FRAMES = 45
+# How long a client asked to end is given to end on its own before it is killed.
+STOP_SECONDS = 60
 
 
 def _cpu_seconds(pid):
@@ -392,10 +394,14 @@ class GuiSession:
     def stop(self):
         if self.proc and self.proc.poll() is None:
             self.proc.terminate()
+            # A client ending on its own writes its last frame (--screenshot) and the
+            # sanitizers' leak report on the way out, which takes seconds on a busy machine;
+            # only one that hangs is killed.
             try:
-                self.proc.wait(timeout=5)
+                self.proc.wait(timeout=STOP_SECONDS)
             except subprocess.TimeoutExpired:
                 self.proc.kill()
+                self.proc.wait(timeout=10)
         if self.xvfb and self.xvfb.poll() is None:
             self.xvfb.terminate()
             self.xvfb.wait(timeout=5)
