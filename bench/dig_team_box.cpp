@@ -40,23 +40,11 @@ constexpr float kFrameMs = 1000.f / 30.f;
 // Every third entry a hero, the rest monsters and baits; a few locked; room for five more.
 // salt changes the locks, so that the answer is not the last one's.
 Qel::DigSelectPage::BoxAnswer Answer(int entries, int salt = 0) {
-    Qel::DigSelectPage::BoxAnswer a;
-    a.maxbox = std::to_string(entries + 5);
-    a.num = std::to_string(entries);
-    a.newmonsterbook = a.newherobook = a.newbox = "0";
-    a.boxlist.emplace();
-    for (int i = 0; i < entries; ++i) {
-        Qel::API::ResponseParam::BoxListClass e;
-        e.boxseq = std::to_string(i + 1);
-        e.boxkind = i % 3 == 0 ? "1" : i % 3 == 1 ? "2" : "3";
-        e.id = std::to_string(i % 3 == 2 ? 1 + i % 3 : 1 + i % 40);
-        e.lv = std::to_string(1 + i % 50);
-        e.getdate = std::to_string(1700000000 + (i * 7919) % 100000);
-        e.favoriteflg = (i + salt) % 17 == 0 ? "1" : "0";
-        e.partyflg = "0";
-        a.boxlist->push_back(e);
-    }
-    return a;
+    return qelbench::SampleBoxAnswer(
+        entries, [](int i) { return i % 3 == 0   ? "1"
+                                    : i % 3 == 1 ? "2"
+                                                 : "3"; },
+        [salt](int i) { return (i + salt) % 17 == 0; });
 }
 
 using Frames = qelbench::BoxFrames;

@@ -36,25 +36,11 @@ namespace {
 using P = Qel::MaouRoomPhase;
 
 Qel::Room::MaouRoom::BoxDataApiResponse Answer(int entries) {
-    Qel::Room::MaouRoom::BoxDataApiResponse a;
-    // A row to spare: a full box sends its confirmation, whose failure here (no server) would
-    // land in the frame that builds the box screen and build it twice in one frame.
-    a.maxbox = std::to_string(entries + 5);
-    a.num = std::to_string(entries);
-    a.newmonsterbook = a.newherobook = a.newbox = "0";
-    a.boxlist.emplace();
-    for (int i = 0; i < entries; ++i) {
-        Qel::API::ResponseParam::BoxListClass e;
-        e.boxseq = std::to_string(i + 1);
-        e.boxkind = i % 4 == 3 ? "1" : i % 4 == 2 ? "3" : "2";
-        e.id = std::to_string(i % 4 == 2 ? 1 + i % 3 : 1 + i % 40);
-        e.lv = std::to_string(1 + i % 50);
-        e.getdate = std::to_string(1700000000 + (i * 7919) % 100000);
-        e.favoriteflg = i % 17 == 0 ? "1" : "0";
-        e.partyflg = "0";
-        a.boxlist->push_back(e);
-    }
-    return a;
+    return qelbench::SampleBoxAnswer(
+        entries, [](int i) { return i % 4 == 3   ? "1"
+                                    : i % 4 == 2 ? "3"
+                                                 : "2"; },
+        [](int i) { return i % 17 == 0; });
 }
 
 bool SetUpProcess(const std::filesystem::path& dataFolder) {

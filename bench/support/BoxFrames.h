@@ -5,12 +5,40 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
+#include "api/messages/BoxMessages.h"
 #include "core/savedata/GlobalVariable.h"
 #include "engine/ui/ScrollView.h"
 #include "support/CpuClock.h"
 
 namespace qelbench {
+
+// A box answer of entries rows: kindOf gives each row's kind ("1" a hero, "2" a monster, "3" a
+// bait), favourite whether the row is locked; room for five more, since a full box would send
+// its confirmation, whose failure here (no server) lands in the frame that builds the box.
+inline Qel::API::Response::Box::BoxDataApiResponse SampleBoxAnswer(
+    int entries, const std::function<const char*(int)>& kindOf,
+    const std::function<bool(int)>& favourite) {
+    Qel::API::Response::Box::BoxDataApiResponse a;
+    a.maxbox = std::to_string(entries + 5);
+    a.num = std::to_string(entries);
+    a.newmonsterbook = a.newherobook = a.newbox = "0";
+    a.boxlist.emplace();
+    for (int i = 0; i < entries; ++i) {
+        Qel::API::ResponseParam::BoxListClass e;
+        e.boxseq = std::to_string(i + 1);
+        e.boxkind = kindOf(i);
+        e.id = std::to_string(e.boxkind == "3" ? 1 + i % 3 : 1 + i % 40);
+        e.lv = std::to_string(1 + i % 50);
+        e.getdate = std::to_string(1700000000 + (i * 7919) % 100000);
+        e.favoriteflg = favourite(i) ? "1" : "0";
+        e.partyflg = "0";
+        a.boxlist->push_back(e);
+    }
+    return a;
+}
 
 // A box frame is within its goal when the worst of its frames fits one display frame.
 inline constexpr double kBoxFrameGoalMs = 16.0;

@@ -482,34 +482,20 @@ int MaouRoomBox::UpdateBoxCollider() {
 }
 
 void MaouRoomBox::UpdateBoxParameterColor(float elapsedMs) {
-    if (pending_.empty()) {
-        for (auto& model : BoxDataList) model->ProcessUpdateColor(elapsedMs);
-        return;
-    }
-    // A phase that animates the box without its culling pass lets no cell's turn come.
-    if (since_.size() >= kMostFramesSince) {
-        BindAllPending();
-        UpdateBoxParameterColor(elapsedMs);
-        return;
-    }
-    since_.push_back({Since::LevelFrame, elapsedMs, 0});
-    for (auto& model : BoxDataList)
-        if (!pending_.count(model.get())) model->ProcessUpdateColor(elapsedMs);
+    StepCells(Since::LevelFrame, elapsedMs, &UI::BoxObjData::ProcessUpdateColor);
 }
 
 void MaouRoomBox::UpdateBoxEvolvableAlpha(float elapsedMs) {
-    if (pending_.empty()) {
-        for (auto& model : BoxDataList) model->ProcessUpdateEvolvableAlphaAnimation(elapsedMs);
-        return;
-    }
-    if (since_.size() >= kMostFramesSince) {
-        BindAllPending();
-        UpdateBoxEvolvableAlpha(elapsedMs);
-        return;
-    }
-    since_.push_back({Since::BlinkFrame, elapsedMs, 0});
+    StepCells(Since::BlinkFrame, elapsedMs, &UI::BoxObjData::ProcessUpdateEvolvableAlphaAnimation);
+}
+
+void MaouRoomBox::StepCells(Since::Kind kind, float elapsedMs,
+                            void (UI::BoxObjData::*step)(float)) {
+    // A phase that animates the box without its culling pass lets no cell's turn come.
+    if (!pending_.empty() && since_.size() >= kMostFramesSince) BindAllPending();
+    if (!pending_.empty()) since_.push_back({kind, elapsedMs, 0});
     for (auto& model : BoxDataList)
-        if (!pending_.count(model.get())) model->ProcessUpdateEvolvableAlphaAnimation(elapsedMs);
+        if (pending_.empty() || !pending_.count(model.get())) ((*model).*step)(elapsedMs);
 }
 
 bool MaouRoomBox::SetSelectionRule(MaouRoomPhase phase, SelectionRule rule) {

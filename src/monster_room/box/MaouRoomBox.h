@@ -182,6 +182,8 @@ private:
         int sort = 0;
     };
     std::vector<Since> since_;
+    // One animation frame for the bound cells, kept for those still waiting.
+    void StepCells(Since::Kind kind, float elapsedMs, void (UI::BoxObjData::*step)(float));
     // Each waiting model's place after the last sort, which a cell's tap names.
     std::unordered_map<const UI::BoxObjData*, int> placeOf_;
     eng::Ref<MaouRoomBoxSortButton> typeButton_, orderButton_;
