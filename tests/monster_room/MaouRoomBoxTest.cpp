@@ -414,6 +414,22 @@ protected:
         Box().BoxDataManager().ResetPrevPosition();
         Box().UpdateBoxCollider();
     }
+    // Scrolled to each offset in turn, every cell shown there with its entry; returns how many.
+    template <class Check>
+    int CheckShownCells(std::initializer_list<float> offsets, Check check) {
+        int shown = 0;
+        for (const float dy : offsets) {
+            ScrollTo(dy);
+            for (const auto& m : Box().GetBoxObjData()) {
+                const eng::GameObject* cell = m->GetItemObj();
+                if (!cell->ActiveSelf()) continue;
+                SCOPED_TRACE(fmt::format("entry {} scrolled {}", m->GetBoxSeq(), dy));
+                check(*m, *cell);
+                ++shown;
+            }
+        }
+        return shown;
+    }
     // Every entry in display order sits in its own cell at its own grid place, and each
     // shown cell's label is that entry's level: what the player reads is the entry tapped.
     void ExpectCellsShowTheirEntries() {
@@ -511,24 +527,17 @@ TEST_F(MaouRoomLongBoxTest, RowsScrolledInAfterARebuildReadTheSortsLabel) {
     Box().SwitchFilterButton(Qel::Room::BoxFilterType::Hero);
     Box().SwitchFilterButton(Qel::Room::BoxFilterType::Hero);
     global->SetBoxSortType(savedType);
-    int checked = 0;
-    for (const float dy : {0.f, 40 * 180.f, 100 * 180.f}) {
-        ScrollTo(dy);
-        for (const auto& m : Box().GetBoxObjData()) {
-            const eng::GameObject* cell = m->GetItemObj();
-            if (!cell->ActiveSelf()) continue;
-            SCOPED_TRACE(fmt::format("entry {} scrolled {}", m->GetBoxSeq(), dy));
-            const bool hero = m->GetItemAttribute() == Attr::ItemAttributeHero;
-            EXPECT_EQ(
-                cell->Find("Level")->GetComponent<eng::ui::Label>()->Text(),
-                hero ? fmt::format("Lv.{}", m->GetLv()) : fmt::format("コ：{}", m->GetCost()));
-            EXPECT_EQ(cell->Find("Image")->GetComponent<eng::ui::TextureWidget>()->GetTexture(),
+    const int checked = CheckShownCells(
+        {0.f, 40 * 180.f, 100 * 180.f},
+        [](const Qel::UI::BoxObjData& m, const eng::GameObject& cell) {
+            const bool hero = m.GetItemAttribute() == Attr::ItemAttributeHero;
+            EXPECT_EQ(cell.Find("Level")->GetComponent<eng::ui::Label>()->Text(),
+                      hero ? fmt::format("Lv.{}", m.GetLv()) : fmt::format("コ：{}", m.GetCost()));
+            EXPECT_EQ(cell.Find("Image")->GetComponent<eng::ui::TextureWidget>()->GetTexture(),
                       Qel::Domain::Core::LoadTextureUtility::LoadTexture(
-                          static_cast<Qel::ItemKindID>(m->GetItemKindId()), m->GetID())
+                          static_cast<Qel::ItemKindID>(m.GetItemKindId()), m.GetID())
                           .get());
-            ++checked;
-        }
-    }
+        });
     EXPECT_GT(checked, 30);
 }
 
@@ -564,29 +573,23 @@ TEST_F(MaouRoomLongBoxTest, RowsScrolledInAfterRulesAndAFilterShowTheirEntrysMar
             Box().Filter().SwitchFilterButton(Qel::Room::BoxFilterType::Hero);
         Box().UpdateBoxObjectDataWithSort(step.rules ? P::MaouRoomPhaseComposeMonster
                                                      : P::MaouRoomPhaseEvolveBox);
-        int farCells = 0;
-        for (const float dy : {60 * 180.f, 110 * 180.f, 140 * 180.f}) {
-            ScrollTo(dy);
-            for (const auto& m : Box().GetBoxObjData()) {
-                const eng::GameObject* cell = m->GetItemObj();
-                if (!cell->ActiveSelf()) continue;
-                SCOPED_TRACE(fmt::format("entry {} scrolled {}", m->GetBoxSeq(), dy));
-                const bool hero = m->GetItemAttribute() == Attr::ItemAttributeHero;
+        const int farCells = CheckShownCells(
+            {60 * 180.f, 110 * 180.f, 140 * 180.f},
+            [&](const Qel::UI::BoxObjData& m, const eng::GameObject& cell) {
+                const bool hero = m.GetItemAttribute() == Attr::ItemAttributeHero;
                 const bool out = step.heroesOff && hero;
-                EXPECT_EQ(m->IsFilteredOut(), out);
-                EXPECT_EQ(cell->Find("Check")->ActiveSelf(), step.rules && marked(*m));
-                EXPECT_EQ(cell->Find("Limit")->ActiveSelf(), step.rules && !lit(*m));
-                const bool enabled = step.rules ? lit(*m) : !out;
-                EXPECT_EQ(cell->GetComponent<eng::ui::Button>()->IsEnabled(), enabled);
-                const auto* image = cell->Find("Image")->GetComponent<eng::ui::TextureWidget>();
-                const bool dark = step.rules ? !lit(*m) : out;
+                EXPECT_EQ(m.IsFilteredOut(), out);
+                EXPECT_EQ(cell.Find("Check")->ActiveSelf(), step.rules && marked(m));
+                EXPECT_EQ(cell.Find("Limit")->ActiveSelf(), step.rules && !lit(m));
+                const bool enabled = step.rules ? lit(m) : !out;
+                EXPECT_EQ(cell.GetComponent<eng::ui::Button>()->IsEnabled(), enabled);
+                const auto* image = cell.Find("Image")->GetComponent<eng::ui::TextureWidget>();
+                const bool dark = step.rules ? !lit(m) : out;
                 EXPECT_EQ(image->GetColor(),
                           dark ? Qel::UI::BoxObjData::kDarkColor : eng::Color::White());
-                EXPECT_EQ(cell->Find("Level")->GetComponent<eng::ui::Label>()->Text(),
-                          fmt::format("Lv.{}", m->GetLv()));
-                ++farCells;
-            }
-        }
+                EXPECT_EQ(cell.Find("Level")->GetComponent<eng::ui::Label>()->Text(),
+                          fmt::format("Lv.{}", m.GetLv()));
+            });
         EXPECT_GT(farCells, 30);
     }
     ScrollTo(0);
