@@ -186,20 +186,6 @@ void MaouRoomCompose::ComposeBoxDataMark(UI::BoxObjData& e) {
     e.SetActiveEvolvable(false);
 }
 
-void MaouRoomCompose::ComposeSelectMonsterOpen() {
-    Room::MaouRoomBox* box = Box();
-    if (!box) return;
-    for (const auto& e : box->GetBoxObjData()) {
-        e->SetCheckActive(false);
-        const bool monster =
-            e->GetItemAttribute() == ItemAttribute::ItemAttributeMonster && !e->IsDefaultBgSprite();
-        const bool below = monster && e->GetLv() < e->GetLevelLimit();
-        e->SetButtonEnabled(below);
-        if (monster) e->SetActiveLimit(!below);
-    }
-    UpdateComposeData();
-}
-
 void MaouRoomCompose::Initialize(int num) {
     Room::MaouRoomBox* box = Box();
     UI::BoxObjData* entry = box ? box->GetBoxData(num) : nullptr;
@@ -244,21 +230,10 @@ void MaouRoomCompose::Initialize(int num) {
 
 // --- The baits ---
 
-void MaouRoomCompose::ComposeSelectItemOpen(int num) {
-    ComposeSelectItemTarget(num);
-    ComposeSelectBoxItemInit();
-}
-
 void MaouRoomCompose::ComposeSelectItemTarget(int num) {
     m_iTargetComposeItem = num;
     m_bComposeMultiple = num < 0;
     SetSelectNum(kWhite);
-}
-
-void MaouRoomCompose::ComposeSelectBoxItemInit() {
-    Room::MaouRoomBox* box = Box();
-    if (!box) return;
-    for (const auto& e : box->GetBoxObjData()) ComposeSelectBoxItemMark(*e);
 }
 
 void MaouRoomCompose::ComposeSelectBoxItemMark(UI::BoxObjData& e) {

@@ -98,16 +98,12 @@ public:
     void InitSynthesisReinforceData();
     // Fills the panel for the box entry at num: the base alone, five empty slots.
     void Initialize(int num);
-    // Back on the base choice: no check marks; monsters below their limit selectable.
-    void ComposeSelectMonsterOpen();
     // The base choice's rules over the box (phase 23), and over one entry.
     void ComposeBoxDataInit();
     void ComposeBoxDataMark(UI::BoxObjData& entry);
-    // Bait selection for slot num, or in bulk for -1: the target, then the rules over the box.
-    void ComposeSelectItemOpen(int num);
+    // The bait slot chosen: num, or -1 for the bulk choice.
     void ComposeSelectItemTarget(int num);
-    // The bait choice's rules over the box (phase 24), and over one entry.
-    void ComposeSelectBoxItemInit();
+    // The bait choice's rules for one entry (phase 24).
     void ComposeSelectBoxItemMark(UI::BoxObjData& entry);
     // A bait cell at num tapped in phase 24; true when the box view closes (single mode).
     bool SetComposeItem(int num);

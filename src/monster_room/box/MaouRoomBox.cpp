@@ -236,11 +236,11 @@ void MaouRoomBox::BindPending(UI::BoxObjData& model) {
 }
 
 void MaouRoomBox::BindAllPending() {
-    if (pending_.empty()) return;
-    for (auto& model : BoxDataList) BindPending(*model);
-    pending_.clear();
-    since_.clear();
-    placeOf_.clear();
+    // The last binding clears what the waiting cells were owed.
+    for (auto& model : BoxDataList) {
+        if (pending_.empty()) return;
+        BindPending(*model);
+    }
 }
 
 void MaouRoomBox::BindAroundView(int budget) {

@@ -97,7 +97,6 @@ void BoxObjData::Initialize(eng::GameObject* obj, std::shared_ptr<Domain::Box::B
                             const eng::GameObject* eventViewTemplate) {
     picturesPending_ = false;
     pendingLabelSort_.reset();
-    skillNameKnown_ = false;
     // A long box rebinds every cell on each new answer, filter and screen: the parts of a
     // cell already looked up are kept rather than searched for by name again.
     const bool known = obj && partsOf_.Get() == obj;
@@ -360,7 +359,6 @@ void BoxObjData::InitImage() {
 }
 
 void BoxObjData::Clear() {
-    skillNameKnown_ = false;
     picturesPending_ = false;
     pendingLabelSort_.reset();
     SetEntry(nullptr);

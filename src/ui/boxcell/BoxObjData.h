@@ -161,8 +161,8 @@ private:
     bool picturesPending_ = false, deferPictures_ = false;
     std::optional<SortType> pendingLabelSort_;
     std::optional<std::string> ParameterText(SortType sort) const;
-    // Whether the entry's skill has a name, kept from a binding's first asking (the tables
-    // name it from the kind and id): every dimming and lighting of a long box asks each entry.
+    // Whether the entry's skill has a name, kept for the kind and id last asked about (the
+    // tables name it from those): every dimming and lighting of a long box asks each entry.
     bool HasSkillName() const;
     mutable bool skillNameKnown_ = false;
     mutable int skillNameKind_ = 0, skillNameId_ = 0;
