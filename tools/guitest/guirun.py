@@ -51,8 +51,20 @@ TAP_ALPHA = 0.05
 # After a tap, the frames with touch open that the client is given to answer it before the
 # next tap of the same kind.
 ANSWER_FRAMES = 45
-# How long a client asked to end is given to end on its own before it is killed.
+# How long a client asked to end is given to end on its own before it is killed, and how long
+# a killed process (a client, its X server, the local server) is given to be gone: a sanitized
+# client's address space takes the kernel many seconds to tear down on a loaded machine.
 STOP_SECONDS = 60
+
+
+def _end(proc):
+    """Asks a helper process to end, and kills it if it has not within STOP_SECONDS."""
+    proc.terminate()
+    try:
+        proc.wait(timeout=STOP_SECONDS)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait(timeout=STOP_SECONDS)
 
 
 def _cpu_seconds(pid):
@@ -222,8 +234,7 @@ class LocalServer:
         return [r["path"] for r in self.requests()]
 
     def close(self):
-        self.proc.terminate()
-        self.proc.wait(timeout=10)
+        _end(self.proc)
         self.proc.stdout.close()
         self.data.cleanup()
 
@@ -389,7 +400,7 @@ class GuiSession:
         own ending runs. The X server stays for stop()."""
         if self.proc and self.proc.poll() is None:
             self.proc.kill()
-            self.proc.wait(timeout=10)
+            self.proc.wait(timeout=STOP_SECONDS)
 
     def stop(self):
         if self.proc and self.proc.poll() is None:
@@ -401,10 +412,9 @@ class GuiSession:
                 self.proc.wait(timeout=STOP_SECONDS)
             except subprocess.TimeoutExpired:
                 self.proc.kill()
-                self.proc.wait(timeout=10)
+                self.proc.wait(timeout=STOP_SECONDS)
         if self.xvfb and self.xvfb.poll() is None:
-            self.xvfb.terminate()
-            self.xvfb.wait(timeout=5)
+            _end(self.xvfb)
         if getattr(self, "log_file", None):
             self.log_file.close()
         if os.environ.get("QEL_GUI_KEEP"):
