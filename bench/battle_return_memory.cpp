@@ -155,7 +155,7 @@ void TryClears() {
                     st.frameStartHooks.size(), st.graveyardObjects.size(),
                     st.graveyardComponents.size());
         std::map<std::string, int> rootless;
-        for (const auto& [ptr, obj] : st.objects) {
+        for (const auto& obj : st.objects) {
             const eng::GameObject* top = obj.get();
             while (top->Parent()) top = top->Parent();
             rootless[top->Name()]++;

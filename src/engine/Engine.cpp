@@ -201,11 +201,14 @@ void Access::DestroyObjectNow(GameObject* object) {
         o->MarkDead();
     }
     for (GameObject* o : subtree) {
-        auto it = s.objects.find(o);
-        if (it != s.objects.end()) {
-            s.graveyardObjects.push_back(std::move(it->second));
-            s.objects.erase(it);
+        const size_t slot = o->slot_;
+        if (slot >= s.objects.size() || s.objects[slot].get() != o) continue;
+        s.graveyardObjects.push_back(std::move(s.objects[slot]));
+        if (slot + 1 != s.objects.size()) {
+            s.objects[slot] = std::move(s.objects.back());
+            s.objects[slot]->slot_ = slot;
         }
+        s.objects.pop_back();
     }
     if (s.hookDepth == 0) FreeGraveyard();
 }

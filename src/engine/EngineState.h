@@ -45,8 +45,8 @@ struct InputState {
     int tapeStart = 0;       // the engine frame that delivers the tape's frame 0
     int recordingStart = 0;  // the engine frame recorded as frame 0
     std::shared_ptr<SoftwareKeyboard> keyboard;
-    std::string typed;     // text typed this frame that no software keyboard took
-    int typedWanted = 0;   // owners asking for the device's text input
+    std::string typed;    // text typed this frame that no software keyboard took
+    int typedWanted = 0;  // owners asking for the device's text input
     // SDL mouse state
     bool mouseDown = false;
     bool mouseSecondFinger = false;
@@ -79,8 +79,11 @@ struct HookEntry {
 };
 
 struct EngineState {
-    // Objects: every live object, owned here; hierarchy links are plain pointers.
-    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
+    // Objects: every live object, owned here, each at its own slot_ (a destroyed one's
+    // place taken by the last); hierarchy links are plain pointers. A table of tens of
+    // thousands of objects (a long box's cells) grows by copying pointers, never rehashing
+    // them all inside one frame.
+    std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<Scene>> scenes;  // loaded, load order
     std::unique_ptr<Scene> persistent;
     Scene* active = nullptr;

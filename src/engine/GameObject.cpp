@@ -41,7 +41,8 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> owned(new GameObject());
     GameObject* o = owned.get();
     o->name_ = std::move(name);
-    s.objects.emplace(o, std::move(owned));
+    o->slot_ = s.objects.size();
+    s.objects.push_back(std::move(owned));
     if (parent && parent->IsAlive()) {
         o->parent_ = parent;
         o->scene_ = parent->scene_;

@@ -155,6 +155,7 @@ private:
     bool destroyQueued_ = false;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
+    size_t slot_ = 0;                    // its place in the engine's table of live objects
     std::vector<GameObject*> children_;  // owned by the engine, ordered
     Vec3 localPosition_;
     float localRotation_ = 0.f;

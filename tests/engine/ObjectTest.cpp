@@ -1,6 +1,9 @@
 // Objects, handles, the hierarchy and look-ups across scenes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -44,7 +47,52 @@ TEST_F(Objects, RefReadsNullAfterDestructionAtFrameEnd) {
     EXPECT_FALSE(base);
     EXPECT_TRUE(object.IsDestroyed());
     EXPECT_EQ(object.Get(), nullptr);
-    EXPECT_FALSE(eng::Ref<eng::GameObject>().IsDestroyed()) << "a handle never set is not 'destroyed'";
+    EXPECT_FALSE(eng::Ref<eng::GameObject>().IsDestroyed())
+        << "a handle never set is not 'destroyed'";
+}
+
+// Counts the copies freed (a destroyed object's components go with it at frame end).
+class Counted : public eng::Component {
+public:
+    ~Counted() override { ++freed; }
+    static inline int freed = 0;
+};
+
+// The engine's table of live objects fills a destroyed object's place with another: whatever
+// the order of destruction, every object left stays alive, and each destroyed one is freed
+// then, with its children.
+TEST_F(Objects, DestroyingInAnyOrderKeepsEveryOtherObjectAliveAndFreesTheRest) {
+    Counted::freed = 0;
+    std::vector<eng::Ref<eng::GameObject>> objects;
+    for (int i = 0; i < 40; ++i) {
+        auto* o = eng::GameObject::Create("O" + std::to_string(i));
+        eng::GameObject::Create("Child", o)->AddComponent<Counted>();
+        objects.emplace_back(o);
+    }
+    // The last made, the first made, and a run from the middle; then one at once.
+    for (int i : {39, 0, 17, 18, 19, 5}) eng::Destroy(objects[static_cast<size_t>(i)].Get());
+    eng::DestroyImmediate(objects[30].Get());
+    EXPECT_FALSE(objects[30]);
+    EXPECT_EQ(Counted::freed, 1);
+    h.Step(1);
+    EXPECT_EQ(Counted::freed, 7);
+    for (int i = 0; i < 40; ++i) {
+        const bool gone = i == 39 || i == 0 || (i >= 17 && i <= 19) || i == 5 || i == 30;
+        ASSERT_EQ(static_cast<bool>(objects[static_cast<size_t>(i)]), !gone) << "object " << i;
+        if (!gone) {
+            EXPECT_EQ(objects[static_cast<size_t>(i)]->Name(), "O" + std::to_string(i));
+            ASSERT_EQ(objects[static_cast<size_t>(i)]->ChildCount(), 1);
+        }
+    }
+    // Made after the holes and destroyed with the rest, parents before their children.
+    auto* late = eng::GameObject::Create("Late");
+    for (auto& o : objects)
+        if (o) eng::Destroy(o.Get());
+    h.Step(1);
+    EXPECT_EQ(Counted::freed, 40);
+    for (auto& o : objects) EXPECT_FALSE(o);
+    EXPECT_EQ(eng::GameObject::FindByName("Late"), late);
+    EXPECT_EQ(eng::GameObject::FindByName("Child"), nullptr);
 }
 
 TEST_F(Objects, DestroyingAComponentLeavesTheObject) {
@@ -158,9 +206,9 @@ TEST_F(Objects, PersistentObjectsSurviveSingleLoadAndTaggedCopyRemovesItself) {
         o->AddComponent<TaggedService>();
     };
     eng::Scenes::Register("WithService", {.layout = "", .build = [&] {
-                                               makeService();
-                                               eng::GameObject::Create("SceneOnly");
-                                           }});
+                                              makeService();
+                                              eng::GameObject::Create("SceneOnly");
+                                          }});
     TaggedService::starts = 0;
     ASSERT_TRUE(h.LoadScene("WithService"));
     eng::Ref<eng::GameObject> first(eng::GameObject::FindWithTag("Service"));
@@ -172,13 +220,16 @@ TEST_F(Objects, PersistentObjectsSurviveSingleLoadAndTaggedCopyRemovesItself) {
     EXPECT_EQ(eng::GameObject::CountWithTag("Service"), 1);
     EXPECT_EQ(eng::GameObject::FindWithTag("Service"), first.Get());
     EXPECT_EQ(TaggedService::starts, 1) << "the copy went before it could start";
-    EXPECT_NE(eng::GameObject::FindByName("SceneOnly"), nullptr) << "the reloaded scene's own objects exist";
+    EXPECT_NE(eng::GameObject::FindByName("SceneOnly"), nullptr)
+        << "the reloaded scene's own objects exist";
     eng::Scenes::Unregister("WithService");
 }
 
 TEST_F(Objects, AdditiveLoadKeepsTheActiveSceneAndUnloads) {
-    eng::Scenes::Register("Base", {.layout = "", .build = [] { eng::GameObject::Create("BaseObj"); }});
-    eng::Scenes::Register("Overlay", {.layout = "", .build = [] { eng::GameObject::Create("OverlayObj"); }});
+    eng::Scenes::Register("Base",
+                          {.layout = "", .build = [] { eng::GameObject::Create("BaseObj"); }});
+    eng::Scenes::Register("Overlay",
+                          {.layout = "", .build = [] { eng::GameObject::Create("OverlayObj"); }});
     ASSERT_TRUE(h.LoadScene("Base"));
     eng::Scenes::Load("Overlay", eng::LoadSceneMode::Additive);
     h.Step(1);

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
@@ -245,6 +246,12 @@ void MaouRoomBox::BindAllPending() {
 
 void MaouRoomBox::BindAroundView(int budget) {
     if (pending_.empty()) return;
+    // The budget is the frame's, however many passes the frame runs.
+    if (const int frame = eng::Time::FrameCount(); frame != budgetFrame_) {
+        budgetFrame_ = frame;
+        budgetLeft_ = budget;
+    }
+    budget = budgetLeft_;
     const int cells = static_cast<int>(m_pBoxList.size());
     int first = cells, last = -1;
     for (int i = 0; i < cells; ++i)
@@ -269,6 +276,7 @@ void MaouRoomBox::BindAroundView(int budget) {
         if (above > 0 && budget > 0 && bind(above - 1)) --budget;
         if (above > 0) --above;
     }
+    budgetLeft_ = budget;
 }
 
 void MaouRoomBox::ForEachEntry(
@@ -325,8 +333,7 @@ void MaouRoomBox::ItemBoxSort() {
     dataManager_.ResetPrevPosition();
     std::vector<eng::GameObject*> ordered;
     sort_.SortDefaultWithFilter(ordered, BoxDataList, m_goBoxMitigationList, &filter_);
-    // A cell still waiting took the sort's label and place over its previous entry (or none,
-    // never bound before): its own come with its binding.
+    // The sort left the cells still waiting: their label and place come with their binding.
     if (!pending_.empty()) {
         since_.push_back({Since::Sort, 0.f, static_cast<int>(MaouRoomBoxSort::CurrentSortType())});
         placeOf_.clear();

@@ -140,6 +140,7 @@ public:
 private:
     bool IsComposeSelection() const override;
     eng::Component* SelectOwner() override;
+    bool IsBound(const UI::BoxObjData& entry) const override { return !pending_.count(&entry); }
     bool StartBox();
     int NeededCells() const;
     void EnsureCells();
@@ -173,6 +174,10 @@ private:
     };
     std::unordered_map<const UI::BoxObjData*, Waiting> pending_;
     EntryRule pendingRule_;
+    // The frame whose budget of bindings beyond the view was last spent, and what is left of
+    // it: a rebuild's frame runs several culling passes (its sorts, the panel's fade).
+    int budgetFrame_ = -1;
+    int budgetLeft_ = 0;
     std::unordered_map<const eng::GameObject*, UI::BoxObjData*> modelOf_;
     // What the bound cells went through since the rebuild (sorts, animation frames), played
     // again on a cell bound later, so its labels and animations stand where the others do.

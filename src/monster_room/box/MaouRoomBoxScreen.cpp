@@ -101,7 +101,8 @@ void MaouRoomBoxScreen::Build(bool show) {
     box->SetFilterAllStates(BoxFilterPack::All);
     box->UpdateBoxObjectData(&MaouRoomBoxScreen::BoxInitEntry);
     BoxInitPanels();
-    box->ItemBoxSort();
+    // InitializeBoxCommon sorts once its order is set: a sort here as well would only be
+    // undone by that one, at the cost of a whole box's sort in the screen's opening frame.
     box->InitializeBoxCommon(true, BoxListSize::Normal, MaouRoomPhasePanel::MaouRoomPhasePanelBox,
                              MaouRoomBoxSort::OrderType::All);
     if (!show) return;

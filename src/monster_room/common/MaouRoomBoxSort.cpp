@@ -14,7 +14,9 @@ namespace Qel::Room {
 
 namespace {
 using Group = MaouRoomBoxSort::Integration;
-constexpr size_t Index(Group g) { return static_cast<size_t>(g); }
+constexpr size_t Index(Group g) {
+    return static_cast<size_t>(g);
+}
 }  // namespace
 
 MaouRoomBoxSort::MaouRoomBoxSort() = default;
@@ -45,8 +47,8 @@ void MaouRoomBoxSort::Reorder(OwnedEntries& entries, const Entries& sorted) {
     // Ownership moves by position: the sorted list holds every owned entry exactly once. A
     // list that lost or gained one keeps the old order rather than leak or free twice.
     if (sorted.size() != entries.size()) {
-        eng::Log::Error(fmt::format("MaouRoomBoxSort: {} entries sorted of {}", sorted.size(),
-                                    entries.size()));
+        eng::Log::Error(
+            fmt::format("MaouRoomBoxSort: {} entries sorted of {}", sorted.size(), entries.size()));
         return;
     }
     for (auto& owned : entries) (void)owned.release();
@@ -59,9 +61,8 @@ void MaouRoomBoxSort::SortDefault(Cells& cells, OwnedEntries& entries, OrderedCe
     for (const auto& e : entries) scratch_.push_back(e.get());
     Entries sorted = scratch_;
     ItemBoxListSort(sorted, 0);
-    ordered.erase(ordered.begin(),
-                  ordered.begin() + static_cast<std::ptrdiff_t>(
-                                        std::min(sorted.size(), ordered.size())));
+    ordered.erase(ordered.begin(), ordered.begin() + static_cast<std::ptrdiff_t>(
+                                                         std::min(sorted.size(), ordered.size())));
     Entries placed;
     InsertSortData(cells, placed, ordered, sorted, 0);
     Reorder(entries, placed);
@@ -81,8 +82,8 @@ void MaouRoomBoxSort::SortDefaultWithFilter(Cells& cells, OwnedEntries& entries,
     ItemBoxListSort(shown, 0);
     ItemBoxListSort(hidden, static_cast<int>(shown.size()));
     ordered.erase(ordered.begin(),
-                  ordered.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                        shown.size() + hidden.size(), ordered.size())));
+                  ordered.begin() + static_cast<std::ptrdiff_t>(
+                                        std::min(shown.size() + hidden.size(), ordered.size())));
     Entries placed;
     const int n = InsertSortData(cells, placed, ordered, shown, 0);
     InsertSortData(cells, placed, ordered, hidden, n);
@@ -98,14 +99,15 @@ void MaouRoomBoxSort::ItemBoxListSort(Entries& list, int first) {
     IntensiveSortList(list, sorted);
     eng::Component* owner = parent_ ? parent_->SelectOwner() : nullptr;
     for (size_t i = 0; i < list.size(); ++i)
-        list[i]->MonsterChangeInit(owner, first + static_cast<int>(i));
+        if (!parent_ || parent_->IsBound(*list[i]))
+            list[i]->MonsterChangeInit(owner, first + static_cast<int>(i));
 }
 
 void MaouRoomBoxSort::BoxListDivision(Groups& groups, const Entries& list) {
     for (auto& g : groups) g.clear();
     const SortType type = CurrentSortType();
     for (Entry* e : list) {
-        e->UpdateParameterLabel(type);
+        if (!parent_ || parent_->IsBound(*e)) e->UpdateParameterLabel(type);
         Group group = Group::Other;
         switch (e->GetItemAttribute()) {
             case ItemAttribute::ItemAttributeHero:
@@ -138,17 +140,16 @@ void MaouRoomBoxSort::BoxListDivision(Groups& groups, const Entries& list) {
 
 void MaouRoomBoxSort::BoxListIntegration(Groups& sorted, Groups& groups, bool compose) {
     const SortOrder order = CurrentSortOrder();
-    const bool heroFirst = m_eOrderType == OrderType::All &&
-                           (order == SortOrder::AscendingHero || order == SortOrder::DescendingHero);
+    const bool heroFirst = m_eOrderType == OrderType::All && (order == SortOrder::AscendingHero ||
+                                                              order == SortOrder::DescendingHero);
     const Group first = heroFirst ? Group::Hero : Group::Monster;
     const Group last = heroFirst ? Group::Monster : Group::Hero;
-    const std::array<Group, 6> positions{
-        first,
-        compose ? Group::ItemCompose : Group::ItemEvolve,
-        compose ? Group::ItemEvolve : Group::ItemCompose,
-        Group::ItemSkillCompose,
-        last,
-        Group::Other};
+    const std::array<Group, 6> positions{first,
+                                         compose ? Group::ItemCompose : Group::ItemEvolve,
+                                         compose ? Group::ItemEvolve : Group::ItemCompose,
+                                         Group::ItemSkillCompose,
+                                         last,
+                                         Group::Other};
     for (size_t i = 0; i < positions.size(); ++i) {
         const Group g = positions[i];
         const ItemAttribute attribute = g == Group::Monster ? ItemAttribute::ItemAttributeMonster

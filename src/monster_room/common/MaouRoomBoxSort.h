@@ -34,6 +34,9 @@ public:
     virtual bool IsComposeSelection() const = 0;
     // The object every cell's handler is given after a sort.
     virtual eng::Component* SelectOwner() = 0;
+    // Whether the entry's cell shows it now: a cell still waiting for its binding takes the
+    // sort's label and place when it is bound, so the sort leaves it be.
+    virtual bool IsBound(const UI::BoxObjData& /*entry*/) const { return true; }
 };
 
 // The filter states the sort splits by.
