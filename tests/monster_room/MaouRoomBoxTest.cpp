@@ -674,7 +674,11 @@ TEST_F(MaouRoomLongBoxTest, RowsAScrollShowsBeforeTheirTurnAreRightInTheFrameThe
 // The box's first opening binds most cells after its sorts ran: each cell's tap still names
 // its own place, so the entry a tap opens is the one the cell shows.
 TEST_F(MaouRoomLongBoxTest, EveryCellsTapNamesItsPlaceOnceTheFirstOpeningsCellsAreBound) {
-    for (int frame = 0; frame < 60 && Box().CellsPending(); ++frame) ScrollTo(0);
+    // A frame's budget of bindings is the frame's, however many culling passes it runs.
+    for (int frame = 0; frame < 60 && Box().CellsPending(); ++frame) {
+        ScrollTo(0);
+        h.Step(1);
+    }
     ASSERT_FALSE(Box().CellsPending());
     const std::vector<eng::GameObject*> cells = Box().BoxDataManager().BoxList();
     ASSERT_GE(cells.size(), static_cast<size_t>(kEntries));
