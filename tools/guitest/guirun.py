@@ -403,16 +403,11 @@ class GuiSession:
             self.proc.wait(timeout=STOP_SECONDS)
 
     def stop(self):
+        # A client ending on its own writes its last frame (--screenshot) and the sanitizers'
+        # leak report on the way out, which takes seconds on a busy machine; only one that
+        # hangs is killed.
         if self.proc and self.proc.poll() is None:
-            self.proc.terminate()
-            # A client ending on its own writes its last frame (--screenshot) and the
-            # sanitizers' leak report on the way out, which takes seconds on a busy machine;
-            # only one that hangs is killed.
-            try:
-                self.proc.wait(timeout=STOP_SECONDS)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait(timeout=STOP_SECONDS)
+            _end(self.proc)
         if self.xvfb and self.xvfb.poll() is None:
             _end(self.xvfb)
         if getattr(self, "log_file", None):
